@@ -33,8 +33,8 @@ struct IbsData {
 IbsData ibsDataOf(ZModflowData& model)
 {
     IbsData data;
-    for (int layer = 0; layer < model.GetNumberOfLayers(); ++layer) {
-        data.flags << model.discretization->layers.at(layer).LAY_IBS1;
+    for (int layer = 0; layer < model.grid.GetNumberOfLayers(); ++layer) {
+        data.flags << model.grid.discretization->layers.at(layer).LAY_IBS1;
         if (!data.flags.last())
             continue;
         for (const int field : {Ibs::HC, Ibs::Sfe, Ibs::Sfv, Ibs::Com}) {

@@ -85,7 +85,7 @@ protected:
         });
         if (!made)
             return false;
-        model->discretization->layers[0].LAYTYP = 0;
+        model->grid.discretization->layers[0].LAYTYP = 0;
         model->defaultPorosity = 0.25;
         QList<double> ibound, heads;
         for (int row = 0; row < rows; ++row) {
@@ -102,7 +102,7 @@ protected:
         ModelDataStore::writeDoubleList(model->m_id, table, modelDataTypeName(XEnum::MDT_HK), 0, -1, -1,
                                          filled(kColumns * rows, 10.0));
         model->CreateRequiredPackages();
-        for (ZModflowPackage* package : model->packages)
+        for (ZModflowPackage* package : model->packageSet.packages)
             package->rebuildInputFile = true;
         instance = std::make_unique<ZModflowPathline>(model.get(), nullptr);
         Particle start;
@@ -219,9 +219,9 @@ TEST_F(ModpathEngineTest, TwripParticlesOfEveryActiveCellOfLayerOneEnd)
     // so until the modeller saves the flow terms.
     instance = std::make_unique<ZModflowPathline>(model.get(), nullptr);
     EXPECT_TRUE(instance->budgetFileProblem().contains("does not save")) << instance->budgetFileProblem().toStdString();
-    model->packageAs<ZModflowOCPackage>(PackageKind::OC)->SaveFlow = true;
-    model->packageAs<ZModflowOCPackage>(PackageKind::OC)->SetBasicSettingsXML();
-    for (ZModflowPackage* package : model->packages)
+    model->packageSet.packageAs<ZModflowOCPackage>(PackageKind::OC)->SaveFlow = true;
+    model->packageSet.packageAs<ZModflowOCPackage>(PackageKind::OC)->SetBasicSettingsXML();
+    for (ZModflowPackage* package : model->packageSet.packages)
         package->rebuildInputFile = true;
     ASSERT_TRUE(runFlow());
     GV_SKIP_WITHOUT_ENGINE("mp7");
@@ -244,7 +244,7 @@ TEST_F(ModpathEngineTest, TwripParticlesOfEveryActiveCellOfLayerOneEnd)
     ASSERT_TRUE(instance->BuildModpathFiles());
     // twrip's confining beds are what MODPATH 7 cannot track through: the program says so before
     // a run, and the engine, run all the same, stops on them.
-    const bool confiningBeds = std::any_of(model->discretization->layers.begin(), model->discretization->layers.end(),
+    const bool confiningBeds = std::any_of(model->grid.discretization->layers.begin(), model->grid.discretization->layers.end(),
                                            [](const Layer& layer) { return layer.LAYCBD != 0; });
     EXPECT_EQ(instance->budgetFileProblem().contains("quasi-3D confining beds"), confiningBeds)
         << instance->budgetFileProblem().toStdString();
@@ -274,10 +274,10 @@ TEST_F(ModpathEngineTest, ExampleOneEndsWhereTheExampleEndsFromTheProgramsFiles)
     ASSERT_TRUE(copyFixtureFolder("mp7/ex01_mf2005", copy));
     model = importFixtureModel(copy + "/ex01_mf2005.nam", "ex01_ours", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    for (ZModflowPackage* package : model->packages)
+    for (ZModflowPackage* package : model->packageSet.packages)
         package->rebuildInputFile = true;
 
-    const int nlay = model->GetNumberOfLayers();
+    const int nlay = model->grid.GetNumberOfLayers();
     const int cells = model->GetNumberOfColumns() * model->GetNumberOfRows();
     const mp7text::Simulation theirs = mp7text::readSimulation(fixture + "ex01a_mf2005.mpsim", nlay);
     const mp7text::BasicData basic = mp7text::readBasicData(fixture + "ex01_mf2005.mpbas", nlay);

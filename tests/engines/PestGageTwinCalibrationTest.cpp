@@ -58,7 +58,7 @@ const QString kLakePointId = QStringLiteral("lake");
 // in) along the southern row, gaged at two reaches; a lake over four cells of layer 1, gaged.
 void shapeGageModel(ZModflowData& model)
 {
-    ZModflowDiscretization& dis = *model.discretization;
+    ZModflowDiscretization& dis = *model.grid.discretization;
     ASSERT_EQ(dis.NCOL * dis.NROW, kGageColumns * kGageRows);
     ASSERT_EQ(dis.NLAY, 2);
     for (auto& layer : dis.layers)
@@ -84,7 +84,7 @@ void shapeGageModel(ZModflowData& model)
         store(model, "MDT_HK_PN", layer, -1, filled(cells, 1.0));
         store(model, "MDT_VK", layer, -1, filled(cells, 1.0));
     }
-    if (!model.typedPackage(PackageKind::RCH))
+    if (!model.packageSet.typedPackage(PackageKind::RCH))
         new ZModflowRCHPackage(&model, nullptr);  // owned by the model
     store(model, "MDT_RCH_RECH", -1, 0, filled(cells, kGageKnown.value("RCH_1")));
     store(model, "MDT_RCH_PN", -1, 0, filled(cells, 1.0));
@@ -188,13 +188,13 @@ void addGageCalibration(ZModflowData& model, const GageValues& values, int itera
         ObservationPoint point;
         point.id = reachPointId(kGagedReaches[i]);
         point.name = QStringLiteral("FLOW%1").arg(kGagedReaches[i]);
-        point.mercator = model.discretization->GetPointInCell(kGageColumns - kGagedReaches[i], kStreamRow, 0.5, 0.5);
+        point.mercator = model.grid.discretization->GetPointInCell(kGageColumns - kGagedReaches[i], kStreamRow, 0.5, 0.5);
         addObservationPoint(model, point, ZObservation::Streamflow, {sample(1.0, values.flows[i], 0.01)});
     }
     ObservationPoint lake;
     lake.id = kLakePointId;
     lake.name = "POND";
-    lake.mercator = model.discretization->GetPointInCell(kLakeColumns.first(), kLakeRows.first(), 1.0, 1.0);
+    lake.mercator = model.grid.discretization->GetPointInCell(kLakeColumns.first(), kLakeRows.first(), 1.0, 1.0);
     addObservationPoint(model, lake, ZObservation::Stage, {sample(1.0, values.stage)});
     setParameters(*model.GetPestData(), kGageKnown, {{"HK_1", 30.0}, {"RCH_1", 0.001 / 3}}, iterations);
 }
@@ -224,7 +224,7 @@ protected:
     // gages' values at the end of the day.
     GageValues modflowRun()
     {
-        for (ZModflowPackage* package : model->packages)
+        for (ZModflowPackage* package : model->packageSet.packages)
             package->rebuildInputFile = true;
         EXPECT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
         EngineProcess process;

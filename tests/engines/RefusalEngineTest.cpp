@@ -225,7 +225,7 @@ TEST_F(TakenCopiesEngineTest, TheEngineRunsWhatTheImportWritesOfThemToTheSameBud
                          ? importFixtureModelWithStreams(nameFile, id, folder.path())
                          : importFixtureModel(nameFile, id, folder.path());
         ASSERT_TRUE(model) << messages.join('\n').toStdString();
-        for (ZModflowPackage* package : model->packages)
+        for (ZModflowPackage* package : model->packageSet.packages)
             package->rebuildInputFile = true;
         ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
         ourRunOf.last() = ourRuns.size();

@@ -37,7 +37,7 @@ struct SwiData {
 SwiData swiDataOf(ZModflowData& model)
 {
     SwiData data;
-    auto* swi = model.packageAs<Swi>(PackageKind::SWI2);
+    auto* swi = model.packageSet.packageAs<Swi>(PackageKind::SWI2);
     if (!swi)
         return data;
     swi->LoadSettingsXML();
@@ -45,7 +45,7 @@ SwiData swiDataOf(ZModflowData& model)
                      double(swi->MUTSOL), swi->TOESLOPE,      swi->TIPSLOPE,        swi->ALPHA,
                      swi->BETA,          double(swi->adaptive)};
     data.nu = swi->NU;
-    for (int layer = 0; layer < model.GetNumberOfLayers(); ++layer) {
+    for (int layer = 0; layer < model.grid.GetNumberOfLayers(); ++layer) {
         QStringList names;
         for (int surface = 0; surface < swi->NSRF; ++surface)
             names << Swi::zetaName(surface);
@@ -106,7 +106,7 @@ TEST_F(SeawaterIntrusionFixturesTest, ImportWriteReimportAndRunTheEngine)
     ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, ours));
     auto model = importFixtureModel(nameFileIn(original), "m_swi", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    auto* swi = model->packageAs<Swi>(PackageKind::SWI2);
+    auto* swi = model->packageSet.packageAs<Swi>(PackageKind::SWI2);
     ASSERT_NE(swi, nullptr);
     const SwiData data = swiDataOf(*model);
     // "1 1 0 55 0 0", "1 0 3", "5.000000e-03  5.000000e-03", NU "0 0.025", zeta -10 and -11,
@@ -176,7 +176,7 @@ TEST_F(SeawaterIntrusionFixturesTest, ImportWriteReimportAndRunTheEngine)
     const ZetaRecord record = firstZetaRecord(zetaFile, label.toLatin1());
     ASSERT_EQ(record.values.size(), 61 * 61 * 2);
     ZModflowSWI2Contour map(model.get(), nullptr, label, "Zeta Surface [L] (SWI2)", model->resultFiles());
-    map.m_currentDateTime = model->discretization->GetTimeStepEndDateTime(record.period - 1, record.step - 1);
+    map.m_currentDateTime = model->grid.discretization->GetTimeStepEndDateTime(record.period - 1, record.step - 1);
     for (int layer : {0, 1}) {
         map.layer = layer;
         QList<double> shown;

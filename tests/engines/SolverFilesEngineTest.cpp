@@ -88,7 +88,7 @@ protected:
         const QString sipFile = nameFileEntries(nameFile).value("SIP").value(0);
         model.AddInputFile("SIP", copy + "/" + sipFile, "19");
         const QString basicFile = nameFileEntries(nameFile).value("BAS6").value(0);
-        model.freeFormatInput = SubstitutionRuns::basicOptionsAreFree(copy + "/" + basicFile);
+        model.runSettings.freeFormatInput = SubstitutionRuns::basicOptionsAreFree(copy + "/" + basicFile);
         ZModflowSIPPackage sip(&model);
         if (!sip.ImportFromModflowFile(nullptr))
             return false;
@@ -96,7 +96,7 @@ protected:
         Package solver(&model);
         prepare(solver, sip);
         solver.SetBasicSettingsXML();
-        model.SelectedModflowSolver = solver.m_Type;
+        model.runSettings.SelectedModflowSolver = solver.m_Type;
         if (solver.m_Type == XEnum::MDT_SIP) {
             solver.m_qsOutputFileName = sipFile;
         } else {

@@ -31,7 +31,7 @@ constexpr double kEditStage = 5.0, kCondPerLength = 0.01, kTypedCond = 2.0;
 QPointF cellCentreOf(const ZModflowData& model, int column)
 {
     double x = 0, y = 0;
-    ImportTargetArea::cellCentre(*model.discretization, column, x, y);
+    ImportTargetArea::cellCentre(*model.grid.discretization, column, x, y);
     return {x, y};
 }
 
@@ -72,7 +72,7 @@ std::unique_ptr<ZModflowData> drawnStreamStrip(const QString& id, const QString&
         reach.sBottom = 0.5;
         return true;
     };
-    model->currentColumn = 7;
+    model->grid.currentColumn = 7;
     testsupport::editCell(*str, CellEditPlace::CurrentCell, typedReach);
     if (!str->SaveData(0, -1, -1))
         return nullptr;
@@ -81,7 +81,7 @@ std::unique_ptr<ZModflowData> drawnStreamStrip(const QString& id, const QString&
 
 bool buildFiles(ZModflowData& model)
 {
-    for (ZModflowPackage* package : model.packages)
+    for (ZModflowPackage* package : model.packageSet.packages)
         package->rebuildInputFile = true;
     return model.BuildInputFiles();
 }

@@ -85,7 +85,7 @@ std::unique_ptr<ZModflowData> streamStrip(const QString& id, const QString& fold
     data.Segments = {first, diversion, joined};
     if (!str->SaveData(0, -1, -1))
         return nullptr;
-    for (ZModflowPackage* package : model->packages)
+    for (ZModflowPackage* package : model->packageSet.packages)
         package->rebuildInputFile = true;
     return model->BuildInputFiles() ? std::move(model) : nullptr;
 }

@@ -80,7 +80,7 @@ TEST_F(StreamflowRoutingEngineTest, StreamLeakageIsConductanceTimesStageAboveHea
     auto* wel = new ZModflowWELPackage(model.get());  // owned by the model
     wel->Active = true;
     ASSERT_TRUE(wel->SaveCells(0, {ZModflowWell(0, 0, 6, -50.0, 1000)}, true));
-    for (ZModflowPackage* package : model->packages)
+    for (ZModflowPackage* package : model->packageSet.packages)
         package->rebuildInputFile = true;
     ASSERT_TRUE(model->BuildInputFiles());
 
@@ -253,7 +253,7 @@ TEST_F(SFR2FileEngineTest, SegmentsKeptFromPeriodToPeriodAndTheRunIsTheFilesOwn)
     ASSERT_TRUE(makeCopy(original) && makeCopy(ours));
     auto model = importCopy(original);
     ASSERT_TRUE(model);
-    auto* sfr = model->packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
+    auto* sfr = model->packageSet.packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
     ASSERT_NE(sfr, nullptr);
     ASSERT_EQ(sfr->Reaches.size(), 36);
     EXPECT_EQ(sfr->isfropt, 1);
@@ -307,7 +307,7 @@ TEST_F(SFR2FileEngineTest, TheFixturesOwnStreamsByReachRunTheSame)
     }
     auto model = importCopy(original);
     ASSERT_TRUE(model);
-    auto* sfr = model->packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
+    auto* sfr = model->packageSet.packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
     ASSERT_NE(sfr, nullptr);
     EXPECT_EQ(sfr->isfropt, 0);
     ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *sfr, "sfr", ours));

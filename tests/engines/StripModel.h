@@ -23,7 +23,7 @@ inline std::unique_ptr<ZModflowData> makeStripModel(const QString& id, const QSt
     model->projectFolder = projectFolder;
     if (!model->InitializeNewModel(uniformGrid(columns, rows, 1, 1)))
         return nullptr;
-    model->discretization->layers[0].LAYTYP = 0;
+    model->grid.discretization->layers[0].LAYTYP = 0;
     QList<double> ibound = filled(columns * rows, 1.0), heads = filled(columns * rows, 5.0);
     for (int row = 0; row < rows; ++row) {
         const int first = row * columns, last = first + columns - 1;

@@ -56,13 +56,13 @@ protected:
         model->projectFolder = folder.path();
         if (!model->InitializeNewModel(uniformGrid(kColumns, 1, 1, 1)))
             return {};
-        model->discretization->layers[0].LAYTYP = 0;
-        model->discretization->periods[0].isSteady = false;
-        model->discretization->periods[0].nTimeSteps = 4;
+        model->grid.discretization->layers[0].LAYTYP = 0;
+        model->grid.discretization->periods[0].isSteady = false;
+        model->grid.discretization->periods[0].nTimeSteps = 4;
         ModelDataStore::writeDoubleList(id, "ModelData", "MDT_IBOUND", 0, -1, -1, filled(kColumns, 1.0));
         ModelDataStore::writeDoubleList(id, "ModelData", "MDT_StartingHead", 0, -1, -1, filled(kColumns, 5.0));
         model->CreateRequiredPackages();
-        for (ZModflowPackage* package : model->packages)
+        for (ZModflowPackage* package : model->packageSet.packages)
             package->rebuildInputFile = true;
         EXPECT_TRUE(model->BuildInputFiles());
         const QString run = model->GetModelFolder(false);

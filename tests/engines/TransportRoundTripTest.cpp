@@ -223,7 +223,7 @@ protected:
     {
         ZMt3dData& transport = *model->GetMt3dData();
         transport.TransportModel = ZMt3dData::MT3DUSGS;
-        for (ZModflowPackage* package : model->packages)
+        for (ZModflowPackage* package : model->packageSet.packages)
             package->rebuildInputFile = true;
         for (ZModflowPackage* package : transport.packages)
             package->rebuildInputFile = true;

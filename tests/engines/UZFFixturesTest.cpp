@@ -35,7 +35,7 @@ struct UzfData {
 
 ZModflowUZFPackage* uzfOf(ZModflowData& model)
 {
-    return model.packageAs<ZModflowUZFPackage>(PackageKind::UZF);
+    return model.packageSet.packageAs<ZModflowUZFPackage>(PackageKind::UZF);
 }
 
 UzfData uzfDataOf(ZModflowData& model)
@@ -57,11 +57,11 @@ UzfData uzfDataOf(ZModflowData& model)
                 data.arrays[array.key].insert(-1, values);
             continue;
         }
-        for (int period = 0; period < model.GetNumberOfStressPeriods(); ++period)
+        for (int period = 0; period < model.grid.GetNumberOfStressPeriods(); ++period)
             if (ModelDataStore::readDoubleList(model.m_id, "ModelData", array.key, -1, period, -1, values))
                 data.arrays[array.key].insert(period, values);
     }
-    for (int period = 0; period < model.GetNumberOfStressPeriods(); ++period)
+    for (int period = 0; period < model.grid.GetNumberOfStressPeriods(); ++period)
         if (!package->HasPeriodData(period))
             data.withoutData << period;
     return data;

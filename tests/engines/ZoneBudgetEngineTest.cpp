@@ -119,7 +119,7 @@ TEST_F(ZoneBudgetEngineTest, ZoneFilesOfEitherOrderAreReadForTheModelsGrid)
     auto model = importFixtureModel(nameFileIn(copy), "zbgrid", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
     int ncol = 0, nrow = 0, nlay = 0;
-    ASSERT_TRUE(model->GetModelSize(ncol, nrow, nlay));
+    ASSERT_TRUE(model->grid.GetModelSize(ncol, nrow, nlay));
     const int cells = ncol * nrow;
     QString rowsOfTwos, freeRows;
     for (int r = 0; r < nrow; ++r) {

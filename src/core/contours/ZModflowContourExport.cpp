@@ -46,7 +46,7 @@ ZObjectData::FilterFormatList ZModflowContour::getExportFormats()
     static const QList<ExchangeFormat::Kind> kinds = {ExchangeFormat::Matrix2D,   ExchangeFormat::ModflowArray2D,
                                                       ExchangeFormat::ModflowArray3D, ExchangeFormat::SurferGrid,
                                                       ExchangeFormat::AsciiRaster, ExchangeFormat::PointCsv};
-    const bool uniform = model && model->discretization && model->discretization->IsUniformGrid();
+    const bool uniform = model && model->grid.discretization && model->grid.discretization->IsUniformGrid();
     return ArrayExchangeFormats::forExport(kinds, {true, uniform, false});
 }
 
@@ -87,7 +87,7 @@ bool ZModflowContour::ExportData(const QString& fileName, int format, const QStr
 bool ZModflowContour::writeExport(QTextStream& out, int format, const QString& fileName, const QList<double>& options,
                                   const QList<double>& display)
 {
-    const ZModflowDiscretization& dis = *model->discretization;
+    const ZModflowDiscretization& dis = *model->grid.discretization;
     switch (format) {
     case 0:
     case 7:
@@ -126,7 +126,7 @@ bool ZModflowContour::writeExport(QTextStream& out, int format, const QString& f
 
 void ZModflowContour::writeMatrix(QTextStream& out, const QList<double>& values, bool weighted) const
 {
-    const ZModflowDiscretization& dis = *model->discretization;
+    const ZModflowDiscretization& dis = *model->grid.discretization;
     // Weights are shares of the sum over the cells that hold a value; cells without one keep
     // their marker rather than spoil every other weight.
     double sum = 0;
@@ -152,7 +152,7 @@ void ZModflowContour::writeMatrix(QTextStream& out, const QList<double>& values,
 
 void ZModflowContour::writeSurferGrid(QTextStream& out, const QList<double>& values) const
 {
-    ZModflowDiscretization& dis = *model->discretization;
+    ZModflowDiscretization& dis = *model->grid.discretization;
     const double width = dis.GetTotalColumnWidth(true);
     const double height = dis.GetTotalRowWidth(true);
     // The range and the blanks: cells without a value are no data to SURFER.
@@ -187,7 +187,7 @@ void ZModflowContour::writeRaster(QTextStream& out, const QString& fileName, con
 {
     if (options.size() < 8)
         return;
-    ZModflowDiscretization& dis = *model->discretization;
+    ZModflowDiscretization& dis = *model->grid.discretization;
     auto count = [](double v) {
         const int n = int(v);
         return n < 1 ? 100 : n;
@@ -250,8 +250,8 @@ void ZModflowContour::writeRaster(QTextStream& out, const QString& fileName, con
         int column = -1, row = -1;
         if (!dis.GetColumnRow(x, y, column, row))
             return false;
-        const int index3D = model->GetCellIndex3D(column, row, model->currentLayer);
-        return index3D >= 0 && !model->IsInactiveCell(index3D);
+        const int index3D = model->grid.GetCellIndex3D(column, row, model->grid.currentLayer);
+        return index3D >= 0 && !model->grid.IsInactiveCell(index3D);
     };
     for (int f = 0; f < rows; ++f) {
         for (int a = 0; a < columns; ++a) {
@@ -264,7 +264,7 @@ void ZModflowContour::writeRaster(QTextStream& out, const QString& fileName, con
         out << kExportLineEnd;
     }
 
-    if (model->isGeographicProject()) {
+    if (model->sessionLink.isGeographicProject()) {
         const QString projection = QCoreApplication::applicationDirPath() + QStringLiteral("/mercator_wgs84.prj");
         const QFileInfo raster(fileName);
         const QString target = raster.absolutePath() + QLatin1Char('/') + raster.completeBaseName() + QStringLiteral(".prj");
@@ -275,10 +275,10 @@ void ZModflowContour::writeRaster(QTextStream& out, const QString& fileName, con
 
 void ZModflowContour::writeCsv(QTextStream& out, const QList<double>& values)
 {
-    ZModflowDiscretization& dis = *model->discretization;
+    ZModflowDiscretization& dis = *model->grid.discretization;
     if (dis.cellCenters.size() < dis.NCOL * dis.NROW)
         dis.UpdateGridPoints();
-    const bool geographic = model->isGeographicProject();
+    const bool geographic = model->sessionLink.isGeographicProject();
     out << "#CSV" << kExportLineEnd;
     for (int i = 0; i < dis.NCOL * dis.NROW && i < dis.cellCenters.size(); ++i) {
         double x = dis.cellCenters[i].x;

@@ -94,7 +94,7 @@ const SettingTable<GsflowData>& gsflowSettings()
 
 }  // namespace
 
-GsflowData::GsflowData(ZModflowData* model) : model(model), discretization(model ? model->discretization : nullptr)
+GsflowData::GsflowData(ZModflowData* model) : model(model), discretization(model ? model->grid.discretization : nullptr)
 {
     WaitScope wait;
     settings = std::make_unique<GsflowSettings>(model);

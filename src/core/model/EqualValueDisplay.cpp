@@ -23,12 +23,12 @@ QColor colorOfThisSecond()
 
 CellValueMask::Summary EqualValueDisplay::showEqualValueCells(ZModflowData* model, const QList<double>& values)
 {
-    if (!model || !model->discretization)
+    if (!model || !model->grid.discretization)
         return {};
-    const int index = model->GetCurrentCellIndex2D();
+    const int index = model->grid.GetCurrentCellIndex2D();
     if (index < 0 || index >= values.size())
         return {};
-    const int opacity = int(Preferences::orDefaults(model->preferences()).maskOpacity);
+    const int opacity = int(Preferences::orDefaults(model->sessionLink.preferences()).maskOpacity);
     const CellValueMask::Summary summary =
         model->cellMask.mark(*model, values, values[index], colorOfThisSecond(), opacity);
     UserInteraction::current().statusNote(

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <algorithm>
-
 int ModelGrid::GetNumberOfColumns() const
 {
     return discretization ? discretization->NCOL : -1;
@@ -71,14 +69,6 @@ void ModelGrid::GetColumnRow(int& column, int& row, int index2D) const
 {
     column = index2D % discretization->NCOL;
     row = index2D / discretization->NCOL;
-}
-
-void ModelGrid::GetLayerCellValues(int layer, const QString& arrayName, std::vector<double>& values) const
-{
-    const int perLayer = discretization ? discretization->NCOL * discretization->NROW : 0;
-    values.resize(size_t(std::max(perLayer, 0)));
-    for (int i = 0; i < perLayer; ++i)
-        values[size_t(i)] = GetCellValue(layer * perLayer + i, arrayName);
 }
 
 bool ModelGrid::IsActiveCell(int index3D) const

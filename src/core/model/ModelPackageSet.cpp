@@ -1,9 +1,7 @@
 #include "model/ModelPackageSet.h"
 
 #include "tree/ZObjectData.h"
-#include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZMt3dData.h"
 
 #include <QDateTime>
 
@@ -29,12 +27,8 @@ ZModflowPackage* ModelPackageSet::editedPackage() const
     return ZObjectData::packageOf(editingData);
 }
 
-void ModelPackageSet::MarkPackagesModified(int dataType)
+void ModelPackageSet::markDependentPackagesModified(int dataType)
 {
-    for (ZModflowPackage* package : owner.packagesOutdatedBy(dataType))
-        package->Status = ZModflowPackage::DataChanged;
-    for (ZModflowPackage* package : owner.GetMt3dData()->packagesOutdatedBy(dataType))
-        package->Status = ZModflowPackage::DataChanged;
     for (ZModflowPackage* package : packages) {
         if (package->dependsOnDataTypes.contains(dataType)) {
             package->modified = true;
@@ -49,29 +43,16 @@ ZModflowPackage* ModelPackageSet::typedPackage(PackageKind kind) const
     return package && package->m_Type == PackageKindTable::info(kind).dataType ? package : nullptr;
 }
 
-ZModflowPackage* ModelPackageSet::packageCreatedOnUse(PackageKind kind)
+void ModelPackageSet::adoptMadePackage(PackageKind kind, ZModflowPackage* package)
 {
-    if (ZModflowPackage* package = typedPackage(kind))
-        return package;
-    const PackageKindInfo::Factory& create = PackageKindTable::info(kind).create;
-    if (!create)
-        return nullptr;
-    // The package registers itself; one that does not is registered here so the model owns it.
-    if (ZModflowPackage* made = create(owner); made && typedPackages[int(kind)] != made)
-        registerPackage(kind, made);
-    return typedPackage(kind);
+    if (package && typedPackages[int(kind)] != package)
+        registerPackage(kind, package);
 }
 
 const ZModflowPackageOutputs* ModelPackageSet::packageOutputs(PackageKind kind) const
 {
     const ZModflowPackage* package = typedPackage(kind);
     return package ? package->outputs() : nullptr;
-}
-
-const ZModflowPackageOutputs* ModelPackageSet::outputControl()
-{
-    const ZModflowPackage* oc = packageCreatedOnUse(PackageKind::OC);
-    return oc ? oc->outputs() : nullptr;
 }
 
 ZModflowPackage* ModelPackageSet::GetPackageByKey(const QString& key) const

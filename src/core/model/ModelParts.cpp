@@ -14,32 +14,32 @@ const ZFDModel* modelObjectOf(const ZModflowData* model)
 
 ModelGrid* gridOf(ZModflowData* model)
 {
-    return model;
+    return model ? &model->grid : nullptr;
 }
 
 const ModelGrid* gridOf(const ZModflowData* model)
 {
-    return model;
+    return model ? &model->grid : nullptr;
 }
 
 ModelPackageSet* packagesOf(ZModflowData* model)
 {
-    return model;
+    return model ? &model->packageSet : nullptr;
 }
 
 const ModelPackageSet* packagesOf(const ZModflowData* model)
 {
-    return model;
+    return model ? &model->packageSet : nullptr;
 }
 
 ModflowRunSettings* runSettingsOf(ZModflowData* model)
 {
-    return model;
+    return model ? &model->runSettings : nullptr;
 }
 
 const ModflowRunSettings* runSettingsOf(const ZModflowData* model)
 {
-    return model;
+    return model ? &model->runSettings : nullptr;
 }
 
 ModelResultHooks* resultHooksOf(ZModflowData* model)
@@ -64,12 +64,28 @@ const ModflowFileModel* fileModelOf(const ZModflowData* model)
 
 ModelSessionLink* sessionOf(ZModflowData* model)
 {
-    return model;
+    return model ? &model->sessionLink : nullptr;
 }
 
 const ModelSessionLink* sessionOf(const ZModflowData* model)
 {
-    return model;
+    return model ? &model->sessionLink : nullptr;
+}
+
+void markPackagesModified(ZModflowData* model, int dataType)
+{
+    if (model)
+        model->MarkPackagesModified(dataType);
+}
+
+ZModflowPackage* packageCreatedOnUse(ZModflowData* model, PackageKind kind)
+{
+    return model ? model->packageCreatedOnUse(kind) : nullptr;
+}
+
+const ZModflowPackageOutputs* outputControlOf(ZModflowData* model)
+{
+    return model ? model->outputControl() : nullptr;
 }
 
 ZModelTreeLink* treeItemOf(const ZModflowData* model)

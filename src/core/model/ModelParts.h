@@ -14,14 +14,17 @@ class ZModelTreeLink;
 class ZModflowData;
 class ZModflowObservationSet;
 class ZMt3dData;
+class ZModflowPackage;
+class ZModflowPackageOutputs;
+enum class PackageKind;
 struct ModflowRunSettings;
 
 // The parts of a model object, for a file that needs one of them and not the whole model:
-// its identity, folder, units and georeference (ZFDModel), its grid and cursor (ModelGrid), its
-// packages (ModelPackageSet), its run settings, its result readers (ModelResultHooks) and the
-// face the engine-file readers and writers see (ModflowFileModel), its tree item, transport
-// model, GSFLOW data, observation set and folder, and the session and preferences it was given
-// (ModelSessionLink). Each gives null (an empty path) for a null model.
+// its identity, folder, units and georeference (ZFDModel), its grid and cursor (its grid
+// member), its packages (packageSet), its run settings (runSettings), its result readers
+// (ModelResultHooks) and the face the engine-file readers and writers see (ModflowFileModel),
+// its tree item, transport model, GSFLOW data, observation set and folder, and the session and
+// preferences it was given (sessionLink). Each gives null (an empty path) for a null model.
 ZFDModel* modelObjectOf(ZModflowData* model);
 const ZFDModel* modelObjectOf(const ZModflowData* model);
 ModelGrid* gridOf(ZModflowData* model);
@@ -36,6 +39,11 @@ ModflowFileModel* fileModelOf(ZModflowData* model);
 const ModflowFileModel* fileModelOf(const ZModflowData* model);
 ModelSessionLink* sessionOf(ZModflowData* model);
 const ModelSessionLink* sessionOf(const ZModflowData* model);
+// ZModflowData::MarkPackagesModified, packageCreatedOnUse and outputControl, which need the
+// whole model: nothing (null) without a model.
+void markPackagesModified(ZModflowData* model, int dataType);
+ZModflowPackage* packageCreatedOnUse(ZModflowData* model, PackageKind kind);
+const ZModflowPackageOutputs* outputControlOf(ZModflowData* model);
 // The owning tree item, when there is one.
 ZModelTreeLink* treeItemOf(const ZModflowData* model);
 // The transport model, made on first use.

@@ -7,10 +7,14 @@ struct Preferences;
 // them to its model when it adopted it; the model's packages, result maps and pathlines reach
 // them through it. A model given none (tools, tests) marks no change and takes each setting's
 // own default. A file that only marks the project changed or reads these needs this and not the
-// whole model object (reach it through sessionOf in ModelParts.h).
+// whole model object (the model's sessionLink member; sessionOf in ModelParts.h).
 class ModelSessionLink
 {
 public:
+    ModelSessionLink() = default;
+    ModelSessionLink(const ModelSessionLink&) = delete;
+    ModelSessionLink& operator=(const ModelSessionLink&) = delete;
+
     void setSession(ProjectSession* session) { m_session = session; }
     ProjectSession* session() const { return m_session; }
     void setPreferences(const Preferences* preferences) { m_preferences = preferences; }
@@ -22,10 +26,6 @@ public:
     bool isGeographicProject() const;
     // The digits values are shown with: the preferences', else their default.
     int displayPrecision() const;
-
-protected:
-    ModelSessionLink() = default;
-    ~ModelSessionLink() = default;
 
 private:
     ProjectSession* m_session = nullptr;

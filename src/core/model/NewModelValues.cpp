@@ -149,6 +149,6 @@ void NewModelValues::applyTo(ZModflowData& model, const std::function<double(Fie
     if (retardation)
         model.defaultRetardationFactor = value(R);
     defaults.BulkDensity = value(BD);
-    model.HDRY = value(HDRY);
-    model.HNOFLOW = value(HNOFLOW);
+    model.runSettings.HDRY = value(HDRY);
+    model.runSettings.HNOFLOW = value(HNOFLOW);
 }

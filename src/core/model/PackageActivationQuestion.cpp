@@ -45,7 +45,7 @@ void startPackageEdit(ZModflowPackage* package, const std::function<void()>& upd
 void markDependentPackages(ZModflowPackage* package)
 {
     if (package->model)
-        packagesOf(package->model)->MarkPackagesModified(package->m_Type);
+        markPackagesModified(package->model, package->m_Type);
 }
 
 // Asked unless the model's preferences say otherwise.

@@ -19,7 +19,7 @@ const QString kAppliedRowsTable = QStringLiteral("ModelData");
 
 ZModflowDiscretization* discretizationOf(const ZModflowData* model)
 {
-    return model ? model->discretization : nullptr;
+    return model ? model->grid.discretization : nullptr;
 }
 
 // Each value truncated toward zero, as the IBOUND and ICBOUND buffers keep them; nothing when the
@@ -47,16 +47,16 @@ void redrawGrid(ZModflowData* model, bool showData)
 void adjustNeighbourElevation(ZModflowPackage& package, int type)
 {
     ZModflowData* model = package.model;
-    const Preferences* preferences = model ? model->preferences() : nullptr;
+    const Preferences* preferences = model ? model->sessionLink.preferences() : nullptr;
     if (!preferences || !preferences->autoAdjustLayerElevation)
         return;
-    const int layer = model->currentLayer;
+    const int layer = model->grid.currentLayer;
     QString neighbour;
     int neighbourLayer = -1;
     if (type == 6 && layer > 0) {
         neighbour = QStringLiteral("MDT_CellBottom");
         neighbourLayer = layer - 1;
-    } else if (type == 7 && layer < model->GetNumberOfLayers() - 1) {
+    } else if (type == 7 && layer < model->grid.GetNumberOfLayers() - 1) {
         neighbour = QStringLiteral("MDT_CellTop");
         neighbourLayer = layer + 1;
     }
@@ -78,17 +78,17 @@ void storeAppliedValues(ZModflowPackage& package)
     if (!package.realValued && type != 4 && type != 5)
         for (double& value : package.currentValues)
             value = std::trunc(value);
-    const int layer = package.twoDimensional ? 0 : model->currentLayer;
+    const int layer = package.twoDimensional ? 0 : model->grid.currentLayer;
     if (package.periodDependent)
         ModelDataStore::writeDoubleList(package.modelId(), kAppliedRowsTable, package.key, package.twoDimensional ? -1 : layer,
-                                         model->currentStressPeriod, -1, package.currentValues);
+                                         model->grid.currentStressPeriod, -1, package.currentValues);
     else
         package.UpdateBinaryFile(layer);
     if (type == 4) {  // IBOUND and ICBOUND: the edit buffers of the current layer follow
-        if (copyTruncated(package.currentValues, model->currentLayerIBOUND))
+        if (copyTruncated(package.currentValues, model->grid.currentLayerIBOUND))
             redrawGrid(model, false);
     } else if (type == 5) {
-        if (copyTruncated(package.currentValues, model->currentLayerICBOUND))
+        if (copyTruncated(package.currentValues, model->grid.currentLayerICBOUND))
             redrawGrid(model, true);
     } else if (type == 6 || type == 7) {
         adjustNeighbourElevation(package, type);
@@ -117,7 +117,7 @@ void PackageShapes::ApplyPolygonData(int code)
     const ZPolygon2D* polygon = package.GetPolygonByVertex(package.pickedVertex, local, true);
     if (!polygon || !canApply(package))
         return;
-    ApplyPolygonIntersections(code, ZModflowShapeCells(*package.model->discretization).GetCellsInPolygon(*polygon), 0);
+    ApplyPolygonIntersections(code, ZModflowShapeCells(*package.model->grid.discretization).GetCellsInPolygon(*polygon), 0);
 }
 
 void PackageShapes::ApplyAllPolygonData(int code, const ZModflowShapeCells::Progress& progress)
@@ -125,7 +125,7 @@ void PackageShapes::ApplyAllPolygonData(int code, const ZModflowShapeCells::Prog
     ZModflowPackage& package = shapesPackage();
     if (canApply(package))
         ApplyPolygonIntersections(
-            code, ZModflowShapeCells(*package.model->discretization).GetCellsInPolygons(package.polygons, progress), 0);
+            code, ZModflowShapeCells(*package.model->grid.discretization).GetCellsInPolygons(package.polygons, progress), 0);
 }
 
 void PackageShapes::ApplyPolylineData(bool replace)
@@ -140,7 +140,7 @@ void PackageShapes::ApplyPolylineData(bool replace)
     if (!polyline || local >= polyline->vertices.size() || !canApply(package))
         return;
     ApplyPolylineIntersections(replace,
-                               ZModflowShapeCells(*package.model->discretization).GetCellsAlongPolyline(*polyline), 0);
+                               ZModflowShapeCells(*package.model->grid.discretization).GetCellsAlongPolyline(*polyline), 0);
 }
 
 void PackageShapes::ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress&)
@@ -148,7 +148,7 @@ void PackageShapes::ApplyAllPolylineData(bool replace, const ZModflowShapeCells:
     ZModflowPackage& package = shapesPackage();
     if (canApply(package))
         ApplyPolylineIntersections(
-            replace, ZModflowShapeCells(*package.model->discretization).GetCellsAlongPolylines(package.polylines), 0);
+            replace, ZModflowShapeCells(*package.model->grid.discretization).GetCellsAlongPolylines(package.polylines), 0);
 }
 
 void PackageShapes::applyToLoadedLayer(ZModflowPackage& package, int code, const QList<cell>& records, int valueIndex)

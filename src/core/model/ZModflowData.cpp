@@ -116,14 +116,14 @@ ModelResultHooks::ReaderMaker readerMakerOf(ZModflowData& model)
 
 }  // namespace
 
-ZModflowData::ZModflowData() : ModelPackageSet(*this), ModelResultHooks(folderOf(*this), readerMakerOf(*this))
+ZModflowData::ZModflowData() : ModelResultHooks(folderOf(*this), readerMakerOf(*this))
 {
     registerLiveModel(this, true);
     initializeSettings();
 }
 
 ZModflowData::ZModflowData(ZModelTreeLink* item, const QString& databaseKey)
-    : ZFDModel(item ? item->itemLink() : nullptr), ModelPackageSet(*this),
+    : ZFDModel(item ? item->itemLink() : nullptr),
       ModelResultHooks(folderOf(*this), readerMakerOf(*this))
 {
     registerLiveModel(this, true);
@@ -172,36 +172,36 @@ void ZModflowData::RemoveModel()
     gsflowSetup.reset();
     delete observationSet;
     observationSet = nullptr;
-    const QList<ZModflowPackage*> owned = packages;
-    packages.clear();
+    const QList<ZModflowPackage*> owned = packageSet.packages;
+    packageSet.packages.clear();
     for (ZModflowPackage* package : owned) {
         package->model = nullptr;  // its destructor then leaves the model's lists alone
-        if (package == discretization)
-            discretization = nullptr;
-        if (package == editingData)
-            editingData = nullptr;
+        if (package == grid.discretization)
+            grid.discretization = nullptr;
+        if (package == packageSet.editingData)
+            packageSet.editingData = nullptr;
         delete package;
     }
-    delete discretization;  // one that never joined the list
-    discretization = nullptr;
+    delete grid.discretization;  // one that never joined the list
+    grid.discretization = nullptr;
     gridSizeChanged();
-    forgetTypedPackages();
+    packageSet.forgetTypedPackages();
     layerFiles.forgetAll();
     layerFileKeys.clear();
     cellTopCache.clear();
     cellBottomCache.clear();
     if (!m_id.isEmpty() && ProjectPaths::liesInside(projectFolderPath(), GetModelFolder(false)))
         removeFolder(GetBinaryFolder(false));
-    packages.clear();
+    packageSet.packages.clear();
     inputFiles.clear();
-    currentLayerIBOUND.clear();
-    currentLayerICBOUND.clear();
+    grid.currentLayerIBOUND.clear();
+    grid.currentLayerICBOUND.clear();
 }
 
 void ZModflowData::RegisterModelFolder()
 {
-    if (session() && ProjectPaths::liesInside(projectFolderPath(), GetModelFolder(false)))
-        session()->pendingFolderDeletions.append(GetModelFolderPath(false));
+    if (sessionLink.session() && ProjectPaths::liesInside(projectFolderPath(), GetModelFolder(false)))
+        sessionLink.session()->pendingFolderDeletions.append(GetModelFolderPath(false));
 }
 
 QString ZModflowData::projectFolderPath() const
@@ -274,53 +274,53 @@ void ZModflowData::useFlowPackage(PackageKind used)
 {
     packageCreatedOnUse(used);
     for (PackageKind kind : PackageKindTable::flowPackageKinds())
-        if (ZModflowPackage* package = typedPackage(kind))
+        if (ZModflowPackage* package = packageSet.typedPackage(kind))
             package->excludedFromBuild = kind != used;
 }
 
 void ZModflowData::UseNWTSolver()
 {
-    SelectedModflowSolver = XEnum::MDT_NWT;
+    runSettings.SelectedModflowSolver = XEnum::MDT_NWT;
     packageCreatedOnUse(PackageKind::NWT);
 }
 
 void ZModflowData::FitSolverToFlowPackage()
 {
-    if (UsesUPW())
+    if (runSettings.UsesUPW())
         UseNWTSolver();
-    else if (SelectedModflowSolver == XEnum::MDT_NWT)
-        SelectedModflowSolver = XEnum::MDT_PCG;
+    else if (runSettings.SelectedModflowSolver == XEnum::MDT_NWT)
+        runSettings.SelectedModflowSolver = XEnum::MDT_PCG;
 }
 
 void ZModflowData::CreateSelectedSolver()
 {
     PackageKind solver;
-    if (solverKind(SelectedModflowSolver, solver))
+    if (solverKind(runSettings.SelectedModflowSolver, solver))
         packageCreatedOnUse(solver);
 }
 
 void ZModflowData::CreateRequiredPackages()
 {
-    if (PackageKind flow; PackageKindTable::flowPackageKind(PrimaryFlowPackage, flow)) {
+    if (PackageKind flow; PackageKindTable::flowPackageKind(runSettings.PrimaryFlowPackage, flow)) {
         useFlowPackage(flow);
         FitSolverToFlowPackage();
     }
-    if (!discretization)
+    if (!grid.discretization)
         new ZModflowDiscretization(this);
     packageCreatedOnUse(PackageKind::Basic);
     packageCreatedOnUse(PackageKind::OC);
     packageCreatedOnUse(PackageKind::GAGE);
     CreateSelectedSolver();
-    std::stable_sort(packages.begin(), packages.end(), [](const ZModflowPackage* a, const ZModflowPackage* b) {
+    std::stable_sort(packageSet.packages.begin(), packageSet.packages.end(), [](const ZModflowPackage* a, const ZModflowPackage* b) {
         return a->m_qsDisplayName < b->m_qsDisplayName;
     });
 }
 
 bool ZModflowData::InitializeNewModel(const std::function<bool(ZModflowDiscretization&)>& fill)
 {
-    if (!discretization)
+    if (!grid.discretization)
         new ZModflowDiscretization(this);
-    ZModflowDiscretization* dis = discretization;
+    ZModflowDiscretization* dis = grid.discretization;
     if (!fill || !fill(*dis)) {
         delete dis;
         return false;
@@ -330,8 +330,8 @@ bool ZModflowData::InitializeNewModel(const std::function<bool(ZModflowDiscretiz
     dis->writeXML();
     m_endDateTime = dis->GetEndDateTime();
     m_bAnimated = false;
-    currentStressPeriod = 0;
-    currentTimeStep = 0;
+    grid.currentStressPeriod = 0;
+    grid.currentTimeStep = 0;
     m_currentDateTime = dis->GetTimeStepEndDateTime(0, 0);
     if (!m_currentDateTime.isValid())
         m_currentDateTime = m_startDateTime;
@@ -345,14 +345,14 @@ void ZModflowData::CreateDefaultSolver()
     WaitScope wait;
     if (ZModflowPackage* pcg = packageCreatedOnUse(PackageKind::PCG))
         pcg->SetBasicSettingsXML();
-    SelectedModflowSolver = XEnum::MDT_PCG;
+    runSettings.SelectedModflowSolver = XEnum::MDT_PCG;
 }
 
 void ZModflowData::ApplyGeoreference()
 {
     WaitScope wait;
-    if (discretization)
-        discretization->UpdateGridGeometry();
+    if (grid.discretization)
+        grid.discretization->UpdateGridGeometry();
     UpdateObservationPointCells();
 }
 
@@ -374,7 +374,7 @@ ZPoint2D ZModflowData::lowerLeftCorner() const
 PlaneRotation ZModflowData::gridLevelRotation() const
 {
     ZPoint2D centre = lowerLeftCorner();
-    if (isGeographicProject()) {
+    if (sessionLink.isGeographicProject()) {
         const QString wgs84 = QStringLiteral("WGE");
         double x = 0.0;
         double y = 0.0;
@@ -397,11 +397,11 @@ int ZModflowData::CountTreeItems()
 
 QList<double> ZModflowData::currentLayerBoundary(const QString& arrayName) const
 {
-    const int cells = discretization ? discretization->NCOL * discretization->NROW : 0;
+    const int cells = grid.discretization ? grid.discretization->NCOL * grid.discretization->NROW : 0;
     if (cells <= 0)
         return {};
     QList<double> values;
-    if (ModelDataStore::readDoubleList(m_id, QStringLiteral("ModelData"), arrayName, currentLayer, -1, -1, values)
+    if (ModelDataStore::readDoubleList(m_id, QStringLiteral("ModelData"), arrayName, grid.currentLayer, -1, -1, values)
         && values.size() == cells)
         return values;
     return QVector<double>(cells, 1.0).toList();
@@ -409,31 +409,31 @@ QList<double> ZModflowData::currentLayerBoundary(const QString& arrayName) const
 
 void ZModflowData::LoadCurrentLayerIBOUND()
 {
-    currentLayerIBOUND = currentLayerBoundary(QStringLiteral("MDT_IBOUND"));
+    grid.currentLayerIBOUND = currentLayerBoundary(QStringLiteral("MDT_IBOUND"));
 }
 
 void ZModflowData::LoadCurrentLayerICBOUND()
 {
-    currentLayerICBOUND = currentLayerBoundary(QStringLiteral("MDT_ICBOUND"));
+    grid.currentLayerICBOUND = currentLayerBoundary(QStringLiteral("MDT_ICBOUND"));
 }
 
 bool ZModflowData::IsWettableCell(int index3D) const
 {
-    if (!discretization || discretization->IWDFLG == 0
+    if (!grid.discretization || grid.discretization->IWDFLG == 0
         || !ModelDataStore::modelDataExists(this, QStringLiteral("MDT_WETDRY_BasicSettingsXML"), -1, -1, -1))
         return false;
-    const ZModflowPackage* wetting = typedPackage(PackageKind::Wetting);
+    const ZModflowPackage* wetting = packageSet.typedPackage(PackageKind::Wetting);
     if (!wetting || !wetting->Active)
         return false;
-    const int perLayer = discretization->NCOL * discretization->NROW;
+    const int perLayer = grid.discretization->NCOL * grid.discretization->NROW;
     const int layer = perLayer > 0 ? index3D / perLayer : -1;
-    if (layer < 0 || layer >= discretization->layers.size())
+    if (layer < 0 || layer >= grid.discretization->layers.size())
         return false;
-    const int type = discretization->layers.at(layer).LAYTYP;
+    const int type = grid.discretization->layers.at(layer).LAYTYP;
     bool typeMayWet = false;
-    if (PrimaryFlowPackage == LpfFlowPackage)
+    if (runSettings.PrimaryFlowPackage == ModflowRunSettings::LpfFlowPackage)
         typeMayWet = type > 0 || (type < 0 && !lpfThicknessFromStartingHeads());
-    else if (PrimaryFlowPackage == BcfFlowPackage)
+    else if (runSettings.PrimaryFlowPackage == ModflowRunSettings::BcfFlowPackage)
         typeMayWet = type == 1 || type == 3;
     return typeMayWet && GetCellValue(index3D, QStringLiteral("MDT_WETDRY")) != 0;
 }
@@ -467,11 +467,11 @@ ZMt3dData* ZModflowData::GetMt3dData() const
 // vertical conductance from them.
 bool ZModflowData::bcfUsesLayerElevations() const
 {
-    if (!discretization)
+    if (!grid.discretization)
         return false;
-    const int layerCount = std::min(int(discretization->NLAY), int(discretization->layers.size()));
+    const int layerCount = std::min(int(grid.discretization->NLAY), int(grid.discretization->layers.size()));
     for (int i = 0; i < layerCount; ++i) {
-        const Layer& layer = discretization->layers[i];
+        const Layer& layer = grid.discretization->layers[i];
         if (layer.LAY_T == 1 || layer.LAY_S == 1 || layer.LAY_VCONT == 1)
             return true;
     }
@@ -483,13 +483,13 @@ QList<ZModflowPackage*> ZModflowData::packagesOutdatedBy(int dataType) const
     QList<ZModflowPackage*> outdated;
     const auto add = [&](const QList<PackageKind>& kinds) {
         for (PackageKind kind : kinds)
-            if (ZModflowPackage* package = typedPackage(kind))
+            if (ZModflowPackage* package = packageSet.typedPackage(kind))
                 outdated << package;
     };
     const QList<PackageKind> flowKinds = PackageKindTable::flowPackageKinds();
     const auto addDiscretization = [&] {
-        if (discretization)
-            outdated << discretization;
+        if (grid.discretization)
+            outdated << grid.discretization;
     };
     PackageKind kind;
     switch (dataType) {
@@ -497,7 +497,7 @@ QList<ZModflowPackage*> ZModflowData::packagesOutdatedBy(int dataType) const
         addDiscretization();
         break;
     case XEnum::MDT_TIME:
-        return packages;
+        return packageSet.packages;
     case XEnum::MDT_StartingHead:
     case XEnum::MDT_IBOUND:
         add({PackageKind::Basic});
@@ -529,6 +529,33 @@ QList<ZModflowPackage*> ZModflowData::packagesOutdatedBy(int dataType) const
         break;
     }
     return outdated;
+}
+
+void ZModflowData::MarkPackagesModified(int dataType)
+{
+    for (ZModflowPackage* package : packagesOutdatedBy(dataType))
+        package->Status = ZModflowPackage::DataChanged;
+    for (ZModflowPackage* package : GetMt3dData()->packagesOutdatedBy(dataType))
+        package->Status = ZModflowPackage::DataChanged;
+    packageSet.markDependentPackagesModified(dataType);
+}
+
+ZModflowPackage* ZModflowData::packageCreatedOnUse(PackageKind kind)
+{
+    if (ZModflowPackage* package = packageSet.typedPackage(kind))
+        return package;
+    const PackageKindInfo::Factory& create = PackageKindTable::info(kind).create;
+    if (!create)
+        return nullptr;
+    // The package registers itself; one that does not is registered here so the model owns it.
+    packageSet.adoptMadePackage(kind, create(*this));
+    return packageSet.typedPackage(kind);
+}
+
+const ZModflowPackageOutputs* ZModflowData::outputControl()
+{
+    const ZModflowPackage* oc = packageCreatedOnUse(PackageKind::OC);
+    return oc ? oc->outputs() : nullptr;
 }
 
 int ZModflowData::GetValuesPerLine() const
@@ -751,36 +778,36 @@ template <typename Visit>
 void ZModflowData::visitModelSetting(const Visit& visit, ChildObjects& children, bool& on, bool& open)
 {
     visit("dataVersion", dataVersion);
-    visit("Heading1", Heading1);
-    visit("Heading2", Heading2);
+    visit("Heading1", runSettings.Heading1);
+    visit("Heading2", runSettings.Heading2);
     visit("InstanceSaved", InstanceSaved);
-    visit("HDRY", HDRY);
-    visit("HNOFLOW", HNOFLOW);
-    visit("IPHDRY", IPHDRY);
+    visit("HDRY", runSettings.HDRY);
+    visit("HNOFLOW", runSettings.HNOFLOW);
+    visit("IPHDRY", runSettings.IPHDRY);
     visit("nXItems", nXItems);
     visit("ObjectTypes", children.types);
     visit("Guids", children.ids);
     visit("DisplayNames", children.names);
-    visit("ModflowVersion", ModflowVersion);
-    visit("freeFormatInput", freeFormatInput);
-    visit("XSectionInput", XSectionInput);
+    visit("ModflowVersion", runSettings.ModflowVersion);
+    visit("freeFormatInput", runSettings.freeFormatInput);
+    visit("XSectionInput", runSettings.XSectionInput);
     visit("verticalExaggerationCXSection", verticalExaggerationCXSection);
     visit("verticalExaggerationRXSection", verticalExaggerationRXSection);
-    visit("currentLayer", currentLayer);
-    visit("currentRow", currentRow);
-    visit("currentColumn", currentColumn);
-    visit("currentStressPeriod", currentStressPeriod);
-    visit("currentTimeStep", currentTimeStep);
-    visit("currentSpeciesIndex", currentSpeciesIndex);
+    visit("currentLayer", grid.currentLayer);
+    visit("currentRow", grid.currentRow);
+    visit("currentColumn", grid.currentColumn);
+    visit("currentStressPeriod", grid.currentStressPeriod);
+    visit("currentTimeStep", grid.currentTimeStep);
+    visit("currentSpeciesIndex", grid.currentSpeciesIndex);
     visit("isOn", on);
     visit("isOpen", open);
     visit("wrapOption", wrapOption);
     visit("MagicNumber", MagicNumber);
-    visit("STOPERROR", STOPERROR);
-    visit("STOPER", STOPER);
-    visit("CHTOCH", CHTOCH);
-    visit("PRINTTIME", PRINTTIME);
-    visit("SHOWPROGRESS", SHOWPROGRESS);
+    visit("STOPERROR", runSettings.STOPERROR);
+    visit("STOPER", runSettings.STOPER);
+    visit("CHTOCH", runSettings.CHTOCH);
+    visit("PRINTTIME", runSettings.PRINTTIME);
+    visit("SHOWPROGRESS", runSettings.SHOWPROGRESS);
     visit("lastFindColumn", lastFindColumn);
     visit("lastFindRow", lastFindRow);
 }
@@ -791,13 +818,13 @@ void ZModflowData::visitMiscSetting(const Visit& visit)
 {
     visit("m_bAnimated", m_bAnimated);
     visit("m_bTemporalDataAvailable", m_bTemporalDataAvailable);
-    visit("DisplayModelBeforeSimulationStart", DisplayModelBeforeSimulationStart);
-    visit("DisplayModelAfterSimulationEnd", DisplayModelAfterSimulationEnd);
-    visit("currentStressPeriod", currentStressPeriod);
-    visit("currentTimeStep", currentTimeStep);
-    visit("SelectedModflowSolver", SelectedModflowSolver);
+    visit("DisplayModelBeforeSimulationStart", runSettings.DisplayModelBeforeSimulationStart);
+    visit("DisplayModelAfterSimulationEnd", runSettings.DisplayModelAfterSimulationEnd);
+    visit("currentStressPeriod", grid.currentStressPeriod);
+    visit("currentTimeStep", grid.currentTimeStep);
+    visit("SelectedModflowSolver", runSettings.SelectedModflowSolver);
     visit("binaryFileChecksum", binaryFileChecksum);
-    visit("PrimaryFlowPackage", PrimaryFlowPackage);
+    visit("PrimaryFlowPackage", runSettings.PrimaryFlowPackage);
 }
 
 QStringList ZModflowData::documentPackageFlags()
@@ -833,8 +860,8 @@ QByteArray ZModflowData::composeXML()
 
 bool ZModflowData::writeXML()
 {
-    if (editingData)
-        editingData->FinishEdit(ZObjectData::EditEnd::Keep);
+    if (packageSet.editingData)
+        packageSet.editingData->FinishEdit(ZObjectData::EditEnd::Keep);
     const ChildObjects children = treeChildren();
     // Every child is written, but one that could not be stored makes the save fail: the
     // project would otherwise be saved without it and nobody told.
@@ -850,10 +877,10 @@ bool ZModflowData::writeXML()
 
 bool ZModflowData::writeOwnedPackages()
 {
-    if (discretization && !discretization->writeXML())
+    if (grid.discretization && !grid.discretization->writeXML())
         return false;
     for (int i = 0; i < PackageKindTable::kCount; ++i) {
-        ZModflowPackage* package = typedPackage(PackageKind(i));
+        ZModflowPackage* package = packageSet.typedPackage(PackageKind(i));
         if (package && !PackageKindTable::info(PackageKind(i)).flag.isEmpty() && !package->writeXML())
             return false;
     }
@@ -892,10 +919,10 @@ void ZModflowData::writeOwnElements(QXmlStreamWriter& writer, ChildObjects& chil
 
     writer.writeStartElement("MiscSetting");
     visitMiscSetting(visit);
-    put(writer, "iDiscretization", discretization ? 1 : 0);
+    put(writer, "iDiscretization", grid.discretization ? 1 : 0);
     for (int i = 0; i < PackageKindTable::kCount; ++i)
         if (const QString& flag = PackageKindTable::info(PackageKind(i)).flag; !flag.isEmpty())
-            writer.writeAttribute(flag, toBase64Value(typedPackage(PackageKind(i)) ? 1 : 0));
+            writer.writeAttribute(flag, toBase64Value(packageSet.typedPackage(PackageKind(i)) ? 1 : 0));
     writer.writeEndElement();
 
     for (const bool onOff : {true, false}) {
@@ -1031,7 +1058,7 @@ void ZModflowData::readFolderStates(const QXmlStreamAttributes& attributes, bool
 // loads its own stored settings.
 void ZModflowData::restoreOwnedPackages()
 {
-    if (existenceFlags.value(QStringLiteral("iDiscretization")) != 0 && !discretization)
+    if (existenceFlags.value(QStringLiteral("iDiscretization")) != 0 && !grid.discretization)
         new ZModflowDiscretization(this);
     for (int i = 0; i < PackageKindTable::kCount; ++i) {
         const PackageKindInfo& kind = PackageKindTable::info(PackageKind(i));

@@ -6,6 +6,7 @@
 #include "formats/ModflowFileModel.h"
 #include "formats/TransportLinkOptions.h"
 #include "model/CellValueMask.h"
+#include "model/CellValueSource.h"
 #include "model/ImportHeldLayers.h"
 #include "model/ImportOutcome.h"
 #include "model/InspectionOutcome.h"
@@ -64,20 +65,23 @@ class ZModflowObservationSet;
 class ProgressSteps;
 
 // One MODFLOW model of the project: identity, folder, imported name-file entries, units and
-// georeference (ZFDModel), its grid and the cell the person is at (ModelGrid), its packages
-// (ModelPackageSet), its result
-// readers (ModelResultHooks), the settings that shape the engine input files it writes and the
-// runs (ModflowRunSettings), the open project's session and preferences it was given
-// (ModelSessionLink), its transport, PEST and GSFLOW set-ups.
+// georeference (ZFDModel), its result readers (ModelResultHooks), its transport, PEST and GSFLOW
+// set-ups, and its parts: its grid and the cell the person is at (grid), its packages
+// (packageSet), the settings that shape the engine input files it writes and the runs
+// (runSettings) and the open project's session and preferences it was given (sessionLink). The
+// engine-file readers and writers see it as a ModflowFileModel; its grid reads cell values from
+// it as a CellValueSource.
 class ZModflowData : public ZFDModel,
                      public ModflowFileModel,
-                     public ModelGrid,
-                     public ModelPackageSet,
-                     public ModelResultHooks,
-                     public ModflowRunSettings,
-                     public ModelSessionLink
+                     public CellValueSource,
+                     public ModelResultHooks
 {
 public:
+    ModelGrid grid{*this};
+    ModelPackageSet packageSet;
+    ModflowRunSettings runSettings;
+    ModelSessionLink sessionLink;
+
     // A model made in code, outside the tree: its id is a fresh key.
     ZModflowData();
     // The model of a tree item: it links itself to the item, takes the first free id of the open
@@ -320,9 +324,9 @@ public:
     // (off while the model has no output control).
     bool PrintInputValues() const override;
 
-    // NCOL and NROW of the discretization (ModelGrid); -1 without one.
-    int GetNumberOfColumns() const override { return ModelGrid::GetNumberOfColumns(); }
-    int GetNumberOfRows() const override { return ModelGrid::GetNumberOfRows(); }
+    // NCOL and NROW of the discretization (the grid's); -1 without one.
+    int GetNumberOfColumns() const override { return grid.GetNumberOfColumns(); }
+    int GetNumberOfRows() const override { return grid.GetNumberOfRows(); }
 
     // Per-layer working files. Each layer of a stored array (key such as "MDT_CellTop",
     // "MDT_IBOUND", "MDT_HK") has a working copy "<key>_Layer<n>.bin" (n = layer + 1) in the
@@ -420,8 +424,17 @@ public:
     }
 
     // The packages whose input file holds data of the kind (an XEnum::ModelDataType), those of
-    // the transport model apart (ModelPackageSet::MarkPackagesModified marks both).
+    // the transport model apart (MarkPackagesModified marks both).
     QList<ZModflowPackage*> packagesOutdatedBy(int dataType) const;
+    // After a change of one kind of data (an XEnum::ModelDataType): every package of the model
+    // and of its transport model whose input file holds such data gets status 6 (data changed),
+    // and the packages that list the type in dependsOnDataTypes are marked modified.
+    void MarkPackagesModified(int dataType);
+    // The kind's package, made with the kind's factory when the model has none (null without a
+    // factory).
+    ZModflowPackage* packageCreatedOnUse(PackageKind kind);
+    // The outputs of output control, its package made on use (null without outputs).
+    const ZModflowPackageOutputs* outputControl();
 
     // ---- Engine input build (ZModflowInputBuild.cpp) ----
     // Writes into the model folder "modflow.nam", "modflow.lmt" (when output control saves the
@@ -699,7 +712,7 @@ inline double ZModflowData::GetCellValue(int index3D, const QString& arrayName) 
     // Marked likely, so that a loop over cells keeps its own locals in registers on this path and
     // saves them only around the call below.
     if (Q_LIKELY(layerFiles.cellValue(arrayName, index3D, layer, value)
-                 && (int(layer) != currentLayer || currentLayerIBOUND.size() != int(layerFiles.cellsPerLayer()))))
+                 && (int(layer) != grid.currentLayer || grid.currentLayerIBOUND.size() != int(layerFiles.cellsPerLayer()))))
         return value;
     return cellValueNotKept(index3D, arrayName);
 }

@@ -61,11 +61,11 @@ bool ZModflowData::ExtractFlowData(const QString& locationName, const QString& o
     const int lines = countLines(listing);
     WaitScope wait;
     SfrFlowExtraction extraction;
-    const ZModflowDiscretization* grid = discretization;
-    extraction.stepLength = [grid](int period, int step) {
-        return grid ? grid->GetTimeStepLength(period - 1, step - 1) : -1.0;
+    const ZModflowDiscretization* dis = grid.discretization;
+    extraction.stepLength = [dis](int period, int step) {
+        return dis ? dis->GetTimeStepLength(period - 1, step - 1) : -1.0;
     };
-    extraction.periodEnd = [grid](int period) { return grid ? grid->GetPeriodEndDateTime(period - 1) : QDateTime(); };
+    extraction.periodEnd = [dis](int period) { return dis ? dis->GetPeriodEndDateTime(period - 1) : QDateTime(); };
     if (cancelled)
         extraction.cancelled = [&](int line) { return cancelled(line, lines); };
     QTextStream in(&listing);

@@ -6,7 +6,7 @@
 
 int ZModflowData::FindGagedLake(const QString& pointId) const
 {
-    const ZModflowPackageOutputs* lak = packageOutputs(PackageKind::LAK);
+    const ZModflowPackageOutputs* lak = packageSet.packageOutputs(PackageKind::LAK);
     if (!lak)
         return 0;
     const QStringList names = lak->lakeGageNames();
@@ -18,7 +18,7 @@ int ZModflowData::FindGagedLake(const QString& pointId) const
 
 const ZModflowSFR2Cell* ZModflowData::FindGagedReach(const QString& pointId) const
 {
-    const ZModflowPackageOutputs* sfr2 = packageOutputs(PackageKind::SFR2);
+    const ZModflowPackageOutputs* sfr2 = packageSet.packageOutputs(PackageKind::SFR2);
     if (!sfr2)
         return nullptr;
     for (const ZModflowSFR2Cell* reach : sfr2->streamReaches())

@@ -143,7 +143,7 @@ ZModflowDiscretization::ZModflowDiscretization(ZModflowData* model)
           std::numeric_limits<double>::max(), 1)
 {
     if (model) {
-        model->discretization = this;
+        model->grid.discretization = this;
         model->gridSizeChanged();
     }
     m_qsObjectType = modelDataTypeName(kDisType);
@@ -157,20 +157,20 @@ ZModflowDiscretization::ZModflowDiscretization(ZModflowData* model)
     m_bRemovable = false;
     readXML();
     if (model)
-        model->packages.append(this);
+        model->packageSet.packages.append(this);
 }
 
 ZModflowDiscretization::~ZModflowDiscretization()
 {
-    if (model && model->discretization == this) {
-        model->discretization = nullptr;
+    if (model && grid().discretization == this) {
+        grid().discretization = nullptr;
         model->gridSizeChanged();
     }
 }
 
 void ZModflowDiscretization::gridCountChanged()
 {
-    if (model && model->discretization == this)
+    if (model && grid().discretization == this)
         model->gridSizeChanged();
 }
 
@@ -562,10 +562,10 @@ void ZModflowDiscretization::UpdateCurrentWidths()
 {
     if (!model)
         return;
-    if (model->currentColumn >= 0 && model->currentColumn < DELR.size())
-        currentColumnWidth = DELR[model->currentColumn];
-    if (model->currentRow >= 0 && model->currentRow < DELC.size())
-        currentRowWidth = DELC[model->currentRow];
+    if (grid().currentColumn >= 0 && grid().currentColumn < DELR.size())
+        currentColumnWidth = DELR[grid().currentColumn];
+    if (grid().currentRow >= 0 && grid().currentRow < DELC.size())
+        currentRowWidth = DELC[grid().currentRow];
 }
 
 void ZModflowDiscretization::UpdateCurrentRefinements()
@@ -575,10 +575,10 @@ void ZModflowDiscretization::UpdateCurrentRefinements()
     if (!model || !model->gridData)
         return;
     const ZModflowGridData& grid = *model->gridData;
-    if (model->currentColumn >= 0 && model->currentColumn < grid.columnRefinements.size())
-        currentColumnRefinement = grid.columnRefinements[model->currentColumn];
-    if (model->currentRow >= 0 && model->currentRow < grid.rowRefinements.size())
-        currentRowRefinement = grid.rowRefinements[model->currentRow];
+    if (model->grid.currentColumn >= 0 && model->grid.currentColumn < grid.columnRefinements.size())
+        currentColumnRefinement = grid.columnRefinements[model->grid.currentColumn];
+    if (model->grid.currentRow >= 0 && model->grid.currentRow < grid.rowRefinements.size())
+        currentRowRefinement = grid.rowRefinements[model->grid.currentRow];
 }
 
 bool ZModflowDiscretization::IsUniformGrid() const
@@ -1047,8 +1047,8 @@ double ZModflowDiscretization::GetMinimumBottom() const
 ZModflowDiscretization::IboundCounts ZModflowDiscretization::countIbound(int layer) const
 {
     QList<double> ibound;
-    if (model && layer == model->currentLayer && !model->currentLayerIBOUND.isEmpty())
-        ibound = model->currentLayerIBOUND;
+    if (model && layer == grid().currentLayer && !grid().currentLayerIBOUND.isEmpty())
+        ibound = grid().currentLayerIBOUND;
     else
         ModelDataStore::readDoubleList(modelId(), kTable, QLatin1String(kIbound), layer, -1, -1, ibound);
     IboundCounts counts;
@@ -1239,5 +1239,5 @@ int ZModflowDiscretization::steadyPeriodAfterTheFirst() const
 
 bool ZModflowDiscretization::isGeographic() const
 {
-    return model && model->isGeographicProject();
+    return model && inGeographicProject();
 }

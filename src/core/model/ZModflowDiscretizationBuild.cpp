@@ -4,7 +4,6 @@
 
 #include "geometry/Geodesy.h"
 #include "model/ZFDModel.h"
-#include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 #include "formats/ZModflowArrayRecords.h"
 
@@ -225,19 +224,19 @@ void ZModflowDiscretization::UpdateModelCorners()
 {
     if (!model)
         return;
-    ZFDModel* modelObject = modelObjectOf(model);
+    ZFDModel* object = modelObject();
     const double width = sum(DELR);
     const double height = sum(DELC);
     totalColumnWidth = width;
     totalRowWidth = height;
-    QList<ZPoint2D>& corners = modelObject->Corners;
+    QList<ZPoint2D>& corners = object->Corners;
     const bool unset = cornersUnset(corners);
 
     if (!isGeographic()) {
         if (unset) {
-            const double x0 = modelObject->GridLongitude;
-            const double y0 = modelObject->GridLatitude;
-            const double theta = (90.0 - modelObject->GridAzimuth) / kDegrees;
+            const double x0 = object->GridLongitude;
+            const double y0 = object->GridLatitude;
+            const double theta = (90.0 - object->GridAzimuth) / kDegrees;
             const double c = std::cos(theta);
             const double s = std::sin(theta);
             corners = {ZPoint2D(x0 - height * s, y0 + height * c),
@@ -263,7 +262,7 @@ void ZModflowDiscretization::UpdateModelCorners()
         ComputeGeographicCorners();
         return;
     }
-    const double metres = metresPerLengthUnit(modelObject->lengthUnit);
+    const double metres = metresPerLengthUnit(object->lengthUnit);
     const double arcWidth = width * metres / 6378137.0;
     const double arcHeight = height * metres / 6378137.0;
     const double diagonal = std::hypot(arcWidth, arcHeight);

@@ -149,7 +149,7 @@ void ZModflowGridData::ResetSplitFactors()
 {
     if (m_model)
         ResetRefinementCounts(m_model->GetNumberOfColumns(), m_model->GetNumberOfRows(),
-                              m_model->GetNumberOfLayers());
+                              m_model->grid.GetNumberOfLayers());
     else
         ResetRefinementCounts(0, 0, 0);
 }
@@ -163,7 +163,7 @@ void ZModflowGridData::ResetRefinementCounts(int columns, int rows, int layers)
 
 bool ZModflowGridData::IsDryCell(float head) const
 {
-    return m_model && isAlmostEqual(double(head), m_model->HDRY, 1e-5, 0.0, 2);
+    return m_model && isAlmostEqual(double(head), m_model->runSettings.HDRY, 1e-5, 0.0, 2);
 }
 
 void ZModflowGridData::writeDetails(QXmlStreamWriter& writer)

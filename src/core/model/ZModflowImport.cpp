@@ -140,7 +140,7 @@ void writeImportLog(QTextStream* log, const QString& text)
 // convertible layers with a top (type 3), SWI2 every cell; UPW and HUF2 stop on none.
 QString negativeThicknessRefusal(const ZModflowData& model)
 {
-    const ZModflowDiscretization& dis = *model.discretization;
+    const ZModflowDiscretization& dis = *model.grid.discretization;
     const auto layerType = [&](int layer) { return layer < dis.layers.size() ? dis.layers.at(layer).LAYTYP : 0; };
     if (model.GetInputFileByType(QStringLiteral("swi2")))
         if (QString refusal = dis.negativeThicknessRefusal([](int) { return true; }, true); !refusal.isEmpty())
@@ -162,7 +162,7 @@ QString negativeConfiningBedRefusal(const ZModflowData& model)
     const ModflowInputFile* flow = firstEntryOfTypes(model, {QStringLiteral("lpf"), QStringLiteral("upw")});
     if (!flow)
         return {};
-    const ZModflowDiscretization& dis = *model.discretization;
+    const ZModflowDiscretization& dis = *model.grid.discretization;
     QHash<QPair<QString, int>, QList<double>> rows;
     const auto row = [&](const QString& name, int layer) -> const QList<double>& {
         const auto key = qMakePair(name, layer);
@@ -205,7 +205,7 @@ QString undefinedParameterValueRefusal(ZModflowData& model)
     const auto [line, name] = undefined.first();
     const QString where = ModflowInputReader::location(pval->fileName, line) +
                           QStringLiteral(": the parameter %1 is defined by no package of the model").arg(name);
-    if (model.discretization->NPER < 2) {
+    if (model.grid.discretization->NPER < 2) {
         model.noteImportWarning(where + QStringLiteral("; the engine checks the names at the start of stress period 2 "
                                                        "only, and this model of one period never uses it"));
         return {};
@@ -482,7 +482,7 @@ bool importPackageOfKind(ZModflowData& model, PackageKind kind, const ModflowInp
         return true;
     }
     if (replace)
-        delete model.typedPackage(kind);
+        delete model.packageSet.typedPackage(kind);
     ZModflowPackage* package = model.packageCreatedOnUse(kind);
     if (!package) {
         logNoReader(log, entry);
@@ -563,9 +563,9 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
     WaitScope wait;
 
     if (GetInputFileByType(QStringLiteral("bas6")))
-        ModflowVersion = 1;
+        runSettings.ModflowVersion = 1;
     else if (GetInputFileByType(QStringLiteral("bas")))
-        ModflowVersion = 0;
+        runSettings.ModflowVersion = 0;
     else {
         UserInteraction::error(QStringLiteral("The required input file to the Basic Package is not given in the selected Name file."));
         return false;
@@ -595,28 +595,28 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
         UserInteraction::error(disFailed + QLatin1Char('\n') + disEntry->fileName);
         return false;
     }
-    if (!discretization)
+    if (!grid.discretization)
         new ZModflowDiscretization(this);
     // The discretization's import and the flow packages' each set the layers (nothing reads their
     // row between them): their document is stored once, as the last leaves them, also when the
     // import stops on the way.
-    ZModflowDiscretization* const grid = discretization;
-    grid->holdLayersDocument();
-    const auto storeHeldLayers = qScopeGuard([this, grid] {
-        if (discretization == grid)  // not a grid the import's failure has since removed
-            grid->releaseLayersDocument();
+    ZModflowDiscretization* const dis = grid.discretization;
+    dis->holdLayersDocument();
+    const auto storeHeldLayers = qScopeGuard([this, dis] {
+        if (grid.discretization == dis)  // not a grid the import's failure has since removed
+            dis->releaseLayersDocument();
     });
     // The basic package's import, next in this transaction, stores every layer's IBOUND (and,
     // from a BAS6 file, its ICBOUND of ones): the grid's defaults would be replaced unread, and
     // only those it leaves absent are stored after it.
-    grid->leaveDefaultsToBasicPackage();
-    if (!runFileImportStep(*this, log, disEntry->fileName, [&] { return discretization->ImportFromModflowFile(log); })) {
+    dis->leaveDefaultsToBasicPackage();
+    if (!runFileImportStep(*this, log, disEntry->fileName, [&] { return grid.discretization->ImportFromModflowFile(log); })) {
         UserInteraction::error(disFailed + QLatin1Char('\n') +
                                (importFailure.isEmpty() ? disEntry->fileName : importFailure));
         return false;
     }
-    m_bTemporalDataAvailable = discretization->NPER > 1 ||
-                               (!discretization->periods.isEmpty() && discretization->periods.first().nTimeSteps > 1);
+    m_bTemporalDataAvailable = grid.discretization->NPER > 1 ||
+                               (!grid.discretization->periods.isEmpty() && grid.discretization->periods.first().nTimeSteps > 1);
 
     if (const ModflowInputFile* zone = GetInputFileByType(QStringLiteral("zone"));
         zone && !runFileImportStep(*this, log, zone->fileName, [&] {
@@ -633,13 +633,13 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
         return false;
     }
 
-    const ModflowInputFile* basic = GetInputFileByType(ModflowVersion == 1 ? QStringLiteral("bas6") : QStringLiteral("bas"));
+    const ModflowInputFile* basic = GetInputFileByType(runSettings.ModflowVersion == 1 ? QStringLiteral("bas6") : QStringLiteral("bas"));
     if (!importPackageOfKind(*this, PackageKind::Basic, *basic, log, false)) {
         UserInteraction::error(QStringLiteral("Failed to read the required input file to the Basic Package.\n") +
                                importFailure);
         return false;
     }
-    if (!grid->storeAbsentDefaults()) {
+    if (!dis->storeAbsentDefaults()) {
         UserInteraction::error(QStringLiteral("The discretization could not be stored in the project."));
         return false;
     }
@@ -651,19 +651,19 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
         const ModflowInputFile* entry = firstEntryOfTypes(*this, flow.importTypes);
         if (!entry)
             continue;
-        PrimaryFlowPackage = flow.flowPackagePlace - 1;
+        runSettings.PrimaryFlowPackage = flow.flowPackagePlace - 1;
         if (!importPackageOfKind(*this, kind, *entry, log, false)) {
             UserInteraction::error(QStringLiteral("Failed to read the input file to the %1.\n").arg(flow.flowPackageName) +
                                    importFailure);
             return false;
         }
     }
-    if (!grid->releaseLayersDocument()) {
+    if (!dis->releaseLayersDocument()) {
         UserInteraction::error(QStringLiteral("The layers of the model could not be stored in the project."));
         return false;
     }
     if (const QString unread = unreadFlowPackageType(); !unread.isEmpty()) {
-        PrimaryFlowPackage = NoFlowPackage;
+        runSettings.PrimaryFlowPackage = ModflowRunSettings::NoFlowPackage;
         writeImportLog(log, QStringLiteral("....The flow package of the model (%1) is not read: the model is incomplete, "
                                            "and its input files are not built.\r\n").arg(unread.toUpper()));
     }
@@ -719,7 +719,7 @@ bool ZModflowData::importPackageFiles(QTextStream* log)
         if (info.flowPackagePlace > 0)  // read with the basic files
             continue;
         if (info.solver)
-            SelectedModflowSolver = info.dataType;
+            runSettings.SelectedModflowSolver = info.dataType;
         if (!importPackageOfKind(*this, kind, *entry, log, !info.solver)) {
             result = false;
             break;
@@ -770,23 +770,23 @@ ImportOutcome ZModflowData::ImportModelFromNameFile(ProgressTick* tick)
             GetDrawdownResult();
         if (QFileInfo(files.budget()).isFile())
             GetFlowResult();
-        if (discretization) {
-            m_endDateTime = discretization->GetEndDateTime();
-            m_currentDateTime = discretization->GetTimeStepEndDateTime(0, 0);
+        if (grid.discretization) {
+            m_endDateTime = grid.discretization->GetEndDateTime();
+            m_currentDateTime = grid.discretization->GetTimeStepEndDateTime(0, 0);
         }
         if (!m_currentDateTime.isValid())
             m_currentDateTime = m_startDateTime;
         m_bAnimated = false;
-        currentStressPeriod = 0;
-        currentTimeStep = 0;
+        grid.currentStressPeriod = 0;
+        grid.currentTimeStep = 0;
     }
 
     ImportOutcome outcome;
     const bool imported = ImportPackageFiles(importLog.get());
     outcome.imported = imported;
     CloseImportLog();
-    if (discretization)
-        GetMt3dData()->setDefaultOutputTimes(discretization->GetSimulationLength());
+    if (grid.discretization)
+        GetMt3dData()->setDefaultOutputTimes(grid.discretization->GetSimulationLength());
     GetMt3dData()->markPackagesModified();
     // A name file that lists a basic transport file is a SEAWAT model: its transport part is
     // read from the same file (with its own log, offered on failure).
@@ -800,7 +800,7 @@ ImportOutcome ZModflowData::ImportModelFromNameFile(ProgressTick* tick)
             transport->writeXML();
         }
     }
-    if (imported && !hasFlowPackage() && !unreadFlowPackageType().isEmpty())
+    if (imported && !runSettings.hasFlowPackage() && !unreadFlowPackageType().isEmpty())
         UserInteraction::warning(QStringLiteral("The flow package of the model (%1) is not read: the model is incomplete, "
                                                 "and its input files are not built.")
                                      .arg(unreadFlowPackageType().toUpper()));

@@ -83,20 +83,20 @@ struct ZModflowData::BuildConditions {
 
 bool ZModflowData::PrintInputValues() const
 {
-    const ZModflowPackageOutputs* oc = packageOutputs(PackageKind::OC);
+    const ZModflowPackageOutputs* oc = packageSet.packageOutputs(PackageKind::OC);
     return oc && oc->printInputArrays();
 }
 
 ZModflowData::BuildConditions ZModflowData::buildConditions() const
 {
     BuildConditions conditions;
-    conditions.ibs = isActive(typedPackage(PackageKind::IBS));
-    conditions.swi2 = isActive(typedPackage(PackageKind::SWI2));
-    conditions.sfr2 = isActive(typedPackage(PackageKind::SFR2));
-    conditions.mnw2 = isActive(typedPackage(PackageKind::MNW2));
-    conditions.lak = isActive(typedPackage(PackageKind::LAK));
-    if (isActive(typedPackage(PackageKind::SUB))) {
-        const ZModflowPackageOutputs* sub = packageOutputs(PackageKind::SUB);
+    conditions.ibs = isActive(packageSet.typedPackage(PackageKind::IBS));
+    conditions.swi2 = isActive(packageSet.typedPackage(PackageKind::SWI2));
+    conditions.sfr2 = isActive(packageSet.typedPackage(PackageKind::SFR2));
+    conditions.mnw2 = isActive(packageSet.typedPackage(PackageKind::MNW2));
+    conditions.lak = isActive(packageSet.typedPackage(PackageKind::LAK));
+    if (isActive(packageSet.typedPackage(PackageKind::SUB))) {
+        const ZModflowPackageOutputs* sub = packageSet.packageOutputs(PackageKind::SUB);
         conditions.subOutput = sub && (sub->saveSubsidence() || sub->saveCompaction() || sub->saveVerticalDisplacement() ||
                                        !sub->importedSubsidenceUnits().isEmpty());
     }
@@ -135,20 +135,20 @@ QString ZModflowData::subsidenceNameFileLines(const ZModflowPackageOutputs& sub)
 
 QString ZModflowData::nameFileText(const BuildConditions& conditions)
 {
-    const ZModflowPackageOutputs* oc = packageOutputs(PackageKind::OC);
+    const ZModflowPackageOutputs* oc = packageSet.packageOutputs(PackageKind::OC);
     QString text = NameFileLine(QStringLiteral("LIST"), 101, QStringLiteral("modflow.list"));
     QString streamLine;
-    for (ZModflowPackage* package : packages) {
+    for (ZModflowPackage* package : packageSet.packages) {
         if (!package->Active)
             continue;
         const QString entry = package->GetNameFileEntry();
-        if (package == typedPackage(PackageKind::STR))
+        if (package == packageSet.typedPackage(PackageKind::STR))
             streamLine = entry;
         text += entry;
     }
     const QString data = QStringLiteral("DATA");
     const QString binary = QStringLiteral("DATA(BINARY)");
-    if (conditions.sfr2 && ownFileGageCountOf(typedPackage(PackageKind::SFR2)) > 0)
+    if (conditions.sfr2 && ownFileGageCountOf(packageSet.typedPackage(PackageKind::SFR2)) > 0)
         text += NameFileLine(data, 323, reachprobeFileName);
     for (const NameFileOutput& file : packageOutputFiles())
         text += NameFileLine(file.type, file.unit, file.fileName);
@@ -165,7 +165,7 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
     if (conditions.swi2)
         text += NameFileLine(binary, 312, zetaFileName);
     if (conditions.mnw2) {
-        const ZModflowPackageOutputs* mnw2 = packageOutputs(PackageKind::MNW2);
+        const ZModflowPackageOutputs* mnw2 = packageSet.packageOutputs(PackageKind::MNW2);
         // The engine's own order of the three outputs, not that of their units.
         for (const auto& [option, unit] : {std::pair{1, 320}, std::pair{3, 322}, std::pair{2, 321}}) {
             const QString file = mnw2 ? mnw2->mnwiOutputFileName(option) : QString();
@@ -174,8 +174,8 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
         }
     }
     if (conditions.subOutput)
-        text += subsidenceNameFileLines(*packageOutputs(PackageKind::SUB));
-    const ZModflowPackageOutputs* streams = conditions.sfr2 ? packageOutputs(PackageKind::SFR2) : nullptr;
+        text += subsidenceNameFileLines(*packageSet.packageOutputs(PackageKind::SUB));
+    const ZModflowPackageOutputs* streams = conditions.sfr2 ? packageSet.packageOutputs(PackageKind::SFR2) : nullptr;
     if (conditions.sfr2 && oc && oc->streamOutputOption() == 1 && !(streams && streams->keepsStreamOutputUnit()))
         text += NameFileLine(data, 316, sfrListFileName);
     if (conditions.sfr2) {
@@ -189,14 +189,14 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
     // stream package takes a free one.
     if (conditions.sfr2 && !streamLine.isEmpty())
         text.replace(streamLine, NameFileLine(PackageKindTable::info(PackageKind::STR).fileType, freeNameFileUnit(text, 123),
-                                              typedPackage(PackageKind::STR)->m_qsOutputFileName));
+                                              packageSet.typedPackage(PackageKind::STR)->m_qsOutputFileName));
     return text;
 }
 
 QList<NameFileOutput> ZModflowData::packageOutputFiles() const
 {
     QList<NameFileOutput> files;
-    for (ZModflowPackage* package : packages) {
+    for (ZModflowPackage* package : packageSet.packages) {
         const ZModflowPackageOutputs* outputs = package->Active ? package->outputs() : nullptr;
         for (const NameFileOutput& file : outputs ? outputs->outputFiles() : QList<NameFileOutput>()) {
             // Outputs an imported model gives one unit (a stream gage and an unsaturated-zone
@@ -258,13 +258,13 @@ bool linkCarriesStreamFlows(const ZModflowPackageOutputs* oc, const ZModflowPack
 
 TransportLinkOptions ZModflowData::transportLinkOptions() const
 {
-    const ZModflowPackageOutputs* oc = packageOutputs(PackageKind::OC);
+    const ZModflowPackageOutputs* oc = packageSet.packageOutputs(PackageKind::OC);
     if (const TransportLinkOptions* imported = oc ? oc->importedLinkOptions() : nullptr)
         return *imported;
     TransportLinkOptions options;
-    if (linkCarriesStreamFlows(oc, typedPackage(PackageKind::SFR2), mt3dData.get()))
+    if (linkCarriesStreamFlows(oc, packageSet.typedPackage(PackageKind::SFR2), mt3dData.get()))
         options.packageFlows << QStringLiteral("SFR");
-    if (oc && oc->linkLakeFlows() && typedPackage(PackageKind::LAK))
+    if (oc && oc->linkLakeFlows() && packageSet.typedPackage(PackageKind::LAK))
         options.packageFlows << QStringLiteral("LAK");
     return options;
 }
@@ -294,7 +294,7 @@ QStringList ZModflowData::refusedFileNames(const QString& nameFileName, const QS
     for (ZModflowPackage* package : packages)
         if (package->Active)
             package->addWrittenFileNames(names);
-    const ZModflowPackageOutputs* oc = packageOutputs(PackageKind::OC);
+    const ZModflowPackageOutputs* oc = packageSet.packageOutputs(PackageKind::OC);
     if (oc && oc->saveTransportLink())
         names.add(transportLinkOptions().outputFileName, QStringLiteral("the flow-transport link file"),
                   TransportLinkOptions().outputFileName, EngineNameReading::Line::TransportLink);
@@ -303,7 +303,7 @@ QStringList ZModflowData::refusedFileNames(const QString& nameFileName, const QS
 
 QString ZModflowData::refusedLinkOptions() const
 {
-    const ZModflowPackageOutputs* oc = packageOutputs(PackageKind::OC);
+    const ZModflowPackageOutputs* oc = packageSet.packageOutputs(PackageKind::OC);
     const QStringList problems = oc && oc->saveTransportLink() ? transportLinkOptions().problems() : QStringList();
     if (problems.isEmpty())
         return QString();
@@ -327,7 +327,7 @@ bool ZModflowData::BuildInputFiles(ProgressTick* tick)
     if (!openForWriting(logFile, QStringLiteral("Could not open the following log file for writing.\n")))
         return false;
     // Aquifer properties are never invented: without the model's flow package nothing is built.
-    if (!hasFlowPackage()) {
+    if (!runSettings.hasFlowPackage()) {
         const QString text = QStringLiteral("The model has no flow package the program reads (BCF, LPF or UPW): "
                                             "its input files are not built.");
         QTextStream(&logFile) << text << "\r\n";
@@ -345,7 +345,7 @@ bool ZModflowData::BuildInputFiles(ProgressTick* tick)
     };
     const BuildConditions conditions = buildConditions();
     // GAGE is written exactly when a package that defines gages is in use.
-    if (ZModflowPackage* gage = typedPackage(PackageKind::GAGE))
+    if (ZModflowPackage* gage = packageSet.typedPackage(PackageKind::GAGE))
         gage->Active = conditions.sfr2 || conditions.lak;
     const QString names = nameFileText(conditions);
     if (const QString twice = unitListedTwice(names); !twice.isEmpty()) {
@@ -353,7 +353,7 @@ bool ZModflowData::BuildInputFiles(ProgressTick* tick)
         UserInteraction::error(twice);
         return false;
     }
-    const QStringList refused = refusedFileNames(QLatin1String(kNameFileName), names, packages);
+    const QStringList refused = refusedFileNames(QLatin1String(kNameFileName), names, packageSet.packages);
     if (!refused.isEmpty()) {
         const QString text = WrittenFileNames::refusal(refused);
         QTextStream(&logFile) << QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n")) << "\r\n";
@@ -369,36 +369,36 @@ bool ZModflowData::BuildInputFiles(ProgressTick* tick)
         return false;
 
     packageCreatedOnUse(PackageKind::OC);
-    const ZModflowPackageOutputs* oc = packageOutputs(PackageKind::OC);
+    const ZModflowPackageOutputs* oc = packageSet.packageOutputs(PackageKind::OC);
     QTextStream log(&logFile);
     log << QString(108, QLatin1Char('-')) << "\r\n"
         << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
     if (oc && oc->saveTransportLink() && !writeWhole(kLinkFileName, linkFileText(names, log)))
         return false;
-    if (oc && oc->saveTransportLink() && typedPackage(PackageKind::SFR2) && transportLinkOptions().names(QStringLiteral("SFR")))
+    if (oc && oc->saveTransportLink() && packageSet.typedPackage(PackageKind::SFR2) && transportLinkOptions().names(QStringLiteral("SFR")))
         log << "The link file asks for the stream flows (PACKAGE_FLOWS SFR) that the transport model's SFT "
                "package reads. MODFLOW-2005 1.12.01b is known to end with a segmentation fault on it; "
                "MODFLOW-NWT runs it.\r\n";
-    building = true;
+    runSettings.building = true;
     bool result = false;
     {
         WaitScope wait;
         result = buildPackageFiles(log, folder);
     }
     log.flush();
-    building = false;
+    runSettings.building = false;
     return result;
 }
 
 QList<ZModflowPackage*> ZModflowData::runPackages() const
 {
     QList<ZModflowPackage*> taken;
-    for (ZModflowPackage* package : packages) {
+    for (ZModflowPackage* package : packageSet.packages) {
         if (package->excludedFromBuild || !package->Active)
             continue;
         PackageKind kind;
         const bool solver = PackageKindTable::kindOfType(package->m_Type, kind) && PackageKindTable::info(kind).solver;
-        if (solver && package->m_Type != SelectedModflowSolver)
+        if (solver && package->m_Type != runSettings.SelectedModflowSolver)
             continue;
         taken << package;
     }
@@ -425,9 +425,9 @@ bool ZModflowData::inputChangedAfter(const QDateTime& written)
 bool ZModflowData::buildPackageFiles(QTextStream& log, const QString& folder)
 {
     bool allWritten = true;
-    for (int i = 0; i < packages.size(); ++i) {
+    for (int i = 0; i < packageSet.packages.size(); ++i) {
         tickProgress(ProgressTick::Input::Taken);
-        ZModflowPackage* package = packages[i];
+        ZModflowPackage* package = packageSet.packages[i];
         if (package->Active && package->rebuildInputFile) {
             package->setProgressStep(ProgressStep::BuildInputFile);
             if (modelItem)
@@ -438,11 +438,11 @@ bool ZModflowData::buildPackageFiles(QTextStream& log, const QString& folder)
                 allWritten = false;
             package->UnloadData();
             m_bChanged = true;
-            markProjectChanged();
+            sessionLink.markProjectChanged();
             if (modelItem)
                 modelItem->EmitWriteInputFileEnd(package);
         }
-        if (stopRequested)
+        if (runSettings.stopRequested)
             return false;
     }
     return allWritten;

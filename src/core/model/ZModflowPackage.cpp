@@ -48,20 +48,23 @@ ZModflowPackage::ZModflowPackage(ZModflowData* owner, ZItemLink* ownerItem, doub
     , defaultValue(defaultValueOfCells)
     , realValued(realValues != 0)
     , ModifiedDateTime(QDateTime::currentDateTimeUtc())
+    , m_grid(owner ? &owner->grid : nullptr)
+    , m_packageSet(owner ? &owner->packageSet : nullptr)
+    , m_runSettings(owner ? &owner->runSettings : nullptr)
 {
     m_display = ZModflowPackageDisplay::create(*this);
     connect(this, &ZModflowPackage::PolygonChanged, this, &ZModflowPackage::DrawPolygons);
     connect(this, &ZModflowPackage::PolylineChanged, this, &ZModflowPackage::DrawPolylines);
-    endColumn = model ? model->GetNumberOfColumns() : -1;
-    endRow = model ? model->GetNumberOfRows() : -1;
-    if (model && model->discretization) {
-        const double width = model->discretization->GetTotalColumnWidth(true);
-        const double height = model->discretization->GetTotalRowWidth(true);
+    endColumn = model ? grid().GetNumberOfColumns() : -1;
+    endRow = model ? grid().GetNumberOfRows() : -1;
+    if (model && grid().discretization) {
+        const double width = grid().discretization->GetTotalColumnWidth(true);
+        const double height = grid().discretization->GetTotalRowWidth(true);
         radiusOfInfluence = std::round(std::sqrt(width * width + height * height) * 100.0) / 100.0;
     }
     // A package being made is still to be stored, but no change of the project: only what is
     // done with it marks the project.
-    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    const int periods = model ? grid().GetNumberOfStressPeriods() : 0;
     for (int i = 0; i < periods; ++i)
         putPeriodStatus(i, 0, 0);
     modified = periods > 0;
@@ -70,7 +73,7 @@ ZModflowPackage::ZModflowPackage(ZModflowData* owner, ZItemLink* ownerItem, doub
 ZModflowPackage::~ZModflowPackage()
 {
     if (model)
-        model->forgetPackage(this);
+        packageSet().forgetPackage(this);
     m_display.reset();
 }
 
@@ -96,12 +99,12 @@ bool ZModflowPackage::CheckModelData(QTextStream*)
 
 double ZModflowPackage::GetCellValue(int index3D)
 {
-    const int ncol = model ? model->GetNumberOfColumns() : -1;
-    const int nrow = model ? model->GetNumberOfRows() : -1;
+    const int ncol = model ? grid().GetNumberOfColumns() : -1;
+    const int nrow = model ? grid().GetNumberOfRows() : -1;
     if (ncol <= 0 || nrow <= 0 || index3D < 0)
         return 0.0;
     int column, row, layer;
-    model->GetColumnRowLayer(column, row, layer, index3D);
+    grid().GetColumnRowLayer(column, row, layer, index3D);
     const int index = column + row * ncol;
     return index < currentValues.size() ? currentValues.at(index) : 0.0;
 }
@@ -109,17 +112,17 @@ double ZModflowPackage::GetCellValue(int index3D)
 void ZModflowPackage::markProjectChanged()
 {
     if (model)
-        model->markProjectChanged();
+        model->sessionLink.markProjectChanged();
 }
 
 bool ZModflowPackage::inGeographicProject() const
 {
-    return model && model->isGeographicProject();
+    return model && model->sessionLink.isGeographicProject();
 }
 
 const Preferences* ZModflowPackage::preferences() const
 {
-    return model ? model->preferences() : nullptr;
+    return model ? model->sessionLink.preferences() : nullptr;
 }
 
 int ZModflowPackage::displayPrecision() const
@@ -131,7 +134,7 @@ bool ZModflowPackage::inspectedCell(int index3D, int& column, int& row, int& lay
 {
     if (!model || index3D < 0)
         return false;
-    model->GetColumnRowLayer(column, row, layer, index3D);
+    grid().GetColumnRowLayer(column, row, layer, index3D);
     return true;
 }
 
@@ -144,12 +147,12 @@ void ZModflowPackage::showSectionCellEdit(const std::function<void()>& redrawVie
 {
     if (redrawView)
         redrawView();
-    if (!model || layer != model->currentLayer)
+    if (!model || layer != grid().currentLayer)
         return;
     if (item)
         item->updateObject(false);
-    if (row == model->currentRow && column == model->currentColumn && model->modelItem)
-        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    if (row == grid().currentRow && column == grid().currentColumn && model->modelItem)
+        model->modelItem->ShowData(grid().GetCurrentCellIndex3D());
 }
 
 PackageSections* ZModflowPackage::sections()
@@ -213,8 +216,8 @@ ss ZModflowPackage::sinkSourceAt(int layer, int row, int column) const
     PackageKind kind;
     if (PackageKindTable::kindOfType(m_Type, kind))
         source.ITYPE = PackageKindTable::info(kind).sinkSourceType;
-    source.cellindex2D = model->GetCellIndex2D(column, row);
-    source.cellindex3D = model->GetCellIndex3D(column, row, layer);
+    source.cellindex2D = grid().GetCellIndex2D(column, row);
+    source.cellindex3D = grid().GetCellIndex3D(column, row, layer);
     return source;
 }
 
@@ -236,10 +239,16 @@ bool stopRequestedAfterTick(const ZModflowData* model)
     if (!model)
         return false;
     model->tickProgress(ProgressTick::Input::Taken);
-    return model->stopRequested;
+    return model->runSettings.stopRequested;
 }
 
 }  // namespace
+
+void ZModflowPackage::tickProgress() const
+{
+    if (model)
+        model->tickProgress();
+}
 
 void ZModflowPackage::setProgressStep(ProgressStep::Action action, ProgressStep::Part part, int number, int count)
 {
@@ -279,6 +288,21 @@ QString ZModflowPackage::GetNameFileEntry()
 QString ZModflowPackage::modelId() const
 {
     return model ? model->m_id : QString();
+}
+
+ModflowFileModel* ZModflowPackage::fileModel() const
+{
+    return model;
+}
+
+ZFDModel* ZModflowPackage::modelObject() const
+{
+    return model;
+}
+
+ZModelTreeLink* ZModflowPackage::modelTreeItem() const
+{
+    return model ? model->modelItem : nullptr;
 }
 
 const PlaneRotation& ZModflowPackage::mapRotation() const
@@ -338,7 +362,7 @@ QString ZModflowPackage::flowPackageNameFileEntry(PackageKind kind)
 {
     const QString line = kindNameFileLine();
     PackageKind chosen;
-    return model && PackageKindTable::flowPackageKind(model->PrimaryFlowPackage, chosen) && chosen == kind ? line
+    return model && PackageKindTable::flowPackageKind(runSettings().PrimaryFlowPackage, chosen) && chosen == kind ? line
                                                                                                            : QString();
 }
 
@@ -357,7 +381,7 @@ void ZModflowPackage::joinModel()
 {
     PackageKind kind;
     if (model && PackageKindTable::kindOfType(m_Type, kind))
-        model->registerPackage(kind, this);
+        packageSet().registerPackage(kind, this);
     GetBasicSettingsXML();
 }
 

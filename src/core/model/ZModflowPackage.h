@@ -25,6 +25,12 @@
 #include <memory>
 
 class ArrayDataExchange;
+class ModelGrid;
+class ModelPackageSet;
+class ModflowFileModel;
+class ZFDModel;
+class ZModelTreeLink;
+struct ModflowRunSettings;
 class ConcentrationCells;
 class PlaneRotation;
 struct DataImportRequest;
@@ -292,6 +298,9 @@ public:
     // The step under way, named for this package; it replaces a progressText set before.
     void setProgressStep(ProgressStep::Action action, ProgressStep::Part part = ProgressStep::Whole, int number = 0,
                          int count = 0);
+    // The tick of the model's operation in progress, the person's input held (a read's step);
+    // nothing without a model.
+    void tickProgress() const;
     // Called before each step of a build or a data check: lets pending events run (so that the
     // run dialog shows the step and sees Esc). When the model's stop flag is set, logs the
     // cancellation, sets Status (3 for a build, 7 for a check) and returns true.
@@ -333,6 +342,17 @@ public:
     void joinModel();
 
     ZModflowData* model = nullptr;
+    // The grid, the package set and the run settings of the model the package was made for:
+    // what most packages work with of their model. Not to be asked for by a package made
+    // without a model.
+    ModelGrid& grid() const { return *m_grid; }
+    ModelPackageSet& packageSet() const { return *m_packageSet; }
+    ModflowRunSettings& runSettings() const { return *m_runSettings; }
+    // The model as the engine-file readers and writers see it, as a stored data object, and
+    // its tree item; null without a model (or without an item).
+    ModflowFileModel* fileModel() const;
+    ZFDModel* modelObject() const;
+    ZModelTreeLink* modelTreeItem() const;
     ZItemLink* item = nullptr;
     QString key;
     bool zeroAllowed = false;
@@ -560,6 +580,10 @@ protected:
     void showSectionCellEdit(const std::function<void()>& redrawView, int layer, int row, int column);
 
 private:
+    ModelGrid* m_grid = nullptr;
+    ModelPackageSet* m_packageSet = nullptr;
+    ModflowRunSettings* m_runSettings = nullptr;
+
     void putPeriodStatus(int period, int existence, int use);
     void storeEditedData(int period, int layer, int species);
     QByteArray composeBasicSettings();

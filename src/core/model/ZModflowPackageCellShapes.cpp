@@ -3,7 +3,6 @@
 #include "shapes/ShapefileExport.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 
 #include <QFile>
@@ -31,8 +30,8 @@ OGRPolygon cellPolygon(ZModflowDiscretization& grid, int column, int row)
 
 bool ZModflowPackage::ExportCellsToShapefile(const QString& fileName)
 {
-    ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
-    if (!grid)
+    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    if (!dis)
         return false;
     GDALDataset* dataset = createShapefile(QStringLiteral("cells"), wkbPolygon, fileName);
     if (!dataset)
@@ -48,10 +47,10 @@ bool ZModflowPackage::ExportCellsToShapefile(const QString& fileName)
     int id = 0;
     for (const ModflowCell& cell : displayCells) {
         ++id;
-        if (cell.Layer != gridOf(model)->currentLayer)
+        if (cell.Layer != grid().currentLayer)
             continue;
         OGRFeature* feature = OGRFeature::CreateFeature(layer->GetLayerDefn());
-        OGRPolygon polygon = cellPolygon(*grid, cell.Column, cell.Row);
+        OGRPolygon polygon = cellPolygon(*dis, cell.Column, cell.Row);
         feature->SetGeometry(&polygon);
         feature->SetField("ID", id);
         feature->SetField("Layer", cell.Layer + 1);

@@ -37,7 +37,7 @@ const QString kExchangeTable = QStringLiteral("ModelData");
 
 ZModflowDiscretization* packageGrid(const ZModflowPackage& package)
 {
-    return package.model ? package.model->discretization : nullptr;
+    return package.model ? package.model->grid.discretization : nullptr;
 }
 
 // Integer arrays keep whole numbers only, so that the stored array and the edit buffers agree.
@@ -155,9 +155,9 @@ void writeRaster(ZModflowPackage& package, QTextStream& out, const ArrayExchange
 {
     using namespace ArrayExchange;
     ZModflowData* model = package.model;
-    ZModflowDiscretization* grid = model->discretization;
+    ZModflowDiscretization* grid = model->grid.discretization;
     const int ncol = grid->NCOL, nrow = grid->NROW;
-    const int layer = options.layer >= 0 ? options.layer : model->currentLayer;
+    const int layer = options.layer >= 0 ? options.layer : model->grid.currentLayer;
     QList<double> ibound;
     if (!ModelDataStore::readDoubleList(model->m_id, kExchangeTable, QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound)
         || ibound.size() != ncol * nrow)
@@ -196,7 +196,7 @@ void writeRaster(ZModflowPackage& package, QTextStream& out, const ArrayExchange
 
 void writePointList(ZModflowPackage& package, QTextStream& out, const QString& name)
 {
-    ZModflowDiscretization* grid = package.model->discretization;
+    ZModflowDiscretization* grid = package.model->grid.discretization;
     const int count = grid->NCOL * grid->NROW;
     double probeX = 0.0, probeY = 0.0;
     if (count > 0 && !grid->GetCellCenter(count - 1, probeX, probeY))
@@ -225,8 +225,8 @@ bool ZModflowPackage::ExportData(const QString& fileName, int format, const QStr
                                  const QList<double>& parameters)
 {
     using namespace ArrayExchange;
-    ZModflowDiscretization* grid = packageGrid(*this);
-    if (!grid)
+    ZModflowDiscretization* dis = packageGrid(*this);
+    if (!dis)
         return false;
     RasterOptions rasterOptions;
     if (format == AsciiRaster && !RasterOptions::fromList(parameters, rasterOptions))
@@ -236,7 +236,7 @@ bool ZModflowPackage::ExportData(const QString& fileName, int format, const QStr
         UserInteraction::error(tr("Could not open the selected file for writing.\n"));
         return false;
     }
-    const int ncol = grid->NCOL, nrow = grid->NROW, nlay = grid->NLAY;
+    const int ncol = dis->NCOL, nrow = dis->NROW, nlay = dis->NLAY;
     QTextStream out(&file);
     // What was written before a failure stays in the file; the reason goes to progressText.
     auto writeLayout = [&]() -> bool {
@@ -251,10 +251,10 @@ bool ZModflowPackage::ExportData(const QString& fileName, int format, const QStr
             break;
         case ModflowArray3D: {
             writeModflowArray3DHead(out, name, ncol, nrow, nlay);
-            const int period = periodDependent ? model->currentStressPeriod : -1;
-            const int species = speciesDependent ? model->currentSpeciesIndex : -1;
+            const int period = periodDependent ? grid().currentStressPeriod : -1;
+            const int species = speciesDependent ? grid().currentSpeciesIndex : -1;
             for (int layer = 0; layer < nlay; ++layer) {
-                if (layer == model->currentLayer)
+                if (layer == grid().currentLayer)
                     ZModflowUtility::writeRealArray(*model, out, ncol, nrow, currentValues, false, QString());
                 else
                     ZModflowUtility::writeRealArrayFromDB(*model, out, name, layer, period, species, ncol, nrow, 0.0,
@@ -263,7 +263,7 @@ bool ZModflowPackage::ExportData(const QString& fileName, int format, const QStr
             break;
         }
         case SurferGrid:
-            writeSurferGrid(out, grid->DELR, grid->DELC, currentValues);
+            writeSurferGrid(out, dis->DELR, dis->DELC, currentValues);
             break;
         case AsciiRaster:
             writeRaster(*this, out, rasterOptions, fileName);
@@ -297,9 +297,9 @@ namespace {
 bool storeLoadedArray(ZModflowPackage& package, const QString& arrayKey)
 {
     ZModflowData* model = package.model;
-    const int layer = package.twoDimensional ? -1 : model->currentLayer;
-    const int period = package.periodDependent ? model->currentStressPeriod : -1;
-    const int species = package.speciesDependent ? model->currentSpeciesIndex : -1;
+    const int layer = package.twoDimensional ? -1 : model->grid.currentLayer;
+    const int period = package.periodDependent ? model->grid.currentStressPeriod : -1;
+    const int species = package.speciesDependent ? model->grid.currentSpeciesIndex : -1;
     truncateIfInteger(package, package.currentValues);
     return ModelDataStore::writeDoubleList(package.modelId(), kExchangeTable, arrayKey, layer, period, species,
                                             package.currentValues);
@@ -392,8 +392,8 @@ bool ZModflowPackage::Import3DModflowArray(QTextStream& in, const QString& array
                                            const QString& area, bool allLayersFromDatabase)
 {
     using namespace ArrayExchange;
-    ZModflowDiscretization* grid = packageGrid(*this);
-    if (!grid)
+    ZModflowDiscretization* dis = packageGrid(*this);
+    if (!dis)
         return false;
     int ncol = 0, nrow = 0, nlay = 0;
     QString message;
@@ -403,7 +403,7 @@ bool ZModflowPackage::Import3DModflowArray(QTextStream& in, const QString& array
     }
     // Every layer is read before any is stored, so an unreadable layer leaves the model as it was.
     QList<ReadMatrix> layers;
-    for (int layer = 0; layer < std::min(nlay, int(grid->NLAY)); ++layer) {
+    for (int layer = 0; layer < std::min(nlay, int(dis->NLAY)); ++layer) {
         ReadMatrix matrix;
         if (!readModflowArrayLayer(*model, in, ncol, nrow, matrix, message)) {
             UserInteraction::error(message);
@@ -412,12 +412,12 @@ bool ZModflowPackage::Import3DModflowArray(QTextStream& in, const QString& array
         layers << matrix;
     }
     WaitScope wait;
-    const ImportTargetArea target(area, polygons, grid);
-    const int count = grid->NCOL * grid->NROW;
-    const int period = periodDependent ? model->currentStressPeriod : -1;
-    const int species = speciesDependent ? model->currentSpeciesIndex : -1;
+    const ImportTargetArea target(area, polygons, dis);
+    const int count = dis->NCOL * dis->NROW;
+    const int period = periodDependent ? grid().currentStressPeriod : -1;
+    const int species = speciesDependent ? grid().currentSpeciesIndex : -1;
     for (int layer = 0; layer < layers.size(); ++layer) {
-        const bool loaded = !allLayersFromDatabase && layer == model->currentLayer;
+        const bool loaded = !allLayersFromDatabase && layer == grid().currentLayer;
         QList<double> values;
         if (loaded)
             values = currentValues;
@@ -425,7 +425,7 @@ bool ZModflowPackage::Import3DModflowArray(QTextStream& in, const QString& array
             ModelDataStore::readDoubleList(modelId(), kExchangeTable, arrayKey, layer, period, species, values);
         if (values.size() != count)
             ZModflowUtility::fillDoubleList(values, count, 0.0);
-        placeMatrix(layers.at(layer), subgridOf(*this), grid->NCOL,
+        placeMatrix(layers.at(layer), subgridOf(*this), dis->NCOL,
                     [&](int index, double value) { combineCell(*this, values, index, value, manipulation, target); });
         truncateIfInteger(*this, values);
         if (loaded)
@@ -446,10 +446,10 @@ void ZModflowPackage::FollowUpImport(int format)
     if (allLayers)
         model->CreateLayerBinaryFiles(key, true, defaultValue);
     else
-        model->CreateLayerBinaryFile(key, true, twoDimensional ? 0 : model->currentLayer, defaultValue);
+        model->CreateLayerBinaryFile(key, true, twoDimensional ? 0 : grid().currentLayer, defaultValue);
     const int type = getType();
-    const int nlay = model->GetNumberOfLayers();
-    const Preferences* preferences = model->preferences();
+    const int nlay = grid().GetNumberOfLayers();
+    const Preferences* preferences = model->sessionLink.preferences();
     const bool adjust = preferences && preferences->autoAdjustLayerElevation;
     const QString top = QStringLiteral("MDT_CellTop"), bottom = QStringLiteral("MDT_CellBottom");
     auto copyStored = [&](const QString& from, int fromLayer, const QString& to, int toLayer) {
@@ -458,28 +458,28 @@ void ZModflowPackage::FollowUpImport(int format)
             ModelDataStore::writeDoubleList(modelId(), kExchangeTable, to, toLayer, -1, -1, values);
     };
     if (type == XEnum::MDT_IBOUND) {
-        copyIntoEditBuffer(currentValues, model->currentLayerIBOUND);
+        copyIntoEditBuffer(currentValues, grid().currentLayerIBOUND);
     } else if (type == XEnum::MDT_ICBOUND) {
-        copyIntoEditBuffer(currentValues, model->currentLayerICBOUND);
+        copyIntoEditBuffer(currentValues, grid().currentLayerICBOUND);
     } else if (type == XEnum::MDT_CellTop && adjust) {
         if (allLayers) {
             for (int layer = 1; layer < nlay; ++layer)
                 copyStored(top, layer, bottom, layer - 1);
             model->CreateLayerBinaryFiles(bottom, true, 0.0);
-        } else if (model->currentLayer > 0) {
-            ModelDataStore::writeDoubleList(modelId(), kExchangeTable, bottom, model->currentLayer - 1, -1, -1,
+        } else if (grid().currentLayer > 0) {
+            ModelDataStore::writeDoubleList(modelId(), kExchangeTable, bottom, grid().currentLayer - 1, -1, -1,
                                              currentValues);
-            model->CreateLayerBinaryFile(bottom, true, model->currentLayer - 1, 0.0);
+            model->CreateLayerBinaryFile(bottom, true, grid().currentLayer - 1, 0.0);
         }
     } else if (type == XEnum::MDT_CellBottom && adjust) {
         if (allLayers) {
             for (int layer = 0; layer + 1 < nlay; ++layer)
                 copyStored(bottom, layer, top, layer + 1);
             model->CreateLayerBinaryFiles(top, true, 0.0);
-        } else if (model->currentLayer < nlay - 1) {
-            ModelDataStore::writeDoubleList(modelId(), kExchangeTable, top, model->currentLayer + 1, -1, -1,
+        } else if (grid().currentLayer < nlay - 1) {
+            ModelDataStore::writeDoubleList(modelId(), kExchangeTable, top, grid().currentLayer + 1, -1, -1,
                                              currentValues);
-            model->CreateLayerBinaryFile(top, true, model->currentLayer + 1, 0.0);
+            model->CreateLayerBinaryFile(top, true, grid().currentLayer + 1, 0.0);
         }
     }
     if (model->modelItem)
@@ -490,8 +490,8 @@ void ZModflowPackage::FollowUpImport(int format)
 
 bool ZModflowPackage::importScatteredData(const DataImportRequest& request, const QString& arrayName)
 {
-    ZModflowDiscretization* grid = packageGrid(*this);
-    if (!grid)
+    ZModflowDiscretization* dis = packageGrid(*this);
+    if (!dis)
         return false;
     ArrayExchange::DataPoints points;
     switch (ScatteredDataImport::read(request.fileName, request.format, inGeographicProject(),
@@ -520,13 +520,13 @@ bool ZModflowPackage::importScatteredData(const DataImportRequest& request, cons
 
     QVector<int> cells;
     QVector<double> qx, qy;
-    for (int row = std::max(request.firstRow, 1); row <= std::min(request.lastRow, int(grid->NROW)); ++row)
-        for (int column = std::max(request.firstColumn, 1); column <= std::min(request.lastColumn, int(grid->NCOL));
+    for (int row = std::max(request.firstRow, 1); row <= std::min(request.lastRow, int(dis->NROW)); ++row)
+        for (int column = std::max(request.firstColumn, 1); column <= std::min(request.lastColumn, int(dis->NCOL));
              ++column) {
             double x = 0.0, y = 0.0;
-            if (!ImportTargetArea::cellCentre(*grid, (column - 1) + (row - 1) * grid->NCOL, x, y))
+            if (!ImportTargetArea::cellCentre(*dis, (column - 1) + (row - 1) * dis->NCOL, x, y))
                 continue;
-            cells << (column - 1) + (row - 1) * grid->NCOL;
+            cells << (column - 1) + (row - 1) * dis->NCOL;
             qx << x;
             qy << y;
         }
@@ -534,7 +534,7 @@ bool ZModflowPackage::importScatteredData(const DataImportRequest& request, cons
     interpolator.interpolate(cells.size(), qx.constData(), qy.constData(), estimates.data(), request.radius,
                              request.neighbours);
 
-    const ImportTargetArea target(request.area, polygons, grid);
+    const ImportTargetArea target(request.area, polygons, dis);
     for (int i = 0; i < cells.size(); ++i) {
         const double value = request.logValues ? std::exp(estimates.at(i)) : estimates.at(i);
         combineCell(*this, currentValues, cells.at(i), value, request.manipulation, target);

@@ -22,7 +22,7 @@ const QString kBottomName = QStringLiteral("MDT_CellBottom");
 // Off without preferences.
 bool autoAdjust(const ZModflowPackage& package)
 {
-    const Preferences* preferences = package.model ? package.model->preferences() : nullptr;
+    const Preferences* preferences = package.model ? package.model->sessionLink.preferences() : nullptr;
     return preferences && preferences->autoAdjustLayerElevation;
 }
 
@@ -68,7 +68,7 @@ void showCurrentCell(const ZModflowPackage& package)
 // above, +1: the layer below) and rebuilds the working files of `to`.
 void copyElevations(ZModflowPackage& package, const QString& from, const QString& to, int step)
 {
-    const int nlay = package.model->GetNumberOfLayers();
+    const int nlay = package.model->grid.GetNumberOfLayers();
     for (int layer = 0; layer < nlay; ++layer) {
         const int target = layer + step;
         if (target < 0 || target >= nlay)
@@ -84,7 +84,7 @@ void copyElevations(ZModflowPackage& package, const QString& from, const QString
 // the top below), with its working file.
 void adjustNeighbour(ZModflowPackage& package, int type, int layer)
 {
-    const int nlay = package.model->GetNumberOfLayers();
+    const int nlay = package.model->grid.GetNumberOfLayers();
     const bool top = type == XEnum::MDT_CellTop;
     const int target = top ? layer - 1 : layer + 1;
     if (target < 0 || target >= nlay)
@@ -99,13 +99,13 @@ void adjustNeighbour(ZModflowPackage& package, int type, int layer)
 void ZModflowPackage::ModifyData(const QString& arrayKey, int, int code, const QString& area, double value,
                                  double minimum, double maximum, int layer, int period, int species, bool, bool)
 {
-    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
     lastModifiedMarks = QList<int>();
     for (int i = 0; i < currentValues.size(); ++i)
         lastModifiedMarks.append(0);
-    if (!grid)
+    if (!dis)
         return;
-    const ImportTargetArea target(area, polygons, grid);
+    const ImportTargetArea target(area, polygons, dis);
     bool changed = false;
     for (int i = 0; i < currentValues.size(); ++i) {
         const double old = currentValues.at(i);
@@ -122,15 +122,15 @@ void ZModflowPackage::ModifyData(const QString& arrayKey, int, int code, const Q
     if (!changed)
         return;
     const int type = getType();
-    const int nlay = model->GetNumberOfLayers();
+    const int nlay = grid().GetNumberOfLayers();
     if (isLayerIndicator(type))
         clampToLayers(currentValues, nlay);
     else if ((type == XEnum::MDT_CellTop || type == XEnum::MDT_CellBottom) && autoAdjust(*this))
         adjustNeighbour(*this, type, layer);
     else if (type == XEnum::MDT_IBOUND)
-        copyToEditBuffer(currentValues, model->currentLayerIBOUND);
+        copyToEditBuffer(currentValues, grid().currentLayerIBOUND);
     else if (type == XEnum::MDT_ICBOUND)
-        copyToEditBuffer(currentValues, model->currentLayerICBOUND);
+        copyToEditBuffer(currentValues, grid().currentLayerICBOUND);
     ModelDataStore::writeDoubleList(modelId(), kModifyTable, arrayKey, layer, periodDependent ? period : -1,
                                      speciesDependent ? species : -1, currentValues);
     model->CreateLayerBinaryFile(arrayKey, true, layer, defaultValue);
@@ -142,7 +142,7 @@ void ZModflowPackage::ModifyData(const QString& arrayKey, int, int code, const Q
 bool ZModflowPackage::ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies,
                                       int code, int destinationMode, int, const QString& area, int destinationPeriod)
 {
-    if (!model || !model->discretization || (destinationMode != 0 && destinationMode != 1))
+    if (!model || !grid().discretization || (destinationMode != 0 && destinationMode != 1))
         return false;
     WaitScope wait;
     bool applied = false;
@@ -150,9 +150,9 @@ bool ZModflowPackage::ApplySourceData(const QString& sourceKey, int sourceLayer,
         applied = ApplySourceDataCurrentLayer(sourceKey, sourceLayer, sourcePeriod, sourceSpecies, code, area);
         if (applied)
             ModelDataStore::writeDoubleList(modelId(), kModifyTable, m_qsObjectType,
-                                             twoDimensional ? -1 : model->currentLayer,
+                                             twoDimensional ? -1 : grid().currentLayer,
                                              periodDependent ? destinationPeriod : -1,
-                                             speciesDependent ? model->currentSpeciesIndex : -1, currentValues);
+                                             speciesDependent ? grid().currentSpeciesIndex : -1, currentValues);
     } else {
         applied = ApplySourceDataAllLayers(sourceKey, m_qsObjectType, sourceLayer, sourcePeriod, sourceSpecies, code,
                                            area, destinationPeriod);
@@ -164,20 +164,20 @@ bool ZModflowPackage::ApplySourceData(const QString& sourceKey, int sourceLayer,
     announce(*this, m_qsObjectType);
     setModifiedFlags();
     if (destinationMode == 0)
-        model->CreateLayerBinaryFile(m_qsObjectType, true, model->currentLayer, defaultValue);
+        model->CreateLayerBinaryFile(m_qsObjectType, true, grid().currentLayer, defaultValue);
     else
         model->CreateLayerBinaryFiles(m_qsObjectType, true, defaultValue);
     const int type = getType();
     if (type == XEnum::MDT_IBOUND)
-        copyToEditBuffer(currentValues, model->currentLayerIBOUND);
+        copyToEditBuffer(currentValues, grid().currentLayerIBOUND);
     else if (type == XEnum::MDT_ICBOUND)
-        copyToEditBuffer(currentValues, model->currentLayerICBOUND);
+        copyToEditBuffer(currentValues, grid().currentLayerICBOUND);
     else if ((type == XEnum::MDT_CellTop || type == XEnum::MDT_CellBottom) && autoAdjust(*this)) {
         const bool top = type == XEnum::MDT_CellTop;
         if (destinationMode == 1)
             copyElevations(*this, top ? kTopName : kBottomName, top ? kBottomName : kTopName, top ? -1 : 1);
         else
-            adjustNeighbour(*this, type, model->currentLayer);
+            adjustNeighbour(*this, type, grid().currentLayer);
     }
     showCurrentCell(*this);
     return true;
@@ -186,11 +186,11 @@ bool ZModflowPackage::ApplySourceData(const QString& sourceKey, int sourceLayer,
 bool ZModflowPackage::ApplySourceDataCurrentLayer(const QString& sourceKey, int sourceLayer, int sourcePeriod,
                                                   int sourceSpecies, int code, const QString& area)
 {
-    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
-    if (!grid)
+    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    if (!dis)
         return false;
-    const ImportTargetArea target(area, polygons, grid);
-    const int count = grid->NCOL * grid->NROW;
+    const ImportTargetArea target(area, polygons, dis);
+    const int count = dis->NCOL * dis->NROW;
     QList<double> source;
     if (!ModelDataStore::readDoubleList(modelId(), kModifyTable, sourceKey, sourceLayer, sourcePeriod, sourceSpecies,
                                          source)
@@ -208,15 +208,15 @@ bool ZModflowPackage::ApplySourceDataAllLayers(const QString& sourceKey, const Q
                                                int sourceLayer, int, int, int code, const QString& area,
                                                int destinationPeriod)
 {
-    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
-    if (!grid)
+    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    if (!dis)
         return false;
-    const ImportTargetArea target(area, polygons, grid);
-    const int count = grid->NCOL * grid->NROW;
+    const ImportTargetArea target(area, polygons, dis);
+    const int count = dis->NCOL * dis->NROW;
     const int period = periodDependent ? destinationPeriod : -1;
-    const int species = speciesDependent ? model->currentSpeciesIndex : -1;
+    const int species = speciesDependent ? grid().currentSpeciesIndex : -1;
     QList<double> source;
-    for (int layer = 0; layer < grid->NLAY; ++layer) {
+    for (int layer = 0; layer < dis->NLAY; ++layer) {
         if (sourceLayer == -1 || layer == 0) {
             source.clear();
             if (!ModelDataStore::readDoubleList(modelId(), kModifyTable, sourceKey,
@@ -227,7 +227,7 @@ bool ZModflowPackage::ApplySourceDataAllLayers(const QString& sourceKey, const Q
             }
         }
         QList<double> values;
-        if (layer == model->currentLayer)
+        if (layer == grid().currentLayer)
             values = currentValues;
         else
             ModelDataStore::readDoubleList(modelId(), kModifyTable, destinationKey, layer, period, species, values);
@@ -236,7 +236,7 @@ bool ZModflowPackage::ApplySourceDataAllLayers(const QString& sourceKey, const Q
         for (int i = 0; i < count; ++i)
             if (target.containsCell(i))
                 values[i] = ShapeValueApplication::combine(code, values.at(i), source.at(i));
-        if (layer == model->currentLayer)
+        if (layer == grid().currentLayer)
             currentValues = values;
         ModelDataStore::writeDoubleList(modelId(), kModifyTable, destinationKey, layer, period, species, values);
     }

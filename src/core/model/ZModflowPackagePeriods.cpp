@@ -6,7 +6,6 @@
 
 #include "interaction/ProgressSteps.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 
@@ -42,7 +41,7 @@ void ZModflowPackage::InterpolatePeriods(int first, int last, int species)
 
 void ZModflowPackage::InterpolateArrays(int first, int last, int species, const QMap<QString, bool>& arrays)
 {
-    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
     if (!dis || first < 0 || last >= dis->periods.size() || last - first < 2)
         return;
     // Real end times: periods ending 10.9 and 40.2 weigh as such, and periods closer than one

@@ -72,7 +72,7 @@ bool ZModflowPackage::TakeArrayPestEstimates(const QString& valueKey, const QStr
         return true;
     const QString table = QStringLiteral("ModelData");
     const QString id = modelObjectOf(model)->m_id;
-    const int count = gridOf(model)->GetNumberOfColumns() * gridOf(model)->GetNumberOfRows();
+    const int count = grid().GetNumberOfColumns() * grid().GetNumberOfRows();
     QList<double> numbers;
     if (!ModelDataStore::readDoubleList(id, table, parameterKey, layer, numberPeriod, -1, numbers) || numbers.size() != count)
         return true;
@@ -97,7 +97,7 @@ void ZModflowPackage::estimatesTaken()
     Status = DataChanged;
     SetBasicSettingsXML();
     if (model)
-        packagesOf(model)->MarkPackagesModified(m_Type);
+        markPackagesModified(model, m_Type);
     // What the map drew of the package is drawn again from the stored values.
     displayCells.clear();
     announceCellDataChanged();

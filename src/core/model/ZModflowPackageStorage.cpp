@@ -125,7 +125,7 @@ bool copyRowToPeriod(ZDatabase& db, const QString& rowKey, int period)
 void ZModflowPackage::dropPeriodWorkingFiles(int type, int period)
 {
     const bool transient = type >= XEnum::MDT_TransientSandBox1 && type <= XEnum::MDT_TransientSandBox3;
-    if (transient && model && period == model->currentStressPeriod)
+    if (transient && model && period == grid().currentStressPeriod)
         model->DeleteLayerBinaryFiles(modelDataTypeName(type));
 }
 
@@ -133,12 +133,12 @@ void ZModflowPackage::UpdateBinaryFile(int layer)
 {
     if (!model)
         return;
-    SaveData(model->currentStressPeriod, layer, model->currentSpeciesIndex);
+    SaveData(grid().currentStressPeriod, layer, grid().currentSpeciesIndex);
     ZModflowUtility::writeLayerBinaryFile(*model, layer, key, currentValues);
     if (model->modelItem)
         model->modelItem->ShowData(-1);
-    if (getType() == XEnum::MDT_IBOUND && model->discretization)
-        model->discretization->ResetCachedValues();
+    if (getType() == XEnum::MDT_IBOUND && grid().discretization)
+        grid().discretization->ResetCachedValues();
 }
 
 void ZModflowPackage::setModifiedFlags()
@@ -398,7 +398,7 @@ void ZModflowPackage::clearData()
     currentValues.clear();
     PeriodDataStatus.clear();
     ClearPolygonsAndPolylines();
-    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    const int periods = model ? grid().GetNumberOfStressPeriods() : 0;
     for (int i = 0; i < periods; ++i)
         SetPeriodStatus(i, 0, 0);
     if (!ModelDataStore::workingDatabasePath().isEmpty()) {
@@ -446,7 +446,7 @@ bool ZModflowPackage::ImportModflowFile(QTextStream& log, const QString& fileNam
 {
     if (!keepData)
         clearData();
-    const int form = version < 0 && model ? model->ModflowVersion : version;
+    const int form = version < 0 && model ? runSettings().ModflowVersion : version;
     keepDataOnImport = keepData;
     // A package imported on its own, outside a model's import, checks its own parameters' names.
     const bool ownParameterNames = model && !model->importedParameterPlaces;
@@ -484,7 +484,7 @@ void ZModflowPackage::ChangePeriod(int layer, int species, int oldPeriod, int ne
 // The edited layer is stored before another is shown: a changed one changes the project.
 void ZModflowPackage::storeEditedData(int period, int layer, int species)
 {
-    if (!model || model->editingData != this)
+    if (!model || packageSet().editingData != this)
         return;
     if (modified)
         markProjectChanged();

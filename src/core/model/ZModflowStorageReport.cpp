@@ -37,7 +37,7 @@ QString storageNumber(double value)
 
 void ZModflowData::WriteStorageReport(QTextStream& out, ProgressTick* tick)
 {
-    ZModflowDiscretization* dis = discretization;
+    ZModflowDiscretization* dis = grid.discretization;
     out << "SimulationTime, Period, TimeStep, Date, Layer, Vsy, Vs, Volume\r\n";
     if (!dis)
         return;

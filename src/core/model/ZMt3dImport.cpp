@@ -72,7 +72,7 @@ QStringList linkedTransportTypes(const ZModflowData& model)
 {
     const TransportLinkOptions link = model.transportLinkOptions();
     const auto linked = [&](PackageKind kind, const char* flows) {
-        const ZModflowPackage* package = model.typedPackage(kind);
+        const ZModflowPackage* package = model.packageSet.typedPackage(kind);
         return package && package->Active && link.names(QLatin1String(flows));
     };
     QStringList types;
@@ -88,7 +88,7 @@ QStringList linkedTransportTypes(const ZModflowData& model)
 // The flow model's link options where it was imported with its LMT6 file, and that file's name.
 const TransportLinkOptions* importedLinkOptions(const ZModflowData& model, QString& lmtFileName)
 {
-    const ZModflowPackageOutputs* oc = model.packageOutputs(PackageKind::OC);
+    const ZModflowPackageOutputs* oc = model.packageSet.packageOutputs(PackageKind::OC);
     const ModflowInputFile* lmt = model.GetInputFileByType(QStringLiteral("lmt6"));
     if (!oc || !lmt)
         return nullptr;

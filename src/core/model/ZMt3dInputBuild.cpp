@@ -65,9 +65,9 @@ bool ZMt3dData::appliesToEngine(const ZModflowPackage* package) const
     if (package == packages.value(VDFPlace) || package == packages.value(VSCPlace))
         return TransportModel == SEAWAT && package->Active;
     if (package == packages.value(LKTPlace))
-        return TransportModel == MT3DUSGS && model && packageOn(model->typedPackage(PackageKind::LAK)) && package->Active;
+        return TransportModel == MT3DUSGS && model && packageOn(model->packageSet.typedPackage(PackageKind::LAK)) && package->Active;
     if (package == packages.value(SFTPlace))
-        return TransportModel == MT3DUSGS && model && packageOn(model->typedPackage(PackageKind::SFR2)) && package->Active;
+        return TransportModel == MT3DUSGS && model && packageOn(model->packageSet.typedPackage(PackageKind::SFR2)) && package->Active;
     return true;
 }
 
@@ -129,7 +129,7 @@ bool ZMt3dData::writeSeawatNameFile(const QString& path)
     QString text = ZModflowData::NameFileLine(QStringLiteral("LIST"), 16, QStringLiteral("seawat.list"));
     bool interbedStorage = false;
     if (model) {
-        for (ZModflowPackage* package : qAsConst(model->packages)) {
+        for (ZModflowPackage* package : qAsConst(model->packageSet.packages)) {
             if (!package->Active)
                 continue;
             text += package->GetNameFileEntry();
@@ -147,7 +147,7 @@ bool ZMt3dData::writeSeawatNameFile(const QString& path)
             text += ZModflowData::NameFileLine(binary, 311, model->interbedFileName);
     }
     text += transportNameFileEntries();
-    return model && writeTransportNameFile(*model, path, text, model->packages + packages);
+    return model && writeTransportNameFile(*model, path, text, model->packageSet.packages + packages);
 }
 
 // MT3D reads the flows from the link file the MODFLOW run writes; a flow model whose output
@@ -156,7 +156,7 @@ bool ZMt3dData::writeSeawatNameFile(const QString& path)
 bool ZMt3dData::flowModelWritesLink() const
 {
     // Without output control yet, the flow build makes one that writes it.
-    const ZModflowPackageOutputs* oc = model->packageOutputs(PackageKind::OC);
+    const ZModflowPackageOutputs* oc = model->packageSet.packageOutputs(PackageKind::OC);
     if (!oc || oc->saveTransportLink())
         return true;
     UserInteraction::warning(QStringLiteral("The flow model writes no flow-transport link file, from which the transport "
@@ -188,7 +188,7 @@ bool ZMt3dData::buildInputFiles(ProgressTick* tick)
     QTextStream log(&logFile);
     log << QString(108, QLatin1Char('-')) << "\r\n"
         << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
-    model->building = true;
+    model->runSettings.building = true;
     bool result = false;
     {
         WaitScope wait;
@@ -196,7 +196,7 @@ bool ZMt3dData::buildInputFiles(ProgressTick* tick)
     }
     log.flush();
     logFile.close();
-    model->building = false;
+    model->runSettings.building = false;
     return result;
 }
 
@@ -218,11 +218,11 @@ bool ZMt3dData::buildPackageFiles(QTextStream& log, const QString& folder)
                 allWritten = false;
             package->UnloadData();
             model->m_bChanged = true;
-            model->markProjectChanged();
+            model->sessionLink.markProjectChanged();
             if (model->modelItem)
                 model->modelItem->EmitWriteInputFileEnd(package);
         }
-        if (model->stopRequested)
+        if (model->runSettings.stopRequested)
             return false;
     }
     return allWritten;

@@ -79,7 +79,7 @@ ZModflowPathline::ZModflowPathline(ZModflowData* owner, ZItemLink* item) : ZObje
     m_bTemporalDataAvailable = model->m_bTemporalDataAvailable;
     timePointInterval = simulationLength() / 10.0;
     stopTime = simulationLength();
-    model->GetModelSize(ncol, nrow, nlay);
+    model->grid.GetModelSize(ncol, nrow, nlay);
     modelFolder = model->GetModelFolderPath(true);
 }
 
@@ -123,8 +123,8 @@ QStringList ZModflowPathline::instanceFiles(const QString& folder) const
 
 void ZModflowPathline::registerFilesForRemoval()
 {
-    ProjectSession* session = model ? model->session() : nullptr;
-    const Preferences* preferences = model ? model->preferences() : nullptr;
+    ProjectSession* session = model ? model->sessionLink.session() : nullptr;
+    const Preferences* preferences = model ? model->sessionLink.preferences() : nullptr;
     if (!session || !Preferences::orDefaults(preferences).deleteModelFiles)
         return;
     session->pendingFileDeletions << instanceFiles(model->GetModelFolderPath(false));
@@ -137,7 +137,7 @@ bool ZModflowPathline::removeFromDatabase()
 
 double ZModflowPathline::simulationLength() const
 {
-    return model && model->discretization ? model->discretization->GetSimulationLength() : 0.0;
+    return model && model->grid.discretization ? model->grid.discretization->GetSimulationLength() : 0.0;
 }
 
 // ---- Document ----
@@ -179,10 +179,10 @@ void ZModflowPathline::readDetails(QXmlStreamReader& reader)
 
 void ZModflowPathline::fillGridcoord(Particle& particle) const
 {
-    if (!particle.gridcoordMissing() || !model || !model->discretization)
+    if (!particle.gridcoordMissing() || !model || !model->grid.discretization)
         return;
     ZPoint2D point;
-    if (model->discretization->GetLocalPoint(particle.cell.column, particle.cell.row, particle.local.x,
+    if (model->grid.discretization->GetLocalPoint(particle.cell.column, particle.cell.row, particle.local.x,
                                              particle.local.y, point))
         particle.gridcoord = point;
 }
@@ -255,9 +255,9 @@ bool ZModflowPathline::readXML()
 
 void ZModflowPathline::updateGlobalCoordinates()
 {
-    if (!model || !model->discretization)
+    if (!model || !model->grid.discretization)
         return;
-    ZModflowDiscretization* dis = model->discretization;
+    ZModflowDiscretization* dis = model->grid.discretization;
     const auto place = [dis](Particle& p) {
         const ZPoint2D point = dis->GetPointInCell(p.cell.column, p.cell.row, p.local.x, p.local.y);
         p.global.x = point.x;
@@ -275,7 +275,7 @@ void ZModflowPathline::updateGlobalCoordinates()
 
 double ZModflowPathline::getTimeStepTime(int period, int step) const
 {
-    if (!model || !model->discretization)
+    if (!model || !model->grid.discretization)
         return -1.0;
-    return model->discretization->GetElapsedTime(period, step, trackingDirection == 0 ? 0.0 : 1.0);
+    return model->grid.discretization->GetElapsedTime(period, step, trackingDirection == 0 ? 0.0 : 1.0);
 }

@@ -127,7 +127,7 @@ ZObservation* ZObservation::ofModel(const ZModflowData* model)
 
 bool ZObservation::inCartesianProject() const
 {
-    return !model || !model->isGeographicProject();
+    return !model || !model->sessionLink.isGeographicProject();
 }
 
 ZObservation::ZObservation(ZModflowData* owner, ZItemLink* item) : ZObjectData(item), model(owner)
@@ -185,7 +185,7 @@ QList<ChartSettings*> ZObservation::chartSettingsInOrder()
 // floor(diagonal / 300) of the grid, at least 1 so that points stay visible on small grids.
 double ZObservation::defaultSymbolSize() const
 {
-    ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    ZModflowDiscretization* dis = model ? model->grid.discretization : nullptr;
     if (!dis)
         return 1.0;
     const double w = dis->GetTotalColumnWidth(true);
@@ -346,7 +346,7 @@ void ZObservation::LoadObservedValues(int type)
 
 void ZObservation::UpdatePointCells()
 {
-    ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    ZModflowDiscretization* dis = model ? model->grid.discretization : nullptr;
     for (ObservationPoint& point : points) {
         int column = -1, row = -1;
         point.inGrid = dis && dis->GetColumnRow(point.mercator.x, point.mercator.y, column, row);
@@ -362,7 +362,7 @@ void ZObservation::UpdatePointCells()
 
 void ZObservation::RefineLayers(const QList<int>& subLayerCounts)
 {
-    const int oldLayers = model ? model->GetNumberOfLayers() : 0;
+    const int oldLayers = model ? model->grid.GetNumberOfLayers() : 0;
     QList<int> lastNewLayer;
     int next = 0;
     for (int count : subLayerCounts) {
@@ -448,7 +448,7 @@ bool ZObservation::HasDrawdownObservations()
 
 bool ZObservation::HasStageObservations()
 {
-    if (!model || !model->typedPackage(PackageKind::LAK))
+    if (!model || !model->packageSet.typedPackage(PackageKind::LAK))
         return false;
     bool any = false;
     for (ObservationPoint& point : points) {
@@ -462,7 +462,7 @@ bool ZObservation::HasStageObservations()
 
 bool ZObservation::HasStreamflowObservations()
 {
-    if (!model || !model->typedPackage(PackageKind::SFR2))
+    if (!model || !model->packageSet.typedPackage(PackageKind::SFR2))
         return false;
     bool any = false;
     for (ObservationPoint& point : points) {

@@ -54,8 +54,8 @@ ZObservation::ResultKind ZObservation::headKind(ZModflowHeadResult* reader, QLis
                                                  QList<TimeValue> ObservationPoint::*calculated,
                                                  bool ObservationPoint::*computed) const
 {
-    const double dry = model->HDRY;
-    const double inactive = model->HNOFLOW;
+    const double dry = model->runSettings.HDRY;
+    const double inactive = model->runSettings.HNOFLOW;
     return {reader,
             [observed](ObservationPoint& point) -> QList<TimeValue>& { return point.*observed; },
             [calculated](ObservationPoint& point) -> QList<TimeValue>& { return point.*calculated; },
@@ -145,7 +145,7 @@ void ZObservation::computeCalculated(const ResultKind& kind)
 {
     if (!model)
         return;
-    const int layers = model->GetNumberOfLayers();
+    const int layers = model->grid.GetNumberOfLayers();
     std::vector<ObservationPoint*> pending;
     for (ObservationPoint& point : points) {
         point.touchedInPass = false;

@@ -54,7 +54,7 @@ bool rewettingInUse(const ZModflowData& model)
 
 bool activateWetting(ZModflowData& model)
 {
-    ZModflowPackage* wetting = packagesOf(&model)->packageCreatedOnUse(PackageKind::Wetting);
+    ZModflowPackage* wetting = packageCreatedOnUse(&model, PackageKind::Wetting);
     if (!wetting)
         return false;
     wetting->Active = true;

@@ -43,7 +43,7 @@ constexpr int kNoPeriodStored = -2;
 // On without preferences.
 bool autoAdjust(const ZModflowPackage& package)
 {
-    return Preferences::orDefaults(package.model ? package.model->preferences() : nullptr).autoAdjustLayerElevation;
+    return Preferences::orDefaults(package.model ? package.model->sessionLink.preferences() : nullptr).autoAdjustLayerElevation;
 }
 
 // A short-lived object of another array type, for the rows of the linked elevation array.
@@ -169,9 +169,9 @@ bool ZModflowAquiferProperty::GetBasicSettingsXML()
 
 int ZModflowAquiferProperty::cellCount() const
 {
-    if (!model || model->GetNumberOfColumns() <= 0 || model->GetNumberOfRows() <= 0)
+    if (!model || grid().GetNumberOfColumns() <= 0 || grid().GetNumberOfRows() <= 0)
         return 0;
-    return model->GetNumberOfColumns() * model->GetNumberOfRows();
+    return grid().GetNumberOfColumns() * grid().GetNumberOfRows();
 }
 
 bool ZModflowAquiferProperty::ImportModflowFile(QTextStream& log, const QString& fileName, int, bool)
@@ -204,17 +204,17 @@ bool ZModflowAquiferProperty::settingsStored() const
 
 int ZModflowAquiferProperty::currentPeriod() const
 {
-    return model ? model->currentStressPeriod : 0;
+    return model ? grid().currentStressPeriod : 0;
 }
 
 int ZModflowAquiferProperty::currentLayer() const
 {
-    return model ? model->currentLayer : 0;
+    return model ? grid().currentLayer : 0;
 }
 
 int ZModflowAquiferProperty::currentSpecies() const
 {
-    return model ? model->currentSpeciesIndex : 0;
+    return model ? grid().currentSpeciesIndex : 0;
 }
 
 bool ZModflowAquiferProperty::SaveData(int period, int layer, int species)
@@ -229,7 +229,7 @@ bool ZModflowAquiferProperty::SaveData(int period, int layer, int species)
                        && ZModflowUtility::savePolygonsToDBXML(id, kTable, key + kPolygonsSuffix, l, p, s, polygons)
                        && ZModflowUtility::savePolylinesToDBXML(id, kTable, key + kPolylinesSuffix, l, p, s, polylines);
     // The neighbouring layer shares this surface: a top is the bottom of the layer above.
-    const int layers = model ? model->GetNumberOfLayers() : 0;
+    const int layers = model ? grid().GetNumberOfLayers() : 0;
     const int linked = linkedElevationType();
     if (saved && linked == XEnum::MDT_CellBottom && l > 0)
         ModelDataStore::writeDoubleList(id, kTable, modelDataTypeName(linked), l - 1, p, s, currentValues);
@@ -306,7 +306,7 @@ void ZModflowAquiferProperty::InitializeData()
             ZDatabase::Batch batch(path);
             ZDatabase db(path);
             const QStringList names{key.toUpper(), (key + kPolygonsSuffix).toUpper(), (key + kPolylinesSuffix).toUpper()};
-            const int layers = model ? model->GetNumberOfLayers() : 0;
+            const int layers = model ? grid().GetNumberOfLayers() : 0;
             for (int layer = 1; layer < layers; ++layer) {
                 for (const QString& name : names) {
                     db.execute(QStringLiteral("INSERT OR REPLACE INTO ModelData (ModelDataID, ModelID, DataType, Name, "
@@ -360,7 +360,7 @@ bool ZModflowAquiferProperty::StartEdit()
 
 void ZModflowAquiferProperty::reloadMnw2()
 {
-    ZModflowPackage* mnw2 = model ? model->typedPackage(PackageKind::MNW2) : nullptr;
+    ZModflowPackage* mnw2 = model ? packageSet().typedPackage(PackageKind::MNW2) : nullptr;
     if (!mnw2)
         return;
     mnw2->LoadData(currentPeriod(), -1, -1, true, true);
@@ -448,7 +448,7 @@ void ZModflowAquiferProperty::initializeForEdit()
         return;
     }
     // Storing the defaults sets the period's status, which counts as a change.
-    const ProjectChangeKept unchanged(model ? model->session() : nullptr);
+    const ProjectChangeKept unchanged(model ? model->sessionLink.session() : nullptr);
     InitializeData();
     modified = false;
     m_madeForEdit = {true, periodDependent ? currentPeriod() : -1, speciesDependent ? currentSpecies() : -1};
@@ -462,7 +462,7 @@ bool ZModflowAquiferProperty::holdsOnlyItsDefaults() const
     if (!defaultsOnly(currentValues) || !polygons.isEmpty() || !polylines.isEmpty())
         return false;
     const QString id = modelId();
-    const QList<int> layers = twoDimensional ? QList<int>{-1} : everyLayer(model ? model->GetNumberOfLayers() : 0);
+    const QList<int> layers = twoDimensional ? QList<int>{-1} : everyLayer(model ? grid().GetNumberOfLayers() : 0);
     if (ModelDataStore::countModelData(id, key, -1, -1, -1) != layers.size())
         return false;
     const int period = storedPeriod(m_madeForEdit.period);
@@ -487,7 +487,7 @@ bool ZModflowAquiferProperty::dropIfMadeAndLeft()
     if (!m_madeForEdit.made || !holdsOnlyItsDefaults())
         return false;
     // Taking the rows away sets the periods' status again: no change either.
-    const ProjectChangeKept unchanged(model ? model->session() : nullptr);
+    const ProjectChangeKept unchanged(model ? model->sessionLink.session() : nullptr);
     clearData();
     UnloadData();
     modified = false;
@@ -537,8 +537,8 @@ bool ZModflowAquiferProperty::CopyLayerData(int period, int species, int fromLay
     if (arrayCopied && !periodDependent && model)
         model->CreateLayerBinaryFile(key, true, toLayer, defaultValue);
     setModifiedFlags();
-    if (dataType == XEnum::MDT_IBOUND && model && model->discretization)
-        model->discretization->ResetCachedValues();
+    if (dataType == XEnum::MDT_IBOUND && model && grid().discretization)
+        grid().discretization->ResetCachedValues();
     if (notifyCellDataChanged)
         announceCellDataChanged();
     return arrayCopied;
@@ -550,10 +550,10 @@ void ZModflowAquiferProperty::ModifyArray(const QString& arrayKey, int field, in
     ZModflowPackage::ModifyData(arrayKey, field, code, area, value, minimum, maximum, storedLayer(layer),
         storedPeriod(period), storedSpecies(species), false, false);
     // Active-cell counts of the grid are cached from IBOUND.
-    if (dataType == XEnum::MDT_IBOUND && model && model->discretization && lastModifiedMarks.contains(1))
-        model->discretization->ResetCachedValues();
-    if (model && model->modelItem)
-        model->modelItem->ShowData(-1);
+    if (dataType == XEnum::MDT_IBOUND && model && grid().discretization && lastModifiedMarks.contains(1))
+        grid().discretization->ResetCachedValues();
+    if (model && modelTreeItem())
+        modelTreeItem()->ShowData(-1);
 }
 
 void ZModflowAquiferProperty::LoadRowSection(int period, int species, int row)
@@ -563,8 +563,8 @@ void ZModflowAquiferProperty::LoadRowSection(int period, int species, int row)
     WaitScope wait;
     const int p = periodDependent ? GetEffectivePeriod(period) : -1;
     const int s = storedSpecies(species);
-    const int nlay = model->GetNumberOfLayers();
-    const int ncol = model->GetNumberOfColumns();
+    const int nlay = grid().GetNumberOfLayers();
+    const int ncol = grid().GetNumberOfColumns();
     ModelDataStore::readRowSection(modelId(), kTable, key, nlay, ncol, row, p, s, rowSectionValues, defaultValue);
     const int linked = linkedElevationType();
     if (linked >= 0)
@@ -581,9 +581,9 @@ void ZModflowAquiferProperty::LoadColumnSection(int period, int species, int col
     WaitScope wait;
     const int p = periodDependent ? GetEffectivePeriod(period) : -1;
     const int s = storedSpecies(species);
-    const int nlay = model->GetNumberOfLayers();
-    const int nrow = model->GetNumberOfRows();
-    const int ncol = model->GetNumberOfColumns();
+    const int nlay = grid().GetNumberOfLayers();
+    const int nrow = grid().GetNumberOfRows();
+    const int ncol = grid().GetNumberOfColumns();
     ModelDataStore::readColumnSection(modelId(), kTable, key, nlay, nrow, ncol, column, p, s, columnSectionValues,
                                        defaultValue);
     const int linked = linkedElevationType();
@@ -601,11 +601,11 @@ void ZModflowAquiferProperty::SaveRowSection(int period, int species, int row, b
         return;
     const int p = storedPeriod(period);
     const int s = storedSpecies(species);
-    const int nlay = model->GetNumberOfLayers();
-    const int ncol = model->GetNumberOfColumns();
+    const int nlay = grid().GetNumberOfLayers();
+    const int ncol = grid().GetNumberOfColumns();
     if (allLayers)
         sectionEditedLayers = everyLayer(nlay);
-    if (model->editingData != this || rowSectionValues.size() != nlay * ncol)
+    if (packageSet().editingData != this || rowSectionValues.size() != nlay * ncol)
         return;
     WaitScope wait;
     ModelDataStore::writeRowSection(modelId(), kTable, key, nlay, ncol, row, p, s, rowSectionValues,
@@ -623,12 +623,12 @@ void ZModflowAquiferProperty::SaveColumnSection(int period, int species, int col
         return;
     const int p = storedPeriod(period);
     const int s = storedSpecies(species);
-    const int nlay = model->GetNumberOfLayers();
-    const int nrow = model->GetNumberOfRows();
-    const int ncol = model->GetNumberOfColumns();
+    const int nlay = grid().GetNumberOfLayers();
+    const int nrow = grid().GetNumberOfRows();
+    const int ncol = grid().GetNumberOfColumns();
     if (allLayers)
         sectionEditedLayers = everyLayer(nlay);
-    if (model->editingData != this || columnSectionValues.size() != nlay * nrow)
+    if (packageSet().editingData != this || columnSectionValues.size() != nlay * nrow)
         return;
     WaitScope wait;
     ModelDataStore::writeColumnSection(modelId(), kTable, key, nlay, nrow, ncol, column, p, s, columnSectionValues,
@@ -675,9 +675,9 @@ QList<double>* ZModflowAquiferProperty::boundCache() const
     if (!model)
         return nullptr;
     if (dataType == XEnum::MDT_IBOUND)
-        return &model->currentLayerIBOUND;
+        return &grid().currentLayerIBOUND;
     if (dataType == XEnum::MDT_ICBOUND)
-        return &model->currentLayerICBOUND;
+        return &grid().currentLayerICBOUND;
     return nullptr;
 }
 
@@ -703,7 +703,7 @@ void ZModflowAquiferProperty::reloadBoundCache()
 
 int ZModflowAquiferProperty::currentCellIndex2D() const
 {
-    return model ? model->currentColumn + model->currentRow * qMax(0, model->GetNumberOfColumns()) : -1;
+    return model ? grid().currentColumn + grid().currentRow * qMax(0, grid().GetNumberOfColumns()) : -1;
 }
 
 ArrayValueEdit ZModflowAquiferProperty::valueEdit(ArrayValueEdit::Target target, const QString& title,
@@ -735,7 +735,7 @@ void ZModflowAquiferProperty::acceptValue(double oldValue, double value)
 QString ZModflowAquiferProperty::neighbourOf(int layer, int& neighbourLayer) const
 {
     const int linked = linkedElevationType();
-    const int layers = model ? model->GetNumberOfLayers() : 0;
+    const int layers = model ? grid().GetNumberOfLayers() : 0;
     neighbourLayer = linked == XEnum::MDT_CellBottom ? layer - 1 : layer + 1;
     if (linked < 0 || layer < 0 || neighbourLayer < 0 || neighbourLayer >= layers)
         return QString();
@@ -824,8 +824,8 @@ bool ZModflowAquiferProperty::applyCurrentCell(double value)
     currentCellValue = value;
     updateBoundCache(i, value);
     writeCell(i, value, true);
-    if (model && model->modelItem)
-        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    if (model && modelTreeItem())
+        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
     if (isElevation())
         reloadMnw2();
     return true;
@@ -863,7 +863,7 @@ void ZModflowAquiferProperty::applyReset(double value, int scope)
     else if (scope == 0)
         layers = {currentLayer()};
     else
-        layers = everyLayer(model ? model->GetNumberOfLayers() : 0);
+        layers = everyLayer(model ? grid().GetNumberOfLayers() : 0);
     WaitScope wait;
     for (int layer : layers) {
         ModelDataStore::writeDoubleList(id, kTable, key, layer, period, species, currentValues);
@@ -884,8 +884,8 @@ void ZModflowAquiferProperty::applyReset(double value, int scope)
     }
     if (notifyCellDataChanged)
         announceCellDataChanged();
-    if (model && model->modelItem)
-        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    if (model && modelTreeItem())
+        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -893,11 +893,11 @@ void ZModflowAquiferProperty::applyReset(double value, int scope)
 
 void ZModflowAquiferProperty::applyToPolygonCells(const ZPolygon2D& polygon, double value)
 {
-    if (!model || !model->discretization)
+    if (!model || !grid().discretization)
         return;
     ZPolygon2D withValue = polygon;
     withValue.values = {value};
-    const QList<cell> records = ZModflowShapeCells(*model->discretization).GetCellsInPolygon(withValue);
+    const QList<cell> records = ZModflowShapeCells(*grid().discretization).GetCellsInPolygon(withValue);
     ShapeValueApplication::applyPolygonRecords(0, records, 0, currentValues);
     setModifiedFlags();
 }
@@ -986,7 +986,7 @@ void ZModflowAquiferProperty::DisplayPolygonStatistics()
 {
     int local = -1;
     const ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
-    if (!polygon || !model || !model->discretization)
+    if (!polygon || !model || !grid().discretization)
         return;
     ShowPolygonStatistics(*polygon, currentValues);
 }
@@ -997,7 +997,7 @@ void ZModflowAquiferProperty::ShowPolygonStatistics(const ZPolygon2D& polygon, c
     QList<double> ibound;
     ModelDataStore::readDoubleList(modelId(), kTable, modelDataTypeName(XEnum::MDT_IBOUND), currentLayer(), -1, -1,
                                     ibound);
-    const QList<cell> cells = ZModflowShapeCells(*model->discretization).GetCellsInPolygon(polygon);
+    const QList<cell> cells = ZModflowShapeCells(*grid().discretization).GetCellsInPolygon(polygon);
     int active = 0;
     double sum = 0.0;
     if (cells.size() <= values.size()) {
@@ -1039,15 +1039,15 @@ int sumOf(const QList<int>& counts)
 
 void ZModflowAquiferProperty::RefineLoadedLayerInPlane(const QList<int>& columnCounts, const QList<int>& rowCounts)
 {
-    newRowCount = model->GetNumberOfRows();
-    newColumnCount = model->GetNumberOfColumns();
+    newRowCount = grid().GetNumberOfRows();
+    newColumnCount = grid().GetNumberOfColumns();
     RefineColumns(columnCounts);
     RefineRows(rowCounts);
 }
 
 int ZModflowAquiferProperty::RefineColumns(const QList<int>& counts)
 {
-    const int ncol = model ? model->GetNumberOfColumns() : 0;
+    const int ncol = model ? grid().GetNumberOfColumns() : 0;
     newColumnCount = sumOf(counts);
     if (newColumnCount == ncol || counts.size() != ncol || currentValues.size() < newRowCount * ncol)
         return newColumnCount;
@@ -1058,7 +1058,7 @@ int ZModflowAquiferProperty::RefineColumns(const QList<int>& counts)
 
 int ZModflowAquiferProperty::RefineRows(const QList<int>& counts)
 {
-    const int nrow = model ? model->GetNumberOfRows() : 0;
+    const int nrow = model ? grid().GetNumberOfRows() : 0;
     newRowCount = sumOf(counts);
     if (newRowCount == nrow || counts.size() != nrow || currentValues.size() < nrow * newColumnCount)
         return newRowCount;
@@ -1114,8 +1114,8 @@ void ZModflowAquiferProperty::RefineGridData(const QList<int>& columnCounts, con
     if (isElevation() || !model)
         return;
     const auto resample = [&] {
-        newRowCount = model->GetNumberOfRows();
-        newColumnCount = model->GetNumberOfColumns();
+        newRowCount = grid().GetNumberOfRows();
+        newColumnCount = grid().GetNumberOfColumns();
         RefineColumns(columnCounts);
         RefineRows(rowCounts);
     };
@@ -1129,7 +1129,7 @@ void ZModflowAquiferProperty::RefineGridData(const QList<int>& columnCounts, con
         const bool divided = dataType == XEnum::MDT_T || dataType == XEnum::MDT_S
                              || dataType == XEnum::MDT_MT3DSSM_MassLoading;
         int newIndex = sumOf(layerCounts);
-        for (int n = qMin(model->GetNumberOfLayers(), layerCounts.size()) - 1; n >= 0; --n) {
+        for (int n = qMin(grid().GetNumberOfLayers(), layerCounts.size()) - 1; n >= 0; --n) {
             LoadData(period, n, species, true, true);
             if (currentValues.isEmpty())
                 continue;
@@ -1141,8 +1141,8 @@ void ZModflowAquiferProperty::RefineGridData(const QList<int>& columnCounts, con
                 SaveData(period, --newIndex, species);
         }
     }
-    if (model->discretization)
-        model->discretization->ResetCachedValues();
+    if (grid().discretization)
+        grid().discretization->ResetCachedValues();
     startColumn = 1;
     endColumn = newColumnCount;
     startRow = 1;
@@ -1181,7 +1181,7 @@ void ZModflowAquiferProperty::GetRowSectionCellValue(int index3D)
     int column, row, layer;
     if (!splitIndex(model, index3D, column, row, layer))
         return;
-    const int s = layer * model->GetNumberOfColumns() + column;
+    const int s = layer * grid().GetNumberOfColumns() + column;
     if (s >= 0 && s < rowSectionValues.size())
         rowSectionCellValue = rowSectionValues.at(s);
 }
@@ -1191,7 +1191,7 @@ void ZModflowAquiferProperty::GetColumnSectionCellValue(int index3D)
     int column, row, layer;
     if (!splitIndex(model, index3D, column, row, layer))
         return;
-    const int s = layer * model->GetNumberOfRows() + row;
+    const int s = layer * grid().GetNumberOfRows() + row;
     if (s >= 0 && s < columnSectionValues.size())
         columnSectionCellValue = columnSectionValues.at(s);
 }
@@ -1215,9 +1215,9 @@ bool pasteIntoSection(ZModflowAquiferProperty& array, SectionEdit edit, int laye
     ZModflowData* model = array.model;
     const int i = column + row * model->GetNumberOfColumns();
     // The loaded layer is what the edit stores at its end: it must not undo the section's change.
-    if (layer == model->currentLayer && i < array.currentValues.size())
+    if (layer == model->grid.currentLayer && i < array.currentValues.size())
         array.currentValues[i] = edit.value;
-    if (layer == model->currentLayer)
+    if (layer == model->grid.currentLayer)
         array.updateBoundCache(i, edit.value);
     array.setModifiedFlags();
     if (!autoAdjust(array))
@@ -1226,7 +1226,7 @@ bool pasteIntoSection(ZModflowAquiferProperty& array, SectionEdit edit, int laye
     const bool bottom = array.dataType == XEnum::MDT_CellBottom;
     const int neighbour = top ? layer - 1 : layer + 1;
     const int linkedPosition = edit.position + (top ? -edit.stride : edit.stride);
-    if ((top || bottom) && neighbour >= 0 && neighbour < model->GetNumberOfLayers() && linkedPosition >= 0
+    if ((top || bottom) && neighbour >= 0 && neighbour < model->grid.GetNumberOfLayers() && linkedPosition >= 0
         && linkedPosition < edit.linked.size()) {
         edit.linked[linkedPosition] = edit.value;
         addOnce(array.sectionEditedLayers, neighbour);
@@ -1240,7 +1240,7 @@ bool ZModflowAquiferProperty::SetRowSectionCellValue(int layer, int row, int col
 {
     if (!model)
         return false;
-    const int ncol = model->GetNumberOfColumns();
+    const int ncol = grid().GetNumberOfColumns();
     return pasteIntoSection(*this, {rowSectionValues, linkedRowSectionValues, rowSectionCellValue, column + layer * ncol, ncol},
                             layer, row, column);
 }
@@ -1249,7 +1249,7 @@ bool ZModflowAquiferProperty::SetColumnSectionCellValue(int layer, int row, int 
 {
     if (!model)
         return false;
-    const int nrow = model->GetNumberOfRows();
+    const int nrow = grid().GetNumberOfRows();
     return pasteIntoSection(*this,
                             {columnSectionValues, linkedColumnSectionValues, columnSectionCellValue, row + layer * nrow, nrow},
                             layer, row, column);
@@ -1257,14 +1257,14 @@ bool ZModflowAquiferProperty::SetColumnSectionCellValue(int layer, int row, int 
 
 int ZModflowAquiferProperty::sectionPosition(bool rowSection, int layer, int row, int column) const
 {
-    const int stride = rowSection ? model->GetNumberOfColumns() : model->GetNumberOfRows();
+    const int stride = rowSection ? grid().GetNumberOfColumns() : grid().GetNumberOfRows();
     return (rowSection ? column : row) + layer * stride;
 }
 
 std::optional<ArrayValueEdit> ZModflowAquiferProperty::sectionEditRequest(bool rowSection, int layer, int row,
                                                                           int column) const
 {
-    if (!model || !model->discretization)
+    if (!model || !grid().discretization)
         return std::nullopt;
     const QList<double>& section = rowSection ? rowSectionValues : columnSectionValues;
     const int position = sectionPosition(rowSection, layer, row, column);
@@ -1272,7 +1272,7 @@ std::optional<ArrayValueEdit> ZModflowAquiferProperty::sectionEditRequest(bool r
     // shows the species' values and its row alone takes the edit.
     double old = 0.0;
     if (!speciesDependent)
-        old = model->GetCellValue(model->GetCellIndex3D(column, row, layer), key);
+        old = model->GetCellValue(grid().GetCellIndex3D(column, row, layer), key);
     else if (position >= 0 && position < section.size())
         old = section.at(position);
     else
@@ -1288,17 +1288,17 @@ std::optional<ArrayValueEdit> ZModflowAquiferProperty::sectionEditRequest(bool r
 bool ZModflowAquiferProperty::applySectionCell(bool rowSection, int layer, int row, int column,
                                                const ArrayValueEdit::Field& field)
 {
-    if (!model || !model->discretization)
+    if (!model || !grid().discretization)
         return false;
     const double value = field.value;
     acceptValue(field.shown, value);
     if (!modified)
         return false;
-    const int i = model->GetCellIndex2D(column, row);
-    const int index3D = model->GetCellIndex3D(column, row, layer);
+    const int i = grid().GetCellIndex2D(column, row);
+    const int index3D = grid().GetCellIndex3D(column, row, layer);
     QList<double>& section = rowSection ? rowSectionValues : columnSectionValues;
     QList<double>& linked = rowSection ? linkedRowSectionValues : linkedColumnSectionValues;
-    const int stride = rowSection ? model->GetNumberOfColumns() : model->GetNumberOfRows();
+    const int stride = rowSection ? grid().GetNumberOfColumns() : grid().GetNumberOfRows();
     const int position = sectionPosition(rowSection, layer, row, column);
     (rowSection ? rowSectionCellValue : columnSectionCellValue) = value;
     if (layer == currentLayer() && i >= 0 && i < currentValues.size())
@@ -1323,8 +1323,8 @@ bool ZModflowAquiferProperty::applySectionCell(bool rowSection, int layer, int r
             linked[linkedPosition] = value;
         addOnce(sectionEditedLayers, neighbour);
     }
-    if (model->modelItem && layer == currentLayer() && row == model->currentRow && column == model->currentColumn)
-        model->modelItem->ShowData(index3D);
+    if (modelTreeItem() && layer == currentLayer() && row == grid().currentRow && column == grid().currentColumn)
+        modelTreeItem()->ShowData(index3D);
     return true;
 }
 

@@ -83,12 +83,12 @@ void ZModflowAquiferPropertyEditWraper::AddProperty(ZModflowAquiferProperty* mem
 
 int ZModflowAquiferPropertyEditWraper::currentLayer() const
 {
-    return model ? model->currentLayer : 0;
+    return model ? grid().currentLayer : 0;
 }
 
 int ZModflowAquiferPropertyEditWraper::cellCount() const
 {
-    return model ? qMax(0, model->GetNumberOfColumns() * model->GetNumberOfRows()) : 0;
+    return model ? qMax(0, grid().GetNumberOfColumns() * grid().GetNumberOfRows()) : 0;
 }
 
 void ZModflowAquiferPropertyEditWraper::ResetSectionCache()
@@ -115,8 +115,8 @@ bool ZModflowAquiferPropertyEditWraper::SaveData(int, int layer, int)
             && saved;
     for (ZModflowAquiferProperty* m : members) {
         saved = ModelDataStore::writeDoubleList(id, kTable, m->key, layer, -1, -1, m->currentValues) && saved;
-        if (modified && notifyCellDataChanged && model && model->modelItem) {
-            model->modelItem->EmitCellDataChanged(m->key);
+        if (modified && notifyCellDataChanged && model && modelTreeItem()) {
+            modelTreeItem()->EmitCellDataChanged(m->key);
             m->cellDataChangedMark = true;
             cellDataChangedMark = true;
         }
@@ -159,7 +159,7 @@ void ZModflowAquiferPropertyEditWraper::InitializeData()
         return;
     ClearPolygonsAndPolylines();
     const QString id = modelId();
-    const int layers = model->GetNumberOfLayers();
+    const int layers = grid().GetNumberOfLayers();
     for (int layer = 0; layer < layers; ++layer) {
         ZModflowUtility::savePolygonsToDBXML(id, kTable, key + kPolygonsSuffix, layer, -1, -1, polygons);
         ZModflowUtility::savePolylinesToDBXML(id, kTable, key + kPolylinesSuffix, layer, -1, -1, polylines);
@@ -182,7 +182,7 @@ bool ZModflowAquiferPropertyEditWraper::SetCurrentCellValue()
 {
     if (!model)
         return false;
-    const int i = model->GetCurrentCellIndex2D();
+    const int i = grid().GetCurrentCellIndex2D();
     bool changed = false;
     for (ZModflowAquiferProperty* m : members) {
         if (i < 0 || i >= m->currentValues.size() || !differs(m->currentValues.at(i), m->currentCellValue))
@@ -245,7 +245,7 @@ void ZModflowAquiferPropertyEditWraper::ShowRowSection(int row, const SectionHig
 {
     if (!model || !highlight || members.isEmpty())
         return;
-    LoadRowSection(model->currentStressPeriod, model->currentSpeciesIndex, row);
+    LoadRowSection(grid().currentStressPeriod, grid().currentSpeciesIndex, row);
     highlight(members.first()->rowSectionValues);
 }
 
@@ -253,7 +253,7 @@ void ZModflowAquiferPropertyEditWraper::ShowColumnSection(int column, const Sect
 {
     if (!model || !highlight || members.isEmpty())
         return;
-    LoadColumnSection(model->currentStressPeriod, model->currentSpeciesIndex, column);
+    LoadColumnSection(grid().currentStressPeriod, grid().currentSpeciesIndex, column);
     highlight(members.first()->columnSectionValues);
 }
 
@@ -271,11 +271,11 @@ QList<int> layerList(int count)
 
 void ZModflowAquiferPropertyEditWraper::SaveRowSection(int, int, int row, bool allLayers)
 {
-    if (!model || model->editingData != this)
+    if (!model || packageSet().editingData != this)
         return;
     WaitScope wait;
-    const int nlay = model->GetNumberOfLayers();
-    const int ncol = model->GetNumberOfColumns();
+    const int nlay = grid().GetNumberOfLayers();
+    const int ncol = grid().GetNumberOfColumns();
     for (ZModflowAquiferProperty* m : members) {
         if (allLayers)
             m->sectionEditedLayers = layerList(nlay);
@@ -287,12 +287,12 @@ void ZModflowAquiferPropertyEditWraper::SaveRowSection(int, int, int row, bool a
 
 void ZModflowAquiferPropertyEditWraper::SaveColumnSection(int, int, int column, bool allLayers)
 {
-    if (!model || model->editingData != this)
+    if (!model || packageSet().editingData != this)
         return;
     WaitScope wait;
-    const int nlay = model->GetNumberOfLayers();
-    const int nrow = model->GetNumberOfRows();
-    const int ncol = model->GetNumberOfColumns();
+    const int nlay = grid().GetNumberOfLayers();
+    const int nrow = grid().GetNumberOfRows();
+    const int ncol = grid().GetNumberOfColumns();
     for (ZModflowAquiferProperty* m : members) {
         if (allLayers)
             m->sectionEditedLayers = layerList(nlay);
@@ -356,8 +356,8 @@ double ZModflowAquiferPropertyEditWraper::GetCellValue(int index3D, int memberIn
     if (!model || memberIndex < 0 || memberIndex >= members.size())
         return 0.0;
     int column = 0, row = 0, layer = 0;
-    model->GetColumnRowLayer(column, row, layer, index3D);
-    const int i = model->GetCellIndex2D(column, row);
+    grid().GetColumnRowLayer(column, row, layer, index3D);
+    const int i = grid().GetCellIndex2D(column, row);
     const QList<double>& values = members.at(memberIndex)->currentValues;
     return i >= 0 && i < values.size() ? values.at(i) : 0.0;
 }
@@ -403,8 +403,8 @@ void ZModflowAquiferPropertyEditWraper::UpdateBinaryFile(int layer)
 {
     for (ZModflowAquiferProperty* m : members)
         storeMemberLayer(*m, layer);
-    if (model && model->modelItem)
-        model->modelItem->ShowData(-1);
+    if (model && modelTreeItem())
+        modelTreeItem()->ShowData(-1);
 }
 
 void ZModflowAquiferPropertyEditWraper::CreateLayerBinaryFiles(bool force)
@@ -465,24 +465,24 @@ void ZModflowAquiferPropertyEditWraper::applyToMembers(const QList<cell>& record
         currentValues = members.first()->currentValues;
     modified = true;
     markProjectChanged();
-    if (model && model->modelItem)
-        model->modelItem->ShowData(-1);
+    if (model && modelTreeItem())
+        modelTreeItem()->ShowData(-1);
 }
 
 void ZModflowAquiferPropertyEditWraper::ApplyPolygonData(int code)
 {
     int local = -1;
     const ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
-    if (!polygon || !model || !model->discretization)
+    if (!polygon || !model || !grid().discretization)
         return;
-    applyToMembers(ZModflowShapeCells(*model->discretization).GetCellsInPolygon(*polygon), false, code);
+    applyToMembers(ZModflowShapeCells(*grid().discretization).GetCellsInPolygon(*polygon), false, code);
 }
 
 void ZModflowAquiferPropertyEditWraper::ApplyAllPolygonData(int code, const ZModflowShapeCells::Progress& progress)
 {
-    if (!model || !model->discretization)
+    if (!model || !grid().discretization)
         return;
-    applyToMembers(ZModflowShapeCells(*model->discretization).GetCellsInPolygons(polygons, progress), false, code);
+    applyToMembers(ZModflowShapeCells(*grid().discretization).GetCellsInPolygons(polygons, progress), false, code);
 }
 
 void ZModflowAquiferPropertyEditWraper::ApplyPolylineData(bool)
@@ -490,16 +490,16 @@ void ZModflowAquiferPropertyEditWraper::ApplyPolylineData(bool)
     const int picked = display().pickedPolylineVertex();
     int local = -1;
     const ZBaseline2D* polyline = picked < 0 ? nullptr : GetPolylineByVertex(picked, local, true);
-    if (!polyline || local < 0 || local >= polyline->vertices.size() || !model || !model->discretization)
+    if (!polyline || local < 0 || local >= polyline->vertices.size() || !model || !grid().discretization)
         return;
-    applyToMembers(ZModflowShapeCells(*model->discretization).GetCellsAlongPolyline(*polyline), true, 0);
+    applyToMembers(ZModflowShapeCells(*grid().discretization).GetCellsAlongPolyline(*polyline), true, 0);
 }
 
 void ZModflowAquiferPropertyEditWraper::ApplyAllPolylineData(bool, const ZModflowShapeCells::Progress&)
 {
-    if (!model || !model->discretization)
+    if (!model || !grid().discretization)
         return;
-    applyToMembers(ZModflowShapeCells(*model->discretization).GetCellsAlongPolylines(polylines), true, 0);
+    applyToMembers(ZModflowShapeCells(*grid().discretization).GetCellsAlongPolylines(polylines), true, 0);
 }
 
 void ZModflowAquiferPropertyEditWraper::calculateOnFirst(void (PackageLayerSums::*operation)())
@@ -597,8 +597,8 @@ bool ZModflowAquiferPropertyEditWraper::FinishEdit(EditEnd end)
     steps.restore = [this] { return RestoreBackup(); };
     steps.discarded = [this] {
         for (ZModflowAquiferProperty* m : members) {
-            if (m->cellDataChangedMark && model && model->modelItem)
-                model->modelItem->EmitCellDataChanged(m->key);
+            if (m->cellDataChangedMark && model && modelTreeItem())
+                modelTreeItem()->EmitCellDataChanged(m->key);
             m->cellDataChangedMark = false;
         }
     };
@@ -650,8 +650,8 @@ void ZModflowAquiferPropertyEditWraper::setWrapperModified(bool value)
 
 void ZModflowAquiferPropertyEditWraper::showCurrentCell()
 {
-    if (model && model->modelItem)
-        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    if (model && modelTreeItem())
+        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
 }
 
 std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::shapeEditRequest(bool polygon)
@@ -707,12 +707,12 @@ void ZModflowAquiferPropertyEditWraper::previewShapeEdit(const ArrayValueEdit& e
 {
     const int index = edit.shape;
     if (edit.target != ArrayValueEdit::Target::Polygon || which < 0 || which > 1 || index < 0
-        || index >= polygons.size() || !model || !model->discretization)
+        || index >= polygons.size() || !model || !grid().discretization)
         return;
     ZPolygon2D withValue = polygons.at(index);
     withValue.values = QList<double>{ShapeValues::noValue, ShapeValues::noValue};
     withValue.values[which] = value;
-    applyToMember(which, ZModflowShapeCells(*model->discretization).GetCellsInPolygon(withValue),
+    applyToMember(which, ZModflowShapeCells(*grid().discretization).GetCellsInPolygon(withValue),
                   ShapeValueApplication::Replace);
     if (which == 0)
         currentValues = members.first()->currentValues;
@@ -763,7 +763,7 @@ std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::cellEditRequest
 
 std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::currentCellRequest() const
 {
-    const int i = model->GetCurrentCellIndex2D();
+    const int i = grid().GetCurrentCellIndex2D();
     double shown[2];
     for (int n = 0; n < 2; ++n) {
         const QList<double>& values = members.at(n)->currentValues;
@@ -776,7 +776,7 @@ std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::currentCellRequ
 
 std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::resetRequest() const
 {
-    const int i = model->GetCurrentCellIndex2D();
+    const int i = grid().GetCurrentCellIndex2D();
     double shown[2];
     for (int n = 0; n < 2; ++n) {
         const ZModflowAquiferProperty& m = *members.at(n);
@@ -790,9 +790,9 @@ std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::resetRequest() 
 std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::rowSectionRequest(int layer, int row,
                                                                                    int column) const
 {
-    if (!model->discretization)
+    if (!grid().discretization)
         return std::nullopt;
-    const int index3D = model->GetCellIndex3D(column, row, layer);
+    const int index3D = grid().GetCellIndex3D(column, row, layer);
     double shown[2];
     for (int m = 0; m < 2; ++m)
         shown[m] = model->GetCellValue(index3D, members.at(m)->key);
@@ -823,19 +823,19 @@ bool ZModflowAquiferPropertyEditWraper::applyCellEdit(const ArrayValueEdit& edit
 
 bool ZModflowAquiferPropertyEditWraper::applyRowSectionCell(const ArrayValueEdit& edit)
 {
-    if (!model->discretization)
+    if (!grid().discretization)
         return false;
     const int layer = edit.layer;
     const int row = edit.row;
     const int column = edit.column;
-    const int i = model->GetCellIndex2D(column, row);
-    const int index3D = model->GetCellIndex3D(column, row, layer);
+    const int i = grid().GetCellIndex2D(column, row);
+    const int index3D = grid().GetCellIndex3D(column, row, layer);
     setWrapperModified(isChange(edit));
     for (ZModflowAquiferProperty* m : members)
         m->modified = modified;
     if (!modified)
         return false;
-    const int ncol = model->GetNumberOfColumns();
+    const int ncol = grid().GetNumberOfColumns();
     for (int n = 0; n < 2; ++n) {
         ZModflowAquiferProperty& m = *members.at(n);
         const double v = edit.fields.at(n).value;
@@ -849,14 +849,14 @@ bool ZModflowAquiferPropertyEditWraper::applyRowSectionCell(const ArrayValueEdit
             m.rowSectionValues[position] = v;
     }
     currentValues = members.first()->currentValues;
-    if (model->modelItem && layer == currentLayer() && row == model->currentRow && column == model->currentColumn)
-        model->modelItem->ShowData(index3D);
+    if (modelTreeItem() && layer == currentLayer() && row == grid().currentRow && column == grid().currentColumn)
+        modelTreeItem()->ShowData(index3D);
     return true;
 }
 
 bool ZModflowAquiferPropertyEditWraper::applyCurrentCell(const ArrayValueEdit& edit)
 {
-    const int i = model->GetCurrentCellIndex2D();
+    const int i = grid().GetCurrentCellIndex2D();
     for (const ZModflowAquiferProperty* m : members)
         if (i < 0 || i >= m->currentValues.size())
             return false;
@@ -877,7 +877,7 @@ bool ZModflowAquiferPropertyEditWraper::applyCurrentCell(const ArrayValueEdit& e
 void ZModflowAquiferPropertyEditWraper::applyReset(const ArrayValueEdit& edit)
 {
     setWrapperModified(true);
-    const QList<int> layers = edit.scope == 1 ? layerList(model->GetNumberOfLayers()) : QList<int>{currentLayer()};
+    const QList<int> layers = edit.scope == 1 ? layerList(grid().GetNumberOfLayers()) : QList<int>{currentLayer()};
     WaitScope wait;
     for (int n = 0; n < 2; ++n) {
         ZModflowAquiferProperty& m = *members.at(n);
@@ -887,8 +887,8 @@ void ZModflowAquiferPropertyEditWraper::applyReset(const ArrayValueEdit& edit)
         for (int layer : layers)
             storeMemberLayer(m, layer);
         m.modified = true;
-        if (model->modelItem && notifyCellDataChanged) {
-            model->modelItem->EmitCellDataChanged(m.key);
+        if (modelTreeItem() && notifyCellDataChanged) {
+            modelTreeItem()->EmitCellDataChanged(m.key);
             cellDataChangedMark = true;
         }
     }
@@ -900,7 +900,7 @@ void ZModflowAquiferPropertyEditWraper::DisplayPolygonStatistics()
 {
     int local = -1;
     const ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
-    if (!polygon || local < 0 || local >= polygon->points.size() || !model || !model->discretization
+    if (!polygon || local < 0 || local >= polygon->points.size() || !model || !grid().discretization
         || members.isEmpty())
         return;
     members.first()->ShowPolygonStatistics(*polygon, members.first()->currentValues);

@@ -145,7 +145,7 @@ QMap<QString, QList<double>> ZModflowArealPackage::GetDataMap() const
 
 QMap<QString, QList<double>> ZModflowArealPackage::GetValueRangeMap() const
 {
-    const double nlay = model ? gridOf(model)->GetNumberOfLayers() : 1;
+    const double nlay = model ? grid().GetNumberOfLayers() : 1;
     QMap<QString, QList<double>> ranges;
     for (int v = 0; v < variableCount(); ++v) {
         const ArealArray& array = m_arrays.at(arrayOfVariable(v));
@@ -173,7 +173,7 @@ void ZModflowArealPackage::SetDataMap(const QMap<QString, QList<double>>& map)
 
 int ZModflowArealPackage::cellCount() const
 {
-    return model ? gridOf(model)->GetNumberOfColumns() * gridOf(model)->GetNumberOfRows() : 0;
+    return model ? grid().GetNumberOfColumns() * grid().GetNumberOfRows() : 0;
 }
 
 void ZModflowArealPackage::ClearCurrentData()
@@ -260,7 +260,7 @@ bool ZModflowArealPackage::LoadData(int period, int, int, bool force, bool withS
 void ZModflowArealPackage::refreshDisplayCells()
 {
     displayCells.clear();
-    const int ncol = model ? gridOf(model)->GetNumberOfColumns() : 0;
+    const int ncol = model ? grid().GetNumberOfColumns() : 0;
     const QList<double>& first = *storedArray(0);
     for (int i = 0; ncol > 0 && i < first.size(); ++i) {
         if (first.at(i) == 0.0)
@@ -268,7 +268,7 @@ void ZModflowArealPackage::refreshDisplayCells()
         ModflowCell cell;
         cell.Column = i % ncol;
         cell.Row = i / ncol;
-        cell.Layer = gridOf(model)->currentLayer;
+        cell.Layer = grid().currentLayer;
         cell.cellindex2D = i;
         cell.values[0] = first.at(i);
         displayCells << cell;
@@ -295,8 +295,8 @@ bool ZModflowArealPackage::SaveData(int period, int, int)
         SetPeriodStatus(period, 1, 1);
     SetBasicSettingsXML();
     if (modified) {
-        if (model && treeItemOf(model))
-            treeItemOf(model)->EmitCellDataChanged(key);
+        if (model && modelTreeItem())
+            modelTreeItem()->EmitCellDataChanged(key);
         m_bChanged = true;
     }
     return result;
@@ -348,7 +348,7 @@ bool ZModflowArealPackage::LoadStaticArrays()
 
 void ZModflowArealPackage::InitializeData()
 {
-    const int period = model ? gridOf(model)->currentStressPeriod : 0;
+    const int period = model ? grid().currentStressPeriod : 0;
     if (HasPeriodData(period))
         return;
     UnloadData();
@@ -426,8 +426,8 @@ double ZModflowArealPackage::GetCellValue(int index3D)
 double ZModflowArealPackage::GetCellValue(int index3D, int variable) const
 {
     const QList<double>* values = variableArray(variable);
-    const int ncol = model ? gridOf(model)->GetNumberOfColumns() : 0;
-    const int nrow = model ? gridOf(model)->GetNumberOfRows() : 0;
+    const int ncol = model ? grid().GetNumberOfColumns() : 0;
+    const int nrow = model ? grid().GetNumberOfRows() : 0;
     if (!values || ncol <= 0 || nrow <= 0 || index3D < 0)
         return 0.0;
     const int i = index3D % (ncol * nrow);
@@ -436,8 +436,8 @@ double ZModflowArealPackage::GetCellValue(int index3D, int variable) const
 
 QList<ZModflowArealPackage::PropertyRow> ZModflowArealPackage::CellInfoRows(int index3D)
 {
-    const int ncol = model ? gridOf(model)->GetNumberOfColumns() : 0;
-    const int nrow = model ? gridOf(model)->GetNumberOfRows() : 0;
+    const int ncol = model ? grid().GetNumberOfColumns() : 0;
+    const int nrow = model ? grid().GetNumberOfRows() : 0;
     if (ncol <= 0 || nrow <= 0 || index3D < 0)
         return {};
     const int i = index3D % (ncol * nrow);
@@ -469,7 +469,7 @@ bool ZModflowArealPackage::ApplySourceData(const QString& sourceKey, int sourceL
                                            int destinationPeriod)
 {
     QList<double>* target = variableArray(variable);
-    if (!target || !model || !gridOf(model)->discretization)
+    if (!target || !model || !grid().discretization)
         return false;
     currentValues = *target;
     bool stored = false;
@@ -483,8 +483,8 @@ bool ZModflowArealPackage::ApplySourceData(const QString& sourceKey, int sourceL
             modified = true;
     }
     currentValues.clear();
-    if (treeItemOf(model))
-        treeItemOf(model)->ShowData(-1);
+    if (modelTreeItem())
+        modelTreeItem()->ShowData(-1);
     return applied && stored;
 }
 
@@ -499,8 +499,8 @@ void ZModflowArealPackage::ModifyData(const QString& arrayKey, int variable, int
                                         allLayers, false);
         *target = currentValues;
     }
-    if (model && treeItemOf(model))
-        treeItemOf(model)->ShowData(-1);
+    if (model && modelTreeItem())
+        modelTreeItem()->ShowData(-1);
     currentValues.clear();
 }
 
@@ -535,8 +535,8 @@ void ZModflowArealPackage::finishArrayImport(const DataImportRequest&, bool impo
     if (imported)
         setModifiedFlags();
     currentValues.clear();
-    if (model && treeItemOf(model))
-        treeItemOf(model)->ShowData(-1);
+    if (model && modelTreeItem())
+        modelTreeItem()->ShowData(-1);
 }
 
 bool ZModflowArealPackage::exportToFile(const QString& fileName, int format, int variable,
@@ -613,9 +613,9 @@ void ZModflowArealPackage::finishShapeApply(bool store)
 {
     setModifiedFlags();
     if (store)
-        SaveData(model ? gridOf(model)->currentStressPeriod : 0, -1, -1);
-    if (model && treeItemOf(model))
-        treeItemOf(model)->ShowData(-1);
+        SaveData(model ? grid().currentStressPeriod : 0, -1, -1);
+    if (model && modelTreeItem())
+        modelTreeItem()->ShowData(-1);
 }
 
 // ---- Grid refinement ----
@@ -628,8 +628,8 @@ void ZModflowArealPackage::RefineGridPeriod(const QList<int>& columnCounts, cons
     if (!present.isEmpty()) {
         if (wholeRun)
             ReadSettings();  // the options that decide the layer refinement
-        m_newRowCount = gridOf(model)->GetNumberOfRows();
-        m_newColumnCount = gridOf(model)->GetNumberOfColumns();
+        m_newRowCount = grid().GetNumberOfRows();
+        m_newColumnCount = grid().GetNumberOfColumns();
         refineLayersOf(layerCounts, present);
         refineColumnsOf(columnCounts, present);
         refineRowsOf(rowCounts, present);
@@ -684,7 +684,7 @@ QList<int> ZModflowArealPackage::arraysOfSet(bool wholeRun) const
 
 int ZModflowArealPackage::refineColumnsOf(const QList<int>& counts, const QList<int>& arrays)
 {
-    const int ncol = model ? gridOf(model)->GetNumberOfColumns() : 0;
+    const int ncol = model ? grid().GetNumberOfColumns() : 0;
     m_newColumnCount = sumOfRefinementCounts(counts);
     if (m_newColumnCount == ncol || counts.size() != ncol)
         return m_newColumnCount;
@@ -696,7 +696,7 @@ int ZModflowArealPackage::refineColumnsOf(const QList<int>& counts, const QList<
 
 int ZModflowArealPackage::refineRowsOf(const QList<int>& counts, const QList<int>& arrays)
 {
-    const int nrow = model ? gridOf(model)->GetNumberOfRows() : 0;
+    const int nrow = model ? grid().GetNumberOfRows() : 0;
     m_newRowCount = sumOfRefinementCounts(counts);
     if (m_newRowCount == nrow || counts.size() != nrow)
         return m_newRowCount;
@@ -732,7 +732,7 @@ int ZModflowArealPackage::RefineLayers(const QList<int>& counts)
     for (int a = 0; a < m_arrays.size(); ++a)
         all << a;
     refineLayersOf(counts, all);
-    return model ? gridOf(model)->GetNumberOfLayers() : 0;
+    return model ? grid().GetNumberOfLayers() : 0;
 }
 
 void ZModflowArealPackage::refineLayersOf(const QList<int>& counts, const QList<int>& arrays)
@@ -784,7 +784,7 @@ QStringList ZModflowArealPackage::SearchPestParameters(bool filter)
     if (numberArray < 0 || !model)
         return {};
     std::map<int, Sum> used;
-    const int nper = gridOf(model)->GetNumberOfStressPeriods();
+    const int nper = grid().GetNumberOfStressPeriods();
     const int count = cellCount();
     for (int period = 0; period < nper; ++period) {
         if (!periodHasData(period))
@@ -821,7 +821,7 @@ PestEstimates::Taken ZModflowArealPackage::TakePestEstimates(const PestEstimates
     if (numberArray < 0 || !model)
         return taken;
     const ArealArray& values = m_arrays.at(pestValueArray());
-    const int nper = gridOf(model)->GetNumberOfStressPeriods();
+    const int nper = grid().GetNumberOfStressPeriods();
     for (int period = 0; period < nper; ++period)
         if (periodHasData(period))
             TakeArrayPestEstimates(values.key, m_arrays.at(numberArray).key, pestPrefix(), -1,

@@ -4,7 +4,6 @@
 #include "packages/ZModflowArealPackage.h"
 
 #include "tree/ZItemLink.h"
-#include "model/ModelParts.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
 
@@ -71,7 +70,7 @@ void ZModflowArealPackage::applyCellEdit(const EditRequest& request)
         for (int a = 0; a < count; ++a)
             (*storedArray(a))[i] = v.at(a);
     }
-    showCurrentCellAgain(treeItemOf(model));
+    showCurrentCellAgain(modelTreeItem());
 }
 
 QList<double> ZModflowArealPackage::shownShapeValues(const QList<double>& values) const
@@ -109,7 +108,7 @@ void ZModflowArealPackage::applyShapeEdit(const EditRequest& request)
     for (int a = 0; a < count; ++a)
         (*values)[a] = v.at(a);
     setEditorOptions(v.mid(count));
-    showCurrentCellAgain(treeItemOf(model));
+    showCurrentCellAgain(modelTreeItem());
     if (request.polygon)
         emit PolygonChanged();
     else

@@ -12,7 +12,6 @@
 #include "formats/ZModflowParameterFiles.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/PackageKindTable.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ModelDataStore.h"
@@ -79,11 +78,11 @@ void ZModflowArealPackage::writeRealArray(QTextStream& out, int array, int perio
     const ArealArray& written = m_arrays.at(array);
     const int numbers = parameterNumberArray();
     if (asTemplate && array == pestValueArray() && numbers >= 0) {
-        ZModflowUtility::writeTemplateArray(*fileModelOf(model), out, written.key, m_arrays.at(numbers).key, pestPrefix(),
+        ZModflowUtility::writeTemplateArray(*fileModel(), out, written.key, m_arrays.at(numbers).key, pestPrefix(),
                                             -1, period, -1, ncol, nrow, written.defaultValue, label);
         return;
     }
-    ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, written.key, -1, rowPeriod(array, period), -1, ncol, nrow,
+    ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, written.key, -1, rowPeriod(array, period), -1, ncol, nrow,
                                           written.defaultValue, print, label);
 }
 
@@ -91,7 +90,7 @@ void ZModflowArealPackage::writeLayerArray(QTextStream& out, int array, int peri
                                            const QString& label) const
 {
     const ArealArray& written = m_arrays.at(array);
-    ZModflowUtility::writeIntegerArrayFromDB(*fileModelOf(model), out, written.key, -1, rowPeriod(array, period), -1, ncol, nrow,
+    ZModflowUtility::writeIntegerArrayFromDB(*fileModel(), out, written.key, -1, rowPeriod(array, period), -1, ncol, nrow,
                                              int(written.defaultValue), print, label, false);
 }
 
@@ -100,10 +99,10 @@ int ZModflowArealPackage::WriteInputFile(QTextStream* log, const QString& folder
     if (!rebuildInputFile || !model)
         return -1;
     ReadSettings();
-    const int nper = gridOf(model)->GetNumberOfStressPeriods();
-    const int ncol = gridOf(model)->GetNumberOfColumns();
-    const int nrow = gridOf(model)->GetNumberOfRows();
-    const bool print = fileModelOf(model)->PrintInputValues();
+    const int nper = grid().GetNumberOfStressPeriods();
+    const int ncol = grid().GetNumberOfColumns();
+    const int nrow = grid().GetNumberOfRows();
+    const bool print = fileModel()->PrintInputValues();
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
         out << inputFileFirstLine() << "\r\n";
         out << optionLine();
@@ -136,10 +135,10 @@ int ZModflowArealPackage::WritePestTemplateFile(QTextStream* log, const QString&
         }
         QTextStream out(&file);
         out.setLocale(QLocale::c());
-        const int nper = gridOf(model)->GetNumberOfStressPeriods();
-        const int ncol = gridOf(model)->GetNumberOfColumns();
-        const int nrow = gridOf(model)->GetNumberOfRows();
-        const bool print = fileModelOf(model)->PrintInputValues();
+        const int nper = grid().GetNumberOfStressPeriods();
+        const int ncol = grid().GetNumberOfColumns();
+        const int nrow = grid().GetNumberOfRows();
+        const bool print = fileModel()->PrintInputValues();
         out << "ptf !\r\n";
         out << tr("#%1 Template File; Built by %2 %3\r\n")
                    .arg(m_qsDescription, ApplicationInfo::applicationName(), ApplicationInfo::versionText());
@@ -221,7 +220,7 @@ void ZModflowArealPackage::readParameterDefinitions(ImportFile& file)
         MF2KParameter parameter(line.toUpper(), true);
         if (!parameter.valid)
             ModflowInputReader::refuseAt(in, QStringLiteral("%1 cannot be read (Parval must be a finite number, NCLU a whole number)").arg(what));
-        QString problem = fileModelOf(model)->parameterNameProblem(parameter.PARNAM, ModflowInputReader::locationAt(in));
+        QString problem = fileModel()->parameterNameProblem(parameter.PARNAM, ModflowInputReader::locationAt(in));
         if (problem.isEmpty())
             problem = ZModflowUtility::parameterTypeProblem(parameter.PARTYP, {pestPrefix()}, importExtension().toUpper());
         if (!problem.isEmpty())
@@ -289,7 +288,7 @@ bool ZModflowArealPackage::importFile(QTextStream& log, const QString& requested
     setProgressStep(ProgressStep::Import);
     QString fileName = requestedName;
     int unit = ZModflowUtility::unknownUnit;
-    if (!fileModelOf(model)->LocateInputFile(&log, fileName, unit, importExtension()))
+    if (!fileModel()->LocateInputFile(&log, fileName, unit, importExtension()))
         return false;
     QFile source(fileName);
     if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -298,8 +297,8 @@ bool ZModflowArealPackage::importFile(QTextStream& log, const QString& requested
     }
     QTextStream in(&source);
     const ModflowInputReader lines(in, fileName);
-    ImportFile file{in, log, unit, runSettingsOf(model)->freeFormatInput, withParameters, 0, {}, {}, true};
-    const int nper = gridOf(model)->GetNumberOfStressPeriods();
+    ImportFile file{in, log, unit, runSettings().freeFormatInput, withParameters, 0, {}, {}, true};
+    const int nper = grid().GetNumberOfStressPeriods();
     try {
         QString line;
         do
@@ -310,7 +309,7 @@ bool ZModflowArealPackage::importFile(QTextStream& log, const QString& requested
             readParameterDefinitions(file);
         for (int period = 0; period < nper; ++period) {
             setProgressStep(ProgressStep::Import, ProgressStep::StressPeriod, period + 1, nper);
-            tickProgressOf(model);
+            tickProgress();
             importPeriod(file, period);
         }
         finishImport();
@@ -350,7 +349,7 @@ void ZModflowArealPackage::checkImportRange(ImportFile& file, const ArealArray::
         }
     if (outside == 0)
         return;
-    const int ncol = gridOf(model)->GetNumberOfColumns();
+    const int ncol = grid().GetNumberOfColumns();
     const double most = std::numeric_limits<double>::max();
     const QString bounds = range.upper == most    ? QStringLiteral("below %1").arg(range.lower)
                            : range.lower == -most ? QStringLiteral("above %1").arg(range.upper)
@@ -398,7 +397,7 @@ QList<double> ZModflowArealPackage::importRealRow(ImportFile& file, const QStrin
 {
     const QString logged = readLine.isEmpty() ? QStringLiteral("......Read ") + label : readLine;
     const QList<double> values = readLogged(file, logged, [&] {
-        return ZModflowUtility::requireRealArray(*fileModelOf(model), file.unit, file.in, cellCount(),
+        return ZModflowUtility::requireRealArray(*fileModel(), file.unit, file.in, cellCount(),
                                                  arrayWhat(label, rowPeriod));
     });
     storeImported(file, key, rowPeriod, label, logged, values);
@@ -453,10 +452,10 @@ QList<double> ZModflowArealPackage::importLayerArray(ImportFile& file, int perio
 {
     const QString logged = readLine.isEmpty() ? QStringLiteral("......Read ") + label : readLine;
     const QList<int> layers = readLogged(file, logged, [&] {
-        const QList<int> read = ZModflowUtility::requireIntegerArray(*fileModelOf(model), file.unit, file.in, cellCount(),
+        const QList<int> read = ZModflowUtility::requireIntegerArray(*fileModel(), file.unit, file.in, cellCount(),
                                                                      arrayWhat(label, period));
-        requireLayersOfTheModel(file.in, read, m_arrays.at(array).layerRange, gridOf(model)->GetNumberOfLayers(),
-                                gridOf(model)->GetNumberOfColumns(), arrayWhat(label, period));
+        requireLayersOfTheModel(file.in, read, m_arrays.at(array).layerRange, grid().GetNumberOfLayers(),
+                                grid().GetNumberOfColumns(), arrayWhat(label, period));
         return read;
     });
     QList<double> values;
@@ -490,14 +489,14 @@ void ZModflowArealPackage::importParameterArray(ImportFile& file, int period, in
             name += QLatin1Char('_') + values.at(1);
         names << name;
     }
-    const QString problem = ZModflowUtility::arrayParameterProblem(*fileModelOf(model), parameterType, names, file.parameters);
+    const QString problem = ZModflowUtility::arrayParameterProblem(*fileModel(), parameterType, names, file.parameters);
     if (!problem.isEmpty())
         ModflowInputReader::refuseAt(file.in, problem);
-    if (const QString note = ZModflowUtility::clusterOfNoCellNote(*fileModelOf(model), parameterType, names, file.parameters);
+    if (const QString note = ZModflowUtility::clusterOfNoCellNote(*fileModel(), parameterType, names, file.parameters);
         !note.isEmpty())
-        fileModelOf(model)->noteImportWarning(ModflowInputReader::locationAt(file.in) + QStringLiteral(": ") + note);
+        fileModel()->noteImportWarning(ModflowInputReader::locationAt(file.in) + QStringLiteral(": ") + note);
     storeImported(file, m_arrays.at(array).key, rowPeriod(array, period), label, QStringLiteral("......Read ") + label,
-                  ZModflowUtility::evaluateArrayParameters(*fileModelOf(model), -1, parameterType, names, file.parameters));
+                  ZModflowUtility::evaluateArrayParameters(*fileModel(), -1, parameterType, names, file.parameters));
 }
 
 bool ZModflowArealPackage::reuseEarlier(ImportFile& file, int period, int array, const QString& label,

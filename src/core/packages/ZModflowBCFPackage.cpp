@@ -75,7 +75,7 @@ BcfBlock bcfCalculatedBlock(Calculation calculation, const char* source, int typ
 QList<BcfBlock> bcfBlocks(const ZModflowData& model, int k, bool wetting)
 {
     using namespace ZModflowUtility;
-    const ZModflowDiscretization* dis = model.discretization;
+    const ZModflowDiscretization* dis = model.grid.discretization;
     const Layer layer = k < dis->layers.size() ? dis->layers.at(k) : Layer();
     const auto& d = model.defaultValues;
     const bool transient = dis->hasTransientPeriod();
@@ -198,7 +198,7 @@ ZModflowBCFPackage::ZModflowBCFPackage(ZModflowData* model)
 ZModflowBCFPackage::~ZModflowBCFPackage()
 {
     if (model)
-        model->forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 QString ZModflowBCFPackage::layerTypeCode(int layavg, int laytyp)
@@ -208,7 +208,7 @@ QString ZModflowBCFPackage::layerTypeCode(int layavg, int laytyp)
 
 QList<double> ZModflowBCFPackage::storedArray(const QString& arrayKey, int layer, double fallback) const
 {
-    const int count = model->GetNumberOfColumns() * model->GetNumberOfRows();
+    const int count = grid().GetNumberOfColumns() * grid().GetNumberOfRows();
     QList<double> values;
     if (!ModelDataStore::readDoubleList(modelId(), kBcfModelData, arrayKey, layer, -1, -1, values) ||
         values.size() != count)
@@ -219,7 +219,7 @@ QList<double> ZModflowBCFPackage::storedArray(const QString& arrayKey, int layer
 QList<double> ZModflowBCFPackage::calculatedTransmissivity(int layer) const
 {
     QList<double> values = storedArray(QStringLiteral("MDT_HK"), layer, model->defaultValues.HK);
-    const QList<double> thickness = model->discretization->GetLayerThickness(layer);
+    const QList<double> thickness = grid().discretization->GetLayerThickness(layer);
     for (int i = 0; i < values.size(); ++i)
         values[i] *= thickness.value(i);
     return values;
@@ -228,7 +228,7 @@ QList<double> ZModflowBCFPackage::calculatedTransmissivity(int layer) const
 QList<double> ZModflowBCFPackage::calculatedStorage(int layer) const
 {
     QList<double> values = storedArray(QStringLiteral("MDT_Ss"), layer, model->defaultValues.Ss);
-    const QList<double> thickness = model->discretization->GetLayerThickness(layer);
+    const QList<double> thickness = grid().discretization->GetLayerThickness(layer);
     for (int i = 0; i < values.size(); ++i)
         values[i] *= thickness.value(i);
     return values;
@@ -238,8 +238,8 @@ QList<double> ZModflowBCFPackage::calculatedLeakance(int layer) const
 {
     const QList<double> upperK = storedArray(QStringLiteral("MDT_VK"), layer, model->defaultValues.VK);
     const QList<double> lowerK = storedArray(QStringLiteral("MDT_VK"), layer + 1, model->defaultValues.VK);
-    const QList<double> upper = model->discretization->GetLayerThickness(layer);
-    const QList<double> lower = model->discretization->GetLayerThickness(layer + 1);
+    const QList<double> upper = grid().discretization->GetLayerThickness(layer);
+    const QList<double> lower = grid().discretization->GetLayerThickness(layer + 1);
     QList<double> values;
     for (int i = 0; i < upperK.size(); ++i)
         values << 2.0 / (upper.value(i) / upperK.at(i) + lower.value(i) / lowerK.at(i));
@@ -255,7 +255,7 @@ QString ZModflowBCFPackage::GetNameFileEntry()
 
 int ZModflowBCFPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile || excludedFromBuild || !model || !model->discretization)
+    if (!rebuildInputFile || excludedFromBuild || !model || !grid().discretization)
         return -1;
     const int result = FlowPackageFiles::runBuildStep(log, [&] { return writeFile(log, folder, false); });
     if (result == 2)
@@ -265,7 +265,7 @@ int ZModflowBCFPackage::WriteInputFile(QTextStream* log, const QString& folder)
 
 int ZModflowBCFPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
 {
-    if (excludedFromBuild || !model || !model->discretization || SearchPestParameters(true).isEmpty())
+    if (excludedFromBuild || !model || !grid().discretization || SearchPestParameters(true).isEmpty())
         return -1;
     const int result = FlowPackageFiles::runBuildStep(log, [&] { return writeFile(log, folder, true); });
     if (result == 2)
@@ -275,7 +275,7 @@ int ZModflowBCFPackage::WritePestTemplateFile(QTextStream* log, const QString& f
 
 int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool asTemplate)
 {
-    const ZModflowDiscretization* dis = model->discretization;
+    const ZModflowDiscretization* dis = grid().discretization;
     const int ncol = dis->NCOL;
     const int nrow = dis->NROW;
     const int nlay = dis->NLAY;
@@ -297,7 +297,7 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
     const bool wetting = FlowPackageFiles::rewettingInUse(*model);
     out << QStringLiteral("%1 %2 %3 %4 %5 %6 # -- 1. IBCFCB HDRY IWDFLG  WETFCT IWETIT IHDWET\r\n")
                .arg(308)
-               .arg(ZModflowUtility::formatReal(model->HDRY))
+               .arg(ZModflowUtility::formatReal(runSettings().HDRY))
                .arg(wetting ? 1 : 0)
                .arg(ZModflowUtility::formatReal(dis->WETFCT))
                .arg(dis->IWETIT)
@@ -355,9 +355,9 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
 
 bool ZModflowBCFPackage::CheckModelData(QTextStream* log)
 {
-    if (!log || !model || !model->discretization)
+    if (!log || !model || !grid().discretization)
         return false;
-    const ZModflowDiscretization* dis = model->discretization;
+    const ZModflowDiscretization* dis = grid().discretization;
     *log << m_qsDescription << "\r\n";
     bool result = true;
     for (int k = 0; k < dis->NLAY; ++k) {
@@ -403,9 +403,9 @@ bool ZModflowBCFPackage::CheckModelData(QTextStream* log)
 QStringList ZModflowBCFPackage::SearchPestParameters(bool filter)
 {
     QStringList list;
-    if (!model || !model->discretization)
+    if (!model || !grid().discretization)
         return list;
-    const ZModflowDiscretization* dis = model->discretization;
+    const ZModflowDiscretization* dis = grid().discretization;
     const int count = dis->NCOL * dis->NROW;
     for (int k = 0; k < dis->NLAY; ++k)
         for (const BcfBlock& block : bcfBlocks(*model, k, false))
@@ -418,10 +418,10 @@ QStringList ZModflowBCFPackage::SearchPestParameters(bool filter)
 PestEstimates::Taken ZModflowBCFPackage::TakePestEstimates(const PestEstimates& estimates)
 {
     PestEstimates::Taken taken;
-    if (excludedFromBuild || !model || !model->discretization)
+    if (excludedFromBuild || !model || !grid().discretization)
         return taken;
     const bool wetting = FlowPackageFiles::rewettingInUse(*model);
-    for (int k = 0; k < model->discretization->NLAY; ++k)
+    for (int k = 0; k < grid().discretization->NLAY; ++k)
         for (const BcfBlock& block : bcfBlocks(*model, k, wetting))
             if (block.calculation == Calculation::None && !block.parameterKey.isEmpty())
                 TakeArrayPestEstimates(block.key, block.parameterKey, block.prefix, k, -1, -1, block.fallback, estimates,
@@ -499,18 +499,18 @@ private:
 
 bool ZModflowBCFPackage::readItemOne(QTextStream& in, const QString& line, bool modflow96, QTextStream& log)
 {
-    ZModflowDiscretization* dis = model->discretization;
+    ZModflowDiscretization* dis = grid().discretization;
     QStringList names = {QStringLiteral("IBCFCB"), QStringLiteral("HDRY"),   QStringLiteral("IWDFLG"),
                          QStringLiteral("WETFCT"), QStringLiteral("IWETIT"), QStringLiteral("IHDWET")};
     if (modflow96)
         names.prepend(QStringLiteral("ISS"));
-    const ItemOneValues values(in, line, model->freeFormatInput, names);
+    const ItemOneValues values(in, line, runSettings().freeFormatInput, names);
     const int offset = modflow96 ? 1 : 0;
     if (modflow96)
         ISS = values.integer(0, QStringLiteral("ISS"));
     const int budgetUnit = values.integer(offset, QStringLiteral("IBCFCB"));
     WrittenUnitCheck::checkBudgetUnit(in, model, budgetUnit, QStringLiteral("IBCFCB"), &log);
-    model->HDRY = values.real(offset + 1, QStringLiteral("HDRY"), kHdryBeforeTheRead,
+    runSettings().HDRY = values.real(offset + 1, QStringLiteral("HDRY"), kHdryBeforeTheRead,
                               QStringLiteral("the value the engine sets before the read"), log);
     dis->IWDFLG = values.integer(offset + 2, QStringLiteral("IWDFLG"));
     // Without wetting the engine never uses the wetting settings: a null there leaves nothing
@@ -530,7 +530,7 @@ bool ZModflowBCFPackage::readItemOne(QTextStream& in, const QString& line, bool 
 
 bool ZModflowBCFPackage::readLayerTypes(QTextStream& in, QTextStream& log)
 {
-    ZModflowDiscretization* dis = model->discretization;
+    ZModflowDiscretization* dis = grid().discretization;
     const int nlay = dis->NLAY;
     // Each layer's code with the line it stands on: list-directed in free format, as the engine's
     // READ(IN,*) takes them (repeats, and a record over lines), else 40 fields of 2 columns a line.
@@ -538,7 +538,7 @@ bool ZModflowBCFPackage::readLayerTypes(QTextStream& in, QTextStream& log)
     QList<qint64> codeLines;
     ModflowInputReader reader(in);
     QString line;
-    if (model->freeFormatInput) {
+    if (runSettings().freeFormatInput) {
         if (!reader.next(line))
             reader.refuse(QStringLiteral("the file ends after 0 of the %1 layer types (Ltype)").arg(nlay));
         const ListDirectedRecord record = ListDirectedRecord::read(reader, line, nlay, QStringLiteral("Ltype"));
@@ -612,7 +612,7 @@ void requireNoNegativeLeakance(QTextStream& in, const QList<double>& values, int
 
 bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool modflow96)
 {
-    ZModflowDiscretization* dis = model->discretization;
+    ZModflowDiscretization* dis = grid().discretization;
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, name);
     setProgressStep(ProgressStep::Import);
     QString fileName = name;
@@ -696,7 +696,7 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
                     .contains(property))
                 FlowPackageFiles::requireNoNegativeInActiveCells(in, *model, values, layer, property);
             if (!key.isEmpty() &&
-                !ModelDataStore::writeDoubleList(model->m_id, kBcfModelData, key, layer, -1, -1, values)) {
+                !ModelDataStore::writeDoubleList(modelId(), kBcfModelData, key, layer, -1, -1, values)) {
                 log << "[Failed]: the array could not be stored.\r\n";
                 return false;
             }

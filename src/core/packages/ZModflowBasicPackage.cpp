@@ -59,14 +59,14 @@ QString ZModflowBasicPackage::GetNameFileEntry()
 QString ZModflowBasicPackage::OptionsLine() const
 {
     QStringList options = {QStringLiteral("FREE")};
-    if (!model || model->CHTOCH)
+    if (!model || runSettings().CHTOCH)
         options << QStringLiteral("CHTOCH");
-    if (model && model->PRINTTIME)
+    if (model && runSettings().PRINTTIME)
         options << QStringLiteral("PRINTTIME");
-    if (model && model->SHOWPROGRESS)
+    if (model && runSettings().SHOWPROGRESS)
         options << QStringLiteral("SHOWPROGRESS");
-    if (model && model->STOPERROR)
-        options << QStringLiteral("STOPERROR") << ZModflowUtility::formatReal(model->STOPER);
+    if (model && runSettings().STOPERROR)
+        options << QStringLiteral("STOPERROR") << ZModflowUtility::formatReal(runSettings().STOPER);
     return options.join(QLatin1Char(' '));
 }
 
@@ -74,9 +74,9 @@ int ZModflowBasicPackage::WriteInputFile(QTextStream* log, const QString& folder
 {
     if (!rebuildInputFile || !model)
         return -1;
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
-    const int nlay = model->GetNumberOfLayers();
+    const int ncol = grid().GetNumberOfColumns();
+    const int nrow = grid().GetNumberOfRows();
+    const int nlay = grid().GetNumberOfLayers();
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = defaultFileName();
     model->tickProgress();
@@ -96,7 +96,7 @@ int ZModflowBasicPackage::WriteInputFile(QTextStream* log, const QString& folder
             ZModflowUtility::writeIntegerArrayFromDB(*model, out, kBasicIBOUND, layer, -1, -1, ncol, nrow, 1, print,
                                                      QStringLiteral(" # -- 2. IBOUND of Layer %1").arg(layer + 1), false);
         }
-        out << ZModflowUtility::formatReal(model->HNOFLOW) << " # -- 3. HNOFLOW\r\n";
+        out << ZModflowUtility::formatReal(runSettings().HNOFLOW) << " # -- 3. HNOFLOW\r\n";
         for (int layer = 0; layer < nlay; ++layer) {
             if (!startLayer(ProgressStep::StartingHeadOfLayer, layer))
                 return false;
@@ -113,10 +113,10 @@ bool ZModflowBasicPackage::CheckModelData(QTextStream* log)
 {
     if (!log || !model)
         return false;
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
-    const int nlay = model->GetNumberOfLayers();
-    const QString id = model->m_id;
+    const int ncol = grid().GetNumberOfColumns();
+    const int nrow = grid().GetNumberOfRows();
+    const int nlay = grid().GetNumberOfLayers();
+    const QString id = modelId();
     *log << m_qsDescription << "\r\n";
 
     const bool hasIBOUND = ModelDataStore::modelDataExists(model, kBasicIBOUND, -1, -1, -1);
@@ -141,11 +141,11 @@ bool ZModflowBasicPackage::CheckModelData(QTextStream* log)
 
 void ZModflowBasicPackage::noteStoredStartingHeads()
 {
-    const int nlay = model ? model->GetNumberOfLayers() : 0;
+    const int nlay = model ? grid().GetNumberOfLayers() : 0;
     for (int k = 0; k < nlay; ++k) {
         QList<double> heads, ibound;
-        if (ModelDataStore::readDoubleList(model->m_id, kBasicTable, kBasicIBOUND, k, -1, -1, ibound) &&
-            ModelDataStore::readDoubleList(model->m_id, kBasicTable, kBasicStartingHead, k, -1, -1, heads))
+        if (ModelDataStore::readDoubleList(modelId(), kBasicTable, kBasicIBOUND, k, -1, -1, ibound) &&
+            ModelDataStore::readDoubleList(modelId(), kBasicTable, kBasicStartingHead, k, -1, -1, heads))
             m_constantHeads.noteStartingHeads(model, nullptr, k, ibound, heads, 0);
     }
 }
@@ -153,7 +153,7 @@ void ZModflowBasicPackage::noteStoredStartingHeads()
 // Rows, columns and layers are counted from 1, as in every other list of cells the checks write.
 bool ZModflowBasicPackage::checkDryFixedHeadCells(QTextStream& log, int ncol, int nrow, int nlay)
 {
-    const QString id = model->m_id;
+    const QString id = modelId();
     const int count = ncol * nrow;
     bool result = true;
     for (int m = 0; m < nlay; ++m) {
@@ -205,39 +205,39 @@ bool ZModflowBasicPackage::checkDryFixedHeadCells(QTextStream& log, int ncol, in
 void ZModflowBasicPackage::applyOptions(const ModflowInputReader& reader, const QString& line)
 {
     const QStringList words = ModflowInputReader::freeFields(line.left(199).toUpper());
-    model->freeFormatInput = words.contains(QLatin1String("FREE"));
-    model->XSectionInput = words.contains(QLatin1String("XSECTION"));
-    model->CHTOCH = words.contains(QLatin1String("CHTOCH"));
-    model->PRINTTIME = words.contains(QLatin1String("PRINTTIME"));
-    model->SHOWPROGRESS = words.contains(QLatin1String("SHOWPROGRESS"));
+    runSettings().freeFormatInput = words.contains(QLatin1String("FREE"));
+    runSettings().XSectionInput = words.contains(QLatin1String("XSECTION"));
+    runSettings().CHTOCH = words.contains(QLatin1String("CHTOCH"));
+    runSettings().PRINTTIME = words.contains(QLatin1String("PRINTTIME"));
+    runSettings().SHOWPROGRESS = words.contains(QLatin1String("SHOWPROGRESS"));
     const int at = words.indexOf(QStringLiteral("STOPERROR"));
-    model->STOPERROR = at >= 0;
-    if (model->STOPERROR)
-        model->STOPER = at + 1 < words.size() ? reader.real(words.at(at + 1), QStringLiteral("STOPER after STOPERROR")) : 0.0;
+    runSettings().STOPERROR = at >= 0;
+    if (runSettings().STOPERROR)
+        runSettings().STOPER = at + 1 < words.size() ? reader.real(words.at(at + 1), QStringLiteral("STOPER after STOPERROR")) : 0.0;
 }
 
 bool ZModflowBasicPackage::readHNOFLO(QTextStream& in)
 {
     ModflowInputReader reader(in);
     const QString what = QStringLiteral("HNOFLO");
-    if (model->freeFormatInput) {
+    if (runSettings().freeFormatInput) {
         const QString line = reader.requiredData(what);
-        model->HNOFLOW = reader.real(ModflowInputReader::freeFields(line).value(0), what);
+        runSettings().HNOFLOW = reader.real(ModflowInputReader::freeFields(line).value(0), what);
         return true;
     }
     const QString field = reader.required(what).left(10);
     // A blank fixed-column field reads as 0, as the engine reads it.
-    model->HNOFLOW = field.trimmed().isEmpty() ? 0.0 : reader.real(field, what);
+    runSettings().HNOFLOW = field.trimmed().isEmpty() ? 0.0 : reader.real(field, what);
     return true;
 }
 
 bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int unit, bool withProgress,
                                         bool storeICBOUND)
 {
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
-    const int nlay = model->GetNumberOfLayers();
-    const QString id = model->m_id;
+    const int ncol = grid().GetNumberOfColumns();
+    const int nrow = grid().GetNumberOfRows();
+    const int nlay = grid().GetNumberOfLayers();
+    const QString id = modelId();
     // Every array is read before one is stored: a file that fails keeps nothing.
     struct Row { QString name; int layer; QList<double> values; };
     QList<Row> rows;
@@ -289,7 +289,7 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
         }
     };
 
-    if (model->XSectionInput) {
+    if (runSettings().XSectionInput) {
         readSection(kBasicIBOUND, "IBOUND");
         readHNOFLO(in);
         readSection(kBasicStartingHead, "Starting Head");
@@ -352,8 +352,8 @@ bool ZModflowBasicPackage::ImportModflow1996File(QTextStream& log, const QString
             return false;
         QTextStream in(&file);
         ModflowInputReader reader(in);
-        model->Heading1 = reader.required(QStringLiteral("the first heading")).simplified();
-        model->Heading2 = reader.required(QStringLiteral("the second heading")).simplified();
+        runSettings().Heading1 = reader.required(QStringLiteral("the first heading")).simplified();
+        runSettings().Heading2 = reader.required(QStringLiteral("the second heading")).simplified();
         reader.required(QStringLiteral("NLAY NROW NCOL NPER ITMUNI"));
         applyOptions(reader, reader.required(QStringLiteral("the options")));
         reader.required(QStringLiteral("IAPART ISTRT"));
@@ -386,9 +386,9 @@ bool ZModflowBasicPackage::ImportModflow2000File(QTextStream& log, const QString
             if (!simplified.startsWith(QLatin1Char('#')))
                 break;
             if (comments == 0)
-                model->Heading1 = simplified.mid(1);
+                runSettings().Heading1 = simplified.mid(1);
             else if (comments == 1)
-                model->Heading2 = simplified;
+                runSettings().Heading2 = simplified;
             ++comments;
         }
         applyOptions(reader, line);

@@ -54,7 +54,7 @@ ZModflowCHDPackage::ZModflowCHDPackage(ZModflowData* model, ZItemLink* item) : Z
 ZModflowCHDPackage::~ZModflowCHDPackage()
 {
     if (model)
-        packagesOf(model)->forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 // ---- Cells ----
@@ -79,7 +79,7 @@ QList<ss> ZModflowCHDPackage::GetSinkSourceCells(ZModflowPackage* ssmPackage, in
         sources.append(sinkSourceAt(record.Layer, record.Row, record.Column));
     }
     const QString arrayName = modelDataTypeName(XEnum::MDT_MT3DSSM_CONSTANT_HEAD);
-    const int nlay = gridOf(model)->GetNumberOfLayers();
+    const int nlay = grid().GetNumberOfLayers();
     for (const species& active : transportOf(model)->getActiveSpecies())
         for (int layer = 0; layer < nlay; ++layer) {
             QList<double> values;
@@ -101,7 +101,7 @@ QList<ss> ZModflowCHDPackage::GetSinkSourceCells(ZModflowPackage* ssmPackage, in
 
 QString ZModflowCHDPackage::headerLine(int maxCount)
 {
-    const bool print = model && fileModelOf(model)->PrintInputValues();
+    const bool print = model && fileModel()->PrintInputValues();
     return QStringLiteral("%1 %2%3\r\n")
         .arg(maxCount)
         .arg(print ? QString() : QStringLiteral("NOPRINT"))
@@ -117,7 +117,7 @@ QVector<ZModflowCHDCell> ZModflowCHDPackage::writtenCells(const RecordList& reco
 {
     RecordList written;
     for (const auto& [index3D, cell] : recordsByCell(records)) {
-        if (model && gridOf(model)->IsInactiveCell(index3D))
+        if (model && grid().IsInactiveCell(index3D))
             continue;
         ZModflowCHDCell merged = *cell.last();
         double shead = 0.0, ehead = 0.0, density = 0.0;
@@ -163,7 +163,7 @@ bool ZModflowCHDPackage::CheckPeriodCells(const RecordList& cells, QTextStream& 
 {
     QString noFlow, multiple;
     for (const auto& [index3D, records] : recordsByCell(cells)) {
-        if (model && gridOf(model)->IsInactiveCell(index3D))
+        if (model && grid().IsInactiveCell(index3D))
             noFlow += cellText(*records.first());
         if (records.size() > 1)
             multiple += cellText(*records.first());
@@ -195,7 +195,7 @@ void ZModflowCHDPackage::noteConstantHeads(ConstantHeadDryCheck& check)
 {
     QString unsaid;
     QTextStream noLog(&unsaid);
-    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    const int periods = model ? grid().GetNumberOfStressPeriods() : 0;
     for (int period = 0; period < periods; ++period) {
         bool found = false;
         QVector<ConstantHeadDryCheck::ChdCell> cells;
@@ -225,7 +225,7 @@ void ZModflowCHDPackage::importedHeader(const ListFileHeader& header)
 
 QString ZModflowCHDPackage::importedValuesProblem(const ListLine& line) const
 {
-    if (model && gridOf(model)->IsInactiveCell(model->GetCellIndex3D(line.column, line.row, line.layer)))
+    if (model && grid().IsInactiveCell(grid().GetCellIndex3D(line.column, line.row, line.layer)))
         return QStringLiteral("the cell [%1, %2, %3] is a no-flow cell (IBOUND 0); the engine cannot make it a "
                               "constant-head cell")
             .arg(line.layer + 1)
@@ -288,7 +288,7 @@ void ZModflowCHDPackage::importedPeriodRead(int period, const RecordList& record
     for (int i = 0; i < records.size(); ++i) {
         const ZModflowCHDCell& record = records.at(i);
         // A parameter's records are not indexed yet.
-        const int index3D = gridOf(model)->GetCellIndex3D(record.Column, record.Row, record.Layer);
+        const int index3D = grid().GetCellIndex3D(record.Column, record.Row, record.Layer);
         const auto found = placeOf.constFind(index3D);
         if (found == placeOf.cend()) {
             placeOf.insert(index3D, cells.size());

@@ -2,7 +2,6 @@
 
 #include "app/XEnum.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "values/SettingTable.h"
 #include "packages/SolverInputLines.h"
 
@@ -134,7 +133,7 @@ bool ZModflowDE4Package::importDataLines(SolverInputLines& lines, QTextStream* l
     SolverInputLines::requireRoom(QStringLiteral("ITMX"), ITMX, QStringLiteral("iterations' records"), 16,
                                   QStringLiteral("LRCHDE4's 3 values and HDCGDE4's one, 4 bytes each"));
     int ncol = 0, nrow = 0, nlay = 0;
-    if (model && gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (model && grid().GetModelSize(ncol, nrow, nlay))
         requireBandRoom(de4GridDimensions(ncol, nrow, nlay), MXUP, MXLOW, MXBW);
     const QStringList line2 = lines.requireListed({"IFREQ", "MUTD4", "ACCL", "HCLOSE", "IPRD4"});
     const int fileType = SolverInputLines::wholeAt(line2, 0, "IFREQ");

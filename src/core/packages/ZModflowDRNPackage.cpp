@@ -4,7 +4,6 @@
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -34,7 +33,7 @@ ZModflowDRNPackage::ZModflowDRNPackage(ZModflowData* model, ZItemLink* item) : Z
 ZModflowDRNPackage::~ZModflowDRNPackage()
 {
     if (model)
-        packagesOf(model)->forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 void ZModflowDRNPackage::importStarting()
@@ -66,7 +65,7 @@ ZModflowDRNCell ZModflowDRNPackage::importedRecord(const ListLine& line, const I
 
 QString ZModflowDRNPackage::headerLine(int maxCount)
 {
-    const bool print = model && fileModelOf(model)->PrintInputValues();
+    const bool print = model && fileModel()->PrintInputValues();
     return QStringLiteral("%1 %2%3%4 -- 2. MXACTD IDRNCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)

@@ -10,7 +10,6 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 
 #include <QTextStream>
 #include <QXmlStreamAttributes>
@@ -279,10 +278,10 @@ void ZModflowETSPackage::writePeriod(QTextStream& out, int period, int ncol, int
     for (int boundary = 0; boundary < boundariesInUse(); ++boundary) {
         const int segment = boundary + 1;
         ZModflowUtility::writeRealArrayFromDB(
-            *fileModelOf(model), out, pxdpKey(boundary), -1, period, -1, ncol, nrow, kMissingProportion, print,
+            *fileModel(), out, pxdpKey(boundary), -1, period, -1, ncol, nrow, kMissingProportion, print,
             QStringLiteral("-- 10. [PXDP(NCOL,NROW)] for Segment #%1. Stress Period %2").arg(segment).arg(number));
         ZModflowUtility::writeRealArrayFromDB(
-            *fileModelOf(model), out, petmKey(boundary), -1, period, -1, ncol, nrow, kMissingProportion, print,
+            *fileModel(), out, petmKey(boundary), -1, period, -1, ncol, nrow, kMissingProportion, print,
             QStringLiteral("-- 11. [PETM(NCOL,NROW)] for Segment #%1. Stress Period %2").arg(segment).arg(number));
     }
 }
@@ -305,7 +304,7 @@ void ZModflowETSPackage::readOptions(ImportFile& file, QString line)
         ModflowInputReader::refuseAt(file.in, QStringLiteral("NPETS is %1; the engine takes 0 or more").arg(NPETS));
     // With more than one segment the engine keeps PXDP and PETM of every segment in every cell.
     if (NETSEG > 1 && model) {
-        const qint64 cells = qint64(gridOf(model)->GetNumberOfColumns()) * gridOf(model)->GetNumberOfRows();
+        const qint64 cells = qint64(grid().GetNumberOfColumns()) * grid().GetNumberOfRows();
         const QString room = ModflowInputReader::roomProblem(
             QStringLiteral("NETSEG x the %1 cells of a layer").arg(cells), qint64(NETSEG) * cells,
             QStringLiteral("segments of the cells"), 8, QStringLiteral("PXDP's and PETM's values, 4 bytes each"));
@@ -395,7 +394,7 @@ void ZModflowETSPackage::importSegments(ImportFile& file, int period)
             // The engine reads these; the package keeps MaxSegments segments.
             for (const QString& name : {QStringLiteral("PXDP"), QStringLiteral("PETM")})
                 ZModflowUtility::requireRealArray(
-                    *fileModelOf(model), file.unit, file.in, cellCount(),
+                    *fileModel(), file.unit, file.in, cellCount(),
                     QStringLiteral("%1 of segment %2 of stress period %3").arg(name).arg(segment).arg(period + 1));
             logLine(file.log, QStringLiteral("......Discard PXDP and PETM. Segment %1 (more than %2 segments)")
                                   .arg(segment)

@@ -111,7 +111,7 @@ QList<ZModflowFHBCell> ZModflowFHBPackage::GetCells(int, bool& found)
     });
     if (model)
         for (ZModflowFHBCell& cell : cells)
-            cell.placeInGrid(gridOf(model)->GetNumberOfColumns(), gridOf(model)->GetNumberOfRows());
+            cell.placeInGrid(grid().GetNumberOfColumns(), grid().GetNumberOfRows());
     return cells;
 }
 
@@ -123,7 +123,7 @@ bool ZModflowFHBPackage::SaveCells(int, const QList<ZModflowFHBCell>& cells)
 bool ZModflowFHBPackage::insideGrid(const ZModflowFHBCell& cell) const
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    return model && gridOf(model)->GetModelSize(ncol, nrow, nlay) && cell.Column >= 0 && cell.Column < ncol && cell.Row >= 0
+    return model && grid().GetModelSize(ncol, nrow, nlay) && cell.Column >= 0 && cell.Column < ncol && cell.Row >= 0
            && cell.Row < nrow && cell.Layer >= 0 && cell.Layer < nlay;
 }
 
@@ -150,7 +150,7 @@ QVector<double> ZModflowFHBPackage::iboundOf(const QList<ZModflowFHBCell>& cells
             layers.insert(cell.Layer, values);
         }
         const QList<double>& values = layers[cell.Layer];
-        const int index2D = cell.Row * gridOf(model)->GetNumberOfColumns() + cell.Column;
+        const int index2D = cell.Row * grid().GetNumberOfColumns() + cell.Column;
         if (insideGrid(cell) && index2D < values.size())
             ibound[i] = values.at(index2D);
     }
@@ -343,22 +343,22 @@ bool ZModflowFHBPackage::SetCurrentCellValue()
     if (!model)
         return false;
     const auto atCurrentCell = [this](const ZModflowFHBCell& cell) {
-        return cell.Layer == gridOf(model)->currentLayer && cell.Column == gridOf(model)->currentColumn
-               && cell.Row == gridOf(model)->currentRow;
+        return cell.Layer == grid().currentLayer && cell.Column == grid().currentColumn
+               && cell.Row == grid().currentRow;
     };
     m_cells.erase(std::remove_if(m_cells.begin(), m_cells.end(), atCurrentCell), m_cells.end());
     // A key another cell still carries keeps its concentrations.
     PruneCellConcentrations();
     for (ZModflowFHBCell placed : qAsConst(m_currentCells)) {
-        placed.Layer = gridOf(model)->currentLayer;
-        placed.Column = gridOf(model)->currentColumn;
-        placed.Row = gridOf(model)->currentRow;
-        placed.placeInGrid(gridOf(model)->GetNumberOfColumns(), gridOf(model)->GetNumberOfRows());
+        placed.Layer = grid().currentLayer;
+        placed.Column = grid().currentColumn;
+        placed.Row = grid().currentRow;
+        placed.placeInGrid(grid().GetNumberOfColumns(), grid().GetNumberOfRows());
         placed.FHBCellID = ZModflowFHBCell().FHBCellID;
         periodData.cell_conc.insert(placed.FHBCellID, placed.conc);
         m_cells.append(placed);
     }
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+    RefreshDisplayCells(grid().currentStressPeriod);
     setModifiedFlags();
     return true;
 }

@@ -82,7 +82,7 @@ QList<ZModflowFHBCell> ZModflowFHBPackage::cellsAt(int layer, int row, int colum
 
 void ZModflowFHBPackage::removeCellsAt(int layer, int row, int column)
 {
-    removeCellsOfLayerAt(layer, {row * gridOf(model)->GetNumberOfColumns() + column});
+    removeCellsOfLayerAt(layer, {row * grid().GetNumberOfColumns() + column});
 }
 
 void ZModflowFHBPackage::removeCellsOfLayerAt(int layer, const QSet<int>& indices2D)
@@ -92,7 +92,7 @@ void ZModflowFHBPackage::removeCellsOfLayerAt(int layer, const QSet<int>& indice
 
 void ZModflowFHBPackage::replaceCellsOfLayerAt(int layer, const QSet<int>& indices2D, const QList<Cell>& made)
 {
-    const int ncol = gridOf(model)->GetNumberOfColumns();
+    const int ncol = grid().GetNumberOfColumns();
     m_cells.erase(std::remove_if(m_cells.begin(), m_cells.end(),
                                  [&](const Cell& c) {
                                      return c.Layer == layer && c.Column >= 0 && c.Column < ncol
@@ -114,7 +114,7 @@ QSet<int> ZModflowFHBPackage::recordIndices(const QList<cell>& records)
 
 QHash<int, QList<int>> ZModflowFHBPackage::positionsOfLayer(int layer) const
 {
-    const int ncol = gridOf(model)->GetNumberOfColumns();
+    const int ncol = grid().GetNumberOfColumns();
     QHash<int, QList<int>> positions;
     for (int i = 0; i < m_cells.size(); ++i) {
         const Cell& c = m_cells.at(i);
@@ -128,8 +128,8 @@ void ZModflowFHBPackage::showCurrentCell()
 {
     if (item)
         item->updateObject(false);
-    if (model && treeItemOf(model))
-        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
+    if (model && modelTreeItem())
+        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
 }
 
 // ---- The cell editor ----
@@ -163,7 +163,7 @@ void ZModflowFHBPackage::storeEditedCells(const EditRequest& request, QList<ZMod
         edited.Layer = request.layer;
         edited.Row = request.row;
         edited.Column = request.column;
-        edited.placeInGrid(gridOf(model)->GetNumberOfColumns(), gridOf(model)->GetNumberOfRows());
+        edited.placeInGrid(grid().GetNumberOfColumns(), grid().GetNumberOfRows());
         // A key shared with cells elsewhere would hand them this cell's concentrations.
         if (keysInUse.contains(edited.FHBCellID))
             edited.FHBCellID = Cell().FHBCellID;
@@ -178,16 +178,16 @@ std::optional<ZModflowFHBPackage::EditRequest> ZModflowFHBPackage::cellEditReque
 {
     if (!model)
         return std::nullopt;
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     EditRequest request;
     switch (place) {
     case CellEditPlace::CurrentCell:
-        request = cellRequest(EditRequest::CurrentCell, grid->currentLayer, grid->currentRow, grid->currentColumn);
+        request = cellRequest(EditRequest::CurrentCell, modelGrid->currentLayer, modelGrid->currentRow, modelGrid->currentColumn);
         for (Cell& c : request.cells)
             c.conc = paddedTo(periodData.cell_conc.value(c.FHBCellID), 100);
         break;
     case CellEditPlace::Reset:
-        request = cellRequest(EditRequest::Reset, grid->currentLayer, grid->currentRow, grid->currentColumn);
+        request = cellRequest(EditRequest::Reset, modelGrid->currentLayer, modelGrid->currentRow, modelGrid->currentColumn);
         break;
     case CellEditPlace::RowSection:
     case CellEditPlace::ColumnSection:
@@ -203,17 +203,17 @@ void ZModflowFHBPackage::applyCellEdit(const EditRequest& request)
 {
     if (!model)
         return;
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     switch (request.role) {
     case EditRequest::CurrentCell:
         storeEditedCells(request, m_currentCells);
         WriteSettingsXML();
-        RefreshDisplayCells(grid->currentStressPeriod);
+        RefreshDisplayCells(modelGrid->currentStressPeriod);
         showCurrentCell();
         return;
     case EditRequest::Section:
         storeEditedCells(request, request.rowSection ? rowSectionCells : columnSectionCells);
-        RefreshDisplayCells(grid->currentStressPeriod);
+        RefreshDisplayCells(modelGrid->currentStressPeriod);
         WriteSettingsXML();
         showSectionCellEdit({}, request.layer, request.row, request.column);
         return;
@@ -227,14 +227,14 @@ void ZModflowFHBPackage::applyCellEdit(const EditRequest& request)
 
 void ZModflowFHBPackage::applyReset(const EditRequest& request)
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     setModifiedFlags();
     includeConcInTransportModel = request.includeConcentrations;
     m_currentCells = request.cells;
     int ncol = 0, nrow = 0, nlay = 0;
-    grid->GetModelSize(ncol, nrow, nlay);
-    const int firstLayer = request.wholeModel ? 0 : grid->currentLayer;
-    const int lastLayer = request.wholeModel ? nlay - 1 : grid->currentLayer;
+    modelGrid->GetModelSize(ncol, nrow, nlay);
+    const int firstLayer = request.wholeModel ? 0 : modelGrid->currentLayer;
+    const int lastLayer = request.wholeModel ? nlay - 1 : modelGrid->currentLayer;
     m_cells.erase(std::remove_if(m_cells.begin(), m_cells.end(),
                                  [&](const Cell& c) { return c.Layer >= firstLayer && c.Layer <= lastLayer; }),
                   m_cells.end());
@@ -254,8 +254,8 @@ void ZModflowFHBPackage::applyReset(const EditRequest& request)
     PruneCellConcentrations();
     for (const Cell& c : qAsConst(m_currentCells))
         periodData.cell_conc.insert(c.FHBCellID, c.conc);
-    SaveData(grid->currentStressPeriod, grid->currentLayer, -1);
-    RefreshDisplayCells(grid->currentStressPeriod);
+    SaveData(modelGrid->currentStressPeriod, modelGrid->currentLayer, -1);
+    RefreshDisplayCells(modelGrid->currentStressPeriod);
     showCurrentCell();
 }
 
@@ -270,8 +270,8 @@ QList<double> ZModflowFHBPackage::LayerHighlightValues(int layer) const
 {
     if (!model)
         return {};
-    const int ncol = gridOf(model)->GetNumberOfColumns();
-    const int nrow = gridOf(model)->GetNumberOfRows();
+    const int ncol = grid().GetNumberOfColumns();
+    const int nrow = grid().GetNumberOfRows();
     QVector<double> sums(ncol * nrow, 0.0);
     QVector<int> counts(ncol * nrow, 0);
     for (const Cell& c : m_cells) {
@@ -287,7 +287,7 @@ QList<double> ZModflowFHBPackage::LayerHighlightValues(int layer) const
 QList<double> ZModflowFHBPackage::sectionHighlightValues(bool row, int index) const
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
         return {};
     const int width = row ? ncol : nrow;
     QVector<double> sums(nlay * width, 0.0);
@@ -332,31 +332,31 @@ void ZModflowFHBPackage::SaveColumnSection(int period, int species, int column, 
 void ZModflowFHBPackage::GetRowSectionCellValue(int index3D)
 {
     int column = 0, row = 0, layer = 0;
-    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
+    grid().GetColumnRowLayer(column, row, layer, index3D);
     rowSectionCells = cellsAt(layer, row, column);
 }
 
 void ZModflowFHBPackage::GetColumnSectionCellValue(int index3D)
 {
     int column = 0, row = 0, layer = 0;
-    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
+    grid().GetColumnRowLayer(column, row, layer, index3D);
     columnSectionCells = cellsAt(layer, row, column);
 }
 
 void ZModflowFHBPackage::pasteCells(QList<ZModflowFHBCell>& buffer, int layer, int row, int column)
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     removeCellsAt(layer, row, column);
     for (Cell& pasted : buffer) {
         pasted.Layer = layer;
         pasted.Row = row;
         pasted.Column = column;
-        pasted.placeInGrid(grid->GetNumberOfColumns(), grid->GetNumberOfRows());
+        pasted.placeInGrid(modelGrid->GetNumberOfColumns(), modelGrid->GetNumberOfRows());
         pasted.FHBCellID = Cell().FHBCellID;
         periodData.cell_conc.insert(pasted.FHBCellID, pasted.conc);
         m_cells << pasted;
     }
-    RefreshDisplayCells(grid->currentStressPeriod);
+    RefreshDisplayCells(modelGrid->currentStressPeriod);
     setModifiedFlags();
 }
 
@@ -385,7 +385,7 @@ void ZModflowFHBPackage::copySlice(bool columns, int from, int to)
                   m_cells.end());
     for (Cell& copy : copies) {
         (columns ? copy.Column : copy.Row) = to;
-        copy.placeInGrid(gridOf(model)->GetNumberOfColumns(), gridOf(model)->GetNumberOfRows());
+        copy.placeInGrid(grid().GetNumberOfColumns(), grid().GetNumberOfRows());
         periodData.cell_conc.insert(copy.FHBCellID, copy.conc);
         m_cells << copy;
     }
@@ -420,7 +420,7 @@ bool ZModflowFHBPackage::CopyLayerData(int period, int, int fromLayer, int toLay
             continue;
         Cell copy = c;
         copy.Layer = toLayer;
-        copy.placeInGrid(gridOf(model)->GetNumberOfColumns(), gridOf(model)->GetNumberOfRows());
+        copy.placeInGrid(grid().GetNumberOfColumns(), grid().GetNumberOfRows());
         copy.FHBCellID = Cell().FHBCellID;
         periodData.cell_conc.insert(copy.FHBCellID, copy.conc);
         copies << copy;
@@ -465,19 +465,19 @@ int ZModflowFHBPackage::refine(const QList<int>& counts, int ZModflowFHBCell::*p
 int ZModflowFHBPackage::RefineColumns(const QList<int>& counts)
 {
     const int total = ZModflowListPackageBase::refinedTotal(counts);
-    return model && total == gridOf(model)->GetNumberOfColumns() ? total : refine(counts, &Cell::Column);
+    return model && total == grid().GetNumberOfColumns() ? total : refine(counts, &Cell::Column);
 }
 
 int ZModflowFHBPackage::RefineRows(const QList<int>& counts)
 {
     const int total = ZModflowListPackageBase::refinedTotal(counts);
-    return model && total == gridOf(model)->GetNumberOfRows() ? total : refine(counts, &Cell::Row);
+    return model && total == grid().GetNumberOfRows() ? total : refine(counts, &Cell::Row);
 }
 
 int ZModflowFHBPackage::RefineLayers(const QList<int>& counts)
 {
     const int total = ZModflowListPackageBase::refinedTotal(counts);
-    return model && total == gridOf(model)->GetNumberOfLayers() ? total : refine(counts, &Cell::Layer);
+    return model && total == grid().GetNumberOfLayers() ? total : refine(counts, &Cell::Layer);
 }
 
 void ZModflowFHBPackage::refinePeriodConcentrations(int period)
@@ -529,10 +529,10 @@ void ZModflowFHBPackage::ExportToShapefile(const QString& fileName)
 bool ZModflowFHBPackage::ExportCellsToShapefile(const QString& fileName)
 {
     const ModelGrid* modelGrid = gridOf(model);
-    ZModflowDiscretization* grid = model ? modelGrid->discretization : nullptr;
-    if (!grid)
+    ZModflowDiscretization* dis = model ? modelGrid->discretization : nullptr;
+    if (!dis)
         return false;
-    const bool loadedHere = packagesOf(model)->editingData != this;
+    const bool loadedHere = packageSet().editingData != this;
     if (loadedHere)
         LoadData(-1, modelGrid->currentLayer, -1, false, true);
     QList<ListDataTools::ShapefileCell> features;
@@ -545,7 +545,7 @@ bool ZModflowFHBPackage::ExportCellsToShapefile(const QString& fileName)
                                                                 : QString();
         features.append({i + 1, c.Layer, c.Row, c.Column, {0.0}, {type}});
     }
-    const bool written = ListDataTools::writeCellsShapefile(fileName, *grid, {{"BDType", false, 20}}, features);
+    const bool written = ListDataTools::writeCellsShapefile(fileName, *dis, {{"BDType", false, 20}}, features);
     if (loadedHere)
         UnloadData();
     return written;
@@ -637,27 +637,27 @@ void ZModflowFHBPackage::ApplyAllPolylineData(bool replace, const ZModflowShapeC
 void ZModflowFHBPackage::addShapeCell(const cell& record, const QList<double>& typeAndFace, double flowFactor,
                                       QList<Cell>& cells) const
 {
-    const ModelGrid* grid = gridOf(model);
-    const int ncol = grid->GetNumberOfColumns();
-    Cell made(grid->currentLayer, record.index % ncol, record.index / ncol, 0);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const int ncol = modelGrid->GetNumberOfColumns();
+    Cell made(modelGrid->currentLayer, record.index % ncol, record.index / ncol, 0);
     takeTypeAndFace(made, typeAndFace);
     if (made.mBDType <= 0)
         return;
     made.m_id = record.id;
     made.var = made.mBDType == Cell::SpecifiedFlow ? scaledSeries(record.var, flowFactor) : record.var;
     made.conc = record.conc;
-    made.placeInGrid(ncol, grid->GetNumberOfRows());
+    made.placeInGrid(ncol, modelGrid->GetNumberOfRows());
     cells << made;
 }
 
 void ZModflowFHBPackage::ApplyPolygonIntersections(int, const QList<cell>& records, int selector)
 {
-    const ModelGrid* grid = gridOf(model);
-    if (!model || !grid->discretization)
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    if (!model || !modelGrid->discretization)
         return;
-    const int ncol = grid->GetNumberOfColumns();
-    const int layer = grid->currentLayer;
-    const auto area = [&](const cell& r) { return grid->discretization->GetCellArea(r.index % ncol, r.index / ncol); };
+    const int ncol = modelGrid->GetNumberOfColumns();
+    const int layer = modelGrid->currentLayer;
+    const auto area = [&](const cell& r) { return modelGrid->discretization->GetCellArea(r.index % ncol, r.index / ncol); };
     if (selector < 0) {
         QList<Cell> made;
         for (const cell& r : records)
@@ -701,14 +701,14 @@ double ZModflowFHBPackage::polylineLength(const cell& record) const
     const double metres = record.values.value(shapeValueCount, kNoValue);
     if (metres == kNoValue || !inGeographicProject())
         return metres;
-    return metres * lengthUnitFactor(1, modelObjectOf(model)->lengthUnit);
+    return metres * lengthUnitFactor(1, modelObject()->lengthUnit);
 }
 
 void ZModflowFHBPackage::ApplyPolylineIntersections(bool, const QList<cell>& records, int selector)
 {
     if (!model)
         return;
-    const int layer = gridOf(model)->currentLayer;
+    const int layer = grid().currentLayer;
     if (selector < 0) {
         QList<Cell> made;
         for (const cell& r : records) {
@@ -737,7 +737,7 @@ void ZModflowFHBPackage::ApplyPolylineIntersections(bool, const QList<cell>& rec
 void ZModflowFHBPackage::finishShapeApply()
 {
     setModifiedFlags();
-    SaveCells(gridOf(model)->currentStressPeriod, m_cells);
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+    SaveCells(grid().currentStressPeriod, m_cells);
+    RefreshDisplayCells(grid().currentStressPeriod);
     showCurrentCell();
 }

@@ -278,7 +278,7 @@ void ZModflowFHBPackage::writeFile(QTextStream& out, QTextStream* log)
     NFLW = flows.size();
     NHED = heads.size();
     NFHBX1 = NFHBX2 = 0;
-    const int print = fileModelOf(model)->PrintInputValues() ? 1 : 0;
+    const int print = fileModel()->PrintInputValues() ? 1 : 0;
     ImportedFile written;
     written.NBDTIM = NBDTIM;
     written.NFLW = NFLW;
@@ -418,7 +418,7 @@ bool ZModflowFHBPackage::ImportModflow2000File(QTextStream& log, const QString& 
     HeadVarWeight = imported.headWeights;
     m_cells = imported.cells;
     for (ZModflowFHBCell& cell : m_cells)
-        cell.placeInGrid(gridOf(model)->GetNumberOfColumns(), gridOf(model)->GetNumberOfRows());
+        cell.placeInGrid(grid().GetNumberOfColumns(), grid().GetNumberOfRows());
     if (!SaveData(-1, -1, -1))
         return false;
     loadedPeriod = -1;
@@ -446,7 +446,7 @@ QString ZModflowFHBPackage::timesProblem(const QList<double>& times)
 
 QString ZModflowFHBPackage::fileOfUnit(int unit) const
 {
-    const ModflowInputFile* entry = model ? fileModelOf(model)->GetInputFileByUnit(QString::number(unit)) : nullptr;
+    const ModflowInputFile* entry = model ? fileModel()->GetInputFileByUnit(QString::number(unit)) : nullptr;
     return entry ? entry->fileName : QString();
 }
 
@@ -476,7 +476,7 @@ void ZModflowFHBPackage::requireRoom(const ModflowInputReader& reader, const Imp
 void ZModflowFHBPackage::importFile(ModflowInputReader& reader, int unit, ImportedFile& f, QTextStream& log)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    gridOf(model)->GetModelSize(ncol, nrow, nlay);
+    grid().GetModelSize(ncol, nrow, nlay);
     FhbValues values(reader);
     const QString headings = itemOneFields().listHeadings(0);
     for (const RecordField<ImportedFile>* field : itemOneFields().listColumnFields(0))
@@ -638,7 +638,7 @@ void ZModflowFHBPackage::checkHeadAboveBottom(const ZModflowFHBCell& cell, const
     const Check::Thickness thickness = Check::thicknessOf(model, cell.Layer);
     if (thickness == Check::Thickness::NotTested)
         return;
-    const ZModflowDiscretization* dis = gridOf(model)->discretization;
+    const ZModflowDiscretization* dis = grid().discretization;
     const auto dry = [&](double head) { return Check::leavesDry(model, thickness, cell.Layer, cell.Row, cell.Column, head); };
     const QString place = QStringLiteral("the specified head of the cell [%1, %2, %3]").arg(cell.Layer + 1).arg(cell.Row + 1).arg(cell.Column + 1);
     const QString bottom = Check::bottomText(model, thickness, cell.Layer, cell.Row, cell.Column);

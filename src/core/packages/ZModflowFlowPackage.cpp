@@ -61,7 +61,7 @@ void ZModflowFlowPackage::InitializeData()
 
 void ZModflowFlowPackage::ChangePeriod(int layer, int species, int oldPeriod, int newPeriod)
 {
-    if (model && packagesOf(model)->editingData == this)
+    if (model && packageSet().editingData == this)
         SaveData(oldPeriod, layer, species);
     LoadData(newPeriod, layer, species, true, true);
 }
@@ -71,7 +71,7 @@ void ZModflowFlowPackage::ChangePeriod(int layer, int species, int oldPeriod, in
 void ZModflowFlowPackage::ApplyFeatureList(const QList<cell>& records, int valueIndex)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
         return;
     const int size = ncol * nrow;
     currentValues = QVector<double>(size, kNoValue).toList();
@@ -85,34 +85,34 @@ void ZModflowFlowPackage::ApplyPolygonData(int code)
 {
     int local = -1;
     const ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
-    if (polygon && model && gridOf(model)->discretization)
-        ApplyPolygonIntersections(code, ZModflowShapeCells(*gridOf(model)->discretization).GetCellsInPolygon(*polygon), -1);
+    if (polygon && model && grid().discretization)
+        ApplyPolygonIntersections(code, ZModflowShapeCells(*grid().discretization).GetCellsInPolygon(*polygon), -1);
 }
 
 void ZModflowFlowPackage::ApplyAllPolygonData(int code, const ZModflowShapeCells::Progress& progress)
 {
-    if (model && gridOf(model)->discretization)
+    if (model && grid().discretization)
         ApplyPolygonIntersections(
-            code, ZModflowShapeCells(*gridOf(model)->discretization).GetCellsInPolygons(polygons, progress), -1);
+            code, ZModflowShapeCells(*grid().discretization).GetCellsInPolygons(polygons, progress), -1);
 }
 
 void ZModflowFlowPackage::ApplyPolylineData(bool replace)
 {
     const int picked = display().pickedPolylineVertex();
-    if (picked < 0 || !model || !gridOf(model)->discretization)
+    if (picked < 0 || !model || !grid().discretization)
         return;
     int local = -1;
     const ZBaseline2D* polyline = GetPolylineByVertex(picked, local, true);
     if (polyline && local < polyline->vertices.size())
         ApplyPolylineIntersections(replace,
-                                   ZModflowShapeCells(*gridOf(model)->discretization).GetCellsAlongPolyline(*polyline), -1);
+                                   ZModflowShapeCells(*grid().discretization).GetCellsAlongPolyline(*polyline), -1);
 }
 
 void ZModflowFlowPackage::ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress&)
 {
-    if (model && gridOf(model)->discretization)
+    if (model && grid().discretization)
         ApplyPolylineIntersections(replace,
-                                   ZModflowShapeCells(*gridOf(model)->discretization).GetCellsAlongPolylines(polylines), -1);
+                                   ZModflowShapeCells(*grid().discretization).GetCellsAlongPolylines(polylines), -1);
 }
 
 void ZModflowFlowPackage::CellsToArray(const QList<cell>& records, int valueIndex, QList<double>& values,
@@ -154,10 +154,10 @@ ZObjectData::FilterFormatList ZModflowFlowPackage::layerArrayImportFormats()
 {
     const auto format = &ArrayExchangeFormats::forImport;
     FilterFormatList formats{format(ExchangeFormat::Matrix2D), format(ExchangeFormat::ModflowArray2D)};
-    if (model && gridOf(model)->discretization && gridOf(model)->discretization->IsUniformGrid())
+    if (model && grid().discretization && grid().discretization->IsUniformGrid())
         formats << format(ExchangeFormat::SurferGrid);
     formats << format(ExchangeFormat::PointCsv) << format(ExchangeFormat::AsciiRaster);
-    if (model && sessionOf(model)->isGeographicProject())
+    if (model && inGeographicProject())
         formats << format(ExchangeFormat::Shapefile);
     return formats;
 }
@@ -186,8 +186,8 @@ bool ZModflowFlowPackage::applySourceToArray(QList<double>& array, const QString
     } else {
         applied = ApplySourceDataAllLayers(sourceKey, name, sourceLayer, sourcePeriod, sourceSpecies, code, area,
                                            destinationPeriod);
-        const int n = model ? gridOf(model)->GetNumberOfColumns() * gridOf(model)->GetNumberOfRows() : 0;
-        const int layer = model ? gridOf(model)->currentLayer : 0;
+        const int n = model ? grid().GetNumberOfColumns() * grid().GetNumberOfRows() : 0;
+        const int layer = model ? grid().currentLayer : 0;
         if (!ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"), name, layer, -1, -1, array)
             || array.size() != n)
             ZModflowUtility::fillDoubleList(array, n, 0.0);
@@ -480,18 +480,18 @@ QString ZModflowFlowPackage::finishEditQuestion() const
     if (!modified)
         return QString();
     return QStringLiteral("Save the changes to %1 of the model '%2'?")
-        .arg(m_qsDisplayName, model ? modelObjectOf(model)->m_qsDisplayName : QString());
+        .arg(m_qsDisplayName, model ? modelObject()->m_qsDisplayName : QString());
 }
 
 void ZModflowFlowPackage::saveEditedData()
 {
     ModifiedDateTime = QDateTime::currentDateTimeUtc();
     if (model)
-        SaveData(gridOf(model)->currentStressPeriod, gridOf(model)->currentLayer, gridOf(model)->currentSpeciesIndex);
+        SaveData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex);
     SetBasicSettingsXML();
     Status = DataChanged;
     if (model)
-        packagesOf(model)->MarkPackagesModified(getType());
+        markPackagesModified(model, getType());
     markProjectChanged();
     modified = false;
 }
@@ -539,8 +539,8 @@ bool ZModflowFlowPackage::FinishEdit(EditEnd end)
         modified = false;
     }
     DeleteBackup();
-    if (model && treeItemOf(model))
-        treeItemOf(model)->RefreshGridView();
+    if (model && modelTreeItem())
+        modelTreeItem()->RefreshGridView();
     display().hideShapes();
     if (arealData)
         UnloadData();

@@ -50,7 +50,7 @@ ZModflowGHBPackage::ZModflowGHBPackage(ZModflowData* model, ZItemLink* item) : Z
 ZModflowGHBPackage::~ZModflowGHBPackage()
 {
     if (model)
-        packagesOf(model)->forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 ZModflowGHBCell ZModflowGHBPackage::newRecord(int layer, int row, int column) const
@@ -64,7 +64,7 @@ ZModflowGHBCell ZModflowGHBPackage::newRecord(int layer, int row, int column) co
 
 QString ZModflowGHBPackage::headerLine(int maxCount)
 {
-    const bool print = model && fileModelOf(model)->PrintInputValues();
+    const bool print = model && fileModel()->PrintInputValues();
     return QStringLiteral("%1 %2%3%4 -- 2. MXACTB IGHBCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)

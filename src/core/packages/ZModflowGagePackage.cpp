@@ -107,12 +107,12 @@ ZModflowGagePackage::ZModflowGagePackage(ZModflowData* model)
 
 ZModflowGageSites* ZModflowGagePackage::activeLakes() const
 {
-    return model ? activeSitesOf(packagesOf(model)->typedPackage(PackageKind::LAK)) : nullptr;
+    return model ? activeSitesOf(packageSet().typedPackage(PackageKind::LAK)) : nullptr;
 }
 
 ZModflowGageSites* ZModflowGagePackage::activeStreams() const
 {
-    return model ? activeSitesOf(packagesOf(model)->typedPackage(PackageKind::SFR2)) : nullptr;
+    return model ? activeSitesOf(packageSet().typedPackage(PackageKind::SFR2)) : nullptr;
 }
 
 QString ZModflowGagePackage::GetNameFileEntry()
@@ -189,8 +189,8 @@ bool ZModflowGagePackage::ImportFromModflowFile(QTextStream* log)
                                                              QStringLiteral("IGGLST's 4 values of 4 bytes"));
         if (!room.isEmpty())
             reader.refuse(room);
-        ZModflowGageSites* lakes = sitesOf(packagesOf(model)->typedPackage(PackageKind::LAK));
-        ZModflowGageSites* streams = sitesOf(packagesOf(model)->typedPackage(PackageKind::SFR2));
+        ZModflowGageSites* lakes = sitesOf(packageSet().typedPackage(PackageKind::LAK));
+        ZModflowGageSites* streams = sitesOf(packageSet().typedPackage(PackageKind::SFR2));
         for (int i = 0; i < count; ++i) {
             const QString what = QStringLiteral("gage record %1 of %2").arg(i + 1).arg(count);
             const QString first = firstLineOfRecord(reader, what);

@@ -87,7 +87,7 @@ ZModflowHFBPackage::ZModflowHFBPackage(ZModflowData* model, ZItemLink* item) : Z
 ZModflowHFBPackage::~ZModflowHFBPackage()
 {
     if (model)
-        packagesOf(model)->forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 // ---- Storage ----
@@ -180,25 +180,25 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowHFBPackage::CellInfoRows(int
 
 ZModflowHFBPackage::RecordList ZModflowHFBPackage::barriersAlong(const ZBaseline2D& polyline) const
 {
-    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
-    if (!polyline.isOn || !grid || grid->NLAY <= 0)
+    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    if (!polyline.isOn || !dis || dis->NLAY <= 0)
         return {};
-    const QList<ZPoint2D> corners = grid->GetModelCorners(false);
-    const double width = grid->GetTotalColumnWidth(false), height = grid->GetTotalRowWidth(false);
+    const QList<ZPoint2D> corners = dis->GetModelCorners(false);
+    const double width = dis->GetTotalColumnWidth(false), height = dis->GetTotalRowWidth(false);
     QList<ZPoint2D> line;
     for (const ZVertex2D& vertex : polyline.vertices)
         line.append(GridGeometry::offsetOf(corners, width, height, vertex.point));
-    grid->UpdateEdgeCoordinates();
+    dis->UpdateEdgeCoordinates();
     QList<int> segments;
     const QList<CellFaceCrossings::Face> faces =
-        CellFaceCrossings(grid->columnEdges, grid->rowEdges).along(line, &segments);
+        CellFaceCrossings(dis->columnEdges, dis->rowEdges).along(line, &segments);
     RecordList barriers;
     for (int i = 0; i < faces.size(); ++i) {
         const int vertex = valuedVertexOf(polyline.vertices, segments.at(i));
         if (vertex < 0)
             return {};
         const QList<double>& values = polyline.vertices.at(vertex).values;
-        const auto [first, last] = layersOf(values, model->currentLayer, grid->NLAY);
+        const auto [first, last] = layersOf(values, grid().currentLayer, dis->NLAY);
         const CellFaceCrossings::Face& face = faces.at(i);
         for (int layer = first; layer <= last; ++layer) {
             ZModflowHFBCell barrier;
@@ -248,8 +248,8 @@ void ZModflowHFBPackage::applyDrawnBarriers(const RecordList& drawn)
     RefreshDisplayCells(-1);
     if (item)
         item->updateObject(false);
-    if (model->modelItem)
-        model->modelItem->ShowData(model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
+    if (modelTreeItem())
+        modelTreeItem()->ShowData(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
 }
 
 // ---- Refinement ----
@@ -287,13 +287,13 @@ int ZModflowHFBPackage::refineFaces(const QList<int>& counts, int presentSize, i
 
 int ZModflowHFBPackage::RefineColumns(const QList<int>& counts)
 {
-    return refineFaces(counts, model ? gridOf(model)->GetNumberOfColumns() : 0, &ZModflowHFBCell::Column,
+    return refineFaces(counts, model ? grid().GetNumberOfColumns() : 0, &ZModflowHFBCell::Column,
                        ZModflowHFBCell::Left, ZModflowHFBCell::Right);
 }
 
 int ZModflowHFBPackage::RefineRows(const QList<int>& counts)
 {
-    return refineFaces(counts, model ? gridOf(model)->GetNumberOfRows() : 0, &ZModflowHFBCell::Row, ZModflowHFBCell::Back,
+    return refineFaces(counts, model ? grid().GetNumberOfRows() : 0, &ZModflowHFBCell::Row, ZModflowHFBCell::Back,
                        ZModflowHFBCell::Front);
 }
 
@@ -368,10 +368,10 @@ void ZModflowHFBPackage::ExportToShapefile(const QString& fileName)
 bool ZModflowHFBPackage::ExportBarriersToShapefile(const QString& fileName)
 {
     const ModelGrid* modelGrid = gridOf(model);
-    ZModflowDiscretization* grid = model ? modelGrid->discretization : nullptr;
-    if (!grid)
+    ZModflowDiscretization* dis = model ? modelGrid->discretization : nullptr;
+    if (!dis)
         return false;
-    const bool loadedHere = packagesOf(model)->editingData != this;
+    const bool loadedHere = packageSet().editingData != this;
     if (loadedHere)
         LoadData(modelGrid->currentStressPeriod, modelGrid->currentLayer, -1, true, true);
     const QList<ShapefileField> fields = shapefileFields();
@@ -382,7 +382,7 @@ bool ZModflowHFBPackage::ExportBarriersToShapefile(const QString& fileName)
     QList<QList<ZPoint2D>> lines;
     for (int i = 0; i < m_Cells.size(); ++i) {
         const ZModflowHFBCell& record = m_Cells.at(i);
-        const QList<ZPoint2D> corners = grid->GetCellCorners(record.Column, record.Row);
+        const QList<ZPoint2D> corners = dis->GetCellCorners(record.Column, record.Row);
         if (!record.onFace() || corners.size() < 4)
             continue;
         // Corners back-left, back-right, front-right, front-left; each face from one to the next.
@@ -396,6 +396,6 @@ bool ZModflowHFBPackage::ExportBarriersToShapefile(const QString& fileName)
     }
     if (loadedHere)
         UnloadData();
-    return ListDataTools::writeLinesShapefile(fileName, QStringLiteral("hfb"), grid->isGeographic(), columns, features,
+    return ListDataTools::writeLinesShapefile(fileName, QStringLiteral("hfb"), dis->isGeographic(), columns, features,
                                               lines);
 }

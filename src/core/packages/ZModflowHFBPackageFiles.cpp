@@ -8,6 +8,7 @@
 #include "model/PestParameterNames.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
+#include "model/ZModflowData.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -39,10 +40,10 @@ QString barrierCellText(int layer, int row, int column)
 bool ZModflowHFBPackage::neighbourInGrid(const ZModflowHFBCell& record) const
 {
     const int row = record.neighbourRow(), column = record.neighbourColumn();
-    return record.onFace() && record.Layer >= 0 && record.Layer < model->GetNumberOfLayers() && record.Row >= 0
-           && record.Row < model->GetNumberOfRows() && record.Column >= 0
-           && record.Column < model->GetNumberOfColumns() && row >= 0 && row < model->GetNumberOfRows()
-           && column >= 0 && column < model->GetNumberOfColumns();
+    return record.onFace() && record.Layer >= 0 && record.Layer < grid().GetNumberOfLayers() && record.Row >= 0
+           && record.Row < grid().GetNumberOfRows() && record.Column >= 0
+           && record.Column < grid().GetNumberOfColumns() && row >= 0 && row < grid().GetNumberOfRows()
+           && column >= 0 && column < grid().GetNumberOfColumns();
 }
 
 QString ZModflowHFBPackage::skippedBarrierText(const ZModflowHFBCell& record)
@@ -115,7 +116,7 @@ int ZModflowHFBPackage::WriteInputFile(QTextStream* log, const QString& folder)
     if (!rebuildInputFile || !model)
         return -1;
     // Edits not yet saved belong in the file the person asked for.
-    if (model->editingData == this)
+    if (packageSet().editingData == this)
         WriteStoredCells(m_Cells);
     return writeBarrierFile(log, folder, false);
 }
@@ -124,7 +125,7 @@ int ZModflowHFBPackage::WritePestTemplateFile(QTextStream* log, const QString& f
 {
     if (!model)
         return -1;
-    if (model->editingData == this)
+    if (packageSet().editingData == this)
         WriteStoredCells(m_Cells);
     if (SearchPestParameters(true).isEmpty())
         return -1;
@@ -175,11 +176,11 @@ ZModflowHFBCell ZModflowHFBPackage::barrierOfLine(ModflowInputReader& reader, co
                                                : reader.integer(field, QLatin1String(columns.at(i)->listHeading())));
     }
     const int row2 = int(values.at(0)) - 1, column2 = int(values.at(1)) - 1;  // IROW2 ICOL2
-    const int nrow = model->GetNumberOfRows(), ncol = model->GetNumberOfColumns();
+    const int nrow = grid().GetNumberOfRows(), ncol = grid().GetNumberOfColumns();
     auto inGrid = [&](int row, int column) { return row >= 0 && row < nrow && column >= 0 && column < ncol; };
     const QString firstCell = barrierCellText(cell.Layer, cell.Row, cell.Column);
     const QString secondCell = barrierCellText(cell.Layer, row2, column2);
-    if (cell.Layer < 0 || cell.Layer >= model->GetNumberOfLayers() || !inGrid(cell.Row, cell.Column)
+    if (cell.Layer < 0 || cell.Layer >= grid().GetNumberOfLayers() || !inGrid(cell.Row, cell.Column)
         || !inGrid(row2, column2))
         reader.refuse(QStringLiteral("the barrier between %1 and %2 lies outside the grid").arg(firstCell, secondCell));
     if (std::abs(cell.Row - row2) + std::abs(cell.Column - column2) != 1)
@@ -221,7 +222,7 @@ bool ZModflowHFBPackage::ImportModflow2000File(QTextStream& log, const QString& 
 
 ZModflowHFBPackage::RecordList ZModflowHFBPackage::readModflow96Barriers(ModflowInputReader& reader)
 {
-    const bool freeFormat = model->freeFormatInput;
+    const bool freeFormat = runSettings().freeFormatInput;
     auto fieldsOf = [&](const QString& line, int count) {
         return freeFormat ? ModflowInputReader::freeFields(line) : ModflowInputReader::fixedFields(line, 10, count);
     };
@@ -231,7 +232,7 @@ ZModflowHFBPackage::RecordList ZModflowHFBPackage::readModflow96Barriers(Modflow
     };
     m_importNHFBNP = count(QStringLiteral("the header"));
     RecordList cells;
-    for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer) {
+    for (int layer = 0; layer < grid().GetNumberOfLayers(); ++layer) {
         const int barriers = count(QStringLiteral("the barrier count of layer %1").arg(layer + 1));
         for (int i = 0; i < barriers; ++i) {
             const QString line = reader.required(QStringLiteral("barrier %1 of layer %2").arg(i + 1).arg(layer + 1));

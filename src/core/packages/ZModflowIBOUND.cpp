@@ -5,7 +5,6 @@
 #include "interaction/UserInteraction.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 
 ZModflowIBOUND::ZModflowIBOUND(ZModflowData* owner, ZItemLink* ownerItem, const QString& displayName, const QString& description,
@@ -49,8 +48,8 @@ void ZModflowIBOUND::ApplyAllPolylineData(bool replace, const ZModflowShapeCells
 
 void ZModflowIBOUND::RefreshBoundaryDisplay()
 {
-    if (model && treeItemOf(model))
-        treeItemOf(model)->ShowData(-1);
+    if (model && modelTreeItem())
+        modelTreeItem()->ShowData(-1);
 }
 
 void ZModflowIBOUND::RestoreIBOUND()
@@ -58,7 +57,7 @@ void ZModflowIBOUND::RestoreIBOUND()
     if (!model)
         return;
     if (dataType == XEnum::MDT_IBOUND)
-        gridOf(model)->currentLayerIBOUND = currentValues;
-    if (gridOf(model)->discretization)
-        gridOf(model)->discretization->ResetCachedValues();
+        grid().currentLayerIBOUND = currentValues;
+    if (grid().discretization)
+        grid().discretization->ResetCachedValues();
 }

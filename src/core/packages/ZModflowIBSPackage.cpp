@@ -6,7 +6,6 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
 #include "values/SettingsDocument.h"
@@ -59,7 +58,7 @@ ZModflowIBSPackage::ZModflowIBSPackage(ZModflowData* model, ZItemLink* item)
 ZModflowIBSPackage::~ZModflowIBSPackage()
 {
     if (model)
-        packagesOf(model)->forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 // ---- Settings ----
@@ -99,7 +98,7 @@ bool ZModflowIBSPackage::WriteSettings()
 
 int ZModflowIBSPackage::cellCount() const
 {
-    return model ? gridOf(model)->GetNumberOfColumns() * gridOf(model)->GetNumberOfRows() : 0;
+    return model ? grid().GetNumberOfColumns() * grid().GetNumberOfRows() : 0;
 }
 
 QList<double>* ZModflowIBSPackage::fieldArray(int field)
@@ -208,7 +207,7 @@ void ZModflowIBSPackage::InitializeData()
     const int count = cellCount();
     for (int field = 0; field < kFieldCount; ++field)
         ZModflowUtility::fillDoubleList(*fieldArray(field), count, 0.0);
-    for (int layer = 0; layer < gridOf(model)->GetNumberOfLayers(); ++layer)
+    for (int layer = 0; layer < grid().GetNumberOfLayers(); ++layer)
         SaveData(-1, layer, -1);
     UnloadData();
 }
@@ -233,7 +232,7 @@ const char* ZModflowIBSPackage::variableField(const QString& variableKey) const
 
 bool ZModflowIBSPackage::currentCellInArrays() const
 {
-    const int cell = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
+    const int cell = model ? grid().GetCurrentCellIndex2D() : -1;
     for (int field = 0; field < kFieldCount; ++field)
         if (cell < 0 || cell >= fieldArray(field)->size())
             return false;
@@ -245,7 +244,7 @@ double ZModflowIBSPackage::GetCurrentCellValue()
     currentCellValues.clear();
     if (!currentCellInArrays())
         return 0.0;
-    const int cell = gridOf(model)->GetCurrentCellIndex2D();
+    const int cell = grid().GetCurrentCellIndex2D();
     for (int field = 0; field < kFieldCount; ++field)
         currentCellValues << fieldArray(field)->at(cell);
     return currentCellValues.constFirst();
@@ -255,7 +254,7 @@ bool ZModflowIBSPackage::SetCurrentCellValue()
 {
     if (currentCellValues.size() < kFieldCount || !currentCellInArrays())
         return false;
-    const int cell = gridOf(model)->GetCurrentCellIndex2D();
+    const int cell = grid().GetCurrentCellIndex2D();
     bool changed = false;
     for (int field = 0; field < kFieldCount; ++field) {
         double& value = (*fieldArray(field))[cell];
@@ -273,8 +272,8 @@ double ZModflowIBSPackage::GetCellValue(int index3D, int field)
     if (!model || !values)
         return 0.0;
     int column = 0, row = 0, layer = 0;
-    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
-    const int cell = row * gridOf(model)->GetNumberOfColumns() + column;
+    grid().GetColumnRowLayer(column, row, layer, index3D);
+    const int cell = row * grid().GetNumberOfColumns() + column;
     return cell >= 0 && cell < values->size() ? values->at(cell) : 0.0;
 }
 
@@ -294,8 +293,8 @@ QList<CellPropertyRow> ZModflowIBSPackage::CellInfoRows(int index3D)
     if (!model)
         return rows;
     int column = 0, row = 0, layer = 0;
-    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
-    const int cell = row * gridOf(model)->GetNumberOfColumns() + column;
+    grid().GetColumnRowLayer(column, row, layer, index3D);
+    const int cell = row * grid().GetNumberOfColumns() + column;
     const int precision = displayPrecision();
     rows << CellPropertyRow::unnamedHeader(layer, row, column);
     for (const FieldInfo& info : fields()) {
@@ -313,8 +312,8 @@ QList<CellPropertyRow> ZModflowIBSPackage::CellInfoRows(int index3D)
 
 void ZModflowIBSPackage::showCurrentCell()
 {
-    if (model && treeItemOf(model))
-        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
+    if (model && modelTreeItem())
+        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
 }
 
 ZModflowIBSPackage::EditRequest ZModflowIBSPackage::requestOf(EditRequest::Role role, const QList<double>& values) const
@@ -414,7 +413,7 @@ void ZModflowIBSPackage::storeReset(bool wholeModel)
         *fieldArray(field) = QVector<double>(count, currentCellValues.at(field)).toList();
     if (!wholeModel || !model)
         return;
-    for (int layer = 0; layer < gridOf(model)->GetNumberOfLayers(); ++layer)
+    for (int layer = 0; layer < grid().GetNumberOfLayers(); ++layer)
         for (int field = 0; field < kFieldCount; ++field)
             ModelDataStore::writeDoubleList(modelId(), rowsTable(), fieldName(field), layer, -1, -1, *fieldArray(field));
 }
@@ -498,7 +497,7 @@ void ZModflowIBSPackage::finishShapeApply()
 {
     setModifiedFlags();
     if (model)
-        SaveData(gridOf(model)->currentStressPeriod, gridOf(model)->currentLayer, -1);
+        SaveData(grid().currentStressPeriod, grid().currentLayer, -1);
     showCurrentCell();
 }
 

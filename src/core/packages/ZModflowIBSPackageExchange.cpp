@@ -49,7 +49,7 @@ int sum(const QList<int>& counts)
 // import reads (a geographic project's); nothing writes an array as one, so export does not offer it.
 ZObjectData::FilterFormatList ZModflowIBSPackage::getImportFormats()
 {
-    return interbedArrayFormats(&ArrayExchangeFormats::forImport, gridOf(model), model && sessionOf(model)->isGeographicProject());
+    return interbedArrayFormats(&ArrayExchangeFormats::forImport, gridOf(model), model && inGeographicProject());
 }
 
 QMap<int, QList<int>> ZModflowIBSPackage::GetImportFields()
@@ -137,9 +137,9 @@ bool ZModflowIBSPackage::exportToFile(const QString& fileName, int format, int f
 int ZModflowIBSPackage::RefineColumns(const QList<int>& counts)
 {
     refinedColumnCount = sum(counts);
-    if (model && refinedColumnCount == gridOf(model)->GetNumberOfColumns())
+    if (model && refinedColumnCount == grid().GetNumberOfColumns())
         return refinedColumnCount;
-    const int rows = model ? gridOf(model)->GetNumberOfRows() : 0;
+    const int rows = model ? grid().GetNumberOfRows() : 0;
     for (int field = 0; field < kFieldCount; ++field)
         *fieldArray(field) = ZModflowAquiferProperty::RepeatColumns(*fieldArray(field), counts, rows, 0.0);
     return refinedColumnCount;
@@ -148,7 +148,7 @@ int ZModflowIBSPackage::RefineColumns(const QList<int>& counts)
 int ZModflowIBSPackage::RefineRows(const QList<int>& counts)
 {
     refinedRowCount = sum(counts);
-    if (model && refinedRowCount == gridOf(model)->GetNumberOfRows())
+    if (model && refinedRowCount == grid().GetNumberOfRows())
         return refinedRowCount;
     for (int field = 0; field < kFieldCount; ++field)
         *fieldArray(field) = ZModflowAquiferProperty::RepeatRows(*fieldArray(field), counts, refinedColumnCount, 0.0);
@@ -162,10 +162,10 @@ void ZModflowIBSPackage::RefineGridPeriod(const QList<int>& columnCounts, const 
         return;
     int total = sum(layerCounts);
     // From the last layer up, so that no old layer is overwritten before it is read.
-    for (int layer = gridOf(model)->GetNumberOfLayers() - 1; layer >= 0; --layer) {
+    for (int layer = grid().GetNumberOfLayers() - 1; layer >= 0; --layer) {
         LoadData(-1, layer, -1, true, true);
-        refinedRowCount = gridOf(model)->GetNumberOfRows();
-        refinedColumnCount = gridOf(model)->GetNumberOfColumns();
+        refinedRowCount = grid().GetNumberOfRows();
+        refinedColumnCount = grid().GetNumberOfColumns();
         RefineColumns(columnCounts);
         RefineRows(rowCounts);
         for (int copy = 0; copy < layerCounts.value(layer); ++copy)

@@ -131,22 +131,22 @@ QString ZModflowIBSPackage::GetNameFileEntry()
 
 QList<int> ZModflowIBSPackage::flaggedLayers() const
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     QList<int> layers;
-    if (model && grid->discretization)
-        for (int layer = 0; layer < grid->discretization->layers.size(); ++layer)
-            if (grid->discretization->layers.at(layer).LAY_IBS1 != 0)
+    if (model && modelGrid->discretization)
+        for (int layer = 0; layer < modelGrid->discretization->layers.size(); ++layer)
+            if (modelGrid->discretization->layers.at(layer).LAY_IBS1 != 0)
                 layers << layer;
     return layers;
 }
 
 bool ZModflowIBSPackage::writeLayers(QTextStream& out, QTextStream* log, bool asTemplate)
 {
-    const ModelGrid* grid = gridOf(model);
-    const int ncol = grid->GetNumberOfColumns();
-    const int nrow = grid->GetNumberOfRows();
-    const int nlay = grid->GetNumberOfLayers();
-    const bool print = fileModelOf(model)->PrintInputValues();
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const int ncol = modelGrid->GetNumberOfColumns();
+    const int nrow = modelGrid->GetNumberOfRows();
+    const int nlay = modelGrid->GetNumberOfLayers();
+    const bool print = fileModel()->PrintInputValues();
     const ProgressStep::Action action = asTemplate ? ProgressStep::BuildTemplateFile : ProgressStep::BuildInputFile;
     for (const int layer : flaggedLayers()) {
         setProgressStep(action, ProgressStep::Layer, layer + 1, nlay);
@@ -157,11 +157,11 @@ bool ZModflowIBSPackage::writeLayers(QTextStream& out, QTextStream* log, bool as
                 continue;
             const QString comment = QString::fromLatin1(info.fileItem).arg(layer + 1);
             if (asTemplate && info.field == Sfv)
-                ZModflowUtility::writeTemplateArray(*fileModelOf(model), out, fieldName(Sfv), fieldName(PN), QStringLiteral("IBS"),
+                ZModflowUtility::writeTemplateArray(*fileModel(), out, fieldName(Sfv), fieldName(PN), QStringLiteral("IBS"),
                                                     layer, -1, -1, ncol, nrow, 0.0,
                                                     QStringLiteral("-- 5. [Sfv(NCOL,NROW)] of Layer %1").arg(layer + 1));
             else
-                ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, fieldName(info.field), layer, -1, -1, ncol, nrow, 0.0,
+                ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, fieldName(info.field), layer, -1, -1, ncol, nrow, 0.0,
                                                       print, comment);
         }
     }
@@ -173,7 +173,7 @@ void ZModflowIBSPackage::writeHeader(QTextStream& out)
     outputControlFlag = 1;
     out << fixedLine({kBudgetUnit, outputControlFlag}) << "\r\n";
     const QList<int> flagged = flaggedLayers();
-    const int nlay = gridOf(model)->GetNumberOfLayers();
+    const int nlay = grid().GetNumberOfLayers();
     for (int layer = 0; layer < nlay; ++layer) {
         out << QStringLiteral("%1").arg(flagged.contains(layer) ? 1 : 0, 2);
         if ((layer + 1) % kFlagsPerLine == 0 || layer + 1 == nlay)
@@ -203,9 +203,9 @@ void ZModflowIBSPackage::writeOutputControl(QTextStream& out) const
     out << fixedLine({0, 0, 0, kResultUnit, kResultUnit, kResultUnit})
         << " -- 7. ISUBFM ICOMFM IHCFM ISUBUN ICOMUN IHCUN\r\n";
     const QString step = fixedLine({0, 0, 0, int(saveSubsidence), int(saveCompaction), int(savePreconsolidationHead)});
-    if (!gridOf(model)->discretization)
+    if (!grid().discretization)
         return;
-    for (const StressPeriod& period : gridOf(model)->discretization->periods)
+    for (const StressPeriod& period : grid().discretization->periods)
         for (int n = 0; n < period.nTimeSteps; ++n)
             out << step << "\r\n";
 }
@@ -269,9 +269,9 @@ bool ZModflowIBSPackage::CheckModelData(QTextStream* report)
     setProgressStep(ProgressStep::CheckData);
     if (StartCheckModelData(report))
         return false;
-    if (!model || !gridOf(model)->discretization)
+    if (!model || !grid().discretization)
         return true;
-    const QList<StressPeriod>& periods = gridOf(model)->discretization->periods;
+    const QList<StressPeriod>& periods = grid().discretization->periods;
     for (int period = 1; period < periods.size(); ++period) {
         if (periods.at(period).isSteady) {
             *report << "  [Error] When the IBS package is used, only the first stress period may be set as "
@@ -293,7 +293,7 @@ bool ZModflowIBSPackage::ImportModflow2000File(QTextStream& log, const QString&)
 bool ZModflowIBSPackage::ImportModflow1996File(QTextStream& log, const QString& fileName)
 {
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
-    if (!model || !gridOf(model)->discretization)
+    if (!model || !grid().discretization)
         return false;
     setProgressStep(ProgressStep::Import);
     const bool read = PackageFileSteps::readLocatedInputFile(
@@ -307,15 +307,15 @@ bool ZModflowIBSPackage::ImportModflow1996File(QTextStream& log, const QString& 
 
 bool ZModflowIBSPackage::importFile(ModflowInputReader& reader, int unit, QTextStream& log)
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     QTextStream& in = reader.stream();
     // The engine reads item 1 from the first line, whatever it holds (a comment is no comment here).
     const QString item1 = reader.required(QStringLiteral("IIBSCB IIBSOC"));
     // What the engine's interbed storage stops on in the model the file is part of.
-    if (fileModelOf(model)->GetInputFileByType(QStringLiteral("sub")))
+    if (fileModel()->GetInputFileByType(QStringLiteral("sub")))
         reader.refuse(QStringLiteral("the name file lists a SUB file too; the engine stops on IBS and SUB in one model "
                                      "(\"THE IBS AND SUB PACKAGE SHOULD NOT BOTH BE USED IN THE SAME SIMULATION\")"));
-    if (const int steady = grid->discretization->steadyPeriodAfterTheFirst(); steady >= 0)
+    if (const int steady = modelGrid->discretization->steadyPeriodAfterTheFirst(); steady >= 0)
         reader.refuse(QStringLiteral("stress period %1 of the grid file is steady-state; the engine's interbed storage "
                                      "takes only the first as steady-state and stops (\"INTERBED STORAGE INAPPROPRIATE "
                                      "FOR A STEADY-STATE STRESS PERIOD AFTER PERIOD 1\")")
@@ -323,7 +323,7 @@ bool ZModflowIBSPackage::importFile(ModflowInputReader& reader, int unit, QTextS
     const int budgetUnit = fixedInteger(reader, item1, 0, 10, QStringLiteral("IIBSCB"));
     WrittenUnitCheck::checkBudgetUnit(reader.stream(), model, budgetUnit, QStringLiteral("IIBSCB"), &log);
     const int outputControl = fixedInteger(reader, item1, 10, 10, QStringLiteral("IIBSOC"));
-    const int nlay = grid->GetNumberOfLayers();
+    const int nlay = modelGrid->GetNumberOfLayers();
     QList<int> flags;
     while (flags.size() < nlay) {
         const QString line = reader.required(QStringLiteral("IBQ(NLAY)"));
@@ -341,17 +341,17 @@ bool ZModflowIBSPackage::importFile(ModflowInputReader& reader, int unit, QTextS
         for (const FieldInfo& info : fields())
             if (info.importName)
                 arrays[layer][info.field] = ZModflowUtility::requireRealArray(
-                    *fileModelOf(model), unit, in, count, QString::fromLatin1(info.importName).arg(layer + 1));
+                    *fileModel(), unit, in, count, QString::fromLatin1(info.importName).arg(layer + 1));
     }
     if (outputControl > 0)
-        readOutputControl(reader, grid->discretization->periods, model,
+        readOutputControl(reader, modelGrid->discretization->periods, model,
                           std::any_of(flags.cbegin(), flags.cend(), [](int flag) { return flag > 0; }), log);
 
     cellBudgetUnit = budgetUnit;
     outputControlFlag = outputControl;
     for (int layer = 0; layer < nlay; ++layer)
-        grid->discretization->layers[layer].LAY_IBS1 = flags.at(layer);
-    bool stored = grid->discretization->SaveLayersToDatabaseXML();
+        modelGrid->discretization->layers[layer].LAY_IBS1 = flags.at(layer);
+    bool stored = modelGrid->discretization->SaveLayersToDatabaseXML();
     for (auto it = arrays.cbegin(); stored && it != arrays.cend(); ++it)
         for (const FieldInfo& info : fields())
             if (stored && info.importName)

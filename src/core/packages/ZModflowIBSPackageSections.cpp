@@ -6,7 +6,6 @@
 #include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 
 namespace {
@@ -23,11 +22,11 @@ void ZModflowIBSPackage::loadSection(bool row, int, int, int index)
 {
     if (!model || index == (row ? sectionRow : sectionColumn))
         return;
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     WaitScope wait;
-    const int nlay = grid->GetNumberOfLayers();
-    const int ncol = grid->GetNumberOfColumns();
-    const int nrow = grid->GetNumberOfRows();
+    const int nlay = modelGrid->GetNumberOfLayers();
+    const int ncol = modelGrid->GetNumberOfColumns();
+    const int nrow = modelGrid->GetNumberOfRows();
     for (int field = 0; field < kFieldCount; ++field) {
         if (row)
             ModelDataStore::readRowSection(modelId(), rowsTable(), fieldName(field), nlay, ncol, index, -1, -1,
@@ -43,12 +42,12 @@ void ZModflowIBSPackage::loadSection(bool row, int, int, int index)
 
 void ZModflowIBSPackage::saveSection(bool row, int, int, int index, bool allLayers)
 {
-    if (!model || packagesOf(model)->editingData != this)
+    if (!model || packageSet().editingData != this)
         return;
-    const ModelGrid* grid = gridOf(model);
-    const int nlay = grid->GetNumberOfLayers();
-    const int ncol = grid->GetNumberOfColumns();
-    const int nrow = grid->GetNumberOfRows();
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const int nlay = modelGrid->GetNumberOfLayers();
+    const int ncol = modelGrid->GetNumberOfColumns();
+    const int nrow = modelGrid->GetNumberOfRows();
     const auto& sections = row ? rowSections : columnSections;
     for (const QList<double>& section : sections)
         if (section.size() != nlay * (row ? ncol : nrow))
@@ -76,10 +75,10 @@ void ZModflowIBSPackage::copySectionCell(bool alongRow, int index3D)
     copied.clear();
     if (!model)
         return;
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     int column = 0, row = 0, layer = 0;
-    grid->GetColumnRowLayer(column, row, layer, index3D);
-    const int position = alongRow ? layer * grid->GetNumberOfColumns() + column : layer * grid->GetNumberOfRows() + row;
+    modelGrid->GetColumnRowLayer(column, row, layer, index3D);
+    const int position = alongRow ? layer * modelGrid->GetNumberOfColumns() + column : layer * modelGrid->GetNumberOfRows() + row;
     const auto& sections = alongRow ? rowSections : columnSections;
     for (const QList<double>& section : sections)
         if (position < 0 || position >= section.size())
@@ -103,7 +102,7 @@ std::optional<ZModflowIBSPackage::EditRequest> ZModflowIBSPackage::sectionReques
 {
     if (!model)
         return std::nullopt;
-    const int index3D = gridOf(model)->GetCellIndex3D(column, rowIndex, layer);
+    const int index3D = grid().GetCellIndex3D(column, rowIndex, layer);
     QList<double>& buffer = row ? rowSectionCellValues : columnSectionCellValues;
     const QList<double> previous = buffer;
     copySectionCell(row, index3D);
@@ -128,9 +127,9 @@ void ZModflowIBSPackage::applySectionEdit(const EditRequest& request)
     const int layer = request.layer;
     const int rowIndex = request.row;
     const int column = request.column;
-    const ModelGrid* grid = gridOf(model);
-    const int index2D = rowIndex * grid->GetNumberOfColumns() + column;
-    const int index3D = grid->GetCellIndex3D(column, rowIndex, layer);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const int index2D = rowIndex * modelGrid->GetNumberOfColumns() + column;
+    const int index3D = modelGrid->GetCellIndex3D(column, rowIndex, layer);
     QList<double>& buffer = row ? rowSectionCellValues : columnSectionCellValues;
     buffer = request.values.mid(0, kFieldCount);
     bool changed = false;
@@ -147,28 +146,28 @@ void ZModflowIBSPackage::applySectionEdit(const EditRequest& request)
         else
             ModelDataStore::updateDoubleValue(modelId(), rowsTable(), fieldName(field), index2D, layer, -1, -1,
                                                buffer.at(field));
-        const int position = row ? layer * grid->GetNumberOfColumns() + column
-                                 : layer * grid->GetNumberOfRows() + rowIndex;
+        const int position = row ? layer * modelGrid->GetNumberOfColumns() + column
+                                 : layer * modelGrid->GetNumberOfRows() + rowIndex;
         setWhereInside((row ? rowSections : columnSections)[field], position, buffer.at(field));
     }
     (row ? rowSectionValues : columnSectionValues) = (row ? rowSections : columnSections)[highlightField()];
-    if (layer == grid->currentLayer) {
+    if (layer == modelGrid->currentLayer) {
         if (item)
             item->updateObject(false);
-        if (rowIndex == grid->currentRow && column == grid->currentColumn && treeItemOf(model))
-            treeItemOf(model)->ShowData(index3D);
+        if (rowIndex == modelGrid->currentRow && column == modelGrid->currentColumn && modelTreeItem())
+            modelTreeItem()->ShowData(index3D);
     }
 }
 
 bool ZModflowIBSPackage::pasteSectionCell(bool row, int layer, int rowIndex, int column)
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     const QList<double>& buffer = row ? rowSectionCellValues : columnSectionCellValues;
     if (!model || buffer.size() < kFieldCount)
         return false;
     addOnce(sectionEditedLayers, layer);
-    const int index2D = rowIndex * grid->GetNumberOfColumns() + column;
-    const int position = row ? layer * grid->GetNumberOfColumns() + column : layer * grid->GetNumberOfRows() + rowIndex;
+    const int index2D = rowIndex * modelGrid->GetNumberOfColumns() + column;
+    const int position = row ? layer * modelGrid->GetNumberOfColumns() + column : layer * modelGrid->GetNumberOfRows() + rowIndex;
     for (int field = 0; field < kFieldCount; ++field) {
         ModelDataStore::updateDoubleValue(modelId(), rowsTable(), fieldName(field), index2D, layer, -1, -1, buffer.at(field));
         setWhereInside((row ? rowSections : columnSections)[field], position, buffer.at(field));
@@ -196,8 +195,8 @@ bool ZModflowIBSPackage::CopySectionData(bool columns, int, int, int from, int t
     saveSection(row, -1, -1, to, true);
     if (!model)
         return true;
-    const int ncol = gridOf(model)->GetNumberOfColumns();
-    const int nrow = gridOf(model)->GetNumberOfRows();
+    const int ncol = grid().GetNumberOfColumns();
+    const int nrow = grid().GetNumberOfRows();
     for (int field = 0; field < kFieldCount; ++field) {
         QList<double>& values = *fieldArray(field);
         for (int i = 0; i < (row ? ncol : nrow); ++i) {

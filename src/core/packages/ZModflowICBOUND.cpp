@@ -4,7 +4,6 @@
 #include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
 #include "model/ShapeValueApplication.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 
 ZModflowICBOUND::ZModflowICBOUND(ZModflowData* owner, ZItemLink* ownerItem, const QString& displayName, const QString& description,
@@ -48,6 +47,6 @@ void ZModflowICBOUND::ApplyAllPolylineData(bool replace, const ZModflowShapeCell
 
 void ZModflowICBOUND::RefreshBoundaryDisplay()
 {
-    if (model && treeItemOf(model))
-        treeItemOf(model)->ShowData(-1);
+    if (model && modelTreeItem())
+        modelTreeItem()->ShowData(-1);
 }

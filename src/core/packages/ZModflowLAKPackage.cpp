@@ -116,7 +116,7 @@ const char* ZModflowLAKPackage::variableField(const QString& variableKey) const
 
 int ZModflowLAKPackage::cellCount() const
 {
-    return model ? gridOf(model)->GetNumberOfColumns() * gridOf(model)->GetNumberOfRows() : 0;
+    return model ? grid().GetNumberOfColumns() * grid().GetNumberOfRows() : 0;
 }
 
 bool ZModflowLAKPackage::periodInUse(int period) const
@@ -315,7 +315,7 @@ bool ZModflowLAKPackage::LoadData(int period, int layer, int species, bool force
     bool ownRates = false;
     for (int p = period; p > effective && !ownRates; --p)
         ownRates = periodRatesNew(p) && readPeriodRecord(p, rates, ratesSystems);
-    if (model && packagesOf(model)->editingData == this && effective != period && effective >= 0)
+    if (model && packageSet().editingData == this && effective != period && effective >= 0)
         CopyPeriodData(effective, period);
     effective = GetEffectivePeriod(period);
     const int count = cellCount();
@@ -339,7 +339,7 @@ bool ZModflowLAKPackage::LoadData(int period, int layer, int species, bool force
 
 bool ZModflowLAKPackage::LoadPeriodData(int period)
 {
-    return LoadData(period, model && gridOf(model)->discretization ? 0 : -1, -1, true, false);
+    return LoadData(period, model && grid().discretization ? 0 : -1, -1, true, false);
 }
 
 bool ZModflowLAKPackage::SaveData(int period, int layer, int)
@@ -387,10 +387,10 @@ QList<CellPropertyRow> ZModflowLAKPackage::CellInfoRows(int index3D)
     if (!model || index3D < 0)
         return {};
     int column = 0, row = 0, layer = 0;
-    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
+    grid().GetColumnRowLayer(column, row, layer, index3D);
     QList<CellPropertyRow> rows;
     rows << CellPropertyRow::unnamedHeader(layer, row, column);
-    const int i = row * gridOf(model)->GetNumberOfColumns() + column;
+    const int i = row * grid().GetNumberOfColumns() + column;
     const double lake = m_LKARR.value(i, 0.0);
     if (lake <= 0.0) {
         rows << CellPropertyRow::unnamedNone();
@@ -408,10 +408,10 @@ void ZModflowLAKPackage::UpdateDisplayCells(int period, int layer)
     displayCells.clear();
     if (!model)
         return;
-    const int ncol = gridOf(model)->GetNumberOfColumns();
+    const int ncol = grid().GetNumberOfColumns();
     const int count = cellCount();
     const int effective = GetEffectivePeriod(period);
-    for (int i = 0; i < gridOf(model)->GetNumberOfLayers(); ++i) {
+    for (int i = 0; i < grid().GetNumberOfLayers(); ++i) {
         QList<double> lakes = i == layer ? m_LKARR : storedArray(XEnum::MDT_LAK_LKARR, i, effective);
         if (lakes.size() != count)
             continue;
@@ -524,7 +524,7 @@ bool ZModflowLAKPackage::LoadLayerArrays(int period, int layer)
 
 int ZModflowLAKPackage::RefineColumns(const QList<int>& counts)
 {
-    const int ncol = model ? gridOf(model)->GetNumberOfColumns() : 0;
+    const int ncol = model ? grid().GetNumberOfColumns() : 0;
     m_RefinedColumnCount = 0;
     for (int count : counts)
         m_RefinedColumnCount += count;
@@ -543,7 +543,7 @@ int ZModflowLAKPackage::RefineColumns(const QList<int>& counts)
 
 int ZModflowLAKPackage::RefineRows(const QList<int>& counts)
 {
-    const int nrow = model ? gridOf(model)->GetNumberOfRows() : 0;
+    const int nrow = model ? grid().GetNumberOfRows() : 0;
     m_RefinedRowCount = 0;
     for (int count : counts)
         m_RefinedRowCount += count;
@@ -562,7 +562,7 @@ int ZModflowLAKPackage::RefineRows(const QList<int>& counts)
 
 int ZModflowLAKPackage::RefineLayers(const QList<int>&)
 {
-    return model ? gridOf(model)->GetNumberOfLayers() : 0;
+    return model ? grid().GetNumberOfLayers() : 0;
 }
 
 // A layer without stored arrays for the period gives its new layers empty arrays, so that they

@@ -6,7 +6,6 @@
 #include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 #include "model/EqualValueDisplay.h"
 
@@ -46,15 +45,15 @@ ZModflowLAKPackage::Section ZModflowLAKPackage::section(bool alongRow)
 {
     if (alongRow)
         return {true, {&m_RowLKARR, &m_RowBDLKNC, &m_RowPN}, &m_RowSectionValues, &sectionRow, &m_SectionRowPeriod,
-                model ? gridOf(model)->GetNumberOfColumns() : 0};
+                model ? grid().GetNumberOfColumns() : 0};
     return {false, {&m_ColumnLKARR, &m_ColumnBDLKNC, &m_ColumnPN}, &m_ColumnSectionValues, &sectionColumn,
-            &m_SectionColumnPeriod, model ? gridOf(model)->GetNumberOfRows() : 0};
+            &m_SectionColumnPeriod, model ? grid().GetNumberOfRows() : 0};
 }
 
 void ZModflowLAKPackage::showCurrentCell()
 {
-    if (model && treeItemOf(model))
-        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
+    if (model && modelTreeItem())
+        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
 }
 
 QList<double> ZModflowLAKPackage::loadedCellValues(int index2D) const
@@ -69,7 +68,7 @@ QList<double> ZModflowLAKPackage::loadedCellValues(int index2D) const
 double ZModflowLAKPackage::GetCurrentCellValue()
 {
     m_CurrentValues.clear();
-    const int index = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
+    const int index = model ? grid().GetCurrentCellIndex2D() : -1;
     if (index >= 0 && index < m_LKARR.size() && index < m_BDLKNC.size() && index < m_PN.size())
         m_CurrentValues = loadedCellValues(index);
     return m_CurrentValues.value(0);
@@ -80,8 +79,8 @@ bool ZModflowLAKPackage::SetCurrentCellValue()
 {
     if (!model || m_CurrentValues.size() < 3)
         return false;
-    const ModelGrid* grid = gridOf(model);
-    const int index = grid->GetCurrentCellIndex2D();
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const int index = modelGrid->GetCurrentCellIndex2D();
     if (index < 0 || index >= m_LKARR.size() || index >= m_BDLKNC.size() || index >= m_PN.size())
         return false;
     if (sameLakeCellValues(loadedCellValues(index), m_CurrentValues))
@@ -89,7 +88,7 @@ bool ZModflowLAKPackage::SetCurrentCellValue()
     m_LKARR[index] = m_CurrentValues.at(0);
     m_BDLKNC[index] = m_CurrentValues.at(1);
     m_PN[index] = m_CurrentValues.at(2);
-    const int index3D = grid->GetCurrentCellIndex3D();
+    const int index3D = modelGrid->GetCurrentCellIndex3D();
     int at = -1;
     for (int i = 0; i < displayCells.size() && at < 0; ++i)
         if (displayCells.at(i).cellindex3D == index3D)
@@ -99,9 +98,9 @@ bool ZModflowLAKPackage::SetCurrentCellValue()
     } else if (int(m_CurrentValues.at(0)) > 0 && at < 0) {
         ModflowCell cell;
         cell.DataVersion = 1.0;
-        cell.Column = grid->currentColumn;
-        cell.Row = grid->currentRow;
-        cell.Layer = grid->currentLayer;
+        cell.Column = modelGrid->currentColumn;
+        cell.Row = modelGrid->currentRow;
+        cell.Layer = modelGrid->currentLayer;
         cell.values[0] = 1.0;
         cell.cellindex2D = index;
         cell.cellindex3D = index3D;
@@ -114,7 +113,7 @@ bool ZModflowLAKPackage::SetCurrentCellValue()
 void ZModflowLAKPackage::afterLayerEdit()
 {
     SavePackageSettings();
-    UpdateDisplayCells(gridOf(model)->currentStressPeriod, gridOf(model)->currentLayer);
+    UpdateDisplayCells(grid().currentStressPeriod, grid().currentLayer);
     showCurrentCell();
     if (item)
         item->updateObject(false);
@@ -125,21 +124,21 @@ std::optional<ZModflowLAKPackage::EditRequest> ZModflowLAKPackage::cellEditReque
 {
     if (!model)
         return std::nullopt;
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     EditRequest request;
     request.place = place;
     request.layer = layer;
     request.row = row;
     request.column = column;
     if (place == CellEditPlace::CurrentCell || place == CellEditPlace::Reset) {
-        request.values = loadedCellValues(grid->GetCurrentCellIndex2D());
-    } else if (layer == grid->currentLayer) {
-        request.values = loadedCellValues(row * grid->GetNumberOfColumns() + column);
+        request.values = loadedCellValues(modelGrid->GetCurrentCellIndex2D());
+    } else if (layer == modelGrid->currentLayer) {
+        request.values = loadedCellValues(row * modelGrid->GetNumberOfColumns() + column);
     } else {
-        const int c2 = row * grid->GetNumberOfColumns() + column;
+        const int c2 = row * modelGrid->GetNumberOfColumns() + column;
         for (int type : kLakeArrayTypes)
             request.values.append(ModelDataStore::readDoubleValue(modelId(), kLakeArrayTable, arrayName(type), c2, layer,
-                                                                  grid->currentStressPeriod, -1, 0.0));
+                                                                  modelGrid->currentStressPeriod, -1, 0.0));
     }
     request.offered = request.values;
     return request;
@@ -156,11 +155,11 @@ void ZModflowLAKPackage::applyCellEdit(const EditRequest& request)
     m_CurrentValues = request.values;
     setModifiedFlags();
     if (m_CurrentValues.size() >= 3 && request.place == CellEditPlace::CurrentCell) {
-        const int index = gridOf(model)->GetCurrentCellIndex2D();
+        const int index = grid().GetCurrentCellIndex2D();
         setLakeValueIfInside(m_LKARR, index, m_CurrentValues.at(0));
         setLakeValueIfInside(m_BDLKNC, index, m_CurrentValues.at(1));
         setLakeValueIfInside(m_PN, index, m_CurrentValues.at(2));
-    } else if (m_CurrentValues.size() >= 3 && gridOf(model)->GetNumberOfRows() >= 1) {
+    } else if (m_CurrentValues.size() >= 3 && grid().GetNumberOfRows() >= 1) {
         const int count = cellCount();
         m_LKARR = QVector<double>(count, m_CurrentValues.at(0)).toList();
         m_BDLKNC = QVector<double>(count, m_CurrentValues.at(1)).toList();
@@ -174,15 +173,15 @@ double ZModflowLAKPackage::GetCellValue(int index3D, int variable)
 {
     if (!model || variable < 0 || variable > 2)
         return 0.0;
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     int column = 0, row = 0, layer = 0;
-    grid->GetColumnRowLayer(column, row, layer, index3D);
-    const int index = row * grid->GetNumberOfColumns() + column;
+    modelGrid->GetColumnRowLayer(column, row, layer, index3D);
+    const int index = row * modelGrid->GetNumberOfColumns() + column;
     if (layer == loadedLayer || loadedLayer < 0) {
         const QList<double>& loaded = variable == 0 ? m_LKARR : variable == 1 ? m_BDLKNC : m_PN;
         return loaded.value(index, 0.0);
     }
-    const int period = GetEffectivePeriod(loadedPeriod >= 0 ? loadedPeriod : grid->currentStressPeriod);
+    const int period = GetEffectivePeriod(loadedPeriod >= 0 ? loadedPeriod : modelGrid->currentStressPeriod);
     return storedArray(kLakeArrayTypes[variable], layer, period).value(index, 0.0);
 }
 
@@ -197,7 +196,7 @@ QList<double> ZModflowLAKPackage::LayerHighlightValues(int layer) const
 void ZModflowLAKPackage::ShowEqualValueCells()
 {
     if (model)
-        EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(gridOf(model)->currentLayer));
+        EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(grid().currentLayer));
 }
 
 // ---- Sections ----
@@ -214,12 +213,12 @@ void ZModflowLAKPackage::loadSection(bool alongRow, int period, int, int line)
     const Section section = this->section(alongRow);
     if (!model || (line == *section.loadedLine && period == *section.loadedPeriod))
         return;
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     WaitScope wait;
     const int p = GetEffectivePeriod(period);
-    const int nlay = grid->GetNumberOfLayers();
-    const int nrow = grid->GetNumberOfRows();
-    const int ncol = grid->GetNumberOfColumns();
+    const int nlay = modelGrid->GetNumberOfLayers();
+    const int nrow = modelGrid->GetNumberOfRows();
+    const int ncol = modelGrid->GetNumberOfColumns();
     for (int i = 0; i < 3; ++i) {
         const QString name = arrayName(kLakeArrayTypes[i]);
         if (section.alongRow)
@@ -239,8 +238,8 @@ void ZModflowLAKPackage::saveSection(bool alongRow, int period, int, int line, b
     const Section section = this->section(alongRow);
     if (!model || period < 0)
         return;
-    const int nlay = gridOf(model)->GetNumberOfLayers();
-    const int ncol = gridOf(model)->GetNumberOfColumns();
+    const int nlay = grid().GetNumberOfLayers();
+    const int ncol = grid().GetNumberOfColumns();
     QList<int> layers = sectionEditedLayers;
     if (allLayers) {
         layers.clear();
@@ -270,7 +269,7 @@ void ZModflowLAKPackage::copySectionCell(bool alongRow, int index3D)
     const Section section = this->section(alongRow);
     int column = 0, row = 0, layer = 0;
     if (model)
-        gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
+        grid().GetColumnRowLayer(column, row, layer, index3D);
     const int index = section.copyIndex(layer, row, column);
     *section.values = {section.copies[0]->value(index), section.copies[1]->value(index), section.copies[2]->value(index)};
 }
@@ -278,16 +277,16 @@ void ZModflowLAKPackage::copySectionCell(bool alongRow, int index3D)
 bool ZModflowLAKPackage::pasteSectionCell(bool alongRow, int layer, int row, int column)
 {
     const Section section = this->section(alongRow);
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     const QList<double> values = *section.values;
     if (!model || values.size() < 3)
         return false;
     if (!sectionEditedLayers.contains(layer))
         sectionEditedLayers.append(layer);
-    const int ncol = grid->GetNumberOfColumns();
+    const int ncol = modelGrid->GetNumberOfColumns();
     const int c2 = row * ncol + column;
-    const int period = grid->currentStressPeriod;
-    const bool currentLayer = layer == grid->currentLayer;
+    const int period = modelGrid->currentStressPeriod;
+    const bool currentLayer = layer == modelGrid->currentLayer;
     QList<double>* loaded[3] = {&m_LKARR, &m_BDLKNC, &m_PN};
     for (int i = 0; i < 3; ++i) {
         QList<double> stored = storedArray(kLakeArrayTypes[i], layer, period);
@@ -299,7 +298,7 @@ bool ZModflowLAKPackage::pasteSectionCell(bool alongRow, int layer, int row, int
         if (currentLayer)
             setLakeValueIfInside(*loaded[i], c2, values.at(i));
     }
-    const int c3 = (layer * grid->GetNumberOfRows() + row) * ncol + column;
+    const int c3 = (layer * modelGrid->GetNumberOfRows() + row) * ncol + column;
     int at = -1;
     for (int i = 0; i < displayCells.size() && at < 0; ++i)
         if (displayCells.at(i).cellindex3D == c3)
@@ -321,8 +320,8 @@ bool ZModflowLAKPackage::pasteSectionCell(bool alongRow, int layer, int row, int
     if (currentLayer) {
         if (item)
             item->updateObject(false);
-        if (row == grid->currentRow && column == grid->currentColumn && treeItemOf(model))
-            treeItemOf(model)->ShowData(c3);
+        if (row == modelGrid->currentRow && column == modelGrid->currentColumn && modelTreeItem())
+            modelTreeItem()->ShowData(c3);
     }
     return true;
 }
@@ -336,10 +335,10 @@ void ZModflowLAKPackage::applySectionEdit(const EditRequest& request)
     const int row = request.row;
     const int column = request.column;
     const QList<double>& values = request.values;
-    const ModelGrid* grid = gridOf(model);
-    const int c2 = row * grid->GetNumberOfColumns() + column;
-    const int period = grid->currentStressPeriod;
-    const bool currentLayer = layer == grid->currentLayer;
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const int c2 = row * modelGrid->GetNumberOfColumns() + column;
+    const int period = modelGrid->currentStressPeriod;
+    const bool currentLayer = layer == modelGrid->currentLayer;
     *section.values = values;
     if (values.size() < 3 || sameLakeCellValues(values, request.offered))
         return;
@@ -360,11 +359,11 @@ void ZModflowLAKPackage::applySectionEdit(const EditRequest& request)
         setLakeValueIfInside(*section.copies[i], section.copyIndex(layer, row, column), values.at(i));
     }
     SavePackageSettings();
-    UpdateDisplayCells(period, grid->currentLayer);
+    UpdateDisplayCells(period, modelGrid->currentLayer);
     if (currentLayer) {
         if (item)
             item->updateObject(false);
-        if (row == grid->currentRow && column == grid->currentColumn)
+        if (row == modelGrid->currentRow && column == modelGrid->currentColumn)
             showCurrentCell();
     }
 }
@@ -373,7 +372,7 @@ void ZModflowLAKPackage::showSection(bool alongRow, int index, const SectionHigh
 {
     if (!model || !highlight)
         return;
-    loadSection(alongRow, gridOf(model)->currentStressPeriod, -1, index);
+    loadSection(alongRow, grid().currentStressPeriod, -1, index);
     const Section section = this->section(alongRow);
     highlight(*section.copies[FloodFillParameter == 1 ? 1 : FloodFillParameter == 2 ? 2 : 0]);
 }
@@ -384,17 +383,17 @@ bool ZModflowLAKPackage::CopySectionData(bool columns, int period, int species, 
 {
     if (!model)
         return true;
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     saveSection(!columns, period, species, from, false);
     saveSection(!columns, period, species, to, true);
-    const int ncol = grid->GetNumberOfColumns();
-    const int across = columns ? grid->GetNumberOfRows() : ncol;
+    const int ncol = modelGrid->GetNumberOfColumns();
+    const int across = columns ? modelGrid->GetNumberOfRows() : ncol;
     // The k-th cell of the row or column's line in the loaded layer.
     auto cellOf = [&](int line, int k) { return columns ? k * ncol + line : line * ncol + k; };
     for (QList<double>* array : {&m_LKARR, &m_BDLKNC, &m_PN})
         for (int k = 0; k < across; ++k)
             if (cellOf(from, k) < array->size())
                 setLakeValueIfInside(*array, cellOf(to, k), array->at(cellOf(from, k)));
-    UpdateDisplayCells(period, grid->currentLayer);
+    UpdateDisplayCells(period, modelGrid->currentLayer);
     return true;
 }

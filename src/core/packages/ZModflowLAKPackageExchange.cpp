@@ -9,7 +9,6 @@
 #include "shapes/ShapefileExport.h"
 #include "exchange/ArrayExchangeWriting.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/ListDataTools.h"
 
@@ -36,7 +35,7 @@ void ZModflowLAKPackage::afterExchange(int layer)
     currentValues = m_LKARR;  // the work array as the loaded layer leaves it
     if (!model)
         return;
-    UpdateDisplayCells(gridOf(model)->currentStressPeriod, layer);
+    UpdateDisplayCells(grid().currentStressPeriod, layer);
     if (item)
         item->updateObject(false);
     showCurrentCell();
@@ -66,7 +65,7 @@ void ZModflowLAKPackage::finishArrayImport(const DataImportRequest& request, boo
 {
     if (imported && !request.isScattered())
         SetBasicSettingsXML();
-    afterExchange(model ? gridOf(model)->currentLayer : 0);
+    afterExchange(model ? grid().currentLayer : 0);
 }
 
 // The data tools load each layer before they change it; a layer that is not the loaded one (a
@@ -86,7 +85,7 @@ void ZModflowLAKPackage::ModifyData(const QString&, int variable, int code, cons
         if (isLoadedLayer)
             *loaded = currentValues;
     }
-    afterExchange(loaded && layer == loadedLayer ? layer : (model ? gridOf(model)->currentLayer : 0));
+    afterExchange(loaded && layer == loadedLayer ? layer : (model ? grid().currentLayer : 0));
 }
 
 void ZModflowLAKPackage::ExportToShapefile(const QString& fileName)
@@ -99,13 +98,13 @@ bool ZModflowLAKPackage::exportCellsToShapefile(const QString& fileName)
     const QList<ListDataTools::ShapefileColumn> columns = {{"LakeNo", false}, {"Leakance", true}, {"pn", false}};
     return ListDataTools::writePeriodCellsShapefile(*this, fileName, columns, [this] {
         QList<ListDataTools::ShapefileCell> cells;
-        const int ncol = gridOf(model)->GetNumberOfColumns();
+        const int ncol = grid().GetNumberOfColumns();
         for (int i = 0; i < m_LKARR.size() && i < m_BDLKNC.size() && i < m_PN.size(); ++i) {
             if (m_LKARR.at(i) <= 0)
                 continue;
             ListDataTools::ShapefileCell cell;
             cell.id = cells.size();
-            cell.layer = gridOf(model)->currentLayer;
+            cell.layer = grid().currentLayer;
             cell.row = i / ncol;
             cell.column = i % ncol;
             cell.values = {m_LKARR.at(i), m_BDLKNC.at(i), m_PN.at(i)};

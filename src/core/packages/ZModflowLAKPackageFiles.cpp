@@ -140,10 +140,10 @@ int ZModflowLAKPackage::WritePestTemplateFile(QTextStream* log, const QString& f
 
 bool ZModflowLAKPackage::writeLakeItems(QTextStream& out, QTextStream* log, bool asTemplate)
 {
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
-    const int nlay = model->GetNumberOfLayers();
-    const int nper = model->GetNumberOfStressPeriods();
+    const int ncol = grid().GetNumberOfColumns();
+    const int nrow = grid().GetNumberOfRows();
+    const int nlay = grid().GetNumberOfLayers();
+    const int nper = grid().GetNumberOfStressPeriods();
     const bool print = model->PrintInputValues();
     Lakes lakes = m_Lakes;
     SublakeSystems systems = m_SublakeSystems;
@@ -277,8 +277,8 @@ QStringList ZModflowLAKPackage::SearchPestParameters(bool onlyDefined)
     if (!model)
         return {};
     QMap<int, QPair<int, double>> found;  // number -> (cells, sum of leakances)
-    const int nlay = model->GetNumberOfLayers();
-    const int nper = model->GetNumberOfStressPeriods();
+    const int nlay = grid().GetNumberOfLayers();
+    const int nper = grid().GetNumberOfStressPeriods();
     for (int p = 0; p < nper; ++p) {
         if (p > 0 && !periodInUse(p))
             continue;
@@ -310,8 +310,8 @@ PestEstimates::Taken ZModflowLAKPackage::TakePestEstimates(const PestEstimates& 
     PestEstimates::Taken taken;
     if (!model)
         return taken;
-    const int nlay = model->GetNumberOfLayers();
-    const int nper = model->GetNumberOfStressPeriods();
+    const int nlay = grid().GetNumberOfLayers();
+    const int nper = grid().GetNumberOfStressPeriods();
     for (int period = 0; period < nper; ++period)
         if (periodInUse(period))
             for (int layer = 0; layer < nlay; ++layer)
@@ -326,10 +326,10 @@ bool ZModflowLAKPackage::CheckModelData(QTextStream* report)
 {
     if (!report || !model)
         return false;
-    const int ncol = model->GetNumberOfColumns();
+    const int ncol = grid().GetNumberOfColumns();
     const int count = cellCount();
-    const int nlay = model->GetNumberOfLayers();
-    const int nper = model->GetNumberOfStressPeriods();
+    const int nlay = grid().GetNumberOfLayers();
+    const int nper = grid().GetNumberOfStressPeriods();
     LoadPackageSettings();
     *report << m_qsDescription << "\r\n";
     if (nper < 1)
@@ -431,7 +431,7 @@ LakeCoupling ZModflowLAKPackage::couplingOf(int period) const
     int arrays = period;
     while (arrays > 0 && !periodInUse(arrays))
         --arrays;
-    const int nlay = model ? model->GetNumberOfLayers() : 0;
+    const int nlay = model ? grid().GetNumberOfLayers() : 0;
     QList<QList<double>> numbers, ibound;
     for (int layer = 0; layer < nlay; ++layer) {
         numbers << storedArray(XEnum::MDT_LAK_LKARR, layer, arrays);
@@ -445,7 +445,7 @@ QPair<double, double> ZModflowLAKPackage::writtenStageLimits(const ZModflowLake&
     if (lake.m_SSMN != 0.0 || lake.m_SSMX != 0.0 || !model)
         return {lake.m_SSMN, lake.m_SSMX};
     QList<QList<double>> bottoms;
-    for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer)
+    for (int layer = 0; layer < grid().GetNumberOfLayers(); ++layer)
         bottoms << storedLayerArray(XEnum::MDT_CellBottom, layer);
     const auto bounds = couplingOf(period).stageBounds(lakeIndex + 1, storedLayerArray(XEnum::MDT_CellTop, 0), bottoms);
     if (!bounds)
@@ -457,7 +457,7 @@ QList<ZModflowLAKPackage::LakeWithNothingBelow> ZModflowLAKPackage::lakesWithNot
 {
     QList<LakeWithNothingBelow> found;
     QSet<int> named;
-    const int nper = model ? model->GetNumberOfStressPeriods() : 0;
+    const int nper = model ? grid().GetNumberOfStressPeriods() : 0;
     for (int period = 0; period < nper; ++period) {
         if (period > 0 && !periodInUse(period))
             continue;
@@ -478,7 +478,7 @@ QString ZModflowLAKPackage::nothingBelowWarning()
     if (lakes.isEmpty())
         return QString();
     LoadPackageSettings();
-    const bool periods = model && model->GetNumberOfStressPeriods() > 1;
+    const bool periods = model && grid().GetNumberOfStressPeriods() > 1;
     QStringList names;
     for (const LakeWithNothingBelow& lake : lakes) {
         const QString name = m_Lakes.value(lake.lakeNumber - 1).m_LakeName.trimmed();
@@ -503,11 +503,11 @@ int ZModflowLAKPackage::GetSinkSourceCount()
     if (!model)
         return 0;
     int largest = 0;
-    for (int p = 0; p < model->GetNumberOfStressPeriods(); ++p) {
+    for (int p = 0; p < grid().GetNumberOfStressPeriods(); ++p) {
         if (!periodInUse(p))
             continue;
         int cells = 0;
-        for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer)
+        for (int layer = 0; layer < grid().GetNumberOfLayers(); ++layer)
             for (double number : storedArray(XEnum::MDT_LAK_LKARR, layer, p))
                 cells += storedWhole(number) > 0 ? 1 : 0;
         largest = std::max(largest, cells);
@@ -528,9 +528,9 @@ QList<ss> ZModflowLAKPackage::GetSinkSourceCells(ZModflowPackage* ssmPackage, in
         for (const ZModflowPackage* package : qAsConst(transport->packages))
             if (package && package->m_Type == XEnum::MDT_MT3DLKT && package->Active)
                 return sources;  // the lake transport package carries the lakes
-    const int ncol = model->GetNumberOfColumns();
+    const int ncol = grid().GetNumberOfColumns();
     const int count = cellCount();
-    const int nlay = model->GetNumberOfLayers();
+    const int nlay = grid().GetNumberOfLayers();
     const QString arrayName = modelDataTypeName(XEnum::MDT_MT3DSSM_LAK);
     const QList<species> active = transport ? transport->getActiveSpecies() : QList<species>();
     auto concentrations = [&](const species& s, int layer) {
@@ -594,10 +594,10 @@ bool ZModflowLAKPackage::ImportModflow2000File(QTextStream& log, const QString& 
 
 bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& log)
 {
-    const bool freeFormat = model->freeFormatInput;
+    const bool freeFormat = runSettings().freeFormatInput;
     const int count = cellCount();
-    const int nlay = model->GetNumberOfLayers();
-    const int nper = model->GetNumberOfStressPeriods();
+    const int nlay = grid().GetNumberOfLayers();
+    const int nper = grid().GetNumberOfStressPeriods();
     bool hasSteady = false;
     for (int p = 0; p < nper; ++p)
         hasSteady = hasSteady || periodSteady(p);
@@ -819,7 +819,7 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
 ZModflowLAKPackage::SublakeSystems ZModflowLAKPackage::importSublakeSystems(QTextStream& in, int nlakes,
                                                                              const QString& period) const
 {
-    const bool freeFormat = model->freeFormatInput;
+    const bool freeFormat = runSettings().freeFormatInput;
     auto required = [&in](const QString& expected) {
         QString line;
         if (!ModflowInputReader::nextLine(in, line))

@@ -6,7 +6,6 @@
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ModelDataStore.h"
 #include "values/Utf8XmlDocument.h"
@@ -68,27 +67,27 @@ ZModflowLPFPackage::ZModflowLPFPackage(ZModflowData* model)
 ZModflowLPFPackage::~ZModflowLPFPackage()
 {
     if (model)
-        packagesOf(model)->forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 QStringList ZModflowLPFPackage::SearchPestParameters(bool filter)
 {
-    return model && gridOf(model)->discretization ? file().searchPestParameters(filter) : QStringList();
+    return model && grid().discretization ? file().searchPestParameters(filter) : QStringList();
 }
 
 PestEstimates::Taken ZModflowLPFPackage::TakePestEstimates(const PestEstimates& estimates)
 {
-    return model && gridOf(model)->discretization ? file().takePestEstimates(estimates) : PestEstimates::Taken();
+    return model && grid().discretization ? file().takePestEstimates(estimates) : PestEstimates::Taken();
 }
 
 int ZModflowLPFPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    return model && gridOf(model)->discretization ? file().writeInputFile(log, folder) : -1;
+    return model && grid().discretization ? file().writeInputFile(log, folder) : -1;
 }
 
 int ZModflowLPFPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
 {
-    return model && gridOf(model)->discretization ? file().writeTemplateFile(log, folder) : -1;
+    return model && grid().discretization ? file().writeTemplateFile(log, folder) : -1;
 }
 
 bool ZModflowLPFPackage::CheckModelData(QTextStream* log)
@@ -118,7 +117,7 @@ bool ZModflowLPFPackage::ImportModflow2000File(QTextStream& log, const QString& 
 void ZModflowLPFPackage::DecodeParameterType(int layer, const QString& type, const QList<MF2KParameter>& parameters,
                                              QTextStream* log)
 {
-    if (model && gridOf(model)->discretization)
+    if (model && grid().discretization)
         file().decodeParameterType(layer, type, parameters, log);
 }
 

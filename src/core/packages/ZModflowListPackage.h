@@ -5,7 +5,10 @@
 #include "formats/ModflowInputReader.h"
 #include "tree/ZItemLink.h"
 #include "model/CellEditPlace.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModflowRunSettings.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
@@ -264,7 +267,7 @@ public:
     QList<double> RowSectionHighlightValues(int row) const override;
     QList<double> ColumnSectionHighlightValues(int column) const override;
     // Marks the cells of the current layer whose value equals the current cell's.
-    virtual void ShowEqualValueCells() { EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(model->currentLayer)); }
+    virtual void ShowEqualValueCells() { EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(grid().currentLayer)); }
 
     // ---- Polygons and polylines ----
     // The record field a shape value fills (by default the record's value of the same index).
@@ -478,7 +481,7 @@ protected:
     unsigned writtenAuxiliaries() const
     {
         if constexpr (RecordHasFieldTable<Record>::value)
-            return Record::fields().writtenAuxiliaries(model ? model->GetMt3dData() : nullptr);
+            return Record::fields().writtenAuxiliaries(transportModel());
         else
             return 0;
     }
@@ -706,7 +709,7 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowListPackage<Record>::cellInf
 {
     int column = 0, row = 0, layer = 0;
     if (model)
-        model->GetColumnRowLayer(column, row, layer, index3D);
+        grid().GetColumnRowLayer(column, row, layer, index3D);
     QList<PropertyRow> rows;
     rows.append(CellPropertyRow::unnamedHeader(layer, row, column));
     const RecordList here = CellInstances(layer, row, column);
@@ -738,7 +741,7 @@ QStringList ZModflowListPackage<Record>::pestParameters(const QString& prefix, b
 {
     const RecordField<Record>* estimated = Record::fields().pestField();
     ListPackagePest::Sums sums;
-    const int nper = model ? model->GetNumberOfStressPeriods() : 0;
+    const int nper = model ? grid().GetNumberOfStressPeriods() : 0;
     for (int period = 0; period < nper; ++period) {
         if (!PeriodInUse(period))
             continue;
@@ -755,7 +758,7 @@ PestEstimates::Taken ZModflowListPackage<Record>::takeRecordEstimates(const QStr
 {
     PestEstimates::Taken taken;
     const RecordField<Record>* estimated = Record::fields().pestField();
-    const int nper = model ? model->GetNumberOfStressPeriods() : 0;
+    const int nper = model ? grid().GetNumberOfStressPeriods() : 0;
     for (int period = 0; period < nper && estimated; ++period) {
         if (!PeriodInUse(period))
             continue;
@@ -987,7 +990,7 @@ typename ZModflowListPackage<Record>::RecordList ZModflowListPackage<Record>::in
 {
     int column = 0, row = 0, layer = 0;
     if (model)
-        model->GetColumnRowLayer(column, row, layer, index3D);
+        grid().GetColumnRowLayer(column, row, layer, index3D);
     return CellInstances(layer, row, column);
 }
 
@@ -1015,7 +1018,7 @@ double ZModflowListPackage<Record>::GetCellValue(int index3D, int valueIndex)
 template <class Record>
 double ZModflowListPackage<Record>::GetCurrentCellValue()
 {
-    m_CurrentCellInstances = model ? CellInstances(model->currentLayer, model->currentRow, model->currentColumn) : RecordList();
+    m_CurrentCellInstances = model ? CellInstances(grid().currentLayer, grid().currentRow, grid().currentColumn) : RecordList();
     return m_CurrentCellInstances.isEmpty() ? 0.0 : m_CurrentCellInstances.constFirst().value(0);
 }
 
@@ -1024,8 +1027,8 @@ bool ZModflowListPackage<Record>::SetCurrentCellValue()
 {
     if (!model)
         return false;
-    ReplaceCellInstances(model->currentLayer, model->currentRow, model->currentColumn, m_CurrentCellInstances);
-    RefreshDisplayCells(model->currentStressPeriod);
+    ReplaceCellInstances(grid().currentLayer, grid().currentRow, grid().currentColumn, m_CurrentCellInstances);
+    RefreshDisplayCells(grid().currentStressPeriod);
     setModifiedFlags();
     return true;
 }
@@ -1061,10 +1064,10 @@ void ZModflowListPackage<Record>::RefreshDisplayCells(int)
 template <class Record>
 void ZModflowListPackage<Record>::moveToLayersAt(bool allPeriods, const std::function<double(const Record&)>& elevation)
 {
-    if (!model || !model->discretization)
+    if (!model || !grid().discretization)
         return;
-    const ZModflowDiscretization& dis = *model->discretization;
-    const int current = model->currentStressPeriod;
+    const ZModflowDiscretization& dis = *grid().discretization;
+    const int current = grid().currentStressPeriod;
     SetPeriodStatus(current, 1, 1);
     const int nlay = gridSize(2);
     auto layerFor = [&](const Record& record) {
@@ -1072,7 +1075,7 @@ void ZModflowListPackage<Record>::moveToLayersAt(bool allPeriods, const std::fun
             return record.Layer;
         const double z = elevation(record);
         auto active = [&](int layer) {
-            return model->GetCellValue(model->GetCellIndex3D(record.Column, record.Row, layer),
+            return grid().GetCellValue(grid().GetCellIndex3D(record.Column, record.Row, layer),
                                        modelDataTypeName(XEnum::MDT_IBOUND)) != 0.0;
         };
         for (int layer = 0; layer < nlay; ++layer)
@@ -1083,7 +1086,7 @@ void ZModflowListPackage<Record>::moveToLayersAt(bool allPeriods, const std::fun
                 return layer;
         return record.Layer;
     };
-    const int nper = model->GetNumberOfStressPeriods();
+    const int nper = grid().GetNumberOfStressPeriods();
     for (int period = 0; period < nper; ++period) {
         if (period != current && !allPeriods)
             continue;
@@ -1106,9 +1109,9 @@ void ZModflowListPackage<Record>::moveToLayersAt(bool allPeriods, const std::fun
             RefreshDisplayCells(period);
             if (item)
                 item->updateObject(false);
-            if (model->modelItem)
-                model->modelItem->ShowData(
-                    model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
+            if (modelTreeItem())
+                modelTreeItem()->ShowData(
+                    grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
         }
         SaveCells(period, cells, false);
     }
@@ -1120,7 +1123,7 @@ template <class Record>
 bool ZModflowListPackage<Record>::paste(const RecordList& buffer, int layer, int row, int column)
 {
     ReplaceCellInstances(layer, row, column, buffer);
-    RefreshDisplayCells(model ? model->currentStressPeriod : 0);
+    RefreshDisplayCells(model ? grid().currentStressPeriod : 0);
     setModifiedFlags();
     return true;
 }
@@ -1266,9 +1269,9 @@ ZModflowListPackage<Record>::cellEditRequest(CellEditPlace place, int layer, int
     CellEditRequest request;
     request.place = place;
     if (place == CellEditPlace::Reset && model) {
-        layer = model->currentLayer;
-        row = model->currentRow;
-        column = model->currentColumn;
+        layer = grid().currentLayer;
+        row = grid().currentRow;
+        column = grid().currentColumn;
     }
     if (place == CellEditPlace::CurrentCell)
         prepareCurrentCellEdit();
@@ -1342,11 +1345,11 @@ void ZModflowListPackage<Record>::applyReset(const CellEditRequest& request)
                     m_Cells.append(record);
                 }
     afterReset();
-    RefreshDisplayCells(model->currentStressPeriod);
+    RefreshDisplayCells(grid().currentStressPeriod);
     if (item)
         item->updateObject(false);
-    if (model->modelItem)
-        model->modelItem->ShowData(model->GetCellIndex3D(request.column, request.row, request.layer));
+    if (modelTreeItem())
+        modelTreeItem()->ShowData(grid().GetCellIndex3D(request.column, request.row, request.layer));
 }
 
 // ---- Import ----
@@ -1371,7 +1374,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
     setProgressStep(ProgressStep::Import);
     QString fileName = requestedName;
     int unit = ZModflowUtility::unknownUnit;
-    if (!model->LocateInputFile(&log, fileName, unit, fileType().toLower()))
+    if (!fileModel()->LocateInputFile(&log, fileName, unit, fileType().toLower()))
         return false;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -1381,8 +1384,8 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
     QTextStream in(&file);
     const ModflowInputReader counted(in, file.fileName());
     ImportLines lines(in);
-    const bool freeFormat = model->freeFormatInput;
-    const int nper = model->GetNumberOfStressPeriods();
+    const bool freeFormat = runSettings().freeFormatInput;
+    const int nper = grid().GetNumberOfStressPeriods();
     const bool keep = keepDataOnImport;
     importStarting();
     try {
@@ -1412,9 +1415,9 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
             Parameter parameter;
             const QString definition = lines.required(QStringLiteral("the parameter definitions"));
             QString problem;
-            if (!parameter.readDefinition(definition, model->pvalValues, &problem))
+            if (!parameter.readDefinition(definition, importedParameterValues(), &problem))
                 lines.refuse(problem);
-            problem = model->parameterNameProblem(parameter.PARNAM,
+            problem = fileModel()->parameterNameProblem(parameter.PARNAM,
                                                   ModflowInputReader::location(lines.fileName(), lines.lineNumber()));
             if (!problem.isEmpty())
                 lines.refuse(problem);
@@ -1447,7 +1450,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
         int largestPeriod = 0;
         for (int period = 0; period < nper; ++period) {
             setProgressStep(ProgressStep::Import, ProgressStep::StressPeriod, period + 1, nper);
-            model->tickProgress();
+            this->tickProgress();
             const QString where = QStringLiteral("stress period %1").arg(period + 1);
             int itmp = 0, np = 0;
             QString periodLine = lines.required(where);
@@ -1575,7 +1578,7 @@ void ZModflowListPackage<Record>::ApplyPolylineIntersections(bool replace, const
 template <class Record>
 void ZModflowListPackage<Record>::applyShapeRecords(const QList<cell>& records, int valueIndex, bool polyline)
 {
-    if (!model || !model->discretization)
+    if (!model || !grid().discretization)
         return;
     const ShapeRules rules = shapeRules();
     if (valueIndex < 0)
@@ -1588,8 +1591,8 @@ void ZModflowListPackage<Record>::applyShapeRecords(const QList<cell>& records, 
 template <class Record>
 void ZModflowListPackage<Record>::applyAllShapeValues(const QList<cell>& records, bool polyline, const ShapeRules& rules)
 {
-    const int ncol = model->GetNumberOfColumns();
-    const qint64 layerSize = qint64(ncol) * model->GetNumberOfRows();
+    const int ncol = grid().GetNumberOfColumns();
+    const qint64 layerSize = qint64(ncol) * grid().GetNumberOfRows();
     auto key = [layerSize, ncol](int layer, int row, int column) { return layer * layerSize + qint64(row) * ncol + column; };
 
     // One pass clears every covered cell, however many records the period holds.
@@ -1611,7 +1614,7 @@ void ZModflowListPackage<Record>::applyAllShapeValues(const QList<cell>& records
         const double measure = measured ? shapeMeasure(record, polyline, rules, column, row) : 1.0;
         if (measure == ModflowCell::NoValue)
             continue;
-        Record created = newRecord(model->currentLayer, row, column);
+        Record created = newRecord(grid().currentLayer, row, column);
         for (int i = 0; i < rules.valueCount; ++i) {
             if (i == rules.concentrationIndex)
                 continue;
@@ -1633,7 +1636,7 @@ template <class Record>
 void ZModflowListPackage<Record>::applyOneShapeValue(const QList<cell>& records, int valueIndex, bool polyline,
                                                      const ShapeRules& rules)
 {
-    const int ncol = model->GetNumberOfColumns();
+    const int ncol = grid().GetNumberOfColumns();
     const bool concentrations = valueIndex == rules.concentrationIndex;
     // The last usable record of a cell sets its value.
     std::unordered_map<int, const cell*> lastRecord;
@@ -1655,7 +1658,7 @@ void ZModflowListPackage<Record>::applyOneShapeValue(const QList<cell>& records,
         if (measure != ModflowCell::NoValue)
             newValue[record.index] = measure * value;
     }
-    const int current = model->currentLayer;
+    const int current = grid().currentLayer;
     std::unordered_set<int> touched;
     for (Record& r : m_Cells) {
         const int index2D = r.Row * ncol + r.Column;
@@ -1682,13 +1685,13 @@ template <class Record>
 void ZModflowListPackage<Record>::finishShapeApply()
 {
     setModifiedFlags();
-    const int period = model->currentStressPeriod;
+    const int period = grid().currentStressPeriod;
     SaveCells(period, m_Cells, true);
     RefreshDisplayCells(period);
     if (item)
         item->updateObject(false);
-    if (model->modelItem)
-        model->modelItem->ShowData(model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
+    if (modelTreeItem())
+        modelTreeItem()->ShowData(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
 }
 
 template <class Record>

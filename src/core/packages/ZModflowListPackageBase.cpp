@@ -14,6 +14,7 @@
 #include "model/ZFDModel.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelParts.h"
+#include "model/ZModflowData.h"
 #include "model/PackageKindTable.h"
 #include "model/ZMt3dData.h"
 #include "model/PestParameterNames.h"
@@ -144,7 +145,7 @@ bool ZModflowListPackageBase::PeriodInUse(int period) const
 
 int ZModflowListPackageBase::GetSinkSourceCount()
 {
-    const int nper = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
+    const int nper = model ? grid().GetNumberOfStressPeriods() : 0;
     int largest = 0;
     for (int period = 0; period < nper; ++period) {
         if (!PeriodInUse(period))
@@ -185,7 +186,7 @@ void ZModflowListPackageBase::loadOtherAuxiliaryNames()
     otherAuxiliaryNames.clear();
     QByteArray names;
     if (model && keepsOtherAuxiliary() &&
-        ModelDataStore::readByteArray(modelObjectOf(model)->m_id, QStringLiteral("ModelData"), otherAuxiliaryRow(key),
+        ModelDataStore::readByteArray(modelObject()->m_id, QStringLiteral("ModelData"), otherAuxiliaryRow(key),
                                       -1, -1, -1, names))
         otherAuxiliaryNames = QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
@@ -210,7 +211,7 @@ QList<int> ZModflowListPackageBase::importOtherAuxiliary(const QStringList& auxi
         log << QStringLiteral("....The auxiliary variable %1 is kept with the records.\r\n").arg(name);
     }
     if (model && keepsOtherAuxiliary())
-        ModelDataStore::writeByteArray(modelObjectOf(model)->m_id, QStringLiteral("ModelData"), otherAuxiliaryRow(key), -1, -1, -1,
+        ModelDataStore::writeByteArray(modelObject()->m_id, QStringLiteral("ModelData"), otherAuxiliaryRow(key), -1, -1, -1,
                                         otherAuxiliaryNames.join(QLatin1Char(' ')).toLatin1());
     return columns;
 }
@@ -238,8 +239,8 @@ bool ZModflowListPackageBase::writePeriods(QTextStream& out, QTextStream* log, b
     loadOtherAuxiliaryNames();
     // IBOUND stays as it is while the file is written: each record's cell is looked up in
     // layers fetched once, not asked of the model record by record.
-    const ModelGrid* grid = gridOf(model);
-    m_writtenActive = grid ? std::make_unique<ActiveCellRows>(*grid) : nullptr;
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    m_writtenActive = modelGrid ? std::make_unique<ActiveCellRows>(*modelGrid) : nullptr;
     const auto forgetActive = qScopeGuard([this] {
         m_writtenActive.reset();
         m_heldLines = QByteArray();
@@ -264,7 +265,7 @@ bool ZModflowListPackageBase::writePeriods(QTextStream& out, QTextStream* log, b
 bool ZModflowListPackageBase::writePeriodRecords(QTextStream& out, QTextStream* log, bool templateForm,
                                                  const QStringList& pestNames, int& largestCount)
 {
-    const int nper = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
+    const int nper = model ? grid().GetNumberOfStressPeriods() : 0;
     const ProgressStep::Action action = templateForm ? ProgressStep::BuildTemplateFile : ProgressStep::BuildInputFile;
     for (int period = 0; period < nper; ++period) {
         setProgressStep(action, ProgressStep::StressPeriod, period + 1, nper);
@@ -317,7 +318,7 @@ void ZModflowListPackageBase::holdPeriodForOutput(int period)
 
 bool ZModflowListPackageBase::activeCell(int index3D) const
 {
-    return m_writtenActive ? m_writtenActive->isActive(index3D) : gridOf(model)->IsActiveCell(index3D);
+    return m_writtenActive ? m_writtenActive->isActive(index3D) : grid().IsActiveCell(index3D);
 }
 
 int ZModflowListPackageBase::WriteInputFile(QTextStream* log, const QString& folder)
@@ -357,7 +358,7 @@ bool ZModflowListPackageBase::CheckModelData(QTextStream* log)
     if (!log)
         return false;
     *log << m_qsDescription << "\r\n";
-    const int nper = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
+    const int nper = model ? grid().GetNumberOfStressPeriods() : 0;
     bool passed = true;
     for (int period = 0; period < nper; ++period) {
         *log << "- Stress Period " << period + 1 << "\r\n";
@@ -436,7 +437,7 @@ bool ZModflowListPackageBase::ImportModflowFile(QTextStream& log, const QString&
 {
     QString located = fileName;
     int unit = ZModflowUtility::unknownUnit;
-    if (!model || !fileModelOf(model)->LocateInputFile(&log, located, unit, fileType().toLower()))
+    if (!model || !fileModel()->LocateInputFile(&log, located, unit, fileType().toLower()))
         return false;
     QFile probe(located);
     if (!probe.open(QIODevice::ReadOnly)) {
@@ -657,7 +658,7 @@ void ZModflowListPackageBase::requireUsableRecord(const ImportLines& lines, List
         parsed.auxiliaryValues << value;
     }
     int ncol = 0, nrow = 0, nlay = 0;
-    const bool known = model && gridOf(model)->GetModelSize(ncol, nrow, nlay);
+    const bool known = model && grid().GetModelSize(ncol, nrow, nlay);
     if (!known || parsed.layer < 0 || parsed.layer >= nlay || parsed.row < 0 || parsed.row >= nrow || parsed.column < 0
         || parsed.column >= ncol)
         lines.refuse(QStringLiteral("the cell [%1, %2, %3] lies outside the model grid of %4 layers, %5 rows and %6 columns")
@@ -778,7 +779,7 @@ QString ZModflowListPackageBase::conductanceProblem(double conductance, const ch
 int ZModflowListPackageBase::gridSize(int which) const
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
         return 0;
     return which == 0 ? ncol : which == 1 ? nrow : nlay;
 }
@@ -787,29 +788,29 @@ void ZModflowListPackageBase::afterCellEdit(int layer, int row, int column)
 {
     if (!model)
         return;
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
-    if (layer == gridOf(model)->currentLayer && item)
+    RefreshDisplayCells(grid().currentStressPeriod);
+    if (layer == grid().currentLayer && item)
         item->updateObject(false);
-    const ModelGrid* grid = gridOf(model);
-    if (treeItemOf(model) && layer == grid->currentLayer && row == grid->currentRow && column == grid->currentColumn)
-        treeItemOf(model)->ShowData(grid->GetCellIndex3D(column, row, layer));
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    if (modelTreeItem() && layer == modelGrid->currentLayer && row == modelGrid->currentRow && column == modelGrid->currentColumn)
+        modelTreeItem()->ShowData(modelGrid->GetCellIndex3D(column, row, layer));
 }
 
 double ZModflowListPackageBase::shapeMeasure(const cell& record, bool polyline, const ShapeRules& rules, int column,
                                              int row) const
 {
     if (!polyline)
-        return gridOf(model)->discretization->GetCellArea(column, row);
+        return grid().discretization->GetCellArea(column, row);
     const double metres = record.values.value(rules.valueCount, ModflowCell::NoValue);
     if (metres == ModflowCell::NoValue || !inGeographicProject())
         return metres;
-    return metres * lengthUnitFactor(1, modelObjectOf(model)->lengthUnit);
+    return metres * lengthUnitFactor(1, modelObject()->lengthUnit);
 }
 
 int ZModflowListPackageBase::shapeLayer(const cell& record, bool polyline, const ShapeRules& rules, int column,
                                         int row) const
 {
-    const int current = gridOf(model)->currentLayer;
+    const int current = grid().currentLayer;
     if (rules.elevationIndex < 0)
         return current;
     const double elevation = record.values.value(rules.elevationIndex, ModflowCell::NoValue);
@@ -818,7 +819,7 @@ int ZModflowListPackageBase::shapeLayer(const cell& record, bool polyline, const
     auto* self = const_cast<ZModflowListPackageBase*>(this);
     const bool autoLayer = polyline ? (self->GetPolyline(record.id) && self->GetPolyline(record.id)->AutoLayerNumber)
                                     : (self->GetPolygon(record.id) && self->GetPolygon(record.id)->AutoLayerNumber);
-    return autoLayer ? gridOf(model)->discretization->GetLayerAtElevation(column, row, elevation) : current;
+    return autoLayer ? grid().discretization->GetLayerAtElevation(column, row, elevation) : current;
 }
 
 bool ZModflowListPackageBase::reportCellFindings(int count, const std::function<const ModflowCell&(int)>& cellAt,
@@ -849,4 +850,14 @@ bool ZModflowListPackageBase::reportCellFindings(int count, const std::function<
     if (!anyNoted)
         log << "  [Pass]\r\n";
     return passed;
+}
+
+ZMt3dData* ZModflowListPackageBase::transportModel() const
+{
+    return transportOf(model);
+}
+
+const QMap<QString, double>& ZModflowListPackageBase::importedParameterValues() const
+{
+    return model->pvalValues;
 }

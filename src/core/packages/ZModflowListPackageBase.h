@@ -10,6 +10,7 @@
 #include "packages/ZModflowFlowPackage.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -255,6 +256,12 @@ public:
     void appendOtherAuxiliaryValues(ArrayTextBuffer& text, const QList<double>& values) const;
     void loadOtherAuxiliaryNames();
     static QString conductanceProblem(double conductance, const char* boundary);
+
+protected:
+    // What the list packages' reading and writing take of the whole model: its transport model
+    // (null without a model) and the PVAL values of the running import by lower-case name.
+    ZMt3dData* transportModel() const;
+    const QMap<QString, double>& importedParameterValues() const;
 
 protected:
     // ---- What a package says of its list file for the import ----

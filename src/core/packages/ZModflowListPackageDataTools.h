@@ -145,7 +145,7 @@ bool ZModflowListPackage<Record>::exportToFile(const QString& fileName, int form
     }
     try {
         const CellFileLayout layout = cellFileLayout();
-        const int layer = model ? model->currentLayer : 0;
+        const int layer = model ? grid().currentLayer : 0;
         QVector<const Record*> written;
         written.reserve(m_Cells.size());
         for (const Record& record : qAsConst(m_Cells))
@@ -190,8 +190,8 @@ bool ZModflowListPackage<Record>::ImportCellFile(const QString& fileName, int fo
         return false;
     const CellFileLayout layout = cellFileLayout();
     int ncol = 0, nrow = 0, nlay = 0;
-    model->GetModelSize(ncol, nrow, nlay);
-    const int current = model->currentLayer;
+    grid().GetModelSize(ncol, nrow, nlay);
+    const int current = grid().currentLayer;
     RecordList read;
     QStringList leftOut;
     QString optionLine;
@@ -275,7 +275,7 @@ bool ZModflowListPackage<Record>::ImportFieldValues(const QString& fileName, int
         return false;
     const int field = variable - 1;
     int ncol = 0, nrow = 0, nlay = 0;
-    model->GetModelSize(ncol, nrow, nlay);
+    grid().GetModelSize(ncol, nrow, nlay);
     currentValues = QVector<double>(ncol * nrow, ModflowCell::NoValue).toList();
     for (Record& record : m_Cells)
         setIndices(record);
@@ -300,7 +300,7 @@ bool ZModflowListPackage<Record>::ImportFieldValues(const QString& fileName, int
     // Values of a file read in part are not applied.
     if (!read || currentValues.size() != ncol * nrow)
         return false;
-    const int layer = model->currentLayer;
+    const int layer = grid().currentLayer;
     if (operation == kCreateOperation) {
         for (int row = 0; row < nrow; ++row)
             for (int column = 0; column < ncol; ++column) {
@@ -352,7 +352,7 @@ bool ZModflowListPackage<Record>::ExportRecordsToShapefile(const QString& fileNa
         QList<ListDataTools::ShapefileCell> cells;
         for (int i = 0; i < m_Cells.size(); ++i) {
             const Record& record = m_Cells.at(i);
-            if (record.Layer != model->currentLayer)
+            if (record.Layer != grid().currentLayer)
                 continue;
             ListDataTools::ShapefileCell cell{i + 1, record.Layer, record.Row, record.Column, {}};
             for (const ShapefileField& field : fields) {
@@ -390,10 +390,10 @@ void ZModflowListPackage<Record>::ExportToShapefile(const QString& fileName)
 template <class Record>
 std::function<bool(int)> ZModflowListPackage<Record>::dataToolArea(const QString& area) const
 {
-    const ZModflowDiscretization* grid = model ? model->discretization : nullptr;
-    if (!grid)
+    const ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    if (!dis)
         return [](int) { return true; };
-    auto target = std::make_shared<ImportTargetArea>(area, polygons, grid);
+    auto target = std::make_shared<ImportTargetArea>(area, polygons, dis);
     return [target](int index2D) { return target->containsCell(index2D); };
 }
 
@@ -404,7 +404,7 @@ QMap<QString, QList<double>> ZModflowListPackage<Record>::GetDataMap() const
 {
     QMap<QString, QList<double>> map;
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !fieldTable() || !model->GetModelSize(ncol, nrow, nlay))
+    if (!model || !fieldTable() || !grid().GetModelSize(ncol, nrow, nlay))
         return map;
     const ZObjectData::KeyLabelList variables = fieldTable()->variables();
     for (int field = 0; field < variables.size(); ++field) {
@@ -412,7 +412,7 @@ QMap<QString, QList<double>> ZModflowListPackage<Record>::GetDataMap() const
         QVector<bool> taken(ncol * nrow, false);
         for (const Record& record : m_Cells) {
             const int cell = record.Column + record.Row * ncol;
-            if (record.Layer != model->currentLayer || record.Column < 0 || record.Column >= ncol || record.Row < 0
+            if (record.Layer != grid().currentLayer || record.Column < 0 || record.Column >= ncol || record.Row < 0
                 || record.Row >= nrow || taken.at(cell))
                 continue;
             taken[cell] = true;
@@ -445,7 +445,7 @@ void ZModflowListPackage<Record>::SetDataMap(const QMap<QString, QList<double>>&
     if (shown.isEmpty())
         return;
     const ZObjectData::KeyLabelList variables = fieldTable()->variables();
-    const int ncol = model->GetNumberOfColumns();
+    const int ncol = grid().GetNumberOfColumns();
     bool changed = false;
     for (int field = 0; field < variables.size(); ++field) {
         const QList<double> before = shown.value(variables.at(field).second);
@@ -455,7 +455,7 @@ void ZModflowListPackage<Record>::SetDataMap(const QMap<QString, QList<double>>&
         QSet<int> written;
         for (Record& record : m_Cells) {
             const int cell = record.Column + record.Row * ncol;
-            if (record.Layer != model->currentLayer || cell < 0 || cell >= after.size() || written.contains(cell))
+            if (record.Layer != grid().currentLayer || cell < 0 || cell >= after.size() || written.contains(cell))
                 continue;
             written.insert(cell);
             if (after.at(cell) == before.at(cell))
@@ -475,7 +475,7 @@ void ZModflowListPackage<Record>::afterDataToolChange()
 {
     if (!model)
         return;
-    RefreshDisplayCells(model->currentStressPeriod);
+    RefreshDisplayCells(grid().currentStressPeriod);
     if (item)
         item->updateObject(false);
 }
@@ -487,8 +487,8 @@ void ZModflowListPackage<Record>::ModifyData(const QString&, int field, int code
 {
     if (!model || field < 0 || field >= Record::valueCount())
         return;
-    SaveData(model->currentStressPeriod, model->currentLayer, species);
-    const int ncol = model->GetNumberOfColumns(), nrow = model->GetNumberOfRows();
+    SaveData(grid().currentStressPeriod, grid().currentLayer, species);
+    const int ncol = grid().GetNumberOfColumns(), nrow = grid().GetNumberOfRows();
     const auto inArea = dataToolArea(area);
     double lower = 0, upper = 0;
     fieldBounds(field, lower, upper);
@@ -496,7 +496,7 @@ void ZModflowListPackage<Record>::ModifyData(const QString&, int field, int code
     QList<double> marks = QVector<double>(ncol * nrow, 0.0).toList();
     bool reached = false;
     const int first = allPeriods ? 0 : period;
-    const int last = allPeriods ? model->GetNumberOfStressPeriods() - 1 : period;
+    const int last = allPeriods ? grid().GetNumberOfStressPeriods() - 1 : period;
     for (int p = first; p <= last; ++p) {
         bool found = false;
         m_Cells = storedRecords(p, found);
@@ -522,7 +522,7 @@ void ZModflowListPackage<Record>::ModifyData(const QString&, int field, int code
                     record.setValue(field, changed);
                 }
             }
-            if ((p == model->currentStressPeriod || !periodDependent) && record.Layer == layer)
+            if ((p == grid().currentStressPeriod || !periodDependent) && record.Layer == layer)
                 marks[index2D] = 1.0;
             reached = true;
         }
@@ -530,7 +530,7 @@ void ZModflowListPackage<Record>::ModifyData(const QString&, int field, int code
             storeRecords(p, m_Cells, true);
     }
     // The editor goes on with the period it shows, not with the last one changed.
-    LoadData(model->currentStressPeriod, model->currentLayer, -1, true, true);
+    LoadData(grid().currentStressPeriod, grid().currentLayer, -1, true, true);
     lastModifiedMarks.clear();
     for (double mark : qAsConst(marks))
         lastModifiedMarks.append(int(mark));
@@ -543,8 +543,8 @@ void ZModflowListPackage<Record>::ModifyData(const QString&, int field, int code
             item->updateObject(false);
     }
     EqualValueDisplay::showCellsWithValue(model, marks, 1.0);
-    if (model->modelItem)
-        model->modelItem->ShowData(model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
+    if (modelTreeItem())
+        modelTreeItem()->ShowData(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
 }
 
 template <class Record>
@@ -555,7 +555,7 @@ bool ZModflowListPackage<Record>::ApplySourceData(const QString& sourceKey, int 
     if (!model || field < 0 || field >= Record::valueCount())
         return false;
     int ncol = 0, nrow = 0, nlay = 0;
-    model->GetModelSize(ncol, nrow, nlay);
+    grid().GetModelSize(ncol, nrow, nlay);
     const auto inArea = dataToolArea(area);
     for (Record& record : m_Cells)
         setIndices(record);
@@ -573,7 +573,7 @@ bool ZModflowListPackage<Record>::ApplySourceData(const QString& sourceKey, int 
         return false;
     };
     QList<int> targetLayers;
-    for (int layer = allLayers ? 0 : model->currentLayer; layer <= (allLayers ? nlay - 1 : model->currentLayer); ++layer)
+    for (int layer = allLayers ? 0 : grid().currentLayer; layer <= (allLayers ? nlay - 1 : grid().currentLayer); ++layer)
         targetLayers << layer;
     const bool eachLayersOwn = allLayers && sourceLayer == -1;
     QList<double> source;
@@ -600,7 +600,7 @@ bool ZModflowListPackage<Record>::ApplySourceData(const QString& sourceKey, int 
         setModifiedFlags();
         afterDataToolChange();
     } else {
-        if (periodDependent && destinationPeriod != model->currentStressPeriod) {
+        if (periodDependent && destinationPeriod != grid().currentStressPeriod) {
             bool found = false;
             m_Cells = storedRecords(destinationPeriod, found);
             if (!found)
@@ -623,7 +623,7 @@ bool ZModflowListPackage<Record>::ApplySourceData(const QString& sourceKey, int 
         storeRecords(destinationPeriod, m_Cells, false);
         setModifiedFlags();
     }
-    if (model->modelItem)
-        model->modelItem->ShowData(model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
+    if (modelTreeItem())
+        modelTreeItem()->ShowData(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
     return true;
 }

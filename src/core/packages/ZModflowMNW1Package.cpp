@@ -5,7 +5,6 @@
 #include "values/SettingTable.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "packages/ListConcentrationCells.h"
 #include "packages/PackageFileSteps.h"
 #include "project/StoredFileNames.h"
@@ -70,7 +69,7 @@ ZModflowMNW1Package::ZModflowMNW1Package(ZModflowData* model, ZItemLink* item) :
 ZModflowMNW1Package::~ZModflowMNW1Package()
 {
     if (model)
-        packagesOf(model)->forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 // ---- Settings and wells ----
@@ -131,7 +130,7 @@ void ZModflowMNW1Package::RemoveCellsOfWells(const QStringList& keys)
     const auto ofRemovedWell = [&keys](const ZModflowMNW1Cell& node) { return keys.contains(node.WellGUID); };
     // The loaded period too: storing it later would bring the nodes back without a well.
     m_Cells.erase(std::remove_if(m_Cells.begin(), m_Cells.end(), ofRemovedWell), m_Cells.end());
-    const int nper = gridOf(model)->GetNumberOfStressPeriods();
+    const int nper = grid().GetNumberOfStressPeriods();
     for (int period = 0; period < nper; ++period) {
         bool found = false;
         RecordList nodes = LoadCells(period, found);
@@ -208,11 +207,11 @@ void ZModflowMNW1Package::RefreshDisplayCells(int)
     QMap<int, double> rates;
     for (const ZModflowMNW1Cell& node : qAsConst(m_Cells))
         if (model)
-            rates[gridOf(model)->GetCellIndex3D(node.Column, node.Row, node.Layer)] += node.Q;
+            rates[grid().GetCellIndex3D(node.Column, node.Row, node.Layer)] += node.Q;
     displayCells.clear();
     for (auto rate = rates.constBegin(); rate != rates.constEnd(); ++rate) {
         ModflowCell shown;
-        gridOf(model)->GetColumnRowLayer(shown.Column, shown.Row, shown.Layer, rate.key());
+        grid().GetColumnRowLayer(shown.Column, shown.Row, shown.Layer, rate.key());
         shown.values[0] = rate.value();
         displayCells.append(shown);
     }
@@ -225,7 +224,7 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowMNW1Package::CellInfoRows(in
     const PropertyRow power = PropertyRow::fieldRow("exponent", QString::number(exponent, 'G', displayPrecision()));
     int column = 0, row = 0, layer = 0;
     if (model)
-        gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
+        grid().GetColumnRowLayer(column, row, layer, index3D);
     const RecordList here = CellInstances(layer, row, column);
     int instance = -1;
     for (int i = 0; i < rows.size(); ++i) {

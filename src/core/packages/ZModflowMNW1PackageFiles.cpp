@@ -6,7 +6,6 @@
 #include "formats/Mnw1Lines.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "packages/PackageFileSteps.h"
 
 #include <QHash>
@@ -605,7 +604,7 @@ void ZModflowMNW1Package::readLossType(ModflowInputReader& reader, QTextStream& 
 bool ZModflowMNW1Package::readImportedFile(ModflowInputReader& reader, QTextStream& log)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
         return false;
     int maxWells = 0;
     int maxWellsLine = 0;
@@ -618,7 +617,7 @@ bool ZModflowMNW1Package::readImportedFile(ModflowInputReader& reader, QTextStre
 
     RecordList carried;
     int largestPeriod = 0;
-    const int nper = gridOf(model)->GetNumberOfStressPeriods();
+    const int nper = grid().GetNumberOfStressPeriods();
     for (int period = 0; period < nper; ++period) {
         if (period > 0)
             itmpText = recordText(reader, QStringLiteral("ITMP of stress period %1").arg(period + 1)).toUpper();

@@ -225,7 +225,7 @@ QList<MNW2Well> ZModflowMNW2Package::GetWellsAtCell(int, int layer, int row, int
 QList<int> ZModflowMNW2Package::screenedLayers(const MNW2Node& node) const
 {
     QList<int> layers;
-    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
     for (int layer = 0; dis && layer < dis->NLAY; ++layer)
         if (node.Ztop > dis->GetCellBottom(node.Column, node.Row, layer)
             && node.Zbotm < dis->GetCellTop(node.Column, node.Row, layer))
@@ -247,7 +247,7 @@ QList<CellPropertyRow> ZModflowMNW2Package::CellInfoRows(int index3D)
             continue;
         namesAtInspectedCell << well.WellID;
         bool found = false;
-        const double rate = well.GetPumping(gridOf(model)->currentStressPeriod, found).QDes;
+        const double rate = well.GetPumping(grid().currentStressPeriod, found).QDes;
         rows << CellPropertyRow::unnamedInstance(namesAtInspectedCell.size())
              << CellPropertyRow::fieldRow("WellID", well.WellID)
              << CellPropertyRow::fieldRow(kRateVariable, QString::number(rate, 'G', precision))
@@ -289,7 +289,7 @@ int middleNewIndex(const QList<int>& counts, int index)
 int ZModflowMNW2Package::RefineColumns(const QList<int>& counts)
 {
     const int columns = total(counts);
-    if (!model || columns == gridOf(model)->GetNumberOfColumns())
+    if (!model || columns == grid().GetNumberOfColumns())
         return columns;
     for (MNW2Well& well : wells) {
         for (MNW2Node& node : well.Nodes)
@@ -302,7 +302,7 @@ int ZModflowMNW2Package::RefineColumns(const QList<int>& counts)
 int ZModflowMNW2Package::RefineRows(const QList<int>& counts)
 {
     const int rows = total(counts);
-    if (!model || rows == gridOf(model)->GetNumberOfRows())
+    if (!model || rows == grid().GetNumberOfRows())
         return rows;
     for (MNW2Well& well : wells) {
         for (MNW2Node& node : well.Nodes)
@@ -315,7 +315,7 @@ int ZModflowMNW2Package::RefineRows(const QList<int>& counts)
 int ZModflowMNW2Package::RefineLayers(const QList<int>& counts)
 {
     const int layers = total(counts);
-    if (!model || layers == gridOf(model)->GetNumberOfLayers())
+    if (!model || layers == grid().GetNumberOfLayers())
         return layers;
     for (MNW2Well& well : wells) {
         well.PUMPLAY = middleNewIndex(counts, well.PUMPLAY);
@@ -384,7 +384,7 @@ QList<ss> ZModflowMNW2Package::GetSinkSourceCells(ZModflowPackage*, int period)
     if (!includeConcInTransportModel || !Active || !model)
         return sources;
     loadStoredWellsIfUnloaded();
-    const int ncol = gridOf(model)->GetNumberOfColumns(), nrow = gridOf(model)->GetNumberOfRows();
+    const int ncol = grid().GetNumberOfColumns(), nrow = grid().GetNumberOfRows();
     for (const MNW2Well& well : qAsConst(wells)) {
         // The engine leaves out inactive wells and wells without nodes, and so does the file.
         if (!isListed(well))
@@ -413,7 +413,7 @@ QList<ss> ZModflowMNW2Package::GetSinkSourceCells(ZModflowPackage*, int period)
 void ZModflowMNW2Package::loadStoredWellsIfUnloaded()
 {
     if (loadedPeriod < 0)
-        LoadData(model ? gridOf(model)->currentStressPeriod : 0, -1, -1, false, false);
+        LoadData(model ? grid().currentStressPeriod : 0, -1, -1, false, false);
 }
 
 QString ZModflowMNW2Package::mnwiOutputFileName(int option) const

@@ -6,7 +6,6 @@
 #include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "packages/MNW2Well.h"
 #include "packages/MNWIObservation.h"
@@ -81,7 +80,7 @@ public:
     // Also forgets the wells held in memory.
     void clearData() override;
     // The stored wells, for the model's current stress period.
-    bool loadCurrentPeriod() { return LoadData(model ? gridOf(model)->currentStressPeriod : 0, -1, -1, true, false); }
+    bool loadCurrentPeriod() { return LoadData(model ? grid().currentStressPeriod : 0, -1, -1, true, false); }
     // The stored wells unless some are loaded (a model's build unloads each package once its
     // file is written).
     void loadStoredWellsIfUnloaded();

@@ -47,27 +47,27 @@ void ZModflowMNW2Package::applyCellEdit(const EditRequest& request)
     setModifiedFlags();
     if (request.place == CellEditPlace::CurrentCell) {
         GetCurrentCellValue();
-        RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+        RefreshDisplayCells(grid().currentStressPeriod);
         if (item)
             item->updateObject(false);
-        if (treeItemOf(model))
-            treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
+        if (modelTreeItem())
+            modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
         return;
     }
     QList<MNW2Well>& cache = request.place == CellEditPlace::RowSection ? rowSectionWells : columnSectionWells;
     cache = GetWellsAtCell(-1, request.layer, request.row, request.column);
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+    RefreshDisplayCells(grid().currentStressPeriod);
     showSectionCellEdit({}, request.layer, request.row, request.column);
 }
 
 void ZModflowMNW2Package::RefreshDisplayCells(int period)
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     displayCells.clear();
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !grid->discretization || !grid->GetModelSize(ncol, nrow, nlay))
+    if (!model || !modelGrid->discretization || !modelGrid->GetModelSize(ncol, nrow, nlay))
         return;
-    const ZModflowDiscretization& dis = *grid->discretization;
+    const ZModflowDiscretization& dis = *modelGrid->discretization;
     for (const MNW2Well& well : qAsConst(wells)) {
         if (!isListed(well))
             continue;
@@ -112,7 +112,7 @@ QList<double> ZModflowMNW2Package::summedRates(int size, const std::function<int
 
 QList<double> ZModflowMNW2Package::LayerHighlightValues(int layer) const
 {
-    const int ncol = model ? gridOf(model)->GetNumberOfColumns() : 0, nrow = model ? gridOf(model)->GetNumberOfRows() : 0;
+    const int ncol = model ? grid().GetNumberOfColumns() : 0, nrow = model ? grid().GetNumberOfRows() : 0;
     return summedRates(ncol * nrow,
                        [&](const ModflowCell& shown) { return shown.Layer == layer ? shown.cellindex2D : -1; });
 }
@@ -120,7 +120,7 @@ QList<double> ZModflowMNW2Package::LayerHighlightValues(int layer) const
 void ZModflowMNW2Package::ShowRowSection(int row, const SectionHighlight& highlight)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!highlight || !model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (!highlight || !model || !grid().GetModelSize(ncol, nrow, nlay))
         return;
     highlight(summedRates(nlay * ncol, [&](const ModflowCell& shown) {
         return shown.Row == row && shown.Column >= 0 && shown.Column < ncol ? shown.Layer * ncol + shown.Column : -1;
@@ -130,7 +130,7 @@ void ZModflowMNW2Package::ShowRowSection(int row, const SectionHighlight& highli
 void ZModflowMNW2Package::ShowColumnSection(int column, const SectionHighlight& highlight)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!highlight || !model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (!highlight || !model || !grid().GetModelSize(ncol, nrow, nlay))
         return;
     highlight(summedRates(nlay * nrow, [&](const ModflowCell& shown) {
         return shown.Column == column && shown.Row >= 0 && shown.Row < nrow ? shown.Layer * nrow + shown.Row : -1;
@@ -139,10 +139,10 @@ void ZModflowMNW2Package::ShowColumnSection(int column, const SectionHighlight& 
 
 double ZModflowMNW2Package::GetCurrentCellValue()
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     if (model)
         currentCellWells =
-            GetWellsAtCell(grid->currentStressPeriod, grid->currentLayer, grid->currentRow, grid->currentColumn);
+            GetWellsAtCell(modelGrid->currentStressPeriod, modelGrid->currentLayer, modelGrid->currentRow, modelGrid->currentColumn);
     return 0.0;
 }
 
@@ -151,7 +151,7 @@ QList<MNW2Well> ZModflowMNW2Package::wellsAtIndex(int index3D) const
     if (!model)
         return {};
     int column = 0, row = 0, layer = 0;
-    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
+    grid().GetColumnRowLayer(column, row, layer, index3D);
     return GetWellsAtCell(-1, layer, row, column);
 }
 
@@ -167,7 +167,7 @@ void ZModflowMNW2Package::GetColumnSectionCellValue(int index3D)
 
 bool ZModflowMNW2Package::SetCurrentCellValue()
 {
-    return model && pasteWells(currentCellWells, gridOf(model)->currentRow, gridOf(model)->currentColumn);
+    return model && pasteWells(currentCellWells, grid().currentRow, grid().currentColumn);
 }
 
 bool ZModflowMNW2Package::SetRowSectionCellValue(int, int row, int column)
@@ -208,7 +208,7 @@ bool ZModflowMNW2Package::pasteWells(QList<MNW2Well>& copied, int row, int colum
         copy.PUMPCOL = column;
         wells.append(copy);
     }
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+    RefreshDisplayCells(grid().currentStressPeriod);
     setModifiedFlags();
     return true;
 }
@@ -218,10 +218,10 @@ void ZModflowMNW2Package::ModifyData(const QString&, int, int code, const QStrin
                                      bool allPeriods)
 {
     const ModelGrid* modelGrid = gridOf(model);
-    ZModflowDiscretization* grid = model ? modelGrid->discretization : nullptr;
-    if (!grid)
+    ZModflowDiscretization* dis = model ? modelGrid->discretization : nullptr;
+    if (!dis)
         return;
-    const ImportTargetArea target(area, polygons, grid);
+    const ImportTargetArea target(area, polygons, dis);
     if (!target.namesAnArea()) {
         UserInteraction::warning(
             tr("The area \"%1\" is neither a polygon of the package nor a saved view: nothing was changed.").arg(area));
@@ -231,7 +231,7 @@ void ZModflowMNW2Package::ModifyData(const QString&, int, int code, const QStrin
     const int firstPeriod = allPeriods ? 0 : period;
     const int lastPeriod = allPeriods ? modelGrid->GetNumberOfStressPeriods() - 1 : period;
     QList<double> marks;
-    for (int i = 0; i < grid->NCOL * grid->NROW; ++i)
+    for (int i = 0; i < dis->NCOL * dis->NROW; ++i)
         marks.append(0.0);
     constexpr double kLargest = std::numeric_limits<double>::max();
     bool changed = false;
@@ -267,6 +267,6 @@ void ZModflowMNW2Package::ModifyData(const QString&, int, int code, const QStrin
     if (item)
         item->updateObject(false);
     EqualValueDisplay::showCellsWithValue(model, marks, 1.0);
-    if (treeItemOf(model))
-        treeItemOf(model)->ShowData(modelGrid->GetCurrentCellIndex3D());
+    if (modelTreeItem())
+        modelTreeItem()->ShowData(modelGrid->GetCurrentCellIndex3D());
 }

@@ -191,7 +191,7 @@ int ZModflowMNW2Package::writtenPrintFlag() const
 {
     if (MNWPRNT != kPrintFollowsOutputControl)
         return MNWPRNT;
-    return model && fileModelOf(model)->PrintInputValues() ? 2 : 0;
+    return model && fileModel()->PrintInputValues() ? 2 : 0;
 }
 
 QString ZModflowMNW2Package::inputFileText() const
@@ -213,7 +213,7 @@ QString ZModflowMNW2Package::inputFileText() const
     // A well is written in every period from its first pumping record on, with its latest, but
     // for the periods from a record that is not listed on, where the engine holds it inactive.
     QVector<const MNW2Pumping*> inEffect(listed.size(), nullptr);
-    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
+    const int periods = model ? grid().GetNumberOfStressPeriods() : 0;
     for (int period = 0; period < periods; ++period) {
         int itmp = 0;
         for (int i = 0; i < listed.size(); ++i) {
@@ -240,7 +240,7 @@ int ZModflowMNW2Package::WriteInputFile(QTextStream* log, const QString& folder)
     // The file is written from the project: wells edited in memory are stored first.
     if (modified && dataLoaded && loadedPeriod != -2)
         SaveData(-1, -1, -1);
-    LoadData(model ? gridOf(model)->currentStressPeriod : 0, -1, -1, true, false);
+    LoadData(model ? grid().currentStressPeriod : 0, -1, -1, true, false);
     const int status = PackageFileSteps::buildInputFile(*this, log, PackageFileSteps::folderOfFiles(folder),
                                                         [&](QTextStream& out) {
                                                             out << inputFileText();
@@ -258,7 +258,7 @@ bool ZModflowMNW2Package::CheckModelData(QTextStream* report)
     if (!report)
         return false;
     *report << m_qsDescription << "\r\n";
-    const ZModflowPackage* mnw1 = model ? packagesOf(model)->typedPackage(PackageKind::MNW1) : nullptr;
+    const ZModflowPackage* mnw1 = model ? packageSet().typedPackage(PackageKind::MNW1) : nullptr;
     if (Active && mnw1 && mnw1->Active) {
         *report << tr("  [Error] The packages %1 and %2 are both active; MODFLOW stops when both are used. "
                       "Deactivate one of them.")
@@ -1015,10 +1015,10 @@ void readPeriods(Mnw2Lines& in, int periods, int auxiliaries, const QList<Import
 bool ZModflowMNW2Package::ImportModflow2000File(QTextStream& log, const QString& fileName)
 {
     log << tr("Import %1 %2\r\n").arg(m_qsDescription, fileName);
-    if (!model || !gridOf(model)->discretization)
+    if (!model || !grid().discretization)
         return false;
     // Appended wells keep the names of those already stored.
-    LoadData(gridOf(model)->currentStressPeriod, -1, -1, true, false);
+    LoadData(grid().currentStressPeriod, -1, -1, true, false);
     QList<MNW2Well> imported;
     Item1 first;
     QHash<QString, QString> keysByEngineName;  // the file's wells as the engine names them
@@ -1034,7 +1034,7 @@ bool ZModflowMNW2Package::ImportModflow2000File(QTextStream& log, const QString&
                 });
             };
             first = readItem1(in);
-            requireWellRoom(in, first, gridOf(model)->GetNumberOfLayers());
+            requireWellRoom(in, first, grid().GetNumberOfLayers());
             bool budgetUnitRefused = false;
             const QString budgetUnit =
                 WrittenUnitCheck::budgetUnitProblem(model, first.iwl2cb, QStringLiteral("IWL2CB"), budgetUnitRefused);
@@ -1043,7 +1043,7 @@ bool ZModflowMNW2Package::ImportModflow2000File(QTextStream& log, const QString&
             if (!budgetUnit.isEmpty())
                 in.warn(in.lineNumber(), budgetUnit);
             const QList<ImportedWell> wellsRead = readWells(in, first.mnwmax, model, unique, imported);
-            readPeriods(in, gridOf(model)->GetNumberOfStressPeriods(), first.auxiliaries, wellsRead, imported);
+            readPeriods(in, grid().GetNumberOfStressPeriods(), first.auxiliaries, wellsRead, imported);
             for (int i = 0; i < wellsRead.size(); ++i)
                 keysByEngineName.insert(MNW2Well::WrittenWellID(wellsRead.at(i).nameAsRead), imported.at(i).GUID);
             return true;
@@ -1051,7 +1051,7 @@ bool ZModflowMNW2Package::ImportModflow2000File(QTextStream& log, const QString&
         false);
     if (!read)
         return false;
-    if (m_mnwi && fileModelOf(model)->GetInputFileByType(QStringLiteral("mnwi"))
+    if (m_mnwi && fileModel()->GetInputFileByType(QStringLiteral("mnwi"))
         && !m_mnwi->ImportFromModflowFile(&log, keysByEngineName, first.mnwmax))
         return false;
     for (MNW2Well& well : imported)
@@ -1061,7 +1061,7 @@ bool ZModflowMNW2Package::ImportModflow2000File(QTextStream& log, const QString&
     budgetChoice = first.iwl2cb > 0 ? BudgetSaved : first.iwl2cb < 0 ? BudgetListedToo : BudgetNotSaved;
     if (!SaveData(-1, -1, -1))
         return false;
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+    RefreshDisplayCells(grid().currentStressPeriod);
     return true;
 }
 
@@ -1091,8 +1091,8 @@ MNW2Well screenedWell(const temWell2& line)
 
 bool ZModflowMNW2Package::ImportWellFile(const QString& fileName)
 {
-    ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
-    if (!grid)
+    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    if (!dis)
         return false;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -1107,7 +1107,7 @@ bool ZModflowMNW2Package::ImportWellFile(const QString& fileName)
         return false;
     }
     const QList<temWell2> lines =
-        wellFile.wellsInGrid(*grid, [grid](int column, int row) { return grid->GetCellTop(column, row, 0); });
+        wellFile.wellsInGrid(*dis, [dis](int column, int row) { return dis->GetCellTop(column, row, 0); });
     QList<MNW2Well> entered;
     for (const temWell2& line : lines)
         entered.append(screenedWell(line));
@@ -1147,7 +1147,7 @@ bool ZModflowMNW2Package::ImportWellFile(const QString& fileName)
                 .arg(ModflowCell::MaximumSpecies));
     }
     const bool saved = SaveData(-1, -1, -1);
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+    RefreshDisplayCells(grid().currentStressPeriod);
     if (item)
         item->updateObject(false);
     return saved;

@@ -6,7 +6,6 @@
 #include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputFile.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ZModflowDiscretization.h"
 #include "formats/ModflowInputReader.h"
@@ -206,7 +205,7 @@ bool ZModflowOCPackage::isOutputStep(int period, int step, int periodCount, int 
 QList<QPair<int, int>> ZModflowOCPackage::OutputSteps() const
 {
     QList<QPair<int, int>> steps;
-    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
     if (!dis)
         return steps;
     const int periodCount = dis->periods.size();
@@ -223,7 +222,7 @@ QList<double> ZModflowOCPackage::outputTimes() const
 {
     QList<double> times;
     for (const auto& [period, step] : OutputSteps())
-        times.append(gridOf(model)->discretization->GetElapsedTime(period - 1, step - 1, 1.0));
+        times.append(grid().discretization->GetElapsedTime(period - 1, step - 1, 1.0));
     return times;
 }
 
@@ -244,7 +243,7 @@ bool ZModflowOCPackage::writesPeriodBlocks() const
 
 std::set<QPair<int, int>> ZModflowOCPackage::writtenReferenceSteps() const
 {
-    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
     std::set<QPair<int, int>> steps;
     for (const auto& [period, step] : DrawdownReferenceSteps)
         if (dis && period >= 1 && step >= 1 && period <= dis->periods.size() &&
@@ -334,19 +333,19 @@ bool ZModflowOCPackage::ImportFromModflowFile(QTextStream* log)
 {
     return PackageFileSteps::importInputFile(*this, log, QStringLiteral("oc"), [this, log](QTextStream& in, const QString& path) {
         ModflowInputReader reader(in, path);
-        const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+        const ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
         QList<int> stepCounts;
         if (dis)
             for (const auto& period : dis->periods)
                 stepCounts.append(period.nTimeSteps);
         const int layerCount = dis ? dis->NLAY : 1;
         const auto unitOwner = [this](int unit, bool formatted) {
-            return model ? WrittenUnitCheck::unwritableOwner(*fileModelOf(model), unit,
+            return model ? WrittenUnitCheck::unwritableOwner(*fileModel(), unit,
                                                              formatted ? WrittenUnitCheck::Records::Formatted
                                                                        : WrittenUnitCheck::Records::Unformatted)
                          : QString();
         };
-        takeOver(OutputControlFile::read(reader, stepCounts, layerCount, model && runSettingsOf(model)->freeFormatInput,
+        takeOver(OutputControlFile::read(reader, stepCounts, layerCount, model && runSettings().freeFormatInput,
                                          unitOwner),
                  log);
         takeOverTransportLink(log);
@@ -493,7 +492,7 @@ QString linkUnitProblem(const ModflowFileModel& files, const TransportLinkOption
 // imported model asks for one with its name file's LMT6 entry.
 void ZModflowOCPackage::takeOverTransportLink(QTextStream* log)
 {
-    const ModflowInputFile* lmt = model ? fileModelOf(model)->GetInputFileByType(QStringLiteral("lmt6")) : nullptr;
+    const ModflowInputFile* lmt = model ? fileModel()->GetInputFileByType(QStringLiteral("lmt6")) : nullptr;
     SaveLinkMT3D = lmt != nullptr;
     LinkFromFile = false;
     ImportedLink = TransportLinkOptions();
@@ -507,14 +506,14 @@ void ZModflowOCPackage::takeOverTransportLink(QTextStream* log)
     QTextStream in(&file);
     ModflowInputReader reader(in, lmt->fileName);
     ImportedLink = TransportLinkOptions::read(reader, lmt->fileName, log, [this](const TransportLinkOptions& link) {
-        return linkUnitProblem(*fileModelOf(model), link);
+        return linkUnitProblem(*fileModel(), link);
     });
     LinkFromFile = true;
 }
 
 QList<Step> ZModflowOCPackage::chooseOutputSteps(const QList<Step>& wanted)
 {
-    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
     if (!dis || dis->periods.isEmpty())
         return {};
     const int periodCount = dis->periods.size();

@@ -6,7 +6,6 @@
 #include "formats/ModflowInputFile.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
-#include "model/ModelParts.h"
 #include "packages/SolverInputLines.h"
 #include "packages/WrittenUnitCheck.h"
 
@@ -86,7 +85,7 @@ void ZModflowPCGNPackage::requireWritableUnit(int unit, const char* name) const
 {
     if (!model)
         return;
-    const ModflowFileModel& files = *fileModelOf(model);
+    const ModflowFileModel& files = *fileModel();
     const QString owner = WrittenUnitCheck::unwritableOwner(files, unit, WrittenUnitCheck::Records::Formatted);
     if (owner.isEmpty())
         return;

@@ -9,7 +9,6 @@
 #include "values/SettingTable.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
 #include "values/SettingsDocument.h"
@@ -70,10 +69,10 @@ ZModflowRESPackage::ZModflowRESPackage(ZModflowData* model, ZItemLink* item)
 
 ZModflowRESPackage::~ZModflowRESPackage()
 {
-    if (model && packagesOf(model)->editingData == this)
-        packagesOf(model)->editingData = nullptr;
+    if (model && packageSet().editingData == this)
+        packageSet().editingData = nullptr;
     if (model)
-        packagesOf(model)->forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 ZObjectData::KeyLabelList ZModflowRESPackage::getVariables(int, int, int)
@@ -90,13 +89,13 @@ QMap<QString, QList<double>> ZModflowRESPackage::GetDataMap() const
 {
     QMap<QString, QList<double>> map;
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
         return map;
     for (int variable = 0; variable < kVariableCount; ++variable) {
         QList<double> values = QVector<double>(ncol * nrow, 0.0).toList();
         QVector<bool> taken(ncol * nrow, false);
         for (const ZModflowRESCell& cell : m_cells) {
-            if (cell.Layer != gridOf(model)->currentLayer || cell.Column < 0 || cell.Column >= ncol || cell.Row < 0
+            if (cell.Layer != grid().currentLayer || cell.Column < 0 || cell.Column >= ncol || cell.Row < 0
                 || cell.Row >= nrow || taken.at(cell.Column + cell.Row * ncol))
                 continue;
             taken[cell.Column + cell.Row * ncol] = true;
@@ -112,7 +111,7 @@ void ZModflowRESPackage::SetDataMap(const QMap<QString, QList<double>>& map)
     const QMap<QString, QList<double>> shown = GetDataMap();
     if (shown.isEmpty())
         return;
-    const int ncol = gridOf(model)->GetNumberOfColumns();
+    const int ncol = grid().GetNumberOfColumns();
     bool changed = false;
     for (int variable = 0; variable < kVariableCount; ++variable) {
         const QString key = variableKey(variable);
@@ -123,7 +122,7 @@ void ZModflowRESPackage::SetDataMap(const QMap<QString, QList<double>>& map)
         QSet<int> written;
         for (ZModflowRESCell& cell : m_cells) {
             const int index = cell.Column + cell.Row * ncol;
-            if (cell.Layer != gridOf(model)->currentLayer || index < 0 || index >= after.size() || written.contains(index))
+            if (cell.Layer != grid().currentLayer || index < 0 || index >= after.size() || written.contains(index))
                 continue;
             written.insert(index);
             if (after.at(index) != before.at(index)) {
@@ -135,7 +134,7 @@ void ZModflowRESPackage::SetDataMap(const QMap<QString, QList<double>>& map)
     if (!changed)
         return;
     setModifiedFlags();
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+    RefreshDisplayCells(grid().currentStressPeriod);
 }
 
 // ---- Storage ----
@@ -290,7 +289,7 @@ bool ZModflowRESPackage::decodeCellsInto(const QString& rowName)
 void ZModflowRESPackage::updateCellIndices()
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
         return;
     for (ZModflowRESCell& cell : m_cells) {
         cell.cellindex2D = cell.Row * ncol + cell.Column;
@@ -310,8 +309,8 @@ void ZModflowRESPackage::RefreshDisplayCells(int)
         shown.Column = cell.Column;
         shown.Row = cell.Row;
         if (NRESOP == 1)
-            shown.Layer = model && gridOf(model)->discretization
-                              ? gridOf(model)->discretization->GetTopActiveLayer(cell.Column, cell.Row, false)
+            shown.Layer = model && grid().discretization
+                              ? grid().discretization->GetTopActiveLayer(cell.Column, cell.Row, false)
                               : 0;
         else if (NRESOP == 2)
             shown.Layer = cell.IRESL - 1;

@@ -12,7 +12,6 @@
 #include "interaction/UserInteraction.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/ListDataTools.h"
 #include "packages/PackageFileSteps.h"
@@ -119,7 +118,7 @@ bool ZModflowRESPackage::ImportCellsFile(const QString& fileName)
     }
     int ncol = 0, nrow = 0, nlay = 0;
     if (model)
-        gridOf(model)->GetModelSize(ncol, nrow, nlay);
+        grid().GetModelSize(ncol, nrow, nlay);
     try {
         m_cells.clear();
         const RecordFieldTable<ZModflowRESCell>& table = ZModflowRESCell::fields();
@@ -148,7 +147,7 @@ bool ZModflowRESPackage::ImportCellsFile(const QString& fileName)
         return false;
     }
     updateCellIndices();
-    RefreshDisplayCells(model ? gridOf(model)->currentStressPeriod : -1);
+    RefreshDisplayCells(model ? grid().currentStressPeriod : -1);
     if (item)
         item->updateObject(false);
     return true;
@@ -160,7 +159,7 @@ bool ZModflowRESPackage::ImportArrayValues(const QString& fileName, int format, 
                                            const QString& area)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (variable <= 0 || variable > kVariableCount || !model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (variable <= 0 || variable > kVariableCount || !model || !grid().GetModelSize(ncol, nrow, nlay))
         return false;
     const int chosen = variable - 1;
     updateCellIndices();
@@ -177,7 +176,7 @@ bool ZModflowRESPackage::ImportArrayValues(const QString& fileName, int format, 
     }
     if (!read || currentValues.size() != ncol * nrow)
         return false;
-    const int layer = gridOf(model)->currentLayer;
+    const int layer = grid().currentLayer;
     if (operation == kCreateReservoirCells) {
         for (int row = 0; row < nrow; ++row)
             for (int column = 0; column < ncol; ++column) {
@@ -198,7 +197,7 @@ bool ZModflowRESPackage::ImportArrayValues(const QString& fileName, int format, 
         }
     }
     setModifiedFlags();
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+    RefreshDisplayCells(grid().currentStressPeriod);
     if (item)
         item->updateObject(false);
     return true;
@@ -228,7 +227,7 @@ bool ZModflowRESPackage::exportCellsToShapefile(const QString& fileName)
         QList<ListDataTools::ShapefileCell> cells;
         for (int i = 0; i < m_cells.size(); ++i) {
             const ZModflowRESCell& c = m_cells.at(i);
-            if (c.Layer == gridOf(model)->currentLayer)
+            if (c.Layer == grid().currentLayer)
                 cells.append({i + 1, c.Layer, c.Row, c.Column, ListDataTools::shapefileValues(table, c)});
         }
         return cells;

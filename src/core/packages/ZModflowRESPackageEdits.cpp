@@ -12,7 +12,6 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "model/EqualValueDisplay.h"
@@ -61,9 +60,9 @@ ZModflowRESCell ZModflowRESPackage::newCell(int layer, int row, int column) cons
     created.IRES = 1;
     created.IRESL = 1;
     if (model) {
-        const int ncol = gridOf(model)->GetNumberOfColumns();
+        const int ncol = grid().GetNumberOfColumns();
         created.cellindex2D = row * ncol + column;
-        created.cellindex3D = created.cellindex2D + layer * ncol * gridOf(model)->GetNumberOfRows();
+        created.cellindex3D = created.cellindex2D + layer * ncol * grid().GetNumberOfRows();
     }
     return created;
 }
@@ -99,7 +98,7 @@ void ZModflowRESPackage::setVariable(ZModflowRESCell& c, int variable, double va
 
 double ZModflowRESPackage::GetCurrentCellValue()
 {
-    m_currentCells = model ? cellsAt(gridOf(model)->currentColumn, gridOf(model)->currentRow) : QList<ZModflowRESCell>();
+    m_currentCells = model ? cellsAt(grid().currentColumn, grid().currentRow) : QList<ZModflowRESCell>();
     return 0.0;
 }
 
@@ -107,15 +106,15 @@ bool ZModflowRESPackage::SetCurrentCellValue()
 {
     if (!model)
         return false;
-    removeCellsAt(gridOf(model)->currentColumn, gridOf(model)->currentRow);
+    removeCellsAt(grid().currentColumn, grid().currentRow);
     for (ZModflowRESCell placed : qAsConst(m_currentCells)) {
-        placed.Column = gridOf(model)->currentColumn;
-        placed.Row = gridOf(model)->currentRow;
-        placed.Layer = gridOf(model)->currentLayer;
+        placed.Column = grid().currentColumn;
+        placed.Row = grid().currentRow;
+        placed.Layer = grid().currentLayer;
         m_cells.append(placed);
     }
     updateCellIndices();
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+    RefreshDisplayCells(grid().currentStressPeriod);
     setModifiedFlags();
     return true;
 }
@@ -133,7 +132,7 @@ double ZModflowRESPackage::cellValue(int index3D, int variable) const
 QList<double> ZModflowRESPackage::highlightValues() const
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
         return {};
     QVector<double> sums(ncol * nrow, 0.0);
     QVector<int> counts(ncol * nrow, 0);
@@ -160,33 +159,33 @@ void ZModflowRESPackage::afterCellChange(bool showTopLayer)
 {
     if (!model)
         return;
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+    RefreshDisplayCells(grid().currentStressPeriod);
     if (item)
         item->updateObject(false);
-    if (treeItemOf(model))
-        treeItemOf(model)->ShowData(showTopLayer ? gridOf(model)->GetCurrentCellIndex2D()
-                                                 : gridOf(model)->GetCurrentCellIndex3D());
+    if (modelTreeItem())
+        modelTreeItem()->ShowData(showTopLayer ? grid().GetCurrentCellIndex2D()
+                                                 : grid().GetCurrentCellIndex3D());
 }
 
 // ---- Layers ----
 
 void ZModflowRESPackage::AutoLayer(bool)
 {
-    ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
-    if (!grid)
+    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    if (!dis)
         return;
-    const int nlay = grid->NLAY;
+    const int nlay = dis->NLAY;
     for (ZModflowRESCell& c : m_cells) {
-        if (c.Column < 0 || c.Column >= grid->NCOL || c.Row < 0 || c.Row >= grid->NROW)
+        if (c.Column < 0 || c.Column >= dis->NCOL || c.Row < 0 || c.Row >= dis->NROW)
             continue;
-        auto active = [&](int layer) { return !gridOf(model)->IsInactiveCell(grid->GetCellIndex3D(c.Column, c.Row, layer)); };
+        auto active = [&](int layer) { return !grid().IsInactiveCell(dis->GetCellIndex3D(c.Column, c.Row, layer)); };
         int chosen = -1;
         for (int layer = 0; layer < nlay && chosen < 0; ++layer)
-            if (active(layer) && grid->GetCellBottom(c.Column, c.Row, layer) <= c.BRES)
+            if (active(layer) && dis->GetCellBottom(c.Column, c.Row, layer) <= c.BRES)
                 chosen = layer;
         // Below every active bottom: the lowest active layer.
         for (int layer = nlay - 1; layer >= 0 && chosen < 0; --layer)
-            if (active(layer) && grid->GetCellBottom(c.Column, c.Row, layer) > c.BRES)
+            if (active(layer) && dis->GetCellBottom(c.Column, c.Row, layer) > c.BRES)
                 chosen = layer;
         if (chosen >= 0)
             c.Layer = chosen;
@@ -205,9 +204,9 @@ std::optional<ZModflowRESPackage::CellEditRequest> ZModflowRESPackage::cellEditR
         return std::nullopt;
     CellEditRequest request;
     request.reset = place == CellEditPlace::Reset;
-    request.cells = cellsAt(gridOf(model)->currentColumn, gridOf(model)->currentRow);
+    request.cells = cellsAt(grid().currentColumn, grid().currentRow);
     if (request.cells.isEmpty())
-        request.cells.append(newCell(0, gridOf(model)->currentRow, gridOf(model)->currentColumn));
+        request.cells.append(newCell(0, grid().currentRow, grid().currentColumn));
     request.includeConcentrations = includeConcInTransportModel;
     return request;
 }
@@ -223,14 +222,14 @@ void ZModflowRESPackage::applyCellEdit(const CellEditRequest& request)
         if (c.IRES > 0)
             m_currentCells.append(c);
     if (!request.reset) {
-        removeCellsAt(gridOf(model)->currentColumn, gridOf(model)->currentRow);
+        removeCellsAt(grid().currentColumn, grid().currentRow);
         m_cells += m_currentCells;
         updateCellIndices();
         afterCellChange(false);
         return;
     }
-    const int ncol = gridOf(model)->GetNumberOfColumns();
-    const int nrow = gridOf(model)->GetNumberOfRows();
+    const int ncol = grid().GetNumberOfColumns();
+    const int nrow = grid().GetNumberOfRows();
     m_cells.clear();
     m_cells.reserve(ncol * nrow * m_currentCells.size());
     for (int row = 0; row < nrow; ++row)
@@ -289,7 +288,7 @@ int countSum(const QList<int>& counts)
 int ZModflowRESPackage::RefineColumns(const QList<int>& counts)
 {
     const int sum = countSum(counts);
-    if (!model || sum == gridOf(model)->GetNumberOfColumns())
+    if (!model || sum == grid().GetNumberOfColumns())
         return sum;
     m_cells = refinedCells(m_cells, counts, &ModflowCell::Column);
     return sum;
@@ -298,7 +297,7 @@ int ZModflowRESPackage::RefineColumns(const QList<int>& counts)
 int ZModflowRESPackage::RefineRows(const QList<int>& counts)
 {
     const int sum = countSum(counts);
-    if (!model || sum == gridOf(model)->GetNumberOfRows())
+    if (!model || sum == grid().GetNumberOfRows())
         return sum;
     m_cells = refinedCells(m_cells, counts, &ModflowCell::Row);
     updateCellIndices();
@@ -307,7 +306,7 @@ int ZModflowRESPackage::RefineRows(const QList<int>& counts)
 
 int ZModflowRESPackage::RefineLayers(const QList<int>&)
 {
-    return model && gridOf(model)->discretization ? gridOf(model)->discretization->NLAY : 0;
+    return model && grid().discretization ? grid().discretization->NLAY : 0;
 }
 
 // ---- Data tools: modify and copy ----
@@ -315,12 +314,12 @@ int ZModflowRESPackage::RefineLayers(const QList<int>&)
 void ZModflowRESPackage::ModifyData(const QString&, int variable, int code, const QString& area, double value,
                                     double minimum, double maximum, int layer, int period, int, bool allLayers, bool)
 {
-    ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
-    if (!grid)
+    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    if (!dis)
         return;
     updateCellIndices();
-    const ImportTargetArea target(area, polygons, grid);
-    const int ncol = grid->NCOL, nrow = grid->NROW;
+    const ImportTargetArea target(area, polygons, dis);
+    const int ncol = dis->NCOL, nrow = dis->NROW;
     constexpr double kLargest = std::numeric_limits<double>::max();
     QList<double> marks;
     for (int i = 0; i < ncol * nrow; ++i)
@@ -336,7 +335,7 @@ void ZModflowRESPackage::ModifyData(const QString&, int variable, int code, cons
             int lower = -std::numeric_limits<int>::max(), upper = std::numeric_limits<int>::max();
             if (variable == ConnectionLayer) {
                 lower = 1;
-                upper = grid->NLAY;
+                upper = dis->NLAY;
             } else if (variable == ParameterNumber) {
                 lower = 0;
                 upper = ZModflowUtility::parameterNumberLimit;
@@ -357,25 +356,25 @@ void ZModflowRESPackage::ModifyData(const QString&, int variable, int code, cons
         lastModifiedMarks.append(int(mark));
     if (changed)
         modified = true;
-    if (!modified || period != gridOf(model)->currentStressPeriod)
+    if (!modified || period != grid().currentStressPeriod)
         return;
     setModifiedFlags();
     RefreshDisplayCells(period);
     if (item)
         item->updateObject(false);
     EqualValueDisplay::showCellsWithValue(model, marks, 1.0);
-    if (treeItemOf(model))
-        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
+    if (modelTreeItem())
+        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
 }
 
 bool ZModflowRESPackage::ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod,
                                          int sourceSpecies, int code, int allLayers, int variable,
                                          const QString& area, int)
 {
-    ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
-    if (!grid)
+    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    if (!dis)
         return false;
-    const int ncol = grid->NCOL, nrow = grid->NROW;
+    const int ncol = dis->NCOL, nrow = dis->NROW;
     updateCellIndices();
     const QList<ZModflowRESCell> before = m_cells;
     QMap<int, QList<double>> sources;  // by source layer
@@ -397,10 +396,10 @@ bool ZModflowRESPackage::ApplySourceData(const QString& sourceKey, int sourceLay
     };
     QList<int> targetLayers;
     if (allLayers)
-        for (int layer = 0; layer < grid->NLAY; ++layer)
+        for (int layer = 0; layer < dis->NLAY; ++layer)
             targetLayers.append(layer);
     else
-        targetLayers.append(gridOf(model)->currentLayer);
+        targetLayers.append(grid().currentLayer);
 
     if (code == kCreateCellsOperation) {
         for (int layer : qAsConst(targetLayers)) {
@@ -424,7 +423,7 @@ bool ZModflowRESPackage::ApplySourceData(const QString& sourceKey, int sourceLay
         return true;
     }
 
-    const ImportTargetArea target(area, polygons, grid);
+    const ImportTargetArea target(area, polygons, dis);
     for (int layer : qAsConst(targetLayers)) {
         QList<double> values;
         if (!sourceOf(layer, values))
@@ -440,8 +439,8 @@ bool ZModflowRESPackage::ApplySourceData(const QString& sourceKey, int sourceLay
     }
     SaveCellsToDatabase(-1, m_cells);
     setModifiedFlags();
-    if (treeItemOf(model))
-        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
+    if (modelTreeItem())
+        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
     return true;
 }
 
@@ -516,10 +515,10 @@ QList<CellPropertyRow> ZModflowRESPackage::CellInfoRows(int index3D)
 
 void ZModflowRESPackage::ApplyPolygonIntersections(int, const QList<cell>& records, int valueIndex)
 {
-    ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
-    if (!grid || grid->NCOL <= 0)
+    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    if (!dis || dis->NCOL <= 0)
         return;
-    const int ncol = grid->NCOL;
+    const int ncol = dis->NCOL;
     if (valueIndex == -1) {
         QSet<int> covered;
         for (const cell& record : records)
@@ -544,12 +543,12 @@ void ZModflowRESPackage::ApplyPolygonIntersections(int, const QList<cell>& recor
             created.parameterNumber = wholeNumber(v.at(5));
             const ZPolygon2D* polygon = GetPolygon(record.id);
             if (polygon && polygon->AutoLayerNumber && NRESOP == 2)
-                created.IRESL = 1 + grid->GetLayerAtElevation(created.Column, created.Row, created.BRES);
+                created.IRESL = 1 + dis->GetLayerAtElevation(created.Column, created.Row, created.BRES);
             if (created.IRES > 0)
                 m_cells.append(created);
         }
     } else if (valueIndex >= 0 && valueIndex <= kConcentrationValue) {
-        const int layer = gridOf(model)->currentLayer;
+        const int layer = grid().currentLayer;
         QSet<int> removed;
         for (const cell& record : records) {
             if (valueIndex != kConcentrationValue &&
@@ -574,7 +573,7 @@ void ZModflowRESPackage::ApplyPolygonIntersections(int, const QList<cell>& recor
     }
     updateCellIndices();
     setModifiedFlags();
-    SaveCellsToDatabase(gridOf(model)->currentStressPeriod, m_cells);
+    SaveCellsToDatabase(grid().currentStressPeriod, m_cells);
     afterCellChange(true);
 }
 

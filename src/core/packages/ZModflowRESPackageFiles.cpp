@@ -11,7 +11,6 @@
 #include "model/StressPeriod.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/PackageFileSteps.h"
 
@@ -166,9 +165,9 @@ ZModflowRESPackage::CellArrays ZModflowRESPackage::cellArrays(const QList<ZModfl
 
 void ZModflowRESPackage::writeFile(QTextStream& out, const StoredData& data, bool asTemplate)
 {
-    const int ncol = gridOf(model)->GetNumberOfColumns();
-    const int nrow = gridOf(model)->GetNumberOfRows();
-    const bool print = fileModelOf(model)->PrintInputValues();
+    const int ncol = grid().GetNumberOfColumns();
+    const int nrow = grid().GetNumberOfRows();
+    const bool print = fileModel()->PrintInputValues();
     IRESPT = print ? 1 : 0;
     out << QStringLiteral("%1%2%3%4%5 --1. NRES IRESCB NRESOP IRESPT NPTS (5I10)\r\n")
                .arg(NRES, 10)
@@ -177,29 +176,29 @@ void ZModflowRESPackage::writeFile(QTextStream& out, const StoredData& data, boo
                .arg(IRESPT, 10)
                .arg(NPTS, 10);
     const CellArrays arrays = cellArrays(data.cells, ncol, nrow, asTemplate);
-    ZModflowUtility::writeIntegerVectorArray(*fileModelOf(model), out, ncol, nrow, arrays.IRES, print,
+    ZModflowUtility::writeIntegerVectorArray(*fileModel(), out, ncol, nrow, arrays.IRES, print,
                                              QStringLiteral("-- 2. IRES(NCOL,NROW)"));
     if (data.NRESOP == 2)
-        ZModflowUtility::writeIntegerVectorArray(*fileModelOf(model), out, ncol, nrow, arrays.IRESL, print,
+        ZModflowUtility::writeIntegerVectorArray(*fileModel(), out, ncol, nrow, arrays.IRESL, print,
                                                  QStringLiteral("-- 3. IRESL(NCOL,NROW) only if NRESOP = 2"));
-    ZModflowUtility::writeRealVectorArray(*fileModelOf(model), out, ncol, nrow, arrays.BRES, print,
+    ZModflowUtility::writeRealVectorArray(*fileModel(), out, ncol, nrow, arrays.BRES, print,
                                           QStringLiteral("-- 4. BRES(NCOL,NROW)"));
     if (asTemplate)
         ZModflowUtility::writeTemplateArrayFromLists(
-            *fileModelOf(model), out, QList<double>(arrays.parameterNumber.begin(), arrays.parameterNumber.end()),
+            *fileModel(), out, QList<double>(arrays.parameterNumber.begin(), arrays.parameterNumber.end()),
             QList<double>(arrays.HCRES.begin(), arrays.HCRES.end()), kReservoirPestPrefix, ncol, nrow,
             QStringLiteral("-- 5. [HCres(NCOL,NROW)]"));
     else
-        ZModflowUtility::writeRealVectorArray(*fileModelOf(model), out, ncol, nrow, arrays.HCRES, print,
+        ZModflowUtility::writeRealVectorArray(*fileModel(), out, ncol, nrow, arrays.HCRES, print,
                                               QStringLiteral("-- 5. HCres(NCOL,NROW)"));
-    ZModflowUtility::writeRealVectorArray(*fileModelOf(model), out, ncol, nrow, arrays.RBTHCK, print,
+    ZModflowUtility::writeRealVectorArray(*fileModel(), out, ncol, nrow, arrays.RBTHCK, print,
                                           QStringLiteral("-- 6. Rbthck(NCOL,NROW)"));
     // Item 7: the stages at each period's start and end; the n-th reservoir is number n.
-    const int nper = gridOf(model)->GetNumberOfStressPeriods();
+    const int nper = grid().GetNumberOfStressPeriods();
     double start = 0.0;
     for (int period = 0; period < nper; ++period) {
-        const double length = gridOf(model)->discretization && period < gridOf(model)->discretization->periods.size()
-                                  ? gridOf(model)->discretization->periods.at(period).Length
+        const double length = grid().discretization && period < grid().discretization->periods.size()
+                                  ? grid().discretization->periods.at(period).Length
                                   : 0.0;
         const double end = start + length;
         for (const Reservoir& reservoir : data.reservoirs) {
@@ -365,7 +364,7 @@ bool ZModflowRESPackage::ImportModflow1996File(QTextStream& log, const QString& 
         return false;
     QString located = fileName;
     int unit = ZModflowUtility::unknownUnit;
-    if (!fileModelOf(model)->LocateInputFile(&log, located, unit, QStringLiteral("res")))
+    if (!fileModel()->LocateInputFile(&log, located, unit, QStringLiteral("res")))
         return false;
     QFile source(located);
     if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -389,9 +388,9 @@ bool ZModflowRESPackage::ImportModflow1996File(QTextStream& log, const QString& 
 
 void ZModflowRESPackage::importReservoirFile(QTextStream& in, int unit, QTextStream& log)
 {
-    const int ncol = gridOf(model)->GetNumberOfColumns();
-    const int nrow = gridOf(model)->GetNumberOfRows();
-    const int nlay = gridOf(model)->discretization ? gridOf(model)->discretization->NLAY : 1;
+    const int ncol = grid().GetNumberOfColumns();
+    const int nrow = grid().GetNumberOfRows();
+    const int nlay = grid().discretization ? grid().discretization->NLAY : 1;
     const int count = ncol * nrow;
 
     // Item 1, in five columns of ten, always fixed; a blank field is 0, as the engine reads it.
@@ -426,13 +425,13 @@ void ZModflowRESPackage::importReservoirFile(QTextStream& in, int unit, QTextStr
     if (!room.isEmpty())
         ModflowInputReader::refuseAt(in, room);
     // Every reservoir has a stage line in every stress period, each at least a line end.
-    const qint64 stageLines = qint64(NRES) * std::max(1, gridOf(model)->GetNumberOfStressPeriods());
+    const qint64 stageLines = qint64(NRES) * std::max(1, grid().GetNumberOfStressPeriods());
     if (in.device() && stageLines > in.device()->size())
         ModflowInputReader::refuseAt(in, QStringLiteral("NRES is %1, more reservoirs than the file can hold "
                                                         "(it needs a stage line for each in each stress period)")
                                              .arg(NRES));
 
-    const QList<int> ires = ZModflowUtility::requireIntegerArray(*fileModelOf(model), unit, in, count, QStringLiteral("IRES"));
+    const QList<int> ires = ZModflowUtility::requireIntegerArray(*fileModel(), unit, in, count, QStringLiteral("IRES"));
     QList<int> positions;
     for (int i = 0; i < count; ++i) {
         if (ires.at(i) < 1)
@@ -447,16 +446,16 @@ void ZModflowRESPackage::importReservoirFile(QTextStream& in, int unit, QTextStr
     }
     NRESOP = storedConnectionOption(option);
     if (option == 2) {
-        const QList<int> layers = ZModflowUtility::requireIntegerArray(*fileModelOf(model), unit, in, count, QStringLiteral("IRESL"));
+        const QList<int> layers = ZModflowUtility::requireIntegerArray(*fileModel(), unit, in, count, QStringLiteral("IRESL"));
         for (int k = 0; k < m_cells.size(); ++k)
             m_cells[k].IRESL = std::clamp(layers.at(positions.at(k)), 1, std::max(1, nlay));
-    } else if (option != 1 && gridOf(model)->discretization) {
+    } else if (option != 1 && grid().discretization) {
         for (ZModflowRESCell& cell : m_cells)
-            cell.IRESL = 1 + gridOf(model)->discretization->GetTopActiveLayer(cell.Column, cell.Row, false);
+            cell.IRESL = 1 + grid().discretization->GetTopActiveLayer(cell.Column, cell.Row, false);
     }
-    const QList<double> bres = ZModflowUtility::requireRealArray(*fileModelOf(model), unit, in, count, QStringLiteral("BRES"));
-    const QList<double> hcres = ZModflowUtility::requireRealArray(*fileModelOf(model), unit, in, count, QStringLiteral("HCres"));
-    const QList<double> thickness = ZModflowUtility::requireRealArray(*fileModelOf(model), unit, in, count, QStringLiteral("Rbthck"));
+    const QList<double> bres = ZModflowUtility::requireRealArray(*fileModel(), unit, in, count, QStringLiteral("BRES"));
+    const QList<double> hcres = ZModflowUtility::requireRealArray(*fileModel(), unit, in, count, QStringLiteral("HCres"));
+    const QList<double> thickness = ZModflowUtility::requireRealArray(*fileModel(), unit, in, count, QStringLiteral("Rbthck"));
     for (int k = 0; k < m_cells.size(); ++k) {
         m_cells[k].BRES = bres.at(positions.at(k));
         m_cells[k].HCRES = hcres.at(positions.at(k));
@@ -486,13 +485,13 @@ void ZModflowRESPackage::importReservoirFile(QTextStream& in, int unit, QTextStr
     }
     // Item 7: a stage that goes on unchanged into the next period gives one entry at the
     // boundary, a jump two entries at the same time.
-    const int nper = gridOf(model)->GetNumberOfStressPeriods();
+    const int nper = grid().GetNumberOfStressPeriods();
     double start = 0.0;
     for (int period = 0; period < nper; ++period) {
         setProgressStep(ProgressStep::Import, ProgressStep::StressPeriod, period + 1, nper);
-        tickProgressOf(model);
-        const double length = gridOf(model)->discretization && period < gridOf(model)->discretization->periods.size()
-                                  ? gridOf(model)->discretization->periods.at(period).Length
+        tickProgress();
+        const double length = grid().discretization && period < grid().discretization->periods.size()
+                                  ? grid().discretization->periods.at(period).Length
                                   : 0.0;
         const double end = start + length;
         for (const Reservoir& reservoir : qAsConst(m_reservoirs)) {

@@ -4,7 +4,6 @@
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "packages/ListConcentrationCells.h"
 #include "packages/ListPackagePest.h"
@@ -35,7 +34,7 @@ ZModflowRIVPackage::ZModflowRIVPackage(ZModflowData* model, ZItemLink* item) : Z
 ZModflowRIVPackage::~ZModflowRIVPackage()
 {
     if (model)
-        packagesOf(model)->forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 void ZModflowRIVPackage::importStarting()
@@ -79,7 +78,7 @@ int ZModflowRIVPackage::WriteInputFile(QTextStream* log, const QString& folder)
 
 QString ZModflowRIVPackage::headerLine(int maxCount)
 {
-    const bool print = model && fileModelOf(model)->PrintInputValues();
+    const bool print = model && fileModel()->PrintInputValues();
     return QStringLiteral("%1 %2%3%4 -- 2. MXACTR IRIVCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)
@@ -107,7 +106,7 @@ bool ZModflowRIVPackage::CheckPeriodCells(const RecordList& cells, QTextStream& 
     QList<double> ibound;
     ibound.reserve(cells.size());
     for (const ZModflowRiverCell& cell : cells)
-        ibound.append(insideGrid(cell) ? gridOf(model)->GetCellValue(cell.cellindex3D, modelDataTypeName(XEnum::MDT_IBOUND))
+        ibound.append(insideGrid(cell) ? grid().GetCellValue(cell.cellindex3D, modelDataTypeName(XEnum::MDT_IBOUND))
                                        : 0.0);
     auto inside = [&](int i) { return insideGrid(cells.at(i)); };
     auto active = [&](int i) { return inside(i) && ibound.at(i) > 0; };
@@ -152,7 +151,7 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowRIVPackage::CellInfoRows(int
 void ZModflowRIVPackage::afterReset()
 {
     if (model)
-        SaveData(gridOf(model)->currentStressPeriod, -1, -1);
+        SaveData(grid().currentStressPeriod, -1, -1);
 }
 
 std::unique_ptr<ConcentrationCells> ZModflowRIVPackage::concentrationCells(int period)

@@ -243,7 +243,7 @@ bool ZModflowSFR2Package::LoadData(int period, int layer, int, bool force, bool 
 
 bool ZModflowSFR2Package::LoadPeriodData(int period)
 {
-    return LoadData(period, model ? gridOf(model)->currentLayer : 0, -1, true, false);
+    return LoadData(period, model ? grid().currentLayer : 0, -1, true, false);
 }
 
 void ZModflowSFR2Package::ClearCurrentData()
@@ -274,7 +274,7 @@ void ZModflowSFR2Package::GetRowSectionCellValue(int index3D)
     int column = 0, row = 0, layer = 0;
     if (!model)
         return;
-    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
+    grid().GetColumnRowLayer(column, row, layer, index3D);
     m_RowSectionReaches = reachesAt(column, row, layer);
 }
 
@@ -283,7 +283,7 @@ void ZModflowSFR2Package::GetColumnSectionCellValue(int index3D)
     int column = 0, row = 0, layer = 0;
     if (!model)
         return;
-    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
+    grid().GetColumnRowLayer(column, row, layer, index3D);
     m_ColumnSectionReaches = reachesAt(column, row, layer);
 }
 
@@ -408,7 +408,7 @@ int ZModflowSFR2Package::GetSegmentCount()
 // default segment for every reach segment number it lacks (and stored so when asked).
 int ZModflowSFR2Package::countSegments(bool storeCompleted)
 {
-    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
+    const int periods = model ? grid().GetNumberOfStressPeriods() : 0;
     int most = 0;
     for (int p = 0; p < periods; ++p) {
         if (!periodHasData(p))
@@ -444,7 +444,7 @@ int ZModflowSFR2Package::GetNumberOfReaches()
 
 int ZModflowSFR2Package::GetMaxTransportBoundaryCount()
 {
-    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
+    const int periods = model ? grid().GetNumberOfStressPeriods() : 0;
     int most = 0;
     for (int p = 0; p < periods; ++p) {
         bool found = false;
@@ -717,7 +717,7 @@ int ZModflowSFR2Package::writtenISTCB2() const
         const int unit = outputUnits().written(std::abs(fileISTCB2));
         return fileISTCB2 < 0 ? -unit : unit;
     }
-    const ZModflowPackageOutputs* oc = model ? packagesOf(model)->outputControl() : nullptr;
+    const ZModflowPackageOutputs* oc = outputControlOf(model);
     if (oc && oc->saveBudgetFile() && oc->streamOutputOption() == 0)
         return -kBudgetUnit;
     if (oc && oc->saveBudgetFile() && oc->streamOutputOption() == 1)
@@ -755,17 +755,17 @@ int ZModflowSFR2Package::refine(const QList<int>& counts, int current, Place pla
 
 int ZModflowSFR2Package::RefineColumns(const QList<int>& counts)
 {
-    return refine(counts, model ? gridOf(model)->GetNumberOfColumns() : -1, [](ZModflowSFR2Cell& r) -> int& { return r.Column; });
+    return refine(counts, model ? grid().GetNumberOfColumns() : -1, [](ZModflowSFR2Cell& r) -> int& { return r.Column; });
 }
 
 int ZModflowSFR2Package::RefineRows(const QList<int>& counts)
 {
-    return refine(counts, model ? gridOf(model)->GetNumberOfRows() : -1, [](ZModflowSFR2Cell& r) -> int& { return r.Row; });
+    return refine(counts, model ? grid().GetNumberOfRows() : -1, [](ZModflowSFR2Cell& r) -> int& { return r.Row; });
 }
 
 int ZModflowSFR2Package::RefineLayers(const QList<int>& counts)
 {
-    return refine(counts, model ? gridOf(model)->GetNumberOfLayers() : -1, [](ZModflowSFR2Cell& r) -> int& { return r.Layer; });
+    return refine(counts, model ? grid().GetNumberOfLayers() : -1, [](ZModflowSFR2Cell& r) -> int& { return r.Layer; });
 }
 
 // Copies of a reach sit in consecutive cells along its stream: each segment's reaches are

@@ -66,7 +66,7 @@ bool ZModflowSFR2Package::pasteReaches(QList<ZModflowSFR2Cell>& source, int laye
         renewReachId(reach, m_PeriodData);
     }
     Reaches += source;
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+    RefreshDisplayCells(grid().currentStressPeriod);
     setModifiedFlags();
     return true;
 }
@@ -216,7 +216,7 @@ bool ZModflowSFR2Package::CopyLayerData(int period, int, int fromLayer, int toLa
 
 void ZModflowSFR2Package::ChangePeriod(int layer, int species, int oldPeriod, int newPeriod)
 {
-    const bool edited = model && packagesOf(model)->editingData == this;
+    const bool edited = model && packageSet().editingData == this;
     if (edited)
         SaveData(oldPeriod, layer, species);
     LoadData(newPeriod, layer, species, true, true);
@@ -247,7 +247,7 @@ void ZModflowSFR2Package::resetReaches(const ReachEditRequest& request, const QL
     if (request.scope == 1) {
         Reaches.clear();
     } else {
-        const int layer = gridOf(model)->currentLayer;
+        const int layer = grid().currentLayer;
         removeReachesWhere([=](const ZModflowSFR2Cell& r) { return r.Layer == layer; }, m_PeriodData);
     }
     forEachResetCell(request.scope, [&](int layer, int row, int column) {

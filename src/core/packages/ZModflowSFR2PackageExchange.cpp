@@ -10,7 +10,6 @@
 #include "interaction/UserInteraction.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "packages/ListDataTools.h"
 #include "packages/RecordFieldTable.h"
 
@@ -312,7 +311,7 @@ bool ZModflowSFR2Package::ImportReachFile(const QString& fileName)
     if (!model)
         return false;
     int ncol = 0, nrow = 0, nlay = 0;
-    gridOf(model)->GetModelSize(ncol, nrow, nlay);
+    grid().GetModelSize(ncol, nrow, nlay);
     try {
         QTextStream in(&file);
         ModflowInputReader lines(in, file.fileName());
@@ -368,7 +367,7 @@ bool ZModflowSFR2Package::ImportReachArray(const QString& fileName, int format, 
         return false;
     const int k = variable - 1;
     int ncol = 0, nrow = 0, nlay = 0;
-    gridOf(model)->GetModelSize(ncol, nrow, nlay);
+    grid().GetModelSize(ncol, nrow, nlay);
     for (ZModflowSFR2Cell& reach : Reaches)
         updateCellIndices(reach);
     bool read = true;
@@ -388,7 +387,7 @@ bool ZModflowSFR2Package::ImportReachArray(const QString& fileName, int format, 
     if (!read || cellValues.size() != ncol * nrow)
         return false;
     for (ZModflowSFR2Cell& reach : Reaches) {
-        if (reach.Layer != gridOf(model)->currentLayer || reach.cellindex2D < 0 || reach.cellindex2D >= cellValues.size())
+        if (reach.Layer != grid().currentLayer || reach.cellindex2D < 0 || reach.cellindex2D >= cellValues.size())
             continue;
         const double x = cellValues.at(reach.cellindex2D);
         if (x != ModflowCell::NoValue)
@@ -439,7 +438,7 @@ QList<CellPropertyRow> ZModflowSFR2Package::CellInfoRows(int index3D)
     if (!model)
         return rows;
     int column = 0, row = 0, layer = 0;
-    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
+    grid().GetColumnRowLayer(column, row, layer, index3D);
     const int precision = displayPrecision();
     // A reach's row shows its tip (without one, its label and value) over its label and value.
     const auto reachRow = [&rows](CellPropertyRow r) {

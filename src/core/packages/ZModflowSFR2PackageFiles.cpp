@@ -138,7 +138,7 @@ QString ZModflowSFR2Package::reachLine(const ZModflowSFR2Cell& r, bool first, co
 
 void ZModflowSFR2Package::writePeriod(QTextStream& out, int period, bool templateFile)
 {
-    const ZModflowPackageOutputs* oc = packagesOf(model)->outputControl();
+    const ZModflowPackageOutputs* oc = outputControlOf(model);
     const int irdflg = oc && oc->printInputArrays() ? 0 : 1;
     const auto itemFive = [&](int itmp) {
         out << QStringLiteral("%1%2%3 -- 5. ITMP IRDFLG IPTFLG {NP} for Period %4\r\n")
@@ -223,7 +223,7 @@ bool ZModflowSFR2Package::writeFile(QTextStream& out, const QStringList* pestNam
            "{IRTFLG} {NUMTIM} {WEIGHT} {FLWTOL}\r\n";
     for (int i = 0; i < reaches.size(); ++i)
         out << reachLine(*reaches.at(i), i == 0, pestNames);
-    const int periods = gridOf(model)->GetNumberOfStressPeriods();
+    const int periods = grid().GetNumberOfStressPeriods();
     for (int p = 0; p < periods; ++p)
         writePeriod(out, p, templateFile);
     return true;
@@ -280,7 +280,7 @@ int ZModflowSFR2Package::iboundAt(const ZModflowSFR2Cell& reach, QMap<int, QList
                                         reach.Layer, -1, -1, values);
         layer = cache.insert(reach.Layer, values);
     }
-    const int columns = gridOf(model)->GetNumberOfColumns();
+    const int columns = grid().GetNumberOfColumns();
     const int index = reach.Row * columns + reach.Column;
     return index >= 0 && index < layer->size() ? int(layer->at(index)) : 1;
 }
@@ -318,7 +318,7 @@ bool ZModflowSFR2Package::CheckModelData(QTextStream* report)
     QTextStream& log = *report;
     bool passed = true;
     log << m_qsDescription << "\r\n";
-    const int periods = gridOf(model)->GetNumberOfStressPeriods();
+    const int periods = grid().GetNumberOfStressPeriods();
     QMap<int, QList<double>> ibound;
     for (int k = 1; k <= periods; ++k) {
         log << QStringLiteral("- Stress Period %1: ").arg(k);

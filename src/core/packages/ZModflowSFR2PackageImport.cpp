@@ -562,7 +562,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
     fileMaxval = 0;
     QString path = fileName;
     int unit = ZModflowUtility::unknownUnit;
-    if (!model || !fileModelOf(model)->LocateInputFile(&log, path, unit, QStringLiteral("sfr")))
+    if (!model || !fileModel()->LocateInputFile(&log, path, unit, QStringLiteral("sfr")))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -665,8 +665,8 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         for (const RecordField<ZModflowSFR2Cell>* field : reachFields().listColumnFields())
             if (field->listedFor(isfropt))
                 listed << field;
-        const int columns = gridOf(model)->GetNumberOfColumns(), rows = gridOf(model)->GetNumberOfRows();
-        const int layers = gridOf(model)->GetNumberOfLayers();
+        const int columns = grid().GetNumberOfColumns(), rows = grid().GetNumberOfRows();
+        const int layers = grid().GetNumberOfLayers();
         const qint64 reachCount = std::abs(qint64(nstrm));
         QMap<int, QList<double>> ibound;
         QList<int> reachIbound;
@@ -722,7 +722,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                                             "its cell (%3) in a convertible layer; the engine stops on it")
                                  .arg(reach.strtop)
                                  .arg(reach.strthick)
-                                 .arg(gridOf(model)->discretization->GetCellBottom(reach.Column, reach.Row, reach.Layer)));
+                                 .arg(grid().discretization->GetCellBottom(reach.Column, reach.Row, reach.Layer)));
             updateCellIndices(reach);
             Reaches.append(reach);
         }
@@ -730,7 +730,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
 
         // Data sets 5 and 6 of every stress period. The engine keeps a segment until a period
         // gives it anew, so each stored period holds every segment in force.
-        const int periods = gridOf(model)->GetNumberOfStressPeriods();
+        const int periods = grid().GetNumberOfStressPeriods();
         QList<ZModflowSFR2Segment> inForce;
         QList<SFR2Lines::Held> heldFlags;
         for (int p = 1; p <= periods; ++p) {
@@ -959,7 +959,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                                                 "THICKM of the segment; the engine stops on it")
                                      .arg(Reaches.at(below).ireach)
                                      .arg(Reaches.at(below).iseg)
-                                     .arg(gridOf(model)->discretization->GetCellBottom(Reaches.at(below).Column, Reaches.at(below).Row,
+                                     .arg(grid().discretization->GetCellBottom(Reaches.at(below).Column, Reaches.at(below).Row,
                                                                               Reaches.at(below).Layer)));
                 m_PeriodData.segment_data = inForce;
                 SavePeriodData(p - 1, m_PeriodData, true);

@@ -62,10 +62,10 @@ int streamReachLayer(const ZModflowData& model, int method, int column, int row,
 
 void ZModflowSFR2Package::ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress&)
 {
-    if (!model || !gridOf(model)->discretization)
+    if (!model || !grid().discretization)
         return;
     WaitScope wait;
-    const ZModflowShapeCells shapeCells(*gridOf(model)->discretization);
+    const ZModflowShapeCells shapeCells(*grid().discretization);
     for (const ZBaseline2D& polyline : QList<ZBaseline2D>(polylines))
         ApplyPolylineIntersections(replace, shapeCells.GetCellsAlongPolyline(polyline), -1);
 }
@@ -73,9 +73,9 @@ void ZModflowSFR2Package::ApplyAllPolylineData(bool replace, const ZModflowShape
 // SFR2 reaches do not vary in time: they are always replaced, whatever replace and the period.
 void ZModflowSFR2Package::ApplyPolylineIntersections(bool, const QList<cell>& records, int)
 {
-    if (!model || !gridOf(model)->discretization)
+    if (!model || !grid().discretization)
         return;
-    const ZModflowDiscretization& grid = *gridOf(model)->discretization;
+    const ZModflowDiscretization& modelGrid = *grid().discretization;
 
     QSet<int> segments;
     for (const cell& record : records)
@@ -89,7 +89,7 @@ void ZModflowSFR2Package::ApplyPolylineIntersections(bool, const QList<cell>& re
         Reaches.removeAt(i);
     }
 
-    const double lengthFactor = inGeographicProject() ? lengthUnitFactor(1, modelObjectOf(model)->lengthUnit) : 1.0;
+    const double lengthFactor = inGeographicProject() ? lengthUnitFactor(1, modelObject()->lengthUnit) : 1.0;
     int reachNumber = 1;
     for (const cell& record : records) {
         if (record.values.size() <= 8 || record.values.first() == kNoVertexValue
@@ -97,8 +97,8 @@ void ZModflowSFR2Package::ApplyPolylineIntersections(bool, const QList<cell>& re
             continue;
         const ZBaseline2D* polyline = GetPolyline(record.id);
         ZModflowSFR2Cell reach;
-        reach.Column = record.index % grid.NCOL;
-        reach.Row = record.index / grid.NCOL;
+        reach.Column = record.index % modelGrid.NCOL;
+        reach.Row = record.index / modelGrid.NCOL;
         reach.m_id = record.id;
         reach.iseg = polyline ? int(polyline->properties.value(0)) : 0;
         if (reach.iseg == 0)
@@ -117,15 +117,15 @@ void ZModflowSFR2Package::ApplyPolylineIntersections(bool, const QList<cell>& re
         reach.Layer =
             streamReachLayer(*model, polyline->AutoLayerMethod, reach.Column, reach.Row, reach.strtop - reach.strthick);
         reach.ireach = reachNumber++;
-        reach.cellindex2D = reach.Column + reach.Row * grid.NCOL;
-        reach.cellindex3D = reach.cellindex2D + reach.Layer * grid.NROW * grid.NCOL;
+        reach.cellindex2D = reach.Column + reach.Row * modelGrid.NCOL;
+        reach.cellindex3D = reach.cellindex2D + reach.Layer * modelGrid.NROW * modelGrid.NCOL;
         Reaches.append(reach);
     }
 
     setModifiedFlags();
     refreshView();
-    if (treeItemOf(model)) {
-        const ModelGrid* grid = gridOf(model);
-        treeItemOf(model)->ShowData(grid->GetCellIndex3D(grid->currentColumn, grid->currentRow, grid->currentLayer));
+    if (modelTreeItem()) {
+        const ModelGrid* modelGrid = model ? &grid() : nullptr;
+        modelTreeItem()->ShowData(modelGrid->GetCellIndex3D(modelGrid->currentColumn, modelGrid->currentRow, modelGrid->currentLayer));
     }
 }

@@ -8,7 +8,6 @@
 #include "model/ImportTargetArea.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "model/EqualValueDisplay.h"
@@ -91,7 +90,7 @@ QList<double> ZModflowSFR2Package::planeHighlightValues(int ZModflowSFR2Cell::*f
 QList<double> ZModflowSFR2Package::LayerHighlightValues(int layer) const
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
         return {};
     return planeHighlightValues(&ZModflowSFR2Cell::Layer, layer, &ZModflowSFR2Cell::Row, nrow, &ZModflowSFR2Cell::Column,
                                 ncol);
@@ -100,7 +99,7 @@ QList<double> ZModflowSFR2Package::LayerHighlightValues(int layer) const
 QList<double> ZModflowSFR2Package::RowSectionHighlightValues(int row) const
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
         return {};
     return planeHighlightValues(&ZModflowSFR2Cell::Row, row, &ZModflowSFR2Cell::Layer, nlay, &ZModflowSFR2Cell::Column,
                                 ncol);
@@ -109,7 +108,7 @@ QList<double> ZModflowSFR2Package::RowSectionHighlightValues(int row) const
 QList<double> ZModflowSFR2Package::ColumnSectionHighlightValues(int column) const
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
         return {};
     return planeHighlightValues(&ZModflowSFR2Cell::Column, column, &ZModflowSFR2Cell::Layer, nlay,
                                 &ZModflowSFR2Cell::Row, nrow);
@@ -118,7 +117,7 @@ QList<double> ZModflowSFR2Package::ColumnSectionHighlightValues(int column) cons
 void ZModflowSFR2Package::ShowEqualValueCells()
 {
     if (model)
-        EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(gridOf(model)->currentLayer));
+        EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(grid().currentLayer));
 }
 
 void ZModflowSFR2Package::ShowRowSection(int row, const SectionHighlight& highlight)
@@ -137,23 +136,23 @@ void ZModflowSFR2Package::ShowColumnSection(int column, const SectionHighlight& 
 
 void ZModflowSFR2Package::AssignLayersByElevation(int)
 {
-    ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
-    if (!grid)
+    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    if (!dis)
         return;
     QList<ZModflowSFR2Cell> reaches = Reaches;
     for (ZModflowSFR2Cell& reach : reaches) {
-        if (reach.Column < 0 || reach.Column >= grid->NCOL || reach.Row < 0 || reach.Row >= grid->NROW)
+        if (reach.Column < 0 || reach.Column >= dis->NCOL || reach.Row < 0 || reach.Row >= dis->NROW)
             continue;
         const double bottom = reach.strtop - reach.strthick;
         const auto active = [&](int layer) {
-            return !gridOf(model)->IsInactiveCell(grid->GetCellIndex3D(reach.Column, reach.Row, layer));
+            return !grid().IsInactiveCell(dis->GetCellIndex3D(reach.Column, reach.Row, layer));
         };
         int chosen = -1;
-        for (int layer = 0; layer < grid->NLAY && chosen < 0; ++layer)
-            if (active(layer) && grid->GetCellBottom(reach.Column, reach.Row, layer) <= bottom)
+        for (int layer = 0; layer < dis->NLAY && chosen < 0; ++layer)
+            if (active(layer) && dis->GetCellBottom(reach.Column, reach.Row, layer) <= bottom)
                 chosen = layer;
-        for (int layer = grid->NLAY - 1; layer >= 0 && chosen < 0; --layer)
-            if (active(layer) && grid->GetCellBottom(reach.Column, reach.Row, layer) > bottom)
+        for (int layer = dis->NLAY - 1; layer >= 0 && chosen < 0; --layer)
+            if (active(layer) && dis->GetCellBottom(reach.Column, reach.Row, layer) > bottom)
                 chosen = layer;
         if (chosen >= 0)
             reach.Layer = chosen;
@@ -173,9 +172,9 @@ bool ZModflowSFR2Package::ApplySourceData(const QString& sourceKey, int sourceLa
                                           int)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || field < 0 || field >= kAttributeCount || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (!model || field < 0 || field >= kAttributeCount || !grid().GetModelSize(ncol, nrow, nlay))
         return false;
-    const std::unique_ptr<ImportTargetArea> target = dataToolArea(area, polygons, gridOf(model)->discretization);
+    const std::unique_ptr<ImportTargetArea> target = dataToolArea(area, polygons, grid().discretization);
     if (!target)
         return false;
     const int cellCount = ncol * nrow;
@@ -221,7 +220,7 @@ bool ZModflowSFR2Package::ApplySourceData(const QString& sourceKey, int sourceLa
     } else {
         if (!readSource(sourceLayer))
             return false;
-        applyToLayer(gridOf(model)->currentLayer);
+        applyToLayer(grid().currentLayer);
     }
     for (int i = 0; i < Reaches.size(); ++i)
         setAttribute(Reaches[i], field, values.at(i));
@@ -264,9 +263,9 @@ void ZModflowSFR2Package::ModifyData(const QString&, int k, int code, const QStr
                                      double maximum, int layer, int period, int, bool allLayers, bool)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || k < 0 || k >= kAttributeCount || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (!model || k < 0 || k >= kAttributeCount || !grid().GetModelSize(ncol, nrow, nlay))
         return;
-    const std::unique_ptr<ImportTargetArea> target = dataToolArea(area, polygons, gridOf(model)->discretization);
+    const std::unique_ptr<ImportTargetArea> target = dataToolArea(area, polygons, grid().discretization);
     if (!target)
         return;
     double lower = 0.0, upper = 0.0;
@@ -298,7 +297,7 @@ void ZModflowSFR2Package::ModifyData(const QString&, int k, int code, const QStr
     lastModifiedMarks.clear();
     for (double mark : qAsConst(marks))
         lastModifiedMarks.append(int(mark));
-    if (!changed || period != gridOf(model)->currentStressPeriod)
+    if (!changed || period != grid().currentStressPeriod)
         return;
     markProjectChanged();
     RefreshDisplayCells(period);

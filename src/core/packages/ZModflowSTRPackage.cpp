@@ -10,7 +10,6 @@
 #include "values/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/PestParameterNames.h"
 #include "model/ss.h"
@@ -219,7 +218,7 @@ QString ZModflowSTRPackage::GetNameFileEntry()
 
 int ZModflowSTRPackage::GetSinkSourceCount()
 {
-    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
+    const int periods = model ? grid().GetNumberOfStressPeriods() : 0;
     int most = 0;
     for (int p = 0; p < periods; ++p) {
         if (!periodHasData(p))
@@ -233,7 +232,7 @@ int ZModflowSTRPackage::GetSinkSourceCount()
 
 int ZModflowSTRPackage::CountSegments()
 {
-    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
+    const int periods = model ? grid().GetNumberOfStressPeriods() : 0;
     int largest = 0;
     for (int p = 0; p < periods; ++p) {
         if (!periodHasData(p))
@@ -268,7 +267,7 @@ QList<ss> ZModflowSTRPackage::GetSinkSourceCells(ZModflowPackage*, int period)
 QStringList ZModflowSTRPackage::SearchPestParameters(bool onlyDefined)
 {
     QMap<int, QPair<int, double>> used;  // parameter number -> (count, sum of Cond)
-    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
+    const int periods = model ? grid().GetNumberOfStressPeriods() : 0;
     NestedProgress progress(periods, periods > 1);
     for (int p = 0; p < periods; ++p) {
         progress.advance(ProgressStep::of(ProgressStep::EachPeriod, m_qsDisplayName, ProgressStep::StressPeriod, p + 1, periods));
@@ -295,7 +294,7 @@ QStringList ZModflowSTRPackage::SearchPestParameters(bool onlyDefined)
 PestEstimates::Taken ZModflowSTRPackage::TakePestEstimates(const PestEstimates& estimates)
 {
     PestEstimates::Taken taken;
-    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
+    const int periods = model ? grid().GetNumberOfStressPeriods() : 0;
     for (int p = 0; p < periods; ++p) {
         if (!periodHasData(p))
             continue;

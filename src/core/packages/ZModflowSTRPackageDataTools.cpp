@@ -45,8 +45,8 @@ void ZModflowSTRPackage::ModifyData(const QString&, int field, int code, const Q
         UserInteraction::warning(tr("The area \"%1\" names no polygon and no view; nothing was changed.").arg(area));
         return;
     }
-    const ModelGrid* grid = gridOf(model);
-    const int columns = grid->GetNumberOfColumns(), rows = grid->GetNumberOfRows();
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const int columns = modelGrid->GetNumberOfColumns(), rows = modelGrid->GetNumberOfRows();
     double lower = 0, upper = 0;
     ZModflowSTRCell::fields().bounds(field, lower, upper);
     QList<double> marks = QVector<double>(columns * rows, 0.0).toList();
@@ -75,7 +75,7 @@ void ZModflowSTRPackage::ModifyData(const QString&, int field, int code, const Q
     if (!changed)
         return;
     setModifiedFlags();
-    if (period != gridOf(model)->currentStressPeriod)
+    if (period != grid().currentStressPeriod)
         return;
     RefreshDisplayCells(period);
     if (item)
@@ -92,8 +92,8 @@ bool ZModflowSTRPackage::ApplySourceData(const QString& sourceKey, int sourceLay
         return false;
     bool known = false;
     const auto inArea = reachArea(area, &known);
-    const ModelGrid* grid = gridOf(model);
-    const int columns = grid->GetNumberOfColumns(), rows = grid->GetNumberOfRows();
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const int columns = modelGrid->GetNumberOfColumns(), rows = modelGrid->GetNumberOfRows();
     for (ZModflowSTRCell& reach : m_PeriodData.Reaches)
         updateCellIndices(reach);
     QList<double> values;
@@ -125,7 +125,7 @@ bool ZModflowSTRPackage::ApplySourceData(const QString& sourceKey, int sourceLay
 
     QList<double> source;
     if (layered) {
-        const int layers = gridOf(model)->GetNumberOfLayers();
+        const int layers = grid().GetNumberOfLayers();
         for (int layer = 0; layer < layers; ++layer) {
             const bool readNow = sourceLayer == -1 || layer == 0;
             if (readNow && !readSource(sourceLayer == -1 ? layer : sourceLayer, source))
@@ -135,7 +135,7 @@ bool ZModflowSTRPackage::ApplySourceData(const QString& sourceKey, int sourceLay
     } else {
         if (!readSource(sourceLayer, source))
             return false;
-        combineLayer(gridOf(model)->currentLayer, source);
+        combineLayer(grid().currentLayer, source);
     }
     for (int i = 0; i < m_PeriodData.Reaches.size(); ++i)
         m_PeriodData.Reaches[i].setFieldValue(field, values.at(i));
@@ -185,19 +185,19 @@ void ZModflowSTRPackage::SetDataMap(const QMap<QString, QList<double>>& map)
 void ZModflowSTRPackage::layerByElevation(ZModflowSTRCell& reach) const
 {
     const ModelGrid* modelGrid = gridOf(model);
-    const ZModflowDiscretization* grid = modelGrid->discretization;
+    const ZModflowDiscretization* dis = modelGrid->discretization;
     const int layers = modelGrid->GetNumberOfLayers();
     auto active = [&](int layer) {
         return !modelGrid->IsInactiveCell(modelGrid->GetCellIndex3D(reach.Column, reach.Row, layer));
     };
     const double z = reach.sBottom;
     for (int layer = 0; layer < layers; ++layer)
-        if (active(layer) && grid->GetCellBottom(reach.Column, reach.Row, layer) <= z) {
+        if (active(layer) && dis->GetCellBottom(reach.Column, reach.Row, layer) <= z) {
             reach.Layer = layer;
             return;
         }
     for (int layer = layers - 1; layer >= 0; --layer)
-        if (active(layer) && grid->GetCellBottom(reach.Column, reach.Row, layer) > z) {
+        if (active(layer) && dis->GetCellBottom(reach.Column, reach.Row, layer) > z) {
             reach.Layer = layer;
             return;
         }
@@ -236,11 +236,11 @@ bool ZModflowSTRPackage::CopyLayerData(int period, int, int fromLayer, int toLay
 
 void ZModflowSTRPackage::AssignLayersByElevation(bool allPeriods)
 {
-    if (!model || !gridOf(model)->discretization)
+    if (!model || !grid().discretization)
         return;
-    const int current = gridOf(model)->currentStressPeriod;
+    const int current = grid().currentStressPeriod;
     SetPeriodStatus(current, 1, 1);
-    const int periods = gridOf(model)->GetNumberOfStressPeriods();
+    const int periods = grid().GetNumberOfStressPeriods();
     NestedProgress progress(periods, allPeriods && periods > 1);
     for (int period = 0; period < periods; ++period) {
         if (!allPeriods && period != current)
@@ -324,17 +324,17 @@ int ZModflowSTRPackage::refineReaches(const QList<int>& counts, int ModflowCell:
 
 int ZModflowSTRPackage::RefineColumns(const QList<int>& counts)
 {
-    return refineReaches(counts, &ModflowCell::Column, model ? gridOf(model)->GetNumberOfColumns() : 0);
+    return refineReaches(counts, &ModflowCell::Column, model ? grid().GetNumberOfColumns() : 0);
 }
 
 int ZModflowSTRPackage::RefineRows(const QList<int>& counts)
 {
-    return refineReaches(counts, &ModflowCell::Row, model ? gridOf(model)->GetNumberOfRows() : 0);
+    return refineReaches(counts, &ModflowCell::Row, model ? grid().GetNumberOfRows() : 0);
 }
 
 int ZModflowSTRPackage::RefineLayers(const QList<int>& counts)
 {
-    const int sum = refineReaches(counts, &ModflowCell::Layer, model ? gridOf(model)->GetNumberOfLayers() : 0);
+    const int sum = refineReaches(counts, &ModflowCell::Layer, model ? grid().GetNumberOfLayers() : 0);
     for (ZModflowSTRCell& reach : m_PeriodData.Reaches)
         updateCellIndices(reach);
     return sum;

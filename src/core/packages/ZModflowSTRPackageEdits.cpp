@@ -63,7 +63,7 @@ void ZModflowSTRPackage::GetRowSectionCellValue(int index3D)
 {
     int column = 0, row = 0, layer = 0;
     if (model)
-        gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
+        grid().GetColumnRowLayer(column, row, layer, index3D);
     m_RowSectionReaches = model ? reachesInCell(layer, row, column) : QList<ZModflowSTRCell>();
 }
 
@@ -71,7 +71,7 @@ void ZModflowSTRPackage::GetColumnSectionCellValue(int index3D)
 {
     int column = 0, row = 0, layer = 0;
     if (model)
-        gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
+        grid().GetColumnRowLayer(column, row, layer, index3D);
     m_ColumnSectionReaches = model ? reachesInCell(layer, row, column) : QList<ZModflowSTRCell>();
 }
 
@@ -79,7 +79,7 @@ bool ZModflowSTRPackage::SetRowSectionCellValue(int layer, int row, int column)
 {
     removeReachesInCell(layer, row, column);
     placeReaches(m_RowSectionReaches, layer, row, column);
-    RefreshDisplayCells(model ? gridOf(model)->currentStressPeriod : -1);
+    RefreshDisplayCells(model ? grid().currentStressPeriod : -1);
     setModifiedFlags();
     return true;
 }
@@ -88,7 +88,7 @@ bool ZModflowSTRPackage::SetColumnSectionCellValue(int layer, int row, int colum
 {
     removeReachesInCell(layer, row, column);
     placeReaches(m_ColumnSectionReaches, layer, row, column);
-    RefreshDisplayCells(model ? gridOf(model)->currentStressPeriod : -1);
+    RefreshDisplayCells(model ? grid().currentStressPeriod : -1);
     setModifiedFlags();
     return true;
 }
@@ -206,7 +206,7 @@ void ZModflowSTRPackage::resetReaches(int scope)
     if (scope == 1) {
         reaches.clear();
     } else {
-        const int layer = gridOf(model)->currentLayer;
+        const int layer = grid().currentLayer;
         for (int i = reaches.size() - 1; i >= 0; --i)
             if (reaches.at(i).Layer == layer)
                 reaches.removeAt(i);
@@ -242,8 +242,8 @@ QList<double> meansOf(const QList<double>& sums, const QList<int>& counts)
 
 QList<double> ZModflowSTRPackage::LayerHighlightValues(int layer) const
 {
-    const int columns = model ? gridOf(model)->GetNumberOfColumns() : 0;
-    const int rows = model ? gridOf(model)->GetNumberOfRows() : 0;
+    const int columns = model ? grid().GetNumberOfColumns() : 0;
+    const int rows = model ? grid().GetNumberOfRows() : 0;
     QList<double> sums = QVector<double>(columns * rows, 0.0).toList();
     QList<int> counts = QVector<int>(columns * rows, 0).toList();
     for (const ZModflowSTRCell& reach : m_PeriodData.Reaches) {
@@ -259,13 +259,13 @@ QList<double> ZModflowSTRPackage::LayerHighlightValues(int layer) const
 void ZModflowSTRPackage::ShowEqualValueCells()
 {
     if (model)
-        EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(gridOf(model)->currentLayer));
+        EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(grid().currentLayer));
 }
 
 QList<double> ZModflowSTRPackage::sectionHighlightValues(int ModflowCell::*line, int at, int ModflowCell::*across,
                                                         int acrossCount) const
 {
-    const int size = gridOf(model)->GetNumberOfLayers() * acrossCount;
+    const int size = grid().GetNumberOfLayers() * acrossCount;
     QList<double> sums = QVector<double>(size, 0.0).toList();
     QList<int> counts = QVector<int>(size, 0).toList();
     for (const ZModflowSTRCell& reach : m_PeriodData.Reaches) {
@@ -281,11 +281,11 @@ QList<double> ZModflowSTRPackage::sectionHighlightValues(int ModflowCell::*line,
 void ZModflowSTRPackage::ShowRowSection(int row, const SectionHighlight& highlight)
 {
     if (model && highlight)
-        highlight(sectionHighlightValues(&ModflowCell::Row, row, &ModflowCell::Column, gridOf(model)->GetNumberOfColumns()));
+        highlight(sectionHighlightValues(&ModflowCell::Row, row, &ModflowCell::Column, grid().GetNumberOfColumns()));
 }
 
 void ZModflowSTRPackage::ShowColumnSection(int column, const SectionHighlight& highlight)
 {
     if (model && highlight)
-        highlight(sectionHighlightValues(&ModflowCell::Column, column, &ModflowCell::Row, gridOf(model)->GetNumberOfRows()));
+        highlight(sectionHighlightValues(&ModflowCell::Column, column, &ModflowCell::Row, grid().GetNumberOfRows()));
 }

@@ -92,8 +92,8 @@ QList<int> ZModflowSTRPackage::GetOperationFormats()
 
 double ZModflowSTRPackage::GetCellValue(int index3D, int field)
 {
-    const int columns = model ? gridOf(model)->GetNumberOfColumns() : 0;
-    const int rows = model ? gridOf(model)->GetNumberOfRows() : 0;
+    const int columns = model ? grid().GetNumberOfColumns() : 0;
+    const int rows = model ? grid().GetNumberOfRows() : 0;
     for (const ZModflowSTRCell& reach : m_PeriodData.Reaches)
         if (reach.Layer * rows * columns + reach.Row * columns + reach.Column == index3D)
             return reach.fieldValue(field);
@@ -136,7 +136,7 @@ bool ZModflowSTRPackage::ImportReaches(const QString& fileName)
         return false;
     int ncol = 0, nrow = 0, nlay = 0;
     if (model)
-        gridOf(model)->GetModelSize(ncol, nrow, nlay);
+        grid().GetModelSize(ncol, nrow, nlay);
     try {
         QTextStream in(&file);
         ModflowInputReader lines(in, file.fileName());

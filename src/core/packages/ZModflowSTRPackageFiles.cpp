@@ -48,13 +48,13 @@ QString strParameterName(int number)
 
 int ZModflowSTRPackage::budgetOutputUnit() const
 {
-    const auto* oc = model ? packagesOf(model)->packageAs<ZModflowOCPackage>(PackageKind::OC) : nullptr;
+    const auto* oc = model ? packageSet().packageAs<ZModflowOCPackage>(PackageKind::OC) : nullptr;
     return oc && oc->STROutputOption == 0 ? kBudgetUnit : -1;
 }
 
 int ZModflowSTRPackage::readFlag() const
 {
-    const ZModflowPackageOutputs* oc = model ? packagesOf(model)->outputControl() : nullptr;
+    const ZModflowPackageOutputs* oc = outputControlOf(model);
     return oc && oc->printInputArrays() ? 0 : 1;
 }
 
@@ -168,7 +168,7 @@ bool ZModflowSTRPackage::writeFile(QTextStream& out, QTextStream* log, const QSt
         << strWhole(NDIV, 10) << ' ' << strWhole(ICALC, 10) << ' '
         << QStringLiteral("%1").arg(QString::number(CONST, 'g', 15), 16) << ' ' << strWhole(kBudgetUnit, 10) << ' '
         << strWhole(budgetOutputUnit(), 10) << " -- 2. MXACTS NSS NTRIB NDIV ICALC CONST ISTCB1 ISTCB2\r\n";
-    const int periods = gridOf(model)->GetNumberOfStressPeriods();
+    const int periods = grid().GetNumberOfStressPeriods();
     const ProgressStep::Action action = templateFile ? ProgressStep::BuildTemplateFile : ProgressStep::BuildInputFile;
     for (int p = 0; p < periods; ++p) {
         setProgressStep(action, ProgressStep::StressPeriod, p + 1, periods);
@@ -318,7 +318,7 @@ bool ZModflowSTRPackage::CheckModelData(QTextStream* report)
     QTextStream& log = *report;
     bool passed = true;
     log << m_qsDescription << "\r\n";
-    const int periods = gridOf(model)->GetNumberOfStressPeriods();
+    const int periods = grid().GetNumberOfStressPeriods();
     for (int p = 0; p < periods; ++p) {
         log << tr("- Stress Period %1 ").arg(p + 1);
         setProgressStep(ProgressStep::CheckData, ProgressStep::StressPeriod, p + 1, periods);

@@ -301,7 +301,7 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
     QTextStream in(&file);
     const ModflowInputReader counted(in, path);
     StrImportLines lines(in, path);
-    const bool freeFormat = !modflow96 && model->freeFormatInput;
+    const bool freeFormat = !modflow96 && runSettings().freeFormatInput;
     try {
         QString line;
         if (!lines.firstDataLine(line, !modflow96)) {
@@ -353,9 +353,9 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
             lines.refuse(QStringLiteral("NSS is %1, not a number of segments the file can hold").arg(NSS));
         const int headerLine = lines.lineNumber();
         requireStreamRoom(lines, MXACTS, NPSTR > 0 ? MXL : 0);
-        const int nlay = model->GetNumberOfLayers();
-        const int nrow = model->GetNumberOfRows();
-        const int ncol = model->GetNumberOfColumns();
+        const int nlay = grid().GetNumberOfLayers();
+        const int nrow = grid().GetNumberOfRows();
+        const int ncol = grid().GetNumberOfColumns();
 
         QList<ZSTRParameter> parameters;
         for (int i = 0; i < NPSTR; ++i) {
@@ -392,7 +392,7 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
             parameters.append(parameter);
         }
 
-        const int periods = model->GetNumberOfStressPeriods();
+        const int periods = grid().GetNumberOfStressPeriods();
         bool parameterReachesInEffect = false;  // of the last period read with ITMP >= 0
         int largestPeriod = 0;
         for (int p = 0; p < periods; ++p) {

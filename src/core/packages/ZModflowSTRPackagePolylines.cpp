@@ -86,16 +86,16 @@ bool ZModflowSTRPackage::reachOfPiece(const cell& piece, ZModflowSTRCell& reach)
     double length = values.at(kStreamVertexValues);
     // Pieces are measured in metres on a geographic map; a Cartesian map measures in model units.
     if (inGeographicProject())
-        length *= lengthUnitFactor(1, modelObjectOf(model)->lengthUnit);
+        length *= lengthUnitFactor(1, modelObject()->lengthUnit);
 
-    const int columns = gridOf(model)->GetNumberOfColumns();
-    reach = ZModflowSTRCell(gridOf(model)->currentLayer, piece.index % columns, piece.index / columns);
+    const int columns = grid().GetNumberOfColumns();
+    reach = ZModflowSTRCell(grid().currentLayer, piece.index % columns, piece.index / columns);
     ZBaseline2D* polyline = GetPolyline(piece.id);
     if (polyline) {
         reach.segment = int(polyline->properties.value(0, 0.0));
-        if (polyline->AutoLayerNumber && gridOf(model)->discretization)
+        if (polyline->AutoLayerNumber && grid().discretization)
             reach.Layer =
-                gridOf(model)->discretization->GetLayerAtElevation(reach.Column, reach.Row, values.at(ZModflowSTRCell::kVertexStreambedBottom));
+                grid().discretization->GetLayerAtElevation(reach.Column, reach.Row, values.at(ZModflowSTRCell::kVertexStreambedBottom));
     }
     updateCellIndices(reach);
     const RecordFieldTable<ZModflowSTRCell>& fields = ZModflowSTRCell::fields();
@@ -110,7 +110,7 @@ bool ZModflowSTRPackage::reachOfPiece(const cell& piece, ZModflowSTRCell& reach)
 
 void ZModflowSTRPackage::ApplyPolylineIntersections(bool, const QList<cell>& records, int)
 {
-    if (!model || gridOf(model)->GetNumberOfColumns() <= 0)
+    if (!model || grid().GetNumberOfColumns() <= 0)
         return;
     QSet<int> segments;
     for (const cell& piece : records)
@@ -141,9 +141,9 @@ void ZModflowSTRPackage::ApplyPolylineIntersections(bool, const QList<cell>& rec
 
 void ZModflowSTRPackage::ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress&)
 {
-    if (!model || !gridOf(model)->discretization)
+    if (!model || !grid().discretization)
         return;
-    const ZModflowShapeCells shapes(*gridOf(model)->discretization);
+    const ZModflowShapeCells shapes(*grid().discretization);
     for (const ZBaseline2D& polyline : QList<ZBaseline2D>(polylines))
         ApplyPolylineIntersections(replace, shapes.GetCellsAlongPolyline(polyline), -1);
 }

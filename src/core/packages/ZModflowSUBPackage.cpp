@@ -97,7 +97,7 @@ ZModflowSUBPackage::ZModflowSUBPackage(ZModflowData* model, ZItemLink* item)
 ZModflowSUBPackage::~ZModflowSUBPackage()
 {
     if (model)
-        packagesOf(model)->forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 // ---- Settings ----
@@ -150,7 +150,7 @@ bool ZModflowSUBPackage::SaveSettingsXML()
 
 int ZModflowSUBPackage::cellsPerLayer() const
 {
-    return model ? gridOf(model)->GetNumberOfColumns() * gridOf(model)->GetNumberOfRows() : 0;
+    return model ? grid().GetNumberOfColumns() * grid().GetNumberOfRows() : 0;
 }
 
 int ZModflowSUBPackage::cellValueCount() const
@@ -257,7 +257,7 @@ QList<double>& ZModflowSUBPackage::sizedArray(ArrayKind kind, int system, int n)
 void ZModflowSUBPackage::applyCellValues(const QList<double>& values, bool whole)
 {
     const int n = cellsPerLayer();
-    const int cell = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
+    const int cell = model ? grid().GetCurrentCellIndex2D() : -1;
     int position = 0;
     for (const bool delay : {false, true}) {
         const int systems = std::max(0, delay ? NDB : NNDB);
@@ -280,7 +280,7 @@ void ZModflowSUBPackage::applyCellValues(const QList<double>& values, bool whole
 double ZModflowSUBPackage::GetCurrentCellValue()
 {
     CurrentCellValues.clear();
-    const int cell = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
+    const int cell = model ? grid().GetCurrentCellIndex2D() : -1;
     for (const bool delay : {false, true}) {
         const int systems = std::max(0, delay ? NDB : NNDB);
         for (int system = 0; system < systems; ++system) {
@@ -300,7 +300,7 @@ bool ZModflowSUBPackage::SetCurrentCellValue()
     // Systems not loaded yet keep their stored values beside the pasted cell.
     LoadData(-1, -1, -1, false, false);
     const int n = cellsPerLayer();
-    const int cell = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
+    const int cell = model ? grid().GetCurrentCellIndex2D() : -1;
     int position = 0;
     for (const bool delay : {false, true}) {
         const int systems = std::max(0, delay ? NDB : NNDB);
@@ -342,7 +342,7 @@ void ZModflowSUBPackage::applyCellEdit(const EditRequest& request)
 
 void ZModflowSUBPackage::showCurrentCell()
 {
-    if (model && treeItemOf(model))
-        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
+    if (model && modelTreeItem())
+        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
 }
 

@@ -131,8 +131,8 @@ double ZModflowSUBPackage::GetCellValue(int index3D, int variable)
     if (!model || !fieldOf(variable, kind, system))
         return kNoCellValue;
     int column = 0, row = 0, layer = 0;
-    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
-    const int cell = row * gridOf(model)->GetNumberOfColumns() + column;
+    grid().GetColumnRowLayer(column, row, layer, index3D);
+    const int cell = row * grid().GetNumberOfColumns() + column;
     const QList<double> values = m_arrays[kind].value(system);
     return cell >= 0 && cell < values.size() ? values.at(cell) : kNoCellValue;
 }
@@ -173,8 +173,8 @@ QList<CellPropertyRow> ZModflowSUBPackage::CellInfoRows(int index3D)
     if (!model)
         return rows;
     int column = 0, row = 0, layer = 0;
-    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
-    const int cell = row * gridOf(model)->GetNumberOfColumns() + column;
+    grid().GetColumnRowLayer(column, row, layer, index3D);
+    const int cell = row * grid().GetNumberOfColumns() + column;
     const int precision = displayPrecision();
     rows << CellPropertyRow::unnamedHeader(-1, row, column);
     for (const ArrayKindInfo& info : arrayKinds()) {
@@ -207,8 +207,8 @@ void ZModflowSUBPackage::RefineGridPeriod(const QList<int>& columnCounts, const 
                                           const QList<int>&, int, ProgressSteps* progress)
 {
     LoadData(-1, -1, -1, true, true);
-    m_refinedColumns = model ? gridOf(model)->GetNumberOfColumns() : 0;
-    m_refinedRows = model ? gridOf(model)->GetNumberOfRows() : 0;
+    m_refinedColumns = model ? grid().GetNumberOfColumns() : 0;
+    m_refinedRows = model ? grid().GetNumberOfRows() : 0;
     RefineColumns(columnCounts);
     RefineRows(rowCounts);
     SaveData(-1, -1, -1);
@@ -226,7 +226,7 @@ int ZModflowSUBPackage::RefineColumns(const QList<int>& counts)
     int refined = 0;
     for (const int count : counts)
         refined += count;
-    const int old = model ? gridOf(model)->GetNumberOfColumns() : refined;
+    const int old = model ? grid().GetNumberOfColumns() : refined;
     if (refined != old)
         for (QMap<int, QList<double>>& byKind : m_arrays)
             for (QList<double>& values : byKind)
@@ -240,7 +240,7 @@ int ZModflowSUBPackage::RefineRows(const QList<int>& counts)
     int refined = 0;
     for (const int count : counts)
         refined += count;
-    const int old = model ? gridOf(model)->GetNumberOfRows() : refined;
+    const int old = model ? grid().GetNumberOfRows() : refined;
     if (refined != old)
         for (QMap<int, QList<double>>& byKind : m_arrays)
             for (QList<double>& values : byKind)

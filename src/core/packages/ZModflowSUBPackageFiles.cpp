@@ -8,7 +8,6 @@
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ModelParts.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ZModflowDiscretization.h"
@@ -60,8 +59,8 @@ int ZModflowSUBPackage::WriteInputFile(QTextStream* log, const QString& folder)
     if (modified)
         SaveData(-1, -1, -1);
     LoadSettingsXML();
-    const int ncol = gridOf(model)->GetNumberOfColumns();
-    const int nrow = gridOf(model)->GetNumberOfRows();
+    const int ncol = grid().GetNumberOfColumns();
+    const int nrow = grid().GetNumberOfRows();
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
         writeFile(out, ncol, nrow);
         return true;
@@ -70,7 +69,7 @@ int ZModflowSUBPackage::WriteInputFile(QTextStream* log, const QString& folder)
 
 void ZModflowSUBPackage::writeArray(QTextStream& out, ArrayKind kind, int system, int ncol, int nrow)
 {
-    ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, arrayName(kind, system), -1, -1, -1, ncol, nrow, 0.0, false,
+    ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, arrayName(kind, system), -1, -1, -1, ncol, nrow, 0.0, false,
                                           QString::fromLatin1(arrayKind(kind).fileItem).arg(system + 1));
 }
 
@@ -173,7 +172,7 @@ void ZModflowSUBPackage::importFile(ModflowInputReader& reader, QTextStream& log
 {
     QTextStream& in = reader.stream();
     const QStringList item1 = ModflowInputReader::freeFields(PackageFileSteps::requireDataLine(in, kItemOneFields));
-    const ZModflowDiscretization* dis = gridOf(model)->discretization;
+    const ZModflowDiscretization* dis = grid().discretization;
     if (const int steady = dis ? dis->steadyPeriodAfterTheFirst() : -1; steady >= 0)
         reader.refuse(QStringLiteral("stress period %1 of the grid file is steady-state; the engine's subsidence takes "
                                      "only the first as steady-state and stops (\"SUBSIDENCE CANNOT BE USED IN "
@@ -292,7 +291,7 @@ void ZModflowSUBPackage::requireAtDelayBeds(ModflowInputReader& reader, int syst
 {
     const QList<double> rnb = m_arrays[RNB].value(system);
     const QList<double> values = m_arrays[kind].value(system);
-    const int ncol = gridOf(model)->GetNumberOfColumns();
+    const int ncol = grid().GetNumberOfColumns();
     for (int cell = 0; cell < values.size() && cell < rnb.size(); ++cell)
         if (rnb.at(cell) >= 1.0 && refused(values.at(cell)))
             ZModflowUtility::refuseArrayValue(reader.stream(), cell,
@@ -332,7 +331,7 @@ void ZModflowSUBPackage::importOutputControl(ModflowInputReader& reader, QTextSt
     // engine never writes there.
     QString owners[kOutputKindCount];
     for (int output = 0; output < kOutputKindCount && model; ++output)
-        owners[output] = WrittenUnitCheck::unwritableOwner(*fileModelOf(model), ImportedFormatsAndUnits.at(2 * output + 1),
+        owners[output] = WrittenUnitCheck::unwritableOwner(*fileModel(), ImportedFormatsAndUnits.at(2 * output + 1),
                                                            WrittenUnitCheck::Records::Unformatted);
     bool saved[kOutputKindCount] = {};
     log << QStringLiteral("......Read 17. ISP1 ISP2 ITS1 ITS2 Ifl1 .. Ifl13 (%1 lines)\r\n").arg(lines);
@@ -378,7 +377,7 @@ QList<int> ZModflowSUBPackage::importLayers(ModflowInputReader& reader, int coun
 {
     QTextStream& in = reader.stream();
     const QStringList fields = ModflowInputReader::freeFields(PackageFileSteps::requireDataLine(in, what));
-    const int nlay = gridOf(model)->GetNumberOfLayers();
+    const int nlay = grid().GetNumberOfLayers();
     // The engine reads the count's layers from this one line and stops at its end.
     if (fields.size() < count)
         ModflowInputReader::refuseAt(in, QStringLiteral("%1 holds %2 of the %3 layers of its interbed systems; the engine "
@@ -408,10 +407,10 @@ void ZModflowSUBPackage::importArray(ModflowInputReader& reader, QTextStream& lo
         // The zones are read as whole numbers (U2DINT), the other arrays as reals.
         QList<double> values;
         if (kind == NZ)
-            for (int zone : ZModflowUtility::requireIntegerArray(*fileModelOf(model), unit, reader.stream(), cellsPerLayer(), what))
+            for (int zone : ZModflowUtility::requireIntegerArray(*fileModel(), unit, reader.stream(), cellsPerLayer(), what))
                 values << zone;
         else
-            values = ZModflowUtility::requireRealArray(*fileModelOf(model), unit, reader.stream(), cellsPerLayer(), what);
+            values = ZModflowUtility::requireRealArray(*fileModel(), unit, reader.stream(), cellsPerLayer(), what);
         m_arrays[kind].insert(system, values);
     } catch (const ModflowReadError&) {
         log << "[Failed]\r\n";

@@ -58,7 +58,7 @@ ZModflowSWI2Package::ZModflowSWI2Package(ZModflowData* model, ZItemLink* item)
 ZModflowSWI2Package::~ZModflowSWI2Package()
 {
     if (model)
-        packagesOf(model)->forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 // ---- Settings ----
@@ -111,7 +111,7 @@ bool ZModflowSWI2Package::SaveSettingsXML()
 
 int ZModflowSWI2Package::cellsPerLayer() const
 {
-    return model ? gridOf(model)->GetNumberOfColumns() * gridOf(model)->GetNumberOfRows() : 0;
+    return model ? grid().GetNumberOfColumns() * grid().GetNumberOfRows() : 0;
 }
 
 QList<double> ZModflowSWI2Package::storedLayerArray(const QString& name, int layer) const
@@ -193,7 +193,7 @@ void ZModflowSWI2Package::InitializeData()
 {
     if (!model)
         return;
-    const int layer = gridOf(model)->currentLayer;
+    const int layer = grid().currentLayer;
     if (ModelDataStore::modelDataExists(model, isourceName(), layer, -1, -1))
         return;
     UnloadData();
@@ -257,7 +257,7 @@ int ZModflowSWI2Package::variableNumber(const QString& variableKey) const
 
 QList<double> ZModflowSWI2Package::cellValues() const
 {
-    const int cell = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
+    const int cell = model ? grid().GetCurrentCellIndex2D() : -1;
     QList<double> values{cell >= 0 && cell < CurrentISOURCE.size() ? CurrentISOURCE.at(cell) : 0.0};
     for (int surface = 0; surface < SurfaceCapacity; ++surface) {
         const QList<double> zeta = CurrentZeta.value(surface);
@@ -269,7 +269,7 @@ QList<double> ZModflowSWI2Package::cellValues() const
 void ZModflowSWI2Package::applyCellValues(const QList<double>& values, bool whole)
 {
     const int n = cellsPerLayer();
-    const int cell = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
+    const int cell = model ? grid().GetCurrentCellIndex2D() : -1;
     auto apply = [&](QList<double>& array, double value) {
         if (whole && array.size() >= n)
             array = QVector<double>(n, value).toList();
@@ -285,7 +285,7 @@ void ZModflowSWI2Package::applyCellValues(const QList<double>& values, bool whol
 double ZModflowSWI2Package::GetCurrentCellValue()
 {
     CurrentCellValues.clear();
-    const int cell = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
+    const int cell = model ? grid().GetCurrentCellIndex2D() : -1;
     if (cell < 0 || cell >= CurrentISOURCE.size())
         return 0.0;
     CurrentCellValues << CurrentISOURCE.at(cell);
@@ -310,7 +310,7 @@ std::optional<ZModflowSWI2Package::EditRequest> ZModflowSWI2Package::cellEditReq
     if (place == CellEditPlace::RowSection || place == CellEditPlace::ColumnSection)
         return sectionRequest(place == CellEditPlace::RowSection, layer, row, column);
     if (CurrentISOURCE.isEmpty() && model)
-        LoadData(-1, gridOf(model)->currentLayer, -1, true, false);
+        LoadData(-1, grid().currentLayer, -1, true, false);
     EditRequest request;
     request.place = place;
     request.role = place == CellEditPlace::Reset ? EditRequest::Reset : EditRequest::CurrentCell;
@@ -337,8 +337,8 @@ void ZModflowSWI2Package::applyCellEdit(const EditRequest& request)
 
 void ZModflowSWI2Package::showCurrentCell()
 {
-    if (model && treeItemOf(model))
-        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
+    if (model && modelTreeItem())
+        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
 }
 
 QList<CellPropertyRow> ZModflowSWI2Package::CellInfoRows(int index3D)
@@ -347,8 +347,8 @@ QList<CellPropertyRow> ZModflowSWI2Package::CellInfoRows(int index3D)
     if (!model)
         return rows;
     int column = 0, row = 0, layer = 0;
-    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
-    const int cell = row * gridOf(model)->GetNumberOfColumns() + column;
+    grid().GetColumnRowLayer(column, row, layer, index3D);
+    const int cell = row * grid().GetNumberOfColumns() + column;
     const int precision = displayPrecision();
     auto text = [precision](double value) { return QStringLiteral("%1").arg(value, 0, 'G', precision); };
     rows << CellPropertyRow::unnamedHeader(layer, row, column);
@@ -387,8 +387,8 @@ void ZModflowSWI2Package::RefineGridPeriod(const QList<int>& columnCounts, const
     // overwritten before it is read.
     for (int layer = layerCounts.size() - 1; layer >= 0; --layer) {
         LoadData(-1, layer, -1, true, true);
-        m_refinedColumns = model ? gridOf(model)->GetNumberOfColumns() : 0;
-        m_refinedRows = model ? gridOf(model)->GetNumberOfRows() : 0;
+        m_refinedColumns = model ? grid().GetNumberOfColumns() : 0;
+        m_refinedRows = model ? grid().GetNumberOfRows() : 0;
         RefineColumns(columnCounts);
         RefineRows(rowCounts);
         for (int copy = 0; copy < layerCounts.at(layer); ++copy)
@@ -406,10 +406,10 @@ void ZModflowSWI2Package::RefineGridPeriod(const QList<int>& columnCounts, const
 int ZModflowSWI2Package::RefineColumns(const QList<int>& counts)
 {
     const int refined = std::accumulate(counts.cbegin(), counts.cend(), 0);
-    const int old = model ? gridOf(model)->GetNumberOfColumns() : refined;
+    const int old = model ? grid().GetNumberOfColumns() : refined;
     if (refined != old) {
         // The rows are still the grid's old ones.
-        const int rows = model ? gridOf(model)->GetNumberOfRows() : 0;
+        const int rows = model ? grid().GetNumberOfRows() : 0;
         CurrentISOURCE = ZModflowAquiferProperty::RepeatColumns(CurrentISOURCE, counts, rows, 0.0);
         for (QList<double>& zeta : CurrentZeta)
             zeta = ZModflowAquiferProperty::RepeatColumns(zeta, counts, rows, 0.0);
@@ -421,7 +421,7 @@ int ZModflowSWI2Package::RefineColumns(const QList<int>& counts)
 int ZModflowSWI2Package::RefineRows(const QList<int>& counts)
 {
     const int refined = std::accumulate(counts.cbegin(), counts.cend(), 0);
-    const int old = model ? gridOf(model)->GetNumberOfRows() : refined;
+    const int old = model ? grid().GetNumberOfRows() : refined;
     if (refined != old) {
         CurrentISOURCE = ZModflowAquiferProperty::RepeatRows(CurrentISOURCE, counts, m_refinedColumns, 0.0);
         for (QList<double>& zeta : CurrentZeta)

@@ -4,7 +4,6 @@
 
 #include "model/DataImportRequest.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "packages/ZModflowAquiferProperty.h"
 
 QList<double>* ZModflowSWI2Package::fieldArray(int field)
@@ -21,8 +20,8 @@ double ZModflowSWI2Package::GetCellValue(int index3D, int field)
     if (!model)
         return 0.0;
     int column = 0, row = 0, layer = 0;
-    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
-    const int cell = row * gridOf(model)->GetNumberOfColumns() + column;
+    grid().GetColumnRowLayer(column, row, layer, index3D);
+    const int cell = row * grid().GetNumberOfColumns() + column;
     const QList<double> values = field == 0 ? CurrentISOURCE : CurrentZeta.value(field - 1);
     return values.value(cell, 0.0);
 }

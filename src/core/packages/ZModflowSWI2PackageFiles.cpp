@@ -140,9 +140,9 @@ int ZModflowSWI2Package::WriteInputFile(QTextStream* log, const QString& folder)
     if (modified && m_layer >= 0 && !CurrentISOURCE.isEmpty())
         SaveData(-1, m_layer, -1);
     LoadSettingsXML();
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
-    const int nlay = model->GetNumberOfLayers();
+    const int ncol = grid().GetNumberOfColumns();
+    const int nrow = grid().GetNumberOfRows();
+    const int nlay = grid().GetNumberOfLayers();
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
         writeFile(out, ncol, nrow, nlay);
         return true;
@@ -321,7 +321,7 @@ void ZModflowSWI2Package::importSettings(ModflowInputReader& reader, QTextStream
 void ZModflowSWI2Package::importArrays(ModflowInputReader& reader, QTextStream& log, int unit, ImportedArrays& arrays)
 {
     const int n = cellsPerLayer();
-    const int nlay = model->GetNumberOfLayers();
+    const int nlay = grid().GetNumberOfLayers();
     // The engine skips blank and comment lines before the first array of each data set (4 to 7),
     // not between the arrays of one.
     auto before = [](bool firstOfDataSet) {
@@ -382,9 +382,9 @@ void ZModflowSWI2Package::importArrays(ModflowInputReader& reader, QTextStream& 
 void ZModflowSWI2Package::importObservations(ModflowInputReader& reader, QTextStream& log) const
 {
     QTextStream& in = reader.stream();
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
-    const int nlay = model->GetNumberOfLayers();
+    const int ncol = grid().GetNumberOfColumns();
+    const int nrow = grid().GetNumberOfRows();
+    const int nlay = grid().GetNumberOfLayers();
     for (int n = 1; n <= NOBS; ++n) {
         const QString what = QStringLiteral("8. OBSNAM LAYER ROW COLUMN of observation %1 of %2 (NOBS)").arg(n).arg(NOBS);
         const QStringList fields = ModflowInputReader::freeFields(PackageFileSteps::requireDataLine(in, what));

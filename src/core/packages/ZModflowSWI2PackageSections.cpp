@@ -8,7 +8,6 @@
 #include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 
 namespace {
@@ -38,7 +37,7 @@ struct ZModflowSWI2Package::Section {
 
 ZModflowSWI2Package::Section ZModflowSWI2Package::section(bool row)
 {
-    const int along = model ? (row ? gridOf(model)->GetNumberOfColumns() : gridOf(model)->GetNumberOfRows()) : 0;
+    const int along = model ? (row ? grid().GetNumberOfColumns() : grid().GetNumberOfRows()) : 0;
     if (row)
         return {true, RowSectionISOURCE, RowSectionZeta, RowCellValues, sectionRow, along};
     return {false, ColumnSectionISOURCE, ColumnSectionZeta, ColumnCellValues, sectionColumn, along};
@@ -51,14 +50,14 @@ QString ZModflowSWI2Package::fieldName(int field) const
 
 void ZModflowSWI2Package::loadSection(bool row, int, int, int index)
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     Section s = section(row);
     if (!model || index == s.cached)
         return;
     WaitScope wait;
-    const int nlay = grid->GetNumberOfLayers();
-    const int ncol = grid->GetNumberOfColumns();
-    const int nrow = grid->GetNumberOfRows();
+    const int nlay = modelGrid->GetNumberOfLayers();
+    const int ncol = modelGrid->GetNumberOfColumns();
+    const int nrow = modelGrid->GetNumberOfRows();
     auto read = [&](const QString& name) {
         QList<double> values;
         if (row)
@@ -92,11 +91,11 @@ void ZModflowSWI2Package::createMissingLayerArrays(int layer)
 
 void ZModflowSWI2Package::saveSection(bool row, int, int, int index, bool allLayers)
 {
-    if (!model || packagesOf(model)->editingData != this)
+    if (!model || packageSet().editingData != this)
         return;
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     Section s = section(row);
-    const int nlay = grid->GetNumberOfLayers();
+    const int nlay = modelGrid->GetNumberOfLayers();
     const int length = nlay * s.along;
     if (s.isource.size() != length)
         return;
@@ -111,8 +110,8 @@ void ZModflowSWI2Package::saveSection(bool row, int, int, int index, bool allLay
     }
     for (int layer = 0; layer < nlay; ++layer)
         createMissingLayerArrays(layer);
-    const int ncol = grid->GetNumberOfColumns();
-    const int nrow = grid->GetNumberOfRows();
+    const int ncol = modelGrid->GetNumberOfColumns();
+    const int nrow = modelGrid->GetNumberOfRows();
     auto write = [&](const QString& name, const QList<double>& values) {
         if (row)
             ModelDataStore::writeRowSection(modelId(), kSectionRows, name, nlay, ncol, index, -1, -1, values,
@@ -160,8 +159,8 @@ void ZModflowSWI2Package::applySectionEdit(const EditRequest& request)
     setInside(s.isource, i, s.cellValues.value(0));
     for (auto it = s.zeta.begin(); it != s.zeta.end(); ++it)
         setInside(it.value(), i, s.cellValues.value(it.key() + 1));
-    if (layer == gridOf(model)->currentLayer) {
-        const int cell = rowIndex * gridOf(model)->GetNumberOfColumns() + column;
+    if (layer == grid().currentLayer) {
+        const int cell = rowIndex * grid().GetNumberOfColumns() + column;
         setInside(CurrentISOURCE, cell, s.cellValues.value(0));
         for (auto it = CurrentZeta.begin(); it != CurrentZeta.end(); ++it)
             setInside(it.value(), cell, s.cellValues.value(it.key() + 1));
@@ -176,25 +175,25 @@ void ZModflowSWI2Package::showSection(bool row, int index, const SectionHighligh
     loadSection(row, -1, -1, index);
     Section s = section(row);
     const QList<double>& values = FloodFillParameter == 0 ? s.isource : s.zeta.value(FloodFillParameter - 1);
-    if (values.size() == gridOf(model)->GetNumberOfLayers() * s.along)
+    if (values.size() == grid().GetNumberOfLayers() * s.along)
         highlight(values);
 }
 
 // The copy reads the layer held or the stored arrays, never the section cache.
 void ZModflowSWI2Package::copySectionCell(bool row, int index3D)
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     Section s = section(row);
     s.cellValues.clear();
     if (!model)
         return;
     int column = 0, rowIndex = 0, layer = 0;
-    grid->GetColumnRowLayer(column, rowIndex, layer, index3D);
-    const int cell = rowIndex * grid->GetNumberOfColumns() + column;
+    modelGrid->GetColumnRowLayer(column, rowIndex, layer, index3D);
+    const int cell = rowIndex * modelGrid->GetNumberOfColumns() + column;
     auto stored = [&](const QString& name) {
         return ModelDataStore::readDoubleValue(modelId(), kSectionRows, name, cell, layer, -1, -1, 0.0);
     };
-    const bool held = layer == grid->currentLayer;
+    const bool held = layer == modelGrid->currentLayer;
     s.cellValues << (held ? CurrentISOURCE.value(cell, 0.0) : stored(isourceName()));
     for (int surface = 0; surface < SurfaceCapacity; ++surface)
         if (CurrentZeta.contains(surface))
@@ -203,16 +202,16 @@ void ZModflowSWI2Package::copySectionCell(bool row, int index3D)
 
 bool ZModflowSWI2Package::pasteSectionCell(bool row, int layer, int rowIndex, int column)
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     Section s = section(row);
     if (!model || s.cellValues.size() < kValueCount)
         return false;
-    const int cell = rowIndex * grid->GetNumberOfColumns() + column;
+    const int cell = rowIndex * modelGrid->GetNumberOfColumns() + column;
     const int i = s.position(layer, rowIndex, column);
     if (!sectionEditedLayers.contains(layer))
         sectionEditedLayers << layer;
     createMissingLayerArrays(layer);
-    const bool held = layer == grid->currentLayer;
+    const bool held = layer == modelGrid->currentLayer;
     auto paste = [&](const QString& name, QList<double>& cache, QList<double>* current, double value) {
         ModelDataStore::updateDoubleValue(modelId(), kSectionRows, name, cell, layer, -1, -1, value);
         setInside(cache, i, value);
@@ -225,7 +224,7 @@ bool ZModflowSWI2Package::pasteSectionCell(bool row, int layer, int rowIndex, in
               s.cellValues.value(it.key() + 1));
     // The stored rows changed: the project has to be saved to keep them.
     setModifiedFlags();
-    if (held && rowIndex == grid->currentRow && column == grid->currentColumn)
+    if (held && rowIndex == modelGrid->currentRow && column == modelGrid->currentColumn)
         showCurrentCell();
     return true;
 }
@@ -236,6 +235,6 @@ bool ZModflowSWI2Package::CopySectionData(bool columns, int, int, int from, int 
     saveSection(!columns, -1, -1, to, true);
     section(!columns).cached = to;
     if (model)
-        LoadData(-1, gridOf(model)->currentLayer, -1, true, false);
+        LoadData(-1, grid().currentLayer, -1, true, false);
     return true;
 }

@@ -5,7 +5,6 @@
 #include "tree/ZItemLink.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
 
@@ -110,7 +109,7 @@ void ZModflowSWI2Package::finishShapeApply()
 {
     setModifiedFlags();
     if (model)
-        SaveData(-1, gridOf(model)->currentLayer, -1);
+        SaveData(-1, grid().currentLayer, -1);
     showCurrentCell();
 }
 

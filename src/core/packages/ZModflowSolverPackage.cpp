@@ -60,12 +60,12 @@ QString ZModflowSolverPackage::real(double value)
 
 bool ZModflowSolverPackage::isSelectedSolver() const
 {
-    return model && runSettingsOf(model)->SelectedModflowSolver == m_Type;
+    return model && runSettings().SelectedModflowSolver == m_Type;
 }
 
 bool ZModflowSolverPackage::freeFormatInput() const
 {
-    return model && runSettingsOf(model)->freeFormatInput;
+    return model && runSettings().freeFormatInput;
 }
 
 QString ZModflowSolverPackage::GetNameFileEntry()
@@ -111,8 +111,8 @@ void ZModflowSolverPackage::AcceptSettings()
     modified = true;
     SetBasicSettingsXML();
     if (model) {
-        runSettingsOf(model)->SelectedModflowSolver = m_Type;
-        modelObjectOf(model)->m_bChanged = true;
+        runSettings().SelectedModflowSolver = m_Type;
+        modelObject()->m_bChanged = true;
     }
     markProjectChanged();
 }
@@ -172,7 +172,7 @@ bool ZModflowSolverPackage::ImportFromFile(QTextStream* log, const QString& file
     } catch (const ModflowReadError& e) {
         logLine(log, QStringLiteral("....Failed: %1\r\n").arg(e.message()));
         if (model)
-            fileModelOf(model)->noteImportFailure(e.message());
+            fileModel()->noteImportFailure(e.message());
     } catch (const std::exception& e) {
         logLine(log, QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(e.what())));
     } catch (...) {
@@ -189,7 +189,7 @@ bool ZModflowSolverPackage::importFile(QTextStream* log, const QString& fileName
     QString path = fileName;
     if (path.isEmpty()) {
         const QString type = PackageKindTable::info(m_identity.kind).importTypes.value(0);
-        const ModflowInputFile* entry = model ? fileModelOf(model)->GetInputFileByType(type) : nullptr;
+        const ModflowInputFile* entry = model ? fileModel()->GetInputFileByType(type) : nullptr;
         if (!entry) {
             logLine(log, QStringLiteral("Failed: could not locate the input file\r\n"));
             return false;

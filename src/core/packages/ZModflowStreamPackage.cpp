@@ -41,15 +41,15 @@ void ZModflowStreamPackage::refreshView()
 {
     if (!model)
         return;
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+    RefreshDisplayCells(grid().currentStressPeriod);
     if (item)
         item->updateObject(false);
 }
 
 void ZModflowStreamPackage::updateCellIndices(ModflowCell& reach) const
 {
-    const int columns = model ? gridOf(model)->GetNumberOfColumns() : 0;
-    const int rows = model ? gridOf(model)->GetNumberOfRows() : 0;
+    const int columns = model ? grid().GetNumberOfColumns() : 0;
+    const int rows = model ? grid().GetNumberOfRows() : 0;
     reach.cellindex2D = reach.Row * columns + reach.Column;
     reach.cellindex3D = reach.cellindex2D + reach.Layer * columns * rows;
 }
@@ -81,8 +81,8 @@ void ZModflowStreamPackage::afterReachEdit(int layer, int row, int column)
 
 void ZModflowStreamPackage::showCurrentCell()
 {
-    if (model && treeItemOf(model))
-        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
+    if (model && modelTreeItem())
+        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
 }
 
 bool ZModflowStreamPackage::writeSettingsDocument(const QByteArray& bytes)

@@ -6,7 +6,6 @@
 #include "model/PackageSections.h"
 #include "model/CellEditPlace.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "packages/ZModflowFlowPackage.h"
 
 #include <QByteArray>
@@ -146,7 +145,7 @@ void ZModflowStreamPackage::showReaches(const QList<Reach>& reaches, int Reach::
         shown.values[0] = reach.*segment;
         displayCells.append(shown);
     }
-    loadedPeriod = period == -1 && model ? gridOf(model)->currentStressPeriod : period;
+    loadedPeriod = period == -1 && model ? grid().currentStressPeriod : period;
 }
 
 template <class Request, class NewReach>
@@ -197,13 +196,13 @@ QMap<QString, QList<double>> ZModflowStreamPackage::reachDataMap(const QList<Rea
 {
     QMap<QString, QList<double>> map;
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
         return map;
     for (int k = 0; k < keys.size(); ++k) {
         QList<double> values = QVector<double>(ncol * nrow, 0.0).toList();
         QVector<bool> taken(ncol * nrow, false);
         for (const Reach& reach : reaches) {
-            if (reach.Layer != gridOf(model)->currentLayer || reach.Column < 0 || reach.Column >= ncol || reach.Row < 0
+            if (reach.Layer != grid().currentLayer || reach.Column < 0 || reach.Column >= ncol || reach.Row < 0
                 || reach.Row >= nrow)
                 continue;
             const int cell = reach.Row * ncol + reach.Column;
@@ -225,7 +224,7 @@ bool ZModflowStreamPackage::applyReachDataMap(QList<Reach>& reaches, const QStri
     const QMap<QString, QList<double>> shown = reachDataMap(reaches, keys, value);
     if (shown.isEmpty())
         return false;
-    const int ncol = gridOf(model)->GetNumberOfColumns();
+    const int ncol = grid().GetNumberOfColumns();
     bool changed = false;
     for (int k = 0; k < keys.size(); ++k) {
         const QList<double> before = shown.value(keys.at(k));
@@ -235,7 +234,7 @@ bool ZModflowStreamPackage::applyReachDataMap(QList<Reach>& reaches, const QStri
         QVector<bool> written(after.size(), false);
         for (Reach& reach : reaches) {
             const int cell = reach.Row * ncol + reach.Column;
-            if (reach.Layer != gridOf(model)->currentLayer || reach.Column < 0 || reach.Column >= ncol || cell < 0
+            if (reach.Layer != grid().currentLayer || reach.Column < 0 || reach.Column >= ncol || cell < 0
                 || cell >= after.size() || written.at(cell))
                 continue;
             written[cell] = true;

@@ -4,7 +4,6 @@
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ModflowRunSettings.h"
 
 #include <limits>
@@ -22,7 +21,7 @@ ZModflowUPWPackage::ZModflowUPWPackage(ZModflowData* model)
 ZModflowUPWPackage::~ZModflowUPWPackage()
 {
     if (model)
-        packagesOf(model)->forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 LayerPropertyFlowFile ZModflowUPWPackage::file()
@@ -32,22 +31,22 @@ LayerPropertyFlowFile ZModflowUPWPackage::file()
 
 QStringList ZModflowUPWPackage::SearchPestParameters(bool filter)
 {
-    return model && gridOf(model)->discretization ? file().searchPestParameters(filter) : QStringList();
+    return model && grid().discretization ? file().searchPestParameters(filter) : QStringList();
 }
 
 PestEstimates::Taken ZModflowUPWPackage::TakePestEstimates(const PestEstimates& estimates)
 {
-    return model && gridOf(model)->discretization ? file().takePestEstimates(estimates) : PestEstimates::Taken();
+    return model && grid().discretization ? file().takePestEstimates(estimates) : PestEstimates::Taken();
 }
 
 int ZModflowUPWPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    return model && gridOf(model)->discretization ? file().writeInputFile(log, folder) : -1;
+    return model && grid().discretization ? file().writeInputFile(log, folder) : -1;
 }
 
 int ZModflowUPWPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
 {
-    return model && gridOf(model)->discretization ? file().writeTemplateFile(log, folder) : -1;
+    return model && grid().discretization ? file().writeTemplateFile(log, folder) : -1;
 }
 
 bool ZModflowUPWPackage::CheckModelData(QTextStream* log)
@@ -73,6 +72,6 @@ bool ZModflowUPWPackage::ImportModflow2000File(QTextStream& log, const QString& 
 void ZModflowUPWPackage::DecodeParameterType(int layer, const QString& type, const QList<MF2KParameter>& parameters,
                                              QTextStream* log)
 {
-    if (model && gridOf(model)->discretization)
+    if (model && grid().discretization)
         file().decodeParameterType(layer, type, parameters, log);
 }

@@ -9,7 +9,6 @@
 #include "values/SettingTable.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ModelSessionLink.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowAquiferProperty.h"
@@ -229,8 +228,8 @@ void ZModflowUZFPackage::refineGageCells(const QList<int>& columnCounts, const Q
     ReadSettings();
     if (gages.isEmpty() || !model)
         return;
-    const bool columns = columnCounts.size() == gridOf(model)->GetNumberOfColumns();
-    const bool rows = rowCounts.size() == gridOf(model)->GetNumberOfRows();
+    const bool columns = columnCounts.size() == grid().GetNumberOfColumns();
+    const bool rows = rowCounts.size() == grid().GetNumberOfRows();
     for (Gage& gage : gages) {
         if (columns)
             gage.IUZCOL = refinedPlace(gage.IUZCOL, columnCounts);
@@ -248,7 +247,7 @@ void ZModflowUZFPackage::refineSurfaceConductivity(const QList<int>& columnCount
                                                   -1, -1, values) ||
         values.size() != cellCount())
         return;
-    const int ncol = gridOf(model)->GetNumberOfColumns(), nrow = gridOf(model)->GetNumberOfRows();
+    const int ncol = grid().GetNumberOfColumns(), nrow = grid().GetNumberOfRows();
     int columns = ncol;
     if (columnCounts.size() == ncol) {
         values = ZModflowAquiferProperty::RepeatColumns(values, columnCounts, nrow, 0.0);
@@ -306,7 +305,7 @@ QList<double> ZModflowUZFPackage::shownVertexValues(const QList<double>& values)
 QMap<QString, QList<double>> ZModflowUZFPackage::GetValueRangeMap() const
 {
     QMap<QString, QList<double>> ranges = ZModflowArealPackage::GetValueRangeMap();
-    const double nlay = model ? gridOf(model)->GetNumberOfLayers() : 1;
+    const double nlay = model ? grid().GetNumberOfLayers() : 1;
     ranges.insert(modelDataTypeName(XEnum::MDT_UZF_BND), ZModflowAquiferProperty::ValueRange(-1e30, nlay, true));
     ranges.insert(modelDataTypeName(XEnum::MDT_UZF_VKS), ZModflowAquiferProperty::ValueRange(0, 1e30, false));
     ranges.remove(modelDataTypeName(XEnum::MDT_UZF_IRUNBND));

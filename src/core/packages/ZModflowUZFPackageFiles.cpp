@@ -42,7 +42,7 @@ QPair<int, int> ZModflowUZFPackage::budgetUnits() const
         const int apart = fileIUZFCB2 < 0 ? -writtenUnit(-fileIUZFCB2) : writtenUnit(fileIUZFCB2);
         return qMakePair(onBudgetFile(fileIUZFCB1), compactBudgetApart() ? apart : onBudgetFile(fileIUZFCB2));
     }
-    const ZModflowPackageOutputs* oc = model ? packagesOf(model)->outputControl() : nullptr;
+    const ZModflowPackageOutputs* oc = outputControlOf(model);
     const bool compact = oc && oc->compactBudget();
     const int unit = oc && oc->saveUnsaturatedZoneFlows() ? -kBudgetUnit : kBudgetUnit;
     return compact ? qMakePair(0, unit) : qMakePair(unit, 0);
@@ -149,8 +149,8 @@ QList<NameFileOutput> ZModflowUZFPackage::outputFiles() const
 bool ZModflowUZFPackage::thetaInitialWritten() const
 {
     const bool steadyStart =
-        model && gridOf(model)->discretization && !gridOf(model)->discretization->periods.isEmpty() &&
-        gridOf(model)->discretization->periods.constFirst().isSteady;
+        model && grid().discretization && !grid().discretization->periods.isEmpty() &&
+        grid().discretization->periods.constFirst().isSteady;
     return IUZFOPT && (!steadyStart || SPECIFYTHTI);
 }
 
@@ -166,7 +166,7 @@ void ZModflowUZFPackage::writeStaticRecords(QTextStream& out, int ncol, int nrow
     if (std::abs(option) == 1)
         record(VksVariable, "-- [4. Data VKS(NCOL,NROW)]");
     if (SPECIFYSURFK)
-        ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, surfaceConductivityKey(), -1, -1, -1, ncol, nrow, 0.0, print,
+        ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, surfaceConductivityKey(), -1, -1, -1, ncol, nrow, 0.0, print,
                                               QStringLiteral("-- [4b. Data SURFK(NCOL,NROW)]"));
     if (option > 0) {
         record(EpsVariable, "-- [5. Data EPS(NCOL,NROW)]");
@@ -338,7 +338,7 @@ int ZModflowUZFPackage::readItem1(ImportFile& file, const QString& line)
     if (option > 2)
         ModflowInputReader::refuseAt(
             in, QStringLiteral("IUZFOPT is %1; the engine takes at most 2 and otherwise leaves the package out").arg(option));
-    if (std::abs(option) == 2 && fileModelOf(model)->GetInputFileByType(QStringLiteral("bcf6")))
+    if (std::abs(option) == 2 && fileModel()->GetInputFileByType(QStringLiteral("bcf6")))
         ModflowInputReader::refuseAt(
             in, QStringLiteral("IUZFOPT is %1; with the BCF package the engine takes only 1 and otherwise leaves the "
                                "package out")
@@ -418,14 +418,14 @@ void ZModflowUZFPackage::importStaticArrays(ImportFile& file, int engineOption)
         read.thts = importRealArray(file, -1, ThtsVariable, QStringLiteral("THTS"), QStringLiteral("......Read 6a. Data THTS"));
         if (SPECIFYTHTR)
             importRealArray(file, -1, ThtrVariable, QStringLiteral("THTR"), QStringLiteral("......Read 6b. Data THTR"));
-        const bool steadyStart = gridOf(model)->discretization && !gridOf(model)->discretization->periods.isEmpty() &&
-                                 gridOf(model)->discretization->periods.constFirst().isSteady;
+        const bool steadyStart = grid().discretization && !grid().discretization->periods.isEmpty() &&
+                                 grid().discretization->periods.constFirst().isSteady;
         if (SPECIFYTHTI || !steadyStart)
             read.thti = importRealArray(file, -1, ThtiVariable, QStringLiteral("THTI"), QStringLiteral("......Read 7. Data THTI"));
         read.thtiChecked = !steadyStart;
     }
     const UppermostLayers layers(*model, engineBoundary(read, engineOption));
-    if (engineOption >= 1 && !SPECIFYTHTR && model->discretization && model->discretization->hasTransientPeriod())
+    if (engineOption >= 1 && !SPECIFYTHTR && grid().discretization && grid().discretization->hasTransientPeriod())
         refuseResidualWaterContentOfAConfinedLayer(file.in, layers);
     if (gageCount > 0)
         readGages(file, gageCount);
@@ -481,7 +481,7 @@ int ZModflowUZFPackage::UppermostLayers::ibound(int layer, int cell) const
 
 int ZModflowUZFPackage::UppermostLayers::firstActive(int cell) const
 {
-    for (int layer = 0; layer < m_model.GetNumberOfLayers(); ++layer) {
+    for (int layer = 0; layer < m_model.grid.GetNumberOfLayers(); ++layer) {
         const int code = ibound(layer, cell);
         if (code != 0)
             return code > 0 ? layer : -1;
@@ -493,7 +493,7 @@ bool ZModflowUZFPackage::UppermostLayers::convertible(int layer) const
 {
     // The import keeps a convertible layer's type above 0, a confined one's (a THICKSTRT layer
     // of LPF, and UPW's types below 1 among them) at 0 or below: the engine's LAYHDT.
-    const ZModflowDiscretization* dis = m_model.discretization;
+    const ZModflowDiscretization* dis = m_model.grid.discretization;
     return !dis || layer >= dis->layers.size() || dis->layers.at(layer).LAYTYP > 0;
 }
 
@@ -546,7 +546,7 @@ void ZModflowUZFPackage::refuseVerticalConductivityOfAConfinedLayer(QTextStream&
             layer = layers.firstActive(cell);
         else
             layer = 0;
-        if (layer < 0 || layer >= model->GetNumberOfLayers() || layers.ibound(layer, cell) <= 0 ||
+        if (layer < 0 || layer >= grid().GetNumberOfLayers() || layers.ibound(layer, cell) <= 0 ||
             layers.convertible(layer))
             continue;
         ModflowInputReader::refuseAt(
@@ -593,8 +593,8 @@ void ZModflowUZFPackage::readGages(ImportFile& file, int count)
 // The engine reads a gage's cell (IUZOPT below 4) from its grid arrays at every time step.
 void ZModflowUZFPackage::requireGageCell(QTextStream& in, const Gage& gage) const
 {
-    const int nrow = gridOf(model)->GetNumberOfRows();
-    const int ncol = gridOf(model)->GetNumberOfColumns();
+    const int nrow = grid().GetNumberOfRows();
+    const int ncol = grid().GetNumberOfColumns();
     if (gage.IUZOPT >= 4 || (gage.IUZROW >= 1 && gage.IUZROW <= nrow && gage.IUZCOL >= 1 && gage.IUZCOL <= ncol))
         return;
     ModflowInputReader::refuseAt(in, QStringLiteral("the gage's cell, row %1 and column %2, lies outside the model grid "

@@ -4,7 +4,6 @@
 #include "formats/ArrayTextBuffer.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "packages/ListConcentrationCells.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
@@ -42,7 +41,7 @@ ZModflowWELPackage::ZModflowWELPackage(ZModflowData* model, ZItemLink* item) : Z
 ZModflowWELPackage::~ZModflowWELPackage()
 {
     if (model)
-        packagesOf(model)->forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 ZModflowWell ZModflowWELPackage::newRecord(int layer, int row, int column) const
@@ -116,7 +115,7 @@ ZModflowWell ZModflowWELPackage::importedRecord(const ListLine& line, const Impo
 
 QString ZModflowWELPackage::headerLine(int maxCount)
 {
-    const bool print = model && fileModelOf(model)->PrintInputValues();
+    const bool print = model && fileModel()->PrintInputValues();
     return QStringLiteral("%1 %2%3%4 -- 2. MXACTW IWELCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)

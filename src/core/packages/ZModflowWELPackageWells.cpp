@@ -97,7 +97,7 @@ bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
             const int period = it.key() - 1;
             if (period < 0 || period >= nper)
                 continue;
-            model->tickProgress();
+            tickProgress();
             LoadData(period, -1, -1, true, true);
             const QList<QStringList>& rows = it.value();
             for (const temWell2& e : qAsConst(entered)) {
@@ -141,12 +141,12 @@ void ZModflowWELPackage::RemoveWellsWithRates(double first, double second)
         return;
     const double lo = std::min(first, second), hi = std::max(first, second);
     UserInteraction::current().beginWait();
-    const int nper = gridOf(model)->GetNumberOfStressPeriods();
+    const int nper = grid().GetNumberOfStressPeriods();
     bool removed = false;
     for (int period = 0; period < nper; ++period) {
         setProgressStep(ProgressStep::RemoveWells, ProgressStep::StressPeriod, period + 1, nper);
         UserInteraction::current().progressNote(progressStep);
-        model->tickProgress();
+        tickProgress();
         bool found = false;
         m_Cells = LoadCells(period, found);
         if (!found)
@@ -160,7 +160,7 @@ void ZModflowWELPackage::RemoveWellsWithRates(double first, double second)
     }
     setProgressStep(ProgressStep::None);
     UserInteraction::current().progressNote(progressStep);
-    LoadData(gridOf(model)->currentStressPeriod, -1, -1, true, true);
+    LoadData(grid().currentStressPeriod, -1, -1, true, true);
     if (item)
         item->updateObject(false);
     if (removed)

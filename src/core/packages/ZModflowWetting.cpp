@@ -3,7 +3,6 @@
 #include "app/XEnum.h"
 #include "tree/ZItemLink.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "model/ShapeValueApplication.h"
@@ -40,7 +39,7 @@ ZModflowWetting::~ZModflowWetting() = default;
 
 double ZModflowWetting::GetCurrentCellValue()
 {
-    const int i = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
+    const int i = model ? grid().GetCurrentCellIndex2D() : -1;
     currentCellValue = i >= 0 && i < currentValues.size() ? currentValues.at(i) : 0.0;
     return currentCellValue;
 }
@@ -48,7 +47,7 @@ double ZModflowWetting::GetCurrentCellValue()
 std::optional<ZModflowWetting::EditRequest> ZModflowWetting::requestWith(EditRequest::Role role,
                                                                          double startThreshold) const
 {
-    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
     if (!dis)
         return std::nullopt;
     EditRequest request;
@@ -59,7 +58,7 @@ std::optional<ZModflowWetting::EditRequest> ZModflowWetting::requestWith(EditReq
 
 bool ZModflowWetting::storeSettings(const EditRequest& request)
 {
-    ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
     if (!dis || request.values.size() < 4)
         return false;
     setModifiedFlags();
@@ -73,7 +72,7 @@ std::optional<ZModflowWetting::EditRequest> ZModflowWetting::cellEditRequest(Cel
 {
     if (!model)
         return std::nullopt;
-    const int i = gridOf(model)->GetCurrentCellIndex2D();
+    const int i = grid().GetCurrentCellIndex2D();
     const bool inLayer = i >= 0 && i < currentValues.size();
     if (place == CellEditPlace::CurrentCell)
         return inLayer ? requestWith(EditRequest::CurrentCell, currentValues.at(i)) : std::nullopt;
@@ -88,31 +87,31 @@ std::optional<ZModflowWetting::EditRequest> ZModflowWetting::cellEditRequest(Cel
 void ZModflowWetting::applyCellEdit(const EditRequest& request)
 {
     if (request.role == EditRequest::CurrentCell) {
-        const int i = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
+        const int i = model ? grid().GetCurrentCellIndex2D() : -1;
         if (i < 0 || i >= currentValues.size() || !storeSettings(request))
             return;
         currentCellValue = currentValues[i] = request.values.at(3);
-        showModelData(treeItemOf(model), gridOf(model)->GetCurrentCellIndex3D());
+        showModelData(modelTreeItem(), grid().GetCurrentCellIndex3D());
         return;
     }
     if (request.role != EditRequest::Reset || !storeSettings(request))
         return;
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     const double threshold = request.values.at(3);
-    const int count = grid->GetNumberOfColumns() * grid->GetNumberOfRows();
+    const int count = modelGrid->GetNumberOfColumns() * modelGrid->GetNumberOfRows();
     currentCellValue = threshold;
     currentValues.clear();
     for (int c = 0; c < count; ++c)
         currentValues.append(threshold);
     QList<int> layers;
     if (request.scope == 0)
-        layers = {grid->currentLayer};
+        layers = {modelGrid->currentLayer};
     else
-        for (int layer = 0; layer < grid->GetNumberOfLayers(); ++layer)
+        for (int layer = 0; layer < modelGrid->GetNumberOfLayers(); ++layer)
             layers.append(layer);
     for (int layer : layers)
         ModelDataStore::writeDoubleList(modelId(), kWettingTable, key, layer, -1, -1, currentValues);
-    showModelData(treeItemOf(model), grid->GetCurrentCellIndex3D());
+    showModelData(modelTreeItem(), modelGrid->GetCurrentCellIndex3D());
 }
 
 std::optional<ZModflowWetting::EditRequest> ZModflowWetting::shapeEditRequest(bool polygon)
@@ -181,7 +180,7 @@ void ZModflowWetting::applyShapeEdit(const EditRequest& request)
     QList<double>* values = shapeValues(request);
     if (values && storeSettings(request)) {
         (*values)[0] = request.values.at(3);
-        showModelData(treeItemOf(model), gridOf(model)->GetCurrentCellIndex3D());
+        showModelData(modelTreeItem(), grid().GetCurrentCellIndex3D());
     }
     if (request.role == EditRequest::Polygon)
         emit PolygonChanged();

@@ -7,7 +7,6 @@
 #include "model/ZFDModel.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -65,7 +64,7 @@ QList<double> ZModflowZoneBudget::layerZones(int layer, int count) const
     if (m_useZoneArrays)
         values = m_zoneArrays.value(layer);
     else if (model)
-        ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, QStringLiteral("ModelData"), kZoneRows, layer, -1, -1, values);
+        ModelDataStore::readDoubleList(modelObject()->m_id, QStringLiteral("ModelData"), kZoneRows, layer, -1, -1, values);
     if (values.size() != count)
         ZModflowUtility::fillDoubleList(values, count, 1.0);
     return values;
@@ -76,16 +75,16 @@ int ZModflowZoneBudget::WriteInputFile(QTextStream* log, const QString& folder)
     if (!rebuildInputFile)
         return -1;
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
         return -1;
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
         out << QStringLiteral("%1 %2 %3\r\n").arg(nlay).arg(nrow).arg(ncol);
-        const bool print = fileModelOf(model)->PrintInputValues();
+        const bool print = fileModel()->PrintInputValues();
         for (int layer = 1; layer <= nlay; ++layer) {
             setProgressStep(ProgressStep::BuildInputFile, ProgressStep::ZoneArrayOfLayer, layer, nlay);
             if (StartWriteInputFile(log))
                 return false;
-            ZModflowUtility::writeIntegerArray(*fileModelOf(model), out, ncol, nrow, layerZones(layer - 1, ncol * nrow), print,
+            ZModflowUtility::writeIntegerArray(*fileModel(), out, ncol, nrow, layerZones(layer - 1, ncol * nrow), print,
                                                QStringLiteral(" -- 2. Zone Array of Layer %1").arg(layer), true);
         }
         int lines = 0;

@@ -86,7 +86,7 @@ QStringList PestData::activeParameterNames() const
 
 ZModflowDiscretization* PestData::discretization() const
 {
-    return model ? model->discretization : nullptr;
+    return model ? model->grid.discretization : nullptr;
 }
 
 QString PestData::toolFolder()
@@ -99,7 +99,7 @@ QList<ZModflowPackage*> PestData::TakingPartPackages() const
     QList<ZModflowPackage*> taking;
     if (!model)
         return taking;
-    for (ZModflowPackage* package : model->packages)
+    for (ZModflowPackage* package : model->packageSet.packages)
         if (package && package->Active && !package->excludedFromBuild)
             taking.append(package);
     return taking;
@@ -108,7 +108,7 @@ QList<ZModflowPackage*> PestData::TakingPartPackages() const
 PestData::TakenEstimates PestData::takeEstimates(const QString& parameterValueFile)
 {
     TakenEstimates result;
-    if (!model || model->editingData)
+    if (!model || model->packageSet.editingData)
         return result;
     const QList<PestParameter> before = parameters->parameters;
     result.parval1 = parameters->takeEstimates(PestParameterData::readEstimates(parameterValueFile));
@@ -129,7 +129,7 @@ PestData::TakenEstimates PestData::takeEstimates(const QString& parameterValueFi
         result.packages.append({package, taken});
     }
     if (result.parval1 > 0)
-        model->markProjectChanged();
+        model->sessionLink.markProjectChanged();
     return result;
 }
 

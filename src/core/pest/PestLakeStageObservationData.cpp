@@ -33,7 +33,7 @@ bool PestLakeStageObservationData::hasObservations() const
 
 bool PestLakeStageObservationData::modelTakesPart() const
 {
-    return owner->model && owner->model->typedPackage(PackageKind::LAK);
+    return owner->model && owner->model->packageSet.typedPackage(PackageKind::LAK);
 }
 
 bool PestLakeStageObservationData::pointTakesPart(const ObservationPoint& point) const
@@ -49,7 +49,7 @@ const QList<TimeValue>& PestLakeStageObservationData::series(const ObservationPo
 void PestLakeStageObservationData::WritePointRecords(QTextStream& out) const
 {
     const ZObservation* set = observationSet();
-    const auto* outputs = owner->model ? owner->model->packageOutputs(PackageKind::LAK) : nullptr;
+    const auto* outputs = owner->model ? owner->model->packageSet.packageOutputs(PackageKind::LAK) : nullptr;
     if (!set || !outputs)
         return;
     const QStringList gages = outputs->lakeGageNames();

@@ -34,7 +34,7 @@ bool PestStreamflowObservationData::hasObservations() const
 
 bool PestStreamflowObservationData::modelTakesPart() const
 {
-    return owner->model && owner->model->typedPackage(PackageKind::SFR2);
+    return owner->model && owner->model->packageSet.typedPackage(PackageKind::SFR2);
 }
 
 bool PestStreamflowObservationData::pointTakesPart(const ObservationPoint& point) const
@@ -50,7 +50,7 @@ const QList<TimeValue>& PestStreamflowObservationData::series(const ObservationP
 void PestStreamflowObservationData::WriteReachRecords(QTextStream& out) const
 {
     const ZObservation* set = observationSet();
-    const auto* outputs = owner->model ? owner->model->packageOutputs(PackageKind::SFR2) : nullptr;
+    const auto* outputs = owner->model ? owner->model->packageSet.packageOutputs(PackageKind::SFR2) : nullptr;
     if (!set || !outputs)
         return;
     const QList<const ZModflowSFR2Cell*> reaches = outputs->streamReaches();
@@ -59,7 +59,7 @@ void PestStreamflowObservationData::WriteReachRecords(QTextStream& out) const
             continue;
         for (const ZModflowSFR2Cell* reach : reaches) {
             if (!reach || !reach->isObservationPoint || reach->observationPointName != point.id
-                || owner->model->IsInactiveCell(owner->model->GetCellIndex3D(reach->Column, reach->Row, 0)))
+                || owner->model->grid.IsInactiveCell(owner->model->grid.GetCellIndex3D(reach->Column, reach->Row, 0)))
                 continue;
             out << point.name << ' ' << reach->iseg << ' ' << reach->ireach << ' '
                 << QString::number(reach->weight, 'G', 12) << "\r\n";

@@ -141,10 +141,10 @@ ZModflowFlowVector::ZModflowFlowVector(ZModflowData* model, ZItemLink* item)
     if (m_model) {
         const int ncol = m_model->GetNumberOfColumns();
         const int nrow = m_model->GetNumberOfRows();
-        const int nlay = m_model->GetNumberOfLayers();
-        stressPeriod = m_model->currentStressPeriod;
-        timeStep = m_model->currentTimeStep;
-        layer = m_model->currentLayer;
+        const int nlay = m_model->grid.GetNumberOfLayers();
+        stressPeriod = m_model->grid.currentStressPeriod;
+        timeStep = m_model->grid.currentTimeStep;
+        layer = m_model->grid.currentLayer;
         ColumnEnd = ncol - 1;
         RowEnd = nrow - 1;
         LayerEnd = nlay - 1;
@@ -209,7 +209,7 @@ bool ZModflowFlowVector::readLayerInputs(const QDateTime& time, int k, PlaneInpu
     // upper faces.
     const bool aboveRead = k > 0 && in.lowerLayer == k - 1 && in.lowerTime == time;
     in.lowerLayer = -1;
-    ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
     ZModflowFlowResult* budget = m_model ? m_model->GetFlowResult() : nullptr;
     ZModflowHeadResult* heads = m_model ? m_model->GetHeadResult() : nullptr;
     if (!dis || !budget || !heads || quantity() < 0 || !budget->ScanFlowTerms())
@@ -260,7 +260,7 @@ bool ZModflowFlowVector::readLayerInputs(const QDateTime& time, int k, PlaneInpu
 
 void ZModflowFlowVector::refreshGridArrays(int firstLayer, int lastLayer)
 {
-    ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
     if (!dis)
         return;
     QStringList names{QStringLiteral("MDT_IBOUND"), QStringLiteral("MDT_CellTop"), QStringLiteral("MDT_CellBottom")};
@@ -271,7 +271,7 @@ void ZModflowFlowVector::refreshGridArrays(int firstLayer, int lastLayer)
 
 bool ZModflowFlowVector::readSectionInputs(const QDateTime& time, bool columnSection, int index, PlaneInputs& in)
 {
-    ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
     ZModflowFlowResult* budget = m_model ? m_model->GetFlowResult() : nullptr;
     ZModflowHeadResult* heads = m_model ? m_model->GetHeadResult() : nullptr;
     if (!dis || !budget || !heads || quantity() < 0 || !budget->ScanFlowTerms())
@@ -413,7 +413,7 @@ namespace {
 CellRules rulesOf(const ZModflowFlowVector& v, const ZModflowData& model)
 {
     CellRules rules;
-    rules.setMarkers(model.HNOFLOW, model.HDRY);
+    rules.setMarkers(model.runSettings.HNOFLOW, model.runSettings.HDRY);
     rules.skipDry = v.SkipDryArea != 0;
     rules.quantity = v.quantity();
     rules.defaultPorosity = model.defaultPorosity;
@@ -549,7 +549,7 @@ void ZModflowFlowVector::visitLayerCells(const PlaneInputs& in, int k, SquaredRa
 {
     const CellRules rules = rulesOf(*this, *m_model);
     SquaredRange taken = range;  // a local, which the loop keeps in registers
-    const ZModflowDiscretization& dis = *m_model->discretization;
+    const ZModflowDiscretization& dis = *m_model->grid.discretization;
     const int ncol = dis.NCOL, nrow = dis.NROW, nlay = dis.NLAY;
     constexpr bool needAreas = quantity != FlowRate;
     const int layerType = in.planLayerType;
@@ -630,7 +630,7 @@ template <class Visit>
 void ZModflowFlowVector::visitSectionVectors(const PlaneInputs& in, bool columnSection, int index,
                                              Visit&& visit) const
 {
-    const ZModflowDiscretization& dis = *m_model->discretization;
+    const ZModflowDiscretization& dis = *m_model->grid.discretization;
     const int ncol = dis.NCOL, nrow = dis.NROW, nlay = dis.NLAY;
     const int width = columnSection ? nrow : ncol;
     const CellRules rules = rulesOf(*this, *m_model);
@@ -758,7 +758,7 @@ void ZModflowFlowVector::BuildLayerVectors(const QDateTime& time, int k, bool mo
     if (!readLayerInputs(time, k, in))
         return;
     FlowVectors.reserve(in.count);
-    const NodeCentres centres(m_model->discretization, modelCoordinates);
+    const NodeCentres centres(m_model->grid.discretization, modelCoordinates);
     const int layerOffset = k * in.count;
     SquaredRange range;
     visitLayerVectors(in, k, range, [&](int j, int i, int c, double vx, double vy, double vz) {
@@ -786,7 +786,7 @@ void ZModflowFlowVector::buildSection(const QDateTime& time, bool columnSection,
     PlaneInputs in;
     if (!readSectionInputs(time, columnSection, index, in))
         return;
-    const ZModflowDiscretization& dis = *m_model->discretization;
+    const ZModflowDiscretization& dis = *m_model->grid.discretization;
     const QList<double>& edges = columnSection ? dis.rowEdges : dis.columnEdges;
     vectors.reserve(in.count);
     visitSectionVectors(in, columnSection, index, [&](int k, int j, int s, double vx, double vy, double vz) {
@@ -813,8 +813,8 @@ void ZModflowFlowVector::buildSection(const QDateTime& time, bool columnSection,
 
 void ZModflowFlowVector::finishBuild(int stride)
 {
-    if (VectorSize == -1.0 && m_model && m_model->discretization) {
-        const double v = stride * 2.0 * m_model->discretization->GetReferenceLength(false);
+    if (VectorSize == -1.0 && m_model && m_model->grid.discretization) {
+        const double v = stride * 2.0 * m_model->grid.discretization->GetReferenceLength(false);
         const double unit = m_model->lengthUnit == 1 ? 1.0 : lengthUnitFactor(m_model->lengthUnit, 1);
         const double s = v * unit;
         if (s > 0.0) {
@@ -873,10 +873,10 @@ bool ZModflowFlowVector::magnitudePass(const QDateTime& time, int buildLayer, bo
     bool built = false;
     // The range is taken over squared magnitudes: the square root keeps their order.
     SquaredRange range;
-    refreshGridArrays(0, m_model->GetNumberOfLayers() - 1);
+    refreshGridArrays(0, m_model->grid.GetNumberOfLayers() - 1);
     PlaneInputs in;
-    const NodeCentres centres(m_model->discretization, modelCoordinates);
-    for (int k = 0; k < m_model->GetNumberOfLayers(); ++k) {
+    const NodeCentres centres(m_model->grid.discretization, modelCoordinates);
+    for (int k = 0; k < m_model->grid.GetNumberOfLayers(); ++k) {
         if (!readLayerInputs(time, k, in))
             continue;
         if (k != buildLayer) {
@@ -904,7 +904,7 @@ bool ZModflowFlowVector::magnitudePass(const QDateTime& time, int buildLayer, bo
 
 bool ZModflowFlowVector::GetCellVelocity(int cellIndex3D, double& horizontal, double& vertical)
 {
-    ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
     ZModflowFlowResult* budget = m_model ? m_model->GetFlowResult() : nullptr;
     ZModflowHeadResult* heads = m_model ? m_model->GetHeadResult() : nullptr;
     if (!dis || !budget || !heads)

@@ -6,12 +6,12 @@
 
 QString EnginePaths::flowEngineName(const ZModflowData& model)
 {
-    return model.UsesUPW() ? QStringLiteral("MODFLOW-NWT") : QStringLiteral("MODFLOW-2005");
+    return model.runSettings.UsesUPW() ? QStringLiteral("MODFLOW-NWT") : QStringLiteral("MODFLOW-2005");
 }
 
 QString EnginePaths::flowEngine(const ZModflowData& model) const
 {
-    return model.UsesUPW() ? modflowNwt : modflow2005;
+    return model.runSettings.UsesUPW() ? modflowNwt : modflow2005;
 }
 
 QString EnginePaths::transportEngine(int engine) const

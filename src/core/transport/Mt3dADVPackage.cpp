@@ -7,7 +7,6 @@
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/Mt3dRecordReader.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
 #include "transport/TransportImportSteps.h"
 
@@ -101,8 +100,8 @@ void Mt3dADVPackage::requireParticleRoom(Mt3dRecordReader& in, int mxpart) const
 {
     int dimensions = 3;
     if (model)
-        dimensions = int(gridOf(model)->GetNumberOfColumns() > 1) + int(gridOf(model)->GetNumberOfRows() > 1) +
-                     int(gridOf(model)->GetNumberOfLayers() > 1);
+        dimensions = int(grid().GetNumberOfColumns() > 1) + int(grid().GetNumberOfRows() > 1) +
+                     int(grid().GetNumberOfLayers() > 1);
     const int species = transport ? std::max(1, transport->mobileSpeciesCount()) : 1;
     const QString room = ModflowInputReader::roomProblem(
         species > 1 ? QStringLiteral("MXPART x MCOMP (%1 x %2)").arg(mxpart).arg(species) : QStringLiteral("MXPART"),
@@ -184,7 +183,7 @@ void Mt3dADVPackage::readRecords(Mt3dRecordReader& in)
 // file (the arrays' form is its keyword's then); a file imported alone is read on its own.
 bool Mt3dADVPackage::readsTheBasicFilesKeywords() const
 {
-    return model && fileModelOf(model)->readingTransportArrays() != ModflowFileModel::TransportArrays::Either;
+    return model && fileModel()->readingTransportArrays() != ModflowFileModel::TransportArrays::Either;
 }
 
 bool Mt3dADVPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)

@@ -290,8 +290,8 @@ void Mt3dBTNPackage::writeHeadRecords(QTextStream& out)
             out << keywords.join(QLatin1Char(' ')) << legacy << "\r\n";
     }
     const int ncomp = t.getActiveSpecies().size();
-    out << integerField(model->GetNumberOfLayers()) << integerField(model->GetNumberOfRows())
-        << integerField(model->GetNumberOfColumns()) << integerField(t.transportPeriodCount())
+    out << integerField(grid().GetNumberOfLayers()) << integerField(grid().GetNumberOfRows())
+        << integerField(grid().GetNumberOfColumns()) << integerField(t.transportPeriodCount())
         << integerField(ncomp) << integerField(t.mobileSpeciesCount())
         << (t.IATS != 0 ? integerField(t.IATS) : QString()) << "\r\n";
     // A unit the engine would not read in its field is not written.
@@ -301,7 +301,7 @@ void Mt3dBTNPackage::writeHeadRecords(QTextStream& out)
     out << unit(t.TUNIT, timeUnitText(model->timeUnit)) << unit(t.LUNIT, lengthUnitText(model->lengthUnit))
         << unit(t.MUNIT, QStringLiteral("M")) << "\r\n";
     out << "PLACE HOLDER FOR 5. TRNOP(10) WHICH IS NOT USED SINCE MT3DMS 5.0\r\n";
-    const QList<Layer>& layers = model->discretization->layers;
+    const QList<Layer>& layers = grid().discretization->layers;
     QList<double> ownTypes;
     const bool own = model->readStoredReals(kBtnLAYCON, 0, -1, -1, ownTypes) && ownTypes.size() == layers.size();
     for (int i = 0; i < layers.size(); ++i) {
@@ -314,8 +314,8 @@ void Mt3dBTNPackage::writeHeadRecords(QTextStream& out)
 void Mt3dBTNPackage::writeStoredArray(QTextStream& out, const QString& name, int layer, int species,
                                       double defaultValue, const QString& comment)
 {
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
+    const int ncol = grid().GetNumberOfColumns();
+    const int nrow = grid().GetNumberOfRows();
     if (transport->ModflowStyleArrays)
         ZModflowUtility::writeRealArrayFromDB(*model, out, name, layer, -1, species, ncol, nrow, defaultValue, false,
                                               comment);
@@ -325,7 +325,7 @@ void Mt3dBTNPackage::writeStoredArray(QTextStream& out, const QString& name, int
 
 QList<double> Mt3dBTNPackage::layerICBUND(int layer) const
 {
-    const int count = model->GetNumberOfColumns() * model->GetNumberOfRows();
+    const int count = grid().GetNumberOfColumns() * grid().GetNumberOfRows();
     const auto storedOrOnes = [&](const QString& name) {
         QList<double> values;
         if (!model->readStoredReals(name, layer, -1, -1, values) || values.size() != count)
@@ -342,11 +342,11 @@ QList<double> Mt3dBTNPackage::layerICBUND(int layer) const
 
 void Mt3dBTNPackage::writeArrays(QTextStream& out)
 {
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
-    const int nlay = model->GetNumberOfLayers();
+    const int ncol = grid().GetNumberOfColumns();
+    const int nrow = grid().GetNumberOfRows();
+    const int nlay = grid().GetNumberOfLayers();
     const bool modflowStyle = transport->ModflowStyleArrays;
-    const ZModflowDiscretization& dis = *model->discretization;
+    const ZModflowDiscretization& dis = *grid().discretization;
     const auto writeVector = [&](const QList<double>& values, const QString& comment) {
         if (modflowStyle)
             ZModflowUtility::writeRealVector(*model, out, values.size(), values, false, comment);
@@ -426,7 +426,7 @@ void Mt3dBTNPackage::writeOutputControl(QTextStream& out)
 
 void Mt3dBTNPackage::writePeriods(QTextStream& out)
 {
-    const QList<StressPeriod>& periods = model->discretization->periods;
+    const QList<StressPeriod>& periods = grid().discretization->periods;
     for (int p = 0; p < transport->transportPeriodCount(); ++p) {
         const StressPeriod& period = periods.at(p);
         out << realField(period.transportPeriodLength()) << integerField(period.nTimeSteps) << realField(period.TimeStepMultiplier)
@@ -508,10 +508,10 @@ QString Mt3dBTNPackage::unmatchedDimension(int nlay, int nrow, int ncol, int npe
     {
         const char* name;
         int file, flow;
-    } grid[] = {{"NLAY", nlay, model->GetNumberOfLayers()},
-                {"NROW", nrow, model->GetNumberOfRows()},
-                {"NCOL", ncol, model->GetNumberOfColumns()}};
-    for (const auto& dimension : grid)
+    } dimensions[] = {{"NLAY", nlay, grid().GetNumberOfLayers()},
+                {"NROW", nrow, grid().GetNumberOfRows()},
+                {"NCOL", ncol, grid().GetNumberOfColumns()}};
+    for (const auto& dimension : dimensions)
         if (dimension.file != dimension.flow)
             return QStringLiteral("%1 is %2 in the BTN Package input file and %3 in the flow model; MT3D-USGS stops at "
                                   "the link file's first record: \"INVALID NUMBER OF COLUMNS, ROWS OR LAYERS IN "
@@ -519,7 +519,7 @@ QString Mt3dBTNPackage::unmatchedDimension(int nlay, int nrow, int ncol, int npe
                 .arg(QLatin1String(dimension.name))
                 .arg(dimension.file)
                 .arg(dimension.flow);
-    const int periods = model->GetNumberOfStressPeriods();
+    const int periods = grid().GetNumberOfStressPeriods();
     if (nper > periods)
         return QStringLiteral("NPER is %1 in the BTN Package input file, more than the flow model's %2 stress periods; "
                               "the program keeps the transport periods with the flow model's and cannot hold more")
@@ -564,12 +564,12 @@ bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncom
     const QString unmatched = unmatchedDimension(nlay, nrow, ncol, nper);
     if (!unmatched.isEmpty())
         ModflowInputReader::refuseAt(in, unmatched);
-    t.NPER = nper < model->GetNumberOfStressPeriods() ? nper : 0;
+    t.NPER = nper < grid().GetNumberOfStressPeriods() ? nper : 0;
     if (t.NPER != 0)
         logText(log, QStringLiteral("    NPER is %1: the transport model simulates the first %1 of the flow model's %2 "
                                     "stress periods.\r\n")
                          .arg(nper)
-                         .arg(model->GetNumberOfStressPeriods()));
+                         .arg(grid().GetNumberOfStressPeriods()));
     if (ncomp > t.speciesList.size()) {
         logText(log, QStringLiteral("    \r\n[Failed] The BTN Package input file has %1 species; the transport model "
                                     "has %2 species slots.\r\n").arg(ncomp).arg(t.speciesList.size()));
@@ -606,12 +606,12 @@ void Mt3dBTNPackage::requireCellWidths(QTextStream& in, const QList<double>& wid
 // layer types and their later edits.
 void Mt3dBTNPackage::keepOwnLayerTypes(const QList<double>& types)
 {
-    const QList<Layer>& layers = model->discretization->layers;
+    const QList<Layer>& layers = grid().discretization->layers;
     bool same = types.size() == layers.size();
     for (int k = 0; same && k < types.size(); ++k)
         same = (types.at(k) == 0) == (layers.at(k).LAYTYP == 0);
     if (same)
-        ModelDataStore::deleteModelData(model->m_id, QStringLiteral("ModelData"), kBtnLAYCON, 0, -1, -1);
+        ModelDataStore::deleteModelData(modelId(), QStringLiteral("ModelData"), kBtnLAYCON, 0, -1, -1);
     else
         model->writeStoredReals(kBtnLAYCON, 0, -1, -1, types);
 }
@@ -621,7 +621,7 @@ void Mt3dBTNPackage::keepOwnLayerTypes(const QList<double>& types)
 // transport grid that is the flow grid follows the flow model's later edits.
 void Mt3dBTNPackage::keepOwnGrid(const QList<QList<double>>& grid)
 {
-    const ZModflowDiscretization& dis = *model->discretization;
+    const ZModflowDiscretization& dis = *model->grid.discretization;
     QList<QList<double>> flow{{}};
     model->readStoredReals(kFlowCellTop, 0, -1, -1, flow[0]);
     for (int k = 0; k < dis.NLAY; ++k)
@@ -647,7 +647,7 @@ void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int
 {
     const int ncol = model->GetNumberOfColumns();
     const int nrow = model->GetNumberOfRows();
-    const int nlay = model->GetNumberOfLayers();
+    const int nlay = model->grid.GetNumberOfLayers();
     logText(log, QStringLiteral("....Read 4. TUNIT, LUNIT, MUNIT\r\n"));
     const QString units = lineOrEmpty(in);
     // Kept as the build writes them again: four characters each, on the record's line.
@@ -775,7 +775,7 @@ void Mt3dBTNPackage::readObservationCells(QTextStream& in, QTextStream* log)
     if (nobs <= 0)
         return;
     logText(log, QStringLiteral("....Read 19. KOBS, IOBS, JOBS\r\n"));
-    const int nlay = model->GetNumberOfLayers(), nrow = model->GetNumberOfRows(), ncol = model->GetNumberOfColumns();
+    const int nlay = grid().GetNumberOfLayers(), nrow = grid().GetNumberOfRows(), ncol = grid().GetNumberOfColumns();
     for (int i = 0; i < nobs; ++i) {
         if (ModflowInputReader::endOfStream(in))
             ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before %1 more records").arg(nobs - i));
@@ -802,7 +802,7 @@ void Mt3dBTNPackage::readObservationCells(QTextStream& in, QTextStream* log)
 
 void Mt3dBTNPackage::readPeriods(QTextStream& in, QTextStream* log)
 {
-    QList<StressPeriod>& periods = model->discretization->periods;
+    QList<StressPeriod>& periods = grid().discretization->periods;
     // With IATS the engine takes each period's length and time steps from the file of the name
     // file's TSO entry: of record 21 it reads SSTATE alone, and no record 22.
     const bool stepsOfTheTimeStepFile = transport->IATS >= 1 && transport->findInputFile(QStringLiteral("tso"));
@@ -848,7 +848,7 @@ void Mt3dBTNPackage::readPeriods(QTextStream& in, QTextStream* log)
 // in the last period simulated, which the engine runs, are refused too.
 void Mt3dBTNPackage::requireTheFlowModelsTimeSteps(QTextStream& in, int p, int nstp) const
 {
-    const QList<StressPeriod>& flow = model->discretization->periods;
+    const QList<StressPeriod>& flow = grid().discretization->periods;
     if ((flow.size() == 1 && flow.first().isSteady) || nstp == flow.at(p).nTimeSteps)
         return;
     const QString unmatched = QStringLiteral("NSTP of stress period %1 is %2 in the BTN Package input file and %3 in the "
@@ -936,7 +936,7 @@ bool Mt3dBTNPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 
 bool Mt3dBTNPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
 {
-    if (!model || !model->discretization)
+    if (!model || !grid().discretization)
         return false;
     const bool imported = importInputFile(log, fileName, true,
                                           [&](QTextStream& in, int unit) { return readRecords(in, unit, log); });

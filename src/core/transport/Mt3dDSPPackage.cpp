@@ -9,7 +9,6 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZMt3dData.h"
 #include "transport/TransportImportSteps.h"
@@ -113,11 +112,11 @@ QString Mt3dDSPPackage::GetNameFileEntry()
 void Mt3dDSPPackage::writeLayerArray(QTextStream& out, const QString& name, int layer, int species,
                                      const QString& comment) const
 {
-    const ModelGrid* grid = gridOf(model);
-    const int ncol = grid->GetNumberOfColumns();
-    const int nrow = grid->GetNumberOfRows();
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const int ncol = modelGrid->GetNumberOfColumns();
+    const int nrow = modelGrid->GetNumberOfRows();
     if (transport->ModflowStyleArrays)
-        ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, name, layer, -1, species, ncol, nrow, 0.0,
+        ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, name, layer, -1, species, ncol, nrow, 0.0,
                                               false, comment);
     else
         ZMt3dData::writeArrayFromModelData(model, out, name, layer, -1, species, ncol, nrow, 0.0, comment);
@@ -125,12 +124,12 @@ void Mt3dDSPPackage::writeLayerArray(QTextStream& out, const QString& name, int 
 
 void Mt3dDSPPackage::writeZeroLayerArray(QTextStream& out, const QString& comment) const
 {
-    const ModelGrid* grid = gridOf(model);
-    const int ncol = grid->GetNumberOfColumns();
-    const int nrow = grid->GetNumberOfRows();
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const int ncol = modelGrid->GetNumberOfColumns();
+    const int nrow = modelGrid->GetNumberOfRows();
     const QList<double> zeros = QVector<double>(ncol * nrow, 0.0).toList();
     if (transport->ModflowStyleArrays)
-        ZModflowUtility::writeRealArray(*fileModelOf(model), out, ncol, nrow, zeros, false, comment);
+        ZModflowUtility::writeRealArray(*fileModel(), out, ncol, nrow, zeros, false, comment);
     else
         ZMt3dData::writeArray(model, out, ncol, nrow, zeros, false, comment);
 }
@@ -138,22 +137,22 @@ void Mt3dDSPPackage::writeZeroLayerArray(QTextStream& out, const QString& commen
 void Mt3dDSPPackage::writeLayerVector(QTextStream& out, const QList<double>& values, const QString& comment) const
 {
     if (transport->ModflowStyleArrays)
-        ZModflowUtility::writeRealVector(*fileModelOf(model), out, values.size(), values, false, comment);
+        ZModflowUtility::writeRealVector(*fileModel(), out, values.size(), values, false, comment);
     else
         ZMt3dData::writeVector(model, out, values.size(), values, false, comment);
 }
 
 void Mt3dDSPPackage::writeRecords(QTextStream& out) const
 {
-    const ModelGrid* grid = gridOf(model);
-    const int nlay = grid->GetNumberOfLayers();
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const int nlay = modelGrid->GetNumberOfLayers();
     const bool noCross = transport->TransportModel == ZMt3dData::MT3DUSGS && NOCROSS;
     out << QStringLiteral("$MultiDiffusion %1\r\n").arg(noCross ? QStringLiteral("NOCROSS") : QString());
     for (int k = 1; k <= nlay; ++k)
         writeLayerArray(out, kAL, k - 1, -1, QStringLiteral("-- 1. AL(NCOL,NROW) of Layer %1").arg(k));
     QList<double> trpt;
     QList<double> trpv;
-    for (const Layer& layer : grid->discretization->layers.mid(0, nlay)) {
+    for (const Layer& layer : modelGrid->discretization->layers.mid(0, nlay)) {
         trpt.append(layer.TRPT);
         trpv.append(layer.TRPV);
     }
@@ -200,10 +199,10 @@ bool Mt3dDSPPackage::CheckModelData(QTextStream* log)
 
 bool Mt3dDSPPackage::readDiffusion(QTextStream& in, int unit, QTextStream* log, const QList<species>& active)
 {
-    const ModelGrid* grid = gridOf(model);
-    const int ncol = grid->GetNumberOfColumns();
-    const int nrow = grid->GetNumberOfRows();
-    const int nlay = grid->GetNumberOfLayers();
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const int ncol = modelGrid->GetNumberOfColumns();
+    const int nrow = modelGrid->GetNumberOfRows();
+    const int nlay = modelGrid->GetNumberOfLayers();
     if (MultiDiffusion) {
         // The engine reads those of the mobile species (MCOMP); of more than the active
         // species, it uses none beyond them.
@@ -211,23 +210,23 @@ bool Mt3dDSPPackage::readDiffusion(QTextStream& in, int unit, QTextStream* log, 
             for (int k = 1; k <= nlay; ++k) {
                 const int slot = position < active.size() ? active.at(position).index : -1;
                 const QList<double> values =
-                    readLoggedArray(*fileModelOf(model), unit, in, ncol, nrow, QStringLiteral("DMCOEF"), log, QString(),
+                    readLoggedArray(*fileModel(), unit, in, ncol, nrow, QStringLiteral("DMCOEF"), log, QString(),
                                     QStringLiteral("....Read 4. DMCOEF(NCOL,NROW) for species %1, Layer %2...[%3]\r\n")
                                         .arg(slot >= 0 ? slot + 1 : position + 1)
                                         .arg(k)
                                         .arg(QStringLiteral("%1")));
                 if (slot >= 0)
-                    fileModelOf(model)->writeStoredReals(kDMCOEF, k - 1, -1, slot, values);
+                    fileModel()->writeStoredReals(kDMCOEF, k - 1, -1, slot, values);
             }
         return true;
     }
     const QList<double> perLayer =
-        readLoggedArray(*fileModelOf(model), unit, in, nlay, 1, QStringLiteral("DMCOEF"), log,
+        readLoggedArray(*fileModel(), unit, in, nlay, 1, QStringLiteral("DMCOEF"), log,
                         QStringLiteral("....Read 4. DMCOEF(NLAY)..."), bracketedOutcome());
-    if (grid->discretization->layers.size() == nlay)
+    if (modelGrid->discretization->layers.size() == nlay)
         for (int l = 0; l < nlay; ++l)
             for (const species& slot : active)
-                fileModelOf(model)->writeStoredReals(kDMCOEF, l, -1, slot.index,
+                fileModel()->writeStoredReals(kDMCOEF, l, -1, slot.index,
                                                      QVector<double>(ncol * nrow, perLayer.at(l)).toList());
     MultiDiffusion = true;
     return true;
@@ -271,10 +270,10 @@ void Mt3dDSPPackage::readKeywords(QTextStream& in, QTextStream* log)
 
 bool Mt3dDSPPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 {
-    const ModelGrid* grid = gridOf(model);
-    const int ncol = grid->GetNumberOfColumns();
-    const int nrow = grid->GetNumberOfRows();
-    const int nlay = grid->GetNumberOfLayers();
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const int ncol = modelGrid->GetNumberOfColumns();
+    const int nrow = modelGrid->GetNumberOfRows();
+    const int nlay = modelGrid->GetNumberOfLayers();
     const QList<species> active = transport->getActiveSpecies();
     if (!TransportImportSteps::speciesFitSlots(*transport, active, log))
         return false;
@@ -285,17 +284,17 @@ bool Mt3dDSPPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     readKeywords(in, log);
     for (int k = 1; k <= nlay; ++k) {
         const QList<double> values = readLoggedArray(
-            *fileModelOf(model), unit, in, ncol, nrow, QStringLiteral("AL"), log, QString(),
+            *fileModel(), unit, in, ncol, nrow, QStringLiteral("AL"), log, QString(),
             QStringLiteral("....Read 1. AL(NCOL,NROW) for Layer %1...[%2]\r\n").arg(k).arg(QStringLiteral("%1")));
-        fileModelOf(model)->writeStoredReals(kAL, k - 1, -1, -1, values);
+        fileModel()->writeStoredReals(kAL, k - 1, -1, -1, values);
     }
-    QList<Layer>& layers = grid->discretization->layers;
-    const QList<double> trpt = readLoggedArray(*fileModelOf(model), unit, in, nlay, 1, QStringLiteral("TRPT"), log,
+    QList<Layer>& layers = modelGrid->discretization->layers;
+    const QList<double> trpt = readLoggedArray(*fileModel(), unit, in, nlay, 1, QStringLiteral("TRPT"), log,
                                                QStringLiteral("....Read 2. TRPT(NLAY)..."), bracketedOutcome());
     if (layers.size() == trpt.size())
         for (int i = 0; i < trpt.size(); ++i)
             layers[i].TRPT = trpt.at(i);
-    const QList<double> trpv = readLoggedArray(*fileModelOf(model), unit, in, nlay, 1, QStringLiteral("TRPV"), log,
+    const QList<double> trpv = readLoggedArray(*fileModel(), unit, in, nlay, 1, QStringLiteral("TRPV"), log,
                                                QStringLiteral("....Read 3. TRPV(NLAY)..."), bracketedOutcome());
     if (layers.size() == trpv.size())
         for (int i = 0; i < trpv.size(); ++i)
@@ -305,7 +304,7 @@ bool Mt3dDSPPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 
 bool Mt3dDSPPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
 {
-    if (!model || !gridOf(model)->discretization)
+    if (!model || !grid().discretization)
         return false;
     return importInputFile(log, fileName, true,
                            [&](QTextStream& in, int unit) { return readRecords(in, unit, log); });

@@ -8,7 +8,6 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/species.h"
 #include "model/ZMt3dData.h"
 #include "packages/ZModflowLAKPackage.h"
@@ -98,7 +97,7 @@ QString Mt3dLKTPackage::GetNameFileEntry()
 
 ZModflowLAKPackage* Mt3dLKTPackage::requiredLakes(QTextStream* log) const
 {
-    auto* lak = model ? packagesOf(model)->packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr;
+    auto* lak = model ? packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr;
     if (!lak) {
         logText(log, tr("The required LAK package has not been defined.\r\n"));
         return nullptr;
@@ -114,7 +113,7 @@ ZModflowLAKPackage* Mt3dLKTPackage::requiredLakes(QTextStream* log) const
 
 int Mt3dLKTPackage::GetNumberOfLakeBCs(int period)
 {
-    auto* lak = model ? packagesOf(model)->packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr;
+    auto* lak = model ? packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr;
     ZModflowLAKPackage::Lakes lakes;
     if (!lak || !lakesInForce(*lak, period, lakes))
         return 0;
@@ -140,7 +139,7 @@ int Mt3dLKTPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
     if (!rebuildInputFile)
         return -1;
-    auto* lak = model ? packagesOf(model)->packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr;
+    auto* lak = model ? packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr;
     if (!lak || !lak->Active) {
         logText(log, tr("Build input file %1 for %2.\r\n").arg(m_qsOutputFileName, m_qsDescription));
         requiredLakes(log);
@@ -179,7 +178,7 @@ void Mt3dLKTPackage::writeFile(QTextStream& out, ZModflowLAKPackage& lak, QTextS
             initial << lake.concentration(ZModflowLake::Cinit, active.at(n).index);
         const QString comment = QStringLiteral(" -- 2. CINITLAK for species %1").arg(n + 1);
         if (transport && transport->ModflowStyleArrays)
-            ZModflowUtility::writeRealVector(*fileModelOf(model), out, lakes, initial, false, comment);
+            ZModflowUtility::writeRealVector(*fileModel(), out, lakes, initial, false, comment);
         else
             ZMt3dData::writeVector(model, out, lakes, initial, false, comment);
     }
@@ -233,7 +232,7 @@ bool Mt3dLKTPackage::CheckModelData(QTextStream* log)
     *log << m_qsDescription << "\r\n" << tr("- Check for the presence of the LAK Package: ");
     if (!Active)
         return true;
-    const ZModflowPackage* lak = model ? packagesOf(model)->typedPackage(PackageKind::LAK) : nullptr;
+    const ZModflowPackage* lak = model ? packageSet().typedPackage(PackageKind::LAK) : nullptr;
     if (lak && lak->Active) {
         *log << tr("[Passed]") << "\r\n" << tr("  - LAK package is required and is activated.\r\n");
         return true;
@@ -363,7 +362,7 @@ bool Mt3dLKTPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileNam
     ZModflowLAKPackage* lak = requiredLakes(log);
     if (!lak) {
         if (model)
-            fileModelOf(model)->noteImportFailure(
+            fileModel()->noteImportFailure(
                 QStringLiteral("%1: the lake transport file needs the flow model's lake package (LAK), which is "
                                "not defined or not active")
                     .arg(fileName.isEmpty() ? QStringLiteral("LKT") : fileName));
@@ -392,7 +391,7 @@ bool Mt3dLKTPackage::readFile(QTextStream& in, int unit, ZModflowLAKPackage& lak
     logText(log, QStringLiteral("....Read 1. NLKINIT, MXLKBC, ICBCLK, IETLAK...[%1]\r\n").arg(lktReadStatus(true)));
     for (const species& s : active) {
         file.initial << (nlkinit > 0
-                             ? Mt3dArrayRecords::requireArray(*fileModelOf(model), unit, in, nlkinit, 1,
+                             ? Mt3dArrayRecords::requireArray(*fileModel(), unit, in, nlkinit, 1,
                                                               QStringLiteral("CINITLAK of species %1").arg(s.index + 1), log)
                              : QList<double>());
         logText(log, QStringLiteral("....Read 2. CINITLAK(NLKINIT) for Species %1...[%2]\r\n")

@@ -9,7 +9,6 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/species.h"
 #include "model/ZMt3dData.h"
 #include "project/StoredFileNames.h"
@@ -254,10 +253,10 @@ QList<Mt3dRCTPackage::FileArray> Mt3dRCTPackage::fileArrays(const QList<species>
 // A layer's stored values, or the 0s the writer writes without them.
 QList<double> Mt3dRCTPackage::layerValues(const FileArray& array, int layer) const
 {
-    const ModelGrid* grid = gridOf(model);
-    const int count = grid->GetNumberOfColumns() * grid->GetNumberOfRows();
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const int count = modelGrid->GetNumberOfColumns() * modelGrid->GetNumberOfRows();
     QList<double> values;
-    if (array.row.isEmpty() || !fileModelOf(model)->readStoredReals(array.row, layer, -1, array.species, values) ||
+    if (array.row.isEmpty() || !fileModel()->readStoredReals(array.row, layer, -1, array.species, values) ||
         values.size() != count)
         values = QVector<double>(count, 0.0).toList();
     return values;
@@ -268,7 +267,7 @@ QList<double> Mt3dRCTPackage::layerValues(const FileArray& array, int layer) con
 bool Mt3dRCTPackage::givenPerLayer(const QList<FileArray>& arrays) const
 {
     for (const FileArray& array : arrays)
-        for (int layer = 0; layer < gridOf(model)->GetNumberOfLayers(); ++layer) {
+        for (int layer = 0; layer < grid().GetNumberOfLayers(); ++layer) {
             const QList<double> values = layerValues(array, layer);
             if (std::any_of(values.begin(), values.end(), [&](double v) { return v != values.first(); }))
                 return false;
@@ -280,7 +279,7 @@ void Mt3dRCTPackage::writeArray(QTextStream& out, int ncol, int nrow, const QLis
                                 const QString& comment) const
 {
     if (transport->ModflowStyleArrays)
-        ZModflowUtility::writeRealArray(*fileModelOf(model), out, ncol, nrow, values, false, comment);
+        ZModflowUtility::writeRealArray(*fileModel(), out, ncol, nrow, values, false, comment);
     else
         ZMt3dData::writeArray(model, out, ncol, nrow, values, false, comment);
 }
@@ -288,14 +287,14 @@ void Mt3dRCTPackage::writeArray(QTextStream& out, int ncol, int nrow, const QLis
 // Cell by cell (IRCTOP 2): an array of the grid's cells for each layer; a placeholder is one value.
 void Mt3dRCTPackage::writeCellArrays(QTextStream& out, const FileArray& array) const
 {
-    const ModelGrid* grid = gridOf(model);
-    for (int layer = 0; layer < grid->GetNumberOfLayers(); ++layer) {
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    for (int layer = 0; layer < modelGrid->GetNumberOfLayers(); ++layer) {
         const QString comment = array.comment.arg(layer + 1);
-        const int ncol = grid->GetNumberOfColumns(), nrow = grid->GetNumberOfRows();
+        const int ncol = modelGrid->GetNumberOfColumns(), nrow = modelGrid->GetNumberOfRows();
         if (array.row.isEmpty())
             writeArray(out, 1, 1, {0.0}, comment);
         else if (transport->ModflowStyleArrays)
-            ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, array.row, layer, -1, array.species, ncol,
+            ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, array.row, layer, -1, array.species, ncol,
                                                   nrow, 0.0, false, comment);
         else
             ZMt3dData::writeArrayFromModelData(model, out, array.row, layer, -1, array.species, ncol, nrow, 0.0, comment);
@@ -305,7 +304,7 @@ void Mt3dRCTPackage::writeCellArrays(QTextStream& out, const FileArray& array) c
 // One value per layer (IRCTOP below 2): one array of NLAY values.
 void Mt3dRCTPackage::writeLayerValues(QTextStream& out, const FileArray& array) const
 {
-    const int nlay = gridOf(model)->GetNumberOfLayers();
+    const int nlay = grid().GetNumberOfLayers();
     QList<double> values;
     for (int layer = 0; layer < nlay; ++layer)
         values << layerValues(array, layer).value(0);
@@ -431,10 +430,10 @@ bool Mt3dRCTPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileNam
 // same form again, which the engine reads to the same answer.
 bool Mt3dRCTPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 {
-    const ModelGrid* grid = gridOf(model);
-    const int ncol = grid->GetNumberOfColumns();
-    const int nrow = grid->GetNumberOfRows();
-    const int nlay = grid->GetNumberOfLayers();
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const int ncol = modelGrid->GetNumberOfColumns();
+    const int nrow = modelGrid->GetNumberOfRows();
+    const int nlay = modelGrid->GetNumberOfLayers();
     const QList<species> active = transport->getActiveSpecies();
     if (!TransportImportSteps::speciesFitSlots(*transport, active, log))
         return false;
@@ -465,19 +464,19 @@ bool Mt3dRCTPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
                                const QString& what) {
         const auto keep = [&](int layer, const QList<double>& values) {
             for (const QString& row : rows)
-                fileModelOf(model)->writeStoredReals(row, layer, -1, index, values);
+                fileModel()->writeStoredReals(row, layer, -1, index, values);
         };
         if (!perLayer) {
             for (int layer = 0; layer < nlay; ++layer)
                 keep(layer, TransportImportSteps::readLoggedArray(
-                                *fileModelOf(model), unit, in, ncol, nrow, what, log, QString(),
+                                *fileModel(), unit, in, ncol, nrow, what, log, QString(),
                                 QStringLiteral("....Read %1(NCOL,NROW) for %2Layer %3...[%4]\r\n")
                                     .arg(record, of.isEmpty() ? QString() : of + QStringLiteral(", "),
                                          QString::number(layer + 1), QStringLiteral("%1"))));
             return;
         }
         const QList<double> values = TransportImportSteps::readLoggedArray(
-            *fileModelOf(model), unit, in, nlay, 1, what, log, QString(),
+            *fileModel(), unit, in, nlay, 1, what, log, QString(),
             QStringLiteral("....Read %1(NLAY)%2, one value per layer...[%3]\r\n")
                 .arg(record, of.isEmpty() ? QString() : QStringLiteral(" for ") + of, QStringLiteral("%1")));
         for (int layer = 0; layer < nlay; ++layer)

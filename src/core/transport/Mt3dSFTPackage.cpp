@@ -12,7 +12,6 @@
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/TransportFileTable.h"
 #include "model/ZMt3dData.h"
 #include "model/species.h"
@@ -71,7 +70,7 @@ Mt3dSFTPackage::Mt3dSFTPackage(ZModflowData* model, ZMt3dData* transport)
 
 ZModflowSFR2Package* Mt3dSFTPackage::streams() const
 {
-    return model ? packagesOf(model)->packageAs<ZModflowSFR2Package>(PackageKind::SFR2) : nullptr;
+    return model ? packageSet().packageAs<ZModflowSFR2Package>(PackageKind::SFR2) : nullptr;
 }
 
 ZModflowSFR2Package* Mt3dSFTPackage::requiredStreams(QTextStream* log) const
@@ -115,7 +114,7 @@ int Mt3dSFTPackage::GetNumberOfObservationReaches() const
 
 QString Mt3dSFTPackage::GetNameFileEntry()
 {
-    ZModflowPackage* sfr = model ? packagesOf(model)->typedPackage(PackageKind::SFR2) : nullptr;
+    ZModflowPackage* sfr = model ? packageSet().typedPackage(PackageKind::SFR2) : nullptr;
     if (!sfr || !sfr->Active || !Active || !transport || transport->TransportModel != ZMt3dData::MT3DUSGS)
         return QString();
     sfr->GetBasicSettingsXML();
@@ -146,7 +145,7 @@ bool Mt3dSFTPackage::CheckModelData(QTextStream* log)
     *log << m_qsDescription << "\r\n" << tr("- Check for the presence of the SFR2 Package: ");
     if (!Active)
         return true;
-    if (!model || !packagesOf(model)->typedPackage(PackageKind::SFR2)) {
+    if (!model || !packageSet().typedPackage(PackageKind::SFR2)) {
         *log << tr("[Failed]") << "\r\n" << tr("  - SFR2 package is required, but is not activated.\r\n");
         return false;
     }
@@ -196,7 +195,7 @@ void Mt3dSFTPackage::writeFile(QTextStream& out, ZModflowSFR2Package& sfr, QText
                .arg(iprtxmd);
     const auto writeVector = [&](const QList<double>& values, const QString& comment) {
         if (transport && transport->ModflowStyleArrays)
-            ZModflowUtility::writeRealVector(*fileModelOf(model), out, values.size(), values, false, comment);
+            ZModflowUtility::writeRealVector(*fileModel(), out, values.size(), values, false, comment);
         else
             ZMt3dData::writeVector(model, out, values.size(), values, false, comment);
     };
@@ -315,7 +314,7 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
     const auto readArrays = [&](const char* label, void (ZModflowSFR2Package::*store)(int, const QList<double>&)) {
         for (const species& s : active) {
             const QList<double> values =
-                Mt3dArrayRecords::requireArray(*fileModelOf(model), unit, in, reachCount, 1, QString::fromLatin1(label), log);
+                Mt3dArrayRecords::requireArray(*fileModel(), unit, in, reachCount, 1, QString::fromLatin1(label), log);
             logText(log, QStringLiteral("....Read %1 for Species %2...[OK]\r\n").arg(QString::fromLatin1(label)).arg(s.index + 1));
             (sfr.*store)(s.index, values);
         }

@@ -68,7 +68,7 @@ std::map<int, SourceCells> sourceCellsOf(ZModflowData& model, int period)
     using Info = PackageKindInfo;
     std::map<int, SourceCells> targets;
     for (FlowKind kind : PackageKindTable::kindsWhere([](const Info& info) { return info.concentrationPerCell; })) {
-        ZModflowPackage* package = model.typedPackage(kind);
+        ZModflowPackage* package = model.packageSet.typedPackage(kind);
         PackageSinkSources* sources = package ? package->sinkSources() : nullptr;
         if (std::unique_ptr<ConcentrationCells> cells = sources ? sources->concentrationCells(period) : nullptr)
             targets[sourceTypeOf(kind)] = {kind, std::move(cells)};
@@ -188,7 +188,7 @@ ss sourceOf(const SourceRecord& record, int ncol, int nrow)
 
 bool Mt3dSSMPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString& extra)
 {
-    if (!model || !transport || !model->discretization)
+    if (!model || !transport || !grid().discretization)
         return false;
     takeOptionsFromFlowNameFile(extra);
     return importInputFile(log, fileName, true,
@@ -202,7 +202,7 @@ void Mt3dSSMPackage::takeOptionsFromFlowNameFile(const QString& flowNameFile)
     if (!flowNameFile.isEmpty())
         model->ReadNameFile(flowNameFile, nullptr);
     const auto present = [&](const char* type, FlowKind kind) {
-        const ZModflowPackage* package = model->typedPackage(kind);
+        const ZModflowPackage* package = packageSet().typedPackage(kind);
         return model->GetInputFileByType(QLatin1String(type)) ||
                (flowNameFile.isEmpty() && package && package->Active);
     };
@@ -216,16 +216,16 @@ void Mt3dSSMPackage::takeOptionsFromFlowNameFile(const QString& flowNameFile)
 int Mt3dSSMPackage::constantHeadCells() const
 {
     int count = 0;
-    for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer)
+    for (int layer = 0; layer < grid().GetNumberOfLayers(); ++layer)
         count += negativeBoundaryCells(QStringLiteral("MDT_IBOUND"), layer);
     return count;
 }
 
 bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 {
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
-    const int nlay = model->GetNumberOfLayers();
+    const int ncol = grid().GetNumberOfColumns();
+    const int nrow = grid().GetNumberOfRows();
+    const int nlay = grid().GetNumberOfLayers();
     const int nper = transport->transportPeriodCount();
     const int n = ncol * nrow;
     const QList<species> active = transport->getActiveSpecies();

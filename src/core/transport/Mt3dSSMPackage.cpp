@@ -103,10 +103,10 @@ Mt3dSSMPackage::Mt3dSSMPackage(ZModflowData* model, ZMt3dData* transport)
 
 QString Mt3dSSMPackage::GetNameFileEntry()
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     if (!Active || !model)
         return QString();
-    const bool transient = grid->discretization && grid->discretization->hasTransientPeriod();
+    const bool transient = modelGrid->discretization && modelGrid->discretization->hasTransientPeriod();
     const bool option = EVT || ConstantHead || RCH || LAK || GWET || UZRCH || SPECIFIED_CONC || MassLoading;
     if (!transient && !option && !hasPointSourcePackageInUse(*model))
         return QString();
@@ -149,12 +149,12 @@ bool Mt3dSSMPackage::writeRecords(QTextStream& out, QTextStream* log)
     const QList<species> active = transport->getActiveSpecies();
     const int nper = transport->transportPeriodCount();
     setProgressStep(ProgressStep::BuildInputFile);
-    if (treeItemOf(model))
-        treeItemOf(model)->EmitWriteInputFileStart(this);
+    if (modelTreeItem())
+        modelTreeItem()->EmitWriteInputFileStart(this);
     out << "FWEL, FDRN, FRCH, FEVT, FRIV, FGHB is obsolete and no longer used\r\n";
     setProgressStep(ProgressStep::BuildInputFile, ProgressStep::SinkSourceCount);
-    if (treeItemOf(model))
-        treeItemOf(model)->EmitWriteInputFileStart(this);
+    if (modelTreeItem())
+        modelTreeItem()->EmitWriteInputFileStart(this);
     const int mxss = GetMXSS(log);
     if (mxss < 0)
         return false;
@@ -182,12 +182,12 @@ bool Mt3dSSMPackage::writeRecords(QTextStream& out, QTextStream* log)
 
 void Mt3dSSMPackage::writeArealBlocks(QTextStream& out, int period, const QList<species>& active)
 {
-    if (packageActive(packagesOf(model)->typedPackage(PackageKind::RCH)))
+    if (packageActive(packageSet().typedPackage(PackageKind::RCH)))
         writeArealBlock(out, period, active, RCH, XEnum::MDT_MT3DSSM_RCH, 3, QStringLiteral("INCRCH"));
-    if (packageActive(packagesOf(model)->typedPackage(PackageKind::EVT))
-        || packageActive(packagesOf(model)->typedPackage(PackageKind::ETS)))
+    if (packageActive(packageSet().typedPackage(PackageKind::EVT))
+        || packageActive(packageSet().typedPackage(PackageKind::ETS)))
         writeArealBlock(out, period, active, EVT, XEnum::MDT_MT3DSSM_EVT, 5, QStringLiteral("INCEVT"));
-    if (packageActive(packagesOf(model)->typedPackage(PackageKind::UZF)) && !linkCarriesUnsaturatedZoneFlows()) {
+    if (packageActive(packageSet().typedPackage(PackageKind::UZF)) && !linkCarriesUnsaturatedZoneFlows()) {
         writeArealBlock(out, period, active, UZRCH, XEnum::MDT_MT3DSSM_CUZRCH, 7, QStringLiteral("INCUZF"));
         writeArealBlock(out, period, active, GWET, XEnum::MDT_MT3DSSM_CGWET, 9, QStringLiteral("INCGWET"));
     }
@@ -200,7 +200,7 @@ bool Mt3dSSMPackage::linkCarriesUnsaturatedZoneFlows() const
     const TransportLinkOptions link = model->transportLinkOptions();
     if (link.packageFlows.contains(QStringLiteral("UZF")))
         return true;
-    const auto* uzf = packagesOf(model)->packageAs<ZModflowUZFPackage>(PackageKind::UZF);
+    const auto* uzf = packageSet().packageAs<ZModflowUZFPackage>(PackageKind::UZF);
     return link.namesAll() && uzf && uzf->writtenIUZFOPT() != 0;
 }
 
@@ -239,12 +239,12 @@ bool Mt3dSSMPackage::arrayHasPeriodData(int dataType, int period) const
 void Mt3dSSMPackage::writeSpeciesArray(QTextStream& out, int dataType, int period, int speciesIndex,
                                        const QString& comment) const
 {
-    const ModelGrid* grid = gridOf(model);
-    const int ncol = grid->GetNumberOfColumns();
-    const int nrow = grid->GetNumberOfRows();
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const int ncol = modelGrid->GetNumberOfColumns();
+    const int nrow = modelGrid->GetNumberOfRows();
     const QString name = modelDataTypeName(dataType);
     if (transport->ModflowStyleArrays)
-        ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, name, -1, period, speciesIndex, ncol, nrow, 0.0,
+        ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, name, -1, period, speciesIndex, ncol, nrow, 0.0,
                                               false, comment);
     else
         ZMt3dData::writeArrayFromModelData(model, out, name, -1, period, speciesIndex, ncol, nrow, 0.0, comment);
@@ -253,7 +253,7 @@ void Mt3dSSMPackage::writeSpeciesArray(QTextStream& out, int dataType, int perio
 void Mt3dSSMPackage::writePlaceholderArray(QTextStream& out, const QString& comment) const
 {
     if (transport->ModflowStyleArrays)
-        ZModflowUtility::writeRealArray(*fileModelOf(model), out, 1, 1, {0.0}, false, comment);
+        ZModflowUtility::writeRealArray(*fileModel(), out, 1, 1, {0.0}, false, comment);
     else
         ZMt3dData::writeArray(model, out, 1, 1, {0.0}, false, comment);
 }
@@ -268,10 +268,10 @@ bool Mt3dSSMPackage::cancelled(QTextStream* log)
 
 int Mt3dSSMPackage::negativeBoundaryCells(const QString& name, int layer) const
 {
-    const ModelGrid* grid = gridOf(model);
-    const int n = grid->GetNumberOfColumns() * grid->GetNumberOfRows();
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const int n = modelGrid->GetNumberOfColumns() * modelGrid->GetNumberOfRows();
     QList<double> values;
-    fileModelOf(model)->readStoredReals(name, layer, -1, -1, values);
+    fileModel()->readStoredReals(name, layer, -1, -1, values);
     if (values.size() != n)
         return 0;
     return int(std::count_if(values.cbegin(), values.cend(), [](double v) { return v < 0.0; }));
@@ -279,18 +279,18 @@ int Mt3dSSMPackage::negativeBoundaryCells(const QString& name, int layer) const
 
 int Mt3dSSMPackage::GetMXSS(QTextStream* log)
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     if (!model)
         return 0;
     setProgressStep(ProgressStep::BuildInputFile, ProgressStep::SinkSourceCount);
     long long count = 0;
-    for (int layer = 0; layer < grid->GetNumberOfLayers(); ++layer) {
+    for (int layer = 0; layer < modelGrid->GetNumberOfLayers(); ++layer) {
         if (StartWriteInputFile(log))
             return -1;
         count += negativeBoundaryCells(QStringLiteral("MDT_IBOUND"), layer);
         count += negativeBoundaryCells(QStringLiteral("MDT_ICBOUND"), layer);
     }
-    for (ZModflowPackage* package : packagesOf(model)->packages) {
+    for (ZModflowPackage* package : packageSet().packages) {
         if (cancelled(log))
             return -1;
         PackageSinkSources* sources = package->sinkSources();
@@ -339,7 +339,7 @@ QList<ss> Mt3dSSMPackage::GetPointSources(int period)
     QList<ss> sources;
     if (!model)
         return sources;
-    for (ZModflowPackage* package : packagesOf(model)->packages)
+    for (ZModflowPackage* package : packageSet().packages)
         if (PackageSinkSources* packageSources = package->sinkSources())
             sources += packageSources->GetSinkSourceCells(this, period);
     if (ConstantHead)
@@ -353,19 +353,19 @@ QList<ss> Mt3dSSMPackage::GetPointSources(int period)
 
 QList<ss> Mt3dSSMPackage::GetArraySources(int period, int type, int itype, bool withConc)
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     QList<ss> sources;
     if (!model || !transport)
         return sources;
-    const int ncol = grid->GetNumberOfColumns();
-    const int n = ncol * grid->GetNumberOfRows();
-    const int nlay = grid->GetNumberOfLayers();
+    const int ncol = modelGrid->GetNumberOfColumns();
+    const int n = ncol * modelGrid->GetNumberOfRows();
+    const int nlay = modelGrid->GetNumberOfLayers();
     const QString key = modelDataTypeName(type);
     const int effective = mixingArray(model, type)->GetEffectivePeriod(period);
     const QList<species> active = transport->getActiveSpecies();
     const auto layerValues = [&](int layer, const species& slot) {
         QList<double> values;
-        fileModelOf(model)->readStoredReals(key, layer, effective, slot.index, values);
+        fileModel()->readStoredReals(key, layer, effective, slot.index, values);
         return values.size() == n ? values : QList<double>();
     };
     QSet<int> listed;
@@ -400,16 +400,16 @@ QList<ss> Mt3dSSMPackage::GetArraySources(int period, int type, int itype, bool 
 
 QList<ss> Mt3dSSMPackage::GetConstantHeadSources(int period)
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     QList<ss> sources;
     if (!ConstantHead || !model || !transport)
         return sources;
-    const int ncol = grid->GetNumberOfColumns();
-    const int n = ncol * grid->GetNumberOfRows();
-    const int nlay = grid->GetNumberOfLayers();
+    const int ncol = modelGrid->GetNumberOfColumns();
+    const int n = ncol * modelGrid->GetNumberOfRows();
+    const int nlay = modelGrid->GetNumberOfLayers();
     for (int layer = 0; layer < nlay; ++layer) {
         QList<double> ibound;
-        fileModelOf(model)->readStoredReals(QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound);
+        fileModel()->readStoredReals(QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound);
         if (ibound.size() != n)
             continue;
         for (int k = 0; k < n; ++k) {
@@ -429,7 +429,7 @@ QList<ss> Mt3dSSMPackage::GetConstantHeadSources(int period)
     for (const species& slot : transport->getActiveSpecies())
         for (int layer = 0; layer < nlay; ++layer) {
             QList<double> values;
-            fileModelOf(model)->readStoredReals(key, layer, period, slot.index, values);
+            fileModel()->readStoredReals(key, layer, period, slot.index, values);
             if (values.size() != n)
                 values.clear();
             for (ss& source : sources)

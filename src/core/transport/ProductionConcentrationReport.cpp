@@ -2,6 +2,7 @@
 
 #include "interaction/ProgressSteps.h"
 #include "interaction/UserInteraction.h"
+#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowWELPackage.h"
 #include "results/ZModflowFlowResult.h"
@@ -46,7 +47,7 @@ void ProductionConcentrationReport::write(ZModflowWELPackage& wells, const QStri
 {
     out << "SimulationTime, Period, TimeStep, Date, Well, PumpingRate, MassRate, Concentration\r\n";
     ZModflowData* model = wells.model;
-    const ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    const ZModflowDiscretization* dis = model ? model->grid.discretization : nullptr;
     if (!dis)
         return;
     ZMt3dConcResult concentrations(model);

@@ -78,10 +78,10 @@ bool ZMT3DMultiSpeciesData::ChangeSpecies(int from, int to)
 {
     if (!model)
         return false;
-    if (packagesOf(model)->editingData == this)
-        SaveData(gridOf(model)->currentStressPeriod, gridOf(model)->currentLayer, from);
-    LoadData(gridOf(model)->currentStressPeriod, gridOf(model)->currentLayer, to, true, true);
-    gridOf(model)->currentSpeciesIndex = to;
+    if (packageSet().editingData == this)
+        SaveData(grid().currentStressPeriod, grid().currentLayer, from);
+    LoadData(grid().currentStressPeriod, grid().currentLayer, to, true, true);
+    grid().currentSpeciesIndex = to;
     QString speciesName;
     if (transport)
         for (const species* slot : qAsConst(transport->speciesList))
@@ -105,8 +105,8 @@ bool ZMT3DMultiSpeciesData::SetBasicSettingsXML()
     w.writeEndDocument();
     if (!ModelDataStore::writeByteArray(modelId(), kSpeciesArrayTable, key + kSpeciesArraySettings, -1, -1, -1, bytes))
         return false;
-    if (modified && model && treeItemOf(model)) {
-        treeItemOf(model)->EmitCellDataChanged(key);
+    if (modified && model && modelTreeItem()) {
+        modelTreeItem()->EmitCellDataChanged(key);
         cellDataChangedMark = true;
     }
     return true;
@@ -137,7 +137,7 @@ bool ZMT3DMultiSpeciesData::GetBasicSettingsXML()
 
 double ZMT3DMultiSpeciesData::GetCurrentCellValue()
 {
-    const int index = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
+    const int index = model ? grid().GetCurrentCellIndex2D() : -1;
     currentCellValue = index >= 0 && index < currentValues.size() ? currentValues.at(index) : 0.0;
     return currentCellValue;
 }
@@ -169,7 +169,7 @@ QString ZMT3DMultiSpeciesData::finishEditQuestion() const
     if (!modified || !model)
         return QString();
     return QStringLiteral("Save the changes to %1 of the model '%2'?")
-        .arg(m_qsDisplayName, modelObjectOf(model)->m_qsDisplayName);
+        .arg(m_qsDisplayName, modelObject()->m_qsDisplayName);
 }
 
 bool ZMT3DMultiSpeciesData::FinishEdit(EditEnd end)
@@ -179,9 +179,9 @@ bool ZMT3DMultiSpeciesData::FinishEdit(EditEnd end)
         if (end == EditEnd::Keep) {
             ModifiedDateTime = QDateTime::currentDateTimeUtc();
             Status = DataChanged;
-            SaveData(gridOf(model)->currentStressPeriod, gridOf(model)->currentLayer, gridOf(model)->currentSpeciesIndex);
+            SaveData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex);
             SetBasicSettingsXML();
-            packagesOf(model)->MarkPackagesModified(m_Type);
+            markPackagesModified(model, m_Type);
             if (transport) {
                 if (bool* flag = sinkSourceFlag(*transport, m_Type))
                     *flag = true;
@@ -193,14 +193,14 @@ bool ZMT3DMultiSpeciesData::FinishEdit(EditEnd end)
             key = modelDataTypeName(m_Type);
             RestoreBackup();
             UnloadData();
-            if (treeItemOf(model) && cellDataChangedMark)
-                treeItemOf(model)->EmitCellDataChanged(key);
+            if (modelTreeItem() && cellDataChangedMark)
+                modelTreeItem()->EmitCellDataChanged(key);
         }
         modified = false;
     }
     DeleteBackup();
-    if (model && treeItemOf(model))
-        treeItemOf(model)->RefreshGridView();
+    if (model && modelTreeItem())
+        modelTreeItem()->RefreshGridView();
     display().hideShapes();
     return ZObjectData::FinishEdit(end);
 }
@@ -208,14 +208,14 @@ bool ZMT3DMultiSpeciesData::FinishEdit(EditEnd end)
 QList<CellPropertyRow> ZMT3DMultiSpeciesData::CellInfoRows(int index3D)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || index3D < 0 || !gridOf(model)->GetModelSize(ncol, nrow, nlay) || ncol * nrow <= 0)
+    if (!model || index3D < 0 || !grid().GetModelSize(ncol, nrow, nlay) || ncol * nrow <= 0)
         return {};
     const int layer = index3D / (ncol * nrow);
     const int index2D = index3D % (ncol * nrow);
     const int row = index2D / ncol, column = index2D % ncol;
     const QList<double>* values = nullptr;
     int at = -1;
-    if (layer == gridOf(model)->currentLayer) {
+    if (layer == grid().currentLayer) {
         values = &currentValues;
         at = index2D;
     } else if (row == sectionRow) {

@@ -60,7 +60,7 @@ void ZMt3dConcentrationReport::write(ZModflowData& model, const QString& concent
                                      ProgressSteps* progress)
 {
     out << "SimulationTime, Period, TimeStep, Date, Layer, Volume, Mass, Concentration\r\n";
-    const ZModflowDiscretization* dis = model.discretization;
+    const ZModflowDiscretization* dis = model.grid.discretization;
     if (!dis)
         return;
     ZMt3dConcResult concentrations(&model);

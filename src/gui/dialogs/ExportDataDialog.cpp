@@ -60,7 +60,7 @@ bool ExportDataDialog::Settings::operator==(const Settings& o) const
 }
 
 ExportDataDialog::ExportDataDialog(QWidget* parent, ZModflowData* model, ZObjectData* object)
-    : XDialog(parent), m_model(model), m_object(object ? object : model ? model->editingData : nullptr)
+    : XDialog(parent), m_model(model), m_object(object ? object : model ? model->packageSet.editingData : nullptr)
 {
     WaitScope wait;
     m_SettingsGroup = QStringLiteral("Dialogs/ExportDataDialog");
@@ -218,7 +218,7 @@ void ExportDataDialog::saveState()
     if (m_model) {
         if (!(m_settings == modelSettings())) {
             m_model->m_bChanged = true;
-            m_model->markProjectChanged();
+            m_model->sessionLink.markProjectChanged();
         }
         m_model->exportFormat = m_settings.format;
         m_model->rncols = m_settings.columns;

@@ -111,7 +111,7 @@ ImportDataDialog::ImportDataDialog(QWidget* parent, ZModflowData* model) : XDial
     pbFile->setFixedWidth(pbFile->sizeHint().height());
     progressLabel->hide();
     progressBar->hide();
-    m_package = model ? model->editedPackage() : nullptr;
+    m_package = model ? model->packageSet.editedPackage() : nullptr;
     fillFromPackage();
     connect(pbFile, &QPushButton::clicked, this, &ImportDataDialog::FileClicked);
     connect(pbOK, &QPushButton::clicked, this, &ImportDataDialog::accept);
@@ -270,7 +270,7 @@ void ImportDataDialog::fillFromPackage()
     sbEndColumn->setValue(m_package->endColumn);
     sbEndRow->setValue(m_package->endRow);
     if (m_package->radiusOfInfluence == kRadiusNotSet) {
-        ZModflowDiscretization* dis = m_model->discretization;
+        ZModflowDiscretization* dis = m_model->grid.discretization;
         m_package->radiusOfInfluence =
             dis ? roundTo(std::hypot(dis->GetTotalColumnWidth(true), dis->GetTotalRowWidth(true)), 2) : 1000.0;
     }
@@ -403,7 +403,7 @@ bool ImportDataDialog::shapefileCompanionsUsable(const QString& fileName) const
     };
     if (!QFileInfo::exists(QDir(dir).filePath(base + QStringLiteral(".dbf"))))
         return missing(QStringLiteral(".dbf"));
-    const ProjectSession* session = m_model ? m_model->session() : nullptr;
+    const ProjectSession* session = m_model ? m_model->sessionLink.session() : nullptr;
     const bool cartesian = session && session->coordinateSystemId != 0;
     if (cartesian)
         return true;

@@ -225,8 +225,8 @@ void LocationDialog::initCell()
         sbColumn->setValue(m_Model->lastFindColumn);
         sbRow->setValue(m_Model->lastFindRow);
     } else {
-        sbColumn->setValue(m_Model->currentColumn + 1);
-        sbRow->setValue(m_Model->currentRow + 1);
+        sbColumn->setValue(m_Model->grid.currentColumn + 1);
+        sbRow->setValue(m_Model->grid.currentRow + 1);
     }
 }
 

@@ -124,7 +124,7 @@ void PrmsModuleDialog::updateRowMarks(QTableWidget* table, const QList<Parameter
 void PrmsModuleDialog::markProjectModified() const
 {
     if (m_model)
-        m_model->markProjectChanged();
+        m_model->sessionLink.markProjectChanged();
 }
 
 void PrmsModuleDialog::storeSettings(GsflowSettings& settings)

@@ -43,7 +43,7 @@ ZModflowData* discretizationModel(const ModelSelection& selection)
 
 ZModflowPackage* discretizationEditedPackage(ZModflowData* model)
 {
-    return model ? model->editedPackage() : nullptr;
+    return model ? model->packageSet.editedPackage() : nullptr;
 }
 
 bool stored(const ZModflowData* model, int type)
@@ -231,7 +231,7 @@ void DiscretizationMenu::updateMenu(XModflowItem* item)
     const ZModflowData* model = item ? item->model() : nullptr;
     const QIcon mark(QStringLiteral(":/images/check2.png"));
     const auto set = [&](QAction* action, bool on) { action->setIcon(model && on ? mark : QIcon()); };
-    const bool hasDis = model && model->discretization;
+    const bool hasDis = model && model->grid.discretization;
     set(timeAction, hasDis);
     set(gridAction, model && model->gridData);
     set(layerPropertyAction, hasDis);
@@ -309,7 +309,7 @@ void DiscretizationMenu::time_slot()
 {
     XModflowItem* item = discretizationItem(m_parts.selection);
     ZModflowData* model = item ? item->model() : nullptr;
-    if (!model || !model->discretization)
+    if (!model || !model->grid.discretization)
         return;
     TimeDialog dialog(this, model);
     if (dialog.exec() != QDialog::Accepted)
@@ -319,8 +319,8 @@ void DiscretizationMenu::time_slot()
     updatePeriodComboBox();
     updateTimeStepComboBox();
     model->m_currentDateTime =
-        model->discretization->GetTimeStepEndDateTime(model->currentStressPeriod, model->currentTimeStep);
-    showStatusType(m_parts.selection, QStringLiteral("Stress Period: %1").arg(model->currentStressPeriod + 1));
+        model->grid.discretization->GetTimeStepEndDateTime(model->grid.currentStressPeriod, model->grid.currentTimeStep);
+    showStatusType(m_parts.selection, QStringLiteral("Stress Period: %1").arg(model->grid.currentStressPeriod + 1));
     item->ShowData(-1);
     item->refreshShownChildren();
 }
@@ -341,10 +341,10 @@ void DiscretizationMenu::layerproperty_slot()
 void DiscretizationMenu::ManagePeriodData_slot()
 {
     ZModflowData* model = discretizationModel(m_parts.selection);
-    if (!model || !model->editingData)
+    if (!model || !model->packageSet.editingData)
         return;
     if (ZModflowPackage* package = discretizationEditedPackage(model))
-        saveQuietly(package, model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex);
+        saveQuietly(package, model->grid.currentStressPeriod, model->grid.currentLayer, model->grid.currentSpeciesIndex);
     StressPeriodDataDialog dialog(this, model);
     if (dialog.exec() != QDialog::Accepted)
         return;

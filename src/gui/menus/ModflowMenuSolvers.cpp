@@ -24,7 +24,7 @@ ZModflowPackage* ModflowMenu::solverPackage(ZModflowData* model, int dataType)
     PackageKind kind;
     if (!model || !PackageKindTable::kindOfType(dataType, kind) || !PackageKindTable::info(kind).solver)
         return nullptr;
-    return packagesOf(model)->packageCreatedOnUse(kind);
+    return packageCreatedOnUse(model, kind);
 }
 
 // The solver family: the package is made when missing and reloads its stored settings; an

@@ -335,7 +335,7 @@ void Mt3dmsMenu::updateMenu(XModflowItem* item)
     const bool seawat = transport.TransportModel == ZMt3dData::SEAWAT;
     vdfMenu->setEnabled(seawat && transport.vdf && transport.vdf->Active);
     vscMenu->setEnabled(seawat && transport.vsc && transport.vsc->Active);
-    productionReportAction->setEnabled(model->typedPackage(PackageKind::WEL) != nullptr);
+    productionReportAction->setEnabled(model->packageSet.typedPackage(PackageKind::WEL) != nullptr);
     // The concentration charts compare with the observation points' measurements.
     scatterChartAction->setEnabled(model->observationSet != nullptr);
     lineChartAction->setEnabled(model->observationSet != nullptr);
@@ -388,9 +388,9 @@ void Mt3dmsMenu::updateReactionEntries(ZModflowData& model)
 void Mt3dmsMenu::updateSourceEntries(ZModflowData& model)
 {
     arrayAction(XEnum::MDT_MT3DSSM_EVT)
-        ->setEnabled(activeWithSettings(model, model.typedPackage(PackageKind::EVT)) || activeWithSettings(model, model.typedPackage(PackageKind::ETS)));
-    arrayAction(XEnum::MDT_MT3DSSM_RCH)->setEnabled(activeWithSettings(model, model.typedPackage(PackageKind::RCH)));
-    const bool uzf = activeWithSettings(model, model.typedPackage(PackageKind::UZF));
+        ->setEnabled(activeWithSettings(model, model.packageSet.typedPackage(PackageKind::EVT)) || activeWithSettings(model, model.packageSet.typedPackage(PackageKind::ETS)));
+    arrayAction(XEnum::MDT_MT3DSSM_RCH)->setEnabled(activeWithSettings(model, model.packageSet.typedPackage(PackageKind::RCH)));
+    const bool uzf = activeWithSettings(model, model.packageSet.typedPackage(PackageKind::UZF));
     arrayAction(XEnum::MDT_MT3DSSM_CUZRCH)->setEnabled(uzf);
     arrayAction(XEnum::MDT_MT3DSSM_CGWET)->setEnabled(uzf);
     for (int type : {int(XEnum::MDT_MT3DSSM_CONSTANT_HEAD), int(XEnum::MDT_MT3DSSM_SPECIFIED_CONC),
@@ -544,7 +544,7 @@ void Mt3dmsMenu::ConcentrationReport_slot()
 void Mt3dmsMenu::ProductionConcentration_Slot()
 {
     XModflowItem* item = activeTransportItem(m_parts.selection);
-    auto* wells = item ? item->model()->packageAs<ZModflowWELPackage>(PackageKind::WEL) : nullptr;
+    auto* wells = item ? item->model()->packageSet.packageAs<ZModflowWELPackage>(PackageKind::WEL) : nullptr;
     int number = 0;
     if (!wells || !chooseSpecies(*item->model(), number))
         return;

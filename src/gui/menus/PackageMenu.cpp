@@ -62,7 +62,7 @@ ZModflowPackage* editedPackage(const ModelSelection& selection)
 {
     XModflowItem* item = activeItem(selection);
     ZModflowData* model = item ? item->model() : nullptr;
-    return model ? model->editedPackage() : nullptr;
+    return model ? model->packageSet.editedPackage() : nullptr;
 }
 
 QAction* addEntry(QMenu* menu, const QString& text, const QString& tip)
@@ -168,7 +168,7 @@ void PackageMenu::importPackage(bool append)
         if (nameFile.isEmpty())
             return;
     }
-    model->freeFormatInput = selectedFilter.contains(QLatin1String("Free Format"));
+    model->runSettings.freeFormatInput = selectedFilter.contains(QLatin1String("Free Format"));
     const int version = selectedFilter.contains(QLatin1String("MODFLOW-2005")) ? 1 : 0;
 
     QString outcome;
@@ -185,7 +185,7 @@ void PackageMenu::importPackage(bool append)
         outcome = section.outcome(imported, model->importFailure);
     }
     showInformation(outcome, dialogParent(), QStringLiteral("Import Pacakage"));
-    package->LoadData(model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex, true, true);
+    package->LoadData(model->grid.currentStressPeriod, model->grid.currentLayer, model->grid.currentSpeciesIndex, true, true);
     package->modified = true;
     renderActiveModelMap(m_parts.selection);
     if (XModflowItem* item = activeItem(m_parts.selection))
@@ -233,7 +233,7 @@ void PackageMenu::AppendFromFileClicked()
 void PackageMenu::RemoveFeaturesClicked()
 {
     ZModflowData* model = activeItem(m_parts.selection) ? activeItem(m_parts.selection)->model() : nullptr;
-    auto* wells = model ? model->packageAs<ZModflowWELPackage>(PackageKind::WEL) : nullptr;
+    auto* wells = model ? model->packageSet.packageAs<ZModflowWELPackage>(PackageKind::WEL) : nullptr;
     double first = 0.0, second = 0.0;
     if (wells && wells == editedPackage(m_parts.selection) && GenericTwoValuesDialog::askWellRateRange(first, second)) {
         PeriodicEvents events;

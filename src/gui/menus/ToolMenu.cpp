@@ -394,7 +394,7 @@ void ToolMenu::ClearMask_Slot()
 void ToolMenu::GridSize_Copy_slot(bool on)
 {
     ZModflowData* model = toolModelData(m_parts.selection);
-    ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    ZModflowDiscretization* dis = model ? model->grid.discretization : nullptr;
     if (!dis)
         return;
     if (on) {
@@ -408,7 +408,7 @@ void ToolMenu::GridSize_Copy_slot(bool on)
 void ToolMenu::GridSplit_Copy_slot(bool on)
 {
     ZModflowData* model = toolModelData(m_parts.selection);
-    ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    ZModflowDiscretization* dis = model ? model->grid.discretization : nullptr;
     if (!dis)
         return;
     if (on) {
@@ -424,7 +424,7 @@ void ToolMenu::CBC_Copy_slot(bool on)
     ZModflowData* model = toolModelData(m_parts.selection);
     if (!on || !model)
         return;
-    if (auto* package = model->editedPackage())
+    if (auto* package = model->packageSet.editedPackage())
         package->GetCurrentCellValue();
 }
 
@@ -466,7 +466,7 @@ void ToolMenu::ZoomToLocation_slot()
 {
     XModflowItem* item = m_parts.selection.activeModel();
     ZModflowData* model = item ? item->model() : nullptr;
-    if (!model || !model->discretization)
+    if (!model || !model->grid.discretization)
         return;
     LocationDialog dialog(m_mainWindow, model, &m_view);
     dialog.setModal(true);
@@ -476,7 +476,7 @@ void ToolMenu::ZoomToLocation_slot()
     double x = 0.0, y = 0.0;
     bool found = true;
     if (dialog.tabWidget->currentIndex() == LocationDialog::ModelCellTab) {
-        found = model->discretization->GetCellCenter(dialog.sbColumn->value() - 1, dialog.sbRow->value() - 1, x, y);
+        found = model->grid.discretization->GetCellCenter(dialog.sbColumn->value() - 1, dialog.sbRow->value() - 1, x, y);
     } else {
         const ZPoint2D point = dialog.getLocation(&found);
         x = point.x;

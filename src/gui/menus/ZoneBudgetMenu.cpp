@@ -196,7 +196,7 @@ void ZoneBudgetMenu::appendZoneCellRows(const ZModflowPackage& zones, int anyLay
     rows->setSpan(*row, 0, 1, 2);
     QPixmap member = QIcon(QStringLiteral(":/images/indicatornothing.png")).pixmap(16, 16);
     rows->SetLabelItem(*row + 1, 0, QStringLiteral("Zone Number"), true, &member);
-    const int precision = zones.model->displayPrecision();
+    const int precision = zones.model->sessionLink.displayPrecision();
     rows->SetLabelItem(*row + 1, 1, QString::number(values->at(index), 'G', precision));
     *row += 2;
 }

@@ -61,7 +61,7 @@ bool GeoreferenceDialog::edit(ZModflowData& model)
 }
 
 GeoreferenceDialog::GeoreferenceDialog(QWidget* parent, ZModflowData* model)
-    : XDialog(parent), m_model(model), m_geographic(model && model->isGeographicProject())
+    : XDialog(parent), m_model(model), m_geographic(model && model->sessionLink.isGeographicProject())
 {
     bool waitSet = setWaitCursor();
     m_SettingsGroup = "Dialogs/GeoreferenceDialog";

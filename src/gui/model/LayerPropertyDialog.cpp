@@ -311,7 +311,7 @@ void LayerPropertyDialog::accept()
             if (m_model)
                 sessionOf(m_model)->markProjectChanged();
         }
-        packagesOf(m_model)->MarkPackagesModified(XEnum::MDT_LAYER_PROPERTIES);
+        markPackagesModified(m_model, XEnum::MDT_LAYER_PROPERTIES);
     }
     XDialog::accept();
 }

@@ -13,7 +13,7 @@ ZModflowData* ModelSelection::activeData() const { return m_active ? m_active->m
 ZModflowPackage* ModelSelection::editedPackage() const
 {
     ZModflowData* model = activeData();
-    return model ? model->editedPackage() : nullptr;
+    return model ? model->packageSet.editedPackage() : nullptr;
 }
 
 void ModelSelection::setActiveModel(XModflowItem* item)
@@ -44,7 +44,7 @@ void ModelSelection::setActive(XModflowItem* item)
 
 namespace {
 
-int cursorValue(const ZModflowData* model, int ModelGrid::*member) { return model ? model->*member : 0; }
+int cursorValue(const ZModflowData* model, int ModelGrid::*member) { return model ? model->grid.*member : 0; }
 
 }  // namespace
 
@@ -56,9 +56,9 @@ int ModelSelection::species() const { return cursorValue(activeData(), &ModelGri
 bool ModelSelection::setCursor(int ModelGrid::*member, int value)
 {
     ZModflowData* model = activeData();
-    if (!model || model->*member == value)
+    if (!model || model->grid.*member == value)
         return false;
-    model->*member = value;
+    model->grid.*member = value;
     return true;
 }
 

@@ -101,8 +101,8 @@ void ModflowModelSetup::initialize(ZModflowData* pData)
     if (!pData)
         return;
     cbGeoreferecingMethod->setCurrentIndex(0);
-    defaultValueEdit(NewModelValues::HNOFLOW)->setText(general6(pData->HNOFLOW));
-    defaultValueEdit(NewModelValues::HDRY)->setText(general6(pData->HDRY));
+    defaultValueEdit(NewModelValues::HNOFLOW)->setText(general6(pData->runSettings.HNOFLOW));
+    defaultValueEdit(NewModelValues::HDRY)->setText(general6(pData->runSettings.HDRY));
     dateEdit->setDate(pData->m_startDateTime.isValid() ? pData->m_startDateTime.date() : QDate::currentDate());
     timeEdit->setTime(QTime(0, 0, 0));
 }
@@ -143,12 +143,12 @@ void ModflowModelSetup::pbNameFileClicked()
 
 void ModflowModelSetup::showReadValues()
 {
-    defaultValueEdit(NewModelValues::HNOFLOW)->setText(general6(m_model->HNOFLOW));
-    defaultValueEdit(NewModelValues::HDRY)->setText(general6(m_model->HDRY));
+    defaultValueEdit(NewModelValues::HNOFLOW)->setText(general6(m_model->runSettings.HNOFLOW));
+    defaultValueEdit(NewModelValues::HDRY)->setText(general6(m_model->runSettings.HDRY));
     // The units go through the conversion of the default values, as a person's choice would;
     // one note says what both converted.
     setUnitsTogether(m_model->timeUnit, m_model->lengthUnit);
-    ZModflowDiscretization* dis = m_model->discretization;
+    ZModflowDiscretization* dis = m_model->grid.discretization;
     if (!dis)
         return;
     labelLength->setText(QString::number(dis->GetSimulationLength(), 'G', 15));
@@ -162,7 +162,7 @@ void ModflowModelSetup::showReadValues()
 void ModflowModelSetup::pbOKClicked()
 {
     const QString name = leNameFile->text().simplified();
-    if (name.isEmpty() || !QFileInfo(name).isFile() || !m_model || !m_model->discretization) {
+    if (name.isEmpty() || !QFileInfo(name).isFile() || !m_model || !m_model->grid.discretization) {
         showMessageBox(tr("Pleaes select a MODFLOW Name File"), this);
         return;
     }
@@ -180,8 +180,8 @@ void ModflowModelSetup::finalize(ZModflowData* pData)
     georeferenceFields().writeTo(*pData, geographic());
     pData->lengthUnit = cbLengthUnit->currentIndex();
     pData->m_qsDisplayName = QFileInfo(pData->importNameFile).fileName().section(QLatin1Char('.'), 0, 0);
-    if (pData->discretization)
-        pData->discretization->UpdateTimeSteps();
+    if (pData->grid.discretization)
+        pData->grid.discretization->UpdateTimeSteps();
     NewModelValues::applyTo(
         *pData, [this](NewModelValues::Field field) { return defaultValueEdit(field)->text().toDouble(); }, false);
 }

@@ -109,9 +109,9 @@ bool activeModelEditsGeoreference(const XItem* gridItem)
 
 void VModflowGrid::DrawModelBox()
 {
-    if (!m_settings || !m_settings->isModelBoxVisible || !m_model || !m_model->discretization)
+    if (!m_settings || !m_settings->isModelBoxVisible || !m_model || !m_model->grid.discretization)
         return;
-    const QList<ZPoint2D> corners = m_model->discretization->GetModelCorners(false);
+    const QList<ZPoint2D> corners = m_model->grid.discretization->GetModelCorners(false);
     if (corners.size() < 4)
         return;
     vtkSmartPointer<vtkPolyData> data = outlineData(m_mapView, corners, gridDepth());
@@ -185,9 +185,9 @@ void VModflowGrid::DrawCornerMarkers()
 
 void VModflowGrid::DrawShiftedOutline(bool fromModel, const ZPoint2D& offset)
 {
-    if (!m_settings || !m_model || !m_model->discretization)
+    if (!m_settings || !m_model || !m_model->grid.discretization)
         return;
-    QList<ZPoint2D> corners = fromModel ? m_model->discretization->GetModelCorners(false) : m_georeferenceCorners;
+    QList<ZPoint2D> corners = fromModel ? m_model->grid.discretization->GetModelCorners(false) : m_georeferenceCorners;
     if (corners.size() < 4)
         return;
     corners = corners.mid(0, 4);
@@ -200,9 +200,9 @@ void VModflowGrid::DrawShiftedOutline(bool fromModel, const ZPoint2D& offset)
 
 void VModflowGrid::DrawRotatedOutline(const ZPoint2D& pivot, double degrees)
 {
-    if (!m_settings || !m_model || !m_model->discretization)
+    if (!m_settings || !m_model || !m_model->grid.discretization)
         return;
-    QList<ZPoint2D> corners = m_model->discretization->GetModelCorners(false);
+    QList<ZPoint2D> corners = m_model->grid.discretization->GetModelCorners(false);
     if (corners.size() < 4)
         return;
     corners = corners.mid(0, 4);
@@ -219,13 +219,13 @@ void VModflowGrid::DrawRotatedOutline(const ZPoint2D& pivot, double degrees)
 
 void VModflowGrid::ShowGeoreferenceMarkers()
 {
-    if (!m_model || !m_model->discretization)
+    if (!m_model || !m_model->grid.discretization)
         return;
     // The corners become the model's placement; a model placed by its origin may still hold
     // corners of an earlier placement, so they are taken from where the grid is now.
     if (m_model->GeoreferencingMethod != 1) {
         QList<ZPoint2D> corners;
-        const QList<ZPoint2D> placed = m_model->discretization->GetModelCorners(true);
+        const QList<ZPoint2D> placed = m_model->grid.discretization->GetModelCorners(true);
         if (placed.size() < 4 || !toModelCorners(placed.mid(0, 4), corners, isGeographic(m_mapView)))
             return;
         m_model->Corners = corners;

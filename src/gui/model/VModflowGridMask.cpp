@@ -144,7 +144,7 @@ VModflowGridMask::Highlight VModflowGridMask::collectEqualValueRuns(ZModflowData
     const std::function<bool()>& stop)
 {
     Highlight found;
-    ZModflowDiscretization* dis = model.discretization;
+    ZModflowDiscretization* dis = model.grid.discretization;
     if (!dis || values.size() != dis->NCOL * dis->NROW)
         return found;
     RunOutline run(found.polygons);
@@ -176,7 +176,7 @@ VModflowGridMask::Highlight VModflowGridMask::collectEqualValueRuns(ZModflowData
 VModflowGridMask::Highlight VModflowGridMask::HighlightEqualValues(const QList<double>& values, double reference,
                                                                    const QColor& colour, double opacity)
 {
-    ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
     if (!dis || values.size() != dis->NCOL * dis->NROW || !modelInView())
         return {};
     double extent[4];
@@ -224,7 +224,7 @@ bool VModflowGridMask::Create()
     if (m_mapView)
         RemoveActors(canvasPickMap(), m_props2, m_mapView->mainRenderer(), m_mapView->renderWindow(), false);
     m_props2->RemoveAllItems();
-    ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
     if (!dis || !modelInView())
         return false;
     QList<QList<ZPoint2D>> quads;
@@ -253,7 +253,7 @@ void VModflowGridMask::RemoveHighlight(bool render)
 int VModflowGridMask::highlightSection(SectionView& window, bool columnSection, int column, int row, int layer,
                                        const QList<double>& values, vtkPropCollection* actors)
 {
-    ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
     if (!dis)
         return 0;
     const QColor colour = requestColour();
@@ -308,7 +308,7 @@ int VModflowGridMask::HighlightRowSection(SectionView& window, int column, int r
 bool VModflowGridMask::drawSectionMarks(SectionView& window, bool columnSection, int fixedIndex,
                                         const QList<int>& marks, vtkPropCollection* actors)
 {
-    ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
     if (!dis)
         return false;
     if (preferences().autoClearHighlight)

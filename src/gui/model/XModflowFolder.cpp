@@ -91,7 +91,7 @@ void XModflowFolder::setVisible(bool on, bool render)
     }
     for (XModflowItem* item : GetModelItems()) {
         ZModflowData* model = item->model();
-        if (item->isOn() && item->isActiveModel() && model && !model->editingData)
+        if (item->isOn() && item->isActiveModel() && model && !model->packageSet.editingData)
             window->setMenusEnabled(true);
     }
 }
@@ -152,8 +152,8 @@ void XModflowFolder::SetActiveModel(XItem* target)
     if (!item || !item->model() || !selection)
         return;
     XModflowItem* current = selection->activeModel();
-    if (current && current != item && current->model() && current->model()->editingData
-        && !current->EndPackageEditing(current->model()->editingData, true))
+    if (current && current != item && current->model() && current->model()->packageSet.editingData
+        && !current->EndPackageEditing(current->model()->packageSet.editingData, true))
         return;
     WaitScope wait;
     if (current)
@@ -171,7 +171,7 @@ void XModflowFolder::SetActiveModel(XItem* target)
     // The period, step, layer and species lists show the new model's position.
     if (XDiscretizationMenu* selectors = discretizationMenu()) {
         selectors->refillSelectors();
-        if (!item->model()->editingData)
+        if (!item->model()->packageSet.editingData)
             selectors->enterNavigationMode();
     }
 }

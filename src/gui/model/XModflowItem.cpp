@@ -114,7 +114,7 @@ void XModflowItem::createNewModel(const NewModelSettings& settings)
     m_pSettingTable = new XModflowSettingTable(this, settingDock());
     m_bCreated = true;
     if (m_model)
-        m_model->markProjectChanged();  // a new model is a change; the view that shows it is none
+        m_model->sessionLink.markProjectChanged();  // a new model is a change; the view that shows it is none
     zoomToModel(1);
 }
 
@@ -143,8 +143,8 @@ void XModflowItem::importNameFile(const ImportSetup& setup, ProgressTick* tick)
     // The window stays painted during the import's own steps; the model's items are built unseen.
     const WindowUpdateHold treeBuild;
     WaitScope wait;
-    if (m_model->discretization)
-        m_model->discretization->UpdateGridPoints();
+    if (m_model->grid.discretization)
+        m_model->grid.discretization->UpdateGridPoints();
     setText(0, m_model->m_qsDisplayName);
     setOn(true);
     setExpanded(true);
@@ -158,7 +158,7 @@ void XModflowItem::importNameFile(const ImportSetup& setup, ProgressTick* tick)
     m_pSettingTable = new XModflowSettingTable(this, settingDock());
     m_bCreated = true;
     if (m_model)
-        m_model->markProjectChanged();  // a new model is a change; the view that shows it is none
+        m_model->sessionLink.markProjectChanged();  // a new model is a change; the view that shows it is none
     zoomToModel(1);
 }
 
@@ -167,7 +167,7 @@ void XModflowItem::createImportedPackageItems()
 {
     using Kind = PackageKind;
     for (Kind kind : PackageKindTable::kindsByPlace(&PackageKindInfo::treePlace)) {
-        ZModflowPackage* package = m_model->typedPackage(kind);
+        ZModflowPackage* package = m_model->packageSet.typedPackage(kind);
         if (package && !GetPackageItem(package->m_Type))
             LoadChildItem(modelDataTypeName(package->m_Type), package->m_id);
     }
@@ -181,9 +181,9 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& key, const QSt
     new ZModflowData(this, key);
     m_objectId = m_model->m_id;
     setText(0, m_model->m_qsDisplayName);
-    if (m_model->discretization)
-        m_model->m_endDateTime = m_model->discretization->GetEndDateTime();
-    const ProjectSession* session = m_model->session();
+    if (m_model->grid.discretization)
+        m_model->m_endDateTime = m_model->grid.discretization->GetEndDateTime();
+    const ProjectSession* session = m_model->sessionLink.session();
     if ((session && session->legacyProject) || m_model->oldDataVersion) {
         m_model->MarkPackagesModified(XEnum::MDT_TIME);
         m_model->oldDataVersion = false;
@@ -245,7 +245,7 @@ XModflowItem::~XModflowItem()
     if (m_showDataTimerId != 0)
         killTimer(m_showDataTimerId);
     deleteTables();
-    if (m_model && m_temporaryEditObject && m_model->editingData != m_temporaryEditObject)
+    if (m_model && m_temporaryEditObject && m_model->packageSet.editingData != m_temporaryEditObject)
         m_temporaryEditObject = nullptr;
     // The model deletes its packages: their items must not delete them a second time.
     for (const QPointer<XItem>& item : qAsConst(m_packageItems))
@@ -265,8 +265,8 @@ void XModflowItem::adoptModel(ZModflowData* model)
     m_model = model;
     m_pData = model;
     model->setMapRotation(mapView() ? &mapView()->rotation() : nullptr);
-    model->setSession(session());
-    model->setPreferences(m_parts ? &m_parts->preferences : nullptr);
+    model->sessionLink.setSession(session());
+    model->sessionLink.setPreferences(m_parts ? &m_parts->preferences : nullptr);
     if (ProjectSession* projectSession = session())
         connect(projectSession, &ProjectSession::changeMarked, &m_runMarkTimer, QOverload<>::of(&QTimer::start),
                 Qt::UniqueConnection);
@@ -402,9 +402,9 @@ void XModflowItem::ZoomTo()
 void XModflowItem::zoomToModel(int steps)
 {
     MapView* view = mapView();
-    if (!view || !m_model || !m_model->discretization)
+    if (!view || !m_model || !m_model->grid.discretization)
         return;
-    const QList<ZPoint2D> corners = m_model->discretization->GetModelCorners(false);
+    const QList<ZPoint2D> corners = m_model->grid.discretization->GetModelCorners(false);
     if (corners.isEmpty())
         return;
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
@@ -436,7 +436,7 @@ void XModflowItem::showSettings()
         showOwnTables();
     else
         showDefaultTables();
-    if (isActiveModel() && m_model && !m_model->editingData)
+    if (isActiveModel() && m_model && !m_model->packageSet.editingData)
         if (XMainWindow* window = mainform())
             window->setMenusEnabled(isVisibleInTree());
     if (XToolMenu* tools = toolMenu())
@@ -463,7 +463,7 @@ void XModflowItem::setVisible(bool on, bool render)
 {
     if (!m_model)
         return;
-    if (isActiveModel() && !m_model->editingData)
+    if (isActiveModel() && !m_model->packageSet.editingData)
         if (XMainWindow* window = mainform())
             window->setMenusEnabled(isVisibleInTree());
     if (on != m_bOn)
@@ -498,7 +498,7 @@ void XModflowItem::showContextMenu()
 
 ZModflowPackage* XModflowItem::editedPackage() const
 {
-    return m_model ? m_model->editedPackage() : nullptr;
+    return m_model ? m_model->packageSet.editedPackage() : nullptr;
 }
 
 bool XModflowItem::StartPackageEditing(ZModflowPackage* package, bool temporary,
@@ -506,7 +506,7 @@ bool XModflowItem::StartPackageEditing(ZModflowPackage* package, bool temporary,
 {
     if (!m_model || !package)
         return false;
-    m_model->editingData = package;
+    m_model->packageSet.editingData = package;
     m_temporaryEditObject = temporary ? package : nullptr;
     if (XMainWindow* window = mainform())
         window->beginEditMode();
@@ -526,7 +526,7 @@ bool XModflowItem::StartPackageEditing(ZModflowPackage* package, bool temporary,
     selection->announceEditedDataName(package->m_qsDisplayName);
     const QString extent = package->is2D || package->twoDimensional ? QStringLiteral("2D") : QStringLiteral("3D");
     const QString time = package->isTimeDependent || package->periodDependent
-                             ? QStringLiteral("Stress Period %1").arg(m_model->currentStressPeriod + 1)
+                             ? QStringLiteral("Stress Period %1").arg(m_model->grid.currentStressPeriod + 1)
                              : QStringLiteral("Time-independent");
     selection->announceEditedDataKind(QStringLiteral("[%1, %2]").arg(extent, time));
     return true;
@@ -537,7 +537,7 @@ bool XModflowItem::ReloadModelData()
     WaitScope wait;
     processEventsWithoutInput();
     if (m_model) {
-        ShowData(m_model->GetCurrentCellIndex3D());
+        ShowData(m_model->grid.GetCurrentCellIndex3D());
         m_model->LoadCurrentLayerICBOUND();
         m_model->LoadCurrentLayerIBOUND();
     }
@@ -561,7 +561,7 @@ bool XModflowItem::EndPackageEditing(ZObjectData* object, bool askToSave)
         return false;
     m_editFinishedIds.remove(object);
     if (object->m_qsObjectType == modelDataTypeName(XEnum::MDT_Grid)) {
-        if (ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr) {
+        if (ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr) {
             dis->UpdateEdgeCoordinates();
             dis->UpdateModelCorners();
             dis->UpdateGridPoints();
@@ -574,14 +574,14 @@ bool XModflowItem::EndPackageEditing(ZObjectData* object, bool askToSave)
         if (!stored && object->m_pItem && object->m_pItem != this) {
             delete object->m_pItem;  // a package made for this edit and never saved
         } else if (object == m_temporaryEditObject) {
-            if (m_model && m_model->editingData == object)
-                m_model->editingData = nullptr;
+            if (m_model && m_model->packageSet.editingData == object)
+                m_model->packageSet.editingData = nullptr;
             delete object;
         }
     }
     m_temporaryEditObject = nullptr;
     if (m_model)
-        m_model->editingData = nullptr;
+        m_model->packageSet.editingData = nullptr;
     refreshShownChildren();
     processEventsWithoutInput();
     if (mapView())

@@ -63,11 +63,11 @@ bool showTextFile(const QString& path, const QString& textEditor)
 
 void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
 {
-    ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
     if (!dis || !dis->isInGrid(column, row))
         return;
-    m_model->currentColumn = column;
-    m_model->currentRow = row;
+    m_model->grid.currentColumn = column;
+    m_model->grid.currentRow = row;
     const auto followTimer = [this, restartTimer] {
         if (restartTimer)
             m_editRefreshTimer.start();
@@ -80,7 +80,7 @@ void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
     const auto markGridChanged = [this, grid] {
         if (grid)
             grid->m_bChanged = true;
-        m_model->markProjectChanged();
+        m_model->sessionLink.markProjectChanged();
     };
     bool gridChanged = false;
     if (isToolChecked(&XToolMenu::gridSizeCopyAction) && column < dis->DELR.size() && row < dis->DELC.size()
@@ -112,9 +112,9 @@ void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
                 buffer[index2D] = std::trunc(package->GetCurrentCellValue());
         };
         if (package->m_Type == XEnum::MDT_ICBOUND)
-            copyInto(m_model->currentLayerICBOUND);
+            copyInto(m_model->grid.currentLayerICBOUND);
         else if (package->m_Type == XEnum::MDT_IBOUND)
-            copyInto(m_model->currentLayerIBOUND);
+            copyInto(m_model->grid.currentLayerIBOUND);
         else
             package->SetCurrentCellValue();
         MarkEditedCell(column, row);
@@ -126,9 +126,9 @@ void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
 
 void XModflowItem::MarkEditedCell(int column, int row)
 {
-    if (!m_model || !m_model->discretization)
+    if (!m_model || !m_model->grid.discretization)
         return;
-    const int index = column + row * m_model->discretization->NCOL;
+    const int index = column + row * m_model->grid.discretization->NCOL;
     if (m_model->cellMask.cells.contains(index))
         return;
     m_model->cellMask.cells << index;
@@ -139,10 +139,10 @@ void XModflowItem::MarkEditedCell(int column, int row)
 
 void XModflowItem::CellPicked(double x, double y)
 {
-    if (!m_model || !m_model->editingData || !m_model->discretization)
+    if (!m_model || !m_model->packageSet.editingData || !m_model->grid.discretization)
         return;
     int column = -1, row = -1;
-    if (!m_model->discretization->GetColumnRow(x, y, column, row) || column < 0 || row < 0)
+    if (!m_model->grid.discretization->GetColumnRow(x, y, column, row) || column < 0 || row < 0)
         return;
     SetCurrentCell(column, row, false);
     // A double click opens the cell's editor wherever Return does.
@@ -156,26 +156,26 @@ void XModflowItem::CellPicked(double x, double y)
 
 bool XModflowItem::editCurrentCell()
 {
-    if (!m_model || !isToolChecked(&XToolMenu::cellByCellAction) || !m_model->editingData)
+    if (!m_model || !isToolChecked(&XToolMenu::cellByCellAction) || !m_model->packageSet.editingData)
         return false;
     // The grid in edit opens its cell-size dialog.
-    if (m_model->gridData && m_model->editingData == m_model->gridData) {
+    if (m_model->gridData && m_model->packageSet.editingData == m_model->gridData) {
         GridSizeDialog::editCurrentCell(*m_model->gridData, *this);
         return true;
     }
-    return editCurrentCellOf(m_model->editedPackage());
+    return editCurrentCellOf(m_model->packageSet.editedPackage());
 }
 
 bool XModflowItem::MapKeyPressed(QKeyEvent* event)
 {
-    if (!event || !m_model || !m_model->discretization)
+    if (!event || !m_model || !m_model->grid.discretization)
         return false;
-    const int ncol = m_model->discretization->NCOL;
-    const int nrow = m_model->discretization->NROW;
+    const int ncol = m_model->grid.discretization->NCOL;
+    const int nrow = m_model->grid.discretization->NROW;
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     const bool shift = event->modifiers() & Qt::ShiftModifier;
-    int column = m_model->currentColumn;
-    int row = m_model->currentRow;
+    int column = m_model->grid.currentColumn;
+    int row = m_model->grid.currentRow;
     switch (event->key()) {
     case Qt::Key_Left: column = ctrl ? 0 : column - 1; break;
     case Qt::Key_Right: column = ctrl ? ncol - 1 : column + 1; break;
@@ -209,11 +209,11 @@ bool XModflowItem::MapKeyPressed(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // The grid's cell-size dialog ends there; any other editor then ends the drawing as Escape.
-        if (editCurrentCell() && m_model->editingData == m_model->gridData)
+        if (editCurrentCell() && m_model->packageSet.editingData == m_model->gridData)
             return true;
         [[fallthrough]];
     case Qt::Key_Escape:
-        if (m_model->editingData)
+        if (m_model->packageSet.editingData)
             m_model->stopDrawing = true;
         return true;
     default:
@@ -235,7 +235,7 @@ void XModflowItem::ShowData(int cellIndex)
     auto* dock = qobject_cast<XPropertyDockWindow*>(propertyDock());
     if (dock && dock->currentWidget() != table)
         dock->setWidget(table);
-    table->UpdateCellValues(0, cellIndex < 0 ? m_model->GetCurrentCellIndex3D() : cellIndex);
+    table->UpdateCellValues(0, cellIndex < 0 ? m_model->grid.GetCurrentCellIndex3D() : cellIndex);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -246,9 +246,9 @@ void XModflowItem::setDateTime(const QDate& date, const QTime& time)
     if (!m_model)
         return;
     m_model->m_currentDateTime = QDateTime(date, time);
-    if (m_model->discretization)
-        m_model->discretization->FindTimeStep(m_model->m_currentDateTime, m_model->currentStressPeriod,
-                                              m_model->currentTimeStep);
+    if (m_model->grid.discretization)
+        m_model->grid.discretization->FindTimeStep(m_model->m_currentDateTime, m_model->grid.currentStressPeriod,
+                                              m_model->grid.currentTimeStep);
     // The setting table shows the new time: a fresh one takes the old one's place.
     XPropertyTableWidget* replaced = m_pSettingTable;
     auto* settings = qobject_cast<XSettingDockWindow*>(settingDock());
@@ -265,7 +265,7 @@ void XModflowItem::ZoomToLocation(double x, double y, bool drawPushPin)
     if (!mapView() || !mapView()->canvas())
         return;
     if (m_model)
-        m_model->markProjectChanged();
+        m_model->sessionLink.markProjectChanged();
     mapView()->updateViewScaleFactors();
     const double w = mapView()->worldWidthPerScale();
     const double h = mapView()->worldHeightPerScale();

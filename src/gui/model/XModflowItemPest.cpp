@@ -276,7 +276,7 @@ void XModflowItem::offerPestEstimates(int engineKind, EngineProcess::Outcome out
     }
     // The estimates go into the stored values: an edit in progress ends first, its changes kept
     // or not as the person answers.
-    if (m_model->editingData && !EndPackageEditing(m_model->editingData, true)) {
+    if (m_model->packageSet.editingData && !EndPackageEditing(m_model->packageSet.editingData, true)) {
         appendConsoleLine(QStringLiteral("The estimates were not taken: the edit in progress goes on."));
         return;
     }

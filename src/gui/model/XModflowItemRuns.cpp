@@ -239,7 +239,7 @@ bool XModflowItem::transportEngineReady(const EnginePaths& engines)
     m_model->GetMt3dData()->TransportModel = other;
     m_model->GetMt3dData()->markPackagesModified();
     if (m_model)
-        m_model->markProjectChanged();
+        m_model->sessionLink.markProjectChanged();
     return true;
 }
 
@@ -293,7 +293,7 @@ void XModflowItem::engineStarted()
 void XModflowItem::runModflowStarted()
 {
     if (m_model)
-        m_model->runStartTime = QDateTime::currentDateTime();
+        m_model->runSettings.runStartTime = QDateTime::currentDateTime();
     engineStarted();
 }
 
@@ -353,7 +353,7 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     if (runEndWaitsForChangeMark(outcome))
         return;
     if (m_model)
-        m_model->runEndTime = QDateTime::currentDateTime();
+        m_model->runSettings.runEndTime = QDateTime::currentDateTime();
     if (g_terminateCursor) {
         QApplication::restoreOverrideCursor();
         g_terminateCursor = false;
@@ -381,7 +381,7 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     const ModelResultFiles run = m_model ? m_model->resultFiles() : ModelResultFiles();
     if (m_model && ((engineKind == 0 && EngineProcess::engineStarted(outcome)) || previousResultsKept)) {
         m_model->scanRun(run);
-        if (m_model->typedPackage(PackageKind::SWI2))
+        if (m_model->packageSet.typedPackage(PackageKind::SWI2))
             m_model->GetSWI2Result()->ScanBudgetFile(ZModflowSWI2Result::surfaceLabel(1));
         m_model->InvalidateObservationValues();
         refreshResultsAfterRun(run);

@@ -262,7 +262,7 @@ void XModflowPropertyTable::writeTimeRow(int row, const QString& caption, const 
 void XModflowPropertyTable::UpdateTable()
 {
     const ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr;
-    const ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    const ZModflowDiscretization* dis = model ? model->grid.discretization : nullptr;
     clearContents();
     clearSpans();
     setRowCount(kModelInfoRows);
@@ -296,8 +296,8 @@ void XModflowPropertyTable::UpdateTable()
     setCellWidget(4, 1, m_sizeEditor);
     connect(m_sizeEditor, &XLabelPushButton::buttonClicked, this, &XModflowPropertyTable::DisplayModelInfo);
 
-    const int p = model->currentStressPeriod;
-    const int s = model->currentTimeStep;
+    const int p = model->grid.currentStressPeriod;
+    const int s = model->grid.currentTimeStep;
     writeTimeRow(5, QStringLiteral("Start of Current Period"), dis->GetTimeStepStartDateTime(p, 0),
                  dis->GetElapsedTime(p, 0, 0.0));
     writeTimeRow(6, QStringLiteral("End of Current Period"), dis->GetPeriodEndDateTime(p),
@@ -313,12 +313,12 @@ void XModflowPropertyTable::UpdateCellValues(int anyLayer, int cellIndex)
     m_objectFirst = m_objectEnd = -1;
     m_parameterContourRow = m_resultContourRow = m_flowVectorRow = -1;
     ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr;
-    const ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    const ZModflowDiscretization* dis = model ? model->grid.discretization : nullptr;
     if (!dis || cellIndex < 0 || cellIndex >= dis->NCOL * dis->NROW * dis->NLAY)
         return;
     int column = 0, row = 0, layer = 0;
-    model->GetColumnRowLayer(column, row, layer, cellIndex);
-    const int index2D = model->GetCellIndex2D(column, row);
+    model->grid.GetColumnRowLayer(column, row, layer, cellIndex);
+    const int index2D = model->grid.GetCellIndex2D(column, row);
     const auto valueOf = [&](int type, bool plane) {
         return model->GetCellValue(plane ? index2D : cellIndex, modelDataTypeName(type));
     };
@@ -378,7 +378,7 @@ void XModflowPropertyTable::UpdateCellValues(int anyLayer, int cellIndex)
                        .arg(cellIndex + 1),
                    open, QStringLiteral("Cell location in [layer, row, column] and [Cell Number]."));
     const int editedType =
-        model->editingData ? XEnum::modelDataTypeFromKey(model->editingData->m_qsObjectType) : -1;
+        model->packageSet.editingData ? XEnum::modelDataTypeFromKey(model->packageSet.editingData->m_qsObjectType) : -1;
     int tableRow = kAquiferHeaderRow + 1;
     for (const Written& written : rows) {
         const QString caption = units.inBrackets(QString::fromLatin1(written.row->caption));
@@ -405,9 +405,9 @@ void XModflowPropertyTable::UpdateCellValues(int anyLayer, int cellIndex)
     }
     m_aquiferEnd = tableRow;
 
-    if (model->editingData && objectRowsHook()) {
+    if (model->packageSet.editingData && objectRowsHook()) {
         int objectRow = m_aquiferEnd;
-        objectRowsHook()(model->editingData, anyLayer, cellIndex, this, &objectRow);
+        objectRowsHook()(model->packageSet.editingData, anyLayer, cellIndex, this, &objectRow);
         if (objectRow > m_aquiferEnd) {
             m_objectFirst = m_aquiferEnd;
             m_objectEnd = objectRow;
@@ -447,10 +447,10 @@ int XModflowPropertyTable::appendFolderGroup(const QString& folderKey, const cha
 QString XModflowPropertyTable::modelStatistics() const
 {
     const ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr;
-    auto* dis = model ? model->discretization : nullptr;
+    auto* dis = model ? model->grid.discretization : nullptr;
     if (!dis)
         return QString();
-    const int layer = model->currentLayer;
+    const int layer = model->grid.currentLayer;
     const QString length = lengthUnitName(model->lengthUnit);
     QString text;
     const auto line = [&text](const QString& line) { text += line + QStringLiteral("\r\n"); };
@@ -512,7 +512,7 @@ void XModflowPropertyTable::offerNotes(XLabelPushButton* editor, int type, const
 bool XModflowPropertyTable::editsArray(int type) const
 {
     const ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr;
-    return model && model->editingData && XEnum::modelDataTypeFromKey(model->editingData->m_qsObjectType) == type;
+    return model && model->packageSet.editingData && XEnum::modelDataTypeFromKey(model->packageSet.editingData->m_qsObjectType) == type;
 }
 
 void XModflowPropertyTable::EditValue(int type)

@@ -182,23 +182,23 @@ void XModflowSettingTable::fillRows()
     setMemberLabel(ActivePackage, QStringLiteral("Active Package"), QString());
     auto* flow = new XComboBox(this, ActivePackage, 1);
     flow->addItems(PackageKindSeenTable::flowChoices());
-    flow->setCurrentIndex(m_model->PrimaryFlowPackage);
+    flow->setCurrentIndex(m_model->runSettings.PrimaryFlowPackage);
     flow->setToolTip(flowTip);
     setCellWidget(ActivePackage, 1, flow);
     const QString wettingTip = QStringLiteral("Switch on/off the wetting capability of the BCF or LPF package.\nSpecify the Wetting Threshold first to enable this option.");
     setMemberLabel(Wetting, QStringLiteral("Wetting Capability"), wettingTip);
-    auto* wetting = new QInt32Item(m_model->discretization ? m_model->discretization->IWDFLG : 0);
+    auto* wetting = new QInt32Item(m_model->grid.discretization ? m_model->grid.discretization->IWDFLG : 0);
     wetting->setToolTip(wettingTip);
     setItem(Wetting, 1, wetting);
     setMemberLabel(StopError, QStringLiteral("STOPERROR/STOPER"), QString());
-    auto* stop = new XCheckDoubleSpinBox(this, StopError, 1, m_model->STOPERROR, m_model->STOPER, false, 0, 100);
+    auto* stop = new XCheckDoubleSpinBox(this, StopError, 1, m_model->runSettings.STOPERROR, m_model->runSettings.STOPER, false, 0, 100);
     stop->setToolTip(QStringLiteral("Check this box to allow the model run to continue to the next \ntime step, if it "
                                     "failed to converge and the budget percent \ndiscrepancy is less than the given value."));
     setCellWidget(StopError, 1, stop);
-    setOptionRow(ConstantHeadFlows, QStringLiteral("CHTOCH"), m_model->CHTOCH,
+    setOptionRow(ConstantHeadFlows, QStringLiteral("CHTOCH"), m_model->runSettings.CHTOCH,
                  QStringLiteral("Check this box to compute the flows between adjacent constant-head cells\n"
                                 "(the basic package's option CHTOCH); the budget file then carries them."));
-    setOptionRow(PrintTime, QStringLiteral("PRINTTIME"), m_model->PRINTTIME,
+    setOptionRow(PrintTime, QStringLiteral("PRINTTIME"), m_model->runSettings.PRINTTIME,
                  QStringLiteral("Check this box to print the start, end and elapsed time of the run\n"
                                 "in the listing file (the basic package's option PRINTTIME)."));
 
@@ -232,7 +232,7 @@ void XModflowSettingTable::takeOptionRow(int row, bool& option)
     if (!shown || option == (shown->value() != 0))
         return;
     option = shown->value() != 0;
-    if (ZModflowPackage* basic = m_model->typedPackage(PackageKind::Basic))
+    if (ZModflowPackage* basic = m_model->packageSet.typedPackage(PackageKind::Basic))
         basic->Status = ZModflowPackage::DataChanged;
 }
 
@@ -294,13 +294,13 @@ void XModflowSettingTable::applyFlowPackageEnabling()
     if (QTableWidgetItem* wetting = item(Wetting, 1)) {
         QSignalBlocker quiet(this);
         PackageKind flow;
-        const bool rewetting = PackageKindTable::flowPackageKind(m_model->PrimaryFlowPackage, flow) &&
+        const bool rewetting = PackageKindTable::flowPackageKind(m_model->runSettings.PrimaryFlowPackage, flow) &&
                                PackageKindTable::info(flow).flowRewetting;
         const bool checkable = wettingSettingsExist() && rewetting;
         wetting->setFlags(checkable ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemFlags());
     }
     if (QWidget* stop = cellWidget(StopError, 1))
-        stop->setEnabled(!m_model->UsesUPW());
+        stop->setEnabled(!m_model->runSettings.UsesUPW());
 }
 
 void XModflowSettingTable::CellClicked(int row, int column)
@@ -353,7 +353,7 @@ void XModflowSettingTable::ValueChanged(int row, int column)
         return;
     case ActivePackage:
         if (auto* flow = dynamic_cast<XComboBox*>(cellWidget(ActivePackage, 1))) {
-            m_model->PrimaryFlowPackage = flow->currentIndex();
+            m_model->runSettings.PrimaryFlowPackage = flow->currentIndex();
             m_model->CreateRequiredPackages();
             if (ModelSelection* selection = m_modelItem ? m_modelItem->modelSelection() : nullptr)
                 selection->announceModelMenusChanged(m_modelItem);
@@ -361,24 +361,24 @@ void XModflowSettingTable::ValueChanged(int row, int column)
         }
         return;
     case Wetting:
-        if (auto* wetting = dynamic_cast<QInt32Item*>(item(Wetting, 1)); wetting && m_model->discretization) {
-            m_model->discretization->IWDFLG = wetting->value();
+        if (auto* wetting = dynamic_cast<QInt32Item*>(item(Wetting, 1)); wetting && m_model->grid.discretization) {
+            m_model->grid.discretization->IWDFLG = wetting->value();
             for (PackageKind kind : PackageKindTable::kindsWhere([](const PackageKindInfo& info) { return info.flowRewetting; }))
-                if (ZModflowPackage* package = m_model->typedPackage(kind))
+                if (ZModflowPackage* package = m_model->packageSet.typedPackage(kind))
                     package->Status = ZModflowPackage::DataChanged;
         }
         return;
     case ConstantHeadFlows:
-        takeOptionRow(ConstantHeadFlows, m_model->CHTOCH);
+        takeOptionRow(ConstantHeadFlows, m_model->runSettings.CHTOCH);
         return;
     case PrintTime:
-        takeOptionRow(PrintTime, m_model->PRINTTIME);
+        takeOptionRow(PrintTime, m_model->runSettings.PRINTTIME);
         return;
     case StopError:
         if (auto* stop = dynamic_cast<XCheckDoubleSpinBox*>(cellWidget(StopError, 1))) {
-            m_model->STOPERROR = stop->m_pCheckBox->isChecked();
-            m_model->STOPER = stop->m_pSpinBox->value();
-            if (ZModflowPackage* basic = m_model->typedPackage(PackageKind::Basic))
+            m_model->runSettings.STOPERROR = stop->m_pCheckBox->isChecked();
+            m_model->runSettings.STOPER = stop->m_pSpinBox->value();
+            if (ZModflowPackage* basic = m_model->packageSet.typedPackage(PackageKind::Basic))
                 basic->Status = ZModflowPackage::DataChanged;
         }
         return;
@@ -430,7 +430,7 @@ void XModflowSettingTable::renameModelId()
         showStoredId();
         return;
     }
-    ProjectSession* session = m_model->session();
+    ProjectSession* session = m_model->sessionLink.session();
     const QString projectPath = session ? session->projectPath : QString();
     if (ModelIdRename::storedRowCount(projectPath, newId) > 0) {
         UserInteraction::warning(QStringLiteral("The Model ID '%1' has already been used.").arg(newId));
@@ -485,9 +485,9 @@ void XModflowSettingTable::startDateTimeEditFinished()
     if (start == m_model->m_startDateTime)
         return;
     m_model->m_startDateTime = start;
-    if (m_model->discretization) {
-        m_model->discretization->UpdateTimeSteps();
-        m_model->m_endDateTime = m_model->discretization->GetEndDateTime();
+    if (m_model->grid.discretization) {
+        m_model->grid.discretization->UpdateTimeSteps();
+        m_model->m_endDateTime = m_model->grid.discretization->GetEndDateTime();
     }
     markModified(m_modelItem);
 }

@@ -75,13 +75,13 @@ ZViewData* savedView(const XObjectList* tree, int k)
 bool rectangleHoldsActiveCell(const MapView& view, ZModflowData& model, const ViewRectangle& rectangle)
 {
     WaitScope wait;
-    const ZModflowDiscretization& dis = *model.discretization;
-    const int layerOffset = model.currentLayer * dis.NCOL * dis.NROW;
+    const ZModflowDiscretization& dis = *model.grid.discretization;
+    const int layerOffset = model.grid.currentLayer * dis.NCOL * dis.NROW;
     for (int column = 0; column < dis.NCOL; ++column)
         for (int row = 0; row < dis.NROW; ++row) {
             double x = 0.0, y = 0.0;
             if (dis.GetCellCenter(column, row, x, y) && rectangle.contains(view.mapToView(ZPoint2D(x, y)))
-                && !model.IsInactiveCell(layerOffset + column + row * dis.NCOL))
+                && !model.grid.IsInactiveCell(layerOffset + column + row * dis.NCOL))
                 return true;
         }
     return false;
@@ -215,7 +215,7 @@ bool XInteractorStyle_Modpath::AddParticlesInRectangle(double xmin, double ymin,
     placement.useCurrentLayerHeads();
     placement.placeInCells(instance.addParticleSetting, [&](int column, int row) {
         double x = 0.0, y = 0.0;
-        if (!model.discretization->GetCellCenter(column, row, x, y))
+        if (!model.grid.discretization->GetCellCenter(column, row, x, y))
             return false;
         return rectangle.contains(view.mapToView(ZPoint2D(x, y))) && (!area || area->containsPoint(ZPoint2D(x, y)));
     });

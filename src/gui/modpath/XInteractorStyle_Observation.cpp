@@ -211,7 +211,7 @@ ObservationPoint& XInteractorStyle_Observation::addPoint(ZObservation& set, doub
             point.TierBlend << (layer == gridOf(model)->currentLayer ? 1.0 : 0.0);
     }
     // The coordinate system of the model's session (map coordinates are Cartesian without one).
-    const bool cartesian = !model || !model->session() || model->session()->coordinateSystemId != 0;
+    const bool cartesian = !model || !model->sessionLink.session() || model->sessionLink.session()->coordinateSystemId != 0;
     point.geographic = ZPoint2D(x, y);
     if (!cartesian) {
         double latitude = 0.0, longitude = 0.0;

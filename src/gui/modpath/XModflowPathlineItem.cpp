@@ -337,7 +337,7 @@ void XModflowPathlineItem::ImportParticleFromCSV()
         return;
     ParticleFile::ImportOptions options;
     options.useReleaseTime = dialog.cbReleaseTimeOption->currentIndex() == 1;
-    const ZModflowDiscretization* dis = model() ? model()->discretization : nullptr;
+    const ZModflowDiscretization* dis = model() ? model()->grid.discretization : nullptr;
     if (options.useReleaseTime && dis)
         options.releaseTime =
             ParticleFile::clampedReleaseTime(*m_pathline, dis->GetSimulationTime(dialog.releaseDateTime()));

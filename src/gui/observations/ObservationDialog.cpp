@@ -325,7 +325,7 @@ void ObservationDialog::SetupModels()
     pointModel = nullptr;
     delete valueModel;
     valueModel = nullptr;
-    pointModel = new ObservationPointModel(workingPoints, model ? gridOf(model) : nullptr, !model || model->isGeographicProject());
+    pointModel = new ObservationPointModel(workingPoints, model ? gridOf(model) : nullptr, !model || model->sessionLink.isGeographicProject());
     pointProxy->setSourceModel(pointModel);
     pointProxy->m_SortTypes = pointModel->m_SortTypes;
     ObservationPointTable->setModel(pointProxy);
@@ -525,7 +525,7 @@ void ObservationDialog::OKClicked()
         observation->RebuildNameIndex();
     }
     if (model)
-        model->markProjectChanged();
+        model->sessionLink.markProjectChanged();
     accept();  // saves the state and emits closed
 }
 

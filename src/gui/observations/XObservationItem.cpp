@@ -65,7 +65,7 @@ XObservationItem::XObservationItem(XModflowItem* modelItem, XItem* parent, const
     createSet();
     observation->GetBasicSettingsXML();
     // Points stored before layer proportions existed lie wholly in their layer.
-    const int layers = std::max(0, m_model->GetNumberOfLayers());
+    const int layers = std::max(0, m_model->grid.GetNumberOfLayers());
     for (ObservationPoint& point : observation->points) {
         if (!point.TierBlend.isEmpty())
             continue;
@@ -276,5 +276,5 @@ bool XObservationItem::exportToShapefile(const QString& fileName)
 {
     if (!observation || !m_model)
         return false;
-    return exportObservationShapefile(*observation, fileName, m_model->currentLayer, m_model->mapRotation());
+    return exportObservationShapefile(*observation, fileName, m_model->grid.currentLayer, m_model->mapRotation());
 }

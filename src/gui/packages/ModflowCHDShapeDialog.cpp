@@ -3,11 +3,12 @@
 #include "packages/CHDFieldForms.h"
 #include "packages/ModflowCHDPolygonDialog.h"
 #include "packages/ModflowCHDPolylineDialog.h"
+#include "model/ZModflowData.h"
 
 #include <QPushButton>
 
 ModflowCHDShapeDialog::ModflowCHDShapeDialog(ZModflowData* model, Shape shape, QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->typedPackage(PackageKind::CHD) : nullptr, shape,
+    : ModflowRecordShapeDialog(model, model ? model->packageSet.typedPackage(PackageKind::CHD) : nullptr, shape,
                                CHDFieldForms::forms(), {}, parent)
 {
     const ShapeTexts& texts = textsOf(PackageKind::CHD);

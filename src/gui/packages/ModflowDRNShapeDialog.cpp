@@ -3,13 +3,14 @@
 #include "packages/DRNFieldForms.h"
 #include "packages/ModflowDRNPolygonDialog.h"
 #include "packages/ModflowDRNPolylineDialog.h"
+#include "model/ZModflowData.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 
 ModflowDRNShapeDialog::ModflowDRNShapeDialog(ZModflowData* model, Shape shape, QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->typedPackage(PackageKind::DRN) : nullptr, shape,
+    : ModflowRecordShapeDialog(model, model ? model->packageSet.typedPackage(PackageKind::DRN) : nullptr, shape,
                                DRNFieldForms::forms(), {}, parent)
 {
     const ShapeTexts& texts = textsOf(PackageKind::DRN);

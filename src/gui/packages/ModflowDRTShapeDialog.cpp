@@ -6,6 +6,7 @@
 #include "packages/ModflowDRTPolygonDialog.h"
 #include "packages/ModflowDRTPolylineDialog.h"
 #include "shapes/ZBaseline2D.h"
+#include "model/ZModflowData.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -45,7 +46,7 @@ void showRecipient(QSpinBox* box, int index)
 
 ModflowDRTShapeDialog::ModflowDRTShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc,
                                              const QList<double>& polylineProperties, QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->typedPackage(PackageKind::DRT) : nullptr, shape,
+    : ModflowRecordShapeDialog(model, model ? model->packageSet.typedPackage(PackageKind::DRT) : nullptr, shape,
                                DRTFieldForms::forms(), conc, parent)
 {
     const ShapeTexts& texts = textsOf(PackageKind::DRT);

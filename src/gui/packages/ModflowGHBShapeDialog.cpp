@@ -3,6 +3,7 @@
 #include "packages/GHBFieldForms.h"
 #include "packages/ModflowGHBPolygonDialog.h"
 #include "packages/ModflowGHBPolylineDialog.h"
+#include "model/ZModflowData.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -10,7 +11,7 @@
 
 ModflowGHBShapeDialog::ModflowGHBShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc,
                                              QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->typedPackage(PackageKind::GHB) : nullptr, shape,
+    : ModflowRecordShapeDialog(model, model ? model->packageSet.typedPackage(PackageKind::GHB) : nullptr, shape,
                                GHBFieldForms::forms(), conc, parent)
 {
     const ShapeTexts& texts = textsOf(PackageKind::GHB);

@@ -4,6 +4,7 @@
 #include "forms/ListFieldCheck.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/HFBFieldForms.h"
+#include "model/ZModflowData.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -76,8 +77,8 @@ void ModflowHFBPolylineDialog::accept()
 bool ModflowHFBPolylineDialog::edit(ZModflowListPackage<ZModflowHFBCell>& package, Request& request)
 {
     const ZModflowData* model = package.model;
-    const int layers = model && model->discretization ? int(model->discretization->NLAY) : 1;
-    ModflowHFBPolylineDialog dialog(request.values, layers, model ? model->currentLayer : 0, dialogParent());
+    const int layers = model && model->grid.discretization ? int(model->grid.discretization->NLAY) : 1;
+    ModflowHFBPolylineDialog dialog(request.values, layers, model ? model->grid.currentLayer : 0, dialogParent());
     dialog.setModal(true);
     if (dialog.exec() != QDialog::Accepted)
         return false;

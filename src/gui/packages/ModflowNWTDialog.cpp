@@ -15,6 +15,7 @@
 #include "model/ModelParts.h"
 #include "model/ProgressTickScope.h"
 #include "packages/ZModflowNWTPackage.h"
+#include "model/ZModflowData.h"
 
 #include <QCheckBox>
 #include <QDir>

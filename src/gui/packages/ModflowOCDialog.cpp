@@ -79,7 +79,7 @@ ModflowOCDialog::ModflowOCDialog(QWidget* parent, ZModflowData* model)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowOCDialog");
     if (model)
-        packagesOf(model)->packageCreatedOnUse(PackageKind::OC);
+        packageCreatedOnUse(model, PackageKind::OC);
     m_oc = model ? packagesOf(model)->packageAs<ZModflowOCPackage>(PackageKind::OC) : nullptr;
     buildForm();
     m_stateTable = table;

@@ -3,6 +3,7 @@
 #include "packages/ModflowRIVPolygonDialog.h"
 #include "packages/ModflowRIVPolylineDialog.h"
 #include "packages/RIVFieldForms.h"
+#include "model/ZModflowData.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -10,7 +11,7 @@
 
 ModflowRIVShapeDialog::ModflowRIVShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc,
                                              QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->typedPackage(PackageKind::RIV) : nullptr, shape,
+    : ModflowRecordShapeDialog(model, model ? model->packageSet.typedPackage(PackageKind::RIV) : nullptr, shape,
                                RIVFieldForms::forms(), conc, parent)
 {
     const ShapeTexts& texts = textsOf(PackageKind::RIV);

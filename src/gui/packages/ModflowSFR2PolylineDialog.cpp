@@ -14,6 +14,7 @@
 #include "sfr2/SFR2SegmentDialog.h"
 #include "sfr2/SFR2VariableTables.h"
 #include "shapes/ZBaseline2D.h"
+#include "model/ZModflowData.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -259,7 +260,7 @@ void ModflowSFR2PolylineDialog::table_ValueChanged(int row, int column)
 {
     if (column != 1)
         return;
-    markSFR2ProjectModified(m_model ? m_model->session() : nullptr);
+    markSFR2ProjectModified(m_model ? m_model->sessionLink.session() : nullptr);
     if (sfr2IsValueRow(SFR2Table::Vertex, row)) {
         const QString message = sfr2FieldRefusal(SFR2Table::Vertex, row, getCellText(table, row, 1));
         if (message.isEmpty())
@@ -281,7 +282,7 @@ void ModflowSFR2PolylineDialog::table1_ValueChanged(int row, int column)
 {
     if (column != 1)
         return;
-    markSFR2ProjectModified(m_model ? m_model->session() : nullptr);
+    markSFR2ProjectModified(m_model ? m_model->sessionLink.session() : nullptr);
     if (row == SegmentProperties)
         segmentsClicked();
     else if (row == Concentration)

@@ -7,6 +7,7 @@
 #include "packages/STRFieldForms.h"
 #include "packages/StreamStructureDialog.h"
 #include "packages/ZModflowSTRPackage.h"
+#include "model/ModelParts.h"
 
 #include <QApplication>
 #include <QCheckBox>

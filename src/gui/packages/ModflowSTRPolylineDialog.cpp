@@ -6,6 +6,7 @@
 #include "forms/ListFieldCheck.h"
 #include "packages/STRFieldForms.h"
 #include "packages/StreamStructureDialog.h"
+#include "model/ModelParts.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -3,6 +3,7 @@
 #include "packages/ModflowWellPolygonDialog.h"
 #include "packages/ModflowWellPolylineDialog.h"
 #include "packages/WELFieldForms.h"
+#include "model/ZModflowData.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -10,7 +11,7 @@
 
 ModflowWellShapeDialog::ModflowWellShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc,
                                                double rate, double density, int parameterNumber, QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->typedPackage(PackageKind::WEL) : nullptr, shape,
+    : ModflowRecordShapeDialog(model, model ? model->packageSet.typedPackage(PackageKind::WEL) : nullptr, shape,
                                WELFieldForms::forms(), conc, parent)
 {
     const ShapeTexts& texts = textsOf(PackageKind::WEL);

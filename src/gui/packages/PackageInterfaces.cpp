@@ -119,6 +119,7 @@
 #include "packages/ZModflowWetting.h"
 #include "sfr2/ModflowSFR2Dialog.h"
 #include "packages/ModflowSFR2PolylineDialog.h"
+#include "model/ZModflowData.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -355,7 +356,7 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     sub.cellEditor = [] {
         cellRequestDialog(Kind::SUB, ModflowSUBDialog::edit)();
         XParameterContourFolder::setSubArraySource([](const ZModflowData& model) {
-            auto* sub = model.packageAs<ZModflowSUBPackage>(Kind::SUB);
+            auto* sub = model.packageSet.packageAs<ZModflowSUBPackage>(Kind::SUB);
             return sub ? DataToolVariables::of(sub) : ZObjectData::KeyLabelList();
         });
     };
@@ -433,17 +434,17 @@ std::array<Row, PackageKindTable::kCount>& interfaceRows()
 XContourFolder::ResultOutputOptions resultOutputOptions(const ZModflowData& model)
 {
     XContourFolder::ResultOutputOptions options;
-    if (const auto* sub = model.packageAs<ZModflowSUBPackage>(Kind::SUB)) {
+    if (const auto* sub = model.packageSet.packageAs<ZModflowSUBPackage>(Kind::SUB)) {
         options.subSubsidence = sub->saveSubsidence();
         options.subCompaction = sub->saveCompaction();
         options.subDisplacement = sub->saveVerticalDisplacement();
     }
-    if (const auto* ibs = model.packageAs<ZModflowIBSPackage>(Kind::IBS)) {
+    if (const auto* ibs = model.packageSet.packageAs<ZModflowIBSPackage>(Kind::IBS)) {
         options.ibsSubsidence = ibs->saveSubsidence;
         options.ibsCompaction = ibs->saveCompaction;
         options.ibsCriticalHead = ibs->savePreconsolidationHead;
     }
-    if (const auto* swi = model.packageAs<ZModflowSWI2Package>(Kind::SWI2))
+    if (const auto* swi = model.packageSet.packageAs<ZModflowSWI2Package>(Kind::SWI2))
         options.zetaSurfaces = swi->NSRF;
     return options;
 }
@@ -457,7 +458,7 @@ XItem* restoredPackageItem(const ModelChildItemRequest& request)
         return nullptr;
     ZModflowData* model = request.modelItem->model();
     PackageKind kind;
-    if (model && PackageKindTable::kindOfType(request.dataType, kind) && model->typedPackage(kind))
+    if (model && PackageKindTable::kindOfType(request.dataType, kind) && model->packageSet.typedPackage(kind))
         return row->treeItem.create(request.modelItem, request.parent);
     return row->treeItem.restore(request.modelItem, request.parent, request.key);
 }

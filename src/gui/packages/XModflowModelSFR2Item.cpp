@@ -4,6 +4,7 @@
 #include "model/XModflowItem.h"
 #include "packages/XModflowModelSFR2SettingTable.h"
 #include "packages/ZModflowSFR2Package.h"
+#include "model/ModelParts.h"
 
 #include <QCoreApplication>
 

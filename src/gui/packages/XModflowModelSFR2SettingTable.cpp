@@ -6,6 +6,7 @@
 #include "packages/RecordFieldTable.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "sfr2/SFR2FieldForms.h"
+#include "model/ModelParts.h"
 
 #include <QPixmap>
 

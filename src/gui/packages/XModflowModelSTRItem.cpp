@@ -4,6 +4,7 @@
 #include "model/XModflowItem.h"
 #include "packages/XModflowModelSTRSettingTable.h"
 #include "packages/ZModflowSTRPackage.h"
+#include "model/ModelParts.h"
 
 #include <QCoreApplication>
 

@@ -70,7 +70,7 @@ bool PestRunDialog::buildInputFiles()
     const bool estimates = pest->estimationProblem().isEmpty();
     const bool flowFailed = estimates && !m_model->BuildInputFiles(&m_events);
     const bool pestBuilt =
-        !flowFailed && !m_model->stopRequested && pest->BuildInputFiles(m_engines, m_pestRun, &m_events);
+        !flowFailed && !m_model->runSettings.stopRequested && pest->BuildInputFiles(m_engines, m_pestRun, &m_events);
     const bool built = finishBuild(!flowFailed && pestBuilt,
                                    flowFailed ? QStringLiteral("modflow_build_log.txt") : QStringLiteral("pest_build_log.txt"),
                                    flowFailed ? QString() : pest->estimationProblem());

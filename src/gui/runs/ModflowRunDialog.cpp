@@ -172,7 +172,7 @@ bool ModflowRunDialog::finishBuild(bool built, const QString& logName, const QSt
 {
     setButtonsEnabled(true);
     m_runModel->SetupModelData();
-    if (!built && !m_model->stopRequested)
+    if (!built && !m_model->runSettings.stopRequested)
         UserInteraction::warning(
             QStringLiteral("Not every input file could be built; the engine is not started.\n%1Details are stored in the following log file\n%2")
                 .arg(cause.isEmpty() ? QString() : cause + QLatin1Char('\n'), m_model->GetModelFolderPath(false) + logName));
@@ -187,7 +187,7 @@ void ModflowRunDialog::checkModelData()
         WaitScope wait;
         m_runModel->applyToPackages();
     }
-    m_model->stopRequested = false;
+    m_model->runSettings.stopRequested = false;
     FileOfferPrompt::offerModelLog(m_model->modelItem, m_model->InspectModelData(&m_events).log);
 }
 
@@ -197,7 +197,7 @@ void ModflowRunDialog::BuildInputFilesSlot()
         return;
     WaitScope wait;
     m_runModel->applyToPackages();
-    m_model->stopRequested = false;
+    m_model->runSettings.stopRequested = false;
     processEventsWithoutInput();
     buildInputFiles();
 }
@@ -208,8 +208,8 @@ void ModflowRunDialog::RebuildInputFilesSlot()
         return;
     WaitScope wait;
     m_runModel->applyToPackages();
-    m_model->stopRequested = false;
-    for (ZModflowPackage* package : qAsConst(m_model->packages)) {
+    m_model->runSettings.stopRequested = false;
+    for (ZModflowPackage* package : qAsConst(m_model->packageSet.packages)) {
         const bool listed = package->Active && !package->excludedFromBuild;
         if (listed)
             package->Status = ZModflowPackage::DataChanged;
@@ -243,14 +243,14 @@ void ModflowRunDialog::accept()
         return;
     if (!m_runModel->applyToPackages())
         return;
-    m_model->stopRequested = false;
+    m_model->runSettings.stopRequested = false;
     setButtonsEnabled(false);
     const bool save = decideToSaveProject();
     // Every checked file must be built: a run on a missing or stale file would mislead.
     const bool built = buildInputFiles();
     if (built)
         XDialog::accept();
-    if (save && m_model->session() && m_model->session()->isChanged() && projectSaver())
+    if (save && m_model->sessionLink.session() && m_model->sessionLink.session()->isChanged() && projectSaver())
         projectSaver()();
     setButtonsEnabled(true);
 }
@@ -259,8 +259,8 @@ void ModflowRunDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         if (m_model) {
-            m_model->stopRequested = true;
-            if (m_model->building)
+            m_model->runSettings.stopRequested = true;
+            if (m_model->runSettings.building)
                 m_runModel->SetupModelData();
         }
         event->accept();

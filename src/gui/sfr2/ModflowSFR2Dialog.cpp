@@ -341,7 +341,7 @@ void ModflowSFR2Dialog::table_ValueChanged(int row, int column)
 {
     if (column != 1 || !navigator->hasCurrent())
         return;
-    markSFR2ProjectModified(m_model ? m_model->session() : nullptr);
+    markSFR2ProjectModified(m_model ? m_model->sessionLink.session() : nullptr);
     if (sfr2IsValueRow(SFR2Table::Reach, row)) {
         const QString message = sfr2FieldRefusal(SFR2Table::Reach, row, getCellText(table, row, 1));
         if (message.isEmpty())
@@ -363,7 +363,7 @@ void ModflowSFR2Dialog::table1_ValueChanged(int row, int column)
 {
     if (column != 1 || !navigator->hasCurrent())
         return;
-    markSFR2ProjectModified(m_model ? m_model->session() : nullptr);
+    markSFR2ProjectModified(m_model ? m_model->sessionLink.session() : nullptr);
     if (row == Segments) {
         SFR2SegmentDialog dialog(this, m_model, m_segments);
         if (dialog.exec() == QDialog::Accepted)

@@ -21,6 +21,7 @@
 #include "sfr2/SFR2SegmentForms.h"
 #include "sfr2/SFR2SegmentProxyModel.h"
 #include "sfr2/SFR2VariableTables.h"
+#include "model/ModelParts.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -330,7 +330,7 @@ void Mt3dOCDialog::storeSettings()
     if (t.btn)
         t.btn->setModifiedFlags();
     else if (m_model)
-        m_model->markProjectChanged();
+        m_model->sessionLink.markProjectChanged();
     t.writeXML();
 }
 

@@ -812,5 +812,5 @@ void TransportDialog::import_seawat_slot()
 void TransportDialog::markModelChanged() const
 {
     if (modflowData)
-        modflowData->markProjectChanged();
+        modflowData->sessionLink.markProjectChanged();
 }

@@ -162,7 +162,7 @@ double& XSDialog::storedExaggeration() const
 
 ZModflowPackage* XSDialog::editedPackage() const
 {
-    return m_model ? m_model->editedPackage() : nullptr;
+    return m_model ? m_model->packageSet.editedPackage() : nullptr;
 }
 
 PackageSections* XSDialog::editedSections() const
@@ -185,7 +185,7 @@ const Preferences& XSDialog::preferences() const
 void XSDialog::markProjectChanged() const
 {
     if (m_model)
-        m_model->markProjectChanged();
+        m_model->sessionLink.markProjectChanged();
 }
 
 ToolMenu* XSDialog::toolMenu() const
@@ -213,10 +213,10 @@ void XSDialog::buildWindow(int windowMode)
     sectionTimer->setSingleShot(true);
     sectionTimer->setInterval(800);
     if (m_model) {
-        m_model->GetModelSize(NCOL, NROW, NLAY);
-        period = m_model->currentStressPeriod;
-        timeStep = m_model->currentTimeStep;
-        species = m_model->currentSpeciesIndex;
+        m_model->grid.GetModelSize(NCOL, NROW, NLAY);
+        period = m_model->grid.currentStressPeriod;
+        timeStep = m_model->grid.currentTimeStep;
+        species = m_model->grid.currentSpeciesIndex;
     }
     if (ToolMenu* tools = toolMenu()) {
         for (QAction* action : {tools->cellCopyAction, tools->layerCopyAction, tools->gridSizeCopyAction,
@@ -278,9 +278,9 @@ void XSDialog::buildWindow(int windowMode)
     removeHighlightAction =
         toolbar->addAction(QIcon(":/images/gv/refresh_96.png"), tr("Remove highlight"), this, &XSDialog::Redraw);
     toolbar->addSeparator();
-    layerList = new XLabledComboBox(toolbar, tr("Layer:"), m_model ? m_model->currentLayer : 0, numberItems(NLAY));
-    rowList = new XLabledComboBox(toolbar, tr("Row:"), m_model ? m_model->currentRow : 0, numberItems(NROW));
-    columnList = new XLabledComboBox(toolbar, tr("Column:"), m_model ? m_model->currentColumn : 0, numberItems(NCOL));
+    layerList = new XLabledComboBox(toolbar, tr("Layer:"), m_model ? m_model->grid.currentLayer : 0, numberItems(NLAY));
+    rowList = new XLabledComboBox(toolbar, tr("Row:"), m_model ? m_model->grid.currentRow : 0, numberItems(NROW));
+    columnList = new XLabledComboBox(toolbar, tr("Column:"), m_model ? m_model->grid.currentColumn : 0, numberItems(NCOL));
     toolbar->addWidget(layerList);
     toolbar->addWidget(rowList);
     toolbar->addWidget(columnList);
@@ -293,8 +293,8 @@ void XSDialog::buildWindow(int windowMode)
     toolbar->addWidget(exaggerationBox);
     toolbar->addSeparator();
     QStringList periods;
-    if (m_model && m_model->discretization) {
-        const ZModflowDiscretization* dis = m_model->discretization;
+    if (m_model && m_model->grid.discretization) {
+        const ZModflowDiscretization* dis = m_model->grid.discretization;
         for (int i = 0; i < dis->periods.size(); ++i)
             periods << periodText(i + 1, dis->periods[i].endDt);
     }
@@ -312,8 +312,8 @@ void XSDialog::buildWindow(int windowMode)
     if (package) {
         if (PackageSections* sections = package->sections())
             sections->ResetSectionCache();
-        package->SaveData(period, m_model->currentLayer, species);
-        loadSection(mode == 1 ? m_model->currentColumn : m_model->currentRow);
+        package->SaveData(period, m_model->grid.currentLayer, species);
+        loadSection(mode == 1 ? m_model->grid.currentColumn : m_model->grid.currentRow);
     }
     if (m_model && m_model->gridData) {
         if (mode == 1)
@@ -373,8 +373,8 @@ void XSDialog::fillTimeSteps()
     if (!timeStepList)
         return;
     int steps = 1;
-    if (m_model && m_model->discretization && period >= 0 && period < m_model->discretization->periods.size())
-        steps = std::max(1, m_model->discretization->periods[period].nTimeSteps);
+    if (m_model && m_model->grid.discretization && period >= 0 && period < m_model->grid.discretization->periods.size())
+        steps = std::max(1, m_model->grid.discretization->periods[period].nTimeSteps);
     timeStep = std::clamp(timeStep, 0, steps - 1);
     QComboBox* combo = timeStepList->m_pComboBox;
     const bool blocked = combo->blockSignals(true);
@@ -426,17 +426,17 @@ void XSDialog::InitializeView()
 
 int XSDialog::GetCurrentRow() const
 {
-    return rowList ? rowList->m_pComboBox->currentIndex() : (m_model ? m_model->currentRow : -1);
+    return rowList ? rowList->m_pComboBox->currentIndex() : (m_model ? m_model->grid.currentRow : -1);
 }
 
 int XSDialog::GetCurrentColumn() const
 {
-    return columnList ? columnList->m_pComboBox->currentIndex() : (m_model ? m_model->currentColumn : -1);
+    return columnList ? columnList->m_pComboBox->currentIndex() : (m_model ? m_model->grid.currentColumn : -1);
 }
 
 int XSDialog::GetCurrentLayer() const
 {
-    return layerList ? layerList->m_pComboBox->currentIndex() : (m_model ? m_model->currentLayer : -1);
+    return layerList ? layerList->m_pComboBox->currentIndex() : (m_model ? m_model->grid.currentLayer : -1);
 }
 
 int XSDialog::GetCurrentStressPeriod() const
@@ -506,7 +506,7 @@ void XSDialog::UpdateSection()
             item->UpdateRowSectionView(index, static_cast<RXSDialog*>(this));
     };
     // The packages' cells, for each package whose tree item is shown.
-    for (ZModflowPackage* package : m_model->packages) {
+    for (ZModflowPackage* package : m_model->packageSet.packages) {
         XItem* item = XItem::of(package->m_pItem);
         VModflowPackage* visual = VModflowPackage::of(*package);
         if (!item || !visual || !item->isVisibleInTree())
@@ -545,18 +545,18 @@ void XSDialog::UpdateModpathItems()
 
 void XSDialog::ZoomOutSlot()
 {
-    if (m_renderer && m_model && m_model->discretization)
+    if (m_renderer && m_model && m_model->grid.discretization)
         markProjectChanged();
     fitSection();
 }
 
 void XSDialog::fitSection()
 {
-    if (!m_renderer || !m_model || !m_model->discretization)
+    if (!m_renderer || !m_model || !m_model->grid.discretization)
         return;
     m_renderer->ResetCamera();
     WaitScope wait;
-    ZModflowDiscretization* dis = m_model->discretization;
+    ZModflowDiscretization* dis = m_model->grid.discretization;
     QList<double> tops, bottoms;
     const QString id = m_model->m_id;
     const QString topKey = modelDataTypeName(XEnum::MDT_CellTop);
@@ -650,7 +650,7 @@ void XSDialog::ShowCellValues()
 {
     if (!m_model || !table)
         return;
-    const int index = m_model->GetCellIndex3D(GetCurrentColumn(), GetCurrentRow(), GetCurrentLayer());
+    const int index = m_model->grid.GetCellIndex3D(GetCurrentColumn(), GetCurrentRow(), GetCurrentLayer());
     if (index >= 0)
         table->UpdateCellValues(1, index);
 }
@@ -888,8 +888,8 @@ void XSDialog::StressPeriodChanged()
     UpdateCursor();
     restartTimer(ValuesTimer, 300);
     if (m_model) {
-        m_model->currentStressPeriod = period;
-        m_model->currentTimeStep = timeStep;
+        m_model->grid.currentStressPeriod = period;
+        m_model->grid.currentTimeStep = timeStep;
     }
 }
 
@@ -908,7 +908,7 @@ void XSDialog::TimeStepChanged()
     UpdateCursor();
     restartTimer(ValuesTimer, 300);
     if (m_model)
-        m_model->currentTimeStep = timeStep;
+        m_model->grid.currentTimeStep = timeStep;
 }
 
 // ---- Editing ----
@@ -918,7 +918,7 @@ void XSDialog::CBC_Copy_slot(bool on)
     PackageSections* sections = editedSections();
     if (!on || !sections || !cursor || !m_model)
         return;
-    const int index = m_model->GetCellIndex3D(cursor->column, cursor->row, cursor->layer);
+    const int index = m_model->grid.GetCellIndex3D(cursor->column, cursor->row, cursor->layer);
     if (mode == 1)
         sections->GetColumnSectionCellValue(index);
     else
@@ -959,7 +959,7 @@ void XSDialog::afterPaste(int layer)
         restartTimer(RefreshTimer, 1000);
     if (type == XEnum::MDT_IBOUND || type == XEnum::MDT_ICBOUND) {
         restartTimer(RefreshTimer, 1000);
-        if (m_model && layer == m_model->currentLayer)
+        if (m_model && layer == m_model->grid.currentLayer)
             restartTimer(GridViewTimer, 1000);
     }
 }
@@ -1215,13 +1215,13 @@ void XSDialog::closeEvent(QCloseEvent* event)
     ZModflowPackage* package = editedPackage();
     if (package) {
         saveSection(period);
-        package->LoadData(period, m_model->currentLayer, species, true, true);
+        package->LoadData(period, m_model->grid.currentLayer, species, true, true);
     }
     saveState();
     RemoveHighlight(false);
     WaitScope wait;
     if (m_model && layerList) {
-        if (layerList->m_pComboBox->currentIndex() == m_model->currentLayer) {
+        if (layerList->m_pComboBox->currentIndex() == m_model->grid.currentLayer) {
             if (package) {
                 const int type = package->getType();
                 if ((type == XEnum::MDT_IBOUND || type == XEnum::MDT_ICBOUND) && modelTreeItem())
@@ -1253,7 +1253,7 @@ void XSDialog::installToolMenuOpener()
     ToolMenu::setSectionWindowOpener([](const ModelSelection& selection, bool column) {
         XModflowItem* item = selection.activeModel();
         ZModflowData* model = item ? item->model() : nullptr;
-        if (!model || !model->discretization)
+        if (!model || !model->grid.discretization)
             return;
         QWidget* parent = dialogParent();
         if (column) {

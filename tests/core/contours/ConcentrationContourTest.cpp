@@ -33,7 +33,7 @@ protected:
         transport.CINACT = kInactive;
         testsupport::setActiveSpecies(transport, {"salt"});
         BudgetFileWriter writer;
-        const float end = float(model->discretization->GetSimulationTime(model->discretization->GetEndDateTime()));
+        const float end = float(model->grid.discretization->GetSimulationTime(model->grid.discretization->GetEndDateTime()));
         writer.concentrationRecord(3, 1, 1, end, "CONCENTRATION", 3, 2, 1, {2, kInactive, 4, 6, 8, 10});
         writer.concentrationRecord(3, 1, 1, end, "CONCENTRATION", 3, 2, 2, {1, 1, 1, 1, 1, 1});
         ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + "MT3D001.UCN", writer.bytes()));
@@ -45,7 +45,7 @@ protected:
         auto map = std::make_unique<ZMt3dConc>(model.get(), nullptr);
         map->SpeciesID = model->GetMt3dData()->speciesList[0]->id;
         map->setResultFileName(map->speciesFilePath());
-        map->m_currentDateTime = model->discretization->GetEndDateTime();
+        map->m_currentDateTime = model->grid.discretization->GetEndDateTime();
         map->Sync = 1;
         return map;
     }

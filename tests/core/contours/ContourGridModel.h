@@ -27,7 +27,7 @@ protected:
         model = std::make_unique<ZModflowData>();
         model->m_id = QStringLiteral("m1");
         model->projectFolder = folder.path();
-        model->setSession(&session);
+        model->sessionLink.setSession(&session);
         dis = new ZModflowDiscretization(model.get());
         dis->NCOL = ncol;
         dis->NROW = nrow;

@@ -103,8 +103,8 @@ TEST_F(DrawdownContourTest, InvertedStartingHeadReferenceGivesTheHeads)
 // inactive cell (9).
 TEST_F(DrawdownContourTest, ReferenceDryAndInactiveCells)
 {
-    model->HNOFLOW = 999.0;
-    model->HDRY = -888.0;
+    model->runSettings.HNOFLOW = 999.0;
+    model->runSettings.HDRY = -888.0;
     ASSERT_TRUE(writeDrawdowns({{7, -888.0f}, {8, 999.0f}}));
     QList<double> ibound = uniformDrawdownList(100, 1.0);
     ibound[9] = 0;

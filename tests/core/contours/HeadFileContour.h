@@ -44,7 +44,7 @@ private:
     {
         QList<double> values;
         for (double h : heads) {
-            const bool none = isAlmostEqual(h, model->HNOFLOW, 1e-5, 0.0, 2) || isAlmostEqual(h, model->HDRY, 1e-5, 0.0, 2);
+            const bool none = isAlmostEqual(h, model->runSettings.HNOFLOW, 1e-5, 0.0, 2) || isAlmostEqual(h, model->runSettings.HDRY, 1e-5, 0.0, 2);
             values.append(none ? kNoCellValue : h);
         }
         return values;

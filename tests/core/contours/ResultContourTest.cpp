@@ -17,8 +17,8 @@ protected:
     {
         ASSERT_TRUE(import());
         ASSERT_TRUE(place("swtex4.hed", model->headFileName));
-        ASSERT_EQ(model->discretization->NCOL, 15);
-        model->currentLayer = 0;
+        ASSERT_EQ(model->grid.discretization->NCOL, 15);
+        model->grid.currentLayer = 0;
         moveTo(0, 0);
     }
     static int cell(int row, int column) { return (column - 1) + (row - 1) * 15; }
@@ -59,7 +59,7 @@ TEST_F(ResultContourTest, SyncModesDecideWhetherTheFileIsReadAgain)
     QList<double> shown;
     head.GetLayerValues(shown);
     const double first = shown[cell(15, 5)];
-    head.m_currentDateTime = model->discretization->GetTimeStepEndDateTime(2, 59);
+    head.m_currentDateTime = model->grid.discretization->GetTimeStepEndDateTime(2, 59);
     head.Sync = 0;
     removeModelFile(model->headFileName);
     head.GetLayerValues(shown);
@@ -86,7 +86,7 @@ TEST_F(ResultContourTest, SubsidenceFromTheInterbedFile)
     ZModflowIBSContour subsidence(model.get(), nullptr, "      SUBSIDENCE", "Subsidence [L] (IBS)",
                                   "MDT_IBSSubsidenceContour", model->resultFiles());
     ASSERT_FALSE(subsidence.reader()->index().isEmpty());
-    subsidence.m_currentDateTime = model->discretization->GetTimeStepEndDateTime(1, 59);
+    subsidence.m_currentDateTime = model->grid.discretization->GetTimeStepEndDateTime(1, 59);
     QList<double> shown;
     subsidence.GetLayerValues(shown);
     ASSERT_EQ(shown.size(), 300);

@@ -36,7 +36,7 @@ protected:
         QVector<float> values(300);
         for (int i = 0; i < 300; ++i)
             values[i] = value(layer, i) + float(shift);
-        const float time = float(model->discretization->GetSimulationTime(model->m_currentDateTime));
+        const float time = float(model->grid.discretization->GetSimulationTime(model->m_currentDateTime));
         writer.layerRecord(1, 1, time, label, 15, 20, layer, values);
     }
     void write(const BudgetFileWriter& writer, const QString& fileName) const

@@ -92,7 +92,7 @@ TEST_F(SWI2ContourTest, SectionsHaveOneNodePerCellAtItsCentre)
     ASSERT_EQ(zeta->columnSectionX.size(), 4 * 20) << "NROW nodes per layer";
     EXPECT_EQ(zeta->columnSectionNodeColumns, 20);
     EXPECT_EQ(zeta->columnSectionNodeRows, 4);
-    ZModflowDiscretization* dis = model->discretization;
+    ZModflowDiscretization* dis = model->grid.discretization;
     dis->UpdateEdgeCoordinates();
     EXPECT_DOUBLE_EQ(zeta->columnSectionX[20 + 3], (dis->rowEdges[3] + dis->rowEdges[4]) / 2);
     QList<double> tops, bottoms;

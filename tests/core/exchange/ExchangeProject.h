@@ -45,7 +45,7 @@ public:
         model = std::make_unique<ZModflowData>();
         model->m_id = "m1";
         model->projectFolder = folder.path();
-        model->setSession(&session);
+        model->sessionLink.setSession(&session);
         dis = new ZModflowDiscretization(model.get());
         setGrid(ncol, nrow, nlay);
         package = std::make_unique<ArrayPackage>(model.get(), dataType, real);

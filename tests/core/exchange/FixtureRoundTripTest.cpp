@@ -44,7 +44,7 @@ TEST(FixtureRoundTrip, BottomElevationsOfEveryFixtureExportAndImportUnchanged)
 
         for (int layer = 0; layer < nlay; ++layer) {
             SCOPED_TRACE(layer);
-            project.model->currentLayer = layer;
+            project.model->grid.currentLayer = layer;
             const QList<double> expected = project.stored("MDT_CellBottom", layer);
             ASSERT_EQ(expected.size(), ncol * nrow);
             bottoms.currentValues = expected;
@@ -70,7 +70,7 @@ TEST(FixtureRoundTrip, BottomElevationsOfEveryFixtureExportAndImportUnchanged)
         }
 
         // All layers at once.
-        project.model->currentLayer = 0;
+        project.model->grid.currentLayer = 0;
         bottoms.currentValues = project.stored("MDT_CellBottom", 0);
         const QString file = project.path("all.3DArray");
         ASSERT_TRUE(bottoms.ExportData(file, ArrayExchange::ModflowArray3D, bottoms.key, {}));

@@ -65,8 +65,8 @@ protected:
 TEST_F(GsflowSettingsTest, WrittenDocumentHoldsEveryFieldAtVersionOnePointOne)
 {
     GsflowSettings s(model.get());
-    EXPECT_EQ(s.start_time, model->discretization->GetStartDateTime());
-    EXPECT_EQ(s.end_time, model->discretization->GetEndDateTime());
+    EXPECT_EQ(s.start_time, model->grid.discretization->GetStartDateTime());
+    EXPECT_EQ(s.end_time, model->grid.discretization->GetEndDateTime());
     s.cascade_tol = 2.5;
     s.outlet_sta = "p2";
     s.PotetModule = 5;

@@ -182,7 +182,7 @@ TEST_F(DisFileTest, ClearBuildFlagOrStopRequestOrUnwritableFolder)
     // A build stopped halfway leaves the file of the build before it whole.
     const QString whole = writeDis();
     ASSERT_TRUE(whole.contains("DELC(NROW)\r\n") && !whole.endsWith("DELC(NROW)\r\n")) << whole.toStdString();
-    model->stopRequested = true;
+    model->runSettings.stopRequested = true;
     int status = 0;
     const QString afterStop = writeDis(&status, &log);
     EXPECT_EQ(status, 3);
@@ -190,7 +190,7 @@ TEST_F(DisFileTest, ClearBuildFlagOrStopRequestOrUnwritableFolder)
     EXPECT_TRUE(dis->rebuildInputFile);
     EXPECT_TRUE(log.endsWith("...Build Canceled by User.\r\n"));
     EXPECT_EQ(afterStop, whole);
-    model->stopRequested = false;
+    model->runSettings.stopRequested = false;
 
     dis->rebuildInputFile = true;
     QTextStream logStream2(&log);

@@ -178,7 +178,7 @@ TEST(GridDisplaySettingsTest, MissingAttributesKeepValuesAndBadDocumentsSayWhy)
 TEST(GridDisplaySettingsTest, DryCellsMatchHdryWithinARelativeTolerance)
 {
     SmallGridProject project(1);
-    project.model->HDRY = -1e30;
+    project.model->runSettings.HDRY = -1e30;
     G grid(project.model.get());
     const struct {
         double head;

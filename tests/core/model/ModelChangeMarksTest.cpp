@@ -38,7 +38,7 @@ protected:
     // reset first.
     QStringList markedBy(int dataType)
     {
-        for (ZModflowPackage* package : model.packages)
+        for (ZModflowPackage* package : model.packageSet.packages)
             package->Status = ZModflowPackage::FileBuilt;
         model.MarkPackagesModified(dataType);
         QStringList marked;

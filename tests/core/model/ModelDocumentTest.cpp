@@ -56,31 +56,31 @@ TEST_F(ModelDocumentTest, EverySettingComesBackFromTheDocument)
 {
     ZModflowData model;
     model.m_id = "site_7";
-    model.Heading1 = "Valley aquifer";
-    model.Heading2 = "second line";
-    model.HDRY = -888;
-    model.HNOFLOW = -777;
-    model.IPHDRY = false;
+    model.runSettings.Heading1 = "Valley aquifer";
+    model.runSettings.Heading2 = "second line";
+    model.runSettings.HDRY = -888;
+    model.runSettings.HNOFLOW = -777;
+    model.runSettings.IPHDRY = false;
     model.MagicNumber = 4000000000u;
-    model.ModflowVersion = 0;
-    model.freeFormatInput = true;
-    model.XSectionInput = true;
-    model.SelectedModflowSolver = 4005;
-    model.PrimaryFlowPackage = 2;
-    model.STOPERROR = false;
-    model.STOPER = 1.5;
-    model.CHTOCH = false;
-    model.PRINTTIME = true;
-    model.SHOWPROGRESS = true;
-    model.DisplayModelBeforeSimulationStart = 0;
-    model.DisplayModelAfterSimulationEnd = 2;
+    model.runSettings.ModflowVersion = 0;
+    model.runSettings.freeFormatInput = true;
+    model.runSettings.XSectionInput = true;
+    model.runSettings.SelectedModflowSolver = 4005;
+    model.runSettings.PrimaryFlowPackage = 2;
+    model.runSettings.STOPERROR = false;
+    model.runSettings.STOPER = 1.5;
+    model.runSettings.CHTOCH = false;
+    model.runSettings.PRINTTIME = true;
+    model.runSettings.SHOWPROGRESS = true;
+    model.runSettings.DisplayModelBeforeSimulationStart = 0;
+    model.runSettings.DisplayModelAfterSimulationEnd = 2;
     model.wrapOption = 4;
-    model.currentLayer = 1;
-    model.currentRow = 2;
-    model.currentColumn = 3;
-    model.currentStressPeriod = 4;
-    model.currentTimeStep = 5;
-    model.currentSpeciesIndex = 6;
+    model.grid.currentLayer = 1;
+    model.grid.currentRow = 2;
+    model.grid.currentColumn = 3;
+    model.grid.currentStressPeriod = 4;
+    model.grid.currentTimeStep = 5;
+    model.grid.currentSpeciesIndex = 6;
     model.defaultValues.HK = 12.5;
     model.defaultValues.VCONT = 0.25;
     model.defaultPorosity = 0.3;
@@ -110,31 +110,31 @@ TEST_F(ModelDocumentTest, EverySettingComesBackFromTheDocument)
     ASSERT_TRUE(copy.readDocument(document, &error)) << error.toStdString();
     EXPECT_EQ(copy.m_id, "site_7");
     EXPECT_EQ(copy.m_qsObjectType, "Modflow Model");
-    EXPECT_EQ(copy.Heading1, model.Heading1);
-    EXPECT_EQ(copy.Heading2, model.Heading2);
-    EXPECT_EQ(copy.HDRY, -888);
-    EXPECT_EQ(copy.HNOFLOW, -777);
-    EXPECT_FALSE(copy.IPHDRY);
+    EXPECT_EQ(copy.runSettings.Heading1, model.runSettings.Heading1);
+    EXPECT_EQ(copy.runSettings.Heading2, model.runSettings.Heading2);
+    EXPECT_EQ(copy.runSettings.HDRY, -888);
+    EXPECT_EQ(copy.runSettings.HNOFLOW, -777);
+    EXPECT_FALSE(copy.runSettings.IPHDRY);
     EXPECT_EQ(copy.MagicNumber, 4000000000u);
-    EXPECT_EQ(copy.ModflowVersion, 0);
-    EXPECT_TRUE(copy.freeFormatInput);
-    EXPECT_TRUE(copy.XSectionInput);
-    EXPECT_EQ(copy.SelectedModflowSolver, 4005);
-    EXPECT_EQ(copy.PrimaryFlowPackage, 2);
-    EXPECT_FALSE(copy.STOPERROR);
-    EXPECT_EQ(copy.STOPER, 1.5);
-    EXPECT_FALSE(copy.CHTOCH);
-    EXPECT_TRUE(copy.PRINTTIME);
-    EXPECT_TRUE(copy.SHOWPROGRESS);
-    EXPECT_EQ(copy.DisplayModelBeforeSimulationStart, 0);
-    EXPECT_EQ(copy.DisplayModelAfterSimulationEnd, 2);
+    EXPECT_EQ(copy.runSettings.ModflowVersion, 0);
+    EXPECT_TRUE(copy.runSettings.freeFormatInput);
+    EXPECT_TRUE(copy.runSettings.XSectionInput);
+    EXPECT_EQ(copy.runSettings.SelectedModflowSolver, 4005);
+    EXPECT_EQ(copy.runSettings.PrimaryFlowPackage, 2);
+    EXPECT_FALSE(copy.runSettings.STOPERROR);
+    EXPECT_EQ(copy.runSettings.STOPER, 1.5);
+    EXPECT_FALSE(copy.runSettings.CHTOCH);
+    EXPECT_TRUE(copy.runSettings.PRINTTIME);
+    EXPECT_TRUE(copy.runSettings.SHOWPROGRESS);
+    EXPECT_EQ(copy.runSettings.DisplayModelBeforeSimulationStart, 0);
+    EXPECT_EQ(copy.runSettings.DisplayModelAfterSimulationEnd, 2);
     EXPECT_EQ(copy.wrapOption, 4);
-    EXPECT_EQ(copy.currentLayer, 1);
-    EXPECT_EQ(copy.currentRow, 2);
-    EXPECT_EQ(copy.currentColumn, 3);
-    EXPECT_EQ(copy.currentStressPeriod, 4);
-    EXPECT_EQ(copy.currentTimeStep, 5);
-    EXPECT_EQ(copy.currentSpeciesIndex, 6);
+    EXPECT_EQ(copy.grid.currentLayer, 1);
+    EXPECT_EQ(copy.grid.currentRow, 2);
+    EXPECT_EQ(copy.grid.currentColumn, 3);
+    EXPECT_EQ(copy.grid.currentStressPeriod, 4);
+    EXPECT_EQ(copy.grid.currentTimeStep, 5);
+    EXPECT_EQ(copy.grid.currentSpeciesIndex, 6);
     EXPECT_EQ(copy.defaultValues.HK, 12.5);
     EXPECT_EQ(copy.defaultValues.VCONT, 0.25);
     EXPECT_EQ(copy.defaultValues.Sy, 0.2);
@@ -173,21 +173,21 @@ TEST_F(ModelDocumentTest, AbsentAttributesKeepTheDefaultsAndOlderKeysAreRead)
     ZModflowData model;
     QString error;
     ASSERT_TRUE(model.readDocument(document, &error)) << error.toStdString();
-    EXPECT_EQ(model.Heading1, "old");
+    EXPECT_EQ(model.runSettings.Heading1, "old");
     EXPECT_EQ(model.verticalExaggerationRXSection, 6.0);
     EXPECT_EQ(model.verticalExaggerationCXSection, 1.0);
-    EXPECT_EQ(model.currentStressPeriod, 3) << "the later element wins";
+    EXPECT_EQ(model.grid.currentStressPeriod, 3) << "the later element wins";
     EXPECT_TRUE(model.oldDataVersion);
-    EXPECT_EQ(model.HDRY, -1e20);
+    EXPECT_EQ(model.runSettings.HDRY, -1e20);
     EXPECT_EQ(model.wrapOption, 2);
-    EXPECT_EQ(model.SelectedModflowSolver, 4002);
+    EXPECT_EQ(model.runSettings.SelectedModflowSolver, 4002);
     EXPECT_EQ(model.defaultValues.HK, 0.0001);
     EXPECT_EQ(model.rncols, 100);
-    EXPECT_TRUE(model.STOPERROR);
+    EXPECT_TRUE(model.runSettings.STOPERROR);
     // A document of before the basic package kept its options: the program's own.
-    EXPECT_TRUE(model.CHTOCH);
-    EXPECT_FALSE(model.PRINTTIME);
-    EXPECT_FALSE(model.SHOWPROGRESS);
+    EXPECT_TRUE(model.runSettings.CHTOCH);
+    EXPECT_FALSE(model.runSettings.PRINTTIME);
+    EXPECT_FALSE(model.runSettings.SHOWPROGRESS);
 
     ZModflowData current;
     ASSERT_TRUE(current.readDocument(documentOf("<ModelSetting" + attribute("dataVersion", QStringLiteral("1.01")) + "/>"),
@@ -218,8 +218,8 @@ TEST_F(ModelDocumentTest, DamagedDocumentsAreRefusedWithoutHarm)
         if (c.reported) {
             EXPECT_TRUE(error.startsWith("ZModflowData::readXML: ")) << c.name;
         }
-        EXPECT_EQ(model.discretization, nullptr) << c.name;
-        EXPECT_EQ(model.HDRY, -1e20) << c.name;
+        EXPECT_EQ(model.grid.discretization, nullptr) << c.name;
+        EXPECT_EQ(model.runSettings.HDRY, -1e20) << c.name;
     }
 }
 
@@ -267,10 +267,10 @@ TEST_F(ModelDocumentTest, StoredModelBringsBackItsGridAndOwnedPackages)
 
     ZModflowData model(nullptr, QString());
     ASSERT_TRUE(model.InitializeNewModel(uniformGrid(4, 3, 2, 2)));
-    ASSERT_NE(model.discretization, nullptr);
+    ASSERT_NE(model.grid.discretization, nullptr);
     new LeastPackage(&model, Kind::LPF, "Layer-Property Flow (LPF)");
     new LeastPackage(&model, Kind::WEL, "Well (WEL)");  // a tree child, not recorded by the model
-    model.Heading1 = "stored";
+    model.runSettings.Heading1 = "stored";
     model.m_qsStorageKey = "1_" + model.m_id + "_XML";
     startSave();
     ASSERT_TRUE(model.writeXML());
@@ -285,23 +285,23 @@ TEST_F(ModelDocumentTest, StoredModelBringsBackItsGridAndOwnedPackages)
 
     ZModflowData copy(nullptr, model.m_qsStorageKey);
     EXPECT_EQ(copy.m_id, model.m_id);
-    EXPECT_EQ(copy.Heading1, "stored");
-    ASSERT_NE(copy.discretization, nullptr);
-    EXPECT_EQ(copy.discretization->NCOL, 4);
-    EXPECT_EQ(copy.discretization->NROW, 3);
-    EXPECT_EQ(copy.discretization->NLAY, 2);
-    EXPECT_EQ(copy.discretization->NPER, 2);
-    EXPECT_EQ(copy.currentLayerIBOUND.size(), 12);
+    EXPECT_EQ(copy.runSettings.Heading1, "stored");
+    ASSERT_NE(copy.grid.discretization, nullptr);
+    EXPECT_EQ(copy.grid.discretization->NCOL, 4);
+    EXPECT_EQ(copy.grid.discretization->NROW, 3);
+    EXPECT_EQ(copy.grid.discretization->NLAY, 2);
+    EXPECT_EQ(copy.grid.discretization->NPER, 2);
+    EXPECT_EQ(copy.grid.currentLayerIBOUND.size(), 12);
     EXPECT_EQ(created, 1) << "the owned kind recorded as present is made again";
-    EXPECT_NE(copy.typedPackage(PackageKind::LPF), nullptr);
-    EXPECT_EQ(copy.typedPackage(PackageKind::BCF), nullptr);
-    EXPECT_EQ(copy.typedPackage(PackageKind::WEL), nullptr);
+    EXPECT_NE(copy.packageSet.typedPackage(PackageKind::LPF), nullptr);
+    EXPECT_EQ(copy.packageSet.typedPackage(PackageKind::BCF), nullptr);
+    EXPECT_EQ(copy.packageSet.typedPackage(PackageKind::WEL), nullptr);
 
     ZModflowData notStored(nullptr, "no key of a stored model");
     EXPECT_FALSE(notStored.readXML());
-    EXPECT_EQ(notStored.discretization, nullptr);
+    EXPECT_EQ(notStored.grid.discretization, nullptr);
     ZModflowData missing(nullptr, "9_missing_XML");
-    EXPECT_EQ(missing.discretization, nullptr);
+    EXPECT_EQ(missing.grid.discretization, nullptr);
     EXPECT_EQ(created, 1);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     PackageKindTable::registerFactory(Kind::LPF, {});
@@ -313,19 +313,19 @@ TEST_F(ModelDocumentTest, NewModelKeepsItsDefaultSolverWhenOpenedAgain)
     PackageKindTable::registerFactory(Kind::PCG, [](ZModflowData& m) { return new ZModflowPCGPackage(&m); });
 
     ZModflowData model(nullptr, QString());
-    model.SelectedModflowSolver = XEnum::MDT_SIP;
+    model.runSettings.SelectedModflowSolver = XEnum::MDT_SIP;
     ASSERT_TRUE(model.InitializeNewModel(uniformGrid(4, 3, 2, 2)));
-    EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_PCG);
-    ASSERT_NE(model.packageAs<ZModflowPCGPackage>(Kind::PCG), nullptr);
+    EXPECT_EQ(model.runSettings.SelectedModflowSolver, XEnum::MDT_PCG);
+    ASSERT_NE(model.packageSet.packageAs<ZModflowPCGPackage>(Kind::PCG), nullptr);
     model.m_qsStorageKey = "1_" + model.m_id + "_XML";
     startSave();
     ASSERT_TRUE(model.writeXML());
     finishSave();
 
     ZModflowData copy(nullptr, model.m_qsStorageKey);
-    EXPECT_EQ(copy.SelectedModflowSolver, XEnum::MDT_PCG);
+    EXPECT_EQ(copy.runSettings.SelectedModflowSolver, XEnum::MDT_PCG);
     copy.CreateRequiredPackages();
-    auto* pcg = copy.packageAs<ZModflowPCGPackage>(Kind::PCG);
+    auto* pcg = copy.packageSet.packageAs<ZModflowPCGPackage>(Kind::PCG);
     ASSERT_NE(pcg, nullptr);
     EXPECT_TRUE(pcg->GetBasicSettingsXML()) << "the settings were stored with the new model";
     const ZModflowPCGPackage defaults(nullptr);
@@ -339,8 +339,8 @@ TEST_F(ModelDocumentTest, CancelledNewModelKeepsNoGrid)
 {
     ZModflowData model(nullptr, QString());
     EXPECT_FALSE(model.InitializeNewModel([](ZModflowDiscretization&) { return false; }));
-    EXPECT_EQ(model.discretization, nullptr);
-    EXPECT_TRUE(model.packages.isEmpty());
+    EXPECT_EQ(model.grid.discretization, nullptr);
+    EXPECT_TRUE(model.packageSet.packages.isEmpty());
 }
 
 }  // namespace

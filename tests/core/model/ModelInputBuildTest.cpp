@@ -299,10 +299,10 @@ TEST_F(ModelInputBuild, EscDuringTheThirdPackageEndsTheBuildAfterIt)
     // Built in order: BAS6, LPF, PCG, RCH, RIV, WEL.
     watcher.onStart = [&](int started) {
         if (started == 3)
-            model.stopRequested = true;
+            model.runSettings.stopRequested = true;
     };
     EXPECT_FALSE(model.BuildInputFiles());
-    EXPECT_FALSE(model.building);
+    EXPECT_FALSE(model.runSettings.building);
     EXPECT_EQ(named(Kind::Basic).written, (QStringList{"step 1", "step 2"}));
     EXPECT_EQ(named(Kind::LPF).written, (QStringList{"step 1", "step 2"}));
     EXPECT_EQ(named(Kind::PCG).Status, ZModflowPackage::BuildCancelled);
@@ -327,7 +327,7 @@ TEST_F(ModelInputBuild, TheCallersTickTakesTheStopBetweenTheFiles)
         {
             inputs << input;
             if (input == Input::Taken && watcher.started.size() == 3)
-                model.stopRequested = true;
+                model.runSettings.stopRequested = true;
         }
         ZModflowData& model;
         const BuildWatcher& watcher;

@@ -148,8 +148,8 @@ TEST_F(NameFileImportTest, EveryEngineModelValidatesReadsAndImportsWithItsListin
             // The solvers other than PCG read their files; no reader is registered for the other
             // package kinds here: each is logged and passed over.
             if (listed.type == "SIP") {
-                EXPECT_EQ(model->SelectedModflowSolver, XEnum::MDT_SIP);
-                EXPECT_NE(model->typedPackage(PackageKind::SIP), nullptr);
+                EXPECT_EQ(model->runSettings.SelectedModflowSolver, XEnum::MDT_SIP);
+                EXPECT_NE(model->packageSet.typedPackage(PackageKind::SIP), nullptr);
                 EXPECT_TRUE(log.contains("Import Modflow Strongly Implicit Procedure Package")) << log.toStdString();
             } else if (listed.type != "DIS" && listed.type != "ZONE" && listed.type != "MULT" && listed.type != "PVAL" &&
                 listed.type != "GAGE") {
@@ -157,12 +157,12 @@ TEST_F(NameFileImportTest, EveryEngineModelValidatesReadsAndImportsWithItsListin
             }
         }
 
-        ASSERT_NE(model->discretization, nullptr);
+        ASSERT_NE(model->grid.discretization, nullptr);
         const ListingGrid listed = gridOfListing(copy);
         if (listed.nlay > 0) {
-            EXPECT_EQ(model->discretization->NLAY, listed.nlay);
-            EXPECT_EQ(model->discretization->NROW, listed.nrow);
-            EXPECT_EQ(model->discretization->NCOL, listed.ncol);
+            EXPECT_EQ(model->grid.discretization->NLAY, listed.nlay);
+            EXPECT_EQ(model->grid.discretization->NROW, listed.nrow);
+            EXPECT_EQ(model->grid.discretization->NCOL, listed.ncol);
         }
         // Only the notes on units the engine files leave undefined.
         for (const QString& message : messages)
@@ -387,10 +387,10 @@ TEST_F(NameFileImportTest, WithoutADisEntryTheNameFilesFolderGivesDiscretDat)
     EXPECT_EQ(dis->fileName, target + "/discret.dat");
     EXPECT_EQ(dis->unit, "-4999");
     EXPECT_EQ(model->GetInputFileByType("bas6")->fileName, target + "/model.ba6");
-    EXPECT_EQ(model->ModflowVersion, 1);
-    ASSERT_NE(model->discretization, nullptr);
-    EXPECT_EQ(model->discretization->NCOL, 15);
-    EXPECT_EQ(model->discretization->NLAY, 3);
+    EXPECT_EQ(model->runSettings.ModflowVersion, 1);
+    ASSERT_NE(model->grid.discretization, nullptr);
+    EXPECT_EQ(model->grid.discretization->NCOL, 15);
+    EXPECT_EQ(model->grid.discretization->NLAY, 3);
 }
 
 TEST_F(NameFileImportTest, ABasicPackageEntryIsRequired)
@@ -517,8 +517,8 @@ TEST_F(NameFileImportTest, RegisteredReadersImportTheirEntriesAndAFailureStopsTh
 
     EXPECT_FALSE(imported);
     EXPECT_EQ(welMade, 2);  // the second "wel" entry replaces the first package
-    EXPECT_NE(model->typedPackage(PackageKind::WEL), nullptr);
-    EXPECT_EQ(model->SelectedModflowSolver, 4002);
+    EXPECT_NE(model->packageSet.typedPackage(PackageKind::WEL), nullptr);
+    EXPECT_EQ(model->runSettings.SelectedModflowSolver, 4002);
     EXPECT_TRUE(logText.contains("read m.wel unit 12\r\n"));
     EXPECT_TRUE(logText.contains("read m.pcg unit 19\r\n"));
     EXPECT_TRUE(logText.contains("read m.drn unit 13\r\n"));
@@ -589,8 +589,8 @@ TEST_F(NameFileImportTest, WholeImportRunsTheSetUpThenThePackagesAndDropsTheImpo
 
     // The transport model takes the imported simulation's output times and rebuilds every file.
     const ZMt3dData& transport = *model->GetMt3dData();
-    ASSERT_NE(model->discretization, nullptr);
-    EXPECT_EQ(transport.OutputTimeEnd, model->discretization->GetSimulationLength());
+    ASSERT_NE(model->grid.discretization, nullptr);
+    EXPECT_EQ(transport.OutputTimeEnd, model->grid.discretization->GetSimulationLength());
     EXPECT_EQ(transport.OutputTimeInterval, transport.OutputTimeEnd / 10);
     EXPECT_EQ(transport.NPRS, 1);
     for (const ZModflowPackage* package : transport.packages)

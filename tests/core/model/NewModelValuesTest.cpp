@@ -27,7 +27,7 @@ TEST(NewModelValuesTest, EachFieldLandsInItsOwnMember)
         {V::VCONT, d.VCONT}, {V::HANI, d.HANI}, {V::VANI, d.VANI},
         {V::Ss, d.Ss},     {V::S, d.S},     {V::R, model.defaultRetardationFactor},
         {V::Sy, d.Sy},     {V::Ne, model.defaultPorosity}, {V::BD, d.BulkDensity},
-        {V::HNOFLOW, model.HNOFLOW}, {V::HDRY, model.HDRY},
+        {V::HNOFLOW, model.runSettings.HNOFLOW}, {V::HDRY, model.runSettings.HDRY},
     };
     ASSERT_EQ(std::size(landed), std::size_t(V::FieldCount));
     for (const auto& [field, member] : landed)
@@ -41,7 +41,7 @@ TEST(NewModelValuesTest, AnImportedModelKeepsItsRetardationFactor)
     V::applyTo(model, distinctValue, false);
     EXPECT_EQ(model.defaultRetardationFactor, before);
     EXPECT_EQ(model.defaultPorosity, distinctValue(V::Ne));
-    EXPECT_EQ(model.HDRY, distinctValue(V::HDRY));
+    EXPECT_EQ(model.runSettings.HDRY, distinctValue(V::HDRY));
 }
 
 }  // namespace

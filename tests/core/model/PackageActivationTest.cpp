@@ -43,7 +43,7 @@ protected:
     {
         river->item = &entry;
         river->Status = ZModflowPackage::FileBuilt;
-        model.setPreferences(&preferences);
+        model.sessionLink.setPreferences(&preferences);
     }
     ~PackageActivation() override { river->item = nullptr; }
 
@@ -93,11 +93,11 @@ TEST_F(PackageActivation, TheAnswerDecidesWhatHappensToThePackage)
         river->Status = ZModflowPackage::FileBuilt;
         entry.on = entry.enabled = c.activeBefore;
         entry.refreshes = 0;
-        model.editingData = nullptr;
+        model.packageSet.editingData = nullptr;
         menuUpdates = 0;
         EXPECT_EQ(answer(c.scripted), c.expected) << c.name;
         EXPECT_EQ(river->Active, c.activeAfter) << c.name;
-        EXPECT_EQ(model.editingData == river, c.editing) << c.name;
+        EXPECT_EQ(model.packageSet.editingData == river, c.editing) << c.name;
         EXPECT_EQ(river->Status == ZModflowPackage::DataChanged, c.markedChanged) << c.name;
         EXPECT_TRUE(interaction.questions.isEmpty()) << c.name << ": the interface asks";
         const bool changed = c.activeAfter != c.activeBefore || c.editing;
@@ -127,8 +127,8 @@ TEST_F(PackageActivation, ActiveAndInactivePackagesAreAskedDifferentQuestions)
 TEST_F(PackageActivation, EqualValueCellsAreCountedWithTheirArea)
 {
     // 3 x 2 cells of 10 m; the current cell (column 1, row 0) holds 2.
-    model.currentColumn = 1;
-    model.currentRow = 0;
+    model.grid.currentColumn = 1;
+    model.grid.currentRow = 0;
     const QList<double> values{1, 2, 2, 3, 2.0 + 1e-12, 4};
     const CellValueMask::Summary summary = EqualValueDisplay::showEqualValueCells(&model, values);
     EXPECT_EQ(summary.count, 3);

@@ -33,7 +33,7 @@ public:
         model = std::make_unique<ZModflowData>();
         model->m_id = "m1";
         model->projectFolder = folder.path();
-        model->setSession(&session);
+        model->sessionLink.setSession(&session);
         dis = new ZModflowDiscretization(model.get());
         dis->NCOL = 3;
         dis->NROW = 2;

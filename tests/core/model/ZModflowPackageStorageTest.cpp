@@ -355,7 +355,7 @@ TEST_F(PackageStorage, ImportPicksTheReaderAndUnloadsAlways)
     RowPackage rch(&model, "MDT_RCH");
     store("MDT_RCH", -1, 0, {1});
 
-    model.ModflowVersion = 0;
+    model.runSettings.ModflowVersion = 0;
     rch.LoadData(0, 0, -1, true, false);
     EXPECT_TRUE(rch.ImportModflowFile(log, "x.rch", -1, true));
     EXPECT_EQ(rch.reader, 0);
@@ -561,7 +561,7 @@ TEST_F(PackageStorage, PeriodChangesOfATransientSandboxDropItsCurrentFiles)
 {
     SmallGridProject project(1);
     ZModflowData& grid = *project.model;
-    grid.currentStressPeriod = 1;
+    grid.grid.currentStressPeriod = 1;
     const QString file = grid.GetBinaryFolderPath(false) + "MDT_TransientSandBox2_Layer1.bin";
     RowPackage sandbox(&grid, "MDT_TransientSandBox2");
     sandbox.m_Type = 1025;

@@ -49,7 +49,7 @@ protected:
     void writeHeads(float value)
     {
         BudgetFileWriter writer;
-        const float time = float(model->discretization->GetElapsedTime(0, 0, 1.0));
+        const float time = float(model->grid.discretization->GetElapsedTime(0, 0, 1.0));
         for (int layer = 1; layer <= 2; ++layer)
             writer.layerRecord(1, 1, time, "HEAD", 3, 2, layer, QVector<float>(6, value));
         ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->headFileName, writer.bytes()));
@@ -111,7 +111,7 @@ TEST_F(StorageReportTest, ShortBoundaryArrayGivesANotAvailableLine)
 TEST_F(StorageReportTest, DryCellsAndInactiveCellsHoldNothing)
 {
     writeHeads(5);
-    model->HDRY = 5;
+    model->runSettings.HDRY = 5;
     const QStringList lines = reportLines(*model);
     EXPECT_DOUBLE_EQ(fields(lines[4])[7].toDouble(), 0.0);
 }
@@ -157,14 +157,14 @@ TEST_F(StorageReportFixtureTest, EveryStepOfTheSubsidenceSample)
         ASSERT_TRUE(ZModflowUtility::readRealArray(*model, 0, in, ibound, 100, true));
         ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", layer, -1, -1, ibound));
     }
-    model->HNOFLOW = in.readLine().trimmed().section(' ', 0, 0).toDouble();
-    ASSERT_EQ(model->HNOFLOW, 999.0);
+    model->runSettings.HNOFLOW = in.readLine().trimmed().section(' ', 0, 0).toDouble();
+    ASSERT_EQ(model->runSettings.HNOFLOW, 999.0);
     for (int layer = 0; layer < 3; ++layer) {
         QList<double> start;
         ASSERT_TRUE(ZModflowUtility::readRealArray(*model, 0, in, start, 100, true));
         ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_StartingHead", layer, -1, -1, start));
     }
-    model->HDRY = 0.0;
+    model->runSettings.HDRY = 0.0;
     const int layerTypes[] = {1, 0, 0};
     for (int layer = 0; layer < 3; ++layer)
         dis().layers[layer].LAYTYP = layerTypes[layer];

@@ -66,7 +66,7 @@ TEST_F(ModpathInputFilesTest, SimulationFileOptionsInOrder)
     instance->weakSinkOption = 1;
     instance->stopOption = 2;
     instance->stopTime = 1000;  // beyond the simulation's 3
-    model->discretization->periods[2].nTimeSteps = 10;
+    model->grid.discretization->periods[2].nTimeSteps = 10;
     const QStringList expected{
         "MODPATH-" + instance->m_id + ".nam",
         "MODPATH-" + instance->m_id + ".list",
@@ -137,15 +137,15 @@ TEST_F(ModpathInputFilesTest, NameFileColumns)
     EXPECT_EQ(lines[3], "BUDGET" + QString(9, ' ') + "  308 modflow.flow");
 
     // File names go out in UTF-8.
-    model->discretization->m_qsOutputFileName = QStringLiteral("gel\u00e4nde.dis");
+    model->grid.discretization->m_qsOutputFileName = QStringLiteral("gel\u00e4nde.dis");
     ASSERT_TRUE(instance->WriteNameFile(stream));
     EXPECT_TRUE(testsupport::readWholeFile(instance->instanceFilePath(".nam")).contains("  102 gel\xc3\xa4nde.dis\r\n"));
 }
 
 TEST_F(ModpathInputFilesTest, BasicDataFaceLinesFollowThePackages)
 {
-    model->HNOFLOW = -999;
-    model->HDRY = 1e30;
+    model->runSettings.HNOFLOW = -999;
+    model->runSettings.HDRY = 1e30;
     QStringList lines = basicDataLines();
     ASSERT_GE(lines.size(), 4);
     EXPECT_TRUE(lines[0].startsWith("#MODPATH Basic Data File; Built by "));
@@ -168,8 +168,8 @@ TEST_F(ModpathInputFilesTest, BasicDataFaceLinesFollowThePackages)
 
 TEST_F(ModpathInputFilesTest, BasicDataArraysFromTheModel)
 {
-    model->discretization->layers[0].LAYTYP = 0;
-    model->discretization->layers[1].LAYTYP = 3;
+    model->grid.discretization->layers[0].LAYTYP = 0;
+    model->grid.discretization->layers[1].LAYTYP = 3;
     model->defaultPorosity = 0.25;
     QList<double> ibound, porosity;
     for (int i = 0; i < 12; ++i)

@@ -163,7 +163,7 @@ TEST_F(CalculatedHeadsTest, DryLayersAreLeftOutOfTheMean)
     const QMap<double, double> layer1 = recordValues(model->GetHeadResult(), 0, cell);
     const QMap<double, double> layer2 = recordValues(model->GetHeadResult(), 1, cell);
     // Layer 2 of the cell is dry at the first output time.
-    model->HDRY = layer2.first();
+    model->runSettings.HDRY = layer2.first();
     ObservationPoint& spread = addPoint("spread", 3, 4, 0);
     spread.Layer = -1;
     spread.TierBlend = {0.5, 0.5, 0};
@@ -173,7 +173,7 @@ TEST_F(CalculatedHeadsTest, DryLayersAreLeftOutOfTheMean)
     EXPECT_EQ(first.elapsedTime, layer1.firstKey());
     EXPECT_DOUBLE_EQ(first.calculatedValue, layer1.first());
     EXPECT_NE(set->points["only2"].headCalculated.first().elapsedTime, layer2.firstKey());
-    const int wet = int(std::count_if(layer2.begin(), layer2.end(), [&](double v) { return v != model->HDRY; }));
+    const int wet = int(std::count_if(layer2.begin(), layer2.end(), [&](double v) { return v != model->runSettings.HDRY; }));
     EXPECT_EQ(set->points["only2"].headCalculated.size(), wet);
 }
 

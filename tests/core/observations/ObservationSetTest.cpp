@@ -208,7 +208,7 @@ TEST_F(ObservationSetTest, ChangedGridPlacesThePointsAgainAndClearsTheirValues)
     makeModel(4, 3, 1);
     ZObservation set(model.get());
     ObservationPoint& p = add(set, "p", "P");
-    p.mercator = model->discretization->GetPointInCell(3, 2, 0.5, 0.5);
+    p.mercator = model->grid.discretization->GetPointInCell(3, 2, 0.5, 0.5);
     p.headComputed = p.stageComputed = true;
     set.UpdatePointCells();
     EXPECT_EQ(set.points["p"].col, 3);

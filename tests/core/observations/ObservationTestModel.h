@@ -17,8 +17,8 @@ inline ObservationPoint cellCentrePoint(ZModflowData& model, const QString& id, 
 {
     ObservationPoint p;
     p.id = id;
-    p.mercator = model.discretization->GetPointInCell(column, row, 0.5, 0.5);
-    p.local = model.discretization->GetCellFraction(p.mercator.x, p.mercator.y);
+    p.mercator = model.grid.discretization->GetPointInCell(column, row, 0.5, 0.5);
+    p.local = model.grid.discretization->GetCellFraction(p.mercator.x, p.mercator.y);
     p.UpdateInterpolationWeights(&model);
     p.DoSpatialInterpolation = false;
     p.Layer = layer;
@@ -35,7 +35,7 @@ protected:
     {
         model = std::make_unique<ZModflowData>(nullptr, QString());
         model->projectFolder = folder.path();
-        model->setSession(&session);
+        model->sessionLink.setSession(&session);
         ASSERT_TRUE(model->InitializeNewModel(uniformGrid(ncol, nrow, nlay, nper)));
     }
 
@@ -44,9 +44,9 @@ protected:
     ObservationPoint pointInCell(int column, int row, double fx, double fy)
     {
         ObservationPoint p;
-        p.mercator = model->discretization->GetPointInCell(column, row, fx, fy);
+        p.mercator = model->grid.discretization->GetPointInCell(column, row, fx, fy);
         p.geographic = p.mercator;
-        p.local = model->discretization->GetCellFraction(p.mercator.x, p.mercator.y);
+        p.local = model->grid.discretization->GetCellFraction(p.mercator.x, p.mercator.y);
         p.UpdateInterpolationWeights(model.get());
         return p;
     }

@@ -244,15 +244,15 @@ protected:
     // What the model holds of the file's settings (none for CHD).
     static QString heldSettings(ZModflowData& model, PackageKind kind)
     {
-        if (auto* pcg = kind == PackageKind::PCG ? model.packageAs<ZModflowPCGPackage>(kind) : nullptr)
+        if (auto* pcg = kind == PackageKind::PCG ? model.packageSet.packageAs<ZModflowPCGPackage>(kind) : nullptr)
             return pcg->Item1Line() + QLatin1Char('\n') + pcg->Item2Line();
-        if (auto* oc = kind == PackageKind::OC ? model.packageAs<ZModflowOCPackage>(kind) : nullptr) {
+        if (auto* oc = kind == PackageKind::OC ? model.packageSet.packageAs<ZModflowOCPackage>(kind) : nullptr) {
             QStringList steps;
             for (const auto& step : oc->OutputSteps())
                 steps << QStringLiteral("%1/%2").arg(step.first).arg(step.second);
             return QStringLiteral("heads %1 budget %2 at %3").arg(oc->SaveHead).arg(oc->SaveFlow).arg(steps.join(' '));
         }
-        if (auto* gages = kind == PackageKind::GAGE ? model.packageAs<ZModflowGagePackage>(kind) : nullptr)
+        if (auto* gages = kind == PackageKind::GAGE ? model.packageSet.packageAs<ZModflowGagePackage>(kind) : nullptr)
             return gages->Records().join(QLatin1Char('\n'));
         return QString();
     }
@@ -523,8 +523,8 @@ TEST_F(ValidAfterAll, BlankOptionsLineAndFreeArraysReadAsTheEngineReadsThem)
     model.m_id = "cts1";
     ASSERT_TRUE(importCopy("mt3dusgs/cts1", model, "cts1_mf.nam"))
         << model.importFailure.toStdString() << messages.join('\n').toStdString();
-    EXPECT_FALSE(model.freeFormatInput);
-    EXPECT_EQ(model.HNOFLOW, -888);
+    EXPECT_FALSE(model.runSettings.freeFormatInput);
+    EXPECT_EQ(model.runSettings.HNOFLOW, -888);
     QList<double> ibound, heads;
     ASSERT_TRUE(ModelDataStore::readDoubleList("cts1", "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
     ASSERT_TRUE(ModelDataStore::readDoubleList("cts1", "ModelData", "MDT_StartingHead", 0, -1, -1, heads));

@@ -138,7 +138,7 @@ TEST_F(ImportTransactionTest, AnImportAndABuildAreOneCommitEach)
             rowsOfModel += row.find(" " + id.toStdString() + " ") != std::string::npos;
         EXPECT_GT(rowsOfModel, 10);
 
-        for (ZModflowPackage* package : model->packages)
+        for (ZModflowPackage* package : model->packageSet.packages)
             package->rebuildInputFile = true;
         const quint32 beforeBuild = committedTransactions(projectPath);
         ASSERT_TRUE(model->BuildInputFiles());

@@ -55,7 +55,7 @@ TEST_F(LPFPackageTest, NameFileLineOnlyAsPrimaryFlowPackage)
 {
     ZModflowLPFPackage* lpf = makePackage(1);
     for (int primary : {0, 1, 2}) {
-        project->model->PrimaryFlowPackage = primary;
+        project->model->runSettings.PrimaryFlowPackage = primary;
         EXPECT_EQ(lpf->GetNameFileEntry(), primary == 0 ? "LPF" + QString(14, ' ') + "115 modflow.lpf\r\n" : QString());
     }
 }
@@ -147,7 +147,7 @@ TEST_F(LPFPackageTest, ImportMapsLayerTypesAndAveraging)
         }
         EXPECT_EQ(laytyp, c.laytyp);
         EXPECT_EQ(layavg, QList<int>({0, 2, 0, 0}));
-        EXPECT_EQ(project->model->HDRY, -1e30);
+        EXPECT_EQ(project->model->runSettings.HDRY, -1e30);
         EXPECT_EQ(lpf->options.constantCV, 1);
         EXPECT_EQ(lpf->options.thickStrt, QString(c.options).isEmpty() ? 0 : 1);
         EXPECT_EQ(lpf->options.storageCoefficient, 0);
@@ -170,8 +170,8 @@ TEST_F(LPFPackageTest, ThickStrtOptionAndNegativeTypeAreWrittenBack)
     EXPECT_EQ(project->dis->WETFCT, 1.5);
     EXPECT_EQ(project->stored("MDT_WETDRY", 1), uniform(-0.5));
     EXPECT_EQ(project->stored("MDT_Sy", 1), uniform(0.2));
-    ASSERT_NE(project->model->typedPackage(PackageKind::Wetting), nullptr);
-    EXPECT_TRUE(project->model->typedPackage(PackageKind::Wetting)->Active);
+    ASSERT_NE(project->model->packageSet.typedPackage(PackageKind::Wetting), nullptr);
+    EXPECT_TRUE(project->model->packageSet.typedPackage(PackageKind::Wetting)->Active);
 
     ASSERT_EQ(lpf->WriteInputFile(nullptr, project->outputFolder()), 1);
     const QStringList file = lines(project->read("modflow.lpf"));

@@ -59,9 +59,9 @@ protected:
 
 TEST_F(MNW2Package, IdentityAndTheNameFileLinesOfBothPackages)
 {
-    EXPECT_EQ(model.typedPackage(PackageKind::MNW2), mnw);
+    EXPECT_EQ(model.packageSet.typedPackage(PackageKind::MNW2), mnw);
     ASSERT_TRUE(mnw->mnwi());
-    EXPECT_EQ(model.GetPackageByKey("MDT_MNWI"), mnw->mnwi());
+    EXPECT_EQ(model.packageSet.GetPackageByKey("MDT_MNWI"), mnw->mnwi());
     EXPECT_EQ(mnw->GetNameFileEntry(), "MNW2" + QString(13, ' ') + "117 modflow.mnw2\r\n");
     mnw->m_qsOutputFileName.clear();
     EXPECT_EQ(mnw->GetNameFileEntry(), "MNW2" + QString(13, ' ') + "117 modflow.mnw2\r\n");
@@ -586,13 +586,13 @@ TEST_F(MNW2Package, DisplayCellsHighlightAndPasteOfTheWellsAtACell)
     EXPECT_EQ(mnw->LayerHighlightValues(1).value(2 + 1 * 3), -100.0);
 
     // The wells of the cell pasted twice into another column get new names and keys.
-    model.currentLayer = 0;
-    model.currentRow = 1;
-    model.currentColumn = 2;
+    model.grid.currentLayer = 0;
+    model.grid.currentRow = 1;
+    model.grid.currentColumn = 2;
     mnw->GetCurrentCellValue();
     ASSERT_EQ(mnw->currentCellWells.size(), 2);
-    model.currentRow = 0;
-    model.currentColumn = 0;
+    model.grid.currentRow = 0;
+    model.grid.currentColumn = 0;
     mnw->currentCellWells.removeLast();
     ASSERT_TRUE(mnw->SetCurrentCellValue());
     ASSERT_TRUE(mnw->SetCurrentCellValue());
@@ -629,9 +629,9 @@ TEST_F(MNW2Package, AnElevationEditCutsTheScreensAtTheNewLayerBoundary)
 
     ZModflowAquiferProperty top(XEnum::MDT_CellTop, &model, nullptr, "Top Elevation", "Top Elevation [L]", 0.0, 1,
                                 -1e30, 1e30, QString(), true);
-    model.currentLayer = 1;
-    model.currentRow = 1;
-    model.currentColumn = 2;
+    model.grid.currentLayer = 1;
+    model.grid.currentRow = 1;
+    model.grid.currentColumn = 2;
     top.LoadData(-1, 1, -1, true, false);
     top.currentCellValue = 15.0;
     ASSERT_TRUE(top.SetCurrentCellValue());  // the paste of a copied value

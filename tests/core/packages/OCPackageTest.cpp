@@ -358,7 +358,7 @@ TEST_F(OCPackageTest, ImportKeepsWhatTheFileSavesAndWhen)
         project.model->AddInputFile("oc", path, "22");
         // With the transport link asked for, the log's output-control lines are about the outputs.
         project.model->AddInputFile("lmt6", project.folder.filePath("imported.lmt"), "23");
-        project.model->freeFormatInput = c.freeFormat;
+        project.model->runSettings.freeFormatInput = c.freeFormat;
         QString log;
         QTextStream logStream(&log);
         ASSERT_TRUE(oc->ImportFromModflowFile(&logStream));
@@ -401,13 +401,13 @@ TEST_F(OCPackageTest, ImportKeepsThePrintFormatsOfHeadsAndDrawdowns)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = givenFile(c.text);
-        project.model->freeFormatInput = c.freeFormat;
+        project.model->runSettings.freeFormatInput = c.freeFormat;
         ASSERT_TRUE(oc->ImportFromModflowFile(nullptr));
         ASSERT_TRUE(oc->PrintHead && oc->PrintDrawdown);
         EXPECT_EQ(writeFile().filter("PRINT FORMAT"), c.written);
         // Imported again from the written file.
         ASSERT_TRUE(testsupport::writeWholeFile(path, writeFile().join("\r\n").toLatin1()));
-        project.model->freeFormatInput = false;
+        project.model->runSettings.freeFormatInput = false;
         ASSERT_TRUE(oc->ImportFromModflowFile(nullptr));
         EXPECT_EQ(writeFile().filter("PRINT FORMAT"), c.written);
     }

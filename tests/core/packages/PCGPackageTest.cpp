@@ -30,7 +30,7 @@ protected:
         EXPECT_TRUE(testsupport::writeWholeFile(path, text));
         project.model->ClearInputFiles();
         project.model->AddInputFile("pcg", alone ? project.folder.filePath("listed.pcg") : path, "19");
-        project.model->freeFormatInput = freeFormat;
+        project.model->runSettings.freeFormatInput = freeFormat;
         if (!alone)
             return pcg->ImportFromModflowFile(nullptr);
         QString log;
@@ -59,7 +59,7 @@ TEST_F(PCGPackageTest, DefaultsGiveTheTwoDataLines)
 TEST_F(PCGPackageTest, OnlyTheSelectedSolverWritesFileAndNameLine)
 {
     EXPECT_EQ(pcg->GetNameFileEntry(), "PCG" + QString(14, ' ') + "301 modflow.pcg\r\n");
-    project.model->SelectedModflowSolver = XEnum::MDT_SIP;
+    project.model->runSettings.SelectedModflowSolver = XEnum::MDT_SIP;
     EXPECT_EQ(pcg->GetNameFileEntry(), "");
     pcg->rebuildInputFile = true;
     EXPECT_EQ(pcg->WriteInputFile(nullptr, project.folder.path() + "/"), -1);

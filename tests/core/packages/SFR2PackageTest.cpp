@@ -122,7 +122,7 @@ TEST(SFR2PeriodData, ReachSegmentsAreAddedInOrderOfFirstAppearance)
 
 TEST_F(SFR2Package, SettingsReachesAndPeriodsComeBackInAFreshPackage)
 {
-    EXPECT_EQ(model.typedPackage(PackageKind::SFR2), sfr);
+    EXPECT_EQ(model.packageSet.typedPackage(PackageKind::SFR2), sfr);
     EXPECT_EQ(sfr->GetNameFileEntry(), "SFR" + QString(14, ' ') + "122 modflow.sfr2\r\n");
     sfr->isfropt = 3;
     sfr->transientRoute = true;

@@ -42,7 +42,7 @@ protected:
     }
     bool import(const QString& text, QString& log)
     {
-        model->freeFormatInput = true;
+        model->runSettings.freeFormatInput = true;
         const QString path = folder.filePath("input.ets");
         testsupport::writeWholeFile(path, text.toLatin1());
         QTextStream out(&log);
@@ -79,8 +79,8 @@ TEST_F(ETSPackageTest, EverySegmentPairIsStoredAndTheValueIndexFollowsNetseg)
     EXPECT_EQ(ets->GetCellValue(0, 6), 0.5);
     EXPECT_EQ(ets->GetCellValue(0, 9), 0.0) << "beyond the segments in use";
 
-    model->currentRow = 0;
-    model->currentColumn = 0;
+    model->grid.currentRow = 0;
+    model->grid.currentColumn = 0;
     ets->GetCurrentCellValue();
     ASSERT_EQ(ets->currentCellValues.size(), 23);
     EXPECT_EQ(ets->currentCellValues.at(5 + 2 * 1), 0.5) << "PXDP of boundary 1";
@@ -181,7 +181,7 @@ TEST_F(ETSPackageTest, FreeFormatFlagsAreOneListDirectedRecord)
 TEST_F(ETSPackageTest, FlagsPastTheEndOfAFixedLineReadTheirArrays)
 {
     QString log;
-    model->freeFormatInput = false;
+    model->runSettings.freeFormatInput = false;
     const QString path = folder.filePath("fixed.ets");
     testsupport::writeWholeFile(path, "         2         0         0         2\n"
                                       "         1         1         1\n"

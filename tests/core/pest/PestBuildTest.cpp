@@ -288,7 +288,7 @@ TEST_F(PestBuild, TheStartFilesCallTheProgramsTheBuildIsGiven)
         EXPECT_TRUE(written(start.file).contains(start.calls)) << start.file << ": " << written(start.file).toStdString();
     EXPECT_FALSE(written("beopest_agents.sh").contains("PestAgent3"));
 
-    model->PrimaryFlowPackage = ModflowRunSettings::UpwFlowPackage;
+    model->runSettings.PrimaryFlowPackage = ModflowRunSettings::UpwFlowPackage;
     ASSERT_TRUE(build()) << logText.toStdString();
     EXPECT_TRUE(written("modelrun.bat").contains("\"/given/mfnwt\" < startit")) << written("modelrun.bat").toStdString();
 }
@@ -362,7 +362,7 @@ TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
     EXPECT_EQ(testsupport::readWholeFile(modelFolder + "modelrun.bat"), QByteArray("#!/bin/sh\n\"/opt/mf/mf2005\" < startit > /dev/null\n"));
     EXPECT_TRUE(QFileInfo(modelFolder + "modelrun.bat").isExecutable());
 
-    model->PrimaryFlowPackage = 2;
+    model->runSettings.PrimaryFlowPackage = 2;
     pest->controlData->NHEADOBS = 1;
     pest->controlData->NDDOWNOBS = 2;
     pest->controlData->NFLOWOBS = 3;

@@ -29,7 +29,7 @@ protected:
         ASSERT_TRUE(model->InitializeNewModel(uniformGrid(3, 2, 2, 2)));
         // Periods of a day: dates resolve to a millisecond, far below the 1e-4 of a time unit.
         model->timeUnit = ModelTime::Days;
-        model->discretization->UpdateTimeSteps();
+        model->grid.discretization->UpdateTimeSteps();
         model->GetMt3dData()->CINACT = kInactive;
         path = model->GetModelFolderPath(true) + "Mt3d001.ucn";
     }
@@ -58,7 +58,7 @@ protected:
             }
         return writer.bytes();
     }
-    QDateTime at(double time) const { return model->discretization->GetDateTime(time); }
+    QDateTime at(double time) const { return model->grid.discretization->GetDateTime(time); }
 
     std::unique_ptr<ZModflowData> model;
     QString path;
@@ -119,7 +119,7 @@ TEST_F(ConcentrationResultTest, ValuesAtOutputTimesBetweenThemAndOutsideTheSimul
         EXPECT_NEAR(values[4], c.expectedCell4, 1e-4);
         EXPECT_NEAR(cell, c.expectedCell4, 1e-4);
     }
-    EXPECT_EQ(reader.getValuesAt(model->discretization->GetStartDateTime().addSecs(-1), 0), nullptr);
+    EXPECT_EQ(reader.getValuesAt(model->grid.discretization->GetStartDateTime().addSecs(-1), 0), nullptr);
 }
 
 TEST_F(ConcentrationResultTest, InactiveCellsTakeTheOtherRecordsValueWhenInterpolating)

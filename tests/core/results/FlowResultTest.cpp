@@ -308,17 +308,17 @@ TEST_F(FlowSyntheticTest, EachLabelHasItsOwnIndexAndEarlierTermsOfAStepAreFound)
         EXPECT_LT(storageIndex[i].offset, constantIndex[i].offset);
         EXPECT_EQ(storageIndex[i].period, i + 1);
         EXPECT_EQ(storageIndex[i].layer, 0);
-        EXPECT_DOUBLE_EQ(storageIndex[i].time, model->discretization->GetElapsedTime(i, 0, 1.0));
+        EXPECT_DOUBLE_EQ(storageIndex[i].time, model->grid.discretization->GetElapsedTime(i, 0, 1.0));
     }
     // Labels match ignoring case.
     EXPECT_EQ(reader->CountTermRecords("         storage"), 3);
 
     // At dates: period ends exactly, and halfway through period 2 between periods 1 and 2.
-    const QDateTime end2 = model->discretization->GetPeriodEndDateTime(1);
+    const QDateTime end2 = model->grid.discretization->GetPeriodEndDateTime(1);
     const std::unique_ptr<float[]> atEnd = reader->GetTermAtDate("         STORAGE", end2);
     ASSERT_NE(atEnd, nullptr);
     EXPECT_EQ(atEnd[5], 2.0f);
-    const QDateTime mid = model->discretization->GetDateTime(1.5);
+    const QDateTime mid = model->grid.discretization->GetDateTime(1.5);
     const std::unique_ptr<float[]> between = reader->GetTermAtDate("   CONSTANT HEAD", mid);
     ASSERT_NE(between, nullptr);
     EXPECT_FLOAT_EQ(between[0], 7.0f);
@@ -336,7 +336,7 @@ TEST_F(FlowSyntheticTest, SlicesAndValuesPerUnitAreaForArealContours)
     writer.full(1, 1, "        RECHARGE", kCols, kRows, kLays, values);
     write(writer);
     ZModflowFlowResult* reader = model->GetFlowResult();
-    const QDateTime end = model->discretization->GetPeriodEndDateTime(0);
+    const QDateTime end = model->grid.discretization->GetPeriodEndDateTime(0);
 
     const std::unique_ptr<float[]> layer = reader->GetLayerData("        RECHARGE", end, 1);
     const std::unique_ptr<float[]> column = reader->GetColumnData("        RECHARGE", end, 2);
@@ -347,7 +347,7 @@ TEST_F(FlowSyntheticTest, SlicesAndValuesPerUnitAreaForArealContours)
     EXPECT_EQ(row[1 * kCols + 3], values[3 + kCols * (1 + kRows * 1)]);
 
     reader->m_qsObjectType = "MDT_RCHContour";
-    const double area = model->discretization->GetCellArea(0, 0);
+    const double area = model->grid.discretization->GetCellArea(0, 0);
     ASSERT_GT(area, 0.0);
     const std::unique_ptr<float[]> perArea = reader->GetLayerData("        RECHARGE", end, 1);
     ASSERT_NE(perArea, nullptr);
@@ -363,7 +363,7 @@ TEST_F(FlowSyntheticTest, FlowValueLeavesFacesWithoutAValueOutOfTheMeans)
     writer.method2(1, 1, "FLOW RIGHT FACE ", 3, 1, 1, {{1, 10.0f}});
     write(writer);
     ZModflowFlowResult* reader = model->GetFlowResult();
-    const QDateTime end = model->discretization->GetPeriodEndDateTime(0);
+    const QDateTime end = model->grid.discretization->GetPeriodEndDateTime(0);
     EXPECT_DOUBLE_EQ(reader->GetFlowValue(0, end, 1), 10.0);
     EXPECT_DOUBLE_EQ(reader->GetFlowValue(1, end, 1), 10.0) << "the right face of cell 2 has no value";
     EXPECT_DOUBLE_EQ(reader->GetFlowValue(2, end, 1), 0.0);
@@ -371,7 +371,7 @@ TEST_F(FlowSyntheticTest, FlowValueLeavesFacesWithoutAValueOutOfTheMeans)
     reader->m_flowTerm = "FLOW RIGHT FACE ";
     EXPECT_DOUBLE_EQ(reader->GetFlowValue(0, end, 3), 10.0);
 
-    model->currentLayerIBOUND = {0, 1, 1};
+    model->grid.currentLayerIBOUND = {0, 1, 1};
     EXPECT_DOUBLE_EQ(reader->GetFlowValue(0, end, 1), 0.0) << "an inactive cell";
     EXPECT_DOUBLE_EQ(reader->GetFlowValue(0, end, 3), 0.0);
 }
@@ -387,7 +387,7 @@ TEST_F(FlowSyntheticTest, FlowValueOfACornerCellUsesOneFaceOfEachDirection)
     writer.full(1, 1, "FLOW LOWER FACE ", 2, 2, 3, lower);
     write(writer);
     ZModflowFlowResult* reader = model->GetFlowResult();
-    const QDateTime end = model->discretization->GetPeriodEndDateTime(0);
+    const QDateTime end = model->grid.discretization->GetPeriodEndDateTime(0);
     EXPECT_DOUBLE_EQ(reader->GetFlowValue(0, end, 1), 5.0);
     EXPECT_DOUBLE_EQ(reader->GetFlowValue(0, end, 0), 12.0);
     EXPECT_DOUBLE_EQ(reader->GetFlowValue(0, end, 2), 13.0);

@@ -18,7 +18,7 @@ protected:
     // Every cell active; cells without head are told by the fixture's HNOFLO.
     void storeActiveGrid(double hnoflo)
     {
-        model->HNOFLOW = hnoflo;
+        model->runSettings.HNOFLOW = hnoflo;
         const QList<double> ones = QVector<double>(dis().NCOL * dis().NROW, 1.0).toList();
         for (int k = 0; k < dis().NLAY; ++k)
             ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", k, -1, -1, ones));

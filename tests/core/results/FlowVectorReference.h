@@ -30,8 +30,8 @@ inline void runOneSteadyDay(ZModflowData& model)
     model.m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
     StressPeriod period;
     period.Length = 1.0;
-    model.discretization->periods << period;
-    model.discretization->UpdateTimeSteps();
+    model.grid.discretization->periods << period;
+    model.grid.discretization->UpdateTimeSteps();
     QDir().mkpath(model.GetModelFolder(true));
 }
 
@@ -74,7 +74,7 @@ inline std::vector<double> stored(const ZModflowData& model, const char* name, i
 inline std::map<int, Components> layerVectors(const ZModflowFlowVector& settings, ZModflowData& model,
                                               const QDateTime& time, int k)
 {
-    const ZModflowDiscretization& dis = *model.discretization;
+    const ZModflowDiscretization& dis = *model.grid.discretization;
     const int ncol = dis.NCOL, nrow = dis.NROW, nlay = dis.NLAY, count = ncol * nrow;
     ZModflowFlowResult& budget = *model.GetFlowResult();
     const std::unique_ptr<float[]> heads = model.GetHeadResult()->GetLayerValues(time, k);
@@ -96,7 +96,7 @@ inline std::map<int, Components> layerVectors(const ZModflowFlowVector& settings
                                              : std::vector<double>();
     const int type = k < dis.layers.size() ? dis.layers.at(k).LAYTYP : 1;
     const bool confined = type == 0 || type == 2;
-    auto marked = [&](double h) { return nearlyEqual(h, model.HNOFLOW) || nearlyEqual(h, model.HDRY); };
+    auto marked = [&](double h) { return nearlyEqual(h, model.runSettings.HNOFLOW) || nearlyEqual(h, model.runSettings.HDRY); };
     auto head = [&](int c) { return double(heads[c]); };
 
     // Face areas of the cells in the region of interest; -1 where a cell has none.

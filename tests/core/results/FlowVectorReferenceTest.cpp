@@ -36,8 +36,8 @@ protected:
         dis->layers[2].LAYTYP = 3;
         dis->UpdateEdgeCoordinates();
         dis->UpdateGridPoints();
-        model->HNOFLOW = -999.0;
-        model->HDRY = 1e30;
+        model->runSettings.HNOFLOW = -999.0;
+        model->runSettings.HDRY = 1e30;
         model->defaultPorosity = 0.3;
         flow_vector_reference::runOneSteadyDay(*model);
         writeModel();
@@ -69,15 +69,15 @@ protected:
                 bottom << 20.0 - 10.0 * k + next(-1.0, 1.0);
                 double h = 25.0 - 10.0 * k + next(-6.0, 6.0);  // some below the bottom, some above the top
                 if (c % 9 == 2)
-                    h = model->HNOFLOW;
+                    h = model->runSettings.HNOFLOW;
                 else if (c % 19 == 10)
-                    h = model->HNOFLOW * (1.0 + 5e-5);  // nearly the marker
+                    h = model->runSettings.HNOFLOW * (1.0 + 5e-5);  // nearly the marker
                 else if (c % 23 == 12)
-                    h = model->HNOFLOW * (1.0 + 1.5e-4);  // near, not nearly
+                    h = model->runSettings.HNOFLOW * (1.0 + 1.5e-4);  // near, not nearly
                 else if (c == 17)
                     h = std::numeric_limits<double>::infinity();  // nearly equal to every marker
                 else if (c % 17 == 7)
-                    h = model->HDRY;
+                    h = model->runSettings.HDRY;
                 heads << float(h);
             }
             store("MDT_IBOUND", k, ibound);

@@ -174,7 +174,7 @@ TEST_F(FlowVectorTest, VelocitiesDivideByFaceAreasAndPorosity)
 TEST_F(FlowVectorTest, DryAndMarkedCellsGetNoVectorsAndNothingIsBuiltOutsideTheRun)
 {
     heads[0][0] = 5.0f;                     // below the bottom (10): dry
-    heads[0][1] = float(model->HNOFLOW);    // no-flow marker
+    heads[0][1] = float(model->runSettings.HNOFLOW);    // no-flow marker
     writeResults();
 
     ZModflowFlowVector v(model.get(), nullptr);

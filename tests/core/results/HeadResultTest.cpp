@@ -336,8 +336,8 @@ TEST_F(HeadResultTest, ReadsInAScopeMatchReadsAloneAndFollowARewrittenFile)
 TEST_F(HeadResultTest, LayersWithoutRecordsAndCellsWithoutData)
 {
     ASSERT_TRUE(importFixture("tr2k_s3"));  // 10 x 10 cells, 3 layers
-    model->HNOFLOW = 999.0;
-    model->HDRY = -888.0;
+    model->runSettings.HNOFLOW = 999.0;
+    model->runSettings.HDRY = -888.0;
     const float endOfStep1 = static_cast<float>(dis().GetElapsedTime(0, 0, 1.0));
     const float endOfStep2 = static_cast<float>(dis().GetElapsedTime(1, 0, 1.0));
     QVector<float> early(100, 10.0f), late(100, 20.0f);
@@ -374,8 +374,8 @@ TEST_F(HeadResultTest, LayersWithoutRecordsAndCellsWithoutData)
 TEST_F(HeadResultTest, PointValuesComeFromTheCellOrTheWeightedCornersAroundIt)
 {
     ASSERT_TRUE(importFixture("tr2k_s3"));
-    model->HNOFLOW = 999.0;
-    model->HDRY = -888.0;
+    model->runSettings.HNOFLOW = 999.0;
+    model->runSettings.HDRY = -888.0;
     std::vector<float> values(100);
     for (int i = 0; i < 100; ++i)
         values[i] = float(100 * (i / 10) + i % 10);

@@ -82,7 +82,7 @@ TEST_F(IBSResultTest, LabelsCaseTheLaterOfTwoRecordsAndLayersWithoutRecords)
     // The value range leaves out cells whose head is no data.
     BudgetFileWriter heads;
     QVector<float> headValues(cells, 5.0f);
-    headValues[0] = static_cast<float>(model->HDRY);
+    headValues[0] = static_cast<float>(model->runSettings.HDRY);
     heads.layerRecord(1, 1, 40.0f, "HEAD", 10, 3, 1, headValues);
     heads.layerRecord(2, 1, 80.0f, "HEAD", 10, 3, 1, headValues);
     ASSERT_TRUE(placeBytes(heads.bytes(), model->headFileName));

@@ -65,7 +65,7 @@ protected:
     QByteArray fixtureBytes(const QString& file) const { return testsupport::readWholeFile(fixture + "/" + file); }
     QString listing(const QString& file) const { return QString::fromLatin1(fixtureBytes(file)); }
 
-    ZModflowDiscretization& dis() { return *model->discretization; }
+    ZModflowDiscretization& dis() { return *model->grid.discretization; }
 
     std::unique_ptr<ZModflowData> model;
     QString fixture;

@@ -45,7 +45,7 @@ TEST(EnginePathsTest, ARunTakesItsOwnEngineAndIsRefusedWhenItIsMissing)
         SCOPED_TRACE(c.engineName);
         SmallGridProject project(1);
         ZModflowData& model = *project.model;
-        model.PrimaryFlowPackage = c.flowPackage;
+        model.runSettings.PrimaryFlowPackage = c.flowPackage;
         const bool flow = c.transport < 0;
         if (!flow)
             model.GetMt3dData()->TransportModel = c.transport;

@@ -58,7 +58,7 @@ protected:
         auto model = makeStripModel("m1", folder.path(), 11);
         if (!model)
             return nullptr;
-        for (ZModflowPackage* package : model->packages)
+        for (ZModflowPackage* package : model->packageSet.packages)
             package->rebuildInputFile = true;
         EXPECT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
         return model;
@@ -413,7 +413,7 @@ TEST_F(HostileProjectNamesTest, PipesWhereTheProgramWritesAreReplacedWithoutWait
 {
     auto model = makeStripModel("m1", folder.path(), 11);
     ASSERT_TRUE(model);
-    for (ZModflowPackage* package : model->packages)
+    for (ZModflowPackage* package : model->packageSet.packages)
         package->rebuildInputFile = true;
     pipe("m1/modflow_build_log.txt");
     bool built = false;

@@ -24,7 +24,7 @@ protected:
         model = std::make_unique<ZModflowData>(nullptr, QString());
         model->projectFolder = folder.path();
         ASSERT_TRUE(model->InitializeNewModel(uniformGrid(3, 2, 2, 1)));
-        end = float(model->discretization->GetElapsedTime(0, 0, 1.0));
+        end = float(model->grid.discretization->GetElapsedTime(0, 0, 1.0));
         BudgetFileWriter heads;
         for (int layer = 1; layer <= 2; ++layer)
             heads.layerRecord(1, 1, end, "HEAD", 3, 2, layer, QVector<float>(6, 5.0f));
@@ -72,7 +72,7 @@ TEST_F(ConcentrationReportTest, LayersAndTotalWeightedByTheirWater)
     const QStringList total = report[3].split(',');
     ASSERT_EQ(first.size(), 8);
     EXPECT_EQ(first.mid(1, 2), QStringList({"1", "1"}));
-    EXPECT_EQ(first[3], model->discretization->GetDateTime(end).toString("yyyy-MM-dd"));
+    EXPECT_EQ(first[3], model->grid.discretization->GetDateTime(end).toString("yyyy-MM-dd"));
     EXPECT_EQ(first[4], "1");
     // Twelve significant digits.
     EXPECT_NEAR(first[5].toDouble(), v1, v1 * 1e-11);
@@ -92,7 +92,7 @@ TEST_F(ConcentrationReportTest, MissingValuesAndArraysGiveNotAvailableLines)
     QStringList report = lines();
     ASSERT_EQ(report.size(), 3);
     EXPECT_EQ(report[1].split(',')[4], "1");
-    const QString date = model->discretization->GetDateTime(end).toString("MM/dd/yyyy");
+    const QString date = model->grid.discretization->GetDateTime(end).toString("MM/dd/yyyy");
     EXPECT_EQ(report[2], QString("%1,0,0,%2,NA,NA,NA,concentrations values not available")
                              .arg(QString::number(end, 'g', 6), date));
 

@@ -29,7 +29,7 @@ public:
     {
         started << package->m_qsObjectType;
         if (package->m_qsObjectType == stopAt)
-            m_model.stopRequested = true;
+            m_model.runSettings.stopRequested = true;
     }
     void EmitCheckModelDataEnd() override { ++ended; }
     QStringList started;
@@ -112,7 +112,7 @@ TEST_F(Mt3dInspectionTest, MixingPackageIsRequiredBySinksSourcesAndFixedHeads)
     auto* wells = new testsupport::InertPackage(model.get());
     wells->m_Type = XEnum::MDT_WEL;
     wells->Active = true;
-    model->registerPackage(PackageKind::WEL, wells);
+    model->packageSet.registerPackage(PackageKind::WEL, wells);
     text.clear();
     EXPECT_FALSE(ZMt3dData::checkSSMRequired(&log, model.get(), false, 0));
     EXPECT_TRUE(text.contains("[Failed]"));

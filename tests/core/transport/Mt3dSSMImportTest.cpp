@@ -456,7 +456,7 @@ TEST_F(Mt3dSSMImportTest, UnsaturatedZoneRecordsFollowTheLinkFilesHeader)
     const QString flowNameFile = fileWith("m.nam", "LIST 6 m.lst\nUZF 19 m.uzf\n");
     auto* uzf = new ZModflowUZFPackage(model.get(), nullptr);  // owned by the model
     uzf->Active = true;
-    auto* oc = model->packageAs<ZModflowOCPackage>(PackageKind::OC);
+    auto* oc = model->packageSet.packageAs<ZModflowOCPackage>(PackageKind::OC);
     if (!oc)
         oc = new ZModflowOCPackage(model.get());
     const QString withUzfRecords = QStringLiteral(" F F F F F F\n        10         0\n") +
@@ -527,7 +527,7 @@ TEST_F(Mt3dSSMImportTest, SharedFixturesImportWithTheirFlowModels)
 
         // The sources the engine reads from the fixture's file are the ones written back.
         QList<QList<ss>> sources;
-        for (int period = 0; period < flow->GetNumberOfStressPeriods(); ++period)
+        for (int period = 0; period < flow->grid.GetNumberOfStressPeriods(); ++period)
             sources.append(t.ssm->GetPointSources(period));
         int total = 0;
         for (const QList<ss>& list : sources)
@@ -538,7 +538,7 @@ TEST_F(Mt3dSSMImportTest, SharedFixturesImportWithTheirFlowModels)
         ASSERT_EQ(t.ssm->WriteInputFile(nullptr, out), 1) << id.toStdString();
         t.setInputFiles({{"ssm", out + "mt3d.ssm", "4"}});
         ASSERT_TRUE(t.ssm->ImportFromMt3dFile(nullptr, QString(), flowNameFile)) << id.toStdString();
-        for (int period = 0; period < flow->GetNumberOfStressPeriods(); ++period) {
+        for (int period = 0; period < flow->grid.GetNumberOfStressPeriods(); ++period) {
             const QList<ss> again = t.ssm->GetPointSources(period);
             ASSERT_EQ(again.size(), sources.at(period).size()) << id.toStdString() << " period " << period;
             for (int i = 0; i < again.size(); ++i) {
@@ -561,7 +561,7 @@ TEST_F(Mt3dSSMImportTest, FixtureValuesArriveWhereTheEngineReadsThem)
     ZMt3dData& t = *flow->GetMt3dData();
     ASSERT_TRUE(t.importMt3dModel(copy + "/p7_mf2005.nam", copy + "/p7_mt.nam"));
     bool found = false;
-    const auto* wel = flow->packageAs<ZModflowWELPackage>(PackageKind::WEL);
+    const auto* wel = flow->packageSet.packageAs<ZModflowWELPackage>(PackageKind::WEL);
     ASSERT_TRUE(wel);
     const QVector<ZModflowWell> wells = const_cast<ZModflowWELPackage*>(wel)->LoadCells(0, found);
     ASSERT_EQ(wells.size(), 1);

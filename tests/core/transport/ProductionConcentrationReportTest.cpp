@@ -29,7 +29,7 @@ protected:
         model->projectFolder = folder.path();
         ASSERT_TRUE(model->InitializeNewModel(uniformGrid(3, 2, 1, 2)));
         model->timeUnit = ModelTime::Days;
-        model->discretization->UpdateTimeSteps();
+        model->grid.discretization->UpdateTimeSteps();
         wells = new ZModflowWELPackage(model.get());  // owned by the model
         // Two records of "A" in one cell count that cell once.
         ASSERT_TRUE(wells->SaveCells(0,
@@ -68,7 +68,7 @@ TEST_F(ProductionReportTest, GroupsOfExtractingWellsInEveryPeriodInForce)
     const QStringList report = lines();
     ASSERT_EQ(report.size(), 5) << report.join("\n").toStdString();
     EXPECT_EQ(report[0], "SimulationTime, Period, TimeStep, Date, Well, PumpingRate, MassRate, Concentration");
-    const QString day1 = model->discretization->GetDateTime(1).toString("yyyy-MM-dd");
+    const QString day1 = model->grid.discretization->GetDateTime(1).toString("yyyy-MM-dd");
     EXPECT_EQ(report[1], QString("1, 1, 1, %1, 1_2, 5, 0, 0").arg(day1)) << "a negative concentration adds no mass";
     EXPECT_EQ(report[2], QString("1, 1, 1, %1, A, 40, 100, 2.5").arg(day1));
     // Period 2 has no list of its own: the first period's wells are in force.

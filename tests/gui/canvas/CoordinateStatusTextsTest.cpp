@@ -31,7 +31,7 @@ TEST(CoordinateStatusTexts, CoordinatesAndModelCellInTheStatusBar)
     ZModflowData model;
     ZModflowDiscretization dis(&model);
     shapeGrid(dis);
-    model.currentLayer = 1;
+    model.grid.currentLayer = 1;
 
     EXPECT_EQ(modelCellText(&model, 15, 12), "  Cell: (2, 1, 2)");
     EXPECT_EQ(modelCellText(&model, 25, 12), "");

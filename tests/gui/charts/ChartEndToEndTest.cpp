@@ -54,7 +54,7 @@ protected:
     // Observed values rise from `level` by 1 in 1000 days.
     void addPoint(const QString& name, int column, int row, const QColor& color, double level)
     {
-        ZModflowDiscretization& dis = *model()->discretization;
+        ZModflowDiscretization& dis = *model()->grid.discretization;
         ObservationPoint p;
         p.name = p.label = name;
         p.Layer = 0;

@@ -61,7 +61,7 @@ protected:
         const int nrow = model()->GetNumberOfRows();
         BudgetFileWriter writer;
         for (int t = 1; t <= 3; ++t)
-            for (int layer = 1; layer <= model()->GetNumberOfLayers(); ++layer)
+            for (int layer = 1; layer <= model()->grid.GetNumberOfLayers(); ++layer)
                 writer.concentrationRecord(t, 1, 1, float(t), "CONCENTRATION", ncol, nrow, layer,
                                            QVector<float>(ncol * nrow, float(scale * t)));
         ASSERT_TRUE(testsupport::writeWholeFile(model()->GetModelFolderPath(false) + file, writer.bytes()));

@@ -109,7 +109,7 @@ TEST_F(GageChartTest, ResidualsTakeTheDisplayPrecisionWhileSimulationTimeValuesK
 // The dry-cell and no-flow markers are neither drawn nor paired nor counted.
 TEST_F(GageChartTest, DryAndNoFlowValuesAreGapsAndLeftOutOfTheStatistics)
 {
-    const double dry = model()->HDRY, noFlow = model()->HNOFLOW;
+    const double dry = model()->runSettings.HDRY, noFlow = model()->runSettings.HNOFLOW;
     ObservationPoint& p = gagePoint("P", entries({{1, 10, 9}, {2, 12, dry}, {3, 13, noFlow}}),
                                     entries({{1, 10, 9}, {2, 12, dry}, {3, 13, noFlow}}));
     for (Quantity quantity : kQuantities) {

@@ -44,7 +44,7 @@ protected:
         speciesB = transport.speciesList[1]->id;
         writeFile("MT3D001.UCN", 1.0f);
         moveTo(0, 0);
-        model->currentLayer = 0;
+        model->grid.currentLayer = 0;
         tree = std::make_unique<QTreeWidget>();
         contourFolder = new XItem(tree.get(), "Result Contours");
         contourFolder->setCheckState(0, Qt::Checked);
@@ -58,7 +58,7 @@ protected:
     void writeFile(const QString& name, float scale) { writeFileAt(model->GetModelFolderPath(true) + name, scale); }
     void writeFileAt(const QString& path, float scale)
     {
-        const ZModflowDiscretization& dis = *model->discretization;
+        const ZModflowDiscretization& dis = *model->grid.discretization;
         BudgetFileWriter writer;
         for (int period : {0, 2}) {
             const int step = dis.GetNumberOfTimeSteps(period) - 1;
@@ -104,7 +104,7 @@ TEST_F(ConcentrationMapTest, NewMapReadsTheFileOfTheSpeciesPlaceAmongTheActiveOn
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->item(table->rowOf(XContourSettingTableBase::OutputTimes), 0)->text(), "Output Times");
     ASSERT_EQ(table->outputTimesBox()->count(), 2) << "four layers per output time, each time once";
-    EXPECT_EQ(table->outputTimesBox()->itemData(1).toDateTime(), model->discretization->GetEndDateTime());
+    EXPECT_EQ(table->outputTimesBox()->itemData(1).toDateTime(), model->grid.discretization->GetEndDateTime());
 
     // An inactive species makes no map: the folder drops it.
     XMt3dConcItem inactive(nullptr, contourFolder, "Concentration [M/L^3]", model->GetMt3dData()->speciesList[0]->id,
@@ -186,14 +186,14 @@ TEST_F(ConcentrationMapTest, LockedKeepsAutoFollowsManualMovesOnlyAfterARun)
     XMt3dConcItem* item = newMap(speciesB);
     ZMt3dConc* map = item->concentration();
     ASSERT_EQ(map->Sync, 2);
-    moveTo(2, model->discretization->GetNumberOfTimeSteps(2) - 1);
+    moveTo(2, model->grid.discretization->GetNumberOfTimeSteps(2) - 1);
     item->updateObject(false);
     EXPECT_EQ(map->stressPeriod, 2);
     EXPECT_FLOAT_EQ(float(map->Result2D[150]), 7.5f) << "Auto follows the model";
 
     map->Sync = 0;
     moveTo(0, 0);
-    model->currentLayer = 1;
+    model->grid.currentLayer = 1;
     item->updateObject(false);
     EXPECT_EQ(map->stressPeriod, 2) << "Locked";
     EXPECT_EQ(map->layer, 0);
@@ -221,12 +221,12 @@ TEST_F(ConcentrationMapTest, AutoLevelsFollowTheShownLayerAndPeriod)
     ASSERT_FALSE(levels.isEmpty());
     EXPECT_FLOAT_EQ(float(levels.lastKey()), 3.99f) << "layer 1 at the end of period 1";
 
-    model->currentLayer = 1;
+    model->grid.currentLayer = 1;
     item->updateObject(false);
     EXPECT_FLOAT_EQ(float(levels.firstKey()), 2.0f) << "layer 2";
     EXPECT_FLOAT_EQ(float(levels.lastKey()), 4.99f);
 
-    moveTo(2, model->discretization->GetNumberOfTimeSteps(2) - 1);
+    moveTo(2, model->grid.discretization->GetNumberOfTimeSteps(2) - 1);
     item->updateObject(false);
     EXPECT_FLOAT_EQ(float(levels.firstKey()), 6.0f) << "layer 2 at the end of period 3";
     EXPECT_FLOAT_EQ(float(levels.lastKey()), 14.97f);
@@ -244,8 +244,8 @@ TEST_F(ConcentrationMapTest, OutputTimeSetsTheDateAndSyncModesEnableTheTimeContr
     EXPECT_TRUE(table->outputTimesBox()->isEnabled());
     EXPECT_EQ(mode->toolTip(), "The controls of this group are enabled.");
     table->outputTimesBox()->setCurrentIndex(1);
-    EXPECT_EQ(map->m_currentDateTime, model->discretization->GetEndDateTime());
-    EXPECT_EQ(map->m_MT3DOutputTime, model->discretization->GetEndDateTime());
+    EXPECT_EQ(map->m_currentDateTime, model->grid.discretization->GetEndDateTime());
+    EXPECT_EQ(map->m_MT3DOutputTime, model->grid.discretization->GetEndDateTime());
     EXPECT_EQ(map->stressPeriod, 2);
     EXPECT_FLOAT_EQ(float(map->Result2D[150]), 7.5f);
     // Locked and Auto close the date; the transport's output times stay open, and one chosen
@@ -284,7 +284,7 @@ TEST_F(ConcentrationMapTest, TableEditsOpacityDistanceAndNativeResolution)
 
     item->setCheckState(0, Qt::Unchecked);  // no drawing on the borrowed grid sizes below
     auto* box = qobject_cast<XComboBox*>(table->cellWidget(table->rowOf(XContourSettingTableBase::Resolution), 1));
-    ZModflowDiscretization& dis = *model->discretization;
+    ZModflowDiscretization& dis = *model->grid.discretization;
     const int ncol = dis.NCOL, nrow = dis.NROW;
     struct Case {
         int columns;

@@ -152,7 +152,7 @@ protected:
     {
         ASSERT_TRUE(importFixture("swtex4"));
         ASSERT_TRUE(place("swtex4.hed", model->headFileName));
-        model->HNOFLOW = 0;
+        model->runSettings.HNOFLOW = 0;
         contour = std::make_unique<HeadFileContour>(model.get());
         ClassificationParameters& classes = contour->m_Classification;
         classes.ValueColorMap.insert(-1e20, QColor(40, 40, 40));

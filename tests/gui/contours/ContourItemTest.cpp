@@ -104,7 +104,7 @@ protected:
     {
         ASSERT_TRUE(import());
         ASSERT_TRUE(place("swtex4.hed", model->headFileName));
-        model->currentLayer = 0;
+        model->grid.currentLayer = 0;
         moveTo(0, 0);
         // A tree of the shell's parts: its items read the session's coordinate system.
         tree = std::make_unique<XObjectList>(shell.parts(), nullptr);
@@ -177,7 +177,7 @@ protected:
         QCoreApplication::processEvents();
         const QImage image = canvas->grabFramebuffer();
         double x = 0, y = 0;
-        EXPECT_TRUE(model->discretization->GetCellCenterWorld(column - 1, row - 1, x, y));
+        EXPECT_TRUE(model->grid.discretization->GetCellCenterWorld(column - 1, row - 1, x, y));
         renderer->SetWorldPoint(x, y, 0, 1);
         renderer->WorldToDisplay();
         const double* p = renderer->GetDisplayPoint();
@@ -356,7 +356,7 @@ TEST_F(HeadMapTest, SubsidencePackageMapOrItsWarning)
                                  "does not contain valid data.\n\n");
 
     BudgetFileWriter writer;
-    const float time = float(model->discretization->GetSimulationTime(model->m_currentDateTime));
+    const float time = float(model->grid.discretization->GetSimulationTime(model->m_currentDateTime));
     writer.layerRecord(1, 1, time, "SUBSIDENCE", 15, 20, 1, QVector<float>(300, 0.25f));
     ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->subsidenceFileName, writer.bytes()));
     auto* item = new XModflowSUBContourItem(nullptr, contourFolder, "Subsidence (SUB) [L]", "      SUBSIDENCE",
@@ -429,7 +429,7 @@ TEST_F(HeadMapTest, NativeResolutionAsksAboveHalfAMillionCells)
     item->setCheckState(0, Qt::Unchecked);  // no drawing on the borrowed grid sizes below
     XModflowContourSettingTable* table = tableOf(item);
     auto* box = qobject_cast<XComboBox*>(table->cellWidget(8, 1));
-    ZModflowDiscretization& dis = *model->discretization;
+    ZModflowDiscretization& dis = *model->grid.discretization;
     const int ncol = dis.NCOL, nrow = dis.NROW;
     struct Case {
         int columns;
@@ -470,7 +470,7 @@ TEST_F(HeadMapTest, PeriodWithFewerStepsTakesItsFirstStep)
     periods->setCurrentIndex(0);
     EXPECT_EQ(item->head()->timeStep, 0);
     EXPECT_EQ(steps->count(), 1);
-    EXPECT_EQ(item->head()->m_currentDateTime, model->discretization->GetTimeStepEndDateTime(0, 0));
+    EXPECT_EQ(item->head()->m_currentDateTime, model->grid.discretization->GetTimeStepEndDateTime(0, 0));
     EXPECT_EQ(table->dateTimeEditor()->dateTime(), item->head()->m_currentDateTime);
 }
 
@@ -479,7 +479,7 @@ TEST_F(HeadMapTest, DateInsideTheStepRebuildsTheMap)
     XModflowHeadItem* item = newMap();
     XModflowContourSettingTable* table = tableOf(item);
     table->SyncStateChanged(1);
-    const QDateTime end = model->discretization->GetTimeStepEndDateTime(2, 10);
+    const QDateTime end = model->grid.discretization->GetTimeStepEndDateTime(2, 10);
     item->head()->stressPeriod = 2;
     item->head()->timeStep = 10;
     item->head()->m_currentDateTime = end;
@@ -565,7 +565,7 @@ TEST_F(HeadMapTest, StartingHeadsAreTheRawHeadsOfTheStep)
     XModflowHeadItem* item = newMap();
     item->head()->Sync = 0;
     item->head()->m_Reference = XEnum::MDT_CellTop;  // not in what is stored
-    item->head()->m_currentDateTime = model->discretization->GetTimeStepEndDateTime(2, 59);
+    item->head()->m_currentDateTime = model->grid.discretization->GetTimeStepEndDateTime(2, 59);
     QList<double> before;
     ASSERT_TRUE(ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_StartingHead", 3, -1, -1, before));
     ASSERT_TRUE(ModelDataStore::deleteModelData(model->m_id, "ModelData", "MDT_CELLBOTTOM", 3, -1, -1));
@@ -583,7 +583,7 @@ TEST_F(HeadMapTest, StartingHeadsAreTheRawHeadsOfTheStep)
     EXPECT_EQ(fourth, before) << "a layer without its bottoms keeps its starting heads";
 
     // The basic package is to be written again, and its file carries the new heads.
-    ZModflowPackage* basic = model->typedPackage(PackageKind::Basic);
+    ZModflowPackage* basic = model->packageSet.typedPackage(PackageKind::Basic);
     ASSERT_NE(basic, nullptr);
     QString log;
     QTextStream logStream(&log);
@@ -607,7 +607,7 @@ TEST_F(HeadMapTest, StartingHeadsAreTheRawHeadsOfTheStep)
 TEST_F(HeadMapTest, AllLayersToATransientSandboxForTheCurrentPeriod)
 {
     XModflowHeadItem* item = newMap();
-    model->currentStressPeriod = 1;
+    model->grid.currentStressPeriod = 1;
     item->head()->Sync = 0;
     item->CopyAllLayersTo(XEnum::MDT_TransientSandBox1);
     const QString key = modelDataTypeName(XEnum::MDT_TransientSandBox1);
@@ -674,8 +674,8 @@ TEST_F(HeadMapTest, ManualMapFollowsLayerOnlyAfterARun)
     XModflowHeadItem* item = newMap();
     ZModflowHead* head = item->head();
     head->Sync = 1;
-    head->m_currentDateTime = model->discretization->GetTimeStepEndDateTime(1, 30).addSecs(-60);
-    model->currentLayer = 2;
+    head->m_currentDateTime = model->grid.discretization->GetTimeStepEndDateTime(1, 30).addSecs(-60);
+    model->grid.currentLayer = 2;
     item->UpdateDisplay(true);
     EXPECT_EQ(head->layer, 0);
     item->refreshAfterRun(model->resultFiles());
@@ -788,8 +788,8 @@ TEST_F(HeadMapTest, DatesOutsideTheSimulationAreRefused)
     XModflowHeadItem* item = newMap();
     XModflowContourSettingTable* table = tableOf(item);
     const QDateTime kept = item->head()->m_currentDateTime;
-    const QDateTime start = model->discretization->GetStartDateTime();
-    const QDateTime end = model->discretization->GetTimeStepEndDateTime(2, 59);
+    const QDateTime start = model->grid.discretization->GetStartDateTime();
+    const QDateTime end = model->grid.discretization->GetTimeStepEndDateTime(2, 59);
     struct Case {
         QDateTime typed;
         const char* message;
@@ -838,7 +838,7 @@ private:
 TEST_F(HeadMapTest, CurrentLayerGoesToTheChosenSandbox)
 {
     XModflowHeadItem* item = newMap();
-    model->currentLayer = 2;
+    model->grid.currentLayer = 2;
     item->updateObject(false);
     ASSERT_EQ(item->head()->layer, 2);
     {

@@ -130,18 +130,18 @@ TEST_F(FlowVectorItemTest, NewItemDrawsTakesRoundedThresholdsAndFollowsTheToolba
 
     // After a run an Auto item takes the toolbar's period, step and layer; a Locked one keeps all.
     ZModflowData* m = model();
-    m->currentStressPeriod = 1;
-    m->currentLayer = 1;
-    m->m_currentDateTime = m->discretization->GetTimeStepEndDateTime(1, 0);
+    m->grid.currentStressPeriod = 1;
+    m->grid.currentLayer = 1;
+    m->m_currentDateTime = m->grid.discretization->GetTimeStepEndDateTime(1, 0);
     v->Sync = ZModflowFlowVector::Auto;
     item->refreshAfterRun(m->resultFiles());
     EXPECT_EQ(v->stressPeriod, 1);
     EXPECT_EQ(v->layer, 1);
     EXPECT_EQ(v->m_currentDateTime, m->m_currentDateTime);
     EXPECT_EQ(combo(table, XModflowFlowVectorSettingTable::Period)->currentIndex(), 1);
-    m->currentStressPeriod = 0;
-    m->currentLayer = 0;
-    m->m_currentDateTime = m->discretization->GetTimeStepEndDateTime(0, 0);
+    m->grid.currentStressPeriod = 0;
+    m->grid.currentLayer = 0;
+    m->m_currentDateTime = m->grid.discretization->GetTimeStepEndDateTime(0, 0);
     v->Sync = ZModflowFlowVector::Locked;
     item->refreshAfterRun(m->resultFiles());
     EXPECT_EQ(v->stressPeriod, 1);
@@ -196,7 +196,7 @@ TEST_F(FlowVectorItemTest, TableRefusesBadRegionsAndDateEditsReachTheBuild)
 
     // A date within the simulation becomes the date the vectors are built at.
     v->Sync = ZModflowFlowVector::Manual;
-    const ZModflowDiscretization& dis = *model()->discretization;
+    const ZModflowDiscretization& dis = *model()->grid.discretization;
     recorder.messages.clear();
     const QDateTime within = dis.GetTimeStepEndDateTime(1, 0);  // the second period's end
     ASSERT_NE(within, v->m_currentDateTime);
@@ -240,7 +240,7 @@ TEST_F(FlowVectorItemTest, ArrowsShowInTheColumnWindow)
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(item->isVisibleInTree());
     item->vectors()->color = Qt::red;
-    model()->currentColumn = 8;
+    model()->grid.currentColumn = 8;
     CXSDialog window(this->window.get(), model());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

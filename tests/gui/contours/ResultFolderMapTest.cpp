@@ -36,7 +36,7 @@ protected:
     {
         MainWindowProject::SetUp();
         ASSERT_NE(models()->AddNewModel(uniformGrid(15, 20, 4, 3)), nullptr);
-        model()->HNOFLOW = 0;
+        model()->runSettings.HNOFLOW = 0;
     }
     XModflowItem* modelItem() { return models()->GetModelItems().value(0); }
     ZModflowData* model() { return modelItem()->model(); }

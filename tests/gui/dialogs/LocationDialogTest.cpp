@@ -181,8 +181,8 @@ TEST_F(LocationDialogTest, CellIsRememberedInTheModelAndClampedToTheGrid)
     for (const auto& c : cases) {
         model.lastFindRow = c.rememberedRow;
         model.lastFindColumn = c.rememberedColumn;
-        model.currentRow = c.currentRow;
-        model.currentColumn = c.currentColumn;
+        model.grid.currentRow = c.currentRow;
+        model.grid.currentColumn = c.currentColumn;
         LocationDialog dialog(nullptr, &model, &app.mapView());
         EXPECT_EQ(dialog.sbRow->value(), c.shownRow);
         EXPECT_EQ(dialog.sbColumn->value(), c.shownColumn);

@@ -45,8 +45,8 @@ TEST_F(AutoLevelsTest, LevelsFollowTheShownLayerAndPeriod)
     });
     ASSERT_TRUE(testsupport::writeWholeFile(modelFile(model()->headFileName), heads));
     ASSERT_TRUE(testsupport::writeWholeFile(modelFile(model()->budgetFileName), budgetFile(50.0f, 0.0f)));
-    ASSERT_EQ(model()->currentLayer, 0);
-    ASSERT_EQ(model()->currentStressPeriod, 0);
+    ASSERT_EQ(model()->grid.currentLayer, 0);
+    ASSERT_EQ(model()->grid.currentStressPeriod, 0);
     XModflowContourItem* heads1 = addHeadMap();
     ASSERT_NE(heads1, nullptr) << interaction.messages.join('|').toStdString();
     ZModflowContour* map = heads1->contour();

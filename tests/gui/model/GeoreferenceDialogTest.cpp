@@ -52,7 +52,7 @@ protected:
         env.coordinateSystemId = [this] { return session.coordinateSystemId; };
         ZObjectData::setEnvironment(env);
         session.coordinateSystemId = 1;
-        model.setSession(&session);  // the dialog follows the model's coordinate system
+        model.sessionLink.setSession(&session);  // the dialog follows the model's coordinate system
     }
     void TearDown() override { ZObjectData::setEnvironment(previous); }
 

@@ -61,7 +61,7 @@ protected:
         // The grid is drawn once the model has its basic package.
         model->packageCreatedOnUse(PackageKind::Basic);
         item->CreateGridItem();
-        dis = model->discretization;
+        dis = model->grid.discretization;
         ASSERT_NE(item->gridItem(), nullptr);
         mask = item->gridItem()->mask();
         ASSERT_NE(mask, nullptr);
@@ -114,7 +114,7 @@ TEST_F(GridEditingTest, AReadOnlyWorkingFileIsAskedAboutBeforeTheEditStarts)
         EXPECT_EQ(person.questions.size(), 1) << "the edit's writes ask nothing";
         EXPECT_TRUE(person.messages.isEmpty()) << "after the person's No the refusal is not told again";
 
-        ASSERT_TRUE(item->EndPackageEditing(model->editingData, false));
+        ASSERT_TRUE(item->EndPackageEditing(model->packageSet.editingData, false));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     }
 }
@@ -128,7 +128,7 @@ TEST_F(GridEditingTest, CellSizeDialogRefusesWidthsThatAreNoPositiveNumbers)
     EXPECT_FALSE(tools->getPackageMenu()->isEnabled());
     EXPECT_EQ(appData.statusLabels->m_pDataNameLabel->text(), "Grid");
 
-    model->currentColumn = 1;
+    model->grid.currentColumn = 1;
     testsupport::ModalWatcher watcher;
     QStringList shown;
     bool stillOpen = false;
@@ -191,7 +191,7 @@ TEST_F(GridEditingTest, CopyToolsCarryWidthsAndSplitFactorsToTheNextCells)
     EXPECT_EQ(appData.mapView().interactionMode, 2);
     EXPECT_TRUE(tools->finishEditAction->isEnabled());
     EXPECT_TRUE(tools->gridSizeCopyAction->isChecked());
-    EXPECT_EQ(model->editingData, model->gridData);
+    EXPECT_EQ(model->packageSet.editingData, model->gridData);
 
     // Answered No: the widths are those of the start, nothing is refined.
     answers.answers = {UserInteraction::No};
@@ -246,7 +246,7 @@ TEST_F(GridEditingTest, InsertHighlightsEqualStartingHeadsAndEscStopsAtTheNextRo
     ParameterMenu* parameters = window->findChild<ParameterMenu*>();
     ASSERT_NE(parameters, nullptr);
     parameters->initialHeadAction->trigger();
-    ASSERT_NE(model->editingData, nullptr);
+    ASSERT_NE(model->packageSet.editingData, nullptr);
     window->canvas()->SetCameraView((model->m_x1 + model->m_x2) / 2, (model->m_y1 + model->m_y2) / 2,
                                     model->m_x2 - model->m_x1);
     appData.mapView().updateViewScaleFactors();
@@ -350,7 +350,7 @@ TEST_F(GridEditingTest, CopyCellDataWritesTheCapturedValueAndMarksTheCells)
     ParameterMenu* parameters = window->findChild<ParameterMenu*>();
     ASSERT_NE(parameters, nullptr);
     parameters->initialHeadAction->trigger();
-    auto* heads = model->editedPackage();
+    auto* heads = model->packageSet.editedPackage();
     ASSERT_NE(heads, nullptr);
     ASSERT_EQ(heads->currentValues.size(), 30);
     const double untouched = heads->currentValues[8];

@@ -62,7 +62,7 @@ void setValue(QTableWidget* table, int row, int column, int value)
 
 TEST_F(ModelDialogTest, BcfRefusesAnUnconfinedLayerBelowTheFirst)
 {
-    model.PrimaryFlowPackage = ModflowRunSettings::BcfFlowPackage;
+    model.runSettings.PrimaryFlowPackage = ModflowRunSettings::BcfFlowPackage;
     LayerPropertyDialog dialog(nullptr, &model);
     EXPECT_EQ(dialog.label->text(), "Groundwater Flow Package: Block-Centered Flow (BCF)");
     setValue(dialog.table, 1, LayerPropertyDialog::ColType, 1);
@@ -121,7 +121,7 @@ TEST_F(ModelDialogTest, LpfShowsConvertibleAndStoresItsOwnCodes)
 
 TEST_F(ModelDialogTest, UnchangedRowsLeaveTheModifiedMarkButStillNotify)
 {
-    model.PrimaryFlowPackage = 1;
+    model.runSettings.PrimaryFlowPackage = 1;
     LayerPropertyDialog dialog(nullptr, &model);
     EXPECT_EQ(dialog.table->item(0, LayerPropertyDialog::ColVka)->flags(), Qt::NoItemFlags);
     EXPECT_EQ(dialog.table->item(2, LayerPropertyDialog::ColVcont)->flags(), Qt::NoItemFlags) << "last layer";
@@ -159,7 +159,7 @@ int checkValue(QTableWidget* table, int row, int column)
 TEST_F(ModelDialogTest, PeriodRowsShowStatusAndEditStoresUseFlagsAndNotes)
 {
     dis->NPER = 4;
-    model.editingData = dis;
+    model.packageSet.editingData = dis;
     StatusNote with;
     dis->PeriodDataStatus = {{0, with}, {2, with}};
     TestPeriodDataDialog dialog(nullptr, &model);
@@ -186,7 +186,7 @@ TEST_F(ModelDialogTest, PeriodRowsShowStatusAndEditStoresUseFlagsAndNotes)
 TEST_F(ModelDialogTest, DeleteAsksOnlyWhenThePeriodHasStoredRows)
 {
     dis->NPER = 3;
-    model.editingData = dis;
+    model.packageSet.editingData = dis;
     StatusNote with;
     dis->PeriodDataStatus = {{1, with}, {2, with}};
     ASSERT_TRUE(ModelDataStore::writeByteArray(model.m_id, "ModelData", dis->key, 0, 1, -1, QByteArray("x")));

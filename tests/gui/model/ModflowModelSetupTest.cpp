@@ -151,7 +151,7 @@ TEST_F(ModflowModelSetupTest, AFailedLaterChoiceLeavesNoNameFileToAccept)
     ASSERT_EQ(dialog.leNameFile->text(), good);
     dialog.pbNameFileClicked();
     EXPECT_EQ(dialog.leNameFile->text(), "") << "the model was reset: the earlier file is no longer read";
-    EXPECT_EQ(model.discretization, nullptr);
+    EXPECT_EQ(model.grid.discretization, nullptr);
 
     messages.clear();
     QStringList boxes;

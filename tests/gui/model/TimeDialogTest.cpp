@@ -263,7 +263,7 @@ TEST_F(TimeDialogTest, OkRebuildsThePeriodsAndKeepsTheCurrentPeriodInRange)
         ten << period(1);
     dis->periods = ten;
     dis->NPER = 10;
-    model.currentStressPeriod = 7;
+    model.grid.currentStressPeriod = 7;
     TestTimeDialog dialog(nullptr, &model);
     for (int i = 0; i < 6; ++i) {
         dialog.table->setCurrentCell(0, 0);
@@ -278,6 +278,6 @@ TEST_F(TimeDialogTest, OkRebuildsThePeriodsAndKeepsTheCurrentPeriodInRange)
     ASSERT_EQ(dis->periods.size(), 4);
     EXPECT_DOUBLE_EQ(dis->periods[0].Length, 2.5);
     EXPECT_EQ(model.timeUnit, 2);
-    EXPECT_EQ(model.currentStressPeriod, 3);
+    EXPECT_EQ(model.grid.currentStressPeriod, 3);
     EXPECT_EQ(dis->periods[1].startDt, QDateTime(QDate(2000, 1, 1), QTime(2, 30)));
 }

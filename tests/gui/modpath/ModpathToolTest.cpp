@@ -48,7 +48,7 @@ protected:
         style->setParts(shell.parts());
     }
 
-    ZModflowDiscretization& dis() { return *modelItem->model()->discretization; }
+    ZModflowDiscretization& dis() { return *modelItem->model()->grid.discretization; }
 
     void click(int column, int row)
     {
@@ -85,7 +85,7 @@ TEST_F(ModpathToolTest, ClicksPlaceAndBandsRemoveWithTheirRecords)
     ZModflowPathline& instance = *item->pathline();
     click(1, 1);
     click(3, 2);
-    modelItem->model()->currentLayer = 1;
+    modelItem->model()->grid.currentLayer = 1;
     click(1, 1);
     ASSERT_EQ(instance.Particles.size(), 3);
     QList<ZCell3D> cells;

@@ -47,7 +47,7 @@ protected:
         appData.mapView().canvas()->m_renderWindow->Render();
     }
 
-    ZModflowDiscretization& dis() { return *modelItem->model()->discretization; }
+    ZModflowDiscretization& dis() { return *modelItem->model()->grid.discretization; }
 
     void click(int column, int row)
     {
@@ -117,7 +117,7 @@ TEST_F(ObservationToolTest, BandsDeleteByLayerAndPlainBandsZoom)
     click(0, 0);
     click(1, 2);
     click(3, 1);
-    modelItem->model()->currentLayer = 1;
+    modelItem->model()->grid.currentLayer = 1;
     click(1, 1);
     ASSERT_EQ(set->points.size(), 4);
 

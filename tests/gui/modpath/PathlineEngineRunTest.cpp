@@ -247,7 +247,7 @@ TEST_F(PathlineEngineRunTest, AClickedParticleMovesAtThePoreVelocityWithMODPATH7
     GV_SKIP_WITHOUT_ENGINE("mf2005");
     GV_SKIP_WITHOUT_ENGINE("mp7");
     ASSERT_NO_FATAL_FAILURE(addModel(stripGrid));
-    model->discretization->layers[0].LAYTYP = 0;
+    model->grid.discretization->layers[0].LAYTYP = 0;
     model->defaultPorosity = 0.25;
     QList<double> ibound, heads, conductivity;
     for (int r = 0; r < kStripRows; ++r) {
@@ -262,7 +262,7 @@ TEST_F(PathlineEngineRunTest, AClickedParticleMovesAtThePoreVelocityWithMODPATH7
     ModelDataStore::writeDoubleList(model->m_id, rows, modelDataTypeName(XEnum::MDT_StartingHead), 0, -1, -1, heads);
     ModelDataStore::writeDoubleList(model->m_id, rows, modelDataTypeName(XEnum::MDT_HK), 0, -1, -1, conductivity);
     model->CreateRequiredPackages();
-    for (ZModflowPackage* package : model->packages)
+    for (ZModflowPackage* package : model->packageSet.packages)
         package->rebuildInputFile = true;
     ASSERT_TRUE(model->BuildInputFiles()) << interaction.messages.join('\n').toStdString();
     const QVector<EngineRun> flow = runMf2005({{model->GetModelFolder(false), "modflow.nam"}});

@@ -150,7 +150,7 @@ TEST_F(ObservationItemTest, PointsStoredWithoutProportionsComeBackWholeInTheirLa
     EXPECT_EQ(modelItem()->model()->observationSet, set());
     EXPECT_TRUE(item()->isVisibleInTree()) << "the points show again";
     EXPECT_EQ(item()->visual()->drawnPointIds(), QStringList()) << "P1 lies in layer 2, not the current one";
-    modelItem()->model()->currentLayer = 1;
+    modelItem()->model()->grid.currentLayer = 1;
     item()->updateObject(false);
     EXPECT_EQ(item()->visual()->drawnPointIds(), QStringList{id});
 }

@@ -71,8 +71,8 @@ TEST_F(CHDInterface, InstancesKeepUneditedDigitsAndDeletingTheOnlyOneEmptiesTheC
     EXPECT_TRUE(only.GetCells().isEmpty());
 
     // Through the package: the cell loses its specified head, the other cell keeps its own.
-    model.currentLayer = model.currentRow = 0;
-    model.currentColumn = 2;
+    model.grid.currentLayer = model.grid.currentRow = 0;
+    model.grid.currentColumn = 2;
     chd->m_Cells = {headCell(2, 7), headCell(4, 8)};
     ModalDriver<ModflowCHDDialog> driver([](ModflowCHDDialog* dialog) {
         dialog->actionDelete->trigger();

@@ -222,8 +222,8 @@ TEST_F(EvapotranspirationDialogs, EvtValuesAreShownTruncatedAndClampedWithTheCur
         {{1e-9, 100, 2, 0, 10000, 0}, "1E-09", 1, 9999, 0, false},
         {{-3, 100, 2, 2.7, 12, 2}, "-3", 2, 12, 2, false},
     };
-    project.model->currentRow = 3;
-    project.model->currentColumn = 7;
+    project.model->grid.currentRow = 3;
+    project.model->grid.currentColumn = 7;
     for (const Case& c : cases) {
         ModflowEVTDialog dialog(project.model.get(), c.values);
         EXPECT_EQ(dialog.leETRate->text(), c.rate);
@@ -278,8 +278,8 @@ TEST_F(EvapotranspirationDialogs, EvtNumbersAreCheckedInFormOrderOnOkAndOnApply)
 TEST_F(EvapotranspirationDialogs, EvtRolesOfTheEditor)
 {
     evt->LoadData(0, -1, -1, true, false);
-    project.model->currentRow = 1;
-    project.model->currentColumn = 2;
+    project.model->grid.currentRow = 1;
+    project.model->grid.currentColumn = 2;
     bool applyVisible = true;
     QString title, position;
     {

@@ -188,9 +188,9 @@ TEST_F(FHBDialog, TheCellDialogsTipsAndHelpReadAsOneSentence)
 TEST_F(FHBDialog, TheCurrentCellsEditGoesThroughTheDialog)
 {
     PackageInterfaces::of(PackageKind::FHB).cellEditor();
-    model.currentLayer = 1;
-    model.currentRow = 0;
-    model.currentColumn = 2;
+    model.grid.currentLayer = 1;
+    model.grid.currentRow = 0;
+    model.grid.currentColumn = 2;
     ModalDriver<ModflowFHBDialog> driver([](ModflowFHBDialog* dialog) {
         dialog->cbBoundary->setCurrentIndex(Cell::SpecifiedHead);
         dialog->cbFace->setCurrentIndex(Cell::kLateralFaces);
@@ -220,8 +220,8 @@ TEST_F(FHBDialog, ATimeWithoutAValueIsWrittenAsTheSeriesTableShowsIt)
     ASSERT_TRUE(fhb->SaveData(-1, -1, -1));
     ASSERT_TRUE(fhb->LoadData(-1, -1, -1, true, true));
     PackageInterfaces::of(PackageKind::FHB).cellEditor();
-    model.currentLayer = model.currentRow = 0;
-    model.currentColumn = 1;
+    model.grid.currentLayer = model.grid.currentRow = 0;
+    model.grid.currentColumn = 1;
     QList<QList<double>> shown;
     ModalDriver<ModflowFHBDialog> driver([&shown](ModflowFHBDialog* dialog) {
         for (int instance = 0; instance < 2; ++instance) {

@@ -107,9 +107,9 @@ TEST_F(GHBInterface, EachFieldIsNamedOnceInTheModelsUnits)
 
 TEST_F(GHBInterface, EditingACellFromTheMapPlacesItsEntriesThere)
 {
-    model.currentLayer = 0;
-    model.currentRow = 0;
-    model.currentColumn = 1;
+    model.grid.currentLayer = 0;
+    model.grid.currentRow = 0;
+    model.grid.currentColumn = 1;
     ghb->m_Cells = {ghbEntry(0, 0, 1, 1, 1), ghbEntry(0, 0, 4, 2, 2)};
     ModalDriver<ModflowGHBDialog> driver([](ModflowGHBDialog* dialog) {
         typeInto(dialog->leCd, "0");
@@ -214,9 +214,9 @@ TEST_F(GHBInterface, OnlyPositiveConductancesAreDrawnAndTheTableSetsOneColour)
 
 TEST_F(GHBInterface, ResetFillsTheChosenScopeWithPositiveConductances)
 {
-    model.currentLayer = 0;
-    model.currentRow = 0;
-    model.currentColumn = 2;
+    model.grid.currentLayer = 0;
+    model.grid.currentRow = 0;
+    model.grid.currentColumn = 2;
     ghb->m_Cells = {ghbEntry(0, 0, 2, 1, 1)};
     QString title;
     bool scopeShown = false;

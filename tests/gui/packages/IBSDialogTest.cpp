@@ -73,9 +73,9 @@ TEST_F(IBSDialogTest, ChecksStopAtTheFirstFieldThatFails)
 
 TEST_F(IBSDialogTest, ValuesAreShownWithTwelveDigitsAndTheCurrentCell)
 {
-    project.model->currentLayer = 2;
-    project.model->currentRow = 9;
-    project.model->currentColumn = 4;
+    project.model->grid.currentLayer = 2;
+    project.model->grid.currentRow = 9;
+    project.model->grid.currentColumn = 4;
     ModflowIBSDialog dialog(project.model.get(), {1.0 / 3.0, 0.1, 1e-20, 0, 7.9});
     EXPECT_EQ(dialog.lePreconsolidationHead->text(), "0.333333333333");
     EXPECT_EQ(dialog.leElasticStorageFactor->text(), "0.1");

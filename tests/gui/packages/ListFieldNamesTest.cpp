@@ -81,7 +81,7 @@ protected:
         cell.var = {1.0, 2.0};
         return cell;
     }
-    int cellIndex() const { return model.GetCellIndex3D(1, 0, 0); }
+    int cellIndex() const { return model.grid.GetCellIndex3D(1, 0, 0); }
 
     ZModflowRIVPackage* riv = new ZModflowRIVPackage(&model);  // each owned by the model
     ZModflowDRTPackage* drt = new ZModflowDRTPackage(&model);

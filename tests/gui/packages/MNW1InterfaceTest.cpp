@@ -49,7 +49,7 @@ protected:
     MNW1Interface()
     {
         mnw->wells = {single, multi};
-        model.currentLayer = model.currentRow = model.currentColumn = 0;
+        model.grid.currentLayer = model.grid.currentRow = model.grid.currentColumn = 0;
     }
     void clickOK(ModflowMNW1Dialog& dialog, ModalWatcher& watcher)
     {

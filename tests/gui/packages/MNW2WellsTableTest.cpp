@@ -128,7 +128,7 @@ TEST_F(MNW2WellsTable, PumpingShowsTheRateOfTheCurrentPeriod)
     struct Case { int period; double first, second; };
     const Case cases[] = {{0, -5.0, 0.0}, {2, -5.0, 2.0}, {3, -9.0, 2.0}};
     for (const Case& c : cases) {
-        model.currentStressPeriod = c.period;
+        model.grid.currentStressPeriod = c.period;
         MNW2WellsModel table(&host, &model, {well, later});
         EXPECT_EQ(shown(table, 0, MNW2WellsModel::PumpingColumn).toDouble(), c.first) << c.period;
         EXPECT_EQ(shown(table, 1, MNW2WellsModel::PumpingColumn).toDouble(), c.second) << c.period;
@@ -463,7 +463,7 @@ TEST_F(MNW2WellDialogs, NodeEditsAreCheckedWhileTheirColumnsAreOpen)
 
 TEST_F(MNW2WellDialogs, AddNodeTakesTheCurrentCellThenTheNextOrder)
 {
-    model.currentColumn = 3;
+    model.grid.currentColumn = 3;
     MNW2NodesDialog dialog(&host, &model, mnw2Well("N"));
     MNW2NodesModel& table = *dialog.model();
     dialog.AddClicked();
@@ -557,7 +557,7 @@ TEST_F(MNW2WellDialogs, RefusedNodeFilesLeaveTheTable)
 TEST_F(MNW2WellsTable, NodesAndPumpingCellsFollowTheAcceptedDialogs)
 {
     project.dis->NPER = 3;
-    model.currentStressPeriod = 1;
+    model.grid.currentStressPeriod = 1;
     MNW2WellsModel table(&host, &model, {mnw2Well("W")});
     onModal<MNW2NodesDialog>([](MNW2NodesDialog& dialog) {
         dialog.AddClicked();

@@ -81,11 +81,11 @@ TEST_F(NWTDialogTest, OptionsEnableTheRowsTheyUse)
     EXPECT_TRUE(enabledRows(dialog, 19, 21).isEmpty());
     EXPECT_EQ(static_cast<XComboBox*>(dialog.table->cellWidget(1, 1))->itemText(1), QString::fromUtf8("2. \u03c7MD"));
 
-    model.SelectedModflowSolver = XEnum::MDT_PCG;
+    model.runSettings.SelectedModflowSolver = XEnum::MDT_PCG;
     dialog.pbOK->click();
     EXPECT_EQ(nwt->OPTIONS, ZModflowNWTPackage::Specified);
     EXPECT_EQ(nwt->LINMETH, ZModflowNWTPackage::ChiMD);
-    EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_NWT);
+    EXPECT_EQ(model.runSettings.SelectedModflowSolver, XEnum::MDT_NWT);
 }
 
 TEST_F(NWTDialogTest, CollapsedGroupStaysCollapsedAfterOkAndReopening)

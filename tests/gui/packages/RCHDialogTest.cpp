@@ -60,8 +60,8 @@ TEST_F(RCHDialogTest, ValuesAreShownTruncatedAndClampedWithTheCurrentCell)
         {{1e-9, 1.9, 0, 0}, "1E-09", 1, 0, 0, false},
         {{-3, 9, 12345, 2}, "-3", 2, 9999, 2, false},
     };
-    project.model->currentRow = 3;
-    project.model->currentColumn = 7;
+    project.model->grid.currentRow = 3;
+    project.model->grid.currentColumn = 7;
     for (const Case& c : cases) {
         ModflowRCHDialog dialog(project.model.get(), c.values);
         EXPECT_EQ(dialog.leRechargeFlux->text(), c.flux);
@@ -189,12 +189,12 @@ TEST_F(RCHDialogTest, HighlightParameterChoosesTheComparedArray)
     ASSERT_EQ(highlight->count(), 3);
     EXPECT_EQ(highlight->itemText(2), "Parameter Number (PEST) [-]");
     ProjectSession session;
-    rch->model->setSession(&session);
+    rch->model->sessionLink.setSession(&session);
     highlight->setCurrentIndex(2);
     table.ValueChanged(XModflowModelRCHSettingTable::HighlightParameter, 1);
     EXPECT_EQ(rch->FloodFillParameter, 2);
     EXPECT_TRUE(session.isChanged());
-    rch->model->setSession(nullptr);
+    rch->model->sessionLink.setSession(nullptr);
 }
 
 }  // namespace

@@ -302,9 +302,9 @@ protected:
                                              QVector<double>(6, 80 - 20 * layer).toList());
         ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_CellTop", 0, -1, -1,
                                          QVector<double>(6, 100).toList());
-        model.currentLayer = 0;
-        model.currentRow = 1;
-        model.currentColumn = 2;
+        model.grid.currentLayer = 0;
+        model.grid.currentRow = 1;
+        model.grid.currentColumn = 2;
     }
 
     GAppData appData;
@@ -411,7 +411,7 @@ TEST_F(ReservoirDialogs, ThePropertyTableShowsTheCellsOfTheColumnAndRow)
     XPropertyTableWidget table(nullptr, nullptr);
     table.setColumnCount(2);
     int row = 0;
-    ListPackagePropertyRows::AppendCellProperties(res, 0, model.GetCellIndex3D(2, 1, 0), &table, &row);
+    ListPackagePropertyRows::AppendCellProperties(res, 0, model.grid.GetCellIndex3D(2, 1, 0), &table, &row);
     EXPECT_EQ(row, 1 + 2 * 7);
     EXPECT_EQ(table.item(0, 0)->text(), "Reservoir at [2, 3]");
     EXPECT_EQ(table.item(1, 0)->text(), "Reservoir Number (IRES) [-]");

@@ -203,9 +203,9 @@ class RecordInstanceNavigation : public PackageRowProject
 protected:
     RecordInstanceNavigation()
     {
-        model.currentLayer = 0;
-        model.currentRow = 0;
-        model.currentColumn = kColumn;
+        model.grid.currentLayer = 0;
+        model.grid.currentRow = 0;
+        model.grid.currentColumn = kColumn;
     }
 
     ZModflowRESPackage* res = new ZModflowRESPackage(&model, nullptr);  // owned by the model

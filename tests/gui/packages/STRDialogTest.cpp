@@ -43,9 +43,9 @@ class STRDialogTest : public ::testing::Test
 protected:
     STRDialogTest()
     {
-        model.currentLayer = 0;
-        model.currentRow = 4;
-        model.currentColumn = 6;
+        model.grid.currentLayer = 0;
+        model.grid.currentRow = 4;
+        model.grid.currentColumn = 6;
     }
 
     // OK on one reach with the given texts typed in: the messages shown.
@@ -250,8 +250,8 @@ TEST_F(STRDialogTest, CancelLeavesTheCalculateStageOfThePackageAsItWas)
 TEST_F(STRDialogTest, ThePackageEditsItsCellsAndResetsThroughTheDialog)
 {
     testsupport::InstalledKindEditors editors(PackageKind::STR);
-    model.currentRow = 1;
-    model.currentColumn = 2;
+    model.grid.currentRow = 1;
+    model.grid.currentColumn = 2;
     streams->includeConcInTransportModel = false;
     {
         ModalDriver<ModflowSTRDialog> driver([](ModflowSTRDialog* dialog) {

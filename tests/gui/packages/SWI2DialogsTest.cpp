@@ -209,7 +209,7 @@ TEST_F(SWI2Dialogs, PackageDialogChecksAndShowsTheSurfaces)
 TEST_F(SWI2Dialogs, AcceptedEditorWritesTheSettingsAndTheCell)
 {
     ASSERT_TRUE(swi->LoadData(-1, 0, -1, true, false));
-    project.model->currentColumn = 2;
+    project.model->grid.currentColumn = 2;
     const testsupport::InstalledKindEditors editors(PackageKind::SWI2);
     ModalDriver<ModflowSWI2Dialog> driver([](ModflowSWI2Dialog* dialog) {
         dialog->sbISource->setValue(-2);

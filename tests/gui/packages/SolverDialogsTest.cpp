@@ -61,22 +61,22 @@ TEST_F(SolverDialogsTest, ClosureCriteriaMustBePositiveNumbers)
     new ZModflowSIPPackage(&model);
     new ZModflowPCGNPackage(&model);
     const CriterionCase cases[] = {
-        {"DE4", [](ZModflowData& m) { return new ModflowDE4Dialog(nullptr, m.packageAs<ZModflowDE4Package>(PackageKind::DE4)); },
+        {"DE4", [](ZModflowData& m) { return new ModflowDE4Dialog(nullptr, m.packageSet.packageAs<ZModflowDE4Package>(PackageKind::DE4)); },
          [](SolverDialog* d) { return QList<QLineEdit*>{static_cast<ModflowDE4Dialog*>(d)->leHCLOSE}; },
          {"HCLOSE must be > 0."},
          [](ZModflowData& m) { return static_cast<ZModflowDE4Package*>(m.packageCreatedOnUse(PackageKind::DE4))->HCLOSE; }},
-        {"SIP", [](ZModflowData& m) { return new ModflowSIPDialog(nullptr, m.packageAs<ZModflowSIPPackage>(PackageKind::SIP)); },
+        {"SIP", [](ZModflowData& m) { return new ModflowSIPDialog(nullptr, m.packageSet.packageAs<ZModflowSIPPackage>(PackageKind::SIP)); },
          [](SolverDialog* d) { return QList<QLineEdit*>{static_cast<ModflowSIPDialog*>(d)->leHCLOSE}; },
          {"HCLOSE must be > 0."},
          [](ZModflowData& m) { return static_cast<ZModflowSIPPackage*>(m.packageCreatedOnUse(PackageKind::SIP))->HCLOSE; }},
-        {"GMG", [](ZModflowData& m) { return new ModflowGMGDialog(nullptr, m.packageAs<ZModflowGMGPackage>(PackageKind::GMG)); },
+        {"GMG", [](ZModflowData& m) { return new ModflowGMGDialog(nullptr, m.packageSet.packageAs<ZModflowGMGPackage>(PackageKind::GMG)); },
          [](SolverDialog* d) {
              auto* g = static_cast<ModflowGMGDialog*>(d);
              return QList<QLineEdit*>{g->leHCLOSE, g->leRCLOSE};
          },
          {"HCLOSE must be > 0.", "RCLOSE must be > 0."},
          [](ZModflowData& m) { return static_cast<ZModflowGMGPackage*>(m.packageCreatedOnUse(PackageKind::GMG))->HCLOSE; }},
-        {"PCGN", [](ZModflowData& m) { return new ModflowPCGNDialog(nullptr, m.packageAs<ZModflowPCGNPackage>(PackageKind::PCGN)); },
+        {"PCGN", [](ZModflowData& m) { return new ModflowPCGNDialog(nullptr, m.packageSet.packageAs<ZModflowPCGNPackage>(PackageKind::PCGN)); },
          [](SolverDialog* d) {
              auto* p = static_cast<ModflowPCGNDialog*>(d);
              return QList<QLineEdit*>{p->leHCLOSE, p->leRCLOSE};
@@ -100,7 +100,7 @@ TEST_F(SolverDialogsTest, ClosureCriteriaMustBePositiveNumbers)
             }
             type(fields[f], "1e-3");
         }
-        model.SelectedModflowSolver = XEnum::MDT_PCG;
+        model.runSettings.SelectedModflowSolver = XEnum::MDT_PCG;
         recorder.messages.clear();
         dialog->pbOK->click();
         EXPECT_TRUE(recorder.messages.isEmpty());
@@ -126,7 +126,7 @@ TEST_F(SolverDialogsTest, AcceptStoresSelectsAndMarksModified)
         model.m_bChanged = false;
         dialog.pbOK->click();
     }
-    EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_SIP);
+    EXPECT_EQ(model.runSettings.SelectedModflowSolver, XEnum::MDT_SIP);
     EXPECT_TRUE(model.m_bChanged);
     EXPECT_EQ(sip->Status, ZModflowPackage::DataChanged);
     EXPECT_DOUBLE_EQ(sip->WSEED, 0.001) << "what the dialog does not show stays";
@@ -179,7 +179,7 @@ TEST_F(SolverDialogsTest, ClearingPcgnProgressReportsStoresMinusOne)
     EXPECT_FALSE(dialog.cbIPUNIT->isChecked());
     dialog.pbOK->click();
     EXPECT_EQ(pcgn->IPUNIT, -1);
-    model.SelectedModflowSolver = XEnum::MDT_PCGN;
+    model.runSettings.SelectedModflowSolver = XEnum::MDT_PCGN;
     pcgn->rebuildInputFile = true;
     ASSERT_EQ(pcgn->WriteInputFile(nullptr, folder.path() + "/"), 1);
     QFile file(folder.path() + "/modflow.pcgn");

@@ -33,7 +33,7 @@ QList<TableStateDialog> tableStateDialogs()
          [](QDialog& dialog) -> QTableView* { return static_cast<ModflowOCDialog&>(dialog).table; }},
         {"Dialogs/ModflowMNW2Dialog/TableState",
          [](ZModflowData& model) -> std::unique_ptr<QDialog> {
-             return std::make_unique<ModflowMNW2Dialog>(&model, model.packageAs<ZModflowMNW2Package>(PackageKind::MNW2));
+             return std::make_unique<ModflowMNW2Dialog>(&model, model.packageSet.packageAs<ZModflowMNW2Package>(PackageKind::MNW2));
          },
          [](QDialog& dialog) -> QTableView* { return static_cast<ModflowMNW2Dialog&>(dialog).tableView; }},
     };

@@ -164,8 +164,8 @@ TEST_F(UZFDialogs, OptionsEnableTheRowsThatUseThem)
 TEST_F(UZFDialogs, RolesOfTheEditorAndApplyInPolygonMode)
 {
     uzf->LoadData(0, -1, -1, true, false);
-    project.model->currentRow = 1;
-    project.model->currentColumn = 2;
+    project.model->grid.currentRow = 1;
+    project.model->grid.currentColumn = 2;
     {
         ModalDriver<ModflowUZFDialog> driver([&](ModflowUZFDialog* dialog) {
             dialog->leFINF->setText("0.25");
@@ -264,10 +264,10 @@ protected:
         if (!testsupport::copyFixtureFolder("mf2005/UZFtest2", work))
             return nullptr;
         std::unique_ptr<ZModflowData> model = importFixtureModel(work + "/UZFtest2.nam", "uzf2", folder.path());
-        auto* uzf = model ? model->packageAs<ZModflowUZFPackage>(PackageKind::UZF) : nullptr;
+        auto* uzf = model ? model->packageSet.packageAs<ZModflowUZFPackage>(PackageKind::UZF) : nullptr;
         if (!uzf)
             return nullptr;
-        model->currentStressPeriod = 0;
+        model->grid.currentStressPeriod = 0;
         return uzf->LoadData(0, 0, -1, true, false) ? std::move(model) : nullptr;
     }
 
@@ -312,7 +312,7 @@ TEST_F(UZFFixtureDialog, TheImportedOutputAndGagesAreShownEditedAndWritten)
         GTEST_SKIP() << "the UZFtest2 fixture is not there";
     std::unique_ptr<ZModflowData> model = importUZFtest2();
     ASSERT_NE(model, nullptr);
-    auto* uzf = model->packageAs<ZModflowUZFPackage>(PackageKind::UZF);
+    auto* uzf = model->packageSet.packageAs<ZModflowUZFPackage>(PackageKind::UZF);
     ASSERT_NE(uzf, nullptr);
     const QStringList before = writtenFile(*uzf);
     ASSERT_GT(before.size(), 10);
@@ -375,7 +375,7 @@ TEST_F(UZFFixtureDialog, ReturnInAGageFieldEndsItsEditAndLeavesTheDialogOpen)
         GTEST_SKIP() << "the UZFtest2 fixture is not there";
     std::unique_ptr<ZModflowData> model = importUZFtest2();
     ASSERT_NE(model, nullptr);
-    auto* uzf = model->packageAs<ZModflowUZFPackage>(PackageKind::UZF);
+    auto* uzf = model->packageSet.packageAs<ZModflowUZFPackage>(PackageKind::UZF);
     ASSERT_NE(uzf, nullptr);
     std::optional<ZModflowUZFPackage::EditRequest> request = uzf->cellEditRequest(CellEditPlace::CurrentCell);
     ASSERT_TRUE(request.has_value());

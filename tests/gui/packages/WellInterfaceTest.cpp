@@ -211,9 +211,9 @@ TEST_F(WellInterface, AConcentrationThatIsNoNumberKeepsTheDialogOpen)
 
 TEST_F(WellInterface, ResetShowsTheScopeListAndFillsTheWholeModel)
 {
-    model.currentLayer = 0;
-    model.currentRow = 0;
-    model.currentColumn = 2;
+    model.grid.currentLayer = 0;
+    model.grid.currentRow = 0;
+    model.grid.currentColumn = 2;
     wel->m_Cells = {well(0, 0, 2, -1)};
     QString title;
     bool scopeShown = false, navigationShown = true;

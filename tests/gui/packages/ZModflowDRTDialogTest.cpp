@@ -124,9 +124,9 @@ TEST_F(DRTDialog, InstancesAndTheirReturnFlow)
 
 TEST_F(DRTDialog, TheCurrentCellsEditShowsAndSetsTheReturnFlowOption)
 {
-    model.currentLayer = 0;
-    model.currentRow = 2;
-    model.currentColumn = 1;
+    model.grid.currentLayer = 0;
+    model.grid.currentRow = 2;
+    model.grid.currentColumn = 1;
     drt->m_Cells = {drtDrain(0, 2, 1, 4, 2)};
     drt->m_ReturnFlow = true;
     bool shownChecked = false;
@@ -167,7 +167,7 @@ protected:
         polygon.conc = {ModflowCell::NoValue};
         drt->polygons = {polygon};
         drt->pickedVertex = 0;
-        model.currentLayer = 0;
+        model.grid.currentLayer = 0;
     }
     ~DRTShapeEditing() override { PackageRecordEdits::setShapeEditor(PackageKind::DRT, {}); }
 

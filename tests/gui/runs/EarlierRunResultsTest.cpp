@@ -80,7 +80,7 @@ TEST_F(EarlierRunResultsTest, ATransportMapNamesItsRunAndTheChosenOutputTime)
     ASSERT_EQ(times->currentIndex(), 0) << "the output of the tool bar's first period";
     EXPECT_TRUE(times->isEnabled()) << "the transport times can be chosen in Auto mode";
 
-    const QDateTime start = model()->discretization->GetStartDateTime();
+    const QDateTime start = model()->grid.discretization->GetStartDateTime();
     const struct {
         int index;
         double days;
@@ -222,7 +222,7 @@ TEST_F(EarlierRunResultsTest, AConcentrationMapSaysWhenItsTransportOrFlowModelCh
     EXPECT_FALSE(map->runMarked()) << "the new run's concentrations";
 
     window->modelMenu()->modflowMenu()->packageAction(XEnum::MDT_RCH)->trigger();
-    auto* rch = model()->packageAs<ZModflowRCHPackage>(PackageKind::RCH);
+    auto* rch = model()->packageSet.packageAs<ZModflowRCHPackage>(PackageKind::RCH);
     ASSERT_NE(rch, nullptr);
     rch->GetCurrentCellValue();
     rch->currentCellValues[0] += 0.001;

@@ -55,7 +55,7 @@ protected:
         ASSERT_NE(item, nullptr);
         // One period of one day: the time step a coupled run takes.
         model()->timeUnit = 3;
-        ModelTime::updatePeriodTimes(model()->discretization->periods, model()->m_startDateTime, model()->timeUnit);
+        ModelTime::updatePeriodTimes(model()->grid.discretization->periods, model()->m_startDateTime, model()->timeUnit);
         appData.preferences().saveProjectFileOption = 1;
         // Every cell its own HRU, the ground sloping along the rows.
         ASSERT_TRUE(ModelDataStore::writeDoubleList(model()->m_id, "ModelData",
@@ -170,10 +170,10 @@ TEST_F(GsflowRunTest, ATwoDayModflowStepIsRefusedBeforeTheRunNamingBothSteps)
 {
     model()->GetGsflowData()->GetSettings()->PotetModule = 2;
     gsflowengine::addSeries(*model(), ZObservation::Tmax, {60.0, 61.0});
-    StressPeriod& period = model()->discretization->periods[0];
+    StressPeriod& period = model()->grid.discretization->periods[0];
     period.Length = 2.0;
     period.nTimeSteps = 1;
-    ModelTime::updatePeriodTimes(model()->discretization->periods, model()->m_startDateTime, model()->timeUnit);
+    ModelTime::updatePeriodTimes(model()->grid.discretization->periods, model()->m_startDateTime, model()->timeUnit);
     const QString heads = folder() + model()->headFileName;
     ASSERT_TRUE(writeWholeFile(heads, "heads of the run before"));
     appData.engines.gsflow = writeScript(dir.filePath("gsflow.sh"), "touch started.txt\n");
@@ -366,7 +366,7 @@ TEST_P(GsflowEngineRunTest, AnErrorToldOnlyInTheModflowListingFailsTheRunAndIsQu
     gsflowcoupled::build(*model());
     appData.engines.gsflow = engine;
     ASSERT_FALSE(menuRunOutput().isEmpty());
-    ZModflowPackage* solver = model()->typedPackage(PackageKind::PCG);
+    ZModflowPackage* solver = model()->packageSet.typedPackage(PackageKind::PCG);
     ASSERT_NE(solver, nullptr);
     const QString solverFile = folder() + solver->m_qsOutputFileName;
     QStringList lines = QString::fromLatin1(readWholeFile(solverFile)).split('\n');

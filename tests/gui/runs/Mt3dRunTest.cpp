@@ -93,7 +93,7 @@ TEST_F(Mt3dRunTest, RowsFollowTheEngineAndThePackagesInUse)
         Mt3dRunDialog dialog(window.get(), model(), appData.preferences());
         EXPECT_FALSE(listedTypes(dialog.transportRunModel()).contains("MDT_MT3DSSM")) << "steady state";
     }
-    model()->discretization->periods[0].isSteady = false;
+    model()->grid.discretization->periods[0].isSteady = false;
     {
         Mt3dRunDialog dialog(window.get(), model(), appData.preferences());
         EXPECT_TRUE(listedTypes(dialog.transportRunModel()).contains("MDT_MT3DSSM")) << "a transient period";
@@ -103,9 +103,9 @@ TEST_F(Mt3dRunTest, RowsFollowTheEngineAndThePackagesInUse)
         Mt3dRunDialog dialog(window.get(), model(), appData.preferences());
         EXPECT_EQ(dialog.windowTitle(), "Run SEAWAT");
         const QStringList types = listedTypes(dialog.transportRunModel());
-        EXPECT_TRUE(types.contains("MDT_BAS6") || types.contains(model()->typedPackage(PackageKind::Basic)->m_qsObjectType))
+        EXPECT_TRUE(types.contains("MDT_BAS6") || types.contains(model()->packageSet.typedPackage(PackageKind::Basic)->m_qsObjectType))
             << "flow packages come first under SEAWAT";
-        EXPECT_LT(types.indexOf(model()->typedPackage(PackageKind::Basic)->m_qsObjectType), types.indexOf("MDT_MT3DBTN"));
+        EXPECT_LT(types.indexOf(model()->packageSet.typedPackage(PackageKind::Basic)->m_qsObjectType), types.indexOf("MDT_MT3DBTN"));
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(Mt3dRunTest, RebuildMarksEveryPackageTheRunReads)
 {
     transport().rct->Active = true;
     transport().ssm->Active = false;
-    model()->discretization->periods[0].isSteady = false;
+    model()->grid.discretization->periods[0].isSteady = false;
     ASSERT_TRUE(transport().buildInputFiles());
     QMap<QString, int> statusAtStart;
     QObject::connect(item, &XModflowItem::WriteInputFileStart,
@@ -239,9 +239,9 @@ TEST_F(Mt3dRunTest, AStripRunsOnTheRealEngines)
     item = models()->AddNewModel(uniformGrid(10, 1, 1, 1));
     ASSERT_NE(item, nullptr);
     ZModflowData* m = model();
-    m->discretization->layers[0].LAYTYP = 0;
-    m->discretization->periods[0].isSteady = false;
-    m->discretization->periods[0].nTimeSteps = 4;
+    m->grid.discretization->layers[0].LAYTYP = 0;
+    m->grid.discretization->periods[0].isSteady = false;
+    m->grid.discretization->periods[0].nTimeSteps = 4;
     ModelDataStore::writeDoubleList(m->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, QVector<double>(10, 1.0).toList());
     ModelDataStore::writeDoubleList(m->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, QVector<double>(10, 5.0).toList());
     appData.engines.modflow2005 = enginePath("mf2005");

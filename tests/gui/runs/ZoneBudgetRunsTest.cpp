@@ -237,7 +237,7 @@ TEST_F(ZoneBudgetRunsTest, ZonesStartsAnEditOfTheZoneNumbers)
     ZModflowData* model = item->model();
     ZoneBudgetMenu menu(nullptr, shell.parts());
     menu.zonesAction->trigger();
-    auto* zones = dynamic_cast<ZModflowZoneBudget*>(model->editingData);
+    auto* zones = dynamic_cast<ZModflowZoneBudget*>(model->packageSet.editingData);
     ASSERT_NE(zones, nullptr);
     EXPECT_EQ(zones->key, "MDT_NumericZone");
     EXPECT_EQ(zones->getType(), XEnum::MDT_ZoneBudget);
@@ -248,11 +248,11 @@ TEST_F(ZoneBudgetRunsTest, ZonesStartsAnEditOfTheZoneNumbers)
     EXPECT_EQ(appData.statusLabels->m_pDataTypeLabel->text(), "[3D, Time-independent]");
     // A zone cell's rows in the cell table: its position and its zone number.
     zones->currentValues = {1, 4, 1, 1, 1, 1};
-    model->currentColumn = 1;
-    model->currentRow = 0;
-    model->currentLayer = 0;
+    model->grid.currentColumn = 1;
+    model->grid.currentRow = 0;
+    model->grid.currentLayer = 0;
     XModflowPropertyTable table(nullptr, item);
-    table.UpdateCellValues(0, model->GetCellIndex3D(1, 0, 0));
+    table.UpdateCellValues(0, model->grid.GetCellIndex3D(1, 0, 0));
     QStringList texts;
     for (int r = 0; r < table.rowCount(); ++r)
         if (QTableWidgetItem* cell = table.item(r, 0))
@@ -261,7 +261,7 @@ TEST_F(ZoneBudgetRunsTest, ZonesStartsAnEditOfTheZoneNumbers)
     EXPECT_TRUE(texts.contains("Zone Number=4")) << texts.join('|').toStdString();
 
     EXPECT_TRUE(item->EndPackageEditing(zones, false));
-    EXPECT_EQ(model->editingData, nullptr);
+    EXPECT_EQ(model->packageSet.editingData, nullptr);
 }
 
 }  // namespace

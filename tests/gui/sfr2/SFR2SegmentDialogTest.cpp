@@ -125,7 +125,7 @@ TEST(SFR2SegmentForms, EachValueColumnIsTheSegmentFieldOfItsIndex)
 
 TEST_F(SFR2SegmentDialogTest, LabelRowsAndAddedSegments)
 {
-    model.currentStressPeriod = 1;
+    model.grid.currentStressPeriod = 1;
     TestSegmentDialog empty(nullptr, &model, {});
     EXPECT_EQ(empty.label->text(), "Properties of Stress Period 2");
     EXPECT_EQ(empty.windowTitle(), "SFR2 Segments");

@@ -67,10 +67,10 @@ TEST_F(Mt3dOCDialogTest, ApplyGeneratesTimesOrRefusesTooManyAndNonAdvancingInter
 
 TEST_F(Mt3dOCDialogTest, SetDefaultDividesTheSimulationIntoTenths)
 {
-    model->discretization->periods[0].Length = 300;
+    model->grid.discretization->periods[0].Length = 300;
     StressPeriod second;
     second.Length = 65;
-    model->discretization->periods.append(second);
+    model->grid.discretization->periods.append(second);
     const QList<double> storedTimes = transport->TIMPRS;
     Mt3dOCDialog dialog(nullptr, model.get());
     QTest::mouseClick(dialog.pbDefault, Qt::LeftButton);
