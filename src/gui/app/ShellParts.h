@@ -4,6 +4,7 @@ class GAppData;
 class MapView;
 class ModelSelection;
 class ProjectSession;
+class QWidget;
 class XDiscretizationMenu;
 class XObjectList;
 class XToolMenu;
@@ -31,4 +32,7 @@ struct ShellParts {
     // and taken back as it goes (null before).
     XObjectList* objectTree = nullptr;
     XDiscretizationMenu* discretizationMenu = nullptr;
+    // The main window, which the dialogs and message boxes of the objects the shell builds open
+    // over: set at the window's set-up, null before and after it (a dialog then stands on its own).
+    QWidget* window = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "app/ShellParts.h"
 
 #include "app/LastFolder.h"
-#include "widgets/DialogParent.h"
 #include "widgets/FileChoices.h"
 #include "widgets/ImportLogSection.h"
 #include "canvas/MapView.h"
@@ -38,11 +37,11 @@ PackageMenu::FileChooser& fileChooser()
     return chooser;
 }
 
-QString chooseFile(const QString& caption, const QString& filters, QString& selectedFilter)
+QString chooseFile(QWidget* window, const QString& caption, const QString& filters, QString& selectedFilter)
 {
     if (fileChooser())
         return fileChooser()(caption, filters, selectedFilter);
-    return QFileDialog::getOpenFileName(dialogParent(), caption, LastFolder::path(), filters, &selectedFilter);
+    return QFileDialog::getOpenFileName(window, caption, LastFolder::path(), filters, &selectedFilter);
 }
 
 XModflowItem* activeItem(const ModelSelection& selection)
@@ -154,16 +153,16 @@ void PackageMenu::importPackage(bool append)
     const QString logPath = folder + QStringLiteral("/modflow_import_log.txt");
 
     QString selectedFilter = QStringLiteral("MODFLOW-2005 Free Format (*)");
-    const QString fileName = chooseFile(QStringLiteral("Open File"), kImportFilters, selectedFilter);
+    const QString fileName = chooseFile(m_parts.window, QStringLiteral("Open File"), kImportFilters, selectedFilter);
     if (fileName.isEmpty())
         return;
     QString nameFile;
     if (package->getClassName() == QLatin1String("ZModflowSFR2Package")) {
         showInformation(QStringLiteral("To import the SFR2 Package. You also need to provide the name file of the "
                                        "MODFLOW model."),
-                        dialogParent());
+                        m_parts.window);
         QString nameFilter;
-        nameFile = chooseFile(QStringLiteral("Name File of the MODFLOW Model"),
+        nameFile = chooseFile(m_parts.window, QStringLiteral("Name File of the MODFLOW Model"),
                               QStringLiteral("Name Files (*.nam *.mfn);;All Files (*)"), nameFilter);
         if (nameFile.isEmpty())
             return;
@@ -181,7 +180,7 @@ void PackageMenu::importPackage(bool append)
         // than the file gives is named in the log, which the person is pointed to.
         outcome = section.outcome(imported, model->importFailure);
     }
-    showInformation(outcome, dialogParent(), QStringLiteral("Import Pacakage"));
+    showInformation(outcome, m_parts.window, QStringLiteral("Import Pacakage"));
     package->LoadData(model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex, true, true);
     package->modified = true;
     renderActiveModelMap(m_parts.selection);
@@ -219,7 +218,7 @@ void PackageMenu::AppendFromFileClicked()
         const bool imported = !fileName.isEmpty() && package->ImportWellFile(fileName);
         showInformation(imported ? QStringLiteral("The selected file has been imported successfully")
                                  : QStringLiteral("Failed to import the selected file."),
-                        dialogParent(), QStringLiteral("Append Wells"));
+                        m_parts.window, QStringLiteral("Append Wells"));
     }
     item->ShowData(-1);
 }
@@ -229,7 +228,7 @@ void PackageMenu::RemoveFeaturesClicked()
     ZModflowData* model = activeItem(m_parts.selection) ? activeItem(m_parts.selection)->model() : nullptr;
     auto* wells = model ? model->packageAs<ZModflowWELPackage>(PackageKind::WEL) : nullptr;
     double first = 0.0, second = 0.0;
-    if (wells && wells == editedPackage(m_parts.selection) && GenericTwoValuesDialog::askWellRateRange(first, second))
+    if (wells && wells == editedPackage(m_parts.selection) && GenericTwoValuesDialog::askWellRateRange(m_parts.window, first, second))
         wells->RemoveWellsWithRates(first, second);
 }
 
@@ -238,7 +237,7 @@ void PackageMenu::AutoLayerClicked()
     ZModflowPackage* package = editedPackage(m_parts.selection);
     if (!package)
         return;
-    XQuestionDialog question(dialogParent());
+    XQuestionDialog question(m_parts.window);
     question.message->setText(
         QStringLiteral("Proceed to move features of the current package to layers based on their elevation?"));
     question.checkBox->setText(QStringLiteral("Apply to All Periods"));
@@ -254,7 +253,7 @@ void PackageMenu::ClearClicked()
     ZModflowPackage* package = editedPackage(m_parts.selection);
     if (!package)
         return;
-    if (QMessageBox::question(dialogParent(), QStringLiteral("Clear Package"),
+    if (QMessageBox::question(m_parts.window, QStringLiteral("Clear Package"),
                               QStringLiteral("Proceed to clear all data of the current package?"),
                               QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)

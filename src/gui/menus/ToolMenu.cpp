@@ -431,13 +431,13 @@ void ToolMenu::CBC_Copy_slot(bool on)
 void ToolMenu::RowSlice_slot()
 {
     if (m_parts.selection.activeModel() && sectionWindowOpener())
-        sectionWindowOpener()(m_parts.selection, false);
+        sectionWindowOpener()(m_parts.selection, false, m_parts.window);
 }
 
 void ToolMenu::ColumnSlice_slot()
 {
     if (m_parts.selection.activeModel() && sectionWindowOpener())
-        sectionWindowOpener()(m_parts.selection, true);
+        sectionWindowOpener()(m_parts.selection, true, m_parts.window);
 }
 
 void ToolMenu::Rotation_slot()

@@ -114,7 +114,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
 {
     initialize();
     {
-        const WindowUpdateHold treeBuild;
+        const WindowUpdateHold treeBuild(dialogWindow());
         createFolders(true);
     }
     new ZModflowData(this, QString());
@@ -138,7 +138,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     FileOfferPrompt::offerModelLog(*m_model, imported.log);
     m_objectId = m_model->m_id;
     // The window stays painted during the import's own steps; the model's items are built unseen.
-    const WindowUpdateHold treeBuild;
+    const WindowUpdateHold treeBuild(dialogWindow());
     WaitScope wait;
     if (m_model->discretization)
         m_model->discretization->UpdateGridPoints();

@@ -1,7 +1,6 @@
 // The model item's engine runs: MODFLOW with its pre-run dialog and console, termination, and
 // what follows the end of a run.
 #include "app/ShellParts.h"
-#include "widgets/DialogParent.h"
 #include "widgets/XStatusNotice.h"
 #include "canvas/MapView.h"
 #include "model/ModelSelection.h"
@@ -39,11 +38,6 @@
 
 namespace {
 
-QWidget* mainWindowWidget()
-{
-    return dialogParent();
-}
-
 
 // Shows a pre-run dialog modally, its step label cleared; true when it built and was accepted.
 bool preRunDialogAccepted(ModflowRunDialog& dialog)
@@ -76,9 +70,9 @@ bool flowRunAllowed(const ZModflowData& model, const QString& engineName, const 
 }
 
 // A release's fault stays on the status bar until a run without one or the person dismisses it.
-void showReleaseNotice(const QString& note)
+void showReleaseNotice(QWidget* window, const QString& note)
 {
-    XStatusNotice* notice = XStatusNotice::of(mainWindowWidget());
+    XStatusNotice* notice = XStatusNotice::of(window);
     if (!notice)
         return;
     static const QString key = QStringLiteral("engine release");
@@ -148,7 +142,7 @@ void XModflowItem::RunModflow()
     if (!flowRunAllowed(*m_model, EnginePaths::flowEngineName(*m_model), program))
         return;
     {
-        ModflowRunDialog dialog(mainWindowWidget(), m_model, m_parts->preferences);
+        ModflowRunDialog dialog(dialogWindow(), m_model, m_parts->preferences);
         if (!preRunDialogAccepted(dialog))
             return;
     }
@@ -159,7 +153,7 @@ void XModflowItem::RunModflow()
     prepareConsole(QStringLiteral("MODFLOW Output"), 0, QStringLiteral(" Starting MODFLOW..."));
     connectStartHandler(&XModflowItem::runModflowStarted);
     const EngineProcess::Request request = ModflowRunSteps::modflowRequest(*m_model, program, engines.timeoutSeconds);
-    showReleaseNotice(request.releaseNote);
+    showReleaseNotice(dialogWindow(), request.releaseNote);
     m_engine.start(request);
 }
 
@@ -178,7 +172,7 @@ void XModflowItem::RunMt3d()
         return;
     }
     {
-        Mt3dRunDialog dialog(mainWindowWidget(), m_model, m_parts->preferences);
+        Mt3dRunDialog dialog(dialogWindow(), m_model, m_parts->preferences);
         if (!preRunDialogAccepted(dialog))
             return;
     }
@@ -201,7 +195,7 @@ void XModflowItem::RunGsflow()
     if (!flowRunAllowed(*m_model, QStringLiteral("GSFLOW"), program))
         return;
     {
-        GsflowRunDialog dialog(mainWindowWidget(), m_model, m_parts->preferences);
+        GsflowRunDialog dialog(dialogWindow(), m_model, m_parts->preferences);
         if (!preRunDialogAccepted(dialog))
             return;
     }
@@ -252,7 +246,7 @@ void XModflowItem::runMt3dStarted()
 void XModflowItem::prepareConsole(const QString& title, int engineKind, const QString& startingLine)
 {
     if (!m_console) {
-        m_console = new ModflowOutputDialog(mainWindowWidget(), this, QStringLiteral("Dialogs/ModflowOutputDialog"));
+        m_console = new ModflowOutputDialog(dialogWindow(), this, QStringLiteral("Dialogs/ModflowOutputDialog"));
         m_console->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
         m_console->setModal(false);

@@ -536,7 +536,7 @@ void XModflowPropertyTable::EditValue(int type)
         return;
     }
     if (ZModflowPackage* edited = packagesOf(model)->editedPackage())
-        PackageRecordEdits::editCurrentCell(*edited);
+        PackageRecordEdits::editCurrentCell(*edited, window());
 }
 
 void XModflowPropertyTable::DisplayNotes(int type)

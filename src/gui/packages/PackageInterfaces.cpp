@@ -127,11 +127,11 @@ using Installer = PackageInterfaces::Installer;
 constexpr Qt::WindowFlags kHelpDialogFlags =
     Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint;
 
-// The wetting dialog over the main window; it offers the layer choice or the Apply button as
-// the edit asks.
-bool editWetting(ZModflowWetting& wetting, ZModflowWetting::EditRequest& request)
+// The wetting dialog over `parent`; it offers the layer choice or the Apply button as the edit
+// asks.
+bool editWetting(ZModflowWetting& wetting, ZModflowWetting::EditRequest& request, QWidget* parent)
 {
-    ModflowWettingDialog dialog(wetting.model, request.values, QApplication::activeWindow());
+    ModflowWettingDialog dialog(wetting.model, request.values, parent);
     dialog.setWindowTitle(QStringLiteral("Wetting Capability"));
     dialog.setWindowFlags(kHelpDialogFlags);
     dialog.setModal(true);
@@ -174,7 +174,7 @@ Installer listShapeDialog(Kind kind, const Dialog& dialog)
 // The dialog of a kind whose package offers its cell or shape edits as requests (a cell
 // dialog that does not take the section windows' cells leaves them to the package).
 template <class Package, class Request>
-Installer cellRequestDialog(Kind kind, bool (*dialog)(Package&, Request&), bool takesSections = true)
+Installer cellRequestDialog(Kind kind, bool (*dialog)(Package&, Request&, QWidget*), bool takesSections = true)
 {
     return [kind, dialog, takesSections] {
         PackageRecordEdits::set(kind, requestCellEditor<Package, Request>(dialog), takesSections);
@@ -182,7 +182,7 @@ Installer cellRequestDialog(Kind kind, bool (*dialog)(Package&, Request&), bool 
 }
 
 template <class Package, class Request>
-Installer shapeRequestDialog(Kind kind, bool (*dialog)(Package&, Request&))
+Installer shapeRequestDialog(Kind kind, bool (*dialog)(Package&, Request&, QWidget*))
 {
     return [kind, dialog] { PackageRecordEdits::setShapeEditor(kind, requestShapeEditor<Package, Request>(dialog)); };
 }

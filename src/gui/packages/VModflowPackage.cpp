@@ -330,7 +330,7 @@ void VModflowPackage::hideShapes()
 
 void VModflowPackage::showContextMenu()
 {
-    showMenu(PackageShapeMenus::generalMenu(m_package, m_mapView ? m_mapView->toolMenu() : nullptr));
+    showMenu(PackageShapeMenus::generalMenu(m_package, m_mapView ? m_mapView->toolMenu() : nullptr, dialogWindow()));
 }
 
 void VModflowPackage::showPickContextMenu(const QString& text, int vertex)
@@ -340,7 +340,7 @@ void VModflowPackage::showPickContextMenu(const QString& text, int vertex)
             shapes->showCellContextMenu(text, vertex);
         return;
     }
-    showMenu(PackageShapeMenus::pickMenu(m_package, m_mapView ? m_mapView->toolMenu() : nullptr));
+    showMenu(PackageShapeMenus::pickMenu(m_package, m_mapView ? m_mapView->toolMenu() : nullptr, dialogWindow()));
 }
 
 // Zooms the main view onto the map rectangle, turned into the view, with a tenth to spare.

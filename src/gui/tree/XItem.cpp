@@ -1,6 +1,5 @@
 #include "tree/XItem.h"
 
-#include "widgets/DialogParent.h"
 #include "canvas/MapView.h"
 
 #include "app/ShellParts.h"
@@ -226,6 +225,8 @@ void XItem::markRedrawn() const
     if (s_redrawOnly == 0)
         markProjectChanged();
 }
+
+QWidget* XItem::dialogWindow() const { return m_parts ? m_parts->window : nullptr; }
 
 ProjectSession* XItem::session() const { return m_parts ? &m_parts->session : nullptr; }
 
@@ -662,9 +663,9 @@ void XItem::renderOverlay()
         m_mapView->renderOverlay();
 }
 
-void XItem::fatalFailure(const QString& where)
+void XItem::fatalFailure(const QString& where) const
 {
-    QMessageBox::warning(dialogParent(), QApplication::applicationName(),
+    QMessageBox::warning(dialogWindow(), QApplication::applicationName(),
                          QStringLiteral("Something went terribly wrong in %1.\nPlease save your file.\n"
                                         "The application will be closed after saving the file.")
                              .arg(where));
@@ -880,7 +881,7 @@ void XItem::hideAllObjects()
 
 void XItem::removeAllObjects()
 {
-    const auto answer = QMessageBox::question(dialogParent(),
+    const auto answer = QMessageBox::question(dialogWindow(),
                                               QApplication::applicationName(),
                                               "Do you want to remove all items of the selected folder?",
                                               QMessageBox::Yes | QMessageBox::No);

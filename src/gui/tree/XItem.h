@@ -148,6 +148,9 @@ public:
     // The map a visual of the item draws on; a visual made without an item draws on the run's
     // map view (MapView::ofRun).
     static MapView* viewOf(const XItem* item);
+    // The window the item's dialogs and message boxes open over (the main window); null without
+    // one, where a dialog stands on its own.
+    QWidget* dialogWindow() const;
     // The open project's session; null without the shell's parts.
     ProjectSession* session() const;
     // The session's coordinate system is geographic; false without a session.
@@ -197,7 +200,7 @@ public:
     // Resets the overlay renderer's clipping range and renders the render window.
     void renderOverlay();
     // The fatal path of the tree-wide walks: message, "Save As", quit.
-    static void fatalFailure(const QString& where);
+    void fatalFailure(const QString& where) const;
     // While one lives, drawing items again (updateObject) does not mark the project changed:
     // what the drawing follows marked it already, or nothing changed.
     class RedrawOnly

@@ -289,7 +289,7 @@ TEST_F(EvapotranspirationDialogs, EvtRolesOfTheEditor)
             dialog->cbConnectionOption->setCurrentIndex(1);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::editCurrentCell(*evt);
+        PackageRecordEdits::editCurrentCell(*evt, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_FALSE(applyVisible);
@@ -302,7 +302,7 @@ TEST_F(EvapotranspirationDialogs, EvtRolesOfTheEditor)
             dialog->leETDepth->setText("4");
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::reset(*evt);
+        PackageRecordEdits::reset(*evt, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_FALSE(applyVisible);
@@ -324,7 +324,7 @@ TEST_F(EvapotranspirationDialogs, EvtRolesOfTheEditor)
             shown = dialog->GetValues();
             QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
         });
-        PackageRecordEdits::editShape(*evt, true);
+        PackageRecordEdits::editShape(*evt, true, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(groupTitle, "Polygon Properties");
@@ -417,7 +417,7 @@ TEST_F(EvapotranspirationDialogs, EtsSegmentApplyAndTheEditorsOptions)
             QTest::mouseClick(dialog->pbApplySegment, Qt::LeftButton);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::editShape(*ets, true);
+        PackageRecordEdits::editShape(*ets, true, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(ets->PXDP.value("MDT_ETS_PXDP1"), QList<double>({0, 0, 0, 0.75, 0, 0})) << "the lower-left cell";
@@ -452,7 +452,7 @@ TEST_F(EvapotranspirationDialogs, HighlightChoicesAndTheSegmentsList)
             dialog->sbNETSEG->setValue(1);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::editCurrentCell(*ets);
+        PackageRecordEdits::editCurrentCell(*ets, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(ets->NETSEG, 1);

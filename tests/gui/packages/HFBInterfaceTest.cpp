@@ -184,8 +184,8 @@ TEST_F(HFBInterface, TheVertexDialogGivesAPolylineTheBarriersItDraws)
     model.currentLayer = 1;
     project.dis->UpdateGridGeometry();
 
-    const auto pickMenu = PackageShapeMenus::pickMenu(*hfb, tools);
-    const auto generalMenu = PackageShapeMenus::generalMenu(*hfb, tools);
+    const auto pickMenu = PackageShapeMenus::pickMenu(*hfb, tools, nullptr);
+    const auto generalMenu = PackageShapeMenus::generalMenu(*hfb, tools, nullptr);
     ASSERT_NE(pickMenu, nullptr);
     ASSERT_NE(generalMenu, nullptr);
     QStringList texts;

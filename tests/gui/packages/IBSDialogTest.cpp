@@ -100,7 +100,7 @@ TEST_F(IBSDialogTest, RolesOfTheEditor)
             dialog->cbCompaction->setChecked(false);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::editCurrentCell(*ibs);
+        PackageRecordEdits::editCurrentCell(*ibs, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_FALSE(applyVisible);
@@ -117,7 +117,7 @@ TEST_F(IBSDialogTest, RolesOfTheEditor)
             dialog->comboBox->setCurrentIndex(1);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::reset(*ibs);
+        PackageRecordEdits::reset(*ibs, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(title, "Reset - Interbed Storage Package");
@@ -137,7 +137,7 @@ TEST_F(IBSDialogTest, RolesOfTheEditor)
             QTest::mouseClick(dialog->pbApplyInelasticStorageFactor, Qt::LeftButton);
             QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
         });
-        PackageRecordEdits::editShape(*ibs, true);
+        PackageRecordEdits::editShape(*ibs, true, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(ibs->inelasticStorageFactor, QVector<double>(6, 0.5).toList());

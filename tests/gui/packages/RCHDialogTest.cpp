@@ -112,7 +112,7 @@ TEST_F(RCHDialogTest, RolesOfTheEditor)
             dialog->cbConnectionOption->setCurrentIndex(1);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::editCurrentCell(*rch);
+        PackageRecordEdits::editCurrentCell(*rch, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_FALSE(applyVisible);
@@ -125,7 +125,7 @@ TEST_F(RCHDialogTest, RolesOfTheEditor)
             dialog->leRechargeFlux->setText("0.003");
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::reset(*rch);
+        PackageRecordEdits::reset(*rch, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_FALSE(applyVisible);
@@ -146,7 +146,7 @@ TEST_F(RCHDialogTest, RolesOfTheEditor)
             cellsWhileOpen = rch->IRCH;
             QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
         });
-        PackageRecordEdits::editShape(*rch, true);
+        PackageRecordEdits::editShape(*rch, true, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(groupTitle, "Polygon Properties");
@@ -170,7 +170,7 @@ TEST_F(RCHDialogTest, RolesOfTheEditor)
             cellsWhileOpen = rch->RECH;
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::editShape(*rch, false);
+        PackageRecordEdits::editShape(*rch, false, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(groupTitle, "Vertex Properties");

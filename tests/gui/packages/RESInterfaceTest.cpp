@@ -359,7 +359,7 @@ TEST_F(ReservoirDialogs, ThePackagesEditorsChangeCellsAndPolygons)
             dialog->sbReservoirNumber->setValue(6);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::editCurrentCell(*res);
+        PackageRecordEdits::editCurrentCell(*res, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     ASSERT_EQ(res->m_cells.size(), 2);
@@ -373,7 +373,7 @@ TEST_F(ReservoirDialogs, ThePackagesEditorsChangeCellsAndPolygons)
             title = dialog->windowTitle();
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::reset(*res);
+        PackageRecordEdits::reset(*res, nullptr);
         ASSERT_TRUE(driver.handled());
         EXPECT_EQ(title, "Reset - Reservoir Package");
     }
@@ -392,7 +392,7 @@ TEST_F(ReservoirDialogs, ThePackagesEditorsChangeCellsAndPolygons)
             dialog->cbConnectionOption->setCurrentIndex(2);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::editShape(*res, true);
+        PackageRecordEdits::editShape(*res, true, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     const ZPolygon2D& polygon = res->polygons.at(0);

@@ -132,7 +132,7 @@ TEST_F(RiverDrainInterface, EditingTheCurrentCellReplacesItsDrainsAndMarksThePro
         typeInto(dialog->leElevation, "-8.25");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::editCurrentCell(*drn);
+    PackageRecordEdits::editCurrentCell(*drn, nullptr);
     ASSERT_TRUE(driver.handled());
     const QVector<ZModflowDRNCell> here = drn->CellInstances(0, 1, 1);
     ASSERT_EQ(here.size(), 1);
@@ -168,7 +168,7 @@ TEST_F(RiverDrainInterface, ResetAppliesTheEditedReachToTheChosenScope)
         typeInto(dialog->leStage, "12");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::reset(*riv);
+    PackageRecordEdits::reset(*riv, nullptr);
     ASSERT_TRUE(wholeModel.handled());
     EXPECT_EQ(title, "Reset - River Package");
     ASSERT_EQ(riv->m_Cells.size(), 600);
@@ -186,7 +186,7 @@ TEST_F(RiverDrainInterface, ResetAppliesTheEditedReachToTheChosenScope)
         typeInto(dialog->leCd, "0");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::reset(*riv);
+    PackageRecordEdits::reset(*riv, nullptr);
     ASSERT_TRUE(currentLayer.handled());
     EXPECT_EQ(riv->m_Cells.size(), 400) << "conductance 0 empties the current layer, the others stay";
     for (const ZModflowRiverCell& c : riv->m_Cells)
@@ -199,7 +199,7 @@ TEST_F(RiverDrainInterface, ResetAppliesTheEditedReachToTheChosenScope)
         typeInto(dialog->leCd, "2");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::reset(*drn);
+    PackageRecordEdits::reset(*drn, nullptr);
     ASSERT_TRUE(drainReset.handled());
     EXPECT_EQ(drn->m_Cells.size(), 200 + 1) << "layer 2 filled, the drain of layer 1 kept";
     bool stored = false;

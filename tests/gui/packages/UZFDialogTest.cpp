@@ -172,7 +172,7 @@ TEST_F(UZFDialogs, RolesOfTheEditorAndApplyInPolygonMode)
             dialog->cbConnectionOption->setCurrentIndex(2);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::editCurrentCell(*uzf);
+        PackageRecordEdits::editCurrentCell(*uzf, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(uzf->FINF.value(5), 0.25);
@@ -187,7 +187,7 @@ TEST_F(UZFDialogs, RolesOfTheEditorAndApplyInPolygonMode)
             dialog->leEXTDP->setText("4");
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::reset(*uzf);
+        PackageRecordEdits::reset(*uzf, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(title, "Reset - Unsaturated-Zone Flow Package");
@@ -211,7 +211,7 @@ TEST_F(UZFDialogs, RolesOfTheEditorAndApplyInPolygonMode)
             QTest::mouseClick(dialog->applyButtons.at(UZF::InfiltrationVariable), Qt::LeftButton);
             QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
         });
-        PackageRecordEdits::editShape(*uzf, true);
+        PackageRecordEdits::editShape(*uzf, true, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(groupTitle, "Polygon Properties");

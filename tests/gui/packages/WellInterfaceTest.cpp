@@ -225,7 +225,7 @@ TEST_F(WellInterface, ResetShowsTheScopeListAndFillsTheWholeModel)
         typeInto(dialog->leInjectionRate, "-8");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::reset(*wel);
+    PackageRecordEdits::reset(*wel, nullptr);
     EXPECT_TRUE(driver.handled());
     EXPECT_EQ(title, "Reset - Well Package");
     EXPECT_TRUE(scopeShown);
