@@ -227,8 +227,8 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     mnw2.cellEditor = cellRequestDialog(Kind::MNW2, ModflowMNW2Dialog::edit);
     mnw2.valueWords = &MNW2Words::values;
     mnw2.propertyCaptions = {"Multi-node Wells at [%1, %2, %3]"};
-    mnw2.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
-        return std::make_unique<VModflowMNW2Package>(package);
+    mnw2.display = [](ZModflowPackage& package, MapView* view) -> std::unique_ptr<ZModflowPackageDisplay> {
+        return std::make_unique<VModflowMNW2Package>(package, view);
     };
 
     Row& ghb = rows[int(Kind::GHB)];
@@ -270,8 +270,8 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     hfb.propertyCaptions = {"HFB at [%1, %2, %3]"};
     hfb.treeItem = packageItemFactoryOf<XModflowModelHFBItem>();
     hfb.settingTable = settingTableOf<XModflowModelHFBSettingTable>();
-    hfb.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
-        return std::make_unique<VModflowModelHFB>(package);
+    hfb.display = [](ZModflowPackage& package, MapView* view) -> std::unique_ptr<ZModflowPackageDisplay> {
+        return std::make_unique<VModflowModelHFB>(package, view);
     };
 
     Row& drt = rows[int(Kind::DRT)];
@@ -315,8 +315,8 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     lak.propertyCaptions = {"Lake at [%1, %2, %3]"};
     lak.treeItem = packageItemFactoryOf<XModflowModelLAKItem>();
     lak.settingTable = settingTableOf<XModflowModelLAKSettingTable>();
-    lak.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
-        return std::make_unique<VModflowLAKPackage>(package);
+    lak.display = [](ZModflowPackage& package, MapView* view) -> std::unique_ptr<ZModflowPackageDisplay> {
+        return std::make_unique<VModflowLAKPackage>(package, view);
     };
 
     Row& evt = rows[int(Kind::EVT)];
@@ -357,8 +357,8 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     fhb.settingTable = settingTableOf<XModflowModelFHBProperty>();
     fhb.cellEditor = cellRequestDialog(Kind::FHB, ModflowFHBDialog::edit);
     fhb.shapeEditor = shapeRequestDialog(Kind::FHB, ModflowFHBShapeDialog::edit);
-    fhb.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
-        return std::make_unique<VModflowListPackage>(package);
+    fhb.display = [](ZModflowPackage& package, MapView* view) -> std::unique_ptr<ZModflowPackageDisplay> {
+        return std::make_unique<VModflowListPackage>(package, view);
     };
     Row& ibs = rows[int(Kind::IBS)];
     ibs.treeItem = packageItemFactoryOf<XModflowModelIBSItem>();

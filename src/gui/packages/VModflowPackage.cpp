@@ -61,21 +61,21 @@ void showMenu(std::unique_ptr<QMenu> menu)
 }
 
 // The map a package draws on: its item's, else the one of its model's item; a package of a
-// model without an item (made by the model library) draws on the application's map view.
-MapView* packageMapView(ZModflowPackage& package, XItem* item)
+// model without an item (made by the model library) draws on the view it was handed.
+MapView* packageMapView(ZModflowPackage& package, XItem* item, MapView* view)
 {
     if (item)
         return item->mapView();
     const ZFDModel* model = package.model ? modelObjectOf(package.model) : nullptr;
     if (const XItem* modelItem = model ? XItem::of(model->m_pItem) : nullptr)
         return modelItem->mapView();
-    return XItem::viewOf(nullptr);
+    return view;
 }
 
 }  // namespace
 
-VModflowPackage::VModflowPackage(ZModflowPackage& package, XItem* item)
-    : VObject(item, &package, packageMapView(package, item))
+VModflowPackage::VModflowPackage(ZModflowPackage& package, XItem* item, MapView* view)
+    : VObject(item, &package, packageMapView(package, item, view))
     , rowSectionActors(vtkPropCollection::New())
     , columnSectionActors(vtkPropCollection::New())
     , polygonVisual(new VPolygon2D(&package, m_mapView))

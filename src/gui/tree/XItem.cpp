@@ -80,6 +80,10 @@ XItem::XItem(QTreeWidget* tree, const QString& text) : QObject(nullptr), QTreeWi
 
 void XItem::initialise()
 {
+    if (!m_parts && s_bareItemsAllowed == 0)
+        qFatal("The item \"%s\" was made outside an object tree: it has none of the shell's parts "
+               "(no session to mark changed, no engine programs, no model selection)",
+               qPrintable(text(0)));
     m_mapView = m_parts ? &m_parts->mapView : nullptr;
     m_defaultFolder = QDir::homePath();
     setCheckState(0, Qt::Unchecked);
@@ -230,7 +234,7 @@ QWidget* XItem::dialogWindow() const { return m_parts ? m_parts->window : nullpt
 
 ProjectSession* XItem::session() const { return m_parts ? &m_parts->session : nullptr; }
 
-MapView* XItem::viewOf(const XItem* item) { return item ? item->mapView() : MapView::ofRun(); }
+MapView* XItem::viewOf(const XItem* item) { return item ? item->mapView() : nullptr; }
 
 bool XItem::isGeographicProject() const { return m_parts && m_parts->session.coordinateSystemId == 0; }
 

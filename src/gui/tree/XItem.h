@@ -139,14 +139,25 @@ public:
     // Kept for the data objects and project code that set the two members directly.
     void setDataObject(ZObjectData* data) { m_pData = data; }
     XItem* owner() const { return m_pOwner; }
-    // What the shell handed down, from the item's owner or its tree: null for an item made
-    // outside an object tree (a test's item), which then has no map view, marks no change, takes
-    // each preference's default and finds no engine program.
+    // What the shell handed down, from the item's owner or its tree. An item takes them as it is
+    // made; made under no owner or tree that has them, it ends the program (an item that would
+    // silently mark no change and find no engine), unless a test allows it (BareItemsForTests).
     ShellParts* shellParts() const { return m_parts; }
+    // While one lives, items may be made without the shell's parts: the tests of a bare item.
+    // Such an item has no map view, marks no change, takes each preference's default and finds
+    // no engine program.
+    class BareItemsForTests
+    {
+    public:
+        BareItemsForTests() { ++s_bareItemsAllowed; }
+        ~BareItemsForTests() { --s_bareItemsAllowed; }
+        BareItemsForTests(const BareItemsForTests&) = delete;
+        BareItemsForTests& operator=(const BareItemsForTests&) = delete;
+    };
     // The map the item draws on: its owner's, or its tree's.
     MapView* mapView() const { return m_mapView; }
-    // The map a visual of the item draws on; a visual made without an item draws on the run's
-    // map view (MapView::ofRun).
+    // The map a visual of the item draws on: the item's; none without an item (a visual made
+    // without one is handed its map view).
     static MapView* viewOf(const XItem* item);
     // The window the item's dialogs and message boxes open over (the main window); null without
     // one, where a dialog stands on its own.
@@ -264,6 +275,7 @@ private:
 private:
     bool m_runMarked = false;
     static inline int s_redrawOnly = 0;
+    static inline int s_bareItemsAllowed = 0;
     static inline XMainWindow* s_mainWindow = nullptr;
     static inline QWidget* s_settingDock = nullptr;
     static inline QWidget* s_propertyDock = nullptr;

@@ -1,6 +1,7 @@
 // The evapotranspiration cell dialogs (EVT and ETS), their roles through the packages' editors,
 // their setting tables and the packages' rows in the model's property table.
 #include "project/ProjectSession.h"
+#include "tree/XItem.h"
 #include "widgets/XComboBox.h"
 #include "widgets/XPropertyTableWidget.h"
 #include "core/model/SmallGridProject.h"
@@ -53,6 +54,8 @@ QList<double> segmentValues(int netseg)
 
 class EvapotranspirationDialogs : public ::testing::Test
 {
+    // Its items stand in no object tree: they have none of the shell's parts.
+    XItem::BareItemsForTests bareItems;
 protected:
     EvapotranspirationDialogs() : project(2)
     {

@@ -4,6 +4,7 @@
 // dialogs: their rows and values, the apply buttons on the package's cells, and the package's
 // shape edits through them. The tree item's setting table, with the drawing grabbed under Xvfb.
 #include "packages/BDTimeSeriesDialog.h"
+#include "tree/XItem.h"
 #include "packages/BDTimeSeriesModel.h"
 #include "packages/ModflowFHBDialog.h"
 #include "packages/ModflowFHBPolygonDialog.h"

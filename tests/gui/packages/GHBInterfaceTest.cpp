@@ -1,4 +1,5 @@
 #include "model/PackageRecordEdits.h"
+#include "tree/XItem.h"
 #include "canvas/MapView.h"
 #include "packages/ModflowGHBDialog.h"
 #include "packages/ModflowGHBPolygonDialog.h"

@@ -1,6 +1,7 @@
 // The interbed storage dialog: its checks, what it shows, and its roles through the package's
 // editor (the current cell with the switches, a reset of the whole model, a polygon's apply).
 #include "core/model/SmallGridProject.h"
+#include "tree/XItem.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "model/XModflowPackageItem.h"
 #include "model/ModelDataStore.h"
@@ -29,6 +30,8 @@ using Ibs = ZModflowIBSPackage;
 
 class IBSDialogTest : public ::testing::Test
 {
+    // Its items stand in no object tree: they have none of the shell's parts.
+    XItem::BareItemsForTests bareItems;
 protected:
     IBSDialogTest() : project(3)
     {

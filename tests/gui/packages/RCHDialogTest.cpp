@@ -1,5 +1,6 @@
 // The recharge dialog, its roles through the package's editor, and the package's setting table.
 #include "project/ProjectSession.h"
+#include "tree/XItem.h"
 #include "widgets/XComboBox.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/dialogs/ModalDriver.h"
@@ -28,6 +29,8 @@ namespace {
 
 class RCHDialogTest : public ::testing::Test
 {
+    // Its items stand in no object tree: they have none of the shell's parts.
+    XItem::BareItemsForTests bareItems;
 protected:
     RCHDialogTest() : project(2)
     {

@@ -1,5 +1,6 @@
 // The reservoir package's tables, stage editor, cell and polygon dialogs and setting table.
 #include "packages/ModflowRESDialog.h"
+#include "tree/XItem.h"
 #include "packages/ModflowRESPolygonDialog.h"
 #include "packages/ReservoirModel.h"
 #include "packages/ReservoirProxyModel.h"
@@ -597,6 +598,7 @@ TEST(ReservoirPolygonDialog, ApplyButtonsPassTheirIndicesAfterTheirChecks)
 
 TEST(ReservoirSettingTable, GroupsFoldAndValuesReachThePackage)
 {
+    const XItem::BareItemsForTests bareItems;  // items outside an object tree
     GAppData appData;
     SmallGridProject project(1);
     auto* res = new ZModflowRESPackage(project.model.get(), nullptr);

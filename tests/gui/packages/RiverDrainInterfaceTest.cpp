@@ -1,6 +1,7 @@
 // The river and drain cell dialogs as a person uses them (typing and clicking, offscreen), Reset
 // through them, and the property-table rows of a cell's reaches and drains.
 #include "model/PackageRecordEdits.h"
+#include "tree/XItem.h"
 #include "support/InstalledKindEditors.h"
 #include "canvas/MapView.h"
 #include "packages/BasicPackageFactories.h"
@@ -36,6 +37,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "support/PackagesDrawOn.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,6 +63,8 @@ ZModflowDRNCell drain(int layer, int row, int column, double elevation, double c
 // The small grid (3 columns, 2 rows, 2 layers) with a river and a drain package.
 class RiverDrainInterface : public ::testing::Test
 {
+    // Its items stand in no object tree: they have none of the shell's parts.
+    XItem::BareItemsForTests bareItems;
 protected:
     RiverDrainInterface()
     {
@@ -291,6 +296,7 @@ protected:
     }
 
     GAppData appData;
+    testsupport::PackagesDrawOn drawing{appData.mapView()};
 };
 
 TEST_F(RiverMap, AnImportedRiverIsDrawnInItsLayerInTheRiverColour)

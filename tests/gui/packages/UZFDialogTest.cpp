@@ -2,6 +2,7 @@
 // its roles through the package's editor, the setting table's highlight choice and the cell rows;
 // the output and gages of the imported UZFtest2 model shown, edited and written.
 #include "app/GAppData.h"
+#include "tree/XItem.h"
 #include "project/ProjectSession.h"
 #include "forms/IntegerRecordTable.h"
 #include "widgets/TableCellHelpers.h"
@@ -51,6 +52,8 @@ QList<double> uzfDialogValues(bool iuzfopt, bool ietflg, bool specifyThtr = fals
 
 class UZFDialogs : public ::testing::Test
 {
+    // Its items stand in no object tree: they have none of the shell's parts.
+    XItem::BareItemsForTests bareItems;
 protected:
     UZFDialogs() : project(3)
     {

@@ -1,4 +1,5 @@
 #include "model/PackageRecordEdits.h"
+#include "tree/XItem.h"
 #include "canvas/MapView.h"
 #include "packages/ModflowWellDialog.h"
 #include "packages/VModflowListPackage.h"
