@@ -326,7 +326,7 @@ void XModflowPathlineItem::ImportParticleFromCSV()
 {
     if (!m_pathline)
         return;
-    ImportParticlesDialog dialog(dialogWindow(), this);
+    ImportParticlesDialog dialog(dialogWindow(), this, settingsFile());
     if (dialog.exec() != QDialog::Accepted)
         return;
     ParticleFile::ImportOptions options;

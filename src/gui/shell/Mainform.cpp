@@ -200,7 +200,7 @@ void Mainform::init()
     parts.discretizationMenu = m_discretizationMenu;
     m_parameterMenu = new ParameterMenu(tr("&Parameters"), this, parts);
     m_modelMenu = new ModelMenu(tr("&Models"), this, parts);
-    m_helpMenu = new HelpMenu(tr("&Help"), this);
+    m_helpMenu = new HelpMenu(tr("&Help"), this, m_shell.parts().settingsFile);
     // After the menu's own connections: the tool mode is set before the model item shows the
     // edited package's input of that kind.
     ModelSelection& selection = m_shell.selection();

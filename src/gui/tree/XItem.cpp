@@ -230,6 +230,8 @@ void XItem::markRedrawn() const
         markProjectChanged();
 }
 
+QString XItem::settingsFile() const { return m_parts ? m_parts->settingsFile : QString(); }
+
 QWidget* XItem::dialogWindow() const { return m_parts ? m_parts->window : nullptr; }
 
 ProjectSession* XItem::session() const { return m_parts ? &m_parts->session : nullptr; }

@@ -162,6 +162,9 @@ public:
     // The window the item's dialogs and message boxes open over (the main window); null without
     // one, where a dialog stands on its own.
     QWidget* dialogWindow() const;
+    // The settings file of the person's choices and window states (the shell's); empty without
+    // the shell's parts.
+    QString settingsFile() const;
     // The open project's session; null without the shell's parts.
     ProjectSession* session() const;
     // The session's coordinate system is geographic; false without a session.
