@@ -468,7 +468,7 @@ void ToolMenu::ZoomToLocation_slot()
     ZModflowData* model = item ? item->model() : nullptr;
     if (!model || !model->discretization)
         return;
-    LocationDialog dialog(m_mainWindow, model, &m_view);
+    LocationDialog dialog(m_mainWindow, model, &m_view, m_parts.settingsFile);
     dialog.setModal(true);
     if (dialog.exec() != QDialog::Accepted)
         return;

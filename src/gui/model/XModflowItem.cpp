@@ -205,7 +205,7 @@ void XModflowItem::initialize()
     connect(&m_engine, &EngineProcess::errorOccurred, this, &XModflowItem::processStartError);
     connect(&m_engine, &EngineProcess::finished, this, &XModflowItem::runFinished);
     setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-    m_pPropertyTable = new XModflowPropertyTable(nullptr, this, settingsFile());
+    m_pPropertyTable = new XModflowPropertyTable(nullptr, this, settingsFilePath());
 }
 
 // The fixed sub-tree: "Input Data" with "Packages", and "Visualization" with its four folders.

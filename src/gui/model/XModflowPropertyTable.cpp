@@ -28,6 +28,8 @@
 
 #include <limits>
 
+#include <utility>
+
 const char* const XModflowPropertyTable::settingsGroupName = "Dialogs/XModflowPropertyTable";
 
 namespace {

@@ -26,6 +26,8 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include <utility>
+
 ImportParticlesDialog::ImportParticlesDialog(QWidget* parent, XModflowPathlineItem* item, QString settingsFile)
     : XDialog(parent), m_item(item), m_settingsFile(std::move(settingsFile))
 {

@@ -326,7 +326,7 @@ void XModflowPathlineItem::ImportParticleFromCSV()
 {
     if (!m_pathline)
         return;
-    ImportParticlesDialog dialog(dialogWindow(), this, settingsFile());
+    ImportParticlesDialog dialog(dialogWindow(), this, settingsFilePath());
     if (dialog.exec() != QDialog::Accepted)
         return;
     ParticleFile::ImportOptions options;

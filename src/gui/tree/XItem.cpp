@@ -230,7 +230,7 @@ void XItem::markRedrawn() const
         markProjectChanged();
 }
 
-QString XItem::settingsFile() const { return m_parts ? m_parts->settingsFile : QString(); }
+QString XItem::settingsFilePath() const { return m_parts ? m_parts->settingsFile : QString(); }
 
 QWidget* XItem::dialogWindow() const { return m_parts ? m_parts->window : nullptr; }
 

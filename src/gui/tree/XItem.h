@@ -164,7 +164,7 @@ public:
     QWidget* dialogWindow() const;
     // The settings file of the person's choices and window states (the shell's); empty without
     // the shell's parts.
-    QString settingsFile() const;
+    QString settingsFilePath() const;
     // The open project's session; null without the shell's parts.
     ProjectSession* session() const;
     // The session's coordinate system is geographic; false without a session.

@@ -232,7 +232,7 @@ void XSDialog::buildWindow(int windowMode)
     gridLayout = new QGridLayout(this);
     splitter = new QSplitter(Qt::Horizontal, this);
     table = new XModflowPropertyTable(splitter, modelTreeItem(),
-                                      modelTreeItem() ? modelTreeItem()->settingsFile() : QString());
+                                      modelTreeItem() ? modelTreeItem()->settingsFilePath() : QString());
     // The [...] of an array row edits the cell of the section's cursor, as Enter does.
     table->setShownCellEditor([this] { HandleKey(Qt::Key_Return, false, false); });
     table->setMaximumWidth(500);

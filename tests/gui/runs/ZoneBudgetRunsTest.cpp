@@ -251,7 +251,7 @@ TEST_F(ZoneBudgetRunsTest, ZonesStartsAnEditOfTheZoneNumbers)
     model->currentColumn = 1;
     model->currentRow = 0;
     model->currentLayer = 0;
-    XModflowPropertyTable table(nullptr, item, item->settingsFile());
+    XModflowPropertyTable table(nullptr, item, item->settingsFilePath());
     table.UpdateCellValues(0, model->GetCellIndex3D(1, 0, 0));
     QStringList texts;
     for (int r = 0; r < table.rowCount(); ++r)

@@ -33,7 +33,7 @@ TEST(ItemShellParts, AnItemAndItsChildrenTakeTheTreesParts)
         EXPECT_EQ(item->modelSelection(), &shell.selection());
         EXPECT_EQ(&item->enginePaths(), &shell.data().engines);
         EXPECT_EQ(item->dialogWindow(), &window) << "its dialogs open over the shell's window";
-        EXPECT_EQ(item->settingsFile(), shell.data().settingsFilePath());
+        EXPECT_EQ(item->settingsFilePath(), shell.data().settingsFilePath());
     }
     shell.data().session().setChanged(false);
     child->markProjectChanged();
@@ -52,7 +52,7 @@ TEST(ItemShellParts, ABareItemOfATestHasNoneOfTheParts)
         EXPECT_EQ(bare->session(), nullptr);
         EXPECT_EQ(bare->modelSelection(), nullptr);
         EXPECT_EQ(bare->dialogWindow(), nullptr) << "its dialogs stand on their own";
-        EXPECT_TRUE(bare->settingsFile().isEmpty());
+        EXPECT_TRUE(bare->settingsFilePath().isEmpty());
         EXPECT_TRUE(bare->enginePaths().modflow2005.isEmpty());
         bare->markProjectChanged();  // nothing to mark
         EXPECT_FALSE(bare->isProjectChanged());
