@@ -4,6 +4,7 @@
 
 ShellParts::ShellParts(GAppData& data, ModelSelection& modelSelection)
     : session(data.session()), preferences(data.preferences()), engines(data.engines), online(data.online),
-      mapView(data.mapView()), selection(modelSelection)
+      mapView(data.mapView()), selection(modelSelection),
+      settingsFile(data.settingsFilePath())
 {
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QString>
+
 class GAppData;
 class MapView;
 class ModelSelection;
 class ProjectSession;
+class QWidget;
 class XDiscretizationMenu;
 class XObjectList;
 class XToolMenu;
@@ -31,4 +34,9 @@ struct ShellParts {
     // and taken back as it goes (null before).
     XObjectList* objectTree = nullptr;
     XDiscretizationMenu* discretizationMenu = nullptr;
+    // The settings file the interface keeps the person's choices and window states in.
+    const QString settingsFile;
+    // The main window, which the dialogs and message boxes of the objects the shell builds open
+    // over: set at the window's set-up, null before and after it (a dialog then stands on its own).
+    QWidget* window = nullptr;
 };

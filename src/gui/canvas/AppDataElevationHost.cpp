@@ -1,6 +1,5 @@
 #include "canvas/AppDataElevationHost.h"
 
-#include "app/GAppData.h"
 #include "app/ShellParts.h"
 #include "canvas/MapView.h"
 #include "canvas/XCanvas3D.h"
@@ -20,7 +19,7 @@ bool AppDataElevationHost::mouseOverMap() const
 
 ZElevation* AppDataElevationHost::createElevation(const ShellParts& parts)
 {
-    auto* elevation = new ZElevation(ElevationServiceSettings::read(GAppData::settingsFile()),
+    auto* elevation = new ZElevation(ElevationServiceSettings::read(parts.settingsFile),
                                      std::make_shared<AppDataElevationHost>(parts));
     if (XStatusBarLabels* labels = parts.mapView.canvas() ? parts.mapView.canvas()->statusLabels() : nullptr)
         QObject::connect(elevation, &ZElevation::ElevationText, labels, &XStatusBarLabels::SetElevation);

@@ -28,17 +28,11 @@ QCursor cursorFromImage(const QString& image, int hotX, int hotY, Qt::CursorShap
     return QCursor(pixmap, hotX, hotY);
 }
 
-MapView* s_runView = nullptr;
-
 }  // namespace
-
-MapView* MapView::ofRun() { return s_runView; }
 
 MapView::MapView(ProjectSession& session, const Preferences& preferences, QObject* parent)
     : QObject(parent), m_session(session), m_preferences(preferences)
 {
-    if (!s_runView)
-        s_runView = this;
     m_pushPin = new VPushPin(*this, ZPoint2D(0, 0), this);
     createCursors();
     connect(&m_blinkTimer, &QTimer::timeout, this, &MapView::blink);
@@ -49,8 +43,6 @@ MapView::MapView(ProjectSession& session, const Preferences& preferences, QObjec
 
 MapView::~MapView()
 {
-    if (s_runView == this)
-        s_runView = nullptr;
     delete m_pushPin;
     m_pushPin = nullptr;
     for (vtkActor* actor : {highlightActor1, highlightActor2})

@@ -47,10 +47,6 @@ public:
 
     // The closing and busy flags and the coordinate system are the session's.
     MapView(ProjectSession& session, const Preferences& preferences, QObject* parent = nullptr);
-    // The run's map view (the one the application data holds), for a visual made without an
-    // item (a package of a model the model library made, a test's package). Null before the
-    // application data is built and after it goes.
-    static MapView* ofRun();
     ~MapView() override;
 
     // The canvas registers itself, then its rendering chain, and withdraws when it goes.

@@ -2,7 +2,6 @@
 
 
 #include "app/ApplicationInfo.h"
-#include "widgets/DialogParent.h"
 #include "tree/ZObjectData.h"
 #include "canvas/MapView.h"
 #include "widgets/MessageFunctions.h"
@@ -110,6 +109,11 @@ PropMap& VObject::canvasPickMap() const
         return m_mapView->canvas()->m_propToObject;
     none.clear();
     return none;
+}
+
+QWidget* VObject::dialogWindow() const
+{
+    return m_mapView && m_mapView->canvas() ? m_mapView->canvas()->window() : nullptr;
 }
 
 ProjectSession* VObject::session() const { return m_mapView ? &m_mapView->session() : nullptr; }
@@ -233,7 +237,7 @@ void VObject::CreateRangeActor(vtkPolyData* data, vtkPropCollection* collection,
             canvasPickMap().insert(actor, this);
     } catch (...) {
         const QString name = m_pData ? m_pData->m_qsDisplayName : QString();
-        QMessageBox::critical(dialogParent(), ApplicationInfo::applicationName(),
+        QMessageBox::critical(dialogWindow(), ApplicationInfo::applicationName(),
                               QStringLiteral("Failed to create the graphical object of %1.\nThe object exceeds the memory limit").arg(name));
     }
 }

@@ -8,6 +8,7 @@
 
 class MapView;
 class ProjectSession;
+class QWidget;
 struct Preferences;
 class SectionView;
 class XItem;
@@ -105,6 +106,9 @@ public:
     virtual void InsertLineCell(vtkPolyData* data, int id0, int id1);
 
     MapView* mapView() const { return m_mapView; }
+    // The window of the map the visual draws on, which its dialogs and messages open over; null
+    // without a map view or canvas.
+    QWidget* dialogWindow() const;
     // The session and the preferences of the map the visual draws on: null and the defaults
     // without a map view; its change mark raised, nothing without one.
     ProjectSession* session() const;

@@ -7,7 +7,6 @@
 #include "app/ApplicationInfo.h"
 #include "charts/XCustomPlot.h"
 #include "widgets/ComboBoxDelegate.h"
-#include "widgets/DialogParent.h"
 #include "canvas/MapView.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/SpinBoxDelegate.h"
@@ -302,18 +301,12 @@ void ChartDialog::openSavedFile(const QString& fileName) { savedFileOpener()(fil
 
 QString ChartDialog::chooseSaveFile(const QString& caption, const QString& filters, QString* selectedFilter)
 {
-    return saveFileChooser()(messageParent(), caption, filters, selectedFilter);
+    return saveFileChooser()(this, caption, filters, selectedFilter);
 }
 
 void ChartDialog::showFailure(const QString& text)
 {
-    QMessageBox::critical(messageParent(), ApplicationInfo::applicationName(), text);
-}
-
-QWidget* ChartDialog::messageParent()
-{
-    QWidget* window = dialogParent();
-    return window ? window : this;
+    QMessageBox::critical(this, ApplicationInfo::applicationName(), text);
 }
 
 int ChartDialog::rasterScale(int width) { return width > 0 ? std::max(1, 2000 / width) : 1; }

@@ -252,8 +252,6 @@ private:
     void buildActionMenu();
     void connectSignals();
     void setAllRows(int column, const QString& text);
-    // The window the chart's messages and file choices open over.
-    QWidget* messageParent();
     void selectRowOfPoint(const QString& pointId);
     void placeCoordinateText(QMouseEvent* event, double x, double y);
     Qt::Orientations selectedAxisDirections() const;

@@ -2,7 +2,6 @@
 
 #include "app/Preferences.h"
 #include "charts/XCustomPlot.h"
-#include "widgets/DialogParent.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/XMenu.h"
 #include "dialogs/PrintPreviewDialog.h"
@@ -224,7 +223,7 @@ void ChartDialog::saveChart_slot()
         saved = chart->savePdf(fileName, outputWidth, outputHeight, QCP::epAllowCosmetic, QString(), QString());
     }
     if (saved)
-        showInformation(tr("Image saved successfully."), dialogParent());
+        showInformation(tr("Image saved successfully."), this);
     else
         showMessageBox(tr("Failed to save the image."), this);
 }

@@ -28,8 +28,8 @@
 
 #include <cmath>
 
-VModflowFlowVector::VModflowFlowVector(XItem* item, ZModflowFlowVector* vectors)
-    : VObject(item, vectors, XItem::viewOf(item)), m_vectors(vectors), m_rowSection(vtkPropCollection::New()),
+VModflowFlowVector::VModflowFlowVector(XItem* item, ZModflowFlowVector* vectors, MapView* view)
+    : VObject(item, vectors, item ? XItem::viewOf(item) : view), m_vectors(vectors), m_rowSection(vtkPropCollection::New()),
       m_columnSection(vtkPropCollection::New())
 {
 }

@@ -17,7 +17,8 @@ struct FlowGlyph;
 class VModflowFlowVector : public VObject
 {
 public:
-    VModflowFlowVector(XItem* item, ZModflowFlowVector* vectors);
+    // The arrows draw on their item's map; made without an item, on `view`.
+    VModflowFlowVector(XItem* item, ZModflowFlowVector* vectors, MapView* view = nullptr);
     ~VModflowFlowVector() override;
 
     QString className() override { return QStringLiteral("VModflowFlowVector"); }

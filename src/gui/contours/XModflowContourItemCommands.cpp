@@ -1,6 +1,5 @@
 // The context-menu commands of a contour map: shapefile export, starting heads and the copies
 // into the sandbox arrays.
-#include "widgets/DialogParent.h"
 #include "widgets/FileChoices.h"
 #include "contours/XModflowContourItem.h"
 
@@ -187,7 +186,7 @@ void XModflowContourItem::ExportMatrix()
     if (!c || !model())
         return;
     // The dialog is given the map itself: the model's edited object stays what it is.
-    ExportDataDialog dialog(dialogParent(), model(), c);
+    ExportDataDialog dialog(dialogWindow(), model(), c);
     dialog.setModal(true);
     dialog.exec();
 }
@@ -254,7 +253,7 @@ void XModflowContourItem::SetMatrixAsStartingHead()
 
 int XModflowContourItem::chooseDestination(bool withTransient)
 {
-    SelectItemDialog dialog(dialogParent());
+    SelectItemDialog dialog(dialogWindow());
     dialog.setModal(true);
     dialog.setWindowTitle(QStringLiteral("Select Destination"));
     dialog.cbDataType->addItem(QStringLiteral("Static Sandbox 1"), int(XEnum::MDT_SandBox1));

@@ -1,6 +1,5 @@
 #include "dialogs/GenericTwoValuesDialog.h"
 
-#include "widgets/DialogParent.h"
 
 #include <QDoubleValidator>
 #include <QGridLayout>
@@ -50,9 +49,9 @@ GenericTwoValuesDialog::GenericTwoValuesDialog(QWidget* parent, const QString& t
     restoreState();
 }
 
-bool GenericTwoValuesDialog::askWellRateRange(double& first, double& second)
+bool GenericTwoValuesDialog::askWellRateRange(QWidget* parent, double& first, double& second)
 {
-    GenericTwoValuesDialog dialog(dialogParent(),
+    GenericTwoValuesDialog dialog(parent,
                                   QStringLiteral("Wells with flow rates between the following values will be removed."));
     dialog.setWindowTitle(QStringLiteral("Modify Pumping"));
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);

@@ -16,7 +16,7 @@ public:
 
     // The well package's question for the rates of the wells to remove: "Modify Pumping" over
     // the main window; false when cancelled.
-    static bool askWellRateRange(double& first, double& second);
+    static bool askWellRateRange(QWidget* parent, double& first, double& second);
 
     QLabel* label = nullptr;
     QLabel* label0 = nullptr;

@@ -1,6 +1,5 @@
 #include "dialogs/LocationDialog.h"
 
-#include "app/GAppData.h"
 #include "app/InterfaceSettings.h"
 #include "app/SettingsFile.h"
 #include "canvas/MapView.h"
@@ -20,6 +19,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+#include <utility>
 
 using LocationConversions::Location;
 using LocationConversions::System;
@@ -44,8 +45,8 @@ QComboBox* comboWithItems(QWidget* parent, const QString& name, const QStringLis
 
 }  // namespace
 
-LocationDialog::LocationDialog(QWidget* parent, ZModflowData* model, MapView* view)
-    : XDialog(parent), m_Model(model), m_view(view)
+LocationDialog::LocationDialog(QWidget* parent, ZModflowData* model, MapView* view, QString settingsFile)
+    : XDialog(parent), m_Model(model), m_view(view), m_settingsFile(std::move(settingsFile))
 {
     bool cursorSet = setWaitCursor();
     m_SettingsGroup = QStringLiteral("Dialogs/LocationDialog");
@@ -159,7 +160,7 @@ QWidget* LocationDialog::createLocationTab()
 void LocationDialog::restoreState()
 {
     XDialog::restoreState();
-    tabWidget->setCurrentIndex(SettingsFile(GAppData::settingsFile()).value(InterfaceSettings::locationTab, m_SettingsGroup));
+    tabWidget->setCurrentIndex(SettingsFile(m_settingsFile).value(InterfaceSettings::locationTab, m_SettingsGroup));
 }
 
 bool LocationDialog::isGeographicProject() const
@@ -339,7 +340,7 @@ void LocationDialog::accept()
         m_Model->lastFindRow = sbRow->value();
     }
     {
-        SettingsFile settings(GAppData::settingsFile());
+        SettingsFile settings(m_settingsFile);
         settings.setValue(InterfaceSettings::locationStateVersion, 1, m_SettingsGroup);
         settings.setValue(InterfaceSettings::locationTab, tabWidget->currentIndex(), m_SettingsGroup);
     }

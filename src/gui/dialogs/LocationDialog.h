@@ -26,7 +26,8 @@ class LocationDialog : public XDialog
 public:
     enum Tab { ModelCellTab = 0, LocationTab = 1 };
 
-    LocationDialog(QWidget* parent, ZModflowData* model, MapView* view);
+    // The tab last shown is kept in the settings file.
+    LocationDialog(QWidget* parent, ZModflowData* model, MapView* view, QString settingsFile);
 
     // The point of the "Location" tab in map coordinates; ok (when given) tells whether the
     // numbers could be converted.
@@ -70,4 +71,5 @@ private:
 
     ZModflowData* m_Model;
     MapView* m_view;
+    QString m_settingsFile;
 };

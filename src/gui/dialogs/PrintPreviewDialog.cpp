@@ -5,7 +5,6 @@
 #include "app/SettingsFile.h"
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "widgets/DialogParent.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/StoredWindowGeometry.h"
 #include "values/BoundedPicture.h"
@@ -466,7 +465,7 @@ void PrintPreviewDialog::FontClicked()
 
 QString PrintPreviewDialog::openLogoFileName()
 {
-    return QFileDialog::getOpenFileName(dialogParent(), tr("Open File"),
+    return QFileDialog::getOpenFileName(this, tr("Open File"),
                                         LastFolder::path(), tr("Images (*.png *.xpm *.jpg)"));
 }
 

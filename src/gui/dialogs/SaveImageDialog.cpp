@@ -2,7 +2,6 @@
 
 #include "app/LastFolder.h"
 #include "storage/ProjectFileAccess.h"
-#include "widgets/DialogParent.h"
 #include "canvas/ImageExportSettings.h"
 #include "widgets/MessageFunctions.h"
 
@@ -118,7 +117,7 @@ void SaveImageDialog::getFilename()
 
 QString SaveImageDialog::chooseFile(QString* filter)
 {
-    return QFileDialog::getSaveFileName(dialogParent(), tr("Save Image"), LastFolder::path(),
+    return QFileDialog::getSaveFileName(this, tr("Save Image"), LastFolder::path(),
                                         filters().join(";;"), filter);
 }
 

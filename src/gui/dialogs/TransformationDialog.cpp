@@ -3,7 +3,6 @@
 #include "tree/ZItemLink.h"
 #include "tree/ZObjectData.h"
 #include "tree/ZTransformationData.h"
-#include "widgets/DialogParent.h"
 #include "widgets/MessageFunctions.h"
 #include "interaction/UserInteraction.h"
 #include "maps/XShapeItem.h"
@@ -208,8 +207,8 @@ void TransformationDialog::resetClicked()
 
 void TransformationDialog::installLayerEditor()
 {
-    XShapeItem::transformationEditor() = [](ZShapeData* data) {
-        TransformationDialog dialog(dialogParent(), data);
+    XShapeItem::transformationEditor() = [](ZShapeData* data, QWidget* window) {
+        TransformationDialog dialog(window, data);
         dialog.exec();
     };
 }

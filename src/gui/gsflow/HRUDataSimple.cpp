@@ -1,6 +1,5 @@
 #include "gsflow/HRUDataSimple.h"
 
-#include "widgets/DialogParent.h"
 #include "gsflow/HRUDataDialog.h"
 
 GsflowData::ValueList HRUDataSimple::loadValues(ZModflowData* model, const QString& dataName,
@@ -12,15 +11,10 @@ GsflowData::ValueList HRUDataSimple::loadValues(ZModflowData* model, const QStri
                                       [&](int) { return defaultValue; });
 }
 
-QWidget* HRUDataSimple::parentOrMainWindow(QWidget* parent)
-{
-    return parent ? parent : (dialogParent());
-}
-
 bool HRUDataSimple::EditIntegerData(QWidget* parent, const QString& dataName, int defaultValue, const Range& range,
                                     const QStringList& columnLabels, const QString& labelText)
 {
-    HRUDataDialog dialog(parentOrMainWindow(parent), m_model, 2, loadValues(m_model, dataName, defaultValue), range,
+    HRUDataDialog dialog(parent, m_model, 2, loadValues(m_model, dataName, defaultValue), range,
                          columnLabels);
     return runAndStore(dialog, dataName, labelText);
 }
@@ -28,7 +22,7 @@ bool HRUDataSimple::EditIntegerData(QWidget* parent, const QString& dataName, in
 bool HRUDataSimple::EditRealData(QWidget* parent, const QString& dataName, double defaultValue, const Range& range,
                                  const QStringList& columnLabels, const QString& labelText)
 {
-    HRUDataDialog dialog(parentOrMainWindow(parent), m_model, 6, loadValues(m_model, dataName, defaultValue), range,
+    HRUDataDialog dialog(parent, m_model, 6, loadValues(m_model, dataName, defaultValue), range,
                          columnLabels);
     dialog.setEditorDefault(defaultValue);
     return runAndStore(dialog, dataName, labelText);
@@ -38,7 +32,7 @@ bool HRUDataSimple::EditStationData(QWidget* parent, const QString& dataName, co
                                     const QMap<QString, QString>& choices, const QStringList& columnLabels,
                                     const QString& labelText)
 {
-    HRUDataDialog dialog(parentOrMainWindow(parent), m_model, loadValues(m_model, dataName, defaultValue), choices,
+    HRUDataDialog dialog(parent, m_model, loadValues(m_model, dataName, defaultValue), choices,
                          columnLabels);
     return runAndStore(dialog, dataName, labelText);
 }

@@ -32,8 +32,6 @@ public:
                                  const QString& labelText);
 
     static GsflowData::ValueList loadValues(ZModflowData* model, const QString& dataName, const QVariant& defaultValue);
-    // The dialog's parent: the given one, else the main window.
-    static QWidget* parentOrMainWindow(QWidget* parent);
 
 private:
     bool runAndStore(HRUDataDialog& dialog, const QString& dataName, const QString& labelText);

@@ -27,7 +27,6 @@ bool HRUMonthlyData::hasHRUs(QWidget* parent) const
 bool HRUMonthlyData::EditRealData(QWidget* parent, const QString& dataName, double defaultValue, const Range& range,
                                   const QString& labelText)
 {
-    parent = HRUDataSimple::parentOrMainWindow(parent);
     if (!hasHRUs(parent))
         return false;
     HRUMonthlyDataDialog dialog(parent, m_model, 6, loadTable(m_model, dataName, defaultValue), {}, range, defaultValue);
@@ -37,7 +36,6 @@ bool HRUMonthlyData::EditRealData(QWidget* parent, const QString& dataName, doub
 bool HRUMonthlyData::EditStationData(QWidget* parent, const QString& dataName, int defaultValue,
                                      const QMap<QString, QString>& choices, const QString& labelText)
 {
-    parent = HRUDataSimple::parentOrMainWindow(parent);
     if (!hasHRUs(parent))
         return false;
     HRUMonthlyDataDialog dialog(parent, m_model, 1024, loadTable(m_model, dataName, defaultValue), choices, {});

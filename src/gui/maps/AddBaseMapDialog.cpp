@@ -1,6 +1,5 @@
 #include "maps/AddBaseMapDialog.h"
 
-#include "widgets/DialogParent.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -76,8 +75,7 @@ void AddBaseMapDialog::accept()
     else if (sbMaxZoomLevel->value() < sbMinZoomLevel->value())
         refusal = "Max. Zoom Level must be greater or equal to the Min. Zoom Level.";
     if (!refusal.isEmpty()) {
-        QWidget* window = dialogParent();
-        QMessageBox::critical(window ? window : this, QCoreApplication::applicationName(), refusal, QMessageBox::Ok);
+        QMessageBox::critical(this, QCoreApplication::applicationName(), refusal, QMessageBox::Ok);
         return;
     }
     XDialog::accept();

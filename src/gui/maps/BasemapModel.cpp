@@ -2,7 +2,6 @@
 
 #include "maps/BaseMapListFile.h"
 #include "app/GAppData.h"
-#include "widgets/DialogParent.h"
 #include "values/GuidKey.h"
 #include "widgets/MessageFunctions.h"
 #include "values/OSMData.h"
@@ -33,8 +32,8 @@ QString listFieldText(QString text)
 
 }  // namespace
 
-BasemapModel::BasemapModel(QMap<QString, OSMData>& catalogue, QObject* parent)
-    : XBaseTableModel(parent), m_catalogue(catalogue)
+BasemapModel::BasemapModel(QMap<QString, OSMData>& catalogue, QWidget* dialog)
+    : XBaseTableModel(dialog), m_catalogue(catalogue), m_dialog(dialog)
 {
     SetupModelData();
 }
@@ -180,7 +179,7 @@ bool BasemapModel::RemoveRow(int row, const QModelIndex& parent)
 
 void BasemapModel::AddMap()
 {
-    AddBaseMapDialog dialog(dialogParent());
+    AddBaseMapDialog dialog(m_dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
     OSMData e;
@@ -222,13 +221,13 @@ bool BasemapModel::SaveAsDefault()
     if (!writeBaseMapList(userListPath(), commentLines, rows)) {
         showMessageBox(QStringLiteral("Failed to save the settings to the file:\n%1/basemaps.txt")
                            .arg(QFileInfo(userListPath()).absolutePath()),
-                       dialogParent());
+                       m_dialog);
         return false;
     }
     for (const OSMData& e : rows)
         TileHostConsent::shared().allowChosenServer(e.serverURL);  // the person's own list from now on
     showMessageBox("The settings have been saved and will be used as \ndefault settings for new sessions.",
-                   dialogParent());
+                   m_dialog);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "widgets/XBaseTableModel.h"
 
 #include <QMap>
+#include <QWidget>
 #include <QStringList>
 
 class OSMData;
@@ -19,7 +20,8 @@ public:
                   GuidColumn, CommentsColumn, ColumnCount };
 
     // The table shows the catalogue's services; ApplyToCatalogue writes the table back into it.
-    BasemapModel(QMap<QString, OSMData>& catalogue, QObject* parent);
+    // Its questions and messages open over `dialog`, the window showing it (its owner).
+    BasemapModel(QMap<QString, OSMData>& catalogue, QWidget* dialog);
 
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
@@ -54,4 +56,5 @@ public:
 
 private:
     QMap<QString, OSMData>& m_catalogue;
+    QWidget* m_dialog;
 };

@@ -1,6 +1,5 @@
 #include "maps/RasterMapGeoreferenceDialog.h"
 
-#include "widgets/DialogParent.h"
 #include "geometry/MapCoordinates.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/XMenu.h"
@@ -46,9 +45,8 @@ RasterMapGeoreferenceDialog::RasterMapGeoreferenceDialog(QWidget* parent, ZRaste
     restoreWaitCursor(waitSet);
 }
 
-bool RasterMapGeoreferenceDialog::edit(ZRasterMapData& data, bool geographic)
+bool RasterMapGeoreferenceDialog::edit(QWidget* parent, ZRasterMapData& data, bool geographic)
 {
-    QWidget* parent = dialogParent() ? dialogParent() : QApplication::activeWindow();
     RasterMapGeoreferenceDialog dialog(parent, &data, data.corners(), geographic);
     if (dialog.exec() != QDialog::Accepted)
         return false;

@@ -28,9 +28,9 @@ public:
     QList<ZPoint2D> corners() const { return m_corners; }
     bool CheckCorners();
 
-    // Opens the dialog over the main window on the raster map's corners; accepted, the map
-    // takes the new corners and the result is true.
-    static bool edit(ZRasterMapData& data, bool geographic);
+    // Opens the dialog over `parent` on the raster map's corners; accepted, the map takes the new
+    // corners and the result is true.
+    static bool edit(QWidget* parent, ZRasterMapData& data, bool geographic);
 
     QLineEdit* leLongitudeUL = nullptr;
     QLineEdit* leLatitudeUL = nullptr;

@@ -1,7 +1,6 @@
 #include "maps/XOSMFolder.h"
 
 #include "app/TreeFolderStates.h"
-#include "widgets/DialogParent.h"
 #include "canvas/MapView.h"
 #include "interaction/UserInteraction.h"
 #include "maps/BasemapDialog.h"
@@ -251,7 +250,7 @@ void XOSMFolder::ManageMaps()
 {
     if (!mapView())
         return;
-    BasemapDialog dialog(mapView()->baseMaps, dialogParent());
+    BasemapDialog dialog(mapView()->baseMaps, dialogWindow());
     if (dialog.exec() == QDialog::Accepted)
         applyCatalogue();
 }

@@ -1,6 +1,5 @@
 #include "maps/XOSMItem.h"
 
-#include "widgets/DialogParent.h"
 #include "values/OSMData.h"
 #include "widgets/XStatusNotice.h"
 #include "maps/VOSM.h"
@@ -18,11 +17,6 @@
 #include <QMenu>
 
 namespace {
-
-XStatusNotice* statusNotice()
-{
-    return XStatusNotice::of(dialogParent());
-}
 
 // Lets replies and redraws through, but not the person's input.
 void settleReplies(int milliseconds)
@@ -74,7 +68,7 @@ XOSMItem::XOSMItem(XOSMFolder* folder, const QString& key, const QString& text) 
 XOSMItem::~XOSMItem()
 {
     m_bDestroying = true;
-    if (XStatusNotice* notice = statusNotice())
+    if (XStatusNotice* notice = XStatusNotice::of(dialogWindow()))
         notice->clear(m_layerId);
     if (m_tiles)
         m_tiles->stop = true;
@@ -117,7 +111,7 @@ void XOSMItem::showTileAvailability(bool unavailable)
     if (m_bDestroying || isClosing())
         return;
     const QString text = m_layer->unavailableTilesText();
-    if (XStatusNotice* notice = statusNotice()) {
+    if (XStatusNotice* notice = XStatusNotice::of(dialogWindow())) {
         if (unavailable)
             notice->note(m_layerId, text);
         else

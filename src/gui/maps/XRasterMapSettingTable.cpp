@@ -133,7 +133,7 @@ void XRasterMapSettingTable::ValueChanged(int row, int column)
         break;
     }
     case GeoreferenceRow:
-        if (RasterMapGeoreferenceDialog::edit(*r, m_rasterItem->isGeographicProject()))
+        if (RasterMapGeoreferenceDialog::edit(window(), *r, m_rasterItem->isGeographicProject()))
             refresh();
         break;
     case OptionsRow:

@@ -153,12 +153,12 @@ VObject* XShapeItem::getVisual() const { return m_visual; }
 void XShapeItem::editTransformation()
 {
     if (transformationEditor() && m_shape)
-        transformationEditor()(m_shape);
+        transformationEditor()(m_shape, dialogWindow());
 }
 
-std::function<void(ZShapeData*)>& XShapeItem::transformationEditor()
+std::function<void(ZShapeData*, QWidget*)>& XShapeItem::transformationEditor()
 {
-    static std::function<void(ZShapeData*)> editor;
+    static std::function<void(ZShapeData*, QWidget*)> editor;
     return editor;
 }
 

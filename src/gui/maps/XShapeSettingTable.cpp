@@ -1,6 +1,5 @@
 #include "maps/XShapeSettingTable.h"
 
-#include "widgets/DialogParent.h"
 #include "canvas/MapView.h"
 #include "tree/XItem.h"
 #include "widgets/QInt32Item.h"
@@ -435,7 +434,7 @@ void XShapeSettingTable::ValueChanged(int row, int column)
 
 void XShapeSettingTable::changeColor()
 {
-    ShapeSymbolDialog dialog(m_layer, dialogParent(),
+    ShapeSymbolDialog dialog(m_layer, window(),
                              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint);
     if (!dialog.runModal())
         return;

@@ -2,7 +2,6 @@
 
 #include "app/ShellParts.h"
 
-#include "widgets/DialogParent.h"
 #include "dialogs/CopyDataDialog.h"
 #include "dialogs/ExportDataDialog.h"
 #include "dialogs/ImportDataDialog.h"
@@ -163,7 +162,7 @@ int DataMenu::runTool(Tool tool)
     const auto found = dataToolDialogs().constFind(int(tool));
     if (!model || found == dataToolDialogs().constEnd())
         return -1;
-    return found.value()(dialogParent(), model);
+    return found.value()(m_parts.window, model);
 }
 
 void DataMenu::switchCellCopyOff()
@@ -188,7 +187,7 @@ void DataMenu::ViewClicked()
 void DataMenu::ResetClicked()
 {
     if (ZModflowPackage* package = dataEditedPackage(m_parts.selection))
-        PackageRecordEdits::reset(*package);
+        PackageRecordEdits::reset(*package, m_parts.window);
 }
 
 void DataMenu::CalculateSum()

@@ -2,7 +2,6 @@
 
 #include "app/XEnum.h"
 #include "app/ShellParts.h"
-#include "widgets/DialogParent.h"
 #include "forms/ModelUnitText.h"
 #include "gsflow/CascadingFlowLinksDialog.h"
 #include "gsflow/GSFLOWOCDialog.h"
@@ -228,7 +227,7 @@ void GsflowMenu::SimulationSettings_slot()
     XModflowItem* item = activeGsflowItem(m_parts.selection);
     if (!item)
         return;
-    GSFLOWSettingsDialog dialog(dialogParent(), item->model());
+    GSFLOWSettingsDialog dialog(m_parts.window, item->model());
     if (dialog.exec() == QDialog::Accepted)
         settingsAccepted(item);
 }
@@ -278,7 +277,7 @@ void GsflowMenu::HRUType_slot()
         return;
     const bool lakes = lakeAvailable(model);
     HRUDataSimple editor(model);
-    if (!editor.EditStationData(nullptr, modelDataTypeName(XEnum::MDT_GSFLOW_HRUTYPETABLE), 1, hruTypeChoices(lakes),
+    if (!editor.EditStationData(m_parts.window, modelDataTypeName(XEnum::MDT_GSFLOW_HRUTYPETABLE), 1, hruTypeChoices(lakes),
                                 {tr("HRU Index"), tr("HRU Type")}, tr("HRU Types")))
         return;
     updateDataMarks(model);
@@ -291,7 +290,7 @@ void GsflowMenu::HRULake_slot()
     if (!model)
         return;
     HRUDataSimple editor(model);
-    if (!editor.EditIntegerData(nullptr, modelDataTypeName(XEnum::MDT_GSFLOW_HRULAKETABLE), 0, {0, 1000},
+    if (!editor.EditIntegerData(m_parts.window, modelDataTypeName(XEnum::MDT_GSFLOW_HRULAKETABLE), 0, {0, 1000},
                                 {tr("HRU Index"), tr("Lake ID")},
                                 tr("Identification numbers of the lakes associated with HRUs; A lake can be "
                                    "associated with more than one HRU.")))

@@ -1,6 +1,5 @@
 #include "menus/HelpMenu.h"
 
-#include "app/GAppData.h"
 #include "app/InterfaceSettings.h"
 #include "app/SettingsFile.h"
 #include "widgets/AboutDialog.h"
@@ -14,7 +13,10 @@
 #include <QMenuBar>
 #include <QUrl>
 
-HelpMenu::HelpMenu(const QString& title, QWidget* parent) : QMenu(title, parent)
+#include <utility>
+
+HelpMenu::HelpMenu(const QString& title, QWidget* parent, QString settingsFile)
+    : QMenu(title, parent), m_settingsFile(std::move(settingsFile))
 {
     auto* window = qobject_cast<QMainWindow*>(parent);
     if (window)
@@ -43,9 +45,9 @@ void HelpMenu::languageChange()
 
 QString HelpMenu::userGuidePath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/gv11.pdf"); }
 
-QString HelpMenu::webSiteAddress()
+QString HelpMenu::webSiteAddress(const QString& settingsFile)
 {
-    return SettingsFile(GAppData::settingsFile()).value(InterfaceSettings::webSite);
+    return SettingsFile(settingsFile).value(InterfaceSettings::webSite);
 }
 
 // The guide opens in the desktop's viewer; a missing file or a viewer that refuses it is told to
@@ -63,7 +65,7 @@ void HelpMenu::HelpContents_Clicked()
 
 void HelpMenu::HelpWeb_Clicked()
 {
-    const QUrl address(webSiteAddress(), QUrl::TolerantMode);
+    const QUrl address(webSiteAddress(m_settingsFile), QUrl::TolerantMode);
     if (!address.isValid() || !QDesktopServices::openUrl(address))
         UserInteraction::warning(tr("The web site could not be opened:\n%1").arg(address.toString()));
 }

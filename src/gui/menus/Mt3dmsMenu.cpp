@@ -5,7 +5,6 @@
 #include "app/XEnum.h"
 #include "runs/EnginePaths.h"
 #include "widgets/FileChoices.h"
-#include "widgets/DialogParent.h"
 #include "widgets/SelectItemDialog.h"
 #include "interaction/UserInteraction.h"
 #include "menus/DiscretizationMenu.h"
@@ -47,11 +46,6 @@ XModflowItem* activeTransportItem(const ModelSelection& selection)
 {
     XModflowItem* item = selection.activeModel();
     return item && item->model() ? item : nullptr;
-}
-
-QWidget* transportDialogParent()
-{
-    return dialogParent();
 }
 
 bool arrayStored(const ZModflowData& model, int dataType)
@@ -411,7 +405,7 @@ void Mt3dmsMenu::SimulationSettings_slot()
     XModflowItem* item = activeTransportItem(m_parts.selection);
     if (!item)
         return;
-    TransportDialog dialog(transportDialogParent(), item->model());
+    TransportDialog dialog(m_parts.window, item->model());
     if (dialog.exec() != QDialog::Accepted)
         return;
     updateMenu(item);
@@ -439,7 +433,7 @@ void Mt3dmsMenu::Advection_slot()
         if (answer != UserInteraction::Yes && answer != UserInteraction::Save)
             return;
     }
-    Mt3dADVDialog dialog(transportDialogParent(), model.GetMt3dData(), model.modelItem);
+    Mt3dADVDialog dialog(m_parts.window, model.GetMt3dData(), model.modelItem);
     if (dialog.exec() == QDialog::Accepted)
         updateMenu(item);
 }
@@ -449,7 +443,7 @@ void Mt3dmsMenu::GCG_slot()
     XModflowItem* item = activeTransportItem(m_parts.selection);
     if (!item)
         return;
-    Mt3dGCGDialog dialog(transportDialogParent(), item->model());
+    Mt3dGCGDialog dialog(m_parts.window, item->model());
     if (dialog.exec() == QDialog::Accepted)
         updateMenu(item);
 }
@@ -459,7 +453,7 @@ void Mt3dmsMenu::oc_slot()
     XModflowItem* item = activeTransportItem(m_parts.selection);
     if (!item)
         return;
-    Mt3dOCDialog dialog(transportDialogParent(), item->model());
+    Mt3dOCDialog dialog(m_parts.window, item->model());
     if (dialog.exec() == QDialog::Accepted)
         updateMenu(item);
 }
@@ -493,7 +487,7 @@ void Mt3dmsMenu::ConcentraionLineChart_slot()
 
 bool Mt3dmsMenu::chooseSpecies(ZModflowData& model, int& number)
 {
-    SelectItemDialog dialog(transportDialogParent());
+    SelectItemDialog dialog(m_parts.window);
     dialog.setWindowTitle(QStringLiteral("Select Species"));
     dialog.label->setText(QStringLiteral("Species:"));
     dialog.cbDataType->addItems(model.GetMt3dData()->activeSpeciesNames());

@@ -1,9 +1,7 @@
 #include "menus/PackageMenu.h"
 
-#include "app/ShellParts.h"
 
 #include "app/LastFolder.h"
-#include "widgets/DialogParent.h"
 #include "widgets/FileChoices.h"
 #include "widgets/ImportLogSection.h"
 #include "canvas/MapView.h"
@@ -39,11 +37,11 @@ PackageMenu::FileChooser& fileChooser()
     return chooser;
 }
 
-QString chooseFile(const QString& caption, const QString& filters, QString& selectedFilter)
+QString chooseFile(QWidget* window, const QString& caption, const QString& filters, QString& selectedFilter)
 {
     if (fileChooser())
         return fileChooser()(caption, filters, selectedFilter);
-    return QFileDialog::getOpenFileName(dialogParent(), caption, LastFolder::path(), filters, &selectedFilter);
+    return QFileDialog::getOpenFileName(window, caption, LastFolder::path(), filters, &selectedFilter);
 }
 
 XModflowItem* activeItem(const ModelSelection& selection)
@@ -105,7 +103,8 @@ void PackageMenu::setFileChooser(const FileChooser& chooser)
     fileChooser() = chooser;
 }
 
-PackageMenu::PackageMenu(QWidget* parent, ShellParts& parts) : XMenu(tr("Package"), parent), m_parts(parts)
+PackageMenu::PackageMenu(QWidget* parent, ModelSelection& selection, QWidget* window)
+    : XMenu(tr("Package"), parent), m_selection(selection), m_window(window)
 {
     clearAction = addEntry(this, tr("&Clear Package..."), tr("Clear all data of the current package"));
     addSeparator();
@@ -145,7 +144,7 @@ void PackageMenu::AppendPackageClicked() { importPackage(true); }
 
 void PackageMenu::importPackage(bool append)
 {
-    ZModflowPackage* package = editedPackage(m_parts.selection);
+    ZModflowPackage* package = editedPackage(m_selection);
     if (!package || !package->isBoundaryPackage() || !package->model || !package->model->ModelFolderMayBeWritten())
         return;
     ZModflowData* model = package->model;
@@ -154,16 +153,16 @@ void PackageMenu::importPackage(bool append)
     const QString logPath = folder + QStringLiteral("/modflow_import_log.txt");
 
     QString selectedFilter = QStringLiteral("MODFLOW-2005 Free Format (*)");
-    const QString fileName = chooseFile(QStringLiteral("Open File"), kImportFilters, selectedFilter);
+    const QString fileName = chooseFile(m_window, QStringLiteral("Open File"), kImportFilters, selectedFilter);
     if (fileName.isEmpty())
         return;
     QString nameFile;
     if (package->getClassName() == QLatin1String("ZModflowSFR2Package")) {
         showInformation(QStringLiteral("To import the SFR2 Package. You also need to provide the name file of the "
                                        "MODFLOW model."),
-                        dialogParent());
+                        m_window);
         QString nameFilter;
-        nameFile = chooseFile(QStringLiteral("Name File of the MODFLOW Model"),
+        nameFile = chooseFile(m_window, QStringLiteral("Name File of the MODFLOW Model"),
                               QStringLiteral("Name Files (*.nam *.mfn);;All Files (*)"), nameFilter);
         if (nameFile.isEmpty())
             return;
@@ -184,11 +183,11 @@ void PackageMenu::importPackage(bool append)
         // than the file gives is named in the log, which the person is pointed to.
         outcome = section.outcome(imported, model->importFailure);
     }
-    showInformation(outcome, dialogParent(), QStringLiteral("Import Pacakage"));
+    showInformation(outcome, m_window, QStringLiteral("Import Pacakage"));
     package->LoadData(model->grid.currentStressPeriod, model->grid.currentLayer, model->grid.currentSpeciesIndex, true, true);
     package->modified = true;
-    renderActiveModelMap(m_parts.selection);
-    if (XModflowItem* item = activeItem(m_parts.selection))
+    renderActiveModelMap(m_selection);
+    if (XModflowItem* item = activeItem(m_selection))
         item->ShowData(-1);
 }
 
@@ -215,27 +214,27 @@ bool PackageMenu::runImport(ZModflowPackage& package, QTextStream* log, const QS
 
 void PackageMenu::AppendFromFileClicked()
 {
-    XModflowItem* item = activeItem(m_parts.selection);
+    XModflowItem* item = activeItem(m_selection);
     if (!item)
         return;
-    if (ZModflowPackage* package = editedPackage(m_parts.selection)) {
+    if (ZModflowPackage* package = editedPackage(m_selection)) {
         const QString fileName = FileChoices::openWellFile();
         PeriodicEvents events;
         const ProgressTickScope ticked(package->model, &events);
         const bool imported = !fileName.isEmpty() && package->ImportWellFile(fileName);
         showInformation(imported ? QStringLiteral("The selected file has been imported successfully")
                                  : QStringLiteral("Failed to import the selected file."),
-                        dialogParent(), QStringLiteral("Append Wells"));
+                        m_window, QStringLiteral("Append Wells"));
     }
     item->ShowData(-1);
 }
 
 void PackageMenu::RemoveFeaturesClicked()
 {
-    ZModflowData* model = activeItem(m_parts.selection) ? activeItem(m_parts.selection)->model() : nullptr;
+    ZModflowData* model = activeItem(m_selection) ? activeItem(m_selection)->model() : nullptr;
     auto* wells = model ? model->packageSet.packageAs<ZModflowWELPackage>(PackageKind::WEL) : nullptr;
     double first = 0.0, second = 0.0;
-    if (wells && wells == editedPackage(m_parts.selection) && GenericTwoValuesDialog::askWellRateRange(first, second)) {
+    if (wells && wells == editedPackage(m_selection) && GenericTwoValuesDialog::askWellRateRange(m_window, first, second)) {
         PeriodicEvents events;
         const ProgressTickScope ticked(model, &events);
         wells->RemoveWellsWithRates(first, second);
@@ -244,10 +243,10 @@ void PackageMenu::RemoveFeaturesClicked()
 
 void PackageMenu::AutoLayerClicked()
 {
-    ZModflowPackage* package = editedPackage(m_parts.selection);
+    ZModflowPackage* package = editedPackage(m_selection);
     if (!package)
         return;
-    XQuestionDialog question(dialogParent());
+    XQuestionDialog question(m_window);
     question.message->setText(
         QStringLiteral("Proceed to move features of the current package to layers based on their elevation?"));
     question.checkBox->setText(QStringLiteral("Apply to All Periods"));
@@ -260,15 +259,15 @@ void PackageMenu::AutoLayerClicked()
 
 void PackageMenu::ClearClicked()
 {
-    ZModflowPackage* package = editedPackage(m_parts.selection);
+    ZModflowPackage* package = editedPackage(m_selection);
     if (!package)
         return;
-    if (QMessageBox::question(dialogParent(), QStringLiteral("Clear Package"),
+    if (QMessageBox::question(m_window, QStringLiteral("Clear Package"),
                               QStringLiteral("Proceed to clear all data of the current package?"),
                               QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
     package->clearData();
     package->modified = true;
-    renderActiveModelMap(m_parts.selection);
+    renderActiveModelMap(m_selection);
 }

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-struct ShellParts;
+class ModelSelection;
 class ProgressTick;
 class QAction;
 class QTextStream;
@@ -20,7 +20,8 @@ class PackageMenu : public XMenu
     Q_OBJECT
 
 public:
-    PackageMenu(QWidget* parent, ShellParts& parts);
+    // It works on the selection's edited package; its dialogs and messages open over `window`.
+    PackageMenu(QWidget* parent, ModelSelection& selection, QWidget* window);
 
     // Enables the whole menu and shows or hides the entries that only some packages offer.
     void setActionsVisible(bool enabled, bool appendWells, bool removeWells, bool importAppend, bool autoLayer);
@@ -58,5 +59,6 @@ private:
                    const QString& nameFile, int version, bool append, ProgressTick* tick);
 
     XProgressBar* m_progressBar = nullptr;
-    ShellParts& m_parts;
+    ModelSelection& m_selection;
+    QWidget* m_window;
 };

@@ -1,7 +1,6 @@
 #include "menus/PestMenu.h"
 
 #include "app/ShellParts.h"
-#include "widgets/DialogParent.h"
 #include "menus/ModelMenu.h"
 #include "model/ModelItemOpeners.h"
 #include "model/ModelSelection.h"
@@ -123,7 +122,7 @@ void PestMenu::SimulationSettings_slot()
     XModflowItem* item = activePestModelItem(m_parts.selection);
     if (!item)
         return;
-    PestDialog dialog(dialogParent(), item);
+    PestDialog dialog(m_parts.window, item);
     dialog.exec();
     updateActions(item);
 }

@@ -76,7 +76,7 @@ ToolMenu::ToolMenu(const QString& title, QMainWindow* mainWindow, ShellParts& pa
     createActions(mainWindow);
     // The Data sub-menu's commands come with the data menus; the Package sub-menu is complete.
     m_dataMenu = new DataMenu(this, m_parts);
-    m_packageMenu = new PackageMenu(this, m_parts);
+    m_packageMenu = new PackageMenu(this, m_parts.selection, m_parts.window);
     fillMenu(mainWindow);
     fillToolBars(mainWindow);
     enterNavigationMode();
@@ -431,13 +431,13 @@ void ToolMenu::CBC_Copy_slot(bool on)
 void ToolMenu::RowSlice_slot()
 {
     if (m_parts.selection.activeModel() && sectionWindowOpener())
-        sectionWindowOpener()(m_parts.selection, false);
+        sectionWindowOpener()(m_parts.selection, false, m_parts.window);
 }
 
 void ToolMenu::ColumnSlice_slot()
 {
     if (m_parts.selection.activeModel() && sectionWindowOpener())
-        sectionWindowOpener()(m_parts.selection, true);
+        sectionWindowOpener()(m_parts.selection, true, m_parts.window);
 }
 
 void ToolMenu::Rotation_slot()
@@ -468,7 +468,7 @@ void ToolMenu::ZoomToLocation_slot()
     ZModflowData* model = item ? item->model() : nullptr;
     if (!model || !model->grid.discretization)
         return;
-    LocationDialog dialog(m_mainWindow, model, &m_view);
+    LocationDialog dialog(m_mainWindow, model, &m_view, m_parts.settingsFile);
     dialog.setModal(true);
     if (dialog.exec() != QDialog::Accepted)
         return;

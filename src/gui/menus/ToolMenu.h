@@ -57,9 +57,9 @@ public:
     // set their actions).
     DataMenu* getDataMenu() const { return m_dataMenu; }
     PackageMenu* getPackageMenu() const { return m_packageMenu; }
-    // Opens the row (false) or column (true) cross-section window of the active model, modally;
-    // the section tools stay disabled until one is set.
-    using SectionWindowOpener = std::function<void(const ModelSelection& selection, bool column)>;
+    // Opens the row (false) or column (true) cross-section window of the active model, modally
+    // over `window`; the section tools stay disabled until one is set.
+    using SectionWindowOpener = std::function<void(const ModelSelection& selection, bool column, QWidget* window)>;
     static void setSectionWindowOpener(const SectionWindowOpener& opener);
     // Makes the map style of a tool (Pan, Zoom, Measure, Modpath or Observation) the interactor
     // style of the menu's map; the main window gives the menu the switch of its map's styles

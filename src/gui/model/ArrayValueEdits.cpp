@@ -1,6 +1,5 @@
 #include "model/ArrayValueEdits.h"
 
-#include "widgets/DialogParent.h"
 #include "widgets/TwoValuesInputDialog.h"
 #include "widgets/ValueInputDialog.h"
 #include "packages/ArrayValueEdit.h"
@@ -15,10 +14,10 @@ namespace {
 
 using Preview = std::function<void(int which, double value)>;
 
-bool askOne(ArrayValueEdit& edit, const Preview& preview)
+bool askOne(ArrayValueEdit& edit, QWidget* window, const Preview& preview)
 {
     ArrayValueEdit::Field& field = edit.fields[0];
-    ValueInputDialog dialog(dialogParent(), nullptr);
+    ValueInputDialog dialog(window, nullptr);
     dialog.setWindowFlags(Qt::WindowFlags(0x13003));
     dialog.setWindowTitle(edit.title);
     dialog.label0->setText(field.label);
@@ -45,9 +44,9 @@ bool askOne(ArrayValueEdit& edit, const Preview& preview)
     return true;
 }
 
-bool askTwo(ArrayValueEdit& edit, const Preview& preview)
+bool askTwo(ArrayValueEdit& edit, QWidget* window, const Preview& preview)
 {
-    TwoValuesInputDialog dialog(dialogParent(), {});
+    TwoValuesInputDialog dialog(window, {});
     // The layer choice goes with the context-help button (the reset form).
     dialog.setWindowFlags(Qt::WindowFlags(edit.withScope ? 77827 : 12291));
     dialog.setWindowTitle(edit.title);
@@ -79,20 +78,20 @@ bool askTwo(ArrayValueEdit& edit, const Preview& preview)
 }
 
 template <class Array>
-bool editArrayCell(Array& array, CellEditPlace place, int layer, int row, int column)
+bool editArrayCell(Array& array, CellEditPlace place, int layer, int row, int column, QWidget* window)
 {
     std::optional<ArrayValueEdit> edit = array.cellEditRequest(place, layer, row, column);
-    return edit && ArrayValueEdits::ask(*edit) && array.applyCellEdit(*edit);
+    return edit && ArrayValueEdits::ask(*edit, window) && array.applyCellEdit(*edit);
 }
 
 template <class Array>
-bool editArrayShape(Array& array, bool polygon)
+bool editArrayShape(Array& array, bool polygon, QWidget* window)
 {
     std::optional<ArrayValueEdit> edit = array.shapeEditRequest(polygon);
     if (!edit)
         return false;
     const ArrayValueEdit& asked = *edit;
-    if (!ArrayValueEdits::ask(*edit, [&array, &asked](int which, double value) {
+    if (!ArrayValueEdits::ask(*edit, window, [&array, &asked](int which, double value) {
             array.previewShapeEdit(asked, which, value);
         })) {
         array.cancelShapeEdit(*edit);
@@ -110,29 +109,31 @@ bool ArrayValueEdits::edits(const ZModflowPackage& package)
         || dynamic_cast<const ZModflowAquiferPropertyEditWraper*>(&package);
 }
 
-bool ArrayValueEdits::editCell(ZModflowPackage& package, CellEditPlace place, int layer, int row, int column)
+bool ArrayValueEdits::editCell(ZModflowPackage& package, CellEditPlace place, int layer, int row, int column,
+                               QWidget* window)
 {
     if (auto* array = dynamic_cast<ZModflowAquiferProperty*>(&package))
-        return editArrayCell(*array, place, layer, row, column);
+        return editArrayCell(*array, place, layer, row, column, window);
     if (auto* wrapper = dynamic_cast<ZModflowAquiferPropertyEditWraper*>(&package))
-        return editArrayCell(*wrapper, place, layer, row, column);
+        return editArrayCell(*wrapper, place, layer, row, column, window);
     return false;
 }
 
-bool ArrayValueEdits::editShape(ZModflowPackage& package, bool polygon)
+bool ArrayValueEdits::editShape(ZModflowPackage& package, bool polygon, QWidget* window)
 {
     if (auto* array = dynamic_cast<ZModflowAquiferProperty*>(&package))
-        return editArrayShape(*array, polygon);
+        return editArrayShape(*array, polygon, window);
     if (auto* wrapper = dynamic_cast<ZModflowAquiferPropertyEditWraper*>(&package))
-        return editArrayShape(*wrapper, polygon);
+        return editArrayShape(*wrapper, polygon, window);
     return false;
 }
 
-bool ArrayValueEdits::ask(ArrayValueEdit& edit, const std::function<void(int which, double value)>& preview)
+bool ArrayValueEdits::ask(ArrayValueEdit& edit, QWidget* window,
+                          const std::function<void(int which, double value)>& preview)
 {
     if (edit.fields.size() == 1)
-        return askOne(edit, preview);
+        return askOne(edit, window, preview);
     if (edit.fields.size() == 2)
-        return askTwo(edit, preview);
+        return askTwo(edit, window, preview);
     return false;
 }

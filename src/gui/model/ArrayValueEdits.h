@@ -5,6 +5,7 @@
 #include <functional>
 
 struct ArrayValueEdit;
+class QWidget;
 class ZModflowPackage;
 
 // The value edits of the cell arrays (an aquifer property, or two edited together with their
@@ -17,10 +18,12 @@ class ArrayValueEdits
 public:
     // Whether the package is a cell array edited here.
     static bool edits(const ZModflowPackage& package);
-    // True when the person accepted and cells took the value.
-    static bool editCell(ZModflowPackage& package, CellEditPlace place, int layer, int row, int column);
-    static bool editShape(ZModflowPackage& package, bool polygon);
-    // The editor of a request: one value in the value editor, two in the two-value editor; the
-    // typed values and the scope go into the request. False when the person cancels.
-    static bool ask(ArrayValueEdit& edit, const std::function<void(int which, double value)>& preview = {});
+    // True when the person accepted and cells took the value; the editor opens over `window`.
+    static bool editCell(ZModflowPackage& package, CellEditPlace place, int layer, int row, int column,
+                         QWidget* window);
+    static bool editShape(ZModflowPackage& package, bool polygon, QWidget* window);
+    // The editor of a request over `window`: one value in the value editor, two in the two-value
+    // editor; the typed values and the scope go into the request. False when the person cancels.
+    static bool ask(ArrayValueEdit& edit, QWidget* window,
+                    const std::function<void(int which, double value)>& preview = {});
 };

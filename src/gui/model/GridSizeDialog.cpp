@@ -1,6 +1,5 @@
 #include "model/GridSizeDialog.h"
 
-#include "widgets/DialogParent.h"
 #include "widgets/MessageFunctions.h"
 #include "app/XToolMenu.h"
 #include "model/ModelSelection.h"
@@ -146,7 +145,7 @@ void GridSizeDialog::accept()
 
 void GridSizeDialog::editCurrentCell(ZModflowGridData& grid, const XItem& opener)
 {
-    GridSizeDialog dialog(dialogParent());
+    GridSizeDialog dialog(opener.dialogWindow());
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     dialog.setModal(true);
     const ZModflowGridData::CellSizeEntry shown = grid.currentCellSize();
@@ -170,7 +169,7 @@ void GridSizeDialog::editCurrentCell(ZModflowGridData& grid, const XItem& opener
     const bool carrySplits = tools && tools->gridSplitCopyAction->isChecked();
     const QString refused = grid.splitRefusal(entry);
     if (!refused.isEmpty()) {
-        showMessageBox(refused, dialogParent());
+        showMessageBox(refused, opener.dialogWindow());
         return;
     }
     if (!grid.applyCellSize(entry, carryWidths, carrySplits))

@@ -36,11 +36,11 @@ bool isSection(CellEditPlace place)
 
 // The cell arrays' value editor, else the package's own operation, for a kind without an
 // editor of the interface.
-void editThroughPackage(ZModflowPackage& package, CellEditPlace place, int layer, int row, int column,
+void editThroughPackage(ZModflowPackage& package, CellEditPlace place, int layer, int row, int column, QWidget* window,
                         const std::function<void()>& redrawView)
 {
     if (ArrayValueEdits::edits(package)) {
-        if (ArrayValueEdits::editCell(package, place, layer, row, column) && redrawView && isSection(place))
+        if (ArrayValueEdits::editCell(package, place, layer, row, column, window) && redrawView && isSection(place))
             redrawView();
         return;
     }
@@ -97,30 +97,30 @@ bool PackageRecordEdits::editsShapes(const ZModflowPackage& package)
 }
 
 void PackageRecordEdits::edit(ZModflowPackage& package, CellEditPlace place, int layer, int row, int column,
-                            const std::function<void()>& redrawView)
+                            QWidget* window, const std::function<void()>& redrawView)
 {
     PackageKind kind;
     const Editor* editor = editorOf<Editor>(package);
     if (!editor || (isSection(place) && PackageKindTable::kindOfType(package.m_Type, kind) && !sectionTakers()[int(kind)])) {
-        editThroughPackage(package, place, layer, row, column, redrawView);
+        editThroughPackage(package, place, layer, row, column, window, redrawView);
         return;
     }
-    if ((*editor)(package, place, layer, row, column) && redrawView && isSection(place))
+    if ((*editor)(package, place, layer, row, column, window) && redrawView && isSection(place))
         redrawView();
 }
 
-void PackageRecordEdits::editCurrentCell(ZModflowPackage& package)
+void PackageRecordEdits::editCurrentCell(ZModflowPackage& package, QWidget* window)
 {
     if (const ModelGrid* grid = gridOf(package.model))
-        edit(package, CellEditPlace::CurrentCell, grid->currentLayer, grid->currentRow, grid->currentColumn);
+        edit(package, CellEditPlace::CurrentCell, grid->currentLayer, grid->currentRow, grid->currentColumn, window);
 }
 
-void PackageRecordEdits::editShape(ZModflowPackage& package, bool polygon)
+void PackageRecordEdits::editShape(ZModflowPackage& package, bool polygon, QWidget* window)
 {
     if (const ShapeEditor* editor = editorOf<ShapeEditor>(package))
-        (*editor)(package, polygon);
+        (*editor)(package, polygon, window);
     else if (ArrayValueEdits::edits(package))
-        ArrayValueEdits::editShape(package, polygon);
+        ArrayValueEdits::editShape(package, polygon, window);
     else if (PackageShapes* shapes = package.shapes(); shapes && polygon)
         shapes->EditPolygonData();
     else if (shapes)

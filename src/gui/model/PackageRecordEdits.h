@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QWidget;
 class ZModflowPackage;
 
 // The interface's own editors of a package's records and shape values, one of each per kind
@@ -17,10 +18,12 @@ class ZModflowPackage;
 class PackageRecordEdits
 {
 public:
-    // True when the person accepted the edit.
-    using Editor = std::function<bool(ZModflowPackage& package, CellEditPlace place, int layer, int row, int column)>;
+    // True when the person accepted the edit; its dialogs open over `window` (none: they stand
+    // on their own).
+    using Editor = std::function<bool(ZModflowPackage& package, CellEditPlace place, int layer, int row, int column,
+                                      QWidget* window)>;
     // The picked polygon's values (polygon) or the picked polyline vertex's.
-    using ShapeEditor = std::function<bool(ZModflowPackage& package, bool polygon)>;
+    using ShapeEditor = std::function<bool(ZModflowPackage& package, bool polygon, QWidget* window)>;
 
     // An editor that does not take the section windows' cells (takesSections false) leaves them
     // to the package's own operation.
@@ -30,13 +33,13 @@ public:
     static const ShapeEditor& shapeEditorOf(PackageKind kind);
     // Whether the package's kind has a shape editor here.
     static bool editsShapes(const ZModflowPackage& package);
-    // The edit at `place` (a Reset edits the model's current cell); redrawView, a section
-    // window's, is called after an accepted edit.
-    static void edit(ZModflowPackage& package, CellEditPlace place, int layer, int row, int column,
+    // The edit at `place` (a Reset edits the model's current cell), its dialogs over `window`;
+    // redrawView, a section window's, is called after an accepted edit.
+    static void edit(ZModflowPackage& package, CellEditPlace place, int layer, int row, int column, QWidget* window,
                      const std::function<void()>& redrawView = {});
     // The edit of the model's current cell ("Cell-By-Cell Tool"), and the Data menu's Reset.
-    static void editCurrentCell(ZModflowPackage& package);
-    static void reset(ZModflowPackage& package) { edit(package, CellEditPlace::Reset, 0, 0, 0); }
+    static void editCurrentCell(ZModflowPackage& package, QWidget* window);
+    static void reset(ZModflowPackage& package, QWidget* window) { edit(package, CellEditPlace::Reset, 0, 0, 0, window); }
     // The values of the picked polygon, or of the picked polyline vertex.
-    static void editShape(ZModflowPackage& package, bool polygon);
+    static void editShape(ZModflowPackage& package, bool polygon, QWidget* window);
 };

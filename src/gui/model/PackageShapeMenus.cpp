@@ -153,7 +153,7 @@ std::unique_ptr<QMenu> generalShapeMenu(ZModflowPackage& p, PackageShapes& shape
     return menu;
 }
 
-std::unique_ptr<QMenu> polygonMenu(ZModflowPackage& p, PackageShapes& shapes)
+std::unique_ptr<QMenu> polygonMenu(ZModflowPackage& p, PackageShapes& shapes, QWidget* window)
 {
     const auto applyAll = [&shapes](int code) { shapes.ApplyAllPolygonData(code); };
     return generalShapeMenu(p, shapes, p.polygons,
@@ -161,7 +161,7 @@ std::unique_ptr<QMenu> polygonMenu(ZModflowPackage& p, PackageShapes& shapes)
                              loadFile(p, QObject::tr("Load Polygons"), polygonFilter(), &ZModflowPackage::LoadPolygonsFromFile),
                              saveFile(p, QObject::tr("Save Polygons"), polygonFilter(), &ZModflowPackage::SavePolygonsToFile),
                              exportShapefile(p, &ZModflowPackage::exportPolygonsToShapefile),
-                             [&p] { ShapeManagers::managePolygons(p); },
+                             [&p, window] { ShapeManagers::managePolygons(p, window); },
                              &ZModflowPackage::DeleteAllPolygons, [&p, &shapes, applyAll](QMenu* menu, bool on) {
                                  // A boundary package's polygons carry its records: they replace.
                                  if (shapes.makesCellRecords()) {
@@ -176,14 +176,14 @@ std::unique_ptr<QMenu> polygonMenu(ZModflowPackage& p, PackageShapes& shapes)
                              }});
 }
 
-std::unique_ptr<QMenu> polylineMenu(ZModflowPackage& p, PackageShapes& shapes)
+std::unique_ptr<QMenu> polylineMenu(ZModflowPackage& p, PackageShapes& shapes, QWidget* window)
 {
     return generalShapeMenu(p, shapes, p.polylines,
                             {QStringLiteral("Polyline"), QStringLiteral("Polylines"), [&shapes] { shapes.AddPolyline(); },
                              loadFile(p, QObject::tr("Load Polylines"), polylineFilter(), &ZModflowPackage::LoadPolylinesFromFile),
                              saveFile(p, QObject::tr("Save Polylines"), polylineFilter(), &ZModflowPackage::SavePolylinesToFile),
                              exportShapefile(p, &ZModflowPackage::exportPolylinesToShapefile),
-                             [&p] { ShapeManagers::managePolylines(p); },
+                             [&p, window] { ShapeManagers::managePolylines(p, window); },
                              &ZModflowPackage::DeleteAllPolylines, [&p, &shapes](QMenu* menu, bool on) {
                                  addEntry(menu, p, QObject::tr("Apply all Polylines"), ":/images/apply.png",
                                           [&shapes] { shapes.ApplyAllPolylineData(true); }, on,
@@ -198,7 +198,7 @@ bool editsShapeValues(const ZModflowPackage& p, const PackageShapes& shapes)
     return PackageRecordEdits::editsShapes(p) || shapes.editsValues();
 }
 
-std::unique_ptr<QMenu> polygonPickMenu(ZModflowPackage& p, PackageShapes& shapes)
+std::unique_ptr<QMenu> polygonPickMenu(ZModflowPackage& p, PackageShapes& shapes, QWidget* window)
 {
     int local = -1;
     const ZPolygon2D* polygon = p.GetPolygonByVertex(p.pickedVertex, local, true);
@@ -208,7 +208,7 @@ std::unique_ptr<QMenu> polygonPickMenu(ZModflowPackage& p, PackageShapes& shapes
     auto menu = std::make_unique<XMenu>();
     if (editsShapeValues(p, shapes))
         addEntry(menu.get(), p, QObject::tr("Edit Polygon Data"), ":/images/pen.png",
-                 [&p] { PackageRecordEdits::editShape(p, true); });
+                 [&p, window] { PackageRecordEdits::editShape(p, true, window); });
     addEntry(menu.get(), p, QObject::tr("Clear Polygon Data"), ":/images/clear_vertex_data.png",
              &ZModflowPackage::Clear_Polygon_Data);
     menu->addSeparator();
@@ -241,7 +241,7 @@ std::unique_ptr<QMenu> polygonPickMenu(ZModflowPackage& p, PackageShapes& shapes
     return menu;
 }
 
-std::unique_ptr<QMenu> polylinePickMenu(ZModflowPackage& p, PackageShapes& shapes)
+std::unique_ptr<QMenu> polylinePickMenu(ZModflowPackage& p, PackageShapes& shapes, QWidget* window)
 {
     int local = -1;
     const ZBaseline2D* polyline = p.GetPolylineByVertex(p.pickedVertex, local, true);
@@ -251,7 +251,7 @@ std::unique_ptr<QMenu> polylinePickMenu(ZModflowPackage& p, PackageShapes& shape
     if (local % 2 == 0) {
         if (editsShapeValues(p, shapes))
             addEntry(menu.get(), p, QObject::tr("Edit Vertex Data"), ":/images/pen.png",
-                     [&p] { PackageRecordEdits::editShape(p, false); });
+                     [&p, window] { PackageRecordEdits::editShape(p, false, window); });
         addEntry(menu.get(), p, QObject::tr("Clear Vertex Data"), ":/images/clear_vertex_data.png",
                  &ZModflowPackage::Clear_Polyline_VertexData);
         menu->addSeparator();
@@ -271,27 +271,27 @@ std::unique_ptr<QMenu> polylinePickMenu(ZModflowPackage& p, PackageShapes& shape
 
 }  // namespace
 
-std::unique_ptr<QMenu> generalMenu(ZModflowPackage& package, const XToolMenu* tools)
+std::unique_ptr<QMenu> generalMenu(ZModflowPackage& package, const XToolMenu* tools, QWidget* window)
 {
     PackageShapes* shapes = package.shapes();
     if (!shapes || !tools)
         return nullptr;
     if (tools->polygonAction->isChecked())
-        return polygonMenu(package, *shapes);
+        return polygonMenu(package, *shapes, window);
     if (tools->polylineAction->isChecked())
-        return polylineMenu(package, *shapes);
+        return polylineMenu(package, *shapes, window);
     return nullptr;
 }
 
-std::unique_ptr<QMenu> pickMenu(ZModflowPackage& package, const XToolMenu* tools)
+std::unique_ptr<QMenu> pickMenu(ZModflowPackage& package, const XToolMenu* tools, QWidget* window)
 {
     PackageShapes* shapes = package.shapes();
     if (!shapes || !tools || package.pickedText.trimmed().isEmpty())
         return nullptr;
     if (tools->polygonAction->isChecked())
-        return polygonPickMenu(package, *shapes);
+        return polygonPickMenu(package, *shapes, window);
     if (tools->polylineAction->isChecked())
-        return polylinePickMenu(package, *shapes);
+        return polylinePickMenu(package, *shapes, window);
     return nullptr;
 }
 

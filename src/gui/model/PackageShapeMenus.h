@@ -5,6 +5,7 @@
 #include <memory>
 
 class QMenu;
+class QWidget;
 class XToolMenu;
 class ZModflowPackage;
 
@@ -15,11 +16,11 @@ namespace PackageShapeMenus {
 
 // The polygon menu with the Polygon Tool of `tools` checked, else the polyline menu with its
 // Polyline Tool checked, else none (none without the menu); none for a package without shapes
-// (ZModflowPackage::shapes).
-std::unique_ptr<QMenu> generalMenu(ZModflowPackage& package, const XToolMenu* tools);
+// (ZModflowPackage::shapes). The dialogs its entries open stand over `window`.
+std::unique_ptr<QMenu> generalMenu(ZModflowPackage& package, const XToolMenu* tools, QWidget* window);
 
 // The menu of the package's picked vertex (pickedText, pickedVertex) under the checked tool;
 // none when the text is blank or no shown shape holds the vertex. The shape becomes current.
-std::unique_ptr<QMenu> pickMenu(ZModflowPackage& package, const XToolMenu* tools);
+std::unique_ptr<QMenu> pickMenu(ZModflowPackage& package, const XToolMenu* tools, QWidget* window);
 
 }  // namespace PackageShapeMenus

@@ -199,8 +199,8 @@ double sumOf(const QList<double>& values, int count)
 
 }  // namespace
 
-VModflowGrid::VModflowGrid(XModflowGridItem* item, ZModflowGridData* settings)
-    : VObject(item, settings, XItem::viewOf(item)), m_settings(settings), m_gridItem(item), m_model(settings ? settings->model() : nullptr),
+VModflowGrid::VModflowGrid(XModflowGridItem* item, ZModflowGridData* settings, MapView* view)
+    : VObject(item, settings, item ? XItem::viewOf(item) : view), m_settings(settings), m_gridItem(item), m_model(settings ? settings->model() : nullptr),
       m_outlineProps(vtkPropCollection::New()), m_markerProps(vtkPropCollection::New())
 {
     if (m_mapView) {

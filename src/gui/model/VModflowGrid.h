@@ -27,7 +27,8 @@ class vtkTexture;
 class VModflowGrid : public VObject
 {
 public:
-    VModflowGrid(XModflowGridItem* item, ZModflowGridData* settings);
+    // The grid draws on its item's map; one made without an item on `view`.
+    VModflowGrid(XModflowGridItem* item, ZModflowGridData* settings, MapView* view = nullptr);
     ~VModflowGrid() override;
 
     bool Create() override;

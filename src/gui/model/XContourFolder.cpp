@@ -1,6 +1,5 @@
 #include "model/XContourFolder.h"
 
-#include "widgets/DialogParent.h"
 #include "canvas/MapView.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/XModflowItem.h"
@@ -233,7 +232,7 @@ void XContourFolder::createMap(int id, const QString& speciesId, int phase)
 void XContourFolder::AddXItem()
 {
     buildResultKindList();
-    SelectResultContourItemDialog dialog(dialogParent(), model());
+    SelectResultContourItemDialog dialog(dialogWindow(), model());
     dialog.setModal(true);
     for (const ResultKind& kind : qAsConst(m_resultKinds))
         dialog.cbDataType->addItem(kind.caption, kind.id);

@@ -1,6 +1,5 @@
 #include "model/XModflowFolder.h"
 #include "app/Preferences.h"
-#include "widgets/DialogParent.h"
 #include "canvas/MapView.h"
 #include "widgets/XDiscretizationMenu.h"
 
@@ -26,11 +25,11 @@
 
 namespace {
 
-// A Yes/No question over the main window; true only for Yes.
-bool confirmed(const QString& text, bool noIsDefault)
+// A Yes/No question over `window`; true only for Yes.
+bool confirmed(QWidget* window, const QString& text, bool noIsDefault)
 {
     QMessageBox question(QMessageBox::Question, QApplication::applicationName(), text, QMessageBox::NoButton,
-                         dialogParent());
+                         window);
     QPushButton* yes = question.addButton("&Yes", QMessageBox::YesRole);
     QPushButton* no = question.addButton("&No", QMessageBox::NoRole);
     question.setDefaultButton(noIsDefault ? no : yes);
@@ -122,7 +121,7 @@ XModflowItem* XModflowFolder::AddImportedModel(const std::function<bool(ZModflow
     // The window stays painted between the import's steps; the person's input waits for its end.
     PeriodicEvents events;
     item->importNameFile(setup, &events);
-    const WindowUpdateHold activation;
+    const WindowUpdateHold activation(dialogWindow());
     return adoptAddedModel(item, projectModified);
 }
 
@@ -202,12 +201,12 @@ void XModflowFolder::removeFilesofAllChildren()
 
 void XModflowFolder::removeAllObjects()
 {
-    if (!confirmed("Do you want to remove all models?", true))
+    if (!confirmed(dialogWindow(), "Do you want to remove all models?", true))
         return;
     Preferences* preferences = m_parts ? &m_parts->preferences : nullptr;
     const int option = Preferences::orDefaults(preferences).deleteModelFileOption;
     const bool deleteFiles =
-        option == 0 || (option != 1 && confirmed("Do you want to delete the model generated files?", false));
+        option == 0 || (option != 1 && confirmed(dialogWindow(), "Do you want to delete the model generated files?", false));
     if (preferences) {
         preferences->deleteModelFiles = deleteFiles;
         mapView()->setBaseMapRefresh(1);

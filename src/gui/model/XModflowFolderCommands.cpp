@@ -1,6 +1,5 @@
 // The Models folder's commands that create models: "Create Model..." and "Import Model..." of the
 // File menu and of the folder's context menu.
-#include "widgets/DialogParent.h"
 #include "model/XModflowFolder.h"
 
 #include "widgets/MessageFunctions.h"
@@ -29,7 +28,7 @@ bool XModflowFolder::ensureProjectSaved(const QString& request)
         return true;
     // The request offers the save itself: Save opens Save As, Cancel leaves the command.
     QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(), request,
-                    QMessageBox::Save | QMessageBox::Cancel, dialogParent());
+                    QMessageBox::Save | QMessageBox::Cancel, dialogWindow());
     box.setDefaultButton(QMessageBox::Save);
     if (box.exec() != QMessageBox::Save)
         return false;
@@ -45,7 +44,7 @@ void XModflowFolder::CreateModel()
     // The wait cursor stays on while the grid of the accepted model is built.
     bool waitSet = false;
     AddNewModel([this, &waitSet](ZModflowDiscretization& dis) {
-        NewModelDialog dialog(dialogParent(), isGeographicProject());
+        NewModelDialog dialog(dialogWindow(), isGeographicProject());
         dialog.setMapView(mapView());
         dialog.initialize(dis.model);
         if (dialog.exec() != QDialog::Accepted)
@@ -65,7 +64,7 @@ void XModflowFolder::ImportFromNameFile()
     if (!ensureProjectSaved("Please save the project before importing a model"))
         return;
     AddImportedModel([this](ZModflowData& model) {
-        ModflowModelSetup dialog(dialogParent(), isGeographicProject());
+        ModflowModelSetup dialog(dialogWindow(), isGeographicProject());
         dialog.setMapView(mapView());
         dialog.initialize(&model);
         if (dialog.exec() != QDialog::Accepted)

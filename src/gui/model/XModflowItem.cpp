@@ -85,7 +85,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, ToBeM
 {
     initialize();
     {
-        const WindowUpdateHold treeBuild;
+        const WindowUpdateHold treeBuild(dialogWindow());
         createFolders(true);
     }
     new ZModflowData(this, QString());
@@ -141,7 +141,7 @@ void XModflowItem::importNameFile(const ImportSetup& setup, ProgressTick* tick)
     FileOfferPrompt::offerModelLog(m_model->modelItem, imported.log);
     m_objectId = m_model->m_id;
     // The window stays painted during the import's own steps; the model's items are built unseen.
-    const WindowUpdateHold treeBuild;
+    const WindowUpdateHold treeBuild(dialogWindow());
     WaitScope wait;
     if (m_model->grid.discretization)
         m_model->grid.discretization->UpdateGridPoints();
@@ -208,7 +208,7 @@ void XModflowItem::initialize()
     connect(&m_engine, &EngineProcess::errorOccurred, this, &XModflowItem::processStartError);
     connect(&m_engine, &EngineProcess::finished, this, &XModflowItem::runFinished);
     setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-    m_pPropertyTable = new XModflowPropertyTable(nullptr, this);
+    m_pPropertyTable = new XModflowPropertyTable(nullptr, this, settingsFilePath());
 }
 
 // The fixed sub-tree: "Input Data" with "Packages", and "Visualization" with its four folders.

@@ -1,4 +1,3 @@
-#include "widgets/DialogParent.h"
 #include "model/XModflowItem.h"
 
 #include "model/ModelItemOpeners.h"
@@ -10,5 +9,5 @@ bool XModflowItem::ShowChart(const QString& kind, bool scatter)
     const auto& chart = ModelItemOpeners::installed().chart;
     if (!m_model || !observationSetOf(m_model) || !chart)
         return false;
-    return chart(dialogParent(), observationSetOf(m_model)->observations(), kind, scatter);
+    return chart(dialogWindow(), observationSetOf(m_model)->observations(), kind, scatter);
 }

@@ -1,7 +1,6 @@
 // The model item's cell commands: the current cell and its keyboard moves, the copy tools, the
 // Properties dock's cell values, the model's time, zooming to a location and the text viewers.
 #include "runs/EnginePaths.h"
-#include "widgets/DialogParent.h"
 #include "canvas/MapView.h"
 #include "model/XModflowItem.h"
 
@@ -37,20 +36,20 @@
 
 namespace {
 
-// The edited package's own editor on the current cell.
-bool editCurrentCellOf(ZModflowPackage* package)
+// The edited package's own editor on the current cell, over `window`.
+bool editCurrentCellOf(ZModflowPackage* package, QWidget* window)
 {
     if (!package)
         return false;
-    PackageRecordEdits::editCurrentCell(*package);
+    PackageRecordEdits::editCurrentCell(*package, window);
     return true;
 }
 
 // A text file of the model in the preferences' text editor, else in the program's own viewer,
 // as the import log is shown.
-bool showTextFile(const QString& path, const QString& textEditor)
+bool showTextFile(const QString& path, const QString& textEditor, QWidget* window)
 {
-    if (TextFileWindow::showFile(path, textEditor, dialogParent()))
+    if (TextFileWindow::showFile(path, textEditor, window))
         return true;
     UserInteraction::warning(QStringLiteral("Could not open the selected file for reading.\n") + path);
     return false;
@@ -163,7 +162,7 @@ bool XModflowItem::editCurrentCell()
         GridSizeDialog::editCurrentCell(*m_model->gridData, *this);
         return true;
     }
-    return editCurrentCellOf(m_model->packageSet.editedPackage());
+    return editCurrentCellOf(m_model->packageSet.editedPackage(), dialogWindow());
 }
 
 bool XModflowItem::MapKeyPressed(QKeyEvent* event)
@@ -293,7 +292,7 @@ bool XModflowItem::ShowModelFile(const QString& fileName)
         UserInteraction::warning(QStringLiteral("The file does not exist:\n%1").arg(path));
         return false;
     }
-    return showTextFile(path, enginePaths().textEditor);
+    return showTextFile(path, enginePaths().textEditor, dialogWindow());
 }
 
 void XModflowItem::ShowCheckLogFile() { ShowModelFile(QStringLiteral("modflow_inspection_log.txt")); }
@@ -313,5 +312,5 @@ void XModflowItem::ShowPoolprobeFile()
 
 void XModflowItem::ShowCheckLogFile(const QString& logPath)
 {
-    showTextFile(logPath, enginePaths().textEditor);
+    showTextFile(logPath, enginePaths().textEditor, dialogWindow());
 }

@@ -1,7 +1,6 @@
 // The model item's PEST runs: PEST or a BeoPEST master with its agents on the model's control
 // file, PESTCHEK on it, and PEST's stop program when such a run is terminated.
 #include "app/ShellParts.h"
-#include "widgets/DialogParent.h"
 #include "model/XModflowItem.h"
 #include "widgets/PeriodicEvents.h"
 
@@ -101,7 +100,7 @@ void XModflowItem::RunPest()
     }
     // The dialog builds the PEST files; that needs none of the programs a run needs.
     const auto& pestRun = ModelItemOpeners::installed().pestRun;
-    if (!m_parts || !pestRun || !pestRun(dialogParent(), m_model, m_parts->preferences, engines, run))
+    if (!m_parts || !pestRun || !pestRun(dialogWindow(), m_model, m_parts->preferences, engines, run))
         return;
     const QStringList problems = pestRunProblems(engines, beopest);
     if (!problems.isEmpty()) {

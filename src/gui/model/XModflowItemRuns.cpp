@@ -1,7 +1,6 @@
 // The model item's engine runs: MODFLOW with its pre-run dialog and console, termination, and
 // what follows the end of a run.
 #include "app/ShellParts.h"
-#include "widgets/DialogParent.h"
 #include "widgets/XStatusNotice.h"
 #include "canvas/MapView.h"
 #include "model/ModelSelection.h"
@@ -38,11 +37,6 @@
 
 namespace {
 
-QWidget* mainWindowWidget()
-{
-    return dialogParent();
-}
-
 
 // Shows a pre-run dialog modally, its step label cleared; true when it built and was accepted.
 bool preRunDialogAccepted(ModflowRunDialog& dialog)
@@ -75,9 +69,9 @@ bool flowRunAllowed(const ZModflowData& model, const QString& engineName, const 
 }
 
 // A release's fault stays on the status bar until a run without one or the person dismisses it.
-void showReleaseNotice(const QString& note)
+void showReleaseNotice(QWidget* window, const QString& note)
 {
-    XStatusNotice* notice = XStatusNotice::of(mainWindowWidget());
+    XStatusNotice* notice = XStatusNotice::of(window);
     if (!notice)
         return;
     static const QString key = QStringLiteral("engine release");
@@ -147,7 +141,7 @@ void XModflowItem::RunModflow()
     if (!flowRunAllowed(*m_model, EnginePaths::flowEngineName(*m_model), program))
         return;
     {
-        ModflowRunDialog dialog(mainWindowWidget(), m_model, m_parts->preferences);
+        ModflowRunDialog dialog(dialogWindow(), m_model, m_parts->preferences);
         if (!preRunDialogAccepted(dialog))
             return;
     }
@@ -158,7 +152,7 @@ void XModflowItem::RunModflow()
     prepareConsole(QStringLiteral("MODFLOW Output"), 0, QStringLiteral(" Starting MODFLOW..."));
     connectStartHandler(&XModflowItem::runModflowStarted);
     const EngineProcess::Request request = ModflowRunSteps::modflowRequest(*m_model, program, engines.timeoutSeconds);
-    showReleaseNotice(request.releaseNote);
+    showReleaseNotice(dialogWindow(), request.releaseNote);
     m_engine.start(request);
 }
 
@@ -177,7 +171,7 @@ void XModflowItem::RunMt3d()
         return;
     }
     {
-        Mt3dRunDialog dialog(mainWindowWidget(), m_model, m_parts->preferences);
+        Mt3dRunDialog dialog(dialogWindow(), m_model, m_parts->preferences);
         if (!preRunDialogAccepted(dialog))
             return;
     }
@@ -200,7 +194,7 @@ void XModflowItem::RunGsflow()
     if (!flowRunAllowed(*m_model, QStringLiteral("GSFLOW"), program))
         return;
     {
-        GsflowRunDialog dialog(mainWindowWidget(), m_model, m_parts->preferences);
+        GsflowRunDialog dialog(dialogWindow(), m_model, m_parts->preferences);
         if (!preRunDialogAccepted(dialog))
             return;
     }
@@ -251,7 +245,7 @@ void XModflowItem::runMt3dStarted()
 void XModflowItem::prepareConsole(const QString& title, int engineKind, const QString& startingLine)
 {
     if (!m_console) {
-        m_console = new ModflowOutputDialog(mainWindowWidget(), this, QStringLiteral("Dialogs/ModflowOutputDialog"));
+        m_console = new ModflowOutputDialog(dialogWindow(), this, QStringLiteral("Dialogs/ModflowOutputDialog"));
         m_console->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
         m_console->setModal(false);

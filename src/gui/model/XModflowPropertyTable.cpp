@@ -1,7 +1,6 @@
 #include "model/XModflowPropertyTable.h"
 
 #include "app/Preferences.h"
-#include "app/GAppData.h"
 #include "app/InterfaceSettings.h"
 #include "app/SettingsFile.h"
 #include "app/UnitConversions.h"
@@ -28,6 +27,8 @@
 #include <QPushButton>
 
 #include <limits>
+
+#include <utility>
 
 const char* const XModflowPropertyTable::settingsGroupName = "Dialogs/XModflowPropertyTable";
 
@@ -137,8 +138,8 @@ void XModflowPropertyTable::setArrayEditAction(int dataType, QAction* action)
 
 XModflowPropertyTable::ObjectRows XModflowPropertyTable::objectRows() { return objectRowsHook(); }
 
-XModflowPropertyTable::XModflowPropertyTable(QWidget* parent, XModflowItem* modelItem)
-    : XPropertyTableWidget(parent, modelItem), m_modelItem(modelItem),
+XModflowPropertyTable::XModflowPropertyTable(QWidget* parent, XModflowItem* modelItem, QString settingsFile)
+    : XPropertyTableWidget(parent, modelItem), m_settingsFile(std::move(settingsFile)), m_modelItem(modelItem),
       m_openIcon(QStringLiteral(":/images/indicatoropen.png")),
       m_closedIcon(QStringLiteral(":/images/indicatorclose.png")),
       m_memberIcon(QStringLiteral(":/images/indicatornothing.png"))
@@ -536,7 +537,7 @@ void XModflowPropertyTable::EditValue(int type)
         return;
     }
     if (ZModflowPackage* edited = packagesOf(model)->editedPackage())
-        PackageRecordEdits::editCurrentCell(*edited);
+        PackageRecordEdits::editCurrentCell(*edited, window());
 }
 
 void XModflowPropertyTable::DisplayNotes(int type)
@@ -565,11 +566,11 @@ void XModflowPropertyTable::DisplayNotes(int type)
 void XModflowPropertyTable::restoreState()
 {
     // A width of 0 is the default's.
-    const int width = SettingsFile(GAppData::settingsFile()).value(InterfaceSettings::propertyColumnWidth, settingsGroupName);
+    const int width = SettingsFile(m_settingsFile).value(InterfaceSettings::propertyColumnWidth, settingsGroupName);
     setColumnWidth(0, width == 0 ? InterfaceSettings::propertyColumnWidth.defaultValue() : width);
 }
 
 void XModflowPropertyTable::saveState()
 {
-    SettingsFile(GAppData::settingsFile()).setValue(InterfaceSettings::propertyColumnWidth, columnWidth(0), settingsGroupName);
+    SettingsFile(m_settingsFile).setValue(InterfaceSettings::propertyColumnWidth, columnWidth(0), settingsGroupName);
 }

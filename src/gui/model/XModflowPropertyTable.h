@@ -31,7 +31,8 @@ public:
     // each array they edit, and an array row's [...] button edits its value at the cell through it.
     static void setArrayEditAction(int dataType, QAction* action);
 
-    XModflowPropertyTable(QWidget* parent, XModflowItem* modelItem);
+    // Its column width is kept in the settings file.
+    XModflowPropertyTable(QWidget* parent, XModflowItem* modelItem, QString settingsFile);
     ~XModflowPropertyTable() override;
 
     void UpdateTable() override;
@@ -68,6 +69,7 @@ public slots:
     void EditValue(int type);
 
 private:
+    QString m_settingsFile;
     struct Group {
         int header;
         int firstMember;

@@ -1,7 +1,6 @@
 #include "model/XParameterContourFolder.h"
 
 #include "forms/ModelUnitText.h"
-#include "widgets/DialogParent.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/XContourFolder.h"
 #include "model/XModflowItem.h"
@@ -175,7 +174,7 @@ void XParameterContourFolder::buildParameterList()
 void XParameterContourFolder::AddXItem()
 {
     buildParameterList();
-    SelectItemDialog dialog(dialogParent());
+    SelectItemDialog dialog(dialogWindow());
     dialog.setModal(true);
     dialog.setWindowTitle(QStringLiteral("Select Data"));
     for (const auto& record : m_parameters)

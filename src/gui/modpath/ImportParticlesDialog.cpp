@@ -3,7 +3,6 @@
 #include "app/LastFolder.h"
 #include "app/InterfaceSettings.h"
 #include "app/SettingsFile.h"
-#include "app/GAppData.h"
 #include "canvas/ImageExportSettings.h"
 #include "widgets/MessageFunctions.h"
 #include "interaction/UserInteraction.h"
@@ -27,8 +26,10 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-ImportParticlesDialog::ImportParticlesDialog(QWidget* parent, XModflowPathlineItem* item)
-    : XDialog(parent), m_item(item)
+#include <utility>
+
+ImportParticlesDialog::ImportParticlesDialog(QWidget* parent, XModflowPathlineItem* item, QString settingsFile)
+    : XDialog(parent), m_item(item), m_settingsFile(std::move(settingsFile))
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ImportParticlesDialog");
     bool waitSet = setWaitCursor();
@@ -217,7 +218,7 @@ void ImportParticlesDialog::saveState()
 {
     XDialog::saveState();
     using Keys = InterfaceSettings;
-    SettingsFile settings(GAppData::settingsFile());
+    SettingsFile settings(m_settingsFile);
     settings.setValue(Keys::particleReleaseDate, dateEdit->date(), m_SettingsGroup);
     settings.setValue(Keys::particleReleaseTime, timeEdit->time(), m_SettingsGroup);
     settings.setValue(Keys::particleReleaseTimeOption, cbReleaseTimeOption->currentIndex(), m_SettingsGroup);
@@ -230,7 +231,7 @@ void ImportParticlesDialog::restoreState()
     // The window's place first, as every dialog keeps it.
     XDialog::restoreState();
     using Keys = InterfaceSettings;
-    SettingsFile settings(GAppData::settingsFile());
+    SettingsFile settings(m_settingsFile);
     if (settings.contains(Keys::particleReleaseTimeOption, m_SettingsGroup)) {
         cbReleaseTimeOption->setCurrentIndex(settings.value(Keys::particleReleaseTimeOption, m_SettingsGroup));
         ReleaseTimeOptionChanged(cbReleaseTimeOption->currentIndex());

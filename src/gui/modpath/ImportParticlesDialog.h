@@ -23,7 +23,8 @@ class ImportParticlesDialog : public XDialog
     Q_OBJECT
 
 public:
-    ImportParticlesDialog(QWidget* parent, XModflowPathlineItem* item);
+    // Its choices are kept in the settings file.
+    ImportParticlesDialog(QWidget* parent, XModflowPathlineItem* item, QString settingsFile);
 
     void saveState() override;
     void restoreState() override;
@@ -59,4 +60,5 @@ private:
     QDateTime defaultReleaseDateTime() const;
 
     XModflowPathlineItem* m_item;
+    QString m_settingsFile;
 };

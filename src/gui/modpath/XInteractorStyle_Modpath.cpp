@@ -1,6 +1,5 @@
 #include "modpath/XInteractorStyle_Modpath.h"
 
-#include "widgets/DialogParent.h"
 #include "app/ShellParts.h"
 #include "canvas/MapView.h"
 #include "canvas/MapViewGeoreference.h"
@@ -204,7 +203,7 @@ bool XInteractorStyle_Modpath::AddParticlesInRectangle(double xmin, double ymin,
     QStringList viewNames;
     for (const XItem* view : savedViews(tree))
         viewNames << view->text(0);
-    if (!AddParticlesDialog::editSetting(instance.addParticleSetting, areaOfInterest, viewNames, dialogParent()))
+    if (!AddParticlesDialog::editSetting(instance.addParticleSetting, areaOfInterest, viewNames, dialogWindow()))
         return false;
     instance.m_bChanged = true;
     ZModflowData& model = *item->modelItem()->model();

@@ -1,6 +1,5 @@
 #include "modpath/XInteractorStyle_Observation.h"
 
-#include "widgets/DialogParent.h"
 #include "app/ShellParts.h"
 #include "canvas/MapView.h"
 #include "canvas/MapViewGeoreference.h"
@@ -188,7 +187,7 @@ void XInteractorStyle_Observation::OnRightButtonUp()
     XModflowItem* modelItem = activeModel();
     if (modelItem && modelItem->model() && pointDialog() && mapView()) {
         const QString name = pointName(mapView()->lastPickedVisual, mapView()->lastPickedId.toInt());
-        if (pointDialog()(dialogParent(), modelItem->model(), name))
+        if (pointDialog()(dialogWindow(), modelItem->model(), name))
             Update();
     }
     vtkInteractorStyleRubberBandZoom::OnRightButtonUp();

@@ -2,7 +2,6 @@
 
 #include "app/ApplicationInfo.h"
 #include "project/ProjectSession.h"
-#include "widgets/DialogParent.h"
 #include "interaction/UserInteraction.h"
 #include "menus/ToolMenu.h"
 #include "model/ModelChildItemKinds.h"
@@ -39,11 +38,6 @@
 namespace {
 
 XModflowPathlineItem* g_currentItem = nullptr;
-
-QWidget* mainWindowWidget()
-{
-    return dialogParent();
-}
 
 void setModpathToolEnabled(XToolMenu* menu, bool on)
 {
@@ -332,7 +326,7 @@ void XModflowPathlineItem::ImportParticleFromCSV()
 {
     if (!m_pathline)
         return;
-    ImportParticlesDialog dialog(mainWindowWidget(), this);
+    ImportParticlesDialog dialog(dialogWindow(), this, settingsFilePath());
     if (dialog.exec() != QDialog::Accepted)
         return;
     ParticleFile::ImportOptions options;
@@ -441,7 +435,7 @@ void XModflowPathlineItem::runModpath()
 void XModflowPathlineItem::prepareConsole()
 {
     if (!m_console) {
-        m_console = new ModflowOutputDialog(mainWindowWidget(), this, QStringLiteral("Dialogs/ModpathOutputDialog"));
+        m_console = new ModflowOutputDialog(dialogWindow(), this, QStringLiteral("Dialogs/ModpathOutputDialog"));
         m_console->setWindowTitle(QStringLiteral("MODPATH Output"));
         m_console->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |

@@ -1,7 +1,6 @@
 #include "observations/XObservationItem.h"
 
 #include "app/GAppData.h"
-#include "widgets/DialogParent.h"
 #include "widgets/FileChoices.h"
 #include "shapes/ShapefileExport.h"
 #include "interaction/UserInteraction.h"
@@ -33,11 +32,6 @@ std::function<void(const QString&)>& workbookOpener()
 {
     static std::function<void(const QString&)> open = openWithDesktop;
     return open;
-}
-
-QWidget* mainWidget()
-{
-    return dialogParent();
 }
 
 }  // namespace
@@ -185,7 +179,7 @@ void XObservationItem::EditData()
 {
     if (!m_model)
         return;
-    ObservationDialog dialog(mainWidget(), m_model, m_visual ? m_visual->pickedText : QString());
+    ObservationDialog dialog(dialogWindow(), m_model, m_visual ? m_visual->pickedText : QString());
     if (dialog.exec() == QDialog::Accepted)
         updateObject(false);
 }

@@ -16,16 +16,13 @@ class QWidget;
 // of their cells, sections and resets (PackageRecordEdits). Each list kind's row of
 // PackageInterfaces names its dialog through editListCells.
 
-// The main window: the parent of the cell dialogs.
-QWidget* listCellDialogParent();
-
-// The package's cell dialog on the request, modal over the main window; with a transport box the
+// The package's cell dialog on the request, modal over `parent`; with a transport box the
 // request's includeConc goes through it (the drain's stays hidden and unchanged).
 template <class Dialog, class Record, QList<Record> (Dialog::*storedCells)() const, bool transportBox>
-bool runListCellDialog(ZModflowListPackage<Record>& package, typename ZModflowListPackage<Record>::CellEditRequest& request)
+bool runListCellDialog(ZModflowListPackage<Record>& package, typename ZModflowListPackage<Record>::CellEditRequest& request,
+                       QWidget* parent)
 {
-    Dialog dialog(package.model, request.instances.toList(), request.layer, request.row, request.column,
-                  listCellDialogParent());
+    Dialog dialog(package.model, request.instances.toList(), request.layer, request.row, request.column, parent);
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowContextHelpButtonHint);
     dialog.setModal(true);
@@ -53,13 +50,13 @@ bool runListCellDialog(ZModflowListPackage<Record>& package, typename ZModflowLi
 // The list package's cell edit at `place` (PackageRecordEdits::Editor): the package's records of
 // the cell in its dialog; after OK the edited records go back to the package.
 template <class Dialog, class Record, QList<Record> (Dialog::*storedCells)() const, bool transportBox>
-bool editListCells(ZModflowPackage& package, CellEditPlace place, int layer, int row, int column)
+bool editListCells(ZModflowPackage& package, CellEditPlace place, int layer, int row, int column, QWidget* window)
 {
     auto* list = dynamic_cast<ZModflowListPackage<Record>*>(&package);
     if (!list)
         return false;
     typename ZModflowListPackage<Record>::CellEditRequest request = list->cellEditRequest(place, layer, row, column);
-    if (!runListCellDialog<Dialog, Record, storedCells, transportBox>(*list, request))
+    if (!runListCellDialog<Dialog, Record, storedCells, transportBox>(*list, request, window))
         return false;
     list->applyCellEdit(request);
     return true;

@@ -47,9 +47,9 @@ void ModflowCHDShapeDialog::ShowValues()
     HeadConversionOptionChanged();
 }
 
-bool ModflowCHDShapeDialog::edit(ZModflowListPackage<ZModflowCHDCell>& package, Request& request)
+bool ModflowCHDShapeDialog::edit(ZModflowListPackage<ZModflowCHDCell>& package, Request& request, QWidget* parent)
 {
-    return editRequest<ModflowCHDShapeDialog, ModflowCHDPolygonDialog, ModflowCHDPolylineDialog>(request, true,
+    return editRequest<ModflowCHDShapeDialog, ModflowCHDPolygonDialog, ModflowCHDPolylineDialog>(request, parent, true,
                                                                                                   package.model)
            != nullptr;
 }

@@ -14,7 +14,7 @@ public:
     // The package's shape editor: the polygon or the vertex dialog on the request, modal over
     // the main window. After OK a value whose text was left as shown keeps its stored value
     // (the no-value mark reads 0).
-    static bool edit(ZModflowListPackage<ZModflowCHDCell>& package, Request& request);
+    static bool edit(ZModflowListPackage<ZModflowCHDCell>& package, Request& request, QWidget* parent);
 
     // Flag, start head, end head, density, option; false (nothing shown) with fewer than five.
     bool SetValues(const QList<double>& values);

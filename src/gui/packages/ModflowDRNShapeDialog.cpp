@@ -33,9 +33,9 @@ ModflowDRNShapeDialog::ModflowDRNShapeDialog(ZModflowData* model, Shape shape, Q
     finishForm(groupBox_4, {cbAutoLayerNumber});
 }
 
-bool ModflowDRNShapeDialog::edit(ZModflowListPackage<ZModflowDRNCell>& package, Request& request)
+bool ModflowDRNShapeDialog::edit(ZModflowListPackage<ZModflowDRNCell>& package, Request& request, QWidget* parent)
 {
-    return editRequest<ModflowDRNShapeDialog, ModflowDRNPolygonDialog, ModflowDRNPolylineDialog>(request, false,
+    return editRequest<ModflowDRNShapeDialog, ModflowDRNPolygonDialog, ModflowDRNPolylineDialog>(request, parent, false,
                                                                                                   package.model)
            != nullptr;
 }

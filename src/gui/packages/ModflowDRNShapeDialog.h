@@ -15,7 +15,7 @@ class ModflowDRNShapeDialog : public ModflowRecordShapeDialog<ZModflowDRNCell>, 
 public:
     // The package's shape editor: the polygon or the vertex dialog on the request, modal over
     // the main window; true with the request's values 0 to 3 and the check box after OK.
-    static bool edit(ZModflowListPackage<ZModflowDRNCell>& package, Request& request);
+    static bool edit(ZModflowListPackage<ZModflowDRNCell>& package, Request& request, QWidget* parent);
 
     // Conductance, elevation, parameter number, bottom elevation; false (nothing shown) with
     // fewer than four values.

@@ -232,13 +232,13 @@ QList<double> ModflowDRTShapeDialog::shownValues(const QList<double>& stored) co
     return values;
 }
 
-bool ModflowDRTShapeDialog::edit(ZModflowListPackage<ZModflowDRTCell>& package, Request& request)
+bool ModflowDRTShapeDialog::edit(ZModflowListPackage<ZModflowDRTCell>& package, Request& request, QWidget* parent)
 {
     if (request.polyline && request.polyline->properties.isEmpty())
         request.polyline->properties.append(1.0);  // return flow on
     const QList<double> properties = request.polyline ? request.polyline->properties : QList<double>();
     auto dialog = dialogFor<ModflowDRTShapeDialog, ModflowDRTPolygonDialog, ModflowDRTPolylineDialog>(
-        request, package.model, request.conc, properties);
+        request, parent, package.model, request.conc, properties);
     if (!dialog)
         return false;
     QList<double> shown;

@@ -23,7 +23,7 @@ public:
     // the main window; after OK the shown values, the concentrations, the check boxes and the
     // RETURNFLOW option go back into the request, and a polyline's return-flow switch into its
     // first property.
-    static bool edit(ZModflowListPackage<ZModflowDRTCell>& package, Request& request);
+    static bool edit(ZModflowListPackage<ZModflowDRTCell>& package, Request& request, QWidget* parent);
 
     // Entries 0 ... 8 of the shape layout (a vertex: 0 ... 7); false, nothing shown, with fewer.
     bool SetValues(const QList<double>& values);

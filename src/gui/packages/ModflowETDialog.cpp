@@ -1,6 +1,5 @@
 #include "packages/ModflowETDialog.h"
 
-#include "widgets/DialogParent.h"
 #include "forms/ModelUnitText.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
@@ -131,11 +130,6 @@ void ModflowETDialog::ShowApplyButtons(bool visible)
 bool ModflowETDialog::runAsEditor(const ZModflowArealPackage::EditRequest& request)
 {
     return leETRate && runArealEditor(*this, Values, leETRate, request);
-}
-
-QWidget* ModflowETDialog::editorParent()
-{
-    return dialogParent();
 }
 
 void ModflowETDialog::ConnectionOptionChanged()

@@ -52,8 +52,6 @@ public:
     // Runs the dialog in the role of the package's edit request (runArealEditor); false without
     // widgets or when cancelled.
     bool runAsEditor(const ZModflowArealPackage::EditRequest& request);
-    // The parent of the editor: the main window.
-    static QWidget* editorParent();
 
     QGroupBox* groupBox_3 = nullptr;
     QComboBox* cbConnectionOption = nullptr;

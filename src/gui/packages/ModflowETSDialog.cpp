@@ -283,9 +283,9 @@ void ModflowETSDialog::ApplySegmentClicked()
     }
 }
 
-bool ModflowETSDialog::edit(ZModflowETSPackage& package, ZModflowETSPackage::EditRequest& request)
+bool ModflowETSDialog::edit(ZModflowETSPackage& package, ZModflowETSPackage::EditRequest& request, QWidget* parent)
 {
-    ModflowETSDialog dialog(package.model, request.values, editorParent());
+    ModflowETSDialog dialog(package.model, request.values, parent);
     if (!dialog.runAsEditor(request))
         return false;
     ArealEditValues values = package.editValues(dialog.GetValues());

@@ -27,7 +27,7 @@ public:
     void ShowApplyButtons(bool visible) override;
     // The package's editor: the dialog over the main window in the request's role; true with
     // the request's values replaced (23 values, NETSOP and NETSEG) when it was accepted.
-    static bool edit(ZModflowETSPackage& package, ZModflowETSPackage::EditRequest& request);
+    static bool edit(ZModflowETSPackage& package, ZModflowETSPackage::EditRequest& request, QWidget* parent);
 
     QSpinBox* sbNETSEG = nullptr;
     QSpinBox* sbIETS = nullptr;

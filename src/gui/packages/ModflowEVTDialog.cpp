@@ -95,9 +95,9 @@ QList<double> ModflowEVTDialog::GetValues() const
     return values.list();
 }
 
-bool ModflowEVTDialog::edit(ZModflowEVTPackage& package, ZModflowEVTPackage::EditRequest& request)
+bool ModflowEVTDialog::edit(ZModflowEVTPackage& package, ZModflowEVTPackage::EditRequest& request, QWidget* parent)
 {
-    ModflowEVTDialog dialog(package.model, request.values, editorParent());
+    ModflowEVTDialog dialog(package.model, request.values, parent);
     if (!dialog.runAsEditor(request))
         return false;
     request.values = dialog.GetValues();

@@ -17,7 +17,7 @@ public:
     QList<double> GetValues() const;
     // The package's editor: the dialog over the main window in the request's role; true with
     // the request's values replaced when it was accepted.
-    static bool edit(ZModflowEVTPackage& package, ZModflowEVTPackage::EditRequest& request);
+    static bool edit(ZModflowEVTPackage& package, ZModflowEVTPackage::EditRequest& request, QWidget* parent);
 
     QSpinBox* sbIEVT = nullptr;
     QPushButton* pbApplyEVTR = nullptr;

@@ -2,7 +2,6 @@
 
 #include "forms/ModelUnitText.h"
 
-#include "widgets/DialogParent.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
@@ -115,9 +114,8 @@ ModflowFHBDialog::ModflowFHBDialog(ZModflowData* model, const QList<ZModflowFHBC
     BoundaryTypeChanged();
 }
 
-bool ModflowFHBDialog::edit(ZModflowFHBPackage& package, ZModflowFHBPackage::EditRequest& request)
+bool ModflowFHBDialog::edit(ZModflowFHBPackage& package, ZModflowFHBPackage::EditRequest& request, QWidget* parent)
 {
-    QWidget* parent = dialogParent();
     ModflowFHBDialog dialog(package.model, request.cells, request.layer, request.row, request.column, parent);
     dialog.cbConc->setChecked(request.includeConcentrations);
     if (request.role == ZModflowFHBPackage::EditRequest::Reset) {

@@ -16,7 +16,7 @@ public:
                      QWidget* parent = nullptr);
 
     // The package's cell editor: the request's cells in and out, its scope for a reset.
-    static bool edit(ZModflowFHBPackage& package, ZModflowFHBPackage::EditRequest& request);
+    static bool edit(ZModflowFHBPackage& package, ZModflowFHBPackage::EditRequest& request, QWidget* parent);
 
     // The time list's texts, which the polygon and polyline dialogs share with this one.
     static QString timesLabelTip();

@@ -122,16 +122,16 @@ void ModflowFHBShapeDialog::addPropertyRows()
                                &ModflowFHBShapeDialog::ApplyTimeSeriesClicked);
 }
 
-bool ModflowFHBShapeDialog::edit(ZModflowFHBPackage& package, Request& request)
+bool ModflowFHBShapeDialog::edit(ZModflowFHBPackage& package, Request& request, QWidget* parent)
 {
     std::unique_ptr<ModflowFHBShapeDialog> dialog;
     if (request.role == Request::Polygon) {
-        dialog = std::make_unique<ModflowFHBPolygonDialog>(package.model, request.polygon, editorParent());
+        dialog = std::make_unique<ModflowFHBPolygonDialog>(package.model, request.polygon, parent);
     } else {
         if (!request.polyline || request.vertex < 0 || request.vertex >= request.polyline->vertices.size())
             return false;
         dialog = std::make_unique<ModflowFHBPolylineDialog>(package.model, request.polyline->vertices.at(request.vertex),
-                                                            editorParent());
+                                                            parent);
     }
     if (!dialog->pbOK)
         return false;

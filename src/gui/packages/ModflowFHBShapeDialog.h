@@ -22,7 +22,7 @@ public:
 
     // The package's shape editor: the polygon or the vertex dialog on the request, modal over the
     // main window; after OK the request holds the dialog's values, series and concentrations.
-    static bool edit(ZModflowFHBPackage& package, Request& request);
+    static bool edit(ZModflowFHBPackage& package, Request& request, QWidget* parent);
 
     // [boundary-type index, cell-face index] as the boxes show them now.
     QList<double> values();

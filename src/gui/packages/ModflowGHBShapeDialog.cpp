@@ -43,10 +43,10 @@ bool ModflowGHBShapeDialog::ShowValues()
     return showTakenValues();
 }
 
-bool ModflowGHBShapeDialog::edit(ZModflowListPackage<ZModflowGHBCell>& package, Request& request)
+bool ModflowGHBShapeDialog::edit(ZModflowListPackage<ZModflowGHBCell>& package, Request& request, QWidget* parent)
 {
     auto dialog = editRequest<ModflowGHBShapeDialog, ModflowGHBPolygonDialog, ModflowGHBPolylineDialog>(
-        request, false, package.model, request.conc);
+        request, parent, false, package.model, request.conc);
     if (dialog)
         request.conc = dialog->concentrations();
     return dialog != nullptr;

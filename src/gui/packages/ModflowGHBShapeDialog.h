@@ -15,7 +15,7 @@ public:
     // The package's shape editor: the polygon or the vertex dialog on the request, modal over
     // the main window; true with the request's values, concentrations and boxes after OK (the
     // concentrations as shown, an entry without a value as 0).
-    static bool edit(ZModflowListPackage<ZModflowGHBCell>& package, Request& request);
+    static bool edit(ZModflowListPackage<ZModflowGHBCell>& package, Request& request, QWidget* parent);
 
     // Conductance, head, parameter number, GHB elevation, density; false (nothing shown) with
     // fewer than five values.

@@ -1,6 +1,5 @@
 #include "packages/ModflowHFBPolylineDialog.h"
 
-#include "widgets/DialogParent.h"
 #include "forms/ListFieldCheck.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/HFBFieldForms.h"
@@ -74,11 +73,11 @@ void ModflowHFBPolylineDialog::accept()
         QDialog::accept();
 }
 
-bool ModflowHFBPolylineDialog::edit(ZModflowListPackage<ZModflowHFBCell>& package, Request& request)
+bool ModflowHFBPolylineDialog::edit(ZModflowListPackage<ZModflowHFBCell>& package, Request& request, QWidget* parent)
 {
     const ZModflowData* model = package.model;
     const int layers = model && model->grid.discretization ? int(model->grid.discretization->NLAY) : 1;
-    ModflowHFBPolylineDialog dialog(request.values, layers, model ? model->grid.currentLayer : 0, dialogParent());
+    ModflowHFBPolylineDialog dialog(request.values, layers, model ? model->grid.currentLayer : 0, parent);
     dialog.setModal(true);
     if (dialog.exec() != QDialog::Accepted)
         return false;

@@ -23,7 +23,7 @@ public:
 
     // The package's shape editor: the dialog on the request's values, modal over the main
     // window; after OK the request holds the shown values.
-    static bool edit(ZModflowListPackage<ZModflowHFBCell>& package, Request& request);
+    static bool edit(ZModflowListPackage<ZModflowHFBCell>& package, Request& request, QWidget* parent);
 
     QList<double> values() const;
 

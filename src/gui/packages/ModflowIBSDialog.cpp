@@ -1,6 +1,5 @@
 #include "packages/ModflowIBSDialog.h"
 
-#include "widgets/DialogParent.h"
 #include "widgets/MessageFunctions.h"
 #include "forms/ModelUnitText.h"
 #include "values/ValueFunctions.h"
@@ -323,9 +322,9 @@ void ModflowIBSDialog::ApplyPNClicked()
     ApplyShapeValue(m_model, m_package, ZModflowIBSPackage::PN, sbParameterNumber->value());
 }
 
-bool ModflowIBSDialog::edit(ZModflowIBSPackage& package, ZModflowIBSPackage::EditRequest& request)
+bool ModflowIBSDialog::edit(ZModflowIBSPackage& package, ZModflowIBSPackage::EditRequest& request, QWidget* parent)
 {
-    ModflowIBSDialog dialog(package.model, request.values, dialogParent());
+    ModflowIBSDialog dialog(package.model, request.values, parent);
     if (!dialog.lePreconsolidationHead)
         return false;
     dialog.cbSubsidence->setChecked(request.saveSubsidence);

@@ -42,7 +42,7 @@ public:
     virtual bool validateStartingCompaction();
     // The package's editor: the dialog over the main window in the request's role; true with
     // the request's values, switches and scope replaced when it was accepted.
-    static bool edit(ZModflowIBSPackage& package, ZModflowIBSPackage::EditRequest& request);
+    static bool edit(ZModflowIBSPackage& package, ZModflowIBSPackage::EditRequest& request, QWidget* parent);
 
     QTabWidget* tabWidget = nullptr;
     QGroupBox* group = nullptr;

@@ -4,7 +4,6 @@
 #include "forms/ModelUnitText.h"
 #include "packages/LAKWords.h"
 
-#include "widgets/DialogParent.h"
 #include "forms/IntegerRecordTable.h"
 #include "values/Base64ValueCodec.h"
 #include "widgets/MessageFunctions.h"
@@ -189,11 +188,8 @@ ModflowLAKDialog::ModflowLAKDialog(ZModflowData* model, const QList<double>& cel
     restoreState();
 }
 
-bool ModflowLAKDialog::edit(ZModflowLAKPackage& lakes, ZModflowLAKPackage::EditRequest& request)
+bool ModflowLAKDialog::edit(ZModflowLAKPackage& lakes, ZModflowLAKPackage::EditRequest& request, QWidget* parent)
 {
-    QWidget* parent = dialogParent();
-    if (!parent)
-        parent = QApplication::activeWindow();
     ModflowLAKDialog dialog(lakes.model, request.values, parent);
     dialog.setWindowFlags(kDialogFlags);
     dialog.setModal(true);

@@ -38,7 +38,7 @@ public:
 
     // The package's cell editor: the dialog over the main window; on OK the values become the
     // dialog's cell values.
-    static bool edit(ZModflowLAKPackage& lakes, ZModflowLAKPackage::EditRequest& request);
+    static bool edit(ZModflowLAKPackage& lakes, ZModflowLAKPackage::EditRequest& request, QWidget* parent);
 
     // Lake number, leakance (0 when not a number) and parameter number as the editors show them.
     QList<double> GetCellValues() const;

@@ -1,6 +1,5 @@
 #include "packages/ModflowListShapeDialog.h"
 
-#include "widgets/DialogParent.h"
 #include "values/ModflowCell.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "forms/ListFieldCheck.h"
@@ -322,11 +321,6 @@ void ModflowListShapeDialog::storeValues(QList<double>& values, const QList<doub
         values << ModflowCell::NoValue;
     for (int i = 0; i < edited.size(); ++i)
         values[i] = edited.at(i);
-}
-
-QWidget* ModflowListShapeDialog::editorParent()
-{
-    return dialogParent();
 }
 
 void ModflowListShapeDialog::prepareForShape(ZPolygon2D* polygon, ZBaseline2D* polyline, int vertex)

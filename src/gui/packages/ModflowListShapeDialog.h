@@ -139,16 +139,16 @@ protected:
     void applyConcentrations(const QList<double>& conc);
 
     // ---- The shape editor's request ----
-    // The polygon or the vertex dialog of the request, modal over the main window, its check
-    // boxes set from the request; null without the package.
+    // The polygon or the vertex dialog of the request, modal over `parent`, its check boxes set
+    // from the request; null without the package.
     template <class Dialog, class PolygonDialog, class PolylineDialog, class Request, class... Args>
-    static std::unique_ptr<Dialog> dialogFor(const Request& request, const Args&... args)
+    static std::unique_ptr<Dialog> dialogFor(const Request& request, QWidget* parent, const Args&... args)
     {
         std::unique_ptr<Dialog> dialog;
         if (request.polygon)
-            dialog = std::make_unique<PolygonDialog>(args..., editorParent());
+            dialog = std::make_unique<PolygonDialog>(args..., parent);
         else
-            dialog = std::make_unique<PolylineDialog>(args..., editorParent());
+            dialog = std::make_unique<PolylineDialog>(args..., parent);
         if (!dialog->pbOK)
             return nullptr;
         dialog->prepareForShape(request.polygon, request.polyline, request.vertex);
@@ -171,9 +171,8 @@ protected:
     // The first values replaced by the edited ones; missing entries before them have no value.
     static void storeValues(QList<double>& values, const QList<double>& edited);
 
-    // For the editors whose request differs from the list packages': the main window as the
-    // modal parent, and the shape the apply buttons work on.
-    static QWidget* editorParent();
+    // For the editors whose request differs from the list packages': the shape the apply buttons
+    // work on.
     void prepareForShape(ZPolygon2D* polygon, ZBaseline2D* polyline, int vertex);
 
     ZModflowData* m_model = nullptr;

@@ -1,6 +1,5 @@
 #include "packages/ModflowMNW2Dialog.h"
 
-#include "widgets/DialogParent.h"
 #include "widgets/TableDialogSteps.h"
 #include "widgets/XBaseTableProxyModel.h"
 #include "widgets/XTableView.h"
@@ -66,9 +65,8 @@ ModflowMNW2Dialog::ModflowMNW2Dialog(ZModflowData* model, ZModflowMNW2Package* p
     restoreState();
 }
 
-bool ModflowMNW2Dialog::edit(ZModflowMNW2Package& package, ZModflowMNW2Package::EditRequest& request)
+bool ModflowMNW2Dialog::edit(ZModflowMNW2Package& package, ZModflowMNW2Package::EditRequest& request, QWidget* parent)
 {
-    QWidget* parent = dialogParent();
     ModflowMNW2Dialog dialog(package.model, &package, parent);
     dialog.SelectWell(request.selected);
     if (dialog.exec() != QDialog::Accepted)

@@ -35,7 +35,7 @@ public:
 
     // The package's wells editor: the dialog on the main window, the well of that name
     // selected; accepted, the request gets the edited list.
-    static bool edit(ZModflowMNW2Package& package, ZModflowMNW2Package::EditRequest& request);
+    static bool edit(ZModflowMNW2Package& package, ZModflowMNW2Package::EditRequest& request, QWidget* parent);
 
     // Selects the row of the first well of that name; nothing when none bears it.
     void SelectWell(const QString& name);

@@ -1,6 +1,5 @@
 #include "packages/ModflowRCHDialog.h"
 
-#include "widgets/DialogParent.h"
 #include "forms/ModelUnitText.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
@@ -179,9 +178,9 @@ void ModflowRCHDialog::applyRow(int row)
         ApplyShapeValue(m_model, m_package, row, m_rows->value(row));
 }
 
-bool ModflowRCHDialog::edit(ZModflowRCHPackage& package, ZModflowRCHPackage::EditRequest& request)
+bool ModflowRCHDialog::edit(ZModflowRCHPackage& package, ZModflowRCHPackage::EditRequest& request, QWidget* parent)
 {
-    ModflowRCHDialog dialog(package.model, request.values, dialogParent());
+    ModflowRCHDialog dialog(package.model, request.values, parent);
     if (!dialog.leRechargeFlux || !runArealEditor(dialog, dialog.gbCellProperties, dialog.leRechargeFlux, request))
         return false;
     request.values = dialog.GetValues();

@@ -36,7 +36,7 @@ public:
     virtual bool CheckRechargeFlux();
     // The package's editor: the dialog over the main window in the request's role; true with
     // the request's values replaced when it was accepted.
-    static bool edit(ZModflowRCHPackage& package, ZModflowRCHPackage::EditRequest& request);
+    static bool edit(ZModflowRCHPackage& package, ZModflowRCHPackage::EditRequest& request, QWidget* parent);
 
     QGroupBox* gbCellProperties = nullptr;
     QComboBox* cbConnectionOption = nullptr;

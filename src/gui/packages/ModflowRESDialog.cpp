@@ -1,6 +1,5 @@
 #include "packages/ModflowRESDialog.h"
 
-#include "widgets/DialogParent.h"
 #include "forms/RecordInstanceNavigator.h"
 #include "values/ValueFunctions.h"
 #include "dialogs/ConcentrationDialog.h"
@@ -193,9 +192,9 @@ void ModflowRESDialog::ConcClicked()
         m_cells[currentInstance()].conc = dialog.getConcentrations();
 }
 
-bool ModflowRESDialog::edit(ZModflowRESPackage& package, ZModflowRESPackage::CellEditRequest& request)
+bool ModflowRESDialog::edit(ZModflowRESPackage& package, ZModflowRESPackage::CellEditRequest& request, QWidget* parent)
 {
-    ModflowRESDialog dialog(package.model, request.cells, dialogParent());
+    ModflowRESDialog dialog(package.model, request.cells, parent);
     if (!dialog.sbReservoirNumber)
         return false;
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);

@@ -24,7 +24,7 @@ public:
 
     // The package's cell editor: the request's cells (and the transport box) shown modally over
     // the main window; true with the valid cells when accepted.
-    static bool edit(ZModflowRESPackage& package, ZModflowRESPackage::CellEditRequest& request);
+    static bool edit(ZModflowRESPackage& package, ZModflowRESPackage::CellEditRequest& request, QWidget* parent);
 
     // The cells with a reservoir number, their indices for the present grid.
     QList<ZModflowRESCell> GetValidCells() const;

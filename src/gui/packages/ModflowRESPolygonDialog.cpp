@@ -155,9 +155,9 @@ void ModflowRESPolygonDialog::StageClicked()
     dialog.exec();
 }
 
-bool ModflowRESPolygonDialog::edit(ZModflowRESPackage& package, ZModflowRESPackage::PolygonEditRequest& request)
+bool ModflowRESPolygonDialog::edit(ZModflowRESPackage& package, ZModflowRESPackage::PolygonEditRequest& request, QWidget* parent)
 {
-    ModflowRESPolygonDialog dialog(package.model, request.concentrations, editorParent());
+    ModflowRESPolygonDialog dialog(package.model, request.concentrations, parent);
     if (!dialog.sbReservoirNumber || !dialog.SetValues(request.values))
         return false;
     dialog.prepareForShape(request.polygon, nullptr, 0);

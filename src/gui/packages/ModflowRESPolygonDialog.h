@@ -33,7 +33,7 @@ public:
     bool SetValues(const QList<double>& values);
     // The package's polygon editor: the request's eight values and concentrations for its
     // polygon; true with the values as typed (a field that is no number as 0) when accepted.
-    static bool edit(ZModflowRESPackage& package, ZModflowRESPackage::PolygonEditRequest& request);
+    static bool edit(ZModflowRESPackage& package, ZModflowRESPackage::PolygonEditRequest& request, QWidget* parent);
 
     QPushButton* pbApplyReservoirNumber = nullptr;
     QPushButton* pbApplyLandSurfaceElevation = nullptr;

@@ -41,9 +41,9 @@ ModflowRIVShapeDialog::ModflowRIVShapeDialog(ZModflowData* model, Shape shape, c
     finishForm(groupBox_6, trailing);
 }
 
-bool ModflowRIVShapeDialog::edit(ZModflowListPackage<ZModflowRiverCell>& package, Request& request)
+bool ModflowRIVShapeDialog::edit(ZModflowListPackage<ZModflowRiverCell>& package, Request& request, QWidget* parent)
 {
     return editRequest<ModflowRIVShapeDialog, ModflowRIVPolygonDialog, ModflowRIVPolylineDialog>(
-               request, false, package.model, request.conc)
+               request, parent, false, package.model, request.conc)
            != nullptr;
 }

@@ -18,7 +18,7 @@ public:
 
     // The package's shape editor: the polygon or the vertex dialog on the request, modal over
     // the main window; true with the request's values 0 to 5, concentrations and boxes after OK.
-    static bool edit(ZModflowListPackage<ZModflowRiverCell>& package, Request& request);
+    static bool edit(ZModflowListPackage<ZModflowRiverCell>& package, Request& request, QWidget* parent);
 
     // Conductance, stage, riverbed bottom, parameter number, sediment thickness, water density;
     // false (nothing shown) with fewer than six values. Concentrations without a value stay

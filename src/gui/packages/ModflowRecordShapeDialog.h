@@ -139,13 +139,14 @@ protected:
             applyChecked(checkApplied(edit), row->field->shapeSlot(), edit);
     }
 
-    // The package's shape editor: the polygon or the vertex dialog on the request, shown the
+    // The package's shape editor: the polygon or the vertex dialog over `parent` on the request, shown the
     // request's values (SetValues) and run; after OK the shown values and the check boxes go
     // back into the request. The dialog after OK, null otherwise.
     template <class Dialog, class PolygonDialog, class PolylineDialog, class... Args>
-    static std::unique_ptr<Dialog> editRequest(Request& request, bool keepUnchanged, const Args&... args)
+    static std::unique_ptr<Dialog> editRequest(Request& request, QWidget* parent, bool keepUnchanged,
+                                               const Args&... args)
     {
-        auto dialog = dialogFor<Dialog, PolygonDialog, PolylineDialog>(request, args...);
+        auto dialog = dialogFor<Dialog, PolygonDialog, PolylineDialog>(request, parent, args...);
         if (!dialog)
             return nullptr;
         QList<double> passed;

@@ -1,7 +1,6 @@
 #include "packages/ModflowSFR2PolylineDialog.h"
 
 #include "app/Preferences.h"
-#include "widgets/DialogParent.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/TableCellHelpers.h"
 #include "values/ValueFunctions.h"
@@ -47,18 +46,18 @@ QList<SFR2VariableRow> vertexPeriodRows()
 
 }  // namespace
 
-bool ModflowSFR2PolylineDialog::edit(ZModflowSFR2Package& package, ZModflowSFR2Package::VertexEditRequest& request)
+bool ModflowSFR2PolylineDialog::edit(ZModflowSFR2Package& package, ZModflowSFR2Package::VertexEditRequest& request, QWidget* parent)
 {
     const QList<double> values = request.polyline.vertices.value(request.vertex).values;
-    return editVertex(package, &request.polyline, request.vertex, values, request.modified);
+    return editVertex(package, &request.polyline, request.vertex, values, request.modified, parent);
 }
 
 bool ModflowSFR2PolylineDialog::editVertex(ZModflowSFR2Package& package, ZBaseline2D* polyline, int vertexIndex,
-                                           const QList<double>& values, bool& modified)
+                                           const QList<double>& values, bool& modified, QWidget* parent)
 {
     if (!polyline || vertexIndex < 0 || vertexIndex >= polyline->vertices.size())
         return false;
-    ModflowSFR2PolylineDialog dialog(package.model, &package, polyline, vertexIndex, editorParent());
+    ModflowSFR2PolylineDialog dialog(package.model, &package, polyline, vertexIndex, parent);
     if (!dialog.pbOK)
         return false;
     dialog.prepareForShape(nullptr, polyline, vertexIndex);

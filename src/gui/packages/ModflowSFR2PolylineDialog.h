@@ -35,10 +35,10 @@ public:
 
     // The package's vertex editor: the dialog over the main window on the request's vertex,
     // showing the request's values; true after OK, with `modified` telling whether anything changed.
-    static bool edit(ZModflowSFR2Package& package, ZModflowSFR2Package::VertexEditRequest& request);
+    static bool edit(ZModflowSFR2Package& package, ZModflowSFR2Package::VertexEditRequest& request, QWidget* parent);
     // The same on the vertex of the polyline (edited in place), showing `values`.
     static bool editVertex(ZModflowSFR2Package& package, ZBaseline2D* polyline, int vertexIndex,
-                           const QList<double>& values, bool& modified);
+                           const QList<double>& values, bool& modified, QWidget* parent);
 
     // Without the package the dialog has no widgets.
     ModflowSFR2PolylineDialog(ZModflowData* model, ZModflowSFR2Package* package, ZBaseline2D* polyline,

@@ -156,9 +156,9 @@ bool ModflowSTRDialog::fieldInUse(const Field& field) const
     return field.listedFor(cbCalculateStage && cbCalculateStage->isChecked() ? 1 : 0);
 }
 
-bool ModflowSTRDialog::edit(ZModflowSTRPackage& streams, ZModflowSTRPackage::ReachEditRequest& request)
+bool ModflowSTRDialog::edit(ZModflowSTRPackage& streams, ZModflowSTRPackage::ReachEditRequest& request, QWidget* parent)
 {
-    ModflowSTRDialog dialog(streams.model, request.reaches, request.calculateStage, QApplication::activeWindow());
+    ModflowSTRDialog dialog(streams.model, request.reaches, request.calculateStage, parent);
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowContextHelpButtonHint);
     if (request.reset) {

@@ -29,7 +29,7 @@ public:
 
     // The package's reach editor: the dialog over the active window on the request's reaches, in
     // reset mode when asked; on OK the request takes the kept reaches, the boxes and the scope.
-    static bool edit(ZModflowSTRPackage& streams, ZModflowSTRPackage::ReachEditRequest& request);
+    static bool edit(ZModflowSTRPackage& streams, ZModflowSTRPackage::ReachEditRequest& request, QWidget* parent);
 
     // Copies of the reaches with a segment number above 0, with cell indices from their location.
     QList<ZModflowSTRCell> GetReaches() const;

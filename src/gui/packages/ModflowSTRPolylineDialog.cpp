@@ -150,10 +150,10 @@ bool ModflowSTRPolylineDialog::checkField(QLineEdit* edit)
            || ListFieldCheck::refuse(this, edit, rule.refusal(ZModflowSTRCell::fields().text(rule.message())));
 }
 
-bool ModflowSTRPolylineDialog::edit(ZModflowSTRPackage& streams, ZModflowSTRPackage::VertexEditRequest& request)
+bool ModflowSTRPolylineDialog::edit(ZModflowSTRPackage& streams, ZModflowSTRPackage::VertexEditRequest& request, QWidget* parent)
 {
     ModflowSTRPolylineDialog dialog(streams.model, request.concentrations, request.calculateStage,
-                                    request.autoLayerNumber ? 1 : 0, request.properties, editorParent());
+                                    request.autoLayerNumber ? 1 : 0, request.properties, parent);
     if (!dialog.pbOK)
         return false;
     dialog.SetVertexValues(request.values);

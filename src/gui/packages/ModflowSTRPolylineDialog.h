@@ -34,7 +34,7 @@ public:
 
     // The package's vertex editor: the dialog over the active window on the request's values; on
     // OK the request takes the form's values back.
-    static bool edit(ZModflowSTRPackage& streams, ZModflowSTRPackage::VertexEditRequest& request);
+    static bool edit(ZModflowSTRPackage& streams, ZModflowSTRPackage::VertexEditRequest& request, QWidget* parent);
 
     // Stage, conductance per length, top, bottom, width, slope, roughness and parameter number;
     // false (nothing shown) for fewer than eight values.

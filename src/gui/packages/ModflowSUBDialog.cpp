@@ -1,6 +1,5 @@
 #include "packages/ModflowSUBDialog.h"
 
-#include "widgets/DialogParent.h"
 #include "widgets/MessageFunctions.h"
 #include "forms/ModelUnitText.h"
 #include "widgets/TableCellHelpers.h"
@@ -570,9 +569,9 @@ void ModflowSUBDialog::reject()
     XTableStateDialog::reject();
 }
 
-bool ModflowSUBDialog::edit(ZModflowSUBPackage& package, ZModflowSUBPackage::EditRequest& request)
+bool ModflowSUBDialog::edit(ZModflowSUBPackage& package, ZModflowSUBPackage::EditRequest& request, QWidget* parent)
 {
-    ModflowSUBDialog dialog(package.model, dialogParent());
+    ModflowSUBDialog dialog(package.model, parent);
     if (!dialog.pbOK)
         return false;
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);

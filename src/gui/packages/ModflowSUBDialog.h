@@ -33,7 +33,7 @@ public:
     // number gives 0.
     QList<double> GetCurrentCellValues() const;
     // The package's editor over the main window ("Reset - " before the title for Reset).
-    static bool edit(ZModflowSUBPackage& package, ZModflowSUBPackage::EditRequest& request);
+    static bool edit(ZModflowSUBPackage& package, ZModflowSUBPackage::EditRequest& request, QWidget* parent);
     // The message of a value cell's (simplified) text that fails its column's check; empty when
     // it passes. nmz bounds the material-zone numbers.
     static QString cellProblem(bool delay, int column, const QString& text, int nmz);

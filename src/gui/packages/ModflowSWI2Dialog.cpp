@@ -1,6 +1,5 @@
 #include "packages/ModflowSWI2Dialog.h"
 
-#include "widgets/DialogParent.h"
 #include "packages/ArealPackageEditor.h"
 
 #include "model/ZFDModel.h"
@@ -623,10 +622,10 @@ void ModflowSWI2Dialog::reject()
     XTableStateDialog::reject();
 }
 
-bool ModflowSWI2Dialog::edit(ZModflowSWI2Package& package, ZModflowSWI2Package::EditRequest& request)
+bool ModflowSWI2Dialog::edit(ZModflowSWI2Package& package, ZModflowSWI2Package::EditRequest& request, QWidget* parent)
 {
     using Role = ZModflowSWI2Package::EditRequest::Role;
-    ModflowSWI2Dialog dialog(package.model, dialogParent());
+    ModflowSWI2Dialog dialog(package.model, parent);
     if (!dialog.pbOK)
         return false;
     const bool shape = request.role == Role::Polygon || request.role == Role::Vertex;

@@ -30,7 +30,7 @@ public:
 
     // The package's editor over the main window; Reset greys the settings that apply to the
     // whole simulation.
-    static bool edit(ZModflowSWI2Package& package, ZModflowSWI2Package::EditRequest& request);
+    static bool edit(ZModflowSWI2Package& package, ZModflowSWI2Package::EditRequest& request, QWidget* parent);
 
     void ShowApplyButtons(bool show);
     // Fills every widget from the values and the package; false, nothing changed, for fewer than

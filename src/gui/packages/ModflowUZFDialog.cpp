@@ -1,6 +1,5 @@
 #include "packages/ModflowUZFDialog.h"
 
-#include "widgets/DialogParent.h"
 #include "widgets/MessageFunctions.h"
 #include "forms/ModelUnitText.h"
 #include "widgets/TableCellHelpers.h"
@@ -412,9 +411,9 @@ void ModflowUZFDialog::reject()
     QDialog::reject();
 }
 
-bool ModflowUZFDialog::edit(ZModflowUZFPackage& package, ZModflowUZFPackage::EditRequest& request)
+bool ModflowUZFDialog::edit(ZModflowUZFPackage& package, ZModflowUZFPackage::EditRequest& request, QWidget* parent)
 {
-    ModflowUZFDialog dialog(package.model, request.values, dialogParent());
+    ModflowUZFDialog dialog(package.model, request.values, parent);
     if (!dialog.leFINF || !runArealEditor(dialog, dialog.Values, dialog.leFINF, request))
         return false;
     request.values = dialog.GetValues();

@@ -45,7 +45,7 @@ public:
     void ShowApplyButtons(bool show);
     // The package's editor: the dialog over the main window in the request's role; true with the
     // request's values replaced when it was accepted.
-    static bool edit(ZModflowUZFPackage& package, ZModflowUZFPackage::EditRequest& request);
+    static bool edit(ZModflowUZFPackage& package, ZModflowUZFPackage::EditRequest& request, QWidget* parent);
 
     QTabWidget* tabWidget = nullptr;
     QGroupBox* Values = nullptr;  // "Cell Properties"

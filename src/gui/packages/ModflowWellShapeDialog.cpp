@@ -44,11 +44,11 @@ void ModflowWellShapeDialog::SetApplyButtonsVisible(bool visible)
             button->setVisible(visible);
 }
 
-bool ModflowWellShapeDialog::edit(ZModflowListPackage<ZModflowWell>& package, Request& request)
+bool ModflowWellShapeDialog::edit(ZModflowListPackage<ZModflowWell>& package, Request& request, QWidget* parent)
 {
     const QList<double>& stored = request.values;
     return editRequest<ModflowWellShapeDialog, ModflowWellPolygonDialog, ModflowWellPolylineDialog>(
-               request, true, package.model, request.conc, stored.value(0), stored.value(1),
+               request, parent, true, package.model, request.conc, stored.value(0), stored.value(1),
                shownParameterNumber(stored.value(2)))
            != nullptr;
 }

@@ -13,7 +13,7 @@ public:
     // The package's shape editor: the polygon or the vertex dialog on the request, modal over
     // the main window. After OK a value whose text was left as shown keeps its stored value
     // (the no-value mark reads 0), and concentrations not edited stay as they were.
-    static bool edit(ZModflowListPackage<ZModflowWell>& package, Request& request);
+    static bool edit(ZModflowListPackage<ZModflowWell>& package, Request& request, QWidget* parent);
 
     // Flow rate, parameter number, density.
     bool SetValues(const QList<double>& values) { return takeValues(values) && ShowValues(); }

@@ -136,13 +136,13 @@ using Installer = PackageInterfaces::Installer;
 constexpr Qt::WindowFlags kHelpDialogFlags =
     Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint;
 
-// The wetting dialog over the main window; it offers the layer choice or the Apply button as
-// the edit asks.
-bool editWetting(ZModflowWetting& wetting, ZModflowWetting::EditRequest& request)
+// The wetting dialog over `parent`; it offers the layer choice or the Apply button as the edit
+// asks.
+bool editWetting(ZModflowWetting& wetting, ZModflowWetting::EditRequest& request, QWidget* parent)
 {
     ZModflowData* model = wetting.model;
     const bool modelHasWetting = model && packagesOf(model)->typedPackage(Kind::Wetting);
-    ModflowWettingDialog dialog(modelHasWetting ? gridOf(model) : nullptr, request.values, QApplication::activeWindow());
+    ModflowWettingDialog dialog(modelHasWetting ? gridOf(model) : nullptr, request.values, parent);
     dialog.setWindowTitle(QStringLiteral("Wetting Capability"));
     dialog.setWindowFlags(kHelpDialogFlags);
     dialog.setModal(true);
@@ -185,7 +185,7 @@ Installer listShapeDialog(Kind kind, const Dialog& dialog)
 // The dialog of a kind whose package offers its cell or shape edits as requests (a cell
 // dialog that does not take the section windows' cells leaves them to the package).
 template <class Package, class Request>
-Installer cellRequestDialog(Kind kind, bool (*dialog)(Package&, Request&), bool takesSections = true)
+Installer cellRequestDialog(Kind kind, bool (*dialog)(Package&, Request&, QWidget*), bool takesSections = true)
 {
     return [kind, dialog, takesSections] {
         PackageRecordEdits::set(kind, requestCellEditor<Package, Request>(dialog), takesSections);
@@ -193,7 +193,7 @@ Installer cellRequestDialog(Kind kind, bool (*dialog)(Package&, Request&), bool 
 }
 
 template <class Package, class Request>
-Installer shapeRequestDialog(Kind kind, bool (*dialog)(Package&, Request&))
+Installer shapeRequestDialog(Kind kind, bool (*dialog)(Package&, Request&, QWidget*))
 {
     return [kind, dialog] { PackageRecordEdits::setShapeEditor(kind, requestShapeEditor<Package, Request>(dialog)); };
 }
@@ -245,8 +245,8 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     mnw2.cellEditor = cellRequestDialog(Kind::MNW2, ModflowMNW2Dialog::edit);
     mnw2.valueWords = &MNW2Words::values;
     mnw2.propertyCaptions = {"Multi-node Wells at [%1, %2, %3]"};
-    mnw2.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
-        return std::make_unique<VModflowMNW2Package>(package);
+    mnw2.display = [](ZModflowPackage& package, MapView* view) -> std::unique_ptr<ZModflowPackageDisplay> {
+        return std::make_unique<VModflowMNW2Package>(package, view);
     };
 
     Row& ghb = rows[int(Kind::GHB)];
@@ -288,8 +288,8 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     hfb.propertyCaptions = {"HFB at [%1, %2, %3]"};
     hfb.treeItem = packageItemFactoryOf<XModflowModelHFBItem>();
     hfb.settingTable = settingTableOf<XModflowModelHFBSettingTable>();
-    hfb.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
-        return std::make_unique<VModflowModelHFB>(package);
+    hfb.display = [](ZModflowPackage& package, MapView* view) -> std::unique_ptr<ZModflowPackageDisplay> {
+        return std::make_unique<VModflowModelHFB>(package, view);
     };
 
     Row& drt = rows[int(Kind::DRT)];
@@ -333,8 +333,8 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     lak.propertyCaptions = {"Lake at [%1, %2, %3]"};
     lak.treeItem = packageItemFactoryOf<XModflowModelLAKItem>();
     lak.settingTable = settingTableOf<XModflowModelLAKSettingTable>();
-    lak.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
-        return std::make_unique<VModflowLAKPackage>(package);
+    lak.display = [](ZModflowPackage& package, MapView* view) -> std::unique_ptr<ZModflowPackageDisplay> {
+        return std::make_unique<VModflowLAKPackage>(package, view);
     };
 
     Row& evt = rows[int(Kind::EVT)];
@@ -375,8 +375,8 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     fhb.settingTable = settingTableOf<XModflowModelFHBProperty>();
     fhb.cellEditor = cellRequestDialog(Kind::FHB, ModflowFHBDialog::edit);
     fhb.shapeEditor = shapeRequestDialog(Kind::FHB, ModflowFHBShapeDialog::edit);
-    fhb.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
-        return std::make_unique<VModflowListPackage>(package);
+    fhb.display = [](ZModflowPackage& package, MapView* view) -> std::unique_ptr<ZModflowPackageDisplay> {
+        return std::make_unique<VModflowListPackage>(package, view);
     };
     Row& ibs = rows[int(Kind::IBS)];
     ibs.treeItem = packageItemFactoryOf<XModflowModelIBSItem>();

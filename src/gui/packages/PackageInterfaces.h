@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class MapView;
 class QDialog;
 class RecordFieldForms;
 class QWidget;
@@ -27,6 +28,8 @@ public:
     using Installer = std::function<void()>;
     using SettingTableFactory = std::function<XPropertyTableWidget*(QWidget* parent, XItem* item)>;
     using DialogFactory = std::function<std::unique_ptr<QDialog>(QWidget* parent, ZModflowData* model)>;
+    // The package's drawing; `view` is the map of a package whose model has no item yet.
+    using DisplayFactory = std::function<std::unique_ptr<ZModflowPackageDisplay>(ZModflowPackage& package, MapView* view)>;
 
     struct Row {
         // The package's editor of cell values (for the kinds without cells, of its settings).
@@ -38,8 +41,9 @@ public:
         // The dialog over the stored settings of a solver (the MODFLOW menu's "Solvers" entries)
         // or of output control.
         DialogFactory settingsDialog;
-        // The kind's own drawing; without one the packages get the common one.
-        ZModflowPackageDisplay::Factory display;
+        // The kind's own drawing on the given map view; without one the packages get the common
+        // one.
+        DisplayFactory display;
         // How the interface names and shows the fields of the kind's records; null for a kind
         // without a record table, or whose record's fields still carry their own labels.
         const RecordFieldForms& (*fieldForms)() = nullptr;

@@ -2,7 +2,8 @@
 
 #include "model/ZModflowPackage.h"
 
-VModflowLAKPackage::VModflowLAKPackage(ZModflowPackage& package, XItem* item) : VModflowPackage(package, item)
+VModflowLAKPackage::VModflowLAKPackage(ZModflowPackage& package, XItem* item, MapView* view)
+    : VModflowPackage(package, item, view)
 {
 }
 

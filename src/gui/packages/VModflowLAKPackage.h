@@ -8,7 +8,8 @@
 class VModflowLAKPackage : public VModflowPackage
 {
 public:
-    explicit VModflowLAKPackage(ZModflowPackage& package, XItem* item = nullptr);
+    explicit VModflowLAKPackage(ZModflowPackage& package, XItem* item = nullptr, MapView* view = nullptr);
+    VModflowLAKPackage(ZModflowPackage& package, MapView* view) : VModflowLAKPackage(package, nullptr, view) {}
 
     QString className() override { return QStringLiteral("VModflowLAKPackage"); }
     bool Update(bool render) override;

@@ -61,21 +61,21 @@ void showMenu(std::unique_ptr<QMenu> menu)
 }
 
 // The map a package draws on: its item's, else the one of its model's item; a package of a
-// model without an item (made by the model library) draws on the application's map view.
-MapView* packageMapView(ZModflowPackage& package, XItem* item)
+// model without an item (made by the model library) draws on the view it was handed.
+MapView* packageMapView(ZModflowPackage& package, XItem* item, MapView* view)
 {
     if (item)
         return item->mapView();
     const ZFDModel* model = package.model ? modelObjectOf(package.model) : nullptr;
     if (const XItem* modelItem = model ? XItem::of(model->m_pItem) : nullptr)
         return modelItem->mapView();
-    return XItem::viewOf(nullptr);
+    return view;
 }
 
 }  // namespace
 
-VModflowPackage::VModflowPackage(ZModflowPackage& package, XItem* item)
-    : VObject(item, &package, packageMapView(package, item))
+VModflowPackage::VModflowPackage(ZModflowPackage& package, XItem* item, MapView* view)
+    : VObject(item, &package, packageMapView(package, item, view))
     , rowSectionActors(vtkPropCollection::New())
     , columnSectionActors(vtkPropCollection::New())
     , polygonVisual(new VPolygon2D(&package, m_mapView))
@@ -335,7 +335,7 @@ void VModflowPackage::hideShapes()
 
 void VModflowPackage::showContextMenu()
 {
-    showMenu(PackageShapeMenus::generalMenu(m_package, m_mapView ? m_mapView->toolMenu() : nullptr));
+    showMenu(PackageShapeMenus::generalMenu(m_package, m_mapView ? m_mapView->toolMenu() : nullptr, dialogWindow()));
 }
 
 void VModflowPackage::showPickContextMenu(const QString& text, int vertex)
@@ -345,7 +345,7 @@ void VModflowPackage::showPickContextMenu(const QString& text, int vertex)
             shapes->showCellContextMenu(text, vertex);
         return;
     }
-    showMenu(PackageShapeMenus::pickMenu(m_package, m_mapView ? m_mapView->toolMenu() : nullptr));
+    showMenu(PackageShapeMenus::pickMenu(m_package, m_mapView ? m_mapView->toolMenu() : nullptr, dialogWindow()));
 }
 
 // Zooms the main view onto the map rectangle, turned into the view, with a tenth to spare.

@@ -25,7 +25,10 @@ class vtkDoubleArray;
 class VModflowPackage : public ZModflowPackageDisplay, public VObject
 {
 public:
-    explicit VModflowPackage(ZModflowPackage& package, XItem* item = nullptr);
+    // The visual draws on its item's map, else on that of its model's item, else on `view` (a
+    // package the model library made before the model had an item).
+    explicit VModflowPackage(ZModflowPackage& package, XItem* item = nullptr, MapView* view = nullptr);
+    VModflowPackage(ZModflowPackage& package, MapView* view) : VModflowPackage(package, nullptr, view) {}
     ~VModflowPackage() override;
 
     // ---- The package's cells ----

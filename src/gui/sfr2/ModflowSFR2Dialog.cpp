@@ -1,6 +1,5 @@
 #include "sfr2/ModflowSFR2Dialog.h"
 
-#include "widgets/DialogParent.h"
 #include "forms/IntegerRecordTable.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/TableCellHelpers.h"
@@ -47,9 +46,9 @@ QList<SFR2VariableRow> periodTableRows()
 
 }  // namespace
 
-bool ModflowSFR2Dialog::edit(ZModflowSFR2Package& package, ZModflowSFR2Package::ReachEditRequest& request)
+bool ModflowSFR2Dialog::edit(ZModflowSFR2Package& package, ZModflowSFR2Package::ReachEditRequest& request, QWidget* parent)
 {
-    ModflowSFR2Dialog dialog(package.model, &package, request.reaches, dialogParent());
+    ModflowSFR2Dialog dialog(package.model, &package, request.reaches, parent);
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
     dialog.setModal(true);
     if (request.reset) {

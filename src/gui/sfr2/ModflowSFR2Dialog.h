@@ -42,7 +42,7 @@ public:
 
     // The package's reach editor: the dialog over the main window on the request's reaches (in
     // reset mode with the scope choice); true after OK with the request's results filled in.
-    static bool edit(ZModflowSFR2Package& package, ZModflowSFR2Package::ReachEditRequest& request);
+    static bool edit(ZModflowSFR2Package& package, ZModflowSFR2Package::ReachEditRequest& request, QWidget* parent);
 
     // reaches holds at least one reach (an empty list gets one new reach at the current cell).
     ModflowSFR2Dialog(ZModflowData* model, ZModflowSFR2Package* package, QList<ZModflowSFR2Cell> reaches,

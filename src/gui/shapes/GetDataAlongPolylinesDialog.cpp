@@ -1,7 +1,6 @@
 #include "shapes/GetDataAlongPolylinesDialog.h"
 
 #include "app/LastFolder.h"
-#include "widgets/DialogParent.h"
 #include "canvas/ImageExportSettings.h"
 #include "widgets/MessageFunctions.h"
 
@@ -38,11 +37,6 @@ QLineEdit* fileField(QWidget* parent, const char* name)
     field->setReadOnly(true);
     field->setPlaceholderText(QLatin1String(filePlaceholder));
     return field;
-}
-
-QWidget* mainWindow()
-{
-    return dialogParent();
 }
 
 }  // namespace
@@ -166,25 +160,25 @@ void GetDataAlongPolylinesDialog::getASCIIRasterFileName()
     const QFileInfo lastImage(lastImageFileName);
     if (!lastImageFileName.isEmpty() && lastImage.exists())
         LastFolder::remember(lastImage.absolutePath());
-    takeRasterFile(QFileDialog::getOpenFileName(mainWindow(), tr("ASCII Raster File"), LastFolder::path(),
+    takeRasterFile(QFileDialog::getOpenFileName(this, tr("ASCII Raster File"), LastFolder::path(),
                                                 tr("ASCII Raster Files (*.txt *.asc)")));
 }
 
 void GetDataAlongPolylinesDialog::getOutputFileName()
 {
     m_SelectedFilter.clear();
-    takeOutputFile(QFileDialog::getSaveFileName(mainWindow(), tr("Save File"), LastFolder::path(), tr("Output Files (*.txt)"),
+    takeOutputFile(QFileDialog::getSaveFileName(this, tr("Save File"), LastFolder::path(), tr("Output Files (*.txt)"),
                                                 &m_SelectedFilter));
 }
 
 void GetDataAlongPolylinesDialog::accept()
 {
     if (leASCIIRasterFile->text().isEmpty()) {
-        warn(tr("ASCII Raster File is not specified."), mainWindow());
+        warn(tr("ASCII Raster File is not specified."), this);
         return;
     }
     if (leOutputFile->text().isEmpty()) {
-        warn(tr("Output File is not specified."), mainWindow());
+        warn(tr("Output File is not specified."), this);
         return;
     }
     XDialog::accept();

@@ -1,6 +1,5 @@
 #include "shapes/ShapeManagers.h"
 
-#include "widgets/DialogParent.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "shapes/PolygonDialog.h"
@@ -17,9 +16,9 @@ bool markedWhenAccepted(ZModflowPackage& package, bool accepted)
 
 }  // namespace
 
-bool ShapeManagers::managePolygons(ZModflowPackage& package)
+bool ShapeManagers::managePolygons(ZModflowPackage& package, QWidget* window)
 {
-    PolygonDialog dialog(dialogParent(), &package);
+    PolygonDialog dialog(window, &package);
     dialog.setWindowTitle(QObject::tr("Polygons"));
     QObject::connect(&dialog, &PolygonDialog::currentChangedSignal, &package, &ZModflowPackage::PolygonSelected);
     QObject::connect(&dialog, &PolygonDialog::zoomToPolygonSignal, &package, &ZModflowPackage::ZoomToPolygon);
@@ -33,9 +32,9 @@ bool ShapeManagers::managePolygons(ZModflowPackage& package)
     return markedWhenAccepted(package, accepted);
 }
 
-bool ShapeManagers::managePolylines(ZModflowPackage& package)
+bool ShapeManagers::managePolylines(ZModflowPackage& package, QWidget* window)
 {
-    PolylineDialog dialog(dialogParent(), &package);
+    PolylineDialog dialog(window, &package);
     dialog.setWindowTitle(QObject::tr("Polylines"));
     QObject::connect(&dialog, &PolylineDialog::currentChangedSignal, &package, &ZModflowPackage::PolylineSelected);
     QObject::connect(&dialog, &PolylineDialog::zoomToPolylineSignal, &package, &ZModflowPackage::ZoomToPolyline);

@@ -44,21 +44,34 @@
 
 #include <memory>
 
+namespace {
+
+// The map view the shell handed for the packages of models without an item; null before.
+MapView* s_packageView = nullptr;
+
+void installPackageDisplays(MapView* view)
+{
+    s_packageView = view;
+    ZModflowPackageDisplay::setFactory(
+        [view](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
+            const PackageInterfaces::Row* row = PackageInterfaces::ofType(package.m_Type);
+            if (row && row->display)
+                return row->display(package, view);
+            if (package.isListPackage())
+                return std::make_unique<VModflowListPackage>(package, view);
+            return std::make_unique<VModflowPackage>(package, view);
+        });
+}
+
+}  // namespace
+
 namespace InterfaceServices {
 
 void install()
 {
     static MessageBoxInteraction interaction;
     UserInteraction::install(&interaction);
-    ZModflowPackageDisplay::setFactory(
-        [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
-            const PackageInterfaces::Row* row = PackageInterfaces::ofType(package.m_Type);
-            if (row && row->display)
-                return row->display(package);
-            if (package.isListPackage())
-                return std::make_unique<VModflowListPackage>(package);
-            return std::make_unique<VModflowPackage>(package);
-        });
+    installPackageDisplays(nullptr);
     GsflowData::setStepCaption(GsflowStepCaptions::caption);
     ZModflowData::setProgressDialogFactory([](ProgressTask task, int steps) -> std::unique_ptr<ProgressSteps> {
         return std::make_unique<ProgressStepsDialog>(QApplication::activeWindow(), ProgressTaskTexts::caption(task),
@@ -116,6 +129,14 @@ void install()
     ObservationCharts::install();
     // The object tree's top-level folders and the closing of a project's objects.
     ObjectTreeServices::install();
+}
+
+void drawPackagesOn(MapView& view) { installPackageDisplays(&view); }
+
+void stopDrawingPackagesOn(const MapView& view)
+{
+    if (s_packageView == &view)
+        installPackageDisplays(nullptr);
 }
 
 }  // namespace InterfaceServices

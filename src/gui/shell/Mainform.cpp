@@ -10,7 +10,6 @@
 #include "app/XUpdateTimer.h"
 #include "widgets/AboutDialog.h"
 #include "canvas/AppDataElevationHost.h"
-#include "widgets/DialogParent.h"
 #include "canvas/MapView.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/StoredWindowGeometry.h"
@@ -84,7 +83,7 @@ Mainform::~Mainform()
     ModflowRunDialog::projectSaver() = nullptr;
     if (m_data.mainWindow == this) {
         m_data.updateTimer->watch(nullptr);
-        setDialogParent(nullptr);
+        m_shell.parts().window = nullptr;
         XItem::setMainWindow(nullptr);
         XItem::setDocks(nullptr, nullptr);
         m_data.objectTree = nullptr;
@@ -95,8 +94,10 @@ Mainform::~Mainform()
         m_data.statusLabels = nullptr;
         ZObservation::setElevationFactory({});
         if (auto* boxes = dynamic_cast<MessageBoxInteraction*>(&UserInteraction::current()))
-            if (boxes->engines() == &m_data.engines)
+            if (boxes->engines() == &m_data.engines) {
                 boxes->setEngines(nullptr);
+                boxes->setWindow(nullptr);
+            }
         m_data.settingDock = m_data.propertyDock = nullptr;
     }
     if (m_toolMenu)
@@ -132,7 +133,7 @@ void Mainform::init()
     vtkObject::GlobalWarningDisplayOff();
     m_data.mainWindow = this;
     m_data.mainWindowWidget = this;
-    setDialogParent(this);
+    m_shell.parts().window = this;
     XItem::setMainWindow(this);
 
     m_canvas = new XCanvas3D(m_data.mapView(), this);
@@ -157,7 +158,10 @@ void Mainform::init()
     m_canvas->setStatusLabels(labels);
     ShellParts& parts = m_shell.parts();
     if (auto* boxes = dynamic_cast<MessageBoxInteraction*>(&UserInteraction::current()))
+    {
         boxes->setEngines(&m_data.engines);
+        boxes->setWindow(this);
+    }
     ZObservation::setElevationFactory(
         [&parts] { return std::unique_ptr<ZElevation>(AppDataElevationHost::createElevation(parts)); });
 
@@ -196,7 +200,7 @@ void Mainform::init()
     parts.discretizationMenu = m_discretizationMenu;
     m_parameterMenu = new ParameterMenu(tr("&Parameters"), this, parts);
     m_modelMenu = new ModelMenu(tr("&Models"), this, parts);
-    m_helpMenu = new HelpMenu(tr("&Help"), this);
+    m_helpMenu = new HelpMenu(tr("&Help"), this, m_shell.parts().settingsFile);
     // After the menu's own connections: the tool mode is set before the model item shows the
     // edited package's input of that kind.
     ModelSelection& selection = m_shell.selection();

@@ -2,7 +2,6 @@
 
 #include "widgets/FileOfferPrompt.h"
 #include "widgets/FileChoices.h"
-#include "widgets/DialogParent.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/QInt32Item.h"
 #include "widgets/TableCellHelpers.h"
@@ -144,7 +143,7 @@ void TransportDialog::editActiveModel(XModflowItem& active, XDiscretizationMenu&
 {
     if (!active.model())
         return;
-    TransportDialog dialog(dialogParent(), active.model());
+    TransportDialog dialog(active.dialogWindow(), active.model());
     dialog.exec();
     selectors.updateSpeciesComboBox();
 }

@@ -1,6 +1,5 @@
 #include "tree/PreferencesDialog.h"
 #include "app/LastFolder.h"
-#include "widgets/DialogParent.h"
 #include "canvas/MapView.h"
 #include "tree/ExecutableFileDialog.h"
 
@@ -570,8 +569,7 @@ void PreferencesDialog::setEnginePath(int row, const QString& path)
 
 QString PreferencesDialog::chooseExecutable()
 {
-    QWidget* parent = dialogParent() ? dialogParent() : this;
-    ExecutableFileDialog chooser(parent, LastFolder::path());
+    ExecutableFileDialog chooser(this, LastFolder::path());
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return QString();
     return chooser.selectedFiles().constFirst();

@@ -1,10 +1,7 @@
 #include "tree/WindowUpdateHold.h"
 
-#include "widgets/DialogParent.h"
-
-WindowUpdateHold::WindowUpdateHold()
+WindowUpdateHold::WindowUpdateHold(QWidget* window)
 {
-    QWidget* window = dialogParent();
     if (!window || !window->updatesEnabled())
         return;
     window->setUpdatesEnabled(false);

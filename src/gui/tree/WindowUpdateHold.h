@@ -11,7 +11,8 @@
 class WindowUpdateHold
 {
 public:
-    WindowUpdateHold();
+    // Holds `window`'s painting (none: nothing is held).
+    explicit WindowUpdateHold(QWidget* window);
     ~WindowUpdateHold();
     WindowUpdateHold(const WindowUpdateHold&) = delete;
     WindowUpdateHold& operator=(const WindowUpdateHold&) = delete;

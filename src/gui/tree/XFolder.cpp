@@ -1,6 +1,5 @@
 #include "tree/XFolder.h"
 
-#include "widgets/DialogParent.h"
 #include "project/BusyScope.h"
 
 #include "app/TreeFolderStates.h"
@@ -34,7 +33,7 @@ void XFolder::refreshShownVisuals()
                 child->getVisual()->RefreshHook();
         }
     } catch (...) {
-        QMessageBox::warning(dialogParent(), QApplication::applicationName(),
+        QMessageBox::warning(dialogWindow(), QApplication::applicationName(),
                              "Something went terribly wrong. Please save your file.\n"
                              "The application will be closed after saving the file.");
         if (XObjectList::saveAsHandler())

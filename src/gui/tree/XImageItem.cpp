@@ -1,7 +1,6 @@
 #include "tree/XImageItem.h"
 
 #include "app/LastFolder.h"
-#include "widgets/DialogParent.h"
 #include "widgets/MessageFunctions.h"
 #include "tree/ItemNaming.h"
 #include "tree/XImageFolder.h"
@@ -22,10 +21,10 @@
 #include <QMessageBox>
 
 
-std::function<QString()>& XImageItem::imageFileChooser()
+std::function<QString(QWidget*)>& XImageItem::imageFileChooser()
 {
-    static std::function<QString()> chooser = [] {
-        return QFileDialog::getOpenFileName(dialogParent(), "Open File",
+    static std::function<QString(QWidget*)> chooser = [](QWidget* window) {
+        return QFileDialog::getOpenFileName(window, "Open File",
                                             LastFolder::path(), "Images (*.png *.jpg *.bmp *.tif *.tiff)");
     };
     return chooser;
@@ -82,7 +81,7 @@ bool XImageItem::updateLegendImage()
     LogoData& logo = m_pImageData->m_LogoData;
     if (!logo.image.isNull())
         return true;
-    const QString path = imageFileChooser() ? imageFileChooser()() : QString();
+    const QString path = imageFileChooser() ? imageFileChooser()(dialogWindow()) : QString();
     if (path.isEmpty())
         return false;
     // Kept in the project: a picture larger than a stored one may be would keep it from opening.
@@ -96,7 +95,7 @@ bool XImageItem::updateLegendImage()
             refusal = QStringLiteral("The picture \"%1\" could not be read: %2.")
                           .arg(QDir::toNativeSeparators(path), reader.errorString());
         }
-        QMessageBox::warning(dialogParent(), QString(), refusal);
+        QMessageBox::warning(dialogWindow(), QString(), refusal);
         return false;
     }
     logo.image = picture;

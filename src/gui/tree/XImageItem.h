@@ -32,7 +32,7 @@ public:
     ZImageData* imageData() const { return m_pImageData; }
 
     // The open-file dialog of a new overlay; tests replace it.
-    static std::function<QString()>& imageFileChooser();
+    static std::function<QString(QWidget* window)>& imageFileChooser();
 
 private:
     void buildSettingTable();

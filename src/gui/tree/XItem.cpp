@@ -1,6 +1,5 @@
 #include "tree/XItem.h"
 
-#include "widgets/DialogParent.h"
 #include "canvas/MapView.h"
 
 #include "app/ShellParts.h"
@@ -81,6 +80,10 @@ XItem::XItem(QTreeWidget* tree, const QString& text) : QObject(nullptr), QTreeWi
 
 void XItem::initialise()
 {
+    if (!m_parts && s_bareItemsAllowed == 0)
+        qFatal("The item \"%s\" was made outside an object tree: it has none of the shell's parts "
+               "(no session to mark changed, no engine programs, no model selection)",
+               qPrintable(text(0)));
     m_mapView = m_parts ? &m_parts->mapView : nullptr;
     m_defaultFolder = QDir::homePath();
     setCheckState(0, Qt::Unchecked);
@@ -227,9 +230,13 @@ void XItem::markRedrawn() const
         markProjectChanged();
 }
 
+QString XItem::settingsFilePath() const { return m_parts ? m_parts->settingsFile : QString(); }
+
+QWidget* XItem::dialogWindow() const { return m_parts ? m_parts->window : nullptr; }
+
 ProjectSession* XItem::session() const { return m_parts ? &m_parts->session : nullptr; }
 
-MapView* XItem::viewOf(const XItem* item) { return item ? item->mapView() : MapView::ofRun(); }
+MapView* XItem::viewOf(const XItem* item) { return item ? item->mapView() : nullptr; }
 
 bool XItem::isGeographicProject() const { return m_parts && m_parts->session.coordinateSystemId == 0; }
 
@@ -681,9 +688,9 @@ void XItem::renderOverlay()
         m_mapView->renderOverlay();
 }
 
-void XItem::fatalFailure(const QString& where)
+void XItem::fatalFailure(const QString& where) const
 {
-    QMessageBox::warning(dialogParent(), QApplication::applicationName(),
+    QMessageBox::warning(dialogWindow(), QApplication::applicationName(),
                          QStringLiteral("Something went terribly wrong in %1.\nPlease save your file.\n"
                                         "The application will be closed after saving the file.")
                              .arg(where));
@@ -899,7 +906,7 @@ void XItem::hideAllObjects()
 
 void XItem::removeAllObjects()
 {
-    const auto answer = QMessageBox::question(dialogParent(),
+    const auto answer = QMessageBox::question(dialogWindow(),
                                               QApplication::applicationName(),
                                               "Do you want to remove all items of the selected folder?",
                                               QMessageBox::Yes | QMessageBox::No);

@@ -145,15 +145,32 @@ public:
     // Kept for the data objects and project code that set the two members directly.
     void setDataObject(ZObjectData* data) { m_pData = data; }
     XItem* owner() const { return m_pOwner; }
-    // What the shell handed down, from the item's owner or its tree: null for an item made
-    // outside an object tree (a test's item), which then has no map view, marks no change, takes
-    // each preference's default and finds no engine program.
+    // What the shell handed down, from the item's owner or its tree. An item takes them as it is
+    // made; made under no owner or tree that has them, it ends the program (an item that would
+    // silently mark no change and find no engine), unless a test allows it (BareItemsForTests).
     ShellParts* shellParts() const { return m_parts; }
+    // While one lives, items may be made without the shell's parts: the tests of a bare item.
+    // Such an item has no map view, marks no change, takes each preference's default and finds
+    // no engine program.
+    class BareItemsForTests
+    {
+    public:
+        BareItemsForTests() { ++s_bareItemsAllowed; }
+        ~BareItemsForTests() { --s_bareItemsAllowed; }
+        BareItemsForTests(const BareItemsForTests&) = delete;
+        BareItemsForTests& operator=(const BareItemsForTests&) = delete;
+    };
     // The map the item draws on: its owner's, or its tree's.
     MapView* mapView() const { return m_mapView; }
-    // The map a visual of the item draws on; a visual made without an item draws on the run's
-    // map view (MapView::ofRun).
+    // The map a visual of the item draws on: the item's; none without an item (a visual made
+    // without one is handed its map view).
     static MapView* viewOf(const XItem* item);
+    // The window the item's dialogs and message boxes open over (the main window); null without
+    // one, where a dialog stands on its own.
+    QWidget* dialogWindow() const;
+    // The settings file of the person's choices and window states (the shell's); empty without
+    // the shell's parts.
+    QString settingsFilePath() const;
     // The open project's session; null without the shell's parts.
     ProjectSession* session() const;
     // The session's coordinate system is geographic; false without a session.
@@ -203,7 +220,7 @@ public:
     // Resets the overlay renderer's clipping range and renders the render window.
     void renderOverlay();
     // The fatal path of the tree-wide walks: message, "Save As", quit.
-    static void fatalFailure(const QString& where);
+    void fatalFailure(const QString& where) const;
     // While one lives, drawing items again (updateObject) does not mark the project changed:
     // what the drawing follows marked it already, or nothing changed.
     class RedrawOnly
@@ -267,6 +284,7 @@ private:
 private:
     bool m_runMarked = false;
     static inline int s_redrawOnly = 0;
+    static inline int s_bareItemsAllowed = 0;
     static inline XMainWindow* s_mainWindow = nullptr;
     static inline QWidget* s_settingDock = nullptr;
     static inline QWidget* s_propertyDock = nullptr;

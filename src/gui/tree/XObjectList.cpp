@@ -2,7 +2,6 @@
 
 #include "app/ShellParts.h"
 #include "tree/ZObjectData.h"
-#include "widgets/DialogParent.h"
 #include "canvas/MapView.h"
 #include "canvas/VObject.h"
 #include "tree/XFolder.h"
@@ -145,7 +144,7 @@ void XObjectList::removeObject()
 {
     QMessageBox question(QMessageBox::Question, QApplication::applicationName(),
                          "Do you want to remove the selected item?", QMessageBox::NoButton,
-                         dialogParent());
+                         window());
     QPushButton* yes = question.addButton("&Yes", QMessageBox::YesRole);
     QPushButton* no = question.addButton("&No", QMessageBox::NoRole);
     question.setDefaultButton(no);

@@ -39,6 +39,12 @@ void MapInteractorStyle<VtkStyle>::setParts(ShellParts& parts)
 }
 
 template <class VtkStyle>
+QWidget* MapInteractorStyle<VtkStyle>::dialogWindow() const
+{
+    return m_parts ? m_parts->window : nullptr;
+}
+
+template <class VtkStyle>
 XModflowItem* MapInteractorStyle<VtkStyle>::activeModel() const
 {
     return m_parts ? m_parts->selection.activeModel() : nullptr;

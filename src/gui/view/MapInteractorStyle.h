@@ -3,6 +3,7 @@
 class QAction;
 class QObject;
 class QTimer;
+class QWidget;
 class MapView;
 struct ShellParts;
 class VObject;
@@ -26,6 +27,8 @@ public:
     void setParts(ShellParts& parts);
     ShellParts* parts() const { return m_parts; }
     MapView* mapView() const { return m_view; }
+    // The window the style's dialogs open over (the parts' main window); null without one.
+    QWidget* dialogWindow() const;
     // The active model item of the parts' selection; null without one (or without parts).
     XModflowItem* activeModel() const;
     // Raises the change mark of the map's session; nothing without parts.

@@ -242,7 +242,7 @@ void XCrossSectionInteractorStyleTrackball::OnRightButtonUp()
             };
             PackageRecordEdits::edit(*package,
                                    SectionWindow->mode == 1 ? CellEditPlace::ColumnSection : CellEditPlace::RowSection,
-                                   c->layer, c->row, c->column, redraw);
+                                   c->layer, c->row, c->column, window, redraw);
         }
     }
     ViewChanged = false;

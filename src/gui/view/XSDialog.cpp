@@ -4,7 +4,6 @@
 #include "model/PackageSections.h"
 #include "app/ShellParts.h"
 #include "app/XEnum.h"
-#include "widgets/DialogParent.h"
 #include "widgets/StoredSplitterSizes.h"
 #include "canvas/MapView.h"
 #include "widgets/ToolBarTexts.h"
@@ -232,7 +231,8 @@ void XSDialog::buildWindow(int windowMode)
     resize(1030, 873);
     gridLayout = new QGridLayout(this);
     splitter = new QSplitter(Qt::Horizontal, this);
-    table = new XModflowPropertyTable(splitter, modelTreeItem());
+    table = new XModflowPropertyTable(splitter, modelTreeItem(),
+                                      modelTreeItem() ? modelTreeItem()->settingsFilePath() : QString());
     // The [...] of an array row edits the cell of the section's cursor, as Enter does.
     table->setShownCellEditor([this] { HandleKey(Qt::Key_Return, false, false); });
     table->setMaximumWidth(500);
@@ -1069,7 +1069,7 @@ void XSDialog::HandleKey(int key, bool, bool shift)
             UpdateCursor();
         };
         PackageRecordEdits::edit(*package, mode == 1 ? CellEditPlace::ColumnSection : CellEditPlace::RowSection,
-                               cursor->layer, cursor->row, cursor->column, redraw);
+                               cursor->layer, cursor->row, cursor->column, this, redraw);
     };
     auto two = [&](QComboBox* first, int firstIndex, QComboBox* second, int secondIndex) {
         cursorUpdate = false;
@@ -1133,7 +1133,7 @@ void XSDialog::SaveImageSlot()
 {
     static QString lastFileName;
     static QString lastFilter;
-    SaveImageDialog dialog(dialogParent());
+    SaveImageDialog dialog(this);
     const MapView* view = modelTreeItem() ? modelTreeItem()->mapView() : nullptr;
     dialog.setMagnification((view ? view->magnification : 1) - 1);
     dialog.setFileName(lastFileName);
@@ -1250,12 +1250,11 @@ void XSDialog::closeEvent(QCloseEvent* event)
 
 void XSDialog::installToolMenuOpener()
 {
-    ToolMenu::setSectionWindowOpener([](const ModelSelection& selection, bool column) {
+    ToolMenu::setSectionWindowOpener([](const ModelSelection& selection, bool column, QWidget* parent) {
         XModflowItem* item = selection.activeModel();
         ZModflowData* model = item ? item->model() : nullptr;
         if (!model || !model->grid.discretization)
             return;
-        QWidget* parent = dialogParent();
         if (column) {
             CXSDialog window(parent, model);
             window.exec();

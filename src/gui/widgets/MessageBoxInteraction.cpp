@@ -2,8 +2,6 @@
 
 #include "app/LastFolder.h"
 #include "runs/EnginePaths.h"
-#include "runs/EnginePaths.h"
-#include "widgets/DialogParent.h"
 #include "widgets/ProgressTaskTexts.h"
 #include "widgets/TextFileWindow.h"
 
@@ -16,11 +14,6 @@
 #include <QMessageBox>
 
 namespace {
-
-QWidget* mainWindow()
-{
-    return dialogParent();
-}
 
 const std::pair<UserInteraction::Answer, QMessageBox::StandardButton> kButtons[] = {
     {UserInteraction::Yes, QMessageBox::Yes},
@@ -44,9 +37,9 @@ QMessageBox::StandardButton buttonOf(UserInteraction::Answer answer)
 void MessageBoxInteraction::message(const QString& text, Kind kind, const QString& title)
 {
     if (kind == Kind::Information)
-        showInformation(text, mainWindow(), title);
+        showInformation(text, m_window, title);
     else
-        showMessageBox(text, mainWindow(), title);
+        showMessageBox(text, m_window, title);
 }
 
 UserInteraction::Answer MessageBoxInteraction::question(const QString& text, int answers, Answer defaultAnswer,
@@ -58,7 +51,7 @@ UserInteraction::Answer MessageBoxInteraction::question(const QString& text, int
             buttons |= b;
     const QString caption = title.isEmpty() ? QApplication::applicationName() : title;
     const QMessageBox::StandardButton chosen =
-        QMessageBox::question(mainWindow(), caption, text, buttons, buttonOf(defaultAnswer));
+        QMessageBox::question(m_window, caption, text, buttons, buttonOf(defaultAnswer));
     for (const auto& [a, b] : kButtons)
         if (b == chosen)
             return a;
@@ -89,7 +82,7 @@ UserInteraction::Answer MessageBoxInteraction::questionWithCaptions(const QStrin
 
 void MessageBoxInteraction::statusNote(const QString& text)
 {
-    if (auto* window = qobject_cast<QMainWindow*>(mainWindow()))
+    if (auto* window = qobject_cast<QMainWindow*>(m_window))
         window->statusBar()->showMessage(text);
 }
 
@@ -100,19 +93,19 @@ void MessageBoxInteraction::progressNote(const ProgressStep& step)
 
 bool MessageBoxInteraction::showTextFile(const QString& path)
 {
-    return TextFileWindow::showFile(path, m_engines ? m_engines->textEditor : QString(), mainWindow());
+    return TextFileWindow::showFile(path, m_engines ? m_engines->textEditor : QString(), m_window);
 }
 
 QString MessageBoxInteraction::openFileName(const QString& caption, const QString& filter)
 {
-    const QString chosen = QFileDialog::getOpenFileName(mainWindow(), caption, LastFolder::path(), filter);
+    const QString chosen = QFileDialog::getOpenFileName(m_window, caption, LastFolder::path(), filter);
     LastFolder::remember(chosen);
     return chosen;
 }
 
 QStringList MessageBoxInteraction::openFileNames(const QString& caption, const QString& filter)
 {
-    const QStringList chosen = QFileDialog::getOpenFileNames(mainWindow(), caption, LastFolder::path(), filter);
+    const QStringList chosen = QFileDialog::getOpenFileNames(m_window, caption, LastFolder::path(), filter);
     if (!chosen.isEmpty())
         LastFolder::remember(chosen.first());
     return chosen;
@@ -120,7 +113,7 @@ QStringList MessageBoxInteraction::openFileNames(const QString& caption, const Q
 
 QString MessageBoxInteraction::saveFileName(const QString& caption, const QString& filter)
 {
-    const QString chosen = QFileDialog::getSaveFileName(mainWindow(), caption, LastFolder::path(), filter);
+    const QString chosen = QFileDialog::getSaveFileName(m_window, caption, LastFolder::path(), filter);
     LastFolder::remember(chosen);
     return chosen;
 }

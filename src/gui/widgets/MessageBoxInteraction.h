@@ -3,18 +3,22 @@
 #include "interaction/UserInteraction.h"
 
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 
 struct EnginePaths;
 
 // The program's way of telling and asking the person: message boxes over the main window, file
 // dialogs and the wait cursor. Installed at start-up by InterfaceServices; the main window
-// gives it the engine programs, whose text editor shows a text file (none: the program's own
-// window shows it).
+// gives it itself (until then, and without one, the boxes stand on their own) and the engine
+// programs, whose text editor shows a text file (none: the program's own window shows it).
 class MessageBoxInteraction : public UserInteraction
 {
 public:
     void setEngines(const EnginePaths* engines) { m_engines = engines; }
     const EnginePaths* engines() const { return m_engines; }
+    void setWindow(QWidget* window) { m_window = window; }
+    QWidget* window() const { return m_window; }
 
     void message(const QString& text, Kind kind, const QString& title = QString()) override;
     Answer question(const QString& text, int answers, Answer defaultAnswer, const QString& title = QString()) override;
@@ -31,6 +35,7 @@ public:
 
 private:
     const EnginePaths* m_engines = nullptr;
+    QPointer<QWidget> m_window;
     // For each open wait, whether it set the cursor (an outer one may have set it already).
     QList<bool> m_waits;
 };

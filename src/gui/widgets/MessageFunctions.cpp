@@ -1,7 +1,6 @@
 #include "widgets/MessageFunctions.h"
 
 #include "app/ApplicationInfo.h"
-#include "widgets/DialogParent.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,7 +14,7 @@ void showBox(const QString& text, QWidget* parent, const QString& title, QMessag
              QMessageBox::StandardButton defaultButton)
 {
     const QString boxTitle = !title.isEmpty() ? title : ApplicationInfo::applicationName();
-    QWidget* boxParent = parent ? parent : dialogParent();
+    QWidget* boxParent = parent ? parent : QApplication::activeWindow();
     QMessageBox box(boxParent);
     box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
     box.setWindowTitle(boxTitle);

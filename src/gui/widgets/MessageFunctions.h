@@ -7,7 +7,8 @@ class QWidget;
 
 // The common modal message boxes, the wait cursor around long operations and a timed wait.
 
-// An empty title shows the application's name; a null parent places the box over the main window.
+// An empty title shows the application's name; a null parent places the box over the window the
+// person works in (the active window; none: the box stands on its own).
 void showMessageBox(const QString& text, QWidget* parent = nullptr, const QString& title = QString(),
                     bool standardIcon = false, QMessageBox::StandardButtons buttons = QMessageBox::NoButton,
                     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);

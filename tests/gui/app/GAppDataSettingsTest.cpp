@@ -313,7 +313,7 @@ TEST_F(GAppDataSettings, AFileOfTheEarlierBuildsReadsTheSame)
     EXPECT_EQ(kept.cartesianP2, ZPoint2D(1000.5, 2000.25));
     SettingsFile settings(data.settingsFilePath());
     EXPECT_EQ(settings.value(InterfaceSettings::recentFiles), QStringList({"/data/a.gvproj", "/data/b c.gvproj"}));
-    EXPECT_EQ(HelpMenu::webSiteAddress(), "https://example.org/help");
+    EXPECT_EQ(HelpMenu::webSiteAddress(data.settingsFilePath()), "https://example.org/help");
 }
 
 // What the preferences write is what the settings file has always held: the same keys, in the

@@ -99,6 +99,7 @@ TEST(GAppData, TheRunsAreHandedTheShellsPrograms)
         &EnginePaths::beopest,     &EnginePaths::pestStop,   &EnginePaths::zoneBudget, &EnginePaths::gsflow,
         &EnginePaths::textEditor};
     QTreeWidget plain;
+    const XItem::BareItemsForTests bareItems;
     const XItem* outside = new XItem(&plain, "Outside");
     for (const auto program : programs)
         EXPECT_EQ(outside->enginePaths().*program, "");

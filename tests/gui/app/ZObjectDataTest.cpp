@@ -48,6 +48,7 @@ private:
 
 TEST(ZObjectData, HeaderCorrectsVersionLayerAndOldTypeNames)
 {
+    const XItem::BareItemsForTests bareItems;  // items outside an object tree
     struct Case {
         QString attributes;
         QString version;
@@ -75,6 +76,7 @@ TEST(ZObjectData, HeaderCorrectsVersionLayerAndOldTypeNames)
 
 TEST(ZObjectData, HeaderAndCommonDataRoundTrip)
 {
+    const XItem::BareItemsForTests bareItems;  // items outside an object tree
     ZObjectData written;
     written.m_DataVersion = "1.05";
     written.m_qsObjectType = "MDT_SandBox";
@@ -144,6 +146,7 @@ TEST(ZObjectData, HeaderAndCommonDataRoundTrip)
 
 TEST(ZObjectData, TreeItemStatesAreWrittenOnlyWithAnItem)
 {
+    const XItem::BareItemsForTests bareItems;  // items outside an object tree
     ZObjectData loose;
     const QString withoutItem = writeElement([&](QXmlStreamWriter& w) { loose.writeCommonDataXML(w); });
     EXPECT_FALSE(withoutItem.contains("XItemExpanded"));
@@ -171,6 +174,7 @@ TEST(ZObjectData, TreeItemStatesAreWrittenOnlyWithAnItem)
 
 TEST(ZObjectData, CommonDataWithoutRadiusKeepsTheMember)
 {
+    const XItem::BareItemsForTests bareItems;  // items outside an object tree
     ZObjectData object;
     object.radiusOfInfluence = 77;
     object.numberofNeighbors = 5;
@@ -181,6 +185,7 @@ TEST(ZObjectData, CommonDataWithoutRadiusKeepsTheMember)
 
 TEST(ZObjectData, ModelToWorldOnlyInCartesianProjects)
 {
+    const XItem::BareItemsForTests bareItems;  // items outside an object tree
     ZObjectData object;
     object.m_pTransformation->translate = {1, 2, 0};
     object.m_pTransformation->m_scale = 2;
@@ -196,6 +201,7 @@ TEST(ZObjectData, ModelToWorldOnlyInCartesianProjects)
 
 TEST(ZObjectData, IdentityOrderAndDefaults)
 {
+    const XItem::BareItemsForTests bareItems;  // items outside an object tree
     ZObjectData a, b;
     EXPECT_EQ(a.m_id.size(), 22);
     EXPECT_NE(a.m_id, b.m_id);
@@ -211,6 +217,7 @@ TEST(ZObjectData, IdentityOrderAndDefaults)
 
 TEST(ZObjectData, EditDisablesSavingUntilItEnds)
 {
+    const XItem::BareItemsForTests bareItems;  // items outside an object tree
     struct RecordingItem : XItem {
         using XItem::XItem;
         int updates = 0;

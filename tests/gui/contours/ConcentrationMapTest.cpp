@@ -1,4 +1,5 @@
 #include "core/contours/SwtexResultModel.h"
+#include "tree/XItem.h"
 #include "core/results/BudgetFileWriter.h"
 #include "widgets/XComboBox.h"
 #include "widgets/XSliderControl.h"
@@ -33,6 +34,8 @@ constexpr float kNoConcentration = -1.0f;
 // layer 1 inactive for transport (CINACT -1).
 class ConcentrationMapTest : public ::testing::Test, protected SwtexResultModel
 {
+    // Its items stand in no object tree: they have none of the shell's parts.
+    XItem::BareItemsForTests bareItems;
 protected:
     void SetUp() override
     {

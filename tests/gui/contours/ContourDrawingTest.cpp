@@ -1,4 +1,5 @@
 #include "contours/VModflowContour.h"
+#include "tree/XItem.h"
 #include "contours/XModflowContourItem.h"
 #include "contours/ZModflowContour.h"
 #include "core/contours/HeadFileContour.h"
@@ -147,6 +148,8 @@ TEST_F(ContourLevelsTest, TracedLevelsFollowTheFlagsAndTheShownBands)
 // HNOFLO 0) drawn with levels every 10 in a real map view.
 class SwtexDrawingTest : public ResultFixtureModel
 {
+    // Its items stand in no object tree: they have none of the shell's parts.
+    XItem::BareItemsForTests bareItems;
 protected:
     void SetUp() override
     {

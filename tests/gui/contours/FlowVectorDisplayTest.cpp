@@ -178,7 +178,7 @@ TEST_F(FlowVectorDisplay, ArrowsShowOnTheMapAndInASection)
     canvas->SetCameraView(100, 20, 100);
     appData.mapView().updateViewScaleFactors();
 
-    VModflowFlowVector visual(nullptr, vectors.get());
+    VModflowFlowVector visual(nullptr, vectors.get(), &appData.mapView());
     ASSERT_TRUE(visual.Update(true));
     visual.Show(false);
     canvas->render();

@@ -1,4 +1,5 @@
 #include "core/contours/SwtexResultModel.h"
+#include "tree/XItem.h"
 #include "app/XEnum.h"
 #include "widgets/XComboBox.h"
 #include "contours/XModflowParameterContourItem.h"
@@ -17,6 +18,8 @@ namespace {
 
 class ParameterMapTest : public ::testing::Test, protected SwtexResultModel
 {
+    // Its items stand in no object tree: they have none of the shell's parts.
+    XItem::BareItemsForTests bareItems;
 protected:
     void SetUp() override
     {

@@ -68,7 +68,7 @@ protected:
 TEST_F(LocationDialogTest, GeographicToUtmAndBackOnWgs84)
 {
     rememberGeographic(-120.5, 38.25);
-    LocationDialog dialog(nullptr, &model, &app.mapView());
+    LocationDialog dialog(nullptr, &model, &app.mapView(), app.settingsFilePath());
     dialog.show();
     EXPECT_EQ(dialog.leX->text(), "-120.500000");
     EXPECT_FALSE(dialog.UTMParametersGroup->isEnabled());
@@ -97,7 +97,7 @@ TEST_F(LocationDialogTest, GeographicToUtmAndBackOnWgs84)
 TEST_F(LocationDialogTest, DatumChangeConvertsUtmNumbersAndUtmToMercatorResetsTheDatum)
 {
     rememberGeographic(-120.5, 38.25);
-    LocationDialog dialog(nullptr, &model, &app.mapView());
+    LocationDialog dialog(nullptr, &model, &app.mapView(), app.settingsFilePath());
     dialog.show();
     chooseWithKeys(dialog.cbProjection, 2);
     chooseWithKeys(dialog.cbDatum, 2);  // North American 1927, by way of 1983
@@ -126,7 +126,7 @@ TEST_F(LocationDialogTest, CartesianProjectTakesTheTypedNumbers)
 {
     app.session().coordinateSystemId = 1;
     rememberGeographic(5, 5);
-    LocationDialog dialog(nullptr, &model, &app.mapView());
+    LocationDialog dialog(nullptr, &model, &app.mapView(), app.settingsFilePath());
     dialog.show();
     EXPECT_FALSE(dialog.projGroup->isEnabled());
     dialog.tabWidget->setCurrentIndex(LocationDialog::LocationTab);
@@ -143,7 +143,7 @@ TEST_F(LocationDialogTest, CartesianProjectTakesTheTypedNumbers)
 TEST_F(LocationDialogTest, FailedConversionSaysSoAndDoesNotAccept)
 {
     rememberGeographic(-120.5, 38.25);
-    LocationDialog dialog(nullptr, &model, &app.mapView());
+    LocationDialog dialog(nullptr, &model, &app.mapView(), app.settingsFilePath());
     dialog.show();
     dialog.tabWidget->setCurrentIndex(LocationDialog::LocationTab);
     chooseWithKeys(dialog.cbProjection, 2);
@@ -183,19 +183,19 @@ TEST_F(LocationDialogTest, CellIsRememberedInTheModelAndClampedToTheGrid)
         model.lastFindColumn = c.rememberedColumn;
         model.grid.currentRow = c.currentRow;
         model.grid.currentColumn = c.currentColumn;
-        LocationDialog dialog(nullptr, &model, &app.mapView());
+        LocationDialog dialog(nullptr, &model, &app.mapView(), app.settingsFilePath());
         EXPECT_EQ(dialog.sbRow->value(), c.shownRow);
         EXPECT_EQ(dialog.sbColumn->value(), c.shownColumn);
     }
 
-    LocationDialog dialog(nullptr, &model, &app.mapView());
+    LocationDialog dialog(nullptr, &model, &app.mapView(), app.settingsFilePath());
     dialog.tabWidget->setCurrentIndex(LocationDialog::ModelCellTab);
     dialog.sbRow->setValue(17);
     dialog.sbColumn->setValue(2);
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
     EXPECT_EQ(model.lastFindRow, 17);
     EXPECT_EQ(model.lastFindColumn, 2);
-    LocationDialog reopened(nullptr, &model, &app.mapView());
+    LocationDialog reopened(nullptr, &model, &app.mapView(), app.settingsFilePath());
     EXPECT_EQ(reopened.tabWidget->currentIndex(), int(LocationDialog::ModelCellTab));
     EXPECT_EQ(reopened.sbRow->value(), 17);
 }
@@ -206,7 +206,7 @@ TEST_F(LocationDialogTest, FirstUseShowsTheViewCentreAsLongitudeAndLatitude)
     app.mapView().locations.findX = app.mapView().locations.findY = 0;
     app.mapView().locations.datum = 2;
     app.mapView().locations.utmZone = 10;
-    LocationDialog dialog(nullptr, &model, &app.mapView());  // a view without a canvas: its centre is the map origin
+    LocationDialog dialog(nullptr, &model, &app.mapView(), app.settingsFilePath());  // a view without a canvas: its centre is the map origin
     EXPECT_EQ(dialog.cbProjection->currentIndex(), 0);
     EXPECT_EQ(dialog.cbDatum->currentIndex(), 0);
     EXPECT_FALSE(dialog.cbDatum->isEnabled());
@@ -235,7 +235,7 @@ TEST_F(LocationDialogTest, FirstUseShowsTheCentreOfTheMapViewItIsGiven)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
     canvas.SetCameraView(1113194.9079, 0, 1000);  // 10 degrees east on the equator
     canvas.render();
-    LocationDialog dialog(nullptr, &model, &app.mapView());
+    LocationDialog dialog(nullptr, &model, &app.mapView(), app.settingsFilePath());
     EXPECT_NEAR(dialog.leX->text().toDouble(), 10.0, 1e-4);
     EXPECT_NEAR(dialog.leY->text().toDouble(), 0.0, 1e-4);
 }

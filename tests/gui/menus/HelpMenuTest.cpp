@@ -34,7 +34,7 @@ class HelpMenuTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        menu = new HelpMenu(QStringLiteral("&Help"), &window);
+        menu = new HelpMenu(QStringLiteral("&Help"), &window, GAppData::settingsFile());
         QDesktopServices::setUrlHandler("file", &catcher, "open");
         QDesktopServices::setUrlHandler("https", &catcher, "open");
     }
@@ -89,7 +89,7 @@ TEST_F(HelpMenuTest, UserGuideOpensBesideTheProgramOrSaysWhatIsMissing)
 
     menu->webSiteAction->trigger();
     ASSERT_EQ(catcher.urls.size(), 2);
-    EXPECT_EQ(catcher.urls.last(), QUrl(HelpMenu::webSiteAddress()));
+    EXPECT_EQ(catcher.urls.last(), QUrl(HelpMenu::webSiteAddress(GAppData::settingsFile())));
 }
 
 TEST_F(HelpMenuTest, AboutShowsTheAboutBox)

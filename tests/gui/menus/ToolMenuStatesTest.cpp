@@ -30,7 +30,7 @@ class ToolMenuStatesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ToolMenu::setSectionWindowOpener([this](const ModelSelection&, bool column) { openedSections << column; });
+        ToolMenu::setSectionWindowOpener([this](const ModelSelection&, bool column, QWidget*) { openedSections << column; });
         menu = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
     }
     void TearDown() override

@@ -104,7 +104,7 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
         });
     };
     cancelEveryDialog();
-    PackageRecordEdits::editCurrentCell(*mnw2);
+    PackageRecordEdits::editCurrentCell(*mnw2, nullptr);
     EXPECT_TRUE(mnw2->wells.isEmpty());
     ASSERT_TRUE(item->EndPackageEditing(mnw2, true));
     EXPECT_EQ(saveQuestions().join('|').toStdString(), "") << "defaults are no change to ask about";
@@ -167,7 +167,7 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
         dialog.pbAdd->click();
         dialog.pbOK->click();
     });
-    PackageRecordEdits::editCurrentCell(*mnw2);
+    PackageRecordEdits::editCurrentCell(*mnw2, nullptr);
     ASSERT_EQ(mnw2->wells.size(), 1);
     answers.answers = {UserInteraction::Yes};
     ASSERT_TRUE(item->EndPackageEditing(mnw2, true));
@@ -176,7 +176,7 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
     saveProject();
     ASSERT_TRUE(item->StartPackageEditing(mnw2, false));
     cancelEveryDialog();
-    PackageRecordEdits::editCurrentCell(*mnw2);
+    PackageRecordEdits::editCurrentCell(*mnw2, nullptr);
     ASSERT_TRUE(item->EndPackageEditing(mnw2, true));
     EXPECT_EQ(saveQuestions().join('|').toStdString(), "");
     EXPECT_EQ(mnw2->wells.size(), 1);
@@ -207,7 +207,7 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
     saveProject();
     ASSERT_TRUE(item->StartPackageEditing(ets, false));
     cancelNext<ModflowETSDialog>();
-    PackageRecordEdits::editCurrentCell(*ets);
+    PackageRecordEdits::editCurrentCell(*ets, nullptr);
     EXPECT_FALSE(ets->modified);
     ASSERT_TRUE(item->EndPackageEditing(ets, true));
     EXPECT_FALSE(appData.session().isChanged()) << "cancelled ETS dialog";
@@ -379,7 +379,7 @@ TEST_F(MenuEntriesLeftAsTheyWereTest, NoEntryLeavesAChangeOrAQuestionBehind)
             // An edit's cell dialog (the Cell-By-Cell Tool's) opened at the current cell and
             // cancelled too.
             if (auto* edited = dynamic_cast<ZModflowPackage*>(model()->packageSet.editingData))
-                PackageRecordEdits::editCurrentCell(*edited);
+                PackageRecordEdits::editCurrentCell(*edited, nullptr);
             if (model()->packageSet.editingData)
                 toolMenu()->finishEditAction->trigger();
             ASSERT_EQ(model()->packageSet.editingData, nullptr) << entry.toStdString();

@@ -375,7 +375,7 @@ TEST_F(GridViewTest, ImportedModelDrawsItsCellClassesPerLayer)
     }
     ASSERT_TRUE(model);
     G settings(model.get());
-    VModflowGrid grid(nullptr, &settings);
+    VModflowGrid grid(nullptr, &settings, &appData.mapView());
     showAtProgramSize();
     const QList<ZPoint2D> c = model->grid.discretization->GetModelCorners(true);
     ASSERT_EQ(c.size(), 4);

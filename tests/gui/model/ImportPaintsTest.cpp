@@ -52,18 +52,20 @@ TEST_F(ImportPaintsTest, TheTreeIsNotPaintedForEachNewItemAndShowsTheModelAfterT
 TEST_F(ImportPaintsTest, HoldsNestAndLeaveAWindowHeldElsewhereHeld)
 {
     {
-        const WindowUpdateHold outer;
+        const WindowUpdateHold outer(window.get());
         {
-            const WindowUpdateHold inner;
+            const WindowUpdateHold inner(window.get());
             EXPECT_FALSE(window->updatesEnabled());
         }
         EXPECT_FALSE(window->updatesEnabled()) << "an inner hold ends inside the outer one";
     }
     EXPECT_TRUE(window->updatesEnabled());
     window->setUpdatesEnabled(false);
-    { const WindowUpdateHold hold; }
+    { const WindowUpdateHold hold(window.get()); }
     EXPECT_FALSE(window->updatesEnabled()) << "a window held by someone else stays held";
     window->setUpdatesEnabled(true);
+    { const WindowUpdateHold none(nullptr); }
+    EXPECT_TRUE(window->updatesEnabled()) << "a hold of no window holds nothing";
 }
 
 }  // namespace

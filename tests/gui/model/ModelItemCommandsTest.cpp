@@ -263,10 +263,11 @@ TEST_F(ModelItemCommandsTest, ReturnEditsTheRiversAtTheCurrentCellWithTheCellByC
     toolMenu()->cellByCellAction->setChecked(true);
     item->SetCurrentCell(2, 1, false);
     QList<int> edited;
-    PackageRecordEdits::set(PackageKind::RIV, [&edited, riv](ZModflowPackage& package, CellEditPlace place, int layer,
-                                                           int row, int column) {
+    PackageRecordEdits::set(PackageKind::RIV, [&edited, riv, this](ZModflowPackage& package, CellEditPlace place,
+                                                                 int layer, int row, int column, QWidget* over) {
         EXPECT_EQ(&package, riv);
         EXPECT_EQ(place, CellEditPlace::CurrentCell);
+        EXPECT_EQ(over, window.get()) << "the cell editor opens over the main window";
         edited << layer << row << column;
         ZModflowRIVPackage::CellEditRequest request = riv->cellEditRequest(place, layer, row, column);
         request.instances = {ZModflowRiverCell(0, 0, 0, 5, 2, 1, 0)};
@@ -327,7 +328,8 @@ TEST_F(ModelItemCommandsTest, ADoubleClickOnTheMapOpensTheCellEditorWhereReturnD
     model->packageSet.editingData = riv;
     toolMenu()->cellByCellAction->setChecked(true);
     QList<int> edited;
-    PackageRecordEdits::set(PackageKind::RIV, [&edited](ZModflowPackage&, CellEditPlace, int layer, int row, int column) {
+    PackageRecordEdits::set(PackageKind::RIV, [&edited](ZModflowPackage&, CellEditPlace, int layer, int row, int column,
+                                                        QWidget*) {
         edited << layer << row << column;
         return false;
     });
@@ -360,7 +362,7 @@ TEST_F(ModelItemCommandsTest, ReturnAndDoubleClickOpenTheReachEditorOfTheStreamf
     const PackageRecordEdits::Editor before = PackageRecordEdits::of(PackageKind::SFR2);
     PackageRecordEdits::set(PackageKind::SFR2,
                             requestCellEditor<ZModflowSFR2Package, ZModflowSFR2Package::ReachEditRequest>(
-                                [&asked](ZModflowSFR2Package&, ZModflowSFR2Package::ReachEditRequest& request) {
+                                [&asked](ZModflowSFR2Package&, ZModflowSFR2Package::ReachEditRequest& request, QWidget*) {
                                     if (!request.reaches.isEmpty())
                                         asked << QList<int>{request.reaches[0].Layer, request.reaches[0].Row,
                                                             request.reaches[0].Column};

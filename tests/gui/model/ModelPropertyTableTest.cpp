@@ -313,7 +313,7 @@ TEST_F(ModelPropertyTableTest, ColumnWidthOutlivesTheVersion)
                 else
                     settings.remove(key);
         }
-        auto* restored = new XModflowPropertyTable(nullptr, nullptr);
+        auto* restored = new XModflowPropertyTable(nullptr, nullptr, GAppData::settingsFile());
         EXPECT_EQ(restored->columnWidth(0), c.width) << what;
         restored->setColumnWidth(0, 130);
         delete restored;

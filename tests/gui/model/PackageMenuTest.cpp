@@ -254,8 +254,9 @@ TEST_F(RemoveWellsMenuTest, TheMenuAsksTheRangeAndTheWellsRemoveIt)
     for (const auto& c : cases) {
         ASSERT_TRUE(wells->SaveCells(0, stored, true)) << c.what;
         model->packageSet.editingData = c.wellsEdited ? static_cast<ZObjectData*>(wells) : other.get();
-        ModalDriver<GenericTwoValuesDialog> driver([&c](GenericTwoValuesDialog* dialog) {
+        ModalDriver<GenericTwoValuesDialog> driver([&c, this](GenericTwoValuesDialog* dialog) {
             EXPECT_EQ(dialog->windowTitle(), "Modify Pumping");
+            EXPECT_EQ(dialog->parentWidget(), window.get()) << "the menu's dialog stands over the main window";
             dialog->le0->setText("-100");
             QTest::mouseClick(c.ok ? dialog->pbOK : dialog->pbCancel, Qt::LeftButton);
         });

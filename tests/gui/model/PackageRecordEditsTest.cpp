@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +53,8 @@ protected:
     }
 
     OwnEditsPackage package;
+    // The window the edit is handed: the editor's dialogs open over it.
+    QWidget window;
 };
 
 struct PlaceCase {
@@ -75,14 +79,15 @@ TEST_F(PackageRecordEditsTest, TheKindsEditorGetsTheEditAndASectionIsRedrawnOnly
         SCOPED_TRACE(c.ownCall);
         QList<int> seen;
         PackageRecordEdits::set(kKind, [&](ZModflowPackage& edited, CellEditPlace place, int layer, int row,
-                                           int column) {
+                                           int column, QWidget* over) {
             EXPECT_EQ(&edited, &package);
             EXPECT_EQ(place, c.place);
+            EXPECT_EQ(over, &window);
             seen = {layer, row, column};
             return c.accepted;
         });
         bool redrawn = false;
-        PackageRecordEdits::edit(package, c.place, 1, 2, 3, [&redrawn] { redrawn = true; });
+        PackageRecordEdits::edit(package, c.place, 1, 2, 3, &window, [&redrawn] { redrawn = true; });
         EXPECT_EQ(seen, QList<int>({1, 2, 3}));
         EXPECT_EQ(redrawn, c.redrawn);
         EXPECT_TRUE(package.calls.isEmpty()) << "the package's own operation is not run";
@@ -93,25 +98,26 @@ TEST_F(PackageRecordEditsTest, AKindWithoutAnEditorEditsThroughThePackage)
 {
     for (const PlaceCase& c : kPlaces) {
         package.calls.clear();
-        PackageRecordEdits::edit(package, c.place, 1, 2, 3);
+        PackageRecordEdits::edit(package, c.place, 1, 2, 3, &window);
         EXPECT_EQ(package.calls, QStringList({c.ownCall}));
     }
     package.calls.clear();
-    PackageRecordEdits::editShape(package, true);
-    PackageRecordEdits::editShape(package, false);
+    PackageRecordEdits::editShape(package, true, &window);
+    PackageRecordEdits::editShape(package, false, &window);
     EXPECT_EQ(package.calls, QStringList({"polygon", "vertex"}));
 }
 
 TEST_F(PackageRecordEditsTest, TheKindsShapeEditorGetsThePolygonOrTheVertex)
 {
     QList<bool> polygons;
-    PackageRecordEdits::setShapeEditor(kKind, [&](ZModflowPackage& edited, bool polygon) {
+    PackageRecordEdits::setShapeEditor(kKind, [&](ZModflowPackage& edited, bool polygon, QWidget* over) {
         EXPECT_EQ(&edited, &package);
+        EXPECT_EQ(over, &window);
         polygons << polygon;
         return true;
     });
-    PackageRecordEdits::editShape(package, true);
-    PackageRecordEdits::editShape(package, false);
+    PackageRecordEdits::editShape(package, true, &window);
+    PackageRecordEdits::editShape(package, false, &window);
     EXPECT_EQ(polygons, QList<bool>({true, false}));
     EXPECT_TRUE(package.calls.isEmpty());
 }

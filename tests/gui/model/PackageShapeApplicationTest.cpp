@@ -253,7 +253,7 @@ TEST_F(PackageShapeApplication, MenusOfferTheApplicationOnceALayerIsLoaded)
     hk->polygons = {rectangle(0, 0, 30, 20, 1, 2.0)};
     hk->polygons[0].isOn = false;
 
-    auto menu = PackageShapeMenus::generalMenu(*hk, tools);
+    auto menu = PackageShapeMenus::generalMenu(*hk, tools, nullptr);
     QAction* applyAll = entry(*menu, "Apply All Polygons");
     ASSERT_NE(applyAll, nullptr);
     QMenu* operations = applyAll->menu();
@@ -263,13 +263,13 @@ TEST_F(PackageShapeApplication, MenusOfferTheApplicationOnceALayerIsLoaded)
     EXPECT_EQ(operations->actions()[3]->toolTip(), "cell data = cell data * polygon data");
     EXPECT_FALSE(operations->actions()[0]->isEnabled()) << "no polygon on";
     hk->polygons[0].isOn = true;
-    menu = PackageShapeMenus::generalMenu(*hk, tools);
+    menu = PackageShapeMenus::generalMenu(*hk, tools, nullptr);
     entry(*menu, "Apply All Polygons")->menu()->actions()[1]->trigger();  // Add
     EXPECT_EQ(hk->currentValues, QList<double>({3, 3, 3, 3, 3, 3}));
 
     hk->pickedText = QStringLiteral("VPolygon2D");
     hk->pickedVertex = 0;
-    const auto pickMenu = PackageShapeMenus::pickMenu(*hk, tools);
+    const auto pickMenu = PackageShapeMenus::pickMenu(*hk, tools, nullptr);
     QAction* applyOne = entry(*pickMenu, "Apply Polygon");
     ASSERT_NE(applyOne, nullptr);
     EXPECT_EQ(applyOne->menu()->actions().size(), 8);
@@ -278,16 +278,16 @@ TEST_F(PackageShapeApplication, MenusOfferTheApplicationOnceALayerIsLoaded)
 
     tools->polylineAction->setChecked(true);
     hk->polylines = {line(5, {2, 5, 8}, 4)};
-    ASSERT_NE(entry(*PackageShapeMenus::generalMenu(*hk, tools), "Apply all Polylines"), nullptr);
+    ASSERT_NE(entry(*PackageShapeMenus::generalMenu(*hk, tools, nullptr), "Apply all Polylines"), nullptr);
     hk->pickedText = QStringLiteral("VBaseline2D");
     appData.mapView().lastPickedVisual = VModflowPackage::of(*hk)->polylineVisual;
     appData.mapView().lastPickedId = "0";
-    entry(*PackageShapeMenus::pickMenu(*hk, tools), "Apply Polyline")->trigger();
+    entry(*PackageShapeMenus::pickMenu(*hk, tools, nullptr), "Apply Polyline")->trigger();
     EXPECT_EQ(hk->currentValues[3], 4);
 
     hk->currentValues.clear();
-    EXPECT_EQ(entry(*PackageShapeMenus::generalMenu(*hk, tools), "Apply all Polylines"), nullptr);
-    EXPECT_EQ(entry(*PackageShapeMenus::pickMenu(*hk, tools), "Apply Polyline"), nullptr);
+    EXPECT_EQ(entry(*PackageShapeMenus::generalMenu(*hk, tools, nullptr), "Apply all Polylines"), nullptr);
+    EXPECT_EQ(entry(*PackageShapeMenus::pickMenu(*hk, tools, nullptr), "Apply Polyline"), nullptr);
 }
 
 // A boundary package that records what the flow base passes to its intersection operation.
@@ -311,7 +311,7 @@ TEST_F(PackageShapeApplication, BoundaryPackagesApplyAllPolygonsByReplacingWithE
     river.currentValues = QList<double>({0, 0, 0, 0, 0, 0});
     river.polygons = {rectangle(0, 0, 20, 20, 1, 2.0)};
 
-    const auto menu = PackageShapeMenus::generalMenu(river, tools);
+    const auto menu = PackageShapeMenus::generalMenu(river, tools, nullptr);
     EXPECT_EQ(entry(*menu, "Apply All Polygons"), nullptr);
     QAction* apply = entry(*menu, "Apply all Polygons");
     ASSERT_NE(apply, nullptr);
@@ -340,7 +340,7 @@ TEST_F(PackageShapeApplication, EveryListPackageWithShapeValuesOffersItsShapeEdi
         package->pickedVertex = 0;
         package->pickedText = QStringLiteral("VPolygon2D");
         tools->polygonAction->setChecked(true);
-        const auto polygonMenu = PackageShapeMenus::pickMenu(*package, tools);
+        const auto polygonMenu = PackageShapeMenus::pickMenu(*package, tools, nullptr);
         ASSERT_NE(polygonMenu, nullptr);
         EXPECT_NE(entry(*polygonMenu, "Edit Polygon Data"), nullptr);
 
@@ -349,7 +349,7 @@ TEST_F(PackageShapeApplication, EveryListPackageWithShapeValuesOffersItsShapeEdi
         appData.mapView().lastPickedVisual = VModflowPackage::of(*package)->polylineVisual;
         appData.mapView().lastPickedId = "0";
         tools->polylineAction->setChecked(true);
-        const auto polylineMenu = PackageShapeMenus::pickMenu(*package, tools);
+        const auto polylineMenu = PackageShapeMenus::pickMenu(*package, tools, nullptr);
         ASSERT_NE(polylineMenu, nullptr);
         EXPECT_NE(entry(*polylineMenu, "Edit Vertex Data"), nullptr);
     }

@@ -59,7 +59,7 @@ TEST_F(ImportParticlesDialogTest, FirstUseTakesItsDefaultsFromTheInstance)
     for (int direction : {0, 1}) {
         item->pathline()->trackingDirection = direction;
         QSettings(GAppData::settingsFile(), QSettings::IniFormat).remove("Dialogs/ImportParticlesDialog");
-        ImportParticlesDialog dialog(window.get(), item);
+        ImportParticlesDialog dialog(window.get(), item, item->settingsFilePath());
         EXPECT_EQ(dialog.cbReleaseTimeOption->currentIndex(), 0);
         EXPECT_EQ(dialog.cbColorOption->currentIndex(), 0);
         EXPECT_FALSE(dependentsEnabled(dialog, true));
@@ -76,7 +76,7 @@ TEST_F(ImportParticlesDialogTest, ChoicesAreRememberedAlsoAfterCancel)
 {
     const QDate date(2001, 2, 3);
     {
-        ImportParticlesDialog dialog(window.get(), item);
+        ImportParticlesDialog dialog(window.get(), item, item->settingsFilePath());
         dialog.cbReleaseTimeOption->setCurrentIndex(1);
         EXPECT_TRUE(dependentsEnabled(dialog, true));
         dialog.dateEdit->setDate(date);
@@ -86,7 +86,7 @@ TEST_F(ImportParticlesDialogTest, ChoicesAreRememberedAlsoAfterCancel)
         dialog.pbCancel->click();
     }
     {
-        ImportParticlesDialog dialog(window.get(), item);
+        ImportParticlesDialog dialog(window.get(), item, item->settingsFilePath());
         EXPECT_EQ(dialog.cbReleaseTimeOption->currentIndex(), 0);
         EXPECT_EQ(dialog.dateEdit->date(), date) << "kept while its field was disabled";
         EXPECT_EQ(dialog.cbColorOption->currentIndex(), 1);
@@ -95,26 +95,26 @@ TEST_F(ImportParticlesDialogTest, ChoicesAreRememberedAlsoAfterCancel)
     }
 
     {
-        ImportParticlesDialog dialog(window.get(), item);
+        ImportParticlesDialog dialog(window.get(), item, item->settingsFilePath());
         dialog.cbReleaseTimeOption->setCurrentIndex(1);
         dialog.close();
     }
     {
-        ImportParticlesDialog dialog(window.get(), item);
+        ImportParticlesDialog dialog(window.get(), item, item->settingsFilePath());
         EXPECT_EQ(dialog.cbReleaseTimeOption->currentIndex(), 1) << "closing the window stores it too";
         EXPECT_TRUE(dependentsEnabled(dialog, true));
     }
 
     // A stored colour that is no colour leaves the swatch as the form made it.
     QSettings(GAppData::settingsFile(), QSettings::IniFormat).setValue("Dialogs/ImportParticlesDialog/color", "nocolour");
-    ImportParticlesDialog plain(window.get(), nullptr);
-    ImportParticlesDialog dialog(window.get(), item);
+    ImportParticlesDialog plain(window.get(), nullptr, QString());
+    ImportParticlesDialog dialog(window.get(), item, item->settingsFilePath());
     EXPECT_EQ(dialog.getColor(), plain.ParticleColor->palette().color(plain.ParticleColor->backgroundRole()));
 }
 
 TEST_F(ImportParticlesDialogTest, OnlyAnExistingReadableFileIsTakenAndOkWantsOne)
 {
-    ImportParticlesDialog dialog(window.get(), item);
+    ImportParticlesDialog dialog(window.get(), item, item->settingsFilePath());
     dialog.accept();
     EXPECT_EQ(interaction.messages, QStringList{"Particle File is not specified."});
     EXPECT_NE(dialog.result(), QDialog::Accepted);

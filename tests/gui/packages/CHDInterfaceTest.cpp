@@ -1,4 +1,5 @@
 #include "model/PackageRecordEdits.h"
+#include "tree/XItem.h"
 #include "canvas/MapView.h"
 #include "packages/ModflowCHDDialog.h"
 #include "packages/VModflowListPackage.h"
@@ -78,7 +79,7 @@ TEST_F(CHDInterface, InstancesKeepUneditedDigitsAndDeletingTheOnlyOneEmptiesTheC
         dialog->actionDelete->trigger();
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::editCurrentCell(*chd);
+    PackageRecordEdits::editCurrentCell(*chd, nullptr);
     EXPECT_TRUE(driver.handled());
     ASSERT_EQ(chd->m_Cells.size(), 1);
     EXPECT_EQ(chd->m_Cells.at(0).Column, 4);

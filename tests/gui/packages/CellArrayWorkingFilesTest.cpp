@@ -123,7 +123,7 @@ TEST_F(CellArray, EditingWorksThroughTheWorkingFilesOfEveryLayer)
         EXPECT_TRUE(workingFile("MDT_HK", layer)) << layer;
     {
         ValueDialogAnswer nine("9");
-        PackageRecordEdits::editCurrentCell(*hk);
+        PackageRecordEdits::editCurrentCell(*hk, nullptr);
     }
     EXPECT_EQ(model.GetCellValue(index3D(1, 1, 1), "MDT_HK"), 9.0);
     EXPECT_EQ(stored("MDT_HK", 1).value(4), 6.0) << "the row waits for the end of the edit";
@@ -269,7 +269,7 @@ TEST_F(FiveLayers, ATopEditedInARowSectionMovesTheBottomAboveEverywhere)
     top->LoadRowSection(-1, -1, 4);
     {
         ValueDialogAnswer typed("65");
-        PackageRecordEdits::edit(*top, CellEditPlace::RowSection, 3, 4, 1);
+        PackageRecordEdits::edit(*top, CellEditPlace::RowSection, 3, 4, 1, nullptr);
         EXPECT_EQ(typed.seen, QStringList{"Array: 70"});
     }
     EXPECT_EQ(stored("MDT_CellTop", 3).value(at(1, 4)), 65.0);
@@ -309,10 +309,10 @@ TEST_F(FiveLayers, ASpeciesArrayEditedInASectionChangesThatSpeciesOnly)
             ValueDialogAnswer typed("65");
             if (rowSection) {
                 sconc.LoadRowSection(-1, 1, 4);
-                PackageRecordEdits::edit(sconc, CellEditPlace::RowSection, 3, 4, 1);
+                PackageRecordEdits::edit(sconc, CellEditPlace::RowSection, 3, 4, 1, nullptr);
             } else {
                 sconc.LoadColumnSection(-1, 1, 1);
-                PackageRecordEdits::edit(sconc, CellEditPlace::ColumnSection, 3, 4, 1);
+                PackageRecordEdits::edit(sconc, CellEditPlace::ColumnSection, 3, 4, 1, nullptr);
             }
             EXPECT_EQ(typed.seen.join("|").toStdString(), "Concentration: 13.13") << rowSection;
         }
@@ -359,7 +359,7 @@ TEST_F(FiveLayers, ResettingTheEntireModelStoresEveryTopAndTheBottomsAbove)
     model.DeleteLayerBinaryFiles("MDT_CellTop");
     {
         ValueDialogAnswer all("12.5", 1);
-        PackageRecordEdits::reset(*top);
+        PackageRecordEdits::reset(*top, nullptr);
     }
     for (int layer = 0; layer < 5; ++layer) {
         EXPECT_EQ(stored("MDT_CellTop", layer), filled(30, 12.5)) << layer;

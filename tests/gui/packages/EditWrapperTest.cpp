@@ -292,7 +292,7 @@ TEST_F(EditWrapper, TheCellEditorTakesBothValuesAndTheSameNumbersChangeNothing)
     ASSERT_TRUE(w->StartEdit());
     {
         TwoValueDialogs same(typeIn("1", "2"));
-        PackageRecordEdits::editCurrentCell(*w);
+        PackageRecordEdits::editCurrentCell(*w, nullptr);
         EXPECT_EQ(same.seen, QStringList{"Aquifer Property: 1, 2"});
         EXPECT_EQ(same.applyShown, QList<bool>{false});
     }
@@ -306,12 +306,12 @@ TEST_F(EditWrapper, TheCellEditorTakesBothValuesAndTheSameNumbersChangeNothing)
             EXPECT_EQ(dialog.validator(1)->validate(text, position), QValidator::Acceptable);
             dialog.reject();
         });
-        PackageRecordEdits::editCurrentCell(*w);
+        PackageRecordEdits::editCurrentCell(*w, nullptr);
         EXPECT_EQ(refused.seen.size(), 1);
     }
     {
         TwoValueDialogs typed(typeIn("4.5", "7"));
-        PackageRecordEdits::editCurrentCell(*w);
+        PackageRecordEdits::editCurrentCell(*w, nullptr);
     }
     EXPECT_TRUE(w->modified);
     EXPECT_EQ(w->properties()[0]->currentValues.value(8), 4.5);
@@ -328,7 +328,7 @@ TEST_F(EditWrapper, ResetForTheEntireModelWritesThePairIntoEveryLayer)
     ASSERT_TRUE(w->StartEdit());
     {
         TwoValueDialogs all(typeIn("1", "2", 1));
-        PackageRecordEdits::reset(*w);
+        PackageRecordEdits::reset(*w, nullptr);
         EXPECT_EQ(all.scopeShown, QList<bool>{true});
         EXPECT_EQ(all.seen, QStringList{"Reset - Aquifer Property: 1, 2"});
     }
@@ -355,7 +355,7 @@ TEST_F(EditWrapper, APolygonWithOneValueGetsASecondAndTakesTheTypedPair)
     QObject::connect(w.get(), &ZModflowPackage::PolygonChanged, [&redraws] { ++redraws; });
     {
         TwoValueDialogs typed(typeIn("0.75", "4"));
-        PackageRecordEdits::editShape(*w, true);
+        PackageRecordEdits::editShape(*w, true, nullptr);
         EXPECT_EQ(typed.seen, QStringList{"Aquifer Property: 0.25, 0"});
         EXPECT_EQ(typed.applyShown, QList<bool>{true});
     }

@@ -1,6 +1,7 @@
 // The evapotranspiration cell dialogs (EVT and ETS), their roles through the packages' editors,
 // their setting tables and the packages' rows in the model's property table.
 #include "project/ProjectSession.h"
+#include "tree/XItem.h"
 #include "widgets/XComboBox.h"
 #include "widgets/XPropertyTableWidget.h"
 #include "core/model/SmallGridProject.h"
@@ -53,6 +54,8 @@ QList<double> segmentValues(int netseg)
 
 class EvapotranspirationDialogs : public ::testing::Test
 {
+    // Its items stand in no object tree: they have none of the shell's parts.
+    XItem::BareItemsForTests bareItems;
 protected:
     EvapotranspirationDialogs() : project(2)
     {
@@ -289,7 +292,7 @@ TEST_F(EvapotranspirationDialogs, EvtRolesOfTheEditor)
             dialog->cbConnectionOption->setCurrentIndex(1);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::editCurrentCell(*evt);
+        PackageRecordEdits::editCurrentCell(*evt, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_FALSE(applyVisible);
@@ -302,7 +305,7 @@ TEST_F(EvapotranspirationDialogs, EvtRolesOfTheEditor)
             dialog->leETDepth->setText("4");
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::reset(*evt);
+        PackageRecordEdits::reset(*evt, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_FALSE(applyVisible);
@@ -324,7 +327,7 @@ TEST_F(EvapotranspirationDialogs, EvtRolesOfTheEditor)
             shown = dialog->GetValues();
             QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
         });
-        PackageRecordEdits::editShape(*evt, true);
+        PackageRecordEdits::editShape(*evt, true, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(groupTitle, "Polygon Properties");
@@ -417,7 +420,7 @@ TEST_F(EvapotranspirationDialogs, EtsSegmentApplyAndTheEditorsOptions)
             QTest::mouseClick(dialog->pbApplySegment, Qt::LeftButton);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::editShape(*ets, true);
+        PackageRecordEdits::editShape(*ets, true, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(ets->PXDP.value("MDT_ETS_PXDP1"), QList<double>({0, 0, 0, 0.75, 0, 0})) << "the lower-left cell";
@@ -452,7 +455,7 @@ TEST_F(EvapotranspirationDialogs, HighlightChoicesAndTheSegmentsList)
             dialog->sbNETSEG->setValue(1);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::editCurrentCell(*ets);
+        PackageRecordEdits::editCurrentCell(*ets, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(ets->NETSEG, 1);

@@ -4,6 +4,7 @@
 // dialogs: their rows and values, the apply buttons on the package's cells, and the package's
 // shape edits through them. The tree item's setting table, with the drawing grabbed under Xvfb.
 #include "packages/BDTimeSeriesDialog.h"
+#include "tree/XItem.h"
 #include "packages/BDTimeSeriesModel.h"
 #include "packages/ModflowFHBDialog.h"
 #include "packages/ModflowFHBPolygonDialog.h"
@@ -196,7 +197,7 @@ TEST_F(FHBDialog, TheCurrentCellsEditGoesThroughTheDialog)
         dialog->cbFace->setCurrentIndex(Cell::kLateralFaces);
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::editCurrentCell(*fhb);
+    PackageRecordEdits::editCurrentCell(*fhb, nullptr);
     ASSERT_TRUE(driver.handled());
     const QList<Cell> here = fhb->cellsAt(1, 0, 2);
     ASSERT_EQ(here.size(), 1);
@@ -237,7 +238,7 @@ TEST_F(FHBDialog, ATimeWithoutAValueIsWrittenAsTheSeriesTableShowsIt)
         }
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::editCurrentCell(*fhb);
+    PackageRecordEdits::editCurrentCell(*fhb, nullptr);
     ASSERT_TRUE(driver.handled());
     EXPECT_EQ(shown, (QList<QList<double>>{{4, 5, 0}, {10, 12, 0}}));
     const QList<Cell> here = fhb->cellsAt(0, 0, 1);
@@ -382,7 +383,7 @@ TEST_F(FHBDialog, ThePackagesShapeEditsGoThroughTheRealDialogs)
     {
         ModalDriver<ModflowFHBPolygonDialog> cancel(
             [](ModflowFHBPolygonDialog* dialog) { QTest::mouseClick(dialog->pbCancel, Qt::LeftButton); });
-        PackageRecordEdits::editShape(*fhb, true);
+        PackageRecordEdits::editShape(*fhb, true, nullptr);
         ASSERT_TRUE(cancel.handled());
     }
     EXPECT_EQ(fhb->polygons.at(0).values, (QList<double>{1, 0, kNoValue, kNoValue}));
@@ -396,7 +397,7 @@ TEST_F(FHBDialog, ThePackagesShapeEditsGoThroughTheRealDialogs)
         dialog->cbConc->setChecked(false);
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::editShape(*fhb, true);
+    PackageRecordEdits::editShape(*fhb, true, nullptr);
     ASSERT_TRUE(ok.handled());
     EXPECT_EQ(shownLabel, "Time Series of Specified-Head");
     EXPECT_EQ(fhb->polygons.at(0).values, (QList<double>{Cell::SpecifiedFlow, 3}));
@@ -410,7 +411,7 @@ TEST_F(FHBDialog, ThePackagesShapeEditsGoThroughTheRealDialogs)
         dialog->cbFace->setCurrentIndex(7);
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::editShape(*fhb, false);
+    PackageRecordEdits::editShape(*fhb, false, nullptr);
     ASSERT_TRUE(vertex.handled());
     EXPECT_EQ(fhb->polylines.at(0).properties, (QList<double>{Cell::SpecifiedHead, 7}));
     EXPECT_EQ(fhb->polylines.at(0).vertices.at(1).var, (QList<double>{kNoValue, kNoValue, kNoValue}))

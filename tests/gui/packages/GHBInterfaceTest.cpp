@@ -1,4 +1,5 @@
 #include "model/PackageRecordEdits.h"
+#include "tree/XItem.h"
 #include "canvas/MapView.h"
 #include "packages/ModflowGHBDialog.h"
 #include "packages/ModflowGHBPolygonDialog.h"
@@ -117,7 +118,7 @@ TEST_F(GHBInterface, EditingACellFromTheMapPlacesItsEntriesThere)
         typeInto(dialog->leCd, "9");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::editCurrentCell(*ghb);
+    PackageRecordEdits::editCurrentCell(*ghb, nullptr);
     EXPECT_TRUE(driver.handled());
     const QVector<ZModflowGHBCell> here = ghb->CellInstances(0, 0, 1);
     ASSERT_EQ(here.size(), 1) << "the entry with conductance 0 is dropped";
@@ -228,7 +229,7 @@ TEST_F(GHBInterface, ResetFillsTheChosenScopeWithPositiveConductances)
         typeInto(dialog->leHead, "-2");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::reset(*ghb);
+    PackageRecordEdits::reset(*ghb, nullptr);
     EXPECT_TRUE(driver.handled());
     EXPECT_EQ(title, "Reset - General-Head Boundary Package");
     EXPECT_TRUE(scopeShown);

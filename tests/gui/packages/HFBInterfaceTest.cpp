@@ -1,6 +1,7 @@
 // The barrier cell dialog as a person uses it, the setting table's rows, and the drawing of the
 // barriers on the map and in row and column sections.
 #include "packages/ListCellEditors.h"
+#include "tree/XItem.h"
 #include "shell/Shell.h"
 #include "support/InstalledKindEditors.h"
 #include "canvas/MapView.h"
@@ -89,6 +90,8 @@ QList<Drawn> drawnIn(vtkPropCollection* collection)
 // The small grid: 3 columns of 10 m, 2 rows of 10 m, 2 layers of 10 m from 0 down.
 class HFBInterface : public ::testing::Test
 {
+    // Its items stand in no object tree: they have none of the shell's parts.
+    XItem::BareItemsForTests bareItems;
 protected:
     HFBInterface()
     {
@@ -184,8 +187,8 @@ TEST_F(HFBInterface, TheVertexDialogGivesAPolylineTheBarriersItDraws)
     model.grid.currentLayer = 1;
     project.dis->UpdateGridGeometry();
 
-    const auto pickMenu = PackageShapeMenus::pickMenu(*hfb, tools);
-    const auto generalMenu = PackageShapeMenus::generalMenu(*hfb, tools);
+    const auto pickMenu = PackageShapeMenus::pickMenu(*hfb, tools, nullptr);
+    const auto generalMenu = PackageShapeMenus::generalMenu(*hfb, tools, nullptr);
     ASSERT_NE(pickMenu, nullptr);
     ASSERT_NE(generalMenu, nullptr);
     QStringList texts;
@@ -244,7 +247,7 @@ TEST_F(HFBInterface, TheSettingTableHasEightRows)
 
 TEST_F(HFBInterface, BarriersAreDrawnOnTheirFaces)
 {
-    VModflowModelHFB visual(*hfb);
+    VModflowModelHFB visual(*hfb, &appData.mapView());
     hfb->m_Cells = {barrier(0, 0, 0, Face::Left, 1.0), barrier(1, 1, 1, Face::Front, 1.0),
                     barrier(0, 1, 0, Face::Right, 1.0), barrier(0, 1, 2, Face::Left, 1.0)};
     hfb->RefreshDisplayCells(0);
@@ -311,7 +314,7 @@ TEST_F(HFBMap, TheLeftFacesAreDrawnInTheBarrierColour)
     hfb->m_fOpacity = 100;
     hfb->m_Cells = {barrier(0, 0, 0, Face::Left, 1.0), barrier(0, 0, 1, Face::Left, 1.0)};
     hfb->RefreshDisplayCells(0);
-    VModflowModelHFB visual(*hfb);
+    VModflowModelHFB visual(*hfb, &appData.mapView());
     ASSERT_TRUE(visual.BuildActors());
     visual.Show(false);
     canvas->render();

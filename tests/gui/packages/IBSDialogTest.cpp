@@ -1,6 +1,7 @@
 // The interbed storage dialog: its checks, what it shows, and its roles through the package's
 // editor (the current cell with the switches, a reset of the whole model, a polygon's apply).
 #include "core/model/SmallGridProject.h"
+#include "tree/XItem.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "model/XModflowPackageItem.h"
 #include "model/ModelDataStore.h"
@@ -29,6 +30,8 @@ using Ibs = ZModflowIBSPackage;
 
 class IBSDialogTest : public ::testing::Test
 {
+    // Its items stand in no object tree: they have none of the shell's parts.
+    XItem::BareItemsForTests bareItems;
 protected:
     IBSDialogTest() : project(3)
     {
@@ -100,7 +103,7 @@ TEST_F(IBSDialogTest, RolesOfTheEditor)
             dialog->cbCompaction->setChecked(false);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::editCurrentCell(*ibs);
+        PackageRecordEdits::editCurrentCell(*ibs, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_FALSE(applyVisible);
@@ -117,7 +120,7 @@ TEST_F(IBSDialogTest, RolesOfTheEditor)
             dialog->comboBox->setCurrentIndex(1);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::reset(*ibs);
+        PackageRecordEdits::reset(*ibs, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(title, "Reset - Interbed Storage Package");
@@ -137,7 +140,7 @@ TEST_F(IBSDialogTest, RolesOfTheEditor)
             QTest::mouseClick(dialog->pbApplyInelasticStorageFactor, Qt::LeftButton);
             QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
         });
-        PackageRecordEdits::editShape(*ibs, true);
+        PackageRecordEdits::editShape(*ibs, true, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(ibs->inelasticStorageFactor, QVector<double>(6, 0.5).toList());

@@ -2,6 +2,7 @@
 // interface's forms, in the model's units: the cell dialog's labels (a symbol's subscript set as
 // rich text), the property table's rows and the setting table's highlight choices.
 #include "packages/ModflowDRNPolygonDialog.h"
+#include "tree/XItem.h"
 #include "packages/ModflowDRNPolylineDialog.h"
 #include "packages/ModflowDRTDialog.h"
 #include "packages/ModflowDRTPolylineDialog.h"

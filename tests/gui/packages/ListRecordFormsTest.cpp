@@ -4,6 +4,7 @@
 // setting table offers each value under its setting label, the cell files name each of their
 // columns and the shapefile each of its fields.
 #include "packages/CHDFieldForms.h"
+#include "tree/XItem.h"
 #include "packages/DRNFieldForms.h"
 #include "packages/DRTFieldForms.h"
 #include "packages/GHBFieldForms.h"
@@ -88,6 +89,8 @@ QLabel* rowLabel(QWidget* field)
 template <class Forms>
 class ListRecordForms : public ::testing::Test
 {
+    // Its items stand in no object tree: they have none of the shell's parts.
+    XItem::BareItemsForTests bareItems;
 protected:
     using Package = typename Forms::Package;
     using Record = typename Package::RecordList::value_type;

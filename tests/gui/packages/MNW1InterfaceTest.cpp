@@ -1,4 +1,5 @@
 #include "packages/MNW1FieldForms.h"
+#include "tree/XItem.h"
 #include "packages/MNW1WellForms.h"
 #include "packages/MNW1WellsDialog.h"
 #include "packages/ModflowMNW1Dialog.h"

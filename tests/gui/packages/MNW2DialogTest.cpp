@@ -140,14 +140,14 @@ TEST_F(MNW2Dialog, TheCellEditorOpensOnTheCellsFirstWellAndStoresTheAcceptedWell
     mnw2->CellInfoRows(1);  // names South and East
     int selectedRow = -1;
     addAWellAndAcceptNotingTheSelection(selectedRow);
-    PackageRecordEdits::editCurrentCell(*mnw2);
+    PackageRecordEdits::editCurrentCell(*mnw2, nullptr);
     EXPECT_EQ(selectedRow, 1);
     EXPECT_EQ(mnw2->wells.size(), 4);
     EXPECT_TRUE(mnw2->modified);
     EXPECT_EQ(mnw2->currentCellWells.size(), 2);
 
     onModal<ModflowMNW2Dialog>([](ModflowMNW2Dialog& dialog) { dialog.pbCancel->click(); });
-    PackageRecordEdits::editCurrentCell(*mnw2);
+    PackageRecordEdits::editCurrentCell(*mnw2, nullptr);
     EXPECT_EQ(mnw2->wells.size(), 4);
 }
 

@@ -239,7 +239,7 @@ TEST_F(MNW2Section, EditingASectionCellOpensTheDialogOnItsFirstWellAndDrawsTheSe
     const std::function<void()> redraw = [&] { ++redraws; };
     int selectedRow = -1;
     addAWellAndAcceptNotingTheSelection(selectedRow);
-    PackageRecordEdits::edit(*mnw, CellEditPlace::ColumnSection, 1, 1, 2, redraw);
+    PackageRecordEdits::edit(*mnw, CellEditPlace::ColumnSection, 1, 1, 2, nullptr, redraw);
     EXPECT_EQ(selectedRow, 1);
     EXPECT_EQ(mnw->wells.size(), 3);
     EXPECT_EQ(redraws, 1);
@@ -247,7 +247,7 @@ TEST_F(MNW2Section, EditingASectionCellOpensTheDialogOnItsFirstWellAndDrawsTheSe
     EXPECT_EQ(mnw->columnSectionWells.first().WellID, "Here");
 
     onModal<ModflowMNW2Dialog>([](ModflowMNW2Dialog& dialog) { dialog.pbCancel->click(); });
-    PackageRecordEdits::edit(*mnw, CellEditPlace::RowSection, 1, 1, 2, redraw);
+    PackageRecordEdits::edit(*mnw, CellEditPlace::RowSection, 1, 1, 2, nullptr, redraw);
     EXPECT_EQ(mnw->wells.size(), 3);
     EXPECT_EQ(redraws, 1) << "a cancelled dialog changes and draws nothing";
     EXPECT_TRUE(mnw->rowSectionWells.isEmpty());

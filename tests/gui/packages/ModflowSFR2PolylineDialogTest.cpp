@@ -226,7 +226,7 @@ TEST_F(ModflowSFR2PolylineDialogTest, TheInterfaceInstallsThePackagesEditors)
             d->sbISEG->setValue(11);
             d->accept();
         });
-        EXPECT_TRUE(ModflowSFR2PolylineDialog::edit(*sfr, vertexRequest));
+        EXPECT_TRUE(ModflowSFR2PolylineDialog::edit(*sfr, vertexRequest, nullptr));
     }
     EXPECT_TRUE(vertexRequest.modified);
     EXPECT_EQ(vertexRequest.polyline.properties.value(0), 11.0);
@@ -246,7 +246,7 @@ TEST_F(ModflowSFR2PolylineDialogTest, TheInterfaceInstallsThePackagesEditors)
             d->comboBox->setCurrentIndex(1);
             d->accept();
         });
-        EXPECT_TRUE(ModflowSFR2Dialog::edit(*sfr, reachRequest));
+        EXPECT_TRUE(ModflowSFR2Dialog::edit(*sfr, reachRequest, nullptr));
     }
     EXPECT_EQ(title, "Reset - Streamflow-Routing Package (SFR2)");
     EXPECT_EQ(reachRequest.scope, 1);

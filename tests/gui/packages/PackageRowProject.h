@@ -8,6 +8,8 @@
 #include "model/XModflowPackageItem.h"
 #include "packages/ListPackagePropertyRows.h"
 #include "packages/VModflowListPackage.h"
+#include "tree/XItem.h"
+#include "support/PackagesDrawOn.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +108,10 @@ protected:
         project.dis->UpdateGridPoints();
     }
 
+    // The package items of these tests stand in no object tree: they have none of the shell's parts.
+    XItem::BareItemsForTests bareItems;
     GAppData appData;
+    testsupport::PackagesDrawOn drawing{appData.mapView()};
     SmallGridProject project{1};
     ZModflowData& model = *project.model;
 

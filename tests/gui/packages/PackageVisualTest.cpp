@@ -93,7 +93,7 @@ protected:
 
 TEST_F(PackageVisual, ClassesMergeTheirOwnRunsAndAHiddenClassShowsTheMap)
 {
-    VModflowPackage visual(river);
+    VModflowPackage visual(river, &appData.mapView());
     ASSERT_TRUE(visual.Update(false));
     vtkPolyData* data = planData(visual);
     ASSERT_NE(data, nullptr);
@@ -120,7 +120,7 @@ TEST_F(PackageVisual, ClassesMergeTheirOwnRunsAndAHiddenClassShowsTheMap)
 
 TEST_F(PackageVisual, EachRunIsOneRingOverTheGridNodesWithItsClassAtEveryPoint)
 {
-    VModflowPackage visual(river);
+    VModflowPackage visual(river, &appData.mapView());
     ASSERT_TRUE(visual.Update(false));
     vtkPolyData* data = planData(visual);
     ASSERT_NE(data, nullptr);
@@ -155,7 +155,7 @@ TEST_F(PackageVisual, EachRunIsOneRingOverTheGridNodesWithItsClassAtEveryPoint)
 
 TEST_F(PackageVisual, OnlyVisibleCellsAreBuiltAfterPanning)
 {
-    VModflowPackage visual(river);
+    VModflowPackage visual(river, &appData.mapView());
     canvas->SetCameraView(20, 20, 20);  // x from about -7 to 47: cells 0 and 1
     ASSERT_TRUE(visual.Update(false));
     vtkPolyData* data = planData(visual);
@@ -165,7 +165,7 @@ TEST_F(PackageVisual, OnlyVisibleCellsAreBuiltAfterPanning)
     data->GetBounds(bounds);
     EXPECT_DOUBLE_EQ(bounds[1], 80.0) << "the run ends with cell 1";
 
-    VModflowListPackage list(river);
+    VModflowListPackage list(river, &appData.mapView());
     ASSERT_TRUE(list.Update(false));
     EXPECT_EQ(planData(list)->GetNumberOfPolys(), 2) << "a square per visible cell";
 }
@@ -173,7 +173,7 @@ TEST_F(PackageVisual, OnlyVisibleCellsAreBuiltAfterPanning)
 TEST_F(PackageVisual, ListPackagesDrawEverySquare)
 {
     river.displayCells << cellAt(4, 0, 0, -1) << cellAt(1, 0, 1, 5);
-    VModflowListPackage list(river);
+    VModflowListPackage list(river, &appData.mapView());
     ASSERT_TRUE(list.Update(false));
     vtkPolyData* data = planData(list);
     ASSERT_NE(data, nullptr);
@@ -186,7 +186,7 @@ TEST_F(PackageVisual, ListPackagesDrawEverySquare)
 TEST_F(PackageVisual, SectionsDrawTheRowsCellsOfEveryLayer)
 {
     river.displayCells << cellAt(1, 0, 1, -4) << cellAt(0, 1, 0, 3);
-    VModflowPackage visual(river);
+    VModflowPackage visual(river, &appData.mapView());
     SectionViewStandIn section(2.0);
     ASSERT_TRUE(visual.UpdateSectionView(0, section));
     ASSERT_EQ(visual.rowSectionActors->GetNumberOfItems(), 1);

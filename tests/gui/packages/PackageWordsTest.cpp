@@ -1,4 +1,5 @@
 #include "forms/DataToolVariables.h"
+#include "tree/XItem.h"
 #include "core/packages/MNW2TestRecords.h"
 #include "core/packages/ReservoirTestRecords.h"
 #include "gui/packages/PackageRowProject.h"

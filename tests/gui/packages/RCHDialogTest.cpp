@@ -1,5 +1,6 @@
 // The recharge dialog, its roles through the package's editor, and the package's setting table.
 #include "project/ProjectSession.h"
+#include "tree/XItem.h"
 #include "widgets/XComboBox.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/dialogs/ModalDriver.h"
@@ -28,6 +29,8 @@ namespace {
 
 class RCHDialogTest : public ::testing::Test
 {
+    // Its items stand in no object tree: they have none of the shell's parts.
+    XItem::BareItemsForTests bareItems;
 protected:
     RCHDialogTest() : project(2)
     {
@@ -112,7 +115,7 @@ TEST_F(RCHDialogTest, RolesOfTheEditor)
             dialog->cbConnectionOption->setCurrentIndex(1);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::editCurrentCell(*rch);
+        PackageRecordEdits::editCurrentCell(*rch, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_FALSE(applyVisible);
@@ -125,7 +128,7 @@ TEST_F(RCHDialogTest, RolesOfTheEditor)
             dialog->leRechargeFlux->setText("0.003");
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::reset(*rch);
+        PackageRecordEdits::reset(*rch, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_FALSE(applyVisible);
@@ -146,7 +149,7 @@ TEST_F(RCHDialogTest, RolesOfTheEditor)
             cellsWhileOpen = rch->IRCH;
             QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
         });
-        PackageRecordEdits::editShape(*rch, true);
+        PackageRecordEdits::editShape(*rch, true, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(groupTitle, "Polygon Properties");
@@ -170,7 +173,7 @@ TEST_F(RCHDialogTest, RolesOfTheEditor)
             cellsWhileOpen = rch->RECH;
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::editShape(*rch, false);
+        PackageRecordEdits::editShape(*rch, false, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(groupTitle, "Vertex Properties");

@@ -1,5 +1,6 @@
 // The reservoir package's tables, stage editor, cell and polygon dialogs and setting table.
 #include "packages/ModflowRESDialog.h"
+#include "tree/XItem.h"
 #include "packages/ModflowRESPolygonDialog.h"
 #include "packages/ReservoirModel.h"
 #include "packages/ReservoirProxyModel.h"
@@ -359,7 +360,7 @@ TEST_F(ReservoirDialogs, ThePackagesEditorsChangeCellsAndPolygons)
             dialog->sbReservoirNumber->setValue(6);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::editCurrentCell(*res);
+        PackageRecordEdits::editCurrentCell(*res, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     ASSERT_EQ(res->m_cells.size(), 2);
@@ -373,7 +374,7 @@ TEST_F(ReservoirDialogs, ThePackagesEditorsChangeCellsAndPolygons)
             title = dialog->windowTitle();
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::reset(*res);
+        PackageRecordEdits::reset(*res, nullptr);
         ASSERT_TRUE(driver.handled());
         EXPECT_EQ(title, "Reset - Reservoir Package");
     }
@@ -392,7 +393,7 @@ TEST_F(ReservoirDialogs, ThePackagesEditorsChangeCellsAndPolygons)
             dialog->cbConnectionOption->setCurrentIndex(2);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::editShape(*res, true);
+        PackageRecordEdits::editShape(*res, true, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     const ZPolygon2D& polygon = res->polygons.at(0);
@@ -597,6 +598,7 @@ TEST(ReservoirPolygonDialog, ApplyButtonsPassTheirIndicesAfterTheirChecks)
 
 TEST(ReservoirSettingTable, GroupsFoldAndValuesReachThePackage)
 {
+    const XItem::BareItemsForTests bareItems;  // items outside an object tree
     GAppData appData;
     SmallGridProject project(1);
     auto* res = new ZModflowRESPackage(project.model.get(), nullptr);

@@ -1,6 +1,7 @@
 // The river and drain cell dialogs as a person uses them (typing and clicking, offscreen), Reset
 // through them, and the property-table rows of a cell's reaches and drains.
 #include "model/PackageRecordEdits.h"
+#include "tree/XItem.h"
 #include "support/InstalledKindEditors.h"
 #include "canvas/MapView.h"
 #include "packages/BasicPackageFactories.h"
@@ -36,6 +37,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "support/PackagesDrawOn.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,6 +63,8 @@ ZModflowDRNCell drain(int layer, int row, int column, double elevation, double c
 // The small grid (3 columns, 2 rows, 2 layers) with a river and a drain package.
 class RiverDrainInterface : public ::testing::Test
 {
+    // Its items stand in no object tree: they have none of the shell's parts.
+    XItem::BareItemsForTests bareItems;
 protected:
     RiverDrainInterface()
     {
@@ -132,7 +137,7 @@ TEST_F(RiverDrainInterface, EditingTheCurrentCellReplacesItsDrainsAndMarksThePro
         typeInto(dialog->leElevation, "-8.25");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::editCurrentCell(*drn);
+    PackageRecordEdits::editCurrentCell(*drn, nullptr);
     ASSERT_TRUE(driver.handled());
     const QVector<ZModflowDRNCell> here = drn->CellInstances(0, 1, 1);
     ASSERT_EQ(here.size(), 1);
@@ -168,7 +173,7 @@ TEST_F(RiverDrainInterface, ResetAppliesTheEditedReachToTheChosenScope)
         typeInto(dialog->leStage, "12");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::reset(*riv);
+    PackageRecordEdits::reset(*riv, nullptr);
     ASSERT_TRUE(wholeModel.handled());
     EXPECT_EQ(title, "Reset - River Package");
     ASSERT_EQ(riv->m_Cells.size(), 600);
@@ -186,7 +191,7 @@ TEST_F(RiverDrainInterface, ResetAppliesTheEditedReachToTheChosenScope)
         typeInto(dialog->leCd, "0");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::reset(*riv);
+    PackageRecordEdits::reset(*riv, nullptr);
     ASSERT_TRUE(currentLayer.handled());
     EXPECT_EQ(riv->m_Cells.size(), 400) << "conductance 0 empties the current layer, the others stay";
     for (const ZModflowRiverCell& c : riv->m_Cells)
@@ -199,7 +204,7 @@ TEST_F(RiverDrainInterface, ResetAppliesTheEditedReachToTheChosenScope)
         typeInto(dialog->leCd, "2");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::reset(*drn);
+    PackageRecordEdits::reset(*drn, nullptr);
     ASSERT_TRUE(drainReset.handled());
     EXPECT_EQ(drn->m_Cells.size(), 200 + 1) << "layer 2 filled, the drain of layer 1 kept";
     bool stored = false;
@@ -291,6 +296,7 @@ protected:
     }
 
     GAppData appData;
+    testsupport::PackagesDrawOn drawing{appData.mapView()};
 };
 
 TEST_F(RiverMap, AnImportedRiverIsDrawnInItsLayerInTheRiverColour)

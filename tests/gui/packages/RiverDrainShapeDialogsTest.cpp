@@ -274,7 +274,7 @@ TEST_F(RiverShapeEditing, CancelAfterApplyKeepsTheCellsAndOkStoresTheTypedValues
         QTest::mouseClick(dialog->pbApplyCd, Qt::LeftButton);
         QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
     });
-    PackageRecordEdits::editShape(*riv, true);
+    PackageRecordEdits::editShape(*riv, true, nullptr);
     ASSERT_TRUE(applyThenCancel.handled());
     EXPECT_EQ(shown, QStringList({"1E-05", "0", "9999"}));
     ASSERT_EQ(riv->m_Cells.size(), 1);
@@ -286,7 +286,7 @@ TEST_F(RiverShapeEditing, CancelAfterApplyKeepsTheCellsAndOkStoresTheTypedValues
         typeInto(dialog->leStage, "4");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::editShape(*riv, true);
+    PackageRecordEdits::editShape(*riv, true, nullptr);
     ASSERT_TRUE(typeAndAccept.handled());
     const QList<double> stored = riv->polygons.at(0).values;
     EXPECT_EQ(stored.mid(0, 6), QList<double>({0.02, 4, 2, 1, 1000, 9999}));
@@ -302,7 +302,7 @@ TEST_F(RiverShapeEditing, ThePolygonMenuReplacesOnlyAndTheAppliedCellsAreDrawnBl
     auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
     tools->polygonAction->setChecked(true);
     riv->pickedText = QStringLiteral("VPolygon2D");
-    const auto pickMenu = PackageShapeMenus::pickMenu(*riv, tools);
+    const auto pickMenu = PackageShapeMenus::pickMenu(*riv, tools, nullptr);
     ASSERT_NE(pickMenu, nullptr);
     QAction* edit = nullptr;
     QAction* apply = nullptr;

@@ -1,6 +1,7 @@
 // The streamflow-routing package in the interface: its setting table and its rows in the model's
 // property table.
 #include "packages/XModflowModelSFR2SettingTable.h"
+#include "tree/XItem.h"
 #include "packages/ZModflowSFR2Package.h"
 
 #include "app/GAppData.h"
@@ -24,6 +25,7 @@ using Row = XModflowModelSFR2SettingTable;
 
 TEST(SFR2SettingTable, RowsChoicesFoldingAndValues)
 {
+    const XItem::BareItemsForTests bareItems;  // items outside an object tree
     GAppData appData;
     SmallGridProject project(1);
     auto* sfr = new ZModflowSFR2Package(project.model.get(), nullptr);

@@ -262,7 +262,7 @@ TEST_F(STRDialogTest, ThePackageEditsItsCellsAndResetsThroughTheDialog)
             dialog->cbConc->setChecked(true);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::editCurrentCell(*streams);
+        PackageRecordEdits::editCurrentCell(*streams, nullptr);
         EXPECT_TRUE(driver.handled());
     }
     ASSERT_EQ(streams->reachesAt(2, 1, 0).size(), 1);
@@ -277,7 +277,7 @@ TEST_F(STRDialogTest, ThePackageEditsItsCellsAndResetsThroughTheDialog)
             typeInto(dialog->leReachNumber, "0");
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::reset(*streams);
+        PackageRecordEdits::reset(*streams, nullptr);
         EXPECT_TRUE(driver.handled());
     }
     EXPECT_EQ(streams->m_PeriodData.Reaches.size(), 3 * 2) << "every cell of the one-layer grid";

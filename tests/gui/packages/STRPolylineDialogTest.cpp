@@ -134,7 +134,7 @@ TEST_F(STRPolylineDialogTest, TheEditorReturnsTheTypedValuesOnlyOnOK)
             typeInto(dialog->leSegmentNumber, "4");
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        ASSERT_TRUE(ModflowSTRPolylineDialog::edit(*streams, request));
+        ASSERT_TRUE(ModflowSTRPolylineDialog::edit(*streams, request, nullptr));
         ASSERT_TRUE(driver.handled());
         EXPECT_EQ(buttonOrder, (QStringList{"pbStructure", "pbOK", "pbCancel"}));
     }
@@ -148,7 +148,7 @@ TEST_F(STRPolylineDialogTest, TheEditorReturnsTheTypedValuesOnlyOnOK)
         typeInto(dialog->leStreamStage, "99");
         QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
     });
-    EXPECT_FALSE(ModflowSTRPolylineDialog::edit(*streams, request));
+    EXPECT_FALSE(ModflowSTRPolylineDialog::edit(*streams, request, nullptr));
     ASSERT_TRUE(driver.handled());
     EXPECT_EQ(request.values, accepted.values);
     EXPECT_EQ(request.properties, accepted.properties);

@@ -144,7 +144,7 @@ TEST_F(SUBDialogs, OKWritesTheSettingsAndThePackageTakesTheCellValues)
         setCellCheckItem(dialog->OCTable, ModflowSUBDialog::CompactionRow, 1, false);
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::editCurrentCell(*sub);
+    PackageRecordEdits::editCurrentCell(*sub, nullptr);
     ASSERT_TRUE(driver.handled());
     EXPECT_EQ(sub->arrays(Sub::HC)[0], (QList<double>{1, 2, 7.5, 4, 5, 6}));
     EXPECT_EQ(sub->ITMIN, 12);
@@ -179,7 +179,7 @@ TEST_P(SUBDialogOutputControl, ChangedOutputSettingsReplaceAnImportedOutputContr
             setCellCheckItem(dialog->OCTable, ModflowSUBDialog::DisplacementRow, 1, false);
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::editCurrentCell(*sub);
+    PackageRecordEdits::editCurrentCell(*sub, nullptr);
     ASSERT_TRUE(driver.handled());
     Sub reopened(project.model.get(), nullptr);
     reopened.LoadSettingsXML();

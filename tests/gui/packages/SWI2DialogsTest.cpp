@@ -219,7 +219,7 @@ TEST_F(SWI2Dialogs, AcceptedEditorWritesTheSettingsAndTheCell)
         dialog->leRCLOSE->setText("0.002");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::editCurrentCell(*swi);
+    PackageRecordEdits::editCurrentCell(*swi, nullptr);
     ASSERT_TRUE(driver.handled());
     EXPECT_EQ(swi->CurrentISOURCE, (QList<double>{0, 0, -2, 0, 0, 0}));
     EXPECT_EQ(swi->CurrentZeta.value(0).at(2), -12.5);
@@ -238,7 +238,7 @@ TEST_F(SWI2Dialogs, AcceptedEditorWritesTheSettingsAndTheCell)
         dialog->sbISource->setValue(1);
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::reset(*swi);
+    PackageRecordEdits::reset(*swi, nullptr);
     ASSERT_TRUE(reset.handled());
     EXPECT_EQ(swi->CurrentISOURCE, QList<double>(QVector<double>(6, 1.0).toList()));
     EXPECT_EQ(swi->CurrentZeta.value(0), QList<double>(QVector<double>(6, -12.5).toList()));
@@ -265,7 +265,7 @@ TEST_F(SWI2Dialogs, APolygonsEditorAppliesItsValuesToItsCells)
         EXPECT_EQ(dialog->m_pPolygon->values.value(1), 0) << "the polygon keeps its values until OK";
         QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
     });
-    PackageRecordEdits::editShape(*swi, true);
+    PackageRecordEdits::editShape(*swi, true, nullptr);
     ASSERT_TRUE(driver.handled());
     EXPECT_EQ(swi->CurrentISOURCE, QList<double>(QVector<double>(6, 3.0).toList())) << "applied at once";
     EXPECT_EQ(swi->CurrentZeta.value(0), QList<double>(QVector<double>(6, -4.0).toList()));

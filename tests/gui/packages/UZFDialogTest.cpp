@@ -2,6 +2,7 @@
 // its roles through the package's editor, the setting table's highlight choice and the cell rows;
 // the output and gages of the imported UZFtest2 model shown, edited and written.
 #include "app/GAppData.h"
+#include "tree/XItem.h"
 #include "project/ProjectSession.h"
 #include "forms/IntegerRecordTable.h"
 #include "widgets/TableCellHelpers.h"
@@ -51,6 +52,8 @@ QList<double> uzfDialogValues(bool iuzfopt, bool ietflg, bool specifyThtr = fals
 
 class UZFDialogs : public ::testing::Test
 {
+    // Its items stand in no object tree: they have none of the shell's parts.
+    XItem::BareItemsForTests bareItems;
 protected:
     UZFDialogs() : project(3)
     {
@@ -172,7 +175,7 @@ TEST_F(UZFDialogs, RolesOfTheEditorAndApplyInPolygonMode)
             dialog->cbConnectionOption->setCurrentIndex(2);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::editCurrentCell(*uzf);
+        PackageRecordEdits::editCurrentCell(*uzf, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(uzf->FINF.value(5), 0.25);
@@ -187,7 +190,7 @@ TEST_F(UZFDialogs, RolesOfTheEditorAndApplyInPolygonMode)
             dialog->leEXTDP->setText("4");
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        PackageRecordEdits::reset(*uzf);
+        PackageRecordEdits::reset(*uzf, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(title, "Reset - Unsaturated-Zone Flow Package");
@@ -211,7 +214,7 @@ TEST_F(UZFDialogs, RolesOfTheEditorAndApplyInPolygonMode)
             QTest::mouseClick(dialog->applyButtons.at(UZF::InfiltrationVariable), Qt::LeftButton);
             QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
         });
-        PackageRecordEdits::editShape(*uzf, true);
+        PackageRecordEdits::editShape(*uzf, true, nullptr);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(groupTitle, "Polygon Properties");

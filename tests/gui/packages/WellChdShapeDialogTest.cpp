@@ -91,7 +91,7 @@ TEST_F(WellChdShapeDialogs, OkStoresOnlyChangedWellValues)
         EXPECT_EQ(dialog->leFluidDensity->text(), "0");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::editShape(*wel, true);
+    PackageRecordEdits::editShape(*wel, true, nullptr);
     ASSERT_TRUE(driver.handled());
     const ZPolygon2D& edited = wel->polygons.at(0);
     EXPECT_EQ(edited.values.at(0), 0.123456789012345) << "a value left as shown keeps every digit";
@@ -104,7 +104,7 @@ TEST_F(WellChdShapeDialogs, OkStoresOnlyChangedWellValues)
         typeInto(dialog->leFluidDensity, "1025");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::editShape(*wel, true);
+    PackageRecordEdits::editShape(*wel, true, nullptr);
     ASSERT_TRUE(typing.handled());
     EXPECT_EQ(wel->polygons.at(0).values.at(1), 1025.0);
     EXPECT_TRUE(wel->modified);
@@ -176,7 +176,7 @@ TEST_F(WellChdShapeDialogs, ModifyPumpingRemovesTheTypedRange)
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
     double first = 1, second = 1;
-    ASSERT_TRUE(GenericTwoValuesDialog::askWellRateRange(first, second));
+    ASSERT_TRUE(GenericTwoValuesDialog::askWellRateRange(nullptr, first, second));
     ASSERT_TRUE(driver.handled());
     wel->RemoveWellsWithRates(first, second);
     bool found = false;
@@ -198,7 +198,7 @@ TEST_F(WellChdShapeDialogs, OkStoresOnlyChangedChdValues)
         EXPECT_EQ(dialog->cbHeadConversionOption->currentIndex(), 0);
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::editShape(*chd, true);
+    PackageRecordEdits::editShape(*chd, true, nullptr);
     ASSERT_TRUE(driver.handled());
     EXPECT_EQ(chd->polygons.at(0).values, QList<double>({1, 10.123456789012345, 0, 0, 0}));
     EXPECT_FALSE(chd->modified);
@@ -207,7 +207,7 @@ TEST_F(WellChdShapeDialogs, OkStoresOnlyChangedChdValues)
         typeInto(dialog->leEndHead, "12");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::editShape(*chd, true);
+    PackageRecordEdits::editShape(*chd, true, nullptr);
     ASSERT_TRUE(typing.handled());
     EXPECT_EQ(chd->polygons.at(0).values.at(2), 12.0);
     EXPECT_TRUE(chd->modified);

@@ -1,4 +1,5 @@
 #include "model/PackageRecordEdits.h"
+#include "tree/XItem.h"
 #include "canvas/MapView.h"
 #include "packages/ModflowWellDialog.h"
 #include "packages/VModflowListPackage.h"
@@ -225,7 +226,7 @@ TEST_F(WellInterface, ResetShowsTheScopeListAndFillsTheWholeModel)
         typeInto(dialog->leInjectionRate, "-8");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::reset(*wel);
+    PackageRecordEdits::reset(*wel, nullptr);
     EXPECT_TRUE(driver.handled());
     EXPECT_EQ(title, "Reset - Well Package");
     EXPECT_TRUE(scopeShown);

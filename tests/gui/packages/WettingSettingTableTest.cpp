@@ -1,4 +1,5 @@
 #include "project/ProjectSession.h"
+#include "tree/XItem.h"
 #include "core/model/SmallGridProject.h"
 #include "widgets/XComboBox.h"
 #include "model/XModflowPackageItem.h"
@@ -17,6 +18,8 @@ using Table = XModflowModelWettingSettingTable;
 
 class WettingSettingTableTest : public ::testing::Test
 {
+    // Its items stand in no object tree: they have none of the shell's parts.
+    XItem::BareItemsForTests bareItems;
 protected:
     WettingSettingTableTest() : project(1)
     {

@@ -304,7 +304,7 @@ TEST_F(AquiferProperty, APolygonWithoutValueShowsZeroAndKeepsNoValueWhenCancelle
     hk->modified = false;
     {
         ValueDialogAnswer cancel("");
-        PackageRecordEdits::editShape(*hk, true);
+        PackageRecordEdits::editShape(*hk, true, nullptr);
         EXPECT_EQ(cancel.seen, QStringList{"Aquifer Property: 0"});
     }
     EXPECT_EQ(hk->polygons[0].values, QList<double>{-999999999.0});
@@ -312,7 +312,7 @@ TEST_F(AquiferProperty, APolygonWithoutValueShowsZeroAndKeepsNoValueWhenCancelle
     EXPECT_EQ(redraws, 1);
     {
         ValueDialogAnswer five("5");
-        PackageRecordEdits::editShape(*hk, true);
+        PackageRecordEdits::editShape(*hk, true, nullptr);
     }
     EXPECT_EQ(hk->polygons[0].values, QList<double>{5.0});
     EXPECT_TRUE(hk->modified);
@@ -347,7 +347,7 @@ TEST_F(AquiferProperty, ResettingTheEntireModelStoresEveryLayerAndItsNeighbours)
     top->currentValues = kValues;
     {
         ValueDialogAnswer all("12.5", 1);
-        PackageRecordEdits::reset(*top);
+        PackageRecordEdits::reset(*top, nullptr);
         EXPECT_EQ(all.scopeShown, QList<bool>{true});
     }
     for (int layer = 0; layer < 3; ++layer)
@@ -360,7 +360,7 @@ TEST_F(AquiferProperty, ResettingTheEntireModelStoresEveryLayerAndItsNeighbours)
     area->twoDimensional = true;
     {
         ValueDialogAnswer one("3");
-        PackageRecordEdits::reset(*area);
+        PackageRecordEdits::reset(*area, nullptr);
         EXPECT_EQ(one.scopeShown, QList<bool>{false});
     }
     EXPECT_EQ(stored("MDT_SandBox1", -1), filled(6, 3.0));
@@ -387,7 +387,7 @@ TEST_F(AquiferProperty, TheCurrentCellIsEditedAndPastedInTheLoadedLayer)
 
     {
         ValueDialogAnswer seven("7");
-        PackageRecordEdits::editCurrentCell(*hk);
+        PackageRecordEdits::editCurrentCell(*hk, nullptr);
         EXPECT_EQ(seven.seen, QStringList{"Horizontal Hydraulic Conductivity: 6"});
     }
     EXPECT_EQ(hk->currentValues.value(3), 7.0);

@@ -137,7 +137,7 @@ TEST_F(DRTDialog, TheCurrentCellsEditShowsAndSetsTheReturnFlowOption)
         dialog->sbFactor->setValue(0.5);
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::editCurrentCell(*drt);
+    PackageRecordEdits::editCurrentCell(*drt, nullptr);
     ASSERT_TRUE(driver.handled());
     EXPECT_TRUE(shownChecked);
     EXPECT_FALSE(drt->m_ReturnFlow);
@@ -193,7 +193,7 @@ TEST_F(DRTShapeEditing, PolygonValuesShowAsStoredAndComeBackAfterOk)
         dialog->cbActivateReturnFlow->setChecked(true);
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::editShape(*drt, true);
+    PackageRecordEdits::editShape(*drt, true, nullptr);
     ASSERT_TRUE(accept.handled());
     EXPECT_EQ(shown, QStringList({"1.5E-07", "250", "1", "5", "10", "0.123", "9999"}));
     EXPECT_FALSE(groupEnabled) << "the polygon's own switch is off";
@@ -253,7 +253,7 @@ TEST_F(DRTShapeEditing, ApplyChangesTheDrainsUnderThePolygonAndCancelKeepsTheSha
         QTest::mouseClick(dialog->pbApplyReturnFlow, Qt::LeftButton);
         QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
     });
-    PackageRecordEdits::editShape(*drt, true);
+    PackageRecordEdits::editShape(*drt, true, nullptr);
     ASSERT_TRUE(applyThenCancel.handled());
     ASSERT_EQ(drt->m_Cells.size(), 4);
     for (int i : {0, 1}) {
@@ -271,7 +271,7 @@ TEST_F(DRTShapeEditing, ApplyChangesTheDrainsUnderThePolygonAndCancelKeepsTheSha
         QTest::mouseClick(dialog->pbApplyCd, Qt::LeftButton);
         QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
     });
-    PackageRecordEdits::editShape(*drt, true);
+    PackageRecordEdits::editShape(*drt, true, nullptr);
     ASSERT_TRUE(applyZero.handled());
     EXPECT_EQ(drt->m_Cells.size(), 2) << "a conductance of 0 removes the drains of the current layer under it";
 
@@ -309,7 +309,7 @@ TEST_F(DRTShapeEditing, ThePolylinesSwitchFollowsThePackageOptionAndStaysWithThe
         dialog->cbIsReturnFlowOn->setChecked(false);
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageRecordEdits::editShape(*drt, false);
+    PackageRecordEdits::editShape(*drt, false, nullptr);
     ASSERT_TRUE(accept.handled());
     EXPECT_TRUE(switchShown) << "a polyline without properties returns flow";
     EXPECT_EQ(enabled, QList<bool>({false, false, false, true, true}));

@@ -184,7 +184,7 @@ TEST_F(ChangedModelResultsTest, AHeadMapSaysTheModelChangedSinceItsRunUntilTheNe
                      dialog.leHydchr->setText("1e-6");
                      dialog.pbOK->click();
                  });
-                 PackageRecordEdits::editCurrentCell(hfb);
+                 PackageRecordEdits::editCurrentCell(hfb, nullptr);
                  ASSERT_EQ(model()->packageSet.packageAs<ZModflowHFBPackage>(PackageKind::HFB)->m_Cells.size(), 1);
              });
          }},
@@ -226,7 +226,7 @@ TEST_F(ChangedModelResultsTest, EditsLeftAsTheyWereMarkNothing)
     editPackage(XEnum::MDT_RCH, [](ZModflowPackage&) {});
     editPackage(XEnum::MDT_HFB, [&](ZModflowPackage& hfb) {
         onModal<ModflowHFBDialog>([](ModflowHFBDialog& dialog) { dialog.pbCancel->click(); });
-        PackageRecordEdits::editCurrentCell(hfb);
+        PackageRecordEdits::editCurrentCell(hfb, nullptr);
     });
     onModal<ModflowRunDialog>([](ModflowRunDialog& dialog) { dialog.reject(); });
     modflowMenu()->runAction->trigger();

@@ -251,7 +251,7 @@ TEST_F(ZoneBudgetRunsTest, ZonesStartsAnEditOfTheZoneNumbers)
     model->grid.currentColumn = 1;
     model->grid.currentRow = 0;
     model->grid.currentLayer = 0;
-    XModflowPropertyTable table(nullptr, item);
+    XModflowPropertyTable table(nullptr, item, item->settingsFilePath());
     table.UpdateCellValues(0, model->grid.GetCellIndex3D(1, 0, 0));
     QStringList texts;
     for (int r = 0; r < table.rowCount(); ++r)

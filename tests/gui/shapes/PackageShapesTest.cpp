@@ -359,18 +359,18 @@ TEST_F(PackageShapesTest, APackageWithoutShapesHasNoShapeMenus)
     package.pickedVertex = 0;
     for (QAction* tool : {tools->polygonAction, tools->polylineAction}) {
         tool->setChecked(true);
-        EXPECT_EQ(PackageShapeMenus::generalMenu(plain, tools), nullptr) << tool->text().toStdString();
-        EXPECT_EQ(PackageShapeMenus::pickMenu(plain, tools), nullptr) << tool->text().toStdString();
-        EXPECT_NE(PackageShapeMenus::generalMenu(package, tools), nullptr) << "with shapes: " << tool->text().toStdString();
+        EXPECT_EQ(PackageShapeMenus::generalMenu(plain, tools, nullptr), nullptr) << tool->text().toStdString();
+        EXPECT_EQ(PackageShapeMenus::pickMenu(plain, tools, nullptr), nullptr) << tool->text().toStdString();
+        EXPECT_NE(PackageShapeMenus::generalMenu(package, tools, nullptr), nullptr) << "with shapes: " << tool->text().toStdString();
     }
 }
 
 TEST_F(PackageShapesTest, GeneralMenusFollowTheCheckedTool)
 {
-    EXPECT_EQ(PackageShapeMenus::generalMenu(package, tools), nullptr) << "Cell-By-Cell Tool: no shape menu";
+    EXPECT_EQ(PackageShapeMenus::generalMenu(package, tools, nullptr), nullptr) << "Cell-By-Cell Tool: no shape menu";
 
     tools->polygonAction->setChecked(true);
-    auto menu = PackageShapeMenus::generalMenu(package, tools);
+    auto menu = PackageShapeMenus::generalMenu(package, tools, nullptr);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(entryTexts(*menu), QStringList({"Add Polygon", "Import Polygons", "Export Polygons",
                                               "Export Polygons to Shapefile", "Manage Polygons",
@@ -381,26 +381,26 @@ TEST_F(PackageShapesTest, GeneralMenusFollowTheCheckedTool)
     // Polygons that are all off: nothing to export, but still something to manage and delete.
     package.polygons = {square(0, 10, 10)};
     package.polygons[0].isOn = false;
-    menu = PackageShapeMenus::generalMenu(package, tools);
+    menu = PackageShapeMenus::generalMenu(package, tools, nullptr);
     EXPECT_FALSE(entry(*menu, "Export Polygons")->isEnabled());
     EXPECT_FALSE(entry(*menu, "Export Polygons to Shapefile")->isEnabled());
     EXPECT_TRUE(entry(*menu, "Manage Polygons")->isEnabled());
     EXPECT_TRUE(entry(*menu, "Delete All Polygons")->isEnabled());
     entry(*menu, "Add Polygon")->trigger();
     EXPECT_EQ(package.polygons.size(), 2);
-    EXPECT_TRUE(PackageShapeMenus::generalMenu(package, tools)->actions().first()->isEnabled());
-    entry(*PackageShapeMenus::generalMenu(package, tools), "Delete All Polygons")->trigger();
+    EXPECT_TRUE(PackageShapeMenus::generalMenu(package, tools, nullptr)->actions().first()->isEnabled());
+    entry(*PackageShapeMenus::generalMenu(package, tools, nullptr), "Delete All Polygons")->trigger();
     EXPECT_TRUE(package.polygons.isEmpty());
 
     tools->polylineAction->setChecked(true);
-    menu = PackageShapeMenus::generalMenu(package, tools);
+    menu = PackageShapeMenus::generalMenu(package, tools, nullptr);
     EXPECT_EQ(entryTexts(*menu), QStringList({"Add Polyline", "Import Polylines", "Export Polylines",
                                               "Export Polylines to Shapefile", "Manage Polylines",
                                               "Delete All Polylines"}));
     appData.mapView().interactor()->SetEventPosition(10, 10);
     entry(*menu, "Add Polyline")->trigger();
     EXPECT_EQ(package.polylines.size(), 1);
-    EXPECT_TRUE(entry(*PackageShapeMenus::generalMenu(package, tools), "Export Polylines")->isEnabled());
+    EXPECT_TRUE(entry(*PackageShapeMenus::generalMenu(package, tools, nullptr), "Export Polylines")->isEnabled());
 }
 
 TEST_F(PackageShapesTest, PolygonPickMenuOffersOnlyWhatAppliesToThePickedPoint)
@@ -411,20 +411,20 @@ TEST_F(PackageShapesTest, PolygonPickMenuOffersOnlyWhatAppliesToThePickedPoint)
 
     package.pickedText = QStringLiteral("   ");
     package.pickedVertex = 0;
-    EXPECT_EQ(PackageShapeMenus::pickMenu(package, tools), nullptr) << "blank text";
+    EXPECT_EQ(PackageShapeMenus::pickMenu(package, tools, nullptr), nullptr) << "blank text";
     package.pickedText = QStringLiteral("VPolygon2D");
     package.pickedVertex = 14;
-    EXPECT_EQ(PackageShapeMenus::pickMenu(package, tools), nullptr) << "no polygon holds it";
+    EXPECT_EQ(PackageShapeMenus::pickMenu(package, tools, nullptr), nullptr) << "no polygon holds it";
 
     package.pickedVertex = 2;  // a corner of the square
-    auto menu = PackageShapeMenus::pickMenu(package, tools);
+    auto menu = PackageShapeMenus::pickMenu(package, tools, nullptr);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(entryTexts(*menu), QStringList({"Clear Polygon Data", "Remove Vertex", "Delete Polygon"}));
     EXPECT_EQ(package.currentPolygon, 0);
     package.pickedVertex = 3;  // a handle
-    EXPECT_EQ(entryTexts(*PackageShapeMenus::pickMenu(package, tools)), QStringList({"Clear Polygon Data", "Delete Polygon"}));
+    EXPECT_EQ(entryTexts(*PackageShapeMenus::pickMenu(package, tools, nullptr)), QStringList({"Clear Polygon Data", "Delete Polygon"}));
     package.pickedVertex = 8;  // a corner of the three-vertex ring: no fewer than three corners
-    menu = PackageShapeMenus::pickMenu(package, tools);
+    menu = PackageShapeMenus::pickMenu(package, tools, nullptr);
     EXPECT_EQ(entryTexts(*menu), QStringList({"Clear Polygon Data", "Delete Polygon"}));
     EXPECT_EQ(package.currentPolygon, 1);
     entry(*menu, "Delete Polygon")->trigger();
@@ -434,7 +434,7 @@ TEST_F(PackageShapesTest, PolygonPickMenuOffersOnlyWhatAppliesToThePickedPoint)
     editing.polygons = package.polygons;
     editing.pickedText = QStringLiteral("VPolygon2D");
     editing.pickedVertex = 0;
-    menu = PackageShapeMenus::pickMenu(editing, tools);
+    menu = PackageShapeMenus::pickMenu(editing, tools, nullptr);
     ASSERT_NE(entry(*menu, "Edit Polygon Data"), nullptr);
     entry(*menu, "Edit Polygon Data")->trigger();
     EXPECT_EQ(editing.edits, 1);
@@ -446,13 +446,13 @@ TEST_F(PackageShapesTest, PolylinePickMenuOffersOnlyWhatAppliesToThePickedPoint)
     package.polylines = {line({0, 1, 2}), line({0, 1, 2, 3, 4})};
     package.pickedText = QStringLiteral("VBaseline2D");
     package.pickedVertex = 1;  // a handle
-    EXPECT_EQ(entryTexts(*PackageShapeMenus::pickMenu(package, tools)), QStringList({"Delete Polyline"}));
+    EXPECT_EQ(entryTexts(*PackageShapeMenus::pickMenu(package, tools, nullptr)), QStringList({"Delete Polyline"}));
     package.pickedVertex = 0;
-    auto menu = PackageShapeMenus::pickMenu(package, tools);
+    auto menu = PackageShapeMenus::pickMenu(package, tools, nullptr);
     EXPECT_EQ(entryTexts(*menu), QStringList({"Clear Vertex Data", "Remove Vertex", "Delete Polyline"}));
     EXPECT_FALSE(entry(*menu, "Remove Vertex")->isEnabled()) << "a polyline of three entries keeps them";
     package.pickedVertex = 5;
-    menu = PackageShapeMenus::pickMenu(package, tools);
+    menu = PackageShapeMenus::pickMenu(package, tools, nullptr);
     EXPECT_EQ(package.currentPolyline, 1);
     ASSERT_TRUE(entry(*menu, "Remove Vertex")->isEnabled());
     entry(*menu, "Remove Vertex")->trigger();
@@ -530,7 +530,7 @@ TEST_F(PackageShapesTest, ManagePolygonsSelectsTheFirstWhileOpenAndMarksAnAccept
             }
         });
         timer.start(20);
-        entry(*PackageShapeMenus::generalMenu(package, tools), "Manage Polygons")->trigger();
+        entry(*PackageShapeMenus::generalMenu(package, tools, nullptr), "Manage Polygons")->trigger();
         EXPECT_EQ(currentWhileOpen, 0) << accept;
         EXPECT_EQ(title, "Polygons");
         EXPECT_EQ(package.currentPolygon, -1) << accept;
@@ -556,7 +556,7 @@ TEST_F(PackageShapesTest, ManagePolylinesMarksOnlyAnAcceptedEdit)
             }
         });
         timer.start(20);
-        entry(*PackageShapeMenus::generalMenu(package, tools), "Manage Polylines")->trigger();
+        entry(*PackageShapeMenus::generalMenu(package, tools, nullptr), "Manage Polylines")->trigger();
         EXPECT_EQ(title, "Polylines") << accept;
         EXPECT_EQ(package.modified, accept);
     }
@@ -658,7 +658,7 @@ TEST_F(PackageShapesTest, ShapeMenusAskForTheirFilesAndHandThemToThePackage)
         c.tool->setChecked(true);
         interaction.fileNames = QStringList{c.file};
         interaction.fileDialogs.clear();
-        entry(*PackageShapeMenus::generalMenu(package, tools), c.entry)->trigger();
+        entry(*PackageShapeMenus::generalMenu(package, tools, nullptr), c.entry)->trigger();
         ASSERT_EQ(interaction.fileDialogs.size(), 1) << c.entry.toStdString();
         EXPECT_EQ(interaction.fileDialogs[0].caption, c.caption) << c.entry.toStdString();
         EXPECT_EQ(interaction.fileDialogs[0].filter, c.filter) << c.entry.toStdString();
@@ -671,8 +671,8 @@ TEST_F(PackageShapesTest, ShapeMenusAskForTheirFilesAndHandThemToThePackage)
     // A cancelled choice reads and writes nothing.
     tools->polygonAction->setChecked(true);
     interaction.fileNames.clear();
-    entry(*PackageShapeMenus::generalMenu(package, tools), "Import Polygons")->trigger();
-    entry(*PackageShapeMenus::generalMenu(package, tools), "Export Polygons to Shapefile")->trigger();
+    entry(*PackageShapeMenus::generalMenu(package, tools, nullptr), "Import Polygons")->trigger();
+    entry(*PackageShapeMenus::generalMenu(package, tools, nullptr), "Export Polygons to Shapefile")->trigger();
     EXPECT_EQ(package.polygons.size(), 2);
 }
 

@@ -128,7 +128,7 @@ QString TreeFixture::makeImage(const QString& name, const char* format, QSize si
 
 void TreeFixture::chooseImage(const QString& path)
 {
-    XImageItem::imageFileChooser() = [path] { return path; };
+    XImageItem::imageFileChooser() = [path](QWidget*) { return path; };
 }
 
 XItem* TreeFixture::addImage(const QString& path)

@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -44,5 +47,49 @@ TEST(MessageBoxInteraction, QuestionReturnsTheClickedButton)
             "Keep it?", UserInteraction::Yes | UserInteraction::No | UserInteraction::Cancel, UserInteraction::Yes);
         EXPECT_EQ(answer, c.expected);
         EXPECT_EQ(text, "Keep it?");
+    }
+}
+
+// The boxes stand over the window the interaction was handed, and on their own without one (or
+// once that window is gone).
+TEST(MessageBoxInteraction, BoxesStandOverTheHandedWindow)
+{
+    MessageBoxInteraction interaction;
+    auto window = std::make_unique<QWidget>();
+    struct Case {
+        const char* what;
+        bool handed;
+        bool windowGone;
+    };
+    const Case cases[] = {
+        {"no window handed", false, false},
+        {"the handed window", true, false},
+        {"the handed window was deleted", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* expected = nullptr;
+        if (c.handed) {
+            if (!window)
+                window = std::make_unique<QWidget>();
+            interaction.setWindow(window.get());
+            expected = window.get();
+        }
+        if (c.windowGone) {
+            window.reset();
+            expected = nullptr;
+        }
+        bool seen = false;
+        QWidget* parent = reinterpret_cast<QWidget*>(1);
+        QTimer::singleShot(20, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen = true;
+            parent = box->parentWidget();
+            box->button(QMessageBox::No)->click();
+        });
+        interaction.question("Keep it?", UserInteraction::Yes | UserInteraction::No, UserInteraction::Yes);
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(parent, expected);
     }
 }

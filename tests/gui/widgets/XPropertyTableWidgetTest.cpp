@@ -45,6 +45,8 @@ void answerNoteDialog(const QString& text)
 
 struct NotesTable : ::testing::Test
 {
+    // Its items stand in no object tree: they have none of the shell's parts.
+    XItem::BareItemsForTests bareItems;
     QTreeWidget tree;
     XItem* item = new XItem(&tree, "Wells");
     ZObjectData data{item};

@@ -1,9 +1,0 @@
-#include "packages/ListCellEditors.h"
-
-#include "widgets/DialogParent.h"
-
-QWidget* listCellDialogParent()
-{
-    return dialogParent();
-}
-
