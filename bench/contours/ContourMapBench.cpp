@@ -162,7 +162,7 @@ struct BareContourInputs
 BareContourInputs bareInputs(ContourMap& map)
 {
     BareContourInputs in;
-    ZModflowDiscretization* dis = map.model->discretization;
+    ZModflowDiscretization* dis = map.model->grid.discretization;
     in.columns = dis->NCOL;
     in.rows = dis->NROW;
     for (int c = 0; c < in.columns; ++c) {

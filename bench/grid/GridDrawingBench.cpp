@@ -262,7 +262,7 @@ void GridFirstDrawAgainstBareDraw(benchmark::State& state)
         return drawnCells(g.renderer);
     };
     auto bare = [&] {
-        bareDraw(g, g.model.currentLayerIBOUND);
+        bareDraw(g, g.model.grid.currentLayerIBOUND);
         return drawnCells(g.renderer);
     };
     const auto programCells = program(), bareCells = bare();
@@ -287,7 +287,7 @@ void BM_GridLayerChange(benchmark::State& state)
     int k = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        g.model.currentLayerIBOUND = layers[++k % kLayers];
+        g.model.grid.currentLayerIBOUND = layers[++k % kLayers];
         state.ResumeTiming();
         drawGrid(g, grid);
     }
@@ -297,7 +297,7 @@ BENCHMARK(BM_GridLayerChange)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_BareLayerChange(benchmark::State& state)
 {
     GridModel g;
-    bareDraw(g, g.model.currentLayerIBOUND);
+    bareDraw(g, g.model.grid.currentLayerIBOUND);
     std::vector<QList<double>> layers;
     for (int k = 0; k < kLayers; ++k)
         layers.push_back(layerPattern(k));
@@ -312,7 +312,7 @@ void BM_LayerIboundLoad(benchmark::State& state)
     GridModel g;
     int k = 0;
     for (auto _ : state) {
-        g.model.currentLayer = ++k % kLayers;
+        g.model.grid.currentLayer = ++k % kLayers;
         g.model.LoadCurrentLayerIBOUND();
     }
 }

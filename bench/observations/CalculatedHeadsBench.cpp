@@ -169,7 +169,7 @@ void BM_CalculatedHeadsAgainstTheirRecords(benchmark::State& state)
     }
     const QByteArray path = QFile::encodeName(data.bench.model.GetModelFolderPath(true) + data.bench.model.headFileName);
     const std::vector<ObservationPoint> points = pointsWithLayerProportions(data.set);
-    const double none = data.bench.model.HDRY;
+    const double none = data.bench.model.runSettings.HDRY;
     std::vector<std::vector<double>> bare;
     int values = 0;
     paired_timing::run(

@@ -65,7 +65,7 @@ struct ImportedModel
 
     bool build()
     {
-        for (ZModflowPackage* package : model->packages)
+        for (ZModflowPackage* package : model->packageSet.packages)
             package->rebuildInputFile = true;
         return model->BuildInputFiles();
     }
@@ -596,7 +596,7 @@ void SmallModelImportAndWrite(benchmark::State& state, const char* fixture)
                        && model.ImportPackageFiles(model.importLog.get());
             model.CloseImportLog();
         }));
-        for (ZModflowPackage* package : model.packages)
+        for (ZModflowPackage* package : model.packageSet.packages)
             package->rebuildInputFile = true;
         bool built = false;
         builds.push_back(paired_timing::measure([&] { built = imported && model.BuildInputFiles(); }));
