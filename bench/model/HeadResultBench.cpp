@@ -43,7 +43,7 @@ struct LargeHeadFile
         dis->NCOL = kColumns;
         dis->NROW = kRows;
         dis->NLAY = kLayers;
-        path = model.GetModelFolderPath(true) + model.headFileName;
+        path = model.GetModelFolderPath(true) + model.results.headFileName;
         written = writeBenchHeadFile(path, kColumns, kRows, kLayers, kSteps);
     }
 

@@ -469,7 +469,7 @@ void ModelInputFilesEngineRunAgainstOriginal(benchmark::State& state)
         state.SkipWithError("an engine run did not end normally");
         return;
     }
-    const QString heads = testsupport::compareHeadFiles(original + "/model.hds", ours + "/" + m.model->headFileName, 1e-6, 1e-5);
+    const QString heads = testsupport::compareHeadFiles(original + "/model.hds", ours + "/" + m.model->results.headFileName, 1e-6, 1e-5);
     if (!heads.isEmpty()) {
         state.SkipWithError(("the runs saved different heads: " + heads).toStdString().c_str());
         return;

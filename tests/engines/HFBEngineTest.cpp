@@ -51,7 +51,7 @@ TEST_P(HFBEngineTest, TheBarrierAddsItsConductanceInSeries)
     const QVector<EngineRun> runs = runEngine(GetParam(), {{built.path(), "modflow.nam"}});
     ASSERT_EQ(runs.size(), 1);
     ASSERT_TRUE(runs.at(0).normalTermination()) << runs.at(0).output.toStdString();
-    ZModflowHeadResult* heads = model->GetHeadResult();
+    ZModflowHeadResult* heads = model->results.GetHeadResult();
     ASSERT_TRUE(heads->ScanFile());
     const auto values = heads->GetRecord(0, 0, 0);
     ASSERT_TRUE(values);
@@ -122,7 +122,7 @@ TEST_P(HFBEngineTest, ADrawnBarrierChangesTheHeadsAsTheTypedBarrierOfItsFaces)
         const QVector<EngineRun> runs = runEngine(GetParam(), {{built.path(), "modflow.nam"}});
         ASSERT_EQ(runs.size(), 1);
         ASSERT_TRUE(runs.at(0).normalTermination()) << runs.at(0).output.toStdString();
-        ZModflowHeadResult* result = model->GetHeadResult();
+        ZModflowHeadResult* result = model->results.GetHeadResult();
         ASSERT_TRUE(result->ScanFile());
         heads.push_back(result->GetRecord(0, 0, 0));
         ASSERT_TRUE(heads.back());

@@ -86,7 +86,7 @@ TEST_F(ModelRunTest, ACreatedModelRunsAndItsHeadsFallOnTheStraightLine)
     ASSERT_EQ(outcome, EngineProcess::Outcome::Normal) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.filter(ModflowRunSteps::kNormalTermination).size() == 1);
 
-    ZModflowHeadResult* heads = model->GetHeadResult();
+    ZModflowHeadResult* heads = model->results.GetHeadResult();
     ASSERT_TRUE(heads->ScanFile());
     const auto values = heads->GetRecord(0, 0, 0);
     ASSERT_TRUE(values);

@@ -122,8 +122,8 @@ protected:
         const QVector<EngineRun> runs = runMf2005({{model->GetModelFolder(false), "modflow.nam"}});
         if (!runs.value(0).normalTermination())
             return ::testing::AssertionFailure() << runs.value(0).output.right(1500).toStdString();
-        if (!QFile::exists(model->GetModelFolderPath(false) + model->budgetFileName))
-            return ::testing::AssertionFailure() << "no budget file " << model->budgetFileName.toStdString();
+        if (!QFile::exists(model->GetModelFolderPath(false) + model->results.budgetFileName))
+            return ::testing::AssertionFailure() << "no budget file " << model->results.budgetFileName.toStdString();
         return ::testing::AssertionSuccess();
     }
 
@@ -151,8 +151,8 @@ TEST_F(ModpathEngineTest, StripFilesNameTheParticleAndTheFlowOutputs)
     const QString locations = QString::fromLatin1(readWholeFile(instance->instanceFilePath(".locations")));
     EXPECT_TRUE(locations.endsWith("1 1\r\n1 1 1 2 0.5 0.5 0.5 0 0\r\n")) << locations.toStdString();
     const QString names = QString::fromLatin1(readWholeFile(instance->instanceFilePath(".nam")));
-    EXPECT_TRUE(names.contains(" 309 " + model->headFileName + "\r\n")) << names.toStdString();
-    EXPECT_TRUE(names.contains(" 308 " + model->budgetFileName + "\r\n")) << names.toStdString();
+    EXPECT_TRUE(names.contains(" 309 " + model->results.headFileName + "\r\n")) << names.toStdString();
+    EXPECT_TRUE(names.contains(" 308 " + model->results.budgetFileName + "\r\n")) << names.toStdString();
     const QString basic = QString::fromLatin1(readWholeFile(instance->instanceFilePath(".bas")));
     EXPECT_TRUE(basic.contains("\r\n0 \r\n")) << "one confined layer: " << basic.toStdString();
     EXPECT_TRUE(basic.contains("0.25")) << basic.toStdString();
@@ -165,7 +165,7 @@ TEST_F(ModpathEngineTest, BudgetFileMODPATH7CannotReadIsNamedBeforeARun)
     ASSERT_TRUE(makeStrip(1));
     EXPECT_TRUE(instance->budgetFileProblem().contains("more than one row")) << instance->budgetFileProblem().toStdString();
     ASSERT_TRUE(makeStrip(2));
-    const QString budget = model->GetModelFolderPath(true) + model->budgetFileName;
+    const QString budget = model->GetModelFolderPath(true) + model->results.budgetFileName;
     // A full record of the grid's size that is not the flow across rows.
     QByteArray record(36, '\0');
     const qint32 header[] = {1, 1};

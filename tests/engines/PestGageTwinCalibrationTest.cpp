@@ -165,8 +165,8 @@ GageValues gageValues(const ZModflowData& model)
     GageValues values;
     const QString folder = model.GetModelFolder(false) + "/";
     QList<GageOutputFile::Gage> streams, lakes;
-    EXPECT_TRUE(GageOutputFile::readStreamGages(folder + model.reachprobeFileName, streams));
-    EXPECT_TRUE(GageOutputFile::readLakeGages(folder + model.poolprobeFileName, lakes));
+    EXPECT_TRUE(GageOutputFile::readStreamGages(folder + model.results.reachprobeFileName, streams));
+    EXPECT_TRUE(GageOutputFile::readLakeGages(folder + model.results.poolprobeFileName, lakes));
     for (int reach : kGagedReaches)
         for (const GageOutputFile::Gage& gage : streams)
             if (gage.segment == 1 && gage.reach == reach)

@@ -230,7 +230,7 @@ TEST_F(TakenCopiesEngineTest, TheEngineRunsWhatTheImportWritesOfThemToTheSameBud
         ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
         ourRunOf.last() = ourRuns.size();
         ourRuns.append({model->GetModelFolder(false), QStringLiteral("modflow.nam")});
-        ourHeadFiles.append(QFileInfo(model->headFileName).fileName());
+        ourHeadFiles.append(QFileInfo(model->results.headFileName).fileName());
     }
     QStringList theirEngines, ourEngines;
     for (int i = 0; i < cases.size(); ++i) {

@@ -159,7 +159,7 @@ TEST_F(RiverDrainEngineTest, AReturningDrainGivesTheHandSolution)
     const QVector<EngineRun> results = runMf2005({{run, "modflow.nam"}});
     ASSERT_EQ(results.size(), 1);
     ASSERT_TRUE(results[0].normalTermination()) << results[0].output.right(2000).toStdString();
-    const QVector<double> heads = headFileValues(run + "/" + QFileInfo(model->headFileName).fileName());
+    const QVector<double> heads = headFileValues(run + "/" + QFileInfo(model->results.headFileName).fileName());
     ASSERT_EQ(heads.size(), 4);
 
     // C (10 - h1) + C (h2 - h1) - Cd (h1 - d) = 0 and C (h1 - h2) - C h2 + p Cd (h1 - d) = 0.
@@ -226,8 +226,8 @@ TEST_F(RiverDrainEngineTest, ADrainDrawnFromAPolygonAndReadBackFromACellFileGive
     ASSERT_EQ(results.size(), 2);
     for (const EngineRun& result : results)
         ASSERT_TRUE(result.normalTermination()) << result.output.right(2000).toStdString();
-    const QVector<double> handHeads = headFileValues(handRun + "/" + QFileInfo(hand->headFileName).fileName());
-    const QVector<double> drawnHeads = headFileValues(drawnRun + "/" + QFileInfo(drawn->headFileName).fileName());
+    const QVector<double> handHeads = headFileValues(handRun + "/" + QFileInfo(hand->results.headFileName).fileName());
+    const QVector<double> drawnHeads = headFileValues(drawnRun + "/" + QFileInfo(drawn->results.headFileName).fileName());
     ASSERT_EQ(handHeads.size(), 4);
     ASSERT_EQ(drawnHeads.size(), 4);
     EXPECT_LT(handHeads.at(1), 6.0) << "the drain lowers the strip's line";

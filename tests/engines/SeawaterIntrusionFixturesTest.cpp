@@ -169,13 +169,13 @@ TEST_F(SeawaterIntrusionFixturesTest, ImportWriteReimportAndRunTheEngine)
     EXPECT_EQ(compareBinaryOutputs(original + "/swi2ex4sww.zta", ours + "/modflow.swi2zeta").toStdString(), "");
 
     // The surface-1 map of the engine's zeta file, layer by layer, is the record as written.
-    const QString zetaFile = model->GetModelFolderPath(true) + model->zetaFileName;
+    const QString zetaFile = model->GetModelFolderPath(true) + model->results.zetaFileName;
     QFile::remove(zetaFile);
     ASSERT_TRUE(QFile::copy(ours + "/modflow.swi2zeta", zetaFile));
     const QString label = ZModflowSWI2Result::surfaceLabel(1);
     const ZetaRecord record = firstZetaRecord(zetaFile, label.toLatin1());
     ASSERT_EQ(record.values.size(), 61 * 61 * 2);
-    ZModflowSWI2Contour map(model.get(), nullptr, label, "Zeta Surface [L] (SWI2)", model->resultFiles());
+    ZModflowSWI2Contour map(model.get(), nullptr, label, "Zeta Surface [L] (SWI2)", model->results.resultFiles());
     map.m_currentDateTime = model->grid.discretization->GetTimeStepEndDateTime(record.period - 1, record.step - 1);
     for (int layer : {0, 1}) {
         map.layer = layer;

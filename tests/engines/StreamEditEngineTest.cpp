@@ -161,7 +161,7 @@ TEST_F(StreamEditEngineTest, LeakageOfDrawnAndTypedReachesAndTheRefinedGridRuns)
     ASSERT_EQ(results.size(), 1);
     ASSERT_TRUE(results[0].normalTermination()) << results[0].output.right(2000).toStdString();
 
-    const QVector<double> heads = headFileValues(run + "/" + QFileInfo(model->headFileName).fileName());
+    const QVector<double> heads = headFileValues(run + "/" + QFileInfo(model->results.headFileName).fileName());
     ASSERT_EQ(heads.size(), kEditColumns);
     int itmp = 0;
     double expectedLeakage = 0.0;

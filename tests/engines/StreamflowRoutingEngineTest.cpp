@@ -89,7 +89,7 @@ TEST_F(StreamflowRoutingEngineTest, StreamLeakageIsConductanceTimesStageAboveHea
     ASSERT_EQ(results.size(), 1);
     ASSERT_TRUE(results[0].normalTermination()) << results[0].output.right(2000).toStdString();
 
-    const QVector<double> solved = headFileValues(run + "/" + QFileInfo(model->headFileName).fileName());
+    const QVector<double> solved = headFileValues(run + "/" + QFileInfo(model->results.headFileName).fileName());
     ASSERT_EQ(solved.size(), kColumns);
     double expectedNet = 0.0;  // into the aquifer
     for (int column = 2; column <= 6; ++column)
@@ -111,7 +111,7 @@ TEST_F(StreamflowRoutingEngineTest, StreamLeakageIsConductanceTimesStageAboveHea
     // The gage of the segment's last reach, read back as the observations read it: the flow out
     // of the segment is its inflow less what it lost to the aquifer.
     QList<GageOutputFile::Gage> gages;
-    ASSERT_TRUE(GageOutputFile::readStreamGages(run + "/" + model->reachprobeFileName, gages,
+    ASSERT_TRUE(GageOutputFile::readStreamGages(run + "/" + model->results.reachprobeFileName, gages,
                                                 GageOutputFile::StreamValue::Outflow));
     ASSERT_EQ(gages.size(), 1);
     EXPECT_EQ(gages.first().segment, 1);

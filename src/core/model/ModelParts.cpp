@@ -44,12 +44,12 @@ const ModflowRunSettings* runSettingsOf(const ZModflowData* model)
 
 ModelResultHooks* resultHooksOf(ZModflowData* model)
 {
-    return model;
+    return model ? &model->results : nullptr;
 }
 
 const ModelResultHooks* resultHooksOf(const ZModflowData* model)
 {
-    return model;
+    return model ? &model->results : nullptr;
 }
 
 ModflowFileModel* fileModelOf(ZModflowData* model)

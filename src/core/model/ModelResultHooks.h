@@ -64,7 +64,6 @@ public:
     const QString reachprobeFileName = QStringLiteral("modflow.reachprobeoutput");
     const QString poolprobeFileName = QStringLiteral("modflow.poolprobeoutput");
 
-protected:
     // The readers are dropped (the model goes, or a new model is imported into it); the next
     // request makes them again.
     void releaseResultReaders();

@@ -116,7 +116,7 @@ ModelResultHooks::ReaderMaker readerMakerOf(ZModflowData& model)
 
 }  // namespace
 
-ZModflowData::ZModflowData() : ModelResultHooks(folderOf(*this), readerMakerOf(*this))
+ZModflowData::ZModflowData() : results(folderOf(*this), readerMakerOf(*this))
 {
     registerLiveModel(this, true);
     initializeSettings();
@@ -124,7 +124,7 @@ ZModflowData::ZModflowData() : ModelResultHooks(folderOf(*this), readerMakerOf(*
 
 ZModflowData::ZModflowData(ZModelTreeLink* item, const QString& databaseKey)
     : ZFDModel(item ? item->itemLink() : nullptr),
-      ModelResultHooks(folderOf(*this), readerMakerOf(*this))
+      results(folderOf(*this), readerMakerOf(*this))
 {
     registerLiveModel(this, true);
     initializeSettings();
@@ -164,7 +164,7 @@ ZModflowData::~ZModflowData()
         ModelDataStore::deleteAllModelData(m_id);
     RemoveModel();
     registerLiveModel(this, false);
-    releaseResultReaders();
+    results.releaseResultReaders();
 }
 
 void ZModflowData::RemoveModel()

@@ -65,22 +65,22 @@ class ZModflowObservationSet;
 class ProgressSteps;
 
 // One MODFLOW model of the project: identity, folder, imported name-file entries, units and
-// georeference (ZFDModel), its result readers (ModelResultHooks), its transport, PEST and GSFLOW
-// set-ups, and its parts: its grid and the cell the person is at (grid), its packages
-// (packageSet), the settings that shape the engine input files it writes and the runs
-// (runSettings) and the open project's session and preferences it was given (sessionLink). The
+// georeference (ZFDModel), its transport, PEST and GSFLOW set-ups, and its parts: its grid and the
+// cell the person is at (grid), its packages (packageSet), the settings that shape the engine
+// input files it writes and the runs (runSettings), the open project's session and preferences it
+// was given (sessionLink) and its result files and their readers (results). The
 // engine-file readers and writers see it as a ModflowFileModel; its grid reads cell values from
 // it as a CellValueSource.
 class ZModflowData : public ZFDModel,
                      public ModflowFileModel,
-                     public CellValueSource,
-                     public ModelResultHooks
+                     public CellValueSource
 {
 public:
     ModelGrid grid{*this};
     ModelPackageSet packageSet;
     ModflowRunSettings runSettings;
     ModelSessionLink sessionLink;
+    ModelResultHooks results;
 
     // A model made in code, outside the tree: its id is a fresh key.
     ZModflowData();

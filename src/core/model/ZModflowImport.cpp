@@ -517,7 +517,7 @@ QString ZModflowData::unreadFlowPackageType() const
 
 bool ZModflowData::ImportBasicFiles(const QString& nameFile, QTextStream* log)
 {
-    releaseResultReaders();
+    results.releaseResultReaders();
     // The parameters of the model's files share one list of names from here to the end of the
     // package imports.
     importedParameterPlaces.emplace();
@@ -763,13 +763,13 @@ ImportOutcome ZModflowData::ImportModelFromNameFile(ProgressTick* tick)
     {
         WaitScope wait;
         // Results the model folder already holds are the model's (the readers read nothing else).
-        const ModelResultFiles files = resultFiles();
+        const ModelResultFiles files = results.resultFiles();
         if (QFileInfo(files.heads()).isFile())
-            GetHeadResult();
+            results.GetHeadResult();
         if (QFileInfo(files.drawdowns()).isFile())
-            GetDrawdownResult();
+            results.GetDrawdownResult();
         if (QFileInfo(files.budget()).isFile())
-            GetFlowResult();
+            results.GetFlowResult();
         if (grid.discretization) {
             m_endDateTime = grid.discretization->GetEndDateTime();
             m_currentDateTime = grid.discretization->GetTimeStepEndDateTime(0, 0);

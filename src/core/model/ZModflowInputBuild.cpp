@@ -112,15 +112,15 @@ QString ZModflowData::subsidenceNameFileLines(const ZModflowPackageOutputs& sub)
     QString text;
     if (imported.isEmpty()) {
         if (sub.saveSubsidence())
-            text += NameFileLine(binary, 313, subsidenceFileName);
+            text += NameFileLine(binary, 313, results.subsidenceFileName);
         if (sub.saveCompaction())
-            text += NameFileLine(binary, 314, compactionFileName);
+            text += NameFileLine(binary, 314, results.compactionFileName);
         if (sub.saveVerticalDisplacement())
-            text += NameFileLine(binary, 315, zDisplacementFileName);
+            text += NameFileLine(binary, 315, results.zDisplacementFileName);
         return text;
     }
     const QString criticalHeads = QStringLiteral("modflow.criticalhead");
-    const QStringList byOutput = {subsidenceFileName, compactionFileName, compactionFileName, zDisplacementFileName,
+    const QStringList byOutput = {results.subsidenceFileName, results.compactionFileName, results.compactionFileName, results.zDisplacementFileName,
                                   criticalHeads, criticalHeads};
     QStringList named;
     for (auto unit = imported.cbegin(); unit != imported.cend(); ++unit) {
@@ -149,21 +149,21 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
     const QString data = QStringLiteral("DATA");
     const QString binary = QStringLiteral("DATA(BINARY)");
     if (conditions.sfr2 && ownFileGageCountOf(packageSet.typedPackage(PackageKind::SFR2)) > 0)
-        text += NameFileLine(data, 323, reachprobeFileName);
+        text += NameFileLine(data, 323, results.reachprobeFileName);
     for (const NameFileOutput& file : packageOutputFiles())
         text += NameFileLine(file.type, file.unit, file.fileName);
     if (oc && oc->saveTransportLink() && !conditions.swi2)
         text += NameFileLine(QStringLiteral("LMT6"), 307, QLatin1String(kLinkFileName));
     if (oc && oc->saveHeadFile())
-        text += NameFileLine(binary, 309, headFileName);
+        text += NameFileLine(binary, 309, results.headFileName);
     if (oc && oc->saveBudgetFile())
-        text += NameFileLine(binary, 308, budgetFileName);
+        text += NameFileLine(binary, 308, results.budgetFileName);
     if (oc && oc->saveDrawdownFile())
-        text += NameFileLine(binary, 310, drawdownFileName);
+        text += NameFileLine(binary, 310, results.drawdownFileName);
     if (conditions.ibs)
-        text += NameFileLine(binary, 311, interbedFileName);
+        text += NameFileLine(binary, 311, results.interbedFileName);
     if (conditions.swi2)
-        text += NameFileLine(binary, 312, zetaFileName);
+        text += NameFileLine(binary, 312, results.zetaFileName);
     if (conditions.mnw2) {
         const ZModflowPackageOutputs* mnw2 = packageSet.packageOutputs(PackageKind::MNW2);
         // The engine's own order of the three outputs, not that of their units.
@@ -177,7 +177,7 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
         text += subsidenceNameFileLines(*packageSet.packageOutputs(PackageKind::SUB));
     const ZModflowPackageOutputs* streams = conditions.sfr2 ? packageSet.packageOutputs(PackageKind::SFR2) : nullptr;
     if (conditions.sfr2 && oc && oc->streamOutputOption() == 1 && !(streams && streams->keepsStreamOutputUnit()))
-        text += NameFileLine(data, 316, sfrListFileName);
+        text += NameFileLine(data, 316, results.sfrListFileName);
     if (conditions.sfr2) {
         const QMap<QString, int> series = streams ? streams->tabularSeriesUnits() : QMap<QString, int>();
         for (auto it = series.cbegin(); it != series.cend(); ++it) {

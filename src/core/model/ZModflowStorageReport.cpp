@@ -42,7 +42,7 @@ void ZModflowData::WriteStorageReport(QTextStream& out, ProgressTick* tick)
     if (!dis)
         return;
     const int cells = dis->NCOL * dis->NROW;
-    ZModflowResultReaders* reader = resultReaders();
+    ZModflowResultReaders* reader = results.resultReaders();
     if (reader)
         reader->scanHeads();
     const QString line = QStringLiteral("%1, %2, %3, %4, %5, %6, %7, %8\r\n");
@@ -88,7 +88,7 @@ void ZModflowData::WriteStorageReport(QTextStream& out, ProgressTick* tick)
 
 FileOffer ZModflowData::CreateStorageReport(const QString& fileName, ProgressTick* tick)
 {
-    if (ZModflowResultReaders* reader = resultReaders())
+    if (ZModflowResultReaders* reader = results.resultReaders())
         reader->scanHeads();
     QFile file;
     if (!openReportFile(file, fileName, true))

@@ -51,7 +51,7 @@ QString ZModflowPathline::budgetFileProblem() const
         if (layer.LAYCBD != 0)
             return QStringLiteral("MODPATH 7 does not track through quasi-3D confining beds, which the model's "
                                   "discretization has (LAYCBD).\n");
-    ModflowBudgetFile file(model->resultFiles().budget(), ncol, nrow, nlay);
+    ModflowBudgetFile file(model->results.resultFiles().budget(), ncol, nrow, nlay);
     int full = 0, compact = 0;
     bool frontFaces = false;
     const bool read = file.scan([&](const ModflowBudgetFile::Record& record) {
@@ -193,8 +193,8 @@ bool ZModflowPathline::WriteNameFile(QTextStream&)
         };
         line(QStringLiteral("MPBAS"), 100, QStringLiteral("MODPATH-%1.bas").arg(m_id));
         line(QStringLiteral("DIS"), 102, model->grid.discretization ? model->grid.discretization->m_qsOutputFileName : QString());
-        line(QStringLiteral("HEAD"), 309, model->headFileName);
-        line(QStringLiteral("BUDGET"), 308, model->budgetFileName);
+        line(QStringLiteral("HEAD"), 309, model->results.headFileName);
+        line(QStringLiteral("BUDGET"), 308, model->results.budgetFileName);
     });
 }
 

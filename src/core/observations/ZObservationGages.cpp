@@ -31,7 +31,7 @@ void ZObservation::ComputeCalculatedStreamflows()
     // The program's own gage file and those of an imported model's gage units.
     QStringList paths;
     const ZModflowPackageOutputs* streams = model->packageSet.packageOutputs(PackageKind::SFR2);
-    QStringList names{model->reachprobeFileName};
+    QStringList names{model->results.reachprobeFileName};
     // A gage on a unit another package's output shares is in that output's file.
     for (const NameFileOutput& file : streams ? streams->streamGageFiles() : QList<NameFileOutput>())
         names << model->writtenOutputFileName(file);

@@ -67,14 +67,14 @@ ZObservation::ResultKind ZObservation::headKind(ZModflowHeadResult* reader, QLis
 void ZObservation::ComputeCalculatedHeads()
 {
     if (model)
-        computeCalculated(headKind(model->GetHeadResult(), &ObservationPoint::headObserved,
+        computeCalculated(headKind(model->results.GetHeadResult(), &ObservationPoint::headObserved,
                                    &ObservationPoint::headCalculated, &ObservationPoint::headComputed));
 }
 
 void ZObservation::ComputeCalculatedDrawdowns()
 {
     if (model)
-        computeCalculated(headKind(model->GetDrawdownResult(), &ObservationPoint::drawdownObserved,
+        computeCalculated(headKind(model->results.GetDrawdownResult(), &ObservationPoint::drawdownObserved,
                                    &ObservationPoint::drawdownCalculated, &ObservationPoint::drawdownComputed));
 }
 

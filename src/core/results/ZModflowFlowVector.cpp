@@ -210,8 +210,8 @@ bool ZModflowFlowVector::readLayerInputs(const QDateTime& time, int k, PlaneInpu
     const bool aboveRead = k > 0 && in.lowerLayer == k - 1 && in.lowerTime == time;
     in.lowerLayer = -1;
     ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
-    ZModflowFlowResult* budget = m_model ? m_model->GetFlowResult() : nullptr;
-    ZModflowHeadResult* heads = m_model ? m_model->GetHeadResult() : nullptr;
+    ZModflowFlowResult* budget = m_model ? m_model->results.GetFlowResult() : nullptr;
+    ZModflowHeadResult* heads = m_model ? m_model->results.GetHeadResult() : nullptr;
     if (!dis || !budget || !heads || quantity() < 0 || !budget->ScanFlowTerms())
         return false;
     if (!time.isValid() || time < dis->GetStartDateTime() || time > dis->GetEndDateTime())
@@ -272,8 +272,8 @@ void ZModflowFlowVector::refreshGridArrays(int firstLayer, int lastLayer)
 bool ZModflowFlowVector::readSectionInputs(const QDateTime& time, bool columnSection, int index, PlaneInputs& in)
 {
     ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
-    ZModflowFlowResult* budget = m_model ? m_model->GetFlowResult() : nullptr;
-    ZModflowHeadResult* heads = m_model ? m_model->GetHeadResult() : nullptr;
+    ZModflowFlowResult* budget = m_model ? m_model->results.GetFlowResult() : nullptr;
+    ZModflowHeadResult* heads = m_model ? m_model->results.GetHeadResult() : nullptr;
     if (!dis || !budget || !heads || quantity() < 0 || !budget->ScanFlowTerms())
         return false;
     if (!time.isValid() || time < dis->GetStartDateTime() || time > dis->GetEndDateTime())
@@ -750,8 +750,8 @@ FlowVector planVector(double vx, double vy, double vz, const NodeCentres& centre
 
 void ZModflowFlowVector::BuildLayerVectors(const QDateTime& time, int k, bool modelCoordinates)
 {
-    const ZModflowFlowResult::ReadScope budgetReads(m_model ? m_model->GetFlowResult() : nullptr);
-    const ZModflowLayerResult::ReadScope headReads(m_model ? m_model->GetHeadResult() : nullptr);
+    const ZModflowFlowResult::ReadScope budgetReads(m_model ? m_model->results.GetFlowResult() : nullptr);
+    const ZModflowLayerResult::ReadScope headReads(m_model ? m_model->results.GetHeadResult() : nullptr);
     FlowVectors.clear();
     refreshGridArrays(k, k);
     PlaneInputs in;
@@ -830,8 +830,8 @@ void ZModflowFlowVector::finishBuild(int stride)
 
 bool ZModflowFlowVector::GetLayerMagnitudeRange(const QDateTime& time, int k, double& min, double& max)
 {
-    const ZModflowFlowResult::ReadScope budgetReads(m_model ? m_model->GetFlowResult() : nullptr);
-    const ZModflowLayerResult::ReadScope headReads(m_model ? m_model->GetHeadResult() : nullptr);
+    const ZModflowFlowResult::ReadScope budgetReads(m_model ? m_model->results.GetFlowResult() : nullptr);
+    const ZModflowLayerResult::ReadScope headReads(m_model ? m_model->results.GetHeadResult() : nullptr);
     refreshGridArrays(k, k);
     PlaneInputs in;
     return layerMagnitudeRange(time, k, in, min, max);
@@ -866,8 +866,8 @@ bool ZModflowFlowVector::magnitudeRangeWanted(const QDateTime& time) const
 
 bool ZModflowFlowVector::magnitudePass(const QDateTime& time, int buildLayer, bool modelCoordinates)
 {
-    const ZModflowFlowResult::ReadScope budgetReads(m_model ? m_model->GetFlowResult() : nullptr);
-    const ZModflowLayerResult::ReadScope headReads(m_model ? m_model->GetHeadResult() : nullptr);
+    const ZModflowFlowResult::ReadScope budgetReads(m_model ? m_model->results.GetFlowResult() : nullptr);
+    const ZModflowLayerResult::ReadScope headReads(m_model ? m_model->results.GetHeadResult() : nullptr);
     if (buildLayer >= 0)
         FlowVectors.clear();
     bool built = false;
@@ -905,8 +905,8 @@ bool ZModflowFlowVector::magnitudePass(const QDateTime& time, int buildLayer, bo
 bool ZModflowFlowVector::GetCellVelocity(int cellIndex3D, double& horizontal, double& vertical)
 {
     ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
-    ZModflowFlowResult* budget = m_model ? m_model->GetFlowResult() : nullptr;
-    ZModflowHeadResult* heads = m_model ? m_model->GetHeadResult() : nullptr;
+    ZModflowFlowResult* budget = m_model ? m_model->results.GetFlowResult() : nullptr;
+    ZModflowHeadResult* heads = m_model ? m_model->results.GetHeadResult() : nullptr;
     if (!dis || !budget || !heads)
         return false;
     const QDateTime time = m_currentDateTime;

@@ -53,7 +53,7 @@ void ProductionConcentrationReport::write(ZModflowWELPackage& wells, const QStri
     ZMt3dConcResult concentrations(model);
     concentrations.setFileName(concentrationFile);
     concentrations.buildTimeIndex();
-    ZModflowFlowResult* budget = model->GetFlowResult();
+    ZModflowFlowResult* budget = model->results.GetFlowResult();
     budget->ScanBudgetFile(kWellsTerm);
     const QList<ModflowResultTime> budgetIndex = budget->GetIndex(kWellsTerm);
     if (budgetIndex.isEmpty())
@@ -109,7 +109,7 @@ bool ProductionConcentrationReport::resultFilesExist(ZModflowWELPackage& wells, 
     ZModflowData* model = wells.model;
     if (!model)
         return false;
-    if (!QFileInfo::exists(model->resultFiles().budget())) {
+    if (!QFileInfo::exists(model->results.resultFiles().budget())) {
         UserInteraction::warning(QStringLiteral(
             "The result file storing cell-by-cell flow terms does not exist.\nCheck the Save Cell-By-Cell Flow Term box "
             "in MODFLOW > Output Control, \n then run the model to generate the file. "));

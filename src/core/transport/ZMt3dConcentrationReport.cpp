@@ -66,7 +66,7 @@ void ZMt3dConcentrationReport::write(ZModflowData& model, const QString& concent
     ZMt3dConcResult concentrations(&model);
     concentrations.setFileName(concentrationFile);
     concentrations.buildTimeIndex();
-    ZModflowHeadResult* heads = model.GetHeadResult();
+    ZModflowHeadResult* heads = model.results.GetHeadResult();
     heads->ScanFile();
     if (heads->index().isEmpty())
         return;

@@ -220,7 +220,7 @@ void XModflowContourItem::SetMatrixAsStartingHead()
     const ZModflowDiscretization& dis = *m->grid.discretization;
     const int n = dis.NCOL * dis.NROW;
     const QString key = modelDataTypeName(XEnum::MDT_StartingHead);
-    ZModflowHeadResult* reader = m->GetHeadResult();
+    ZModflowHeadResult* reader = m->results.GetHeadResult();
     reader->ScanFile();
     for (int L = 0; L < dis.NLAY; ++L) {
         // The engine's heads as they are, without the map's reference or blanking.

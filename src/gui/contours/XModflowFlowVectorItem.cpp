@@ -223,13 +223,13 @@ void XModflowFlowVectorItem::followModel(bool refreshTable, bool afterRun)
 
 QString XModflowFlowVectorItem::runOfResults() const
 {
-    ZModflowFlowResult* budget = m_vectors && m_model ? m_model->GetFlowResult() : nullptr;
+    ZModflowFlowResult* budget = m_vectors && m_model ? m_model->results.GetFlowResult() : nullptr;
     return budget ? budget->recordSpanText() : QString();
 }
 
 bool XModflowFlowVectorItem::modelChangedSinceRun() const
 {
-    const ZModflowFlowResult* budget = m_model ? m_model->GetFlowResult() : nullptr;
+    const ZModflowFlowResult* budget = m_model ? m_model->results.GetFlowResult() : nullptr;
     return budget && m_model->inputChangedAfter(QFileInfo(budget->filePath()).lastModified());
 }
 

@@ -282,8 +282,8 @@ void ModflowMenu::updateViewers(XModflowItem* item)
     const ZModflowData* model = item->model();
     runListingAction->setEnabled(modflowFileExists(model, QStringLiteral("modflow.list")));
     checkLogAction->setEnabled(modflowFileExists(model, QStringLiteral("modflow_inspection_log.txt")));
-    reachprobeAction->setEnabled(modflowFileExists(model, model->reachprobeFileName));
-    poolprobeAction->setEnabled(modflowFileExists(model, model->poolprobeFileName));
+    reachprobeAction->setEnabled(modflowFileExists(model, model->results.reachprobeFileName));
+    poolprobeAction->setEnabled(modflowFileExists(model, model->results.poolprobeFileName));
     // A chart needs the model's observation set and a built chart of its kind.
     for (QAction* action : m_chartActions)
         action->setEnabled(hooks.showChart && model->observationSet

@@ -255,8 +255,8 @@ void XModflowItem::setDateTime(const QDate& date, const QTime& time)
     if (settings && replaced && settings->currentWidget() == replaced)
         settings->setWidget(m_pSettingTable);
     delete replaced;
-    if (m_model->HasHeadResult())
-        m_model->GetHeadResult()->GetAllLayers(m_model->m_currentDateTime);
+    if (m_model->results.HasHeadResult())
+        m_model->results.GetHeadResult()->GetAllLayers(m_model->m_currentDateTime);
 }
 
 void XModflowItem::ZoomToLocation(double x, double y, bool drawPushPin)
@@ -301,13 +301,13 @@ void XModflowItem::ShowRunListingFile() { ShowModelFile(QStringLiteral("modflow.
 void XModflowItem::ShowReachprobeFile()
 {
     if (m_model)
-        ShowModelFile(m_model->reachprobeFileName);
+        ShowModelFile(m_model->results.reachprobeFileName);
 }
 
 void XModflowItem::ShowPoolprobeFile()
 {
     if (m_model)
-        ShowModelFile(m_model->poolprobeFileName);
+        ShowModelFile(m_model->results.poolprobeFileName);
 }
 
 void XModflowItem::ShowCheckLogFile(const QString& logPath)

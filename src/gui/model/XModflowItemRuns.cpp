@@ -118,9 +118,9 @@ QString replacedFlowNote(const QStringList& concentrationFiles, const QStringLis
 ResultFilesAside setFlowResultsAside(ZModflowData& model)
 {
     ResultFilesAside aside(ModflowRunSteps::resultFiles(model));
-    model.GetHeadResult()->clearData();
-    model.GetDrawdownResult()->clearData();
-    model.GetFlowResult()->clearData();
+    model.results.GetHeadResult()->clearData();
+    model.results.GetDrawdownResult()->clearData();
+    model.results.GetFlowResult()->clearData();
     return aside;
 }
 
@@ -372,11 +372,11 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     if (engineKind == 0 && m_model && EngineProcess::engineStarted(outcome) && !previousResultsKept)
         dropResultsComputedFromFlow();
     // The files the run left, made once: the readers scan them and the maps show them.
-    const ModelResultFiles run = m_model ? m_model->resultFiles() : ModelResultFiles();
+    const ModelResultFiles run = m_model ? m_model->results.resultFiles() : ModelResultFiles();
     if (m_model && ((engineKind == 0 && EngineProcess::engineStarted(outcome)) || previousResultsKept)) {
-        m_model->scanRun(run);
+        m_model->results.scanRun(run);
         if (m_model->packageSet.typedPackage(PackageKind::SWI2))
-            m_model->GetSWI2Result()->ScanBudgetFile(ZModflowSWI2Result::surfaceLabel(1));
+            m_model->results.GetSWI2Result()->ScanBudgetFile(ZModflowSWI2Result::surfaceLabel(1));
         m_model->InvalidateObservationValues();
         refreshResultsAfterRun(run);
     }

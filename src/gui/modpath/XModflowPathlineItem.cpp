@@ -139,8 +139,8 @@ ZModflowData* XModflowPathlineItem::model() const
 void XModflowPathlineItem::createData(ZModflowData* model)
 {
     // The readers of the flow results know their records before the instance asks for times.
-    model->GetFlowResult()->ScanFlowTerms();
-    model->GetHeadResult()->ScanFile();
+    model->results.GetFlowResult()->ScanFlowTerms();
+    model->results.GetHeadResult()->ScanFile();
     m_pathline = new ZModflowPathline(model, this);
     setDataObject(m_pathline);
 }
@@ -261,7 +261,7 @@ QFileInfo tracedFlowFile(const ZModflowPathline* pathline)
 {
     const bool traced = pathline && pathline->model
                         && !(pathline->Pathlines.isEmpty() && pathline->EndPoints.isEmpty() && pathline->TimeMarks.isEmpty());
-    return traced ? QFileInfo(pathline->model->resultFiles().budget()) : QFileInfo();
+    return traced ? QFileInfo(pathline->model->results.resultFiles().budget()) : QFileInfo();
 }
 
 }  // namespace
@@ -396,7 +396,7 @@ QString XModflowPathlineItem::runProblem() const
     if (!gridProblem.isEmpty())
         return gridProblem;
     const QString folder = m->GetModelFolderPath(false);
-    const ModelResultFiles results = m->resultFiles();
+    const ModelResultFiles results = m->results.resultFiles();
     const QList<QPair<QString, QString>> needed = {
         {folder + QStringLiteral("modflow.bas6"), QStringLiteral("MODFLOW basic data file does not exist.\n")},
         {folder + QStringLiteral("modflow.dis"), QStringLiteral("MODFLOW discretization file does not exist.\n")},

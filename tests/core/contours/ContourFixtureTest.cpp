@@ -19,7 +19,7 @@ class SwtexExportTest : public ResultFixtureModel
 TEST_F(SwtexExportTest, LayerArrayReadsBackThroughTheArrayReader)
 {
     ASSERT_TRUE(importFixture("swtex4"));
-    ASSERT_TRUE(place("swtex4.hed", model->headFileName));
+    ASSERT_TRUE(place("swtex4.hed", model->results.headFileName));
     model->runSettings.HNOFLOW = 0;
     HeadFileContour heads(model.get());
     const QString file = folder.filePath("layer1.2DArray");
@@ -91,7 +91,7 @@ protected:
         BudgetFileWriter writer;
         writer.layerRecord(1, 1, time, "HEAD", 15, 10, 1, first);
         writer.layerRecord(1, 1, time, "HEAD", 15, 10, 2, second);
-        ASSERT_TRUE(placeBytes(writer.bytes(), model->headFileName));
+        ASSERT_TRUE(placeBytes(writer.bytes(), model->results.headFileName));
     }
 
     double nodeZ(int column, int row) const { return contour->rowSectionZ[row * contour->rowSectionNodeColumns + column]; }

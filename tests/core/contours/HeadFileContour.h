@@ -26,7 +26,7 @@ public:
             return;
         }
         Result2D.clear();
-        ZModflowHeadResult* reader = model->GetHeadResult();
+        ZModflowHeadResult* reader = model->results.GetHeadResult();
         if (!reader->ScanFile() || !gridSize(ncol, nrow, nlay))
             return;
         const std::unique_ptr<float[]> record = reader->GetRecord(layer, stressPeriod, timeStep);

@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(import());
-        ASSERT_TRUE(place("swtex4.hed", model->headFileName));
+        ASSERT_TRUE(place("swtex4.hed", model->results.headFileName));
         ASSERT_EQ(model->grid.discretization->NCOL, 15);
         model->grid.currentLayer = 0;
         moveTo(0, 0);
@@ -36,7 +36,7 @@ TEST_F(ResultContourTest, HeadsLessTheTopAndInactiveCells)
     // Row 1, column 1 is inactive: its head is HNOFLO (0), so it is blank in both lists.
     EXPECT_EQ(shown[cell(1, 1)], ZModflowContour::kNoCellValue);
     EXPECT_EQ(head.Result2D[cell(1, 1)], 0.0) << "a cell without head keeps its value in Result2D";
-    EXPECT_EQ(head.resultFilename, model->GetHeadResult()->filePath());
+    EXPECT_EQ(head.resultFilename, model->results.GetHeadResult()->filePath());
 }
 
 TEST_F(ResultContourTest, IgnoredInactiveCellsAreBlankOnlyInTheDisplay)
@@ -61,10 +61,10 @@ TEST_F(ResultContourTest, SyncModesDecideWhetherTheFileIsReadAgain)
     const double first = shown[cell(15, 5)];
     head.m_currentDateTime = model->grid.discretization->GetTimeStepEndDateTime(2, 59);
     head.Sync = 0;
-    removeModelFile(model->headFileName);
+    removeModelFile(model->results.headFileName);
     head.GetLayerValues(shown);
     EXPECT_EQ(shown[cell(15, 5)], first) << "a locked map keeps its values without the file";
-    ASSERT_TRUE(place("swtex4.hed", model->headFileName));
+    ASSERT_TRUE(place("swtex4.hed", model->results.headFileName));
     head.Sync = 1;
     head.GetLayerValues(shown);
     EXPECT_NEAR(shown[cell(15, 5)], listedHeads(1, 60, 3)[cell(15, 5)], 1e-3);
@@ -82,9 +82,9 @@ TEST_F(ResultContourTest, CellValueOfAnotherLayerTakesThatLayersReference)
 
 TEST_F(ResultContourTest, SubsidenceFromTheInterbedFile)
 {
-    ASSERT_TRUE(place("swtex4.sb", model->interbedFileName));
+    ASSERT_TRUE(place("swtex4.sb", model->results.interbedFileName));
     ZModflowIBSContour subsidence(model.get(), nullptr, "      SUBSIDENCE", "Subsidence [L] (IBS)",
-                                  "MDT_IBSSubsidenceContour", model->resultFiles());
+                                  "MDT_IBSSubsidenceContour", model->results.resultFiles());
     ASSERT_FALSE(subsidence.reader()->index().isEmpty());
     subsidence.m_currentDateTime = model->grid.discretization->GetTimeStepEndDateTime(1, 59);
     QList<double> shown;
@@ -95,16 +95,16 @@ TEST_F(ResultContourTest, SubsidenceFromTheInterbedFile)
 
     // Locked in an earlier session: the stored values are shown without the file.
     ZModflowIBSContour stored(model.get(), nullptr, "      SUBSIDENCE", "Subsidence [L] (IBS)",
-                              "MDT_IBSSubsidenceContour", model->resultFiles());
+                              "MDT_IBSSubsidenceContour", model->results.resultFiles());
     stored.Sync = 0;
     stored.Result2D = subsidence.Result2D;
-    removeModelFile(model->interbedFileName);
+    removeModelFile(model->results.interbedFileName);
     stored.GetLayerValues(shown);
     ASSERT_EQ(shown.size(), 300);
     EXPECT_NEAR(shown[cell(9, 10)], 0.611, 1e-3);
 
     ZModflowIBSContour compaction(model.get(), nullptr, "      COMPACTION", "Compaction [L] (IBS)",
-                                  "MDT_IBSCompactionContour", model->resultFiles());
+                                  "MDT_IBSCompactionContour", model->results.resultFiles());
     EXPECT_TRUE(compaction.reader()->index().isEmpty()) << "the file holds subsidence only";
 }
 

@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(import());
-        ASSERT_TRUE(place("swtex4.hed", model->headFileName));
+        ASSERT_TRUE(place("swtex4.hed", model->results.headFileName));
         moveTo(0, 0);
         for (int layer = 1; layer <= 4; ++layer)
             ASSERT_NE(listedHeads(layer, 1, 1).value(cell(15, 5)), 0.0) << "layer " << layer;
@@ -46,7 +46,7 @@ protected:
     ZModflowSUBContour* newMap(const char* label, int type, const QString& title)
     {
         map = std::make_unique<ZModflowSUBContour>(model.get(), nullptr, label, title, modelDataTypeName(type),
-                                                   model->resultFiles());
+                                                   model->results.resultFiles());
         map->m_currentDateTime = model->m_currentDateTime;
         return map.get();
     }
@@ -58,7 +58,7 @@ TEST_F(SUBContourTest, SubsidenceMapsShowTheLandSurfaceWhateverLayerTheyShow)
 {
     BudgetFileWriter writer;
     addRecord(writer, kSubsidence, 1);
-    write(writer, model->subsidenceFileName);
+    write(writer, model->results.subsidenceFileName);
     ZModflowSUBContour* subsidence = newMap(kSubsidence, XEnum::MDT_SUBSubsidenceContour, "Subsidence (SUB)");
     ASSERT_EQ(subsidence->reader()->index().size(), 1);
     subsidence->layer = 2;
@@ -86,7 +86,7 @@ TEST_F(SUBContourTest, CompactionMapsReadTheirLabelAtTheirLayer)
         addRecord(writer, "NDSYS COMPACTION", layer, -500);
         addRecord(writer, kLayerCompaction, layer);
     }
-    write(writer, model->compactionFileName);
+    write(writer, model->results.compactionFileName);
     ZModflowSUBContour* compaction =
         newMap(kLayerCompaction, XEnum::MDT_SUBLayerCompactionContour, "Layer Compaction (SUB)");
     ASSERT_EQ(compaction->reader()->index().size(), 4) << "the systems' records are not the map's";
@@ -107,7 +107,7 @@ TEST_F(SUBContourTest, CompactionMapsReadTheirLabelAtTheirLayer)
     compaction->m_id = "sub_map";
     ASSERT_TRUE(compaction->writeXML());
     ZModflowSUBContour stored(model.get(), nullptr, QString(), QString(),
-                              modelDataTypeName(XEnum::MDT_SUBLayerCompactionContour), model->resultFiles());
+                              modelDataTypeName(XEnum::MDT_SUBLayerCompactionContour), model->results.resultFiles());
     stored.m_id = "sub_map";
     ASSERT_TRUE(stored.ReloadFromProject());
     EXPECT_EQ(stored.m_flowTerm, kLayerCompaction);
@@ -120,7 +120,7 @@ TEST_F(SUBContourTest, EachMapKindReadsItsOwnFileAmongTheRunsFiles)
 {
     BudgetFileWriter folderFile;
     addRecord(folderFile, kSubsidence, 1, 7000);
-    write(folderFile, model->subsidenceFileName);
+    write(folderFile, model->results.subsidenceFileName);
     const ModelResultFiles run(folder.filePath("run"));
     ASSERT_TRUE(QDir().mkpath(run.folder()));
     struct Case {

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(import());
-        removeModelFile(model->headFileName);
+        removeModelFile(model->results.headFileName);
         moveTo(0, 0);
     }
     static int cell(int row, int column) { return (column - 1) + (row - 1) * 15; }
@@ -37,14 +37,14 @@ protected:
                 values[i] = elevation(surface, i);
             writer.full(1, 1, ZModflowSWI2Result::surfaceLabel(surface).toLatin1().constData(), 15, 20, 4, values);
         }
-        const QString path = model->GetModelFolderPath(true) + model->zetaFileName;
+        const QString path = model->GetModelFolderPath(true) + model->results.zetaFileName;
         QFile::remove(path);
         ASSERT_TRUE(testsupport::writeWholeFile(path, writer.bytes()));
     }
     ZModflowSWI2Contour* newMap(int surface)
     {
         map = std::make_unique<ZModflowSWI2Contour>(model.get(), nullptr, ZModflowSWI2Result::surfaceLabel(surface),
-                                                    "Zeta Surface [L] (SWI2)", model->resultFiles());
+                                                    "Zeta Surface [L] (SWI2)", model->results.resultFiles());
         map->m_currentDateTime = model->m_currentDateTime;
         return map.get();
     }
@@ -116,7 +116,7 @@ TEST_F(SWI2ContourTest, TheReaderFollowsANewFileAndAStoredMapComesBack)
     QVector<float> values(15 * 20 * 4, -3.0f);
     longer.full(1, 1, "      ZETASRF  1", 15, 20, 4, values);
     longer.full(1, 2, "      ZETASRF  1", 15, 20, 4, values);
-    const QString path = model->GetModelFolderPath(true) + model->zetaFileName;
+    const QString path = model->GetModelFolderPath(true) + model->results.zetaFileName;
     ASSERT_TRUE(testsupport::writeWholeFile(path, longer.bytes()));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -129,7 +129,7 @@ TEST_F(SWI2ContourTest, TheReaderFollowsANewFileAndAStoredMapComesBack)
     zeta->m_contourLineColor = Qt::red;
     zeta->m_id = "zeta_map";
     ASSERT_TRUE(zeta->writeXML());
-    ZModflowSWI2Contour stored(model.get(), nullptr, QString(), QString(), model->resultFiles());
+    ZModflowSWI2Contour stored(model.get(), nullptr, QString(), QString(), model->results.resultFiles());
     stored.m_id = "zeta_map";
     ASSERT_TRUE(stored.ReloadFromProject());
     EXPECT_EQ(stored.m_flowTerm, "      ZETASRF  1");

@@ -622,21 +622,21 @@ TEST_F(NameFileImportTest, ImportTakesTheResultFilesOfTheModelFolderOnly)
 {
     const QString copy = copyFixture("twrip");
     QTemporaryDir elsewhere;
-    for (const QString& name : {model->headFileName, model->drawdownFileName, model->budgetFileName})
+    for (const QString& name : {model->results.headFileName, model->results.drawdownFileName, model->results.budgetFileName})
         ASSERT_TRUE(testsupport::writeWholeFile(QDir(elsewhere.path()).filePath(name), "another run"));
     const CurrentFolderGuard current(elsewhere.path());
     for (const bool headsInModelFolder : {true, false}) {
-        const QString heads = model->resultFiles().heads();
+        const QString heads = model->results.resultFiles().heads();
         QFile::remove(heads);
         if (headsInModelFolder) {
-            ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->headFileName, "this run"));
+            ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->results.headFileName, "this run"));
         }
         ASSERT_TRUE(model->ImportBasicFiles(copy + "/twrip.nam", model->importLog.get()));
         ASSERT_TRUE(model->ImportModelFromNameFile()) << messages.join('\n').toStdString();
-        EXPECT_EQ(model->HasHeadResult(), headsInModelFolder);
-        EXPECT_EQ(model->GetHeadResult()->filePath(), heads);
+        EXPECT_EQ(model->results.HasHeadResult(), headsInModelFolder);
+        EXPECT_EQ(model->results.GetHeadResult()->filePath(), heads);
         EXPECT_TRUE(heads.startsWith(model->GetModelFolderPath(false))) << heads.toStdString();
-        EXPECT_EQ(model->GetFlowResult()->filePath(), model->GetModelFolderPath(false) + model->budgetFileName);
+        EXPECT_EQ(model->results.GetFlowResult()->filePath(), model->GetModelFolderPath(false) + model->results.budgetFileName);
     }
 }
 

@@ -52,7 +52,7 @@ protected:
         const float time = float(model->grid.discretization->GetElapsedTime(0, 0, 1.0));
         for (int layer = 1; layer <= 2; ++layer)
             writer.layerRecord(1, 1, time, "HEAD", 3, 2, layer, QVector<float>(6, value));
-        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->headFileName, writer.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->results.headFileName, writer.bytes()));
     }
 
     std::unique_ptr<ZModflowData> model;
@@ -146,7 +146,7 @@ class StorageReportFixtureTest : public ResultFixtureModel
 TEST_F(StorageReportFixtureTest, EveryStepOfTheSubsidenceSample)
 {
     ASSERT_TRUE(importFixture("tr2k_s3"));
-    ASSERT_TRUE(place("tr2k_s3.hed", model->headFileName));
+    ASSERT_TRUE(place("tr2k_s3.hed", model->results.headFileName));
     QFile basic(fixture + "/tr2k_s3.ba6");
     ASSERT_TRUE(basic.open(QIODevice::ReadOnly | QIODevice::Text));
     QTextStream in(&basic);
@@ -176,7 +176,7 @@ TEST_F(StorageReportFixtureTest, EveryStepOfTheSubsidenceSample)
 
     // Period 2, step 4 recomputed from the file's heads.
     const int period = 1, step = 3;
-    ZModflowHeadResult reader(model.get(), model->resultFiles().heads());
+    ZModflowHeadResult reader(model.get(), model->results.resultFiles().heads());
     ASSERT_TRUE(reader.ScanFile());
     double total = 0;
     for (int layer = 0; layer < 3; ++layer) {

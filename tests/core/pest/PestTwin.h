@@ -149,7 +149,7 @@ inline QList<double> knownHeads(ZModflowData& model, const QString& mf2005)
     QStringList lines;
     EXPECT_EQ(runToEnd(process, ModflowRunSteps::modflowRequest(model, mf2005, 0), lines), EngineProcess::Outcome::Normal)
         << lines.join('\n').toStdString();
-    ZModflowHeadResult* heads = model.GetHeadResult();
+    ZModflowHeadResult* heads = model.results.GetHeadResult();
     if (!heads->ScanFile())
         return values;
     const auto record = heads->GetRecord(0, 0, 0);

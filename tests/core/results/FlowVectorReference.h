@@ -76,8 +76,8 @@ inline std::map<int, Components> layerVectors(const ZModflowFlowVector& settings
 {
     const ZModflowDiscretization& dis = *model.grid.discretization;
     const int ncol = dis.NCOL, nrow = dis.NROW, nlay = dis.NLAY, count = ncol * nrow;
-    ZModflowFlowResult& budget = *model.GetFlowResult();
-    const std::unique_ptr<float[]> heads = model.GetHeadResult()->GetLayerValues(time, k);
+    ZModflowFlowResult& budget = *model.results.GetFlowResult();
+    const std::unique_ptr<float[]> heads = model.results.GetHeadResult()->GetLayerValues(time, k);
     const std::vector<double> right = corrected(budget, &ZModflowFlowResult::GetFlowRightFace,
                                                 &ZModflowFlowResult::GetFlowRightFaceCorrection, time, k, count);
     const std::vector<double> front = corrected(budget, &ZModflowFlowResult::GetFlowFrontFace,

@@ -96,11 +96,11 @@ protected:
         budget.full(1, 1, "FLOW LOWER FACE", kColumns, kRows, kLayers, spread(all, -20.0, 20.0));
         budget.full(1, 1, "     SWIADDTOFRF", kColumns, kRows, kLayers, spread(all, -0.01, 0.01));
         budget.full(1, 1, "     SWIADDTOFLF", kColumns, kRows, kLayers, spread(all, -0.01, 0.01));
-        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->budgetFileName, budget.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->results.budgetFileName, budget.bytes()));
         BudgetFileWriter head;
         for (int k = 0; k < kLayers; ++k)
             head.layerRecord(1, 1, 1.0f, "HEAD", kColumns, kRows, k + 1, heads.mid(k * kCells, kCells));
-        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->headFileName, head.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->results.headFileName, head.bytes()));
     }
 
     void store(const char* name, int layer, const QList<double>& values)

@@ -57,11 +57,11 @@ protected:
         budget.full(1, 1, "FLOW RIGHT FACE", 3, 2, 2, all(right));
         budget.full(1, 1, "FLOW FRONT FACE", 3, 2, 2, all(front));
         budget.full(1, 1, "FLOW LOWER FACE", 3, 2, 2, all(lower));
-        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->budgetFileName, budget.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->results.budgetFileName, budget.bytes()));
         BudgetFileWriter head;
         for (int k = 0; k < 2; ++k)
             head.layerRecord(1, 1, 1.0f, "HEAD", 3, 2, k + 1, heads[k]);
-        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->headFileName, head.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->results.headFileName, head.bytes()));
     }
 
     QDateTime endOfRun() const { return dis->GetEndDateTime(); }
@@ -219,7 +219,7 @@ TEST_F(FlowVectorTest, MagnitudeRangeSpansAllLayersAndIsKeptForItsDate)
     ASSERT_TRUE(recorded.UpdateMagnitudeRange(endOfRun()));
     EXPECT_DOUBLE_EQ(recorded.m_vmax, 10.0);
 
-    QFile::remove(model->GetModelFolderPath(false) + model->budgetFileName);
+    QFile::remove(model->GetModelFolderPath(false) + model->results.budgetFileName);
     ZModflowFlowVector none(model.get(), nullptr);
     EXPECT_FALSE(none.UpdateMagnitudeRange(endOfRun()));
     EXPECT_EQ(none.m_vmax, -std::numeric_limits<double>::max());

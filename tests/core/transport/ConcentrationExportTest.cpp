@@ -38,7 +38,7 @@ protected:
         BudgetFileWriter heads;
         heads.layerRecord(1, 11, time, "HEAD", 3, 2, 1, {-999, 5, 15, -999, 5, 15});
         heads.layerRecord(1, 11, time, "HEAD", 3, 2, 2, {-999, 5, 15, -999, 5, 15});
-        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->headFileName, heads.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->results.headFileName, heads.bytes()));
         for (int layer = 0; layer < 2; ++layer) {
             ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_ICBOUND", layer, -1, -1,
                                                          QVector<double>(6, 1).toList()));

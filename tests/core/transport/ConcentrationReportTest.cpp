@@ -28,7 +28,7 @@ protected:
         BudgetFileWriter heads;
         for (int layer = 1; layer <= 2; ++layer)
             heads.layerRecord(1, 1, end, "HEAD", 3, 2, layer, QVector<float>(6, 5.0f));
-        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->headFileName, heads.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->results.headFileName, heads.bytes()));
         path = model->GetModelFolderPath(false) + "MT3D001.UCN";
     }
     void TearDown() override { model.reset(); }
@@ -111,7 +111,7 @@ TEST_F(ConcentrationReportTest, TimesOutsideTheHeadsOrWithoutHeadsGiveNoLines)
     writeConcentrations({2.0f, 4.0f}, end / 2);
     EXPECT_EQ(lines().size(), 1) << "before the first head record";
     writeConcentrations({2.0f, 4.0f}, end);
-    const QString headFile = model->GetModelFolderPath(false) + model->headFileName;
+    const QString headFile = model->GetModelFolderPath(false) + model->results.headFileName;
     ASSERT_TRUE(testsupport::writeWholeFile(headFile, QByteArray()));
     QFile file(headFile);  // newer than the last scan, whatever the clock's grain
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));

@@ -43,7 +43,7 @@ protected:
             concentrations.concentrationRecord(1, 1, period, float(period), "CONCENTRATION", 3, 2, 1,
                                                {1, 3, 0, 7, 0, -2});
         }
-        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->budgetFileName, budget.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->results.budgetFileName, budget.bytes()));
         ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + "MT3D001.UCN", concentrations.bytes()));
     }
     void TearDown() override { model.reset(); }
@@ -83,7 +83,7 @@ TEST_F(ProductionReportTest, MissingFilesAreSaidAndWriteNothing)
     EXPECT_TRUE(messages.last().startsWith("The concentration file of the selected species does not exist.\n"));
     EXPECT_EQ(ProductionConcentrationReport::WriteProductionConcentrationReport(*wells, 1, fileName).path, fileName);
     EXPECT_EQ(testsupport::readWholeFile(fileName).count("\r\n"), 5);
-    QFile::remove(model->GetModelFolderPath(false) + model->budgetFileName);
+    QFile::remove(model->GetModelFolderPath(false) + model->results.budgetFileName);
     EXPECT_FALSE(ProductionConcentrationReport::WriteProductionConcentrationReport(*wells, 1, fileName).offered());
     EXPECT_TRUE(messages.last().startsWith("The result file storing cell-by-cell flow terms does not exist.\n"));
 }

@@ -35,8 +35,8 @@ protected:
         ImportedModelProject::SetUp();
         ASSERT_NE(importFixture("mf2005/tr2k_s3"), nullptr);
         const QString source = testsupport::fixturesDir() + "/mf2005/tr2k_s3/tr2k_s3.";
-        ASSERT_TRUE(QFile::copy(source + "hed", modelFile(model()->headFileName)));
-        ASSERT_TRUE(QFile::copy(source + "ddn", modelFile(model()->drawdownFileName)));
+        ASSERT_TRUE(QFile::copy(source + "hed", modelFile(model()->results.headFileName)));
+        ASSERT_TRUE(QFile::copy(source + "ddn", modelFile(model()->results.drawdownFileName)));
         set = ZObservation::ofModel(model());
         ASSERT_NE(set, nullptr);
         ChartDialog::setFileOpener([](const QString&) {});
@@ -116,14 +116,14 @@ TEST_F(ChartEndToEndTest, TheHeadLineChartShowsTheRecordValuesAndBothPointsGraph
 {
     ModflowMenu* menu = window->modelMenu()->modflowMenu();
     EXPECT_TRUE(menu->lineChartMenu->actions().value(2)->isEnabled()) << "streamflow line chart";
-    const QMap<double, double> west = recordValues(model()->GetHeadResult(), cells.first());
+    const QMap<double, double> west = recordValues(model()->results.GetHeadResult(), cells.first());
     ASSERT_GE(west.size(), 2);
     whileChartOpen(menu->lineChartMenu->actions().value(0), [&](ChartDialog& chart) {
         EXPECT_EQ(chart.windowTitle(), "Head Line Chart");
         for (const ObservationPoint& p : set->points) {
             QCPGraph* calculated = chart.graphs.value(p.id + "_Calculated");
             ASSERT_NE(calculated, nullptr) << p.name.toStdString();
-            const QMap<double, double> expected = recordValues(model()->GetHeadResult(), cells.value(p.id));
+            const QMap<double, double> expected = recordValues(model()->results.GetHeadResult(), cells.value(p.id));
             ASSERT_EQ(calculated->dataCount(), expected.size());
             for (auto it = calculated->data()->constBegin(); it != calculated->data()->constEnd(); ++it)
                 EXPECT_FLOAT_EQ(float(it->value), float(expected.value(it->key))) << "at " << it->key;

@@ -143,7 +143,7 @@ TEST_F(GageChartTest, AnObservationBetweenOutputsTakesTheirInterpolationOneAfter
 
 TEST_F(GageChartTest, StreamflowsComeFromTheGagedReachOfTheEnginesStreamGageFile)
 {
-    placeGageOutput("mf2005/test1tr/test1tr.sg1", model()->reachprobeFileName);
+    placeGageOutput("mf2005/test1tr/test1tr.sg1", model()->results.reachprobeFileName);
     ObservationPoint& p = gagePoint("Reach", {}, {});
     gageReach(*new GagedPackage(model(), PackageKind::SFR2), p.id);
 
@@ -161,7 +161,7 @@ TEST_F(GageChartTest, StreamflowsComeFromTheGagedReachOfTheEnginesStreamGageFile
 
 TEST_F(GageChartTest, StagesComeFromTheGagedLakeOfTheEnginesLakeGageFile)
 {
-    placeGageOutput("mf2005/l1a2k/l1a2k.got", model()->poolprobeFileName);
+    placeGageOutput("mf2005/l1a2k/l1a2k.got", model()->results.poolprobeFileName);
     ObservationPoint& p = gagePoint("Lake", {}, {});
     auto* lak = new GagedPackage(model(), PackageKind::LAK);
     lak->lakes << p.id;
@@ -181,8 +181,8 @@ TEST_F(GageChartTest, StagesComeFromTheGagedLakeOfTheEnginesLakeGageFile)
 // accepted so, it still shows the values the engine's gage file brings later.
 TEST_F(GageChartTest, AChartOpenedWithoutALinkedPointSaysSoAndLaterPlotsTheGageValues)
 {
-    placeGageOutput("mf2005/l1a2k/l1a2k.got", model()->poolprobeFileName);
-    placeGageOutput("mf2005/test1tr/test1tr.sg1", model()->reachprobeFileName);
+    placeGageOutput("mf2005/l1a2k/l1a2k.got", model()->results.poolprobeFileName);
+    placeGageOutput("mf2005/test1tr/test1tr.sg1", model()->results.reachprobeFileName);
     ObservationPoint& p = gagePoint("Gaged", {}, {});
     auto* lak = new GagedPackage(model(), PackageKind::LAK);
     auto* sfr = new GagedPackage(model(), PackageKind::SFR2);

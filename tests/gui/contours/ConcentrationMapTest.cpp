@@ -205,7 +205,7 @@ TEST_F(ConcentrationMapTest, LockedKeepsAutoFollowsManualMovesOnlyAfterARun)
     map->Sync = 1;
     item->updateObject(false);
     EXPECT_EQ(map->layer, 0) << "Manual stays";
-    item->refreshAfterRun(model->resultFiles());
+    item->refreshAfterRun(model->results.resultFiles());
     EXPECT_EQ(map->layer, 1) << "Manual takes the layer after a run";
     EXPECT_EQ(map->stressPeriod, 2) << "and keeps its own date";
     EXPECT_FLOAT_EQ(float(map->Result2D[150]), 3 * 3.5f);

@@ -103,7 +103,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(import());
-        ASSERT_TRUE(place("swtex4.hed", model->headFileName));
+        ASSERT_TRUE(place("swtex4.hed", model->results.headFileName));
         model->grid.currentLayer = 0;
         moveTo(0, 0);
         // A tree of the shell's parts: its items read the session's coordinate system.
@@ -204,7 +204,7 @@ protected:
 
 TEST_F(HeadMapTest, NoHeadFileNoMap)
 {
-    removeModelFile(model->headFileName);
+    removeModelFile(model->results.headFileName);
     XModflowHeadItem item(nullptr, contourFolder, "Hydraulic Head [L]", model.get());
     EXPECT_EQ(item.head(), nullptr);
     EXPECT_EQ(item.getData(), nullptr);
@@ -246,7 +246,7 @@ TEST_F(HeadMapTest, SyncFollowsTheModelOrStaysLocked)
 
     head->Sync = 0;
     moveTo(1, 0);
-    removeModelFile(model->headFileName);
+    removeModelFile(model->results.headFileName);
     item->updateObject(false);
     EXPECT_EQ(head->stressPeriod, 2) << "locked";
     EXPECT_NEAR(head->Result2D[cell(15, 5)], atEnd, 1e-3);
@@ -336,7 +336,7 @@ TEST_F(HeadMapTest, SubsidenceMapOrItsWarning)
     EXPECT_EQ(messages.value(0), "Could not create contours. The result file of the IBS package\ndoes not exist or "
                                  "does not contain valid data.\n\n");
 
-    ASSERT_TRUE(place("swtex4.sb", model->interbedFileName));
+    ASSERT_TRUE(place("swtex4.sb", model->results.interbedFileName));
     moveTo(1, 59);
     auto* item = new XModflowIBSContourItem(nullptr, contourFolder, "Subsidence [L]", "      SUBSIDENCE",
                                             "Subsidence [L] (IBS)", "MDT_IBSSubsidenceContour", model.get());
@@ -358,7 +358,7 @@ TEST_F(HeadMapTest, SubsidencePackageMapOrItsWarning)
     BudgetFileWriter writer;
     const float time = float(model->grid.discretization->GetSimulationTime(model->m_currentDateTime));
     writer.layerRecord(1, 1, time, "SUBSIDENCE", 15, 20, 1, QVector<float>(300, 0.25f));
-    ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->subsidenceFileName, writer.bytes()));
+    ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->results.subsidenceFileName, writer.bytes()));
     auto* item = new XModflowSUBContourItem(nullptr, contourFolder, "Subsidence (SUB) [L]", "      SUBSIDENCE",
                                             "Subsidence (SUB)", type, model.get());
     ASSERT_NE(item->subsidence(), nullptr);
@@ -381,7 +381,7 @@ TEST_F(HeadMapTest, ZetaMapOrItsWarningAndTheStoredMap)
     BudgetFileWriter writer;
     writer.full(1, 1, "      ZETASRF  1", 15, 20, 4, QVector<float>(1200, -1.0f));
     writer.full(1, 1, label.toLatin1().constData(), 15, 20, 4, QVector<float>(1200, -2.5f));
-    ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->zetaFileName, writer.bytes()));
+    ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->results.zetaFileName, writer.bytes()));
     auto* item = new XModflowSWI2ContourItem(nullptr, contourFolder, "ZETASRF 2 [L]", label,
                                              "Zeta Surface [L] (SWI2)", model.get());
     ASSERT_NE(item->zeta(), nullptr);
@@ -645,7 +645,7 @@ TEST_F(HeadMapTest, MenuOffersStartingHeadsOnlyOnShownHeadMaps)
     EXPECT_FALSE(entry(entries, "Export Matrix Data").enabled);
     EXPECT_EQ(entry(entries, "Copy All Layers").toolTip, "Check the item to enable this function.");
 
-    ASSERT_TRUE(place("swtex4.sb", model->interbedFileName));
+    ASSERT_TRUE(place("swtex4.sb", model->results.interbedFileName));
     auto* subsidence = new XModflowIBSContourItem(nullptr, contourFolder, "Subsidence [L]", "      SUBSIDENCE",
                                                   "Subsidence [L] (IBS)", "MDT_IBSSubsidenceContour", model.get());
     EXPECT_TRUE(entry(subsidence->contextMenuEntries(), "Set as Starting Head").text.isEmpty());
@@ -663,7 +663,7 @@ TEST_F(HeadMapTest, CellValueRowOfTheShownOrAnotherLayer)
     EXPECT_EQ(table.item(0, 0)->text(), "Hydraulic Head [m]") << "in the model's units";
     EXPECT_NEAR(table.item(0, 1)->text().toDouble(), listedHeads(3, 1, 1)[cell(10, 8)], 1e-3) << "layer 3's head";
     EXPECT_NEAR(table.item(1, 1)->text().toDouble(), listedHeads(1, 1, 1)[cell(10, 8)], 1e-3) << "the shown layer's";
-    removeModelFile(model->headFileName);
+    removeModelFile(model->results.headFileName);
     item->head()->Sync = 0;
     item->appendCellValueRows(1, &table, cellOfLayer3, true);
     EXPECT_EQ(table.item(2, 1)->text(), "N/A");
@@ -678,7 +678,7 @@ TEST_F(HeadMapTest, ManualMapFollowsLayerOnlyAfterARun)
     model->grid.currentLayer = 2;
     item->UpdateDisplay(true);
     EXPECT_EQ(head->layer, 0);
-    item->refreshAfterRun(model->resultFiles());
+    item->refreshAfterRun(model->results.resultFiles());
     EXPECT_EQ(head->layer, 2);
     EXPECT_EQ(head->stressPeriod, 1);
     EXPECT_EQ(head->timeStep, 30);
@@ -689,7 +689,7 @@ TEST_F(HeadMapTest, ManualMapFollowsLayerOnlyAfterARun)
 // interbed map through a reader of its own, which takes the run's files wherever they lie.
 TEST_F(HeadMapTest, MapsAfterARunReadTheFilesOfThatRunAfresh)
 {
-    ASSERT_TRUE(place("swtex4.sb", model->interbedFileName));
+    ASSERT_TRUE(place("swtex4.sb", model->results.interbedFileName));
     moveTo(1, 59);
     XModflowHeadItem* heads = newMap();
     auto* subsidence = new XModflowIBSContourItem(nullptr, contourFolder, "Subsidence [L]", "      SUBSIDENCE",
@@ -699,10 +699,10 @@ TEST_F(HeadMapTest, MapsAfterARunReadTheFilesOfThatRunAfresh)
     ASSERT_NEAR(heads->head()->Result2D.value(cell(15, 5)), head, 1e-3);
 
     // The run raised the cell's heads by 5 and wrote its interbed file elsewhere.
-    ASSERT_TRUE(raiseHeadsOfCell(model->resultFiles().heads(), cell(15, 5), 5.0f));
+    ASSERT_TRUE(raiseHeadsOfCell(model->results.resultFiles().heads(), cell(15, 5), 5.0f));
     const ModelResultFiles run(folder.filePath("run"));
     ASSERT_TRUE(QDir().mkpath(run.folder()));
-    ASSERT_TRUE(QFile::rename(model->resultFiles().path(ModelResultFiles::interbedName),
+    ASSERT_TRUE(QFile::rename(model->results.resultFiles().path(ModelResultFiles::interbedName),
                               run.path(ModelResultFiles::interbedName)));
     // Drawn as it stands, the map has nothing to draw again until it is told of the run.
     heads->lineRefresh = heads->fillRefresh = false;
@@ -711,11 +711,11 @@ TEST_F(HeadMapTest, MapsAfterARunReadTheFilesOfThatRunAfresh)
 
     for (XItem* map : {static_cast<XItem*>(heads), static_cast<XItem*>(subsidence)})
         map->refreshAfterRun(run);
-    EXPECT_EQ(heads->head()->getResultFileName(), model->resultFiles().heads());
+    EXPECT_EQ(heads->head()->getResultFileName(), model->results.resultFiles().heads());
     EXPECT_NEAR(heads->head()->Result2D.value(cell(15, 5)), head + 5.0, 1e-3);
     EXPECT_EQ(subsidence->interbed()->reader()->filePath(), run.path(ModelResultFiles::interbedName));
     EXPECT_NEAR(subsidence->interbed()->Result2D.value(cell(9, 10)), 0.611, 1e-3);
-    EXPECT_EQ(model->GetHeadResult()->filePath(), model->resultFiles().heads());
+    EXPECT_EQ(model->results.GetHeadResult()->filePath(), model->results.resultFiles().heads());
 }
 
 }  // namespace

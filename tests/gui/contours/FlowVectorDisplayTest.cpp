@@ -96,11 +96,11 @@ protected:
         budget.full(1, 1, "FLOW RIGHT FACE", kColumns, kRows, 2, right);
         budget.full(1, 1, "FLOW FRONT FACE", kColumns, kRows, 2, QVector<float>(2 * kCells, 0.0f));
         budget.full(1, 1, "FLOW LOWER FACE", kColumns, kRows, 2, lower);
-        ASSERT_TRUE(testsupport::writeWholeFile(m.GetModelFolderPath(false) + m.budgetFileName, budget.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(m.GetModelFolderPath(false) + m.results.budgetFileName, budget.bytes()));
         BudgetFileWriter heads;
         for (int k = 0; k < 2; ++k)
             heads.layerRecord(1, 1, 1.0f, "HEAD", kColumns, kRows, k + 1, QVector<float>(kCells, 15.0f));
-        ASSERT_TRUE(testsupport::writeWholeFile(m.GetModelFolderPath(false) + m.headFileName, heads.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(m.GetModelFolderPath(false) + m.results.headFileName, heads.bytes()));
 
         vectors = std::make_unique<ZModflowFlowVector>(project.model.get(), nullptr);
         vectors->VectorType = 0;

@@ -72,8 +72,8 @@ protected:
             for (int k = 1; k <= 2; ++k)
                 heads.layerRecord(1, period, float(period), "HEAD", 10, 2, k, QVector<float>(kCells, 5.0f));
         }
-        ASSERT_TRUE(testsupport::writeWholeFile(modelFile(model()->budgetFileName), budget.bytes()));
-        ASSERT_TRUE(testsupport::writeWholeFile(modelFile(model()->headFileName), heads.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(modelFile(model()->results.budgetFileName), budget.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(modelFile(model()->results.headFileName), heads.bytes()));
     }
     XModflowFlowVectorItem* addVectors()
     {
@@ -93,8 +93,8 @@ TEST_F(FlowVectorItemTest, BudgetFilesWithoutFaceFlowsAreRefused)
         "Cannot create flow vectors because the cell-by-cell\nflow file does not contain valid data.\n";
     for (const char* file : {"fhb/fhb.cbc", "mnw1/mnw1.cbc", "UZFtest2/UZFtest2.flw"}) {
         recorder.messages.clear();
-        QFile::remove(modelFile(model()->budgetFileName));
-        ASSERT_TRUE(QFile::copy(testsupport::fixturesDir() + "/mf2005/" + file, modelFile(model()->budgetFileName)));
+        QFile::remove(modelFile(model()->results.budgetFileName));
+        ASSERT_TRUE(QFile::copy(testsupport::fixturesDir() + "/mf2005/" + file, modelFile(model()->results.budgetFileName)));
         vectorFolder()->AddXItem();
         EXPECT_EQ(recorder.messages, QStringList{refusal}) << file;
         EXPECT_EQ(vectorFolder()->childCount(), 0) << file;
@@ -134,7 +134,7 @@ TEST_F(FlowVectorItemTest, NewItemDrawsTakesRoundedThresholdsAndFollowsTheToolba
     m->grid.currentLayer = 1;
     m->m_currentDateTime = m->grid.discretization->GetTimeStepEndDateTime(1, 0);
     v->Sync = ZModflowFlowVector::Auto;
-    item->refreshAfterRun(m->resultFiles());
+    item->refreshAfterRun(m->results.resultFiles());
     EXPECT_EQ(v->stressPeriod, 1);
     EXPECT_EQ(v->layer, 1);
     EXPECT_EQ(v->m_currentDateTime, m->m_currentDateTime);
@@ -143,7 +143,7 @@ TEST_F(FlowVectorItemTest, NewItemDrawsTakesRoundedThresholdsAndFollowsTheToolba
     m->grid.currentLayer = 0;
     m->m_currentDateTime = m->grid.discretization->GetTimeStepEndDateTime(0, 0);
     v->Sync = ZModflowFlowVector::Locked;
-    item->refreshAfterRun(m->resultFiles());
+    item->refreshAfterRun(m->results.resultFiles());
     EXPECT_EQ(v->stressPeriod, 1);
     EXPECT_EQ(v->layer, 1);
     EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join("|").toStdString();
@@ -270,7 +270,7 @@ TEST_F(FlowVectorItemTest, FlowMapsNeedRecordsOfTheirOwnTerm)
     XItem* folder = mnw1->childFolder("ContourFolder");
     testsupport::RecordingInteraction recorder;
     ASSERT_TRUE(QFile::copy(testsupport::fixturesDir() + "/mf2005/mnw1/mnw1.cbc",
-                            mnw1->model()->GetModelFolderPath(true) + mnw1->model()->budgetFileName));
+                            mnw1->model()->GetModelFolderPath(true) + mnw1->model()->results.budgetFileName));
     auto* drains = new XModflowFlowContourItem(mnw1, folder, "Drain [L/T]", "          DRAINS",
                                                "Drain [L/T] (Cell-by-Cell Flow)", "MDT_DrainFlowContour");
     EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join("|").toStdString();

@@ -82,8 +82,8 @@ protected:
     // Writes the head and budget files as a run of the model would.
     bool writeResults(const std::function<float(int layer, int cell)>& headOf, float rightFlow = 50.0f)
     {
-        return testsupport::writeWholeFile(modelFile(model()->headFileName), headFile(headOf))
-               && testsupport::writeWholeFile(modelFile(model()->budgetFileName), budgetFile(rightFlow, 0.0f));
+        return testsupport::writeWholeFile(modelFile(model()->results.headFileName), headFile(headOf))
+               && testsupport::writeWholeFile(modelFile(model()->results.budgetFileName), budgetFile(rightFlow, 0.0f));
     }
 
     testsupport::RecordingInteraction interaction;

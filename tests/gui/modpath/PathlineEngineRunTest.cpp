@@ -322,10 +322,10 @@ void PathlineEngineRunTest::runExample1WithoutEngine(bool importedModel, int tim
     for (const char* name : {"modflow.bas6", "modflow.dis"})
         writeWholeFile(folder + name, "flow model file");
     // The flow results the example's MODPATH run read.
-    for (const QString& name : {model->budgetFileName, model->headFileName})
+    for (const QString& name : {model->results.budgetFileName, model->results.headFileName})
         QFile::remove(folder + name);
-    ASSERT_TRUE(QFile::copy(fixture + "ex01_mf2005.bud", folder + model->budgetFileName));
-    ASSERT_TRUE(QFile::copy(fixture + "ex01_mf2005.hed", folder + model->headFileName));
+    ASSERT_TRUE(QFile::copy(fixture + "ex01_mf2005.bud", folder + model->results.budgetFileName));
+    ASSERT_TRUE(QFile::copy(fixture + "ex01_mf2005.hed", folder + model->results.headFileName));
     // The example's particles: one in the middle of column 3 of every row of layer 1.
     for (int row = 0; row < 21; ++row)
         clickCell(2, row);

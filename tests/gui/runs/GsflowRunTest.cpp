@@ -117,7 +117,7 @@ TEST_F(GsflowRunTest, ChecksBeforeTheDialogRefuseTheRun)
 
     interaction.messages.clear();
     appData.engines.gsflow = writeScript(dir.filePath("gsflow.sh"), "exit 0\n");
-    const QString heads = folder() + model()->headFileName;
+    const QString heads = folder() + model()->results.headFileName;
     writeWholeFile(heads, "old");
     QFile::setPermissions(heads, QFile::ReadOwner | QFile::ReadUser);
     RunDialogClicker clicker;
@@ -174,7 +174,7 @@ TEST_F(GsflowRunTest, ATwoDayModflowStepIsRefusedBeforeTheRunNamingBothSteps)
     period.Length = 2.0;
     period.nTimeSteps = 1;
     ModelTime::updatePeriodTimes(model()->grid.discretization->periods, model()->m_startDateTime, model()->timeUnit);
-    const QString heads = folder() + model()->headFileName;
+    const QString heads = folder() + model()->results.headFileName;
     ASSERT_TRUE(writeWholeFile(heads, "heads of the run before"));
     appData.engines.gsflow = writeScript(dir.filePath("gsflow.sh"), "touch started.txt\n");
 
@@ -199,7 +199,7 @@ TEST_F(GsflowRunTest, AFailedRunKeepsTheResultsOfTheRunBeforeUnlessItWroteItsOwn
 {
     model()->GetGsflowData()->GetSettings()->PotetModule = 2;
     gsflowengine::addSeries(*model(), ZObservation::Tmax, {60.0});
-    const QString heads = folder() + model()->headFileName;
+    const QString heads = folder() + model()->results.headFileName;
     const struct {
         const char* what;
         const char* engine;
@@ -345,7 +345,7 @@ TEST_P(GsflowEngineRunTest, TheMenusRunOfACoupledModelRoutesTheBasinsStreamflowT
     EXPECT_LT(std::fabs(discrepancies[1]), 0.5) << "the last step's budget closes";
 
     QList<GageOutputFile::Gage> gages;
-    ASSERT_TRUE(GageOutputFile::readStreamGages(folder() + model()->reachprobeFileName, gages,
+    ASSERT_TRUE(GageOutputFile::readStreamGages(folder() + model()->results.reachprobeFileName, gages,
                                                 GageOutputFile::StreamValue::Outflow));
     ASSERT_EQ(gages.size(), 1);
     ASSERT_EQ(gages.first().rows.size(), gsflowengine::kDays);

@@ -361,9 +361,9 @@ TEST_F(ModelRunsTest, AModelMadeInTheProgramRunsOnTheRealEngine)
     ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
     EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal) << consoleText(item).toStdString();
     EXPECT_TRUE(consoleText(item).contains("Normal termination of simulation"));
-    ASSERT_TRUE(model->HasHeadResult());
+    ASSERT_TRUE(model->results.HasHeadResult());
     for (int column = 0; column < 5; ++column)
-        EXPECT_NEAR(model->GetHeadResult()->ReadCellValue(0, column), 8.0 - column, 1e-4);
+        EXPECT_NEAR(model->results.GetHeadResult()->ReadCellValue(0, column), 8.0 - column, 1e-4);
 }
 
 TEST_F(ModelRunsTest, AnImportedModelIsDrawnAndRunsOnTheRealEngine)

@@ -158,7 +158,7 @@ protected:
         ASSERT_EQ(model()->grid.currentStressPeriod, 1);
         EXPECT_TRUE(map->contour()->Result2D.isEmpty()) << "no heads in a period the run never reached";
         EXPECT_EQ(tableValue("Hydraulic Head"), "N/A");
-        EXPECT_EQ(model()->GetHeadResult()->GetCellValue(map->contour()->m_currentDateTime, map->contour()->layer, cell),
+        EXPECT_EQ(model()->results.GetHeadResult()->GetCellValue(map->contour()->m_currentDateTime, map->contour()->layer, cell),
                   ZModflowHeadResult::kNoValue);
     }
 };
@@ -314,7 +314,7 @@ TEST_F(ResultsAfterRunTest, ARealRunReplacesStaleHeadsOnTheMap)
     appData.engines.modflow2005 = engine;
     ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
     EXPECT_EQ(modelItem->lastRunOutcome(), EngineProcess::Outcome::Normal) << interaction.messages.join('|').toStdString();
-    ZModflowHeadResult* heads = model()->GetHeadResult();
+    ZModflowHeadResult* heads = model()->results.GetHeadResult();
     ASSERT_TRUE(heads->ScanFile());
     const double engineHead = heads->GetCellValue(map->contour()->m_currentDateTime, 0, cell);
     EXPECT_LT(engineHead, 400.0) << "the engine wrote heads of its own";
@@ -353,7 +353,7 @@ TEST_F(ResultsAfterRunTest, ASecondRealRunWithChangedInputShowsItsOwnHeads)
     ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
     ASSERT_EQ(modelItem->lastRunOutcome(), EngineProcess::Outcome::Normal) << interaction.messages.join('|').toStdString();
     ASSERT_EQ(shownStep(), stepBefore);
-    const std::unique_ptr<float[]> engineHeads = model()->GetHeadResult()->GetRecord(stepBefore[0], stepBefore[1], stepBefore[2]);
+    const std::unique_ptr<float[]> engineHeads = model()->results.GetHeadResult()->GetRecord(stepBefore[0], stepBefore[1], stepBefore[2]);
     ASSERT_NE(engineHeads, nullptr);
     EXPECT_GT(engineHeads[cell], firstHead + 1e-3) << "the doubled recharge raised the heads";
     EXPECT_NEAR(shownHead(map, cell), engineHeads[cell], 1e-4);
@@ -546,7 +546,7 @@ TEST_F(ResultsAfterRunTest, ARealRunStoppedByAWellFileCutInPeriodTwo)
             .toUtf8());
     interaction.messages.clear();
     ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
-    ZModflowHeadResult* heads = model()->GetHeadResult();
+    ZModflowHeadResult* heads = model()->results.GetHeadResult();
     ASSERT_TRUE(heads->ScanFile());
     const std::unique_ptr<float[]> engineHeads = heads->GetRecord(map->contour()->layer, 0, 0);
     ASSERT_NE(engineHeads, nullptr) << "the engine wrote the heads of period 1";

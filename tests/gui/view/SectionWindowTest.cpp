@@ -470,7 +470,7 @@ TEST_F(SectionWindowTest, AZetaMapMarksTheColumnWindow)
     }
     BudgetFileWriter writer;
     writer.full(1, 1, "      ZETASRF  1", 3, 4, 2, zeta);
-    ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->zetaFileName, writer.bytes()));
+    ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->results.zetaFileName, writer.bytes()));
     XItem* folder = item->childFolder("ContourFolder");
     ASSERT_NE(folder, nullptr);
     folder->setOnUpwards(true);
@@ -510,7 +510,7 @@ TEST_F(SectionWindowTest, HeadMapDrawsBandsAndTheWaterTableInTheRowWindow)
     XModflowItem* item = addModel(10, 10, 3);
     ZModflowData* model = item->model();
     ASSERT_TRUE(QFile::copy(testsupport::fixturesDir() + "/mf2005/tr2k_s3/tr2k_s3.hed",
-                            model->GetModelFolderPath(true) + model->headFileName));
+                            model->GetModelFolderPath(true) + model->results.headFileName));
     model->grid.currentRow = 9;
     XItem* folder = item->childFolder("ContourFolder");
     ASSERT_NE(folder, nullptr);
