@@ -237,11 +237,13 @@ void MatrixDialog::takeEdits()
 void MatrixDialog::saveState()
 {
     XDialog::saveState();
-    SettingsFile(GAppData::settingsFile()).setValue(InterfaceSettings::cellWidth, sbWidth->value(), m_SettingsGroup);
+    if (!settingsFilePath().isEmpty())
+        SettingsFile(settingsFilePath()).setValue(InterfaceSettings::cellWidth, sbWidth->value(), m_SettingsGroup);
 }
 
 void MatrixDialog::restoreState()
 {
     XDialog::restoreState();
-    sbWidth->setValue(SettingsFile(GAppData::settingsFile()).value(InterfaceSettings::cellWidth, m_SettingsGroup));
+    if (!settingsFilePath().isEmpty())
+        sbWidth->setValue(SettingsFile(settingsFilePath()).value(InterfaceSettings::cellWidth, m_SettingsGroup));
 }
