@@ -11,7 +11,6 @@
 #include "widgets/XBaseTableProxyModel.h"
 #include "widgets/XTableView.h"
 #include "gsflow/HruRowsModel.h"
-#include "app/GAppData.h"
 
 #include <QAction>
 #include <QDir>
