@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <utility>
+
 namespace {
 
 const QColor kHighlighted(255, 255, 0);
@@ -30,9 +32,9 @@ QLabel* makeValueLabel(QWidget* parent, const char* name)
 
 }  // namespace
 
-RulerDialog::RulerDialog(const ProjectSession& session, Preferences& preferences, QWidget* parent,
-                         Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_session(session), m_preferences(preferences)
+RulerDialog::RulerDialog(const ProjectSession& session, Preferences& preferences, QString settingsFile,
+                         QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags), m_session(session), m_preferences(preferences), m_settingsFile(std::move(settingsFile))
 {
     buildForm();
     connect(tabWidget, &QTabWidget::currentChanged, this, &RulerDialog::tabSelected);
@@ -208,13 +210,13 @@ void RulerDialog::tabSelected()
 
 void RulerDialog::initialize()
 {
-    StoredWindowGeometry::ofDialog("RulerDialog").restore(this);
+    StoredWindowGeometry::ofDialog(m_settingsFile, "RulerDialog").restore(this);
     SetUnit();
 }
 
 void RulerDialog::saveSettings()
 {
-    StoredWindowGeometry::ofDialog("RulerDialog").store(this);
+    StoredWindowGeometry::ofDialog(m_settingsFile, "RulerDialog").store(this);
     if (isGeographicProject()) {
         m_preferences.lineUnit = cbUnit1->currentIndex();
         m_preferences.pathUnit = cbUnit2->currentIndex();

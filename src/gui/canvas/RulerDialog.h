@@ -18,9 +18,10 @@ class RulerDialog : public QDialog
     Q_OBJECT
 public:
     // The session's coordinate system decides whether lengths have units to choose; the
-    // preferences keep the chosen units.
-    RulerDialog(const ProjectSession& session, Preferences& preferences, QWidget* parent = nullptr,
-                Qt::WindowFlags flags = Qt::WindowFlags());
+    // preferences keep the chosen units; the window's place is kept in the settings file (none:
+    // not kept).
+    RulerDialog(const ProjectSession& session, Preferences& preferences, QString settingsFile,
+                QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 
     // The view that draws the measurements; not owned, may be null.
     void setMeasureDisplay(RulerMeasureDisplay* display) { m_pDisplay = display; }
@@ -78,6 +79,7 @@ private:
     QWidget* m_pPathTab;
     const ProjectSession& m_session;
     Preferences& m_preferences;
+    QString m_settingsFile;
     RulerMeasureDisplay* m_pDisplay = nullptr;
     int m_nPathUnit = 0;
     int m_nLineUnit = 0;

@@ -232,7 +232,7 @@ void ChartDialog::Print_Clicked()
 {
     const int width = chart->width(), height = chart->height();
     const QImage image = chart->toPixmap(width, height, rasterScale(width)).toImage();
-    PrintPreviewDialog preview(image, this);
+    PrintPreviewDialog preview(image, settingsFilePath(), this);
     preview.exec();
 }
 

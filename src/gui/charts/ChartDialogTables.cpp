@@ -209,13 +209,13 @@ void ChartDialog::saveData_slot()
 void ChartDialog::saveState()
 {
     XTableStateDialog::saveState();
-    StoredSplitterSizes(m_SettingsGroup).store(splitter);
+    StoredSplitterSizes(settingsFilePath(), m_SettingsGroup).store(splitter);
 }
 
 void ChartDialog::restoreState()
 {
     XTableStateDialog::restoreState();
-    StoredSplitterSizes(m_SettingsGroup).restore(splitter, defaultSplitterSizes());
+    StoredSplitterSizes(settingsFilePath(), m_SettingsGroup).restore(splitter, defaultSplitterSizes());
     if (!tableStateSaved())
         FullExtent();
 }

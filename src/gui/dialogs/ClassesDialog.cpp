@@ -333,12 +333,12 @@ void ClassesDialog::CellDoubleClicked(int row, int column)
 
 void ClassesDialog::initialize()
 {
-    StoredWindowGeometry::ofDialog("ClassesDialog").restore(this);
+    StoredWindowGeometry::ofDialog(settingsFilePath(), "ClassesDialog").restore(this);
 }
 
 void ClassesDialog::accept()
 {
-    StoredWindowGeometry::ofDialog("ClassesDialog").store(this);
+    StoredWindowGeometry::ofDialog(settingsFilePath(), "ClassesDialog").store(this);
     QDialog::accept();
     emit closed(this);
 }

@@ -46,7 +46,7 @@ QComboBox* comboWithItems(QWidget* parent, const QString& name, const QStringLis
 }  // namespace
 
 LocationDialog::LocationDialog(QWidget* parent, ZModflowData* model, MapView* view, QString settingsFile)
-    : XDialog(parent), m_Model(model), m_view(view), m_settingsFile(std::move(settingsFile))
+    : XDialog(parent, std::move(settingsFile)), m_Model(model), m_view(view)
 {
     bool cursorSet = setWaitCursor();
     m_SettingsGroup = QStringLiteral("Dialogs/LocationDialog");
@@ -160,7 +160,7 @@ QWidget* LocationDialog::createLocationTab()
 void LocationDialog::restoreState()
 {
     XDialog::restoreState();
-    tabWidget->setCurrentIndex(SettingsFile(m_settingsFile).value(InterfaceSettings::locationTab, m_SettingsGroup));
+    tabWidget->setCurrentIndex(SettingsFile(settingsFilePath()).value(InterfaceSettings::locationTab, m_SettingsGroup));
 }
 
 bool LocationDialog::isGeographicProject() const
@@ -340,7 +340,7 @@ void LocationDialog::accept()
         m_Model->lastFindRow = sbRow->value();
     }
     {
-        SettingsFile settings(m_settingsFile);
+        SettingsFile settings(settingsFilePath());
         settings.setValue(InterfaceSettings::locationStateVersion, 1, m_SettingsGroup);
         settings.setValue(InterfaceSettings::locationTab, tabWidget->currentIndex(), m_SettingsGroup);
     }

@@ -71,5 +71,4 @@ private:
 
     ZModflowData* m_Model;
     MapView* m_view;
-    QString m_settingsFile;
 };

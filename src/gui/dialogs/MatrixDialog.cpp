@@ -4,7 +4,6 @@
 #include "forms/DataToolVariables.h"
 #include "app/InterfaceSettings.h"
 #include "app/SettingsFile.h"
-#include "app/GAppData.h"
 #include "app/Preferences.h"
 #include "interaction/UserInteraction.h"
 #include "widgets/XTableView.h"
@@ -22,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -58,8 +58,8 @@ double medianOf(std::vector<double>& values)
 }  // namespace
 
 MatrixDialog::MatrixDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid* grid, ZModelTreeLink* modelItem,
-                           const Preferences* preferences)
-    : XDialog(parent), m_grid(grid), m_modelItem(modelItem), m_preferences(preferences)
+                           const Preferences* preferences, QString settingsFile)
+    : XDialog(parent, std::move(settingsFile)), m_grid(grid), m_modelItem(modelItem), m_preferences(preferences)
 {
     WaitScope wait;
     m_SettingsGroup = QStringLiteral("Dialogs/MatrixDialog");
@@ -237,11 +237,13 @@ void MatrixDialog::takeEdits()
 void MatrixDialog::saveState()
 {
     XDialog::saveState();
-    SettingsFile(GAppData::settingsFile()).setValue(InterfaceSettings::cellWidth, sbWidth->value(), m_SettingsGroup);
+    if (!settingsFilePath().isEmpty())
+        SettingsFile(settingsFilePath()).setValue(InterfaceSettings::cellWidth, sbWidth->value(), m_SettingsGroup);
 }
 
 void MatrixDialog::restoreState()
 {
     XDialog::restoreState();
-    sbWidth->setValue(SettingsFile(GAppData::settingsFile()).value(InterfaceSettings::cellWidth, m_SettingsGroup));
+    if (!settingsFilePath().isEmpty())
+        sbWidth->setValue(SettingsFile(settingsFilePath()).value(InterfaceSettings::cellWidth, m_SettingsGroup));
 }

@@ -31,8 +31,9 @@ public:
     // The dialog over the package the model edits (null: an empty sheet) on the grid's rows and
     // columns; the model's tree item hears which other arrays OK changed, and the preferences
     // give the digits shown (their default without).
+    // The window's place and the column width are kept in the settings file (none: not kept).
     MatrixDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid* grid, ZModelTreeLink* modelItem,
-                 const Preferences* preferences);
+                 const Preferences* preferences, QString settingsFile);
 
     void saveState() override;
     void restoreState() override;

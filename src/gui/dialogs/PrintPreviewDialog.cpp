@@ -4,7 +4,6 @@
 #include "app/InterfaceSettings.h"
 #include "app/SettingsFile.h"
 #include "app/AppGlobals.h"
-#include "app/GAppData.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/StoredWindowGeometry.h"
 #include "values/BoundedPicture.h"
@@ -35,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -74,8 +74,9 @@ QLabel* sectionLabel(const QString& text, QWidget* parent, QVBoxLayout* layout)
 
 }  // namespace
 
-PrintPreviewDialog::PrintPreviewDialog(const QImage& image, QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_Image(image)
+PrintPreviewDialog::PrintPreviewDialog(const QImage& image, QString settingsFile, QWidget* parent,
+                                       Qt::WindowFlags flags)
+    : QDialog(parent, flags), m_Image(image), m_settingsFile(std::move(settingsFile))
 {
     setupForm();
     m_Locale = defaultLocaleCopy;
@@ -293,8 +294,10 @@ void PrintPreviewDialog::restoreState()
 {
     using Keys = InterfaceSettings;
     const QString group = settingsGroup();
-    StoredWindowGeometry(group).restore(this);
-    SettingsFile settings(GAppData::settingsFile());
+    StoredWindowGeometry(m_settingsFile, group).restore(this);
+    if (m_settingsFile.isEmpty())
+        return;
+    SettingsFile settings(m_settingsFile);
     const int printer = cbPrinter->findText(settings.value(Keys::printer, group), Qt::MatchExactly);
     if (printer >= 0)
         cbPrinter->setCurrentIndex(printer);
@@ -327,8 +330,10 @@ void PrintPreviewDialog::saveState()
 {
     using Keys = InterfaceSettings;
     const QString group = settingsGroup();
-    StoredWindowGeometry(group).store(this);
-    SettingsFile settings(GAppData::settingsFile());
+    StoredWindowGeometry(m_settingsFile, group).store(this);
+    if (m_settingsFile.isEmpty())
+        return;
+    SettingsFile settings(m_settingsFile);
     settings.setValue(Keys::tableStateVersion, 3, group);
     if (cbPrinter->currentIndex() >= 0)
         settings.setValue(Keys::printer, cbPrinter->currentText(), group);

@@ -32,7 +32,10 @@ class PrintPreviewDialog : public QDialog
 public:
     enum PrintMode { ResizeImage = 0, CropImage = 1 };
 
-    PrintPreviewDialog(const QImage& image, QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    // The settings are kept in the settings file handed in (none: not kept, the dialog opens with
+    // its defaults).
+    PrintPreviewDialog(const QImage& image, QString settingsFile, QWidget* parent = nullptr,
+                       Qt::WindowFlags flags = Qt::WindowFlags());
     ~PrintPreviewDialog() override;
 
     // The label of a paper-size id of the paper list; empty for ids the list does not offer.
@@ -111,6 +114,7 @@ private:
     QList<QPrinterInfo> m_Printers;
     QFont m_Font;
     QImage m_Image;
+    QString m_settingsFile;
     QImage m_Logo;
     QLocale m_Locale;
     int m_TimerId = 0;

@@ -11,7 +11,6 @@
 #include "widgets/XBaseTableProxyModel.h"
 #include "widgets/XTableView.h"
 #include "gsflow/HruRowsModel.h"
-#include "app/GAppData.h"
 
 #include <QAction>
 #include <QDir>
@@ -237,7 +236,8 @@ void HruTableDialog::restoreState()
     XTableStateDialog::restoreState();
     if (!sbWidth)
         return;
-    sbWidth->setValue(SettingsFile(GAppData::settingsFile()).value(InterfaceSettings::cellWidth, m_SettingsGroup));
+    if (!settingsFilePath().isEmpty())
+        sbWidth->setValue(SettingsFile(settingsFilePath()).value(InterfaceSettings::cellWidth, m_SettingsGroup));
 }
 
 void HruTableDialog::saveState()
@@ -245,7 +245,8 @@ void HruTableDialog::saveState()
     XTableStateDialog::saveState();
     if (!sbWidth)
         return;
-    SettingsFile(GAppData::settingsFile()).setValue(InterfaceSettings::cellWidth, sbWidth->value(), m_SettingsGroup);
+    if (!settingsFilePath().isEmpty())
+        SettingsFile(settingsFilePath()).setValue(InterfaceSettings::cellWidth, sbWidth->value(), m_SettingsGroup);
 }
 
 QString HruTableDialog::chooseOpenFile()

@@ -69,11 +69,11 @@ PackageLayerSums* editedLayerSums(const ModelSelection& selection)
 
 }  // namespace
 
-void DataMenu::registerToolDialogs()
+void DataMenu::registerToolDialogs(const QString& settingsFile)
 {
-    registerToolDialog(Tool::Matrix, [](QWidget* parent, ZModflowData* model) {
+    registerToolDialog(Tool::Matrix, [settingsFile](QWidget* parent, ZModflowData* model) {
         MatrixDialog dialog(parent, model ? packagesOf(model)->editedPackage() : nullptr, gridOf(model), treeItemOf(model),
-                            model ? sessionOf(model)->preferences() : nullptr);
+                            model ? sessionOf(model)->preferences() : nullptr, settingsFile);
         dialog.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
                               | Qt::WindowCloseButtonHint);
         return dialog.exec();

@@ -25,8 +25,9 @@ public:
     // Sets (or, with an empty function, removes) the dialog of a tool.
     static void registerToolDialog(Tool tool, const ToolDialog& dialog);
     static bool hasToolDialog(Tool tool);
-    // Registers the data tools' own dialogs for the five tools (at start-up).
-    static void registerToolDialogs();
+    // Registers the data tools' own dialogs for the five tools (at start-up); the matrix keeps
+    // its place and column width in the settings file.
+    static void registerToolDialogs(const QString& settingsFile);
 
     DataMenu(QWidget* parent, ShellParts& parts);
 

@@ -68,7 +68,7 @@ ToolMenu::ToolMenu(const QString& title, QMainWindow* mainWindow, ShellParts& pa
 {
     m_view.attachToolMenu(this);
     mainWindow->menuBar()->addMenu(this);
-    m_ruler = new RulerDialog(parts.session, parts.preferences, mainWindow,
+    m_ruler = new RulerDialog(parts.session, parts.preferences, parts.settingsFile, mainWindow,
                               Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     m_ruler->initialize();
     if (m_view.canvas())

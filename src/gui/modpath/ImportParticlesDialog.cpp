@@ -29,7 +29,7 @@
 #include <utility>
 
 ImportParticlesDialog::ImportParticlesDialog(QWidget* parent, XModflowPathlineItem* item, QString settingsFile)
-    : XDialog(parent), m_item(item), m_settingsFile(std::move(settingsFile))
+    : XDialog(parent, std::move(settingsFile)), m_item(item)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ImportParticlesDialog");
     bool waitSet = setWaitCursor();
@@ -218,7 +218,7 @@ void ImportParticlesDialog::saveState()
 {
     XDialog::saveState();
     using Keys = InterfaceSettings;
-    SettingsFile settings(m_settingsFile);
+    SettingsFile settings(settingsFilePath());
     settings.setValue(Keys::particleReleaseDate, dateEdit->date(), m_SettingsGroup);
     settings.setValue(Keys::particleReleaseTime, timeEdit->time(), m_SettingsGroup);
     settings.setValue(Keys::particleReleaseTimeOption, cbReleaseTimeOption->currentIndex(), m_SettingsGroup);
@@ -231,7 +231,7 @@ void ImportParticlesDialog::restoreState()
     // The window's place first, as every dialog keeps it.
     XDialog::restoreState();
     using Keys = InterfaceSettings;
-    SettingsFile settings(m_settingsFile);
+    SettingsFile settings(settingsFilePath());
     if (settings.contains(Keys::particleReleaseTimeOption, m_SettingsGroup)) {
         cbReleaseTimeOption->setCurrentIndex(settings.value(Keys::particleReleaseTimeOption, m_SettingsGroup));
         ReleaseTimeOptionChanged(cbReleaseTimeOption->currentIndex());

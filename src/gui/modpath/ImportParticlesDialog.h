@@ -60,5 +60,4 @@ private:
     QDateTime defaultReleaseDateTime() const;
 
     XModflowPathlineItem* m_item;
-    QString m_settingsFile;
 };

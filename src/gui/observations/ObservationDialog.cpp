@@ -735,11 +735,11 @@ bool ObservationDialog::eventFilter(QObject* watched, QEvent* event)
 void ObservationDialog::restoreState()
 {
     XTableStateDialog::restoreState();
-    StoredSplitterSizes(m_SettingsGroup).restore(splitter);
+    StoredSplitterSizes(settingsFilePath(), m_SettingsGroup).restore(splitter);
 }
 
 void ObservationDialog::saveState()
 {
     XTableStateDialog::saveState();
-    StoredSplitterSizes(m_SettingsGroup).store(splitter);
+    StoredSplitterSizes(settingsFilePath(), m_SettingsGroup).store(splitter);
 }

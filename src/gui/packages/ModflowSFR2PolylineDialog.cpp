@@ -363,11 +363,11 @@ bool ModflowSFR2PolylineDialog::IsModified() const
 void ModflowSFR2PolylineDialog::saveState()
 {
     ModflowListShapeDialog::saveState();
-    saveSplitterSizes(m_SettingsGroup, splitter);
+    saveSplitterSizes(settingsFilePath(), m_SettingsGroup, splitter);
 }
 
 void ModflowSFR2PolylineDialog::restoreState()
 {
     ModflowListShapeDialog::restoreState();
-    restoreSplitterSizes(m_SettingsGroup, splitter);
+    restoreSplitterSizes(settingsFilePath(), m_SettingsGroup, splitter);
 }

@@ -375,11 +375,11 @@ void ModflowSFR2Dialog::table1_ValueChanged(int row, int column)
 void ModflowSFR2Dialog::saveState()
 {
     XDialog::saveState();
-    saveSplitterSizes(m_SettingsGroup, splitter);
+    saveSplitterSizes(settingsFilePath(), m_SettingsGroup, splitter);
 }
 
 void ModflowSFR2Dialog::restoreState()
 {
     XDialog::restoreState();
-    restoreSplitterSizes(m_SettingsGroup, splitter);
+    restoreSplitterSizes(settingsFilePath(), m_SettingsGroup, splitter);
 }

@@ -32,15 +32,15 @@ void markSFR2ProjectModified(ProjectSession* session)
         session->markChanged();
 }
 
-void saveSplitterSizes(const QString& settingsGroup, const QSplitter* splitter)
+void saveSplitterSizes(const QString& settingsFile, const QString& settingsGroup, const QSplitter* splitter)
 {
-    StoredSplitterSizes(settingsGroup).store(splitter);
+    StoredSplitterSizes(settingsFile, settingsGroup).store(splitter);
 }
 
-void restoreSplitterSizes(const QString& settingsGroup, QSplitter* splitter)
+void restoreSplitterSizes(const QString& settingsFile, const QString& settingsGroup, QSplitter* splitter)
 {
     // The stream tables take most of the height.
-    StoredSplitterSizes(settingsGroup).restore(splitter, {8000, 3500});
+    StoredSplitterSizes(settingsFile, settingsGroup).restore(splitter, {8000, 3500});
 }
 
 void editSpeciesValues(QWidget* parent, ZModflowData* model, QList<double>& values, const QString& title)

@@ -29,10 +29,10 @@ struct SFR2VariableRow {
 // change mark of the dialog's session is raised (nothing without one).
 void markSFR2ProjectModified(ProjectSession* session);
 
-// The pane sizes of a dialog's splitter, "spv0" and "spv1" of its settings group (8000 and 3500
-// when none are stored).
-void saveSplitterSizes(const QString& settingsGroup, const QSplitter* splitter);
-void restoreSplitterSizes(const QString& settingsGroup, QSplitter* splitter);
+// The pane sizes of a dialog's splitter, "spv0" and "spv1" of its settings group in the settings
+// file (8000 and 3500 when none are stored).
+void saveSplitterSizes(const QString& settingsFile, const QString& settingsGroup, const QSplitter* splitter);
+void restoreSplitterSizes(const QString& settingsFile, const QString& settingsGroup, QSplitter* splitter);
 
 // One value per species in the concentration editor; the list changes only when it is accepted.
 void editSpeciesValues(QWidget* parent, ZModflowData* model, QList<double>& values, const QString& title);

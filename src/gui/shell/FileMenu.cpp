@@ -790,7 +790,7 @@ void FileMenu::filePrint()
 {
     useMapViewByDefault();
     const QImage picture = m_capture ? m_capture(1) : QImage();
-    PrintPreviewDialog dialog(picture, parentWidget(), Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint);
+    PrintPreviewDialog dialog(picture, settingsFile(), parentWidget(), Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint);
     dialog.exec();
 }
 

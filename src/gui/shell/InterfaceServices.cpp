@@ -96,7 +96,7 @@ void install()
     // through the tree items.
     PackageInterfaces::install();
     DataToolDialogs::install();
-    DataMenu::registerToolDialogs();
+    DataMenu::registerToolDialogs(GAppData::settingsFile());
 
     // Grid edit: the cell-size dialog of the current cell.
 

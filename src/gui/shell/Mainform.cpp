@@ -271,7 +271,7 @@ void Mainform::languageChange() { setWindowTitle(tr("Gravale")); }
 
 void Mainform::readSettings()
 {
-    if (!StoredWindowGeometry(settingsGroup()).restore(this))
+    if (!StoredWindowGeometry(m_shell.parts().settingsFile, settingsGroup()).restore(this))
         setWindowState(windowState() | Qt::WindowMaximized);
     {
         SettingsFile settings(GAppData::settingsFile());
@@ -312,7 +312,7 @@ void Mainform::showHeldBackDocks()
 
 void Mainform::writeSettings()
 {
-    StoredWindowGeometry(settingsGroup()).store(this);
+    StoredWindowGeometry(m_shell.parts().settingsFile, settingsGroup()).store(this);
     SettingsFile(GAppData::settingsFile()).setValue(InterfaceSettings::mainWindowDocks, saveState(0), settingsGroup());
     m_data.writeSettings();
 }

@@ -1159,7 +1159,8 @@ void XSDialog::SaveImageSlot()
 
 void XSDialog::PrintSlot()
 {
-    PrintPreviewDialog dialog(vtkwidget->grabFramebuffer(), this, Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint);
+    PrintPreviewDialog dialog(vtkwidget->grabFramebuffer(), settingsFilePath(), this,
+                              Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint);
     dialog.setModal(true);
     dialog.exec();
 }
@@ -1170,7 +1171,7 @@ void XSDialog::saveState()
 {
     XDialog::saveState();
     if (splitter)
-        StoredSplitterSizes(m_SettingsGroup).store(splitter);
+        StoredSplitterSizes(settingsFilePath(), m_SettingsGroup).store(splitter);
     if (!m_model || !m_renderer)
         return;
     storedExaggeration() = GetExaggeration();
@@ -1192,7 +1193,7 @@ void XSDialog::restoreState()
 {
     XDialog::restoreState();
     if (splitter)
-        StoredSplitterSizes(m_SettingsGroup).restore(splitter);
+        StoredSplitterSizes(settingsFilePath(), m_SettingsGroup).restore(splitter);
 }
 
 void XSDialog::paintEvent(QPaintEvent* event)

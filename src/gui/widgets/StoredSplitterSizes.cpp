@@ -1,6 +1,5 @@
 #include "widgets/StoredSplitterSizes.h"
 
-#include "app/GAppData.h"
 #include "app/InterfaceSettings.h"
 #include "app/SettingsFile.h"
 
@@ -8,7 +7,10 @@
 
 #include <utility>
 
-StoredSplitterSizes::StoredSplitterSizes(QString group) : m_group(std::move(group)) {}
+StoredSplitterSizes::StoredSplitterSizes(QString settingsFile, QString group)
+    : m_settingsFile(std::move(settingsFile)), m_group(std::move(group))
+{
+}
 
 void StoredSplitterSizes::restore(QSplitter* splitter) const
 {
@@ -18,14 +20,20 @@ void StoredSplitterSizes::restore(QSplitter* splitter) const
 
 void StoredSplitterSizes::restore(QSplitter* splitter, const QList<int>& defaults) const
 {
-    SettingsFile settings(GAppData::settingsFile());
+    if (m_settingsFile.isEmpty()) {
+        splitter->setSizes({defaults.value(0), defaults.value(1)});
+        return;
+    }
+    SettingsFile settings(m_settingsFile);
     splitter->setSizes({settings.valueOr(InterfaceSettings::splitterFirstSize, defaults.value(0), m_group),
                         settings.valueOr(InterfaceSettings::splitterSecondSize, defaults.value(1), m_group)});
 }
 
 void StoredSplitterSizes::store(const QSplitter* splitter) const
 {
-    SettingsFile settings(GAppData::settingsFile());
+    if (m_settingsFile.isEmpty())
+        return;
+    SettingsFile settings(m_settingsFile);
     const QList<int> sizes = splitter->sizes();
     settings.setValue(InterfaceSettings::splitterFirstSize, sizes.value(0), m_group);
     settings.setValue(InterfaceSettings::splitterSecondSize, sizes.value(1), m_group);

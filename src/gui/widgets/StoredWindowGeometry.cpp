@@ -1,6 +1,5 @@
 #include "widgets/StoredWindowGeometry.h"
 
-#include "app/GAppData.h"
 #include "app/InterfaceSettings.h"
 #include "app/SettingsFile.h"
 #include "widgets/WindowOnScreen.h"
@@ -82,17 +81,22 @@ bool isNormal(const QWidget* window)
 
 }  // namespace
 
-StoredWindowGeometry::StoredWindowGeometry(QString group) : m_group(std::move(group)) {}
-
-StoredWindowGeometry StoredWindowGeometry::ofDialog(const QString& dialogName)
+StoredWindowGeometry::StoredWindowGeometry(QString settingsFile, QString group)
+    : m_settingsFile(std::move(settingsFile)), m_group(std::move(group))
 {
-    return StoredWindowGeometry(dialogName + "Geometry");
+}
+
+StoredWindowGeometry StoredWindowGeometry::ofDialog(const QString& settingsFile, const QString& dialogName)
+{
+    return StoredWindowGeometry(settingsFile, dialogName + "Geometry");
 }
 
 bool StoredWindowGeometry::restore(QWidget* window) const
 {
     using Keys = InterfaceSettings;
-    SettingsFile settings(GAppData::settingsFile());
+    if (m_settingsFile.isEmpty())
+        return false;
+    SettingsFile settings(m_settingsFile);
     if (!settings.contains(Keys::windowPosition, m_group) || !settings.contains(Keys::windowSize, m_group)) {
         if (!settings.contains(Keys::windowGeometryEarlier, m_group))
             return false;
@@ -113,7 +117,9 @@ bool StoredWindowGeometry::restore(QWidget* window) const
 void StoredWindowGeometry::store(const QWidget* window) const
 {
     using Keys = InterfaceSettings;
-    SettingsFile settings(GAppData::settingsFile());
+    if (m_settingsFile.isEmpty())
+        return;
+    SettingsFile settings(m_settingsFile);
     settings.remove(Keys::windowGeometryEarlier, m_group);
     settings.setValue(Keys::windowMaximized, bool(window->windowState() & Qt::WindowMaximized), m_group);
     if (!isNormal(window))

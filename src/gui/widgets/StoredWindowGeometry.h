@@ -13,13 +13,15 @@ class QWidget;
 // some the contents under the title bar. A window restored here is therefore checked once the
 // manager has framed it, and moved once more when its frame is not where it was stored; its place
 // then survives any number of openings unchanged on any of them.
+//
+// With no settings file (an empty path) nothing is stored and nothing restored.
 class StoredWindowGeometry
 {
 public:
-    explicit StoredWindowGeometry(QString group);
+    StoredWindowGeometry(QString settingsFile, QString group);
     // The group "<name>Geometry" of the dialogs that keep only their place (kept under the
     // version's group by the builds before, and taken over from there).
-    static StoredWindowGeometry ofDialog(const QString& dialogName);
+    static StoredWindowGeometry ofDialog(const QString& settingsFile, const QString& dialogName);
 
     // Places and sizes the window as stored, brings it onto a screen (WindowOnScreen) and
     // maximises it again where it was. A place stored in the earlier form (Qt's geometry under
@@ -31,5 +33,6 @@ public:
     void store(const QWidget* window) const;
 
 private:
+    QString m_settingsFile;
     QString m_group;
 };

@@ -1,11 +1,16 @@
 #include "widgets/XDialog.h"
 
+#include "app/GAppData.h"
 #include "widgets/StoredWindowGeometry.h"
 #include "widgets/WindowOnScreen.h"
 
 #include <QCloseEvent>
 
-XDialog::XDialog(QWidget* parent) : QDialog(parent) {}
+#include <utility>
+
+XDialog::XDialog(QWidget* parent) : XDialog(parent, GAppData::settingsFile()) {}
+
+XDialog::XDialog(QWidget* parent, QString settingsFile) : QDialog(parent), m_settingsFile(std::move(settingsFile)) {}
 
 XDialog::~XDialog() = default;
 
@@ -35,11 +40,11 @@ void XDialog::closeEvent(QCloseEvent* event)
 
 void XDialog::saveState()
 {
-    StoredWindowGeometry(m_SettingsGroup).store(this);
+    StoredWindowGeometry(m_settingsFile, m_SettingsGroup).store(this);
 }
 
 void XDialog::restoreState()
 {
-    if (!StoredWindowGeometry(m_SettingsGroup).restore(this))
+    if (!StoredWindowGeometry(m_settingsFile, m_SettingsGroup).restore(this))
         WindowOnScreen::centreOnPrimary(this);
 }

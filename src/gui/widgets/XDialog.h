@@ -13,13 +13,20 @@ class ZPolygon2D;
 // (StoredWindowGeometry), in the group m_SettingsGroup (as a rule "Dialogs/" plus the class
 // name); a dialog with no place stored opens centred on the primary screen. Accepting, rejecting
 // or closing stores the place and emits closed(this).
+//
+// The settings file is the one the opener hands in; a dialog handed an empty path stores nothing
+// and opens as on a first run. Openers that hand none yet take the program's file.
 class XDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit XDialog(QWidget* parent = nullptr);
+    XDialog(QWidget* parent, QString settingsFile);
     ~XDialog() override;
+
+    // Where the dialog keeps its place and its other states.
+    const QString& settingsFilePath() const { return m_settingsFile; }
 
     virtual void saveState();
     virtual void restoreState();
@@ -61,5 +68,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    QString m_settingsFile;
 };
 

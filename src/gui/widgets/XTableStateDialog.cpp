@@ -1,14 +1,20 @@
 #include "widgets/XTableStateDialog.h"
 
-#include "app/GAppData.h"
 #include "app/InterfaceSettings.h"
 #include "app/SettingsFile.h"
 
 #include <QHeaderView>
 #include <QTableView>
 
+#include <utility>
+
 XTableStateDialog::XTableStateDialog(QWidget* parent, int tableStateVersion)
     : XDialog(parent), m_tableStateVersion(tableStateVersion)
+{
+}
+
+XTableStateDialog::XTableStateDialog(QWidget* parent, int tableStateVersion, QString settingsFile)
+    : XDialog(parent, std::move(settingsFile)), m_tableStateVersion(tableStateVersion)
 {
 }
 
@@ -34,9 +40,9 @@ void XTableStateDialog::saveState()
 {
     XDialog::saveState();
     const auto tables = keptTables();
-    if (tables.isEmpty())
+    if (tables.isEmpty() || settingsFilePath().isEmpty())
         return;
-    SettingsFile settings(GAppData::settingsFile());
+    SettingsFile settings(settingsFilePath());
     settings.setValue(InterfaceSettings::tableStateVersion, m_tableStateVersion, m_SettingsGroup);
     for (const auto& kept : tables)
         settings.setValue(InterfaceSettings::tableHeaderState, kept.second->horizontalHeader()->saveState(),
@@ -45,16 +51,17 @@ void XTableStateDialog::saveState()
 
 bool XTableStateDialog::tableStateSaved() const
 {
-    return SettingsFile(GAppData::settingsFile()).value(InterfaceSettings::tableStateVersion, m_SettingsGroup) != 0;
+    return !settingsFilePath().isEmpty()
+           && SettingsFile(settingsFilePath()).value(InterfaceSettings::tableStateVersion, m_SettingsGroup) != 0;
 }
 
 void XTableStateDialog::restoreState()
 {
     XDialog::restoreState();
     const auto tables = keptTables();
-    if (tables.isEmpty())
+    if (tables.isEmpty() || settingsFilePath().isEmpty())
         return;
-    SettingsFile settings(GAppData::settingsFile());
+    SettingsFile settings(settingsFilePath());
     if (settings.value(InterfaceSettings::tableStateVersion, m_SettingsGroup) != m_tableStateVersion)
         return;
     for (const auto& kept : tables) {

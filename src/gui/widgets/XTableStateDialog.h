@@ -19,6 +19,8 @@ class XTableStateDialog : public XDialog
 
 public:
     XTableStateDialog(QWidget* parent, int tableStateVersion);
+    // The states kept in the settings file handed in (none: nothing kept, see XDialog).
+    XTableStateDialog(QWidget* parent, int tableStateVersion, QString settingsFile);
 
     void saveState() override;
     void restoreState() override;

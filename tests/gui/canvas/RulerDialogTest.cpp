@@ -34,7 +34,7 @@ struct Ruler : ::testing::Test
 {
     GAppData appData;
     RecordingDisplay display;
-    RulerDialog dialog{appData.session(), appData.preferences()};
+    RulerDialog dialog{appData.session(), appData.preferences(), appData.settingsFilePath()};
 
     void SetUp() override
     {
@@ -123,7 +123,7 @@ TEST_F(Ruler, CloseSavesPlaceAndUnitsWhichTheNextRunRestores)
     EXPECT_EQ(display.line, QColor(Qt::white));
     EXPECT_EQ(display.path, QColor(Qt::white));
 
-    RulerDialog reopened(appData.session(), appData.preferences());
+    RulerDialog reopened(appData.session(), appData.preferences(), appData.settingsFilePath());
     reopened.initialize();
     EXPECT_EQ(reopened.size(), QSize(400, 160));
     EXPECT_EQ(reopened.cbUnit1->currentIndex(), 3);
@@ -144,7 +144,7 @@ TEST_F(Ruler, APlaceKeptUnderTheVersionIsTakenOver)
         settings.setValue(ApplicationInfo::versionText() + "/RulerDialogGeometry/position", QPoint(30, 40));
         settings.setValue(ApplicationInfo::versionText() + "/RulerDialogGeometry/size", QSize(420, 170));
     }
-    RulerDialog earlier(appData.session(), appData.preferences());
+    RulerDialog earlier(appData.session(), appData.preferences(), appData.settingsFilePath());
     earlier.initialize();
     EXPECT_EQ(earlier.size(), QSize(420, 170));
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
@@ -159,7 +159,7 @@ TEST_F(Ruler, IncompleteGeometryKeepsTheDefaultPlace)
         settings.setValue(ApplicationInfo::versionText() + "/RulerDialogGeometry/width", 900);
         settings.setValue(ApplicationInfo::versionText() + "/RulerDialogGeometry/x", 5);
     }
-    RulerDialog partial(appData.session(), appData.preferences());
+    RulerDialog partial(appData.session(), appData.preferences(), appData.settingsFilePath());
     partial.initialize();
     EXPECT_EQ(partial.size(), QSize(382, 148));
 }
@@ -170,7 +170,7 @@ TEST(RulerOnAFirstStart, OpensOnTheDefaultUnits)
 {
     GAppData appData;
     appData.session().coordinateSystemId = 0;
-    RulerDialog dialog(appData.session(), appData.preferences());
+    RulerDialog dialog(appData.session(), appData.preferences(), appData.settingsFilePath());
     dialog.initialize();
     EXPECT_EQ(dialog.cbUnit1->currentIndex(), 3);
     EXPECT_EQ(dialog.cbUnit2->currentIndex(), 3);

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -27,18 +28,23 @@ class MatrixDialogTest : public DataToolProject
 protected:
     MatrixDialogTest() { editHK({1, 2, 3, 4, 5, 6}, filledWith(6, 7)); }
 
+    // The settings file the dialogs of one test are handed.
+    QString settingsPath() const { return settingsFolder.filePath("settings.ini"); }
+
     QModelIndex cell(MatrixDialog& dialog, int row, int column) { return dialog.matrixModel()->index(row, column); }
     // Types a text into a cell as the table's editor hands it over.
     bool type(MatrixDialog& dialog, int row, int column, const QString& text)
     {
         return dialog.matrixModel()->setData(cell(dialog, row, column), text, Qt::EditRole);
     }
+
+    QTemporaryDir settingsFolder;
 };
 
 TEST_F(MatrixDialogTest, ShowsTheLayerWithHeadersAndStatistics)
 {
     MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
-                        sessionOf(&model)->preferences());
+                        sessionOf(&model)->preferences(), settingsPath());
     MatrixModel* matrix = dialog.matrixModel();
     ASSERT_NE(matrix, nullptr);
     EXPECT_EQ(dialog.cbParameter->count(), 2);
@@ -65,7 +71,7 @@ TEST_F(MatrixDialogTest, TypingIntoASelectedBlockFillsTheBlock)
 {
     wrapper->modified = false;
     MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
-                        sessionOf(&model)->preferences());
+                        sessionOf(&model)->preferences(), settingsPath());
     QItemSelectionModel* selection = dialog.table->selectionModel();
     selection->select(QItemSelection(cell(dialog, 0, 0), cell(dialog, 1, 1)), QItemSelectionModel::Select);
     ASSERT_TRUE(type(dialog, 0, 1, "5"));
@@ -79,7 +85,7 @@ TEST_F(MatrixDialogTest, TypingIntoASelectedBlockFillsTheBlock)
 TEST_F(MatrixDialogTest, RefusedEntriesKeepTheValue)
 {
     MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
-                        sessionOf(&model)->preferences());
+                        sessionOf(&model)->preferences(), settingsPath());
     struct Case {
         QString text;
         QString message;
@@ -104,7 +110,7 @@ TEST_F(MatrixDialogTest, EditsSurviveASwitchAndReachTheObjectOnlyOnOK)
 {
     {
         MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
-                        sessionOf(&model)->preferences());
+                        sessionOf(&model)->preferences(), settingsPath());
         ASSERT_TRUE(type(dialog, 0, 0, "9"));
         dialog.cbParameter->setCurrentIndex(1);
         ASSERT_TRUE(type(dialog, 1, 2, "4"));
@@ -115,7 +121,7 @@ TEST_F(MatrixDialogTest, EditsSurviveASwitchAndReachTheObjectOnlyOnOK)
     EXPECT_EQ(wrapper->GetDataMap().value("MDT_HK").value(0), 1.0);
     {
         MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
-                        sessionOf(&model)->preferences());
+                        sessionOf(&model)->preferences(), settingsPath());
         ASSERT_TRUE(type(dialog, 0, 0, "9"));
         dialog.cbParameter->setCurrentIndex(1);
         ASSERT_TRUE(type(dialog, 1, 2, "4"));
@@ -136,7 +142,7 @@ TEST_F(MatrixDialogTest, TheWellsRatesShowAndAnEditReachesTheWell)
     wel->modified = false;
     {
         MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
-                        sessionOf(&model)->preferences());
+                        sessionOf(&model)->preferences(), settingsPath());
         ASSERT_EQ(dialog.cbParameter->count(), 3);
         EXPECT_EQ(dialog.cbParameter->currentData().toString(), "Q");
         EXPECT_EQ(dialog.cbParameter->currentText(), "Flow Rate (Q) [m^3/s]") << "named by the field, in the model's units";
@@ -147,7 +153,7 @@ TEST_F(MatrixDialogTest, TheWellsRatesShowAndAnEditReachesTheWell)
     EXPECT_EQ(wel->m_Cells.at(0).Q, -50) << "Cancel changes no well";
     {
         MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
-                        sessionOf(&model)->preferences());
+                        sessionOf(&model)->preferences(), settingsPath());
         ASSERT_TRUE(type(dialog, 0, 1, "-80"));
         ASSERT_TRUE(type(dialog, 1, 0, "15"));  // a cell without a well
         dialog.pbOK->click();
@@ -194,7 +200,7 @@ TEST_F(MatrixDialogTest, TheStreamReachValuesShowByEntryAndAnEditReachesTheReach
         model.packageSet.editingData = c.package;
         c.package->modified = false;
         MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
-                        sessionOf(&model)->preferences());
+                        sessionOf(&model)->preferences(), settingsPath());
         ASSERT_EQ(dialog.cbParameter->count(), c.package->getVariables(0, 0, 0).size());
         dialog.cbParameter->setCurrentIndex(c.entry);
         EXPECT_EQ(dialog.cbParameter->currentData().toString(), c.key);
@@ -218,13 +224,13 @@ TEST_F(MatrixDialogTest, ColumnWidthIsRememberedForTheNextOpening)
 {
     {
         MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
-                        sessionOf(&model)->preferences());
+                        sessionOf(&model)->preferences(), settingsPath());
         dialog.sbWidth->setValue(150);
         EXPECT_EQ(dialog.table->columnWidth(2), 150);
         dialog.pbCancel->click();
     }
     MatrixDialog again(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
-                       sessionOf(&model)->preferences());
+                       sessionOf(&model)->preferences(), settingsPath());
     EXPECT_EQ(again.sbWidth->value(), 150);
     EXPECT_EQ(again.table->columnWidth(0), 150);
 }
@@ -249,7 +255,7 @@ TEST_F(RechargeMatrixTest, ShowsTheLoadedPeriodAndGivesTheEditsBack)
     recharge->SetPeriodStatus(0, 1, 1);
     recharge->LoadData(0, -1, -1, true, false);  // false: no settings row stored yet
     MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
-                        sessionOf(&model)->preferences());
+                        sessionOf(&model)->preferences(), QString());
     EXPECT_EQ(dialog.cbParameter->count(), 3);
     EXPECT_EQ(dialog.matrixModel()->getValues(), QList<double>({1, 2, 3, 4, 5, 6}));
     dialog.cbParameter->setCurrentIndex(dialog.cbParameter->findData("MDT_RCH_IRCH"));

@@ -113,7 +113,7 @@ TEST_F(PrintPreviewDialogTest, CaptionStripHeightFollowsTheLocalesUnit)
     };
     for (const auto& c : cases) {
         defaultLocaleCopy = c.locale;
-        PrintPreviewDialog dialog(twoColourImage(200, 100));
+        PrintPreviewDialog dialog(twoColourImage(200, 100), GAppData::settingsFile());
         EXPECT_EQ(dialog.sbCaptionHeight->suffix(), c.suffix) << c.name;
         EXPECT_DOUBLE_EQ(dialog.sbCaptionHeight->value(), c.height) << c.name;
         EXPECT_EQ(dialog.cbMargin->itemText(0), c.firstMargin) << c.name;
@@ -133,7 +133,7 @@ TEST_F(PrintPreviewDialogTest, CaptionStripHeightFollowsTheLocalesUnit)
 
 TEST_F(PrintPreviewDialogTest, TallPictureCropsToItsBottomAndResizesToFullHeight)
 {
-    PrintPreviewDialog dialog(twoColourImage(100, 400));
+    PrintPreviewDialog dialog(twoColourImage(100, 400), GAppData::settingsFile());
     PrintPageLayout layout;
     const QImage cropped = drawnPage(dialog, PrintPreviewDialog::CropImage, &layout);
     ASSERT_EQ(layout.frame, QRect(50, 50, 750, 990));  // half-inch margins, no caption strip
@@ -151,7 +151,7 @@ TEST_F(PrintPreviewDialogTest, TallPictureCropsToItsBottomAndResizesToFullHeight
 
 TEST_F(PrintPreviewDialogTest, CaptionTextAndLogoShareTheStrip)
 {
-    PrintPreviewDialog dialog(twoColourImage(400, 300));
+    PrintPreviewDialog dialog(twoColourImage(400, 300), GAppData::settingsFile());
     dialog.captionEdit->setPlainText("MMMM");
     PrintPageLayout layout;
     QImage page = drawnPage(dialog, PrintPreviewDialog::ResizeImage, &layout);
@@ -193,7 +193,7 @@ TEST_F(PrintPreviewDialogTest, PaperListFromThePrintersSizes)
          {"A4 (210 x 297 mm)", "Letter (8.5 x 11 inches)", "A3 (297 x 420 mm)"}, 2},
     };
     for (const auto& c : cases) {
-        TestPrintPreviewDialog dialog(QImage(10, 10, QImage::Format_RGB32));
+        TestPrintPreviewDialog dialog(QImage(10, 10, QImage::Format_RGB32), GAppData::settingsFile());
         dialog.sizes = c.sizes;
         dialog.defaultId = c.defaultId;
         dialog.PrinterChanged(0);
@@ -209,7 +209,7 @@ TEST_F(PrintPreviewDialogTest, WithoutPrintersPrintingIsOffAndThePreviewWorks)
 {
     if (!QPrinterInfo::availablePrinters().isEmpty())
         GTEST_SKIP() << "a printer is installed";
-    PrintPreviewDialog dialog(twoColourImage(200, 100));
+    PrintPreviewDialog dialog(twoColourImage(200, 100), GAppData::settingsFile());
     dialog.show();
     EXPECT_FALSE(dialog.pbPrint->isEnabled());
     EXPECT_EQ(dialog.cbPrinter->count(), 0);
@@ -224,7 +224,7 @@ TEST_F(PrintPreviewDialogTest, WithoutPrintersPrintingIsOffAndThePreviewWorks)
 
 TEST_F(PrintPreviewDialogTest, CaptionTypingRefreshesThePreviewOnceAfterAPause)
 {
-    PrintPreviewDialog dialog(twoColourImage(200, 100));
+    PrintPreviewDialog dialog(twoColourImage(200, 100), GAppData::settingsFile());
     dialog.show();
     int refreshes = 0;
     QObject::connect(dialog.PrintPreview, &QPrintPreviewWidget::paintRequested, [&refreshes] { ++refreshes; });
@@ -242,7 +242,7 @@ TEST_F(PrintPreviewDialogTest, SettingsAndLogoComeBackAndACancelledLogoChoiceKee
     ASSERT_TRUE(logo.save(logoPath));
     ASSERT_TRUE(testsupport::writeWholeFile(folder.filePath("broken.png"), "not a picture"));
     {
-        TestPrintPreviewDialog dialog(twoColourImage(20, 10));
+        TestPrintPreviewDialog dialog(twoColourImage(20, 10), GAppData::settingsFile());
         dialog.logoFile = logoPath;
         dialog.OpenLogoClicked();
         ASSERT_EQ(dialog.logo().size(), QSize(40, 20));
@@ -265,7 +265,7 @@ TEST_F(PrintPreviewDialogTest, SettingsAndLogoComeBackAndACancelledLogoChoiceKee
         dialog.sbCaptionHeight->setValue(20);
         QTest::mouseClick(dialog.pbClose, Qt::LeftButton);
     }
-    PrintPreviewDialog reopened(twoColourImage(20, 10));
+    PrintPreviewDialog reopened(twoColourImage(20, 10), GAppData::settingsFile());
     EXPECT_EQ(reopened.captionEdit->toPlainText(), "Run 7");
     EXPECT_EQ(reopened.cbPrintMode->currentIndex(), int(PrintPreviewDialog::CropImage));
     EXPECT_TRUE(reopened.cbLogo->isChecked());

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 
@@ -19,7 +20,11 @@ namespace {
 class SampleDialog : public XDialog
 {
 public:
-    SampleDialog()
+    SampleDialog() { open(); }
+    explicit SampleDialog(const QString& settingsFile) : XDialog(nullptr, settingsFile) { open(); }
+
+private:
+    void open()
     {
         m_SettingsGroup = "Dialogs/SampleDialog";
         resize(300, 200);
@@ -132,6 +137,46 @@ TEST(XDialog, APlaceOnNoScreenComesBackToTheCentre)
 
 // Two screens side by side, the primary one on the left with a panel along its foot; frames of
 // 400 x 300 (a title bar included) kept in different places.
+TEST(XDialog, AHandedSettingsFileKeepsThePlaceApartFromTheProgramsOwn)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString handed = folder.filePath("handed.ini");
+    QSettings(GAppData::settingsFile(), QSettings::IniFormat).remove("Dialogs/SampleDialog");
+    QPoint moved;
+    {
+        SampleDialog first(handed);
+        EXPECT_EQ(first.settingsFilePath(), handed);
+        moved = first.pos() + QPoint(-41, 19);
+        first.move(moved);
+        first.resize(320, 180);
+        first.accept();
+    }
+    EXPECT_TRUE(QSettings(handed, QSettings::IniFormat).contains("Dialogs/SampleDialog/size"));
+    EXPECT_FALSE(QSettings(GAppData::settingsFile(), QSettings::IniFormat).contains("Dialogs/SampleDialog/size"))
+        << "nothing of the dialog reaches the program's settings file";
+    SampleDialog reopened(handed);
+    EXPECT_EQ(reopened.pos(), moved);
+    EXPECT_EQ(reopened.size(), QSize(320, 180));
+    SampleDialog elsewhere;
+    EXPECT_EQ(elsewhere.pos(), screenCentreFor(elsewhere)) << "the program's file holds no place for it";
+}
+
+TEST(XDialog, WithoutASettingsFileNothingIsKept)
+{
+    QSettings(GAppData::settingsFile(), QSettings::IniFormat).remove("Dialogs/SampleDialog");
+    {
+        SampleDialog first{QString()};
+        first.move(first.pos() + QPoint(-29, 31));
+        first.resize(330, 170);
+        first.accept();
+    }
+    EXPECT_FALSE(QSettings(GAppData::settingsFile(), QSettings::IniFormat).contains("Dialogs/SampleDialog/size"));
+    SampleDialog reopened{QString()};
+    EXPECT_EQ(reopened.pos(), screenCentreFor(reopened));
+    EXPECT_EQ(reopened.size(), QSize(300, 200));
+}
+
 TEST(WindowOnScreen, AFrameGoesOntoTheScreenThatHoldsMostOfIt)
 {
     const QRect primary(0, 0, 1280, 994);
