@@ -375,8 +375,8 @@ void ZModflowArealPackage::InitializeData()
 
 int ZModflowArealPackage::currentCellIndex() const
 {
-    const ModelGrid* grid = gridOf(model);
-    return model ? grid->currentRow * grid->GetNumberOfColumns() + grid->currentColumn : -1;
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    return model ? modelGrid->currentRow * modelGrid->GetNumberOfColumns() + modelGrid->currentColumn : -1;
 }
 
 bool ZModflowArealPackage::currentCellInArrays() const

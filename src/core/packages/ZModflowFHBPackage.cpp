@@ -328,12 +328,12 @@ void ZModflowFHBPackage::ClearCurrentData()
 
 double ZModflowFHBPackage::GetCurrentCellValue()
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     m_currentCells.clear();
     if (!model)
         return 0.0;
     for (const ZModflowFHBCell& cell : qAsConst(m_cells))
-        if (cell.Layer == grid->currentLayer && cell.Column == grid->currentColumn && cell.Row == grid->currentRow)
+        if (cell.Layer == modelGrid->currentLayer && cell.Column == modelGrid->currentColumn && cell.Row == modelGrid->currentRow)
             m_currentCells.append(cell);
     return 0.0;
 }

@@ -367,7 +367,7 @@ void ZModflowHFBPackage::ExportToShapefile(const QString& fileName)
 
 bool ZModflowHFBPackage::ExportBarriersToShapefile(const QString& fileName)
 {
-    const ModelGrid* modelGrid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     ZModflowDiscretization* dis = model ? modelGrid->discretization : nullptr;
     if (!dis)
         return false;

@@ -184,7 +184,7 @@ void ZModflowSTRPackage::SetDataMap(const QMap<QString, QList<double>>& map)
 
 void ZModflowSTRPackage::layerByElevation(ZModflowSTRCell& reach) const
 {
-    const ModelGrid* modelGrid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     const ZModflowDiscretization* dis = modelGrid->discretization;
     const int layers = modelGrid->GetNumberOfLayers();
     auto active = [&](int layer) {

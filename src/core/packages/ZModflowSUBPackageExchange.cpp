@@ -197,8 +197,8 @@ QList<double> ZModflowSUBPackage::LayerHighlightValues(int) const
     if (!parseArrayName(FloodFillParameterArrayName, kind, system))
         return {};
     const QList<double> values = m_arrays[kind].value(system);
-    const ModelGrid* grid = gridOf(model);
-    return grid && values.size() == grid->GetNumberOfColumns() * grid->GetNumberOfRows() ? values : QList<double>();
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    return modelGrid && values.size() == modelGrid->GetNumberOfColumns() * modelGrid->GetNumberOfRows() ? values : QList<double>();
 }
 
 // ---- Grid refinement ----
