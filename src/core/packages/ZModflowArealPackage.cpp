@@ -68,11 +68,10 @@ ZModflowArealPackage::ZModflowArealPackage(ZModflowData* model, ZItemLink* item)
 
 ZModflowArealPackage::~ZModflowArealPackage()
 {
-    ModelPackageSet* packageSet = packagesOf(model);
-    if (model && packageSet->editingData == this)
-        packageSet->editingData = nullptr;
+    if (model && packageSet().editingData == this)
+        packageSet().editingData = nullptr;
     if (model)
-        packageSet->forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 void ZModflowArealPackage::declareArrays(const QVector<ArealArray>& arrays)

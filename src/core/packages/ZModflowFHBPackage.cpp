@@ -6,7 +6,6 @@
 #include "values/SettingTable.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
 #include "model/ss.h"
@@ -89,11 +88,10 @@ ZModflowFHBPackage::ZModflowFHBPackage(ZModflowData* model, ZItemLink* item) : Z
 
 ZModflowFHBPackage::~ZModflowFHBPackage()
 {
-    ModelPackageSet* packageSet = packagesOf(model);
-    if (model && packageSet->editingData == this)
-        packageSet->editingData = nullptr;
+    if (model && packageSet().editingData == this)
+        packageSet().editingData = nullptr;
     if (model)
-        packageSet->forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 // ---- Cells ----

@@ -8,7 +8,6 @@
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "values/SettingsDocument.h"
 
 namespace {
@@ -29,12 +28,11 @@ ZModflowStreamPackage::ZModflowStreamPackage(ZModflowData* model, ZItemLink* ite
 
 ZModflowStreamPackage::~ZModflowStreamPackage()
 {
-    ModelPackageSet* packageSet = packagesOf(model);
     m_Destroying = true;
-    if (model && packageSet->editingData == this)
-        packageSet->editingData = nullptr;
+    if (model && packageSet().editingData == this)
+        packageSet().editingData = nullptr;
     if (model)
-        packageSet->forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 void ZModflowStreamPackage::refreshView()
