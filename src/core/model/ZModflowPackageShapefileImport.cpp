@@ -92,9 +92,9 @@ QStringList ZModflowPackage::shapefileColumns(const QString& fileName)
 
 bool ZModflowPackage::ImportShapefile(const DataImportRequest& request, const QString& arrayKey)
 {
-    const ModelGrid* modelGrid = gridOf(model);
-    ZModflowDiscretization* grid = model ? modelGrid->discretization : nullptr;
-    if (!grid || request.variable < 0 || request.variable >= shapeValueCount)
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    ZModflowDiscretization* dis = model ? modelGrid->discretization : nullptr;
+    if (!dis || request.variable < 0 || request.variable >= shapeValueCount)
         return false;
     ZShapeData data;
     if (!data.loadShapefile(request.fileName))
@@ -117,7 +117,7 @@ bool ZModflowPackage::ImportShapefile(const DataImportRequest& request, const QS
     };
 
     WaitScope wait;
-    const int ncol = grid->NCOL, nrow = grid->NROW, count = ncol * nrow;
+    const int ncol = dis->NCOL, nrow = dis->NROW, count = ncol * nrow;
     const QList<double> old = currentValues;
     ZModflowUtility::fillDoubleList(currentValues, count, ShapeValues::noValue);
     const ShapeFamily family = shapeFamily(data.shapeType);
@@ -126,7 +126,7 @@ bool ZModflowPackage::ImportShapefile(const DataImportRequest& request, const QS
     if (family == ShapeFamily::Poly && data.shapeType % 10 == 5) {
         const QList<ZPolygon2D> own = polygons;
         polygons.clear();
-        const double tolerance = grid->GetReferenceLength(false) / 100.0;
+        const double tolerance = dis->GetReferenceLength(false) / 100.0;
         for (int record = 0; record < shapes.size(); ++record) {
             const ShapeRecord* shape = shapes.at(record);
             if (!shape || !shape->geometry || shapeFamily(shape->shapeType) != ShapeFamily::Poly)
@@ -149,7 +149,7 @@ bool ZModflowPackage::ImportShapefile(const DataImportRequest& request, const QS
                 polygons << polygon;
             }
         }
-        const QList<cell> records = ZModflowShapeCells(*grid).GetCellsInPolygons(polygons, request.progress);
+        const QList<cell> records = ZModflowShapeCells(*dis).GetCellsInPolygons(polygons, request.progress);
         if (PackageShapes* role = this->shapes())
             role->ApplyFeatureList(records, request.variable);
         else
@@ -191,7 +191,7 @@ bool ZModflowPackage::ImportShapefile(const DataImportRequest& request, const QS
             for (int column = std::max(request.firstColumn, 1); column <= std::min(request.lastColumn, ncol);
                  ++column) {
                 double x = 0.0, y = 0.0;
-                if (!ImportTargetArea::cellCentre(*grid, (column - 1) + (row - 1) * grid->NCOL, x, y))
+                if (!ImportTargetArea::cellCentre(*dis, (column - 1) + (row - 1) * dis->NCOL, x, y))
                     continue;
                 cells << (column - 1) + (row - 1) * ncol;
                 qx << x;
@@ -204,7 +204,7 @@ bool ZModflowPackage::ImportShapefile(const DataImportRequest& request, const QS
             currentValues[cells.at(i)] = request.logValues ? std::exp(estimates.at(i)) : estimates.at(i);
     }
 
-    const ImportTargetArea target(request.area, polygons, grid);
+    const ImportTargetArea target(request.area, polygons, dis);
     QList<double> combined = old;
     if (combined.size() != count)
         ZModflowUtility::fillDoubleList(combined, count, 0.0);
@@ -259,7 +259,7 @@ void ZModflowPackage::showImportedData(bool atCurrentCell) const
 {
     if (!model || !treeItemOf(model))
         return;
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     treeItemOf(model)->ShowData(
-        atCurrentCell ? grid->GetCellIndex3D(grid->currentColumn, grid->currentRow, grid->currentLayer) : -1);
+        atCurrentCell ? modelGrid->GetCellIndex3D(modelGrid->currentColumn, modelGrid->currentRow, modelGrid->currentLayer) : -1);
 }

@@ -2,14 +2,13 @@
 
 #include "interaction/UserInteraction.h"
 #include "model/ZFDModel.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 
 namespace {
 
 QString modelNameOf(const ZModflowPackage& package)
 {
-    return package.model ? modelObjectOf(package.model)->m_qsDisplayName : QString();
+    return package.model ? package.modelObject()->m_qsDisplayName : QString();
 }
 
 }  // namespace

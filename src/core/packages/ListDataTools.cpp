@@ -7,7 +7,6 @@
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 
@@ -225,11 +224,11 @@ bool ListDataTools::writePeriodCellsShapefile(ZModflowPackage& package, const QS
                                               const QList<ShapefileColumn>& columns,
                                               const std::function<QList<ShapefileCell>()>& cellsOfPeriod)
 {
-    const ModelGrid* modelGrid = gridOf(package.model);
+    const ModelGrid* modelGrid = package.model ? &package.grid() : nullptr;
     ZModflowDiscretization* grid = modelGrid ? modelGrid->discretization : nullptr;
     if (!grid)
         return false;
-    const bool loadedHere = packagesOf(package.model)->editingData != &package;
+    const bool loadedHere = package.packageSet().editingData != &package;
     if (loadedHere)
         package.LoadData(modelGrid->currentStressPeriod, modelGrid->currentLayer, -1, false, true);
     const QList<ShapefileCell> cells = cellsOfPeriod();

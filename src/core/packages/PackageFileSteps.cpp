@@ -8,7 +8,6 @@
 #include "values/SettingTable.h"
 #include "values/Utf8XmlDocument.h"
 #include "formats/ModflowFileModel.h"
-#include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
@@ -196,11 +195,11 @@ bool readInputFile(QTextStream* log, const QString& path, const std::function<bo
 }
 
 // A refusal as the imports log and note it.
-void logRefusal(ZModflowData* model, QTextStream* log, const QString& message)
+void logRefusal(ModflowFileModel* fileModel, QTextStream* log, const QString& message)
 {
     logText(log, QStringLiteral("....Failed: %1\r\n").arg(message));
-    if (model)
-        fileModelOf(model)->noteImportFailure(message);
+    if (fileModel)
+        fileModel->noteImportFailure(message);
 }
 
 }  // namespace
@@ -210,7 +209,7 @@ bool importInputFile(ZModflowPackage& package, QTextStream* log, const QString& 
 {
     logText(log, QStringLiteral("Import %1\r\n").arg(package.m_qsDescription));
     try {
-        const ModflowInputFile* entry = package.model ? fileModelOf(package.model)->GetInputFileByType(fileType) : nullptr;
+        const ModflowInputFile* entry = package.model ? package.fileModel()->GetInputFileByType(fileType) : nullptr;
         if (!entry) {
             logText(log, packageText("Failed: could not locate the input file") + QStringLiteral("\r\n"));
             return false;
@@ -237,7 +236,7 @@ bool importChosenInputFile(ZModflowPackage& package, QTextStream* log, const QSt
 bool refuseFileAlone(ZModflowPackage& package, QTextStream* log, const QString& path, const QString& why)
 {
     logText(log, QStringLiteral("Import %1\r\n").arg(package.m_qsDescription));
-    logRefusal(package.model, log,
+    logRefusal(package.fileModel(), log,
                QStringLiteral("%1: the file cannot be imported on its own: %2; it is read in the model's import")
                    .arg(path, why));
     return false;
@@ -249,7 +248,7 @@ bool readLocatedInputFile(ZModflowPackage& package, QTextStream& log, const QStr
 {
     QString path = fileName;
     int unit = ZModflowUtility::unknownUnit;
-    if (!package.model || !fileModelOf(package.model)->LocateInputFile(&log, path, unit, typeName))
+    if (!package.model || !package.fileModel()->LocateInputFile(&log, path, unit, typeName))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -258,7 +257,7 @@ bool readLocatedInputFile(ZModflowPackage& package, QTextStream& log, const QStr
     }
     std::optional<ModflowFileModel::ReadingFolderScope> folder;
     if (namesOtherFiles)
-        folder.emplace(*fileModelOf(package.model), QFileInfo(path).absolutePath());
+        folder.emplace(*package.fileModel(), QFileInfo(path).absolutePath());
     QTextStream in(&file);
     ModflowInputReader reader(in, path);
     try {
@@ -271,15 +270,15 @@ bool readLocatedInputFile(ZModflowPackage& package, QTextStream& log, const QStr
 
 void logImportException(ZModflowPackage& package, QTextStream* log)
 {
-    logImportException(package.model, log);
+    logImportException(package.fileModel(), log);
 }
 
-void logImportException(ZModflowData* model, QTextStream* log)
+void logImportException(ModflowFileModel* fileModel, QTextStream* log)
 {
     try {
         throw;
     } catch (const ModflowReadError& error) {
-        logRefusal(model, log, error.message());
+        logRefusal(fileModel, log, error.message());
     } catch (const std::runtime_error& error) {
         logText(log, QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what())));
     } catch (const std::exception& error) {

@@ -77,8 +77,8 @@ bool readLocatedInputFile(ZModflowPackage& package, QTextStream& log, const QStr
 // Logs the exception being handled as the imports do (a refusal also noted as the model's import
 // failure); called inside a catch block.
 void logImportException(ZModflowPackage& package, QTextStream* log);
-// The same for an import step of the model itself (model may be null).
-void logImportException(ZModflowData* model, QTextStream* log);
+// The same for an import step of the model itself (fileModel may be null).
+void logImportException(ModflowFileModel* fileModel, QTextStream* log);
 
 // The settings document "<key>_BasicSettingsXML": the header, then "Details" with the common
 // attributes ("DataVersion", "PackageName" first; "ModifiedDateTime", "BuildDateTime", "Active",

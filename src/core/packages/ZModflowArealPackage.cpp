@@ -68,11 +68,10 @@ ZModflowArealPackage::ZModflowArealPackage(ZModflowData* model, ZItemLink* item)
 
 ZModflowArealPackage::~ZModflowArealPackage()
 {
-    ModelPackageSet* packageSet = packagesOf(model);
-    if (model && packageSet->editingData == this)
-        packageSet->editingData = nullptr;
+    if (model && packageSet().editingData == this)
+        packageSet().editingData = nullptr;
     if (model)
-        packageSet->forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 void ZModflowArealPackage::declareArrays(const QVector<ArealArray>& arrays)
@@ -375,8 +374,8 @@ void ZModflowArealPackage::InitializeData()
 
 int ZModflowArealPackage::currentCellIndex() const
 {
-    const ModelGrid* grid = gridOf(model);
-    return model ? grid->currentRow * grid->GetNumberOfColumns() + grid->currentColumn : -1;
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    return model ? modelGrid->currentRow * modelGrid->GetNumberOfColumns() + modelGrid->currentColumn : -1;
 }
 
 bool ZModflowArealPackage::currentCellInArrays() const

@@ -6,7 +6,6 @@
 #include "values/SettingTable.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
 #include "model/ss.h"
@@ -89,11 +88,10 @@ ZModflowFHBPackage::ZModflowFHBPackage(ZModflowData* model, ZItemLink* item) : Z
 
 ZModflowFHBPackage::~ZModflowFHBPackage()
 {
-    ModelPackageSet* packageSet = packagesOf(model);
-    if (model && packageSet->editingData == this)
-        packageSet->editingData = nullptr;
+    if (model && packageSet().editingData == this)
+        packageSet().editingData = nullptr;
     if (model)
-        packageSet->forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 // ---- Cells ----
@@ -328,12 +326,12 @@ void ZModflowFHBPackage::ClearCurrentData()
 
 double ZModflowFHBPackage::GetCurrentCellValue()
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     m_currentCells.clear();
     if (!model)
         return 0.0;
     for (const ZModflowFHBCell& cell : qAsConst(m_cells))
-        if (cell.Layer == grid->currentLayer && cell.Column == grid->currentColumn && cell.Row == grid->currentRow)
+        if (cell.Layer == modelGrid->currentLayer && cell.Column == modelGrid->currentColumn && cell.Row == modelGrid->currentRow)
             m_currentCells.append(cell);
     return 0.0;
 }

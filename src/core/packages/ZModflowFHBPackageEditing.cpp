@@ -7,7 +7,6 @@
 #include "model/ZFDModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "model/cell.h"
@@ -528,7 +527,7 @@ void ZModflowFHBPackage::ExportToShapefile(const QString& fileName)
 
 bool ZModflowFHBPackage::ExportCellsToShapefile(const QString& fileName)
 {
-    const ModelGrid* modelGrid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     ZModflowDiscretization* dis = model ? modelGrid->discretization : nullptr;
     if (!dis)
         return false;

@@ -10,7 +10,6 @@
 #include "model/StressPeriod.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/PackageKindTable.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/ConstantHeadDryCheck.h"
@@ -246,7 +245,7 @@ int ZModflowFHBPackage::WriteInputFile(QTextStream* log, const QString& folder)
 
 void ZModflowFHBPackage::writeFile(QTextStream& out, QTextStream* log)
 {
-    const ModelGrid* modelGrid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     const int unit = PackageKindTable::info(PackageKind::FHB).fileUnit;
     QList<ZModflowFHBCell> cells = m_cells;
     for (ZModflowFHBCell& cell : cells)

@@ -6,7 +6,6 @@
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "packages/ListConcentrationCells.h"
@@ -79,8 +78,8 @@ QString ZModflowGHBPackage::itmpLine(int itmp, int period) const
 
 bool ZModflowGHBPackage::writtenToFile(const ZModflowGHBCell& c) const
 {
-    const ModelGrid* grid = gridOf(model);
-    return grid && activeCell(grid->GetCellIndex3D(c.Column, c.Row, c.Layer));
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    return modelGrid && activeCell(modelGrid->GetCellIndex3D(c.Column, c.Row, c.Layer));
 }
 
 bool ZModflowGHBPackage::CheckPeriodCells(const RecordList& cells, QTextStream& log)

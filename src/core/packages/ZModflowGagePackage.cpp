@@ -3,7 +3,6 @@
 #include "app/XEnum.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "packages/PackageFileSteps.h"
@@ -141,7 +140,7 @@ QStringList ZModflowGagePackage::Records() const
 
 int ZModflowGagePackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    const ModelPackageSet* packages = packagesOf(model);
+    const ModelPackageSet* packages = model ? &packageSet() : nullptr;
     for (ZModflowPackage* neighbour : {packages ? packages->typedPackage(PackageKind::SFR2) : nullptr,
                                        packages ? packages->typedPackage(PackageKind::LAK) : nullptr})
         if (neighbour && neighbour->Active)

@@ -4,7 +4,6 @@
 #include "shapes/ShapefileExport.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "model/CellFaceCrossings.h"
@@ -300,10 +299,10 @@ int ZModflowHFBPackage::RefineRows(const QList<int>& counts)
 int ZModflowHFBPackage::RefineLayers(const QList<int>& counts)
 {
     const int total = refinedTotal(counts);
-    if (!model || total == gridOf(model)->GetNumberOfLayers())
+    if (!model || total == grid().GetNumberOfLayers())
         return total;
     const QList<int> first = refinedFirstIndices(counts);
-    const auto* grid = gridOf(model)->discretization;
+    const auto* dis = grid().discretization;
     RecordList refined;
     for (const ZModflowHFBCell& record : qAsConst(m_Cells)) {
         const int k = record.Layer;
@@ -312,8 +311,8 @@ int ZModflowHFBPackage::RefineLayers(const QList<int>& counts)
             continue;
         }
         const int parts = counts.at(k);
-        const bool confined = grid && k < grid->layers.size()
-                              && (grid->layers.at(k).LAYTYP == 0 || grid->layers.at(k).LAYTYP == 2);
+        const bool confined = dis && k < dis->layers.size()
+                              && (dis->layers.at(k).LAYTYP == 0 || dis->layers.at(k).LAYTYP == 2);
         ZModflowHFBCell part = record;
         if (confined)
             part.Hydchr = record.Hydchr / parts;
@@ -367,7 +366,7 @@ void ZModflowHFBPackage::ExportToShapefile(const QString& fileName)
 
 bool ZModflowHFBPackage::ExportBarriersToShapefile(const QString& fileName)
 {
-    const ModelGrid* modelGrid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     ZModflowDiscretization* dis = model ? modelGrid->discretization : nullptr;
     if (!dis)
         return false;

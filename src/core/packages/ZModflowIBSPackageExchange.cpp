@@ -9,7 +9,6 @@
 #include "interaction/ProgressSteps.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ModelSessionLink.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowAquiferProperty.h"
@@ -49,7 +48,7 @@ int sum(const QList<int>& counts)
 // import reads (a geographic project's); nothing writes an array as one, so export does not offer it.
 ZObjectData::FilterFormatList ZModflowIBSPackage::getImportFormats()
 {
-    return interbedArrayFormats(&ArrayExchangeFormats::forImport, gridOf(model), model && inGeographicProject());
+    return interbedArrayFormats(&ArrayExchangeFormats::forImport, model ? &grid() : nullptr, model && inGeographicProject());
 }
 
 QMap<int, QList<int>> ZModflowIBSPackage::GetImportFields()

@@ -10,7 +10,6 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/PackageKindTable.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
@@ -75,7 +74,7 @@ void readSixFlags(const ModflowInputReader& reader, const QString& line, const c
 // unformatted arrays of the interbed layers on ISUBUN, ICOMUN and IHCUN: on the unit of a file it
 // cannot write them into, the first step that saves there stops it, and is refused; where no step
 // saves there (or no layer has interbeds) it never writes there, and the log says so at item 7.
-void readOutputControl(ModflowInputReader& reader, const QList<StressPeriod>& periods, ZModflowData* model,
+void readOutputControl(ModflowInputReader& reader, const QList<StressPeriod>& periods, const ModflowFileModel* fileModel,
                        bool interbeds, QTextStream& log)
 {
     static const char* const formats[6] = {"ISUBFM", "ICOMFM", "IHCFM", "ISUBUN", "ICOMUN", "IHCUN"};
@@ -87,8 +86,8 @@ void readOutputControl(ModflowInputReader& reader, const QList<StressPeriod>& pe
     readSixFlags(reader, units, formats, QString());
     const auto unit = [&](int i) { return fixedInteger(reader, units, 30 + 10 * i, 10, QLatin1String(formats[3 + i])); };
     QString owners[3];
-    for (int i = 0; i < 3 && model && interbeds; ++i)
-        owners[i] = WrittenUnitCheck::unwritableOwner(*fileModelOf(model), unit(i), WrittenUnitCheck::Records::Unformatted);
+    for (int i = 0; i < 3 && fileModel && interbeds; ++i)
+        owners[i] = WrittenUnitCheck::unwritableOwner(*fileModel, unit(i), WrittenUnitCheck::Records::Unformatted);
     for (int period = 0; period < periods.size(); ++period) {
         if (periods.at(period).isSteady)
             continue;
@@ -344,7 +343,7 @@ bool ZModflowIBSPackage::importFile(ModflowInputReader& reader, int unit, QTextS
                     *fileModel(), unit, in, count, QString::fromLatin1(info.importName).arg(layer + 1));
     }
     if (outputControl > 0)
-        readOutputControl(reader, modelGrid->discretization->periods, model,
+        readOutputControl(reader, modelGrid->discretization->periods, fileModel(),
                           std::any_of(flags.cbegin(), flags.cend(), [](int flag) { return flag > 0; }), log);
 
     cellBudgetUnit = budgetUnit;

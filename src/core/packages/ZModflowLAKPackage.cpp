@@ -127,9 +127,9 @@ bool ZModflowLAKPackage::periodInUse(int period) const
 
 bool ZModflowLAKPackage::periodSteady(int period) const
 {
-    const ModelGrid* grid = gridOf(model);
-    return model && grid->discretization && period >= 0 && period < grid->discretization->periods.size() &&
-           grid->discretization->periods.at(period).isSteady;
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    return model && modelGrid->discretization && period >= 0 && period < modelGrid->discretization->periods.size() &&
+           modelGrid->discretization->periods.at(period).isSteady;
 }
 
 bool ZModflowLAKPackage::firstPeriodSteady() const
@@ -570,9 +570,9 @@ int ZModflowLAKPackage::RefineLayers(const QList<int>&)
 void ZModflowLAKPackage::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,
                                           const QList<int>& layerCounts, int period, ProgressSteps* progress)
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     if (model && HasPeriodData(period)) {
-        const int nlay = grid->GetNumberOfLayers();
+        const int nlay = modelGrid->GetNumberOfLayers();
         QList<int> firstNewLayer;
         int next = 0;
         for (int n = 0; n < nlay; ++n) {
@@ -580,8 +580,8 @@ void ZModflowLAKPackage::RefineGridPeriod(const QList<int>& columnCounts, const 
             next += layerCounts.value(n, 1);
         }
         for (int n = nlay - 1; n >= 0; --n) {
-            m_RefinedRowCount = grid->GetNumberOfRows();
-            m_RefinedColumnCount = grid->GetNumberOfColumns();
+            m_RefinedRowCount = modelGrid->GetNumberOfRows();
+            m_RefinedColumnCount = modelGrid->GetNumberOfColumns();
             if (LoadLayerArrays(period, n)) {
                 RefineColumns(columnCounts);
                 RefineRows(rowCounts);

@@ -7,7 +7,6 @@
 #include "interaction/UserInteraction.h"
 #include "model/ImportTargetArea.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/EqualValueDisplay.h"
 
@@ -217,7 +216,7 @@ void ZModflowMNW2Package::ModifyData(const QString&, int, int code, const QStrin
                                      double minimum, double maximum, int layer, int period, int, bool allLayers,
                                      bool allPeriods)
 {
-    const ModelGrid* modelGrid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     ZModflowDiscretization* dis = model ? modelGrid->discretization : nullptr;
     if (!dis)
         return;

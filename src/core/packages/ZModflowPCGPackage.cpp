@@ -4,7 +4,6 @@
 #include "values/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputReader.h"
-#include "model/ModelParts.h"
 #include "model/ModflowRunSettings.h"
 #include "formats/ModflowReadError.h"
 #include "packages/SolverInputLines.h"
@@ -22,9 +21,9 @@ namespace {
 
 const char* const kPCGClassName = "ZModflowPCGPackage";
 
-bool selectsPCG(const ZModflowData* model)
+bool selectsPCG(const ZModflowPackage& package)
 {
-    return model && runSettingsOf(model)->SelectedModflowSolver == XEnum::MDT_PCG;
+    return package.model && package.runSettings().SelectedModflowSolver == XEnum::MDT_PCG;
 }
 
 // The stored settings, in written order.
@@ -62,7 +61,7 @@ ZModflowPCGPackage::ZModflowPCGPackage(ZModflowData* model)
 QString ZModflowPCGPackage::GetNameFileEntry()
 {
     const QString line = kindNameFileLine();
-    return selectsPCG(model) ? line : QString();
+    return selectsPCG(*this) ? line : QString();
 }
 
 QString ZModflowPCGPackage::Item1Line() const
@@ -86,7 +85,7 @@ QString ZModflowPCGPackage::Item2Line() const
 
 int ZModflowPCGPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile || !selectsPCG(model))
+    if (!rebuildInputFile || !selectsPCG(*this))
         return -1;
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = defaultFileName();

@@ -263,9 +263,9 @@ QList<ZModflowSFR2Cell> ZModflowSFR2Package::reachesAt(int column, int row, int 
 
 double ZModflowSFR2Package::GetCurrentCellValue()
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     if (model)
-        m_CurrentCellReaches = reachesAt(grid->currentColumn, grid->currentRow, grid->currentLayer);
+        m_CurrentCellReaches = reachesAt(modelGrid->currentColumn, modelGrid->currentRow, modelGrid->currentLayer);
     return 0.0;
 }
 

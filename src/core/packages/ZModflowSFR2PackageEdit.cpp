@@ -7,7 +7,6 @@
 #include "values/GuidKey.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 
 #include <algorithm>
@@ -77,8 +76,8 @@ std::optional<ZModflowSFR2Package::ReachEditRequest> ZModflowSFR2Package::cellEd
 {
     // A section's cell without reaches offers a new reach at the current cell, as the map does.
     auto request = reachEditRequest<ReachEditRequest>(place, layer, row, column, Reaches, [this](int, int, int) {
-        const ModelGrid* grid = gridOf(model);
-        return newReachAt(grid->currentLayer, grid->currentRow, grid->currentColumn);
+        const ModelGrid* modelGrid = model ? &grid() : nullptr;
+        return newReachAt(modelGrid->currentLayer, modelGrid->currentRow, modelGrid->currentColumn);
     });
     if (request && request->reset)
         request->segments = m_PeriodData.segment_data;
@@ -126,8 +125,8 @@ void ZModflowSFR2Package::takeEditedReaches(QList<ZModflowSFR2Cell>& target, QLi
 
 bool ZModflowSFR2Package::SetCurrentCellValue()
 {
-    const ModelGrid* grid = gridOf(model);
-    return model && pasteReaches(m_CurrentCellReaches, grid->currentLayer, grid->currentRow, grid->currentColumn);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    return model && pasteReaches(m_CurrentCellReaches, modelGrid->currentLayer, modelGrid->currentRow, modelGrid->currentColumn);
 }
 
 bool ZModflowSFR2Package::SetRowSectionCellValue(int layer, int row, int column)

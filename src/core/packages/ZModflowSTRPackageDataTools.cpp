@@ -9,7 +9,6 @@
 #include "model/ImportTargetArea.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "model/EqualValueDisplay.h"
@@ -24,12 +23,12 @@
 // The cells of the area; known tells whether the text names the whole grid, a polygon or a view.
 std::function<bool(int)> ZModflowSTRPackage::reachArea(const QString& area, bool* known) const
 {
-    const ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
-    if (!grid) {
+    const ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    if (!dis) {
         *known = true;
         return [](int) { return true; };
     }
-    auto target = std::make_shared<ImportTargetArea>(area, polygons, grid);
+    auto target = std::make_shared<ImportTargetArea>(area, polygons, dis);
     *known = !target->isWholeModel() || area.compare(QLatin1String("ALL"), Qt::CaseInsensitive) == 0;
     return [target](int index2D) { return target->containsCell(index2D); };
 }
@@ -184,7 +183,7 @@ void ZModflowSTRPackage::SetDataMap(const QMap<QString, QList<double>>& map)
 
 void ZModflowSTRPackage::layerByElevation(ZModflowSTRCell& reach) const
 {
-    const ModelGrid* modelGrid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     const ZModflowDiscretization* dis = modelGrid->discretization;
     const int layers = modelGrid->GetNumberOfLayers();
     auto active = [&](int layer) {

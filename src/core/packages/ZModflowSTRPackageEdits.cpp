@@ -6,7 +6,6 @@
 
 #include "tree/ZItemLink.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/EqualValueDisplay.h"
 
 #include <QVector>
@@ -41,8 +40,8 @@ void ZModflowSTRPackage::placeReaches(QList<ZModflowSTRCell>& buffer, int layer,
 
 double ZModflowSTRPackage::GetCurrentCellValue()
 {
-    const ModelGrid* grid = gridOf(model);
-    m_CellReaches = model ? reachesInCell(grid->currentLayer, grid->currentRow, grid->currentColumn)
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    m_CellReaches = model ? reachesInCell(modelGrid->currentLayer, modelGrid->currentRow, modelGrid->currentColumn)
                           : QList<ZModflowSTRCell>();
     return 0.0;
 }
@@ -51,10 +50,10 @@ bool ZModflowSTRPackage::SetCurrentCellValue()
 {
     if (!model)
         return false;
-    const ModelGrid* grid = gridOf(model);
-    removeReachesInCell(grid->currentLayer, grid->currentRow, grid->currentColumn);
-    placeReaches(m_CellReaches, grid->currentLayer, grid->currentRow, grid->currentColumn);
-    RefreshDisplayCells(grid->currentStressPeriod);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    removeReachesInCell(modelGrid->currentLayer, modelGrid->currentRow, modelGrid->currentColumn);
+    placeReaches(m_CellReaches, modelGrid->currentLayer, modelGrid->currentRow, modelGrid->currentColumn);
+    RefreshDisplayCells(modelGrid->currentStressPeriod);
     setModifiedFlags();
     return true;
 }

@@ -11,7 +11,6 @@
 #include "interaction/UserInteraction.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "packages/ListDataTools.h"
 
 #include <QCoreApplication>
@@ -188,14 +187,14 @@ bool ZModflowSTRPackage::ImportReachValues(const QString& fileName, int format, 
 {
     if (!model || variable < 1 || variable > ZModflowSTRCell::kFieldCount)
         return false;
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     startRow = firstRow;
     startColumn = firstColumn;
     endRow = lastRow;
     endColumn = lastColumn;
     const int field = variable - 1;
-    const int ncol = grid->GetNumberOfColumns();
-    const int nrow = grid->GetNumberOfRows();
+    const int ncol = modelGrid->GetNumberOfColumns();
+    const int nrow = modelGrid->GetNumberOfRows();
     for (ZModflowSTRCell& reach : m_PeriodData.Reaches)
         updateCellIndices(reach);
     const ListDataTools::LayerValues read = ListDataTools::readLayerValues(*this, fileName, format, area, ncol * nrow);
@@ -203,7 +202,7 @@ bool ZModflowSTRPackage::ImportReachValues(const QString& fileName, int format, 
         return false;
     bool changed = false;
     for (ZModflowSTRCell& reach : m_PeriodData.Reaches) {
-        if (reach.Layer != grid->currentLayer || reach.cellindex2D < 0 || reach.cellindex2D >= currentValues.size())
+        if (reach.Layer != modelGrid->currentLayer || reach.cellindex2D < 0 || reach.cellindex2D >= currentValues.size())
             continue;
         const double x = currentValues.at(reach.cellindex2D);
         if (x == ModflowCell::NoValue)

@@ -6,7 +6,6 @@
 #include "tree/ZItemLink.h"
 #include "model/ZFDModel.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/RecordFieldTable.h"
 #include "shapes/ZBaseline2D.h"
@@ -71,8 +70,8 @@ void ZModflowSTRPackage::applyShapeEdit(const VertexEditRequest& request)
 
 bool ZModflowSTRPackage::isActiveCell(const ZModflowSTRCell& reach) const
 {
-    const ModelGrid* grid = gridOf(model);
-    return grid->GetCellValue(grid->GetCellIndex3D(reach.Column, reach.Row, reach.Layer),
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    return modelGrid->GetCellValue(modelGrid->GetCellIndex3D(reach.Column, reach.Row, reach.Layer),
                               modelDataTypeName(XEnum::MDT_IBOUND))
            != 0.0;
 }

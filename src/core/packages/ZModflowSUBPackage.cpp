@@ -5,7 +5,6 @@
 #include "values/RecordXml.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 #include "packages/PackageFileSteps.h"
 
@@ -90,7 +89,7 @@ ZModflowSUBPackage::ZModflowSUBPackage(ZModflowData* model, ZItemLink* item)
     ownModify = true;
     createOperation = true;
     if (model)
-        ISP2 = gridOf(model)->GetNumberOfStressPeriods();
+        ISP2 = grid().GetNumberOfStressPeriods();
     joinModel();
 }
 

@@ -6,7 +6,6 @@
 #include "model/DataImportRequest.h"
 #include "tree/ZItemLink.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "interaction/ProgressSteps.h"
 #include "packages/ZModflowAquiferProperty.h"
@@ -15,10 +14,10 @@ namespace {
 
 constexpr double kNoCellValue = -999999999.0;
 
-void showCurrentCellAgain(ZModflowData* model)
+void showCurrentCellAgain(const ZModflowPackage& package)
 {
-    if (model && treeItemOf(model))
-        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
+    if (package.model && package.modelTreeItem())
+        package.modelTreeItem()->ShowData(package.grid().GetCurrentCellIndex3D());
 }
 
 }  // namespace
@@ -49,7 +48,7 @@ void ZModflowSUBPackage::storeField(ArrayKind kind, int system)
 void ZModflowSUBPackage::finishFieldOperation()
 {
     currentValues.clear();
-    showCurrentCellAgain(model);
+    showCurrentCellAgain(*this);
 }
 
 ZObjectData::FilterFormatList ZModflowSUBPackage::getImportFormats()
@@ -197,8 +196,8 @@ QList<double> ZModflowSUBPackage::LayerHighlightValues(int) const
     if (!parseArrayName(FloodFillParameterArrayName, kind, system))
         return {};
     const QList<double> values = m_arrays[kind].value(system);
-    const ModelGrid* grid = gridOf(model);
-    return grid && values.size() == grid->GetNumberOfColumns() * grid->GetNumberOfRows() ? values : QList<double>();
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    return modelGrid && values.size() == modelGrid->GetNumberOfColumns() * modelGrid->GetNumberOfRows() ? values : QList<double>();
 }
 
 // ---- Grid refinement ----

@@ -10,7 +10,6 @@
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ModelDataStore.h"
 #include "formats/ModflowReadError.h"
@@ -48,7 +47,7 @@ ZModflowSolverPackage::ZModflowSolverPackage(ZModflowData* model, const Identity
     setKindIdentity(identity.kind);
     m_bRemovable = false;
     if (model)
-        packagesOf(model)->registerPackage(identity.kind, this);
+        packageSet().registerPackage(identity.kind, this);
 }
 
 ZModflowSolverPackage::~ZModflowSolverPackage() = default;

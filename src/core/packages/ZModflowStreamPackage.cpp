@@ -8,7 +8,6 @@
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "values/SettingsDocument.h"
 
 namespace {
@@ -29,12 +28,11 @@ ZModflowStreamPackage::ZModflowStreamPackage(ZModflowData* model, ZItemLink* ite
 
 ZModflowStreamPackage::~ZModflowStreamPackage()
 {
-    ModelPackageSet* packageSet = packagesOf(model);
     m_Destroying = true;
-    if (model && packageSet->editingData == this)
-        packageSet->editingData = nullptr;
+    if (model && packageSet().editingData == this)
+        packageSet().editingData = nullptr;
     if (model)
-        packageSet->forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 void ZModflowStreamPackage::refreshView()
@@ -56,26 +54,26 @@ void ZModflowStreamPackage::updateCellIndices(ModflowCell& reach) const
 
 void ZModflowStreamPackage::forEachResetCell(int scope, const std::function<void(int, int, int)>& fill) const
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     const bool wholeGrid = scope == 1;
-    const int firstLayer = wholeGrid ? 0 : grid->currentLayer;
-    const int lastLayer = wholeGrid ? grid->GetNumberOfLayers() - 1 : grid->currentLayer;
+    const int firstLayer = wholeGrid ? 0 : modelGrid->currentLayer;
+    const int lastLayer = wholeGrid ? modelGrid->GetNumberOfLayers() - 1 : modelGrid->currentLayer;
     for (int layer = firstLayer; layer <= lastLayer; ++layer)
-        for (int row = 0; row < grid->GetNumberOfRows(); ++row)
-            for (int column = 0; column < grid->GetNumberOfColumns(); ++column)
+        for (int row = 0; row < modelGrid->GetNumberOfRows(); ++row)
+            for (int column = 0; column < modelGrid->GetNumberOfColumns(); ++column)
                 fill(layer, row, column);
 }
 
 void ZModflowStreamPackage::afterReachEdit(int layer, int row, int column)
 {
-    const ModelGrid* grid = gridOf(model);
-    RefreshDisplayCells(grid->currentStressPeriod);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    RefreshDisplayCells(modelGrid->currentStressPeriod);
     storeSettings();
-    if (layer != grid->currentLayer)
+    if (layer != modelGrid->currentLayer)
         return;
     if (item)
         item->updateObject(false);
-    if (row == grid->currentRow && column == grid->currentColumn)
+    if (row == modelGrid->currentRow && column == modelGrid->currentColumn)
         showCurrentCell();
 }
 
@@ -126,8 +124,8 @@ void ZModflowStreamPackage::editedCell(CellEditPlace place, int& layer, int& row
 {
     if (!model || (place != CellEditPlace::CurrentCell && place != CellEditPlace::Reset))
         return;
-    const ModelGrid* grid = gridOf(model);
-    layer = grid->currentLayer;
-    row = grid->currentRow;
-    column = grid->currentColumn;
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    layer = modelGrid->currentLayer;
+    row = modelGrid->currentRow;
+    column = modelGrid->currentColumn;
 }

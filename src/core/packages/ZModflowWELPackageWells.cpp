@@ -6,7 +6,6 @@
 #include "tree/ZObjectData.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "packages/WellFile.h"
@@ -33,7 +32,7 @@ QList<double> wellLayerArray(const QString& modelId, XEnum::ModelDataType type, 
 
 bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
 {
-    const ModelGrid* modelGrid = gridOf(model);
+    const ModelGrid* modelGrid = model ? &grid() : nullptr;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         UserInteraction::error(QStringLiteral("Could not open the selected file for reading.\n"));
@@ -46,8 +45,8 @@ bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
         UserInteraction::error(QCoreApplication::translate("ZModflowWELPackage", "The file does not contain valid data."));
         return false;
     }
-    ZModflowDiscretization* grid = model ? modelGrid->discretization : nullptr;
-    if (!grid)
+    ZModflowDiscretization* dis = model ? modelGrid->discretization : nullptr;
+    if (!dis)
         return false;
     UserInteraction::current().beginWait();
     setProgressStep(ProgressStep::ImportWellFile);
@@ -60,7 +59,7 @@ bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
     // The wells that lie in the grid, with their screens as elevations.
     const QList<double> groundTop = wellLayerArray(id, XEnum::MDT_CellTop, 0, size, 0.0);
     QList<temWell2> entered = wellFile.wellsInGrid(
-        *grid, [&groundTop, ncol](int column, int row) { return groundTop.at(row * ncol + column); });
+        *dis, [&groundTop, ncol](int column, int row) { return groundTop.at(row * ncol + column); });
 
     // Layer weights: screen length in the cell times its horizontal conductivity.
     for (int layer = 0; layer < nlay; ++layer) {
