@@ -1,7 +1,6 @@
 #include "model/CellValueMask.h"
 
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 
 #include <algorithm>
@@ -17,14 +16,14 @@ void CellValueMask::clear()
     cells.clear();
 }
 
-CellValueMask::Summary CellValueMask::mark(const ZModflowData& model, const QList<double>& values, double value,
+CellValueMask::Summary CellValueMask::mark(const ModelGrid& grid, const QList<double>& values, double value,
                                            const QColor& markColor, int markOpacity)
 {
     clear();
     color = markColor;
     opacity = markOpacity;
     Summary summary;
-    const ZModflowDiscretization* dis = gridOf(&model)->discretization;
+    const ZModflowDiscretization* dis = grid.discretization;
     if (!dis || dis->DELR.size() < dis->NCOL || dis->DELC.size() < dis->NROW || values.size() != dis->NCOL * dis->NROW)
         return summary;
     for (int index = 0; index < values.size(); ++index) {

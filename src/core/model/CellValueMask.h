@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QList>
 
-class ZModflowData;
+class ModelGrid;
 
 // The cells of a model's layer marked because they hold one value, with the colour and opacity
 // in which the grid view draws them over the map.
@@ -17,7 +17,7 @@ public:
 
     // Marks the cells (2-D indices into values) whose value equals value within the mask's
     // tolerance, in place of the earlier marks. Nothing is marked without a grid of values' size.
-    Summary mark(const ZModflowData& model, const QList<double>& values, double value, const QColor& color,
+    Summary mark(const ModelGrid& grid, const QList<double>& values, double value, const QColor& color,
                  int opacity);
     void clear();
     // Equal up to a relative 1e-9 (absolute for values below 1 in size).

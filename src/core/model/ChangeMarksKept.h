@@ -1,7 +1,6 @@
 #pragma once
 
 #include "project/ProjectChangeKept.h"
-#include "model/ModelParts.h"
 #include "model/ModelSessionLink.h"
 #include "model/ZModflowPackage.h"
 
@@ -12,7 +11,7 @@ class ChangeMarksKept
 public:
     explicit ChangeMarksKept(ZModflowPackage& package)
         : m_package(package), m_packageChanged(package.modified),
-          m_projectMark(package.model ? sessionOf(package.model)->session() : nullptr)
+          m_projectMark(package.sessionLink() ? package.sessionLink()->session() : nullptr)
     {
     }
     ~ChangeMarksKept() { m_package.modified = m_packageChanged; }

@@ -1,7 +1,6 @@
 #include "model/FlowPropertyUse.h"
 
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ZModflowDiscretization.h"
 
@@ -58,11 +57,11 @@ FlowPropertyUse FlowPropertyUse::of(int flowPackage, const QList<Layer>& layers,
     }
 }
 
-FlowPropertyUse FlowPropertyUse::of(const ZModflowData& model)
+FlowPropertyUse FlowPropertyUse::of(const ModelGrid& grid, const ModflowRunSettings& settings)
 {
-    const ZModflowDiscretization* dis = gridOf(&model)->discretization;
+    const ZModflowDiscretization* dis = grid.discretization;
     if (!dis)
         return FlowPropertyUse();
     const QList<Layer> layers = dis->layers.mid(0, qMax(0, int(dis->NLAY)));
-    return of(runSettingsOf(&model)->PrimaryFlowPackage, layers, dis->hasTransientPeriod());
+    return of(settings.PrimaryFlowPackage, layers, dis->hasTransientPeriod());
 }

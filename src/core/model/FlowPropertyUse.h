@@ -4,7 +4,8 @@
 
 #include <QList>
 
-class ZModflowData;
+class ModelGrid;
+struct ModflowRunSettings;
 
 // Which of the nine aquifer-property arrays of the flow packages a model's configuration reads:
 // the flow package (ModflowRunSettings::FlowPackage), the layer records (top layer first) and whether any
@@ -22,7 +23,7 @@ struct FlowPropertyUse {
 
     // An unknown flow package uses none of the nine.
     static FlowPropertyUse of(int flowPackage, const QList<Layer>& layers, bool transient);
-    // The model's PrimaryFlowPackage, the first NLAY layer records of its discretization and its
-    // periods; nothing without a discretization.
-    static FlowPropertyUse of(const ZModflowData& model);
+    // The run settings' PrimaryFlowPackage, the first NLAY layer records of the grid's
+    // discretization and its periods; nothing without a discretization.
+    static FlowPropertyUse of(const ModelGrid& grid, const ModflowRunSettings& settings);
 };

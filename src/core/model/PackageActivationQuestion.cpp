@@ -5,7 +5,6 @@
 #include "app/Preferences.h"
 #include "tree/ZItemLink.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ModelSessionLink.h"
 #include "model/ZModflowPackage.h"
 
@@ -24,7 +23,7 @@ void switchPackage(ZModflowPackage* package, bool on, const std::function<void()
 {
     package->Active = on;
     if (package->m_Type == XEnum::MDT_MNW2 && package->model)
-        if (ZModflowPackage* companion = packagesOf(package->model)->GetPackageByKey(modelDataTypeName(XEnum::MDT_MNWI)))
+        if (ZModflowPackage* companion = package->packageSet().GetPackageByKey(modelDataTypeName(XEnum::MDT_MNWI)))
             companion->Active = on;
     if (updateMenuChecks)
         updateMenuChecks();
@@ -39,19 +38,18 @@ void startPackageEdit(ZModflowPackage* package, const std::function<void()>& upd
 {
     switchPackage(package, true, updateMenuChecks);
     if (package->model)
-        packagesOf(package->model)->editingData = package;
+        package->packageSet().editingData = package;
 }
 
 void markDependentPackages(ZModflowPackage* package)
 {
-    if (package->model)
-        markPackagesModified(package->model, package->m_Type);
+    package->markModelDataChanged(package->m_Type);
 }
 
 // Asked unless the model's preferences say otherwise.
 bool displayPackageOption(const ZModflowPackage& package)
 {
-    return Preferences::orDefaults(package.model ? sessionOf(package.model)->preferences() : nullptr).displayPackageOption;
+    return Preferences::orDefaults(package.sessionLink() ? package.sessionLink()->preferences() : nullptr).displayPackageOption;
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "interaction/UserInteraction.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 #include "tree/ZItemLink.h"
 
@@ -17,14 +16,14 @@ const QString kSummedRowsTable = QStringLiteral("ModelData");
 // currentValues then holds the sum as the current layer's values.
 bool sumLayers(ZModflowPackage& package)
 {
-    ZModflowData* model = package.model;
-    if (!model || package.currentValues.isEmpty())
+    if (!package.model || package.currentValues.isEmpty())
         return false;
-    const int period = gridOf(model)->currentStressPeriod;
-    const int species = gridOf(model)->currentSpeciesIndex;
-    const int current = gridOf(model)->currentLayer;
+    const ModelGrid& grid = package.grid();
+    const int period = grid.currentStressPeriod;
+    const int species = grid.currentSpeciesIndex;
+    const int current = grid.currentLayer;
     QList<double> sum = package.currentValues;
-    for (int layer = 0; layer < gridOf(model)->GetNumberOfLayers(); ++layer) {
+    for (int layer = 0; layer < grid.GetNumberOfLayers(); ++layer) {
         if (layer == current || !package.LoadData(period, layer, species, true, false))
             continue;
         for (int j = 0; j < std::min(sum.size(), package.currentValues.size()); ++j)
@@ -39,13 +38,13 @@ bool sumLayers(ZModflowPackage& package)
 
 void storeCalculatedLayer(ZModflowPackage& package)
 {
-    const ZModflowData* model = package.model;
+    const ModelGrid& grid = package.grid();
     ModelDataStore::writeDoubleList(package.modelId(), kSummedRowsTable, package.key,
-                                     package.twoDimensional ? -1 : gridOf(model)->currentLayer,
-                                     package.periodDependent ? gridOf(model)->currentStressPeriod : -1,
-                                     package.speciesDependent ? gridOf(model)->currentSpeciesIndex : -1,
+                                     package.twoDimensional ? -1 : grid.currentLayer,
+                                     package.periodDependent ? grid.currentStressPeriod : -1,
+                                     package.speciesDependent ? grid.currentSpeciesIndex : -1,
                                      package.currentValues);
-    package.UpdateBinaryFile(gridOf(model)->currentLayer);
+    package.UpdateBinaryFile(grid.currentLayer);
     package.setModifiedFlags();
     if (package.item && package.notifyCellDataChanged)
         package.announceCellDataChanged();
@@ -71,7 +70,7 @@ void PackageLayerSums::AverageOverLayers()
     WaitScope wait;
     ZModflowPackage& package = summedPackage();
     if (sumLayers(package)) {
-        const double layers = gridOf(package.model)->GetNumberOfLayers();
+        const double layers = package.grid().GetNumberOfLayers();
         for (double& value : package.currentValues)
             value /= layers;
         storeCalculatedLayer(package);

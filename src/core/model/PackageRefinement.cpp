@@ -2,7 +2,6 @@
 
 #include "interaction/ProgressSteps.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 
 ZModflowPackage& PackageRefinement::refinedPackage()
@@ -12,20 +11,20 @@ ZModflowPackage& PackageRefinement::refinedPackage()
 
 int PackageRefinement::RefineColumns(const QList<int>&)
 {
-    const ZModflowData* model = refinedPackage().model;
-    return model ? gridOf(model)->GetNumberOfColumns() : -1;
+    const ZModflowPackage& package = refinedPackage();
+    return package.model ? package.grid().GetNumberOfColumns() : -1;
 }
 
 int PackageRefinement::RefineRows(const QList<int>&)
 {
-    const ZModflowData* model = refinedPackage().model;
-    return model ? gridOf(model)->GetNumberOfRows() : -1;
+    const ZModflowPackage& package = refinedPackage();
+    return package.model ? package.grid().GetNumberOfRows() : -1;
 }
 
 int PackageRefinement::RefineLayers(const QList<int>&)
 {
-    const ZModflowData* model = refinedPackage().model;
-    return model ? gridOf(model)->GetNumberOfLayers() : -1;
+    const ZModflowPackage& package = refinedPackage();
+    return package.model ? package.grid().GetNumberOfLayers() : -1;
 }
 
 void PackageRefinement::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,

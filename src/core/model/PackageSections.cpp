@@ -1,7 +1,6 @@
 #include "model/PackageSections.h"
 
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 
 ZModflowPackage& PackageSections::sectionsPackage()
@@ -16,8 +15,8 @@ void PackageSections::ResetSectionCache()
 
 void PackageSections::ChangeRowSection(int period, int species, int oldRow, int newRow)
 {
-    const ZModflowData* model = sectionsPackage().model;
-    const int nrow = model ? gridOf(model)->GetNumberOfRows() : 0;
+    const ZModflowPackage& package = sectionsPackage();
+    const int nrow = package.model ? package.grid().GetNumberOfRows() : 0;
     if (oldRow >= 0 && oldRow < nrow)
         SaveRowSection(period, species, oldRow, false);
     if (newRow >= 0 && newRow < nrow)
@@ -26,8 +25,8 @@ void PackageSections::ChangeRowSection(int period, int species, int oldRow, int 
 
 void PackageSections::ChangeColumnSection(int period, int species, int oldColumn, int newColumn)
 {
-    const ZModflowData* model = sectionsPackage().model;
-    const int ncol = model ? gridOf(model)->GetNumberOfColumns() : 0;
+    const ZModflowPackage& package = sectionsPackage();
+    const int ncol = package.model ? package.grid().GetNumberOfColumns() : 0;
     if (oldColumn >= 0 && oldColumn < ncol)
         SaveColumnSection(period, species, oldColumn, false);
     if (newColumn >= 0 && newColumn < ncol)
@@ -36,18 +35,18 @@ void PackageSections::ChangeColumnSection(int period, int species, int oldColumn
 
 void PackageSections::ShowRowSection(int row, const SectionHighlight& highlight)
 {
-    const ZModflowData* model = sectionsPackage().model;
-    if (!model || !highlight)
+    ZModflowPackage& package = sectionsPackage();
+    if (!package.model || !highlight)
         return;
-    LoadRowSection(gridOf(model)->currentStressPeriod, gridOf(model)->currentSpeciesIndex, row);
-    highlight(sectionsPackage().rowSectionValues);
+    LoadRowSection(package.grid().currentStressPeriod, package.grid().currentSpeciesIndex, row);
+    highlight(package.rowSectionValues);
 }
 
 void PackageSections::ShowColumnSection(int column, const SectionHighlight& highlight)
 {
-    const ZModflowData* model = sectionsPackage().model;
-    if (!model || !highlight)
+    ZModflowPackage& package = sectionsPackage();
+    if (!package.model || !highlight)
         return;
-    LoadColumnSection(gridOf(model)->currentStressPeriod, gridOf(model)->currentSpeciesIndex, column);
-    highlight(sectionsPackage().columnSectionValues);
+    LoadColumnSection(package.grid().currentStressPeriod, package.grid().currentSpeciesIndex, column);
+    highlight(package.columnSectionValues);
 }

@@ -4,7 +4,8 @@
 #include "geometry/PlaneRotation.h"
 #include "model/ModelDataStore.h"
 #include "model/ShapeValueApplication.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelSessionLink.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowPackageDisplay.h"
@@ -17,9 +18,9 @@ namespace {
 
 const QString kAppliedRowsTable = QStringLiteral("ModelData");
 
-ZModflowDiscretization* discretizationOf(const ZModflowData* model)
+ZModflowDiscretization* discretizationOf(const ZModflowPackage& package)
 {
-    return model ? model->grid.discretization : nullptr;
+    return package.model ? package.grid().discretization : nullptr;
 }
 
 // Each value truncated toward zero, as the IBOUND and ICBOUND buffers keep them; nothing when the
@@ -33,30 +34,30 @@ bool copyTruncated(const QList<double>& from, QList<double>& to)
     return true;
 }
 
-void redrawGrid(ZModflowData* model, bool showData)
+void redrawGrid(const ZModflowPackage& package, bool showData)
 {
-    if (!model->modelItem)
+    ZModelTreeLink* modelItem = package.modelTreeItem();
+    if (!modelItem)
         return;
-    model->modelItem->RefreshGridView();
+    modelItem->RefreshGridView();
     if (showData)
-        model->modelItem->ShowData(-1);
+        modelItem->ShowData(-1);
 }
 
 // With "Auto Adjust" on, a new top is the bottom of the layer above and a new bottom the top
 // of the layer below.
 void adjustNeighbourElevation(ZModflowPackage& package, int type)
 {
-    ZModflowData* model = package.model;
-    const Preferences* preferences = model ? model->sessionLink.preferences() : nullptr;
+    const Preferences* preferences = package.sessionLink() ? package.sessionLink()->preferences() : nullptr;
     if (!preferences || !preferences->autoAdjustLayerElevation)
         return;
-    const int layer = model->grid.currentLayer;
+    const int layer = package.grid().currentLayer;
     QString neighbour;
     int neighbourLayer = -1;
     if (type == 6 && layer > 0) {
         neighbour = QStringLiteral("MDT_CellBottom");
         neighbourLayer = layer - 1;
-    } else if (type == 7 && layer < model->grid.GetNumberOfLayers() - 1) {
+    } else if (type == 7 && layer < package.grid().GetNumberOfLayers() - 1) {
         neighbour = QStringLiteral("MDT_CellTop");
         neighbourLayer = layer + 1;
     }
@@ -64,35 +65,35 @@ void adjustNeighbourElevation(ZModflowPackage& package, int type)
         return;
     ModelDataStore::writeDoubleList(package.modelId(), kAppliedRowsTable, neighbour, neighbourLayer, -1, -1,
                                      package.currentValues);
-    model->CreateLayerBinaryFile(neighbour, true, neighbourLayer, package.defaultValue);
+    package.remakeLayerFile(neighbour, neighbourLayer, package.defaultValue);
 }
 
 // Stores the changed layer (a period-dependent package its row of the current period, any
 // other through UpdateBinaryFile), updates what depends on it and marks the changes.
 void storeAppliedValues(ZModflowPackage& package)
 {
-    ZModflowData* model = package.model;
+    ModelGrid& grid = package.grid();
     // An integer array keeps integers: a mean of 1 and 2 is stored as 1. IBOUND and ICBOUND
     // round their own arrays after a replacement; their edit buffers truncate below.
     const int type = package.getType();
     if (!package.realValued && type != 4 && type != 5)
         for (double& value : package.currentValues)
             value = std::trunc(value);
-    const int layer = package.twoDimensional ? 0 : model->grid.currentLayer;
+    const int layer = package.twoDimensional ? 0 : grid.currentLayer;
     if (package.periodDependent)
         ModelDataStore::writeDoubleList(package.modelId(), kAppliedRowsTable, package.key, package.twoDimensional ? -1 : layer,
-                                         model->grid.currentStressPeriod, -1, package.currentValues);
+                                         grid.currentStressPeriod, -1, package.currentValues);
     else
         package.UpdateBinaryFile(layer);
     if (type == 4) {  // IBOUND and ICBOUND: the edit buffers of the current layer follow
-        if (copyTruncated(package.currentValues, model->grid.currentLayerIBOUND))
-            redrawGrid(model, false);
+        if (copyTruncated(package.currentValues, grid.currentLayerIBOUND))
+            redrawGrid(package, false);
     } else if (type == 5) {
-        if (copyTruncated(package.currentValues, model->grid.currentLayerICBOUND))
-            redrawGrid(model, true);
+        if (copyTruncated(package.currentValues, grid.currentLayerICBOUND))
+            redrawGrid(package, true);
     } else if (type == 6 || type == 7) {
         adjustNeighbourElevation(package, type);
-        redrawGrid(model, true);
+        redrawGrid(package, true);
     }
     package.setModifiedFlags();
 }
@@ -100,7 +101,7 @@ void storeAppliedValues(ZModflowPackage& package)
 // Applying needs a model with a grid and a loaded layer; an empty layer is never stored.
 bool canApply(const ZModflowPackage& package)
 {
-    return discretizationOf(package.model) && !package.currentValues.isEmpty();
+    return discretizationOf(package) && !package.currentValues.isEmpty();
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ void PackageShapes::ApplyPolygonData(int code)
     const ZPolygon2D* polygon = package.GetPolygonByVertex(package.pickedVertex, local, true);
     if (!polygon || !canApply(package))
         return;
-    ApplyPolygonIntersections(code, ZModflowShapeCells(*package.model->grid.discretization).GetCellsInPolygon(*polygon), 0);
+    ApplyPolygonIntersections(code, ZModflowShapeCells(*package.grid().discretization).GetCellsInPolygon(*polygon), 0);
 }
 
 void PackageShapes::ApplyAllPolygonData(int code, const ZModflowShapeCells::Progress& progress)
@@ -125,7 +126,7 @@ void PackageShapes::ApplyAllPolygonData(int code, const ZModflowShapeCells::Prog
     ZModflowPackage& package = shapesPackage();
     if (canApply(package))
         ApplyPolygonIntersections(
-            code, ZModflowShapeCells(*package.model->grid.discretization).GetCellsInPolygons(package.polygons, progress), 0);
+            code, ZModflowShapeCells(*package.grid().discretization).GetCellsInPolygons(package.polygons, progress), 0);
 }
 
 void PackageShapes::ApplyPolylineData(bool replace)
@@ -140,7 +141,7 @@ void PackageShapes::ApplyPolylineData(bool replace)
     if (!polyline || local >= polyline->vertices.size() || !canApply(package))
         return;
     ApplyPolylineIntersections(replace,
-                               ZModflowShapeCells(*package.model->grid.discretization).GetCellsAlongPolyline(*polyline), 0);
+                               ZModflowShapeCells(*package.grid().discretization).GetCellsAlongPolyline(*polyline), 0);
 }
 
 void PackageShapes::ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress&)
@@ -148,7 +149,7 @@ void PackageShapes::ApplyAllPolylineData(bool replace, const ZModflowShapeCells:
     ZModflowPackage& package = shapesPackage();
     if (canApply(package))
         ApplyPolylineIntersections(
-            replace, ZModflowShapeCells(*package.model->grid.discretization).GetCellsAlongPolylines(package.polylines), 0);
+            replace, ZModflowShapeCells(*package.grid().discretization).GetCellsAlongPolylines(package.polylines), 0);
 }
 
 void PackageShapes::applyToLoadedLayer(ZModflowPackage& package, int code, const QList<cell>& records, int valueIndex)

@@ -113,8 +113,10 @@ ZModflowGridData::ZModflowGridData(ZModflowData* model, ZItemLink* item) : ZObje
     for (const ClassDefaults& row : classDefaults())
         cellClassStyles[row.cellClass] = {row.expanded, row.visible, row.opacity, row.color, row.lineWidth,
                                           row.drawingOption};
-    if (m_model)
+    if (m_model) {
         m_model->gridData = this;
+        m_exported = {&m_model->grid, &m_model->results, m_model, &m_model->sessionLink};
+    }
     ResetSplitFactors();
 }
 

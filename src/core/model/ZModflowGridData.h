@@ -10,6 +10,10 @@
 #include <array>
 #include <functional>
 
+class ModelGrid;
+class ModelResultHooks;
+class ModelSessionLink;
+class ZFDModel;
 class ZModflowData;
 
 // The display settings of a model's grid (model box, grid lines and seven cell classes), stored
@@ -126,9 +130,23 @@ public:
     void ExportInactiveConcentrationCells(const QString& folder);
     void ExportActiveConcentrationCells(const QString& folder);
 
+    // What the shapefile export reads of the model: its grid, its result readers (the dry
+    // cells), its identity (the time shown) and its session (whether the project is
+    // geographic); all null without a model.
+    struct ExportedModel {
+        const ModelGrid* grid = nullptr;
+        ModelResultHooks* results = nullptr;
+        const ZFDModel* identity = nullptr;
+        const ModelSessionLink* session = nullptr;
+    };
+
     ZModflowData* model() const { return m_model; }
     // The model is going away: this object no longer refers to it.
-    void detachModel() { m_model = nullptr; }
+    void detachModel()
+    {
+        m_model = nullptr;
+        m_exported = ExportedModel();
+    }
 
     QList<qint32> columnRefinements;
     QList<qint32> rowRefinements;
@@ -152,4 +170,5 @@ private:
     void readDetails(QXmlStreamReader& reader);
 
     ZModflowData* m_model = nullptr;
+    ExportedModel m_exported;
 };

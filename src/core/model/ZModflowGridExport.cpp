@@ -3,7 +3,6 @@
 #include "shapes/ShapefileExport.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"
 #include "model/ZFDModel.h"
 #include "model/ModelSessionLink.h"
@@ -229,19 +228,19 @@ ZPoint2D along(const ZPoint2D& from, const ZPoint2D& to, double fraction)
 void ZModflowGridData::ExportModelBox(const QString& folder)
 {
     QList<ZPoint2D> c;
-    if (!isModelBoxVisible || !m_model || !modelCorners(gridOf(m_model)->discretization, c))
+    if (!isModelBoxVisible || !m_exported.grid || !modelCorners(m_exported.grid->discretization, c))
         return;
     GridShapefile file(folder, QStringLiteral("modelbox"), wkbLineString);
     if (!file.isOpen())
         return;
     file.addLine({c[0], c[1], c[2], c[3], c[0]});
-    m_exportedFiles << file.finish(false, sessionOf(m_model)->isGeographicProject());
+    m_exportedFiles << file.finish(false, m_exported.session->isGeographicProject());
 }
 
 void ZModflowGridData::ExportGridLines(const QString& folder)
 {
     QList<ZPoint2D> c;
-    ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
+    ZModflowDiscretization* dis = m_exported.grid ? m_exported.grid->discretization : nullptr;
     if (GridDrawingOption == DoNotDraw || !modelCorners(dis, c))
         return;
     GridShapefile file(folder, QStringLiteral("grid"), wkbLineString);
@@ -260,23 +259,22 @@ void ZModflowGridData::ExportGridLines(const QString& folder)
         }
     } else {
         const int cells = dis->NCOL * dis->NROW;
-        const QList<double> ibound = layerBuffer(gridOf(m_model)->currentLayerIBOUND, cells);
+        const QList<double> ibound = layerBuffer(m_exported.grid->currentLayerIBOUND, cells);
         const bool variableHead = GridDrawingOption == VariableHeadCellsOnly;
         writePerimeterRuns(file, *dis,
                            [&](int i) { return variableHead ? ibound[i] > 0 : ibound[i] == 0; }, atLeastOne);
     }
-    m_exportedFiles << file.finish(false, sessionOf(m_model)->isGeographicProject());
+    m_exportedFiles << file.finish(false, m_exported.session->isGeographicProject());
 }
 
 namespace {
 
 // The frame of the seven cell-class exports: the gate, a class cell somewhere, the file of the
 // class's drawing option, its features and its listing.
-void exportCellClass(ZModflowGridData& grid, const QString& folder, const QString& name,
-                     ZModflowGridData::GridCellClass cellClass, const CellTest& inClass)
+void exportCellClass(ZModflowGridData& grid, const ZModflowGridData::ExportedModel& model, const QString& folder,
+                     const QString& name, ZModflowGridData::GridCellClass cellClass, const CellTest& inClass)
 {
-    ZModflowData* model = grid.model();
-    ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+    ZModflowDiscretization* dis = model.grid ? model.grid->discretization : nullptr;
     const ZModflowGridData::CellClassStyle& style = grid.style(cellClass);
     if (!style.visible || !dis || dis->NCOL * dis->NROW < 1)
         return;
@@ -293,24 +291,24 @@ void exportCellClass(ZModflowGridData& grid, const QString& folder, const QStrin
         writeFilledCells(file, *dis, inClass);
     else
         writePerimeterRuns(file, *dis, inClass, exactlyOne);
-    grid.m_exportedFiles << file.finish(true, sessionOf(model)->isGeographicProject());
+    grid.m_exportedFiles << file.finish(true, model.session->isGeographicProject());
 }
 
-QList<double> iboundOf(const ZModflowData* model)
+QList<double> iboundOf(const ModelGrid* grid)
 {
-    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
-    return dis ? layerBuffer(gridOf(model)->currentLayerIBOUND, dis->NCOL * dis->NROW) : QList<double>();
+    const ZModflowDiscretization* dis = grid ? grid->discretization : nullptr;
+    return dis ? layerBuffer(grid->currentLayerIBOUND, dis->NCOL * dis->NROW) : QList<double>();
 }
 
 // ICBOUND with every no-flow cell set to 0.
-QList<double> maskedIcboundOf(const ZModflowData* model)
+QList<double> maskedIcboundOf(const ModelGrid* grid)
 {
-    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = grid ? grid->discretization : nullptr;
     if (!dis)
         return {};
     const int cells = dis->NCOL * dis->NROW;
-    QList<double> icbound = layerBuffer(gridOf(model)->currentLayerICBOUND, cells);
-    const QList<double> ibound = iboundOf(model);
+    QList<double> icbound = layerBuffer(grid->currentLayerICBOUND, cells);
+    const QList<double> ibound = iboundOf(grid);
     for (int i = 0; i < cells; ++i)
         if (ibound[i] == 0)
             icbound[i] = 0;
@@ -321,54 +319,55 @@ QList<double> maskedIcboundOf(const ZModflowData* model)
 
 void ZModflowGridData::ExportConstantHeadCells(const QString& folder)
 {
-    const QList<double> ibound = iboundOf(m_model);
-    exportCellClass(*this, folder, QStringLiteral("consthead"), FixedHeadCell, [&](int i) { return ibound[i] < 0; });
+    const QList<double> ibound = iboundOf(m_exported.grid);
+    exportCellClass(*this, m_exported, folder, QStringLiteral("consthead"), FixedHeadCell, [&](int i) { return ibound[i] < 0; });
 }
 
 void ZModflowGridData::ExportNoFlowCells(const QString& folder)
 {
-    const QList<double> ibound = iboundOf(m_model);
-    exportCellClass(*this, folder, QStringLiteral("noflow"), InactiveCell, [&](int i) { return ibound[i] == 0; });
+    const QList<double> ibound = iboundOf(m_exported.grid);
+    exportCellClass(*this, m_exported, folder, QStringLiteral("noflow"), InactiveCell, [&](int i) { return ibound[i] == 0; });
 }
 
 void ZModflowGridData::ExportDryCells(const QString& folder)
 {
-    if (!style(DryCell).visible || !m_model || !gridOf(m_model)->discretization)
+    const ModelGrid* grid = m_exported.grid;
+    if (!style(DryCell).visible || !grid || !grid->discretization)
         return;
-    const int cells = gridOf(m_model)->GetNumberOfColumns() * gridOf(m_model)->GetNumberOfRows();
-    ZModflowResultReaders* results = resultHooksOf(m_model)->resultReaders();
+    const int cells = grid->GetNumberOfColumns() * grid->GetNumberOfRows();
+    ZModflowResultReaders* results = m_exported.results->resultReaders();
     if (cells < 1 || !results || !results->scanHeads())
         return;
     const std::unique_ptr<float[]> values =
-        results->headLayerAt(modelObjectOf(m_model)->m_currentDateTime, gridOf(m_model)->currentLayer);
+        results->headLayerAt(m_exported.identity->m_currentDateTime, grid->currentLayer);
     if (!values)
         return;
-    exportCellClass(*this, folder, QStringLiteral("dry"), DryCell, [&](int i) { return IsDryCell(values[i]); });
+    exportCellClass(*this, m_exported, folder, QStringLiteral("dry"), DryCell, [&](int i) { return IsDryCell(values[i]); });
 }
 
 void ZModflowGridData::ExportVariableHeadCells(const QString& folder)
 {
-    const QList<double> ibound = iboundOf(m_model);
-    exportCellClass(*this, folder, QStringLiteral("variablehead"), ActiveCell, [&](int i) { return ibound[i] > 0; });
+    const QList<double> ibound = iboundOf(m_exported.grid);
+    exportCellClass(*this, m_exported, folder, QStringLiteral("variablehead"), ActiveCell, [&](int i) { return ibound[i] > 0; });
 }
 
 void ZModflowGridData::ExportConstantConcentrationCells(const QString& folder)
 {
-    const QList<double> icbound = maskedIcboundOf(m_model);
-    exportCellClass(*this, folder, QStringLiteral("constconc"), FixedConcentrationCell,
+    const QList<double> icbound = maskedIcboundOf(m_exported.grid);
+    exportCellClass(*this, m_exported, folder, QStringLiteral("constconc"), FixedConcentrationCell,
                     [&](int i) { return icbound[i] < 0; });
 }
 
 void ZModflowGridData::ExportInactiveConcentrationCells(const QString& folder)
 {
-    const QList<double> icbound = maskedIcboundOf(m_model);
-    exportCellClass(*this, folder, QStringLiteral("inactiveconc"), InactiveConcentrationCell,
+    const QList<double> icbound = maskedIcboundOf(m_exported.grid);
+    exportCellClass(*this, m_exported, folder, QStringLiteral("inactiveconc"), InactiveConcentrationCell,
                     [&](int i) { return icbound[i] == 0; });
 }
 
 void ZModflowGridData::ExportActiveConcentrationCells(const QString& folder)
 {
-    const QList<double> icbound = maskedIcboundOf(m_model);
-    exportCellClass(*this, folder, QStringLiteral("activeconc"), ActiveConcentrationCell,
+    const QList<double> icbound = maskedIcboundOf(m_exported.grid);
+    exportCellClass(*this, m_exported, folder, QStringLiteral("activeconc"), ActiveConcentrationCell,
                     [&](int i) { return icbound[i] > 0; });
 }

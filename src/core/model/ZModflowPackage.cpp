@@ -17,6 +17,7 @@
 #include "model/PackageShapes.h"
 #include "model/PackageSinkSources.h"
 #include "model/ConcentrationCells.h"
+#include "model/ModelSessionLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
@@ -51,6 +52,7 @@ ZModflowPackage::ZModflowPackage(ZModflowData* owner, ZItemLink* ownerItem, doub
     , m_grid(owner ? &owner->grid : nullptr)
     , m_packageSet(owner ? &owner->packageSet : nullptr)
     , m_runSettings(owner ? &owner->runSettings : nullptr)
+    , m_sessionLink(owner ? &owner->sessionLink : nullptr)
 {
     m_display = ZModflowPackageDisplay::create(*this);
     connect(this, &ZModflowPackage::PolygonChanged, this, &ZModflowPackage::DrawPolygons);
@@ -111,18 +113,18 @@ double ZModflowPackage::GetCellValue(int index3D)
 
 void ZModflowPackage::markProjectChanged()
 {
-    if (model)
-        model->sessionLink.markProjectChanged();
+    if (m_sessionLink)
+        m_sessionLink->markProjectChanged();
 }
 
 bool ZModflowPackage::inGeographicProject() const
 {
-    return model && model->sessionLink.isGeographicProject();
+    return m_sessionLink && m_sessionLink->isGeographicProject();
 }
 
 const Preferences* ZModflowPackage::preferences() const
 {
-    return model ? model->sessionLink.preferences() : nullptr;
+    return m_sessionLink ? m_sessionLink->preferences() : nullptr;
 }
 
 int ZModflowPackage::displayPrecision() const
@@ -303,6 +305,49 @@ ZFDModel* ZModflowPackage::modelObject() const
 ZModelTreeLink* ZModflowPackage::modelTreeItem() const
 {
     return model ? model->modelItem : nullptr;
+}
+
+QString ZModflowPackage::modelFolder() const
+{
+    return model ? model->GetModelFolder(false) : QString();
+}
+
+void ZModflowPackage::markModelDataChanged(int dataType)
+{
+    if (model)
+        model->MarkPackagesModified(dataType);
+}
+
+void ZModflowPackage::remakeLayerFile(const QString& typeKey, int layer, double defaultValueOfCells)
+{
+    if (model)
+        model->CreateLayerBinaryFile(typeKey, true, layer, defaultValueOfCells);
+}
+
+void ZModflowPackage::remakeLayerFiles(const QString& typeKey, double defaultValueOfCells)
+{
+    if (model)
+        model->CreateLayerBinaryFiles(typeKey, true, defaultValueOfCells);
+}
+
+void ZModflowPackage::dropLayerFiles(const QString& typeKey)
+{
+    if (model)
+        model->DeleteLayerBinaryFiles(typeKey);
+}
+
+bool ZModflowPackage::beginOwnParameterNames()
+{
+    if (!model || model->importedParameterPlaces)
+        return false;
+    model->importedParameterPlaces.emplace();
+    return true;
+}
+
+void ZModflowPackage::endOwnParameterNames()
+{
+    if (model)
+        model->importedParameterPlaces.reset();
 }
 
 const PlaneRotation& ZModflowPackage::mapRotation() const

@@ -27,6 +27,7 @@
 class ArrayDataExchange;
 class ModelGrid;
 class ModelPackageSet;
+class ModelSessionLink;
 class ModflowFileModel;
 class ZFDModel;
 class ZModelTreeLink;
@@ -353,6 +354,20 @@ public:
     ModflowFileModel* fileModel() const;
     ZFDModel* modelObject() const;
     ZModelTreeLink* modelTreeItem() const;
+    // The open project's session and preferences the model was given; null without a model.
+    ModelSessionLink* sessionLink() const { return m_sessionLink; }
+    // The model folder, without a trailing "/"; empty without a model.
+    QString modelFolder() const;
+    // After a change of data of one type (an XEnum::ModelDataType): the model's packages whose
+    // input files hold it are out of date (ZModflowData::MarkPackagesModified); nothing without
+    // a model.
+    void markModelDataChanged(int dataType);
+    // The model's per-layer working files of an array: one layer's (or every layer's) written
+    // again from the stored rows, the cells without a row at defaultValue, or all of them
+    // deleted; nothing without a model.
+    void remakeLayerFile(const QString& typeKey, int layer, double defaultValue);
+    void remakeLayerFiles(const QString& typeKey, double defaultValue);
+    void dropLayerFiles(const QString& typeKey);
     ZItemLink* item = nullptr;
     QString key;
     bool zeroAllowed = false;
@@ -583,6 +598,13 @@ private:
     ModelGrid* m_grid = nullptr;
     ModelPackageSet* m_packageSet = nullptr;
     ModflowRunSettings* m_runSettings = nullptr;
+    ModelSessionLink* m_sessionLink = nullptr;
+
+    // A package imported on its own, outside its model's import, keeps its own parameter names
+    // while it reads: true when they were begun here (the caller ends them); false when the
+    // model's import keeps them or there is no model.
+    bool beginOwnParameterNames();
+    void endOwnParameterNames();
 
     void putPeriodStatus(int period, int existence, int use);
     void storeEditedData(int period, int layer, int species);

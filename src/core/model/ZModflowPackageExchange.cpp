@@ -14,7 +14,8 @@
 #include "model/ImportTargetArea.h"
 #include "exchange/ScatteredDataImport.h"
 #include "model/ShapeValueApplication.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "formats/ModflowFileModel.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "model/PackageKindTable.h"
@@ -37,7 +38,7 @@ const QString kExchangeTable = QStringLiteral("ModelData");
 
 ZModflowDiscretization* packageGrid(const ZModflowPackage& package)
 {
-    return package.model ? package.model->grid.discretization : nullptr;
+    return package.model ? package.grid().discretization : nullptr;
 }
 
 // Integer arrays keep whole numbers only, so that the stored array and the edit buffers agree.
@@ -154,12 +155,11 @@ void writeRaster(ZModflowPackage& package, QTextStream& out, const ArrayExchange
                  const QString& fileName)
 {
     using namespace ArrayExchange;
-    ZModflowData* model = package.model;
-    ZModflowDiscretization* grid = model->grid.discretization;
+    ZModflowDiscretization* grid = package.grid().discretization;
     const int ncol = grid->NCOL, nrow = grid->NROW;
-    const int layer = options.layer >= 0 ? options.layer : model->grid.currentLayer;
+    const int layer = options.layer >= 0 ? options.layer : package.grid().currentLayer;
     QList<double> ibound;
-    if (!ModelDataStore::readDoubleList(model->m_id, kExchangeTable, QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound)
+    if (!ModelDataStore::readDoubleList(package.modelId(), kExchangeTable, QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound)
         || ibound.size() != ncol * nrow)
         ZModflowUtility::fillDoubleList(ibound, ncol * nrow, 1.0);  // a missing IBOUND counts as all active
 
@@ -196,7 +196,7 @@ void writeRaster(ZModflowPackage& package, QTextStream& out, const ArrayExchange
 
 void writePointList(ZModflowPackage& package, QTextStream& out, const QString& name)
 {
-    ZModflowDiscretization* grid = package.model->grid.discretization;
+    ZModflowDiscretization* grid = package.grid().discretization;
     const int count = grid->NCOL * grid->NROW;
     double probeX = 0.0, probeY = 0.0;
     if (count > 0 && !grid->GetCellCenter(count - 1, probeX, probeY))
@@ -247,7 +247,7 @@ bool ZModflowPackage::ExportData(const QString& fileName, int format, const QStr
             break;
         case ModflowArray2D:
             writeModflowArray2DHead(out, name, ncol, nrow);
-            ZModflowUtility::writeRealArray(*model, out, ncol, nrow, currentValues, false, QString());
+            ZModflowUtility::writeRealArray(*fileModel(), out, ncol, nrow, currentValues, false, QString());
             break;
         case ModflowArray3D: {
             writeModflowArray3DHead(out, name, ncol, nrow, nlay);
@@ -255,9 +255,9 @@ bool ZModflowPackage::ExportData(const QString& fileName, int format, const QStr
             const int species = speciesDependent ? grid().currentSpeciesIndex : -1;
             for (int layer = 0; layer < nlay; ++layer) {
                 if (layer == grid().currentLayer)
-                    ZModflowUtility::writeRealArray(*model, out, ncol, nrow, currentValues, false, QString());
+                    ZModflowUtility::writeRealArray(*fileModel(), out, ncol, nrow, currentValues, false, QString());
                 else
-                    ZModflowUtility::writeRealArrayFromDB(*model, out, name, layer, period, species, ncol, nrow, 0.0,
+                    ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, name, layer, period, species, ncol, nrow, 0.0,
                                                           false, QString());
             }
             break;
@@ -296,10 +296,10 @@ namespace {
 // Where an import of the loaded array is stored: the package's layer, period and species.
 bool storeLoadedArray(ZModflowPackage& package, const QString& arrayKey)
 {
-    ZModflowData* model = package.model;
-    const int layer = package.twoDimensional ? -1 : model->grid.currentLayer;
-    const int period = package.periodDependent ? model->grid.currentStressPeriod : -1;
-    const int species = package.speciesDependent ? model->grid.currentSpeciesIndex : -1;
+    const ModelGrid& grid = package.grid();
+    const int layer = package.twoDimensional ? -1 : grid.currentLayer;
+    const int period = package.periodDependent ? grid.currentStressPeriod : -1;
+    const int species = package.speciesDependent ? grid.currentSpeciesIndex : -1;
     truncateIfInteger(package, package.currentValues);
     return ModelDataStore::writeDoubleList(package.modelId(), kExchangeTable, arrayKey, layer, period, species,
                                             package.currentValues);
@@ -377,7 +377,7 @@ bool ZModflowPackage::Import2DMatrix(QTextStream& in, int manipulation, const QS
 bool ZModflowPackage::Import2DModflowArray(QTextStream& in, int manipulation, const QString& area)
 {
     return importMatrix(*this, manipulation, area, [&](ArrayExchange::ReadMatrix& matrix, QString& message) {
-        return ArrayExchange::readModflowArray2D(*model, in, matrix, message);
+        return ArrayExchange::readModflowArray2D(*fileModel(), in, matrix, message);
     });
 }
 
@@ -405,7 +405,7 @@ bool ZModflowPackage::Import3DModflowArray(QTextStream& in, const QString& array
     QList<ReadMatrix> layers;
     for (int layer = 0; layer < std::min(nlay, int(dis->NLAY)); ++layer) {
         ReadMatrix matrix;
-        if (!readModflowArrayLayer(*model, in, ncol, nrow, matrix, message)) {
+        if (!readModflowArrayLayer(*fileModel(), in, ncol, nrow, matrix, message)) {
             UserInteraction::error(message);
             return false;
         }
@@ -444,13 +444,13 @@ void ZModflowPackage::FollowUpImport(int format)
     setModifiedFlags();
     const bool allLayers = format == ArrayExchange::ModflowArray3D;
     if (allLayers)
-        model->CreateLayerBinaryFiles(key, true, defaultValue);
+        remakeLayerFiles(key, defaultValue);
     else
-        model->CreateLayerBinaryFile(key, true, twoDimensional ? 0 : grid().currentLayer, defaultValue);
+        remakeLayerFile(key, twoDimensional ? 0 : grid().currentLayer, defaultValue);
     const int type = getType();
     const int nlay = grid().GetNumberOfLayers();
-    const Preferences* preferences = model->sessionLink.preferences();
-    const bool adjust = preferences && preferences->autoAdjustLayerElevation;
+    const Preferences* held = preferences();
+    const bool adjust = held && held->autoAdjustLayerElevation;
     const QString top = QStringLiteral("MDT_CellTop"), bottom = QStringLiteral("MDT_CellBottom");
     auto copyStored = [&](const QString& from, int fromLayer, const QString& to, int toLayer) {
         QList<double> values;
@@ -465,25 +465,25 @@ void ZModflowPackage::FollowUpImport(int format)
         if (allLayers) {
             for (int layer = 1; layer < nlay; ++layer)
                 copyStored(top, layer, bottom, layer - 1);
-            model->CreateLayerBinaryFiles(bottom, true, 0.0);
+            remakeLayerFiles(bottom, 0.0);
         } else if (grid().currentLayer > 0) {
             ModelDataStore::writeDoubleList(modelId(), kExchangeTable, bottom, grid().currentLayer - 1, -1, -1,
                                              currentValues);
-            model->CreateLayerBinaryFile(bottom, true, grid().currentLayer - 1, 0.0);
+            remakeLayerFile(bottom, grid().currentLayer - 1, 0.0);
         }
     } else if (type == XEnum::MDT_CellBottom && adjust) {
         if (allLayers) {
             for (int layer = 0; layer + 1 < nlay; ++layer)
                 copyStored(bottom, layer, top, layer + 1);
-            model->CreateLayerBinaryFiles(top, true, 0.0);
+            remakeLayerFiles(top, 0.0);
         } else if (grid().currentLayer < nlay - 1) {
             ModelDataStore::writeDoubleList(modelId(), kExchangeTable, top, grid().currentLayer + 1, -1, -1,
                                              currentValues);
-            model->CreateLayerBinaryFile(top, true, grid().currentLayer + 1, 0.0);
+            remakeLayerFile(top, grid().currentLayer + 1, 0.0);
         }
     }
-    if (model->modelItem)
-        model->modelItem->ShowData(-1);
+    if (ZModelTreeLink* modelItem = modelTreeItem())
+        modelItem->ShowData(-1);
 }
 
 // ---- Import of rasters and point files ----------------------------------------------------------

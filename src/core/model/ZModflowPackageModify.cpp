@@ -6,7 +6,8 @@
 #include "interaction/UserInteraction.h"
 #include "model/ImportTargetArea.h"
 #include "model/ShapeValueApplication.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelSessionLink.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -22,7 +23,7 @@ const QString kBottomName = QStringLiteral("MDT_CellBottom");
 // Off without preferences.
 bool autoAdjust(const ZModflowPackage& package)
 {
-    const Preferences* preferences = package.model ? package.model->sessionLink.preferences() : nullptr;
+    const Preferences* preferences = package.sessionLink() ? package.sessionLink()->preferences() : nullptr;
     return preferences && preferences->autoAdjustLayerElevation;
 }
 
@@ -52,23 +53,24 @@ bool isLayerIndicator(int type)
 
 void announce(ZModflowPackage& package, const QString& arrayKey)
 {
-    if (package.model->modelItem && package.notifyCellDataChanged) {
-        package.model->modelItem->EmitCellDataChanged(arrayKey);
+    ZModelTreeLink* modelItem = package.modelTreeItem();
+    if (modelItem && package.notifyCellDataChanged) {
+        modelItem->EmitCellDataChanged(arrayKey);
         package.cellDataChangedMark = true;
     }
 }
 
 void showCurrentCell(const ZModflowPackage& package)
 {
-    if (package.model && package.model->modelItem)
-        package.model->modelItem->ShowData(-1);
+    if (ZModelTreeLink* modelItem = package.modelTreeItem())
+        modelItem->ShowData(-1);
 }
 
 // Copies each stored layer array of `from` to the neighbouring layer of `to` (step -1: the layer
 // above, +1: the layer below) and rebuilds the working files of `to`.
 void copyElevations(ZModflowPackage& package, const QString& from, const QString& to, int step)
 {
-    const int nlay = package.model->grid.GetNumberOfLayers();
+    const int nlay = package.grid().GetNumberOfLayers();
     for (int layer = 0; layer < nlay; ++layer) {
         const int target = layer + step;
         if (target < 0 || target >= nlay)
@@ -77,21 +79,21 @@ void copyElevations(ZModflowPackage& package, const QString& from, const QString
         if (ModelDataStore::readDoubleList(package.modelId(), kModifyTable, from, layer, -1, -1, values))
             ModelDataStore::writeDoubleList(package.modelId(), kModifyTable, to, target, -1, -1, values);
     }
-    package.model->CreateLayerBinaryFiles(to, true, 0.0);
+    package.remakeLayerFiles(to, 0.0);
 }
 
 // The loaded array of `layer` as the neighbouring elevation (top: the bottom above; bottom:
 // the top below), with its working file.
 void adjustNeighbour(ZModflowPackage& package, int type, int layer)
 {
-    const int nlay = package.model->grid.GetNumberOfLayers();
+    const int nlay = package.grid().GetNumberOfLayers();
     const bool top = type == XEnum::MDT_CellTop;
     const int target = top ? layer - 1 : layer + 1;
     if (target < 0 || target >= nlay)
         return;
     const QString name = top ? kBottomName : kTopName;
     ModelDataStore::writeDoubleList(package.modelId(), kModifyTable, name, target, -1, -1, package.currentValues);
-    package.model->CreateLayerBinaryFile(name, true, target, 0.0);
+    package.remakeLayerFile(name, target, 0.0);
 }
 
 }  // namespace
@@ -133,7 +135,7 @@ void ZModflowPackage::ModifyData(const QString& arrayKey, int, int code, const Q
         copyToEditBuffer(currentValues, grid().currentLayerICBOUND);
     ModelDataStore::writeDoubleList(modelId(), kModifyTable, arrayKey, layer, periodDependent ? period : -1,
                                      speciesDependent ? species : -1, currentValues);
-    model->CreateLayerBinaryFile(arrayKey, true, layer, defaultValue);
+    remakeLayerFile(arrayKey, layer, defaultValue);
     announce(*this, arrayKey);
     setModifiedFlags();
     showCurrentCell(*this);
@@ -164,9 +166,9 @@ bool ZModflowPackage::ApplySourceData(const QString& sourceKey, int sourceLayer,
     announce(*this, m_qsObjectType);
     setModifiedFlags();
     if (destinationMode == 0)
-        model->CreateLayerBinaryFile(m_qsObjectType, true, grid().currentLayer, defaultValue);
+        remakeLayerFile(m_qsObjectType, grid().currentLayer, defaultValue);
     else
-        model->CreateLayerBinaryFiles(m_qsObjectType, true, defaultValue);
+        remakeLayerFiles(m_qsObjectType, defaultValue);
     const int type = getType();
     if (type == XEnum::MDT_IBOUND)
         copyToEditBuffer(currentValues, grid().currentLayerIBOUND);

@@ -2,11 +2,9 @@
 
 #include "model/ZModflowPackage.h"
 
-#include "model/ZFDModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "tree/ZItemLink.h"
-#include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 #include "formats/ZModflowArrayRecords.h"
 
@@ -43,8 +41,8 @@ QStringList ZModflowPackage::GetArrayPestParameters(const QString& valueKey, con
     for (const int layer : layers) {
         QList<double> numbers;
         QList<double> values;
-        if (!ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, table, parameterKey, layer, period, -1, numbers) ||
-            !ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, table, valueKey, layer, period, -1, values) ||
+        if (!ModelDataStore::readDoubleList(modelId(), table, parameterKey, layer, period, -1, numbers) ||
+            !ModelDataStore::readDoubleList(modelId(), table, valueKey, layer, period, -1, values) ||
             numbers.size() != count || values.size() != count)
             continue;
         for (int cell = 0; cell < count; ++cell) {
@@ -71,7 +69,7 @@ bool ZModflowPackage::TakeArrayPestEstimates(const QString& valueKey, const QStr
     if (!model)
         return true;
     const QString table = QStringLiteral("ModelData");
-    const QString id = modelObjectOf(model)->m_id;
+    const QString id = modelId();
     const int count = grid().GetNumberOfColumns() * grid().GetNumberOfRows();
     QList<double> numbers;
     if (!ModelDataStore::readDoubleList(id, table, parameterKey, layer, numberPeriod, -1, numbers) || numbers.size() != count)
@@ -87,8 +85,8 @@ bool ZModflowPackage::TakeArrayPestEstimates(const QString& valueKey, const QStr
         return true;
     const bool stored = ModelDataStore::writeDoubleList(id, table, valueKey, layer, valuePeriod, -1, values);
     // A contour map of the array draws it again.
-    if (treeItemOf(model))
-        treeItemOf(model)->EmitCellDataChanged(valueKey);
+    if (ZModelTreeLink* modelItem = modelTreeItem())
+        modelItem->EmitCellDataChanged(valueKey);
     return stored;
 }
 
@@ -96,8 +94,7 @@ void ZModflowPackage::estimatesTaken()
 {
     Status = DataChanged;
     SetBasicSettingsXML();
-    if (model)
-        markPackagesModified(model, m_Type);
+    markModelDataChanged(m_Type);
     // What the map drew of the package is drawn again from the stored values.
     displayCells.clear();
     announceCellDataChanged();

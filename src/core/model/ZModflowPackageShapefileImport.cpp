@@ -10,7 +10,6 @@
 #include "model/ImportTargetArea.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/PackageShapes.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
@@ -257,9 +256,10 @@ void ZModflowPackage::keepImportSubgrid(int firstRow, int firstColumn, int lastR
 
 void ZModflowPackage::showImportedData(bool atCurrentCell) const
 {
-    if (!model || !treeItemOf(model))
+    ZModelTreeLink* modelItem = modelTreeItem();
+    if (!modelItem)
         return;
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
-    treeItemOf(model)->ShowData(
-        atCurrentCell ? modelGrid->GetCellIndex3D(modelGrid->currentColumn, modelGrid->currentRow, modelGrid->currentLayer) : -1);
+    const ModelGrid& modelGrid = grid();
+    modelItem->ShowData(
+        atCurrentCell ? modelGrid.GetCellIndex3D(modelGrid.currentColumn, modelGrid.currentRow, modelGrid.currentLayer) : -1);
 }

@@ -3,8 +3,6 @@
 #include "formats/ModflowInputReader.h"
 #include "shapes/ShapefileExport.h"
 #include "interaction/UserInteraction.h"
-#include "model/ModelParts.h"
-#include "model/ModelSessionLink.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "shapes/DrawnShapes.h"
 #include "shapes/ShapeFiles.h"
@@ -341,7 +339,7 @@ void ZModflowPackage::exportPolygonsToShapefile(const QString& fileName)
     for (ZPolygon2D& polygon : polygons)
         list.append(&polygon);
     // Shapes of projects in geographic coordinates are exported with the World Mercator projection.
-    writePolygonsToShapefile(fileName, list, model && sessionOf(model)->isGeographicProject());
+    writePolygonsToShapefile(fileName, list, inGeographicProject());
 }
 
 void ZModflowPackage::exportPolylinesToShapefile(const QString& fileName)
@@ -349,7 +347,7 @@ void ZModflowPackage::exportPolylinesToShapefile(const QString& fileName)
     QList<ZBaseline2D*> list;
     for (ZBaseline2D& polyline : polylines)
         list.append(&polyline);
-    writePolylinesToShapefile(fileName, list, model && sessionOf(model)->isGeographicProject());
+    writePolylinesToShapefile(fileName, list, inGeographicProject());
 }
 
 void ZModflowPackage::showContextMenu()

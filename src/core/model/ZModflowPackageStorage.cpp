@@ -4,7 +4,10 @@
 #include "model/ZModflowPackage.h"
 
 #include "tree/ZItemLink.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModflowRunSettings.h"
+#include "model/ZFDModel.h"
 #include "model/ZModflowDiscretization.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelDataStore.h"
@@ -126,7 +129,7 @@ void ZModflowPackage::dropPeriodWorkingFiles(int type, int period)
 {
     const bool transient = type >= XEnum::MDT_TransientSandBox1 && type <= XEnum::MDT_TransientSandBox3;
     if (transient && model && period == grid().currentStressPeriod)
-        model->DeleteLayerBinaryFiles(modelDataTypeName(type));
+        dropLayerFiles(modelDataTypeName(type));
 }
 
 void ZModflowPackage::UpdateBinaryFile(int layer)
@@ -134,9 +137,9 @@ void ZModflowPackage::UpdateBinaryFile(int layer)
     if (!model)
         return;
     SaveData(grid().currentStressPeriod, layer, grid().currentSpeciesIndex);
-    ZModflowUtility::writeLayerBinaryFile(*model, layer, key, currentValues);
-    if (model->modelItem)
-        model->modelItem->ShowData(-1);
+    ZModflowUtility::writeLayerBinaryFile(*fileModel(), layer, key, currentValues);
+    if (ZModelTreeLink* modelItem = modelTreeItem())
+        modelItem->ShowData(-1);
     if (getType() == XEnum::MDT_IBOUND && grid().discretization)
         grid().discretization->ResetCachedValues();
 }
@@ -146,15 +149,16 @@ void ZModflowPackage::setModifiedFlags()
     modified = true;
     m_bChanged = true;
     if (model)
-        model->m_bChanged = true;
+        modelObject()->m_bChanged = true;
     markProjectChanged();
 }
 
 void ZModflowPackage::announceCellDataChanged()
 {
-    if (!model || !model->modelItem)
+    ZModelTreeLink* modelItem = modelTreeItem();
+    if (!modelItem)
         return;
-    model->modelItem->EmitCellDataChanged(key);
+    modelItem->EmitCellDataChanged(key);
     cellDataChangedMark = true;
 }
 
@@ -355,8 +359,7 @@ bool ZModflowPackage::RestoreBackup()
     if (!restoreRowsFromBackup(kBackupTable, modelId(), key))
         return false;
     // The working files were made from the rows just replaced.
-    if (model)
-        model->DeleteLayerBinaryFiles(key);
+    dropLayerFiles(key);
     return true;
 }
 
@@ -372,8 +375,7 @@ bool ZModflowPackage::RestoreImportBackup()
     PeriodDataStatus = periodDataStatusBeforeImport;
     forgetStoredDocument(true);
     const bool restored = restoreRowsFromBackup(kImportBackupTable, modelId(), key);
-    if (model)
-        model->DeleteLayerBinaryFiles(key);
+    dropLayerFiles(key);
     deleteBackupRowsIn(kImportBackupTable, modelId(), key);
     return restored;
 }
@@ -405,15 +407,14 @@ void ZModflowPackage::clearData()
         deletePackageRows(modelId(), key, kAnyPeriod);
         forgetStoredDocument(false);
     }
-    if (model)
-        model->DeleteLayerBinaryFiles(key);
+    dropLayerFiles(key);
     loadedPeriod = loadedLayer = loadedSpecies = -2;
     shapesLayer = shapesPeriod = -2;
 }
 
 int ZModflowPackage::UpdateBuildStatus()
 {
-    const QString folder = model ? model->GetModelFolder(false) : QString();
+    const QString folder = modelFolder();
     const QFileInfo file(folder + QLatin1Char('/') + m_qsOutputFileName);
     if (folder.isEmpty() || m_qsOutputFileName.isEmpty() || !file.exists()) {
         Status = FileMissing;
@@ -449,9 +450,7 @@ bool ZModflowPackage::ImportModflowFile(QTextStream& log, const QString& fileNam
     const int form = version < 0 && model ? runSettings().ModflowVersion : version;
     keepDataOnImport = keepData;
     // A package imported on its own, outside a model's import, checks its own parameters' names.
-    const bool ownParameterNames = model && !model->importedParameterPlaces;
-    if (ownParameterNames)
-        model->importedParameterPlaces.emplace();
+    const bool ownParameterNames = beginOwnParameterNames();
     bool result = false;
     if (PackageInputImport* input = inputImport()) {
         if (form == 0)
@@ -460,7 +459,7 @@ bool ZModflowPackage::ImportModflowFile(QTextStream& log, const QString& fileNam
             result = input->ImportModflow2000File(log, fileName);
     }
     if (ownParameterNames)
-        model->importedParameterPlaces.reset();
+        endOwnParameterNames();
     if ((form == 0 || form == 1) && result) {
         modified = true;
         SetBasicSettingsXML();

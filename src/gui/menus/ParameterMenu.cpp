@@ -251,7 +251,7 @@ void ParameterMenu::updateActions(XModflowItem* item)
     if (!activeModel)
         return;
 
-    const FlowPropertyUse use = FlowPropertyUse::of(*activeModel);
+    const FlowPropertyUse use = FlowPropertyUse::of(activeModel->grid, activeModel->runSettings);
     hkAction->setEnabled(use.HK);
     vkAction->setEnabled(use.VK);
     ssAction->setEnabled(use.Ss);

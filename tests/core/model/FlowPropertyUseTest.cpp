@@ -1,5 +1,12 @@
 #include "model/FlowPropertyUse.h"
 
+#include "core/model/SmallGridProject.h"
+#include "model/ModelGrid.h"
+#include "model/ModflowRunSettings.h"
+#include "model/StressPeriod.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,4 +77,40 @@ TEST(FlowPropertyUseTest, FlowPackageAndLayerSettingsDecideWhichArraysAreRead)
     };
     for (const Case& c : cases)
         EXPECT_EQ(code(FlowPropertyUse::of(c.package, c.layers, c.transient)), c.expected) << c.name;
+}
+
+// A model's use: the run settings' flow package over the grid's first NLAY layer records (a record
+// left beyond them is not read) and whether any of its periods is transient.
+TEST(FlowPropertyUseTest, AModelsUseFollowsItsFlowPackageLayersAndPeriods)
+{
+    SmallGridProject project(1);
+    ZModflowDiscretization& dis = *project.dis;
+    dis.layers = {layer(0, 0, 1.0, 0, 1, 0), layer(1, 0, 1.0, 1, 1, 1)};
+    StressPeriod steady;
+    StressPeriod transient;
+    transient.isSteady = false;
+    const ModelGrid& grid = project.model->grid;
+    struct ModelCase {
+        const char* name;
+        int package;
+        QList<StressPeriod> periods;
+        const char* expected;  // HK VK Ss HANI VANI T VCONT S Sy
+    };
+    const ModelCase cases[] = {
+        {"steady BCF", BCF, {steady}, "000001000"},
+        {"BCF, a transient period", BCF, {steady, transient}, "000001010"},
+        {"LPF, a transient period", LPF, {transient}, "111000000"},
+        {"unknown flow package", 7, {transient}, "000000000"},
+    };
+    for (const ModelCase& c : cases) {
+        dis.periods = c.periods;
+        ModflowRunSettings settings;
+        settings.PrimaryFlowPackage = c.package;
+        EXPECT_EQ(code(FlowPropertyUse::of(grid, settings)), c.expected) << c.name;
+    }
+
+    // Without a discretization nothing is read, where LPF over no layer records still reads HK.
+    ZModflowData bare;
+    ModflowRunSettings lpf;
+    EXPECT_EQ(code(FlowPropertyUse::of(bare.grid, lpf)), "000000000");
 }

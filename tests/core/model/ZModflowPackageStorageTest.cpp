@@ -1,4 +1,5 @@
 #include "support/RecordingInteraction.h"
+#include "app/XEnum.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/PackageInputImport.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -66,6 +68,22 @@ public:
         return true;
     }
     int reader = -1;
+};
+
+// A package whose reading notes whether parameter names were being kept for it, and defines
+// one ("P1") where they are.
+class NamingPackage : public RowPackage
+{
+public:
+    using RowPackage::RowPackage;
+    bool ImportModflow2000File(QTextStream&, const QString&) override
+    {
+        namesKeptWhileReading = model && model->importedParameterPlaces.has_value();
+        if (namesKeptWhileReading)
+            model->importedParameterPlaces->insert("P1", "x.rch");
+        return true;
+    }
+    bool namesKeptWhileReading = false;
 };
 
 class PackageStorage : public ::testing::Test
@@ -371,6 +389,45 @@ TEST_F(PackageStorage, ImportPicksTheReaderAndUnloadsAlways)
     EXPECT_TRUE(stored("MDT_RCH", -1, 0).isEmpty());  // cleared first
     EXPECT_FALSE(rch.dataLoaded);
     EXPECT_TRUE(rch.currentValues.isEmpty());
+}
+
+// A package read on its own keeps the parameter names of that reading only; read inside the
+// model's import it adds to the import's names, which outlive it.
+TEST_F(PackageStorage, APackageReadOnItsOwnKeepsParameterNamesOnlyWhileItReads)
+{
+    QString text;
+    QTextStream log(&text);
+    NamingPackage rch(&model, "MDT_RCH");
+
+    EXPECT_TRUE(rch.ImportModflowFile(log, "x.rch", 1, true));
+    EXPECT_TRUE(rch.namesKeptWhileReading);
+    EXPECT_FALSE(model.importedParameterPlaces.has_value());
+
+    model.importedParameterPlaces.emplace();
+    model.importedParameterPlaces->insert("P0", "y.wel");
+    EXPECT_TRUE(rch.ImportModflowFile(log, "x.rch", 1, true));
+    ASSERT_TRUE(model.importedParameterPlaces.has_value());
+    QStringList names = model.importedParameterPlaces->keys();
+    names.sort();
+    EXPECT_EQ(names, QStringList({"P0", "P1"}));
+}
+
+// A package made without a model reaches nothing of one: what the model would do is left undone,
+// and a reading keeps no names.
+TEST_F(PackageStorage, APackageWithoutAModelLeavesTheModelsWorkUndone)
+{
+    QString text;
+    QTextStream log(&text);
+    NamingPackage rch(nullptr, "MDT_RCH");
+    EXPECT_EQ(rch.sessionLink(), nullptr);
+    EXPECT_TRUE(rch.modelFolder().isEmpty());
+    rch.markModelDataChanged(XEnum::MDT_RCH);
+    rch.remakeLayerFile("MDT_RCH", 0, 1.0);
+    rch.remakeLayerFiles("MDT_RCH", 1.0);
+    rch.dropLayerFiles("MDT_RCH");
+    EXPECT_TRUE(rch.ImportModflowFile(log, "x.rch", 1, true));
+    EXPECT_FALSE(rch.namesKeptWhileReading);
+    EXPECT_EQ(rch.UpdateBuildStatus(), ZModflowPackage::FileMissing);
 }
 
 // Without the input import nothing reads the file, in either form: the import fails, stores no
