@@ -141,6 +141,11 @@ XModflowFlowVectorItem::~XModflowFlowVectorItem()
     m_pVisual = nullptr;
 }
 
+const ModelGrid* XModflowFlowVectorItem::grid() const
+{
+    return m_model ? &m_model->grid : nullptr;
+}
+
 bool XModflowFlowVectorItem::hasBudgetRecords()
 {
     ZModflowFlowResult* budget = resultHooksOf(m_model)->GetFlowResult();
@@ -153,7 +158,7 @@ void XModflowFlowVectorItem::createObjects()
 {
     m_vectors = new ZModflowFlowVector(m_model, this);
     m_pData = m_vectors;
-    m_visual = new VModflowFlowVector(this, m_vectors);
+    m_visual = new VModflowFlowVector(this, m_vectors, grid(), m_model);
     m_pVisual = m_visual;
     m_vectors->onBuilt = [this] {
         if (auto* table = qobject_cast<XModflowFlowVectorSettingTable*>(m_pSettingTable))
