@@ -4,6 +4,7 @@
 #include "contours/ZModflowHead.h"
 #include "contours/ZModflowIBSContour.h"
 #include "model/ModelDataStore.h"
+#include "model/ModflowRunSettings.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowIBSResult.h"
 
@@ -38,6 +39,33 @@ TEST_F(ResultContourTest, HeadsLessTheTopAndInactiveCells)
     EXPECT_EQ(shown[cell(1, 1)], ZModflowContour::kNoCellValue);
     EXPECT_EQ(head.Result2D[cell(1, 1)], 0.0) << "a cell without head keeps its value in Result2D";
     EXPECT_EQ(head.resultFilename, model->results.GetHeadResult()->filePath());
+}
+
+// The map marks the cells by the run settings it is handed, not by the model's: here a copy whose
+// HNOFLO is the head of row 15, column 5 rather than the model's 0.
+TEST_F(ResultContourTest, CellsAreMarkedByTheRunSettingsHandedToTheMap)
+{
+    ModflowRunSettings settings;
+    settings.HDRY = model->runSettings.HDRY;
+    ASSERT_NE(settings.HDRY, 0.0);
+    ASSERT_EQ(model->runSettings.HNOFLOW, 0.0);
+    ContourModelParts parts = contourPartsOf(model.get());
+    parts.runSettings = &settings;
+    {
+        ZModflowHead probe(parts, nullptr);
+        QList<double> shown;
+        probe.GetLayerValues(shown);
+        ASSERT_EQ(shown.size(), 300);
+        settings.HNOFLOW = probe.Result2D[cell(15, 5)];
+    }
+    ZModflowHead head(parts, nullptr);
+    QList<double> shown;
+    head.GetLayerValues(shown);
+    ASSERT_EQ(shown.size(), 300);
+    EXPECT_EQ(shown[cell(15, 5)], ZModflowContour::kNoCellValue);
+    EXPECT_EQ(shown[cell(1, 1)], 0.0) << "the model's HNOFLO marks nothing here";
+    EXPECT_EQ(head.markedValueText(settings.HNOFLOW), QStringLiteral("inactive"));
+    EXPECT_EQ(head.markedValueText(0.0), QString());
 }
 
 TEST_F(ResultContourTest, IgnoredInactiveCellsAreBlankOnlyInTheDisplay)
