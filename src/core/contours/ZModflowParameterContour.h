@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class ModelGrid;
 class ModelPackageSet;
 class ZModflowData;
 
