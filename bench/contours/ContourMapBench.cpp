@@ -52,7 +52,9 @@ constexpr int kLevels = 20;
 class SurfaceContour : public ZModflowContour
 {
 public:
-    explicit SurfaceContour(ZModflowData* model) : ZModflowContour(model, nullptr)
+    explicit SurfaceContour(ZModflowData& model)
+        : ZModflowContour({&model, &model.grid, &model.runSettings, &model.results, &model.sessionLink, &model},
+                          nullptr)
     {
         for (int j = 0; j < kSize; ++j)
             for (int i = 0; i < kSize; ++i)
@@ -92,7 +94,7 @@ struct ContourMap
         dis->layers.append(Layer());
         dis->UpdateEdgeCoordinates();
         dis->UpdateGridPoints();
-        contour = std::make_unique<SurfaceContour>(model.get());
+        contour = std::make_unique<SurfaceContour>(*model);
         const auto [lo, hi] = std::minmax_element(contour->values.begin(), contour->values.end());
         ClassificationParameters& classes = contour->m_Classification;
         classes.ValueColorMap.insert(-1e20, Qt::gray);

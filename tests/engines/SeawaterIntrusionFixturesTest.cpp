@@ -1,6 +1,7 @@
 // The seawater-intrusion package against swi2ex4sww: its SWI2 file imports to the values the
 // model gives, our file re-imports to the same, and the real engine given our file gives the
 // heads, the budgets (the SWI zone budgets included) and the zeta surfaces of the original run.
+#include "core/contours/ContourPartsOf.h"
 #include "PackageFixturesTest.h"
 #include "core/packages/FixtureImport.h"
 #include "contours/ZModflowSWI2Contour.h"
@@ -175,7 +176,8 @@ TEST_F(SeawaterIntrusionFixturesTest, ImportWriteReimportAndRunTheEngine)
     const QString label = ZModflowSWI2Result::surfaceLabel(1);
     const ZetaRecord record = firstZetaRecord(zetaFile, label.toLatin1());
     ASSERT_EQ(record.values.size(), 61 * 61 * 2);
-    ZModflowSWI2Contour map(model.get(), nullptr, label, "Zeta Surface [L] (SWI2)", model->results.resultFiles());
+    ZModflowSWI2Contour map(contourPartsOf(model.get()), model.get(), nullptr, label, "Zeta Surface [L] (SWI2)",
+                            model->results.resultFiles());
     map.m_currentDateTime = model->grid.discretization->GetTimeStepEndDateTime(record.period - 1, record.step - 1);
     for (int layer : {0, 1}) {
         map.layer = layer;

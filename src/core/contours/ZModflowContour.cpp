@@ -6,7 +6,6 @@
 #include "values/ValueFunctions.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ModelSessionLink.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ZModflowDiscretization.h"
@@ -44,23 +43,24 @@ double contourNodeValue(double cellValue)
 
 }  // namespace
 
-ZModflowContour::ZModflowContour(ZModflowData* owner, ZItemLink* item) : ZObjectData(item), model(owner)
+ZModflowContour::ZModflowContour(const ContourModelParts& parts, ZItemLink* item) : ZObjectData(item), m_parts(parts)
 {
     m_bChanged = true;
-    if (model) {
-        const ModelGrid* grid = gridOf(model);
+    if (m_parts.isSet()) {
+        const ModelGrid* grid = m_parts.grid;
         layer = grid->currentLayer;
         stressPeriod = grid->currentStressPeriod;
         timeStep = grid->currentTimeStep;
         speciesIndex = grid->currentSpeciesIndex;
-        m_bAnimated = modelObjectOf(model)->m_bAnimated;
-        m_bTemporalDataAvailable = modelObjectOf(model)->m_bTemporalDataAvailable;
+        m_bAnimated = m_parts.identity->m_bAnimated;
+        m_bTemporalDataAvailable = m_parts.identity->m_bTemporalDataAvailable;
     }
-    ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+    ZModflowDiscretization* dis = m_parts.isSet() ? m_parts.grid->discretization : nullptr;
     if (dis)
         m_currentDateTime = dis->GetTimeStepEndDateTime(stressPeriod, timeStep);
 
-    const Preferences& preferences = Preferences::orDefaults(model ? sessionOf(model)->preferences() : nullptr);
+    const Preferences& preferences =
+        Preferences::orDefaults(m_parts.session ? m_parts.session->preferences() : nullptr);
     const int high = int(preferences.contourScale1);
     const int low = int(preferences.contourScale2);
     const int quarter = high / 4;
@@ -117,7 +117,7 @@ int ZModflowContour::GetResolutionNodeCount() const
 
 bool ZModflowContour::gridSize(int& ncol, int& nrow, int& nlay) const
 {
-    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = m_parts.isSet() ? m_parts.grid->discretization : nullptr;
     if (!dis)
         return false;
     ncol = dis->NCOL;
@@ -133,7 +133,7 @@ bool ZModflowContour::isNoCellValue(double value)
 
 bool ZModflowContour::isDryOrInactiveHead(double head) const
 {
-    const ModflowRunSettings* settings = runSettingsOf(model);
+    const ModflowRunSettings* settings = m_parts.runSettings;
     return isAlmostEqual(head, settings->HNOFLOW, 1e-5, 0.0, 2) || isAlmostEqual(head, settings->HDRY, 1e-5, 0.0, 2);
 }
 
@@ -236,13 +236,13 @@ void ZModflowContour::storeValueRange(double minimum, double maximum)
 
 bool ZModflowContour::cellCentre(int column, int row, bool modelCoordinates, double& x, double& y) const
 {
-    const ZModflowDiscretization* dis = gridOf(model)->discretization;
+    const ZModflowDiscretization* dis = m_parts.grid->discretization;
     return modelCoordinates ? dis->GetCellCenter(column, row, x, y) : dis->GetCellCenterWorld(column, row, x, y);
 }
 
 QList<ZPoint2D> ZModflowContour::cellCorners(int column, int row, bool modelCoordinates) const
 {
-    ZModflowDiscretization* dis = gridOf(model)->discretization;
+    ZModflowDiscretization* dis = m_parts.grid->discretization;
     return modelCoordinates ? dis->GetCellCorners(column, row) : dis->GetCellCornersWorld(column, row);
 }
 
@@ -274,7 +274,7 @@ bool ZModflowContour::UpdateContours(bool modelCoordinates)
 
 bool ZModflowContour::buildSingleColumnOrRow(const QList<double>& display, bool modelCoordinates)
 {
-    const ZModflowDiscretization* dis = gridOf(model)->discretization;
+    const ZModflowDiscretization* dis = m_parts.grid->discretization;
     auto midpoint = [](const ZPoint2D& a, const ZPoint2D& b) { return ZPoint2D((a.x + b.x) / 2, (a.y + b.y) / 2); };
     auto add = [this](const ZPoint2D& p, double value) {
         m_x.append(p.x);
@@ -310,7 +310,7 @@ bool ZModflowContour::buildSingleColumnOrRow(const QList<double>& display, bool 
 
 bool ZModflowContour::buildNativeOrThinned(const QList<double>& display, bool modelCoordinates, int step, bool native)
 {
-    const ZModflowDiscretization* dis = gridOf(model)->discretization;
+    const ZModflowDiscretization* dis = m_parts.grid->discretization;
     auto taken = [native, step](int index, int count) {
         return native || count <= 4 * step || index % step == 0 || index == count - 1;
     };
@@ -341,7 +341,7 @@ bool ZModflowContour::buildNativeOrThinned(const QList<double>& display, bool mo
 
 bool ZModflowContour::buildRefined(const QList<double>& display, bool modelCoordinates, int m)
 {
-    ZModflowDiscretization* dis = gridOf(model)->discretization;
+    ZModflowDiscretization* dis = m_parts.grid->discretization;
     const int ncol = dis->NCOL;
     const int nrow = dis->NROW;
     nncol = (ncol - 1) * m + 1;
@@ -425,7 +425,9 @@ QString ZModflowContour::storedReferenceName(int& ncol, int& nrow, int& nlay) co
     if (!isContourReferenceType(m_Reference) || !gridSize(ncol, nrow, nlay))
         return QString();
     const QString name = modelDataTypeName(m_Reference);
-    return ModelDataStore::modelDataExists(model, name, -1, -1, -1) ? name : QString();
+    const bool stored =
+        m_parts.identity && ModelDataStore::modelDataExistsById(m_parts.identity->m_id, name, -1, -1, -1);
+    return stored ? name : QString();
 }
 
 bool ZModflowContour::LoadLayerValues(QList<double>& list, int layerIndex, int period, int species)
@@ -435,7 +437,7 @@ bool ZModflowContour::LoadLayerValues(QList<double>& list, int layerIndex, int p
     const QString name = storedReferenceName(ncol, nrow, nlay);
     if (name.isEmpty())
         return false;
-    return ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, QStringLiteral("ModelData"), name, layerIndex,
+    return ModelDataStore::readDoubleList(m_parts.identity->m_id, QStringLiteral("ModelData"), name, layerIndex,
                                           period, species, list)
            && list.size() == ncol * nrow;
 }
@@ -447,7 +449,7 @@ bool ZModflowContour::LoadRowSectionValues(QList<double>& list, int row, int per
     const QString name = storedReferenceName(ncol, nrow, nlay);
     if (name.isEmpty())
         return false;
-    return ModelDataStore::readRowSection(modelObjectOf(model)->m_id, QStringLiteral("ModelData"), name, nlay, ncol,
+    return ModelDataStore::readRowSection(m_parts.identity->m_id, QStringLiteral("ModelData"), name, nlay, ncol,
                                           row, period, species, list, 0.0)
            && list.size() == nlay * ncol;
 }
@@ -459,7 +461,7 @@ bool ZModflowContour::LoadColumnSectionValues(QList<double>& list, int column, i
     const QString name = storedReferenceName(ncol, nrow, nlay);
     if (name.isEmpty())
         return false;
-    return ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, QStringLiteral("ModelData"), name, nlay, nrow,
+    return ModelDataStore::readColumnSection(m_parts.identity->m_id, QStringLiteral("ModelData"), name, nlay, nrow,
                                              ncol, column, period, species, list, 0.0)
            && list.size() == nlay * nrow;
 }

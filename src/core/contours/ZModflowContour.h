@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contours/ContourModelParts.h"
 #include "tree/ZObjectData.h"
 #include "geometry/ZPoint2D.h"
 
@@ -15,13 +16,13 @@ class ModelResultFiles;
 class QTextStream;
 class QXmlStreamAttributes;
 class QXmlStreamWriter;
-class ZModflowData;
 
 // The data behind one contour map of a model: which layer, period, step and species it shows,
 // how it follows the model, the look of its bands, lines and labels, the current layer's values
 // (Result2D) and the node grids traced in plan and in the two cross sections. Where the values
 // come from is the subclasses' business (GetLayerValues and the section forms); the settings
-// live as one document in the model's ModelData rows.
+// live as one document in the model's ModelData rows. The map is handed the parts of the model
+// it reads (ContourModelParts), all null for a map of no model.
 //
 // Markers: -1e20 a cell without value, 1e30 a node without value, -999999999 no value at all.
 class ZModflowContour : public ZObjectData
@@ -33,7 +34,7 @@ public:
     // The six node resolutions.
     enum Resolution { Native = 0, Highest, High, Medium, Low, Lowest };
 
-    ZModflowContour(ZModflowData* model, ZItemLink* item);
+    ZModflowContour(const ContourModelParts& parts, ZItemLink* item);
     ~ZModflowContour() override;
 
     // ZObjectData
@@ -90,11 +91,12 @@ public:
     int GetResolutionNodeCount() const;
     // The ModelData row of the document: type key, id and "_XML".
     QString documentRowName() const;
-    ZModflowData* modelData() const { return model; }
+    const ContourModelParts& modelParts() const { return m_parts; }
+    // The model's grid; null for a map of no model.
+    ModelGrid* grid() const { return m_parts.grid; }
 
     QList<double> rowSectionX, rowSectionZ, rowSectionValues;
     QList<double> columnSectionX, columnSectionZ, columnSectionValues;
-    ZModflowData* model;
     int serialDataVersion = 1;
     QList<double> Result2D;
     QList<double> m_x, m_y, m_z;
@@ -151,6 +153,8 @@ public:
     int columnSectionIndex = -1;
 
 protected:
+    ContourModelParts m_parts;
+
     // NCOL, NROW and NLAY of the model; false without a discretization.
     bool gridSize(int& ncol, int& nrow, int& nlay) const;
     // The stored array of the reference type with the grid's size; empty when there is none.

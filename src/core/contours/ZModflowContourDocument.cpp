@@ -5,7 +5,6 @@
 #include "values/SettingTable.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelDataStore.h"
-#include "model/ModelParts.h"
 
 #include <QDebug>
 #include <QXmlStreamAttributes>
@@ -15,6 +14,13 @@
 namespace {
 
 const QString kContourDocumentTable = QStringLiteral("ModelData");
+
+// The id the document rows are kept under: the model's, empty for a map of no model.
+QString ownerId(const ContourModelParts& parts)
+{
+    return parts.identity ? parts.identity->m_id : QString();
+}
+
 constexpr int kContourListVersion = 2;
 
 using ContourSetting = SettingTable<ZModflowContour>::Setting;
@@ -119,8 +125,7 @@ bool ZModflowContour::writeXML()
         writeDetails(writer);
     });
     m_bChanged = false;
-    return ModelDataStore::writeByteArrayGlobal(model ? modelObjectOf(model)->m_id : QString(), kContourDocumentTable,
-                                                documentRowName(), document);
+    return ModelDataStore::writeByteArrayGlobal(ownerId(m_parts), kContourDocumentTable, documentRowName(), document);
 }
 
 void ZModflowContour::writeDetails(QXmlStreamWriter& writer) const
@@ -133,8 +138,7 @@ void ZModflowContour::writeDetails(QXmlStreamWriter& writer) const
 bool ZModflowContour::readXML()
 {
     QByteArray document;
-    if (!ModelDataStore::readByteArrayGlobal(model ? modelObjectOf(model)->m_id : QString(), kContourDocumentTable,
-                                             documentRowName(), document))
+    if (!ModelDataStore::readByteArrayGlobal(ownerId(m_parts), kContourDocumentTable, documentRowName(), document))
         return false;
     QString error;
     const bool read = parseDocument(document, [this](QXmlStreamReader& reader) {
@@ -174,6 +178,5 @@ void ZModflowContour::readDetails(const QXmlStreamAttributes& a)
 bool ZModflowContour::DeleteFromDB()
 {
     m_bChanged = true;
-    return ModelDataStore::deleteModelData(model ? modelObjectOf(model)->m_id : QString(), kContourDocumentTable,
-                                           documentRowName(), -1, -1, -1);
+    return ModelDataStore::deleteModelData(ownerId(m_parts), kContourDocumentTable, documentRowName(), -1, -1, -1);
 }

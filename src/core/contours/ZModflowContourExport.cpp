@@ -5,7 +5,8 @@
 #include "geometry/PlaneGeometry.h"
 #include "interaction/UserInteraction.h"
 #include "geometry/inverseDistance.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelSessionLink.h"
 #include "model/ZModflowDiscretization.h"
 #include "formats/ZModflowArrayRecords.h"
 
@@ -46,7 +47,8 @@ ZObjectData::FilterFormatList ZModflowContour::getExportFormats()
     static const QList<ExchangeFormat::Kind> kinds = {ExchangeFormat::Matrix2D,   ExchangeFormat::ModflowArray2D,
                                                       ExchangeFormat::ModflowArray3D, ExchangeFormat::SurferGrid,
                                                       ExchangeFormat::AsciiRaster, ExchangeFormat::PointCsv};
-    const bool uniform = model && model->grid.discretization && model->grid.discretization->IsUniformGrid();
+    const ModelGrid* grid = m_parts.grid;
+    const bool uniform = grid && grid->discretization && grid->discretization->IsUniformGrid();
     return ArrayExchangeFormats::forExport(kinds, {true, uniform, false});
 }
 
@@ -87,7 +89,7 @@ bool ZModflowContour::ExportData(const QString& fileName, int format, const QStr
 bool ZModflowContour::writeExport(QTextStream& out, int format, const QString& fileName, const QList<double>& options,
                                   const QList<double>& display)
 {
-    const ZModflowDiscretization& dis = *model->grid.discretization;
+    const ZModflowDiscretization& dis = *m_parts.grid->discretization;
     switch (format) {
     case 0:
     case 7:
@@ -96,7 +98,7 @@ bool ZModflowContour::writeExport(QTextStream& out, int format, const QString& f
     case 1:
         out << "#2DMODFLOWARRAY -- Exported from Gravale" << kExportLineEnd;
         out << dis.NCOL << ',' << dis.NROW << " -- NCOL NROW" << kExportLineEnd;
-        ZModflowUtility::writeRealArray(*model, out, dis.NCOL, dis.NROW, display, false, QString());
+        ZModflowUtility::writeRealArray(*m_parts.fileModel, out, dis.NCOL, dis.NROW, display, false, QString());
         return true;
     case 2: {
         out << "#3DMODFLOWARRAY -- Exported from Gravale" << kExportLineEnd;
@@ -104,7 +106,8 @@ bool ZModflowContour::writeExport(QTextStream& out, int format, const QString& f
         const int shown = layer;
         for (int l = 0; l < dis.NLAY; ++l) {
             layer = l;
-            ZModflowUtility::writeRealArray(*model, out, dis.NCOL, dis.NROW, currentDisplayValues(), false, QString());
+            ZModflowUtility::writeRealArray(*m_parts.fileModel, out, dis.NCOL, dis.NROW, currentDisplayValues(), false,
+                                            QString());
         }
         layer = shown;
         currentDisplayValues();
@@ -126,7 +129,7 @@ bool ZModflowContour::writeExport(QTextStream& out, int format, const QString& f
 
 void ZModflowContour::writeMatrix(QTextStream& out, const QList<double>& values, bool weighted) const
 {
-    const ZModflowDiscretization& dis = *model->grid.discretization;
+    const ZModflowDiscretization& dis = *m_parts.grid->discretization;
     // Weights are shares of the sum over the cells that hold a value; cells without one keep
     // their marker rather than spoil every other weight.
     double sum = 0;
@@ -152,7 +155,7 @@ void ZModflowContour::writeMatrix(QTextStream& out, const QList<double>& values,
 
 void ZModflowContour::writeSurferGrid(QTextStream& out, const QList<double>& values) const
 {
-    ZModflowDiscretization& dis = *model->grid.discretization;
+    ZModflowDiscretization& dis = *m_parts.grid->discretization;
     const double width = dis.GetTotalColumnWidth(true);
     const double height = dis.GetTotalRowWidth(true);
     // The range and the blanks: cells without a value are no data to SURFER.
@@ -187,7 +190,7 @@ void ZModflowContour::writeRaster(QTextStream& out, const QString& fileName, con
 {
     if (options.size() < 8)
         return;
-    ZModflowDiscretization& dis = *model->grid.discretization;
+    ZModflowDiscretization& dis = *m_parts.grid->discretization;
     auto count = [](double v) {
         const int n = int(v);
         return n < 1 ? 100 : n;
@@ -250,8 +253,8 @@ void ZModflowContour::writeRaster(QTextStream& out, const QString& fileName, con
         int column = -1, row = -1;
         if (!dis.GetColumnRow(x, y, column, row))
             return false;
-        const int index3D = model->grid.GetCellIndex3D(column, row, model->grid.currentLayer);
-        return index3D >= 0 && !model->grid.IsInactiveCell(index3D);
+        const int index3D = m_parts.grid->GetCellIndex3D(column, row, m_parts.grid->currentLayer);
+        return index3D >= 0 && !m_parts.grid->IsInactiveCell(index3D);
     };
     for (int f = 0; f < rows; ++f) {
         for (int a = 0; a < columns; ++a) {
@@ -264,7 +267,7 @@ void ZModflowContour::writeRaster(QTextStream& out, const QString& fileName, con
         out << kExportLineEnd;
     }
 
-    if (model->sessionLink.isGeographicProject()) {
+    if (m_parts.session->isGeographicProject()) {
         const QString projection = QCoreApplication::applicationDirPath() + QStringLiteral("/mercator_wgs84.prj");
         const QFileInfo raster(fileName);
         const QString target = raster.absolutePath() + QLatin1Char('/') + raster.completeBaseName() + QStringLiteral(".prj");
@@ -275,10 +278,10 @@ void ZModflowContour::writeRaster(QTextStream& out, const QString& fileName, con
 
 void ZModflowContour::writeCsv(QTextStream& out, const QList<double>& values)
 {
-    ZModflowDiscretization& dis = *model->grid.discretization;
+    ZModflowDiscretization& dis = *m_parts.grid->discretization;
     if (dis.cellCenters.size() < dis.NCOL * dis.NROW)
         dis.UpdateGridPoints();
-    const bool geographic = model->sessionLink.isGeographicProject();
+    const bool geographic = m_parts.session->isGeographicProject();
     out << "#CSV" << kExportLineEnd;
     for (int i = 0; i < dis.NCOL * dis.NROW && i < dis.cellCenters.size(); ++i) {
         double x = dis.cellCenters[i].x;

@@ -4,7 +4,6 @@
 #include "values/ValueFunctions.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ZModflowDiscretization.h"
@@ -51,7 +50,7 @@ double sectionPositive(double difference)
 
 ZModflowContour::SectionAxis ZModflowContour::rowAxis(int row) const
 {
-    ZModflowDiscretization* dis = gridOf(model)->discretization;
+    ZModflowDiscretization* dis = m_parts.grid->discretization;
     dis->UpdateEdgeCoordinates();
     SectionAxis axis;
     axis.isRow = true;
@@ -72,7 +71,7 @@ ZModflowContour::SectionAxis ZModflowContour::rowAxis(int row) const
 
 ZModflowContour::SectionAxis ZModflowContour::columnAxis(int column) const
 {
-    ZModflowDiscretization* dis = gridOf(model)->discretization;
+    ZModflowDiscretization* dis = m_parts.grid->discretization;
     dis->UpdateEdgeCoordinates();
     SectionAxis axis;
     axis.isRow = false;
@@ -97,21 +96,22 @@ bool ZModflowContour::sectionLocked(const SectionAxis& axis) const
     return Sync == 0 && !axis.x->isEmpty() && *axis.heldIndex == axis.index;
 }
 
-static void readContourSectionArray(ZModflowData* model, bool isRow, int index, const char* name, double fallback,
-                             QList<double>& out)
+static void readContourSectionArray(const ContourModelParts& parts, bool isRow, int index, const char* name,
+                                    double fallback, QList<double>& out)
 {
-    const ZModflowDiscretization* dis = gridOf(model)->discretization;
+    const ZModflowDiscretization* dis = parts.grid->discretization;
     if (isRow)
-        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, kSectionTable, name, dis->NLAY, dis->NCOL, index, -1,
+        ModelDataStore::readRowSection(parts.identity->m_id, kSectionTable, name, dis->NLAY, dis->NCOL, index, -1,
                                        -1, out, fallback);
     else
-        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, kSectionTable, name, dis->NLAY, dis->NROW,
+        ModelDataStore::readColumnSection(parts.identity->m_id, kSectionTable, name, dis->NLAY, dis->NROW,
                                           dis->NCOL, index, -1, -1, out, fallback);
 }
 
-static std::unique_ptr<float[]> readContourSectionHeads(ZModflowData* model, bool isRow, int index, const QDateTime& date)
+static std::unique_ptr<float[]> readContourSectionHeads(ModelResultHooks& results, bool isRow, int index,
+                                                        const QDateTime& date)
 {
-    ZModflowHeadResult* reader = resultHooksOf(model)->GetHeadResult();
+    ZModflowHeadResult* reader = results.GetHeadResult();
     if (!reader || !reader->ScanFile() || reader->index().isEmpty())
         return nullptr;
     return isRow ? reader->GetRowSection(date, index) : reader->GetColumnSection(date, index);
@@ -121,7 +121,7 @@ bool ZModflowContour::buildSection(const SectionAxis& axis, double exaggeration,
 {
     if (sectionLocked(axis))
         return true;
-    const ZModflowDiscretization* dis = gridOf(model)->discretization;
+    const ZModflowDiscretization* dis = m_parts.grid->discretization;
     const int nlay = dis->NLAY;
     const int n = axis.count;
     QList<double> values;
@@ -136,15 +136,16 @@ bool ZModflowContour::buildSection(const SectionAxis& axis, double exaggeration,
     axis.z->clear();
     axis.values->clear();
     QList<double> tops, bottoms;
-    readContourSectionArray(model, axis.isRow, axis.index, "MDT_CellTop", 0.0, tops);
-    readContourSectionArray(model, axis.isRow, axis.index, "MDT_CellBottom", 0.0, bottoms);
-    const std::unique_ptr<float[]> heads = readContourSectionHeads(model, axis.isRow, axis.index, m_currentDateTime);
+    readContourSectionArray(m_parts, axis.isRow, axis.index, "MDT_CellTop", 0.0, tops);
+    readContourSectionArray(m_parts, axis.isRow, axis.index, "MDT_CellBottom", 0.0, bottoms);
+    const std::unique_ptr<float[]> heads =
+        readContourSectionHeads(*m_parts.results, axis.isRow, axis.index, m_currentDateTime);
     auto dry = [&](int j) {
         if (!heads)
             return true;
         const double h = heads[j];
-        return isAlmostEqual(h, runSettingsOf(model)->HDRY, 1e-5, 0.0, 2)
-               || isAlmostEqual(h, runSettingsOf(model)->HNOFLOW, 1e-5, 0.0, 2) || isNoCellValue(h);
+        return isAlmostEqual(h, m_parts.runSettings->HDRY, 1e-5, 0.0, 2)
+               || isAlmostEqual(h, m_parts.runSettings->HNOFLOW, 1e-5, 0.0, 2) || isNoCellValue(h);
     };
     auto centre = [&](int c) { return (axis.edges[c] + axis.edges[c + 1]) / 2; };
     auto add = [&](double x, double z, double value) {
@@ -186,7 +187,7 @@ bool ZModflowContour::buildSection(const SectionAxis& axis, double exaggeration,
 
 bool ZModflowContour::buildSectionRefined(const SectionAxis& axis, double exaggeration)
 {
-    const ZModflowDiscretization* dis = gridOf(model)->discretization;
+    const ZModflowDiscretization* dis = m_parts.grid->discretization;
     const int nlay = dis->NLAY;
     const int count = axis.count;
     QList<double> values;
@@ -199,11 +200,12 @@ bool ZModflowContour::buildSectionRefined(const SectionAxis& axis, double exagge
     axis.x->clear();
     axis.z->clear();
     axis.values->clear();
-    const std::unique_ptr<float[]> heads = readContourSectionHeads(model, axis.isRow, axis.index, m_currentDateTime);
+    const std::unique_ptr<float[]> heads =
+        readContourSectionHeads(*m_parts.results, axis.isRow, axis.index, m_currentDateTime);
     QList<double> tops, bottoms, ibound;
-    readContourSectionArray(model, axis.isRow, axis.index, "MDT_CellTop", 0.0, tops);
-    readContourSectionArray(model, axis.isRow, axis.index, "MDT_CellBottom", 0.0, bottoms);
-    readContourSectionArray(model, axis.isRow, axis.index, "MDT_IBOUND", 1.0, ibound);
+    readContourSectionArray(m_parts, axis.isRow, axis.index, "MDT_CellTop", 0.0, tops);
+    readContourSectionArray(m_parts, axis.isRow, axis.index, "MDT_CellBottom", 0.0, bottoms);
+    readContourSectionArray(m_parts, axis.isRow, axis.index, "MDT_IBOUND", 1.0, ibound);
 
     auto noData = [](double a, double b) { return isAlmostEqual(a, b, 1e-4, 0.0, 2); };
     QVector<bool> dry(nlay * count);
@@ -211,7 +213,7 @@ bool ZModflowContour::buildSectionRefined(const SectionAxis& axis, double exagge
         dry[j] = ibound[j] == 0 || noData(values[j], kNoCellValue);
         if (heads && !dry[j]) {
             const double h = heads[j];
-            dry[j] = noData(h, runSettingsOf(model)->HDRY) || noData(h, runSettingsOf(model)->HNOFLOW)
+            dry[j] = noData(h, m_parts.runSettings->HDRY) || noData(h, m_parts.runSettings->HNOFLOW)
                      || noData(h, kNoCellValue);
         }
     }
@@ -365,7 +367,7 @@ bool ZModflowContour::updateSection(const SectionAxis& axis, double exaggeration
 {
     if (sectionLocked(axis))
         return true;
-    const ZModflowDiscretization* dis = gridOf(model)->discretization;
+    const ZModflowDiscretization* dis = m_parts.grid->discretization;
     *axis.nodeColumns = axis.count;
     *axis.nodeRows = dis->NLAY;
     if (dis->NLAY == 1) {
@@ -385,7 +387,7 @@ void ZModflowContour::combineSectionWithHeads(bool row, int index, const float* 
     int ncol = 0, nrow = 0, nlay = 0;
     if (!values || !gridSize(ncol, nrow, nlay))
         return;
-    ZModflowHeadResult* reader = resultHooksOf(model)->GetHeadResult();
+    ZModflowHeadResult* reader = m_parts.results->GetHeadResult();
     std::unique_ptr<float[]> heads;
     if (reader)
         heads = row ? reader->GetRowSection(m_currentDateTime, index) : reader->GetColumnSection(m_currentDateTime, index);
@@ -415,12 +417,12 @@ void ZModflowContour::headMaskedLayerValues(QList<double>& displayValues, QList<
     const std::unique_ptr<float[]> values = read();
     if (!values)
         return;
-    ZModflowHeadResult* reader = resultHooksOf(model)->GetHeadResult();
+    ZModflowHeadResult* reader = m_parts.results->GetHeadResult();
     const std::unique_ptr<float[]> heads =
         reader && reader->ScanFile() ? reader->GetLayerValues(m_currentDateTime, layer) : nullptr;
     QList<double> reference, ibound;
     LoadLayerValues(reference, layer, -1, -1);
-    if (!ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, kSectionTable, QStringLiteral("MDT_IBOUND"), layer,
+    if (!ModelDataStore::readDoubleList(m_parts.identity->m_id, kSectionTable, QStringLiteral("MDT_IBOUND"), layer,
                                         -1, -1, ibound))
         ibound.clear();
     combineWithHeads(values.get(), heads.get(), n, reference, ibound, &Result2D, kept);
@@ -429,40 +431,40 @@ void ZModflowContour::headMaskedLayerValues(QList<double>& displayValues, QList<
 
 bool ZModflowContour::UpdateRowSection(int row, double exaggeration)
 {
-    return model && gridOf(model)->discretization && updateSection(rowAxis(row), exaggeration);
+    return m_parts.isSet() && m_parts.grid->discretization && updateSection(rowAxis(row), exaggeration);
 }
 
 bool ZModflowContour::BuildRowSection(int row, double exaggeration)
 {
-    return model && gridOf(model)->discretization && buildSection(rowAxis(row), exaggeration, false);
+    return m_parts.isSet() && m_parts.grid->discretization && buildSection(rowAxis(row), exaggeration, false);
 }
 
 bool ZModflowContour::BuildRowSectionSingleLayer(int row, double exaggeration)
 {
-    return model && gridOf(model)->discretization && buildSection(rowAxis(row), exaggeration, true);
+    return m_parts.isSet() && m_parts.grid->discretization && buildSection(rowAxis(row), exaggeration, true);
 }
 
 bool ZModflowContour::BuildRowSectionRefined(int row, double exaggeration)
 {
-    return model && gridOf(model)->discretization && buildSectionRefined(rowAxis(row), exaggeration);
+    return m_parts.isSet() && m_parts.grid->discretization && buildSectionRefined(rowAxis(row), exaggeration);
 }
 
 bool ZModflowContour::UpdateColumnSection(int column, double exaggeration)
 {
-    return model && gridOf(model)->discretization && updateSection(columnAxis(column), exaggeration);
+    return m_parts.isSet() && m_parts.grid->discretization && updateSection(columnAxis(column), exaggeration);
 }
 
 bool ZModflowContour::BuildColumnSection(int column, double exaggeration)
 {
-    return model && gridOf(model)->discretization && buildSection(columnAxis(column), exaggeration, false);
+    return m_parts.isSet() && m_parts.grid->discretization && buildSection(columnAxis(column), exaggeration, false);
 }
 
 bool ZModflowContour::BuildColumnSectionSingleLayer(int column, double exaggeration)
 {
-    return model && gridOf(model)->discretization && buildSection(columnAxis(column), exaggeration, true);
+    return m_parts.isSet() && m_parts.grid->discretization && buildSection(columnAxis(column), exaggeration, true);
 }
 
 bool ZModflowContour::BuildColumnSectionRefined(int column, double exaggeration)
 {
-    return model && gridOf(model)->discretization && buildSectionRefined(columnAxis(column), exaggeration);
+    return m_parts.isSet() && m_parts.grid->discretization && buildSectionRefined(columnAxis(column), exaggeration);
 }

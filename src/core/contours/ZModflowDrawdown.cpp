@@ -1,11 +1,11 @@
 #include "contours/ZModflowDrawdown.h"
 
 #include "app/XEnum.h"
-#include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"
 #include "results/ZModflowDrawdownResult.h"
 
-ZModflowDrawdown::ZModflowDrawdown(ZModflowData* owner, ZItemLink* item) : ZModflowLayerResultContour(owner, item)
+ZModflowDrawdown::ZModflowDrawdown(const ContourModelParts& parts, ZItemLink* item)
+    : ZModflowLayerResultContour(parts, item)
 {
     m_Type = XEnum::MDT_DrawDownContour;
     m_qsObjectType = QStringLiteral("MDT_DrawDownContour");
@@ -15,5 +15,5 @@ ZModflowDrawdown::ZModflowDrawdown(ZModflowData* owner, ZItemLink* item) : ZModf
 
 ZModflowHeadResult* ZModflowDrawdown::resultReader() const
 {
-    return resultHooksOf(model)->GetDrawdownResult();
+    return m_parts.results->GetDrawdownResult();
 }

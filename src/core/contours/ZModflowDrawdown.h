@@ -8,7 +8,7 @@
 class ZModflowDrawdown : public ZModflowLayerResultContour
 {
 public:
-    ZModflowDrawdown(ZModflowData* model, ZItemLink* item);
+    ZModflowDrawdown(const ContourModelParts& parts, ZItemLink* item);
 
 protected:
     ZModflowHeadResult* resultReader() const override;

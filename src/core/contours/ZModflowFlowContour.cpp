@@ -3,7 +3,6 @@
 #include "model/ZFDModel.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"
 #include "model/ZModflowDiscretization.h"
 #include "results/ZModflowFlowResult.h"
@@ -56,21 +55,21 @@ int ZModflowFlowContour::fluxKindOf(const QString& flowTerm)
     return -1;
 }
 
-ZModflowFlowContour::ZModflowFlowContour(ZModflowData* owner, ZItemLink* item, const QString& flowTerm,
+ZModflowFlowContour::ZModflowFlowContour(const ContourModelParts& parts, ZItemLink* item, const QString& flowTerm,
                                          const QString& description, const QString& typeKey)
-    : ZModflowContour(owner, item)
+    : ZModflowContour(parts, item)
 {
     m_flowTerm = flowTerm;
     m_qsObjectType = typeKey;
     m_qsDescription = description;
     m_qsDisplayName = description;
-    if (owner)
-        resultFilename = resultHooksOf(owner)->budgetFileName;
+    if (m_parts.results)
+        resultFilename = m_parts.results->budgetFileName;
 }
 
 ZModflowFlowResult* ZModflowFlowContour::prepareReader() const
 {
-    ZModflowFlowResult* reader = model ? resultHooksOf(model)->GetFlowResult() : nullptr;
+    ZModflowFlowResult* reader = m_parts.results ? m_parts.results->GetFlowResult() : nullptr;
     if (reader)
         reader->m_qsObjectType = m_qsObjectType;
     return reader;
@@ -138,7 +137,7 @@ void ZModflowFlowContour::GetLayerValues(QList<double>& displayValues)
             Result2D = floatsToList(reader->GetLayerData(m_flowTerm.toLatin1().constData(), m_currentDateTime, layer), n);
         if (Result2D.size() == n) {
             QList<double> ibound, reference;
-            ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, "ModelData", "MDT_IBOUND", layer, -1, -1,
+            ModelDataStore::readDoubleList(m_parts.identity->m_id, "ModelData", "MDT_IBOUND", layer, -1, -1,
                                            ibound);
             if (!LoadLayerValues(reference, layer, -1, -1))
                 reference.clear();
@@ -163,7 +162,7 @@ void ZModflowFlowContour::GetRowSectionValues(QList<double>& list, int row)
     if (list.size() != ncol * nlay)
         return;
     QList<double> ibound, reference;
-    ModelDataStore::readRowSection(modelObjectOf(model)->m_id, "ModelData", "MDT_IBOUND", nlay, ncol, row, -1, -1,
+    ModelDataStore::readRowSection(m_parts.identity->m_id, "ModelData", "MDT_IBOUND", nlay, ncol, row, -1, -1,
                                    ibound, 0.0);
     if (!LoadRowSectionValues(reference, row, -1, -1))
         reference.clear();
@@ -185,7 +184,7 @@ void ZModflowFlowContour::GetColumnSectionValues(QList<double>& list, int column
     if (list.size() != nrow * nlay)
         return;
     QList<double> ibound, reference;
-    ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, "ModelData", "MDT_IBOUND", nlay, nrow, ncol, column,
+    ModelDataStore::readColumnSection(m_parts.identity->m_id, "ModelData", "MDT_IBOUND", nlay, nrow, ncol, column,
                                       -1, -1, ibound, 0.0);
     if (!LoadColumnSectionValues(reference, column, -1, -1))
         reference.clear();
@@ -194,8 +193,8 @@ void ZModflowFlowContour::GetColumnSectionValues(QList<double>& list, int column
 
 double ZModflowFlowContour::GetCellValue(int cellIndex3D)
 {
-    const ModelGrid* grid = gridOf(model);
-    ZModflowFlowResult* reader = model ? resultHooksOf(model)->GetFlowResult() : nullptr;
+    const ModelGrid* grid = m_parts.grid;
+    ZModflowFlowResult* reader = m_parts.results ? m_parts.results->GetFlowResult() : nullptr;
     if (!reader)
         return kNoCellValue;
     const int kind = fluxKindOf(m_flowTerm);
@@ -223,7 +222,7 @@ QList<double> ZModflowFlowContour::ComputeLayerFlux(int kind)
         return flux;
     const int n = ncol * nrow;
     flux = QVector<double>(n, 0.0).toList();
-    ZModflowFlowResult* reader = resultHooksOf(model)->GetFlowResult();
+    ZModflowFlowResult* reader = m_parts.results->GetFlowResult();
     if (!reader)
         return flux;
     const int k = layer;
@@ -242,7 +241,7 @@ QList<double> ZModflowFlowContour::ComputeLayerFlux(int kind)
     if (!right && !front && !lower && !upper)
         return flux;
     QList<double> ibound;
-    ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, "ModelData", "MDT_IBOUND", k, -1, -1, ibound);
+    ModelDataStore::readDoubleList(m_parts.identity->m_id, "ModelData", "MDT_IBOUND", k, -1, -1, ibound);
     for (int i = 0; i < nrow; ++i) {
         for (int j = 0; j < ncol; ++j) {
             const int c = j + i * ncol;
@@ -276,7 +275,7 @@ QList<double> ZModflowFlowContour::computeSectionFlux(int kind, bool columnSecti
         return flux;
     const int width = columnSection ? nrow : ncol;
     flux = QVector<double>(width * nlay, 0.0).toList();
-    ZModflowFlowResult* reader = resultHooksOf(model)->GetFlowResult();
+    ZModflowFlowResult* reader = m_parts.results->GetFlowResult();
     if (!reader || index < 0 || index >= (columnSection ? ncol : nrow))
         return flux;
     const bool horizontal = kind == 1 || kind == 2;
@@ -298,10 +297,10 @@ QList<double> ZModflowFlowContour::computeSectionFlux(int kind, bool columnSecti
         return flux;
     QList<double> ibound;
     if (columnSection)
-        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, "ModelData", "MDT_IBOUND", nlay, nrow, ncol,
+        ModelDataStore::readColumnSection(m_parts.identity->m_id, "ModelData", "MDT_IBOUND", nlay, nrow, ncol,
                                           index, -1, -1, ibound, 0.0);
     else
-        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, "ModelData", "MDT_IBOUND", nlay, ncol, index, -1, -1,
+        ModelDataStore::readRowSection(m_parts.identity->m_id, "ModelData", "MDT_IBOUND", nlay, ncol, index, -1, -1,
                                        ibound, 0.0);
     const std::unique_ptr<float[]>& outOfPlane = columnSection ? right : front;
     const std::unique_ptr<float[]>& inPlane = columnSection ? front : right;

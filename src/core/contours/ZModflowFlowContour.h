@@ -15,8 +15,8 @@ public:
     // The flux kinds: 0 vertical, 1 horizontal, 2 total; -1 for a budget term.
     static int fluxKindOf(const QString& flowTerm);
 
-    ZModflowFlowContour(ZModflowData* model, ZItemLink* item, const QString& flowTerm, const QString& description,
-                        const QString& typeKey);
+    ZModflowFlowContour(const ContourModelParts& parts, ZItemLink* item, const QString& flowTerm,
+                        const QString& description, const QString& typeKey);
 
     void updateTime() override;
     void UpdateValueRange(const QDateTime& date) override;

@@ -1,11 +1,11 @@
 #include "contours/ZModflowHead.h"
 
 #include "app/XEnum.h"
-#include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"
 #include "results/ZModflowHeadResult.h"
 
-ZModflowHead::ZModflowHead(ZModflowData* owner, ZItemLink* item) : ZModflowLayerResultContour(owner, item)
+ZModflowHead::ZModflowHead(const ContourModelParts& parts, ZItemLink* item)
+    : ZModflowLayerResultContour(parts, item)
 {
     m_Type = XEnum::MDT_HeadContour;
     m_qsObjectType = QStringLiteral("MDT_HeadContour");
@@ -13,5 +13,5 @@ ZModflowHead::ZModflowHead(ZModflowData* owner, ZItemLink* item) : ZModflowLayer
 
 ZModflowHeadResult* ZModflowHead::resultReader() const
 {
-    return resultHooksOf(model)->GetHeadResult();
+    return m_parts.results->GetHeadResult();
 }

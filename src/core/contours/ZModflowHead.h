@@ -7,7 +7,7 @@
 class ZModflowHead : public ZModflowLayerResultContour
 {
 public:
-    ZModflowHead(ZModflowData* model, ZItemLink* item);
+    ZModflowHead(const ContourModelParts& parts, ZItemLink* item);
 
 protected:
     ZModflowHeadResult* resultReader() const override;

@@ -5,10 +5,11 @@
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowIBSResult.h"
 
-ZModflowIBSContour::ZModflowIBSContour(ZModflowData* owner, ZItemLink* item, const QString& label,
-                                       const QString& title, const QString& typeName, const ModelResultFiles& files)
-    : ZModflowContour(owner, item),
-      m_reader(std::make_unique<ZModflowIBSResult>(owner, files.path(ModelResultFiles::interbedName)))
+ZModflowIBSContour::ZModflowIBSContour(const ContourModelParts& parts, ZModflowData* model, ZItemLink* item,
+                                       const QString& label, const QString& title, const QString& typeName,
+                                       const ModelResultFiles& files)
+    : ZModflowContour(parts, item),
+      m_reader(std::make_unique<ZModflowIBSResult>(model, files.path(ModelResultFiles::interbedName)))
 {
     m_flowTerm = label;
     m_qsObjectType = typeName;
@@ -44,7 +45,7 @@ void ZModflowIBSContour::updateTime()
 
 void ZModflowIBSContour::UpdateValueRange(const QDateTime& date)
 {
-    if (!model)
+    if (!m_parts.isSet())
         return;
     m_reader->UpdateValueRange(latin1Label(), date);
     storeResultRange();

@@ -4,31 +4,30 @@
 #include "values/ValueFunctions.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ZModflowDiscretization.h"
 #include "results/ZModflowLayerResult.h"
 
 #include <limits>
 
-ZModflowLayerResultContour::ZModflowLayerResultContour(ZModflowData* owner, ZItemLink* item)
-    : ZModflowContour(owner, item)
+ZModflowLayerResultContour::ZModflowLayerResultContour(const ContourModelParts& parts, ZItemLink* item)
+    : ZModflowContour(parts, item)
 {
 }
 
 bool ZModflowLayerResultContour::isNoHead(double value, double tolerance) const
 {
-    return isAlmostEqual(value, runSettingsOf(model)->HNOFLOW, tolerance, 0.0, 2)
-           || isAlmostEqual(value, runSettingsOf(model)->HDRY, tolerance, 0.0, 2);
+    return isAlmostEqual(value, m_parts.runSettings->HNOFLOW, tolerance, 0.0, 2)
+           || isAlmostEqual(value, m_parts.runSettings->HDRY, tolerance, 0.0, 2);
 }
 
 QString ZModflowLayerResultContour::markedValueText(double value) const
 {
-    if (!model)
+    if (!m_parts.isSet())
         return QString();
-    if (isAlmostEqual(value, runSettingsOf(model)->HDRY, 1e-5, 0.0, 2))
+    if (isAlmostEqual(value, m_parts.runSettings->HDRY, 1e-5, 0.0, 2))
         return QStringLiteral("dry");
-    if (isAlmostEqual(value, runSettingsOf(model)->HNOFLOW, 1e-5, 0.0, 2))
+    if (isAlmostEqual(value, m_parts.runSettings->HNOFLOW, 1e-5, 0.0, 2))
         return QStringLiteral("inactive");
     return QString();
 }
@@ -40,7 +39,7 @@ void ZModflowLayerResultContour::updateTime()
 
 void ZModflowLayerResultContour::UpdateValueRange(const QDateTime& date)
 {
-    if (!model)
+    if (!m_parts.isSet())
         return;
     resultReader()->UpdateValueRange(date);
     double lo = std::numeric_limits<double>::max();
@@ -57,7 +56,7 @@ void ZModflowLayerResultContour::UpdateValueRange(const QDateTime& date)
 QList<double> ZModflowLayerResultContour::storedIbound(int layerIndex) const
 {
     QList<double> ibound;
-    if (!ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, QStringLiteral("ModelData"),
+    if (!ModelDataStore::readDoubleList(m_parts.identity->m_id, QStringLiteral("ModelData"),
                                         QStringLiteral("MDT_IBOUND"), layerIndex, -1, -1, ibound))
         ibound.clear();
     return ibound;
@@ -124,7 +123,7 @@ void ZModflowLayerResultContour::GetLayerValues(QList<double>& displayValues)
 
 void ZModflowLayerResultContour::takeShownDateTime(ZModflowLayerResult& reader)
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* grid = m_parts.grid;
     double time = 0.0;
     m_shownDateTime = QDateTime();
     if (grid && grid->discretization && reader.outlyingRecordTime(m_currentDateTime, layer, time))
@@ -183,7 +182,7 @@ double ZModflowLayerResultContour::GetCellValue(int cellIndex3D)
     if (!gridSize(ncol, nrow, nlay))
         return kNoCellValue;
     int column = 0, row = 0, cellLayer = 0;
-    gridOf(model)->GetColumnRowLayer(column, row, cellLayer, cellIndex3D);
+    m_parts.grid->GetColumnRowLayer(column, row, cellLayer, cellIndex3D);
     const int cell = column + row * ncol;
     const double x = resultReader()->GetCellValue(m_currentDateTime, cellLayer, cell);
     if (x == kNoCellValue)

@@ -13,7 +13,7 @@ class ZModflowLayerResult;
 class ZModflowLayerResultContour : public ZModflowContour
 {
 public:
-    ZModflowLayerResultContour(ZModflowData* model, ZItemLink* item);
+    ZModflowLayerResultContour(const ContourModelParts& parts, ZItemLink* item);
 
     void updateTime() override;
     void UpdateValueRange(const QDateTime& date) override;

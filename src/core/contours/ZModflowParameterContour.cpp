@@ -6,7 +6,6 @@
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 
@@ -38,9 +37,10 @@ bool periodHasData(const QMap<int, StatusNote>& status, int period)
 
 }  // namespace
 
-ZModflowParameterContour::ZModflowParameterContour(ZModflowData* owner, ZItemLink* item, const QString& objectType,
+ZModflowParameterContour::ZModflowParameterContour(const ContourModelParts& parts, ModelPackageSet* packages,
+                                                   ZModflowData* model, ZItemLink* item, const QString& objectType,
                                                    int dataType)
-    : ZModflowContour(owner, item), m_dataType(dataType)
+    : ZModflowContour(parts, item), m_packages(packages), m_model(model), m_dataType(dataType)
 {
     m_qsObjectType = objectType;
     m_qsDisplayName = QStringLiteral("Input Parameter Contour");
@@ -57,7 +57,7 @@ QString ZModflowParameterContour::arrayName() const
     return m_qsObjectType.left(std::max(0, int(m_qsObjectType.size()) - 7));
 }
 
-int ZModflowParameterContour::LastPeriodWithData(const ZModflowData*, int p, const QMap<int, StatusNote>& status)
+int ZModflowParameterContour::LastPeriodWithData(const ModelGrid*, int p, const QMap<int, StatusNote>& status)
 {
     for (int period = p; period >= -1; --period)
         if (periodHasData(status, period))
@@ -65,7 +65,7 @@ int ZModflowParameterContour::LastPeriodWithData(const ZModflowData*, int p, con
     return -2;
 }
 
-int ZModflowParameterContour::PreviousPeriodWithData(const ZModflowData*, int p, const QMap<int, StatusNote>& status)
+int ZModflowParameterContour::PreviousPeriodWithData(const ModelGrid*, int p, const QMap<int, StatusNote>& status)
 {
     for (int period = p - 1; period >= -1; --period)
         if (periodHasData(status, period))
@@ -73,9 +73,8 @@ int ZModflowParameterContour::PreviousPeriodWithData(const ZModflowData*, int p,
     return -2;
 }
 
-int ZModflowParameterContour::NextPeriodWithData(const ZModflowData* model, int p, const QMap<int, StatusNote>& status)
+int ZModflowParameterContour::NextPeriodWithData(const ModelGrid* grid, int p, const QMap<int, StatusNote>& status)
 {
-    const ModelGrid* grid = gridOf(model);
     const int nper = grid && grid->discretization ? grid->discretization->NPER : 0;
     for (int period = p; period < nper; ++period)
         if (periodHasData(status, period))
@@ -100,10 +99,10 @@ bool ZModflowParameterContour::periodStatus(QMap<int, StatusNote>& status) const
     PackageKind kind;
     if (!PackageKindTable::kindOfType(m_dataType, kind) || !arealKinds().contains(kind)) {
         const PeriodStatusSource& source = periodStatusSourceSlot();
-        return source && source(*model, m_dataType, status);
+        return source && source(*m_model, m_dataType, status);
     }
     // The package's stored settings hold the status as it was last saved.
-    ZModflowPackage* package = packagesOf(model)->typedPackage(kind);
+    ZModflowPackage* package = m_packages->typedPackage(kind);
     if (!package || !package->GetBasicSettingsXML())
         return false;
     status = package->PeriodDataStatus;
@@ -115,7 +114,7 @@ int ZModflowParameterContour::effectivePeriod() const
     if (!isTimeDependent)
         return -1;
     QMap<int, StatusNote> status;
-    return periodStatus(status) ? LastPeriodWithData(model, stressPeriod, status) : stressPeriod;
+    return periodStatus(status) ? LastPeriodWithData(m_parts.grid, stressPeriod, status) : stressPeriod;
 }
 
 bool ZModflowParameterContour::readLayer(int layerIndex, int period, QList<double>& values) const
@@ -124,7 +123,7 @@ bool ZModflowParameterContour::readLayer(int layerIndex, int period, QList<doubl
     values.clear();
     if (!gridSize(ncol, nrow, nlay) || period == -2)
         return false;
-    return ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, kParameterArrayTable, arrayName(), layerIndex,
+    return ModelDataStore::readDoubleList(m_parts.identity->m_id, kParameterArrayTable, arrayName(), layerIndex,
                                           period, readSpecies(), values)
            && values.size() == ncol * nrow;
 }
@@ -147,7 +146,7 @@ void ZModflowParameterContour::copyForDisplay(QList<double>& displayValues) cons
         return;
     QList<double> ibound;
     // An IBOUND array that is missing or of another size masks nothing.
-    if (!ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, kParameterArrayTable, QStringLiteral("MDT_IBOUND"),
+    if (!ModelDataStore::readDoubleList(m_parts.identity->m_id, kParameterArrayTable, QStringLiteral("MDT_IBOUND"),
                                         layer, -1, -1, ibound)
         || ibound.size() != displayValues.size())
         return;
@@ -196,7 +195,7 @@ double ZModflowParameterContour::GetCellValue(int cellIndex3D)
     if (!gridSize(ncol, nrow, nlay))
         return kNoValue;
     int column = 0, row = 0, cellLayer = 0;
-    gridOf(model)->GetColumnRowLayer(column, row, cellLayer, cellIndex3D);
+    m_parts.grid->GetColumnRowLayer(column, row, cellLayer, cellIndex3D);
     const int k = column + row * ncol;
     if (k < 0 || k >= ncol * nrow)
         return kNoValue;
@@ -218,9 +217,9 @@ void ZModflowParameterContour::fillSection(QList<double>& list, int index, bool 
     const int period = effectivePeriod();
     const bool read =
         period != -2
-        && (row ? ModelDataStore::readRowSection(modelObjectOf(model)->m_id, kParameterArrayTable, arrayName(), nlay,
+        && (row ? ModelDataStore::readRowSection(m_parts.identity->m_id, kParameterArrayTable, arrayName(), nlay,
                                                  ncol, index, period, readSpecies(), list, 0.0)
-                : ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, kParameterArrayTable, arrayName(), nlay,
+                : ModelDataStore::readColumnSection(m_parts.identity->m_id, kParameterArrayTable, arrayName(), nlay,
                                                     nrow, ncol, index, period, readSpecies(), list, 0.0));
     if (!read || list.size() != n) {
         list = QVector<double>(n, 0.0).toList();

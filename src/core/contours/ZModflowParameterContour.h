@@ -7,6 +7,10 @@
 
 #include <functional>
 
+class ModelGrid;
+class ModelPackageSet;
+class ZModflowData;
+
 // The map of a stored input array (layer elevations, IBOUND, starting heads, aquifer
 // properties, the areal packages' arrays, the sandboxes, transport arrays). The array is the
 // ModelData row named by the object type less its "Contour" suffix, read at the shown layer
@@ -15,7 +19,10 @@
 class ZModflowParameterContour : public ZModflowContour
 {
 public:
-    ZModflowParameterContour(ZModflowData* model, ZItemLink* item, const QString& objectType, int dataType);
+    // The package set gives the areal packages' period status; the model is handed on to the
+    // period-status source of the transport arrays.
+    ZModflowParameterContour(const ContourModelParts& parts, ModelPackageSet* packages, ZModflowData* model,
+                             ZItemLink* item, const QString& objectType, int dataType);
 
     void updateTime() override;
     void UpdateValueRange(const QDateTime& date) override;
@@ -33,9 +40,10 @@ public:
 
     // Periods with data by a period-status map: the first met scanning p, p-1, ..., -1; p-1 down
     // to -1; p up to NPER-1. -2 when none.
-    static int LastPeriodWithData(const ZModflowData* model, int p, const QMap<int, StatusNote>& status);
-    static int PreviousPeriodWithData(const ZModflowData* model, int p, const QMap<int, StatusNote>& status);
-    static int NextPeriodWithData(const ZModflowData* model, int p, const QMap<int, StatusNote>& status);
+    // NextPeriodWithData stops at the grid's NPER (none without a grid).
+    static int LastPeriodWithData(const ModelGrid* grid, int p, const QMap<int, StatusNote>& status);
+    static int PreviousPeriodWithData(const ModelGrid* grid, int p, const QMap<int, StatusNote>& status);
+    static int NextPeriodWithData(const ModelGrid* grid, int p, const QMap<int, StatusNote>& status);
 
     // The data type of the areal package (RCH, EVT, ETS ...) whose array the map of that object
     // type draws: the array's key begins with the kind's key ("MDT_RCH_RECHContour"); 0 for
@@ -59,6 +67,9 @@ protected:
     void copyForDisplay(QList<double>& displayValues) const;
     bool periodStatus(QMap<int, StatusNote>& status) const;
     void fillSection(QList<double>& list, int index, bool row);
+
+    ModelPackageSet* m_packages;
+    ZModflowData* m_model;
 
 private:
     int m_dataType;

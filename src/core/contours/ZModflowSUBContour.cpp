@@ -1,7 +1,6 @@
 #include "contours/ZModflowSUBContour.h"
 
 #include "app/XEnum.h"
-#include "model/ModelParts.h"
 #include "model/ModelResultFiles.h"
 #include "model/ModelResultHooks.h"
 #include "results/ZModflowHeadResult.h"
@@ -40,10 +39,11 @@ std::unique_ptr<ZModflowSubSubsidenceResult> subReaderOf(const QString& typeName
 
 }  // namespace
 
-ZModflowSUBContour::ZModflowSUBContour(ZModflowData* owner, ZItemLink* item, const QString& label,
-                                       const QString& title, const QString& typeName, const ModelResultFiles& files)
-    : ZModflowLayerResultContour(owner, item),
-      m_reader(subReaderOf(typeName, owner, files)),
+ZModflowSUBContour::ZModflowSUBContour(const ContourModelParts& parts, ZModflowData* model, ZItemLink* item,
+                                       const QString& label, const QString& title, const QString& typeName,
+                                       const ModelResultFiles& files)
+    : ZModflowLayerResultContour(parts, item),
+      m_reader(subReaderOf(typeName, model, files)),
       m_landSurface(typeName == modelDataTypeName(XEnum::MDT_SUBSubsidenceContour))
 {
     m_flowTerm = label;
@@ -104,7 +104,7 @@ void ZModflowSUBContour::GetLayerValues(QList<double>& displayValues)
     const std::unique_ptr<float[]> values = m_reader->GetLayerValues(m_currentDateTime, readLayer());
     if (!values)
         return;
-    ZModflowHeadResult* heads = resultHooksOf(model)->GetHeadResult();
+    ZModflowHeadResult* heads = m_parts.results->GetHeadResult();
     const std::unique_ptr<float[]> layerHeads = heads ? heads->GetLayerValues(m_currentDateTime, readLayer()) : nullptr;
     QList<double> reference;
     LoadLayerValues(reference, layer, -1, -1);

@@ -4,7 +4,6 @@
 #include "model/ZFDModel.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ModelResultFiles.h"
 #include "model/ZModflowDiscretization.h"
 #include "results/ZModflowHeadResult.h"
@@ -16,9 +15,9 @@ const QString kZetaRows = QStringLiteral("ModelData");
 
 }  // namespace
 
-ZModflowSWI2Contour::ZModflowSWI2Contour(ZModflowData* owner, ZItemLink* item, const QString& label,
-                                         const QString& title, const ModelResultFiles& files)
-    : ZModflowContour(owner, item), m_reader(std::make_unique<ZModflowSWI2Result>(owner, files.zetas()))
+ZModflowSWI2Contour::ZModflowSWI2Contour(const ContourModelParts& parts, ZModflowData* model, ZItemLink* item,
+                                         const QString& label, const QString& title, const ModelResultFiles& files)
+    : ZModflowContour(parts, item), m_reader(std::make_unique<ZModflowSWI2Result>(model, files.zetas()))
 {
     m_flowTerm = label;
     m_qsObjectType = modelDataTypeName(XEnum::MDT_SWI2ZetaContour);
@@ -79,7 +78,7 @@ void ZModflowSWI2Contour::GetColumnSectionValues(QList<double>& list, int column
 
 bool ZModflowSWI2Contour::buildCellCentreSection(bool row, int index, double exaggeration)
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* grid = m_parts.grid;
     if (!grid || !grid->discretization)
         return false;
     ZModflowDiscretization* dis = grid->discretization;
@@ -104,14 +103,14 @@ bool ZModflowSWI2Contour::buildCellCentreSection(bool row, int index, double exa
     const QString top = modelDataTypeName(XEnum::MDT_CellTop);
     const QString bottom = modelDataTypeName(XEnum::MDT_CellBottom);
     if (row) {
-        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, kZetaRows, top, nlay, dis->NCOL, index, -1, -1, tops,
+        ModelDataStore::readRowSection(m_parts.identity->m_id, kZetaRows, top, nlay, dis->NCOL, index, -1, -1, tops,
                                        0.0);
-        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, kZetaRows, bottom, nlay, dis->NCOL, index, -1, -1,
+        ModelDataStore::readRowSection(m_parts.identity->m_id, kZetaRows, bottom, nlay, dis->NCOL, index, -1, -1,
                                        bottoms, 0.0);
     } else {
-        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, kZetaRows, top, nlay, dis->NROW, dis->NCOL, index,
+        ModelDataStore::readColumnSection(m_parts.identity->m_id, kZetaRows, top, nlay, dis->NROW, dis->NCOL, index,
                                           -1, -1, tops, 0.0);
-        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, kZetaRows, bottom, nlay, dis->NROW, dis->NCOL,
+        ModelDataStore::readColumnSection(m_parts.identity->m_id, kZetaRows, bottom, nlay, dis->NROW, dis->NCOL,
                                           index, -1, -1, bottoms, 0.0);
     }
     dis->UpdateEdgeCoordinates();

@@ -2,21 +2,20 @@
 
 #include "model/ZFDModel.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowAquiferProperty.h"
 
 bool ZModflowTransientParameterContour::periodPair(int& previous, int& next, bool needSettings) const
 {
-    if (!isTimeDependent || !model)
+    if (!isTimeDependent || !m_model)
         return false;
     // The sandbox's own array object keeps the period status with its settings.
-    ZModflowAquiferProperty sandbox(dataType(), model, nullptr, QString(), QString(), 0.0, 1, -1e30, 1e30, QString(),
+    ZModflowAquiferProperty sandbox(dataType(), m_model, nullptr, QString(), QString(), 0.0, 1, -1e30, 1e30, QString(),
                                     true);
     if (needSettings && !sandbox.GetBasicSettingsXML())
         return false;
-    previous = PreviousPeriodWithData(model, stressPeriod, sandbox.PeriodDataStatus);
-    next = NextPeriodWithData(model, stressPeriod, sandbox.PeriodDataStatus);
+    previous = PreviousPeriodWithData(m_parts.grid, stressPeriod, sandbox.PeriodDataStatus);
+    next = NextPeriodWithData(m_parts.grid, stressPeriod, sandbox.PeriodDataStatus);
     return true;
 }
 
@@ -27,10 +26,10 @@ bool ZModflowTransientParameterContour::interpolatedLayer(int layerIndex, int pr
     const bool hasBefore = readLayer(layerIndex, previous, before);
     const bool hasAfter = readLayer(layerIndex, next, after);
     if (hasBefore && hasAfter) {
-        const ZModflowDiscretization& dis = *gridOf(model)->discretization;
+        const ZModflowDiscretization& dis = *m_parts.grid->discretization;
         const QDateTime tPrevious = dis.GetTimeStepEndDateTime(previous, std::max(0, dis.GetNumberOfTimeSteps(previous) - 1));
         const QDateTime tNext = dis.GetTimeStepEndDateTime(next, std::max(0, dis.GetNumberOfTimeSteps(next) - 1));
-        const QDateTime now = modelObjectOf(model)->m_currentDateTime;
+        const QDateTime now = m_parts.identity->m_currentDateTime;
         const double g = double(tPrevious.msecsTo(now)) / 1000.0;
         const double h = double(now.msecsTo(tNext)) / 1000.0;
         const double s = g + h;
@@ -84,7 +83,7 @@ double ZModflowTransientParameterContour::GetCellValue(int cellIndex3D)
     if (!gridSize(ncol, nrow, nlay))
         return kNoValue;
     int column = 0, row = 0, cellLayer = 0;
-    gridOf(model)->GetColumnRowLayer(column, row, cellLayer, cellIndex3D);
+    m_parts.grid->GetColumnRowLayer(column, row, cellLayer, cellIndex3D);
     const int k = column + row * ncol;
     if (k < 0 || k >= ncol * nrow)
         return kNoValue;

@@ -3,14 +3,15 @@
 #include "app/XEnum.h"
 #include "files/ProjectPaths.h"
 #include "values/ValueFunctions.h"
-#include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
 #include "results/ZMt3dConcResult.h"
 
 #include <QFileInfo>
 
-ZMt3dConc::ZMt3dConc(ZModflowData* owner, ZItemLink* item)
-    : ZModflowLayerResultContour(owner, item), m_reader(std::make_unique<ZMt3dConcResult>(owner))
+ZMt3dConc::ZMt3dConc(const ContourModelParts& parts, ZModflowData* model, const ZMt3dData* transport,
+                     ZItemLink* item)
+    : ZModflowLayerResultContour(parts, item), m_model(model), m_transport(transport),
+      m_reader(std::make_unique<ZMt3dConcResult>(model))
 {
     m_Type = XEnum::MDT_ConcentrationContour;
     m_qsObjectType = QStringLiteral("MDT_ConcentrationContour");
@@ -49,11 +50,10 @@ QString ZMt3dConc::markedValueText(double value) const
 
 QString ZMt3dConc::speciesFilePath() const
 {
-    const ZMt3dData* transport = model ? transportOf(model) : nullptr;
-    const int number = transport ? ZMt3dConcResult::activeSpeciesNumber(*transport, SpeciesID) : 0;
+    const int number = m_model && m_transport ? ZMt3dConcResult::activeSpeciesNumber(*m_transport, SpeciesID) : 0;
     if (number < 1)
         return QString();
-    return ZMt3dConcResult::modelFilePath(*model, ZMt3dConcResult::concentrationFileName(number, phase));
+    return ZMt3dConcResult::modelFilePath(*m_model, ZMt3dConcResult::concentrationFileName(number, phase));
 }
 
 QString ZMt3dConc::storedMapFilePath() const
@@ -61,7 +61,7 @@ QString ZMt3dConc::storedMapFilePath() const
     if (!SpeciesID.isEmpty())
         return speciesFilePath();
     const QString name = QFileInfo(QString(resultFilename).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
-    if (!model || !ProjectPaths::isPlainName(name))
+    if (!m_model || !ProjectPaths::isPlainName(name))
         return QString();
-    return ZMt3dConcResult::modelFilePath(*model, name);
+    return ZMt3dConcResult::modelFilePath(*m_model, name);
 }

@@ -4,7 +4,9 @@
 
 #include <memory>
 
+class ZModflowData;
 class ZMt3dConcResult;
+class ZMt3dData;
 
 // The map of one transport species' computed concentration, dissolved (phase 0) or sorbed
 // (phase 1), read from the species' concentration file through a reader of its own. Cells at the
@@ -13,7 +15,9 @@ class ZMt3dConcResult;
 class ZMt3dConc : public ZModflowLayerResultContour
 {
 public:
-    ZMt3dConc(ZModflowData* model, ZItemLink* item);
+    // The model is handed on to the map's reader and names the folder its files are found in;
+    // the transport model (null for a map of no model) tells the species' numbers.
+    ZMt3dConc(const ContourModelParts& parts, ZModflowData* model, const ZMt3dData* transport, ZItemLink* item);
     ~ZMt3dConc() override;
 
     QString getResultFileName() override;
@@ -36,5 +40,7 @@ protected:
     bool isNoHead(double value, double tolerance = 1e-5) const override;
 
 private:
+    ZModflowData* m_model;
+    const ZMt3dData* m_transport;
     std::unique_ptr<ZMt3dConcResult> m_reader;
 };

@@ -4,7 +4,6 @@
 #include "contours/SectionOverlayGeometry.h"
 #include "contours/ZModflowContour.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ZModflowDiscretization.h"
@@ -29,7 +28,7 @@ bool VHeadContour::UpdateColumnSectionOverlay(SectionView& view, int column)
 
 bool VHeadContour::drawWaterTable(bool rowSection, int index, SectionView& view)
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* grid = modelParts.grid;
     if (!contour || !contour->m_GWLVisible || !grid || !grid->discretization)
         return false;
     vtkObject::GlobalWarningDisplayOff();
@@ -37,7 +36,7 @@ bool VHeadContour::drawWaterTable(bool rowSection, int index, SectionView& view)
     const double e = view.verticalExaggeration();
     const double z = -20.0 * contour->getDisplayOrder();
     const int count = rowSection ? dis->NCOL : dis->NROW;
-    ZModflowHeadResult* reader = resultHooksOf(model)->GetHeadResult();
+    ZModflowHeadResult* reader = modelParts.results->GetHeadResult();
     if (!reader || !reader->ScanFile())
         return false;
     const std::unique_ptr<float[]> heads = rowSection ? reader->GetRowSection(contour->m_currentDateTime, index)
@@ -47,7 +46,7 @@ bool VHeadContour::drawWaterTable(bool rowSection, int index, SectionView& view)
     WaitScope wait;
     const QList<double>& edges = rowSection ? dis->columnEdges : dis->rowEdges;
     const QList<QList<QPointF>> lines = SectionOverlayGeometry::waterTable(
-        edges, heads.get(), dis->NLAY, count, runSettingsOf(model)->HDRY, runSettingsOf(model)->HNOFLOW, e);
+        edges, heads.get(), dis->NLAY, count, modelParts.runSettings->HDRY, modelParts.runSettings->HNOFLOW, e);
     if (lines.isEmpty())
         return true;
     auto points = vtkSmartPointer<vtkPoints>::New();

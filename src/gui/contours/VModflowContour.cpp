@@ -94,7 +94,7 @@ VModflowContour::VModflowContour(XModflowContourItem* item, ZModflowContour* dat
       columnSectionActors(vtkSmartPointer<vtkPropCollection>::New()),
       contour(data),
       contourItem(item),
-      model(data ? data->modelData() : nullptr)
+      modelParts(data ? data->modelParts() : ContourModelParts())
 {
     m_props4 = vtkPropCollection::New();
     m_props5 = vtkPropCollection::New();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contours/ContourLines.h"
+#include "contours/ContourModelParts.h"
 #include "canvas/VObject.h"
 
 #include <QList>
@@ -11,7 +12,6 @@
 
 class XModflowContourItem;
 class ZModflowContour;
-class ZModflowData;
 class vtkPolyData;
 class vtkPropCollection;
 class vtkActor;
@@ -59,7 +59,8 @@ public:
     vtkSmartPointer<vtkPropCollection> columnSectionActors;
     ZModflowContour* contour;
     XModflowContourItem* contourItem;
-    ZModflowData* model;
+    // The parts of the model the map reads (none without a map).
+    ContourModelParts modelParts;
     double bounds[6] = {0, 0, 0, 0, 0, 0};
 
 protected:

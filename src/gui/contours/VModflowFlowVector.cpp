@@ -9,7 +9,6 @@
 #include "canvas/VtkFunctions.h"
 #include "canvas/XCanvas3D.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "canvas/SectionView.h"
 #include "results/FlowVectorGlyphs.h"
 #include "results/ZModflowFlowVector.h"
@@ -28,9 +27,10 @@
 
 #include <cmath>
 
-VModflowFlowVector::VModflowFlowVector(XItem* item, ZModflowFlowVector* vectors, MapView* view)
-    : VObject(item, vectors, item ? XItem::viewOf(item) : view), m_vectors(vectors), m_rowSection(vtkPropCollection::New()),
-      m_columnSection(vtkPropCollection::New())
+VModflowFlowVector::VModflowFlowVector(XItem* item, ZModflowFlowVector* vectors, const ModelGrid* grid,
+                                       const ZFDModel* modelObject, MapView* view)
+    : VObject(item, vectors, item ? XItem::viewOf(item) : view), m_vectors(vectors), m_grid(grid),
+      m_modelObject(modelObject), m_rowSection(vtkPropCollection::New()), m_columnSection(vtkPropCollection::New())
 {
 }
 
@@ -75,17 +75,16 @@ bool VModflowFlowVector::BuildActors()
     RemoveFromRenderer(canvasPickMap(), m_mapView ? m_mapView->mainRenderer() : nullptr, nullptr, false);
     m_props1->RemoveAllItems();
     ZModflowFlowVector* v = m_vectors;
-    if (!v || !v->model() || v->FlowVectors.isEmpty())
+    if (!v || !v->model() || !m_grid || !m_modelObject || v->FlowVectors.isEmpty())
         return false;
     WaitScope wait;
-    ZModflowData& model = *v->model();
     const double z = planHeight();
     const bool scan = v->vLowerThreshold <= 0.0 || v->vUpperThreshold <= 0.0;
     const FlowGlyphScale scale = flowGlyphScale(
         v->FlowVectors, [](const FlowVector& f) { return std::hypot(f.vx, f.vy); }, scan, v->vLowerThreshold,
         v->vUpperThreshold);
     const double mapRotation = mapView() ? mapView()->rotation().radians() : 0.0;
-    const double theta = modelObjectOf(&model)->ActualGridAzimuth * M_PI / 180.0 - M_PI / 2.0 - mapRotation;
+    const double theta = m_modelObject->ActualGridAzimuth * M_PI / 180.0 - M_PI / 2.0 - mapRotation;
     const double c = std::cos(theta), s = std::sin(theta);
 
     vtkNew<vtkPolyData> data;
@@ -96,7 +95,7 @@ bool VModflowFlowVector::BuildActors()
     data->SetLines(lines);
     for (const FlowVector& f : v->FlowVectors) {
         int column = 0, row = 0, layer = 0;
-        gridOf(&model)->GetColumnRowLayer(column, row, layer, f.cellIndex3D);
+        m_grid->GetColumnRowLayer(column, row, layer, f.cellIndex3D);
         if (!isWithinFlowThresholds(f.vm, v->vLowerThreshold, v->vUpperThreshold)
             || !isOnFlowStride(column, v->ColumnStart, v->ColumnEnd, v->ColumnInterval)
             || !isOnFlowStride(row, v->RowStart, v->RowEnd, v->RowInterval))
@@ -131,7 +130,7 @@ bool VModflowFlowVector::buildSection(bool columnSection, int index, SectionView
     RemoveActors(view.sectionPickMap(), collection, view.sectionRenderer(), nullptr, false);
     collection->RemoveAllItems();
     ZModflowFlowVector* v = m_vectors;
-    if (!v || !v->model())
+    if (!v || !v->model() || !m_grid)
         return false;
     const double exaggeration = view.verticalExaggeration();
     const bool loaded = columnSection ? v->LoadColumnSectionVectors(index, exaggeration)
@@ -140,7 +139,6 @@ bool VModflowFlowVector::buildSection(bool columnSection, int index, SectionView
     if (!loaded || vectors.isEmpty())
         return false;
     WaitScope wait;
-    ZModflowData& model = *v->model();
     const double z = planHeight();
     auto along = [columnSection](const FlowVector& f) { return columnSection ? f.vy : f.vx; };
     const FlowGlyphScale scale = flowGlyphScale(
@@ -155,7 +153,7 @@ bool VModflowFlowVector::buildSection(bool columnSection, int index, SectionView
     bool drawn = false;
     for (const FlowVector& f : vectors) {
         int column = 0, row = 0, layer = 0;
-        gridOf(&model)->GetColumnRowLayer(column, row, layer, f.cellIndex3D);
+        m_grid->GetColumnRowLayer(column, row, layer, f.cellIndex3D);
         const bool inPlane = columnSection ? isOnFlowStride(row, v->RowStart, v->RowEnd, v->RowInterval)
                                            : isOnFlowStride(column, v->ColumnStart, v->ColumnEnd, v->ColumnInterval);
         if (!inPlane || !isOnFlowStride(layer, v->LayerStart, v->LayerEnd, v->LayerInterval)
@@ -178,15 +176,14 @@ bool VModflowFlowVector::buildSection(bool columnSection, int index, SectionView
 QString VModflowFlowVector::popupText(int cellId) const
 {
     ZModflowFlowVector* v = m_vectors;
-    if (!v || !v->model() || cellId < 0)
+    if (!v || !v->model() || !m_grid || cellId < 0)
         return QString();
     const int k = cellId / 3;
     if (k >= m_drawn.size())
         return QString();
-    ZModflowData& model = *v->model();
     int column = 0, row = 0, layer = 0;
-    gridOf(&model)->GetColumnRowLayer(column, row, layer, m_drawn[k]);
-    const FlowVector* found = v->FlowVectors.find(column + row * gridOf(&model)->GetNumberOfColumns());
+    m_grid->GetColumnRowLayer(column, row, layer, m_drawn[k]);
+    const FlowVector* found = v->FlowVectors.find(column + row * m_grid->GetNumberOfColumns());
     if (!found)
         return QString();
     const FlowVector& f = *found;

@@ -5,8 +5,10 @@
 #include <QList>
 #include <QString>
 
+class ModelGrid;
 class SectionView;
 class XItem;
+class ZFDModel;
 class ZModflowFlowVector;
 struct FlowGlyph;
 
@@ -17,8 +19,10 @@ struct FlowGlyph;
 class VModflowFlowVector : public VObject
 {
 public:
-    // The arrows draw on their item's map; made without an item, on `view`.
-    VModflowFlowVector(XItem* item, ZModflowFlowVector* vectors, MapView* view = nullptr);
+    // The arrows draw on their item's map; made without an item, on `view`. The grid and the
+    // model object (its grid azimuth) are those of the vectors' model; without them nothing is drawn.
+    VModflowFlowVector(XItem* item, ZModflowFlowVector* vectors, const ModelGrid* grid, const ZFDModel* modelObject,
+                       MapView* view = nullptr);
     ~VModflowFlowVector() override;
 
     QString className() override { return QStringLiteral("VModflowFlowVector"); }
@@ -49,6 +53,8 @@ private:
     static void appendGlyph(vtkPolyData* data, const FlowGlyph& glyph, double z);
 
     ZModflowFlowVector* m_vectors;
+    const ModelGrid* m_grid;
+    const ZFDModel* m_modelObject;
     vtkPropCollection* m_rowSection;
     vtkPropCollection* m_columnSection;
     QList<int> m_drawn;

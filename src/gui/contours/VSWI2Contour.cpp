@@ -7,7 +7,6 @@
 #include "contours/ZModflowContour.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "canvas/SectionView.h"
 
@@ -30,7 +29,7 @@ bool VSWI2Contour::UpdateSectionView2(int column, SectionView& view)
 
 bool VSWI2Contour::drawMarkers(bool rowSection, int index, SectionView& view)
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* grid = modelParts.grid;
     vtkPropCollection* actors = rowSection ? rowSectionActors.Get() : columnSectionActors.Get();
     RemoveActors(view.sectionPickMap(), actors, view.sectionRenderer(), nullptr, false);
     actors->RemoveAllItems();
@@ -55,14 +54,14 @@ bool VSWI2Contour::drawMarkers(bool rowSection, int index, SectionView& view)
     const QString topKey = modelDataTypeName(XEnum::MDT_CellTop);
     const QString bottomKey = modelDataTypeName(XEnum::MDT_CellBottom);
     if (rowSection) {
-        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, "ModelData", topKey, layers, dis->NCOL, index, -1,
+        ModelDataStore::readRowSection(modelParts.identity->m_id, "ModelData", topKey, layers, dis->NCOL, index, -1,
                                        -1, tops, 0.0);
-        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, "ModelData", bottomKey, layers, dis->NCOL, index, -1,
+        ModelDataStore::readRowSection(modelParts.identity->m_id, "ModelData", bottomKey, layers, dis->NCOL, index, -1,
                                        -1, bottoms, 0.0);
     } else {
-        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, "ModelData", topKey, layers, dis->NROW, dis->NCOL,
+        ModelDataStore::readColumnSection(modelParts.identity->m_id, "ModelData", topKey, layers, dis->NROW, dis->NCOL,
                                           index, -1, -1, tops, 0.0);
-        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, "ModelData", bottomKey, layers, dis->NROW,
+        ModelDataStore::readColumnSection(modelParts.identity->m_id, "ModelData", bottomKey, layers, dis->NROW,
                                           dis->NCOL, index, -1, -1, bottoms, 0.0);
     }
     const QList<double>& xs = rowSection ? contour->rowSectionX : contour->columnSectionX;

@@ -17,7 +17,6 @@
 #include "contours/ZModflowParameterContour.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ModelResultFiles.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
@@ -117,9 +116,22 @@ VModflowContour* XModflowContourItem::contourVisual() const
 
 ZModflowData* XModflowContourItem::model() const
 {
-    if (ZModflowContour* c = contour())
-        return c->model;
+    if (contour())
+        return m_mapModel;
     return m_modelItem ? m_modelItem->model() : nullptr;
+}
+
+ContourModelParts XModflowContourItem::adoptMapModel(ZModflowData* model)
+{
+    m_mapModel = model;
+    if (!model)
+        return {};
+    return {model, &model->grid, &model->runSettings, &model->results, &model->sessionLink, model};
+}
+
+ModelPackageSet* XModflowContourItem::mapPackages() const
+{
+    return m_mapModel ? &m_mapModel->packageSet : nullptr;
 }
 
 void XModflowContourItem::sharePropertyTable()
@@ -259,15 +271,15 @@ void XModflowContourItem::followModel(bool refreshTable, bool afterRun)
 {
     ZModflowContour* c = contour();
     ZModflowData* m = model();
-    const ModelGrid* grid = gridOf(m);
+    const ModelGrid* grid = m ? &m->grid : nullptr;
     if (!c || !grid || !grid->discretization)
         return;
     const ZModflowDiscretization& dis = *grid->discretization;
     bool copied = false;
     if (c->Sync == 2) {
         // A model whose date was never set shows the end of its current step.
-        const QDateTime modelDate = modelObjectOf(m)->m_currentDateTime.isValid()
-                                        ? modelObjectOf(m)->m_currentDateTime
+        const QDateTime modelDate = m->m_currentDateTime.isValid()
+                                        ? m->m_currentDateTime
                                         : dis.GetTimeStepEndDateTime(grid->currentStressPeriod, grid->currentTimeStep);
         if (afterRun || c->layer != grid->currentLayer || c->stressPeriod != grid->currentStressPeriod
             || c->timeStep != grid->currentTimeStep || c->speciesIndex != grid->currentSpeciesIndex
@@ -632,8 +644,8 @@ void XModflowContourItem::ModelDataEditFinishedSlot(int type)
 void XModflowContourItem::Refresh()
 {
     ZModflowData* m = model();
-    const ModelGrid* grid = gridOf(m);
-    auto* package = m ? packagesOf(m)->editedPackage() : nullptr;
+    const ModelGrid* grid = m ? &m->grid : nullptr;
+    auto* package = m ? m->packageSet.editedPackage() : nullptr;
     if (!package)
         return;
     package->SaveData(grid->currentStressPeriod, grid->currentLayer, grid->currentSpeciesIndex);
@@ -647,7 +659,7 @@ void XModflowContourItem::appendCellValueRows(int mode, QTableWidget* table, int
 {
     ZModflowContour* c = contour();
     ZModflowData* m = model();
-    const ModelGrid* grid = gridOf(m);
+    const ModelGrid* grid = m ? &m->grid : nullptr;
     if (!table || !c || !m || !isOn())
         return;
     int column = 0, row = 0, cellLayer = 0;
@@ -667,7 +679,7 @@ void XModflowContourItem::appendCellValueRows(int mode, QTableWidget* table, int
     const int at = table->rowCount();
     table->insertRow(at);
     QPixmap icon(QStringLiteral(":/images/indicatornothing.png"));
-    const QString label = ModelUnitText::of(c->model).inBrackets(c->m_qsDisplayName + valueLabelSuffix);
+    const QString label = ModelUnitText::of(m).inBrackets(c->m_qsDisplayName + valueLabelSuffix);
     // The value names the run and periods it comes from, and the date of the values shown.
     const QString origin = c->resultOrigin();
     const QString mark = runMarked() ? QLatin1Char('\n') + modelChangedNote() : QString();
@@ -734,8 +746,8 @@ void XModflowContourItem::fillContextMenu(QMenu& menu)
     menu.addAction(QIcon(":/images/show.png"), "Show All Items", this, &XItem::showAllObjects);
     menu.addAction(QIcon(":/images/hide.png"), "Hide All Items", this, &XItem::hideAllObjects);
     menu.addSeparator();
-    if (c && m && packagesOf(m)->editingData
-        && packagesOf(m)->editingData->m_qsObjectType + QLatin1String("Contour") == c->m_qsObjectType) {
+    if (c && m && m->packageSet.editingData
+        && m->packageSet.editingData->m_qsObjectType + QLatin1String("Contour") == c->m_qsObjectType) {
         QAction* refresh = menu.addAction(QIcon(":/images/gv/reload64.png"), "Refresh", this, &XModflowContourItem::Refresh);
         refresh->setToolTip("Refresh the contour map based on the current data.");
         menu.addSeparator();

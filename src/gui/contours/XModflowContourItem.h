@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contours/ContourModelParts.h"
 #include "tree/XItem.h"
 
 #include <QDateTime>
@@ -7,6 +8,7 @@
 #include <QPixmap>
 #include <QString>
 
+class ModelPackageSet;
 class QMenu;
 class VModflowContour;
 class XModflowItem;
@@ -106,6 +108,11 @@ protected:
     QDateTime resultWrittenAt() const;
     // The legend and the setting table's result file row say what the mark says.
     void runMarkChanged() override;
+    // The model of the map about to be made, model() from now on while the item holds a map,
+    // and the parts of it the map reads (none without a model).
+    ContourModelParts adoptMapModel(ZModflowData* model);
+    // The package set of the adopted model; null without one.
+    ModelPackageSet* mapPackages() const;
     void setVisual(VObject* visual) { m_pVisual = visual; }
     void setSettingTable(XPropertyTableWidget* table) { m_pSettingTable = table; }
     void sharePropertyTable();
@@ -163,6 +170,7 @@ private:
     ShownStep shownStep() const;
 
     XModflowItem* m_modelItem = nullptr;
+    ZModflowData* m_mapModel = nullptr;
     bool m_borrowsPropertyTable = false;  // m_pPropertyTable is the model item's
     ShownStep m_levelsFittedTo;
     // Making a class row lets pending events run (the tree item's constructor), and one of them

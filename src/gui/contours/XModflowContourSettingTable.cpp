@@ -5,7 +5,6 @@
 #include "contours/XModflowContourItem.h"
 #include "contours/ZModflowContour.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 
 #include <QCoreApplication>
@@ -69,7 +68,7 @@ XModflowContourSettingTable::XModflowContourSettingTable(XModflowContourItem* it
                                                          const QVector<Role>& roles, const QList<Group>& groups)
     : XContourSettingTableBase(item, parent, roles, groups)
 {
-    if (!m_contour || !m_contour->model || !gridOf(m_contour->model)->discretization)
+    if (!m_contour || !m_contour->grid() || !m_contour->grid()->discretization)
         return;
     fillGeneralRows(true);
     fillSyncRows();
@@ -111,7 +110,7 @@ bool XModflowContourSettingTable::isSubsidenceMap() const
 void XModflowContourSettingTable::fillSyncRows()
 {
     ZModflowContour& c = *m_contour;
-    const ZModflowDiscretization& dis = *gridOf(c.model)->discretization;
+    const ZModflowDiscretization& dis = *c.grid()->discretization;
     setRowLabel(Mode, QStringLiteral("Mode"), QStringLiteral("Switch the Sync mode."));
     m_modeBox = setCombo(Mode, {"Locked", "Manual", "Auto"}, c.Sync);
 
@@ -166,7 +165,7 @@ void XModflowContourSettingTable::fillLayerBox()
 {
     const QSignalBlocker blocker(m_layerBox);
     m_layerBox->clear();
-    const int nlay = gridOf(m_contour->model)->discretization->NLAY;
+    const int nlay = m_contour->grid()->discretization->NLAY;
     m_layerBox->addItems(resultTableNumbers(isSubsidenceMap() ? 1 : nlay));
     m_layerBox->setCurrentIndex(isSubsidenceMap() ? 0 : m_contour->layer);
 }
@@ -175,7 +174,7 @@ void XModflowContourSettingTable::fillStepBox(int period)
 {
     const QSignalBlocker blocker(m_stepBox);
     m_stepBox->clear();
-    m_stepBox->addItems(resultTableNumbers(gridOf(m_contour->model)->discretization->GetNumberOfTimeSteps(period)));
+    m_stepBox->addItems(resultTableNumbers(m_contour->grid()->discretization->GetNumberOfTimeSteps(period)));
 }
 
 void XModflowContourSettingTable::ApplySyncMode(int mode)
@@ -249,7 +248,7 @@ void XModflowContourSettingTable::UpdateTimeRows()
         const QSignalBlocker periods(m_periodBox), steps(m_stepBox);
         m_dateTime->setDateTime(m_contour->shownDateTime());
         m_periodBox->clear();
-        m_periodBox->addItems(resultTableNumbers(gridOf(m_contour->model)->discretization->NPER));
+        m_periodBox->addItems(resultTableNumbers(m_contour->grid()->discretization->NPER));
         m_periodBox->setCurrentIndex(m_contour->stressPeriod);
         fillStepBox(m_contour->stressPeriod);
         m_stepBox->setCurrentIndex(m_contour->timeStep);
@@ -276,7 +275,7 @@ void XModflowContourSettingTable::setResultFileRow(XModflowContourSettingTable* 
 
 bool XModflowContourSettingTable::acceptResolution(int index)
 {
-    const ZModflowDiscretization& dis = *gridOf(m_contour->model)->discretization;
+    const ZModflowDiscretization& dis = *m_contour->grid()->discretization;
     if (index != 0 || qint64(dis.NCOL) * dis.NROW <= kNativeCellLimit)
         return true;
     const bool go = UserInteraction::current().question(
@@ -295,7 +294,7 @@ bool XModflowContourSettingTable::acceptResolution(int index)
 void XModflowContourSettingTable::applyPeriod(int row)
 {
     ZModflowContour& c = *m_contour;
-    const ZModflowDiscretization& dis = *gridOf(c.model)->discretization;
+    const ZModflowDiscretization& dis = *c.grid()->discretization;
     m_item->markForRefresh();
     if (roleOf(row) == Period) {
         c.stressPeriod = comboIndex(row);
@@ -333,7 +332,7 @@ bool XModflowContourSettingTable::applyOwnChange(Role role, int row)
 void XModflowContourSettingTable::DateTimeEditFinished()
 {
     ZModflowContour& c = *m_contour;
-    const ZModflowDiscretization& dis = *gridOf(c.model)->discretization;
+    const ZModflowDiscretization& dis = *c.grid()->discretization;
     const QDateTime chosen = m_dateTime->dateTime();
     // The editor still shows the time of the values drawn, which may lie beyond the model's end.
     if (chosen == c.shownDateTime() && chosen != c.m_currentDateTime)

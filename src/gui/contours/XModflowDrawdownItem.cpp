@@ -6,7 +6,6 @@
 #include "contours/XModflowContourSettingTable.h"
 #include "contours/ZModflowDrawdown.h"
 #include "model/ModelChildItemKinds.h"
-#include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"
 #include "model/XModflowItem.h"
 #include "results/ZModflowDrawdownResult.h"
@@ -28,7 +27,8 @@ XModflowDrawdownItem::XModflowDrawdownItem(XModflowItem* modelItem, XItem* folde
     ZModflowData* m = drawdownMapModel(modelItem, model);
     if (!folder || !m)
         return;
-    ZModflowDrawdownResult* reader = resultHooksOf(m)->GetDrawdownResult();
+    const ContourModelParts parts = adoptMapModel(m);
+    ZModflowDrawdownResult* reader = parts.results->GetDrawdownResult();
     reader->ScanFile();
     if (reader->index().isEmpty()) {
         UserInteraction::warning(QStringLiteral("Could not create drawdown contours.\nThe drawdown result file does "
@@ -37,7 +37,7 @@ XModflowDrawdownItem::XModflowDrawdownItem(XModflowItem* modelItem, XItem* folde
     }
     {
         WaitScope wait;
-        createData(m);
+        createData(parts);
         m_drawdown->m_id = createGuidKey();
         m_drawdown->m_qsDisplayName = name;
         m_drawdown->m_qsDescription = name;
@@ -60,8 +60,9 @@ XModflowDrawdownItem::XModflowDrawdownItem(XModflowItem* modelItem, XItem* folde
         return;
     WaitScope wait;
     // The reader is scanned when the map first reads it.
-    createData(m);
-    m_drawdown->setResultFileName(resultHooksOf(m)->resultFiles().drawdowns());
+    const ContourModelParts parts = adoptMapModel(m);
+    createData(parts);
+    m_drawdown->setResultFileName(parts.results->resultFiles().drawdowns());
     m_drawdown->m_id = id;
     m_drawdown->readXML();
     m_visual = new VModflowContour(this, m_drawdown);
@@ -69,9 +70,9 @@ XModflowDrawdownItem::XModflowDrawdownItem(XModflowItem* modelItem, XItem* folde
     restoreStoredMap(new XModflowContourSettingTable(this, nullptr));
 }
 
-void XModflowDrawdownItem::createData(ZModflowData* model)
+void XModflowDrawdownItem::createData(const ContourModelParts& parts)
 {
-    m_drawdown = new ZModflowDrawdown(model, this);
+    m_drawdown = new ZModflowDrawdown(parts, this);
     setDataObject(m_drawdown);
     m_drawdown->resultFileChanged = [this] {
         XModflowContourSettingTable::setResultFileRow(qobject_cast<XModflowContourSettingTable*>(settingTable()));

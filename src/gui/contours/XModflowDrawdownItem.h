@@ -27,7 +27,7 @@ public:
     static void registerFactory();
 
 private:
-    void createData(ZModflowData* model);
+    void createData(const ContourModelParts& parts);
 
     ZModflowDrawdown* m_drawdown = nullptr;
     VModflowContour* m_visual = nullptr;

@@ -6,7 +6,6 @@
 #include "contours/XModflowContourSettingTable.h"
 #include "contours/ZModflowFlowContour.h"
 #include "model/ModelChildItemKinds.h"
-#include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"
 #include "model/XModflowItem.h"
 #include "results/ZModflowFlowResult.h"
@@ -21,9 +20,9 @@ ZModflowData* flowMapModel(XModflowItem* modelItem, ZModflowData* model)
 
 }  // namespace
 
-bool XModflowFlowContourItem::hasRecordsFor(ZModflowData* model, const QString& flowTerm)
+bool XModflowFlowContourItem::hasRecordsFor(ModelResultHooks* results, const QString& flowTerm)
 {
-    ZModflowFlowResult* reader = model ? resultHooksOf(model)->GetFlowResult() : nullptr;
+    ZModflowFlowResult* reader = results ? results->GetFlowResult() : nullptr;
     if (!reader)
         return false;
     if (ZModflowFlowContour::fluxKindOf(flowTerm) >= 0)
@@ -39,14 +38,15 @@ XModflowFlowContourItem::XModflowFlowContourItem(XModflowItem* modelItem, XItem*
     ZModflowData* m = flowMapModel(modelItem, model);
     if (!folder || !m)
         return;
-    if (!hasRecordsFor(m, flowTerm)) {
+    const ContourModelParts parts = adoptMapModel(m);
+    if (!hasRecordsFor(parts.results, flowTerm)) {
         UserInteraction::warning(QStringLiteral(
             "Could not create contours.\nThe flow result file does not exist or does not contain valid data.\n\n"));
         return;
     }
     {
         WaitScope wait;
-        createData(m, flowTerm, description, typeKey);
+        createData(parts, flowTerm, description, typeKey);
         m_contour->m_id = createGuidKey();
         m_visual = new VModflowContour(this, m_contour);
         setVisual(m_visual);
@@ -66,20 +66,21 @@ XModflowFlowContourItem::XModflowFlowContourItem(XModflowItem* modelItem, XItem*
         return;
     WaitScope wait;
     valueLabelSuffix = QStringLiteral(" [L^3/T]");
-    createData(m, QString(), QString(), typeKey);
+    const ContourModelParts parts = adoptMapModel(m);
+    createData(parts, QString(), QString(), typeKey);
     m_contour->m_id = id;
     m_contour->readXML();
     m_contour->m_qsObjectType = typeKey;
-    resultHooksOf(m)->GetFlowResult()->ScanFlowTerms();
+    parts.results->GetFlowResult()->ScanFlowTerms();
     m_visual = new VModflowContour(this, m_contour);
     setVisual(m_visual);
     restoreStoredMap(new XModflowContourSettingTable(this, nullptr));
 }
 
-void XModflowFlowContourItem::createData(ZModflowData* model, const QString& flowTerm, const QString& description,
-                                         const QString& typeKey)
+void XModflowFlowContourItem::createData(const ContourModelParts& parts, const QString& flowTerm,
+                                         const QString& description, const QString& typeKey)
 {
-    m_contour = new ZModflowFlowContour(model, this, flowTerm, description, typeKey);
+    m_contour = new ZModflowFlowContour(parts, this, flowTerm, description, typeKey);
     setDataObject(m_contour);
     m_contour->resultFileChanged = [this] {
         XModflowContourSettingTable::setResultFileRow(qobject_cast<XModflowContourSettingTable*>(settingTable()));

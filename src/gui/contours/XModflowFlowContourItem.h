@@ -2,6 +2,7 @@
 
 #include "contours/XModflowContourItem.h"
 
+class ModelResultHooks;
 class VModflowContour;
 class ZModflowFlowContour;
 
@@ -26,12 +27,13 @@ public:
     ZModflowFlowContour* flowContour() const { return m_contour; }
 
     // Whether the budget file holds what a map of the term needs: records of the term itself,
-    // or the face flows for a flux map.
-    static bool hasRecordsFor(ZModflowData* model, const QString& flowTerm);
+    // or the face flows for a flux map (false without result readers).
+    static bool hasRecordsFor(ModelResultHooks* results, const QString& flowTerm);
     static void registerFactory();
 
 private:
-    void createData(ZModflowData* model, const QString& flowTerm, const QString& description, const QString& typeKey);
+    void createData(const ContourModelParts& parts, const QString& flowTerm, const QString& description,
+                    const QString& typeKey);
 
     ZModflowFlowContour* m_contour = nullptr;
     VModflowContour* m_visual = nullptr;

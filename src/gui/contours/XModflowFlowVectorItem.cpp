@@ -13,7 +13,6 @@
 #include "contours/XModflowFlowVectorSettingTable.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
@@ -82,8 +81,8 @@ XModflowFlowVectorItem::XModflowFlowVectorItem(XModflowItem* modelItem, XItem* f
     WaitScope wait;
     createObjects();
     m_vectors->m_id = createGuidKey();
-    if (ZModflowHeadResult* heads = resultHooksOf(m_model)->GetHeadResult())
-        heads->GetAllLayers(modelObjectOf(m_model)->m_currentDateTime);
+    if (ZModflowHeadResult* heads = m_model->results.GetHeadResult())
+        heads->GetAllLayers(m_model->m_currentDateTime);
     if (!m_visual->Create())
         return;
     m_visual->Show(true);
@@ -141,10 +140,15 @@ XModflowFlowVectorItem::~XModflowFlowVectorItem()
     m_pVisual = nullptr;
 }
 
+const ModelGrid* XModflowFlowVectorItem::grid() const
+{
+    return m_model ? &m_model->grid : nullptr;
+}
+
 bool XModflowFlowVectorItem::hasBudgetRecords()
 {
-    ZModflowFlowResult* budget = resultHooksOf(m_model)->GetFlowResult();
-    if (ZModflowHeadResult* heads = resultHooksOf(m_model)->GetHeadResult())
+    ZModflowFlowResult* budget = m_model->results.GetFlowResult();
+    if (ZModflowHeadResult* heads = m_model->results.GetHeadResult())
         heads->ScanFile();
     return budget && budget->ScanFlowTerms();
 }
@@ -153,7 +157,7 @@ void XModflowFlowVectorItem::createObjects()
 {
     m_vectors = new ZModflowFlowVector(m_model, this);
     m_pData = m_vectors;
-    m_visual = new VModflowFlowVector(this, m_vectors);
+    m_visual = new VModflowFlowVector(this, m_vectors, grid(), m_model);
     m_pVisual = m_visual;
     m_vectors->onBuilt = [this] {
         if (auto* table = qobject_cast<XModflowFlowVectorSettingTable*>(m_pSettingTable))
@@ -180,14 +184,14 @@ void XModflowFlowVectorItem::followModel(bool refreshTable, bool afterRun)
 {
     ZModflowFlowVector* v = m_vectors;
     ZModflowData* m = m_model;
-    const ModelGrid* grid = gridOf(m);
+    const ModelGrid* grid = m ? &m->grid : nullptr;
     if (!v || !grid || !grid->discretization)
         return;
     const ZModflowDiscretization& dis = *grid->discretization;
     bool changed = false;
     if (v->Sync == ZModflowFlowVector::Auto) {
-        const QDateTime modelDate = modelObjectOf(m)->m_currentDateTime.isValid()
-                                        ? modelObjectOf(m)->m_currentDateTime
+        const QDateTime modelDate = m->m_currentDateTime.isValid()
+                                        ? m->m_currentDateTime
                                         : dis.GetTimeStepEndDateTime(grid->currentStressPeriod, grid->currentTimeStep);
         if (afterRun || v->layer != grid->currentLayer || v->stressPeriod != grid->currentStressPeriod
             || v->timeStep != grid->currentTimeStep || v->m_currentDateTime != modelDate) {
@@ -341,7 +345,7 @@ void XModflowFlowVectorItem::appendCellValueRows(int, QTableWidget* table, int c
 
 void XModflowFlowVectorItem::AddCellValueRow(bool computeAtCell, QTableWidget* table, int cellIndex3D, bool visible)
 {
-    const ModelGrid* grid = gridOf(m_model);
+    const ModelGrid* grid = this->grid();
     if (!m_vectors || !table || !isOn() || !m_model)
         return;
     QString first = QStringLiteral("--"), second = QStringLiteral("--");

@@ -2,6 +2,7 @@
 
 #include "tree/XItem.h"
 
+class ModelGrid;
 class VModflowFlowVector;
 class XModflowItem;
 class ZModflowData;
@@ -50,6 +51,8 @@ public:
     ZModflowFlowVector* vectors() const { return m_vectors; }
     VModflowFlowVector* visual() const { return m_visual; }
     ZModflowData* model() const { return m_model; }
+    // The grid of the model; null without one.
+    const ModelGrid* grid() const;
     XModflowItem* modelItem() const { return m_modelItem; }
     bool needsRebuild = true;
 

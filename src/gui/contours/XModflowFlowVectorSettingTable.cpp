@@ -12,7 +12,6 @@
 #include "contours/VModflowFlowVector.h"
 #include "contours/XModflowFlowVectorItem.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowDiscretization.h"
 #include "results/ZModflowFlowVector.h"
@@ -71,9 +70,9 @@ int groupEnd(int header)
 
 XModflowFlowVectorSettingTable::XModflowFlowVectorSettingTable(XModflowFlowVectorItem* item, QWidget* parent)
     : XPropertyTableWidget(parent, item), m_item(item), m_vectors(item ? item->vectors() : nullptr),
-      m_model(item ? item->model() : nullptr)
+      m_grid(item ? item->grid() : nullptr)
 {
-    const ModelGrid* grid = gridOf(m_model);
+    const ModelGrid* grid = m_grid;
     setUpSettingRows(RowCount);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &XPropertyTableWidget::SectionResized);
     if (!m_vectors || !grid || !grid->discretization)
@@ -155,7 +154,7 @@ void XModflowFlowVectorSettingTable::fillGeneralRows()
 void XModflowFlowVectorSettingTable::fillSyncRows()
 {
     ZModflowFlowVector& v = *m_vectors;
-    const ZModflowDiscretization& dis = *gridOf(m_model)->discretization;
+    const ZModflowDiscretization& dis = *m_grid->discretization;
     setHeader(SyncHeader, "Sync", v.Sync_Expanded);
     item(SyncHeader, 0)->setToolTip(QStringLiteral("This group controls what data is displayed."));
     setLabel(Mode, QStringLiteral("Mode"), QStringLiteral("Switch the Sync mode."));
@@ -301,13 +300,13 @@ void XModflowFlowVectorSettingTable::fillStepBox()
 {
     const QSignalBlocker blocker(m_stepBox);
     m_stepBox->clear();
-    m_stepBox->addItems(oneBasedNumbers(gridOf(m_model)->discretization->GetNumberOfTimeSteps(m_vectors->stressPeriod)));
+    m_stepBox->addItems(oneBasedNumbers(m_grid->discretization->GetNumberOfTimeSteps(m_vectors->stressPeriod)));
     m_stepBox->setCurrentIndex(m_vectors->timeStep);
 }
 
 void XModflowFlowVectorSettingTable::UpdateTimeRows()
 {
-    const ModelGrid* grid = gridOf(m_model);
+    const ModelGrid* grid = m_grid;
     if (!m_vectors || !m_periodBox || m_vectors->stressPeriod < 0)
         return;
     disconnectEditors();
@@ -463,7 +462,7 @@ void XModflowFlowVectorSettingTable::ValueChanged(int row, int column)
 void XModflowFlowVectorSettingTable::applyTime(int row)
 {
     ZModflowFlowVector& v = *m_vectors;
-    const ZModflowDiscretization& dis = *gridOf(m_model)->discretization;
+    const ZModflowDiscretization& dis = *m_grid->discretization;
     if (row == Period) {
         v.stressPeriod = comboIndex(row);
         if (v.timeStep >= dis.GetNumberOfTimeSteps(v.stressPeriod))
@@ -558,7 +557,7 @@ void XModflowFlowVectorSettingTable::applyRegion(int row)
 void XModflowFlowVectorSettingTable::DateTimeEditFinished()
 {
     ZModflowFlowVector& v = *m_vectors;
-    const ZModflowDiscretization& dis = *gridOf(m_model)->discretization;
+    const ZModflowDiscretization& dis = *m_grid->discretization;
     const QDateTime chosen = m_dateTime->dateTime();
     int period = 0, step = 0;
     dis.FindTimeStep(chosen, period, step);

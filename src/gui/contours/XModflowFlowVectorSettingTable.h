@@ -5,7 +5,7 @@
 class QDateTimeEdit;
 class XComboBox;
 class XModflowFlowVectorItem;
-class ZModflowData;
+class ModelGrid;
 class ZModflowFlowVector;
 
 // The "Settings" dock's table of a flow vector display: 31 rows in six groups (General, Sync,
@@ -64,7 +64,7 @@ private:
 
     XModflowFlowVectorItem* m_item;
     ZModflowFlowVector* m_vectors;
-    ZModflowData* m_model;
+    const ModelGrid* m_grid;
     XComboBox* m_modeBox = nullptr;
     QDateTimeEdit* m_dateTime = nullptr;
     XComboBox* m_periodBox = nullptr;

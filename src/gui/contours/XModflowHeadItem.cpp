@@ -6,7 +6,6 @@
 #include "contours/XModflowContourSettingTable.h"
 #include "contours/ZModflowHead.h"
 #include "model/ModelChildItemKinds.h"
-#include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"
 #include "model/XModflowItem.h"
 #include "results/ZModflowHeadResult.h"
@@ -27,7 +26,8 @@ XModflowHeadItem::XModflowHeadItem(XModflowItem* modelItem, XItem* folder, const
     ZModflowData* m = headMapModel(modelItem, model);
     if (!folder || !m)
         return;
-    ZModflowHeadResult* reader = resultHooksOf(m)->GetHeadResult();
+    const ContourModelParts parts = adoptMapModel(m);
+    ZModflowHeadResult* reader = parts.results->GetHeadResult();
     reader->ScanFile();
     if (reader->index().isEmpty()) {
         UserInteraction::warning(QStringLiteral(
@@ -36,7 +36,7 @@ XModflowHeadItem::XModflowHeadItem(XModflowItem* modelItem, XItem* folder, const
     }
     {
         WaitScope wait;
-        createData(m);
+        createData(parts);
         m_head->m_id = createGuidKey();
         m_head->m_qsDisplayName = name;
         m_head->m_qsDescription = name;
@@ -59,8 +59,9 @@ XModflowHeadItem::XModflowHeadItem(XModflowItem* modelItem, XItem* folder, const
         return;
     WaitScope wait;
     // The reader is scanned when the map first reads it.
-    createData(m);
-    m_head->setResultFileName(resultHooksOf(m)->resultFiles().heads());
+    const ContourModelParts parts = adoptMapModel(m);
+    createData(parts);
+    m_head->setResultFileName(parts.results->resultFiles().heads());
     m_head->m_id = id;
     m_head->readXML();
     m_visual = new VHeadContour(this, m_head);
@@ -68,9 +69,9 @@ XModflowHeadItem::XModflowHeadItem(XModflowItem* modelItem, XItem* folder, const
     restoreStoredMap(new XModflowContourSettingTable(this, nullptr));
 }
 
-void XModflowHeadItem::createData(ZModflowData* model)
+void XModflowHeadItem::createData(const ContourModelParts& parts)
 {
-    m_head = new ZModflowHead(model, this);
+    m_head = new ZModflowHead(parts, this);
     setDataObject(m_head);
     m_head->resultFileChanged = [this] {
         XModflowContourSettingTable::setResultFileRow(qobject_cast<XModflowContourSettingTable*>(settingTable()));

@@ -27,7 +27,7 @@ public:
     static void registerFactory();
 
 private:
-    void createData(ZModflowData* model);
+    void createData(const ContourModelParts& parts);
 
     ZModflowHead* m_head = nullptr;
     VHeadContour* m_visual = nullptr;

@@ -3,7 +3,6 @@
 #include "interaction/UserInteraction.h"
 #include "contours/ZModflowIBSContour.h"
 #include "model/ModelChildItemKinds.h"
-#include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"
 #include "model/XModflowItem.h"
 #include "results/ZModflowIBSResult.h"
@@ -17,7 +16,8 @@ XModflowIBSContourItem::XModflowIBSContourItem(XModflowItem* modelItem, XItem* f
     ZModflowData* m = model ? model : modelItem ? modelItem->model() : nullptr;
     if (!folder || !m)
         return;
-    auto* interbed = new ZModflowIBSContour(m, this, label, title, typeName, resultHooksOf(m)->resultFiles());
+    const ContourModelParts parts = adoptMapModel(m);
+    auto* interbed = new ZModflowIBSContour(parts, m, this, label, title, typeName, parts.results->resultFiles());
     if (showNewResultMap(interbed, !interbed->reader()->index().isEmpty(),
                          QStringLiteral("Could not create contours. The result file of the IBS package\ndoes "
                                         "not exist or does not contain valid data.\n\n")))
@@ -33,7 +33,9 @@ XModflowIBSContourItem::XModflowIBSContourItem(XModflowItem* modelItem, XItem* f
     if (!folder || !m)
         return;
     WaitScope wait;
-    m_interbed = new ZModflowIBSContour(m, this, QString(), QString(), QString(), resultHooksOf(m)->resultFiles());
+    const ContourModelParts parts = adoptMapModel(m);
+    m_interbed =
+        new ZModflowIBSContour(parts, m, this, QString(), QString(), QString(), parts.results->resultFiles());
     m_interbed->m_id = id;
     m_interbed->m_qsObjectType = typeName;
     m_interbed->LoadFromProject();

@@ -21,8 +21,9 @@ ZModflowData* parameterMapModel(XModflowItem* modelItem, ZModflowData* model)
 
 XModflowParameterContourItem::DataMaker XModflowParameterContourItem::plainMaker()
 {
-    return [](ZModflowData* model, XModflowContourItem* item, const QString& objectType, int dataType) {
-        return new ZModflowParameterContour(model, item, objectType, dataType);
+    return [](const ContourModelParts& parts, ModelPackageSet* packages, ZModflowData* model, XModflowContourItem* item,
+              const QString& objectType, int dataType) {
+        return new ZModflowParameterContour(parts, packages, model, item, objectType, dataType);
     };
 }
 
@@ -47,7 +48,8 @@ XModflowParameterContourItem::XModflowParameterContourItem(XModflowItem* modelIt
     if (!folder || !m)
         return;
     WaitScope wait;
-    m_parameter = make(m, this, entry.m_qsKey, entry.m_DataType);
+    const ContourModelParts parts = adoptMapModel(m);
+    m_parameter = make(parts, mapPackages(), m, this, entry.m_qsKey, entry.m_DataType);
     setDataObject(m_parameter);
     m_parameter->m_id = createGuidKey();
     m_parameter->m_qsDisplayName = entry.m_qsLabel;
@@ -72,7 +74,8 @@ XModflowParameterContourItem::XModflowParameterContourItem(XModflowItem* modelIt
     if (!folder || !m)
         return;
     WaitScope wait;
-    m_parameter = make(m, this, QString(), dataType);
+    const ContourModelParts parts = adoptMapModel(m);
+    m_parameter = make(parts, mapPackages(), m, this, QString(), dataType);
     setDataObject(m_parameter);
     m_parameter->m_id = id;
     m_parameter->m_qsObjectType = objectType;

@@ -27,7 +27,10 @@ public:
     static void registerFactories();
 
 protected:
-    using DataMaker = std::function<ZModflowParameterContour*(ZModflowData*, XModflowContourItem*, const QString&, int)>;
+    // Makes the data object from the parts of the model it reads, its package set and the model
+    // (see ZModflowParameterContour), the item, the object type and the data type.
+    using DataMaker = std::function<ZModflowParameterContour*(const ContourModelParts&, ModelPackageSet*, ZModflowData*,
+                                                              XModflowContourItem*, const QString&, int)>;
     // The two constructors with the maker of the data object (the transient sandboxes' own).
     XModflowParameterContourItem(XModflowItem* modelItem, XItem* folder, const _itemData& entry, ZModflowData* model,
                                  const DataMaker& make);

@@ -4,7 +4,6 @@
 #include "contours/XModflowContourItem.h"
 #include "contours/ZModflowContour.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 
 #include <QCoreApplication>
@@ -62,7 +61,7 @@ void XModflowParameterContourSettingTable::setSpeciesSource(const SpeciesSource&
 XModflowParameterContourSettingTable::XModflowParameterContourSettingTable(XModflowContourItem* item, QWidget* parent)
     : XContourSettingTableBase(item, parent, kParameterTableRoles, kParameterTableGroups)
 {
-    if (!m_contour || !m_contour->model || !gridOf(m_contour->model)->discretization)
+    if (!m_contour || !m_contour->grid() || !m_contour->grid()->discretization)
         return;
     QTableWidget::item(8, 0)->setToolTip(QStringLiteral("This group controls what data is displayed."));
     fillGeneralRows(false);
@@ -99,7 +98,7 @@ void XModflowParameterContourSettingTable::fillSyncRows()
 void XModflowParameterContourSettingTable::fillSelectors()
 {
     const ZModflowContour& c = *m_contour;
-    const ZModflowDiscretization& dis = *gridOf(c.model)->discretization;
+    const ZModflowDiscretization& dis = *c.grid()->discretization;
     const QSignalBlocker periods(m_periodBox), layers(m_layerBox), species(m_speciesBox);
     m_periodBox->clear();
     m_periodBox->addItems(parameterTableNumbers(dis.NPER));
@@ -109,7 +108,7 @@ void XModflowParameterContourSettingTable::fillSelectors()
     m_layerBox->setCurrentIndex(c.layer);
     m_speciesBox->clear();
     if (speciesSourceSlot())
-        for (const auto& entry : speciesSourceSlot()(*c.model))
+        for (const auto& entry : speciesSourceSlot()(*m_item->model()))
             m_speciesBox->addItem(entry.first, entry.second);
     m_speciesBox->setCurrentIndex(std::max(0, m_speciesBox->findData(c.speciesIndex)));
 }

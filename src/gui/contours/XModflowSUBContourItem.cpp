@@ -3,7 +3,6 @@
 #include "interaction/UserInteraction.h"
 #include "contours/ZModflowSUBContour.h"
 #include "model/ModelChildItemKinds.h"
-#include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"
 #include "model/XModflowItem.h"
 #include "results/ZModflowSubSubsidenceResult.h"
@@ -26,7 +25,9 @@ XModflowSUBContourItem::XModflowSUBContourItem(XModflowItem* modelItem, XItem* f
     ZModflowData* m = modelOf(modelItem, model);
     if (!folder || !m)
         return;
-    auto* subsidence = new ZModflowSUBContour(m, this, label, title, typeName, resultHooksOf(m)->resultFiles());
+    const ContourModelParts parts = adoptMapModel(m);
+    auto* subsidence =
+        new ZModflowSUBContour(parts, m, this, label, title, typeName, parts.results->resultFiles());
     if (showNewResultMap(subsidence, !subsidence->reader()->index().isEmpty(),
                          QStringLiteral("Could not create contours. The result file of the SUB package\ndoes not "
                                         "exist or does not contain valid data.\n\n"))) {
@@ -44,8 +45,9 @@ XModflowSUBContourItem::XModflowSUBContourItem(XModflowItem* modelItem, XItem* f
     if (!folder || !m)
         return;
     WaitScope wait;
+    const ContourModelParts parts = adoptMapModel(m);
     m_subsidence =
-        new ZModflowSUBContour(m, this, QString(), QString(), typeName, resultHooksOf(m)->resultFiles());
+        new ZModflowSUBContour(parts, m, this, QString(), QString(), typeName, parts.results->resultFiles());
     m_subsidence->m_id = id;
     m_subsidence->ReloadFromProject();
     restoreResultMap(m_subsidence);

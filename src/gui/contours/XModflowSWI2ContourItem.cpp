@@ -4,7 +4,6 @@
 #include "contours/VSWI2Contour.h"
 #include "contours/ZModflowSWI2Contour.h"
 #include "model/ModelChildItemKinds.h"
-#include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"
 #include "model/XModflowItem.h"
 #include "results/ZModflowSWI2Result.h"
@@ -17,9 +16,9 @@ ZModflowData* zetaModelOf(XModflowItem* modelItem, ZModflowData* model)
 }
 
 // The model's own zeta reader follows the file as the maps do.
-void refreshModelZetas(ZModflowData& model)
+void refreshModelZetas(ModelResultHooks& results)
 {
-    if (ZModflowSWI2Result* zetas = resultHooksOf(&model)->GetSWI2Result())
+    if (ZModflowSWI2Result* zetas = results.GetSWI2Result())
         zetas->ScanBudgetFile(ZModflowSWI2Result::surfaceLabel(1));
 }
 
@@ -33,8 +32,9 @@ XModflowSWI2ContourItem::XModflowSWI2ContourItem(XModflowItem* modelItem, XItem*
     ZModflowData* m = zetaModelOf(modelItem, model);
     if (!folder || !m)
         return;
-    refreshModelZetas(*m);
-    auto* zeta = new ZModflowSWI2Contour(m, this, label, title, resultHooksOf(m)->resultFiles());
+    const ContourModelParts parts = adoptMapModel(m);
+    refreshModelZetas(*parts.results);
+    auto* zeta = new ZModflowSWI2Contour(parts, m, this, label, title, parts.results->resultFiles());
     if (showNewResultMap(zeta, !zeta->reader()->GetIndex(label).isEmpty(),
                          QStringLiteral("Could not create contours. The result file of the SWI2 package\ndoes not "
                                         "exist or does not contain valid data.\n\n")))
@@ -50,10 +50,11 @@ XModflowSWI2ContourItem::XModflowSWI2ContourItem(XModflowItem* modelItem, XItem*
     if (!folder || !m)
         return;
     WaitScope wait;
-    m_zeta = new ZModflowSWI2Contour(m, this, QString(), QString(), resultHooksOf(m)->resultFiles());
+    const ContourModelParts parts = adoptMapModel(m);
+    m_zeta = new ZModflowSWI2Contour(parts, m, this, QString(), QString(), parts.results->resultFiles());
     m_zeta->m_id = id;
     m_zeta->ReloadFromProject();
-    refreshModelZetas(*m);
+    refreshModelZetas(*parts.results);
     restoreResultMap(m_zeta);
 }
 

@@ -4,8 +4,9 @@
 
 XModflowTransientParameterContourItem::DataMaker XModflowTransientParameterContourItem::transientMaker()
 {
-    return [](ZModflowData* model, XModflowContourItem* item, const QString& objectType, int dataType) {
-        return new ZModflowTransientParameterContour(model, item, objectType, dataType);
+    return [](const ContourModelParts& parts, ModelPackageSet* packages, ZModflowData* model, XModflowContourItem* item,
+              const QString& objectType, int dataType) {
+        return new ZModflowTransientParameterContour(parts, packages, model, item, objectType, dataType);
     };
 }
 

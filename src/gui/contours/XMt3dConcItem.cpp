@@ -75,7 +75,7 @@ XMt3dConcItem::XMt3dConcItem(XModflowItem* modelItem, XItem* folder, const QStri
 
 void XMt3dConcItem::createData(ZModflowData* model)
 {
-    m_conc = new ZMt3dConc(model, this);
+    m_conc = new ZMt3dConc(adoptMapModel(model), model, m_transport, this);
     setDataObject(m_conc);
     m_conc->resultFileChanged = [this] {
         XModflowContourSettingTable::setResultFileRow(qobject_cast<XModflowContourSettingTable*>(settingTable()));
@@ -93,10 +93,10 @@ XMt3dConcItem::~XMt3dConcItem()
 
 void XMt3dConcItem::UpdateResultFile()
 {
-    if (!m_conc || !m_conc->model)
+    if (!m_conc || !model())
         return;
     const QString path = m_conc->storedMapFilePath();
-    if (path.isEmpty() || !QFileInfo::exists(path) || !ZMt3dConcResult::isConcentrationFile(path, m_conc->model))
+    if (path.isEmpty() || !QFileInfo::exists(path) || !ZMt3dConcResult::isConcentrationFile(path, model()))
         return;
     m_conc->setResultFileName(path);
     XModflowContourSettingTable::setResultFileRow(qobject_cast<XModflowContourSettingTable*>(settingTable()));
@@ -144,10 +144,10 @@ void XMt3dConcItem::registerFactory()
 QString XMt3dConcItem::shownTimeNote() const
 {
     const QDateTime shown = m_conc ? m_conc->shownDateTime() : QDateTime();
-    const ZModflowDiscretization* dis = m_conc && m_conc->model ? gridOf(m_conc->model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = m_conc && m_conc->grid() ? m_conc->grid()->discretization : nullptr;
     if (!dis || !shown.isValid())
         return XModflowContourItem::shownTimeNote();
-    const QString unit = ModelUnitText::of(m_conc->model).shown("T");
+    const QString unit = ModelUnitText::of(model()).shown("T");
     return QStringLiteral("Shown: transport time %1 %2, %3")
         .arg(dis->GetSimulationTime(shown), 0, 'G', 6)
         .arg(unit, shown.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
@@ -155,5 +155,5 @@ QString XMt3dConcItem::shownTimeNote() const
 
 bool XMt3dConcItem::modelChangedSinceRun() const
 {
-    return m_conc && m_conc->model && transportOf(m_conc->model)->inputChangedAfter(resultWrittenAt());
+    return m_conc && m_transport && m_transport->inputChangedAfter(resultWrittenAt());
 }

@@ -4,7 +4,6 @@
 #include "contours/XMt3dConcItem.h"
 #include "contours/ZMt3dConc.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "results/ZMt3dConcResult.h"
 
@@ -47,7 +46,7 @@ const QString kDateFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 XMt3dConcSettingTable::XMt3dConcSettingTable(XMt3dConcItem* item, QWidget* parent)
     : XModflowContourSettingTable(item, parent, concentrationRoles(), concentrationGroups())
 {
-    if (!concentration() || !gridOf(m_contour->model)->discretization)
+    if (!concentration() || !m_contour->grid()->discretization)
         return;
     setRowLabel(OutputTimes, QStringLiteral("Output Times"), kOutputTimesTip);
     m_outputTimes = setCombo(OutputTimes, {}, 0, kOutputTimesTip);
@@ -65,7 +64,7 @@ void XMt3dConcSettingTable::UpdateOutputTimes()
     ZMt3dConc* map = concentration();
     if (!map || !m_outputTimes)
         return;
-    const ZModflowDiscretization& dis = *gridOf(map->model)->discretization;
+    const ZModflowDiscretization& dis = *map->grid()->discretization;
     const QSignalBlocker blocker(m_outputTimes);
     m_outputTimes->clear();
     QList<double> times;

@@ -1,3 +1,4 @@
+#include "core/contours/ContourPartsOf.h"
 #include "core/model/ModelTestProject.h"
 #include "core/results/BudgetFileWriter.h"
 #include "app/XEnum.h"
@@ -42,7 +43,7 @@ protected:
 
     std::unique_ptr<ZMt3dConc> newMap()
     {
-        auto map = std::make_unique<ZMt3dConc>(model.get(), nullptr);
+        auto map = std::make_unique<ZMt3dConc>(contourPartsOf(model.get()), model.get(), model->GetMt3dData(), nullptr);
         map->SpeciesID = model->GetMt3dData()->speciesList[0]->id;
         map->setResultFileName(map->speciesFilePath());
         map->m_currentDateTime = model->grid.discretization->GetEndDateTime();
@@ -98,7 +99,7 @@ TEST_F(ConcentrationContourTest, FileOfTheSpeciesPlaceAmongTheActiveOnesAndPhase
     ZMt3dData& transport = *model->GetMt3dData();
     testsupport::setActiveSpecies(transport, {"A", "B"});
     transport.speciesList[0]->isActive = false;
-    ZMt3dConc map(model.get(), nullptr);
+    ZMt3dConc map(contourPartsOf(model.get()), model.get(), model->GetMt3dData(), nullptr);
     map.SpeciesID = transport.speciesList[1]->id;
     EXPECT_TRUE(map.speciesFilePath().endsWith("/MT3D001.UCN")) << "B is the first active species";
     map.phase = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ContourPartsOf.h"
 #include "values/ValueFunctions.h"
 #include "contours/ZModflowContour.h"
 #include "model/ZModflowData.h"
@@ -10,7 +11,8 @@
 class HeadFileContour : public ZModflowContour
 {
 public:
-    explicit HeadFileContour(ZModflowData* model, ZItemLink* item = nullptr) : ZModflowContour(model, item)
+    explicit HeadFileContour(ZModflowData* model, ZItemLink* item = nullptr)
+        : ZModflowContour(contourPartsOf(model), item)
     {
         m_qsObjectType = QStringLiteral("MDT_HeadContour");
         m_id = QStringLiteral("h1");
@@ -26,7 +28,7 @@ public:
             return;
         }
         Result2D.clear();
-        ZModflowHeadResult* reader = model->results.GetHeadResult();
+        ZModflowHeadResult* reader = m_parts.results->GetHeadResult();
         if (!reader->ScanFile() || !gridSize(ncol, nrow, nlay))
             return;
         const std::unique_ptr<float[]> record = reader->GetRecord(layer, stressPeriod, timeStep);
@@ -44,7 +46,8 @@ private:
     {
         QList<double> values;
         for (double h : heads) {
-            const bool none = isAlmostEqual(h, model->runSettings.HNOFLOW, 1e-5, 0.0, 2) || isAlmostEqual(h, model->runSettings.HDRY, 1e-5, 0.0, 2);
+            const bool none = isAlmostEqual(h, m_parts.runSettings->HNOFLOW, 1e-5, 0.0, 2)
+                              || isAlmostEqual(h, m_parts.runSettings->HDRY, 1e-5, 0.0, 2);
             values.append(none ? kNoCellValue : h);
         }
         return values;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ContourPartsOf.h"
 #include "contours/ZModflowContour.h"
 
 #include <QMap>
@@ -9,7 +10,8 @@
 class ListContour : public ZModflowContour
 {
 public:
-    explicit ListContour(ZModflowData* model, ZItemLink* item = nullptr) : ZModflowContour(model, item)
+    explicit ListContour(ZModflowData* model, ZItemLink* item = nullptr)
+        : ZModflowContour(contourPartsOf(model), item)
     {
         m_qsObjectType = QStringLiteral("MDT_HeadContour");
         m_id = QStringLiteral("c1");

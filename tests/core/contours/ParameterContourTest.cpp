@@ -1,3 +1,4 @@
+#include "core/contours/ContourPartsOf.h"
 #include "core/model/LeastPackage.h"
 #include "core/model/SmallGridProject.h"
 #include "app/XEnum.h"
@@ -59,7 +60,8 @@ TEST_F(ParameterContourTest, RechargeReadsTheLastPeriodWithData)
             rch->PeriodDataStatus.insert(p, StatusNote());
         ASSERT_TRUE(rch->SetBasicSettingsXML());
         rch->PeriodDataStatus.clear();  // the map reads the stored status
-        ZModflowParameterContour recharge(model.get(), nullptr, "MDT_RCH_RECHContour", XEnum::MDT_RCH);
+        ZModflowParameterContour recharge(contourPartsOf(model.get()), &model->packageSet, model.get(), nullptr,
+                                          "MDT_RCH_RECHContour", XEnum::MDT_RCH);
         recharge.is2D = true;
         recharge.isTimeDependent = true;
         recharge.stressPeriod = 5;
@@ -89,7 +91,8 @@ TEST_F(ParameterContourTest, ReferenceInactiveCellsAndLockedValues)
     store("MDT_HK", 0, -1, {1, 2, 3, 4, -1e20, 6});
     store("MDT_CellTop", 0, -1, {10, 10, 10, 10, 10, -1e20});
     store("MDT_IBOUND", 0, -1, {1, 0, -1, 1, 1, 1});
-    ZModflowParameterContour hk(model.get(), nullptr, "MDT_HKContour", XEnum::MDT_HK);
+    ZModflowParameterContour hk(contourPartsOf(model.get()), &model->packageSet, model.get(), nullptr, "MDT_HKContour",
+                                XEnum::MDT_HK);
     hk.layer = 0;
     hk.m_Reference = XEnum::MDT_CellTop;
     hk.InvertReference = true;
@@ -113,7 +116,8 @@ TEST_F(ParameterContourTest, CellValueOfAnotherLayerAndOutsideTheGrid)
 {
     store("MDT_HK", 1, -1, {11, 12, 13, 14, 15, 16});
     store("MDT_CellTop", 1, -1, {1, 1, 1, 1, 1, 1});
-    ZModflowParameterContour hk(model.get(), nullptr, "MDT_HKContour", XEnum::MDT_HK);
+    ZModflowParameterContour hk(contourPartsOf(model.get()), &model->packageSet, model.get(), nullptr, "MDT_HKContour",
+                                XEnum::MDT_HK);
     hk.layer = 0;
     hk.m_Reference = XEnum::MDT_CellTop;
     EXPECT_EQ(hk.GetCellValue(6 + 4), 14);  // layer 2, row 2, column 2
@@ -125,7 +129,8 @@ TEST_F(ParameterContourTest, TransientSandboxInterpolatesBetweenPeriodsWithData)
     const QString name = modelDataTypeName(XEnum::MDT_TransientSandBox1);
     store(name, 0, 2, {2, 2, 2, 2, 2, 2});
     store(name, 0, 4, {6, 6, 6, 6, 6, 6});
-    ZModflowTransientParameterContour sandbox(model.get(), nullptr, name + "Contour", XEnum::MDT_TransientSandBox1);
+    ZModflowTransientParameterContour sandbox(contourPartsOf(model.get()), &model->packageSet, model.get(), nullptr,
+                                              name + "Contour", XEnum::MDT_TransientSandBox1);
     {
         // The sandbox's array object keeps which periods hold data.
         ZModflowAquiferProperty array(XEnum::MDT_TransientSandBox1, model.get(), nullptr, "", "", 0.0, 1, -1e30, 1e30,

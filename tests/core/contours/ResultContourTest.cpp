@@ -1,8 +1,10 @@
+#include "core/contours/ContourPartsOf.h"
 #include "SwtexResultModel.h"
 #include "app/XEnum.h"
 #include "contours/ZModflowHead.h"
 #include "contours/ZModflowIBSContour.h"
 #include "model/ModelDataStore.h"
+#include "model/ModflowRunSettings.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowIBSResult.h"
 
@@ -26,7 +28,7 @@ protected:
 
 TEST_F(ResultContourTest, HeadsLessTheTopAndInactiveCells)
 {
-    ZModflowHead head(model.get(), nullptr);
+    ZModflowHead head(contourPartsOf(model.get()), nullptr);
     head.m_Reference = XEnum::MDT_CellTop;
     head.InvertReference = true;
     QList<double> shown;
@@ -39,13 +41,40 @@ TEST_F(ResultContourTest, HeadsLessTheTopAndInactiveCells)
     EXPECT_EQ(head.resultFilename, model->results.GetHeadResult()->filePath());
 }
 
+// The map marks the cells by the run settings it is handed, not by the model's: here a copy whose
+// HNOFLO is the head of row 15, column 5 rather than the model's 0.
+TEST_F(ResultContourTest, CellsAreMarkedByTheRunSettingsHandedToTheMap)
+{
+    ModflowRunSettings settings;
+    settings.HDRY = model->runSettings.HDRY;
+    ASSERT_NE(settings.HDRY, 0.0);
+    ASSERT_EQ(model->runSettings.HNOFLOW, 0.0);
+    ContourModelParts parts = contourPartsOf(model.get());
+    parts.runSettings = &settings;
+    {
+        ZModflowHead probe(parts, nullptr);
+        QList<double> shown;
+        probe.GetLayerValues(shown);
+        ASSERT_EQ(shown.size(), 300);
+        settings.HNOFLOW = probe.Result2D[cell(15, 5)];
+    }
+    ZModflowHead head(parts, nullptr);
+    QList<double> shown;
+    head.GetLayerValues(shown);
+    ASSERT_EQ(shown.size(), 300);
+    EXPECT_EQ(shown[cell(15, 5)], ZModflowContour::kNoCellValue);
+    EXPECT_EQ(shown[cell(1, 1)], 0.0) << "the model's HNOFLO marks nothing here";
+    EXPECT_EQ(head.markedValueText(settings.HNOFLOW), QStringLiteral("inactive"));
+    EXPECT_EQ(head.markedValueText(0.0), QString());
+}
+
 TEST_F(ResultContourTest, IgnoredInactiveCellsAreBlankOnlyInTheDisplay)
 {
     QList<double> ibound;
     ASSERT_TRUE(ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
     ibound[cell(15, 5)] = 0;  // an active cell with a head made inactive
     ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
-    ZModflowHead head(model.get(), nullptr);
+    ZModflowHead head(contourPartsOf(model.get()), nullptr);
     head.IgnoreInactiveCells = true;
     QList<double> shown;
     head.GetLayerValues(shown);
@@ -55,7 +84,7 @@ TEST_F(ResultContourTest, IgnoredInactiveCellsAreBlankOnlyInTheDisplay)
 
 TEST_F(ResultContourTest, SyncModesDecideWhetherTheFileIsReadAgain)
 {
-    ZModflowHead head(model.get(), nullptr);
+    ZModflowHead head(contourPartsOf(model.get()), nullptr);
     QList<double> shown;
     head.GetLayerValues(shown);
     const double first = shown[cell(15, 5)];
@@ -72,7 +101,7 @@ TEST_F(ResultContourTest, SyncModesDecideWhetherTheFileIsReadAgain)
 
 TEST_F(ResultContourTest, CellValueOfAnotherLayerTakesThatLayersReference)
 {
-    ZModflowHead head(model.get(), nullptr);
+    ZModflowHead head(contourPartsOf(model.get()), nullptr);
     head.m_Reference = XEnum::MDT_CellBottom;
     const QList<double> heads = listedHeads(3, 1, 1);
     ASSERT_EQ(heads.size(), 300);
@@ -83,8 +112,8 @@ TEST_F(ResultContourTest, CellValueOfAnotherLayerTakesThatLayersReference)
 TEST_F(ResultContourTest, SubsidenceFromTheInterbedFile)
 {
     ASSERT_TRUE(place("swtex4.sb", model->results.interbedFileName));
-    ZModflowIBSContour subsidence(model.get(), nullptr, "      SUBSIDENCE", "Subsidence [L] (IBS)",
-                                  "MDT_IBSSubsidenceContour", model->results.resultFiles());
+    ZModflowIBSContour subsidence(contourPartsOf(model.get()), model.get(), nullptr, "      SUBSIDENCE",
+                                  "Subsidence [L] (IBS)", "MDT_IBSSubsidenceContour", model->results.resultFiles());
     ASSERT_FALSE(subsidence.reader()->index().isEmpty());
     subsidence.m_currentDateTime = model->grid.discretization->GetTimeStepEndDateTime(1, 59);
     QList<double> shown;
@@ -94,8 +123,8 @@ TEST_F(ResultContourTest, SubsidenceFromTheInterbedFile)
     EXPECT_EQ(shown[cell(1, 1)], ZModflowContour::kNoCellValue) << "no head there: blank";
 
     // Locked in an earlier session: the stored values are shown without the file.
-    ZModflowIBSContour stored(model.get(), nullptr, "      SUBSIDENCE", "Subsidence [L] (IBS)",
-                              "MDT_IBSSubsidenceContour", model->results.resultFiles());
+    ZModflowIBSContour stored(contourPartsOf(model.get()), model.get(), nullptr, "      SUBSIDENCE",
+                              "Subsidence [L] (IBS)", "MDT_IBSSubsidenceContour", model->results.resultFiles());
     stored.Sync = 0;
     stored.Result2D = subsidence.Result2D;
     removeModelFile(model->results.interbedFileName);
@@ -103,14 +132,14 @@ TEST_F(ResultContourTest, SubsidenceFromTheInterbedFile)
     ASSERT_EQ(shown.size(), 300);
     EXPECT_NEAR(shown[cell(9, 10)], 0.611, 1e-3);
 
-    ZModflowIBSContour compaction(model.get(), nullptr, "      COMPACTION", "Compaction [L] (IBS)",
-                                  "MDT_IBSCompactionContour", model->results.resultFiles());
+    ZModflowIBSContour compaction(contourPartsOf(model.get()), model.get(), nullptr, "      COMPACTION",
+                                  "Compaction [L] (IBS)", "MDT_IBSCompactionContour", model->results.resultFiles());
     EXPECT_TRUE(compaction.reader()->index().isEmpty()) << "the file holds subsidence only";
 }
 
 TEST_F(ResultContourTest, DefaultLevelsSpanTheHeadsOfTheLayer)
 {
-    ZModflowHead head(model.get(), nullptr);
+    ZModflowHead head(contourPartsOf(model.get()), nullptr);
     QList<double> shown;
     head.GetLayerValues(shown);
     head.updateTime();

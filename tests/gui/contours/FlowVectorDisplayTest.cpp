@@ -138,7 +138,7 @@ protected:
 
 TEST_F(FlowVectorDisplay, PlanDrawsTheRegionsStridesAndThePickedGlyphNamesItsCell)
 {
-    VModflowFlowVector visual(nullptr, vectors.get());
+    VModflowFlowVector visual(nullptr, vectors.get(), &vectors->model()->grid, vectors->model());
     EXPECT_FALSE(visual.BuildActors()) << "no vectors yet";
     ASSERT_TRUE(visual.Update(true));
     ASSERT_EQ(vectors->FlowVectors.size(), kCells);
@@ -178,7 +178,7 @@ TEST_F(FlowVectorDisplay, ArrowsShowOnTheMapAndInASection)
     canvas->SetCameraView(100, 20, 100);
     appData.mapView().updateViewScaleFactors();
 
-    VModflowFlowVector visual(nullptr, vectors.get(), &appData.mapView());
+    VModflowFlowVector visual(nullptr, vectors.get(), &vectors->model()->grid, vectors->model(), &appData.mapView());
     ASSERT_TRUE(visual.Update(true));
     visual.Show(false);
     canvas->render();

@@ -415,7 +415,7 @@ public:
     bool UpdateRowSection(int row, double exaggeration) override
     {
         resolutionsAsked << m_ResolutionLevel;
-        const ZModflowDiscretization* dis = modelData()->grid.discretization;
+        const ZModflowDiscretization* dis = grid()->discretization;
         rowSectionX.clear();
         rowSectionZ.clear();
         rowSectionValues = rowSections.value(row);
