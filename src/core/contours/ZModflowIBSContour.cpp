@@ -1,6 +1,7 @@
 #include "contours/ZModflowIBSContour.h"
 
 #include "values/ValueFunctions.h"
+#include "model/ModelParts.h"
 #include "model/ModelResultFiles.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowIBSResult.h"
@@ -8,7 +9,8 @@
 ZModflowIBSContour::ZModflowIBSContour(ZModflowData* owner, ZItemLink* item, const QString& label,
                                        const QString& title, const QString& typeName, const ModelResultFiles& files)
     : ZModflowContour(owner, item),
-      m_reader(std::make_unique<ZModflowIBSResult>(owner, files.path(ModelResultFiles::interbedName)))
+      m_reader(std::make_unique<ZModflowIBSResult>(gridOf(owner), runSettingsOf(owner), resultHooksOf(owner),
+                                                     files.path(ModelResultFiles::interbedName)))
 {
     m_flowTerm = label;
     m_qsObjectType = typeName;

@@ -18,7 +18,7 @@ const QString kZetaRows = QStringLiteral("ModelData");
 
 ZModflowSWI2Contour::ZModflowSWI2Contour(ZModflowData* owner, ZItemLink* item, const QString& label,
                                          const QString& title, const ModelResultFiles& files)
-    : ZModflowContour(owner, item), m_reader(std::make_unique<ZModflowSWI2Result>(owner, files.zetas()))
+    : ZModflowContour(owner, item), m_reader(std::make_unique<ZModflowSWI2Result>(gridOf(owner), files.zetas()))
 {
     m_flowTerm = label;
     m_qsObjectType = modelDataTypeName(XEnum::MDT_SWI2ZetaContour);
