@@ -438,7 +438,7 @@ void ObservationDialog::CommitPoints()
         kept.insert(p.id);
         if (dis)
             p.local = dis->GetCellFraction(p.mercator.x, p.mercator.y);
-        p.UpdateInterpolationWeights(model);
+        p.UpdateInterpolationWeights(gridOf(model));
         p.inGrid = p.col != -1 && p.row != -1;
         auto working = workingPoints.find(p.id);
         if (working == workingPoints.end()) {
