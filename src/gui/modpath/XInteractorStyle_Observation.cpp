@@ -186,7 +186,7 @@ void XInteractorStyle_Observation::OnRightButtonUp()
     XModflowItem* modelItem = activeModel();
     if (modelItem && modelItem->model() && pointDialog() && mapView()) {
         const QString name = pointName(mapView()->lastPickedVisual, mapView()->lastPickedId.toInt());
-        if (pointDialog()(dialogWindow(), modelItem->model(), name))
+        if (pointDialog()(dialogWindow(), modelItem->model(), name, modelItem->settingsFilePath()))
             Update();
     }
     vtkInteractorStyleRubberBandZoom::OnRightButtonUp();

@@ -113,8 +113,8 @@ QPushButton* pushButton(QWidget* parent, const QString& text)
 
 }  // namespace
 
-ObservationDialog::ObservationDialog(QWidget* parent, ZModflowData* m, const QString& pointId)
-    : XTableStateDialog(parent, kObservationTableStateVersion), model(m), observation(ZObservation::ofModel(m)),
+ObservationDialog::ObservationDialog(QWidget* parent, ZModflowData* m, const QString& pointId, QString settingsFile)
+    : XTableStateDialog(parent, kObservationTableStateVersion, std::move(settingsFile)), model(m), observation(ZObservation::ofModel(m)),
       initialPointId(pointId)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ObservationDialog");

@@ -179,7 +179,7 @@ void XObservationItem::EditData()
 {
     if (!m_model)
         return;
-    ObservationDialog dialog(dialogWindow(), m_model, m_visual ? m_visual->pickedText : QString());
+    ObservationDialog dialog(dialogWindow(), m_model, m_visual ? m_visual->pickedText : QString(), settingsFilePath());
     if (dialog.exec() == QDialog::Accepted)
         updateObject(false);
 }
