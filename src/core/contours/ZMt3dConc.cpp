@@ -10,7 +10,8 @@
 #include <QFileInfo>
 
 ZMt3dConc::ZMt3dConc(ZModflowData* owner, ZItemLink* item)
-    : ZModflowLayerResultContour(owner, item), m_reader(std::make_unique<ZMt3dConcResult>(gridOf(owner), transportOf(owner)))
+    : ZModflowLayerResultContour(owner, item),
+      m_reader(std::make_unique<ZMt3dConcResult>(gridOf(owner), transportOf(owner)))
 {
     m_Type = XEnum::MDT_ConcentrationContour;
     m_qsObjectType = QStringLiteral("MDT_ConcentrationContour");
@@ -53,7 +54,8 @@ QString ZMt3dConc::speciesFilePath() const
     const int number = transport ? ZMt3dConcResult::activeSpeciesNumber(*transport, SpeciesID) : 0;
     if (number < 1)
         return QString();
-    return ZMt3dConcResult::modelFilePath(modelFolderOf(model, false), ZMt3dConcResult::concentrationFileName(number, phase));
+    return ZMt3dConcResult::modelFilePath(modelFolderOf(model, false),
+                                          ZMt3dConcResult::concentrationFileName(number, phase));
 }
 
 QString ZMt3dConc::storedMapFilePath() const

@@ -44,7 +44,8 @@ public:
     virtual bool hasBudgetTerm(const QString& term) = 0;
 };
 
-// The readers of a model's result files in the folder of files, against its grid and run settings; defined by the results area,
-// which knows the readers' classes, so that the model makes them without knowing them.
+// The readers of a model's result files in the folder of files, against its grid and run settings;
+// defined by the results area, which knows the readers' classes, so that the model makes them
+// without knowing them.
 std::unique_ptr<ZModflowResultReaders> makeResultReaders(const ModelGrid& grid, const ModflowRunSettings& runSettings,
                                                          const ModelResultFiles& files);

@@ -69,7 +69,10 @@ QString logNumber(double value)
 
 }  // namespace
 
-ObservationWorkbook::ObservationWorkbook(ZObservation& set) : m_set(set), m_modelObject(set.modelObject()), m_grid(set.grid()) {}
+ObservationWorkbook::ObservationWorkbook(ZObservation& set)
+    : m_set(set), m_modelObject(set.modelObject()), m_grid(set.grid())
+{
+}
 
 QString ObservationWorkbook::sheetNameOfKind(int kind)
 {
@@ -547,7 +550,8 @@ void ObservationWorkbook::importConcentrationValues(const Workbook& book, const 
     const QString key = ZObservation::typeKey(ZObservation::Concentration);
     for (ObservationPoint& point : m_set.points)
         for (const species& s : active)
-            ObservationPoint::writeTimeValuesToDB(m_modelObject, key, point.concentrationObserved.value(s.id), point.id, s.id);
+            ObservationPoint::writeTimeValuesToDB(m_modelObject, key, point.concentrationObserved.value(s.id), point.id,
+                                                  s.id);
 }
 
 void ObservationWorkbook::importLayerProportions(const WorkbookSheet* sheet, const NameMap& names)

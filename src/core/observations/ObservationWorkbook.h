@@ -78,6 +78,7 @@ private:
                      const QStringList* speciesNames, QTextStream& log);
 
     ZObservation& m_set;
-    ZFDModel* m_modelObject;  // the set's model's, and its grid
+    // The set's model and its grid; null without a model.
+    ZFDModel* m_modelObject;
     ModelGrid* m_grid;
 };

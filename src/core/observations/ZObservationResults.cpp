@@ -105,7 +105,8 @@ void ZObservation::ComputeCalculatedConcentrations(const QString& speciesId)
     const int number = ZMt3dConcResult::activeSpeciesNumber(*transport, speciesId);
     if (number < 1)
         return;
-    const QString path = ZMt3dConcResult::modelFilePath(model->GetModelFolder(false), ZMt3dConcResult::concentrationFileName(number, 0));
+    const QString path =
+        ZMt3dConcResult::modelFilePath(model->GetModelFolder(false), ZMt3dConcResult::concentrationFileName(number, 0));
     if (!ZMt3dConcResult::isConcentrationFile(path, &model->grid))
         return;
     ZMt3dConcResult reader(&model->grid, transport);

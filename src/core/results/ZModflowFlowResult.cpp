@@ -276,7 +276,7 @@ std::unique_ptr<float[]> ZModflowFlowResult::termAtDate(const QString& label, co
         return nullptr;
     if (pair.later < 0)
         return index.at(pair.earlier).coversLaterDate(*m_grid->discretization, date) ? read(index.at(pair.earlier))
-                                                                                              : nullptr;
+                                                                                     : nullptr;
     if (pair.earlier < 0 || isAlmostEqual(pair.weight, 1.0, 1e-4, 0.0, 2))
         return read(index.at(pair.later));
     std::unique_ptr<float[]> before = read(index.at(pair.earlier));

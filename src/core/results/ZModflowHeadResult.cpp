@@ -3,7 +3,8 @@
 #include "values/ValueFunctions.h"
 #include "model/ModflowRunSettings.h"
 
-ZModflowHeadResult::ZModflowHeadResult(const ModelGrid* grid, const ModflowRunSettings* runSettings, const QString& path)
+ZModflowHeadResult::ZModflowHeadResult(const ModelGrid* grid, const ModflowRunSettings* runSettings,
+                                       const QString& path)
     : ZModflowLayerResult(grid), m_runSettings(runSettings)
 {
     setFilePath(path);

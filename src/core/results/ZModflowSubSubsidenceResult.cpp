@@ -1,6 +1,7 @@
 #include "results/ZModflowSubSubsidenceResult.h"
 
-ZModflowSubSubsidenceResult::ZModflowSubSubsidenceResult(const ModelGrid* grid, const ModflowRunSettings* runSettings, const QString& path)
+ZModflowSubSubsidenceResult::ZModflowSubSubsidenceResult(const ModelGrid* grid, const ModflowRunSettings* runSettings,
+                                                         const QString& path)
     : ZModflowHeadResult(grid, runSettings, path)
 {
 }

@@ -181,7 +181,8 @@ QString unfinishedRunNote(ModelResultHooks& results, const ModelGrid& grid, bool
     const int periods = grid.discretization->NPER;
     int first = 0, last = 0, step = 0;
     for (ZModflowLayerResult* reader :
-         {static_cast<ZModflowLayerResult*>(results.GetHeadResult()), static_cast<ZModflowLayerResult*>(results.GetDrawdownResult())}) {
+         {static_cast<ZModflowLayerResult*>(results.GetHeadResult()),
+          static_cast<ZModflowLayerResult*>(results.GetDrawdownResult())}) {
         reader->ScanFile();
         if (!reader->recordSpan(first, last, step))
             continue;

@@ -37,9 +37,9 @@ QString executableProblem(const QString& engineName, const QString& program);
 // programs up through this one rule.
 QString resolvedExecutable(const QString& program);
 
-// Starts MODFLOW-2005 in the model folder (the caller makes it; it must lie inside the project
-// folder) with the name file as the answer
-// on standard input; a run counts as normal only when the engine printed its line of success.
+// Starts MODFLOW-2005 in the model folder (the caller makes it; it must really lie inside the
+// project folder) with the name file as the answer on standard input; a run counts as normal only
+// when the engine printed its line of success.
 // The program of a model whose name file lists UZF is asked its release (EngineRelease): one
 // that leaves the UZF flag unset (MODFLOW-NWT 1.2.0) starts without address-space
 // randomisation, with the note that says so (holdToReleaseFaults).
@@ -51,12 +51,12 @@ void holdToReleaseFaults(EngineProcess::Request& request, const QString& nameFil
 
 // The control file a GSFLOW run starts on, its only argument.
 inline constexpr const char* kGsflowControlFile = "gsflow.control";
-// Starts GSFLOW in the model folder (made by the caller, inside the project folder) on its control file; a coupled run counts
-// as normal with MODFLOW's line of success, PRMS alone with GSFLOW's. Its files are the names the
-// engine makes itself ("gsflow*"), every file the control file names (PrmsControlFile::fileNames:
-// its outputs, nhruOutBaseFileName's among them, and inputs) and the MODFLOW name file it names
-// with that file's entries: one that leads out of the model folder refuses the run, whoever
-// wrote the control file.
+// Starts GSFLOW in the model folder (the caller makes it; it must really lie inside the project
+// folder) on its control file; a coupled run counts as normal with MODFLOW's line of success,
+// PRMS alone with GSFLOW's. Its files are the names the engine makes itself ("gsflow*"), every
+// file the control file names (PrmsControlFile::fileNames: its outputs, nhruOutBaseFileName's
+// among them, and inputs) and the MODFLOW name file it names with that file's entries: one that
+// leads out of the model folder refuses the run, whoever wrote the control file.
 EngineProcess::Request gsflowRequest(const QString& modelFolder, const QString& projectFolder, const QString& program,
                                      int timeoutSeconds);
 

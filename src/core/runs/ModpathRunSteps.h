@@ -17,7 +17,7 @@ inline constexpr const char* kNormalTermination = "Normal termination.";
 // (MODPATH 7 stops on a layer with a quasi-3D confining bed below it).
 QString gridProblem(const ModelGrid& grid);
 
-// Starts MODPATH in the model folder (which must lie inside the project folder) with the
+// Starts MODPATH in the model folder (which must really lie inside the project folder) with the
 // simulation file's name as the answer on standard input; a run counts as normal only when the
 // engine printed its line of success.
 EngineProcess::Request request(const QString& modelFolder, const QString& projectFolder, const QString& program,

@@ -22,18 +22,19 @@ QString engineName(int engine);
 // and that one can: both read the same transport input. -1 otherwise, and always for SEAWAT.
 int installedAlternative(const ZMt3dData& transport, const EnginePaths& engines);
 
-// The concentration files of the transport model's active species in the model folder (without
-// a trailing separator): "MT3Dnnn.UCN" and
-// "MT3DnnnS.UCN" (nnn the species' place among the active ones, from 001), each as the file
-// that exists under that name in any letter case, else as written. None when the model folder
-// does not lie inside the project folder.
-QStringList concentrationFiles(const ZMt3dData& transport, const QString& modelFolder, const QString& projectFolder);
+// The concentration files of the transport model's active species in the model folder (given
+// without a trailing separator): "MT3Dnnn.UCN" and "MT3DnnnS.UCN" (nnn the species' place among
+// the active ones, from 001), each as the file that exists under that name in any letter case,
+// else as written. None when the model folder does not lie inside the project folder.
+QStringList concentrationFiles(const ZMt3dData& transport, const QString& modelFolder,
+                               const QString& projectFolder);
 // The message that refuses a run over files that cannot be written.
 QString unwritableFilesMessage();
 
-// Starts the engine in the model folder (which must lie inside the project folder) with the name file ("mt3d.nam", SEAWAT "seawat.nam")
-// as the answer to its prompt. The MT3D engines end a good run with "Program completed";
-// SEAWAT's exit code alone decides.
+// Starts the engine in the model folder (the caller makes it; it must really lie inside the
+// project folder) with the name file ("mt3d.nam", SEAWAT "seawat.nam") as the answer to its
+// prompt. The MT3D engines end a good run with "Program completed"; SEAWAT's exit code alone
+// decides.
 EngineProcess::Request transportRequest(const ZMt3dData& transport, const QString& modelFolder,
                                         const QString& projectFolder, const QString& program, int timeoutSeconds);
 

@@ -116,7 +116,8 @@ bool ProductionConcentrationReport::resultFilesExist(ZModflowWELPackage& wells, 
         return false;
     }
     const QString concentrationFile =
-        ZMt3dConcResult::modelFilePath(model->GetModelFolder(false), ZMt3dConcResult::concentrationFileName(species, 0));
+        ZMt3dConcResult::modelFilePath(model->GetModelFolder(false),
+                                       ZMt3dConcResult::concentrationFileName(species, 0));
     if (species < 1 || !QFileInfo::exists(concentrationFile)) {
         UserInteraction::warning(QStringLiteral(
             "The concentration file of the selected species does not exist.\nCheck the SAVUCN box in MT3D/SEAWAT > "
@@ -133,7 +134,8 @@ FileOffer ProductionConcentrationReport::WriteProductionConcentrationReport(ZMod
     if (!model || !resultFilesExist(wells, species))
         return {};
     const QString concentrationFile =
-        ZMt3dConcResult::modelFilePath(model->GetModelFolder(false), ZMt3dConcResult::concentrationFileName(species, 0));
+        ZMt3dConcResult::modelFilePath(model->GetModelFolder(false),
+                                       ZMt3dConcResult::concentrationFileName(species, 0));
     QFile file;
     if (!model->openReportFile(file, fileName, false))
         return {};

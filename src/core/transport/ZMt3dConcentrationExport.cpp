@@ -89,7 +89,8 @@ bool ZMt3dConcentrationExport::ExportVolumeWeightedConcentration(ZModflowData& m
 {
     ZModflowDiscretization* dis = gridOf(&model)->discretization;
     const QString path =
-        ZMt3dConcResult::modelFilePath(modelFolderOf(&model, false), ZMt3dConcResult::concentrationFileName(species + 1, 0));
+        ZMt3dConcResult::modelFilePath(modelFolderOf(&model, false),
+                                       ZMt3dConcResult::concentrationFileName(species + 1, 0));
     if (!dis || !QFileInfo::exists(path))
         return false;
     ZModflowHeadResult* heads = resultHooksOf(&model)->GetHeadResult();

@@ -50,6 +50,18 @@ bool preRunDialogAccepted(ModflowRunDialog& dialog)
 // Terminate puts up the wait cursor; the end of the run takes it down.
 bool g_terminateCursor = false;
 
+// The flow results and concentration files in the model folder that a run replaces.
+QStringList replacedFlowFiles(const ZModflowData& model)
+{
+    return ModflowRunSteps::resultFiles(model.results, model.projectFolderPath());
+}
+
+QStringList replacedConcentrationFiles(const ZModflowData& model)
+{
+    return Mt3dRunSteps::concentrationFiles(*model.GetMt3dData(), model.GetModelFolder(false),
+                                            model.projectFolderPath());
+}
+
 // A run that writes MODFLOW's results needs its program and result files it can overwrite; a
 // refusal is told to the person.
 bool flowRunAllowed(const ZModflowData& model, const QString& engineName, const QString& program)
@@ -59,9 +71,8 @@ bool flowRunAllowed(const ZModflowData& model, const QString& engineName, const 
         UserInteraction::warning(problem);
         return false;
     }
-    const QStringList locked = ModflowRunSteps::unwritableFiles(
-        ModflowRunSteps::resultFiles(model.results, model.projectFolderPath())
-        + Mt3dRunSteps::concentrationFiles(*model.GetMt3dData(), model.GetModelFolder(false), model.projectFolderPath()));
+    const QStringList locked =
+        ModflowRunSteps::unwritableFiles(replacedFlowFiles(model) + replacedConcentrationFiles(model));
     if (!locked.isEmpty()) {
         UserInteraction::warning(ModflowRunSteps::unwritableFilesMessage(locked));
         return false;
@@ -118,7 +129,7 @@ QString replacedFlowNote(const QStringList& concentrationFiles, const QStringLis
 // index the files there are then.
 ResultFilesAside setFlowResultsAside(ZModflowData& model)
 {
-    ResultFilesAside aside(ModflowRunSteps::resultFiles(model.results, model.projectFolderPath()));
+    ResultFilesAside aside(replacedFlowFiles(model));
     model.results.GetHeadResult()->clearData();
     model.results.GetDrawdownResult()->clearData();
     model.results.GetFlowResult()->clearData();
@@ -152,8 +163,8 @@ void XModflowItem::RunModflow()
 
     prepareConsole(QStringLiteral("MODFLOW Output"), 0, QStringLiteral(" Starting MODFLOW..."));
     connectStartHandler(&XModflowItem::runModflowStarted);
-    const EngineProcess::Request request = ModflowRunSteps::modflowRequest(m_model->GetModelFolder(true), m_model->projectFolderPath(), program,
-                                                                           engines.timeoutSeconds);
+    const EngineProcess::Request request = ModflowRunSteps::modflowRequest(
+        m_model->GetModelFolder(true), m_model->projectFolderPath(), program, engines.timeoutSeconds);
     showReleaseNotice(dialogWindow(), request.releaseNote);
     m_engine.start(request);
 }
@@ -167,7 +178,7 @@ void XModflowItem::RunMt3d()
     if (!transportEngineReady(engines))
         return;
     const QString program = Mt3dRunSteps::engineProgram(*m_model->GetMt3dData(), engines);
-    const QStringList results = Mt3dRunSteps::concentrationFiles(*m_model->GetMt3dData(), m_model->GetModelFolder(false), m_model->projectFolderPath());
+    const QStringList results = replacedConcentrationFiles(*m_model);
     if (!ModflowRunSteps::unwritableFiles(results).isEmpty()) {
         UserInteraction::warning(Mt3dRunSteps::unwritableFilesMessage());
         return;
@@ -180,8 +191,9 @@ void XModflowItem::RunMt3d()
     // The concentration maps read the files the run writes afresh.
     announceConcentrationFiles(false);
     ModflowRunSteps::removeFiles(results);
-    const QString title = QStringLiteral("%1 Output").arg(Mt3dRunSteps::engineName(*m_model->GetMt3dData()));
-    prepareConsole(title, 1, QStringLiteral(" Starting ") + Mt3dRunSteps::engineName(*m_model->GetMt3dData()) + QStringLiteral("..."));
+    const QString engine = Mt3dRunSteps::engineName(*m_model->GetMt3dData());
+    const QString title = QStringLiteral("%1 Output").arg(engine);
+    prepareConsole(title, 1, QStringLiteral(" Starting ") + engine + QStringLiteral("..."));
     connectStartHandler(&XModflowItem::runMt3dStarted);
     m_engine.start(Mt3dRunSteps::transportRequest(*m_model->GetMt3dData(), m_model->GetModelFolder(true),
                                                   m_model->projectFolderPath(), program, engines.timeoutSeconds));
@@ -220,7 +232,8 @@ void XModflowItem::runGsflowStarted()
 bool XModflowItem::transportEngineReady(const EnginePaths& engines)
 {
     const QString problem =
-        ModflowRunSteps::executableProblem(Mt3dRunSteps::engineName(*m_model->GetMt3dData()), Mt3dRunSteps::engineProgram(*m_model->GetMt3dData(), engines));
+        ModflowRunSteps::executableProblem(Mt3dRunSteps::engineName(*m_model->GetMt3dData()),
+                                           Mt3dRunSteps::engineProgram(*m_model->GetMt3dData(), engines));
     if (problem.isEmpty())
         return true;
     const int other = Mt3dRunSteps::installedAlternative(*m_model->GetMt3dData(), engines);
@@ -419,9 +432,9 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
 // particle-tracking instance's outputs.
 void XModflowItem::dropResultsComputedFromFlow()
 {
-    const QStringList concentrations = Mt3dRunSteps::concentrationFiles(*m_model->GetMt3dData(), m_model->GetModelFolder(false), m_model->projectFolderPath());
+    const QStringList concentrations = replacedConcentrationFiles(*m_model);
     if (std::any_of(concentrations.begin(), concentrations.end(), [](const QString& path) { return QFileInfo::exists(path); })) {
-        announceConcentrationFiles(false, replacedFlowNote(concentrations, ModflowRunSteps::resultFiles(m_model->results, m_model->projectFolderPath())));
+        announceConcentrationFiles(false, replacedFlowNote(concentrations, replacedFlowFiles(*m_model)));
         ModflowRunSteps::removeFiles(concentrations);
         m_model->InvalidateConcentrationValues();
     }
@@ -433,7 +446,7 @@ void XModflowItem::dropResultsComputedFromFlow()
 bool XModflowItem::settlePreviousResults(EngineProcess::Outcome outcome)
 {
     const bool keep = outcome != EngineProcess::Outcome::Normal
-                      && !ResultFilesAside::anyWritten(ModflowRunSteps::resultFiles(m_model->results, m_model->projectFolderPath()));
+                      && !ResultFilesAside::anyWritten(replacedFlowFiles(*m_model));
     if (keep && m_previousResults.putBack())
         return true;
     m_previousResults.drop();

@@ -203,8 +203,8 @@ bool XInteractorStyle_Modpath::AddParticlesInRectangle(double xmin, double ymin,
     QStringList viewNames;
     for (const XItem* view : savedViews(tree))
         viewNames << view->text(0);
-    if (!AddParticlesDialog::editSetting(instance.addParticleSetting, areaOfInterest, item->settingsFilePath(), viewNames,
-                                         dialogWindow()))
+    if (!AddParticlesDialog::editSetting(instance.addParticleSetting, areaOfInterest, item->settingsFilePath(),
+                                         viewNames, dialogWindow()))
         return false;
     instance.m_bChanged = true;
     const ModelGrid& grid = *instance.grid();

@@ -429,8 +429,8 @@ void XModflowPathlineItem::runModpath()
     const EnginePaths& engines = enginePaths();
     connect(&m_engine, &EngineProcess::started, this, &XModflowPathlineItem::engineStarted,
             Qt::UniqueConnection);
-    m_engine.start(ModpathRunSteps::request(model()->GetModelFolder(false), model()->projectFolderPath(), engines.modpath,
-                                            simulationFile, engines.timeoutSeconds));
+    m_engine.start(ModpathRunSteps::request(model()->GetModelFolder(false), model()->projectFolderPath(),
+                                            engines.modpath, simulationFile, engines.timeoutSeconds));
 }
 
 void XModflowPathlineItem::prepareConsole()

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -114,8 +115,8 @@ QPushButton* pushButton(QWidget* parent, const QString& text)
 }  // namespace
 
 ObservationDialog::ObservationDialog(QWidget* parent, ZModflowData* m, const QString& pointId, QString settingsFile)
-    : XTableStateDialog(parent, kObservationTableStateVersion, std::move(settingsFile)), model(m), observation(ZObservation::ofModel(m)),
-      initialPointId(pointId)
+    : XTableStateDialog(parent, kObservationTableStateVersion, std::move(settingsFile)), model(m),
+      observation(ZObservation::ofModel(m)), initialPointId(pointId)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ObservationDialog");
     if (observation)
