@@ -73,7 +73,7 @@ void HeadReaderAgainstRawRead(benchmark::State& state)
     paired_timing::run(
         state,
         [&] {
-            ZModflowHeadResult reader(&large.model, large.path);
+            ZModflowHeadResult reader(&large.model.grid, &large.model.runSettings, large.path);
             complete = reader.ScanFile() && reader.index().size() == kSteps * kLayers && complete;
             double sum = 0.0;
             for (int i = 0; i < reader.index().size(); ++i) {

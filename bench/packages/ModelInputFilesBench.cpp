@@ -332,7 +332,7 @@ bool runToTheEnd(const EngineProcess::Request& request)
 // file answered on standard input).
 bool runAsTheProgramDoes(const ZModflowData& model, const QString& engine)
 {
-    return runToTheEnd(ModflowRunSteps::modflowRequest(model, engine, 0));
+    return runToTheEnd(ModflowRunSteps::modflowRequest(model.GetModelFolder(true), model.projectFolderPath(), engine, 0));
 }
 
 // MODFLOW's run of a model's own files in their folder, its name file answered on standard input

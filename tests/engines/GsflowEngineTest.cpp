@@ -180,7 +180,7 @@ TEST_P(GsflowEngine, AnHruOutputBaseNameOutsideTheModelFolderIsNeverWritten)
     const auto runProgramsWay = [&] {
         EngineProcess process;
         QSignalSpy finished(&process, &EngineProcess::finished);
-        EXPECT_TRUE(process.start(ModflowRunSteps::gsflowRequest(*model, program, 0)));
+        EXPECT_TRUE(process.start(ModflowRunSteps::gsflowRequest(model->GetModelFolder(true), model->projectFolderPath(), program, 0)));
         EXPECT_TRUE(finished.count() == 1 || finished.wait(testsupport::kEngineTimeoutMs));
         return std::make_pair(process.outcome(), process.outcomeText());
     };

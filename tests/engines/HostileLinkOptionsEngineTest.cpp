@@ -39,7 +39,7 @@ protected:
     {
         EngineProcess process;
         QSignalSpy finished(&process, &EngineProcess::finished);
-        if (!process.start(ModflowRunSteps::modflowRequest(model, enginePath(GetParam()), 0)) ||
+        if (!process.start(ModflowRunSteps::modflowRequest(model.GetModelFolder(true), model.projectFolderPath(), enginePath(GetParam()), 0)) ||
             !(finished.count() == 1 || finished.wait(kEngineTimeoutMs)))
             return EngineProcess::Outcome::None;
         *text = process.outcomeText();

@@ -61,7 +61,7 @@ protected:
     {
         EngineProcess process;
         QSignalSpy finished(&process, &EngineProcess::finished);
-        if (!process.start(ModflowRunSteps::modflowRequest(model, mf2005Path(), 0)) ||
+        if (!process.start(ModflowRunSteps::modflowRequest(model.GetModelFolder(true), model.projectFolderPath(), mf2005Path(), 0)) ||
             !(finished.count() == 1 || finished.wait(kEngineTimeoutMs)))
             return EngineProcess::Outcome::None;
         if (text)
@@ -98,7 +98,7 @@ TEST_F(HostileLinksEngineTest, MODFLOWNeverWritesItsListingThroughALink)
     ASSERT_TRUE(QFile::link(precious, listing));
 
     EngineProcess refused;
-    ASSERT_TRUE(refused.start(ModflowRunSteps::modflowRequest(*model, mf2005Path(), 0)));
+    ASSERT_TRUE(refused.start(ModflowRunSteps::modflowRequest(model->GetModelFolder(true), model->projectFolderPath(), mf2005Path(), 0)));
     EXPECT_EQ(refused.outcome(), EngineProcess::Outcome::Refused);
     EXPECT_TRUE(refused.outcomeText().contains("modflow.list (a link to " + precious + ")"))
         << refused.outcomeText().toStdString();
@@ -107,7 +107,7 @@ TEST_F(HostileLinksEngineTest, MODFLOWNeverWritesItsListingThroughALink)
     ASSERT_TRUE(QFile::remove(listing));
     EngineProcess run;
     QSignalSpy finished(&run, &EngineProcess::finished);
-    ASSERT_TRUE(run.start(ModflowRunSteps::modflowRequest(*model, mf2005Path(), 0)));
+    ASSERT_TRUE(run.start(ModflowRunSteps::modflowRequest(model->GetModelFolder(true), model->projectFolderPath(), mf2005Path(), 0)));
     ASSERT_TRUE(finished.count() == 1 || finished.wait(kEngineTimeoutMs));
     EXPECT_EQ(run.outcome(), EngineProcess::Outcome::Normal) << run.outcomeText().toStdString();
     EXPECT_FALSE(QFileInfo(listing).isSymLink());

@@ -82,7 +82,7 @@ TEST_F(ModelRunTest, ACreatedModelRunsAndItsHeadsFallOnTheStraightLine)
 
     EngineProcess process;
     QStringList lines;
-    const auto outcome = runToEnd(process, ModflowRunSteps::modflowRequest(*model, mf2005Path(), 0), &lines);
+    const auto outcome = runToEnd(process, ModflowRunSteps::modflowRequest(model->GetModelFolder(true), model->projectFolderPath(), mf2005Path(), 0), &lines);
     ASSERT_EQ(outcome, EngineProcess::Outcome::Normal) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.filter(ModflowRunSteps::kNormalTermination).size() == 1);
 
@@ -110,7 +110,7 @@ TEST_F(ModelRunTest, AModelThatSavesNoResultRunsToItsEnd)
 
     EngineProcess process;
     QStringList lines;
-    const auto outcome = runToEnd(process, ModflowRunSteps::modflowRequest(*model, mf2005Path(), 0), &lines);
+    const auto outcome = runToEnd(process, ModflowRunSteps::modflowRequest(model->GetModelFolder(true), model->projectFolderPath(), mf2005Path(), 0), &lines);
     EXPECT_EQ(outcome, EngineProcess::Outcome::Normal) << lines.join('\n').toStdString();
 }
 
@@ -145,7 +145,7 @@ TEST_F(ModelRunTest, FailuresEndWithTheirOwnOutcome)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EngineProcess process;
-        EngineProcess::Request request = ModflowRunSteps::modflowRequest(*model, c.program, c.timeout);
+        EngineProcess::Request request = ModflowRunSteps::modflowRequest(model->GetModelFolder(true), model->projectFolderPath(), c.program, c.timeout);
         request.standardInput = c.input;
         if (c.terminate)
             QObject::connect(&process, &EngineProcess::outputLine, &process, [&process] { process.terminate(); });

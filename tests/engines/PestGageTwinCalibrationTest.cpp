@@ -229,7 +229,7 @@ protected:
         EXPECT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
         EngineProcess process;
         QStringList lines;
-        EXPECT_EQ(runToEnd(process, ModflowRunSteps::modflowRequest(*model, engines.modflow2005, 0), lines),
+        EXPECT_EQ(runToEnd(process, ModflowRunSteps::modflowRequest(model->GetModelFolder(true), model->projectFolderPath(), engines.modflow2005, 0), lines),
                   EngineProcess::Outcome::Normal)
             << lines.join('\n').toStdString();
         return gageValues(*model);

@@ -51,7 +51,7 @@ TEST_F(ReleaseFaultEngineTest, FiveRunsOfUzftest2InMfnwt120GiveOneAnswerAndSayWh
     QVector<Answer> answers;
     for (int run = 0; run < 5; ++run) {
         SCOPED_TRACE(run);
-        const EngineProcess::Request request = ModflowRunSteps::modflowRequest(*model, engine, 0);
+        const EngineProcess::Request request = ModflowRunSteps::modflowRequest(model->GetModelFolder(true), model->projectFolderPath(), engine, 0);
         EXPECT_TRUE(request.fixedAddressSpace);
         EngineProcess process;
         QStringList lines;
@@ -89,7 +89,7 @@ TEST_F(ReleaseFaultEngineTest, FiveRunsOfUzftest2InMfnwt120GiveOneAnswerAndSayWh
     // The release that mends it keeps randomisation.
     const QString mended = enginePath("mfnwt");
     if (!mended.isEmpty() && EngineRelease::of(mended).known() && !EngineRelease::of(mended).leavesUzfFlagUnset()) {
-        const EngineProcess::Request request = ModflowRunSteps::modflowRequest(*model, mended, 0);
+        const EngineProcess::Request request = ModflowRunSteps::modflowRequest(model->GetModelFolder(true), model->projectFolderPath(), mended, 0);
         EXPECT_FALSE(request.fixedAddressSpace) << EngineRelease::of(mended).name().toStdString();
         EXPECT_TRUE(request.releaseNote.isEmpty());
     }

@@ -145,7 +145,7 @@ TEST_F(StreamEngineTest, LeakageAndRoutedFlowFollowTheReaches)
         EXPECT_TRUE(line.match(echo).hasMatch()) << "reach " << r.segment << "/" << r.reach;
     }
 
-    ZModflowFlowResult budget(model.get(), run + "/" + QFileInfo(model->results.budgetFileName).fileName());
+    ZModflowFlowResult budget(&model->grid, run + "/" + QFileInfo(model->results.budgetFileName).fileName());
     ASSERT_TRUE(budget.ScanBudgetFile("STREAM FLOW OUT "));
     bool ok = false;
     const auto flowOut = budget.ReadTermRecord("STREAM FLOW OUT ", 1, 1, ok);

@@ -1,15 +1,16 @@
 #include "contours/ZModflowIBSContour.h"
 
 #include "values/ValueFunctions.h"
+#include "model/ModelParts.h"
 #include "model/ModelResultFiles.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowIBSResult.h"
 
-ZModflowIBSContour::ZModflowIBSContour(const ContourModelParts& parts, ZModflowData* model, ZItemLink* item,
-                                       const QString& label, const QString& title, const QString& typeName,
-                                       const ModelResultFiles& files)
+ZModflowIBSContour::ZModflowIBSContour(const ContourModelParts& parts, ZItemLink* item, const QString& label,
+                                       const QString& title, const QString& typeName, const ModelResultFiles& files)
     : ZModflowContour(parts, item),
-      m_reader(std::make_unique<ZModflowIBSResult>(model, files.path(ModelResultFiles::interbedName)))
+      m_reader(std::make_unique<ZModflowIBSResult>(parts.grid, parts.runSettings, parts.results,
+                                                     files.path(ModelResultFiles::interbedName)))
 {
     m_flowTerm = label;
     m_qsObjectType = typeName;

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-class ZModflowData;
 class ZModflowIBSResult;
 
 // The map of one interbed-storage result (subsidence, compaction or critical head), read by its
@@ -14,9 +13,9 @@ class ZModflowIBSContour : public ZModflowContour
 {
 public:
     // The interbed file of the result files; an empty label reads nothing until the settings
-    // are loaded (LoadFromProject). The model is handed on to the map's reader.
-    ZModflowIBSContour(const ContourModelParts& parts, ZModflowData* model, ZItemLink* item, const QString& label,
-                       const QString& title, const QString& typeName, const ModelResultFiles& files);
+    // are loaded (LoadFromProject). The map's reader reads through the parts.
+    ZModflowIBSContour(const ContourModelParts& parts, ZItemLink* item, const QString& label, const QString& title,
+                       const QString& typeName, const ModelResultFiles& files);
     ~ZModflowIBSContour() override;
 
     void updateTime() override;

@@ -31,10 +31,10 @@ std::unique_ptr<ZModflowSubSubsidenceResult> subReaderOf(const QString& typeName
 {
     const QString path = subFileOf(typeName, files);
     if (isCompaction(typeName))
-        return std::make_unique<ZModflowSubCompactionResult>(model, path);
+        return std::make_unique<ZModflowSubCompactionResult>(gridOf(model), runSettingsOf(model), path);
     if (isDisplacement(typeName))
-        return std::make_unique<ZModflowSubZDisplacementResult>(model, path);
-    return std::make_unique<ZModflowSubSubsidenceResult>(model, path);
+        return std::make_unique<ZModflowSubZDisplacementResult>(gridOf(model), runSettingsOf(model), path);
+    return std::make_unique<ZModflowSubSubsidenceResult>(gridOf(model), runSettingsOf(model), path);
 }
 
 }  // namespace

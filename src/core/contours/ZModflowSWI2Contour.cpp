@@ -15,9 +15,9 @@ const QString kZetaRows = QStringLiteral("ModelData");
 
 }  // namespace
 
-ZModflowSWI2Contour::ZModflowSWI2Contour(const ContourModelParts& parts, ZModflowData* model, ZItemLink* item,
-                                         const QString& label, const QString& title, const ModelResultFiles& files)
-    : ZModflowContour(parts, item), m_reader(std::make_unique<ZModflowSWI2Result>(model, files.zetas()))
+ZModflowSWI2Contour::ZModflowSWI2Contour(const ContourModelParts& parts, ZItemLink* item, const QString& label,
+                                         const QString& title, const ModelResultFiles& files)
+    : ZModflowContour(parts, item), m_reader(std::make_unique<ZModflowSWI2Result>(parts.grid, files.zetas()))
 {
     m_flowTerm = label;
     m_qsObjectType = modelDataTypeName(XEnum::MDT_SWI2ZetaContour);

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-class ZModflowData;
 class ZModflowSWI2Result;
 
 // The map of one zeta surface of the seawater-intrusion package: the records of its label
@@ -15,9 +14,9 @@ class ZModflowSWI2Contour : public ZModflowContour
 {
 public:
     // The zeta file of the result files; an empty label reads nothing until the stored settings
-    // are read (ReloadFromProject). The model is handed on to the map's reader.
-    ZModflowSWI2Contour(const ContourModelParts& parts, ZModflowData* model, ZItemLink* item, const QString& label,
-                        const QString& title, const ModelResultFiles& files);
+    // are read (ReloadFromProject). The map's reader reads the parts' grid.
+    ZModflowSWI2Contour(const ContourModelParts& parts, ZItemLink* item, const QString& label, const QString& title,
+                        const ModelResultFiles& files);
     ~ZModflowSWI2Contour() override;
 
     void updateTime() override;

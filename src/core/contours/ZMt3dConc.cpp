@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "files/ProjectPaths.h"
 #include "values/ValueFunctions.h"
+#include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
 #include "results/ZMt3dConcResult.h"
 
@@ -11,7 +12,7 @@
 ZMt3dConc::ZMt3dConc(const ContourModelParts& parts, ZModflowData* model, const ZMt3dData* transport,
                      ZItemLink* item)
     : ZModflowLayerResultContour(parts, item), m_model(model), m_transport(transport),
-      m_reader(std::make_unique<ZMt3dConcResult>(model))
+      m_reader(std::make_unique<ZMt3dConcResult>(parts.grid, transport))
 {
     m_Type = XEnum::MDT_ConcentrationContour;
     m_qsObjectType = QStringLiteral("MDT_ConcentrationContour");
@@ -53,7 +54,8 @@ QString ZMt3dConc::speciesFilePath() const
     const int number = m_model && m_transport ? ZMt3dConcResult::activeSpeciesNumber(*m_transport, SpeciesID) : 0;
     if (number < 1)
         return QString();
-    return ZMt3dConcResult::modelFilePath(*m_model, ZMt3dConcResult::concentrationFileName(number, phase));
+    return ZMt3dConcResult::modelFilePath(modelFolderOf(m_model, false),
+                                          ZMt3dConcResult::concentrationFileName(number, phase));
 }
 
 QString ZMt3dConc::storedMapFilePath() const
@@ -63,5 +65,5 @@ QString ZMt3dConc::storedMapFilePath() const
     const QString name = QFileInfo(QString(resultFilename).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
     if (!m_model || !ProjectPaths::isPlainName(name))
         return QString();
-    return ZMt3dConcResult::modelFilePath(*m_model, name);
+    return ZMt3dConcResult::modelFilePath(modelFolderOf(m_model, false), name);
 }

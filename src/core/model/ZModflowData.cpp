@@ -111,7 +111,7 @@ ModelResultHooks::FolderSource folderOf(const ZModflowData& model)
 
 ModelResultHooks::ReaderMaker readerMakerOf(ZModflowData& model)
 {
-    return [&model](const ModelResultFiles& files) { return makeResultReaders(model, files); };
+    return [&model](const ModelResultFiles& files) { return makeResultReaders(model.grid, model.runSettings, files); };
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 #include <memory>
 
 class ModelResultFiles;
-class ZModflowData;
+class ModelGrid;
+struct ModflowRunSettings;
 class ZModflowDrawdownResult;
 class ZModflowFlowResult;
 class ZModflowHeadResult;
@@ -43,6 +44,8 @@ public:
     virtual bool hasBudgetTerm(const QString& term) = 0;
 };
 
-// The readers of that model's result files in the folder of files; defined by the results area,
-// which knows the readers' classes, so that the model makes them without knowing them.
-std::unique_ptr<ZModflowResultReaders> makeResultReaders(ZModflowData& model, const ModelResultFiles& files);
+// The readers of a model's result files in the folder of files, against its grid and run settings;
+// defined by the results area, which knows the readers' classes, so that the model makes them
+// without knowing them.
+std::unique_ptr<ZModflowResultReaders> makeResultReaders(const ModelGrid& grid, const ModflowRunSettings& runSettings,
+                                                         const ModelResultFiles& files);

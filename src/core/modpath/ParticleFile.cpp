@@ -3,7 +3,6 @@
 #include "formats/ModflowInputReader.h"
 
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "modpath/ZModflowPathline.h"
 
@@ -100,7 +99,7 @@ QList<Particle> ParticleFile::finishedEndPoints(const ZModflowPathline& instance
 
 double ParticleFile::clampedReleaseTime(const ZModflowPathline& instance, double modelTime)
 {
-    const ZModflowDiscretization* dis = instance.model ? gridOf(instance.model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = instance.grid() ? instance.grid()->discretization : nullptr;
     const double length = dis ? dis->GetSimulationLength() : 0.0;
     return std::clamp(modelTime, 0.0, std::max(0.0, length));
 }
@@ -137,7 +136,7 @@ ParticleFile::ReadStatus ParticleFile::read(const QString& path, ZModflowPathlin
                                     : ModflowInputReader::notANumber(countField, QStringLiteral("the number of particles")));
         return ReadStatus::Refused;
     }
-    const ZModflowDiscretization* dis = instance.model ? gridOf(instance.model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = instance.grid() ? instance.grid()->discretization : nullptr;
     const double length = dis ? dis->GetSimulationLength() : 0.0;
     for (int i = 0; i < count && !lines.atEnd(); ++i) {
         Particle p;
@@ -145,7 +144,7 @@ ParticleFile::ReadStatus ParticleFile::read(const QString& path, ZModflowPathlin
             continue;
         if (!dis || !cellInGrid(*dis, p.cell))
             continue;
-        ZModflowDiscretization& grid = *gridOf(instance.model)->discretization;
+        ZModflowDiscretization& grid = *instance.grid()->discretization;
         p.trackingTime = instance.trackingDirection != 0 ? length - p.elapsedTime : p.elapsedTime;
         const ZPoint2D point = grid.GetPointInCell(p.cell.column, p.cell.row, p.local.x, p.local.y);
         const double bottom = grid.GetCellBottom(p.cell);

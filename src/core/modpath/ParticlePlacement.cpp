@@ -4,7 +4,6 @@
 #include "geometry/MapCoordinates.h"
 #include "values/ValueFunctions.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ZFDModel.h"
@@ -30,10 +29,10 @@ double clampFraction(double value)
 
 }  // namespace
 
-ParticlePlacement::ParticlePlacement(ZModflowPathline& instance) : m_instance(instance), m_model(instance.model)
+ParticlePlacement::ParticlePlacement(ZModflowPathline& instance) : m_instance(instance), m_grid(instance.grid())
 {
-    if (m_model)
-        m_releaseTime = m_instance.getTimeStepTime(gridOf(m_model)->currentStressPeriod, gridOf(m_model)->currentTimeStep);
+    if (m_grid)
+        m_releaseTime = m_instance.getTimeStepTime(m_grid->currentStressPeriod, m_grid->currentTimeStep);
 }
 
 ParticlePlacement::~ParticlePlacement() = default;
@@ -46,8 +45,8 @@ double ParticlePlacement::spacing(int k, int n, bool optimized)
 Particle ParticlePlacement::newParticle(int column, int row, double lx, double ly, double lz, const QColor& color,
                                         const QString& tag) const
 {
-    ZModflowDiscretization& dis = *gridOf(m_model)->discretization;
-    const int layer = gridOf(m_model)->currentLayer;
+    ZModflowDiscretization& dis = *m_grid->discretization;
+    const int layer = m_grid->currentLayer;
     Particle particle;
     particle.cell = ZCell3D(column, row, layer);
     particle.local = ZPoint3D(lx, ly, lz);
@@ -71,9 +70,9 @@ void ParticlePlacement::insert(Particle particle)
 
 bool ParticlePlacement::placeAt(double x, double y)
 {
-    if (!m_model || !gridOf(m_model)->discretization)
+    if (!m_grid || !m_grid->discretization)
         return false;
-    ZModflowDiscretization& dis = *gridOf(m_model)->discretization;
+    ZModflowDiscretization& dis = *m_grid->discretization;
     int column = -1;
     int row = -1;
     if (!dis.GetColumnRow(x, y, column, row) || column < 0 || row < 0 || column >= dis.NCOL || row >= dis.NROW)
@@ -83,7 +82,7 @@ bool ParticlePlacement::placeAt(double x, double y)
     Particle particle = newParticle(column, row, clampFraction(fraction.x), clampFraction(fraction.y), lz,
                                     m_instance.particleColor, QString());
     // A click keeps the exact point; the top of its range is always the cell top.
-    const int layer = gridOf(m_model)->currentLayer;
+    const int layer = m_grid->currentLayer;
     const double bottom = dis.GetCellBottom(column, row, layer);
     particle.global = ZPoint3D(x, y, bottom + (dis.GetCellTop(column, row, layer) - bottom) * lz);
     insert(particle);
@@ -93,44 +92,44 @@ bool ParticlePlacement::placeAt(double x, double y)
 void ParticlePlacement::useCurrentLayerHeads()
 {
     m_heads.reset();
-    if (!m_model || !gridOf(m_model)->discretization)
+    if (!m_grid || !m_grid->discretization)
         return;
-    const int layer = gridOf(m_model)->currentLayer;
-    const auto& layers = gridOf(m_model)->discretization->layers;
+    const int layer = m_grid->currentLayer;
+    const auto& layers = m_grid->discretization->layers;
     if (layer < 0 || layer >= layers.size() || layers[layer].LAYTYP == 0)
         return;
-    if (ZModflowHeadResult* reader = resultHooksOf(m_model)->GetHeadResult())
-        m_heads = reader->GetLayerValues(modelObjectOf(m_model)->m_currentDateTime, layer);
+    if (ZModflowHeadResult* reader = m_instance.results()->GetHeadResult())
+        m_heads = reader->GetLayerValues(m_instance.modelObject()->m_currentDateTime, layer);
 }
 
 bool ParticlePlacement::cellIsActive(int column, int row) const
 {
-    const ZModflowDiscretization& dis = *gridOf(m_model)->discretization;
-    return !gridOf(m_model)->IsInactiveCell(column + row * dis.NCOL + gridOf(m_model)->currentLayer * dis.NCOL * dis.NROW);
+    const ZModflowDiscretization& dis = *m_grid->discretization;
+    return !m_grid->IsInactiveCell(column + row * dis.NCOL + m_grid->currentLayer * dis.NCOL * dis.NROW);
 }
 
 bool ParticlePlacement::cellIsDry(int column, int row) const
 {
     if (!m_heads)
         return false;
-    const double head = m_heads[column + row * gridOf(m_model)->discretization->NCOL];
-    const ModflowRunSettings* settings = runSettingsOf(m_model);
+    const double head = m_heads[column + row * m_grid->discretization->NCOL];
+    const ModflowRunSettings* settings = m_instance.runSettings();
     return isAlmostEqual(head, settings->HDRY, 1e-4, 0.0, 2) || isAlmostEqual(head, settings->HNOFLOW, 1e-4, 0.0, 2);
 }
 
 double ParticlePlacement::rangeTop(int column, int row) const
 {
     if (m_heads)
-        return m_heads[column + row * gridOf(m_model)->discretization->NCOL];
-    return gridOf(m_model)->discretization->GetCellTop(column, row, gridOf(m_model)->currentLayer);
+        return m_heads[column + row * m_grid->discretization->NCOL];
+    return m_grid->discretization->GetCellTop(column, row, m_grid->currentLayer);
 }
 
 int ParticlePlacement::placeInCells(const AddParticleSetting& setting,
                                     const std::function<bool(int column, int row)>& cellChosen)
 {
-    if (!m_model || !gridOf(m_model)->discretization)
+    if (!m_grid || !m_grid->discretization)
         return 0;
-    const ZModflowDiscretization& dis = *gridOf(m_model)->discretization;
+    const ZModflowDiscretization& dis = *m_grid->discretization;
     const int columnStep = std::max(1, setting.columnInterval);
     const int rowStep = std::max(1, setting.rowInterval);
     int placed = 0;
@@ -202,7 +201,7 @@ int ParticlePlacement::placeOnCircles(const AddParticleSetting& s, int column, i
 {
     if (!s.onCircles || s.circleN <= 0 || s.circleLayer <= 0 || s.circleRadius <= 0.0)
         return 0;
-    ZModflowDiscretization& dis = *gridOf(m_model)->discretization;
+    ZModflowDiscretization& dis = *m_grid->discretization;
     double cx = 0.0, cy = 0.0;
     if (!dis.GetCellCenter(column, row, cx, cy))
         return 0;
@@ -235,12 +234,12 @@ int ParticlePlacement::placeOnCircles(const AddParticleSetting& s, int column, i
 
 int ParticlePlacement::removeParticles(const std::function<bool(double x, double y)>& inside, bool allLayers)
 {
-    if (!m_model || !gridOf(m_model)->discretization)
+    if (!m_grid || !m_grid->discretization)
         return 0;
-    ZModflowDiscretization& dis = *gridOf(m_model)->discretization;
+    ZModflowDiscretization& dis = *m_grid->discretization;
     QStringList removed;
     for (auto it = m_instance.Particles.cbegin(); it != m_instance.Particles.cend(); ++it) {
-        if (!allLayers && it->cell.layer != gridOf(m_model)->currentLayer)
+        if (!allLayers && it->cell.layer != m_grid->currentLayer)
             continue;
         const ZPoint2D point = dis.GetPointInCell(it->cell.column, it->cell.row, it->local.x, it->local.y);
         if (inside(point.x, point.y))

@@ -8,7 +8,7 @@
 #include <memory>
 
 class AddParticleSetting;
-class ZModflowData;
+class ModelGrid;
 class ZModflowPathline;
 
 // Where the particle-placing tool puts new starting particles of a particle-tracking instance
@@ -62,7 +62,7 @@ private:
     static double metresPerMapUnit(double x, double y);
 
     ZModflowPathline& m_instance;
-    ZModflowData* m_model = nullptr;
+    ModelGrid* m_grid = nullptr;  // the instance's model's
     std::unique_ptr<float[]> m_heads;
     double m_releaseTime = 0.0;
 };

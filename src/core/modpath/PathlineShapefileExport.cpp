@@ -3,7 +3,6 @@
 #include "shapes/ShapefileExport.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "modpath/ZModflowPathline.h"
 
@@ -130,7 +129,7 @@ OGRPoint* pointAt(ZModflowDiscretization& dis, const Particle& p)
 QStringList PathlineShapefileExport::writeLayers(const QString& folder)
 {
     QStringList files;
-    if (!m_instance.model || !gridOf(m_instance.model)->discretization)
+    if (!m_instance.grid() || !m_instance.grid()->discretization)
         return files;
     writePathlineLayer(folder, files);
     writeTimeMarkLayer(folder, files);
@@ -141,7 +140,7 @@ QStringList PathlineShapefileExport::writeLayers(const QString& folder)
 
 bool PathlineShapefileExport::writePathlineLayer(const QString& folder, QStringList& files)
 {
-    ZModflowDiscretization& dis = *gridOf(m_instance.model)->discretization;
+    ZModflowDiscretization& dis = *m_instance.grid()->discretization;
     const QList<Pathline> paths = m_instance.Pathlines.values();
     const auto geometry = [&](int i) -> OGRGeometry* {
         auto* line = new OGRLineString;
@@ -177,7 +176,7 @@ bool PathlineShapefileExport::writeTimeMarkLayer(const QString& folder, QStringL
 
 bool PathlineShapefileExport::writeStartingPointLayer(const QString& folder, QStringList& files)
 {
-    ZModflowDiscretization& dis = *gridOf(m_instance.model)->discretization;
+    ZModflowDiscretization& dis = *m_instance.grid()->discretization;
     const QList<Particle> starts = m_instance.Particles.values();
     const auto fields = [&](int i, FeatureFields& f) {
         const Particle& p = starts[i];
@@ -203,7 +202,7 @@ bool PathlineShapefileExport::writePositionLayer(const QString& folder, const QS
                                                  const QString& layerName, const QList<Particle>& records,
                                                  QStringList& files)
 {
-    ZModflowDiscretization& dis = *gridOf(m_instance.model)->discretization;
+    ZModflowDiscretization& dis = *m_instance.grid()->discretization;
     const auto fields = [&](int i, FeatureFields& f) {
         const Particle& p = records[i];
         f.set("ID", i + 1);

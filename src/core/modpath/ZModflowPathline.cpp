@@ -83,6 +83,26 @@ ZModflowPathline::ZModflowPathline(ZModflowData* owner, ZItemLink* item) : ZObje
     modelFolder = model->GetModelFolderPath(true);
 }
 
+ZFDModel* ZModflowPathline::modelObject() const
+{
+    return model;
+}
+
+ModelGrid* ZModflowPathline::grid() const
+{
+    return model ? &model->grid : nullptr;
+}
+
+const ModflowRunSettings* ZModflowPathline::runSettings() const
+{
+    return model ? &model->runSettings : nullptr;
+}
+
+ModelResultHooks* ZModflowPathline::results() const
+{
+    return model ? &model->results : nullptr;
+}
+
 ZModflowPathline::~ZModflowPathline()
 {
     if (model && !model->InstanceSaved) {

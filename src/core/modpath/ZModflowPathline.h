@@ -13,10 +13,14 @@
 
 #include <functional>
 
+class ModelGrid;
+class ModelResultHooks;
 class ModflowInputReader;
 class QTextStream;
 class ZItemLink;
+class ZFDModel;
 class ZModflowData;
+struct ModflowRunSettings;
 
 // One MODPATH 7 particle-tracking instance of a flow model: its tracking settings, the display
 // settings of its starting points, time marks, end points and pathlines, the settings of the
@@ -91,6 +95,13 @@ public:
     // Start (forward) or end (backward) of a zero-based period's time step (-1: its last);
     // -1 when the step does not exist.
     double getTimeStepTime(int period, int step) const;
+
+    // The parts of the flow model the instance tracks on: its identity and current date, its grid,
+    // its dry and no-flow markers and its result readers; null without a model.
+    ZFDModel* modelObject() const;
+    ModelGrid* grid() const;
+    const ModflowRunSettings* runSettings() const;
+    ModelResultHooks* results() const;
 
     // Path of an instance file: "<model folder>MODPATH-<id><suffix>".
     QString instanceFilePath(const QString& suffix) const;

@@ -8,7 +8,6 @@
 #include "formats/ModflowReadError.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowFlowPackage.h"
 
@@ -138,23 +137,23 @@ bool loadChunks(const QString& modelId, const QString& setName, const QString& p
 
 bool ZModflowPathline::SaveParticleMap(const QString& setName, const QMap<QString, Particle>& particles)
 {
-    return model && saveChunks(modelObjectOf(model)->m_id, chunkPrefix(setName, m_id), particles);
+    return model && saveChunks(modelObject()->m_id, chunkPrefix(setName, m_id), particles);
 }
 
 bool ZModflowPathline::SavePathlines(const QMap<QString, Pathline>& pathlines)
 {
-    return model && saveChunks(modelObjectOf(model)->m_id, chunkPrefix(QStringLiteral("Pathlines"), m_id), pathlines);
+    return model && saveChunks(modelObject()->m_id, chunkPrefix(QStringLiteral("Pathlines"), m_id), pathlines);
 }
 
 bool ZModflowPathline::LoadParticleMap(const QString& setName, QMap<QString, Particle>& particles)
 {
-    return model && loadChunks(modelObjectOf(model)->m_id, setName, chunkPrefix(setName, m_id), particles);
+    return model && loadChunks(modelObject()->m_id, setName, chunkPrefix(setName, m_id), particles);
 }
 
 bool ZModflowPathline::LoadPathlines()
 {
     const QString setName = QStringLiteral("Pathlines");
-    return model && loadChunks(modelObjectOf(model)->m_id, setName, chunkPrefix(setName, m_id), Pathlines);
+    return model && loadChunks(modelObject()->m_id, setName, chunkPrefix(setName, m_id), Pathlines);
 }
 
 bool ZModflowPathline::storeRecordSets()
@@ -238,19 +237,19 @@ QStringList ZModflowPathline::ReadResults()
 
 bool ZModflowPathline::recordFromOutput(const OutputValues& v, Particle& record) const
 {
-    if (!model || !gridOf(model)->discretization)
+    if (!model || !grid()->discretization)
         return false;
     if (!std::isfinite(v.trackingTime) || !std::isfinite(v.globalZ) || !std::isfinite(v.local.x) ||
         !std::isfinite(v.local.y) || !std::isfinite(v.local.z))
         return false;
     int columns = 0, rows = 0, layers = 0;
-    gridOf(model)->GetModelSize(columns, rows, layers);
+    grid()->GetModelSize(columns, rows, layers);
     // A cell outside the grid would give indices that no cell look-up may see.
     if (v.cellNumber < 1 || qint64(v.cellNumber) > qint64(columns) * rows * layers)
         return false;
-    ZModflowDiscretization* dis = gridOf(model)->discretization;
+    ZModflowDiscretization* dis = grid()->discretization;
     int column = 0, row = 0, layer = 0;
-    gridOf(model)->GetColumnRowLayer(column, row, layer, v.cellNumber - 1);
+    grid()->GetColumnRowLayer(column, row, layer, v.cellNumber - 1);
     record.cell = ZCell3D(column, row, layer);
     record.particleID = v.particleNumber;
     record.local = v.local;

@@ -5,7 +5,6 @@
 #include "values/RecordXml.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 
 #include <QXmlStreamReader>
@@ -89,7 +88,7 @@ QList<TimeValue> readOldValues(QXmlStreamReader& reader, int count)
 }
 
 // A simple series element, the reader on its start; its values move to stored rows.
-void moveOldSeries(const ZModflowData* model, QXmlStreamReader& reader, const QString& key, const QString& pointId,
+void moveOldSeries(const ZFDModel* model, QXmlStreamReader& reader, const QString& key, const QString& pointId,
                    double pointVersion)
 {
     const QString element = reader.name().toString();
@@ -103,7 +102,7 @@ void moveOldSeries(const ZModflowData* model, QXmlStreamReader& reader, const QS
     RecordXml::skipToEndOf(reader, element);
 }
 
-void moveOldSpeciesSeries(const ZModflowData* model, QXmlStreamReader& reader, const QString& key,
+void moveOldSpeciesSeries(const ZFDModel* model, QXmlStreamReader& reader, const QString& key,
                           const QString& pointId, double pointVersion)
 {
     const QString element = reader.name().toString();
@@ -159,32 +158,32 @@ const QStringList& ObservationPoint::storedSeriesKeys()
     return keys;
 }
 
-void ObservationPoint::readTimeValuesFromDB(const ZModflowData* model, const QString& key, QList<TimeValue>* values,
+void ObservationPoint::readTimeValuesFromDB(const ZFDModel* model, const QString& key, QList<TimeValue>* values,
                                             const QString& pointId, const QString& speciesId)
 {
     values->clear();
     if (!model || (isSpeciesKey(key) && speciesId.isEmpty()))
         return;
-    *values = ObservationSeriesRows(modelObjectOf(model)->m_id, key, pointId, speciesId).read();
+    *values = ObservationSeriesRows(model->m_id, key, pointId, speciesId).read();
 }
 
-bool ObservationPoint::writeTimeValuesToDB(const ZModflowData* model, const QString& key,
+bool ObservationPoint::writeTimeValuesToDB(const ZFDModel* model, const QString& key,
                                            const QList<TimeValue>& values, const QString& pointId,
                                            const QString& speciesId)
 {
     if (!model || (isSpeciesKey(key) && speciesId.isEmpty()))
         return false;
-    return ObservationSeriesRows(modelObjectOf(model)->m_id, key, pointId, speciesId).write(values);
+    return ObservationSeriesRows(model->m_id, key, pointId, speciesId).write(values);
 }
 
-void ObservationPoint::deleteTimeValuesFromDB(const ZModflowData* model, const QString& key) const
+void ObservationPoint::deleteTimeValuesFromDB(const ZFDModel* model, const QString& key) const
 {
     if (!model || !ModelDataStore::storedDataRemovedWithObjects())
         return;
-    ObservationSeriesRows(modelObjectOf(model)->m_id, key, id, QString()).remove(isSpeciesKey(key));
+    ObservationSeriesRows(model->m_id, key, id, QString()).remove(isSpeciesKey(key));
 }
 
-void ObservationPoint::deleteAllTimeValuesFromDB(const ZModflowData* model) const
+void ObservationPoint::deleteAllTimeValuesFromDB(const ZFDModel* model) const
 {
     for (const QString& key : storedSeriesKeys())
         deleteTimeValuesFromDB(model, key);
@@ -204,7 +203,7 @@ bool ObservationPoint::writeXML(QXmlStreamWriter& writer)
     return true;
 }
 
-bool ObservationPoint::readXML(ZModflowData* model, QXmlStreamReader& reader, bool readNext,
+bool ObservationPoint::readXML(const ZFDModel* model, const ModelGrid* grid, QXmlStreamReader& reader, bool readNext,
                                const QStringList& oldSeriesKeys)
 {
     if (readNext)
@@ -223,10 +222,10 @@ bool ObservationPoint::readXML(ZModflowData* model, QXmlStreamReader& reader, bo
     }
     if (label.isEmpty())
         label = name;
-    ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+    ZModflowDiscretization* dis = grid ? grid->discretization : nullptr;
     if (dis)
         local = dis->GetCellFraction(mercator.x, mercator.y);
-    UpdateInterpolationWeights(model);
+    UpdateInterpolationWeights(grid);
 
     if (DataVersion <= 1.0) {
         const QStringList simple{"HeadObservation", "HeadResult", "DrawdownObservation", "DrawdownResult"};
@@ -254,10 +253,10 @@ bool ObservationPoint::readXML(ZModflowData* model, QXmlStreamReader& reader, bo
     return true;
 }
 
-void ObservationPoint::UpdateInterpolationWeights(ZModflowData* model)
+void ObservationPoint::UpdateInterpolationWeights(const ModelGrid* grid)
 {
     a1 = a2 = a3 = a4 = -1.0f;
-    ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+    ZModflowDiscretization* dis = grid ? grid->discretization : nullptr;
     if (!dis || !dis->GetColumnRow(mercator.x, mercator.y, col, row) || col < 0 || row < 0
         || col >= dis->DELR.size() || row >= dis->DELC.size()) {
         col = row = -1;
@@ -289,10 +288,10 @@ void ObservationPoint::UpdateInterpolationWeights(ZModflowData* model)
     a4 = float(L * H);
 }
 
-bool ObservationPoint::UpdateInGridFlag(ZModflowData* model)
+bool ObservationPoint::UpdateInGridFlag(const ModelGrid* grid)
 {
     int c = -1, r = -1;
-    ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+    ZModflowDiscretization* dis = grid ? grid->discretization : nullptr;
     inGrid = dis && dis->GetColumnRow(mercator.x, mercator.y, c, r);
     return inGrid;
 }

@@ -16,7 +16,8 @@
 
 class QXmlStreamReader;
 class QXmlStreamWriter;
-class ZModflowData;
+class ModelGrid;
+class ZFDModel;
 
 // One observation location of a model: a named point in one layer (or spread over several layers
 // by proportions) with its observed series of every kind, the calculated series matched to them,
@@ -73,31 +74,34 @@ struct ObservationPoint : GridPointPlacement
     bool inGrid = true;
     bool hasHeadData = false, hasDrawdownData = false, hasStreamflowData = false, hasStageData = false;
 
-    // The stored series of (key, point id, species id): an empty species id reads the series of
-    // the keys without species. Chunks that cannot be read or decoded are left out.
-    static void readTimeValuesFromDB(const ZModflowData* model, const QString& key, QList<TimeValue>* values,
+    // The model's stored series of (key, point id, species id), none without a model: an empty
+    // species id reads the series of the keys without species. Chunks that cannot be read or
+    // decoded are left out.
+    static void readTimeValuesFromDB(const ZFDModel* model, const QString& key, QList<TimeValue>* values,
                                      const QString& pointId, const QString& speciesId);
     // Replaces the stored series of (key, point id, species id) in one transaction: nothing
     // changes when a chunk cannot be written. An empty series leaves no row. The series of the
     // point's other species stay as they are.
-    static bool writeTimeValuesToDB(const ZModflowData* model, const QString& key, const QList<TimeValue>& values,
+    static bool writeTimeValuesToDB(const ZFDModel* model, const QString& key, const QList<TimeValue>& values,
                                     const QString& pointId, const QString& speciesId);
     // Deletes this point's rows of one key (of every species for the concentration keys), while
     // the program allows stored rows to go.
-    void deleteTimeValuesFromDB(const ZModflowData* model, const QString& key) const;
-    void deleteAllTimeValuesFromDB(const ZModflowData* model) const;
+    void deleteTimeValuesFromDB(const ZFDModel* model, const QString& key) const;
+    void deleteAllTimeValuesFromDB(const ZFDModel* model) const;
     // The keys of every stored series kind, in the order the old XML form lists them.
     static const QStringList& storedSeriesKeys();
 
     // One "ObservationPoint" element. oldSeriesKeys names the climate and stage series an old
     // document (DataVersion 1.0 or less) still carries inline; those, with the head, drawdown and
-    // concentration series, move to stored rows.
-    bool readXML(ZModflowData* model, QXmlStreamReader& reader, bool readNext, const QStringList& oldSeriesKeys = {});
+    // concentration series, move to stored rows of the model. The point's place in the cells is
+    // that in the model's grid.
+    bool readXML(const ZFDModel* model, const ModelGrid* grid, QXmlStreamReader& reader, bool readNext,
+                 const QStringList& oldSeriesKeys = {});
     bool writeXML(QXmlStreamWriter& writer);
 
-    // col, row and the four weights from mercator and local.
-    void UpdateInterpolationWeights(ZModflowData* model);
-    bool UpdateInGridFlag(ZModflowData* model);
+    // col, row and the four weights from mercator and local, in the model's grid (none without one).
+    void UpdateInterpolationWeights(const ModelGrid* grid);
+    bool UpdateInGridFlag(const ModelGrid* grid);
 
     // The name a point of that id gets: its first five characters upper-cased, '_' as 'X' and
     // '-' as 'Y'.

@@ -9,7 +9,6 @@
 #include "files/WorkbookFunctions.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZMt3dData.h"
 #include "observations/ObservationSeriesRows.h"
@@ -70,7 +69,10 @@ QString logNumber(double value)
 
 }  // namespace
 
-ObservationWorkbook::ObservationWorkbook(ZObservation& set) : m_set(set), m_model(set.model) {}
+ObservationWorkbook::ObservationWorkbook(ZObservation& set)
+    : m_set(set), m_modelObject(set.modelObject()), m_grid(set.grid())
+{
+}
 
 QString ObservationWorkbook::sheetNameOfKind(int kind)
 {
@@ -84,19 +86,19 @@ bool ObservationWorkbook::cartesian() const
 
 int ObservationWorkbook::layerCount() const
 {
-    return m_model ? std::max(0, gridOf(m_model)->GetNumberOfLayers()) : 0;
+    return m_grid ? std::max(0, m_grid->GetNumberOfLayers()) : 0;
 }
 
 // The spreadsheet date-times of one series: the model's start plus each elapsed time (0 without
 // a model time).
 std::optional<ExcelDateClock> ObservationWorkbook::dateClock(const QList<TimeValue>& values) const
 {
-    if (!m_model || !gridOf(m_model)->discretization || values.isEmpty())
+    if (!m_grid || !m_grid->discretization || values.isEmpty())
         return std::nullopt;
     const auto [first, last] = std::minmax_element(values.cbegin(), values.cend(), [](const TimeValue& a, const TimeValue& b) {
         return a.elapsedTime < b.elapsedTime;
     });
-    return ExcelDateClock(modelObjectOf(m_model)->m_startDateTime, modelObjectOf(m_model)->timeUnit, first->elapsedTime,
+    return ExcelDateClock(m_modelObject->m_startDateTime, m_modelObject->timeUnit, first->elapsedTime,
                           last->elapsedTime);
 }
 
@@ -180,10 +182,10 @@ void ObservationWorkbook::exportObservedValues(WorkbookSheet* sheet, int kind, c
                   QStringLiteral("Weight"), QStringLiteral("DateTime")},
                  styles.header);
     const QString key = kind == ZObservation::Concentration ? QString() : ZObservation::typeKey(kind);
-    if (key.isEmpty() || !m_model)
+    if (key.isEmpty() || !m_modelObject)
         return;
     const QHash<QString, QList<TimeValue>> series =
-        ObservationSeriesRows::readEveryPoint(modelObjectOf(m_model)->m_id, key);
+        ObservationSeriesRows::readEveryPoint(m_modelObject->m_id, key);
     int row = 1;
     for (ObservationPoint& point : m_set.points) {
         const QList<TimeValue> values = series.value(point.id.toUpper());
@@ -202,8 +204,8 @@ void ObservationWorkbook::exportObservedValues(WorkbookSheet* sheet, int kind, c
 void ObservationWorkbook::exportConcentrationValues(WorkbookSheet* sheet, const Styles& styles)
 {
     QMap<QString, QString> speciesNames;
-    if (m_model)
-        for (const species& s : transportOf(m_model)->getActiveSpecies())
+    if (m_modelObject)
+        for (const species& s : m_set.transport()->getActiveSpecies())
             speciesNames.insert(s.id, s.displayName.toUpper());
     writeHeaders(sheet,
                  {QStringLiteral("PointName"), QStringLiteral("SimulationTime"), QStringLiteral("Value"),
@@ -249,10 +251,9 @@ void ObservationWorkbook::exportLayerProportions(WorkbookSheet* sheet, const Sty
 
 // ---- Verification ----
 
-QString ObservationWorkbook::newImportLogPath(const ZModflowData& model)
+QString ObservationWorkbook::newImportLogPath(const QString& modelFolderPath)
 {
-    // A model that was never built has no folder yet: the log makes it.
-    return QStringLiteral("%1ObservationImportLog_%2.txt").arg(modelFolderPathOf(&model, true), createGuidKey());
+    return QStringLiteral("%1ObservationImportLog_%2.txt").arg(modelFolderPath, createGuidKey());
 }
 
 WorkbookSheet* ObservationWorkbook::findSheet(const Workbook& book, const QString& name)
@@ -296,8 +297,8 @@ bool ObservationWorkbook::verify(const QString& fileName, const QString& logPath
         errors += verifyValues(findSheet(book, sheetNameOfKind(ZObservation::Drawdown)),
                                QStringLiteral("Check the drawdown values."), names, nullptr, log);
         QStringList species;
-        if (m_model)
-            for (const ::species& s : transportOf(m_model)->getActiveSpecies())
+        if (m_modelObject)
+            for (const ::species& s : m_set.transport()->getActiveSpecies())
                 species << s.displayName.toUpper();
         errors += verifyValues(findSheet(book, sheetNameOfKind(ZObservation::Concentration)),
                                QStringLiteral("Check the concentration values."), names, &species, log);
@@ -428,7 +429,7 @@ ObservationWorkbook::NameMap ObservationWorkbook::importPoints(const WorkbookShe
         return names;
     const bool plain = cartesian();
     const int layers = layerCount();
-    ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
+    ZModflowDiscretization* dis = m_grid ? m_grid->discretization : nullptr;
     const int lastRow = sheet->lastRow();
     for (int row = 1; row < lastRow; ++row) {
         ObservationPoint point;
@@ -458,7 +459,7 @@ ObservationWorkbook::NameMap ObservationWorkbook::importPoints(const WorkbookShe
             point.local = dis->GetCellFraction(point.mercator.x, point.mercator.y);
         if (point.Layer >= 0 && point.Layer < point.TierBlend.size())
             point.TierBlend[point.Layer] = 1.0;
-        point.UpdateInterpolationWeights(m_model);
+        point.UpdateInterpolationWeights(m_grid);
         point.inGrid = point.col != -1 && point.row != -1;
         if (m_set.AllName2ID.contains(point.name))
             point.id = m_set.AllName2ID.value(point.name);
@@ -472,7 +473,7 @@ ObservationWorkbook::NameMap ObservationWorkbook::importPoints(const WorkbookShe
 bool ObservationWorkbook::elapsedTimeOfCell(const Workbook& book, const WorkbookSheet* sheet, int row, int column,
                                             double* time) const
 {
-    const ModelGrid* grid = gridOf(m_model);
+    const ModelGrid* grid = m_grid;
     const Cell simulation(sheet, row, 1);
     if (simulation.readable) {
         *time = simulation.real();
@@ -513,20 +514,20 @@ void ObservationWorkbook::importObservedValues(const Workbook& book, const Workb
     }
     // A point without values and without stored rows has nothing to replace.
     const QSet<QString> stored =
-        m_model ? ObservationSeriesRows::pointsWithRows(modelObjectOf(m_model)->m_id, key) : QSet<QString>();
+        m_modelObject ? ObservationSeriesRows::pointsWithRows(m_modelObject->m_id, key) : QSet<QString>();
     for (ObservationPoint& point : m_set.points) {
         const QList<TimeValue>& values = *ZObservation::observedSeries(point, kind);
         if (!values.isEmpty() || stored.contains(point.id.toUpper()))
-            ObservationPoint::writeTimeValuesToDB(m_model, key, values, point.id, QString());
+            ObservationPoint::writeTimeValuesToDB(m_modelObject, key, values, point.id, QString());
     }
 }
 
 void ObservationWorkbook::importConcentrationValues(const Workbook& book, const WorkbookSheet* sheet,
                                                     const NameMap& names)
 {
-    if (!sheet || !m_model)
+    if (!sheet || !m_modelObject)
         return;
-    const QList<species> active = transportOf(m_model)->getActiveSpecies();
+    const QList<species> active = m_set.transport()->getActiveSpecies();
     QMap<QString, QString> speciesIds;
     for (const species& s : active)
         speciesIds.insert(s.displayName.toUpper(), s.id);
@@ -549,7 +550,8 @@ void ObservationWorkbook::importConcentrationValues(const Workbook& book, const 
     const QString key = ZObservation::typeKey(ZObservation::Concentration);
     for (ObservationPoint& point : m_set.points)
         for (const species& s : active)
-            ObservationPoint::writeTimeValuesToDB(m_model, key, point.concentrationObserved.value(s.id), point.id, s.id);
+            ObservationPoint::writeTimeValuesToDB(m_modelObject, key, point.concentrationObserved.value(s.id), point.id,
+                                                  s.id);
 }
 
 void ObservationWorkbook::importLayerProportions(const WorkbookSheet* sheet, const NameMap& names)

@@ -10,11 +10,12 @@
 
 #include <optional>
 
+class ModelGrid;
 class QTextStream;
 class Workbook;
 class WorkbookFormat;
 class WorkbookSheet;
-class ZModflowData;
+class ZFDModel;
 class ZObservation;
 
 // The observation workbook of a model's observation set: sixteen sheets ("ObservationPoints",
@@ -45,9 +46,9 @@ public:
     void exportConcentrationValues(WorkbookSheet* sheet, const Styles& styles);
     void exportLayerProportions(WorkbookSheet* sheet, const Styles& styles);
 
-    // A new import log path in the model folder (made when missing):
-    // "<folder>/ObservationImportLog_<key>.txt".
-    static QString newImportLogPath(const ZModflowData& model);
+    // A new import log path in the model folder (given with its trailing "/"; a model that was
+    // never built has no folder yet, so the caller makes it): "<folder>/ObservationImportLog_<key>.txt".
+    static QString newImportLogPath(const QString& modelFolderPath);
     // Checks the workbook and writes what it finds into the log. True when it passed; false
     // with logOpened false when the log could not be written.
     bool verify(const QString& fileName, const QString& logPath, bool* logOpened);
@@ -77,5 +78,7 @@ private:
                      const QStringList* speciesNames, QTextStream& log);
 
     ZObservation& m_set;
-    ZModflowData* m_model;
+    // The set's model and its grid; null without a model.
+    ZFDModel* m_modelObject;
+    ModelGrid* m_grid;
 };

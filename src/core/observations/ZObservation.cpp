@@ -130,6 +130,21 @@ bool ZObservation::inCartesianProject() const
     return !model || !model->sessionLink.isGeographicProject();
 }
 
+ZFDModel* ZObservation::modelObject() const
+{
+    return model;
+}
+
+ModelGrid* ZObservation::grid() const
+{
+    return model ? &model->grid : nullptr;
+}
+
+ZMt3dData* ZObservation::transport() const
+{
+    return model ? model->GetMt3dData() : nullptr;
+}
+
 ZObservation::ZObservation(ZModflowData* owner, ZItemLink* item) : ZObjectData(item), model(owner)
 {
     m_qsObjectType = QStringLiteral("MDT_ObservationPoint");
@@ -296,7 +311,7 @@ bool ZObservation::readSettingsDocument(const QByteArray& document)
                 readDetails(reader);
             } else if (name == QLatin1String("ObservationPoint")) {
                 ObservationPoint point;
-                point.readXML(model, reader, false, oldSeriesKeys);
+                point.readXML(model, grid(), reader, false, oldSeriesKeys);
                 points.insert(point.id, point);
             } else if (name == QLatin1String("ChartSettings")) {
                 readChartSettings(reader, chartPresent);
@@ -322,7 +337,7 @@ bool ZObservation::readSettingsDocument(const QByteArray& document)
 void ZObservation::UpdateInGridFlags()
 {
     for (ObservationPoint& point : points)
-        point.UpdateInGridFlag(model);
+        point.UpdateInGridFlag(grid());
 }
 
 void ZObservation::LoadObservedValues(int type)
@@ -353,7 +368,7 @@ void ZObservation::UpdatePointCells()
         point.col = point.inGrid ? column : -1;
         point.row = point.inGrid ? row : -1;
         point.local = point.inGrid ? dis->GetCellFraction(point.mercator.x, point.mercator.y) : ZPoint2D(0.0, 0.0);
-        point.UpdateInterpolationWeights(model);
+        point.UpdateInterpolationWeights(grid());
         point.headComputed = point.drawdownComputed = point.concentrationComputed = false;
         point.concentrationComputedSpecies.clear();
         point.streamflowComputed = point.stageComputed = false;

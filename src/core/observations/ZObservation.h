@@ -16,9 +16,12 @@
 #include <functional>
 #include <memory>
 
+class ModelGrid;
 class ZElevation;
+class ZFDModel;
 class ZItemLink;
 class ZModflowData;
+class ZMt3dData;
 class ZModflowHeadResult;
 
 // The observation set of a model: its points (by id), the display settings of their drawing,
@@ -58,6 +61,11 @@ public:
     // The model's project is in map (Cartesian) coordinates, as the model's session says; so
     // without a model or a session. The exports name the points' coordinates after it.
     bool inCartesianProject() const;
+    // The parts of the model the set observes: its identity, start date and time unit, its grid,
+    // and its transport model (made on first use); null without a model.
+    ZFDModel* modelObject() const;
+    ModelGrid* grid() const;
+    ZMt3dData* transport() const;
 
     QString getClassName() const override { return QStringLiteral("ZObservation"); }
     bool writeXML() override { return SaveBasicSettingsXML(); }

@@ -105,10 +105,11 @@ void ZObservation::ComputeCalculatedConcentrations(const QString& speciesId)
     const int number = ZMt3dConcResult::activeSpeciesNumber(*transport, speciesId);
     if (number < 1)
         return;
-    const QString path = ZMt3dConcResult::modelFilePath(*model, ZMt3dConcResult::concentrationFileName(number, 0));
-    if (!ZMt3dConcResult::isConcentrationFile(path, model))
+    const QString path =
+        ZMt3dConcResult::modelFilePath(model->GetModelFolder(false), ZMt3dConcResult::concentrationFileName(number, 0));
+    if (!ZMt3dConcResult::isConcentrationFile(path, &model->grid))
         return;
-    ZMt3dConcResult reader(model);
+    ZMt3dConcResult reader(&model->grid, transport);
     reader.setFileName(path);
     if (!reader.buildTimeIndex())
         return;

@@ -11,7 +11,7 @@ bool ZObservation::loadStationSeries(ObservationPoint& point, int type)
     if (!series)
         return false;
     if (series->isEmpty())
-        ObservationPoint::readTimeValuesFromDB(model, typeKey(type), series, point.id, QString());
+        ObservationPoint::readTimeValuesFromDB(modelObject(), typeKey(type), series, point.id, QString());
     return TimeValue::holdsObservedValue(*series);
 }
 

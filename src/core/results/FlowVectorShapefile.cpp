@@ -5,7 +5,6 @@
 #include "interaction/UserInteraction.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "results/FlowVectorGlyphs.h"
 #include "results/ZModflowFlowVector.h"
 
@@ -60,7 +59,8 @@ FlowGlyph pointGlyph(double x, double y)
 
 bool writeFlowVectorShapefile(const ZModflowFlowVector& v, const QString& fileName, bool worldMercator)
 {
-    ZModflowData* model = v.model();
+    const ZFDModel* model = v.modelObject();
+    const ModelGrid* grid = v.grid();
     if (!model || fileName.trimmed().isEmpty())
         return false;
     GDALDataset* source = createShapefile(QStringLiteral("vector"), wkbLineString, fileName);
@@ -73,18 +73,18 @@ bool writeFlowVectorShapefile(const ZModflowFlowVector& v, const QString& fileNa
     }
 
     QList<double> tops, bottoms;
-    ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, "ModelData", "MDT_CellTop", v.layer, -1, -1, tops);
-    ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, "ModelData", "MDT_CellBottom", v.layer, -1, -1, bottoms);
+    ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_CellTop", v.layer, -1, -1, tops);
+    ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_CellBottom", v.layer, -1, -1, bottoms);
     const FlowGlyphScale scale = flowGlyphScale(
         v.FlowVectors, [](const FlowVector& f) { return std::hypot(f.vx, f.vy); }, true, v.vLowerThreshold,
         v.vUpperThreshold);
-    const double theta = modelObjectOf(model)->ActualGridAzimuth * M_PI / 180.0 - M_PI / 2.0;
+    const double theta = model->ActualGridAzimuth * M_PI / 180.0 - M_PI / 2.0;
     const QByteArray typeLabel = flowVectorTypeLabel(v.VectorType).toLatin1();
 
     for (int i = 0; i < v.FlowVectors.size(); ++i) {
         const FlowVector& f = v.FlowVectors.at(i);
         int column = 0, row = 0, k = 0;
-        gridOf(model)->GetColumnRowLayer(column, row, k, f.cellIndex3D);
+        grid->GetColumnRowLayer(column, row, k, f.cellIndex3D);
         if (!isWithinFlowThresholds(f.vm, v.vLowerThreshold, v.vUpperThreshold)
             || !isOnFlowStride(column, v.ColumnStart, v.ColumnEnd, v.ColumnInterval)
             || !isOnFlowStride(row, v.RowStart, v.RowEnd, v.RowInterval))

@@ -1,7 +1,8 @@
 #include "results/ZModflowDrawdownResult.h"
 
 
-ZModflowDrawdownResult::ZModflowDrawdownResult(ZModflowData* model, const QString& path)
-    : ZModflowHeadResult(model, path)
+ZModflowDrawdownResult::ZModflowDrawdownResult(const ModelGrid* grid, const ModflowRunSettings* runSettings,
+                                               const QString& path)
+    : ZModflowHeadResult(grid, runSettings, path)
 {
 }

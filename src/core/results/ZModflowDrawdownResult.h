@@ -7,7 +7,7 @@
 class ZModflowDrawdownResult : public ZModflowHeadResult
 {
 public:
-    ZModflowDrawdownResult(ZModflowData* model, const QString& path);
+    ZModflowDrawdownResult(const ModelGrid* grid, const ModflowRunSettings* runSettings, const QString& path);
 
     QString getClassName() const override { return QStringLiteral("ZModflowDrawdownResult"); }
 };

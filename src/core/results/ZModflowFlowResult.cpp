@@ -2,7 +2,6 @@
 
 #include "values/ValueFunctions.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 
 #include <algorithm>
@@ -25,8 +24,8 @@ bool labelMatches(const QString& label, const QByteArray& text)
 
 }  // namespace
 
-ZModflowFlowResult::ZModflowFlowResult(ZModflowData* model, const QString& path)
-    : m_model(model), m_path(path)
+ZModflowFlowResult::ZModflowFlowResult(const ModelGrid* grid, const QString& path)
+    : m_grid(grid), m_path(path)
 {
 }
 
@@ -49,9 +48,9 @@ void ZModflowFlowResult::clearListing()
     m_sharedFile.reset();  // the file may be another one now
 }
 
-int ZModflowFlowResult::columns() const { return m_model ? gridOf(m_model)->GetNumberOfColumns() : -1; }
-int ZModflowFlowResult::rows() const { return m_model ? gridOf(m_model)->GetNumberOfRows() : -1; }
-int ZModflowFlowResult::layers() const { return m_model ? gridOf(m_model)->GetNumberOfLayers() : -1; }
+int ZModflowFlowResult::columns() const { return m_grid ? m_grid->GetNumberOfColumns() : -1; }
+int ZModflowFlowResult::rows() const { return m_grid ? m_grid->GetNumberOfRows() : -1; }
+int ZModflowFlowResult::layers() const { return m_grid ? m_grid->GetNumberOfLayers() : -1; }
 
 ZModflowFlowResult::Walk ZModflowFlowResult::refresh()
 {
@@ -64,7 +63,7 @@ ZModflowFlowResult::Walk ZModflowFlowResult::refresh()
     if (now.unchangedSince(m_listed))
         return m_lastWalk;
     clearListing();
-    const ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = m_grid ? m_grid->discretization : nullptr;
     ModflowBudgetFile file(m_path, columns(), rows(), layers());
     int number = 0;
     if (!file.open()) {
@@ -83,14 +82,14 @@ ZModflowFlowResult::Walk ZModflowFlowResult::refresh()
 QString ZModflowFlowResult::recordSpanText()
 {
     refresh();
-    if (m_listing.isEmpty() || !m_model)
+    if (m_listing.isEmpty() || !m_grid)
         return QString();
     int first = m_listing.first().entry.period, last = first;
     for (const Listed& listed : qAsConst(m_listing)) {
         first = std::min(first, listed.entry.period);
         last = std::max(last, listed.entry.period);
     }
-    return ModflowResultTime::spanText(m_path, first, last, gridOf(m_model)->discretization->NPER);
+    return ModflowResultTime::spanText(m_path, first, last, m_grid->discretization->NPER);
 }
 
 const QList<ModflowResultTime>& ZModflowFlowResult::indexOf(const QString& label)
@@ -231,7 +230,7 @@ double ZModflowFlowResult::ReadTermCellValue(const QString& label, int period, i
 
 bool ZModflowFlowResult::simulationTime(const QDateTime& date, double& t) const
 {
-    const ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = m_grid ? m_grid->discretization : nullptr;
     if (!dis || !date.isValid() || date < dis->GetStartDateTime() || date > dis->GetEndDateTime())
         return false;
     t = dis->GetSimulationTime(date);
@@ -276,8 +275,8 @@ std::unique_ptr<float[]> ZModflowFlowResult::termAtDate(const QString& label, co
     if (pair.earlier < 0 && pair.later < 0)
         return nullptr;
     if (pair.later < 0)
-        return index.at(pair.earlier).coversLaterDate(*gridOf(m_model)->discretization, date) ? read(index.at(pair.earlier))
-                                                                                              : nullptr;
+        return index.at(pair.earlier).coversLaterDate(*m_grid->discretization, date) ? read(index.at(pair.earlier))
+                                                                                     : nullptr;
     if (pair.earlier < 0 || isAlmostEqual(pair.weight, 1.0, 1e-4, 0.0, 2))
         return read(index.at(pair.later));
     std::unique_ptr<float[]> before = read(index.at(pair.earlier));
@@ -300,7 +299,7 @@ double ZModflowFlowResult::GetCellValue(const QString& label, const QDateTime& d
         return kNoValue;
     if (pair.earlier < 0 || pair.later < 0 || isAlmostEqual(pair.weight, 1.0, 1e-4, 0.0, 2)) {
         const ModflowResultTime& entry = index.at(pair.later >= 0 ? pair.later : pair.earlier);
-        if (pair.later < 0 && !entry.coversLaterDate(*gridOf(m_model)->discretization, date))
+        if (pair.later < 0 && !entry.coversLaterDate(*m_grid->discretization, date))
             return kNoValue;
         return ReadTermCellValue(label, entry.period, entry.step, cell);
     }
@@ -360,12 +359,12 @@ bool ZModflowFlowResult::isAreal() const
 void ZModflowFlowResult::divideByArea(float* values, int count,
                                       const std::function<void(int, int&, int&)>& cellOf) const
 {
-    if (!values || !isAreal() || !gridOf(m_model)->discretization)
+    if (!values || !isAreal() || !m_grid->discretization)
         return;
     for (int i = 0; i < count; ++i) {
         int column = 0, row = 0;
         cellOf(i, column, row);
-        const double area = gridOf(m_model)->discretization->GetCellArea(column, row);
+        const double area = m_grid->discretization->GetCellArea(column, row);
         values[i] = area == 0.0 ? 0.0f : static_cast<float>(values[i] / area);
     }
 }
@@ -533,7 +532,7 @@ double ZModflowFlowResult::GetFlowValue(int cell, const QDateTime& date, int kin
     const int ncol = columns(), nrow = rows(), nlay = layers();
     if (ncol <= 0 || nrow <= 0 || nlay <= 0 || cell < 0 || cell >= ncol * nrow * nlay)
         return kNoValue;
-    if (gridOf(m_model)->GetCellValue(cell, QStringLiteral("MDT_IBOUND")) == 0.0)
+    if (m_grid->GetCellValue(cell, QStringLiteral("MDT_IBOUND")) == 0.0)
         return 0.0;
     if (kind >= 3)
         return GetCellValue(m_flowTerm, date, cell);

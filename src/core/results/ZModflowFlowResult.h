@@ -15,7 +15,7 @@
 #include <functional>
 #include <memory>
 
-class ZModflowData;
+class ModelGrid;
 
 // The model's cell-by-cell budget file ("modflow.flow" in the model folder): for every saved time
 // step one record per budget term, each labelled with a 16-character text. Gives a term as a 3-D
@@ -35,7 +35,7 @@ class ZModflowFlowResult : public ZObjectData
 public:
     static constexpr double kNoValue = -1e20;
 
-    ZModflowFlowResult(ZModflowData* model, const QString& path);
+    ZModflowFlowResult(const ModelGrid* grid, const QString& path);
     ~ZModflowFlowResult() override;
 
     QString getClassName() const override { return QStringLiteral("ZModflowFlowResult"); }
@@ -173,7 +173,7 @@ private:
     // The file to read records from: the scope's shared one, else a new one kept in `own`.
     ModflowBudgetFile& readingFile(std::unique_ptr<ModflowBudgetFile>& own);
 
-    ZModflowData* m_model;
+    const ModelGrid* m_grid;
     std::unique_ptr<ModflowBudgetFile> m_sharedFile;
     int m_readScopes = 0;
     QString m_path;

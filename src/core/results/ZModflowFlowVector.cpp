@@ -131,6 +131,16 @@ struct ZModflowFlowVector::PlaneInputs
     int planLayerType = 1;        // plan view: the LAYTYP of the layer
 };
 
+const ZFDModel* ZModflowFlowVector::modelObject() const
+{
+    return m_model;
+}
+
+const ModelGrid* ZModflowFlowVector::grid() const
+{
+    return m_model ? &m_model->grid : nullptr;
+}
+
 ZModflowFlowVector::ZModflowFlowVector(ZModflowData* model, ZItemLink* item)
     : ZObjectData(item), m_model(model), m_gridArrays(std::make_unique<KeptLayerArrays>(kKeptGridValues))
 {

@@ -14,6 +14,8 @@
 #include <memory>
 
 class KeptLayerArrays;
+class ModelGrid;
+class ZFDModel;
 class ZModflowData;
 class ZItemLink;
 
@@ -100,6 +102,9 @@ public:
     FlowVectorList ColumnSectionVectors;
 
     ZModflowData* model() const { return m_model; }
+    // The model's identity and georeference, and its grid; null without a model.
+    const ZFDModel* modelObject() const;
+    const ModelGrid* grid() const;
 
 private:
     struct PlaneInputs;

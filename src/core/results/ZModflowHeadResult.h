@@ -2,6 +2,8 @@
 
 #include "results/ZModflowLayerResult.h"
 
+struct ModflowRunSettings;
+
 // A binary head file (the model's "modflow.head", at the path the reader is made with). A cell
 // without head holds HNOFLO (inactive) or HDRY (dry): interpolation leaves them out, a cell that
 // neither record gives and a point without value read HDRY, and layers without record read
@@ -10,7 +12,7 @@ class ZModflowHeadResult : public ZModflowLayerResult
 {
 public:
     // The reader of the file at path, against the model's grid and markers.
-    ZModflowHeadResult(ZModflowData* model, const QString& path);
+    ZModflowHeadResult(const ModelGrid* grid, const ModflowRunSettings* runSettings, const QString& path);
 
     QString getClassName() const override { return QStringLiteral("ZModflowHeadResult"); }
 
@@ -18,4 +20,7 @@ protected:
     bool isNoData(double value, double tolerance) const override;
     double emptyCellValue() const override;
     double missingLayerValue() const override;
+
+private:
+    const ModflowRunSettings* m_runSettings;  // HNOFLOW and HDRY
 };

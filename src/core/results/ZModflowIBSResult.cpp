@@ -2,7 +2,6 @@
 
 #include "values/ValueFunctions.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ZModflowDiscretization.h"
@@ -20,16 +19,17 @@ bool labelMatches(const QString& label, const QByteArray& text)
 
 }  // namespace
 
-ZModflowIBSResult::ZModflowIBSResult(ZModflowData* model, const QString& path)
-    : m_model(model), m_path(path)
+ZModflowIBSResult::ZModflowIBSResult(const ModelGrid* grid, const ModflowRunSettings* runSettings,
+                                     ModelResultHooks* results, const QString& path)
+    : m_grid(grid), m_runSettings(runSettings), m_results(results), m_path(path)
 {
 }
 
 ZModflowIBSResult::~ZModflowIBSResult() = default;
 
-int ZModflowIBSResult::columns() const { return m_model ? gridOf(m_model)->GetNumberOfColumns() : -1; }
-int ZModflowIBSResult::rows() const { return m_model ? gridOf(m_model)->GetNumberOfRows() : -1; }
-int ZModflowIBSResult::layers() const { return m_model ? gridOf(m_model)->GetNumberOfLayers() : -1; }
+int ZModflowIBSResult::columns() const { return m_grid ? m_grid->GetNumberOfColumns() : -1; }
+int ZModflowIBSResult::rows() const { return m_grid ? m_grid->GetNumberOfRows() : -1; }
+int ZModflowIBSResult::layers() const { return m_grid ? m_grid->GetNumberOfLayers() : -1; }
 
 bool ZModflowIBSResult::ScanFile(const QString& label)
 {
@@ -66,7 +66,7 @@ std::unique_ptr<float[]> ZModflowIBSResult::ReadRecord(const QString& label, int
 
 bool ZModflowIBSResult::simulationTime(const QDateTime& date, double& t) const
 {
-    const ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = m_grid ? m_grid->discretization : nullptr;
     if (!dis || !date.isValid() || date < dis->GetStartDateTime() || date > dis->GetEndDateTime())
         return false;
     t = dis->GetSimulationTime(date);
@@ -75,8 +75,8 @@ bool ZModflowIBSResult::simulationTime(const QDateTime& date, double& t) const
 
 bool ZModflowIBSResult::isNoData(double value, double tolerance) const
 {
-    return isAlmostEqual(value, runSettingsOf(m_model)->HNOFLOW, tolerance, 0.0, 2)
-           || isAlmostEqual(value, runSettingsOf(m_model)->HDRY, tolerance, 0.0, 2);
+    return isAlmostEqual(value, m_runSettings->HNOFLOW, tolerance, 0.0, 2)
+           || isAlmostEqual(value, m_runSettings->HDRY, tolerance, 0.0, 2);
 }
 
 std::unique_ptr<float[]> ZModflowIBSResult::GetLayerValues(const QString& label, const QDateTime& date, int layer)
@@ -97,7 +97,7 @@ std::unique_ptr<float[]> ZModflowIBSResult::GetLayerValues(const QString& label,
         const ModflowResultTime& entry = m_index.at(position);
         return ReadRecord(label, entry.period, entry.step, entry.layer);
     };
-    if (later < 0 && !m_index.at(earlier).coversLaterDate(*gridOf(m_model)->discretization, date))
+    if (later < 0 && !m_index.at(earlier).coversLaterDate(*m_grid->discretization, date))
         return nullptr;
     if (earlier < 0 || later < 0)
         return read(std::max(earlier, later));
@@ -114,7 +114,7 @@ std::unique_ptr<float[]> ZModflowIBSResult::GetLayerValues(const QString& label,
         else if (hasAfter)
             before[i] = after[i];
         else if (!hasBefore)
-            before[i] = static_cast<float>(runSettingsOf(m_model)->HDRY);
+            before[i] = static_cast<float>(m_runSettings->HDRY);
     }
     return before;
 }
@@ -149,8 +149,8 @@ void ZModflowIBSResult::UpdateValueRange(const QString& label, const QDateTime& 
     double t = 0.0;
     if (m_index.isEmpty() || !simulationTime(date, t))
         return;
-    const int layer = gridOf(m_model)->currentLayer;
-    ModelResultHooks* results = resultHooksOf(m_model);
+    const int layer = m_grid->currentLayer;
+    ModelResultHooks* results = m_results;
     ZModflowHeadResult* headReader = results->HasHeadResult() ? results->GetHeadResult() : nullptr;
     const std::unique_ptr<float[]> heads = headReader ? headReader->GetLayerValues(date, layer) : nullptr;
     const std::unique_ptr<float[]> values = GetLayerValues(label, date, layer);

@@ -10,7 +10,9 @@
 
 #include <memory>
 
-class ZModflowData;
+class ModelGrid;
+class ModelResultHooks;
+struct ModflowRunSettings;
 
 // The interbed-storage package's binary output ("modflow.interbed" in the model folder):
 // subsidence, compaction and critical-head arrays in the head file's record layout, one record
@@ -23,7 +25,9 @@ class ZModflowData;
 class ZModflowIBSResult : public ZObjectData
 {
 public:
-    ZModflowIBSResult(ZModflowData* model, const QString& path);
+    // Against the model's grid, its dry and no-flow markers and its head reader.
+    ZModflowIBSResult(const ModelGrid* grid, const ModflowRunSettings* runSettings, ModelResultHooks* results,
+                      const QString& path);
     ~ZModflowIBSResult() override;
 
     QString getClassName() const override { return QStringLiteral("ZModflowIBSResult"); }
@@ -63,7 +67,9 @@ private:
     std::unique_ptr<float[]> zeros() const;
     void keepMessages(const QStringList& messages);
 
-    ZModflowData* m_model;
+    const ModelGrid* m_grid;
+    const ModflowRunSettings* m_runSettings;
+    ModelResultHooks* m_results;
     QString m_path;
     QList<ModflowResultTime> m_index;
     QStringList m_messages;

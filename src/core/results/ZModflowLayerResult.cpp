@@ -2,14 +2,13 @@
 
 #include "values/ValueFunctions.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "results/ModflowLayerRecordFile.h"
 
 #include <algorithm>
 
-ZModflowLayerResult::ZModflowLayerResult(ZModflowData* model)
-    : m_model(model)
+ZModflowLayerResult::ZModflowLayerResult(const ModelGrid* grid)
+    : m_grid(grid)
 {
 }
 
@@ -35,9 +34,9 @@ void ZModflowLayerResult::clearData()
     std::vector<float>().swap(m_allLayers);
 }
 
-int ZModflowLayerResult::columns() const { return m_model ? gridOf(m_model)->GetNumberOfColumns() : -1; }
-int ZModflowLayerResult::rows() const { return m_model ? gridOf(m_model)->GetNumberOfRows() : -1; }
-int ZModflowLayerResult::layers() const { return m_model ? gridOf(m_model)->GetNumberOfLayers() : -1; }
+int ZModflowLayerResult::columns() const { return m_grid ? m_grid->GetNumberOfColumns() : -1; }
+int ZModflowLayerResult::rows() const { return m_grid ? m_grid->GetNumberOfRows() : -1; }
+int ZModflowLayerResult::layers() const { return m_grid ? m_grid->GetNumberOfLayers() : -1; }
 
 bool ZModflowLayerResult::ScanFile()
 {
@@ -117,7 +116,7 @@ double ZModflowLayerResult::ReadCellValue(int position, int cell)
 
 bool ZModflowLayerResult::simulationTime(const QDateTime& date, double& t) const
 {
-    const ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = m_grid ? m_grid->discretization : nullptr;
     if (!dis || !date.isValid() || date < dis->GetStartDateTime() || date > dis->GetEndDateTime())
         return false;
     t = dis->GetSimulationTime(date);
@@ -147,7 +146,7 @@ bool ZModflowLayerResult::standsAlone(const Bracket& pair, const QDateTime& date
 {
     if (pair.later >= 0)
         return true;  // the first record stands for the dates before it
-    const ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = m_grid ? m_grid->discretization : nullptr;
     return dis && m_index.at(pair.earlier).coversLaterDate(*dis, date);
 }
 
@@ -265,7 +264,7 @@ void ZModflowLayerResult::UpdateValueRange(const QDateTime& date)
     double t = 0.0;
     if (m_index.isEmpty() || !simulationTime(date, t))
         return;
-    const std::unique_ptr<float[]> values = GetLayerValues(date, gridOf(m_model)->currentLayer);
+    const std::unique_ptr<float[]> values = GetLayerValues(date, m_grid->currentLayer);
     if (!values)
         return;
     bool first = true;
@@ -376,9 +375,9 @@ bool ZModflowLayerResult::recordSpan(int& firstPeriod, int& lastPeriod, int& las
 QString ZModflowLayerResult::recordSpanText() const
 {
     int first = 0, last = 0, step = 0;
-    if (!recordSpan(first, last, step) || !m_model)
+    if (!recordSpan(first, last, step) || !m_grid)
         return QString();
-    return ModflowResultTime::spanText(m_path, first, last, gridOf(m_model)->discretization->NPER);
+    return ModflowResultTime::spanText(m_path, first, last, m_grid->discretization->NPER);
 }
 
 void ZModflowLayerResult::keepMessages(const QStringList& messages)

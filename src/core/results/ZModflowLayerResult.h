@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-class ZModflowData;
+class ModelGrid;
 
 // A binary result file of layer records (heads, drawdowns, concentrations): an index of its
 // records and the values of a layer, a row or column section, all layers or one cell at any date
@@ -33,7 +33,8 @@ class ZModflowLayerResult : public ZObjectData
 public:
     static constexpr double kNoValue = -1e20;
 
-    explicit ZModflowLayerResult(ZModflowData* model);
+    // The grid is the model's (null: a reader of no model, which reads nothing).
+    explicit ZModflowLayerResult(const ModelGrid* grid);
     ~ZModflowLayerResult() override;
 
     void clearData() override;
@@ -122,7 +123,7 @@ protected:
     int rows() const;
     int layers() const;
 
-    ZModflowData* m_model;
+    const ModelGrid* m_grid;
 
 private:
     struct Bracket

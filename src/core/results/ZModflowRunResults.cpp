@@ -6,13 +6,15 @@
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowSWI2Result.h"
 
-std::unique_ptr<ZModflowResultReaders> makeResultReaders(ZModflowData& model, const ModelResultFiles& files)
+std::unique_ptr<ZModflowResultReaders> makeResultReaders(const ModelGrid& grid, const ModflowRunSettings& runSettings,
+                                                         const ModelResultFiles& files)
 {
-    return std::make_unique<ZModflowRunResults>(model, files);
+    return std::make_unique<ZModflowRunResults>(grid, runSettings, files);
 }
 
-ZModflowRunResults::ZModflowRunResults(ZModflowData& model, const ModelResultFiles& files)
-    : m_model(model), m_files(files)
+ZModflowRunResults::ZModflowRunResults(const ModelGrid& grid, const ModflowRunSettings& runSettings,
+                                       const ModelResultFiles& files)
+    : m_grid(grid), m_runSettings(runSettings), m_files(files)
 {
 }
 
@@ -21,28 +23,28 @@ ZModflowRunResults::~ZModflowRunResults() = default;
 ZModflowHeadResult* ZModflowRunResults::heads()
 {
     if (!m_heads)
-        m_heads = std::make_unique<ZModflowHeadResult>(&m_model, m_files.heads());
+        m_heads = std::make_unique<ZModflowHeadResult>(&m_grid, &m_runSettings, m_files.heads());
     return m_heads.get();
 }
 
 ZModflowDrawdownResult* ZModflowRunResults::drawdowns()
 {
     if (!m_drawdowns)
-        m_drawdowns = std::make_unique<ZModflowDrawdownResult>(&m_model, m_files.drawdowns());
+        m_drawdowns = std::make_unique<ZModflowDrawdownResult>(&m_grid, &m_runSettings, m_files.drawdowns());
     return m_drawdowns.get();
 }
 
 ZModflowFlowResult* ZModflowRunResults::flows()
 {
     if (!m_flows)
-        m_flows = std::make_unique<ZModflowFlowResult>(&m_model, m_files.budget());
+        m_flows = std::make_unique<ZModflowFlowResult>(&m_grid, m_files.budget());
     return m_flows.get();
 }
 
 ZModflowSWI2Result* ZModflowRunResults::zetas()
 {
     if (!m_zetas)
-        m_zetas = std::make_unique<ZModflowSWI2Result>(&m_model, m_files.zetas());
+        m_zetas = std::make_unique<ZModflowSWI2Result>(&m_grid, m_files.zetas());
     return m_zetas.get();
 }
 

@@ -3,7 +3,8 @@
 #include "model/ModelResultFiles.h"
 #include "model/ZModflowResultReaders.h"
 
-class ZModflowData;
+class ModelGrid;
+struct ModflowRunSettings;
 
 // The head, drawdown, budget and zeta readers of one model's result files in one folder, each made
 // on first use with its file's path, which it keeps; what the model keeps as its
@@ -11,7 +12,7 @@ class ZModflowData;
 class ZModflowRunResults : public ZModflowResultReaders
 {
 public:
-    ZModflowRunResults(ZModflowData& model, const ModelResultFiles& files);
+    ZModflowRunResults(const ModelGrid& grid, const ModflowRunSettings& runSettings, const ModelResultFiles& files);
     ~ZModflowRunResults() override;
 
     ZModflowHeadResult* heads() override;
@@ -27,7 +28,8 @@ public:
     bool hasBudgetTerm(const QString& term) override;
 
 private:
-    ZModflowData& m_model;
+    const ModelGrid& m_grid;
+    const ModflowRunSettings& m_runSettings;
     const ModelResultFiles m_files;
     std::unique_ptr<ZModflowHeadResult> m_heads;
     std::unique_ptr<ZModflowDrawdownResult> m_drawdowns;

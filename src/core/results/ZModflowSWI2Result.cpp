@@ -1,6 +1,6 @@
 #include "results/ZModflowSWI2Result.h"
 
-ZModflowSWI2Result::ZModflowSWI2Result(ZModflowData* model, const QString& path) : ZModflowFlowResult(model, path)
+ZModflowSWI2Result::ZModflowSWI2Result(const ModelGrid* grid, const QString& path) : ZModflowFlowResult(grid, path)
 {
 }
 

@@ -8,7 +8,7 @@
 class ZModflowSWI2Result : public ZModflowFlowResult
 {
 public:
-    ZModflowSWI2Result(ZModflowData* model, const QString& path);
+    ZModflowSWI2Result(const ModelGrid* grid, const QString& path);
 
     QString getClassName() const override { return QStringLiteral("ZModflowSWI2Result"); }
 

@@ -1,6 +1,7 @@
 #include "results/ZModflowSubCompactionResult.h"
 
-ZModflowSubCompactionResult::ZModflowSubCompactionResult(ZModflowData* model, const QString& path)
-    : ZModflowSubSubsidenceResult(model, path)
+ZModflowSubCompactionResult::ZModflowSubCompactionResult(const ModelGrid* grid, const ModflowRunSettings* runSettings,
+                                                         const QString& path)
+    : ZModflowSubSubsidenceResult(grid, runSettings, path)
 {
 }

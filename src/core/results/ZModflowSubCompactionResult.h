@@ -7,7 +7,7 @@
 class ZModflowSubCompactionResult : public ZModflowSubSubsidenceResult
 {
 public:
-    ZModflowSubCompactionResult(ZModflowData* model, const QString& path);
+    ZModflowSubCompactionResult(const ModelGrid* grid, const ModflowRunSettings* runSettings, const QString& path);
 
     QString getClassName() const override { return QStringLiteral("ZModflowSubCompactionResult"); }
 };

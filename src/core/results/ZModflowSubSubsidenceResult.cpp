@@ -1,7 +1,8 @@
 #include "results/ZModflowSubSubsidenceResult.h"
 
-ZModflowSubSubsidenceResult::ZModflowSubSubsidenceResult(ZModflowData* model, const QString& path)
-    : ZModflowHeadResult(model, path)
+ZModflowSubSubsidenceResult::ZModflowSubSubsidenceResult(const ModelGrid* grid, const ModflowRunSettings* runSettings,
+                                                         const QString& path)
+    : ZModflowHeadResult(grid, runSettings, path)
 {
 }
 

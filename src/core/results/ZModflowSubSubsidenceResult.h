@@ -11,7 +11,7 @@
 class ZModflowSubSubsidenceResult : public ZModflowHeadResult
 {
 public:
-    ZModflowSubSubsidenceResult(ZModflowData* model, const QString& path);
+    ZModflowSubSubsidenceResult(const ModelGrid* grid, const ModflowRunSettings* runSettings, const QString& path);
 
     QString getClassName() const override { return QStringLiteral("ZModflowSubSubsidenceResult"); }
 

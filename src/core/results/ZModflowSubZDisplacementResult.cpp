@@ -1,6 +1,8 @@
 #include "results/ZModflowSubZDisplacementResult.h"
 
-ZModflowSubZDisplacementResult::ZModflowSubZDisplacementResult(ZModflowData* model, const QString& path)
-    : ZModflowSubCompactionResult(model, path)
+ZModflowSubZDisplacementResult::ZModflowSubZDisplacementResult(const ModelGrid* grid,
+                                                               const ModflowRunSettings* runSettings,
+                                                               const QString& path)
+    : ZModflowSubCompactionResult(grid, runSettings, path)
 {
 }

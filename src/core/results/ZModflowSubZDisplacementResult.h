@@ -7,7 +7,7 @@
 class ZModflowSubZDisplacementResult : public ZModflowSubCompactionResult
 {
 public:
-    ZModflowSubZDisplacementResult(ZModflowData* model, const QString& path);
+    ZModflowSubZDisplacementResult(const ModelGrid* grid, const ModflowRunSettings* runSettings, const QString& path);
 
     QString getClassName() const override { return QStringLiteral("ZModflowSubZDisplacementResult"); }
 };

@@ -3,19 +3,17 @@
 #include "files/FileFunctions.h"
 #include "values/ValueFunctions.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/species.h"
 #include "model/ZMt3dData.h"
 
-ZMt3dConcResult::ZMt3dConcResult(ZModflowData* model)
-    : ZModflowLayerResult(model)
+ZMt3dConcResult::ZMt3dConcResult(const ModelGrid* grid, const ZMt3dData* transport)
+    : ZModflowLayerResult(grid), m_transport(transport)
 {
 }
 
 double ZMt3dConcResult::inactiveConcentration() const
 {
-    const ZMt3dData* transport = m_model ? transportOf(m_model) : nullptr;
-    return transport ? transport->CINACT : kNoValue;
+    return m_transport ? m_transport->CINACT : kNoValue;
 }
 
 bool ZMt3dConcResult::isNoData(double value, double tolerance) const
@@ -39,10 +37,9 @@ std::unique_ptr<float[]> ZMt3dConcResult::getColumnSection(const QDateTime& date
     return GetColumnSection(date, column);
 }
 
-bool ZMt3dConcResult::isConcentrationFile(const QString& path, const ZModflowData* model)
+bool ZMt3dConcResult::isConcentrationFile(const QString& path, const ModelGrid* grid)
 {
-    const ModelGrid* grid = gridOf(model);
-    if (!model)
+    if (!grid)
         return false;
     const int ncol = grid->GetNumberOfColumns();
     const int nrow = grid->GetNumberOfRows();
@@ -75,9 +72,8 @@ QString ZMt3dConcResult::massBudgetFileName(int speciesNumber)
     return QStringLiteral("Mt3d%1.mas").arg(speciesNumber, 3, 10, QLatin1Char('0'));
 }
 
-QString ZMt3dConcResult::modelFilePath(const ZModflowData& model, const QString& fileName)
+QString ZMt3dConcResult::modelFilePath(const QString& modelFolder, const QString& fileName)
 {
-    const QString folder = modelFolderOf(&model, false);
-    const QString found = findFileIgnoringCase(folder, fileName);
-    return found.isEmpty() ? folder + QLatin1Char('/') + fileName : found;
+    const QString found = findFileIgnoringCase(modelFolder, fileName);
+    return found.isEmpty() ? modelFolder + QLatin1Char('/') + fileName : found;
 }

@@ -18,7 +18,9 @@ class ZMt3dData;
 class ZMt3dConcResult : public ZModflowLayerResult
 {
 public:
-    explicit ZMt3dConcResult(ZModflowData* model);
+    // Against the model's grid and its transport model's CINACT; without a transport model a
+    // cell without concentration holds kNoValue.
+    ZMt3dConcResult(const ModelGrid* grid, const ZMt3dData* transport);
 
     QString getClassName() const override { return QStringLiteral("ZMt3dConcResult"); }
 
@@ -43,7 +45,7 @@ public:
 
     // Whether the file is taken as a concentration file of the model: its first record's label
     // holds "CONCENTRATION" (in any letter case) and its grid has the model's NCOL·NROW cells.
-    static bool isConcentrationFile(const QString& path, const ZModflowData* model);
+    static bool isConcentrationFile(const QString& path, const ModelGrid* grid);
 
     // The 1-based place of the species among the transport model's active species (by its
     // unique id); 0 when it is not active.
@@ -52,13 +54,16 @@ public:
     // file "Mt3d%1.mas", %1 the species number with at least three digits.
     static QString concentrationFileName(int speciesNumber, int phase);
     static QString massBudgetFileName(int speciesNumber);
-    // The model folder's file of that name in whatever letter case it exists, else the name as
-    // given in the model folder.
-    static QString modelFilePath(const ZModflowData& model, const QString& fileName);
+    // The model folder's (given without a trailing separator) file of that name in whatever
+    // letter case it exists, else the name as given in that folder.
+    static QString modelFilePath(const QString& modelFolder, const QString& fileName);
 
 protected:
     bool isNoData(double value, double tolerance) const override;
     double emptyCellValue() const override { return inactiveConcentration(); }
     double missingLayerValue() const override { return inactiveConcentration(); }
     ModflowLayerRecordFile::Layout recordLayout() const override { return ModflowLayerRecordFile::Layout::Transport; }
+
+private:
+    const ZMt3dData* m_transport;
 };

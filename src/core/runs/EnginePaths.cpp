@@ -1,17 +1,17 @@
 #include "runs/EnginePaths.h"
 
-#include "model/ZModflowData.h"
+#include "model/ModflowRunSettings.h"
 #include "model/ZMt3dData.h"
 #include "runs/ModflowRunSteps.h"
 
-QString EnginePaths::flowEngineName(const ZModflowData& model)
+QString EnginePaths::flowEngineName(const ModflowRunSettings& runSettings)
 {
-    return model.runSettings.UsesUPW() ? QStringLiteral("MODFLOW-NWT") : QStringLiteral("MODFLOW-2005");
+    return runSettings.UsesUPW() ? QStringLiteral("MODFLOW-NWT") : QStringLiteral("MODFLOW-2005");
 }
 
-QString EnginePaths::flowEngine(const ZModflowData& model) const
+QString EnginePaths::flowEngine(const ModflowRunSettings& runSettings) const
 {
-    return model.runSettings.UsesUPW() ? modflowNwt : modflow2005;
+    return runSettings.UsesUPW() ? modflowNwt : modflow2005;
 }
 
 QString EnginePaths::transportEngine(int engine) const

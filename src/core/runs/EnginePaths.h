@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class ZModflowData;
+struct ModflowRunSettings;
 
 // The engine and tool programs the runs start and the PEST files call, as the preferences name
 // them: each a full path, or a bare name that a run looks up on PATH when it starts. The
@@ -31,10 +31,10 @@ struct EnginePaths {
     // refused and a text file goes to the desktop's own opener (TextEditorLauncher).
     static EnginePaths none();
 
-    // The flow engine a model runs on: MODFLOW-NWT when its flow package is UPW, else
-    // MODFLOW-2005; its name as the messages give it, and its program.
-    static QString flowEngineName(const ZModflowData& model);
-    QString flowEngine(const ZModflowData& model) const;
+    // The flow engine a model of those run settings runs on: MODFLOW-NWT when its flow package
+    // is UPW, else MODFLOW-2005; its name as the messages give it, and its program.
+    static QString flowEngineName(const ModflowRunSettings& runSettings);
+    QString flowEngine(const ModflowRunSettings& runSettings) const;
     // The program of a transport engine of ZMt3dData::Engine (MT3D-USGS, SEAWAT, else MT3DMS).
     QString transportEngine(int engine) const;
     // The text editor as a program to start in a model folder: found by the engines' rule

@@ -4,7 +4,6 @@
 #include "files/ProjectPaths.h"
 #include "formats/NameFileEntries.h"
 #include "formats/PrmsControlFile.h"
-#include "model/ModelParts.h"
 #include "model/ModelGrid.h"
 #include "model/ModelResultHooks.h"
 #include "model/ZModflowDiscretization.h"
@@ -20,11 +19,11 @@
 
 namespace ModflowRunSteps {
 
-QStringList resultFiles(const ZModflowData& model)
+QStringList resultFiles(const ModelResultHooks& results, const QString& projectFolder)
 {
-    const ModelResultFiles files = resultHooksOf(&model)->resultFiles();
+    const ModelResultFiles files = results.resultFiles();
     // Results of a model folder that leads elsewhere are not the model's to replace.
-    if (!ProjectPaths::liesInside(projectFolderOf(&model), files.folder()))
+    if (!ProjectPaths::liesInside(projectFolder, files.folder()))
         return {};
     return files.replacedByRun();
 }
@@ -126,13 +125,14 @@ void holdToReleaseFaults(EngineProcess::Request& request, const QString& nameFil
     request.releaseNote = uzfFlagFaultNote(release);
 }
 
-EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& program, int timeoutSeconds)
+EngineProcess::Request modflowRequest(const QString& modelFolder, const QString& projectFolder, const QString& program,
+                                      int timeoutSeconds)
 {
     EngineProcess::Request request;
     request.program = resolvedExecutable(program);
     if (request.program.isEmpty())
         request.program = program;
-    request.workingFolder = modelFolderOf(&model, true);
+    request.workingFolder = modelFolder;
     request.standardInput = QByteArray(kNameFileAnswer);
     const QString nameFile = QString::fromLatin1(kNameFileAnswer).trimmed();
     request.reportFiles = EngineReportFiles::ofNameFile(request.workingFolder, nameFile);
@@ -140,19 +140,20 @@ EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& 
     request.writtenFiles = EngineProcess::writtenFileNames(request.workingFolder, nameFile);
     request.successTexts = QStringList{QLatin1String(kNormalTermination)};
     request.timeoutSeconds = timeoutSeconds;
-    request.insideFolder = projectFolderOf(&model);
+    request.insideFolder = projectFolder;
     holdToReleaseFaults(request, QString::fromLatin1(kNameFileAnswer).trimmed());
     return request;
 }
 
-EngineProcess::Request gsflowRequest(const ZModflowData& model, const QString& program, int timeoutSeconds)
+EngineProcess::Request gsflowRequest(const QString& modelFolder, const QString& projectFolder, const QString& program,
+                                     int timeoutSeconds)
 {
     EngineProcess::Request request;
     request.program = resolvedExecutable(program);
     if (request.program.isEmpty())
         request.program = program;
     request.arguments = QStringList{QLatin1String(kGsflowControlFile)};
-    request.workingFolder = modelFolderOf(&model, true);
+    request.workingFolder = modelFolder;
     request.reportFiles = EngineReportFiles::ofGsflowControl(request.workingFolder, QLatin1String(kGsflowControlFile));
     request.successTexts = QStringList{QLatin1String(kNormalTermination), QStringLiteral("Normal completion of GSFLOW")};
     const QList<PrmsControlFile::Entry> control = PrmsControlFile::read(request.workingFolder, QLatin1String(kGsflowControlFile));
@@ -171,17 +172,17 @@ EngineProcess::Request gsflowRequest(const ZModflowData& model, const QString& p
         if (kOutputs.contains(entry.name, Qt::CaseInsensitive))
             request.writtenFiles += entry.values;
     request.timeoutSeconds = timeoutSeconds;
-    request.insideFolder = projectFolderOf(&model);
+    request.insideFolder = projectFolder;
     return request;
 }
 
-QString unfinishedRunNote(ZModflowData& model, bool replacedResults)
+QString unfinishedRunNote(ModelResultHooks& results, const ModelGrid& grid, bool replacedResults)
 {
-    ModelResultHooks* results = resultHooksOf(&model);
-    const int periods = gridOf(&model)->discretization->NPER;
+    const int periods = grid.discretization->NPER;
     int first = 0, last = 0, step = 0;
     for (ZModflowLayerResult* reader :
-         {static_cast<ZModflowLayerResult*>(results->GetHeadResult()), static_cast<ZModflowLayerResult*>(results->GetDrawdownResult())}) {
+         {static_cast<ZModflowLayerResult*>(results.GetHeadResult()),
+          static_cast<ZModflowLayerResult*>(results.GetDrawdownResult())}) {
         reader->ScanFile();
         if (!reader->recordSpan(first, last, step))
             continue;

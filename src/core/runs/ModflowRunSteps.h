@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-class ZModflowData;
+class ModelGrid;
+class ModelResultHooks;
 
 // The steps of a MODFLOW run that need no window: which result files it replaces, whether they
 // can be replaced, and the request that starts the engine on the model's folder.
@@ -17,9 +18,10 @@ inline constexpr const char* kNameFileAnswer = "modflow.nam\r\n";
 inline constexpr const char* kNormalTermination = "Normal termination of simulation";
 
 // Head, drawdown, budget, interbed, zeta and stream listing files in the model folder (full
-// paths, in this order); the folder is not made. None when the model folder does not lie inside
-// the project folder (links followed): they are not the model's to replace.
-QStringList resultFiles(const ZModflowData& model);
+// paths, in this order, as the model's result hooks name them); the folder is not made. None when
+// the model folder does not lie inside the project folder (links followed): they are not the
+// model's to replace.
+QStringList resultFiles(const ModelResultHooks& results, const QString& projectFolder);
 // The files of the list that exist and cannot be written or are marked read-only.
 QStringList unwritableFiles(const QStringList& paths);
 // The message that refuses a run over those files.
@@ -35,31 +37,34 @@ QString executableProblem(const QString& engineName, const QString& program);
 // programs up through this one rule.
 QString resolvedExecutable(const QString& program);
 
-// Starts MODFLOW-2005 in the model folder (made when missing) with the name file as the answer
-// on standard input; a run counts as normal only when the engine printed its line of success.
+// Starts MODFLOW-2005 in the model folder (the caller makes it; it must really lie inside the
+// project folder) with the name file as the answer on standard input; a run counts as normal only
+// when the engine printed its line of success.
 // The program of a model whose name file lists UZF is asked its release (EngineRelease): one
 // that leaves the UZF flag unset (MODFLOW-NWT 1.2.0) starts without address-space
 // randomisation, with the note that says so (holdToReleaseFaults).
-EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& program, int timeoutSeconds);
+EngineProcess::Request modflowRequest(const QString& modelFolder, const QString& projectFolder, const QString& program,
+                                      int timeoutSeconds);
 // The fixed address space and the note for a request whose program is a release with a known
 // fault and whose name file (of the working folder) lists the package that meets it.
 void holdToReleaseFaults(EngineProcess::Request& request, const QString& nameFile);
 
 // The control file a GSFLOW run starts on, its only argument.
 inline constexpr const char* kGsflowControlFile = "gsflow.control";
-// Starts GSFLOW in the model folder (made when missing) on its control file; a coupled run counts
-// as normal with MODFLOW's line of success, PRMS alone with GSFLOW's. Its files are the names the
-// engine makes itself ("gsflow*"), every file the control file names (PrmsControlFile::fileNames:
-// its outputs, nhruOutBaseFileName's among them, and inputs) and the MODFLOW name file it names
-// with that file's entries: one that leads out of the model folder refuses the run, whoever
-// wrote the control file.
-EngineProcess::Request gsflowRequest(const ZModflowData& model, const QString& program, int timeoutSeconds);
+// Starts GSFLOW in the model folder (the caller makes it; it must really lie inside the project
+// folder) on its control file; a coupled run counts as normal with MODFLOW's line of success,
+// PRMS alone with GSFLOW's. Its files are the names the engine makes itself ("gsflow*"), every
+// file the control file names (PrmsControlFile::fileNames: its outputs, nhruOutBaseFileName's
+// among them, and inputs) and the MODFLOW name file it names with that file's entries: one that
+// leads out of the model folder refuses the run, whoever wrote the control file.
+EngineProcess::Request gsflowRequest(const QString& modelFolder, const QString& projectFolder, const QString& program,
+                                     int timeoutSeconds);
 
 // After a MODFLOW run that did not end normally: how far its heads (or drawdowns) go and, when
 // result files were there before it (replacedResults), that they replaced those of the run
-// before, for the person's message; empty when there is nothing to say. The readers index the
-// files first.
-QString unfinishedRunNote(ZModflowData& model, bool replacedResults);
+// before, for the person's message; empty when there is nothing to say. The model's readers
+// index the files first; the periods are those of its grid.
+QString unfinishedRunNote(ModelResultHooks& results, const ModelGrid& grid, bool replacedResults);
 
 // The file of that name in the folder, its letters compared without regard to case (the
 // transport engines write "MT3D001.UCN" where "MT3D001.ucn" is looked for); empty when none.

@@ -1,7 +1,6 @@
 #include "runs/ModpathRunSteps.h"
 
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "runs/EngineReportFiles.h"
 #include "runs/ModflowRunSteps.h"
@@ -10,9 +9,9 @@
 
 namespace ModpathRunSteps {
 
-QString gridProblem(const ZModflowData& model)
+QString gridProblem(const ModelGrid& grid)
 {
-    const ZModflowDiscretization* dis = gridOf(&model)->discretization;
+    const ZModflowDiscretization* dis = grid.discretization;
     if (!dis)
         return QString();
     QStringList bedLayers;
@@ -27,21 +26,21 @@ QString gridProblem(const ZModflowData& model)
         .arg(bedLayers.join(QStringLiteral(", ")));
 }
 
-EngineProcess::Request request(const ZModflowData& model, const QString& program, const QString& simulationFile,
-                               int timeoutSeconds)
+EngineProcess::Request request(const QString& modelFolder, const QString& projectFolder, const QString& program,
+                               const QString& simulationFile, int timeoutSeconds)
 {
     EngineProcess::Request request;
     request.program = ModflowRunSteps::resolvedExecutable(program);
     if (request.program.isEmpty())
         request.program = program;
-    request.workingFolder = modelFolderOf(&model, false);
+    request.workingFolder = modelFolder;
     request.standardInput = (simulationFile + QStringLiteral("\r\n")).toUtf8();
     request.reportFiles = EngineReportFiles::ofModpathSimulation(request.workingFolder, simulationFile);
     request.successTexts = QStringList{QLatin1String(kNormalTermination)};
     // The simulation's files all carry its name ("MODPATH-<id>.sim", ".nam", ".endpoint" ...).
     request.files = QStringList{QFileInfo(simulationFile).completeBaseName() + QLatin1Char('*')};
     request.timeoutSeconds = timeoutSeconds;
-    request.insideFolder = projectFolderOf(&model);
+    request.insideFolder = projectFolder;
     return request;
 }
 

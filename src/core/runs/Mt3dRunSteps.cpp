@@ -1,7 +1,6 @@
 #include "runs/Mt3dRunSteps.h"
 
 #include "files/ProjectPaths.h"
-#include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
 #include "runs/EnginePaths.h"
 #include "runs/EngineReportFiles.h"
@@ -21,31 +20,30 @@ QString engineName(int engine)
     }
 }
 
-QString engineName(const ZModflowData& model)
+QString engineName(const ZMt3dData& transport)
 {
-    return engineName(transportOf(&model)->TransportModel);
+    return engineName(transport.TransportModel);
 }
 
-QString engineProgram(const ZModflowData& model, const EnginePaths& engines)
+QString engineProgram(const ZMt3dData& transport, const EnginePaths& engines)
 {
-    return engines.transportEngine(transportOf(&model)->TransportModel);
+    return engines.transportEngine(transport.TransportModel);
 }
 
-int installedAlternative(const ZModflowData& model, const EnginePaths& engines)
+int installedAlternative(const ZMt3dData& transport, const EnginePaths& engines)
 {
-    const int engine = transportOf(&model)->TransportModel;
+    const int engine = transport.TransportModel;
     if (engine == ZMt3dData::SEAWAT || !ModflowRunSteps::resolvedExecutable(engines.transportEngine(engine)).isEmpty())
         return -1;
     const int other = engine == ZMt3dData::MT3DUSGS ? int(ZMt3dData::MT3DMS) : int(ZMt3dData::MT3DUSGS);
     return ModflowRunSteps::resolvedExecutable(engines.transportEngine(other)).isEmpty() ? -1 : other;
 }
 
-QStringList concentrationFiles(const ZModflowData& model)
+QStringList concentrationFiles(const ZMt3dData& transport, const QString& folder, const QString& projectFolder)
 {
-    const QString folder = modelFolderOf(&model, false);
-    const int count = transportOf(&model)->getActiveSpecies().size();
+    const int count = transport.getActiveSpecies().size();
     QStringList paths;
-    if (!ProjectPaths::liesInside(projectFolderOf(&model), folder))
+    if (!ProjectPaths::liesInside(projectFolder, folder))
         return paths;  // not the model's to replace
     for (int place = 1; place <= count; ++place) {
         for (const QString& suffix : {QStringLiteral(".UCN"), QStringLiteral("S.UCN")}) {
@@ -63,14 +61,15 @@ QString unwritableFilesMessage()
                           "Are they read-only or opened by other applications?");
 }
 
-EngineProcess::Request transportRequest(const ZModflowData& model, const QString& program, int timeoutSeconds)
+EngineProcess::Request transportRequest(const ZMt3dData& transport, const QString& modelFolder,
+                                        const QString& projectFolder, const QString& program, int timeoutSeconds)
 {
-    const bool seawat = transportOf(&model)->TransportModel == ZMt3dData::SEAWAT;
+    const bool seawat = transport.TransportModel == ZMt3dData::SEAWAT;
     EngineProcess::Request request;
     request.program = ModflowRunSteps::resolvedExecutable(program);
     if (request.program.isEmpty())
         request.program = program;
-    request.workingFolder = modelFolderOf(&model, true);
+    request.workingFolder = modelFolder;
     const QString nameFile = seawat ? QStringLiteral("seawat.nam") : QStringLiteral("mt3d.nam");
     request.standardInput = nameFile.toLatin1() + "\r\n";
     request.reportFiles = EngineReportFiles::ofNameFile(request.workingFolder, nameFile);
@@ -81,7 +80,7 @@ EngineProcess::Request transportRequest(const ZModflowData& model, const QString
     if (!seawat)
         request.successTexts = QStringList{QStringLiteral("Program completed")};
     request.timeoutSeconds = timeoutSeconds;
-    request.insideFolder = projectFolderOf(&model);
+    request.insideFolder = projectFolder;
     return request;
 }
 

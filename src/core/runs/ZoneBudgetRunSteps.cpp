@@ -6,7 +6,6 @@
 #include "formats/ModflowFileModel.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ModelPackageSet.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "packages/ZModflowZoneBudget.h"
@@ -54,9 +53,9 @@ QString missingExecutableMessage()
     return QStringLiteral("The executable file for ZoneBudget does not exist.\nPlease check File > Preferences");
 }
 
-QString budgetFileProblem(const ZModflowData& model)
+QString budgetFileProblem(const ModelPackageSet& packages)
 {
-    const ZModflowPackageOutputs* outputs = packagesOf(&model)->packageOutputs(PackageKind::OC);
+    const ZModflowPackageOutputs* outputs = packages.packageOutputs(PackageKind::OC);
     if (!outputs || outputs->saveBudgetFile())
         return QString();
     return QStringLiteral("ZoneBudget reads the cell-by-cell budget file, which the model's output control does not "
@@ -116,14 +115,14 @@ bool readZoneBudgetLayer(QTextStream& in, int cells, QList<double>& zones, QStri
 
 // ZONEBUDGET's own zone file: "NLAY NROW NCOL" on the first line, then its layers. False (the
 // stream back at its start) when the first line does not give the model's grid in that order.
-bool readZoneBudgetZoneFile(const ZModflowData& model, QTextStream& in, QList<QList<double>>& layers,
+bool readZoneBudgetZoneFile(const ModelGrid& grid, QTextStream& in, QList<QList<double>>& layers,
                             QString& message, bool& isZoneBudgetFile)
 {
     isZoneBudgetFile = false;
     in.seek(0);
     const QStringList size = in.readLine().simplified().split(QLatin1Char(' '));
     int mcol = 0, mrow = 0, mlay = 0;
-    if (size.size() < 3 || !gridOf(&model)->GetModelSize(mcol, mrow, mlay) || size.value(0).toInt() != mlay ||
+    if (size.size() < 3 || !grid.GetModelSize(mcol, mrow, mlay) || size.value(0).toInt() != mlay ||
         size.value(1).toInt() != mrow || size.value(2).toInt() != mcol) {
         in.seek(0);
         return false;
@@ -141,7 +140,8 @@ bool readZoneBudgetZoneFile(const ZModflowData& model, QTextStream& in, QList<QL
 
 }  // namespace
 
-bool readZoneArrayFile(ZModflowData& model, const QString& path, QList<QList<double>>& layers, QString& message)
+bool readZoneArrayFile(const ModelGrid& grid, ModflowFileModel& fileModel, const QString& path,
+                       QList<QList<double>>& layers, QString& message)
 {
     using namespace ArrayExchange;
     QFile file(path);
@@ -153,7 +153,7 @@ bool readZoneArrayFile(ZModflowData& model, const QString& path, QList<QList<dou
     // A 3-D array file gives NCOL NROW NLAY; ZONEBUDGET's own zone file NLAY NROW NCOL.
     if (!QString::fromLatin1(file.peek(4096)).contains(QLatin1String("#3DMODFLOWARRAY"), Qt::CaseInsensitive)) {
         bool isZoneBudgetFile = false;
-        const bool read = readZoneBudgetZoneFile(model, in, layers, message, isZoneBudgetFile);
+        const bool read = readZoneBudgetZoneFile(grid, in, layers, message, isZoneBudgetFile);
         if (isZoneBudgetFile)
             return read;
     }
@@ -161,14 +161,14 @@ bool readZoneArrayFile(ZModflowData& model, const QString& path, QList<QList<dou
     if (!readModflowArray3DHead(in, ncol, nrow, nlay, message))
         return false;
     int mcol = 0, mrow = 0, mlay = 0;
-    if (!gridOf(&model)->GetModelSize(mcol, mrow, mlay) || ncol != mcol || nrow != mrow) {
+    if (!grid.GetModelSize(mcol, mrow, mlay) || ncol != mcol || nrow != mrow) {
         message = modflowArray3DFormatMessage();
         return false;
     }
     layers.clear();
     for (int layer = 0; layer < std::min(nlay, mlay); ++layer) {
         ReadMatrix matrix;
-        if (!readModflowArrayLayer(*fileModelOf(&model), in, ncol, nrow, matrix, message))
+        if (!readModflowArrayLayer(fileModel, in, ncol, nrow, matrix, message))
             return false;
         if (matrix.values.size() != ncol * nrow) {
             message = unreadableArrayMessage();

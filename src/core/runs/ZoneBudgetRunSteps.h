@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+class ModelGrid;
+class ModelPackageSet;
+class ModflowFileModel;
 class QTextStream;
 class ZModflowData;
 
@@ -26,7 +29,7 @@ QString unwritableResultsMessage(const QStringList& paths);
 QString missingExecutableMessage();
 // Why the model's run leaves ZONEBUDGET no budget of its own to read (its output control saves
 // none, so a budget file in the folder is an older run's); empty when it saves one.
-QString budgetFileProblem(const ZModflowData& model);
+QString budgetFileProblem(const ModelPackageSet& packages);
 
 // Writes folder + "zonebudget.zones" from a fresh zone-number object of the model: its stored
 // zones, or the given layers (one list per layer) without storing them. The build status
@@ -36,8 +39,10 @@ int writeZoneFile(ZModflowData& model, const QString& folder, QTextStream* log,
 
 // The layers of a 3-D MODFLOW array file of zone numbers (NCOL NROW NLAY), cut to the model's
 // layers, or of ZONEBUDGET's own zone file (NLAY NROW NCOL); false with the message when it
-// cannot be read or its size is not the model's.
-bool readZoneArrayFile(ZModflowData& model, const QString& path, QList<QList<double>>& layers, QString& message);
+// cannot be read or its size is not the grid's. The array file's layers are read as the model's
+// engine files are (fileModel).
+bool readZoneArrayFile(const ModelGrid& grid, ModflowFileModel& fileModel, const QString& path,
+                       QList<QList<double>>& layers, QString& message);
 
 // The batch subfolder of a zone file: the model folder and the file's base name; a base name
 // already used in the batch gets "_2", "_3" ... so that no run overwrites another's results.

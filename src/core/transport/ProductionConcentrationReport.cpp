@@ -50,7 +50,7 @@ void ProductionConcentrationReport::write(ZModflowWELPackage& wells, const QStri
     const ZModflowDiscretization* dis = model ? model->grid.discretization : nullptr;
     if (!dis)
         return;
-    ZMt3dConcResult concentrations(model);
+    ZMt3dConcResult concentrations(&model->grid, model->GetMt3dData());
     concentrations.setFileName(concentrationFile);
     concentrations.buildTimeIndex();
     ZModflowFlowResult* budget = model->results.GetFlowResult();
@@ -116,7 +116,8 @@ bool ProductionConcentrationReport::resultFilesExist(ZModflowWELPackage& wells, 
         return false;
     }
     const QString concentrationFile =
-        ZMt3dConcResult::modelFilePath(*model, ZMt3dConcResult::concentrationFileName(species, 0));
+        ZMt3dConcResult::modelFilePath(model->GetModelFolder(false),
+                                       ZMt3dConcResult::concentrationFileName(species, 0));
     if (species < 1 || !QFileInfo::exists(concentrationFile)) {
         UserInteraction::warning(QStringLiteral(
             "The concentration file of the selected species does not exist.\nCheck the SAVUCN box in MT3D/SEAWAT > "
@@ -133,12 +134,13 @@ FileOffer ProductionConcentrationReport::WriteProductionConcentrationReport(ZMod
     if (!model || !resultFilesExist(wells, species))
         return {};
     const QString concentrationFile =
-        ZMt3dConcResult::modelFilePath(*model, ZMt3dConcResult::concentrationFileName(species, 0));
+        ZMt3dConcResult::modelFilePath(model->GetModelFolder(false),
+                                       ZMt3dConcResult::concentrationFileName(species, 0));
     QFile file;
     if (!model->openReportFile(file, fileName, false))
         return {};
     {
-        ZMt3dConcResult times(model);
+        ZMt3dConcResult times(&model->grid, model->GetMt3dData());
         times.setFileName(concentrationFile);
         times.buildTimeIndex();
         const std::unique_ptr<ProgressSteps> progress = ZModflowData::showProgress(

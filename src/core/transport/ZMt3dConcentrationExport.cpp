@@ -89,12 +89,13 @@ bool ZMt3dConcentrationExport::ExportVolumeWeightedConcentration(ZModflowData& m
 {
     ZModflowDiscretization* dis = gridOf(&model)->discretization;
     const QString path =
-        ZMt3dConcResult::modelFilePath(model, ZMt3dConcResult::concentrationFileName(species + 1, 0));
+        ZMt3dConcResult::modelFilePath(modelFolderOf(&model, false),
+                                       ZMt3dConcResult::concentrationFileName(species + 1, 0));
     if (!dis || !QFileInfo::exists(path))
         return false;
     ZModflowHeadResult* heads = resultHooksOf(&model)->GetHeadResult();
     heads->ScanFile();
-    ZMt3dConcResult reader(&model);
+    ZMt3dConcResult reader(gridOf(&model), transportOf(&model));
     reader.setFileName(path);
     reader.buildTimeIndex();
     const double inactive = reader.inactiveConcentration();

@@ -63,7 +63,7 @@ void ZMt3dConcentrationReport::write(ZModflowData& model, const QString& concent
     const ZModflowDiscretization* dis = model.grid.discretization;
     if (!dis)
         return;
-    ZMt3dConcResult concentrations(&model);
+    ZMt3dConcResult concentrations(&model.grid, model.GetMt3dData());
     concentrations.setFileName(concentrationFile);
     concentrations.buildTimeIndex();
     ZModflowHeadResult* heads = model.results.GetHeadResult();
@@ -123,7 +123,7 @@ FileOffer ZMt3dConcentrationReport::concentrationReport(ZModflowData& model, con
         return {};
     {
         WaitScope wait;
-        ZMt3dConcResult times(&model);
+        ZMt3dConcResult times(&model.grid, model.GetMt3dData());
         times.setFileName(concentrationFile);
         times.buildTimeIndex();
         const std::unique_ptr<ProgressSteps> progress =

@@ -56,7 +56,7 @@ void ConcentrationSpecies::loadObserved()
     for (ObservationPoint& point : m_dialog.observation->points) {
         point.concentrationObserved.clear();
         for (const species& one : active)
-            ObservationPoint::readTimeValuesFromDB(m_dialog.model, kObservedKey,
+            ObservationPoint::readTimeValuesFromDB(m_dialog.observation->modelObject(), kObservedKey,
                                                    &point.concentrationObserved[one.id], point.id, one.id);
     }
 }

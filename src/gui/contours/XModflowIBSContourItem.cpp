@@ -17,7 +17,7 @@ XModflowIBSContourItem::XModflowIBSContourItem(XModflowItem* modelItem, XItem* f
     if (!folder || !m)
         return;
     const ContourModelParts parts = adoptMapModel(m);
-    auto* interbed = new ZModflowIBSContour(parts, m, this, label, title, typeName, parts.results->resultFiles());
+    auto* interbed = new ZModflowIBSContour(parts, this, label, title, typeName, parts.results->resultFiles());
     if (showNewResultMap(interbed, !interbed->reader()->index().isEmpty(),
                          QStringLiteral("Could not create contours. The result file of the IBS package\ndoes "
                                         "not exist or does not contain valid data.\n\n")))
@@ -35,7 +35,7 @@ XModflowIBSContourItem::XModflowIBSContourItem(XModflowItem* modelItem, XItem* f
     WaitScope wait;
     const ContourModelParts parts = adoptMapModel(m);
     m_interbed =
-        new ZModflowIBSContour(parts, m, this, QString(), QString(), QString(), parts.results->resultFiles());
+        new ZModflowIBSContour(parts, this, QString(), QString(), QString(), parts.results->resultFiles());
     m_interbed->m_id = id;
     m_interbed->m_qsObjectType = typeName;
     m_interbed->LoadFromProject();

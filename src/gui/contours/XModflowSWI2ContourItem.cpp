@@ -34,7 +34,7 @@ XModflowSWI2ContourItem::XModflowSWI2ContourItem(XModflowItem* modelItem, XItem*
         return;
     const ContourModelParts parts = adoptMapModel(m);
     refreshModelZetas(*parts.results);
-    auto* zeta = new ZModflowSWI2Contour(parts, m, this, label, title, parts.results->resultFiles());
+    auto* zeta = new ZModflowSWI2Contour(parts, this, label, title, parts.results->resultFiles());
     if (showNewResultMap(zeta, !zeta->reader()->GetIndex(label).isEmpty(),
                          QStringLiteral("Could not create contours. The result file of the SWI2 package\ndoes not "
                                         "exist or does not contain valid data.\n\n")))
@@ -51,7 +51,7 @@ XModflowSWI2ContourItem::XModflowSWI2ContourItem(XModflowItem* modelItem, XItem*
         return;
     WaitScope wait;
     const ContourModelParts parts = adoptMapModel(m);
-    m_zeta = new ZModflowSWI2Contour(parts, m, this, QString(), QString(), parts.results->resultFiles());
+    m_zeta = new ZModflowSWI2Contour(parts, this, QString(), QString(), parts.results->resultFiles());
     m_zeta->m_id = id;
     m_zeta->ReloadFromProject();
     refreshModelZetas(*parts.results);

@@ -96,7 +96,7 @@ void XMt3dConcItem::UpdateResultFile()
     if (!m_conc || !model())
         return;
     const QString path = m_conc->storedMapFilePath();
-    if (path.isEmpty() || !QFileInfo::exists(path) || !ZMt3dConcResult::isConcentrationFile(path, model()))
+    if (path.isEmpty() || !QFileInfo::exists(path) || !ZMt3dConcResult::isConcentrationFile(path, gridOf(model())))
         return;
     m_conc->setResultFileName(path);
     XModflowContourSettingTable::setResultFileRow(qobject_cast<XModflowContourSettingTable*>(settingTable()));

@@ -504,7 +504,8 @@ void Mt3dmsMenu::MassReport_slot()
     int number = 0;
     if (!item || !chooseSpecies(*item->model(), number))
         return;
-    const QString path = ZMt3dConcResult::modelFilePath(*item->model(), ZMt3dConcResult::massBudgetFileName(number));
+    const QString path =
+        ZMt3dConcResult::modelFilePath(item->model()->GetModelFolder(false), ZMt3dConcResult::massBudgetFileName(number));
     if (!QFileInfo::exists(path)) {
         UserInteraction::warning(QStringLiteral(
             "The mass summary file of the selected species does not exist.\nCheck the CHKMAS box in MT3D/SEAWAT > "
@@ -520,8 +521,8 @@ void Mt3dmsMenu::ConcentrationReport_slot()
     int number = 0;
     if (!item || !chooseSpecies(*item->model(), number))
         return;
-    const QString path =
-        ZMt3dConcResult::modelFilePath(*item->model(), ZMt3dConcResult::concentrationFileName(number, 0));
+    const QString path = ZMt3dConcResult::modelFilePath(item->model()->GetModelFolder(false),
+                                                        ZMt3dConcResult::concentrationFileName(number, 0));
     if (!QFileInfo::exists(path)) {
         UserInteraction::warning(QStringLiteral(
             "The concentration file of the selected species does not exist.\nCheck the SAVUCN box in MT3D/SEAWAT > "

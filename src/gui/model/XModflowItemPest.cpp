@@ -152,7 +152,8 @@ QStringList XModflowItem::pestRunProblems(const EnginePaths& engines, bool beope
     const QStringList problems = {
         ModflowRunSteps::executableProblem(beopest ? QStringLiteral("BeoPEST") : QStringLiteral("PEST"),
                                            pestRunProgram(engines, beopest)),
-        ModflowRunSteps::executableProblem(EnginePaths::flowEngineName(*m_model), engines.flowEngine(*m_model)),
+        ModflowRunSteps::executableProblem(EnginePaths::flowEngineName(m_model->runSettings),
+                                           engines.flowEngine(m_model->runSettings)),
         m_model->GetPestData()->modelCommandProblem(engines),
     };
     QStringList found;

@@ -50,6 +50,18 @@ bool preRunDialogAccepted(ModflowRunDialog& dialog)
 // Terminate puts up the wait cursor; the end of the run takes it down.
 bool g_terminateCursor = false;
 
+// The flow results and concentration files in the model folder that a run replaces.
+QStringList replacedFlowFiles(const ZModflowData& model)
+{
+    return ModflowRunSteps::resultFiles(model.results, model.projectFolderPath());
+}
+
+QStringList replacedConcentrationFiles(const ZModflowData& model)
+{
+    return Mt3dRunSteps::concentrationFiles(*model.GetMt3dData(), model.GetModelFolder(false),
+                                            model.projectFolderPath());
+}
+
 // A run that writes MODFLOW's results needs its program and result files it can overwrite; a
 // refusal is told to the person.
 bool flowRunAllowed(const ZModflowData& model, const QString& engineName, const QString& program)
@@ -59,8 +71,8 @@ bool flowRunAllowed(const ZModflowData& model, const QString& engineName, const 
         UserInteraction::warning(problem);
         return false;
     }
-    const QStringList locked = ModflowRunSteps::unwritableFiles(ModflowRunSteps::resultFiles(model)
-                                                                + Mt3dRunSteps::concentrationFiles(model));
+    const QStringList locked =
+        ModflowRunSteps::unwritableFiles(replacedFlowFiles(model) + replacedConcentrationFiles(model));
     if (!locked.isEmpty()) {
         UserInteraction::warning(ModflowRunSteps::unwritableFilesMessage(locked));
         return false;
@@ -117,7 +129,7 @@ QString replacedFlowNote(const QStringList& concentrationFiles, const QStringLis
 // index the files there are then.
 ResultFilesAside setFlowResultsAside(ZModflowData& model)
 {
-    ResultFilesAside aside(ModflowRunSteps::resultFiles(model));
+    ResultFilesAside aside(replacedFlowFiles(model));
     model.results.GetHeadResult()->clearData();
     model.results.GetDrawdownResult()->clearData();
     model.results.GetFlowResult()->clearData();
@@ -137,8 +149,8 @@ void XModflowItem::RunModflow()
     if (!m_model || !m_parts || IsRunning())
         return;
     const EnginePaths& engines = enginePaths();
-    const QString program = engines.flowEngine(*m_model);
-    if (!flowRunAllowed(*m_model, EnginePaths::flowEngineName(*m_model), program))
+    const QString program = engines.flowEngine(m_model->runSettings);
+    if (!flowRunAllowed(*m_model, EnginePaths::flowEngineName(m_model->runSettings), program))
         return;
     {
         ModflowRunDialog dialog(dialogWindow(), m_model, m_parts->preferences);
@@ -151,7 +163,8 @@ void XModflowItem::RunModflow()
 
     prepareConsole(QStringLiteral("MODFLOW Output"), 0, QStringLiteral(" Starting MODFLOW..."));
     connectStartHandler(&XModflowItem::runModflowStarted);
-    const EngineProcess::Request request = ModflowRunSteps::modflowRequest(*m_model, program, engines.timeoutSeconds);
+    const EngineProcess::Request request = ModflowRunSteps::modflowRequest(
+        m_model->GetModelFolder(true), m_model->projectFolderPath(), program, engines.timeoutSeconds);
     showReleaseNotice(dialogWindow(), request.releaseNote);
     m_engine.start(request);
 }
@@ -164,8 +177,8 @@ void XModflowItem::RunMt3d()
     const EnginePaths& engines = enginePaths();
     if (!transportEngineReady(engines))
         return;
-    const QString program = Mt3dRunSteps::engineProgram(*m_model, engines);
-    const QStringList results = Mt3dRunSteps::concentrationFiles(*m_model);
+    const QString program = Mt3dRunSteps::engineProgram(*m_model->GetMt3dData(), engines);
+    const QStringList results = replacedConcentrationFiles(*m_model);
     if (!ModflowRunSteps::unwritableFiles(results).isEmpty()) {
         UserInteraction::warning(Mt3dRunSteps::unwritableFilesMessage());
         return;
@@ -178,10 +191,12 @@ void XModflowItem::RunMt3d()
     // The concentration maps read the files the run writes afresh.
     announceConcentrationFiles(false);
     ModflowRunSteps::removeFiles(results);
-    const QString title = QStringLiteral("%1 Output").arg(Mt3dRunSteps::engineName(*m_model));
-    prepareConsole(title, 1, QStringLiteral(" Starting ") + Mt3dRunSteps::engineName(*m_model) + QStringLiteral("..."));
+    const QString engine = Mt3dRunSteps::engineName(*m_model->GetMt3dData());
+    const QString title = QStringLiteral("%1 Output").arg(engine);
+    prepareConsole(title, 1, QStringLiteral(" Starting ") + engine + QStringLiteral("..."));
     connectStartHandler(&XModflowItem::runMt3dStarted);
-    m_engine.start(Mt3dRunSteps::transportRequest(*m_model, program, engines.timeoutSeconds));
+    m_engine.start(Mt3dRunSteps::transportRequest(*m_model->GetMt3dData(), m_model->GetModelFolder(true),
+                                                  m_model->projectFolderPath(), program, engines.timeoutSeconds));
 }
 
 void XModflowItem::RunGsflow()
@@ -203,7 +218,8 @@ void XModflowItem::RunGsflow()
     m_previousResults = setFlowResultsAside(*m_model);
     prepareConsole(QStringLiteral("GSFLOW Output"), 0, QStringLiteral(" Starting GSFLOW..."));
     connectStartHandler(&XModflowItem::runGsflowStarted);
-    m_engine.start(ModflowRunSteps::gsflowRequest(*m_model, program, engines.timeoutSeconds));
+    m_engine.start(ModflowRunSteps::gsflowRequest(m_model->GetModelFolder(true), m_model->projectFolderPath(), program,
+                                                  engines.timeoutSeconds));
 }
 
 void XModflowItem::runGsflowStarted()
@@ -216,10 +232,11 @@ void XModflowItem::runGsflowStarted()
 bool XModflowItem::transportEngineReady(const EnginePaths& engines)
 {
     const QString problem =
-        ModflowRunSteps::executableProblem(Mt3dRunSteps::engineName(*m_model), Mt3dRunSteps::engineProgram(*m_model, engines));
+        ModflowRunSteps::executableProblem(Mt3dRunSteps::engineName(*m_model->GetMt3dData()),
+                                           Mt3dRunSteps::engineProgram(*m_model->GetMt3dData(), engines));
     if (problem.isEmpty())
         return true;
-    const int other = Mt3dRunSteps::installedAlternative(*m_model, engines);
+    const int other = Mt3dRunSteps::installedAlternative(*m_model->GetMt3dData(), engines);
     if (other < 0) {
         UserInteraction::warning(problem);
         return false;
@@ -393,7 +410,7 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     if (previousResultsKept)
         resultsNote = QStringLiteral("This run wrote no results of its own; the results of the previous run stay as they were.");
     else if (flowRunCutShort)
-        resultsNote = ModflowRunSteps::unfinishedRunNote(*m_model, replacedEarlierResults);
+        resultsNote = ModflowRunSteps::unfinishedRunNote(m_model->results, m_model->grid, replacedEarlierResults);
     if (m_console && !resultsNote.isEmpty())
         m_console->appendLine(QStringLiteral(" ") + QString(resultsNote).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     if (ProjectSession* session = this->session())
@@ -415,9 +432,9 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
 // particle-tracking instance's outputs.
 void XModflowItem::dropResultsComputedFromFlow()
 {
-    const QStringList concentrations = Mt3dRunSteps::concentrationFiles(*m_model);
+    const QStringList concentrations = replacedConcentrationFiles(*m_model);
     if (std::any_of(concentrations.begin(), concentrations.end(), [](const QString& path) { return QFileInfo::exists(path); })) {
-        announceConcentrationFiles(false, replacedFlowNote(concentrations, ModflowRunSteps::resultFiles(*m_model)));
+        announceConcentrationFiles(false, replacedFlowNote(concentrations, replacedFlowFiles(*m_model)));
         ModflowRunSteps::removeFiles(concentrations);
         m_model->InvalidateConcentrationValues();
     }
@@ -429,7 +446,7 @@ void XModflowItem::dropResultsComputedFromFlow()
 bool XModflowItem::settlePreviousResults(EngineProcess::Outcome outcome)
 {
     const bool keep = outcome != EngineProcess::Outcome::Normal
-                      && !ResultFilesAside::anyWritten(ModflowRunSteps::resultFiles(*m_model));
+                      && !ResultFilesAside::anyWritten(replacedFlowFiles(*m_model));
     if (keep && m_previousResults.putBack())
         return true;
     m_previousResults.drop();

@@ -17,6 +17,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const QString kRowTip = QStringLiteral("Number of particles per model row");
@@ -57,7 +59,8 @@ QGroupBox* checkableGroup(const char* name, const QString& title)
 
 }  // namespace
 
-AddParticlesDialog::AddParticlesDialog(const QStringList& savedViews, QWidget* parent) : XDialog(parent)
+AddParticlesDialog::AddParticlesDialog(QString settingsFile, const QStringList& savedViews, QWidget* parent)
+    : XDialog(parent, std::move(settingsFile))
 {
     m_SettingsGroup = QStringLiteral("Dialogs/AddParticlesDialog");
     bool waitSet = setWaitCursor();
@@ -106,10 +109,10 @@ AddParticlesDialog::AddParticlesDialog(const QStringList& savedViews, QWidget* p
     restoreWaitCursor(waitSet);
 }
 
-bool AddParticlesDialog::editSetting(AddParticleSetting& setting, int& areaOfInterest, const QStringList& savedViews,
-                                     QWidget* parent)
+bool AddParticlesDialog::editSetting(AddParticleSetting& setting, int& areaOfInterest, const QString& settingsFile,
+                                     const QStringList& savedViews, QWidget* parent)
 {
-    AddParticlesDialog dialog(savedViews, parent);
+    AddParticlesDialog dialog(settingsFile, savedViews, parent);
     dialog.setSetting(setting);
     if (dialog.exec() != QDialog::Accepted)
         return false;

@@ -22,14 +22,15 @@ class AddParticlesDialog : public XDialog
     Q_OBJECT
 
 public:
-    // The areas of interest offered are the window and the saved views of those names.
-    explicit AddParticlesDialog(const QStringList& savedViews = {}, QWidget* parent = nullptr);
+    // The areas of interest offered are the window and the saved views of those names. The
+    // dialog keeps its place in the settings file its opener hands in.
+    explicit AddParticlesDialog(QString settingsFile, const QStringList& savedViews = {}, QWidget* parent = nullptr);
 
     // The placement tool's use: the dialog over a copy of the stored setting; on OK the setting
     // takes the edits and areaOfInterest the chosen index (0 "Window", k the k-th saved view).
     // False, the setting unchanged, when the person cancels.
-    static bool editSetting(AddParticleSetting& setting, int& areaOfInterest, const QStringList& savedViews = {},
-                            QWidget* parent = nullptr);
+    static bool editSetting(AddParticleSetting& setting, int& areaOfInterest, const QString& settingsFile,
+                            const QStringList& savedViews = {}, QWidget* parent = nullptr);
 
     void setSetting(AddParticleSetting setting);
     // Every field but m_DataVersion from the widgets.

@@ -7,7 +7,6 @@
 #include "widgets/MessageFunctions.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "modpath/XModflowPathlineItem.h"
 #include "modpath/ZModflowPathline.h"
@@ -160,7 +159,7 @@ QDateTime ImportParticlesDialog::defaultReleaseDateTime() const
 {
     const ZModflowPathline* pathline = m_item ? m_item->pathline() : nullptr;
     const ZModflowDiscretization* dis =
-        pathline && pathline->model ? gridOf(pathline->model)->discretization : nullptr;
+        pathline && pathline->grid() ? pathline->grid()->discretization : nullptr;
     if (!dis)
         return QDateTime::currentDateTime();
     return pathline->trackingDirection == 0 ? dis->GetStartDateTime() : dis->GetEndDateTime();

@@ -8,7 +8,6 @@
 #include "canvas/VtkFunctions.h"
 #include "canvas/XCanvas3D.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "modpath/XModflowPathlineItem.h"
 #include "modpath/ZModflowPathline.h"
@@ -266,7 +265,7 @@ vtkSmartPointer<vtkPolyData> VModflowPathline::pathlineData(const QList<const Pa
                                                             vtkLookupTable* lookup) const
 {
     const ZModflowPathline& data = *m_pathlineData;
-    const ZModflowDiscretization* dis = data.model ? gridOf(data.model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = data.grid() ? data.grid()->discretization : nullptr;
     ColourList colours = pathlineColours(data, dis);
     const int layers = dis ? dis->layers.size() : 0;
     vtkNew<vtkPoints> points;
@@ -346,7 +345,7 @@ vtkSmartPointer<vtkPolyData> VModflowPathline::glyphs(const QList<Particle>& rec
 void VModflowPathline::BuildParticles()
 {
     const ZModflowPathline& data = *m_pathlineData;
-    if (data.Particles.isEmpty() || data.ParticleSize == 0 || !data.model || !gridOf(data.model)->discretization)
+    if (data.Particles.isEmpty() || data.ParticleSize == 0 || !data.grid() || !data.grid()->discretization)
         return;
     ColourList colours;
     for (const Particle& p : data.Particles)
@@ -364,7 +363,7 @@ void VModflowPathline::BuildParticles()
 void VModflowPathline::BuildEndPoints()
 {
     const ZModflowPathline& data = *m_pathlineData;
-    if (data.EndPointSize == 0 || data.EndPoints.isEmpty() || !data.model || !gridOf(data.model)->discretization)
+    if (data.EndPointSize == 0 || data.EndPoints.isEmpty() || !data.grid() || !data.grid()->discretization)
         return;
     vtkSmartPointer<vtkPolyData> polyData = glyphs(recordsInExtent(data.EndPoints, visibleExtent()),
                                                    glyphHalfWidth(data.EndPointSize), depth(100.0), mapPlaceOn(m_mapView), nullptr);
@@ -376,7 +375,7 @@ void VModflowPathline::BuildEndPoints()
 void VModflowPathline::BuildTimeMarkers()
 {
     const ZModflowPathline& data = *m_pathlineData;
-    if (data.TimeMarkerSize == 0 || data.TimeMarks.isEmpty() || !data.model || !gridOf(data.model)->discretization)
+    if (data.TimeMarkerSize == 0 || data.TimeMarks.isEmpty() || !data.grid() || !data.grid()->discretization)
         return;
     vtkSmartPointer<vtkPolyData> polyData = glyphs(recordsInExtent(data.TimeMarks, visibleExtent()),
                                                    glyphHalfWidth(data.TimeMarkerSize), depth(100.0), mapPlaceOn(m_mapView), nullptr);
@@ -407,7 +406,7 @@ bool VModflowPathline::buildSection(bool columnSection, SectionView& view)
     RemoveActors(view.sectionPickMap(), collection, renderer, nullptr, false);
     collection->RemoveAllItems();
     const ZModflowPathline& data = *m_pathlineData;
-    const ZModflowDiscretization* dis = data.model ? gridOf(data.model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = data.grid() ? data.grid()->discretization : nullptr;
     if (!dis)
         return false;
     WaitScope wait;
@@ -560,7 +559,7 @@ void VModflowPathline::ShowPathlineHighlight(const QString& key, const QList<Par
     if (!session() || (m_mapView->highlightActor1 && key == m_qsHighlightKey))
         return;
     const ZModflowPathline& data = *m_pathlineData;
-    ZModflowDiscretization* dis = data.model ? gridOf(data.model)->discretization : nullptr;
+    ZModflowDiscretization* dis = data.grid() ? data.grid()->discretization : nullptr;
     if (!dis || vertices.isEmpty())
         return;
     const Place place = [this, dis](const Particle& p, double& x, double& y) {
@@ -620,7 +619,7 @@ QString VModflowPathline::cellText(const Particle& p) const
 QString VModflowPathline::dateText(double modelTime) const
 {
     ZModflowDiscretization* dis =
-        m_pathlineData && m_pathlineData->model ? gridOf(m_pathlineData->model)->discretization : nullptr;
+        m_pathlineData && m_pathlineData->grid() ? m_pathlineData->grid()->discretization : nullptr;
     const QDateTime when = dis ? dis->GetDateTime(modelTime) : QDateTime();
     return when.isValid() ? when.toString(QStringLiteral("yyyy-MM-dd'T'hh:mm:ss")) : QStringLiteral("N/A");
 }

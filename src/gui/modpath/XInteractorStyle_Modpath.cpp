@@ -7,7 +7,7 @@
 #include "canvas/XCanvas3D.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
 #include "model/ZModflowDiscretization.h"
 #include "modpath/AddParticlesDialog.h"
 #include "modpath/ParticlePlacement.h"
@@ -71,16 +71,16 @@ ZViewData* savedView(const XObjectList* tree, int k)
 
 // A cell of the current layer that is active and whose centre (seen in the view) lies in the
 // rectangle.
-bool rectangleHoldsActiveCell(const MapView& view, ZModflowData& model, const ViewRectangle& rectangle)
+bool rectangleHoldsActiveCell(const MapView& view, const ModelGrid& grid, const ViewRectangle& rectangle)
 {
     WaitScope wait;
-    const ZModflowDiscretization& dis = *model.grid.discretization;
-    const int layerOffset = model.grid.currentLayer * dis.NCOL * dis.NROW;
+    const ZModflowDiscretization& dis = *grid.discretization;
+    const int layerOffset = grid.currentLayer * dis.NCOL * dis.NROW;
     for (int column = 0; column < dis.NCOL; ++column)
         for (int row = 0; row < dis.NROW; ++row) {
             double x = 0.0, y = 0.0;
             if (dis.GetCellCenter(column, row, x, y) && rectangle.contains(view.mapToView(ZPoint2D(x, y)))
-                && !model.grid.IsInactiveCell(layerOffset + column + row * dis.NCOL))
+                && !grid.IsInactiveCell(layerOffset + column + row * dis.NCOL))
                 return true;
         }
     return false;
@@ -182,7 +182,7 @@ void XInteractorStyle_Modpath::releaseBand(int x0, int y0, int x1, int y1, bool 
     } else {
         const ViewRectangle rectangle = viewRectangle(view, x0, y0, x1, y1);
         mapCanvas()->render();
-        if (rectangleHoldsActiveCell(view, *item->modelItem()->model(), rectangle))
+        if (rectangleHoldsActiveCell(view, *instance.grid(), rectangle))
             AddParticlesInRectangle(rectangle.xmin, rectangle.ymin, rectangle.xmax, rectangle.ymax);
     }
     placement.renumber();
@@ -203,10 +203,11 @@ bool XInteractorStyle_Modpath::AddParticlesInRectangle(double xmin, double ymin,
     QStringList viewNames;
     for (const XItem* view : savedViews(tree))
         viewNames << view->text(0);
-    if (!AddParticlesDialog::editSetting(instance.addParticleSetting, areaOfInterest, viewNames, dialogWindow()))
+    if (!AddParticlesDialog::editSetting(instance.addParticleSetting, areaOfInterest, item->settingsFilePath(),
+                                         viewNames, dialogWindow()))
         return false;
     instance.m_bChanged = true;
-    ZModflowData& model = *item->modelItem()->model();
+    const ModelGrid& grid = *instance.grid();
     const ZViewData* area = savedView(tree, areaOfInterest);
     const ViewRectangle rectangle{xmin, ymin, xmax, ymax};
     WaitScope wait;
@@ -214,7 +215,7 @@ bool XInteractorStyle_Modpath::AddParticlesInRectangle(double xmin, double ymin,
     placement.useCurrentLayerHeads();
     placement.placeInCells(instance.addParticleSetting, [&](int column, int row) {
         double x = 0.0, y = 0.0;
-        if (!model.grid.discretization->GetCellCenter(column, row, x, y))
+        if (!grid.discretization->GetCellCenter(column, row, x, y))
             return false;
         return rectangle.contains(view.mapToView(ZPoint2D(x, y))) && (!area || area->containsPoint(ZPoint2D(x, y)));
     });

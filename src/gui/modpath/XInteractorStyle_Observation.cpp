@@ -11,7 +11,6 @@
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "observations/ObservationPoint.h"
 #include "observations/ZObservation.h"
@@ -187,7 +186,7 @@ void XInteractorStyle_Observation::OnRightButtonUp()
     XModflowItem* modelItem = activeModel();
     if (modelItem && modelItem->model() && pointDialog() && mapView()) {
         const QString name = pointName(mapView()->lastPickedVisual, mapView()->lastPickedId.toInt());
-        if (pointDialog()(dialogWindow(), modelItem->model(), name))
+        if (pointDialog()(dialogWindow(), modelItem->model(), name, modelItem->settingsFilePath()))
             Update();
     }
     vtkInteractorStyleRubberBandZoom::OnRightButtonUp();
@@ -197,20 +196,20 @@ ObservationPoint& XInteractorStyle_Observation::addPoint(ZObservation& set, doub
                                                          const std::function<QString()>& drawKey)
 {
     const auto newKey = [&] { return drawKey ? drawKey() : createGuidKey(); };
-    ZModflowData* model = set.model;
+    const ModelGrid* grid = set.grid();
     ObservationPoint point;
     point.id = newKey();
     point.name = ObservationPoint::nameFromKey(point.id);
     point.mercator = ZPoint2D(x, y);
-    if (model && gridOf(model)->discretization) {
-        point.local = gridOf(model)->discretization->GetCellFraction(x, y);
-        point.Layer = gridOf(model)->currentLayer;
+    if (grid && grid->discretization) {
+        point.local = grid->discretization->GetCellFraction(x, y);
+        point.Layer = grid->currentLayer;
         point.TierBlend.clear();
-        for (int layer = 0; layer < gridOf(model)->discretization->NLAY; ++layer)
-            point.TierBlend << (layer == gridOf(model)->currentLayer ? 1.0 : 0.0);
+        for (int layer = 0; layer < grid->discretization->NLAY; ++layer)
+            point.TierBlend << (layer == grid->currentLayer ? 1.0 : 0.0);
     }
     // The coordinate system of the model's session (map coordinates are Cartesian without one).
-    const bool cartesian = !model || !model->sessionLink.session() || model->sessionLink.session()->coordinateSystemId != 0;
+    const bool cartesian = set.inCartesianProject();
     point.geographic = ZPoint2D(x, y);
     if (!cartesian) {
         double latitude = 0.0, longitude = 0.0;
@@ -218,8 +217,8 @@ ObservationPoint& XInteractorStyle_Observation::addPoint(ZObservation& set, doub
             point.geographic = ZPoint2D(longitude, latitude);
     }
     point.PointID = set.points.size();
-    if (model)
-        point.UpdateInterpolationWeights(model);
+    if (grid)
+        point.UpdateInterpolationWeights(grid);
     while (nameTaken(set, point.name))
         point.name = ObservationPoint::nameFromKey(newKey());
     set.points.insert(point.id, point);
@@ -234,7 +233,7 @@ int XInteractorStyle_Observation::deletePoints(ZObservation& set, const PlaneRot
                                                double xmax, double ymax,
                                                bool allLayers)
 {
-    const int currentLayer = set.model ? gridOf(set.model)->currentLayer : 0;
+    const int currentLayer = set.grid() ? set.grid()->currentLayer : 0;
     QStringList doomed;
     for (const ObservationPoint& point : set.points) {
         const ZPoint2D p = rotation.mapToView(point.mercator);
@@ -244,7 +243,7 @@ int XInteractorStyle_Observation::deletePoints(ZObservation& set, const PlaneRot
     }
     for (const QString& id : doomed) {
         const ObservationPoint point = set.points.take(id);
-        point.deleteAllTimeValuesFromDB(set.model);
+        point.deleteAllTimeValuesFromDB(set.modelObject());
         set.Name2ID.remove(point.name);
         set.AllName2ID.remove(point.name);
     }

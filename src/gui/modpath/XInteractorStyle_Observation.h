@@ -45,9 +45,11 @@ public:
     // PointID 0, 1, 2 ... in the order of the set's point map.
     static void renumberPoints(ZObservation& set);
 
-    // The observation dialog on a model and the name of a point (empty: none picked); true when
-    // accepted. The observation editor installs it; without it a right click opens nothing.
-    using PointDialog = std::function<bool(QWidget* parent, ZModflowData* model, const QString& pointName)>;
+    // The observation dialog on a model and the name of a point (empty: none picked), keeping its
+    // states in the settings file handed in; true when accepted. The observation editor installs
+    // it; without it a right click opens nothing.
+    using PointDialog = std::function<bool(QWidget* parent, ZModflowData* model, const QString& pointName,
+                                           const QString& settingsFile)>;
     static void setPointDialog(const PointDialog& dialog);
 
     // The keys read during a drag and at the release (the press's pair is the base's).

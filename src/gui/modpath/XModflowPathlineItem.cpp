@@ -392,7 +392,7 @@ QString XModflowPathlineItem::runProblem() const
     if (m_pathline->Particles.isEmpty())
         return QStringLiteral("No particles found.\n");
     const ZModflowData* m = model();
-    const QString gridProblem = ModpathRunSteps::gridProblem(*m);
+    const QString gridProblem = ModpathRunSteps::gridProblem(m->grid);
     if (!gridProblem.isEmpty())
         return gridProblem;
     const QString folder = m->GetModelFolderPath(false);
@@ -429,7 +429,8 @@ void XModflowPathlineItem::runModpath()
     const EnginePaths& engines = enginePaths();
     connect(&m_engine, &EngineProcess::started, this, &XModflowPathlineItem::engineStarted,
             Qt::UniqueConnection);
-    m_engine.start(ModpathRunSteps::request(*model(), engines.modpath, simulationFile, engines.timeoutSeconds));
+    m_engine.start(ModpathRunSteps::request(model()->GetModelFolder(false), model()->projectFolderPath(),
+                                            engines.modpath, simulationFile, engines.timeoutSeconds));
 }
 
 void XModflowPathlineItem::prepareConsole()

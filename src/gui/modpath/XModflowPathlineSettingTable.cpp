@@ -16,7 +16,6 @@
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "modpath/VModflowPathline.h"
 #include "modpath/XModflowPathlineItem.h"
@@ -80,7 +79,7 @@ const QString kTimestampTip = QStringLiteral("Timestamp (local time) of the last
 
 XModflowPathlineSettingTable::XModflowPathlineSettingTable(XModflowPathlineItem* item, QWidget* parent)
     : XPropertyTableWidget(parent, item), m_item(item), m_pathline(item ? item->pathline() : nullptr),
-      m_model(item && item->pathline() ? item->pathline()->model : nullptr)
+      m_grid(item && item->pathline() ? item->pathline()->grid() : nullptr)
 {
     setUpSettingRows(RowCount);
     connect(this, &QTableWidget::cellClicked, this, &PT::CellClicked);
@@ -343,8 +342,7 @@ QString XModflowPathlineSettingTable::cellText(int row) const
 
 double XModflowPathlineSettingTable::simulationLength() const
 {
-    const ModelGrid* grid = gridOf(m_model);
-    return grid && grid->discretization ? grid->discretization->GetSimulationLength() : 0.0;
+    return m_grid && m_grid->discretization ? m_grid->discretization->GetSimulationLength() : 0.0;
 }
 
 double XModflowPathlineSettingTable::automaticReferenceTime() const

@@ -2,12 +2,12 @@
 
 #include "widgets/XPropertyTableWidget.h"
 
+class ModelGrid;
 class QDoubleSpinBox;
 class QSpinBox;
 class XCheckLineEdit;
 class XComboBox;
 class XModflowPathlineItem;
-class ZModflowData;
 class ZModflowPathline;
 
 // The "Settings" dock's table of a particle-tracking instance: 39 rows in six groups that open
@@ -75,7 +75,7 @@ private:
 
     XModflowPathlineItem* m_item;
     ZModflowPathline* m_pathline;
-    ZModflowData* m_model;
+    const ModelGrid* m_grid;  // the instance's model's
     XComboBox* m_direction = nullptr;
     XComboBox* m_stopOption = nullptr;
     XCheckLineEdit* m_referenceTime = nullptr;

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -113,9 +114,9 @@ QPushButton* pushButton(QWidget* parent, const QString& text)
 
 }  // namespace
 
-ObservationDialog::ObservationDialog(QWidget* parent, ZModflowData* m, const QString& pointId)
-    : XTableStateDialog(parent, kObservationTableStateVersion), model(m), observation(ZObservation::ofModel(m)),
-      initialPointId(pointId)
+ObservationDialog::ObservationDialog(QWidget* parent, ZModflowData* m, const QString& pointId, QString settingsFile)
+    : XTableStateDialog(parent, kObservationTableStateVersion, std::move(settingsFile)), model(m),
+      observation(ZObservation::ofModel(m)), initialPointId(pointId)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ObservationDialog");
     if (observation)
@@ -438,7 +439,7 @@ void ObservationDialog::CommitPoints()
         kept.insert(p.id);
         if (dis)
             p.local = dis->GetCellFraction(p.mercator.x, p.mercator.y);
-        p.UpdateInterpolationWeights(model);
+        p.UpdateInterpolationWeights(gridOf(model));
         p.inGrid = p.col != -1 && p.row != -1;
         auto working = workingPoints.find(p.id);
         if (working == workingPoints.end()) {

@@ -33,7 +33,9 @@ class ObservationDialog : public XTableStateDialog
     Q_OBJECT
 
 public:
-    ObservationDialog(QWidget* parent, ZModflowData* model, const QString& pointId);
+    // On the model's set, at the point of that id (none: the first); its place and table states
+    // are kept in the settings file its opener hands in.
+    ObservationDialog(QWidget* parent, ZModflowData* model, const QString& pointId, QString settingsFile);
     ~ObservationDialog() override;
 
     void saveState() override;

@@ -9,7 +9,6 @@
 #include "canvas/XCanvas3D.h"
 #include "model/Layer.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "observations/ObservationSymbol.h"
 #include "observations/XObservationItem.h"
@@ -50,8 +49,8 @@ void appendPolyline(vtkPoints* points, vtkCellArray* lines, const QList<ZPoint2D
 }  // namespace
 
 VObservation::VObservation(XObservationItem* item, ZObservation* set)
-    : VObject(item, set, XItem::viewOf(item)), model(set ? set->model : nullptr),
-      discretization(model ? gridOf(model)->discretization : nullptr), observation(set)
+    : VObject(item, set, XItem::viewOf(item)), grid(set ? set->grid() : nullptr),
+      discretization(grid ? grid->discretization : nullptr), observation(set)
 {
 }
 
@@ -76,7 +75,7 @@ bool VObservation::isDrawn(const ObservationPoint& point, int layer, bool extent
 QList<const ObservationPoint*> VObservation::drawnPoints() const
 {
     QList<const ObservationPoint*> drawn;
-    if (!observation || !model)
+    if (!observation || !grid)
         return drawn;
     double extent[4] = {0, 0, 0, 0};
     // Without a view (no canvas yet) every point of the layer counts.
@@ -84,7 +83,7 @@ QList<const ObservationPoint*> VObservation::drawnPoints() const
     if (haveView)
         m_mapView->getViewExtent(extent[0], extent[1], extent[2], extent[3], true, false, 0);
     for (const ObservationPoint& point : observation->points)
-        if (isDrawn(point, gridOf(model)->currentLayer, haveView, extent))
+        if (isDrawn(point, grid->currentLayer, haveView, extent))
             drawn << &point;
     return drawn;
 }
@@ -131,7 +130,7 @@ void VObservation::buildSymbols(const QList<const ObservationPoint*>& drawn, dou
     for (int i = 0; i < colours.size(); ++i)
         lookup->SetTableValue(i, colours[i].redF(), colours[i].greenF(), colours[i].blueF(), 1.0);
     lookup->SetTableRange(0, colours.size() - 1);
-    const int current = gridOf(model)->currentLayer;
+    const int current = grid->currentLayer;
     const QColor currentColour =
         current >= 0 && current < discretization->layers.size() ? discretization->layers[current].Color : colours[0];
     const double scalar = std::max(0, int(colours.indexOf(currentColour)));
@@ -266,5 +265,5 @@ void VObservation::UpdateByName(const QString& id)
         return;
     auto point = observation->points.find(id);
     if (point != observation->points.end())
-        point->UpdateInterpolationWeights(model);
+        point->UpdateInterpolationWeights(grid);
 }

@@ -5,8 +5,8 @@
 #include <QList>
 #include <QString>
 
+class ModelGrid;
 class XObservationItem;
-class ZModflowData;
 class ZModflowDiscretization;
 class ZObservation;
 struct ObservationPoint;
@@ -48,7 +48,7 @@ private:
     QList<const ObservationPoint*> drawnPoints() const;
     void removePopup(bool render);
 
-    ZModflowData* model;
+    ModelGrid* grid;  // the set's model's
     ZModflowDiscretization* discretization;
     ZObservation* observation;
 };

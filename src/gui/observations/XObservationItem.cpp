@@ -179,7 +179,7 @@ void XObservationItem::EditData()
 {
     if (!m_model)
         return;
-    ObservationDialog dialog(dialogWindow(), m_model, m_visual ? m_visual->pickedText : QString());
+    ObservationDialog dialog(dialogWindow(), m_model, m_visual ? m_visual->pickedText : QString(), settingsFilePath());
     if (dialog.exec() == QDialog::Accepted)
         updateObject(false);
 }
@@ -220,7 +220,7 @@ bool XObservationItem::VerifyExcelFile(const QString& fileName)
 {
     if (!observation || !m_model || !m_model->ModelFolderMayBeWritten())
         return false;
-    const QString logPath = ObservationWorkbook::newImportLogPath(*m_model);
+    const QString logPath = ObservationWorkbook::newImportLogPath(m_model->GetModelFolderPath(true));
     bool logOpened = false;
     ObservationWorkbook workbook(*observation);
     const bool passed = workbook.verify(fileName, logPath, &logOpened);

@@ -88,8 +88,9 @@ void install()
     XModflowGridItem::registerRestoreFactory();
     XObservationItem::registerFactory();
     // A right click of the Observation Tool opens the observation editor on the picked point.
-    XInteractorStyle_Observation::setPointDialog([](QWidget* parent, ZModflowData* model, const QString& pointName) {
-        ObservationDialog dialog(parent, model, pointName);
+    XInteractorStyle_Observation::setPointDialog([](QWidget* parent, ZModflowData* model, const QString& pointName,
+                                                    const QString& settingsFile) {
+        ObservationDialog dialog(parent, model, pointName, settingsFile);
         return dialog.exec() == QDialog::Accepted;
     });
     // Each package kind's editors, tree item and setting table; stored packages come back

@@ -176,7 +176,7 @@ TEST_F(StorageReportFixtureTest, EveryStepOfTheSubsidenceSample)
 
     // Period 2, step 4 recomputed from the file's heads.
     const int period = 1, step = 3;
-    ZModflowHeadResult reader(model.get(), model->results.resultFiles().heads());
+    ZModflowHeadResult reader(&model->grid, &model->runSettings, model->results.resultFiles().heads());
     ASSERT_TRUE(reader.ScanFile());
     double total = 0;
     for (int layer = 0; layer < 3; ++layer) {

@@ -82,7 +82,7 @@ TEST_F(HostileObservationTest, AWorkbookThatUnpacksToMoreThanAnyWorkbookIsNamedI
     ASSERT_TRUE(QDir().mkpath(model->GetModelFolder(true)));
     const QString workbook = folder.filePath("observations.xlsx");
     ASSERT_TRUE(testsupport::writeInflatingWorkbook(workbook, {100}));
-    const QString logPath = ObservationWorkbook::newImportLogPath(*model);
+    const QString logPath = ObservationWorkbook::newImportLogPath(model->GetModelFolderPath(true));
     bool opened = false;
     EXPECT_FALSE(ObservationWorkbook(set).verify(workbook, logPath, &opened));
     ASSERT_TRUE(opened);

@@ -19,7 +19,7 @@ inline ObservationPoint cellCentrePoint(ZModflowData& model, const QString& id, 
     p.id = id;
     p.mercator = model.grid.discretization->GetPointInCell(column, row, 0.5, 0.5);
     p.local = model.grid.discretization->GetCellFraction(p.mercator.x, p.mercator.y);
-    p.UpdateInterpolationWeights(&model);
+    p.UpdateInterpolationWeights(&model.grid);
     p.DoSpatialInterpolation = false;
     p.Layer = layer;
     return p;
@@ -47,7 +47,7 @@ protected:
         p.mercator = model->grid.discretization->GetPointInCell(column, row, fx, fy);
         p.geographic = p.mercator;
         p.local = model->grid.discretization->GetCellFraction(p.mercator.x, p.mercator.y);
-        p.UpdateInterpolationWeights(model.get());
+        p.UpdateInterpolationWeights(&model->grid);
         return p;
     }
 

@@ -85,7 +85,7 @@ protected:
     }
     QString verifyLog(const QString& fileName, bool* passed)
     {
-        const QString logPath = ObservationWorkbook::newImportLogPath(*model);
+        const QString logPath = ObservationWorkbook::newImportLogPath(model->GetModelFolderPath(true));
         bool opened = false;
         *passed = ObservationWorkbook(*set).verify(fileName, logPath, &opened);
         EXPECT_TRUE(opened);
@@ -232,8 +232,8 @@ TEST_F(ObservationWorkbookTest, VerificationLogsWhatIsWrongAndImportsNothing)
     EXPECT_TRUE(log.contains("  Layer must lie between 0 and 3\r\n"));
     EXPECT_TRUE(log.contains("Check the head values.\r\n  Row 2: Observation point name \"p1\"does not exist.\r\n"));
     EXPECT_TRUE(log.contains("  Row 3: Time must be >= 0.\r\n"));
-    EXPECT_TRUE(QFileInfo(ObservationWorkbook::newImportLogPath(*model)).fileName().startsWith("ObservationImportLog_"));
-    EXPECT_EQ(QFileInfo(ObservationWorkbook::newImportLogPath(*model)).absolutePath(),
+    EXPECT_TRUE(QFileInfo(ObservationWorkbook::newImportLogPath(model->GetModelFolderPath(true))).fileName().startsWith("ObservationImportLog_"));
+    EXPECT_EQ(QFileInfo(ObservationWorkbook::newImportLogPath(model->GetModelFolderPath(true))).absolutePath(),
               QFileInfo(model->GetModelFolder(false)).absoluteFilePath());
     ASSERT_EQ(set->points.size(), 1) << "verification changes nothing";
 }

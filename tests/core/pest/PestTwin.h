@@ -147,7 +147,7 @@ inline QList<double> knownHeads(ZModflowData& model, const QString& mf2005)
     EXPECT_TRUE(model.BuildInputFiles());
     EngineProcess process;
     QStringList lines;
-    EXPECT_EQ(runToEnd(process, ModflowRunSteps::modflowRequest(model, mf2005, 0), lines), EngineProcess::Outcome::Normal)
+    EXPECT_EQ(runToEnd(process, ModflowRunSteps::modflowRequest(model.GetModelFolder(true), model.projectFolderPath(), mf2005, 0), lines), EngineProcess::Outcome::Normal)
         << lines.join('\n').toStdString();
     ZModflowHeadResult* heads = model.results.GetHeadResult();
     if (!heads->ScanFile())

@@ -67,7 +67,7 @@ protected:
 TEST_F(ConcentrationResultTest, IndexesEveryLayerOfEveryOutputTimeFromTheTransportHeader)
 {
     ASSERT_TRUE(testsupport::writeWholeFile(path, twoOutputs()));
-    ZMt3dConcResult reader(model.get());
+    ZMt3dConcResult reader(&model->grid, model->GetMt3dData());
     reader.setFileName(path);
     ASSERT_TRUE(reader.buildTimeIndex());
     ASSERT_EQ(reader.index().size(), 4);
@@ -85,7 +85,7 @@ TEST_F(ConcentrationResultTest, IndexesEveryLayerOfEveryOutputTimeFromTheTranspo
 TEST_F(ConcentrationResultTest, ValuesAtOutputTimesBetweenThemAndOutsideTheSimulation)
 {
     ASSERT_TRUE(testsupport::writeWholeFile(path, twoOutputs()));
-    ZMt3dConcResult reader(model.get());
+    ZMt3dConcResult reader(&model->grid, model->GetMt3dData());
     reader.setFileName(path);
 
     struct Case
@@ -127,7 +127,7 @@ TEST_F(ConcentrationResultTest, InactiveCellsTakeTheOtherRecordsValueWhenInterpo
     const QVector<float> first = {kInactive, kInactive, 3, 3, 3, 3};
     const QVector<float> second = {5, kInactive, 7, 7, 7, 7};
     ASSERT_TRUE(testsupport::writeWholeFile(path, twoOutputs(first, second)));
-    ZMt3dConcResult reader(model.get());
+    ZMt3dConcResult reader(&model->grid, model->GetMt3dData());
     reader.setFileName(path);
     for (double t : {1.25, 1.5, 1.75}) {
         SCOPED_TRACE(t);
@@ -144,7 +144,7 @@ TEST_F(ConcentrationResultTest, InactiveCellsTakeTheOtherRecordsValueWhenInterpo
 TEST_F(ConcentrationResultTest, SectionsAndAllLayers)
 {
     ASSERT_TRUE(testsupport::writeWholeFile(path, twoOutputs()));
-    ZMt3dConcResult reader(model.get());
+    ZMt3dConcResult reader(&model->grid, model->GetMt3dData());
     reader.setFileName(path);
     EXPECT_EQ(reader.getColumnSection(at(1), 3), nullptr);  // NCOL
     EXPECT_EQ(reader.getRowSection(at(1), 2), nullptr);     // NROW
@@ -174,7 +174,7 @@ TEST_F(ConcentrationResultTest, SectionsAndAllLayers)
 TEST_F(ConcentrationResultTest, RescansAChangedFileOrAnotherPathOnly)
 {
     ASSERT_TRUE(testsupport::writeWholeFile(path, twoOutputs()));
-    ZMt3dConcResult reader(model.get());
+    ZMt3dConcResult reader(&model->grid, model->GetMt3dData());
     reader.setFileName(path);
     ASSERT_TRUE(reader.buildTimeIndex());
     ASSERT_EQ(reader.index().size(), 4);
@@ -238,17 +238,17 @@ TEST_F(ConcentrationResultTest, ConcentrationFileTest)
         BudgetFileWriter writer;
         writer.concentrationRecord(1, 1, 1, 1.0f, c.label, c.ncol, c.nrow, 1, QVector<float>(c.ncol * c.nrow, 1.0f));
         ASSERT_TRUE(testsupport::writeWholeFile(path, writer.bytes()));
-        EXPECT_EQ(ZMt3dConcResult::isConcentrationFile(path, model.get()), c.accepted);
+        EXPECT_EQ(ZMt3dConcResult::isConcentrationFile(path, &model->grid), c.accepted);
     }
     ASSERT_TRUE(testsupport::writeWholeFile(path, QByteArray()));
-    EXPECT_FALSE(ZMt3dConcResult::isConcentrationFile(path, model.get()));
-    EXPECT_FALSE(ZMt3dConcResult::isConcentrationFile(path + ".missing", model.get()));
+    EXPECT_FALSE(ZMt3dConcResult::isConcentrationFile(path, &model->grid));
+    EXPECT_FALSE(ZMt3dConcResult::isConcentrationFile(path + ".missing", &model->grid));
 
     // A file of another grid passes the scan but gives no values.
     BudgetFileWriter other;
     other.concentrationRecord(1, 1, 1, 1.0f, "CONCENTRATION", 3, 3, 1, QVector<float>(9, 1.0f));
     ASSERT_TRUE(testsupport::writeWholeFile(path, other.bytes()));
-    ZMt3dConcResult reader(model.get());
+    ZMt3dConcResult reader(&model->grid, model->GetMt3dData());
     reader.setFileName(path);
     EXPECT_TRUE(reader.buildTimeIndex());
     EXPECT_EQ(reader.getValuesAt(at(1), 0), nullptr);
@@ -274,8 +274,8 @@ TEST_F(ConcentrationResultTest, SpeciesFileNames)
 
     // The engines write upper-case names; the model folder's file is found in any case.
     ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + "MT3D002S.UCN", QByteArray("x")));
-    EXPECT_EQ(ZMt3dConcResult::modelFilePath(*model, "Mt3d002s.ucn"), model->GetModelFolderPath(false) + "MT3D002S.UCN");
-    EXPECT_EQ(ZMt3dConcResult::modelFilePath(*model, "Mt3d003.ucn"), model->GetModelFolderPath(false) + "Mt3d003.ucn");
+    EXPECT_EQ(ZMt3dConcResult::modelFilePath(model->GetModelFolder(false), "Mt3d002s.ucn"), model->GetModelFolderPath(false) + "MT3D002S.UCN");
+    EXPECT_EQ(ZMt3dConcResult::modelFilePath(model->GetModelFolder(false), "Mt3d003.ucn"), model->GetModelFolderPath(false) + "Mt3d003.ucn");
 }
 
 // ---- The engine's own files -----------------------------------------------------------------
@@ -313,9 +313,9 @@ TEST_F(ConcentrationFixtureTest, PrintedConcentrationsEqualTheValuesAtTheOutputT
         model->GetMt3dData()->CINACT = f.cinact;
         const QString ucn = model->GetModelFolderPath(false) + "MT3D001.UCN";
         ASSERT_TRUE(place("MT3D001.UCN", "MT3D001.UCN"));
-        ASSERT_TRUE(ZMt3dConcResult::isConcentrationFile(ucn, model.get()));
-        ZMt3dConcResult reader(model.get());
-        reader.setFileName(ZMt3dConcResult::modelFilePath(*model, "Mt3d001.ucn"));
+        ASSERT_TRUE(ZMt3dConcResult::isConcentrationFile(ucn, &model->grid));
+        ZMt3dConcResult reader(&model->grid, model->GetMt3dData());
+        reader.setFileName(ZMt3dConcResult::modelFilePath(model->GetModelFolder(false), "Mt3d001.ucn"));
         ASSERT_TRUE(reader.buildTimeIndex());
         EXPECT_TRUE(reader.messages().isEmpty()) << reader.messages().join('\n').toStdString();
         ASSERT_EQ(reader.index().size(), f.records);
@@ -376,7 +376,7 @@ TEST_F(ConcentrationFixtureTest, EveryTruncationFailsWithAMessage)
                 continue;
             SCOPED_TRACE(length);
             ASSERT_TRUE(placeBytes(whole.left(length), "MT3D001.UCN"));
-            ZMt3dConcResult reader(model.get());
+            ZMt3dConcResult reader(&model->grid, model->GetMt3dData());
             reader.setFileName(path);
             ASSERT_TRUE(reader.buildTimeIndex());
             const int wholeRecords = length / recordBytes;
@@ -397,7 +397,7 @@ TEST_F(ConcentrationFixtureTest, EveryTruncationFailsWithAMessage)
             // The end of the simulation has values only while a record of the last period is whole.
             EXPECT_EQ(reader.getValuesAt(dis().GetEndDateTime(), 0) != nullptr,
                       wholeRecords > 0 && reader.index().last().period == dis().NPER);
-            EXPECT_EQ(ZMt3dConcResult::isConcentrationFile(path, model.get()), length >= 44);
+            EXPECT_EQ(ZMt3dConcResult::isConcentrationFile(path, &model->grid), length >= 44);
         }
     }
 }

@@ -44,7 +44,7 @@ TEST_F(DamagedResultFileTest, EveryTruncationOfAHeadFile)
     for (int length = 0; length <= whole.size(); ++length) {
         SCOPED_TRACE(length);
         ASSERT_TRUE(placeBytes(whole.left(length), model->results.headFileName));
-        ZModflowHeadResult reader(model.get(), model->results.resultFiles().heads());
+        ZModflowHeadResult reader(&model->grid, &model->runSettings, model->results.resultFiles().heads());
         ASSERT_TRUE(reader.ScanFile());
         const int whole_records = length / kHeadRecordBytes;
         ASSERT_EQ(reader.index().size(), whole_records);
@@ -74,14 +74,14 @@ TEST_F(DamagedResultFileTest, EveryTruncationOfABudgetFile)
     const QByteArray whole = fixtureBytes("fhb.cbc");
     ASSERT_EQ(whole.size(), 20 * kBudgetRecordBytes);
     ASSERT_TRUE(placeBytes(whole, model->results.budgetFileName));
-    ZModflowFlowResult wholeReader(model.get(), model->results.resultFiles().budget());
+    ZModflowFlowResult wholeReader(&model->grid, model->results.resultFiles().budget());
     ASSERT_TRUE(wholeReader.ScanBudgetFile(kSpecified));
     const QList<ModflowResultTime> wholeIndex = wholeReader.GetIndex(kSpecified);
     ASSERT_EQ(wholeIndex.size(), 20);
     for (int length = 0; length <= whole.size(); ++length) {
         SCOPED_TRACE(length);
         ASSERT_TRUE(placeBytes(whole.left(length), model->results.budgetFileName));
-        ZModflowFlowResult reader(model.get(), model->results.resultFiles().budget());
+        ZModflowFlowResult reader(&model->grid, model->results.resultFiles().budget());
         const int whole_records = length / kBudgetRecordBytes;
         ASSERT_EQ(reader.CountTermRecords(kSpecified), whole_records);
         ASSERT_TRUE(reader.ScanBudgetFile(kSpecified));
@@ -138,7 +138,7 @@ TEST_F(DamagedResultFileTest, HeadRecordsOfAnotherOrNoGrid)
         writer.layerRecord(2, 1, 80.0f, "HEAD", c.ncol, c.nrow, 1, QVector<float>(middleValues, 2.0f));
         writer.layerRecord(3, 1, 120.0f, "HEAD", 10, 3, 1, QVector<float>(30, 3.0f));
         ASSERT_TRUE(placeBytes(writer.bytes(), model->results.headFileName));
-        ZModflowHeadResult reader(model.get(), model->results.resultFiles().heads());
+        ZModflowHeadResult reader(&model->grid, &model->runSettings, model->results.resultFiles().heads());
         ASSERT_TRUE(reader.ScanFile());
         EXPECT_EQ(reader.index().size(), c.indexed);
         EXPECT_TRUE(mentions(reader.messages(), c.message)) << reader.messages().join('\n').toStdString();
@@ -154,7 +154,7 @@ TEST_F(DamagedResultFileTest, HeadRecordsOfAnotherOrNoGrid)
 
         // The interbed reader walks the same way.
         ASSERT_TRUE(placeBytes(writer.bytes(), model->results.interbedFileName));
-        ZModflowIBSResult interbeds(model.get(), model->results.resultFiles().path(ModelResultFiles::interbedName));
+        ZModflowIBSResult interbeds(&model->grid, &model->runSettings, &model->results, model->results.resultFiles().path(ModelResultFiles::interbedName));
         ASSERT_TRUE(interbeds.ScanFile("            HEAD"));
         EXPECT_EQ(interbeds.index().size(), c.indexed);
         EXPECT_TRUE(mentions(interbeds.messages(), c.message));
@@ -166,7 +166,7 @@ TEST_F(DamagedResultFileTest, TextHeadFileGivesNoRecordsAndAMessage)
 {
     ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/test1ss", folder.filePath("test1ss")));
     ASSERT_TRUE(QFile::copy(folder.filePath("test1ss/test1ss.hds"), model->GetModelFolderPath(false) + model->results.headFileName));
-    ZModflowHeadResult reader(model.get(), model->results.resultFiles().heads());
+    ZModflowHeadResult reader(&model->grid, &model->runSettings, model->results.resultFiles().heads());
     ASSERT_TRUE(reader.ScanFile());
     EXPECT_TRUE(reader.index().isEmpty());
     ASSERT_EQ(reader.messages().size(), 1);
@@ -183,8 +183,8 @@ TEST_F(DamagedResultFileTest, ResultFilesThatArePipesAreNotRead)
         QFile::remove(path);
         ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << name.toStdString();
     }
-    ZModflowHeadResult heads(model.get(), model->results.resultFiles().heads());
-    ZModflowFlowResult flows(model.get(), model->results.resultFiles().budget());
+    ZModflowHeadResult heads(&model->grid, &model->runSettings, model->results.resultFiles().heads());
+    ZModflowFlowResult flows(&model->grid, model->results.resultFiles().budget());
     bool headsScanned = true;
     bool flowsScanned = true;
     EXPECT_TRUE(testsupport::returnsWithin(10, model->GetModelFolderPath(false) + model->results.headFileName,
@@ -239,7 +239,7 @@ TEST_F(DamagedResultFileTest, BudgetRecordsWithBadHeaders)
         c.middle(writer);
         writer.full(3, 1, kSpecified, 10, 3, 1, good);
         ASSERT_TRUE(placeBytes(writer.bytes(), model->results.budgetFileName));
-        ZModflowFlowResult reader(model.get(), model->results.resultFiles().budget());
+        ZModflowFlowResult reader(&model->grid, model->results.resultFiles().budget());
         EXPECT_EQ(reader.CountTermRecords(kSpecified), c.counted);
         EXPECT_EQ(reader.ScanBudgetFile(kSpecified), c.counted >= 0);
         EXPECT_EQ(reader.GetIndex(kSpecified).size(), c.indexed);
@@ -262,7 +262,7 @@ TEST_F(DamagedResultFileTest, ListedCellsOutsideTheGridAreSkipped)
     layers[1] = 2;
     writer.method3(1, 1, "        RECHARGE", 10, 3, 1, layers, QVector<float>(30, 1.0f));
     ASSERT_TRUE(placeBytes(writer.bytes(), model->results.budgetFileName));
-    ZModflowFlowResult reader(model.get(), model->results.resultFiles().budget());
+    ZModflowFlowResult reader(&model->grid, model->results.resultFiles().budget());
     bool ok = false;
     const std::unique_ptr<float[]> wells = reader.ReadTermRecord("           WELLS", 1, 1, ok);
     ASSERT_NE(wells, nullptr);

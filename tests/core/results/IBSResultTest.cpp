@@ -27,7 +27,7 @@ TEST_F(IBSResultTest, Swtex4SubsidenceOfLayer1AtStep60OfPeriod2IsThePrintedArray
     ASSERT_EQ(printed.size(), ncol * nrow);
     EXPECT_DOUBLE_EQ(printed[8 * ncol + 9].value, 0.611);
 
-    ZModflowIBSResult reader(model.get(), model->results.resultFiles().path(ModelResultFiles::interbedName));
+    ZModflowIBSResult reader(&model->grid, &model->runSettings, &model->results, model->results.resultFiles().path(ModelResultFiles::interbedName));
     ASSERT_TRUE(reader.ScanFile(kSubsidence));
     EXPECT_FALSE(reader.index().isEmpty());
     const std::unique_ptr<float[]> values = reader.ReadRecord(kSubsidence, 2, 60, 1);
@@ -56,7 +56,7 @@ TEST_F(IBSResultTest, LabelsCaseTheLaterOfTwoRecordsAndLayersWithoutRecords)
     writer.layerRecord(2, 1, 80.0f, "COMPACTION", 10, 3, 1, QVector<float>(cells, 6.0f));
     ASSERT_TRUE(placeBytes(writer.bytes(), model->results.interbedFileName));
 
-    ZModflowIBSResult reader(model.get(), model->results.resultFiles().path(ModelResultFiles::interbedName));
+    ZModflowIBSResult reader(&model->grid, &model->runSettings, &model->results, model->results.resultFiles().path(ModelResultFiles::interbedName));
     ASSERT_TRUE(reader.ScanFile(kCompaction));
     EXPECT_EQ(reader.index().size(), 3);
     ASSERT_TRUE(reader.ScanFile(QString(kCompaction).toLower()));

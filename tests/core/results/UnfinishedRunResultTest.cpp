@@ -26,7 +26,7 @@ protected:
     QList<ModflowResultTime> headIndexOf(const QString& fixtureFile)
     {
         EXPECT_TRUE(place(fixtureFile, model->results.headFileName));
-        ZModflowHeadResult scan(model.get(), model->results.resultFiles().heads());
+        ZModflowHeadResult scan(&model->grid, &model->runSettings, model->results.resultFiles().heads());
         EXPECT_TRUE(scan.ScanFile());
         return scan.index();
     }
@@ -71,7 +71,7 @@ TEST_F(UnfinishedRunResultTest, FilesCutAfterPeriodOneGiveNothingInThePeriodsAft
     heads->clearIndex();
     ASSERT_TRUE(heads->ScanFile());
     // A reader of its own: the cut file may carry the whole one's time.
-    ZModflowFlowResult cutBudget(model.get(), budget->filePath());
+    ZModflowFlowResult cutBudget(&model->grid, budget->filePath());
     budget = &cutBudget;
     ASSERT_TRUE(budget->ScanBudgetFile(term));
     ASSERT_LT(budget->GetIndex(term).size(), fullBudget.size());
@@ -112,13 +112,13 @@ TEST_F(UnfinishedRunResultTest, FilesCutAfterPeriodOneGiveNothingInThePeriodsAft
     const QString reach =
         QString("The results of this run end at stress period 1, time step %1 (of 3 periods). Stress periods 2 to 3 show no results.")
             .arg(stepsOfPeriodOne);
-    EXPECT_EQ(ModflowRunSteps::unfinishedRunNote(*model, true), reach + "\nThey replaced the results of the previous run.");
-    EXPECT_EQ(ModflowRunSteps::unfinishedRunNote(*model, false), reach) << "a first run replaced nothing";
+    EXPECT_EQ(ModflowRunSteps::unfinishedRunNote(model->results, model->grid, true), reach + "\nThey replaced the results of the previous run.");
+    EXPECT_EQ(ModflowRunSteps::unfinishedRunNote(model->results, model->grid, false), reach) << "a first run replaced nothing";
 
     QFile::remove(heads->filePath());
-    EXPECT_EQ(ModflowRunSteps::unfinishedRunNote(*model, true),
+    EXPECT_EQ(ModflowRunSteps::unfinishedRunNote(model->results, model->grid, true),
               "This run wrote no heads or drawdowns; the results of the previous run were removed.");
-    EXPECT_EQ(ModflowRunSteps::unfinishedRunNote(*model, false), "") << "nothing written and nothing replaced";
+    EXPECT_EQ(ModflowRunSteps::unfinishedRunNote(model->results, model->grid, false), "") << "nothing written and nothing replaced";
 }
 
 }  // namespace

@@ -53,21 +53,21 @@ TEST(EnginePathsTest, ARunTakesItsOwnEngineAndIsRefusedWhenItIsMissing)
         engines.*c.engine = absent;
         engines.timeoutSeconds = 77;
 
-        const QString name = flow ? EnginePaths::flowEngineName(model) : Mt3dRunSteps::engineName(model);
-        const QString program = flow ? engines.flowEngine(model) : Mt3dRunSteps::engineProgram(model, engines);
+        const QString name = flow ? EnginePaths::flowEngineName(model.runSettings) : Mt3dRunSteps::engineName(*model.GetMt3dData());
+        const QString program = flow ? engines.flowEngine(model.runSettings) : Mt3dRunSteps::engineProgram(*model.GetMt3dData(), engines);
         EXPECT_EQ(name, c.engineName);
         EXPECT_EQ(program, absent);
         EXPECT_EQ(ModflowRunSteps::executableProblem(name, program),
                   QString("The executable file for %1 does not exist.\nPlease check File > Preferences").arg(c.engineName));
 
-        const EngineProcess::Request request = flow ? ModflowRunSteps::modflowRequest(model, program, engines.timeoutSeconds)
-                                                    : Mt3dRunSteps::transportRequest(model, program, engines.timeoutSeconds);
+        const EngineProcess::Request request = flow ? ModflowRunSteps::modflowRequest(model.GetModelFolder(true), model.projectFolderPath(), program, engines.timeoutSeconds)
+                                                    : Mt3dRunSteps::transportRequest(*model.GetMt3dData(), model.GetModelFolder(true), model.projectFolderPath(), program, engines.timeoutSeconds);
         EXPECT_EQ(request.program, absent) << "a missing program is started as named, and fails to start";
         EXPECT_EQ(request.timeoutSeconds, 77);
 
         engines.*c.engine = QStringLiteral("/bin/sh");
-        EXPECT_EQ(ModflowRunSteps::executableProblem(name, flow ? engines.flowEngine(model)
-                                                                : Mt3dRunSteps::engineProgram(model, engines)),
+        EXPECT_EQ(ModflowRunSteps::executableProblem(name, flow ? engines.flowEngine(model.runSettings)
+                                                                : Mt3dRunSteps::engineProgram(*model.GetMt3dData(), engines)),
                   "");
     }
 }
@@ -127,7 +127,7 @@ TEST(EnginePathsTest, TheOtherTransportEngineIsOfferedOnlyWhenItsPathRuns)
         engines.mt3dUsgs = c.mt3dUsgs ? QString(c.mt3dUsgs) : absent;
         engines.mt3dms = c.mt3dms ? QString(c.mt3dms) : absent;
         engines.seawat = absent;
-        EXPECT_EQ(Mt3dRunSteps::installedAlternative(*project.model, engines), c.alternative);
+        EXPECT_EQ(Mt3dRunSteps::installedAlternative(*project.model->GetMt3dData(), engines), c.alternative);
     }
 }
 

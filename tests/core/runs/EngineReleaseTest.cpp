@@ -146,7 +146,7 @@ TEST_F(EngineReleaseTest, OnlyARunOfTheFaultyReleaseWithUzfHasAFixedAddressSpace
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(writeWholeFile(modelFolder + "/modflow.nam", c.nameFile));
         QFile::remove(modelFolder + "/personality.txt");
-        const EngineProcess::Request request = ModflowRunSteps::modflowRequest(*model, c.program, 0);
+        const EngineProcess::Request request = ModflowRunSteps::modflowRequest(model->GetModelFolder(true), model->projectFolderPath(), c.program, 0);
         EXPECT_EQ(request.fixedAddressSpace, c.fixed);
         EngineProcess process;
         QStringList lines;

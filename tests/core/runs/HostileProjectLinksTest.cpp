@@ -188,7 +188,7 @@ TEST_F(HostileProjectLinksTest, ARunIsRefusedWhenTheEnginesFilesLeadThroughLinks
         QString linkName;
         EngineProcess::Request request;
     } cases[] = {
-        {"MODFLOW's listing, named by its name file", "modflow.list", ModflowRunSteps::modflowRequest(*model, engine, 0)},
+        {"MODFLOW's listing, named by its name file", "modflow.list", ModflowRunSteps::modflowRequest(model->GetModelFolder(true), model->projectFolderPath(), engine, 0)},
         {"PEST's record", "pest.rec", PestRunSteps::pestRequest(engine, modelFolder)},
         {"the flow engine's listing in a PEST run", "modflow.list", PestRunSteps::pestRequest(engine, modelFolder)},
         {"ZONEBUDGET's table", "zonebudget.csv", ZoneBudgetRunSteps::request(engine, modelFolder + "/", false, 0)},
@@ -227,7 +227,7 @@ TEST_F(HostileProjectLinksTest, OldResultsThatAreLinksAreRemovedAsLinks)
     link("m1/modflow.flow", "missing.flow");
     auto model = makeStripModel("m1", folder.path(), 11);
     ASSERT_TRUE(model);
-    EXPECT_TRUE(ModflowRunSteps::removeFiles(ModflowRunSteps::resultFiles(*model)));
+    EXPECT_TRUE(ModflowRunSteps::removeFiles(ModflowRunSteps::resultFiles(model->results, model->projectFolderPath())));
     EXPECT_FALSE(QFileInfo(folder.filePath("m1/modflow.head")).isSymLink());
     EXPECT_FALSE(QFileInfo(folder.filePath("m1/modflow.flow")).isSymLink());
     expectVictimUnchanged("after the results were removed");
@@ -309,7 +309,7 @@ protected:
     {
         EngineProcess process;
         QSignalSpy finished(&process, &EngineProcess::finished);
-        if (!process.start(ModflowRunSteps::modflowRequest(model, engine, 10)) ||
+        if (!process.start(ModflowRunSteps::modflowRequest(model.GetModelFolder(true), model.projectFolderPath(), engine, 10)) ||
             !(finished.count() == 1 || finished.wait(30000)))
             return EngineProcess::Outcome::None;
         if (text)
@@ -345,8 +345,8 @@ TEST_F(HostileProjectNamesTest, AModelFolderThatIsALinkGetsNoWorkingFileBuildOrR
     EXPECT_DOUBLE_EQ(model->GetCellValue(4, "MDT_VK"), 3.0);  // the stored rows, not the outside file
 
     EXPECT_FALSE(model->BuildInputFiles());
-    EXPECT_TRUE(ModflowRunSteps::resultFiles(*model).isEmpty());
-    EXPECT_TRUE(ModflowRunSteps::removeFiles(ModflowRunSteps::resultFiles(*model)));
+    EXPECT_TRUE(ModflowRunSteps::resultFiles(model->results, model->projectFolderPath()).isEmpty());
+    EXPECT_TRUE(ModflowRunSteps::removeFiles(ModflowRunSteps::resultFiles(model->results, model->projectFolderPath())));
     QString told;
     EXPECT_EQ(run(*model, listingEngine(), &told), EngineProcess::Outcome::Refused);
     EXPECT_TRUE(told.contains(folder.filePath("m1") + " (a link to " + victim)) << told.toStdString();

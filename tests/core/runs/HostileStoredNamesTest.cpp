@@ -370,7 +370,7 @@ TEST_F(HostileStoredNamesTest, AGsflowRunIsRefusedOnAControlFileThatNamesAFileOu
         EXPECT_TRUE(writeWholeFile(control, text));
         EngineProcess process;
         QSignalSpy finished(&process, &EngineProcess::finished);
-        EXPECT_TRUE(process.start(ModflowRunSteps::gsflowRequest(*model, "/bin/true", 0)));
+        EXPECT_TRUE(process.start(ModflowRunSteps::gsflowRequest(model->GetModelFolder(true), model->projectFolderPath(), "/bin/true", 0)));
         EXPECT_TRUE(finished.count() == 1 || finished.wait(10000));
         return std::make_pair(process.outcome(), process.outcomeText());
     };
@@ -511,7 +511,7 @@ TEST_F(HostileStoredNamesTest, ARunIsRefusedWhereTheEngineWouldWriteTheProgramsO
         EXPECT_TRUE(writeWholeFile(modelFolder + "modflow.nam", nameFile));
         EngineProcess process;
         QSignalSpy finished(&process, &EngineProcess::finished);
-        EXPECT_TRUE(process.start(ModflowRunSteps::modflowRequest(*model, "/bin/true", 0)));
+        EXPECT_TRUE(process.start(ModflowRunSteps::modflowRequest(model->GetModelFolder(true), model->projectFolderPath(), "/bin/true", 0)));
         EXPECT_TRUE(finished.count() == 1 || finished.wait(10000));
         return std::make_pair(process.outcome(), process.outcomeText());
     };

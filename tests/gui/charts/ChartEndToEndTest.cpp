@@ -62,7 +62,7 @@ protected:
         p.mercator = dis.GetPointInCell(column, row, 0.5, 0.5);
         p.local = dis.GetCellFraction(p.mercator.x, p.mercator.y);
         p.DoSpatialInterpolation = false;
-        p.UpdateInterpolationWeights(model());
+        p.UpdateInterpolationWeights(&model()->grid);
         cells.insert(p.id, column + row * dis.NCOL);
         const QList<TimeValue> observed = observedAt({100.0, 1000.0}, level);
         ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model(), ZObservation::typeKey(ZObservation::Head), observed,

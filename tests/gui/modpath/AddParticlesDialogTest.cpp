@@ -1,3 +1,4 @@
+#include "app/GAppData.h"
 #include "gui/tree/TreeTestSupport.h"
 #include "modpath/AddParticlesDialog.h"
 #include "tree/XViewFolder.h"
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -33,12 +36,17 @@ protected:
             dialog->findChild<QPushButton*>(button)->click();
         });
     }
+
+    // The settings file the dialog's opener hands in.
+    QString settingsFile() const { return settingsFolder.filePath("handed.ini"); }
+
+    QTemporaryDir settingsFolder;
 };
 
 
 TEST_F(AddParticlesDialogTest, TagRefusesBlanksCommasAndParentheses)
 {
-    AddParticlesDialog dialog;
+    AddParticlesDialog dialog(settingsFile());
     for (const char* typed : {"a b", "a,b", "(a|b)", "a\tb"}) {
         dialog.leTag->clear();
         QTest::keyClicks(dialog.leTag, QString::fromLatin1(typed));
@@ -63,7 +71,7 @@ TEST_F(AddParticlesDialogTest, StoredValuesShowWithinTheWidgetsLimits)
     stored.upperRow = 3;
     stored.color = QColor(12, 34, 56);
     stored.OptimizeDistribution = false;
-    AddParticlesDialog dialog;
+    AddParticlesDialog dialog(settingsFile());
     dialog.setSetting(stored);
     EXPECT_EQ(dialog.sbRadius->text(), "12.35");
     EXPECT_EQ(dialog.sbRowInterval->value(), 1);
@@ -97,22 +105,39 @@ TEST_F(AddParticlesDialogTest, CancelKeepsTheSettingAndOkTakesTheEdits)
     };
     int area = -1;
     whenShown(edit, "pbCancel");
-    EXPECT_FALSE(AddParticlesDialog::editSetting(setting, area));
+    EXPECT_FALSE(AddParticlesDialog::editSetting(setting, area, settingsFile()));
     EXPECT_EQ(setting, before);
     EXPECT_EQ(area, -1);
 
     whenShown(edit, "pbOK");
-    EXPECT_TRUE(AddParticlesDialog::editSetting(setting, area));
+    EXPECT_TRUE(AddParticlesDialog::editSetting(setting, area, settingsFile()));
     EXPECT_EQ(setting.Row, 7);
     EXPECT_FALSE(setting.withinCells);
     EXPECT_EQ(setting.tag, "P1");
     EXPECT_EQ(area, 0);
 }
 
+TEST_F(AddParticlesDialogTest, ThePlaceIsKeptInTheSettingsFileHandedIn)
+{
+    const QString group = QStringLiteral("Dialogs/AddParticlesDialog/");
+    QSettings program(GAppData::settingsFile(), QSettings::IniFormat);
+    program.remove("Dialogs/AddParticlesDialog");
+    program.sync();
+    AddParticleSetting setting;
+    int area = -1;
+    whenShown([](AddParticlesDialog&) {}, "pbOK");
+    ASSERT_TRUE(AddParticlesDialog::editSetting(setting, area, settingsFile()));
+
+    QSettings handed(settingsFile(), QSettings::IniFormat);
+    EXPECT_FALSE(handed.allKeys().filter(group).isEmpty()) << "the place is stored where the opener said";
+    program.sync();
+    EXPECT_TRUE(program.allKeys().filter(group).isEmpty()) << "and not in the program's own file";
+}
+
 TEST_F(AddParticlesDialogTest, AreasOfInterestAreTheWindowAndTheSavedViews)
 {
     {
-        AddParticlesDialog dialog;
+        AddParticlesDialog dialog(settingsFile());
         ASSERT_EQ(dialog.cbAOI->count(), 1);
         EXPECT_EQ(dialog.cbAOI->itemText(0), "Window");
     }
@@ -120,7 +145,7 @@ TEST_F(AddParticlesDialogTest, AreasOfInterestAreTheWindowAndTheSavedViews)
         viewFolder()->AddXItem();
     const QStringList names = childTexts(viewFolder());
     ASSERT_EQ(names.size(), 3);
-    AddParticlesDialog dialog(names);
+    AddParticlesDialog dialog(settingsFile(), names);
     QStringList shown;
     for (int i = 0; i < dialog.cbAOI->count(); ++i)
         shown << dialog.cbAOI->itemText(i);
@@ -129,7 +154,7 @@ TEST_F(AddParticlesDialogTest, AreasOfInterestAreTheWindowAndTheSavedViews)
 
 TEST_F(AddParticlesDialogTest, FormNamesAndTitle)
 {
-    AddParticlesDialog dialog;
+    AddParticlesDialog dialog(settingsFile());
     EXPECT_EQ(dialog.objectName(), "AddParticlesDialog");
     EXPECT_EQ(dialog.windowTitle(), "Add Particles");
     EXPECT_EQ(dialog.m_SettingsGroup, "Dialogs/AddParticlesDialog");

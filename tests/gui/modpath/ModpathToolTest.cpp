@@ -57,6 +57,20 @@ protected:
         style->releaseBand(p.x(), p.y(), p.x(), p.y(), false, false);
     }
 
+    // Once the placement dialog shows: its settings file into `handed`, then OK.
+    static void acceptPlacementDialog(QString* handed)
+    {
+        QTimer::singleShot(0, [handed] {
+            auto* dialog = qobject_cast<AddParticlesDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                acceptPlacementDialog(handed);
+                return;
+            }
+            *handed = dialog->settingsFilePath();
+            dialog->pbOK->click();
+        });
+    }
+
     XModflowPathlineItem* item = nullptr;
     vtkSmartPointer<XInteractorStyle_Modpath> style;
 };
@@ -109,6 +123,31 @@ TEST_F(ModpathToolTest, ClicksPlaceAndBandsRemoveWithTheirRecords)
     EXPECT_EQ(instance.Particles.first().cell, ZCell3D(3, 2, 0));
     EXPECT_EQ(instance.Particles.first().particleID, 0) << "renumbered from 0";
     EXPECT_EQ(instance.EndPoints.size(), 1);
+}
+
+// A plain band over active cells asks how to place (the dialog keeping its place in the tree's
+// settings file) and places into the current layer's cells whose centre it holds.
+TEST_F(ModpathToolTest, APlainBandAsksThePlacementAndFillsTheCellsItHolds)
+{
+    ZModflowPathline& instance = *item->pathline();
+    modelItem->model()->grid.currentLayer = 1;
+    QString handed;
+    acceptPlacementDialog(&handed);
+    // From the outer corner of cell (0, 0) to that of (1, 2): the local y runs against the rows.
+    const QPoint a = displayOfCell(0, 0, 0.1, 0.9);
+    const QPoint b = displayOfCell(1, 2, 0.9, 0.1);
+    style->releaseBand(a.x(), a.y(), b.x(), b.y(), false, false);
+
+    ASSERT_FALSE(item->settingsFilePath().isEmpty());
+    EXPECT_EQ(handed, item->settingsFilePath());
+    ASSERT_FALSE(instance.Particles.isEmpty());
+    QSet<QPair<int, int>> cells;
+    for (const Particle& p : instance.Particles) {
+        EXPECT_EQ(p.cell.layer, 1) << "the current layer";
+        cells.insert({p.cell.column, p.cell.row});
+    }
+    const QSet<QPair<int, int>> held{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}};
+    EXPECT_EQ(cells, held);
 }
 
 }  // namespace

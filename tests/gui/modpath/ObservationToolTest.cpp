@@ -163,17 +163,21 @@ TEST_F(ObservationToolTest, ARightClickOpensTheInstalledPointDialogOnTheActiveMo
     struct Opened {
         ZModflowData* model;
         QString name;
+        QString settingsFile;
     };
     QList<Opened> opened;
-    XInteractorStyle_Observation::setPointDialog([&opened](QWidget*, ZModflowData* model, const QString& name) {
-        opened << Opened{model, name};
-        return false;
-    });
+    XInteractorStyle_Observation::setPointDialog(
+        [&opened](QWidget*, ZModflowData* model, const QString& name, const QString& settingsFile) {
+            opened << Opened{model, name, settingsFile};
+            return false;
+        });
     appData.mapView().lastPickedVisual = nullptr;
     style->OnRightButtonUp();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].model, modelItem->model());
     EXPECT_TRUE(opened[0].name.isEmpty()) << "no point was picked";
+    ASSERT_FALSE(modelItem->settingsFilePath().isEmpty());
+    EXPECT_EQ(opened[0].settingsFile, modelItem->settingsFilePath()) << "the dialog keeps its states where the tree does";
 
     // Without an active model nothing opens.
     selection().clear();

@@ -20,6 +20,7 @@
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -86,16 +87,20 @@ protected:
         return values;
     }
 
+    // The settings file the dialog's opener hands in.
+    QString settingsFile() const { return settingsFolder.filePath("handed.ini"); }
+
     GAppData appData;
     testsupport::ModalWatcher watcher;
     ZObservation* set = nullptr;
     QMap<QString, QString> ids;
+    QTemporaryDir settingsFolder;
 };
 
 TEST_F(ObservationDialogTest, OpensOnTheGivenPointElseOnTheFirstRow)
 {
     {
-        ObservationDialog dialog(nullptr, model.get(), ids["B"]);
+        ObservationDialog dialog(nullptr, model.get(), ids["B"], settingsFile());
         EXPECT_EQ(dialog.GetPointName(dialog.ObservationPointTable->currentIndex().row()), "B");
         EXPECT_EQ(dialog.valueTableModel()->rowCount(), 0);
         for (int column = 7; column <= 11; ++column)
@@ -103,11 +108,11 @@ TEST_F(ObservationDialogTest, OpensOnTheGivenPointElseOnTheFirstRow)
         EXPECT_FALSE(dialog.ObservationPointTable->isColumnHidden(3));
     }
     {
-        ObservationDialog dialog(nullptr, model.get(), "no such id");
+        ObservationDialog dialog(nullptr, model.get(), "no such id", settingsFile());
         EXPECT_EQ(dialog.ObservationPointTable->currentIndex().row(), 0);
     }
     set->points.clear();
-    ObservationDialog empty(nullptr, model.get(), QString());
+    ObservationDialog empty(nullptr, model.get(), QString(), settingsFile());
     EXPECT_EQ(pointView(empty)->rowCount(), 0);
     EXPECT_EQ(empty.ObservationValueTable->model()->rowCount(), 0);
 }
@@ -119,14 +124,14 @@ TEST_F(ObservationDialogTest, ConcentrationShowsTheStoredSpeciesOrTheFirst)
     set->currentType = ZObservation::Concentration;
     set->currentSpeciesID = active[1].id;
     {
-        ObservationDialog dialog(nullptr, model.get(), QString());
+        ObservationDialog dialog(nullptr, model.get(), QString(), settingsFile());
         EXPECT_TRUE(dialog.cbSpecies->isEnabled());
         EXPECT_TRUE(dialog.labelSpecies->isEnabled());
         EXPECT_EQ(dialog.cbSpecies->currentText(), "Tracer");
         EXPECT_EQ(dialog.cbType->currentData().toInt(), 2);
     }
     set->currentSpeciesID = "gone";
-    ObservationDialog dialog(nullptr, model.get(), QString());
+    ObservationDialog dialog(nullptr, model.get(), QString(), settingsFile());
     EXPECT_EQ(dialog.cbSpecies->currentText(), "Salt");
     dialog.cbType->setCurrentIndex(dialog.cbType->findData(0));
     EXPECT_FALSE(dialog.cbSpecies->isEnabled());
@@ -134,7 +139,7 @@ TEST_F(ObservationDialogTest, ConcentrationShowsTheStoredSpeciesOrTheFirst)
 
 TEST_F(ObservationDialogTest, LeavingAPointStoresItsSeriesAndCancelDropsOnlyTableEdits)
 {
-    ObservationDialog dialog(nullptr, model.get(), ids["A"]);
+    ObservationDialog dialog(nullptr, model.get(), ids["A"], settingsFile());
     ObservationValueModel* values = dialog.valueTableModel();
     dialog.AddValueClicked();
     ASSERT_EQ(values->rowCount(), 1);
@@ -155,7 +160,7 @@ TEST_F(ObservationDialogTest, LeavingAPointStoresItsSeriesAndCancelDropsOnlyTabl
 
 TEST_F(ObservationDialogTest, OkAppliesThePointsTypeAndTheShownSeries)
 {
-    ObservationDialog dialog(nullptr, model.get(), ids["B"]);
+    ObservationDialog dialog(nullptr, model.get(), ids["B"], settingsFile());
     dialog.cbType->setCurrentIndex(dialog.cbType->findData(int(ZObservation::Drawdown)));
     dialog.AddValueClicked();
     ASSERT_TRUE(dialog.valueTableModel()->setData(dialog.valueTableModel()->index(0, 1), "3"));
@@ -174,7 +179,7 @@ TEST_F(ObservationDialogTest, OkAppliesThePointsTypeAndTheShownSeries)
 
 TEST_F(ObservationDialogTest, LayerProportionsSetTheLayerOrSeveralLayers)
 {
-    ObservationDialog dialog(nullptr, model.get(), ids["A"]);
+    ObservationDialog dialog(nullptr, model.get(), ids["A"], settingsFile());
     struct Case
     {
         QList<double> proportions;
@@ -223,7 +228,7 @@ TEST_F(ObservationDialogTest, LayerProportionsSetTheLayerOrSeveralLayers)
 
 TEST_F(ObservationDialogTest, ActionsWithoutSelectedRowsSaySo)
 {
-    ObservationDialog dialog(nullptr, model.get(), QString());
+    ObservationDialog dialog(nullptr, model.get(), QString(), settingsFile());
     dialog.ObservationPointTable->clearSelection();
     watcher.clear();
     dialog.DeletePointClicked();
@@ -238,7 +243,7 @@ TEST_F(ObservationDialogTest, ActionsWithoutSelectedRowsSaySo)
 
 TEST_F(ObservationDialogTest, DownOnTheLastValueRowAddsARow)
 {
-    ObservationDialog dialog(nullptr, model.get(), ids["A"]);
+    ObservationDialog dialog(nullptr, model.get(), ids["A"], settingsFile());
     dialog.show();
     QApplication::processEvents();  // laid out; key and size checks need no exposed window
     dialog.AddValueClicked();
@@ -260,7 +265,7 @@ TEST_F(ObservationDialogTest, ConcentrationWithoutSpeciesIsEmptyReadOnlyAndStore
     set->currentType = ZObservation::Concentration;
     ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model.get(), "ConcentrationObservation", series({{1, 5}}),
                                                       ids["A"], "some-species"));
-    ObservationDialog dialog(nullptr, model.get(), ids["A"]);
+    ObservationDialog dialog(nullptr, model.get(), ids["A"], settingsFile());
     EXPECT_EQ(dialog.cbSpecies->count(), 0);
     EXPECT_EQ(dialog.ObservationValueTable->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_FALSE(dialog.pbAddValue->isEnabled());
@@ -275,12 +280,13 @@ TEST_F(ObservationDialogTest, ConcentrationWithoutSpeciesIsEmptyReadOnlyAndStore
 
 TEST_F(ObservationDialogTest, HeaderStatesComeBackOnlyUnderTheirVersion)
 {
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.remove("Dialogs/ObservationDialog");
-    settings.sync();
+    QSettings program(GAppData::settingsFile(), QSettings::IniFormat);
+    program.remove("Dialogs/ObservationDialog");
+    program.sync();
+    QSettings settings(settingsFile(), QSettings::IniFormat);
     QByteArray narrowed;
     {
-        ObservationDialog dialog(nullptr, model.get(), QString());
+        ObservationDialog dialog(nullptr, model.get(), QString(), settingsFile());
         dialog.show();
         QApplication::processEvents();  // laid out; key and size checks need no exposed window
         const QList<int> sizes = dialog.splitter->sizes();
@@ -291,13 +297,16 @@ TEST_F(ObservationDialogTest, HeaderStatesComeBackOnlyUnderTheirVersion)
     }
     settings.sync();
     EXPECT_EQ(settings.value("Dialogs/ObservationDialog/TableStateVersion").toInt(), 4);
+    program.sync();
+    EXPECT_FALSE(program.contains("Dialogs/ObservationDialog/TableStateVersion"))
+        << "the states go to the settings file handed in, not the program's";
     {
-        ObservationDialog dialog(nullptr, model.get(), QString());
+        ObservationDialog dialog(nullptr, model.get(), QString(), settingsFile());
         EXPECT_EQ(dialog.ObservationPointTable->horizontalHeader()->sectionSize(1), 33);
     }
     settings.setValue("Dialogs/ObservationDialog/TableStateVersion", 3);
     settings.sync();
-    ObservationDialog dialog(nullptr, model.get(), QString());
+    ObservationDialog dialog(nullptr, model.get(), QString(), settingsFile());
     EXPECT_EQ(dialog.ObservationPointTable->horizontalHeader()->sectionSize(1), 80);
 }
 
@@ -315,7 +324,7 @@ TEST_F(ObservationDialogTest, ACartesianPointTypedByXAndYLandsInTheCellUnderIt)
     };
     for (const Case& c : {Case{0, 0}, Case{2, 1}, Case{1, 0}}) {
         SCOPED_TRACE(QString("column %1 row %2").arg(c.column).arg(c.row).toStdString());
-        ObservationDialog dialog(nullptr, model.get(), QString());
+        ObservationDialog dialog(nullptr, model.get(), QString(), settingsFile());
         EXPECT_EQ(pointView(dialog)->headerData(ObservationPointModel::XColumn, Qt::Horizontal).toString(), "X");
         dialog.AddPointClicked();
         ObservationPointModel* points = dialog.pointTableModel();

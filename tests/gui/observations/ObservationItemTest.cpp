@@ -1,10 +1,12 @@
 #include "gui/observations/ObservationModelProject.h"
+#include "support/OnModal.h"
 #include "support/RecordingInteraction.h"
 #include "widgets/XDoubleSpinBoxPushButton.h"
 #include "widgets/XSliderControl.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "observations/ObservationDialog.h"
 #include "observations/VObservation.h"
 #include "observations/XObservationItem.h"
 #include "observations/XObservationSettingTable.h"
@@ -213,6 +215,19 @@ TEST_F(ObservationItemTest, ShapefileCommandWritesThePointsOfTheCurrentLayer)
     ASSERT_TRUE(item()->exportToShapefile(file));
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_FALSE(QFile::exists(dir.filePath("points.prj")));
+}
+
+// The item's editor keeps its place and table states where the tree keeps the person's choices.
+TEST_F(ObservationItemTest, TheEditorIsHandedTheTreesSettingsFile)
+{
+    ASSERT_FALSE(item()->settingsFilePath().isEmpty());
+    QString handed;
+    testsupport::onModal<ObservationDialog>([&handed](ObservationDialog& dialog) {
+        handed = dialog.settingsFilePath();
+        dialog.reject();
+    });
+    item()->EditData();
+    EXPECT_EQ(handed, item()->settingsFilePath());
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ protected:
         point.mercator = model()->grid.discretization->GetPointInCell(1, 1, 0.5, 0.5);
         point.geographic = point.mercator;
         point.local = model()->grid.discretization->GetCellFraction(point.mercator.x, point.mercator.y);
-        point.UpdateInterpolationWeights(model());
+        point.UpdateInterpolationWeights(&model()->grid);
         model()->observationSet->observations()->points.insert(point.id, point);
         TimeValue value;
         value.elapsedTime = model()->grid.discretization->GetSimulationLength();
