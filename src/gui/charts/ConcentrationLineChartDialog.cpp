@@ -5,7 +5,8 @@
 
 #include <utility>
 
-ConcentrationLineChartDialog::ConcentrationLineChartDialog(QWidget* parent, ZObservation* observationSet, QString settingsFile)
+ConcentrationLineChartDialog::ConcentrationLineChartDialog(QWidget* parent, ZObservation* observationSet,
+                                                           QString settingsFile)
     : ConcentrationChart<LineChartDialog>(parent, observationSet, std::move(settingsFile))
 {
 }

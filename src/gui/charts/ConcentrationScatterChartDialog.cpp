@@ -8,7 +8,8 @@
 
 #include <utility>
 
-ConcentrationScatterChartDialog::ConcentrationScatterChartDialog(QWidget* parent, ZObservation* observationSet, QString settingsFile)
+ConcentrationScatterChartDialog::ConcentrationScatterChartDialog(QWidget* parent, ZObservation* observationSet,
+                                                                 QString settingsFile)
     : ConcentrationChart<ScatterChartDialog>(parent, observationSet, std::move(settingsFile))
 {
 }

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-GageLineChartDialog::GageLineChartDialog(QWidget* parent, ZObservation* observation, Quantity quantity, QString settingsFile)
+GageLineChartDialog::GageLineChartDialog(QWidget* parent, ZObservation* observation, Quantity quantity,
+                                         QString settingsFile)
     : LineChartDialog(parent, observation, kindOf(quantity), std::move(settingsFile))
 {
 }

@@ -17,7 +17,8 @@
 
 #include <utility>
 
-LineChartDialog::LineChartDialog(QWidget* parent, ZObservation* observationSet, const ChartKind& chartKind, QString settingsFile)
+LineChartDialog::LineChartDialog(QWidget* parent, ZObservation* observationSet, const ChartKind& chartKind,
+                                 QString settingsFile)
     : ChartDialog(parent, observationSet, chartKind, std::move(settingsFile))
 {
     m_SettingsGroup = QStringLiteral("Dialogs/") + chartKind.name + QStringLiteral("LineChart");

@@ -50,14 +50,16 @@ std::unique_ptr<ChartDialog> create(QWidget* parent, ZObservation* observation, 
     if (kind == QLatin1String("Head"))
         dialog = createChart<HeadLineChartDialog, HeadScatterChartDialog>(parent, observation, scatter, settingsFile);
     else if (kind == QLatin1String("Drawdown"))
-        dialog = createChart<DrawdownLineChartDialog, DrawdownScatterChartDialog>(parent, observation, scatter, settingsFile);
+        dialog = createChart<DrawdownLineChartDialog, DrawdownScatterChartDialog>(parent, observation, scatter,
+                                                                                   settingsFile);
     else if (kind == QLatin1String("Concentration"))
         dialog = createChart<ConcentrationLineChartDialog, ConcentrationScatterChartDialog>(parent, observation,
                                                                                              scatter, settingsFile);
     else if (kind == QLatin1String("Stage"))
         dialog = createChart<StageLineChartDialog, StageScatterChartDialog>(parent, observation, scatter, settingsFile);
     else if (kind == QLatin1String("Streamflow"))
-        dialog = createChart<StreamflowLineChartDialog, StreamflowScatterChartDialog>(parent, observation, scatter, settingsFile);
+        dialog = createChart<StreamflowLineChartDialog, StreamflowScatterChartDialog>(parent, observation, scatter,
+                                                                                       settingsFile);
     if (!dialog)
         return nullptr;
     dialog->setWindowTitle(QStringLiteral("%1 %2 Chart").arg(kind, scatter ? QStringLiteral("Scatter")

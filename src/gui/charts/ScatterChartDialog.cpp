@@ -18,7 +18,8 @@
 
 const QString ScatterChartDialog::allPointsKey = QStringLiteral("##ALL$$");
 
-ScatterChartDialog::ScatterChartDialog(QWidget* parent, ZObservation* observationSet, const ChartKind& chartKind, QString settingsFile)
+ScatterChartDialog::ScatterChartDialog(QWidget* parent, ZObservation* observationSet, const ChartKind& chartKind,
+                                       QString settingsFile)
     : LineChartDialog(parent, observationSet, chartKind, std::move(settingsFile))
 {
     m_SettingsGroup = QStringLiteral("Dialogs/") + chartKind.name + QStringLiteral("ScatterChart");

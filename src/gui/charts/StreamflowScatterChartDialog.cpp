@@ -2,7 +2,8 @@
 
 #include <utility>
 
-StreamflowScatterChartDialog::StreamflowScatterChartDialog(QWidget* parent, ZObservation* observation, QString settingsFile)
+StreamflowScatterChartDialog::StreamflowScatterChartDialog(QWidget* parent, ZObservation* observation,
+                                                           QString settingsFile)
     : GageScatterChartDialog(parent, observation, GageLineChartDialog::Streamflow, std::move(settingsFile))
 {
 }

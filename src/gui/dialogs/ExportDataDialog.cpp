@@ -62,7 +62,8 @@ bool ExportDataDialog::Settings::operator==(const Settings& o) const
 }
 
 ExportDataDialog::ExportDataDialog(QWidget* parent, ZModflowData* model, QString settingsFile, ZObjectData* object)
-    : XDialog(parent, std::move(settingsFile)), m_model(model), m_object(object ? object : model ? model->packageSet.editingData : nullptr)
+    : XDialog(parent, std::move(settingsFile)), m_model(model),
+      m_object(object ? object : model ? model->packageSet.editingData : nullptr)
 {
     WaitScope wait;
     m_SettingsGroup = QStringLiteral("Dialogs/ExportDataDialog");

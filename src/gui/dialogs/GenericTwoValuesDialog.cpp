@@ -52,10 +52,11 @@ GenericTwoValuesDialog::GenericTwoValuesDialog(QWidget* parent, const QString& t
     restoreState();
 }
 
-bool GenericTwoValuesDialog::askWellRateRange(QWidget* parent, double& first, double& second, const QString& settingsFile)
+bool GenericTwoValuesDialog::askWellRateRange(QWidget* parent, double& first, double& second,
+                                              const QString& settingsFile)
 {
-    GenericTwoValuesDialog dialog(parent, QStringLiteral("Wells with flow rates between the following values will be removed."),
-                                  settingsFile);
+    GenericTwoValuesDialog dialog(
+        parent, QStringLiteral("Wells with flow rates between the following values will be removed."), settingsFile);
     dialog.setWindowTitle(QStringLiteral("Modify Pumping"));
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     dialog.setModal(true);

@@ -79,7 +79,8 @@ void DataMenu::registerToolDialogs(const QString& settingsFile)
         return dialog.exec();
     });
     registerToolDialog(Tool::Modify, [settingsFile](QWidget* parent, ZModflowData* model) {
-        ModifyDataDialog dialog(parent, model ? packagesOf(model)->editedPackage() : nullptr, gridOf(model), settingsFile);
+        ModifyDataDialog dialog(parent, model ? packagesOf(model)->editedPackage() : nullptr, gridOf(model),
+                                settingsFile);
         return dialog.exec();
     });
     registerToolDialog(Tool::Import, modalToolDialog<ImportDataDialog>(settingsFile));

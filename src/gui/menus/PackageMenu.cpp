@@ -156,7 +156,8 @@ void PackageMenu::importPackage(bool append)
     const QString logPath = folder + QStringLiteral("/modflow_import_log.txt");
 
     QString selectedFilter = QStringLiteral("MODFLOW-2005 Free Format (*)");
-    const QString fileName = chooseFile(m_window, m_settingsFile, QStringLiteral("Open File"), kImportFilters, selectedFilter);
+    const QString fileName =
+        chooseFile(m_window, m_settingsFile, QStringLiteral("Open File"), kImportFilters, selectedFilter);
     if (fileName.isEmpty())
         return;
     QString nameFile;
