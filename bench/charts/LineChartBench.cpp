@@ -37,7 +37,7 @@ void updateLineChart(benchmark::State& state)
 {
     const int points = int(state.range(0)), values = int(state.range(1));
     std::unique_ptr<ZObservation> set = benchSet(points, values);
-    HeadLineChartDialog dialog(nullptr, set.get());
+    HeadLineChartDialog dialog(nullptr, set.get(), QString());
     dialog.chart->resize(787, 400);
     QCustomPlot bare;
     bare.resize(787, 400);

@@ -1,13 +1,15 @@
 #include "app/LastFolder.h"
 
-#include "app/GAppData.h"
 #include "app/InterfaceSettings.h"
 #include "app/SettingsFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <utility>
+
+LastFolder::LastFolder(QString settingsFile) : m_settingsFile(std::move(settingsFile)) {}
 
 QString LastFolder::defaultPath()
 {
@@ -17,17 +19,19 @@ QString LastFolder::defaultPath()
     return QDir::homePath();
 }
 
-QString LastFolder::path()
+QString LastFolder::path() const
 {
-    const QString kept = SettingsFile(GAppData::settingsFile()).value(InterfaceSettings::lastFolder);
+    if (m_settingsFile.isEmpty())
+        return defaultPath();
+    const QString kept = SettingsFile(m_settingsFile).value(InterfaceSettings::lastFolder);
     return !kept.isEmpty() && QFileInfo(kept).isDir() ? kept : defaultPath();
 }
 
-void LastFolder::remember(const QString& fileOrFolder)
+void LastFolder::remember(const QString& fileOrFolder) const
 {
-    if (fileOrFolder.trimmed().isEmpty())
+    if (m_settingsFile.isEmpty() || fileOrFolder.trimmed().isEmpty())
         return;
     const QFileInfo chosen(fileOrFolder);
     const QString folder = chosen.isDir() ? chosen.absoluteFilePath() : chosen.absolutePath();
-    SettingsFile(GAppData::settingsFile()).setValue(InterfaceSettings::lastFolder, folder);
+    SettingsFile(m_settingsFile).setValue(InterfaceSettings::lastFolder, folder);
 }

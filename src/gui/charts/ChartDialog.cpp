@@ -42,6 +42,8 @@
 
 #include <algorithm>
 
+#include <utility>
+
 namespace {
 
 const int kChartPointColumns = 11;
@@ -84,8 +86,8 @@ QFont enlargedFont(QFont font, const Preferences* context)
 
 }  // namespace
 
-ChartDialog::ChartDialog(QWidget* parent, ZObservation* observationSet, const ChartKind& chartKind)
-    : XTableStateDialog(parent, kTableStateVersion), m_kind(chartKind),
+ChartDialog::ChartDialog(QWidget* parent, ZObservation* observationSet, const ChartKind& chartKind, QString settingsFile)
+    : XTableStateDialog(parent, kTableStateVersion, std::move(settingsFile)), m_kind(chartKind),
       m_grabCursor(MapView::makeCursor(MapView::GrabOnCursor))
 {
     bool waiting = setWaitCursor();
@@ -263,9 +265,10 @@ void ChartDialog::connectSignals()
 
 namespace {
 
-QString chooseWithFileDialog(QWidget* parent, const QString& caption, const QString& filters, QString* selectedFilter)
+QString chooseWithFileDialog(QWidget* parent, const QString& caption, const QString& startFolder, const QString& filters,
+                             QString* selectedFilter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, LastFolder::path(), filters, selectedFilter);
+    return QFileDialog::getSaveFileName(parent, caption, startFolder, filters, selectedFilter);
 }
 
 ChartDialog::SaveFileChooser& saveFileChooser()
@@ -301,7 +304,7 @@ void ChartDialog::openSavedFile(const QString& fileName) { savedFileOpener()(fil
 
 QString ChartDialog::chooseSaveFile(const QString& caption, const QString& filters, QString* selectedFilter)
 {
-    return saveFileChooser()(this, caption, filters, selectedFilter);
+    return saveFileChooser()(this, caption, LastFolder(settingsFilePath()).path(), filters, selectedFilter);
 }
 
 void ChartDialog::showFailure(const QString& text)

@@ -49,13 +49,14 @@ class ChartDialog : public XTableStateDialog
     Q_OBJECT
 
 public:
-    ChartDialog(QWidget* parent, ZObservation* observation, const ChartKind& kind);
+    ChartDialog(QWidget* parent, ZObservation* observation, const ChartKind& kind, QString settingsFile);
     ~ChartDialog() override;
 
-    // How the dialog asks for a file to write: the caption, the filters joined by ";;" and the
-    // filter preselected; the chosen filter comes back through selectedFilter. Empty: cancelled.
-    using SaveFileChooser =
-        std::function<QString(QWidget* parent, const QString& caption, const QString& filters, QString* selectedFilter)>;
+    // How the dialog asks for a file to write: the caption, the folder to start in (the last one
+    // kept in the dialog's settings file), the filters joined by ";;" and the filter preselected;
+    // the chosen filter comes back through selectedFilter. Empty: cancelled.
+    using SaveFileChooser = std::function<QString(QWidget* parent, const QString& caption, const QString& startFolder,
+                                                  const QString& filters, QString* selectedFilter)>;
     // How a saved data file is handed to the desktop. Both hooks are for the tests; empty
     // functions restore the file dialog and the desktop's opener.
     static void setSaveFileChooser(const SaveFileChooser& chooser);

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <utility>
+
 class ZObservation;
 
 // The species side shared by the concentration line and scatter charts, on the chart they
@@ -15,8 +17,8 @@ template <typename Chart>
 class ConcentrationChart : public Chart
 {
 public:
-    ConcentrationChart(QWidget* parent, ZObservation* observation)
-        : Chart(parent, observation, ChartKind::concentration()), m_species(*this)
+    ConcentrationChart(QWidget* parent, ZObservation* observation, QString settingsFile)
+        : Chart(parent, observation, ChartKind::concentration(), std::move(settingsFile)), m_species(*this)
     {
         this->labelSpecies->show();
         this->cbSpecies->show();

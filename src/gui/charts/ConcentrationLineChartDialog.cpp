@@ -3,8 +3,11 @@
 #include "charts/XCustomPlot.h"
 #include "widgets/MessageFunctions.h"
 
-ConcentrationLineChartDialog::ConcentrationLineChartDialog(QWidget* parent, ZObservation* observationSet)
-    : ConcentrationChart<LineChartDialog>(parent, observationSet)
+#include <utility>
+
+ConcentrationLineChartDialog::ConcentrationLineChartDialog(QWidget* parent, ZObservation* observationSet,
+                                                           QString settingsFile)
+    : ConcentrationChart<LineChartDialog>(parent, observationSet, std::move(settingsFile))
 {
 }
 

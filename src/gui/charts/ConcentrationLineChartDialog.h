@@ -12,7 +12,7 @@ class ConcentrationLineChartDialog : public ConcentrationChart<LineChartDialog>
     Q_OBJECT
 
 public:
-    ConcentrationLineChartDialog(QWidget* parent, ZObservation* observation);
+    ConcentrationLineChartDialog(QWidget* parent, ZObservation* observation, QString settingsFile);
 
     void loadData() override;
 

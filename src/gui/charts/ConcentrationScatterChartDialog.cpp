@@ -6,8 +6,11 @@
 #include <QCheckBox>
 #include <QSignalBlocker>
 
-ConcentrationScatterChartDialog::ConcentrationScatterChartDialog(QWidget* parent, ZObservation* observationSet)
-    : ConcentrationChart<ScatterChartDialog>(parent, observationSet)
+#include <utility>
+
+ConcentrationScatterChartDialog::ConcentrationScatterChartDialog(QWidget* parent, ZObservation* observationSet,
+                                                                 QString settingsFile)
+    : ConcentrationChart<ScatterChartDialog>(parent, observationSet, std::move(settingsFile))
 {
 }
 

@@ -13,7 +13,7 @@ class ConcentrationScatterChartDialog : public ConcentrationChart<ScatterChartDi
     Q_OBJECT
 
 public:
-    ConcentrationScatterChartDialog(QWidget* parent, ZObservation* observation);
+    ConcentrationScatterChartDialog(QWidget* parent, ZObservation* observation, QString settingsFile);
 
     void loadData() override;
     void updateRegressionLine() override {}

@@ -1,6 +1,8 @@
 #include "charts/DrawdownLineChartDialog.h"
 
-DrawdownLineChartDialog::DrawdownLineChartDialog(QWidget* parent, ZObservation* observation)
-    : LineChartDialog(parent, observation, ChartKind::drawdown())
+#include <utility>
+
+DrawdownLineChartDialog::DrawdownLineChartDialog(QWidget* parent, ZObservation* observation, QString settingsFile)
+    : LineChartDialog(parent, observation, ChartKind::drawdown(), std::move(settingsFile))
 {
 }

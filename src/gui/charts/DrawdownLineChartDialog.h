@@ -8,5 +8,5 @@ class DrawdownLineChartDialog : public LineChartDialog
     Q_OBJECT
 
 public:
-    DrawdownLineChartDialog(QWidget* parent, ZObservation* observation);
+    DrawdownLineChartDialog(QWidget* parent, ZObservation* observation, QString settingsFile);
 };

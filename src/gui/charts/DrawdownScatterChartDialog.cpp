@@ -1,6 +1,8 @@
 #include "charts/DrawdownScatterChartDialog.h"
 
-DrawdownScatterChartDialog::DrawdownScatterChartDialog(QWidget* parent, ZObservation* observation)
-    : ScatterChartDialog(parent, observation, ChartKind::drawdown())
+#include <utility>
+
+DrawdownScatterChartDialog::DrawdownScatterChartDialog(QWidget* parent, ZObservation* observation, QString settingsFile)
+    : ScatterChartDialog(parent, observation, ChartKind::drawdown(), std::move(settingsFile))
 {
 }

@@ -8,5 +8,5 @@ class DrawdownScatterChartDialog : public ScatterChartDialog
     Q_OBJECT
 
 public:
-    DrawdownScatterChartDialog(QWidget* parent, ZObservation* observation);
+    DrawdownScatterChartDialog(QWidget* parent, ZObservation* observation, QString settingsFile);
 };

@@ -1,7 +1,10 @@
 #include "charts/GageLineChartDialog.h"
 
-GageLineChartDialog::GageLineChartDialog(QWidget* parent, ZObservation* observation, Quantity quantity)
-    : LineChartDialog(parent, observation, kindOf(quantity))
+#include <utility>
+
+GageLineChartDialog::GageLineChartDialog(QWidget* parent, ZObservation* observation, Quantity quantity,
+                                         QString settingsFile)
+    : LineChartDialog(parent, observation, kindOf(quantity), std::move(settingsFile))
 {
 }
 

@@ -12,7 +12,7 @@ class GageLineChartDialog : public LineChartDialog
 public:
     enum Quantity { Stage, Streamflow };
 
-    GageLineChartDialog(QWidget* parent, ZObservation* observation, Quantity quantity);
+    GageLineChartDialog(QWidget* parent, ZObservation* observation, Quantity quantity, QString settingsFile);
 
     static const ChartKind& kindOf(Quantity quantity);
 };

@@ -1,7 +1,9 @@
 #include "charts/GageScatterChartDialog.h"
 
+#include <utility>
+
 GageScatterChartDialog::GageScatterChartDialog(QWidget* parent, ZObservation* observation,
-                                               GageLineChartDialog::Quantity quantity)
-    : ScatterChartDialog(parent, observation, GageLineChartDialog::kindOf(quantity))
+                                               GageLineChartDialog::Quantity quantity, QString settingsFile)
+    : ScatterChartDialog(parent, observation, GageLineChartDialog::kindOf(quantity), std::move(settingsFile))
 {
 }

@@ -10,5 +10,6 @@ class GageScatterChartDialog : public ScatterChartDialog
     Q_OBJECT
 
 public:
-    GageScatterChartDialog(QWidget* parent, ZObservation* observation, GageLineChartDialog::Quantity quantity);
+    GageScatterChartDialog(QWidget* parent, ZObservation* observation, GageLineChartDialog::Quantity quantity,
+                           QString settingsFile);
 };

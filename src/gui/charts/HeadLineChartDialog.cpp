@@ -1,6 +1,8 @@
 #include "charts/HeadLineChartDialog.h"
 
-HeadLineChartDialog::HeadLineChartDialog(QWidget* parent, ZObservation* observation)
-    : LineChartDialog(parent, observation, ChartKind::head())
+#include <utility>
+
+HeadLineChartDialog::HeadLineChartDialog(QWidget* parent, ZObservation* observation, QString settingsFile)
+    : LineChartDialog(parent, observation, ChartKind::head(), std::move(settingsFile))
 {
 }

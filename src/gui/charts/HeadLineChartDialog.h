@@ -8,5 +8,5 @@ class HeadLineChartDialog : public LineChartDialog
     Q_OBJECT
 
 public:
-    HeadLineChartDialog(QWidget* parent, ZObservation* observation);
+    HeadLineChartDialog(QWidget* parent, ZObservation* observation, QString settingsFile);
 };

@@ -1,6 +1,8 @@
 #include "charts/HeadScatterChartDialog.h"
 
-HeadScatterChartDialog::HeadScatterChartDialog(QWidget* parent, ZObservation* observation)
-    : ScatterChartDialog(parent, observation, ChartKind::head())
+#include <utility>
+
+HeadScatterChartDialog::HeadScatterChartDialog(QWidget* parent, ZObservation* observation, QString settingsFile)
+    : ScatterChartDialog(parent, observation, ChartKind::head(), std::move(settingsFile))
 {
 }

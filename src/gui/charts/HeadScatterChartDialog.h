@@ -8,5 +8,5 @@ class HeadScatterChartDialog : public ScatterChartDialog
     Q_OBJECT
 
 public:
-    HeadScatterChartDialog(QWidget* parent, ZObservation* observation);
+    HeadScatterChartDialog(QWidget* parent, ZObservation* observation, QString settingsFile);
 };

@@ -15,8 +15,11 @@
 #include <cmath>
 #include <limits>
 
-LineChartDialog::LineChartDialog(QWidget* parent, ZObservation* observationSet, const ChartKind& chartKind)
-    : ChartDialog(parent, observationSet, chartKind)
+#include <utility>
+
+LineChartDialog::LineChartDialog(QWidget* parent, ZObservation* observationSet, const ChartKind& chartKind,
+                                 QString settingsFile)
+    : ChartDialog(parent, observationSet, chartKind, std::move(settingsFile))
 {
     m_SettingsGroup = QStringLiteral("Dialogs/") + chartKind.name + QStringLiteral("LineChart");
     if (observation)

@@ -12,7 +12,7 @@ class LineChartDialog : public ChartDialog
     Q_OBJECT
 
 public:
-    LineChartDialog(QWidget* parent, ZObservation* observation, const ChartKind& kind);
+    LineChartDialog(QWidget* parent, ZObservation* observation, const ChartKind& kind, QString settingsFile);
 
     void loadData() override;
     void computeDataRange() override;

@@ -24,11 +24,12 @@ QStringList builtKinds()
 namespace {
 
 template <typename LineChart, typename ScatterChart>
-std::unique_ptr<ChartDialog> createChart(QWidget* parent, ZObservation* observation, bool scatter)
+std::unique_ptr<ChartDialog> createChart(QWidget* parent, ZObservation* observation, bool scatter,
+                                         const QString& settingsFile)
 {
     if (scatter)
-        return std::make_unique<ScatterChart>(parent, observation);
-    return std::make_unique<LineChart>(parent, observation);
+        return std::make_unique<ScatterChart>(parent, observation, settingsFile);
+    return std::make_unique<LineChart>(parent, observation, settingsFile);
 }
 
 // The line charts that open with minimize, maximize and help buttons.
@@ -40,22 +41,25 @@ bool hasWindowButtons(const QString& kind, bool scatter)
 
 }  // namespace
 
-std::unique_ptr<ChartDialog> create(QWidget* parent, ZObservation* observation, const QString& kind, bool scatter)
+std::unique_ptr<ChartDialog> create(QWidget* parent, ZObservation* observation, const QString& kind, bool scatter,
+                                    const QString& settingsFile)
 {
     if (!observation)
         return nullptr;
     std::unique_ptr<ChartDialog> dialog;
     if (kind == QLatin1String("Head"))
-        dialog = createChart<HeadLineChartDialog, HeadScatterChartDialog>(parent, observation, scatter);
+        dialog = createChart<HeadLineChartDialog, HeadScatterChartDialog>(parent, observation, scatter, settingsFile);
     else if (kind == QLatin1String("Drawdown"))
-        dialog = createChart<DrawdownLineChartDialog, DrawdownScatterChartDialog>(parent, observation, scatter);
+        dialog = createChart<DrawdownLineChartDialog, DrawdownScatterChartDialog>(parent, observation, scatter,
+                                                                                   settingsFile);
     else if (kind == QLatin1String("Concentration"))
         dialog = createChart<ConcentrationLineChartDialog, ConcentrationScatterChartDialog>(parent, observation,
-                                                                                             scatter);
+                                                                                             scatter, settingsFile);
     else if (kind == QLatin1String("Stage"))
-        dialog = createChart<StageLineChartDialog, StageScatterChartDialog>(parent, observation, scatter);
+        dialog = createChart<StageLineChartDialog, StageScatterChartDialog>(parent, observation, scatter, settingsFile);
     else if (kind == QLatin1String("Streamflow"))
-        dialog = createChart<StreamflowLineChartDialog, StreamflowScatterChartDialog>(parent, observation, scatter);
+        dialog = createChart<StreamflowLineChartDialog, StreamflowScatterChartDialog>(parent, observation, scatter,
+                                                                                       settingsFile);
     if (!dialog)
         return nullptr;
     dialog->setWindowTitle(QStringLiteral("%1 %2 Chart").arg(kind, scatter ? QStringLiteral("Scatter")
@@ -66,9 +70,9 @@ std::unique_ptr<ChartDialog> create(QWidget* parent, ZObservation* observation, 
     return dialog;
 }
 
-bool show(QWidget* parent, ZObservation* observation, const QString& kind, bool scatter)
+bool show(QWidget* parent, ZObservation* observation, const QString& kind, bool scatter, const QString& settingsFile)
 {
-    std::unique_ptr<ChartDialog> dialog = create(parent, observation, kind, scatter);
+    std::unique_ptr<ChartDialog> dialog = create(parent, observation, kind, scatter, settingsFile);
     if (!dialog)
         return false;
     dialog->loadData();
@@ -76,13 +80,16 @@ bool show(QWidget* parent, ZObservation* observation, const QString& kind, bool 
     return true;
 }
 
-void install()
+void install(const QString& settingsFile)
 {
     ModflowMenu::Services services = ModflowMenu::services();
     services.showChart = [](XModflowItem* item, const QString& kind, bool scatter) { item->ShowChart(kind, scatter); };
     services.chartKinds = builtKinds();
     ModflowMenu::setServices(services);
-    ModelItemOpeners::installed().chart = show;
+    ModelItemOpeners::installed().chart = [settingsFile](QWidget* parent, ZObservation* observation, const QString& kind,
+                                                         bool scatter) {
+        return show(parent, observation, kind, scatter, settingsFile);
+    };
 }
 
 }  // namespace ObservationCharts

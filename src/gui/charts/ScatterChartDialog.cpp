@@ -14,10 +14,13 @@
 
 #include <limits>
 
+#include <utility>
+
 const QString ScatterChartDialog::allPointsKey = QStringLiteral("##ALL$$");
 
-ScatterChartDialog::ScatterChartDialog(QWidget* parent, ZObservation* observationSet, const ChartKind& chartKind)
-    : LineChartDialog(parent, observationSet, chartKind)
+ScatterChartDialog::ScatterChartDialog(QWidget* parent, ZObservation* observationSet, const ChartKind& chartKind,
+                                       QString settingsFile)
+    : LineChartDialog(parent, observationSet, chartKind, std::move(settingsFile))
 {
     m_SettingsGroup = QStringLiteral("Dialogs/") + chartKind.name + QStringLiteral("ScatterChart");
     if (observation)

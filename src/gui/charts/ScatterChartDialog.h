@@ -15,7 +15,7 @@ class ScatterChartDialog : public LineChartDialog
     Q_OBJECT
 
 public:
-    ScatterChartDialog(QWidget* parent, ZObservation* observation, const ChartKind& kind);
+    ScatterChartDialog(QWidget* parent, ZObservation* observation, const ChartKind& kind, QString settingsFile);
 
     static const QString allPointsKey;  // "##ALL$$"
 

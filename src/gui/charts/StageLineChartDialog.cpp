@@ -1,6 +1,8 @@
 #include "charts/StageLineChartDialog.h"
 
-StageLineChartDialog::StageLineChartDialog(QWidget* parent, ZObservation* observation)
-    : GageLineChartDialog(parent, observation, GageLineChartDialog::Stage)
+#include <utility>
+
+StageLineChartDialog::StageLineChartDialog(QWidget* parent, ZObservation* observation, QString settingsFile)
+    : GageLineChartDialog(parent, observation, GageLineChartDialog::Stage, std::move(settingsFile))
 {
 }

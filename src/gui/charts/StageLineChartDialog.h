@@ -8,5 +8,5 @@ class StageLineChartDialog : public GageLineChartDialog
     Q_OBJECT
 
 public:
-    StageLineChartDialog(QWidget* parent, ZObservation* observation);
+    StageLineChartDialog(QWidget* parent, ZObservation* observation, QString settingsFile);
 };

@@ -1,6 +1,8 @@
 #include "charts/StageScatterChartDialog.h"
 
-StageScatterChartDialog::StageScatterChartDialog(QWidget* parent, ZObservation* observation)
-    : GageScatterChartDialog(parent, observation, GageLineChartDialog::Stage)
+#include <utility>
+
+StageScatterChartDialog::StageScatterChartDialog(QWidget* parent, ZObservation* observation, QString settingsFile)
+    : GageScatterChartDialog(parent, observation, GageLineChartDialog::Stage, std::move(settingsFile))
 {
 }

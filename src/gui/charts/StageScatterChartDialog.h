@@ -8,5 +8,5 @@ class StageScatterChartDialog : public GageScatterChartDialog
     Q_OBJECT
 
 public:
-    StageScatterChartDialog(QWidget* parent, ZObservation* observation);
+    StageScatterChartDialog(QWidget* parent, ZObservation* observation, QString settingsFile);
 };

@@ -1,6 +1,8 @@
 #include "charts/StreamflowLineChartDialog.h"
 
-StreamflowLineChartDialog::StreamflowLineChartDialog(QWidget* parent, ZObservation* observation)
-    : GageLineChartDialog(parent, observation, GageLineChartDialog::Streamflow)
+#include <utility>
+
+StreamflowLineChartDialog::StreamflowLineChartDialog(QWidget* parent, ZObservation* observation, QString settingsFile)
+    : GageLineChartDialog(parent, observation, GageLineChartDialog::Streamflow, std::move(settingsFile))
 {
 }

@@ -8,5 +8,5 @@ class StreamflowLineChartDialog : public GageLineChartDialog
     Q_OBJECT
 
 public:
-    StreamflowLineChartDialog(QWidget* parent, ZObservation* observation);
+    StreamflowLineChartDialog(QWidget* parent, ZObservation* observation, QString settingsFile);
 };

@@ -1,6 +1,9 @@
 #include "charts/StreamflowScatterChartDialog.h"
 
-StreamflowScatterChartDialog::StreamflowScatterChartDialog(QWidget* parent, ZObservation* observation)
-    : GageScatterChartDialog(parent, observation, GageLineChartDialog::Streamflow)
+#include <utility>
+
+StreamflowScatterChartDialog::StreamflowScatterChartDialog(QWidget* parent, ZObservation* observation,
+                                                           QString settingsFile)
+    : GageScatterChartDialog(parent, observation, GageLineChartDialog::Streamflow, std::move(settingsFile))
 {
 }

@@ -8,5 +8,5 @@ class StreamflowScatterChartDialog : public GageScatterChartDialog
     Q_OBJECT
 
 public:
-    StreamflowScatterChartDialog(QWidget* parent, ZObservation* observation);
+    StreamflowScatterChartDialog(QWidget* parent, ZObservation* observation, QString settingsFile);
 };

@@ -573,7 +573,7 @@ void XContourSettingTableBase::changeColor()
 {
     if (!m_contour || !m_item)
         return;
-    ClassesDialog dialog(this);
+    ClassesDialog dialog(this, m_item->settingsFilePath());
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     m_contour->UpdateValueRange(m_contour->m_currentDateTime);
     dialog.setParameters(m_contour->m_Classification);

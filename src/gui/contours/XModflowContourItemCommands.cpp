@@ -186,7 +186,7 @@ void XModflowContourItem::ExportMatrix()
     if (!c || !model())
         return;
     // The dialog is given the map itself: the model's edited object stays what it is.
-    ExportDataDialog dialog(dialogWindow(), model(), c);
+    ExportDataDialog dialog(dialogWindow(), model(), settingsFilePath(), c);
     dialog.setModal(true);
     dialog.exec();
 }
@@ -253,7 +253,7 @@ void XModflowContourItem::SetMatrixAsStartingHead()
 
 int XModflowContourItem::chooseDestination(bool withTransient)
 {
-    SelectItemDialog dialog(dialogWindow());
+    SelectItemDialog dialog(dialogWindow(), settingsFilePath());
     dialog.setModal(true);
     dialog.setWindowTitle(QStringLiteral("Select Destination"));
     dialog.cbDataType->addItem(QStringLiteral("Static Sandbox 1"), int(XEnum::MDT_SandBox1));

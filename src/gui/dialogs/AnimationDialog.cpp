@@ -31,6 +31,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const char* const kDateTimeFormat = "yyyy-MM-dd hh:mm:ss";
@@ -91,8 +93,9 @@ struct AnimationDialog::Playback {
     QDateTime captionTime;
 };
 
-AnimationDialog::AnimationDialog(MapView& view, XModflowFolder* models, XCaptionFolder* captions, QWidget* parent)
-    : XDialog(parent), m_view(view), m_models(models), m_captions(captions)
+AnimationDialog::AnimationDialog(MapView& view, XModflowFolder* models, XCaptionFolder* captions, QWidget* parent,
+                                 QString settingsFile)
+    : XDialog(parent, std::move(settingsFile)), m_view(view), m_models(models), m_captions(captions)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/AnimationDialog");
     buildForm();
@@ -262,7 +265,7 @@ void AnimationDialog::endChanged(const QDateTime&)
 
 void AnimationDialog::folderClicked()
 {
-    const QString start = leFolder->text().trimmed().isEmpty() ? LastFolder::path() : leFolder->text();
+    const QString start = leFolder->text().trimmed().isEmpty() ? LastFolder(settingsFilePath()).path() : leFolder->text();
     const QString folder = QFileDialog::getExistingDirectory(this, tr("Output Folder"), start, QFileDialog::ShowDirsOnly);
     if (!folder.isEmpty())
         leFolder->setText(folder);

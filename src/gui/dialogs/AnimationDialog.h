@@ -31,7 +31,8 @@ public:
 
     // Plays the models of the folder (none: only the captions' time moves) on the map of the view;
     // the captions of their folder show the time played (none: no caption does).
-    AnimationDialog(MapView& view, XModflowFolder* models, XCaptionFolder* captions, QWidget* parent = nullptr);
+    AnimationDialog(MapView& view, XModflowFolder* models, XCaptionFolder* captions, QWidget* parent,
+                    QString settingsFile);
 
     // The MPEG-4 format is offered only with both codec libraries in the program's folder.
     static bool mpeg4Available();

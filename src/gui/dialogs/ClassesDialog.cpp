@@ -24,6 +24,8 @@
 
 #include <iterator>
 
+#include <utility>
+
 namespace {
 
 const QString kFileFilter = QStringLiteral("XML files (*.xml)");
@@ -49,7 +51,7 @@ bool isAcceptableNumber(QString text)
 
 }  // namespace
 
-ClassesDialog::ClassesDialog(QWidget* parent) : XDialog(parent)
+ClassesDialog::ClassesDialog(QWidget* parent, QString settingsFile) : XDialog(parent, std::move(settingsFile))
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ClassesDialog");
     buildForm();
@@ -255,7 +257,7 @@ void ClassesDialog::ClassifyClicked()
 {
     if (!isVisible())
         return;
-    ClassificationDialog dialog(parameters, this);
+    ClassificationDialog dialog(parameters, this, settingsFilePath());
     if (dialog.exec() != QDialog::Accepted)
         return;
     parameters = dialog.parameters;

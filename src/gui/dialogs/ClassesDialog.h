@@ -17,7 +17,7 @@ class ClassesDialog : public XDialog
     Q_OBJECT
 
 public:
-    explicit ClassesDialog(QWidget* parent = nullptr);
+    ClassesDialog(QWidget* parent, QString settingsFile);
 
     void setParameters(const ClassificationParameters& value);
 

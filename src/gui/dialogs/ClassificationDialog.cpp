@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 QString shortNumber(double value)
@@ -35,8 +37,9 @@ double numberOrZero(const QString& text)
 
 }  // namespace
 
-ClassificationDialog::ClassificationDialog(const ClassificationParameters& parameters, QWidget* parent)
-    : XDialog(parent), parameters(parameters)
+ClassificationDialog::ClassificationDialog(const ClassificationParameters& parameters, QWidget* parent,
+                                           QString settingsFile)
+    : XDialog(parent, std::move(settingsFile)), parameters(parameters)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ClassificationDialog");
     buildForm();

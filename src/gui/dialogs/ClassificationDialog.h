@@ -16,7 +16,7 @@ class ClassificationDialog : public XDialog
     Q_OBJECT
 
 public:
-    ClassificationDialog(const ClassificationParameters& parameters, QWidget* parent = nullptr);
+    ClassificationDialog(const ClassificationParameters& parameters, QWidget* parent, QString settingsFile);
 
     ClassificationParameters parameters;
 

@@ -5,6 +5,8 @@
 
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 SpeciesValuesDialog::Identity concentrationIdentity()
@@ -30,9 +32,9 @@ ModelChangeMark projectMarkOf(ZModflowData* model)
 }  // namespace
 
 ConcentrationDialog::ConcentrationDialog(QWidget* parent, ZModflowData* model, const QList<double>& values,
-                                         const QString& text)
+                                         const QString& text, QString settingsFile)
     : SpeciesValuesDialog(parent, activeSpeciesOf(model), projectMarkOf(model), concentrationIdentity(), text,
-                          {{text, QString()}}, {values}, values.size())
+                          {{text, QString()}}, {values}, values.size(), std::move(settingsFile))
 {
     pbSetValue = new QPushButton(QStringLiteral("&Set Value"));
     pbSetValue->setObjectName(QStringLiteral("pbSetValue"));
@@ -41,11 +43,12 @@ ConcentrationDialog::ConcentrationDialog(QWidget* parent, ZModflowData* model, c
     connect(pbSetValue, &QPushButton::clicked, this, [this] { setColumnValue(kFirstValueColumn); });
 }
 
-bool ConcentrationDialog::editConcentrations(QWidget* parent, ZModflowData* model, QList<double>& conc)
+bool ConcentrationDialog::editConcentrations(QWidget* parent, ZModflowData* model, QList<double>& conc,
+                                             const QString& settingsFile)
 {
     const int species = model ? transportOf(model)->activeSpeciesNames().size() : 0;
     const int shownCount = species > 0 ? qMin(species, conc.size()) : conc.size();
-    ConcentrationDialog dialog(parent, model, conc.mid(0, shownCount), QStringLiteral("Concentration"));
+    ConcentrationDialog dialog(parent, model, conc.mid(0, shownCount), QStringLiteral("Concentration"), settingsFile);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const QList<double> edited = dialog.getConcentrations();

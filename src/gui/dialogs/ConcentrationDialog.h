@@ -16,14 +16,17 @@ class ConcentrationDialog : public SpeciesValuesDialog
     Q_OBJECT
 
 public:
-    ConcentrationDialog(QWidget* parent, ZModflowData* model, const QList<double>& values, const QString& text);
+    // settingsFile: where the dialog keeps its place and its table's state (see XDialog).
+    ConcentrationDialog(QWidget* parent, ZModflowData* model, const QList<double>& values, const QString& text,
+                        QString settingsFile);
 
     // The values; after OK the edited ones.
     QList<double> getConcentrations() const { return values().value(0); }
 
     // Shows the first concentrations of conc (one per species of the model, all without
     // species) and writes the edited ones back on OK; false when cancelled.
-    static bool editConcentrations(QWidget* parent, ZModflowData* model, QList<double>& conc);
+    static bool editConcentrations(QWidget* parent, ZModflowData* model, QList<double>& conc,
+                                   const QString& settingsFile);
 
     QPushButton* pbSetValue = nullptr;
 };

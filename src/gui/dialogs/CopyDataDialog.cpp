@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 struct CopySource
@@ -86,8 +88,8 @@ void processPendingEvents()
 }  // namespace
 
 CopyDataDialog::CopyDataDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid* grid,
-                               ZModelTreeLink* modelItem)
-    : XDialog(parent), m_grid(grid), m_modelItem(modelItem)
+                               ZModelTreeLink* modelItem, QString settingsFile)
+    : XDialog(parent, std::move(settingsFile)), m_grid(grid), m_modelItem(modelItem)
 {
     WaitScope wait;
     m_SettingsGroup = QStringLiteral("Dialogs/CopyDataDialog");

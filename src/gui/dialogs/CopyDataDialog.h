@@ -22,7 +22,8 @@ class CopyDataDialog : public XDialog
 public:
     // The dialog over the package the model edits (null: nothing is copied) at the grid's current
     // cell, layer and period; the model's tree item shows the cell again after a copy.
-    CopyDataDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid* grid, ZModelTreeLink* modelItem);
+    CopyDataDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid* grid, ZModelTreeLink* modelItem,
+                   QString settingsFile);
 
     QComboBox* cbSourceParameter = nullptr;
     QLabel* labelSourceLayer = nullptr;

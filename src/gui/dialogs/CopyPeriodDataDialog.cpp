@@ -9,8 +9,11 @@
 #include <QComboBox>
 #include <QPushButton>
 
-CopyPeriodDataDialog::CopyPeriodDataDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid& grid)
-    : XDialog(parent), m_package(edited), m_grid(grid)
+#include <utility>
+
+CopyPeriodDataDialog::CopyPeriodDataDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid& grid,
+                                           QString settingsFile)
+    : XDialog(parent, std::move(settingsFile)), m_package(edited), m_grid(grid)
 {
     WaitScope wait;
     m_SettingsGroup = QStringLiteral("Dialogs/CopyPeriodDataDialog");

@@ -16,7 +16,7 @@ class CopyPeriodDataDialog : public XDialog
 
 public:
     // The dialog over the package being edited (null: the dialog offers nothing) of the grid.
-    CopyPeriodDataDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid& grid);
+    CopyPeriodDataDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid& grid, QString settingsFile);
 
     QComboBox* cbFromPeriod = nullptr;
     QComboBox* cbToPeriod = nullptr;

@@ -19,10 +19,10 @@
 namespace {
 
 template <class Dialog>
-StressPeriodDataDialog::DataToolRunner periodToolRunner()
+StressPeriodDataDialog::DataToolRunner periodToolRunner(const QString& settingsFile)
 {
-    return [](QWidget* parent, ZModflowPackage* edited, const ModelGrid& grid) {
-        Dialog dialog(parent, edited, grid);
+    return [settingsFile](QWidget* parent, ZModflowPackage* edited, const ModelGrid& grid) {
+        Dialog dialog(parent, edited, grid, settingsFile);
         dialog.exec();
     };
 }
@@ -41,11 +41,11 @@ bool findSavedView(const QString& id, std::function<bool(const ZPoint2D&)>& cont
 
 }  // namespace
 
-void DataToolDialogs::install()
+void DataToolDialogs::install(const QString& settingsFile)
 {
     TransformationDialog::installLayerEditor();
-    StressPeriodDataDialog::copyPeriodDataRunner = periodToolRunner<CopyPeriodDataDialog>();
-    StressPeriodDataDialog::interpolateDataRunner = periodToolRunner<InterpolateDataDialog>();
+    StressPeriodDataDialog::copyPeriodDataRunner = periodToolRunner<CopyPeriodDataDialog>(settingsFile);
+    StressPeriodDataDialog::interpolateDataRunner = periodToolRunner<InterpolateDataDialog>(settingsFile);
     ImportTargetArea::setViewFinder(findSavedView);
 }
 

@@ -21,8 +21,8 @@ class DataToolDialogs
 public:
     // Registers the two stress-period runners, and installs the saved-view finder and the
     // shapefile column chooser of the package imports, and the placement editor of shapefile
-    // layers.
-    static void install();
+    // layers. The stress-period tools keep their place in settingsFile.
+    static void install(const QString& settingsFile);
 
     // The saved views of the "Views" folder in folder order: display name and view data.
     static QList<QPair<QString, ZViewData*>> savedViews();

@@ -23,6 +23,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const double kExtentNotSet = -999999999;
@@ -59,8 +61,9 @@ bool ExportDataDialog::Settings::operator==(const Settings& o) const
            && excludeInactive == o.excludeInactive;
 }
 
-ExportDataDialog::ExportDataDialog(QWidget* parent, ZModflowData* model, ZObjectData* object)
-    : XDialog(parent), m_model(model), m_object(object ? object : model ? model->packageSet.editingData : nullptr)
+ExportDataDialog::ExportDataDialog(QWidget* parent, ZModflowData* model, QString settingsFile, ZObjectData* object)
+    : XDialog(parent, std::move(settingsFile)), m_model(model),
+      m_object(object ? object : model ? model->packageSet.editingData : nullptr)
 {
     WaitScope wait;
     m_SettingsGroup = QStringLiteral("Dialogs/ExportDataDialog");

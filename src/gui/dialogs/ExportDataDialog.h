@@ -24,7 +24,7 @@ class ExportDataDialog : public XDialog
     Q_OBJECT
 
 public:
-    ExportDataDialog(QWidget* parent, ZModflowData* model, ZObjectData* object = nullptr);
+    ExportDataDialog(QWidget* parent, ZModflowData* model, QString settingsFile, ZObjectData* object = nullptr);
 
     // The nine raster parameters in the order the objects read them: columns, rows, neighbouring
     // points, x minimum, x maximum, y minimum, y maximum, area (0 all, 1 bounding box, 2 active

@@ -11,7 +11,10 @@
 
 #include <limits>
 
-GenericTwoValuesDialog::GenericTwoValuesDialog(QWidget* parent, const QString& text) : XDialog(parent)
+#include <utility>
+
+GenericTwoValuesDialog::GenericTwoValuesDialog(QWidget* parent, const QString& text, QString settingsFile)
+    : XDialog(parent, std::move(settingsFile))
 {
     m_SettingsGroup = QStringLiteral("Dialogs/GenericTwoValuesDialog");
     label = new QLabel(text);
@@ -49,10 +52,11 @@ GenericTwoValuesDialog::GenericTwoValuesDialog(QWidget* parent, const QString& t
     restoreState();
 }
 
-bool GenericTwoValuesDialog::askWellRateRange(QWidget* parent, double& first, double& second)
+bool GenericTwoValuesDialog::askWellRateRange(QWidget* parent, double& first, double& second,
+                                              const QString& settingsFile)
 {
-    GenericTwoValuesDialog dialog(parent,
-                                  QStringLiteral("Wells with flow rates between the following values will be removed."));
+    GenericTwoValuesDialog dialog(
+        parent, QStringLiteral("Wells with flow rates between the following values will be removed."), settingsFile);
     dialog.setWindowTitle(QStringLiteral("Modify Pumping"));
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     dialog.setModal(true);

@@ -12,11 +12,11 @@ class GenericTwoValuesDialog : public XDialog
     Q_OBJECT
 
 public:
-    GenericTwoValuesDialog(QWidget* parent, const QString& text);
+    GenericTwoValuesDialog(QWidget* parent, const QString& text, QString settingsFile);
 
     // The well package's question for the rates of the wells to remove: "Modify Pumping" over
-    // the main window; false when cancelled.
-    static bool askWellRateRange(QWidget* parent, double& first, double& second);
+    // the main window; false when cancelled. The question keeps its place in settingsFile.
+    static bool askWellRateRange(QWidget* parent, double& first, double& second, const QString& settingsFile);
 
     QLabel* label = nullptr;
     QLabel* label0 = nullptr;

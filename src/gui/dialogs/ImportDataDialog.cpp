@@ -43,6 +43,8 @@
 #include <exception>
 #include <stdexcept>
 
+#include <utility>
+
 namespace {
 
 const double kRadiusNotSet = -999999999;
@@ -102,7 +104,8 @@ void setImportTip(QWidget* widget, const QString& tip, const QString& whatsThis 
 
 }  // namespace
 
-ImportDataDialog::ImportDataDialog(QWidget* parent, ZModflowData* model) : XDialog(parent), m_model(model)
+ImportDataDialog::ImportDataDialog(QWidget* parent, ZModflowData* model, QString settingsFile)
+    : XDialog(parent, std::move(settingsFile)), m_model(model)
 {
     WaitScope wait;
     m_SettingsGroup = QStringLiteral("Dialogs/ImportDataDialog");
@@ -341,7 +344,7 @@ void ImportDataDialog::FileClicked()
     const QString fileName = UserInteraction::current().openFileName(QStringLiteral("Open File"), m_fileFilter);
     if (fileName.simplified().isEmpty())
         return;
-    LastFolder::remember(QFileInfo(fileName).absolutePath());
+    LastFolder(settingsFilePath()).remember(QFileInfo(fileName).absolutePath());
     try {
         if (QFileInfo(fileName).suffix().toLower() == QLatin1String("shp"))
             takeShapefile(fileName);
@@ -395,7 +398,7 @@ bool ImportDataDialog::shapefileCompanionsUsable(const QString& fileName) const
     const QFileInfo info(fileName);
     const QString dir = info.absolutePath();
     const QString base = info.completeBaseName();
-    LastFolder::remember(dir);
+    LastFolder(settingsFilePath()).remember(dir);
     const auto missing = [&](const QString& suffix) {
         UserInteraction::error(QStringLiteral("Could not find the required file '") + base + suffix
                                + QStringLiteral("' in '") + dir + QStringLiteral("'"));

@@ -27,7 +27,7 @@ class ImportDataDialog : public XDialog
     Q_OBJECT
 
 public:
-    ImportDataDialog(QWidget* parent, ZModflowData* model);
+    ImportDataDialog(QWidget* parent, ZModflowData* model, QString settingsFile);
 
     // The format code a file's first line announces; -1 for a line no format starts with.
     static int formatOfFirstLine(const QString& line);

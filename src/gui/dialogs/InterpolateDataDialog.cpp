@@ -11,6 +11,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 // The simulation time at the end of a period's last step, not rounded: periods ending at 10.2
@@ -22,8 +24,9 @@ double interpolationEndTime(const ZModflowDiscretization& dis, int period)
 
 }  // namespace
 
-InterpolateDataDialog::InterpolateDataDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid& grid)
-    : XDialog(parent), m_package(edited), m_grid(grid)
+InterpolateDataDialog::InterpolateDataDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid& grid,
+                                             QString settingsFile)
+    : XDialog(parent, std::move(settingsFile)), m_package(edited), m_grid(grid)
 {
     WaitScope wait;
     m_SettingsGroup = QStringLiteral("Dialogs/InterpolateDataDialog");

@@ -18,7 +18,7 @@ class InterpolateDataDialog : public XDialog
 
 public:
     // The dialog over the package being edited (null: the dialog offers nothing) of the grid.
-    InterpolateDataDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid& grid);
+    InterpolateDataDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid& grid, QString settingsFile);
 
     QComboBox* cbFromPeriod = nullptr;
     QComboBox* cbToPeriod = nullptr;

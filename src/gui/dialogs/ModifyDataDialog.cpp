@@ -21,6 +21,8 @@
 
 #include <limits>
 
+#include <utility>
+
 namespace {
 
 const double kModifyLargest = std::numeric_limits<double>::max();
@@ -58,8 +60,9 @@ QString modifyOperationsTip()
 
 }  // namespace
 
-ModifyDataDialog::ModifyDataDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid* grid)
-    : XDialog(parent), m_grid(grid)
+ModifyDataDialog::ModifyDataDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid* grid,
+                                   QString settingsFile)
+    : XDialog(parent, std::move(settingsFile)), m_grid(grid)
 {
     WaitScope wait;
     m_SettingsGroup = QStringLiteral("Dialogs/ModifyDataDialog");

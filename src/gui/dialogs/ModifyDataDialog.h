@@ -21,7 +21,7 @@ class ModifyDataDialog : public XDialog
 public:
     // The dialog over the package the model edits (null: nothing is modified) at the grid's
     // current cell, layer, period and species.
-    ModifyDataDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid* grid);
+    ModifyDataDialog(QWidget* parent, ZModflowPackage* edited, const ModelGrid* grid, QString settingsFile);
 
     QComboBox* cbParameter = nullptr;
     QLineEdit* leMin = nullptr;

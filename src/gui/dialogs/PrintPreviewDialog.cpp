@@ -471,7 +471,7 @@ void PrintPreviewDialog::FontClicked()
 QString PrintPreviewDialog::openLogoFileName()
 {
     return QFileDialog::getOpenFileName(this, tr("Open File"),
-                                        LastFolder::path(), tr("Images (*.png *.xpm *.jpg)"));
+                                        LastFolder(m_settingsFile).path(), tr("Images (*.png *.xpm *.jpg)"));
 }
 
 void PrintPreviewDialog::OpenLogoClicked()

@@ -15,7 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-SaveImageDialog::SaveImageDialog(QWidget* parent) : XDialog(parent)
+#include <utility>
+
+SaveImageDialog::SaveImageDialog(QWidget* parent, QString settingsFile) : XDialog(parent, std::move(settingsFile))
 {
     m_SettingsGroup = QStringLiteral("Dialogs/SaveImageDialog");
     setupForm();
@@ -98,7 +100,7 @@ void SaveImageDialog::getFilename()
 {
     const QString lastImageFileName = ImageExportSettings::lastFileName();
     if (!lastImageFileName.isEmpty() && QFileInfo::exists(lastImageFileName))
-        LastFolder::remember(QFileInfo(lastImageFileName).absolutePath());
+        LastFolder(settingsFilePath()).remember(QFileInfo(lastImageFileName).absolutePath());
     // The filter belongs to the file in the field: it changes only when the file does.
     const QString previousFilter = m_SelectedFilter;
     m_SelectedFilter.clear();
@@ -117,7 +119,7 @@ void SaveImageDialog::getFilename()
 
 QString SaveImageDialog::chooseFile(QString* filter)
 {
-    return QFileDialog::getSaveFileName(this, tr("Save Image"), LastFolder::path(),
+    return QFileDialog::getSaveFileName(this, tr("Save Image"), LastFolder(settingsFilePath()).path(),
                                         filters().join(";;"), filter);
 }
 

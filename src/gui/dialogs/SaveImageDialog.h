@@ -14,7 +14,7 @@ class SaveImageDialog : public XDialog
     Q_OBJECT
 
 public:
-    explicit SaveImageDialog(QWidget* parent = nullptr);
+    SaveImageDialog(QWidget* parent, QString settingsFile);
 
     static QStringList filters();  // PNG, JPEG, TIFF
 

@@ -13,6 +13,8 @@
 
 #include <limits>
 
+#include <utility>
+
 namespace {
 
 constexpr double kLargest = std::numeric_limits<double>::max();
@@ -24,8 +26,24 @@ const int kGivenValueRole = Qt::UserRole + 2;
 SpeciesValuesDialog::SpeciesValuesDialog(QWidget* parent, const QStringList& speciesNames,
                                          const ModelChangeMark& changed, const Identity& identity,
                                          const QString& title, const QList<ValueColumn>& columns,
+                                         const QList<QList<double>>& values, int rows, QString settingsFile)
+    : XTableStateDialog(parent, identity.tableStateVersion, std::move(settingsFile)), m_changed(changed), m_title(title),
+      m_values(values)
+{
+    setUp(speciesNames, identity, columns, rows);
+}
+
+SpeciesValuesDialog::SpeciesValuesDialog(QWidget* parent, const QStringList& speciesNames,
+                                         const ModelChangeMark& changed, const Identity& identity,
+                                         const QString& title, const QList<ValueColumn>& columns,
                                          const QList<QList<double>>& values, int rows)
     : XTableStateDialog(parent, identity.tableStateVersion), m_changed(changed), m_title(title), m_values(values)
+{
+    setUp(speciesNames, identity, columns, rows);
+}
+
+void SpeciesValuesDialog::setUp(const QStringList& speciesNames, const Identity& identity,
+                                const QList<ValueColumn>& columns, int rows)
 {
     const bool wait = setWaitCursor();
     setObjectName(identity.name);

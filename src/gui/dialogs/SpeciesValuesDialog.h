@@ -39,6 +39,11 @@ public:
 
     // values: one list per column, read up to `rows` (missing entries show 0).
     // speciesNames: the model's active species, the names of the rows; OK raises the change mark.
+    // settingsFile: where the dialog keeps its place and its table's state (see XDialog).
+    SpeciesValuesDialog(QWidget* parent, const QStringList& speciesNames, const ModelChangeMark& changed,
+                        const Identity& identity, const QString& title, const QList<ValueColumn>& columns,
+                        const QList<QList<double>>& values, int rows, QString settingsFile);
+    // For the dialogs whose openers hand no settings file yet (the lake concentrations).
     SpeciesValuesDialog(QWidget* parent, const QStringList& speciesNames, const ModelChangeMark& changed,
                         const Identity& identity, const QString& title, const QList<ValueColumn>& columns,
                         const QList<QList<double>>& values, int rows);
@@ -71,6 +76,7 @@ protected:
     QString m_title;
 
 private:
+    void setUp(const QStringList& speciesNames, const Identity& identity, const QList<ValueColumn>& columns, int rows);
     void buildForm(const QList<ValueColumn>& columns);
     void fillTable(const QStringList& speciesNames, int rows);
     void setValueCell(int row, int column, double value);

@@ -23,7 +23,10 @@
 
 #include <algorithm>
 
-TimeSeriesDialog::TimeSeriesDialog(QWidget* parent, const TimeSeries& series) : XDialog(parent), m_Series(series)
+#include <utility>
+
+TimeSeriesDialog::TimeSeriesDialog(QWidget* parent, const TimeSeries& series, QString settingsFile)
+    : XDialog(parent, std::move(settingsFile)), m_Series(series)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/TimeSeriesDialog");
     setupForm();
@@ -206,7 +209,7 @@ void TimeSeriesDialog::saveClicked()
     if (name.isEmpty())
         return;
     const QFileInfo info(name);
-    LastFolder::remember(info.absolutePath());
+    LastFolder(settingsFilePath()).remember(info.absolutePath());
     if (info.exists() && !ProjectFileAccess::isWritableFile(name)) {
         showMessageBox(tr("The selected file is not writable!"), this);
         return;
@@ -220,12 +223,12 @@ void TimeSeriesDialog::saveClicked()
 
 QString TimeSeriesDialog::openFileName()
 {
-    return TableDialogSteps::chooseSeriesFileToOpen(this);
+    return TableDialogSteps::chooseSeriesFileToOpen(this, settingsFilePath());
 }
 
 QString TimeSeriesDialog::saveFileName()
 {
-    return TableDialogSteps::chooseSeriesFileToSave(this);
+    return TableDialogSteps::chooseSeriesFileToSave(this, settingsFilePath());
 }
 
 bool TimeSeriesDialog::askYesNo(const QString& text)

@@ -16,7 +16,7 @@ class TimeSeriesDialog : public XDialog
 {
     Q_OBJECT
 public:
-    TimeSeriesDialog(QWidget* parent, const TimeSeries& series);
+    TimeSeriesDialog(QWidget* parent, const TimeSeries& series, QString settingsFile);
     ~TimeSeriesDialog() override;
 
     // The edited series; read it after exec() returned Accepted.

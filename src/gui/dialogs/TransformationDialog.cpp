@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 QString formatted(double value)
@@ -57,7 +59,8 @@ void addRow(QGridLayout* grid, const QList<QPair<QString, QLineEdit*>>& pairs)
 
 }  // namespace
 
-TransformationDialog::TransformationDialog(QWidget* parent, ZObjectData* data) : XDialog(parent), m_data(data)
+TransformationDialog::TransformationDialog(QWidget* parent, ZObjectData* data, QString settingsFile)
+    : XDialog(parent, std::move(settingsFile)), m_data(data)
 {
     bool waitSet = setWaitCursor();
     m_SettingsGroup = QStringLiteral("Dialogs/TransformationDialog");
@@ -207,8 +210,8 @@ void TransformationDialog::resetClicked()
 
 void TransformationDialog::installLayerEditor()
 {
-    XShapeItem::transformationEditor() = [](ZShapeData* data, QWidget* window) {
-        TransformationDialog dialog(window, data);
+    XShapeItem::transformationEditor() = [](ZShapeData* data, QWidget* window, const QString& settingsFile) {
+        TransformationDialog dialog(window, data, settingsFile);
         dialog.exec();
     };
 }

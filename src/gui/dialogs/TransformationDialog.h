@@ -16,7 +16,7 @@ class TransformationDialog : public XDialog
     Q_OBJECT
 
 public:
-    TransformationDialog(QWidget* parent, ZObjectData* data);
+    TransformationDialog(QWidget* parent, ZObjectData* data, QString settingsFile);
 
     // Makes the dialog the placement editor of shapefile layers (their setting table's
     // "Transformation" button), modal on the main window.

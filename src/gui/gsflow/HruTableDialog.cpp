@@ -251,12 +251,12 @@ void HruTableDialog::saveState()
 
 QString HruTableDialog::chooseOpenFile()
 {
-    return QFileDialog::getOpenFileName(this, tr("Open File"), LastFolder::path(), m_form.fileFilter);
+    return QFileDialog::getOpenFileName(this, tr("Open File"), LastFolder(settingsFilePath()).path(), m_form.fileFilter);
 }
 
 QString HruTableDialog::chooseSaveFile()
 {
-    return QFileDialog::getSaveFileName(this, tr("Save File"), LastFolder::path(), m_form.fileFilter);
+    return QFileDialog::getSaveFileName(this, tr("Save File"), LastFolder(settingsFilePath()).path(), m_form.fileFilter);
 }
 
 void HruTableDialog::loadClicked()
@@ -271,7 +271,7 @@ void HruTableDialog::saveClicked()
     const QString name = chooseSaveFile();
     if (name.isEmpty())
         return;
-    LastFolder::remember(QFileInfo(name).absolutePath());
+    LastFolder(settingsFilePath()).remember(QFileInfo(name).absolutePath());
     saveFile(name);
 }
 

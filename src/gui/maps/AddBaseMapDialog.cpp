@@ -12,6 +12,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 QSpinBox* addDialogSpinBox(QWidget* parent, int minimum, int maximum, int step, int value)
@@ -25,7 +27,7 @@ QSpinBox* addDialogSpinBox(QWidget* parent, int minimum, int maximum, int step, 
 
 }  // namespace
 
-AddBaseMapDialog::AddBaseMapDialog(QWidget* parent) : XDialog(parent)
+AddBaseMapDialog::AddBaseMapDialog(QWidget* parent, QString settingsFile) : XDialog(parent, std::move(settingsFile))
 {
     m_SettingsGroup = "Dialogs/AddBaseMapDialog";
     setWindowTitle("Custom Base Map");

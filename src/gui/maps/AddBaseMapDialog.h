@@ -14,7 +14,7 @@ class AddBaseMapDialog : public XDialog
     Q_OBJECT
 
 public:
-    explicit AddBaseMapDialog(QWidget* parent = nullptr);
+    AddBaseMapDialog(QWidget* parent, QString settingsFile);
 
     QLineEdit* leName = nullptr;
     QLineEdit* leServer = nullptr;

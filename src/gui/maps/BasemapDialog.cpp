@@ -10,8 +10,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-BasemapDialog::BasemapDialog(QMap<QString, OSMData>& catalogue, QWidget* parent)
-    : XTableStateDialog(parent, 1), m_model(new BasemapModel(catalogue, this)), m_proxy(new XBasemapProxyModel(this)),
+#include <utility>
+
+BasemapDialog::BasemapDialog(QMap<QString, OSMData>& catalogue, QWidget* parent, QString settingsFile)
+    : XTableStateDialog(parent, 1, std::move(settingsFile)), m_model(new BasemapModel(catalogue, this, settingsFilePath())),
+      m_proxy(new XBasemapProxyModel(this)),
       m_table(new QTableView(this))
 {
     m_SettingsGroup = "Dialogs/BasemapDialog";

@@ -19,7 +19,7 @@ class BasemapDialog : public XTableStateDialog
     Q_OBJECT
 
 public:
-    explicit BasemapDialog(QMap<QString, OSMData>& catalogue, QWidget* parent = nullptr);
+    BasemapDialog(QMap<QString, OSMData>& catalogue, QWidget* parent, QString settingsFile);
 
 
     BasemapModel* model() const { return m_model; }

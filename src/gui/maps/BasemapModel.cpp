@@ -18,6 +18,8 @@
 #include <QTextStream>
 #include <QUuid>
 
+#include <utility>
+
 namespace {
 
 // A field of the list file holds no TAB, CR or LF.
@@ -32,8 +34,8 @@ QString listFieldText(QString text)
 
 }  // namespace
 
-BasemapModel::BasemapModel(QMap<QString, OSMData>& catalogue, QWidget* dialog)
-    : XBaseTableModel(dialog), m_catalogue(catalogue), m_dialog(dialog)
+BasemapModel::BasemapModel(QMap<QString, OSMData>& catalogue, QWidget* dialog, QString settingsFile)
+    : XBaseTableModel(dialog), m_catalogue(catalogue), m_dialog(dialog), m_settingsFile(std::move(settingsFile))
 {
     SetupModelData();
 }
@@ -179,7 +181,7 @@ bool BasemapModel::RemoveRow(int row, const QModelIndex& parent)
 
 void BasemapModel::AddMap()
 {
-    AddBaseMapDialog dialog(m_dialog);
+    AddBaseMapDialog dialog(m_dialog, m_settingsFile);
     if (dialog.exec() != QDialog::Accepted)
         return;
     OSMData e;

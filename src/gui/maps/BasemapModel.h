@@ -20,8 +20,9 @@ public:
                   GuidColumn, CommentsColumn, ColumnCount };
 
     // The table shows the catalogue's services; ApplyToCatalogue writes the table back into it.
-    // Its questions and messages open over `dialog`, the window showing it (its owner).
-    BasemapModel(QMap<QString, OSMData>& catalogue, QWidget* dialog);
+    // Its questions and messages open over `dialog`, the window showing it (its owner); the
+    // dialogs it opens keep their place in settingsFile.
+    BasemapModel(QMap<QString, OSMData>& catalogue, QWidget* dialog, QString settingsFile);
 
     QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
@@ -57,4 +58,5 @@ public:
 private:
     QMap<QString, OSMData>& m_catalogue;
     QWidget* m_dialog;
+    QString m_settingsFile;
 };

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const QString kCornerDatum = QStringLiteral("WGE");
@@ -34,8 +36,9 @@ double cornerNumber(const QLineEdit* edit)
 }  // namespace
 
 RasterMapGeoreferenceDialog::RasterMapGeoreferenceDialog(QWidget* parent, ZRasterMapData* data,
-                                                         const QList<ZPoint2D>& corners, bool geographic)
-    : XDialog(parent), m_data(data), m_corners(corners), m_geographic(geographic)
+                                                         const QList<ZPoint2D>& corners, bool geographic,
+                                                         QString settingsFile)
+    : XDialog(parent, std::move(settingsFile)), m_data(data), m_corners(corners), m_geographic(geographic)
 {
     m_SettingsGroup = "Dialogs/RasterMapGeoreferenceDialog";
     bool waitSet = setWaitCursor();
@@ -45,9 +48,10 @@ RasterMapGeoreferenceDialog::RasterMapGeoreferenceDialog(QWidget* parent, ZRaste
     restoreWaitCursor(waitSet);
 }
 
-bool RasterMapGeoreferenceDialog::edit(QWidget* parent, ZRasterMapData& data, bool geographic)
+bool RasterMapGeoreferenceDialog::edit(QWidget* parent, ZRasterMapData& data, bool geographic,
+                                       const QString& settingsFile)
 {
-    RasterMapGeoreferenceDialog dialog(parent, &data, data.corners(), geographic);
+    RasterMapGeoreferenceDialog dialog(parent, &data, data.corners(), geographic, settingsFile);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const QList<ZPoint2D> corners = dialog.corners();
@@ -207,12 +211,12 @@ void RasterMapGeoreferenceDialog::accept()
 
 QString RasterMapGeoreferenceDialog::saveFileName()
 {
-    return GeoreferenceFields::askFileToSave(this);
+    return GeoreferenceFields::askFileToSave(this, settingsFilePath());
 }
 
 QString RasterMapGeoreferenceDialog::openFileName()
 {
-    return GeoreferenceFields::askFileToOpen(this);
+    return GeoreferenceFields::askFileToOpen(this, settingsFilePath());
 }
 
 void RasterMapGeoreferenceDialog::SaveClicked()
@@ -228,7 +232,7 @@ void RasterMapGeoreferenceDialog::SaveClicked()
     f.upperRight = {leLatitudeUR->text(), leLongitudeUR->text()};
     f.lowerLeft = {leLatitudeLL->text(), leLongitudeLL->text()};
     f.lowerRight = {leLatitudeLR->text(), leLongitudeLR->text()};
-    GeoreferenceFields::saveFile(name, f, m_geographic, this);
+    GeoreferenceFields::saveFile(name, f, m_geographic, this, settingsFilePath());
 }
 
 void RasterMapGeoreferenceDialog::LoadClicked()

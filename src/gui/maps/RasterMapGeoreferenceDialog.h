@@ -22,15 +22,16 @@ class RasterMapGeoreferenceDialog : public XDialog
 public:
     // corners: lower-left, upper-left, upper-right, lower-right in map coordinates; a geographic
     // project shows them as longitudes and latitudes.
-    RasterMapGeoreferenceDialog(QWidget* parent, ZRasterMapData* data, const QList<ZPoint2D>& corners, bool geographic);
+    RasterMapGeoreferenceDialog(QWidget* parent, ZRasterMapData* data, const QList<ZPoint2D>& corners, bool geographic,
+                                QString settingsFile);
 
     // The corner list: as passed in, or the accepted corners after OK.
     QList<ZPoint2D> corners() const { return m_corners; }
     bool CheckCorners();
 
     // Opens the dialog over `parent` on the raster map's corners; accepted, the map takes the new
-    // corners and the result is true.
-    static bool edit(QWidget* parent, ZRasterMapData& data, bool geographic);
+    // corners and the result is true. The dialog keeps its place in settingsFile.
+    static bool edit(QWidget* parent, ZRasterMapData& data, bool geographic, const QString& settingsFile);
 
     QLineEdit* leLongitudeUL = nullptr;
     QLineEdit* leLatitudeUL = nullptr;

@@ -250,7 +250,7 @@ void XOSMFolder::ManageMaps()
 {
     if (!mapView())
         return;
-    BasemapDialog dialog(mapView()->baseMaps, dialogWindow());
+    BasemapDialog dialog(mapView()->baseMaps, dialogWindow(), settingsFilePath());
     if (dialog.exec() == QDialog::Accepted)
         applyCatalogue();
 }

@@ -101,7 +101,7 @@ XRasterMapItem::~XRasterMapItem()
 
 bool XRasterMapItem::loadPicture(const QString& fileName)
 {
-    LastFolder::remember(QFileInfo(fileName).absolutePath());
+    LastFolder(settingsFilePath()).remember(QFileInfo(fileName).absolutePath());
     const bool geographic = isGeographicProject();
     QString refusal;
     if (!m_raster->loadPicture(fileName, preferences().imageSizeLimit, geographic,

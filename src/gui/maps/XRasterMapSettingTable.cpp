@@ -133,7 +133,8 @@ void XRasterMapSettingTable::ValueChanged(int row, int column)
         break;
     }
     case GeoreferenceRow:
-        if (RasterMapGeoreferenceDialog::edit(window(), *r, m_rasterItem->isGeographicProject()))
+        if (RasterMapGeoreferenceDialog::edit(window(), *r, m_rasterItem->isGeographicProject(),
+                                              m_rasterItem->settingsFilePath()))
             refresh();
         break;
     case OptionsRow:

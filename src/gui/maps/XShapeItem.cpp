@@ -97,7 +97,7 @@ bool XShapeItem::acceptFileChoice(const QString& path)
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
     const QString base = info.completeBaseName();
-    LastFolder::remember(folder);
+    LastFolder(settingsFilePath()).remember(folder);
     const std::string mainPath = QFile::encodeName(info.absoluteFilePath()).toStdString();
     if (findShapefileCompanion(mainPath, "dbf").empty()) {
         UserInteraction::error(QStringLiteral("Could not find the required file '%1.dbf' in '%2'").arg(base, folder));
@@ -153,12 +153,12 @@ VObject* XShapeItem::getVisual() const { return m_visual; }
 void XShapeItem::editTransformation()
 {
     if (transformationEditor() && m_shape)
-        transformationEditor()(m_shape, dialogWindow());
+        transformationEditor()(m_shape, dialogWindow(), settingsFilePath());
 }
 
-std::function<void(ZShapeData*, QWidget*)>& XShapeItem::transformationEditor()
+std::function<void(ZShapeData*, QWidget*, const QString&)>& XShapeItem::transformationEditor()
 {
-    static std::function<void(ZShapeData*, QWidget*)> editor;
+    static std::function<void(ZShapeData*, QWidget*, const QString&)> editor;
     return editor;
 }
 

@@ -56,9 +56,9 @@ public:
     // Whether the feature menu offers "Create Polygon": a package open for polygon input with the
     // polygon tool available.
     bool polygonInputOpen() const;
-    // Opens the placement transformation of a layer over `window`; installed by the main window's
-    // set-up.
-    static std::function<void(ZShapeData*, QWidget* window)>& transformationEditor();
+    // Opens the placement transformation of a layer over `window`, keeping its place in the
+    // settings file; installed by the main window's set-up.
+    static std::function<void(ZShapeData*, QWidget* window, const QString& settingsFile)>& transformationEditor();
 
 public slots:
     void CreateView();

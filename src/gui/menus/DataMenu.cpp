@@ -26,10 +26,10 @@
 namespace {
 
 template <class Dialog>
-DataMenu::ToolDialog modalToolDialog(Qt::WindowFlags flags = Qt::WindowFlags())
+DataMenu::ToolDialog modalToolDialog(const QString& settingsFile, Qt::WindowFlags flags = Qt::WindowFlags())
 {
-    return [flags](QWidget* parent, ZModflowData* model) {
-        Dialog dialog(parent, model);
+    return [settingsFile, flags](QWidget* parent, ZModflowData* model) {
+        Dialog dialog(parent, model, settingsFile);
         if (flags)
             dialog.setWindowFlags(flags);
         return dialog.exec();
@@ -78,18 +78,19 @@ void DataMenu::registerToolDialogs(const QString& settingsFile)
                               | Qt::WindowCloseButtonHint);
         return dialog.exec();
     });
-    registerToolDialog(Tool::Modify, [](QWidget* parent, ZModflowData* model) {
-        ModifyDataDialog dialog(parent, model ? packagesOf(model)->editedPackage() : nullptr, gridOf(model));
+    registerToolDialog(Tool::Modify, [settingsFile](QWidget* parent, ZModflowData* model) {
+        ModifyDataDialog dialog(parent, model ? packagesOf(model)->editedPackage() : nullptr, gridOf(model),
+                                settingsFile);
         return dialog.exec();
     });
-    registerToolDialog(Tool::Import, modalToolDialog<ImportDataDialog>());
-    registerToolDialog(Tool::Copy, [](QWidget* parent, ZModflowData* model) {
+    registerToolDialog(Tool::Import, modalToolDialog<ImportDataDialog>(settingsFile));
+    registerToolDialog(Tool::Copy, [settingsFile](QWidget* parent, ZModflowData* model) {
         CopyDataDialog dialog(parent, model ? packagesOf(model)->editedPackage() : nullptr, gridOf(model),
-                              treeItemOf(model));
+                              treeItemOf(model), settingsFile);
         return dialog.exec();
     });
-    registerToolDialog(Tool::Export, [](QWidget* parent, ZModflowData* model) {
-        ExportDataDialog dialog(parent, model);
+    registerToolDialog(Tool::Export, [settingsFile](QWidget* parent, ZModflowData* model) {
+        ExportDataDialog dialog(parent, model, settingsFile);
         return dialog.exec();
     });
 }

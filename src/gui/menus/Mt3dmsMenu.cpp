@@ -487,7 +487,7 @@ void Mt3dmsMenu::ConcentraionLineChart_slot()
 
 bool Mt3dmsMenu::chooseSpecies(ZModflowData& model, int& number)
 {
-    SelectItemDialog dialog(m_parts.window);
+    SelectItemDialog dialog(m_parts.window, m_parts.settingsFile);
     dialog.setWindowTitle(QStringLiteral("Select Species"));
     dialog.label->setText(QStringLiteral("Species:"));
     dialog.cbDataType->addItems(model.GetMt3dData()->activeSpeciesNames());

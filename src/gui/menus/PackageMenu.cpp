@@ -25,6 +25,8 @@
 #include <QMessageBox>
 #include <QTextStream>
 
+#include <utility>
+
 namespace {
 
 const QString kImportFilters = QStringLiteral(
@@ -37,11 +39,12 @@ PackageMenu::FileChooser& fileChooser()
     return chooser;
 }
 
-QString chooseFile(QWidget* window, const QString& caption, const QString& filters, QString& selectedFilter)
+QString chooseFile(QWidget* window, const QString& settingsFile, const QString& caption, const QString& filters,
+                   QString& selectedFilter)
 {
     if (fileChooser())
         return fileChooser()(caption, filters, selectedFilter);
-    return QFileDialog::getOpenFileName(window, caption, LastFolder::path(), filters, &selectedFilter);
+    return QFileDialog::getOpenFileName(window, caption, LastFolder(settingsFile).path(), filters, &selectedFilter);
 }
 
 XModflowItem* activeItem(const ModelSelection& selection)
@@ -103,8 +106,8 @@ void PackageMenu::setFileChooser(const FileChooser& chooser)
     fileChooser() = chooser;
 }
 
-PackageMenu::PackageMenu(QWidget* parent, ModelSelection& selection, QWidget* window)
-    : XMenu(tr("Package"), parent), m_selection(selection), m_window(window)
+PackageMenu::PackageMenu(QWidget* parent, ModelSelection& selection, QWidget* window, QString settingsFile)
+    : XMenu(tr("Package"), parent), m_selection(selection), m_window(window), m_settingsFile(std::move(settingsFile))
 {
     clearAction = addEntry(this, tr("&Clear Package..."), tr("Clear all data of the current package"));
     addSeparator();
@@ -153,7 +156,8 @@ void PackageMenu::importPackage(bool append)
     const QString logPath = folder + QStringLiteral("/modflow_import_log.txt");
 
     QString selectedFilter = QStringLiteral("MODFLOW-2005 Free Format (*)");
-    const QString fileName = chooseFile(m_window, QStringLiteral("Open File"), kImportFilters, selectedFilter);
+    const QString fileName =
+        chooseFile(m_window, m_settingsFile, QStringLiteral("Open File"), kImportFilters, selectedFilter);
     if (fileName.isEmpty())
         return;
     QString nameFile;
@@ -162,7 +166,7 @@ void PackageMenu::importPackage(bool append)
                                        "MODFLOW model."),
                         m_window);
         QString nameFilter;
-        nameFile = chooseFile(m_window, QStringLiteral("Name File of the MODFLOW Model"),
+        nameFile = chooseFile(m_window, m_settingsFile, QStringLiteral("Name File of the MODFLOW Model"),
                               QStringLiteral("Name Files (*.nam *.mfn);;All Files (*)"), nameFilter);
         if (nameFile.isEmpty())
             return;
@@ -234,7 +238,7 @@ void PackageMenu::RemoveFeaturesClicked()
     ZModflowData* model = activeItem(m_selection) ? activeItem(m_selection)->model() : nullptr;
     auto* wells = model ? model->packageSet.packageAs<ZModflowWELPackage>(PackageKind::WEL) : nullptr;
     double first = 0.0, second = 0.0;
-    if (wells && wells == editedPackage(m_selection) && GenericTwoValuesDialog::askWellRateRange(m_window, first, second)) {
+    if (wells && wells == editedPackage(m_selection) && GenericTwoValuesDialog::askWellRateRange(m_window, first, second, m_settingsFile)) {
         PeriodicEvents events;
         const ProgressTickScope ticked(model, &events);
         wells->RemoveWellsWithRates(first, second);
@@ -246,7 +250,7 @@ void PackageMenu::AutoLayerClicked()
     ZModflowPackage* package = editedPackage(m_selection);
     if (!package)
         return;
-    XQuestionDialog question(m_window);
+    XQuestionDialog question(m_window, m_settingsFile);
     question.message->setText(
         QStringLiteral("Proceed to move features of the current package to layers based on their elevation?"));
     question.checkBox->setText(QStringLiteral("Apply to All Periods"));

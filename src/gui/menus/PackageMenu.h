@@ -2,6 +2,8 @@
 
 #include "widgets/XMenu.h"
 
+#include <QString>
+
 #include <functional>
 
 class ModelSelection;
@@ -21,7 +23,7 @@ class PackageMenu : public XMenu
 
 public:
     // It works on the selection's edited package; its dialogs and messages open over `window`.
-    PackageMenu(QWidget* parent, ModelSelection& selection, QWidget* window);
+    PackageMenu(QWidget* parent, ModelSelection& selection, QWidget* window, QString settingsFile);
 
     // Enables the whole menu and shows or hides the entries that only some packages offer.
     void setActionsVisible(bool enabled, bool appendWells, bool removeWells, bool importAppend, bool autoLayer);
@@ -61,4 +63,6 @@ private:
     XProgressBar* m_progressBar = nullptr;
     ModelSelection& m_selection;
     QWidget* m_window;
+    // Where the menu's dialogs keep their place and the file dialogs their last folder.
+    QString m_settingsFile;
 };

@@ -76,7 +76,7 @@ ToolMenu::ToolMenu(const QString& title, QMainWindow* mainWindow, ShellParts& pa
     createActions(mainWindow);
     // The Data sub-menu's commands come with the data menus; the Package sub-menu is complete.
     m_dataMenu = new DataMenu(this, m_parts);
-    m_packageMenu = new PackageMenu(this, m_parts.selection, m_parts.window);
+    m_packageMenu = new PackageMenu(this, m_parts.selection, m_parts.window, m_parts.settingsFile);
     fillMenu(mainWindow);
     fillToolBars(mainWindow);
     enterNavigationMode();

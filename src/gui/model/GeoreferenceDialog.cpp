@@ -279,12 +279,12 @@ void GeoreferenceDialog::GeoreferencingMethodChanged(int index)
 
 QString GeoreferenceDialog::saveFileName()
 {
-    return GeoreferenceFields::askFileToSave(this);
+    return GeoreferenceFields::askFileToSave(this, settingsFilePath());
 }
 
 QString GeoreferenceDialog::openFileName()
 {
-    return GeoreferenceFields::askFileToOpen(this);
+    return GeoreferenceFields::askFileToOpen(this, settingsFilePath());
 }
 
 void GeoreferenceDialog::SaveClicked()
@@ -300,7 +300,7 @@ void GeoreferenceDialog::SaveClicked()
     f.upperRight = {leLatitudeUR->text(), leLongitudeUR->text()};
     f.lowerLeft = {leLatitudeLL->text(), leLongitudeLL->text()};
     f.lowerRight = {leLatitudeLR->text(), leLongitudeLR->text()};
-    GeoreferenceFields::saveFile(name, f, m_geographic, this);
+    GeoreferenceFields::saveFile(name, f, m_geographic, this, settingsFilePath());
 }
 
 void GeoreferenceDialog::LoadClicked()

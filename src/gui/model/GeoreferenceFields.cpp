@@ -19,22 +19,22 @@ ZPoint2D GeoreferenceFields::pointOf(const QLineEdit* x, const QLineEdit* y)
     return ZPoint2D(x->text().toDouble(), y->text().toDouble());
 }
 
-QString GeoreferenceFields::askFileToSave(QWidget* parent)
+QString GeoreferenceFields::askFileToSave(QWidget* parent, const QString& settingsFile)
 {
-    return QFileDialog::getSaveFileName(parent, "Save", LastFolder::path(), "Georeference Files (*.txt)");
+    return QFileDialog::getSaveFileName(parent, "Save", LastFolder(settingsFile).path(), "Georeference Files (*.txt)");
 }
 
-QString GeoreferenceFields::askFileToOpen(QWidget* parent)
+QString GeoreferenceFields::askFileToOpen(QWidget* parent, const QString& settingsFile)
 {
-    return QFileDialog::getOpenFileName(parent, "Open", LastFolder::path(), "Georeference Files (*.txt);; All files (*)");
+    return QFileDialog::getOpenFileName(parent, "Open", LastFolder(settingsFile).path(), "Georeference Files (*.txt);; All files (*)");
 }
 
 void GeoreferenceFields::saveFile(const QString& fileName, const GeoreferenceFile::Fields& fields, bool geographic,
-                                  QWidget* parent)
+                                  QWidget* parent, const QString& settingsFile)
 {
     if (fileName.isEmpty())
         return;
-    LastFolder::remember(QFileInfo(fileName).absolutePath());
+    LastFolder(settingsFile).remember(QFileInfo(fileName).absolutePath());
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         showMessageBox("Could not open the selected file for writing.\n", parent);

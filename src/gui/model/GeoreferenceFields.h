@@ -36,13 +36,14 @@ struct GeoreferenceFields
     // The point (x from the longitude field, y from the latitude field); unreadable text is 0.
     static ZPoint2D pointOf(const QLineEdit* x, const QLineEdit* y);
 
-    // The file dialogs of the georeference dialogs' Save and Load buttons.
-    static QString askFileToSave(QWidget* parent);
-    static QString askFileToOpen(QWidget* parent);
-    // Writes the file (its folder becomes the current one); nothing for an empty name, a message
-    // over parent when it cannot be opened.
+    // The file dialogs of the georeference dialogs' Save and Load buttons, starting in the last
+    // folder kept in the settings file.
+    static QString askFileToSave(QWidget* parent, const QString& settingsFile);
+    static QString askFileToOpen(QWidget* parent, const QString& settingsFile);
+    // Writes the file (its folder is kept as the last one in the settings file); nothing for an
+    // empty name, a message over parent when it cannot be opened.
     static void saveFile(const QString& fileName, const GeoreferenceFile::Fields& fields, bool geographic,
-                         QWidget* parent);
+                         QWidget* parent, const QString& settingsFile);
     // Reads a georeference file; problems (unreadable, no georeference data) are shown over
     // parent, false then or when it cannot be opened.
     static bool readFile(const QString& fileName, GeoreferenceFile::Fields& fields, QWidget* parent);

@@ -126,7 +126,7 @@ void ModflowModelSetup::pbNameFileClicked()
     m_model->RemoveModel();
     m_model->GetMt3dData();
     const QFileInfo nameFile(path);
-    LastFolder::remember(nameFile.absolutePath());
+    LastFolder(settingsFile()).remember(nameFile.absolutePath());
 
     const QString base = nameFile.fileName().section(QLatin1Char('.'), 0, 0).left(50);
     const QStringList taken = m_model->modelItem ? m_model->modelItem->siblingModelIds() : QStringList();

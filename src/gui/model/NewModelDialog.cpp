@@ -689,7 +689,7 @@ void NewModelDialog::GeoreferencingMethodChanged()
 
 QString NewModelDialog::openFileName()
 {
-    return GeoreferenceFields::askFileToOpen(this);
+    return GeoreferenceFields::askFileToOpen(this, m_settingsFile);
 }
 
 void NewModelDialog::LoadClicked()

@@ -40,6 +40,10 @@ public:
     // The map whose view a new grid's centre and "Fit" follow; none: the centre is 0, 0 and
     // "Fit" does nothing. Given before initialize.
     void setMapView(MapView* view) { m_mapView = view; }
+    // The settings file whose last folder the file dialogs start in and keep (none: they start
+    // in the default and keep nothing).
+    void setSettingsFile(const QString& settingsFile) { m_settingsFile = settingsFile; }
+    const QString& settingsFile() const { return m_settingsFile; }
     // Whether the last check passed.
     bool valuesAccepted() const { return m_accepted; }
     QLineEdit* defaultValueEdit(NewModelValues::Field field) const { return m_defaults[field]; }
@@ -130,6 +134,7 @@ private:
 
     bool m_geographic;
     MapView* m_mapView = nullptr;
+    QString m_settingsFile;
     bool m_accepted = false;
     int m_timeUnit = 0;
     int m_lengthUnit = 1;

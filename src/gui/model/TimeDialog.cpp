@@ -550,7 +550,7 @@ void TimeDialog::saveClicked()
     if (name.isEmpty())
         return;
     const QFileInfo info(name);
-    LastFolder::remember(info.absolutePath());
+    LastFolder(settingsFilePath()).remember(info.absolutePath());
     if (info.exists() && !info.isWritable()) {
         showMessageBox("The selected file is not writable!", this);
         return;
@@ -605,12 +605,12 @@ void TimeDialog::loadClicked()
 
 QString TimeDialog::openFileName()
 {
-    return QFileDialog::getOpenFileName(this, "Open", LastFolder::path(), "Temporal Discretization File (*.txt)");
+    return QFileDialog::getOpenFileName(this, "Open", LastFolder(settingsFilePath()).path(), "Temporal Discretization File (*.txt)");
 }
 
 QString TimeDialog::saveFileName()
 {
-    return QFileDialog::getSaveFileName(this, "Save ", LastFolder::path(), "Temporal Discretization File (*.txt)");
+    return QFileDialog::getSaveFileName(this, "Save ", LastFolder(settingsFilePath()).path(), "Temporal Discretization File (*.txt)");
 }
 
 QString TimeDialog::askItem(const QString& title, const QString& label, const QStringList& items, bool& ok)

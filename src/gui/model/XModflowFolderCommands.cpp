@@ -46,6 +46,7 @@ void XModflowFolder::CreateModel()
     AddNewModel([this, &waitSet](ZModflowDiscretization& dis) {
         NewModelDialog dialog(dialogWindow(), isGeographicProject());
         dialog.setMapView(mapView());
+        dialog.setSettingsFile(settingsFilePath());
         dialog.initialize(dis.model);
         if (dialog.exec() != QDialog::Accepted)
             return false;
@@ -66,6 +67,7 @@ void XModflowFolder::ImportFromNameFile()
     AddImportedModel([this](ZModflowData& model) {
         ModflowModelSetup dialog(dialogWindow(), isGeographicProject());
         dialog.setMapView(mapView());
+        dialog.setSettingsFile(settingsFilePath());
         dialog.initialize(&model);
         if (dialog.exec() != QDialog::Accepted)
             return false;

@@ -489,7 +489,7 @@ void XModflowPropertyTable::DisplayModelInfo()
     bool cursorSet = setWaitCursor();
     const QString text = modelStatistics();
     restoreWaitCursor(cursorSet);
-    XNoteDialog dialog(this);
+    XNoteDialog dialog(this, m_settingsFile);
     dialog.setWindowTitle(QStringLiteral("Model Statistics"));
     dialog.text->setPlainText(text);
     dialog.text->setReadOnly(true);
@@ -546,7 +546,7 @@ void XModflowPropertyTable::DisplayNotes(int type)
     if (!model || !isNoteType(type))
         return;
     const QString key = noteKey(type);
-    XNoteDialog dialog(this);
+    XNoteDialog dialog(this, m_settingsFile);
     dialog.setWindowTitle(QStringLiteral("Notes"));
     dialog.text->setPlainText(model->descriptions.value(key));
     if (dialog.exec() != QDialog::Accepted)

@@ -174,7 +174,7 @@ void XParameterContourFolder::buildParameterList()
 void XParameterContourFolder::AddXItem()
 {
     buildParameterList();
-    SelectItemDialog dialog(dialogWindow());
+    SelectItemDialog dialog(dialogWindow(), settingsFilePath());
     dialog.setModal(true);
     dialog.setWindowTitle(QStringLiteral("Select Data"));
     for (const auto& record : m_parameters)

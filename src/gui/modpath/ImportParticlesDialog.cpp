@@ -184,7 +184,7 @@ void ImportParticlesDialog::getFilename()
     const QString lastImageFileName = ImageExportSettings::lastFileName();
     const QFileInfo lastImage(lastImageFileName);
     if (!lastImageFileName.isEmpty() && lastImage.exists())
-        LastFolder::remember(lastImage.absolutePath());
+        LastFolder(settingsFilePath()).remember(lastImage.absolutePath());
     const QString chosen =
         UserInteraction::current().openFileName(QStringLiteral("Open File"), QStringLiteral("Particle File (*.*)"));
     const QFileInfo file(chosen);

@@ -158,14 +158,14 @@ bool BDTimeDialog::saveFile(const QString& fileName)
 
 void BDTimeDialog::loadClicked()
 {
-    const QString name = TableDialogSteps::chooseSeriesFileToOpen(this);
+    const QString name = TableDialogSteps::chooseSeriesFileToOpen(this, settingsFilePath());
     if (!name.isEmpty())
         loadFile(name);
 }
 
 void BDTimeDialog::saveClicked()
 {
-    const QString name = TableDialogSteps::chooseSeriesFileToSave(this);
+    const QString name = TableDialogSteps::chooseSeriesFileToSave(this, settingsFilePath());
     if (!name.isEmpty())
         saveFile(name);
 }

@@ -74,7 +74,7 @@ void MNW2PumpingDialog::buildWindow()
 
 void MNW2PumpingDialog::UpdateTableModel()
 {
-    m_model = new MNW2PumpingModel(this, m_modelData, m_well.Pumpcap != 0, m_well.Pumping);
+    m_model = new MNW2PumpingModel(this, m_modelData, m_well.Pumpcap != 0, m_well.Pumping, settingsFilePath());
     showTableModel(m_model);
     QlimitChanged(cbQlimit->checkState());
 }

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include <utility>
+
 namespace {
 
 constexpr int kPumpingValueColumn = 2;
@@ -68,8 +70,9 @@ const PumpingColumnHelp kPumpingColumnHelp[] = {
 }  // namespace
 
 MNW2PumpingModel::MNW2PumpingModel(QWidget* dialog, ZModflowData* model, bool pumpcap,
-                                   const QList<MNW2Pumping>& records)
-    : MNW2TableModel(nullptr), m_dialog(dialog), m_model(model), m_pumpcap(pumpcap), m_records(records)
+                                   const QList<MNW2Pumping>& records, QString settingsFile)
+    : MNW2TableModel(nullptr), m_dialog(dialog), m_settingsFile(std::move(settingsFile)), m_model(model),
+      m_pumpcap(pumpcap), m_records(records)
 {
     SetupModelData();
 }
@@ -189,7 +192,7 @@ void MNW2PumpingModel::EditConcentration(int row, int column)
     if (column != ConcColumn || row < 0 || row >= rowCount())
         return;
     MNW2Pumping edited = record(row);
-    ConcentrationDialog dialog(m_dialog, m_model, edited.Conc, tr("Concentration"));
+    ConcentrationDialog dialog(m_dialog, m_model, edited.Conc, tr("Concentration"), m_settingsFile);
     if (dialog.exec() != QDialog::Accepted)
         return;
     edited.Conc = dialog.getConcentrations();

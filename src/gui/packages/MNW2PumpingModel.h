@@ -22,7 +22,8 @@ public:
     enum Column { PeriodColumn, QDesColumn, ConcColumn, CapMultColumn, HlimColumn, QCutColumn, QfrcmnColumn,
         QfrcmxColumn, ColumnCount };
 
-    MNW2PumpingModel(QWidget* dialog, ZModflowData* model, bool pumpcap, const QList<MNW2Pumping>& records);
+    MNW2PumpingModel(QWidget* dialog, ZModflowData* model, bool pumpcap, const QList<MNW2Pumping>& records,
+                     QString settingsFile);
 
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
@@ -46,6 +47,8 @@ private:
     double cellNumber(int row, int column) const { return getValue(index(row, column)).toDouble(); }
 
     QWidget* m_dialog = nullptr;
+    // Where the concentration editor keeps its place.
+    QString m_settingsFile;
     ZModflowData* m_model = nullptr;
     bool m_pumpcap = false;
     QList<MNW2Pumping> m_records;

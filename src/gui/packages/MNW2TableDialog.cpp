@@ -144,14 +144,14 @@ void MNW2TableDialog::saveFile(const QString& fileName)
 
 void MNW2TableDialog::loadClicked()
 {
-    const QString name = QFileDialog::getOpenFileName(this, tr("Open File"), LastFolder::path(), m_fileFilter);
+    const QString name = QFileDialog::getOpenFileName(this, tr("Open File"), LastFolder(settingsFilePath()).path(), m_fileFilter);
     if (!name.isEmpty())
         loadFile(name);
 }
 
 void MNW2TableDialog::saveClicked()
 {
-    const QString name = QFileDialog::getSaveFileName(this, tr("Save File"), LastFolder::path(), m_fileFilter);
+    const QString name = QFileDialog::getSaveFileName(this, tr("Save File"), LastFolder(settingsFilePath()).path(), m_fileFilter);
     if (!name.isEmpty())
         saveFile(name);
 }

@@ -198,7 +198,7 @@ void ModflowFHBDialog::ConcClicked()
 {
     if (!hasCurrentInstance())
         return;
-    ConcentrationDialog dialog(this, m_model, m_instances.at(currentIndex()).conc, tr("Concentration"));
+    ConcentrationDialog dialog(this, m_model, m_instances.at(currentIndex()).conc, tr("Concentration"), settingsFilePath());
     if (dialog.exec() == QDialog::Accepted)
         m_instances[currentIndex()].conc = dialog.getConcentrations();
 }

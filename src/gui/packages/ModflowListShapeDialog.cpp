@@ -294,7 +294,7 @@ void ModflowListShapeDialog::ApplyConcClicked()
 void ModflowListShapeDialog::ConcClicked()
 {
     QList<double> edited = m_conc;
-    if (!ConcentrationDialog::editConcentrations(this, m_model, edited))
+    if (!ConcentrationDialog::editConcentrations(this, m_model, edited, settingsFilePath()))
         return;
     for (int i = 0; i < m_conc.size() && i < edited.size(); ++i)
         if (!(m_conc.at(i) == ModflowCell::NoValue && edited.at(i) == 0.0))

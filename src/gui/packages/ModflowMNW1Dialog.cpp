@@ -407,7 +407,7 @@ QList<ZModflowMNW1Cell> ModflowMNW1Dialog::GetResultCells() const
 void ModflowMNW1Dialog::ConcClicked()
 {
     if (hasCurrentInstance())
-        ConcentrationDialog::editConcentrations(this, m_model, instances[currentIndex()].conc);
+        ConcentrationDialog::editConcentrations(this, m_model, instances[currentIndex()].conc, settingsFilePath());
 }
 
 // ---- Enabling and checks ----

@@ -187,7 +187,7 @@ void ModflowRESDialog::ConcClicked()
     if (!navigator->hasCurrent())
         return;
     ConcentrationDialog dialog(this, m_model, m_cells.at(currentInstance()).conc,
-                               QCoreApplication::translate("ConcentrationDialog", "Concentration"));
+                               QCoreApplication::translate("ConcentrationDialog", "Concentration"), settingsFilePath());
     if (dialog.exec() == QDialog::Accepted)
         m_cells[currentInstance()].conc = dialog.getConcentrations();
 }

@@ -140,7 +140,8 @@ protected:
     {
         if constexpr (RecordHasConcentrations<Record>::value)
             if (hasCurrentInstance())
-                ConcentrationDialog::editConcentrations(this, m_model, m_instances[currentIndex()].conc);
+                ConcentrationDialog::editConcentrations(this, m_model, m_instances[currentIndex()].conc,
+                                                       this->settingsFilePath());
     }
 
     // The bound fields of an instance, with its parameter number where the dialog has the box.

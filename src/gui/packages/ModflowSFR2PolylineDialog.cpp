@@ -272,9 +272,9 @@ void ModflowSFR2PolylineDialog::table_ValueChanged(int row, int column)
         return;
     }
     if (row == DISPCOEF)
-        editSpeciesValues(this, m_model, m_aux2, tr("Dispersion Coefficient"));
+        editSpeciesValues(this, m_model, m_aux2, tr("Dispersion Coefficient"), settingsFilePath());
     else if (row == INITCONC)
-        editSpeciesValues(this, m_model, m_aux1, tr("Initial Concentration"));
+        editSpeciesValues(this, m_model, m_aux1, tr("Initial Concentration"), settingsFilePath());
 }
 
 void ModflowSFR2PolylineDialog::table1_ValueChanged(int row, int column)
@@ -299,7 +299,7 @@ void ModflowSFR2PolylineDialog::segmentsClicked()
 // person edits them: an untouched vertex keeps its unset entries.
 void ModflowSFR2PolylineDialog::ConcClicked()
 {
-    editSpeciesValues(this, m_model, m_conc, tr("Concentration"));
+    editSpeciesValues(this, m_model, m_conc, tr("Concentration"), settingsFilePath());
 }
 
 ZModflowSFR2Cell ModflowSFR2PolylineDialog::shownValues() const

@@ -302,7 +302,7 @@ void ReservoirStageDialog::SaveClicked()
     const QString name = saveFileName();
     if (name.isEmpty())
         return;
-    LastFolder::remember(QFileInfo(name).absolutePath());
+    LastFolder(settingsFilePath()).remember(QFileInfo(name).absolutePath());
     keepShownSeries();
     if (m_reservoirModel) {
         m_reservoirModel->UpdateSourceData();
@@ -335,12 +335,12 @@ void ReservoirStageDialog::CancelClicked()
 
 QString ReservoirStageDialog::importFileName()
 {
-    return QFileDialog::getOpenFileName(this, tr("Import Reservior Stage Time-Series"), LastFolder::path(), kStageFileFilter);
+    return QFileDialog::getOpenFileName(this, tr("Import Reservior Stage Time-Series"), LastFolder(settingsFilePath()).path(), kStageFileFilter);
 }
 
 QString ReservoirStageDialog::saveFileName()
 {
-    return QFileDialog::getSaveFileName(this, tr("Save Reservior Stage Time-Series"), LastFolder::path(), kStageFileFilter);
+    return QFileDialog::getSaveFileName(this, tr("Save Reservior Stage Time-Series"), LastFolder(settingsFilePath()).path(), kStageFileFilter);
 }
 
 bool ReservoirStageDialog::askYesNo(const QString& text)

@@ -91,7 +91,7 @@ void SeriesTableDialog::CancelClicked()
 void SeriesTableDialog::ResetClicked()
 {
     double value = 0.0;
-    if (!TableDialogSteps::askValue(this, valuePrompt(), value))
+    if (!TableDialogSteps::askValue(this, valuePrompt(), value, settingsFilePath()))
         return;
     for (const QModelIndex& selected : tableView->selectionModel()->selectedRows())
         setRowValue(m_proxy->mapToSource(selected).row(), value);
@@ -124,14 +124,14 @@ bool SeriesTableDialog::saveFile(const QString& fileName)
 
 void SeriesTableDialog::loadClicked()
 {
-    const QString name = TableDialogSteps::chooseSeriesFileToOpen(this);
+    const QString name = TableDialogSteps::chooseSeriesFileToOpen(this, settingsFilePath());
     if (!name.isEmpty())
         loadFile(name);
 }
 
 void SeriesTableDialog::saveClicked()
 {
-    const QString name = TableDialogSteps::chooseSeriesFileToSave(this);
+    const QString name = TableDialogSteps::chooseSeriesFileToSave(this, settingsFilePath());
     if (!name.isEmpty())
         saveFile(name);
 }

@@ -233,7 +233,7 @@ bool ModflowRunDialog::decideToSaveProject()
         return true;
     if (option != 2)
         return false;
-    SaveProjectDialog question(this, m_preferences);
+    SaveProjectDialog question(this, m_preferences, settingsFilePath());
     return question.exec() == QDialog::Accepted;
 }
 

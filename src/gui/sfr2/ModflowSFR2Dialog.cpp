@@ -353,9 +353,9 @@ void ModflowSFR2Dialog::table_ValueChanged(int row, int column)
         return;
     }
     if (row == DISPCOEF)
-        editSpeciesValues(this, m_model, m_reaches[currentIndex()].dispsf, tr("Dispersion Coefficient"));
+        editSpeciesValues(this, m_model, m_reaches[currentIndex()].dispsf, tr("Dispersion Coefficient"), settingsFilePath());
     else if (row == INITCONC)
-        editSpeciesValues(this, m_model, m_reaches[currentIndex()].cinitsf, tr("Initial Concentration"));
+        editSpeciesValues(this, m_model, m_reaches[currentIndex()].cinitsf, tr("Initial Concentration"), settingsFilePath());
 }
 
 void ModflowSFR2Dialog::table1_ValueChanged(int row, int column)
@@ -368,7 +368,7 @@ void ModflowSFR2Dialog::table1_ValueChanged(int row, int column)
         if (dialog.exec() == QDialog::Accepted)
             m_segments = dialog.getSegments();
     } else if (row == Concentration) {
-        editSpeciesValues(this, m_model, m_reaches[currentIndex()].conc, tr("Concentration"));
+        editSpeciesValues(this, m_model, m_reaches[currentIndex()].conc, tr("Concentration"), settingsFilePath());
     }
 }
 

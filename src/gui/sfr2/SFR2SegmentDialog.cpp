@@ -248,7 +248,7 @@ void SFR2SegmentDialog::tabClicked()
     if (row < 0)
         return;
     const QString key = QString::number(m_model->segmentNumber(row));
-    TimeSeriesDialog dialog(this, package->Tabfiles.value(key));
+    TimeSeriesDialog dialog(this, package->Tabfiles.value(key), settingsFilePath());
     if (dialog.exec() == QDialog::Accepted)
         package->Tabfiles.insert(key, dialog.getData());
 }
@@ -292,12 +292,12 @@ void SFR2SegmentDialog::saveClicked()
 
 QString SFR2SegmentDialog::openFileName()
 {
-    return QFileDialog::getOpenFileName(this, tr("Open File"), LastFolder::path(), tr("Stream Segment File (*.txt)"));
+    return QFileDialog::getOpenFileName(this, tr("Open File"), LastFolder(settingsFilePath()).path(), tr("Stream Segment File (*.txt)"));
 }
 
 QString SFR2SegmentDialog::saveFileName()
 {
-    return QFileDialog::getSaveFileName(this, tr("Save File"), LastFolder::path(), tr("Stream Segment Files (*.txt)"));
+    return QFileDialog::getSaveFileName(this, tr("Save File"), LastFolder(settingsFilePath()).path(), tr("Stream Segment Files (*.txt)"));
 }
 
 bool SFR2SegmentDialog::askYesNo(const QString& text)

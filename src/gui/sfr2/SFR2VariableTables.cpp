@@ -43,9 +43,10 @@ void restoreSplitterSizes(const QString& settingsFile, const QString& settingsGr
     StoredSplitterSizes(settingsFile, settingsGroup).restore(splitter, {8000, 3500});
 }
 
-void editSpeciesValues(QWidget* parent, ZModflowData* model, QList<double>& values, const QString& title)
+void editSpeciesValues(QWidget* parent, ZModflowData* model, QList<double>& values, const QString& title,
+                       const QString& settingsFile)
 {
-    ConcentrationDialog dialog(parent, model, values, title);
+    ConcentrationDialog dialog(parent, model, values, title, settingsFile);
     if (dialog.exec() == QDialog::Accepted)
         values = dialog.getConcentrations();
 }

@@ -35,7 +35,8 @@ void saveSplitterSizes(const QString& settingsFile, const QString& settingsGroup
 void restoreSplitterSizes(const QString& settingsFile, const QString& settingsGroup, QSplitter* splitter);
 
 // One value per species in the concentration editor; the list changes only when it is accepted.
-void editSpeciesValues(QWidget* parent, ZModflowData* model, QList<double>& values, const QString& title);
+void editSpeciesValues(QWidget* parent, ZModflowData* model, QList<double>& values, const QString& title,
+                       const QString& settingsFile);
 
 // Frame line 1, header without focus, last column stretched, rows 27 pixels high, the Variable
 // and Description cells enabled only.

@@ -17,6 +17,8 @@
 #include <QSpacerItem>
 #include <QSpinBox>
 
+#include <utility>
+
 namespace {
 
 const char* const filePlaceholder = "Click the [...] button to the right to select a file";
@@ -41,7 +43,8 @@ QLineEdit* fileField(QWidget* parent, const char* name)
 
 }  // namespace
 
-GetDataAlongPolylinesDialog::GetDataAlongPolylinesDialog(QWidget* parent) : XDialog(parent)
+GetDataAlongPolylinesDialog::GetDataAlongPolylinesDialog(QWidget* parent, QString settingsFile)
+    : XDialog(parent, std::move(settingsFile))
 {
     bool waitCursor = setWaitCursor();
     setObjectName(QStringLiteral("GetDataAlongPolylinesDialog"));
@@ -159,15 +162,15 @@ void GetDataAlongPolylinesDialog::getASCIIRasterFileName()
     const QString lastImageFileName = ImageExportSettings::lastFileName();
     const QFileInfo lastImage(lastImageFileName);
     if (!lastImageFileName.isEmpty() && lastImage.exists())
-        LastFolder::remember(lastImage.absolutePath());
-    takeRasterFile(QFileDialog::getOpenFileName(this, tr("ASCII Raster File"), LastFolder::path(),
+        LastFolder(settingsFilePath()).remember(lastImage.absolutePath());
+    takeRasterFile(QFileDialog::getOpenFileName(this, tr("ASCII Raster File"), LastFolder(settingsFilePath()).path(),
                                                 tr("ASCII Raster Files (*.txt *.asc)")));
 }
 
 void GetDataAlongPolylinesDialog::getOutputFileName()
 {
     m_SelectedFilter.clear();
-    takeOutputFile(QFileDialog::getSaveFileName(this, tr("Save File"), LastFolder::path(), tr("Output Files (*.txt)"),
+    takeOutputFile(QFileDialog::getSaveFileName(this, tr("Save File"), LastFolder(settingsFilePath()).path(), tr("Output Files (*.txt)"),
                                                 &m_SelectedFilter));
 }
 

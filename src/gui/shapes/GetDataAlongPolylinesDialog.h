@@ -14,7 +14,7 @@ class GetDataAlongPolylinesDialog : public XDialog
 {
     Q_OBJECT
 public:
-    explicit GetDataAlongPolylinesDialog(QWidget* parent);
+    GetDataAlongPolylinesDialog(QWidget* parent, QString settingsFile);
 
     // The rules of the two file choosers on a chosen name (empty when cancelled).
     void takeRasterFile(const QString& chosen);

@@ -293,7 +293,7 @@ void FileMenu::showLockRefusal(const QString& computer, const QString& user, con
 void FileMenu::enterProjectFolder(const QString& path)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    LastFolder::remember(folder);
+    LastFolder(settingsFile()).remember(folder);
 }
 
 bool FileMenu::refusedByRunOrBusy(bool checkRun)
@@ -533,7 +533,7 @@ void FileMenu::fileOpen()
     const int answer = askBeforeClosing();
     if (answer == QMessageBox::Cancel)
         return;
-    const QString file = m_prompts->openFileName(tr("Open Gravale File"), LastFolder::path(),
+    const QString file = m_prompts->openFileName(tr("Open Gravale File"), LastFolder(settingsFile()).path(),
                                                  tr(ProjectFileNames::kFilter));
     if (file.isEmpty()) {
         gAppData->mapView().setBaseMapRefresh(0);
@@ -705,7 +705,7 @@ bool FileMenu::saveAsWithDialog(bool compact)
 {
     if (refusedByRunOrBusy(false))
         return false;
-    const QString proposed = QDir(LastFolder::path()).filePath(gAppData->session().projectFileName);
+    const QString proposed = QDir(LastFolder(settingsFile()).path()).filePath(gAppData->session().projectFileName);
     QString name = m_prompts->saveFileName(tr("Save As"), proposed, tr(ProjectFileNames::kFilter));
     if (name.isEmpty())
         return false;
@@ -781,7 +781,8 @@ void FileMenu::Animation_slot()
     XFolder* models = gAppData->objectTree ? gAppData->objectTree->folderOfType("Modflow Model") : nullptr;
     auto* captions = gAppData->objectTree ? dynamic_cast<XCaptionFolder*>(gAppData->objectTree->folderOfType(QStringLiteral("Caption")))
                                           : nullptr;
-    AnimationDialog dialog(gAppData->mapView(), dynamic_cast<XModflowFolder*>(models), captions, parentWidget());
+    AnimationDialog dialog(gAppData->mapView(), dynamic_cast<XModflowFolder*>(models), captions, parentWidget(),
+                           settingsFile());
     dialog.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint);
     dialog.exec();
 }
@@ -798,7 +799,7 @@ void FileMenu::filePrint()
 
 void FileMenu::fileSaveImage()
 {
-    SaveImageDialog dialog(parentWidget());
+    SaveImageDialog dialog(parentWidget(), settingsFile());
     dialog.setMagnification(gAppData->mapView().magnification);
     dialog.setFileName(ImageExportSettings::lastFileName());
     dialog.setSelectedFilter(ImageExportSettings::lastFilter());

@@ -70,6 +70,7 @@ namespace InterfaceServices {
 void install()
 {
     static MessageBoxInteraction interaction;
+    interaction.setSettingsFile(GAppData::settingsFile());
     UserInteraction::install(&interaction);
     installPackageDisplays(nullptr);
     GsflowData::setStepCaption(GsflowStepCaptions::caption);
@@ -96,7 +97,7 @@ void install()
     // Each package kind's editors, tree item and setting table; stored packages come back
     // through the tree items.
     PackageInterfaces::install();
-    DataToolDialogs::install();
+    DataToolDialogs::install(GAppData::settingsFile());
     DataMenu::registerToolDialogs(GAppData::settingsFile());
 
     // Grid edit: the cell-size dialog of the current cell.
@@ -127,7 +128,7 @@ void install()
     // The Discretization menu's "MT3D Settings": the transport settings of the active model.
     DiscretizationMenu::setMt3dSettingsCommand(TransportDialog::editActiveModel);
     // Head and drawdown charts of the MODFLOW menu and the model item.
-    ObservationCharts::install();
+    ObservationCharts::install(GAppData::settingsFile());
     // The object tree's top-level folders and the closing of a project's objects.
     ObjectTreeServices::install();
 }

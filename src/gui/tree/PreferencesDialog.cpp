@@ -112,7 +112,8 @@ QString PreferencesDialog::engineLabel(int row)
 }
 
 PreferencesDialog::PreferencesDialog(GAppData* data, QWidget* parent, int logicalProcessors)
-    : XTableStateDialog(parent, kTableStateVersion), m_data(data), m_logicalProcessors(logicalProcessors)
+    : XTableStateDialog(parent, kTableStateVersion, data ? data->settingsFilePath() : QString()), m_data(data),
+      m_logicalProcessors(logicalProcessors)
 {
     bool waitSet = setWaitCursor();
     m_SettingsGroup = "Dialogs/PreferencesDialog";
@@ -546,7 +547,7 @@ void PreferencesDialog::ModifyClicked(int row, int)
     const QString path = chooseExecutable();
     if (path.simplified().isEmpty())
         return;
-    LastFolder::remember(QFileInfo(path).absolutePath());
+    LastFolder(settingsFilePath()).remember(QFileInfo(path).absolutePath());
     setEnginePath(row, path);
 }
 
@@ -569,7 +570,7 @@ void PreferencesDialog::setEnginePath(int row, const QString& path)
 
 QString PreferencesDialog::chooseExecutable()
 {
-    ExecutableFileDialog chooser(this, LastFolder::path());
+    ExecutableFileDialog chooser(this, LastFolder(settingsFilePath()).path());
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return QString();
     return chooser.selectedFiles().constFirst();

@@ -27,7 +27,8 @@ class PreferencesDialog : public XTableStateDialog
 
 public:
     // Edits data's preferences (none: the fields keep their defaults and OK stores nothing);
-    // over the main window (parent when it is one), the default view stores its state too.
+    // over the main window (parent when it is one), the default view stores its state too. The
+    // dialog keeps its own place in data's settings file.
     // logicalProcessors: what the machine offers; with one, BeoPEST's parallel agents are off.
     PreferencesDialog(GAppData* data, QWidget* parent, int logicalProcessors = QThread::idealThreadCount());
 

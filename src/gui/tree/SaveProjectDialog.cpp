@@ -10,14 +10,16 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
+#include <utility>
+
 namespace {
 
 enum SaveOption { SaveAutomatically = 0, DoNotSave = 1, AskEachTime = 2 };
 
 }  // namespace
 
-SaveProjectDialog::SaveProjectDialog(QWidget* parent, Preferences& preferences)
-    : XDialog(parent), m_preferences(preferences)
+SaveProjectDialog::SaveProjectDialog(QWidget* parent, Preferences& preferences, QString settingsFile)
+    : XDialog(parent, std::move(settingsFile)), m_preferences(preferences)
 {
     bool waitSet = setWaitCursor();
     setObjectName("SaveProjectDialog");

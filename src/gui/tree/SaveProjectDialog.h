@@ -16,7 +16,7 @@ class SaveProjectDialog : public XDialog
     Q_OBJECT
 
 public:
-    SaveProjectDialog(QWidget* parent, Preferences& preferences);
+    SaveProjectDialog(QWidget* parent, Preferences& preferences, QString settingsFile);
 
     QLabel* label = nullptr;
     QCheckBox* cbDoNotAsk = nullptr;

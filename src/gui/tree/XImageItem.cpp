@@ -21,11 +21,10 @@
 #include <QMessageBox>
 
 
-std::function<QString(QWidget*)>& XImageItem::imageFileChooser()
+std::function<QString(QWidget*, const QString&)>& XImageItem::imageFileChooser()
 {
-    static std::function<QString(QWidget*)> chooser = [](QWidget* window) {
-        return QFileDialog::getOpenFileName(window, "Open File",
-                                            LastFolder::path(), "Images (*.png *.jpg *.bmp *.tif *.tiff)");
+    static std::function<QString(QWidget*, const QString&)> chooser = [](QWidget* window, const QString& startFolder) {
+        return QFileDialog::getOpenFileName(window, "Open File", startFolder, "Images (*.png *.jpg *.bmp *.tif *.tiff)");
     };
     return chooser;
 }
@@ -81,7 +80,7 @@ bool XImageItem::updateLegendImage()
     LogoData& logo = m_pImageData->m_LogoData;
     if (!logo.image.isNull())
         return true;
-    const QString path = imageFileChooser() ? imageFileChooser()(dialogWindow()) : QString();
+    const QString path = imageFileChooser() ? imageFileChooser()(dialogWindow(), LastFolder(settingsFilePath()).path()) : QString();
     if (path.isEmpty())
         return false;
     // Kept in the project: a picture larger than a stored one may be would keep it from opening.

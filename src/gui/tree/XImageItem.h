@@ -31,8 +31,8 @@ public:
     bool isLoaded() const { return m_bLoaded; }
     ZImageData* imageData() const { return m_pImageData; }
 
-    // The open-file dialog of a new overlay; tests replace it.
-    static std::function<QString(QWidget* window)>& imageFileChooser();
+    // The open-file dialog of a new overlay, starting in startFolder; tests replace it.
+    static std::function<QString(QWidget* window, const QString& startFolder)>& imageFileChooser();
 
 private:
     void buildSettingTable();

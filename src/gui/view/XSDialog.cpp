@@ -1133,7 +1133,7 @@ void XSDialog::SaveImageSlot()
 {
     static QString lastFileName;
     static QString lastFilter;
-    SaveImageDialog dialog(this);
+    SaveImageDialog dialog(this, settingsFilePath());
     const MapView* view = modelTreeItem() ? modelTreeItem()->mapView() : nullptr;
     dialog.setMagnification((view ? view->magnification : 1) - 1);
     dialog.setFileName(lastFileName);

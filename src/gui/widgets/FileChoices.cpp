@@ -1,12 +1,10 @@
 #include "widgets/FileChoices.h"
 
-#include "app/LastFolder.h"
 #include "interaction/UserInteraction.h"
 #include "shapes/ShapefileExport.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -22,7 +20,6 @@ QString FileChoices::saveShapefile()
     const QString fileName = UserInteraction::current().saveFileName(choiceText("Save As"), choiceText("Shapefile Files (*.shp)"));
     if (fileName.simplified().isEmpty())
         return QString();
-    LastFolder::remember(QFileInfo(fileName).absolutePath());
     return clearShapefileParts(fileName) ? fileName : QString();
 }
 

@@ -7,8 +7,9 @@
 class FileChoices
 {
 public:
-    // A shapefile to write, its existing parts cleared (see clearShapefileParts); the dialog's
-    // folder becomes the current one. Empty also when an existing part cannot be replaced.
+    // A shapefile to write, its existing parts cleared (see clearShapefileParts); the interaction's
+    // file dialog keeps its folder as the last one. Empty also when an existing part cannot be
+    // replaced.
     static QString saveShapefile();
     // A report table to write.
     static QString saveReport(const QString& filter);

@@ -98,23 +98,23 @@ bool MessageBoxInteraction::showTextFile(const QString& path)
 
 QString MessageBoxInteraction::openFileName(const QString& caption, const QString& filter)
 {
-    const QString chosen = QFileDialog::getOpenFileName(m_window, caption, LastFolder::path(), filter);
-    LastFolder::remember(chosen);
+    const QString chosen = QFileDialog::getOpenFileName(m_window, caption, LastFolder(m_settingsFile).path(), filter);
+    LastFolder(m_settingsFile).remember(chosen);
     return chosen;
 }
 
 QStringList MessageBoxInteraction::openFileNames(const QString& caption, const QString& filter)
 {
-    const QStringList chosen = QFileDialog::getOpenFileNames(m_window, caption, LastFolder::path(), filter);
+    const QStringList chosen = QFileDialog::getOpenFileNames(m_window, caption, LastFolder(m_settingsFile).path(), filter);
     if (!chosen.isEmpty())
-        LastFolder::remember(chosen.first());
+        LastFolder(m_settingsFile).remember(chosen.first());
     return chosen;
 }
 
 QString MessageBoxInteraction::saveFileName(const QString& caption, const QString& filter)
 {
-    const QString chosen = QFileDialog::getSaveFileName(m_window, caption, LastFolder::path(), filter);
-    LastFolder::remember(chosen);
+    const QString chosen = QFileDialog::getSaveFileName(m_window, caption, LastFolder(m_settingsFile).path(), filter);
+    LastFolder(m_settingsFile).remember(chosen);
     return chosen;
 }
 

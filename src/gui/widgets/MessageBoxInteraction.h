@@ -19,6 +19,9 @@ public:
     const EnginePaths* engines() const { return m_engines; }
     void setWindow(QWidget* window) { m_window = window; }
     QWidget* window() const { return m_window; }
+    // The settings file whose last folder the file dialogs start in and keep (none: they start in
+    // the default and keep nothing).
+    void setSettingsFile(const QString& settingsFile) { m_settingsFile = settingsFile; }
 
     void message(const QString& text, Kind kind, const QString& title = QString()) override;
     Answer question(const QString& text, int answers, Answer defaultAnswer, const QString& title = QString()) override;
@@ -36,6 +39,7 @@ public:
 private:
     const EnginePaths* m_engines = nullptr;
     QPointer<QWidget> m_window;
+    QString m_settingsFile;
     // For each open wait, whether it set the cursor (an outer one may have set it already).
     QList<bool> m_waits;
 };

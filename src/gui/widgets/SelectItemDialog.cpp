@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-SelectItemDialog::SelectItemDialog(QWidget* parent) : XDialog(parent)
+#include <utility>
+
+SelectItemDialog::SelectItemDialog(QWidget* parent, QString settingsFile) : XDialog(parent, std::move(settingsFile))
 {
     bool cursorSet = setWaitCursor();
     m_SettingsGroup = QStringLiteral("Dialogs/SelectItemDialog");

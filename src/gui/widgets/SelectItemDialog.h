@@ -12,7 +12,8 @@ class SelectItemDialog : public XDialog
 {
     Q_OBJECT
 public:
-    explicit SelectItemDialog(QWidget* parent);
+    // settingsFile: where the dialog keeps its place (see XDialog).
+    SelectItemDialog(QWidget* parent, QString settingsFile);
     ~SelectItemDialog() override;
 
     QLabel* label;

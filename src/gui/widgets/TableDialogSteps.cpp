@@ -103,9 +103,9 @@ void TableDialogSteps::addLoadSaveMenu(QPushButton* button, const std::function<
     button->setMenu(menu);
 }
 
-bool TableDialogSteps::askValue(QWidget* parent, const QString& caption, double& value)
+bool TableDialogSteps::askValue(QWidget* parent, const QString& caption, double& value, const QString& settingsFile)
 {
-    ValueInputDialog prompt(parent, nullptr);
+    ValueInputDialog prompt(parent, nullptr, settingsFile);
     prompt.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
     prompt.setWindowModality(Qt::ApplicationModal);
     prompt.setWindowTitle(QStringLiteral("Reset value"));
@@ -120,19 +120,19 @@ bool TableDialogSteps::askValue(QWidget* parent, const QString& caption, double&
     return true;
 }
 
-QString TableDialogSteps::chooseSeriesFileToOpen(QWidget* parent)
+QString TableDialogSteps::chooseSeriesFileToOpen(QWidget* parent, const QString& settingsFile)
 {
     return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("TableDialogSteps", "Open File"),
-                                        LastFolder::path(), QStringLiteral("Series File (*.txt)"));
+                                        LastFolder(settingsFile).path(), QStringLiteral("Series File (*.txt)"));
 }
 
-QString TableDialogSteps::chooseSeriesFileToSave(QWidget* parent)
+QString TableDialogSteps::chooseSeriesFileToSave(QWidget* parent, const QString& settingsFile)
 {
     const QString name = QFileDialog::getSaveFileName(parent, QCoreApplication::translate("TableDialogSteps", "Save File"),
-                                                      LastFolder::path(),
+                                                      LastFolder(settingsFile).path(),
                                                       QCoreApplication::translate("TableDialogSteps", "Series Files (*.txt)"));
     if (!name.isEmpty())
-        LastFolder::remember(QFileInfo(name).absolutePath());
+        LastFolder(settingsFile).remember(QFileInfo(name).absolutePath());
     return name;
 }
 

@@ -42,12 +42,12 @@ public:
     static void addLoadSaveMenu(QPushButton* button, const std::function<void()>& load,
                                 const std::function<void()>& save);
     // The Set Value prompt "Reset value" with its caption, starting at "0" selected; false when
-    // cancelled, else the number typed in `value`.
-    static bool askValue(QWidget* parent, const QString& caption, double& value);
-    // The series file the person picks, "Series File (*.txt)" from the current folder; empty
-    // when none. The saved file's folder becomes the current folder.
-    static QString chooseSeriesFileToOpen(QWidget* parent);
-    static QString chooseSeriesFileToSave(QWidget* parent);
+    // cancelled, else the number typed in `value`. The prompt keeps its place in settingsFile.
+    static bool askValue(QWidget* parent, const QString& caption, double& value, const QString& settingsFile);
+    // The series file the person picks, "Series File (*.txt)" from the last folder kept in the
+    // settings file; empty when none. The saved file's folder is kept as the last one.
+    static QString chooseSeriesFileToOpen(QWidget* parent, const QString& settingsFile);
+    static QString chooseSeriesFileToSave(QWidget* parent, const QString& settingsFile);
     // The chosen file opened for reading: false after "Cannot read the selected file!" when it
     // exists unreadable, silently when it does not open.
     static bool openChosenFile(QWidget* parent, QFile& file);

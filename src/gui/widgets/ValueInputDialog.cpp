@@ -12,8 +12,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
+ValueInputDialog::ValueInputDialog(QWidget* parent, ZModflowAquiferProperty* target, QString settingsFile)
+    : XDialog(parent, std::move(settingsFile)), m_pTarget(target), m_pValidator(new QDoubleValidator(this))
+{
+    setUp();
+}
+
 ValueInputDialog::ValueInputDialog(QWidget* parent, ZModflowAquiferProperty* target)
     : XDialog(parent), m_pTarget(target), m_pValidator(new QDoubleValidator(this))
+{
+    setUp();
+}
+
+void ValueInputDialog::setUp()
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ValueInputDialog");
     m_bInitialized = false;

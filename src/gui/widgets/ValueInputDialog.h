@@ -17,6 +17,9 @@ class ValueInputDialog : public XDialog
 {
     Q_OBJECT
 public:
+    // settingsFile: where the dialog keeps its place (see XDialog).
+    ValueInputDialog(QWidget* parent, ZModflowAquiferProperty* target, QString settingsFile);
+    // For the openers that hand no settings file yet (the cell value edits).
     ValueInputDialog(QWidget* parent, ZModflowAquiferProperty* target);
     ~ValueInputDialog() override;
 
@@ -40,6 +43,7 @@ public slots:
     void accept() override;
 
 private:
+    void setUp();
     void buildForm();
     bool checkValue();
 

@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-XNoteDialog::XNoteDialog(QWidget* parent) : XDialog(parent)
+#include <utility>
+
+XNoteDialog::XNoteDialog(QWidget* parent, QString settingsFile) : XDialog(parent, std::move(settingsFile))
 {
     setObjectName("XNoteDialog");
     resize(504, 369);

@@ -12,7 +12,8 @@ class XNoteDialog : public XDialog
     Q_OBJECT
 
 public:
-    explicit XNoteDialog(QWidget* parent = nullptr);
+    // settingsFile: where the dialog keeps its place (see XDialog).
+    XNoteDialog(QWidget* parent, QString settingsFile);
 
     QPlainTextEdit* text;
     QPushButton* pbOK;

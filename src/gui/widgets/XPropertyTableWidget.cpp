@@ -78,7 +78,7 @@ void XPropertyTableWidget::DisplayNotes()
 
 bool XPropertyTableWidget::editNotes(QString& notes)
 {
-    XNoteDialog dialog(this);
+    XNoteDialog dialog(this, m_pItem ? m_pItem->settingsFilePath() : QString());
     dialog.setWindowTitle(tr("Notes"));
     dialog.text->setReadOnly(false);
     dialog.pbCancel->show();

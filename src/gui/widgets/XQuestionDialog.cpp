@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-XQuestionDialog::XQuestionDialog(QWidget* parent) : XDialog(parent)
+#include <utility>
+
+XQuestionDialog::XQuestionDialog(QWidget* parent, QString settingsFile) : XDialog(parent, std::move(settingsFile))
 {
     setObjectName("XQuestionDialog");
     resize(508, 223);

@@ -13,7 +13,8 @@ class XQuestionDialog : public XDialog
     Q_OBJECT
 
 public:
-    explicit XQuestionDialog(QWidget* parent = nullptr);
+    // settingsFile: where the dialog keeps its place (see XDialog).
+    XQuestionDialog(QWidget* parent, QString settingsFile);
 
     QLabel* message;
     QCheckBox* checkBox;

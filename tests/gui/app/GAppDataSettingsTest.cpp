@@ -46,12 +46,12 @@ TEST_F(GAppDataSettings, FirstStartThenEverySettingRoundTrips)
     EXPECT_EQ(fresh.preferences().saveProjectFileOption, 2);
     EXPECT_EQ(defaults.preferences().saveProjectFileOption, 0);
     EXPECT_EQ(fresh.engines.modflowNwt, defaults.engines.modflowNwt);
-    EXPECT_EQ(LastFolder::path(), QDir::homePath());
+    EXPECT_EQ(LastFolder(GAppData().settingsFilePath()).path(), QDir::homePath());
     EXPECT_FALSE(fresh.rememberedLocations().geographicSaved);
 
     GAppData written;
     written.preferences().defaultCoordinateSystemId = 1;
-    LastFolder::remember(QDir::tempPath());
+    LastFolder(GAppData().settingsFilePath()).remember(QDir::tempPath());
     written.mostRecentProjectFile = "/data/models/site.gvproj";
     written.engines.modflow2005 = "/opt/engines/mf2005";
     written.engines.modflowNwt = "/opt/engines/mfnwt";
@@ -104,7 +104,7 @@ TEST_F(GAppDataSettings, FirstStartThenEverySettingRoundTrips)
     GAppData read;
     read.readSettings();
     EXPECT_EQ(read.preferences().defaultCoordinateSystemId, 1);
-    EXPECT_EQ(LastFolder::path(), QDir::tempPath()) << "the last folder outlives the session";
+    EXPECT_EQ(LastFolder(GAppData().settingsFilePath()).path(), QDir::tempPath()) << "the last folder outlives the session";
     EXPECT_EQ(QDir::currentPath(), before) << "reading settings leaves the current folder";
     EXPECT_EQ(read.mostRecentProjectFile, written.mostRecentProjectFile);
     for (QString EnginePaths::*member :
@@ -223,7 +223,7 @@ TEST_F(GAppDataSettings, HostileValuesNeverBecomePathsOrCommands)
     EXPECT_EQ(data.engines.modflowNwt, defaults.engines.modflowNwt);
     EXPECT_EQ(data.engines.textEditor, defaults.engines.textEditor);
     EXPECT_EQ(QDir::currentPath(), before);
-    EXPECT_EQ(LastFolder::path(), LastFolder::defaultPath()) << "a kept folder that is gone is not offered";
+    EXPECT_EQ(LastFolder(GAppData().settingsFilePath()).path(), LastFolder::defaultPath()) << "a kept folder that is gone is not offered";
     EXPECT_EQ(data.preferences().proxyPassword, "") << "a value that cannot be unprotected gives an empty password";
 }
 
@@ -289,7 +289,7 @@ TEST_F(GAppDataSettings, AFileOfTheEarlierBuildsReadsTheSame)
     const EnginePaths& e = data.engines;
     EXPECT_EQ(p.defaultCoordinateSystemId, 1);
     EXPECT_EQ(data.mostRecentProjectFile, "/data/models/site.gvproj");
-    EXPECT_EQ(LastFolder::path(), QDir::tempPath());
+    EXPECT_EQ(LastFolder(GAppData().settingsFilePath()).path(), QDir::tempPath());
     const QStringList programs{e.modflow2005, e.modflowNwt, e.gsflow, e.mt3dUsgs, e.mt3dms,  e.seawat,    e.pest,
                                e.beopest,     e.pestchek,   e.pestStop, e.modpath, e.textEditor, e.zoneBudget};
     EXPECT_EQ(programs, QStringList({"/opt/e/mf2005", "/opt/e/mfnwt", "/opt/e/gsflow", "/opt/e/mt3dusgs",
@@ -324,7 +324,7 @@ TEST_F(GAppDataSettings, ThePreferencesWriteTheKeysTheFileHasAlwaysHad)
     data.rememberedLocations().geographicSaved = true;
     data.rememberedLocations().cartesianSaved = true;
     data.writeSettings();
-    LastFolder::remember(QDir::tempPath());
+    LastFolder(GAppData().settingsFilePath()).remember(QDir::tempPath());
     QStringList expected;
     for (const char* key :
          {"DefaultCoordinateSystemID", "mostRecentGVPROJFile", "mostRecentPath", "Modflow2005", "ModflowNWT", "Gsflow",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GAppData.h"
 #include "gui/observations/ObservationModelProject.h"
 #include "charts/ChartDialog.h"
 #include "charts/XCustomPlot.h"
@@ -73,7 +74,7 @@ protected:
     template <typename Dialog>
     std::unique_ptr<Dialog> open()
     {
-        auto dialog = std::make_unique<KeptSeries<Dialog>>(window.get(), set());
+        auto dialog = std::make_unique<KeptSeries<Dialog>>(window.get(), set(), GAppData::settingsFile());
         dialog->loadData();
         return dialog;
     }
@@ -81,7 +82,7 @@ protected:
     // Answers the next file dialog of a chart with a file and a filter.
     void chooseFile(const QString& file, const QString& filter)
     {
-        ChartDialog::setSaveFileChooser([file, filter](QWidget*, const QString&, const QString&, QString* chosen) {
+        ChartDialog::setSaveFileChooser([file, filter](QWidget*, const QString&, const QString&, const QString&, QString* chosen) {
             *chosen = filter;
             return file;
         });

@@ -1,3 +1,4 @@
+#include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "gui/charts/ChartTestProject.h"
 
@@ -79,7 +80,7 @@ protected:
     template <typename Dialog>
     std::unique_ptr<Dialog> openChart()
     {
-        auto dialog = std::make_unique<Dialog>(window.get(), set());
+        auto dialog = std::make_unique<Dialog>(window.get(), set(), GAppData::settingsFile());
         dialog->loadData();
         return dialog;
     }
@@ -120,7 +121,7 @@ TEST_F(ConcentrationChartTest, TitlesGroupsSplittersAndStoredSettings)
     concentrationPoint("P", speciesA, entries({{1, 1.0, 0}, {3, 3.5, 0}}));
     for (bool scatter : {false, true}) {
         SCOPED_TRACE(scatter ? "scatter" : "line");
-        std::unique_ptr<ChartDialog> dialog = ObservationCharts::create(window.get(), set(), "Concentration", scatter);
+        std::unique_ptr<ChartDialog> dialog = ObservationCharts::create(window.get(), set(), "Concentration", scatter, GAppData::settingsFile());
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), scatter ? "Concentration Scatter Chart" : "Concentration Line Chart");
         EXPECT_EQ(dialog->defaultSplitterSizes(), (QList<int>{150, 250}));
@@ -141,7 +142,7 @@ TEST_F(ConcentrationChartTest, TitlesGroupsSplittersAndStoredSettings)
         EXPECT_EQ(set()->concentrationLineChartSettings.SpeciesID, scatter ? speciesA : speciesB);
         set()->concentrationLineChartSettings.SpeciesID = speciesA;
 
-        std::unique_ptr<ChartDialog> again = ObservationCharts::create(window.get(), set(), "Concentration", scatter);
+        std::unique_ptr<ChartDialog> again = ObservationCharts::create(window.get(), set(), "Concentration", scatter, GAppData::settingsFile());
         again->loadData();
         EXPECT_EQ(again->chart->xAxis->range().lower, -3) << "reopening uses the stored range";
         again->chart->xAxis->setRange(100, 200);

@@ -1,3 +1,4 @@
+#include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "gui/charts/ChartTestProject.h"
 
@@ -50,7 +51,7 @@ protected:
     template <typename Dialog>
     std::unique_ptr<Dialog> openGage(Quantity quantity)
     {
-        auto dialog = std::make_unique<KeptSeries<Dialog>>(window.get(), set(), quantity);
+        auto dialog = std::make_unique<KeptSeries<Dialog>>(window.get(), set(), quantity, GAppData::settingsFile());
         dialog->loadData();
         return dialog;
     }
@@ -147,7 +148,7 @@ TEST_F(GageChartTest, StreamflowsComeFromTheGagedReachOfTheEnginesStreamGageFile
     ObservationPoint& p = gagePoint("Reach", {}, {});
     gageReach(*new GagedPackage(model(), PackageKind::SFR2), p.id);
 
-    GageLineChartDialog dialog(window.get(), set(), GageLineChartDialog::Streamflow);
+    GageLineChartDialog dialog(window.get(), set(), GageLineChartDialog::Streamflow, GAppData::settingsFile());
     dialog.loadData();
     const QList<TimeValue>& calculated = set()->points[p.id].streamflowCalculated;
     ASSERT_FALSE(calculated.isEmpty());
@@ -166,7 +167,7 @@ TEST_F(GageChartTest, StagesComeFromTheGagedLakeOfTheEnginesLakeGageFile)
     auto* lak = new GagedPackage(model(), PackageKind::LAK);
     lak->lakes << p.id;
 
-    GageScatterChartDialog dialog(window.get(), set(), GageLineChartDialog::Stage);
+    GageScatterChartDialog dialog(window.get(), set(), GageLineChartDialog::Stage, GAppData::settingsFile());
     dialog.loadData();
     bool found = false;
     for (const TimeValue& v : set()->points[p.id].stageCalculated)
@@ -210,7 +211,7 @@ TEST_F(GageChartTest, AChartOpenedWithoutALinkedPointSaysSoAndLaterPlotsTheGageV
             EXPECT_EQ(unlinked->noticeText->text(), c.notice) << "the chart says what the OBSPT list offers";
             unlinked->accept();
         }
-        auto scatter = std::make_unique<GageScatterChartDialog>(window.get(), set(), c.quantity);
+        auto scatter = std::make_unique<GageScatterChartDialog>(window.get(), set(), c.quantity, GAppData::settingsFile());
         scatter->loadData();
         ASSERT_NE(scatter->noticeText, nullptr) << "the scatter chart says it too";
         scatter->reject();
@@ -219,7 +220,7 @@ TEST_F(GageChartTest, AChartOpenedWithoutALinkedPointSaysSoAndLaterPlotsTheGageV
     gageReach(*sfr, p.id);
     for (const auto& c : cases) {
         SCOPED_TRACE(quantityName(c.quantity));
-        GageLineChartDialog linked(window.get(), set(), c.quantity);
+        GageLineChartDialog linked(window.get(), set(), c.quantity, GAppData::settingsFile());
         linked.loadData();
         EXPECT_TRUE(!linked.noticeText || !linked.noticeText->visible());
         QCPGraph* calculated = linked.graphs.value(p.id + "_Calculated");
@@ -282,7 +283,7 @@ TEST_F(GageChartTest, EachChartKeepsItsOwnSettingsAndSplitterDefaults)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         const QString kind = c.quantity == GageLineChartDialog::Stage ? "Stage" : "Streamflow";
-        std::unique_ptr<ChartDialog> dialog = ObservationCharts::create(window.get(), set(), kind, c.scatter);
+        std::unique_ptr<ChartDialog> dialog = ObservationCharts::create(window.get(), set(), kind, c.scatter, GAppData::settingsFile());
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), c.title);
         EXPECT_EQ(dialog->defaultSplitterSizes(), c.splitter);
@@ -295,7 +296,7 @@ TEST_F(GageChartTest, EachChartKeepsItsOwnSettingsAndSplitterDefaults)
         QSettings store(GAppData::settingsFile(), QSettings::IniFormat);
         EXPECT_EQ(store.value(QString(c.group) + "/TableStateVersion").toInt(), 5);
 
-        std::unique_ptr<ChartDialog> again = ObservationCharts::create(window.get(), set(), kind, c.scatter);
+        std::unique_ptr<ChartDialog> again = ObservationCharts::create(window.get(), set(), kind, c.scatter, GAppData::settingsFile());
         again->loadData();
         EXPECT_EQ(again->chart->xAxis->range().lower, -3) << "reopening uses the stored range";
         again->chart->xAxis->setRange(100, 200);

@@ -1,3 +1,4 @@
+#include "app/GAppData.h"
 #include "core/contours/SwtexResultModel.h"
 #include "core/results/BudgetFileWriter.h"
 #include "app/XEnum.h"
@@ -725,7 +726,7 @@ namespace {
 TEST_F(HeadMapTest, MatrixExportThroughTheExportDialog)
 {
     XModflowHeadItem* item = newMap();
-    ExportDataDialog dialog(nullptr, model.get(), item->head());
+    ExportDataDialog dialog(nullptr, model.get(), GAppData::settingsFile(), item->head());
     EXPECT_EQ(dialog.cbParameter->currentText(), "Hydraulic Head [L]");
     EXPECT_EQ(dialog.options().size(), 9);
     dialog.cbFileType->setCurrentIndex(dialog.cbFileType->findData(0));

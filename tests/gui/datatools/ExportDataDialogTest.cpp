@@ -1,3 +1,4 @@
+#include "app/GAppData.h"
 #include "gui/datatools/DataToolProject.h"
 
 #include "dialogs/ExportDataDialog.h"
@@ -30,7 +31,7 @@ protected:
 
 TEST_F(ExportDataDialogTest, WritesTheChosenLayoutAndSaysSo)
 {
-    ExportDataDialog dialog(nullptr, &model);
+    ExportDataDialog dialog(nullptr, &model, GAppData::settingsFile());
     EXPECT_EQ(dialog.cbParameter->currentText(), "Horizontal Hydraulic Conductivity [L/T]");
     QStringList offered;
     for (int i = 0; i < dialog.cbFileType->count(); ++i)
@@ -53,7 +54,7 @@ TEST_F(ExportDataDialogTest, OffersThePackagesVariablesByTheirWords)
     model.lengthUnit = 1;
     model.timeUnit = 3;
     auto* rch = new ZModflowRCHPackage(&model, nullptr);
-    ExportDataDialog dialog(nullptr, &model, rch);
+    ExportDataDialog dialog(nullptr, &model, GAppData::settingsFile(), rch);
     QStringList offered;
     for (int i = 0; i < dialog.cbParameter->count(); ++i)
         offered << dialog.cbParameter->itemText(i);
@@ -63,7 +64,7 @@ TEST_F(ExportDataDialogTest, OffersThePackagesVariablesByTheirWords)
 
 TEST_F(ExportDataDialogTest, InterpolationGroupAndExtensionFollowTheFormat)
 {
-    ExportDataDialog dialog(nullptr, &model);
+    ExportDataDialog dialog(nullptr, &model, GAppData::settingsFile());
     dialog.leFile->setText(path("heads.txt"));
     struct Case {
         int code;
@@ -80,7 +81,7 @@ TEST_F(ExportDataDialogTest, InterpolationGroupAndExtensionFollowTheFormat)
 
 TEST_F(ExportDataDialogTest, AnExtentThatDoesNotIncreaseWritesNothing)
 {
-    ExportDataDialog dialog(nullptr, &model);
+    ExportDataDialog dialog(nullptr, &model, GAppData::settingsFile());
     for (int code : {1, 4}) {
         recorder.messages.clear();
         choose(dialog, code);
@@ -98,7 +99,7 @@ TEST_F(ExportDataDialogTest, ResetShowsTheDefaultsAndTheModelExtentButKeepsTheFo
     model.rncols = 7;
     model.rnarea = 0;
     model.rxmin = 55;
-    ExportDataDialog dialog(nullptr, &model);
+    ExportDataDialog dialog(nullptr, &model, GAppData::settingsFile());
     EXPECT_EQ(dialog.leXmin->text(), "55");
     EXPECT_EQ(dialog.leXmax->text(), "400");  // never set: the model's extent
     choose(dialog, 4);
@@ -118,7 +119,7 @@ TEST_F(ExportDataDialogTest, CancelKeepsTheEditedRasterSettings)
 {
     session.setChanged(false);
     {
-        ExportDataDialog dialog(nullptr, &model);
+        ExportDataDialog dialog(nullptr, &model, GAppData::settingsFile());
         dialog.sbNcols->setValue(64);
         dialog.pbCancel->click();
     }
@@ -130,7 +131,7 @@ TEST_F(ExportDataDialogTest, CancelKeepsTheEditedRasterSettings)
     model.m_bChanged = false;
     session.setChanged(false);
     {
-        ExportDataDialog dialog(nullptr, &model);
+        ExportDataDialog dialog(nullptr, &model, GAppData::settingsFile());
         dialog.pbCancel->click();
     }
     EXPECT_FALSE(model.m_bChanged);

@@ -1,3 +1,4 @@
+#include "app/GAppData.h"
 #include "gui/datatools/DataToolProject.h"
 
 #include "dialogs/ImportDataDialog.h"
@@ -34,7 +35,7 @@ protected:
 TEST_F(ImportDataDialogTest, TheFirstLineDecidesTheFormat)
 {
     editHK(filledWith(6, 1), filledWith(6, 1));
-    ImportDataDialog dialog(nullptr, &model);
+    ImportDataDialog dialog(nullptr, &model, GAppData::settingsFile());
     struct Case {
         QByteArray firstLine;
         int code;  // -1: refused
@@ -65,7 +66,7 @@ TEST_F(ImportDataDialogTest, TheFirstLineDecidesTheFormat)
 TEST_F(ImportDataDialogTest, CellFilesOfAListPackageChooseTheCellEntry)
 {
     editWells();
-    ImportDataDialog dialog(nullptr, &model);
+    ImportDataDialog dialog(nullptr, &model, GAppData::settingsFile());
     EXPECT_EQ(dialog.cbManipulation->itemText(9), "Create");
     EXPECT_EQ(dialog.cbManipulation->count(), 10);
     EXPECT_FALSE(dialog.gbStartPosition->isEnabled());
@@ -85,7 +86,7 @@ TEST_F(ImportDataDialogTest, CellFilesOfAListPackageChooseTheCellEntry)
 TEST_F(ImportDataDialogTest, AShapefileNeedsItsAttributeFile)
 {
     editHK(filledWith(6, 1), filledWith(6, 1));
-    ImportDataDialog dialog(nullptr, &model);
+    ImportDataDialog dialog(nullptr, &model, GAppData::settingsFile());
     pick(dialog, writeFile("a.SHP", "shape"));
     EXPECT_EQ(recorder.messages.value(0),
               "Could not find the required file 'a.dbf' in '" + QDir(project.folder.path()).absolutePath() + "'");
@@ -132,7 +133,7 @@ TEST_F(ImportDataDialogTest, AShapefileOfSeveralColumnsImportsTheColumnThePerson
     } cases[] = {{"Cancel", false}, {"LEVEL picked", true}};
     for (const auto& c : cases) {
         editHK(filledWith(6, 1), filledWith(6, 1));
-        ImportDataDialog dialog(nullptr, &model);
+        ImportDataDialog dialog(nullptr, &model, GAppData::settingsFile());
         pick(dialog, file);
         ASSERT_EQ(dialog.cbFileType->currentData().toInt(), 6) << c.what << recorder.messages.join("|").toStdString();
         QStringList offered;
@@ -159,7 +160,7 @@ TEST_F(ImportDataDialogTest, AShapefileOfSeveralColumnsImportsTheColumnThePerson
 TEST_F(ImportDataDialogTest, RefusedSettingsKeepTheDialogOpenAndStoreNothing)
 {
     editHK(filledWith(6, 1), filledWith(6, 1));
-    ImportDataDialog dialog(nullptr, &model);
+    ImportDataDialog dialog(nullptr, &model, GAppData::settingsFile());
     const QString file = writeFile("m.2DMatrix", "3 2\n1 2 3\n4 5 6\n");
     struct Case {
         int startRow, endRow;
@@ -184,7 +185,7 @@ TEST_F(ImportDataDialogTest, AMatrixPlacedAboveTheGridDropsItsFirstRows)
 {
     editHK(filledWith(6, 1), filledWith(6, 1));
     model.importFormat = -1;
-    ImportDataDialog dialog(nullptr, &model);
+    ImportDataDialog dialog(nullptr, &model, GAppData::settingsFile());
     EXPECT_EQ(dialog.cbManipulation->findText("Create"), -1);
     pick(dialog, writeFile("m.2DMatrix", "#2DMATRIX\n3 6\n1 1 1\n2 2 2\n3 3 3\n4 4 4\n5 6 7\n8 9 10\n"));
     dialog.sbStartRow->setValue(-3);
@@ -200,7 +201,7 @@ TEST_F(ImportDataDialogTest, AFailedImportKeepsTheDialogAndTheLastFormat)
 {
     editHK(filledWith(6, 1), filledWith(6, 1));
     model.importFormat = 1;
-    ImportDataDialog dialog(nullptr, &model);
+    ImportDataDialog dialog(nullptr, &model, GAppData::settingsFile());
     EXPECT_EQ(dialog.cbFileType->currentData().toInt(), 1);
     pick(dialog, writeFile("bad.2DMatrix", "#2DMATRIX\nthree two\n1 2 3\n"));
     dialog.sbNumberofPoints->setValue(12);
@@ -228,7 +229,7 @@ TEST_F(RechargeImportTest, AnArrayFileMultipliesTheCurrentPeriodsFlux)
     store("MDT_RCH_RECH", -1, 0, filledWith(6, 2));
     recharge->SetPeriodStatus(0, 1, 1);
     recharge->LoadData(0, -1, -1, true, true);
-    ImportDataDialog dialog(nullptr, &model);
+    ImportDataDialog dialog(nullptr, &model, GAppData::settingsFile());
     EXPECT_FALSE(dialog.gbStartPosition->isEnabled());
     EXPECT_EQ(dialog.cbFileType->findData(2), -1);  // one array per period: no 3-D file
     recorder.fileNames = QStringList{writeFile("flux.2DArray", "#2DMODFLOWARRAY\n3,2\nINTERNAL 1.0 (FREE) 0\n1 2 3\n4 5 6\n")};

@@ -1,3 +1,4 @@
+#include "app/GAppData.h"
 #include "gui/datatools/DataToolProject.h"
 
 #include "dialogs/CopyDataDialog.h"
@@ -26,7 +27,7 @@ protected:
 TEST_F(ModifyDataDialogTest, OKAtOnceChangesNothingAndMarksTheCellsEqualToTheCurrentOne)
 {
     editHK({4, 2, 4, 1, 4, 3}, filledWith(6, 9));
-    ModifyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model));
+    ModifyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), GAppData::settingsFile());
     EXPECT_EQ(dialog.cbManipulation->currentText(), "None (display only)");
     EXPECT_EQ(dialog.leValue->text(), "4");
     dialog.pbOK->click();
@@ -39,7 +40,7 @@ TEST_F(ModifyDataDialogTest, AValueOfMoreDigitsThanShownIsFoundWhileTheBoxesAreU
 {
     const double exact = 123.45678901234567;
     editHK({exact, 123.456789012, exact, 1, 1, 1}, filledWith(6, 9));
-    ModifyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model));
+    ModifyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), GAppData::settingsFile());
     EXPECT_EQ(dialog.leMin->text(), "123.456789012");
     dialog.leValue->setText("7");
     dialog.cbManipulation->setCurrentIndex(0);  // Replace
@@ -52,7 +53,7 @@ TEST_F(ModifyDataDialogTest, AValueOfMoreDigitsThanShownIsFoundWhileTheBoxesAreU
 TEST_F(ModifyDataDialogTest, RefusedNumbersKeepTheDialogOpen)
 {
     editHK({1, 2, 3, 4, 5, 6}, filledWith(6, 9));
-    ModifyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model));
+    ModifyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), GAppData::settingsFile());
     struct Case {
         QString value, min, max;
         QString message;
@@ -77,7 +78,7 @@ TEST_F(ModifyDataDialogTest, RefusedNumbersKeepTheDialogOpen)
 TEST_F(ModifyDataDialogTest, AllIgnoresTheBoundsEvenWhenTheyAreNoNumbers)
 {
     editHK({1, 2, 3, 4, 5, 6}, filledWith(6, 9));
-    ModifyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model));
+    ModifyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), GAppData::settingsFile());
     dialog.cbAll->setChecked(true);
     EXPECT_FALSE(dialog.leMin->isEnabled());
     dialog.leMin->setText("low");
@@ -101,7 +102,7 @@ TEST_F(ModifyDataDialogTest, PeriodChoiceOnlyForTheBoundaryPackagesAndLayerChoic
                           Case{"WEL", [&] { editWells(); }, true, true},
                           Case{"RCH", [&] { editRecharge(); }, false, false}}) {
         c.edit();
-        ModifyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model));
+        ModifyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), GAppData::settingsFile());
         EXPECT_EQ(dialog.cbPeriod->isEnabled(), c.period) << c.name;
         EXPECT_EQ(dialog.labelPeriod->isEnabled(), c.period) << c.name;
         EXPECT_EQ(dialog.cbLayer->isEnabled(), c.layer) << c.name;
@@ -115,7 +116,7 @@ class CopyDataDialogTest : public DataToolProject
 TEST_F(CopyDataDialogTest, SourceListHasTwoSeparators)
 {
     editHK(filledWith(6, 1), filledWith(6, 1));
-    CopyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model));
+    CopyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model), GAppData::settingsFile());
     QStringList separators;
     for (int i = 0; i < dialog.cbSourceParameter->count(); ++i)
         if (dialog.cbSourceParameter->itemData(i, Qt::AccessibleDescriptionRole).toString() == "separator")
@@ -129,7 +130,7 @@ TEST_F(CopyDataDialogTest, LayerChoicesFollowTheModelAndTheObject)
 {
     editHK(filledWith(6, 1), filledWith(6, 1));
     {
-        CopyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model));
+        CopyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model), GAppData::settingsFile());
         EXPECT_EQ(dialog.cbSourceLayer->itemText(2), "Entire Model");
         dialog.cbSourceLayer->setCurrentIndex(2);
         EXPECT_EQ(dialog.cbDestinationLayer->currentText(), "All Layers");
@@ -142,21 +143,21 @@ TEST_F(CopyDataDialogTest, LayerChoicesFollowTheModelAndTheObject)
     }
     dis().NLAY = 1;
     {
-        CopyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model));
+        CopyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model), GAppData::settingsFile());
         EXPECT_FALSE(dialog.cbSourceLayer->isEnabled());
         EXPECT_EQ(dialog.cbSourceLayer->currentText(), "1");
         EXPECT_EQ(dialog.cbSourceLayer->findText("Entire Model"), 1);
     }
     editRecharge();
     {
-        CopyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model));
+        CopyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model), GAppData::settingsFile());
         EXPECT_EQ(dialog.cbSourceLayer->findText("Entire Model"), -1);
         EXPECT_FALSE(dialog.cbDestinationLayer->isEnabled());
         EXPECT_EQ(dialog.cbDestinationLayer->currentText(), "Current Layer");
         EXPECT_TRUE(dialog.cbPeriod->isEnabled());
     }
     editWells();
-    CopyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model));
+    CopyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model), GAppData::settingsFile());
     EXPECT_EQ(dialog.cbManipulation->itemText(dialog.cbManipulation->count() - 1), "Create");
 }
 
@@ -164,7 +165,7 @@ TEST_F(CopyDataDialogTest, CopiesAStoredArrayAndStaysOpenForOneNeverStored)
 {
     editHK({1, 2, 3, 4, 5, 6}, filledWith(6, 9));
     store("MDT_StartingHead", 0, -1, {10, 20, 30, 40, 50, 60});
-    CopyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model));
+    CopyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model), GAppData::settingsFile());
     dialog.cbSourceParameter->setCurrentIndex(dialog.cbSourceParameter->findData("MDT_SandBox1"));
     dialog.pbOK->click();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
@@ -185,7 +186,7 @@ TEST_F(CopyDataDialogTest, AllPeriodsWithoutPeriodDataClosesUnchanged)
     editRecharge();
     recharge->PeriodDataStatus.clear();
     store("MDT_StartingHead", 0, -1, filledWith(6, 5));
-    CopyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model));
+    CopyDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model), GAppData::settingsFile());
     dialog.cbSourceParameter->setCurrentIndex(dialog.cbSourceParameter->findData("MDT_StartingHead"));
     dialog.cbPeriod->setCurrentIndex(1);
     dialog.pbOK->click();

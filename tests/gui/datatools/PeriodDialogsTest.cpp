@@ -1,3 +1,4 @@
+#include "app/GAppData.h"
 #include "gui/datatools/DataToolProject.h"
 
 #include "storage/ZDatabase.h"
@@ -40,7 +41,7 @@ TEST_F(PeriodDialogsTest, CopyAsksBeforeItOverwritesAPeriodThatHoldsData)
     editRecharge();
     storePeriod(0, 1.5);
     storePeriod(2, 7.0);
-    CopyPeriodDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), *gridOf(&model));
+    CopyPeriodDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), *gridOf(&model), GAppData::settingsFile());
     EXPECT_EQ(dialog.cbFromPeriod->count(), 2);
     EXPECT_EQ(dialog.cbToPeriod->count(), 4);
 
@@ -70,7 +71,7 @@ TEST_F(PeriodDialogsTest, ACopyFailingPartWayLeavesTheTargetAsItWasAndSaysSo)
     ASSERT_TRUE(ZDatabase(project.path).execute(
         "CREATE TRIGGER refuse BEFORE INSERT ON ModelData WHEN NEW.Name = 'MDT_RCH_IRCH' AND NEW.Period = 2 "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    CopyPeriodDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), *gridOf(&model));
+    CopyPeriodDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), *gridOf(&model), GAppData::settingsFile());
     choose(dialog.cbToPeriod, 3);
     recorder.answers = {UserInteraction::Yes};
     dialog.pbOK->click();
@@ -88,7 +89,7 @@ TEST_F(PeriodDialogsTest, InterpolationNeedsAPeriodBetweenAndStepsOncePerStoredA
     storePeriod(0, 1.0);
     storePeriod(1, 9.0);
     storePeriod(3, 4.0);
-    InterpolateDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), *gridOf(&model));
+    InterpolateDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), *gridOf(&model), GAppData::settingsFile());
     EXPECT_EQ(dialog.cbFromPeriod->count(), 3);
     choose(dialog.cbFromPeriod, 1);
     choose(dialog.cbToPeriod, 2);
@@ -118,7 +119,7 @@ TEST_F(PeriodDialogsTest, EndTimesAreNotRoundedToWholeUnits)
     ModelTime::updatePeriodTimes(dis().periods, QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC), 4);
     storePeriod(0, 1.0);
     storePeriod(2, 3.0);
-    InterpolateDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), *gridOf(&model));
+    InterpolateDataDialog dialog(nullptr, packagesOf(&model)->editedPackage(), *gridOf(&model), GAppData::settingsFile());
     choose(dialog.cbToPeriod, 3);
     dialog.pbOK->click();
     EXPECT_EQ(recorder.messages, QStringList());
@@ -129,7 +130,7 @@ TEST_F(PeriodDialogsTest, EndTimesAreNotRoundedToWholeUnits)
 
 TEST(GenericTwoValuesDialogTest, FieldsTakeNumbersOnlyAndHandOverWhatWasTyped)
 {
-    GenericTwoValuesDialog dialog(nullptr, "Two numbers");
+    GenericTwoValuesDialog dialog(nullptr, "Two numbers", GAppData::settingsFile());
     QTest::keyClicks(dialog.le0, "ab1.5e3x");
     EXPECT_EQ(dialog.le0->text(), "1.5e3");
     dialog.le1->setText(QString());

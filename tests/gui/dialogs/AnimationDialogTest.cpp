@@ -65,7 +65,7 @@ protected:
     // A dialog over the first model's whole simulation, recording into `out`.
     std::unique_ptr<AnimationDialog> dialog(int stepCount, int interval, int format)
     {
-        auto d = std::make_unique<AnimationDialog>(appData.mapView(), models(), captionFolder(), window.get());
+        auto d = std::make_unique<AnimationDialog>(appData.mapView(), models(), captionFolder(), window.get(), GAppData::settingsFile());
         d->dtEnd->setDateTime(end);
         d->dtStart->setDateTime(start);
         d->sbSteps->setValue(stepCount);
@@ -252,7 +252,7 @@ TEST_F(AnimationDialogTest, StoredMpeg4FormatShowsKvfAndAcceptStoresTheSettings)
     ASSERT_FALSE(AnimationDialog::mpeg4Available());
     appData.mapView().animation.format = AnimationDialog::Mpeg4Format;
     appData.mapView().animation.steps = 37;
-    AnimationDialog d(appData.mapView(), models(), captionFolder(), window.get());
+    AnimationDialog d(appData.mapView(), models(), captionFolder(), window.get(), GAppData::settingsFile());
     EXPECT_EQ(d.cbFormat->count(), 4);
     EXPECT_EQ(d.cbFormat->currentText(), "KVF (Video)");
     EXPECT_EQ(d.sbSteps->value(), 37);
@@ -265,7 +265,7 @@ TEST_F(AnimationDialogTest, StoredMpeg4FormatShowsKvfAndAcceptStoresTheSettings)
     EXPECT_EQ(appData.mapView().animation.baseFilename, "my movie");
     EXPECT_TRUE(appData.session().isChanged());
 
-    AnimationDialog defaults(appData.mapView(), models(), captionFolder(), window.get());
+    AnimationDialog defaults(appData.mapView(), models(), captionFolder(), window.get(), GAppData::settingsFile());
     defaults.defaultClicked();
     EXPECT_EQ(defaults.dtStart->dateTime(), start);
     EXPECT_EQ(defaults.dtEnd->dateTime(), end) << "the latest end over the models";

@@ -1,3 +1,4 @@
+#include "app/GAppData.h"
 #include "dialogs/ClassesDialog.h"
 #include "dialogs/ClassificationDialog.h"
 #include "values/Base64ValueCodec.h"
@@ -97,7 +98,7 @@ protected:
     }
 
     RecordingInteraction interaction;
-    ClassesDialog dialog;
+    ClassesDialog dialog{nullptr, GAppData::settingsFile()};
 };
 
 }  // namespace
@@ -125,7 +126,7 @@ TEST_F(ClassesDialogTest, AddPlacesTheValueWithAColourFromItsNeighbours)
         {"cancelled", three, nullptr, {"0", "10", "20"}, {red, green, blue}, {true, false, true}},
     };
     for (const Case& c : cases) {
-        ClassesDialog d;
+        ClassesDialog d(nullptr, GAppData::settingsFile());
         d.setParameters(c.start);
         addValue(d, c.answer);
         EXPECT_EQ(shownValues(d), c.values) << c.name;
@@ -238,7 +239,7 @@ TEST(ClassificationDialog, OkStoresWhatTheFieldsShow)
         p.minValue = c.minimum;
         p.maxValue = 9;
         p.useLogScale = true;
-        ClassificationDialog d(p);
+        ClassificationDialog d(p, nullptr, GAppData::settingsFile());
         EXPECT_EQ(d.cbClasses->currentIndex() < 0, c.storedClasses == 0) << c.name;
         EXPECT_EQ(d.cbUseLogScale->isEnabled(), c.positive) << c.name;
         QTest::mouseClick(d.pbOK, Qt::LeftButton);
@@ -256,7 +257,7 @@ TEST(ClassificationDialog, DefaultShowsTheDataRange)
     p.default_minValue = -2;
     p.default_maxValue = 123456789;
     p.useLogScale = true;
-    ClassificationDialog d(p);
+    ClassificationDialog d(p, nullptr, GAppData::settingsFile());
     QTest::mouseClick(d.pushButton, Qt::LeftButton);
     EXPECT_EQ(d.cbClasses->currentText(), "7");
     EXPECT_EQ(d.leMinValue->text(), "-2");
@@ -332,7 +333,7 @@ TEST_F(ClassesDialogTest, OkKeepsTheGeometryForTheNextEditor)
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 
-    ClassesDialog next;
+    ClassesDialog next(nullptr, GAppData::settingsFile());
     next.setParameters(classesOf({1}, {Qt::red}, {true}));
     EXPECT_EQ(next.size(), QSize(450, 400));
 }

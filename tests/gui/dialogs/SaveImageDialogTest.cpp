@@ -1,3 +1,4 @@
+#include "app/GAppData.h"
 #include "dialogs/SaveImageDialog.h"
 #include "support/ModalWatcher.h"
 #include "support/TestSupport.h"
@@ -62,7 +63,7 @@ protected:
 
 TEST_F(SaveImageDialogTest, FormIsReadOnlyWithItsPlaceholder)
 {
-    SaveImageDialog dialog;
+    SaveImageDialog dialog(nullptr, GAppData::settingsFile());
     EXPECT_TRUE(dialog.leImageFile->isReadOnly());
     EXPECT_EQ(dialog.leImageFile->placeholderText(), "Click the [...] button to the right to select a file");
     EXPECT_EQ(dialog.pbImageFile->text(), "...");
@@ -71,7 +72,7 @@ TEST_F(SaveImageDialogTest, FormIsReadOnlyWithItsPlaceholder)
 
 TEST_F(SaveImageDialogTest, PresetFileAcceptedWithoutTheChooserKeepsNameFilterAndMagnification)
 {
-    TestSaveImageDialog dialog;
+    TestSaveImageDialog dialog(nullptr, GAppData::settingsFile());
     presetDialog(dialog);
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -101,7 +102,7 @@ TEST_F(SaveImageDialogTest, ChooserOutcomesForNameAndFilter)
     };
     for (const auto& c : cases) {
         watcher.clear();
-        TestSaveImageDialog dialog;
+        TestSaveImageDialog dialog(nullptr, GAppData::settingsFile());
         presetDialog(dialog);
         dialog.choices = {{c.chosen, c.chosenFilter}};
         QTest::mouseClick(dialog.pbImageFile, Qt::LeftButton);
@@ -116,7 +117,7 @@ TEST_F(SaveImageDialogTest, ChooserOutcomesForNameAndFilter)
 
 TEST_F(SaveImageDialogTest, EmptyFileIsNotAccepted)
 {
-    TestSaveImageDialog dialog;
+    TestSaveImageDialog dialog(nullptr, GAppData::settingsFile());
     dialog.show();
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
     EXPECT_EQ(watcher.texts(), QStringList{"Image File is not specified."});

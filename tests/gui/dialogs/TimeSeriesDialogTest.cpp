@@ -1,3 +1,4 @@
+#include "app/GAppData.h"
 #include "widgets/XTableView.h"
 #include "dialogs/TimeSeriesDialog.h"
 #include "dialogs/TimeSeriesModel.h"
@@ -81,7 +82,7 @@ protected:
 
 TEST_F(TimeSeriesDialogTest, TypedRowsAreSavedAsASeriesFile)
 {
-    TestTimeSeriesDialog dialog(nullptr, {});
+    TestTimeSeriesDialog dialog(nullptr, {}, GAppData::settingsFile());
     dialog.show();
     QTest::mouseClick(dialog.pbAdd, Qt::LeftButton);
     QTest::mouseClick(dialog.pbAdd, Qt::LeftButton);
@@ -100,7 +101,7 @@ TEST_F(TimeSeriesDialogTest, TypedRowsAreSavedAsASeriesFile)
 TEST_F(TimeSeriesDialogTest, LoadRefusesAFileWithoutTheMarkerAndKeepsTheTable)
 {
     ASSERT_TRUE(testsupport::writeWholeFile(path("bad.txt"), "SERIES\r\n1.0\r\n1\r\n5, 6\r\n"));
-    TestTimeSeriesDialog dialog(nullptr, {{1, 2}});
+    TestTimeSeriesDialog dialog(nullptr, {{1, 2}}, GAppData::settingsFile());
     dialog.fileName = path("bad.txt");
     dialog.loadClicked();
     EXPECT_EQ(watcher.texts(), QStringList{"The selected file does not contain valid series data!"});
@@ -111,7 +112,7 @@ TEST_F(TimeSeriesDialogTest, LoadRefusesAFileWithoutTheMarkerAndKeepsTheTable)
 TEST_F(TimeSeriesDialogTest, LoadSkipsLinesWithoutNumbersAndSaysHowMany)
 {
     ASSERT_TRUE(testsupport::writeWholeFile(path("mixed.txt"), "#SERIES\n1.0\n4\n1, 2\nx, 3\n4, y\n# note\n5 6\n"));
-    TestTimeSeriesDialog dialog(nullptr, {{9, 9}});
+    TestTimeSeriesDialog dialog(nullptr, {{9, 9}}, GAppData::settingsFile());
     dialog.fileName = path("mixed.txt");
     dialog.loadClicked();
     ASSERT_EQ(watcher.texts().size(), 1);
@@ -123,7 +124,7 @@ TEST_F(TimeSeriesDialogTest, LoadSkipsLinesWithoutNumbersAndSaysHowMany)
 
 TEST_F(TimeSeriesDialogTest, NegativeTimeIsRefusedAndEmptyTimeAccepted)
 {
-    TestTimeSeriesDialog dialog(nullptr, {{3, 4}});
+    TestTimeSeriesDialog dialog(nullptr, {{3, 4}}, GAppData::settingsFile());
     dialog.show();
     const struct
     {
@@ -153,7 +154,7 @@ TEST_F(TimeSeriesDialogTest, NegativeTimeIsRefusedAndEmptyTimeAccepted)
 TEST_F(TimeSeriesDialogTest, OkAfterSortingByValueGivesTheEntryOrder)
 {
     const TimeSeries series{{10, 1}, {20, 3}, {30, 2}, {40, -1}};
-    TestTimeSeriesDialog dialog(nullptr, series);
+    TestTimeSeriesDialog dialog(nullptr, series, GAppData::settingsFile());
     dialog.show();
     QStringList opening;
     for (int row = 0; row < 4; ++row)
@@ -191,7 +192,7 @@ TEST_F(TimeSeriesDialogTest, IncompleteMiddleRowKeepsTheDialogOpenAndIncompleteL
     };
     for (const auto& c : cases) {
         watcher.clear();
-        TestTimeSeriesDialog dialog(nullptr, {{1, 2}, {7, 3}, {4, 5}});
+        TestTimeSeriesDialog dialog(nullptr, {{1, 2}, {7, 3}, {4, 5}}, GAppData::settingsFile());
         dialog.show();
         typeIntoCell(dialog, c.incompleteRow, 0, "");
         if (c.incompleteRow == 1) {
@@ -216,7 +217,7 @@ TEST_F(TimeSeriesDialogTest, IncompleteMiddleRowKeepsTheDialogOpenAndIncompleteL
 
 TEST_F(TimeSeriesDialogTest, DeletingSelectedRowsOfASortedTableRemovesExactlyThose)
 {
-    TestTimeSeriesDialog dialog(nullptr, {{1, 50}, {2, 10}, {3, 40}, {4, 20}, {5, 30}});
+    TestTimeSeriesDialog dialog(nullptr, {{1, 50}, {2, 10}, {3, 40}, {4, 20}, {5, 30}}, GAppData::settingsFile());
     dialog.show();
     clickHeader(dialog, 1);
     // Select the rows with the values 10, 20 and 30 wherever the sort put them.
@@ -245,7 +246,7 @@ TEST_F(TimeSeriesDialogTest, DeletingSelectedRowsOfASortedTableRemovesExactlyTho
 
 TEST_F(TimeSeriesDialogTest, ClearEmptiesTheTableAndOkGivesAnEmptySeries)
 {
-    TestTimeSeriesDialog dialog(nullptr, {{1, 2}, {3, 4}});
+    TestTimeSeriesDialog dialog(nullptr, {{1, 2}, {3, 4}}, GAppData::settingsFile());
     dialog.clearClicked();
     EXPECT_EQ(dialog.model()->rowCount(), 0);
     dialog.OKClicked();

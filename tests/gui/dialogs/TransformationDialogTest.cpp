@@ -1,3 +1,4 @@
+#include "app/GAppData.h"
 #include "tree/ZItemLink.h"
 #include "tree/ZObjectData.h"
 #include "tree/ZTransformationData.h"
@@ -104,7 +105,7 @@ TEST_F(TransformationDialogTest, ApplyMovesTheLayerInTheChosenSequence)
     for (const Case& c : cases) {
         layer.readX = c.readX;
         layer.readY = c.readY;
-        TransformationDialog d(nullptr, &layer);
+        TransformationDialog d(nullptr, &layer, GAppData::settingsFile());
         EXPECT_EQ(d.cbOrder->itemText(c.order), c.sequence);
         fill(d, c.order, c.fields);
         const int updates = item.updates;
@@ -119,7 +120,7 @@ TEST_F(TransformationDialogTest, ApplyMovesTheLayerInTheChosenSequence)
 
 TEST_F(TransformationDialogTest, ApplyThenCancelKeepsTheAppliedTransformation)
 {
-    TransformationDialog d(nullptr, &layer);
+    TransformationDialog d(nullptr, &layer, GAppData::settingsFile());
     fill(d, 0, {"100", "0", "0", "0", "2", "0", "0", "0"});
     QTest::mouseClick(d.pbApply, Qt::LeftButton);
     typeInto(d.leTX, "500");
@@ -129,7 +130,7 @@ TEST_F(TransformationDialogTest, ApplyThenCancelKeepsTheAppliedTransformation)
     EXPECT_EQ(layer.m_pTransformation->m_scale, 2);
     EXPECT_NEAR(layer.x, 202, 1e-9);
 
-    TransformationDialog reopened(nullptr, &layer);
+    TransformationDialog reopened(nullptr, &layer, GAppData::settingsFile());
     EXPECT_EQ(reopened.leTX->text(), "100");
     EXPECT_EQ(reopened.leSF->text(), "2");
 }
@@ -140,7 +141,7 @@ TEST_F(TransformationDialogTest, ResetThenOkGivesTheIdentity)
     layer.m_pTransformation->translate = {7, 8, 0};
     layer.m_pTransformation->m_scale = 4;
     layer.m_pTransformation->m_Angle = 33;
-    TransformationDialog d(nullptr, &layer);
+    TransformationDialog d(nullptr, &layer, GAppData::settingsFile());
     QTest::mouseClick(d.pbReset, Qt::LeftButton);
     EXPECT_EQ(layer.m_pTransformation->m_scale, 4) << "Reset applies nothing";
     QTest::mouseClick(d.pbOK, Qt::LeftButton);
@@ -174,7 +175,7 @@ TEST_F(TransformationDialogTest, EmptyOrUnfinishedFieldsAreRefusedByName)
         interaction.messages.clear();
         const int prepared = layer.prepared;
         const int updates = item.updates;
-        TransformationDialog d(nullptr, &layer);
+        TransformationDialog d(nullptr, &layer, GAppData::settingsFile());
         d.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
         typeInto(d.leTY, "40");
@@ -197,7 +198,7 @@ TEST_F(TransformationDialogTest, GeographicProjectsStoreTheValuesButDoNotMove)
     ZObjectData::Environment env;
     env.coordinateSystemId = [] { return 0; };
     ZObjectData::setEnvironment(env);
-    TransformationDialog d(nullptr, &layer);
+    TransformationDialog d(nullptr, &layer, GAppData::settingsFile());
     fill(d, 0, {"100", "0", "0", "0", "2", "0", "0", "0"});
     QTest::mouseClick(d.pbOK, Qt::LeftButton);
     EXPECT_EQ(layer.m_pTransformation->translate.value(0), 100);

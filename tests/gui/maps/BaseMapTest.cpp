@@ -254,7 +254,7 @@ TEST_F(BaseMapTest, CatalogueFileLinesAsTheCoreAndTheDialogReadThem)
     EXPECT_TRUE(core.contains("g8"));
     EXPECT_EQ(core.value("dup").name, "Third");
 
-    BasemapDialog dialog(appData.mapView().baseMaps, window.get());
+    BasemapDialog dialog(appData.mapView().baseMaps, window.get(), GAppData::settingsFile());
     dialog.LoadDefaultMapsClicked();
     dialog.LoadDefaultMapsClicked();
     BasemapModel* model = dialog.model();
@@ -272,7 +272,7 @@ TEST_F(BaseMapTest, CatalogueFileLinesAsTheCoreAndTheDialogReadThem)
 
 TEST_F(BaseMapTest, AddDialogRefusesIncompleteServices)
 {
-    AddBaseMapDialog dialog(window.get());
+    AddBaseMapDialog dialog(window.get(), GAppData::settingsFile());
     ModalWatcher watcher(&dialog);
     const struct {
         QString name, url;

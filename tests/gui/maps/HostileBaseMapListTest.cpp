@@ -51,14 +51,14 @@ TEST_F(HostileBaseMapListTest, OnlyTheOwnListAndTypedServersAreThePersonsChoice)
 
     EXPECT_EQ(BasemapModel::readOwnMaps().keys(), QStringList{"owned"});
     {
-        BasemapDialog dialog(appData.mapView().baseMaps, window.get());
+        BasemapDialog dialog(appData.mapView().baseMaps, window.get(), GAppData::settingsFile());
         BasemapModel* model = dialog.model();
         ASSERT_EQ(model->rowCount(), 1);
         ASSERT_EQ(model->entryAt(0).id, "theirs");
         dialog.OKClicked();
     }
     {
-        BasemapDialog dialog(appData.mapView().baseMaps, window.get());
+        BasemapDialog dialog(appData.mapView().baseMaps, window.get(), GAppData::settingsFile());
         BasemapModel* model = dialog.model();
         model->appendEntry(baseMapEntry("kept", "http://kept.example/{z}/{x}/{y}.png"));
         ASSERT_TRUE(model->setData(model->index(0, BasemapModel::UrlColumn), "http://typed.example/{z}/{x}/{y}.png"));

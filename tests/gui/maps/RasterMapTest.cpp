@@ -222,7 +222,7 @@ TEST_F(RasterGeoreferenceDialogTest, GeographicFileHoldsLatitudeBeforeLongitude)
 {
     appData.session().coordinateSystemId = 0;
     ZRasterMapData data(nullptr, {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
-    TestRasterMapGeoreferenceDialog dialog(nullptr, &data, data.corners(), appData.session().coordinateSystemId == 0);
+    TestRasterMapGeoreferenceDialog dialog(nullptr, &data, data.corners(), appData.session().coordinateSystemId == 0, GAppData::settingsFile());
     type(edits(dialog), {"10.5", "45", "10.5", "46", "12", "46", "12", "45"});
     const QStringList lines = savedLines(dialog);
     ASSERT_GE(lines.size(), 8);
@@ -247,7 +247,7 @@ TEST_F(RasterGeoreferenceDialogTest, CartesianFileHoldsYBeforeXAndApplyMovesTheP
     ZRasterMapData* data = item->rasterData();
     data->GeoreferenceOptions = ZRasterMapData::EightVertices;
     data->ApplyGeoreferenceOptions();
-    TestRasterMapGeoreferenceDialog dialog(nullptr, data, data->corners(), appData.session().coordinateSystemId == 0);
+    TestRasterMapGeoreferenceDialog dialog(nullptr, data, data->corners(), appData.session().coordinateSystemId == 0, GAppData::settingsFile());
     type(edits(dialog), {"0", "0", "0", "10", "20", "10", "20", "0"});
     const QStringList lines = savedLines(dialog);
     ASSERT_GE(lines.size(), 8);
@@ -266,7 +266,7 @@ TEST_F(RasterGeoreferenceDialogTest, CrossedOrEmptyCornersAreRefused)
     appData.session().coordinateSystemId = 1;
     const QList<ZPoint2D> start{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     ZRasterMapData data(nullptr, start);
-    TestRasterMapGeoreferenceDialog dialog(nullptr, &data, start, appData.session().coordinateSystemId == 0);
+    TestRasterMapGeoreferenceDialog dialog(nullptr, &data, start, appData.session().coordinateSystemId == 0, GAppData::settingsFile());
     ModalWatcher watcher(&dialog);
     const QStringList crossed{"0", "0", "0", "10", "10", "10", "-5", "0"};
     const QStringList empty{"", "", "", "", "", "", "", ""};

@@ -176,7 +176,7 @@ TEST_F(WellChdShapeDialogs, ModifyPumpingRemovesTheTypedRange)
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
     double first = 1, second = 1;
-    ASSERT_TRUE(GenericTwoValuesDialog::askWellRateRange(nullptr, first, second));
+    ASSERT_TRUE(GenericTwoValuesDialog::askWellRateRange(nullptr, first, second, GAppData::settingsFile()));
     ASSERT_TRUE(driver.handled());
     wel->RemoveWellsWithRates(first, second);
     bool found = false;

@@ -167,7 +167,7 @@ TEST_F(WellInterface, DeletingTheOnlyInstanceLeavesTheCellWithoutWells)
 
 TEST_F(WellInterface, ConcentrationsShowUnsetAsZeroAndKeepThemUnlessEdited)
 {
-    ConcentrationDialog dialog(nullptr, &model, {1.5, ModflowCell::NoValue, 0}, "Concentration");
+    ConcentrationDialog dialog(nullptr, &model, {1.5, ModflowCell::NoValue, 0}, "Concentration", GAppData::settingsFile());
     dialog.show();
     ASSERT_EQ(dialog.table->rowCount(), 3);
     QStringList shown, names;
@@ -181,7 +181,7 @@ TEST_F(WellInterface, ConcentrationsShowUnsetAsZeroAndKeepThemUnlessEdited)
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.getConcentrations(), QList<double>({1.5, ModflowCell::NoValue, 0}));
 
-    ConcentrationDialog uniform(nullptr, &model, {1.5, ModflowCell::NoValue, 0}, "Concentration");
+    ConcentrationDialog uniform(nullptr, &model, {1.5, ModflowCell::NoValue, 0}, "Concentration", GAppData::settingsFile());
     uniform.show();
     ModalDriver<QInputDialog> driver([](QInputDialog* input) {
         input->setDoubleValue(2);
@@ -197,7 +197,7 @@ TEST_F(WellInterface, ConcentrationsShowUnsetAsZeroAndKeepThemUnlessEdited)
 
 TEST_F(WellInterface, AConcentrationThatIsNoNumberKeepsTheDialogOpen)
 {
-    ConcentrationDialog dialog(nullptr, &model, {1, 2, 3}, "Dispersion Coefficient");
+    ConcentrationDialog dialog(nullptr, &model, {1, 2, 3}, "Dispersion Coefficient", GAppData::settingsFile());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Dispersion Coefficient");
     dialog.table->item(1, 2)->setText("abc");

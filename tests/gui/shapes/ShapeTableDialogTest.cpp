@@ -1,3 +1,4 @@
+#include "app/GAppData.h"
 #include "widgets/XTableView.h"
 #include "shapes/GetDataAlongPolylinesDialog.h"
 #include "shapes/PolygonDialog.h"
@@ -210,7 +211,7 @@ protected:
 
 TEST(GetDataAlongPolylinesDialog, FileRulesAndRequiredFields)
 {
-    WarnedDataDialog dialog(nullptr);
+    WarnedDataDialog dialog(nullptr, GAppData::settingsFile());
     EXPECT_EQ(dialog.dsbResolution->minimum(), 1.0);
     EXPECT_EQ(dialog.dsbResolution->maximum(), 100000000.0);
     EXPECT_EQ(dialog.sbNumberofPoints->minimum(), 5);

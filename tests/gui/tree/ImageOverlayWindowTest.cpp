@@ -35,7 +35,7 @@ TEST_F(ImageOverlayWindowTest, TheAddedPictureIsOnTheMapAtOnce)
     const QString path = dir.filePath("overlay.jpg");
     ASSERT_TRUE(picture.save(path));
     ASSERT_NE(folder(), nullptr);
-    XImageItem::imageFileChooser() = [path](QWidget*) { return path; };
+    XImageItem::imageFileChooser() = [path](QWidget*, const QString&) { return path; };
     for (bool folderOn : {true, false}) {
         SCOPED_TRACE(folderOn ? "folder checked" : "folder unchecked");
         for (int i = 0; i < folder()->childCount(); ++i)

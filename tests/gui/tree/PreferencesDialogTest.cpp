@@ -80,7 +80,7 @@ TEST_F(PreferencesTest, PathsEditorAndProxySurviveARestartWithThePasswordProtect
     dialog.ModifyClicked(0, 1);
     dialog.executable = "   ";
     dialog.ModifyClicked(1, 1);  // a cancelled choice keeps the path
-    EXPECT_EQ(LastFolder::path(), folder.path()) << "the next dialog starts where the last choice was";
+    EXPECT_EQ(LastFolder(app->settingsFilePath()).path(), folder.path()) << "the next dialog starts where the last choice was";
     EXPECT_EQ(QDir::currentPath(), savedCurrent);
 
     dialog.cbProxy->setCurrentIndex(2);
@@ -209,7 +209,7 @@ TEST_F(PreferencesTest, SaveQuestionAnswersAndStandingOption)
     };
     for (const Case& c : cases) {
         app->preferences().saveProjectFileOption = 2;
-        SaveProjectDialog dialog(nullptr, app->preferences());
+        SaveProjectDialog dialog(nullptr, app->preferences(), GAppData::settingsFile());
         EXPECT_FALSE(dialog.cbDoNotAsk->isChecked());
         dialog.cbDoNotAsk->setChecked(c.doNotAsk);
         dialog.show();

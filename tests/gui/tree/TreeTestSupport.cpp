@@ -128,7 +128,7 @@ QString TreeFixture::makeImage(const QString& name, const char* format, QSize si
 
 void TreeFixture::chooseImage(const QString& path)
 {
-    XImageItem::imageFileChooser() = [path](QWidget*) { return path; };
+    XImageItem::imageFileChooser() = [path](QWidget*, const QString&) { return path; };
 }
 
 XItem* TreeFixture::addImage(const QString& path)

@@ -91,12 +91,12 @@ TEST(XNoteDialog, SharesTheTopLevelGeometryWithTheQuestionDialog)
     for (const char* key : {"position", "size", "maximized"})
         QSettings(GAppData::settingsFile(), QSettings::IniFormat).remove(key);
     {
-        XQuestionDialog question;
+        XQuestionDialog question(nullptr, GAppData::settingsFile());
         question.move(131, 117);
         question.accept();
     }
     ASSERT_EQ(QSettings(GAppData::settingsFile(), QSettings::IniFormat).value("position").toPoint(), QPoint(131, 117));
-    XNoteDialog note;
+    XNoteDialog note(nullptr, GAppData::settingsFile());
     EXPECT_EQ(note.pos(), QPoint(131, 117));
     EXPECT_EQ(note.size(), QSize(508, 223)) << "the note dialog takes the question dialog's size too";
     EXPECT_EQ(note.m_SettingsGroup, "");

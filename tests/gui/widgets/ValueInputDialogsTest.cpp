@@ -210,7 +210,7 @@ TEST(ValueDialogsTest, TextsThatAreNoNumberAreRefusedInEveryValueField)
 TEST(SelectItemDialogTest, PicksAnEntryWithTheKeyboard)
 {
     GAppData appData;
-    SelectItemDialog dialog(nullptr);
+    SelectItemDialog dialog(nullptr, GAppData::settingsFile());
     EXPECT_EQ(dialog.windowTitle(), "Select Data");
     EXPECT_EQ(dialog.label->text(), "Data Type:");
     dialog.cbDataType->addItem("Head", 11);
@@ -224,7 +224,7 @@ TEST(SelectItemDialogTest, PicksAnEntryWithTheKeyboard)
     EXPECT_EQ(dialog.cbDataType->currentData().toInt(), 12);
     EXPECT_EQ(closed.count(), 1);
 
-    SelectItemDialog cancelled(nullptr);
+    SelectItemDialog cancelled(nullptr, GAppData::settingsFile());
     cancelled.show();
     QTest::mouseClick(cancelled.pbCancel, Qt::LeftButton);
     EXPECT_EQ(cancelled.result(), QDialog::Rejected);
