@@ -7,6 +7,7 @@
 #include <QMetaType>
 
 class QWidget;
+class ModelGrid;
 class ZModflowData;
 
 Q_DECLARE_METATYPE(MNW2Pumping)
@@ -22,7 +23,9 @@ public:
     enum Column { PeriodColumn, QDesColumn, ConcColumn, CapMultColumn, HlimColumn, QCutColumn, QfrcmnColumn,
         QfrcmxColumn, ColumnCount };
 
-    MNW2PumpingModel(QWidget* dialog, ZModflowData* model, bool pumpcap, const QList<MNW2Pumping>& records);
+    // `grid` bounds the periods (none: no bound); `model` is handed on to the concentration editor.
+    MNW2PumpingModel(QWidget* dialog, const ModelGrid* grid, ZModflowData* model, bool pumpcap,
+                     const QList<MNW2Pumping>& records);
 
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
@@ -46,6 +49,7 @@ private:
     double cellNumber(int row, int column) const { return getValue(index(row, column)).toDouble(); }
 
     QWidget* m_dialog = nullptr;
+    const ModelGrid* m_grid = nullptr;
     ZModflowData* m_model = nullptr;
     bool m_pumpcap = false;
     QList<MNW2Pumping> m_records;

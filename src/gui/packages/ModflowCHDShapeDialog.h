@@ -46,7 +46,8 @@ public slots:
 
 protected:
     // Without a CHD package in the model the dialog has no widgets.
-    ModflowCHDShapeDialog(ZModflowData* model, Shape shape, QWidget* parent);
+    ModflowCHDShapeDialog(ModelPackageSet* packages, Shape shape, QWidget* parent,
+                          const QString& settingsFile);
 
     bool inputValid() override { return ValidateInput(); }
 };

@@ -43,7 +43,8 @@ public slots:
 
 protected:
     // Without a drain package in the model the dialog has no widgets.
-    ModflowDRNShapeDialog(ZModflowData* model, Shape shape, QWidget* parent);
+    ModflowDRNShapeDialog(ModelPackageSet* packages, Shape shape, QWidget* parent,
+                          const QString& settingsFile);
 
     bool inputValid() override { return CheckInput(); }
 };

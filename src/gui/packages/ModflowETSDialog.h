@@ -19,7 +19,8 @@ class ModflowETSDialog : public ModflowETDialog
 public:
     enum SegmentColumn { SegmentNumberColumn, PXDPColumn, PETMColumn };
 
-    ModflowETSDialog(ZModflowData* model, const QList<double>& values, QWidget* parent = nullptr);
+    ModflowETSDialog(ModelPackageSet* packages, const QList<double>& values, QWidget* parent,
+                     const QString& settingsFile);
 
     bool IsInputValid() override;
     virtual bool SetValues(const QList<double>& values);

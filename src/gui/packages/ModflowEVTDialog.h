@@ -11,7 +11,8 @@ class ModflowEVTDialog : public ModflowETDialog
     Q_OBJECT
 
 public:
-    ModflowEVTDialog(ZModflowData* model, const QList<double>& values, QWidget* parent = nullptr);
+    ModflowEVTDialog(ModelPackageSet* packages, const QList<double>& values, QWidget* parent,
+                     const QString& settingsFile);
 
     virtual bool SetValues(const QList<double>& values);
     QList<double> GetValues() const;

@@ -47,7 +47,8 @@ public slots:
 protected:
     // The shape's concentrations, one per species slot. Without a GHB package in the model the
     // dialog has no widgets.
-    ModflowGHBShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc, QWidget* parent);
+    ModflowGHBShapeDialog(ModelPackageSet* packages, Shape shape, const QList<double>& conc, QWidget* parent,
+                          const QString& settingsFile);
 
     bool inputValid() override { return CheckInputData(); }
 };

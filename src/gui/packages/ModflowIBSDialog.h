@@ -14,6 +14,7 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QWidget;
+class ModelPackageSet;
 class ZModflowData;
 
 // The interbed storage package's editor of the five values [HC, Sfe, Sfv, Com, PN] of the current
@@ -26,7 +27,8 @@ class ModflowIBSDialog : public XDialog
     Q_OBJECT
 
 public:
-    ModflowIBSDialog(ZModflowData* model, const QList<double>& values, QWidget* parent = nullptr);
+    ModflowIBSDialog(ModelPackageSet* packages, const QList<double>& values, QWidget* parent,
+        const QString& settingsFile);
 
     // The four line edits as numbers (a text that is no number gives 0) and the PN field.
     QList<double> values() const;

@@ -55,7 +55,8 @@ public slots:
 
 protected:
     // Without a river package in the model the dialog has no widgets.
-    ModflowRIVShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc, QWidget* parent);
+    ModflowRIVShapeDialog(ModelPackageSet* packages, Shape shape, const QList<double>& conc, QWidget* parent,
+                          const QString& settingsFile);
 
     bool inputValid() override { return CheckInput(); }
 };

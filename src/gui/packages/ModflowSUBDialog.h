@@ -27,7 +27,8 @@ public:
     enum OutputRow { SubsidenceRow, CompactionRow, DisplacementRow, BudgetRow, Isp1Row, Isp2Row, Its1Row, Its2Row,
                      OutputRowCount };
 
-    ModflowSUBDialog(ZModflowData* model, QWidget* parent = nullptr);
+    ModflowSUBDialog(ModelPackageSet* packages, QWidget* parent,
+        const QString& settingsFile);
 
     // Per no-delay row HC, Sfe, Sfv, Com, then per delay row RNB ... NZ; a text that is no
     // number gives 0.

@@ -26,7 +26,8 @@ class ModflowSWI2Dialog : public XTableStateDialog
     Q_OBJECT
 
 public:
-    ModflowSWI2Dialog(ZModflowData* model, QWidget* parent = nullptr);
+    ModflowSWI2Dialog(ModelPackageSet* packages, QWidget* parent,
+        const QString& settingsFile);
 
     // The package's editor over the main window; Reset greys the settings that apply to the
     // whole simulation.

@@ -37,7 +37,8 @@ public:
     enum OptionRow { IuzfoptRow, IrunflgRow, IetflgRow, Ntrail2Row, Nsets2Row, SurfdepRow, NosurfleakRow,
                      SpecifythtrRow, SpecifythtiRow, OptionRowCount };
 
-    ModflowUZFDialog(ZModflowData* model, const QList<double>& values, QWidget* parent = nullptr);
+    ModflowUZFDialog(ModelPackageSet* packages, const QList<double>& values, QWidget* parent,
+        const QString& settingsFile);
     ~ModflowUZFDialog() override;
 
     virtual void SetValues(const QList<double>& values);

@@ -34,8 +34,9 @@ public slots:
 
 protected:
     // Without a well package in the model the dialog has no widgets.
-    ModflowWellShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc, double rate, double density,
-                           int parameterNumber, QWidget* parent);
+    ModflowWellShapeDialog(ModelPackageSet* packages, Shape shape, const QList<double>& conc, double rate, double density,
+                           int parameterNumber, QWidget* parent,
+                          const QString& settingsFile);
 
     bool inputValid() override { return ValidateInput(); }
 };
