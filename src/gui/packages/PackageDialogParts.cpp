@@ -23,7 +23,7 @@ QString packageSettingsFile(const ZModflowPackage* package)
 {
     if (!package)
         return QString();
-    if (const XItem* item = XItem::of(package->item))
+    if (const XItem* item = XItem::of(package->m_pItem))
         return item->settingsFilePath();
     ZModelTreeLink* modelItem = package->modelTreeItem();
     const XItem* shown = modelItem ? XItem::of(modelItem->itemLink()) : nullptr;
