@@ -5,7 +5,8 @@
 BDTimeSeriesDialog::BDTimeSeriesDialog(QWidget* parent, int boundaryType, const QList<double>& times,
                                        const QList<double>& values, const QString& valueLabel,
                                        const QString& settingsFile)
-    : SeriesTableDialog(parent, values, QStringLiteral("BDTimeSeriesDialog"), tr("Time Series"), settingsFile), m_times(times),
+    : SeriesTableDialog(parent, values, QStringLiteral("BDTimeSeriesDialog"), tr("Time Series"), settingsFile),
+      m_times(times),
       m_valueLabel(valueLabel)
 {
     finishSetUp(boundaryType == 1   ? tr("Click to set a specified head value to the selected rows")

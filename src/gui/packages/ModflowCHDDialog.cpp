@@ -2,9 +2,8 @@
 
 #include "packages/CHDFieldForms.h"
 
-ModflowCHDDialog::ModflowCHDDialog(ZModflowPackage* package, const QList<ZModflowCHDCell>& instances, int layer, int row,
-                                   int column, QWidget* parent,
-    const QString& settingsFile)
+ModflowCHDDialog::ModflowCHDDialog(ZModflowPackage* package, const QList<ZModflowCHDCell>& instances, int layer,
+                                   int row, int column, QWidget* parent, const QString& settingsFile)
     : ModflowRecordCellDialog(package, instances, layer, row, column, parent, settingsFile)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowCHDDialog");

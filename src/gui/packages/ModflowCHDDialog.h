@@ -12,8 +12,7 @@ class ModflowCHDDialog : public ModflowRecordCellDialog<ZModflowCHDCell>
 
 public:
     ModflowCHDDialog(ZModflowPackage* package, const QList<ZModflowCHDCell>& instances, int layer, int row, int column,
-                     QWidget* parent,
-    const QString& settingsFile);
+                     QWidget* parent, const QString& settingsFile);
 
     // Copies of the instances whose flag is not 0, with cell indices from their location.
     QList<ZModflowCHDCell> GetCells() const { return keptRecords(); }

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 ModflowCHDShapeDialog::ModflowCHDShapeDialog(ModelPackageSet* packages, Shape shape, QWidget* parent,
-    const QString& settingsFile)
+                                             const QString& settingsFile)
     : ModflowRecordShapeDialog(packages ? packages->typedPackage(PackageKind::CHD) : nullptr, shape,
                                CHDFieldForms::forms(), {}, parent, settingsFile)
 {
@@ -50,7 +50,7 @@ void ModflowCHDShapeDialog::ShowValues()
 
 bool ModflowCHDShapeDialog::edit(ZModflowListPackage<ZModflowCHDCell>& package, Request& request, QWidget* parent)
 {
-    return editRequest<ModflowCHDShapeDialog, ModflowCHDPolygonDialog, ModflowCHDPolylineDialog>(request, parent, packageSettingsFile(&package), true,
-                                                                                                  packageSetOf(&package))
+    return editRequest<ModflowCHDShapeDialog, ModflowCHDPolygonDialog, ModflowCHDPolylineDialog>(
+        request, parent, packageSettingsFile(&package), true, packageSetOf(&package))
            != nullptr;
 }

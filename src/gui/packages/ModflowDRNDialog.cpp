@@ -2,9 +2,8 @@
 
 #include "packages/DRNFieldForms.h"
 
-ModflowDRNDialog::ModflowDRNDialog(ZModflowPackage* package, const QList<ZModflowDRNCell>& instances, int layer, int row,
-                                   int column, QWidget* parent,
-    const QString& settingsFile)
+ModflowDRNDialog::ModflowDRNDialog(ZModflowPackage* package, const QList<ZModflowDRNCell>& instances, int layer,
+                                   int row, int column, QWidget* parent, const QString& settingsFile)
     : ModflowRecordCellDialog(package, instances, layer, row, column, parent, settingsFile)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowDRNDialog");

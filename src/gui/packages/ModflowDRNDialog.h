@@ -12,8 +12,7 @@ class ModflowDRNDialog : public ModflowRecordCellDialog<ZModflowDRNCell>
 
 public:
     ModflowDRNDialog(ZModflowPackage* package, const QList<ZModflowDRNCell>& instances, int layer, int row, int column,
-                     QWidget* parent,
-    const QString& settingsFile);
+                     QWidget* parent, const QString& settingsFile);
 
     void SetResetMode(bool on) { SetApplyScopeVisible(on); }
     // Copies of the instances whose conductance is positive, with cell indices from their location.

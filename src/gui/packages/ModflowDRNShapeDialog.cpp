@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 ModflowDRNShapeDialog::ModflowDRNShapeDialog(ModelPackageSet* packages, Shape shape, QWidget* parent,
-    const QString& settingsFile)
+                                             const QString& settingsFile)
     : ModflowRecordShapeDialog(packages ? packages->typedPackage(PackageKind::DRN) : nullptr, shape,
                                DRNFieldForms::forms(), {}, parent, settingsFile)
 {
@@ -36,7 +36,7 @@ ModflowDRNShapeDialog::ModflowDRNShapeDialog(ModelPackageSet* packages, Shape sh
 
 bool ModflowDRNShapeDialog::edit(ZModflowListPackage<ZModflowDRNCell>& package, Request& request, QWidget* parent)
 {
-    return editRequest<ModflowDRNShapeDialog, ModflowDRNPolygonDialog, ModflowDRNPolylineDialog>(request, parent, packageSettingsFile(&package), false,
-                                                                                                  packageSetOf(&package))
+    return editRequest<ModflowDRNShapeDialog, ModflowDRNPolygonDialog, ModflowDRNPolylineDialog>(
+        request, parent, packageSettingsFile(&package), false, packageSetOf(&package))
            != nullptr;
 }

@@ -10,9 +10,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-ModflowDRTDialog::ModflowDRTDialog(ZModflowPackage* package, const QList<ZModflowDRTCell>& instances, int layer, int row,
-                                   int column, QWidget* parent,
-    const QString& settingsFile)
+ModflowDRTDialog::ModflowDRTDialog(ZModflowPackage* package, const QList<ZModflowDRTCell>& instances, int layer,
+                                   int row, int column, QWidget* parent, const QString& settingsFile)
     : ModflowRecordCellDialog(package, instances, layer, row, column, parent, settingsFile)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowDRTDialog");

@@ -21,8 +21,7 @@ class ModflowDRTDialog : public ModflowRecordCellDialog<ZModflowDRTCell>
 
 public:
     ModflowDRTDialog(ZModflowPackage* package, const QList<ZModflowDRTCell>& instances, int layer, int row, int column,
-                     QWidget* parent,
-    const QString& settingsFile);
+                     QWidget* parent, const QString& settingsFile);
 
     void SetResetMode(bool on) { SetApplyScopeVisible(on); }
     // Copies of the instances whose conductance is positive, with cell indices from their location.

@@ -9,7 +9,8 @@ class ModflowDRTPolygonDialog : public ModflowDRTShapeDialog
     Q_OBJECT
 
 public:
-    ModflowDRTPolygonDialog(ModelPackageSet* packages, const QList<double>& conc, QWidget* parent, const QString& settingsFile)
+    ModflowDRTPolygonDialog(ModelPackageSet* packages, const QList<double>& conc, QWidget* parent,
+                            const QString& settingsFile)
         : ModflowDRTShapeDialog(packages, Shape::Polygon, conc, {}, parent, settingsFile)
     {
     }

@@ -46,7 +46,7 @@ void showRecipient(QSpinBox* box, int index)
 
 ModflowDRTShapeDialog::ModflowDRTShapeDialog(ModelPackageSet* packages, Shape shape, const QList<double>& conc,
                                              const QList<double>& polylineProperties, QWidget* parent,
-    const QString& settingsFile)
+                                             const QString& settingsFile)
     : ModflowRecordShapeDialog(packages ? packages->typedPackage(PackageKind::DRT) : nullptr, shape,
                                DRTFieldForms::forms(), conc, parent, settingsFile)
 {

@@ -5,7 +5,7 @@
 
 // The editor of the six evapotranspiration values [EVTR, SURF, EXDP, IEVT, parameter number,
 // NEVTOP (0-based)] of the current cell, a polygon, a polyline vertex or every cell (reset).
-// Without a model holding an evapotranspiration package the dialog has no widgets.
+// Without an evapotranspiration package in the package set the dialog has no widgets.
 class ModflowEVTDialog : public ModflowETDialog
 {
     Q_OBJECT

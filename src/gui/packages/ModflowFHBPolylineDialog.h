@@ -11,7 +11,8 @@ class ModflowFHBPolylineDialog : public ModflowFHBShapeDialog
     Q_OBJECT
 
 public:
-    ModflowFHBPolylineDialog(ModelPackageSet* packages, const ZVertex2D& vertex, QWidget* parent, const QString& settingsFile)
+    ModflowFHBPolylineDialog(ModelPackageSet* packages, const ZVertex2D& vertex, QWidget* parent,
+                             const QString& settingsFile)
         : ModflowFHBShapeDialog(packages, Shape::Polyline, vertex.conc, parent, settingsFile)
     {
     }

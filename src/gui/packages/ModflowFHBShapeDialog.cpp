@@ -43,8 +43,7 @@ void showIndex(QComboBox* box, double value)
 }  // namespace
 
 ModflowFHBShapeDialog::ModflowFHBShapeDialog(ModelPackageSet* packages, Shape shape, const QList<double>& conc,
-                                             QWidget* parent,
-    const QString& settingsFile)
+                                             QWidget* parent, const QString& settingsFile)
     : ModflowListShapeDialog(packages ? packages->typedPackage(PackageKind::FHB) : nullptr, shape,
                              ValueSlots{-1, kConcentrationSelector}, conc, parent, settingsFile)
 {

@@ -46,7 +46,7 @@ public slots:
     virtual void ApplyTimeSeriesClicked();
 
 protected:
-    // Without an FHB package in the model the dialog has no widgets.
+    // Without an FHB package in the package set the dialog has no widgets.
     ModflowFHBShapeDialog(ModelPackageSet* packages, Shape shape, const QList<double>& conc, QWidget* parent,
                           const QString& settingsFile);
 

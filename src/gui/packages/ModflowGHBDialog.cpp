@@ -2,9 +2,8 @@
 
 #include "packages/GHBFieldForms.h"
 
-ModflowGHBDialog::ModflowGHBDialog(ZModflowPackage* package, const QList<ZModflowGHBCell>& instances, int layer, int row,
-                                   int column, QWidget* parent,
-    const QString& settingsFile)
+ModflowGHBDialog::ModflowGHBDialog(ZModflowPackage* package, const QList<ZModflowGHBCell>& instances, int layer,
+                                   int row, int column, QWidget* parent, const QString& settingsFile)
     : ModflowRecordCellDialog(package, instances, layer, row, column, parent, settingsFile)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowGHBDialog");

@@ -13,8 +13,7 @@ class ModflowGHBDialog : public ModflowRecordCellDialog<ZModflowGHBCell>
 
 public:
     ModflowGHBDialog(ZModflowPackage* package, const QList<ZModflowGHBCell>& instances, int layer, int row, int column,
-                     QWidget* parent,
-    const QString& settingsFile);
+                     QWidget* parent, const QString& settingsFile);
 
     // Copies of the instances whose conductance is positive, with cell indices from their location.
     QList<ZModflowGHBCell> GetValidCells() const { return keptRecords(); }

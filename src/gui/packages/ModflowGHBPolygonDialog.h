@@ -8,7 +8,8 @@ class ModflowGHBPolygonDialog : public ModflowGHBShapeDialog
     Q_OBJECT
 
 public:
-    ModflowGHBPolygonDialog(ModelPackageSet* packages, const QList<double>& conc, QWidget* parent, const QString& settingsFile)
+    ModflowGHBPolygonDialog(ModelPackageSet* packages, const QList<double>& conc, QWidget* parent,
+                            const QString& settingsFile)
         : ModflowGHBShapeDialog(packages, Shape::Polygon, conc, parent, settingsFile)
     {
     }

@@ -9,7 +9,8 @@ class ModflowGHBPolylineDialog : public ModflowGHBShapeDialog
     Q_OBJECT
 
 public:
-    ModflowGHBPolylineDialog(ModelPackageSet* packages, const QList<double>& conc, QWidget* parent, const QString& settingsFile)
+    ModflowGHBPolylineDialog(ModelPackageSet* packages, const QList<double>& conc, QWidget* parent,
+                             const QString& settingsFile)
         : ModflowGHBShapeDialog(packages, Shape::Polyline, conc, parent, settingsFile)
     {
     }

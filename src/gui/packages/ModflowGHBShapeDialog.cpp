@@ -10,8 +10,7 @@
 #include <QPushButton>
 
 ModflowGHBShapeDialog::ModflowGHBShapeDialog(ModelPackageSet* packages, Shape shape, const QList<double>& conc,
-                                             QWidget* parent,
-    const QString& settingsFile)
+                                             QWidget* parent, const QString& settingsFile)
     : ModflowRecordShapeDialog(packages ? packages->typedPackage(PackageKind::GHB) : nullptr, shape,
                                GHBFieldForms::forms(), conc, parent, settingsFile)
 {

@@ -6,9 +6,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
-ModflowHFBDialog::ModflowHFBDialog(ZModflowPackage* package, const QList<ZModflowHFBCell>& instances, int layer, int row,
-                                   int column, QWidget* parent,
-    const QString& settingsFile)
+ModflowHFBDialog::ModflowHFBDialog(ZModflowPackage* package, const QList<ZModflowHFBCell>& instances, int layer,
+                                   int row, int column, QWidget* parent, const QString& settingsFile)
     : ModflowRecordCellDialog(package, instances, layer, row, column, parent, settingsFile)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowHFBDialog");

@@ -12,8 +12,7 @@ class ModflowHFBDialog : public ModflowRecordCellDialog<ZModflowHFBCell>
 
 public:
     ModflowHFBDialog(ZModflowPackage* package, const QList<ZModflowHFBCell>& instances, int layer, int row, int column,
-                     QWidget* parent,
-    const QString& settingsFile);
+                     QWidget* parent, const QString& settingsFile);
 
     void SetResetMode(bool on) { SetApplyScopeVisible(on); }
     // Copies of the barriers on a face, placed at the edited cell.

@@ -77,7 +77,7 @@ QLineEdit* ibsLineEdit(const char* name)
 }  // namespace
 
 ModflowIBSDialog::ModflowIBSDialog(ModelPackageSet* packages, const QList<double>& values, QWidget* parent,
-    const QString& settingsFile)
+                                   const QString& settingsFile)
     : XDialog(parent, settingsFile)
 {
     m_package = packages ? packages->packageAs<ZModflowIBSPackage>(PackageKind::IBS) : nullptr;

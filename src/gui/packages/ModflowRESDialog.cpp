@@ -25,7 +25,7 @@
 #include <limits>
 
 ModflowRESDialog::ModflowRESDialog(ModelPackageSet* packages, const QList<ZModflowRESCell>& cells, QWidget* parent,
-    const QString& settingsFile)
+                                   const QString& settingsFile)
     : XDialog(parent, settingsFile)
 {
     m_package = packages ? packages->packageAs<ZModflowRESPackage>(PackageKind::RES) : nullptr;

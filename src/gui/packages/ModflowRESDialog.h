@@ -22,7 +22,7 @@ class ModflowRESDialog : public XDialog, public RESDialogFields
 
 public:
     ModflowRESDialog(ModelPackageSet* packages, const QList<ZModflowRESCell>& cells, QWidget* parent,
-        const QString& settingsFile);
+                     const QString& settingsFile);
 
     // The package's cell editor: the request's cells (and the transport box) shown modally over
     // the main window; true with the valid cells when accepted.

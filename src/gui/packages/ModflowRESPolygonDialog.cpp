@@ -156,7 +156,8 @@ void ModflowRESPolygonDialog::StageClicked()
 
 bool ModflowRESPolygonDialog::edit(ZModflowRESPackage& package, ZModflowRESPackage::PolygonEditRequest& request, QWidget* parent)
 {
-    ModflowRESPolygonDialog dialog(packageSetOf(&package), request.concentrations, parent, packageSettingsFile(&package));
+    ModflowRESPolygonDialog dialog(packageSetOf(&package), request.concentrations, parent,
+                                   packageSettingsFile(&package));
     if (!dialog.sbReservoirNumber || !dialog.SetValues(request.values))
         return false;
     dialog.prepareForShape(request.polygon, nullptr, 0);

@@ -2,9 +2,8 @@
 
 #include "packages/RIVFieldForms.h"
 
-ModflowRIVDialog::ModflowRIVDialog(ZModflowPackage* package, const QList<ZModflowRiverCell>& instances, int layer, int row,
-                                   int column, QWidget* parent,
-    const QString& settingsFile)
+ModflowRIVDialog::ModflowRIVDialog(ZModflowPackage* package, const QList<ZModflowRiverCell>& instances, int layer,
+                                   int row, int column, QWidget* parent, const QString& settingsFile)
     : ModflowRecordCellDialog(package, instances, layer, row, column, parent, settingsFile)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowRIVDialog");

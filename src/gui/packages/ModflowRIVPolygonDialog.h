@@ -8,7 +8,8 @@ class ModflowRIVPolygonDialog : public ModflowRIVShapeDialog
     Q_OBJECT
 
 public:
-    ModflowRIVPolygonDialog(ModelPackageSet* packages, const QList<double>& conc, QWidget* parent, const QString& settingsFile)
+    ModflowRIVPolygonDialog(ModelPackageSet* packages, const QList<double>& conc, QWidget* parent,
+                            const QString& settingsFile)
         : ModflowRIVShapeDialog(packages, Shape::Polygon, conc, parent, settingsFile)
     {
     }

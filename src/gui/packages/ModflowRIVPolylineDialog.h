@@ -9,7 +9,8 @@ class ModflowRIVPolylineDialog : public ModflowRIVShapeDialog
     Q_OBJECT
 
 public:
-    ModflowRIVPolylineDialog(ModelPackageSet* packages, const QList<double>& conc, QWidget* parent, const QString& settingsFile)
+    ModflowRIVPolylineDialog(ModelPackageSet* packages, const QList<double>& conc, QWidget* parent,
+                             const QString& settingsFile)
         : ModflowRIVShapeDialog(packages, Shape::Polyline, conc, parent, settingsFile)
     {
     }

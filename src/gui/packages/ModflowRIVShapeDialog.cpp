@@ -10,8 +10,7 @@
 #include <QPushButton>
 
 ModflowRIVShapeDialog::ModflowRIVShapeDialog(ModelPackageSet* packages, Shape shape, const QList<double>& conc,
-                                             QWidget* parent,
-    const QString& settingsFile)
+                                             QWidget* parent, const QString& settingsFile)
     : ModflowRecordShapeDialog(packages ? packages->typedPackage(PackageKind::RIV) : nullptr, shape,
                                RIVFieldForms::forms(), conc, parent, settingsFile)
 {

@@ -54,7 +54,7 @@ public slots:
     virtual void ApplyRiverWaterDensityClicked() { applyRecordField(leRiverWaterDensity); }
 
 protected:
-    // Without a river package in the model the dialog has no widgets.
+    // Without a river package in the package set the dialog has no widgets.
     ModflowRIVShapeDialog(ModelPackageSet* packages, Shape shape, const QList<double>& conc, QWidget* parent,
                           const QString& settingsFile);
 

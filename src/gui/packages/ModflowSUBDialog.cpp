@@ -109,8 +109,7 @@ double cellNumber(const QTableWidget* table, int row, int column)
 
 }  // namespace
 
-ModflowSUBDialog::ModflowSUBDialog(ModelPackageSet* packages, QWidget* parent,
-    const QString& settingsFile)
+ModflowSUBDialog::ModflowSUBDialog(ModelPackageSet* packages, QWidget* parent, const QString& settingsFile)
     : XTableStateDialog(parent, 1, settingsFile)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowSUBDialog");

@@ -79,8 +79,7 @@ QString swiGeneral(double value)
 
 }  // namespace
 
-ModflowSWI2Dialog::ModflowSWI2Dialog(ModelPackageSet* packages, QWidget* parent,
-    const QString& settingsFile)
+ModflowSWI2Dialog::ModflowSWI2Dialog(ModelPackageSet* packages, QWidget* parent, const QString& settingsFile)
     : XTableStateDialog(parent, 1, settingsFile)
 {
     m_package = packages ? packages->packageAs<ZModflowSWI2Package>(PackageKind::SWI2) : nullptr;

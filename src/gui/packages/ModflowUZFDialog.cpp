@@ -58,7 +58,7 @@ int uzfWholePart(double value)
 }  // namespace
 
 ModflowUZFDialog::ModflowUZFDialog(ModelPackageSet* packages, const QList<double>& values, QWidget* parent,
-    const QString& settingsFile)
+                                   const QString& settingsFile)
     : XDialog(parent, settingsFile), m_openingValues(values)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowUZFDialog");
@@ -192,8 +192,9 @@ QWidget* ModflowUZFDialog::buildDataTab()
 
 std::unique_ptr<ArealDialogRows> ModflowUZFDialog::valueRows(const QVector<ArealFieldForm>& forms, QGridLayout* grid)
 {
-    auto rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), forms, packageGridOf(m_package)->GetNumberOfLayers(),
-                                                  grid, ArealFieldForms::uzfWords(), packageUnitsOf(m_package));
+    auto rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), forms,
+                                                  packageGridOf(m_package)->GetNumberOfLayers(), grid,
+                                                  ArealFieldForms::uzfWords(), packageUnitsOf(m_package));
     for (int row = 0; row < rows->count(); ++row) {
         m_valueLabels[forms.at(row).array] = rows->label(row);
         applyButtons[forms.at(row).array] = rows->applyButton(row);

@@ -6,8 +6,7 @@
 #include <limits>
 
 ModflowWellDialog::ModflowWellDialog(ZModflowPackage* package, const QList<ZModflowWell>& instances, int layer, int row,
-                                     int column, QWidget* parent,
-    const QString& settingsFile)
+                                     int column, QWidget* parent, const QString& settingsFile)
     : ModflowRecordCellDialog(package, instances, layer, row, column, parent, settingsFile)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowWellDialog");

@@ -13,8 +13,7 @@ class ModflowWellDialog : public ModflowRecordCellDialog<ZModflowWell>
 
 public:
     ModflowWellDialog(ZModflowPackage* package, const QList<ZModflowWell>& instances, int layer, int row, int column,
-                      QWidget* parent,
-    const QString& settingsFile);
+                      QWidget* parent, const QString& settingsFile);
 
     // Copies of the instances whose rate is not 0, with cell indices from their location.
     QList<ZModflowWell> GetCells() const { return keptRecords(); }

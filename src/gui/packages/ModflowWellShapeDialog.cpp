@@ -11,7 +11,7 @@
 
 ModflowWellShapeDialog::ModflowWellShapeDialog(ModelPackageSet* packages, Shape shape, const QList<double>& conc,
                                                double rate, double density, int parameterNumber, QWidget* parent,
-    const QString& settingsFile)
+                                               const QString& settingsFile)
     : ModflowRecordShapeDialog(packages ? packages->typedPackage(PackageKind::WEL) : nullptr, shape,
                                WELFieldForms::forms(), conc, parent, settingsFile)
 {
@@ -49,7 +49,7 @@ bool ModflowWellShapeDialog::edit(ZModflowListPackage<ZModflowWell>& package, Re
 {
     const QList<double>& stored = request.values;
     return editRequest<ModflowWellShapeDialog, ModflowWellPolygonDialog, ModflowWellPolylineDialog>(
-               request, parent, packageSettingsFile(&package), true, packageSetOf(&package), request.conc, stored.value(0), stored.value(1),
-               shownParameterNumber(stored.value(2)))
+               request, parent, packageSettingsFile(&package), true, packageSetOf(&package), request.conc,
+               stored.value(0), stored.value(1), shownParameterNumber(stored.value(2)))
            != nullptr;
 }

@@ -372,8 +372,8 @@ void ModflowSFR2Dialog::table1_ValueChanged(int row, int column)
         return;
     markSFR2ProjectModified(m_model ? m_model->sessionLink.session() : nullptr);
     if (row == Segments) {
-        SFR2SegmentDialog dialog(this, gridOf(m_model), streamsOf(m_model), m_model ? m_model->sessionLink.session() : nullptr,
-                                 m_segments, settingsFilePath());
+        SFR2SegmentDialog dialog(this, gridOf(m_model), streamsOf(m_model),
+                                 m_model ? m_model->sessionLink.session() : nullptr, m_segments, settingsFilePath());
         if (dialog.exec() == QDialog::Accepted)
             m_segments = dialog.getSegments();
     } else if (row == Concentration) {
