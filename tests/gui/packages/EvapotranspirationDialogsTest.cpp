@@ -104,9 +104,12 @@ TEST_F(EvapotranspirationDialogs, EachArealDialogRowShowsItsFieldAndRefusesWithI
     };
     ZModflowData* model = project.model.get();
     const Case cases[] = {
-        {rch, ArealFieldForms::rch(), [model] { return std::make_unique<ModflowRCHDialog>(&model->packageSet, QList<double>{1, 1, 0, 0}, nullptr, QString()); }},
-        {evt, ArealFieldForms::evt(), [model] { return std::make_unique<ModflowEVTDialog>(&model->packageSet, QList<double>{1, 1, 1, 1, 0, 0}, nullptr, QString()); }},
-        {ets, ArealFieldForms::ets(), [model] { return std::make_unique<ModflowETSDialog>(&model->packageSet, segmentValues(1), nullptr, QString()); }},
+        {rch, ArealFieldForms::rch(), [model] { return std::make_unique<ModflowRCHDialog>(
+            &model->packageSet, QList<double>{1, 1, 0, 0}, nullptr, QString()); }},
+        {evt, ArealFieldForms::evt(), [model] { return std::make_unique<ModflowEVTDialog>(
+            &model->packageSet, QList<double>{1, 1, 1, 1, 0, 0}, nullptr, QString()); }},
+        {ets, ArealFieldForms::ets(), [model] { return std::make_unique<ModflowETSDialog>(
+            &model->packageSet, segmentValues(1), nullptr, QString()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.package->m_qsDisplayName.toStdString());

@@ -94,7 +94,8 @@ ZBaseline2D rowPolyline(const QList<QList<double>>& series)
 
 TEST_F(FHBDialog, InstancesStepStopAtTheEndsAndDeleteToTheOneBefore)
 {
-    ModflowFHBDialog dialog(model.packageSet.packageAs<ZModflowFHBPackage>(PackageKind::FHB), threeInstances(), 0, 1, 1, nullptr, QString());
+    ModflowFHBDialog dialog(model.packageSet.packageAs<ZModflowFHBPackage>(PackageKind::FHB), threeInstances(), 0, 1, 1,
+                            nullptr, QString());
     EXPECT_FALSE(dialog.pbPrevious->isEnabled());
     EXPECT_TRUE(dialog.pbNext->isEnabled());
     dialog.NextClicked();
@@ -112,7 +113,8 @@ TEST_F(FHBDialog, InstancesStepStopAtTheEndsAndDeleteToTheOneBefore)
 
 TEST_F(FHBDialog, ANoneInstanceDisablesItsSeriesAndOkPadsTheSeriesToTheTimes)
 {
-    ModflowFHBDialog none(model.packageSet.packageAs<ZModflowFHBPackage>(PackageKind::FHB), {Cell(0, 0, 0, 0)}, 0, 0, 0, nullptr, QString());
+    ModflowFHBDialog none(model.packageSet.packageAs<ZModflowFHBPackage>(PackageKind::FHB), {Cell(0, 0, 0, 0)}, 0, 0, 0,
+                          nullptr, QString());
     EXPECT_FALSE(none.pbTimeSeries->isEnabled());
     EXPECT_EQ(none.label_TimeSeries->text(), "Time Series");
     none.accept();
@@ -120,7 +122,8 @@ TEST_F(FHBDialog, ANoneInstanceDisablesItsSeriesAndOkPadsTheSeriesToTheTimes)
 
     Cell flow(0, 2, 1, Cell::SpecifiedFlow);  // layer, column, row
     flow.var = {4, 5, 6};
-    ModflowFHBDialog dialog(model.packageSet.packageAs<ZModflowFHBPackage>(PackageKind::FHB), {flow}, 0, 1, 2, nullptr, QString());
+    ModflowFHBDialog dialog(model.packageSet.packageAs<ZModflowFHBPackage>(PackageKind::FHB), {flow}, 0, 1, 2, nullptr,
+                            QString());
     fhb->BDTIM = {0, 1, 2, 3, 4};
     dialog.accept();
     const QList<Cell> kept = dialog.getInstances();
@@ -131,7 +134,8 @@ TEST_F(FHBDialog, ANoneInstanceDisablesItsSeriesAndOkPadsTheSeriesToTheTimes)
 
 TEST_F(FHBDialog, ResetModeShowsTheScopeAndHidesTheNavigation)
 {
-    ModflowFHBDialog dialog(model.packageSet.packageAs<ZModflowFHBPackage>(PackageKind::FHB), threeInstances(), 0, 1, 1, nullptr, QString());
+    ModflowFHBDialog dialog(model.packageSet.packageAs<ZModflowFHBPackage>(PackageKind::FHB), threeInstances(), 0, 1, 1,
+                            nullptr, QString());
     dialog.SetResetMode(true);
     EXPECT_FALSE(dialog.comboBox->isHidden());
     EXPECT_TRUE(dialog.pbPrevious->isHidden() && dialog.pbNext->isHidden() && dialog.pbActions->isHidden());
@@ -139,7 +143,8 @@ TEST_F(FHBDialog, ResetModeShowsTheScopeAndHidesTheNavigation)
 
 TEST_F(FHBDialog, TheCellDialogsTipsAndHelpReadAsOneSentence)
 {
-    ModflowFHBDialog dialog(model.packageSet.packageAs<ZModflowFHBPackage>(PackageKind::FHB), threeInstances(), 0, 1, 1, nullptr, QString());
+    ModflowFHBDialog dialog(model.packageSet.packageAs<ZModflowFHBPackage>(PackageKind::FHB), threeInstances(), 0, 1, 1,
+                            nullptr, QString());
     struct Case {
         const char* name;
         QString tip;

@@ -91,7 +91,8 @@ TEST_F(GHBInterface, EachFieldIsNamedOnceInTheModelsUnits)
     model.timeUnit = 3;    // days
     const QStringList named{"Hydraulic Head on Boundary [m]", "Boundary Conductance [m^2/d]", "GHB Elevation (SEAWAT) [m]",
                             "Water Density at GHB (SEAWAT) [M/m^3]", "Parameter Number (PEST) [-]"};
-    ModflowGHBDialog dialog(model.packageSet.typedPackage(PackageKind::GHB), {ghbEntry(0, 0, 3, 10, 5)}, 0, 0, 3, nullptr, QString());
+    ModflowGHBDialog dialog(model.packageSet.typedPackage(PackageKind::GHB), {ghbEntry(0, 0, 3, 10, 5)}, 0, 0, 3,
+                            nullptr, QString());
     const QStringList labels = labelTexts(dialog);
     for (const QString& shown : named + QStringList{"Concentration (MT3D/SEAWAT) [M/m^3]"})
         EXPECT_TRUE(labels.contains(shown + ':')) << qPrintable(shown) << " in " << qPrintable(labels.join(" | "));

@@ -95,7 +95,8 @@ TEST_F(MNW2WellsTable, AppendNamesTheFirstFreeWellAndShowsDefaults)
 TEST_F(MNW2WellsTable, WellIDsMustBeUniqueAsTheEngineFileWritesThem)
 {
     const QString longName = QString("A").repeated(20);
-    MNW2WellsModel table(&host, &model.grid, &model, {mnw2Well("Well_1"), mnw2Well("Well_2"), mnw2Well(longName + "x")}, QString());
+    MNW2WellsModel table(&host, &model.grid, &model, {mnw2Well("Well_1"), mnw2Well("Well_2"), mnw2Well(longName + "x")},
+                         QString());
     struct Case { int row; QString name; bool accepted; QString message; };
     const QList<Case> cases = {
         {0, "", false, "WellID may not be blank."},
@@ -139,7 +140,8 @@ TEST_F(MNW2WellsTable, PumpingShowsTheRateOfTheCurrentPeriod)
 
 TEST_F(MNW2WellsTable, CommitKeepsTheRowsInTheirOrderWithTheirEdits)
 {
-    MNW2WellsModel table(&host, &model.grid, &model, {mnw2Well("A"), mnw2Well("B"), mnw2Well("C"), mnw2Well("D")}, QString());
+    MNW2WellsModel table(&host, &model.grid, &model, {mnw2Well("A"), mnw2Well("B"), mnw2Well("C"), mnw2Well("D")},
+                         QString());
     ASSERT_TRUE(table.setData(table.index(2, MNW2WellsModel::ActiveColumn), Qt::Unchecked, Qt::CheckStateRole));
     ASSERT_TRUE(table.setData(table.index(2, MNW2WellsModel::PPFLAGColumn), Qt::Checked, Qt::CheckStateRole));
     ASSERT_TRUE(rename(table, 2, "C2"));

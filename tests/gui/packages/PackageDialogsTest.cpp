@@ -82,7 +82,8 @@ TEST_F(PackageDialogsTest, PcgRefusesCriteriaThatAreNotAboveZero)
 
 TEST_F(PackageDialogsTest, PcgEigenvalueChoiceFollowsThePolynomialMethod)
 {
-    ModflowPCGDialog dialog(nullptr, new ZModflowPCGPackage(project.model.get()), ModelChangeMark::of(project.model.get()), QString());
+    ModflowPCGDialog dialog(nullptr, new ZModflowPCGPackage(project.model.get()),
+                            ModelChangeMark::of(project.model.get()), QString());
     EXPECT_FALSE(dialog.cbCalculateMaximumEigenvalue->isEnabled());
     dialog.cbPreconditioningMethod->setCurrentIndex(1);
     EXPECT_TRUE(dialog.cbCalculateMaximumEigenvalue->isEnabled());

@@ -534,11 +534,13 @@ TEST_F(PackageWords, TheArrayDialogsAndHighlightListsTakeTheWords)
     const char* const layerTip = "This indicates the layer from which ET is removed.";
     const char* const numberTip = "Used by PEST for estimating the Maximum ET Flux";
     const Case cases[] = {
-        {rch, [&] { return std::make_unique<ModflowRCHDialog>(&model.packageSet, QList<double>{0, 1, 0, 0}, nullptr, QString()); },
+        {rch, [&] { return std::make_unique<ModflowRCHDialog>(&model.packageSet, QList<double>{0, 1, 0, 0}, nullptr,
+                                                              QString()); },
          {{"RECH", "Recharge Flux (RECH) [m/s]:", nullptr},
           {"IRCH", "Layer Indicator (IRCH) [-]:", nullptr},
           {"PN", "Parameter Number (PEST) [-]:", nullptr}}},
-        {evt, [&] { return std::make_unique<ModflowEVTDialog>(&model.packageSet, QList<double>{1, 1, 1, 1, 0, 0}, nullptr, QString()); },
+        {evt, [&] { return std::make_unique<ModflowEVTDialog>(&model.packageSet, QList<double>{1, 1, 1, 1, 0, 0},
+                                                              nullptr, QString()); },
          {{"EVTR", "Maximum ET Flux (EVTR) [m/s]:", fluxTip},
           {"SURF", "Elevation of ET Surface (SURF) [m]:", fluxTip},
           {"EXDP", "ET Extinction Depth (EXDP) [m]:", fluxTip},
@@ -551,7 +553,8 @@ TEST_F(PackageWords, TheArrayDialogsAndHighlightListsTakeTheWords)
           {"IETS", "Layer Indicator (IETS) [-]:", layerTip},
           {"PN", "Parameter Number (PEST) [-]:", numberTip},
           {"NETSEG", "Number of Segments [-]:", nullptr}}},
-        {uzf, [&] { return std::make_unique<ModflowUZFDialog>(&model.packageSet, QVector<double>(22, 1.0).toList(), nullptr, QString()); },
+        {uzf, [&] { return std::make_unique<ModflowUZFDialog>(&model.packageSet, QVector<double>(22, 1.0).toList(),
+                                                              nullptr, QString()); },
          {{"IUZFBND", "Aerial Extent (IUZFBND) [-]:", "<html><head/><body><p>This value defines the aerial extent"},
           {"IRUNBND", "Overland Runoff (IRUNBND) [-]:", "This value is used to define the stream segments"},
           {"VKS", "Vertical Saturated Hydraulic Conductivity (VKS) [m/s]:", "the vertical saturated hydraulic"},

@@ -319,7 +319,8 @@ TEST_F(ReservoirDialogs, TheFirstInstanceIsShownAndWrittenAndEveryValidCellKept)
 {
     ZModflowRESCell upper = reservoirTestCell(0, 1, 2, 2, 95);
     upper.conc[0] = ModflowCell::NoValue;
-    ModflowRESDialog dialog(&model.packageSet, {upper, reservoirTestCell(2, 1, 2, 3, 50)}, nullptr, GAppData::settingsFile());
+    ModflowRESDialog dialog(&model.packageSet, {upper, reservoirTestCell(2, 1, 2, 3, 50)}, nullptr,
+                            GAppData::settingsFile());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Reservoir Package");
     EXPECT_EQ(dialog.label->text(), "Instance 1 of 2 at [1, 2, 3]");
@@ -468,7 +469,8 @@ TEST_F(ReservoirDialogs, FieldsAreCheckedInFormOrder)
         {"5", "0", "0", {}},
     };
     for (const Case& c : cases) {
-        ModflowRESDialog dialog(&model.packageSet, {reservoirTestCell(0, 1, 2, 1, 95)}, nullptr, GAppData::settingsFile());
+        ModflowRESDialog dialog(&model.packageSet, {reservoirTestCell(0, 1, 2, 1, 95)}, nullptr,
+                                GAppData::settingsFile());
         dialog.show();
         dialog.leLandSurfaceElevation->setText(c.elevation);
         dialog.leConductivity->setText(c.conductivity);
@@ -564,7 +566,8 @@ TEST(ReservoirPolygonDialog, ApplyButtonsPassTheirIndicesAfterTheirChecks)
     SmallGridProject project(1);
     auto* res = new RecordingRESPackage(project.model.get(), nullptr);
     ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, 0);
-    ModflowRESPolygonDialog dialog(&project.model->packageSet, QVector<double>(3, ModflowCell::NoValue).toList(), nullptr, GAppData::settingsFile());
+    ModflowRESPolygonDialog dialog(&project.model->packageSet, QVector<double>(3, ModflowCell::NoValue).toList(),
+                                   nullptr, GAppData::settingsFile());
     dialog.m_pPolygon = &polygon;
     dialog.show();
     EXPECT_FALSE(dialog.SetValues({1, 2, 3, 4, 5, 6, 0}));

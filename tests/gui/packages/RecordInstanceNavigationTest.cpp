@@ -138,7 +138,8 @@ NavigatedDialog reservoirDialog()
     };
     row.navigator = [](QDialog& dialog) { return as<ModflowRESDialog>(dialog).navigator; };
     row.text = [](QDialog& dialog) { return as<ModflowRESDialog>(dialog).leConductivity->text(); };
-    row.type = [](QDialog& dialog, const QString& text) { typeInto(as<ModflowRESDialog>(dialog).leConductivity, text); };
+    row.type = [](QDialog& dialog, const QString& text) { typeInto(as<ModflowRESDialog>(
+        dialog).leConductivity, text); };
     row.kept = [](QDialog& dialog) {
         QList<double> values;
         for (const ZModflowRESCell& cell : as<ModflowRESDialog>(dialog).GetValidCells())

@@ -271,7 +271,8 @@ TEST_F(RiverDrainInterface, EachDrainFieldIsNamedOnceInTheModelsUnits)
     model.timeUnit = 3;    // days
     const QStringList named{"Drain Conductance (Cd) [m^2/d]", "Drain Elevation (hd) [m]",
                             "Elevation of Drain Bottom (SEAWAT) [m]", "Parameter Number (PEST) [-]"};
-    ModflowDRNDialog dialog(model.packageSet.typedPackage(PackageKind::DRN), {drain(1, 0, 1, 4, 2)}, 1, 0, 1, nullptr, QString());
+    ModflowDRNDialog dialog(model.packageSet.typedPackage(PackageKind::DRN), {drain(1, 0, 1, 4, 2)}, 1, 0, 1, nullptr,
+                            QString());
     const QStringList labels = labelTexts(dialog);
     for (const QString& shown : named)
         EXPECT_TRUE(labels.contains(shown + ':')) << qPrintable(shown) << " in " << qPrintable(labels.join(" | "));

@@ -135,7 +135,8 @@ TEST_F(RiverDrainShapeDialogs, RiverOkChecksTheFieldsInOrderAndStaysOpenOnTheFir
 TEST_F(RiverDrainShapeDialogs, RiverValuesShowAsStoredAndUnsetConcentrationsStayUnset)
 {
     testsupport::setActiveSpecies(*model.GetMt3dData(), {"Cl", "Na", "Tracer"});
-    ModflowRIVPolygonDialog dialog(&model.packageSet, {ModflowCell::NoValue, 2, ModflowCell::NoValue}, nullptr, QString());
+    ModflowRIVPolygonDialog dialog(&model.packageSet, {ModflowCell::NoValue, 2, ModflowCell::NoValue}, nullptr,
+                                   QString());
     dialog.show();
     ASSERT_TRUE(dialog.SetValues({0.00001, 10, 2, 12000, 1.5, 1000}));
     EXPECT_EQ(dialog.leCd->text(), "1E-05");

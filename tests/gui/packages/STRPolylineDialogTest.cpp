@@ -36,7 +36,8 @@ protected:
 
 TEST_F(STRPolylineDialogTest, ShowsThePolylineAndVertexValues)
 {
-    ModflowSTRPolylineDialog dialog(&model.packageSet, {ModflowCell::NoValue, 2.5}, 1, 1, {3.7, 12.5}, nullptr, QString());
+    ModflowSTRPolylineDialog dialog(&model.packageSet, {ModflowCell::NoValue, 2.5}, 1, 1, {3.7, 12.5}, nullptr,
+                                    QString());
     EXPECT_FALSE(dialog.SetVertexValues({1, 2, 3}));
     EXPECT_TRUE(dialog.leStreamStage->text().isEmpty());
     ASSERT_TRUE(dialog.SetVertexValues(kVertex));

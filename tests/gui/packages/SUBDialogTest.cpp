@@ -227,7 +227,8 @@ TEST_F(SUBDialogs, LayerAndZoneEditorsRefuseWhatNamesNoLayerOrZone)
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(dialog.layers(), (QList<int>{1, 3}));
     }
-    MZPropertiesDialog dialog(nullptr, ModelChangeMark::of(project.model.get()), {{0, {1e-6, 0, 0}}, {1, {2, 3, 4}}}, QString());
+    MZPropertiesDialog dialog(nullptr, ModelChangeMark::of(project.model.get()), {{0, {1e-6, 0, 0}}, {1, {2, 3, 4}}},
+                              QString());
     dialog.show();
     EXPECT_EQ(dialog.table->item(0, 1)->text(), "1E-06");
     struct Case { int column; const char* text; const char* message; };

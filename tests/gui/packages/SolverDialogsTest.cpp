@@ -61,22 +61,30 @@ TEST_F(SolverDialogsTest, ClosureCriteriaMustBePositiveNumbers)
     new ZModflowSIPPackage(&model);
     new ZModflowPCGNPackage(&model);
     const CriterionCase cases[] = {
-        {"DE4", [](ZModflowData& m) { return new ModflowDE4Dialog(nullptr, m.packageSet.packageAs<ZModflowDE4Package>(PackageKind::DE4), QString()); },
+        {"DE4", [](ZModflowData& m) { return new ModflowDE4Dialog(nullptr,
+                                                                  m.packageSet.packageAs<ZModflowDE4Package>(PackageKind::DE4),
+                                                                  QString()); },
          [](SolverDialog* d) { return QList<QLineEdit*>{static_cast<ModflowDE4Dialog*>(d)->leHCLOSE}; },
          {"HCLOSE must be > 0."},
          [](ZModflowData& m) { return static_cast<ZModflowDE4Package*>(m.packageCreatedOnUse(PackageKind::DE4))->HCLOSE; }},
-        {"SIP", [](ZModflowData& m) { return new ModflowSIPDialog(nullptr, m.packageSet.packageAs<ZModflowSIPPackage>(PackageKind::SIP), QString()); },
+        {"SIP", [](ZModflowData& m) { return new ModflowSIPDialog(nullptr,
+                                                                  m.packageSet.packageAs<ZModflowSIPPackage>(PackageKind::SIP),
+                                                                  QString()); },
          [](SolverDialog* d) { return QList<QLineEdit*>{static_cast<ModflowSIPDialog*>(d)->leHCLOSE}; },
          {"HCLOSE must be > 0."},
          [](ZModflowData& m) { return static_cast<ZModflowSIPPackage*>(m.packageCreatedOnUse(PackageKind::SIP))->HCLOSE; }},
-        {"GMG", [](ZModflowData& m) { return new ModflowGMGDialog(nullptr, m.packageSet.packageAs<ZModflowGMGPackage>(PackageKind::GMG), QString()); },
+        {"GMG", [](ZModflowData& m) { return new ModflowGMGDialog(nullptr,
+                                                                  m.packageSet.packageAs<ZModflowGMGPackage>(PackageKind::GMG),
+                                                                  QString()); },
          [](SolverDialog* d) {
              auto* g = static_cast<ModflowGMGDialog*>(d);
              return QList<QLineEdit*>{g->leHCLOSE, g->leRCLOSE};
          },
          {"HCLOSE must be > 0.", "RCLOSE must be > 0."},
          [](ZModflowData& m) { return static_cast<ZModflowGMGPackage*>(m.packageCreatedOnUse(PackageKind::GMG))->HCLOSE; }},
-        {"PCGN", [](ZModflowData& m) { return new ModflowPCGNDialog(nullptr, m.packageSet.packageAs<ZModflowPCGNPackage>(PackageKind::PCGN), QString()); },
+        {"PCGN", [](ZModflowData& m) { return new ModflowPCGNDialog(nullptr,
+                                                                    m.packageSet.packageAs<ZModflowPCGNPackage>(PackageKind::PCGN),
+                                                                    QString()); },
          [](SolverDialog* d) {
              auto* p = static_cast<ModflowPCGNDialog*>(d);
              return QList<QLineEdit*>{p->leHCLOSE, p->leRCLOSE};

@@ -38,8 +38,8 @@ QList<TableStateDialog> tableStateDialogs()
          [](QDialog& dialog) -> QTableView* { return static_cast<ModflowOCDialog&>(dialog).table; }},
         {"Dialogs/ModflowMNW2Dialog/TableState",
          [](ZModflowData& model) -> std::unique_ptr<QDialog> {
-             return std::make_unique<ModflowMNW2Dialog>(model.packageSet.packageAs<ZModflowMNW2Package>(PackageKind::MNW2), nullptr,
-                                                        GAppData::settingsFile());
+             return std::make_unique<ModflowMNW2Dialog>(model.packageSet.packageAs<ZModflowMNW2Package>(PackageKind::MNW2),
+                                                        nullptr, GAppData::settingsFile());
          },
          [](QDialog& dialog) -> QTableView* { return static_cast<ModflowMNW2Dialog&>(dialog).tableView; }},
     };

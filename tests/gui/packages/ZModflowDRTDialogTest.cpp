@@ -67,7 +67,8 @@ TEST_F(DRTDialog, EachFieldIsCheckedBeforeOk)
         {"2", "-3", "-4", ""},
     };
     for (const QStringList& c : cases) {
-        ModflowDRTDialog dialog(model.packageSet.typedPackage(PackageKind::DRT), {drtDrain(0, 9, 4, 0, 0)}, 0, 9, 4, nullptr, QString());
+        ModflowDRTDialog dialog(model.packageSet.typedPackage(PackageKind::DRT), {drtDrain(0, 9, 4, 0, 0)}, 0, 9, 4,
+                                nullptr, QString());
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), "Drain Return Package");
         typeInto(dialog.leCd, c[0]);
