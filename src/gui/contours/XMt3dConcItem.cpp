@@ -147,7 +147,7 @@ QString XMt3dConcItem::shownTimeNote() const
     const ZModflowDiscretization* dis = m_conc && m_conc->grid() ? m_conc->grid()->discretization : nullptr;
     if (!dis || !shown.isValid())
         return XModflowContourItem::shownTimeNote();
-    const QString unit = ModelUnitText::of(model()).shown("T");
+    const QString unit = ModelUnitText::of(modelObjectOf(model())).shown("T");
     return QStringLiteral("Shown: transport time %1 %2, %3")
         .arg(dis->GetSimulationTime(shown), 0, 'G', 6)
         .arg(unit, shown.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));

@@ -1,6 +1,5 @@
 #include "forms/ModelUnitText.h"
 
-#include "model/ModelParts.h"
 #include "model/ZFDModel.h"
 
 #include <QRegularExpression>
@@ -25,9 +24,9 @@ bool isDimensions(const QString& text)
 
 }  // namespace
 
-ModelUnitText ModelUnitText::of(const ZModflowData* model)
+ModelUnitText ModelUnitText::of(const ZFDModel* model)
 {
-    return model ? ModelUnitText(modelObjectOf(model)->lengthUnit, modelObjectOf(model)->timeUnit) : ModelUnitText();
+    return model ? ModelUnitText(model->lengthUnit, model->timeUnit) : ModelUnitText();
 }
 
 QString ModelUnitText::shown(const char* dimensions) const

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class ZModflowData;
+class ZFDModel;
 
 // A field's unit as a person reads it: its dimensions ("L^3/T", "M/L^3", "-") with the model's
 // length and time units put in ("m^3/d"). Without a model, or for a unit code the model does not
@@ -13,7 +13,7 @@ public:
     ModelUnitText() = default;
     ModelUnitText(int lengthUnit, int timeUnit) : m_lengthUnit(lengthUnit), m_timeUnit(timeUnit) {}
     // The units of `model`; the bare dimensions for none.
-    static ModelUnitText of(const ZModflowData* model);
+    static ModelUnitText of(const ZFDModel* model);
 
     QString shown(const char* dimensions) const;
     // A label with its dimensions in brackets ("STAGE [L]", "RNF [L^3/T] or [-]") in the model's

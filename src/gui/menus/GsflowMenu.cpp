@@ -247,7 +247,7 @@ void GsflowMenu::editGrid(int dataType, const QString& displayName, const QStrin
     if (!item)
         return;
     auto* grid = new ZModflowAquiferProperty(dataType, item->model(), nullptr, displayName,
-                                             ModelUnitText::of(item->model()).inBrackets(description), 0.0,
+                                             ModelUnitText::of(modelObjectOf(item->model())).inBrackets(description), 0.0,
                                              realValued ? 1 : 0, minimum, maximum, QString(), true);
     grid->twoDimensional = true;
     ToolMenu* tools = ToolMenu::of(m_parts.mapView);

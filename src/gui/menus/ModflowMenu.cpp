@@ -378,7 +378,7 @@ void ModflowMenu::oc_slot()
     item->model()->packageCreatedOnUse(PackageKind::OC);
     const PackageInterfaces::Row& row = PackageInterfaces::of(PackageKind::OC);
     if (item->model()->packageSet.packageAs<ZModflowOCPackage>(PackageKind::OC) && row.settingsDialog)
-        row.settingsDialog(QApplication::activeWindow(), item->model())->exec();
+        row.settingsDialog(QApplication::activeWindow(), item->model(), item->settingsFilePath())->exec();
 }
 
 void ModflowMenu::run_slot()

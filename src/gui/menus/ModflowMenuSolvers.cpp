@@ -39,7 +39,8 @@ void ModflowMenu::editSolver(int dataType)
     package->GetBasicSettingsXML();
     packagesOf(model)->editingData = package;
     const PackageInterfaces::Row* row = PackageInterfaces::ofType(dataType);
-    std::unique_ptr<QDialog> dialog = row && row->settingsDialog ? row->settingsDialog(this, model) : nullptr;
+    std::unique_ptr<QDialog> dialog =
+        row && row->settingsDialog ? row->settingsDialog(this, model, m_parts.settingsFile) : nullptr;
     if (dialog && dialog->exec() == QDialog::Accepted) {
         package->SetBasicSettingsXML();
         runSettingsOf(model)->SelectedModflowSolver = dataType;

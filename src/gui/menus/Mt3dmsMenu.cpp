@@ -405,7 +405,7 @@ void Mt3dmsMenu::SimulationSettings_slot()
     XModflowItem* item = activeTransportItem(m_parts.selection);
     if (!item)
         return;
-    TransportDialog dialog(m_parts.window, item->model());
+    TransportDialog dialog(m_parts.window, item->model(), m_parts.settingsFile);
     if (dialog.exec() != QDialog::Accepted)
         return;
     updateMenu(item);
@@ -433,7 +433,7 @@ void Mt3dmsMenu::Advection_slot()
         if (answer != UserInteraction::Yes && answer != UserInteraction::Save)
             return;
     }
-    Mt3dADVDialog dialog(m_parts.window, model.GetMt3dData(), model.modelItem);
+    Mt3dADVDialog dialog(m_parts.window, model.GetMt3dData(), model.modelItem, m_parts.settingsFile);
     if (dialog.exec() == QDialog::Accepted)
         updateMenu(item);
 }
@@ -443,7 +443,7 @@ void Mt3dmsMenu::GCG_slot()
     XModflowItem* item = activeTransportItem(m_parts.selection);
     if (!item)
         return;
-    Mt3dGCGDialog dialog(m_parts.window, item->model());
+    Mt3dGCGDialog dialog(m_parts.window, item->model(), m_parts.settingsFile);
     if (dialog.exec() == QDialog::Accepted)
         updateMenu(item);
 }
@@ -453,7 +453,9 @@ void Mt3dmsMenu::oc_slot()
     XModflowItem* item = activeTransportItem(m_parts.selection);
     if (!item)
         return;
-    Mt3dOCDialog dialog(m_parts.window, item->model());
+    ZModflowData* model = item->model();
+    Mt3dOCDialog dialog(m_parts.window, model ? model->GetMt3dData() : nullptr, model ? &model->grid : nullptr,
+                        model ? &model->sessionLink : nullptr, m_parts.settingsFile);
     if (dialog.exec() == QDialog::Accepted)
         updateMenu(item);
 }

@@ -203,7 +203,7 @@ void XContourFolder::createMap(int id, const QString& speciesId, int phase)
     request.phase = phase;
     ModelChildItemKind kind;
     // Names and legend titles in the model's units ("Hydraulic Head [m]").
-    const ModelUnitText units = ModelUnitText::of(model());
+    const ModelUnitText units = ModelUnitText::of(modelObjectOf(model()));
     if (const ResultMapRecipe* recipe = resultMapRecipeOf(id)) {
         if (recipe->kind == ModelChildItemKind::FlowMap && !hasFlowTerms(id, QString::fromLatin1(recipe->label)))
             return;

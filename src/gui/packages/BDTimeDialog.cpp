@@ -18,8 +18,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-BDTimeDialog::BDTimeDialog(QWidget* parent, ZModflowFHBPackage* package)
-    : XDialog(parent), m_package(package)
+BDTimeDialog::BDTimeDialog(QWidget* parent, ZModflowFHBPackage* package, const QString& settingsFile)
+    : XDialog(parent, settingsFile), m_package(package)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/BDTimeDialog");
     if (!m_package)

@@ -19,7 +19,7 @@ class BDTimeDialog : public XDialog
 {
     Q_OBJECT
 public:
-    BDTimeDialog(QWidget* parent, ZModflowFHBPackage* package);
+    BDTimeDialog(QWidget* parent, ZModflowFHBPackage* package, const QString& settingsFile);
     ~BDTimeDialog() override;
 
     virtual void UpdateTableModel();

@@ -3,8 +3,10 @@
 #include "packages/BDTimeSeriesModel.h"
 
 BDTimeSeriesDialog::BDTimeSeriesDialog(QWidget* parent, int boundaryType, const QList<double>& times,
-                                       const QList<double>& values, const QString& valueLabel)
-    : SeriesTableDialog(parent, values, QStringLiteral("BDTimeSeriesDialog"), tr("Time Series")), m_times(times),
+                                       const QList<double>& values, const QString& valueLabel,
+                                       const QString& settingsFile)
+    : SeriesTableDialog(parent, values, QStringLiteral("BDTimeSeriesDialog"), tr("Time Series"), settingsFile),
+      m_times(times),
       m_valueLabel(valueLabel)
 {
     finishSetUp(boundaryType == 1   ? tr("Click to set a specified head value to the selected rows")
@@ -39,12 +41,12 @@ QString BDTimeSeriesDialog::notASeriesFileMessage() const
 }
 
 bool BDTimeSeriesDialog::editSeries(QWidget* parent, int boundaryType, const QList<double>& times,
-                                    QList<double>& series, const QString& valueLabel)
+                                    QList<double>& series, const QString& valueLabel, const QString& settingsFile)
 {
     QList<double> shown;
     for (int i = 0; i < times.size(); ++i)
         shown << series.value(i, 0.0);
-    BDTimeSeriesDialog dialog(parent, boundaryType, times, shown, valueLabel);
+    BDTimeSeriesDialog dialog(parent, boundaryType, times, shown, valueLabel, settingsFile);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     series = dialog.getData();

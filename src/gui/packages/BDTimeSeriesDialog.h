@@ -16,12 +16,12 @@ class BDTimeSeriesDialog : public SeriesTableDialog
 public:
     // boundaryType 1 specified head, 2 specified flow; one value per time.
     BDTimeSeriesDialog(QWidget* parent, int boundaryType, const QList<double>& times, const QList<double>& values,
-                       const QString& valueLabel);
+                       const QString& valueLabel, const QString& settingsFile);
 
     // The editor opened modally on `series` matched to the times (a time without a value shows
     // 0, values beyond the last time are left out); on OK the series becomes the edited values.
     static bool editSeries(QWidget* parent, int boundaryType, const QList<double>& times, QList<double>& series,
-                           const QString& valueLabel);
+                           const QString& valueLabel, const QString& settingsFile);
 
     BDTimeSeriesModel* model() const;
 

@@ -11,7 +11,8 @@
 #include <QTableWidgetItem>
 #include <QVBoxLayout>
 
-CheckedTableDialog::CheckedTableDialog(QWidget* parent) : XTableStateDialog(parent, 1)
+CheckedTableDialog::CheckedTableDialog(QWidget* parent, const QString& settingsFile)
+    : XTableStateDialog(parent, 1, settingsFile)
 {
     m_bSilentClose = true;
 }

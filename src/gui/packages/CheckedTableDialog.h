@@ -17,7 +17,7 @@ class CheckedTableDialog : public XTableStateDialog
     Q_OBJECT
 
 public:
-    explicit CheckedTableDialog(QWidget* parent);
+    CheckedTableDialog(QWidget* parent, const QString& settingsFile);
 
     XTableWidget* table = nullptr;
     QPushButton* pbOK = nullptr;

@@ -2,8 +2,9 @@
 
 #include "packages/DensityModel.h"
 
-DensityDialog::DensityDialog(QWidget* parent, const QList<double>& densities, int istrat, int nsrf)
-    : SeriesTableDialog(parent, densities, QStringLiteral("DensityDialog"), tr("Dimensionless Density")),
+DensityDialog::DensityDialog(QWidget* parent, const QList<double>& densities, int istrat, int nsrf,
+                             const QString& settingsFile)
+    : SeriesTableDialog(parent, densities, QStringLiteral("DensityDialog"), tr("Dimensionless Density"), settingsFile),
       m_istrat(istrat), m_nsrf(nsrf)
 {
     finishSetUp(tr("Click to set a specified density value to the selected rows"));

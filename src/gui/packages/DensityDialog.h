@@ -13,7 +13,7 @@ class DensityDialog : public SeriesTableDialog
 {
     Q_OBJECT
 public:
-    DensityDialog(QWidget* parent, const QList<double>& densities, int istrat, int nsrf);
+    DensityDialog(QWidget* parent, const QList<double>& densities, int istrat, int nsrf, const QString& settingsFile);
 
     DensityModel* model() const;
 

@@ -9,8 +9,13 @@
 #include <limits>
 
 LayerAssignmentDialog::LayerAssignmentDialog(QWidget* parent, int layerCount, const ModelChangeMark& changed,
-                                             const QList<int>& layers, const QString& heading)
-    : CheckedTableDialog(parent), m_layerCount(layerCount), m_changed(changed), m_layers(layers), m_heading(heading)
+                                             const QList<int>& layers, const QString& heading,
+                                             const QString& settingsFile)
+    : CheckedTableDialog(parent, settingsFile),
+      m_layerCount(layerCount),
+      m_changed(changed),
+      m_layers(layers),
+      m_heading(heading)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/LayerAssignmentDialog");
     setWindowTitle(tr("Layer Assignment"));

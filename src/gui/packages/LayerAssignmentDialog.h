@@ -15,7 +15,7 @@ class LayerAssignmentDialog : public CheckedTableDialog
 public:
     // layerCount: the model's layers, the range of the entries; OK raises the change mark.
     LayerAssignmentDialog(QWidget* parent, int layerCount, const ModelChangeMark& changed, const QList<int>& layers,
-                          const QString& heading);
+                          const QString& heading, const QString& settingsFile);
 
     const QList<int>& layers() const { return m_layers; }
 

@@ -2,6 +2,7 @@
 
 #include "model/PackageRecordEdits.h"
 #include "model/PackageRequestEditors.h"
+#include "packages/PackageDialogParts.h"
 #include "packages/ZModflowListPackage.h"
 
 #include <QCheckBox>
@@ -22,7 +23,8 @@ template <class Dialog, class Record, QList<Record> (Dialog::*storedCells)() con
 bool runListCellDialog(ZModflowListPackage<Record>& package, typename ZModflowListPackage<Record>::CellEditRequest& request,
                        QWidget* parent)
 {
-    Dialog dialog(package.model, request.instances.toList(), request.layer, request.row, request.column, parent);
+    Dialog dialog(&package, request.instances.toList(), request.layer, request.row, request.column, parent,
+                  packageSettingsFile(&package));
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowContextHelpButtonHint);
     dialog.setModal(true);

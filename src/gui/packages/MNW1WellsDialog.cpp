@@ -66,7 +66,8 @@ QString nameProblem(const QString& name)
 
 }  // namespace
 
-MNW1WellsDialog::MNW1WellsDialog(ModflowMNW1Dialog* parent, ZModflowData* model) : XDialog(parent), m_model(model)
+MNW1WellsDialog::MNW1WellsDialog(ModflowMNW1Dialog* parent, const QString& settingsFile)
+    : XDialog(parent, settingsFile)
 {
     bool waiting = setWaitCursor();
     m_SettingsGroup = QStringLiteral("Dialogs/MNW1WellsDialog");

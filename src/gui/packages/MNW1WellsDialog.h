@@ -22,7 +22,7 @@ public:
     // The number, then the well fields' columns (MNW1WellForms).
     enum Column { Number, On, Multinode, Output, WellName, Key };
 
-    MNW1WellsDialog(ModflowMNW1Dialog* parent, ZModflowData* model);
+    MNW1WellsDialog(ModflowMNW1Dialog* parent, const QString& settingsFile);
 
     QStringList deletedWellKeys;
     QList<ZModflowMNW1Well> wells;  // the result of an accepted run
@@ -47,6 +47,5 @@ private:
     // The shown well of that key; a new well for an added row.
     ZModflowMNW1Well shownWell(const QString& key) const;
 
-    ZModflowData* m_model = nullptr;
     QList<ZModflowMNW1Well> m_shown;
 };

@@ -4,7 +4,6 @@
 #include "widgets/SpinBoxDelegate.h"
 #include "widgets/XTableView.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "packages/MNW2NodesModel.h"
 
 #include <QComboBox>
@@ -25,16 +24,15 @@ int gridSize(int size)
 
 }  // namespace
 
-MNW2NodesDialog::MNW2NodesDialog(QWidget* parent, ZModflowData* model, MNW2Well well)
-    : MNW2TableDialog(parent, model, std::move(well), QStringLiteral("Dialogs/MNW2NodesDialog"),
-          tr("MNW2 Node Data Files (*.txt)"))
+MNW2NodesDialog::MNW2NodesDialog(QWidget* parent, const ModelGrid* grid, MNW2Well well, const QString& settingsFile)
+    : MNW2TableDialog(parent, grid, std::move(well), QStringLiteral("Dialogs/MNW2NodesDialog"),
+          tr("MNW2 Node Data Files (*.txt)"), settingsFile)
 {
     bool waiting = setWaitCursor();
     buildWindow();
     cbNodeType->setCurrentIndex(m_well.NodeType);
     cbLosstype->setCurrentIndex(m_well.LossType);
-    if (model) {
-        const ModelGrid* grid = gridOf(model);
+    if (grid) {
         tableView->setItemDelegateForColumn(MNW2NodesModel::LayerColumn,
             new SpinBoxDelegate(1, gridSize(grid->GetNumberOfLayers()), 1, this));
         tableView->setItemDelegateForColumn(MNW2NodesModel::RowColumn,
@@ -78,7 +76,7 @@ void MNW2NodesDialog::buildWindow()
 
 void MNW2NodesDialog::UpdateTableModel()
 {
-    m_model = new MNW2NodesModel(gridOf(m_modelData), m_well.PPFLAG != 0, m_well.Nodes);
+    m_model = new MNW2NodesModel(m_grid, m_well.PPFLAG != 0, m_well.Nodes);
     showTableModel(m_model);
     applyColumnStates();
 }
@@ -140,12 +138,11 @@ QString MNW2NodesDialog::refusalOf(const FileText& parts, const QList<MNW2Node>&
         return tr("Line %1: the node type must be 0 (By Node) or 1 (Screen Interval).").arg(parts.headerLines.value(1));
     if (lossType < MNW2Well::LossNone || lossType > MNW2Well::SpecifyCwc)
         return tr("Line %1: the loss type must be a number from 0 to 4.").arg(parts.headerLines.value(2));
-    if (!m_modelData)
+    if (!m_grid)
         return QString();
-    const ModelGrid* grid = gridOf(m_modelData);
-    const int layers = grid->GetNumberOfLayers();
-    const int rows = grid->GetNumberOfRows();
-    const int columns = grid->GetNumberOfColumns();
+    const int layers = m_grid->GetNumberOfLayers();
+    const int rows = m_grid->GetNumberOfRows();
+    const int columns = m_grid->GetNumberOfColumns();
     for (int i = 0; i < nodes.size(); ++i) {
         const MNW2Node& node = nodes[i];
         if (node.Layer < 0 || node.Layer >= layers || node.Row < 0 || node.Row >= rows || node.Column < 0

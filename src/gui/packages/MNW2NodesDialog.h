@@ -12,7 +12,7 @@ class MNW2NodesDialog : public MNW2TableDialog
     Q_OBJECT
 
 public:
-    MNW2NodesDialog(QWidget* parent, ZModflowData* model, MNW2Well well);
+    MNW2NodesDialog(QWidget* parent, const ModelGrid* grid, MNW2Well well, const QString& settingsFile);
 
     void UpdateTableModel() override;
     QByteArray composeFile() override;

@@ -29,9 +29,10 @@ double curveNumber(const QString& text)
 
 }  // namespace
 
-MNW2PumpcapDialog::MNW2PumpcapDialog(QWidget* parent, ZModflowData* model, MNW2Well well)
-    : MNW2TableDialog(parent, model, std::move(well), QStringLiteral("Dialogs/MNW2PumpcapDialog"),
-          tr("MNW2 Pumpcap Files (*.txt)"))
+MNW2PumpcapDialog::MNW2PumpcapDialog(QWidget* parent, const ModelGrid* grid, MNW2Well well,
+                                     const QString& settingsFile)
+    : MNW2TableDialog(parent, grid, std::move(well), QStringLiteral("Dialogs/MNW2PumpcapDialog"),
+          tr("MNW2 Pumpcap Files (*.txt)"), settingsFile)
 {
     bool waiting = setWaitCursor();
     buildWindow();
@@ -99,7 +100,7 @@ void MNW2PumpcapDialog::showValues()
 
 void MNW2PumpcapDialog::UpdateTableModel()
 {
-    m_model = new MNW2PumpcapModel(m_modelData, m_well.PumpCurve);
+    m_model = new MNW2PumpcapModel(m_well.PumpCurve);
     showTableModel(m_model);
 }
 

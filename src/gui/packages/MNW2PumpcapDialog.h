@@ -15,7 +15,7 @@ class MNW2PumpcapDialog : public MNW2TableDialog
     Q_OBJECT
 
 public:
-    MNW2PumpcapDialog(QWidget* parent, ZModflowData* model, MNW2Well well);
+    MNW2PumpcapDialog(QWidget* parent, const ModelGrid* grid, MNW2Well well, const QString& settingsFile);
 
     void UpdateTableModel() override;
     QByteArray composeFile() override;

@@ -10,8 +10,8 @@ constexpr int kCurveRealSort = 1;
 
 }  // namespace
 
-MNW2PumpcapModel::MNW2PumpcapModel(ZModflowData* model, const QList<MNW2Well::CurvePoint>& pairs)
-    : MNW2TableModel(nullptr), m_model(model), m_pairs(pairs)
+MNW2PumpcapModel::MNW2PumpcapModel(const QList<MNW2Well::CurvePoint>& pairs)
+    : MNW2TableModel(nullptr), m_pairs(pairs)
 {
     SetupModelData();
 }

@@ -5,7 +5,6 @@
 
 #include <QList>
 
-class ZModflowData;
 
 // The pump curve of one MNW2 well: one row per (lift, discharge) pair, at most 25 added here.
 class MNW2PumpcapModel : public MNW2TableModel
@@ -15,7 +14,7 @@ class MNW2PumpcapModel : public MNW2TableModel
 public:
     static constexpr int MaximumRows = 25;
 
-    MNW2PumpcapModel(ZModflowData* model, const QList<MNW2Well::CurvePoint>& pairs);
+    explicit MNW2PumpcapModel(const QList<MNW2Well::CurvePoint>& pairs);
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     bool SetupModelData() override;
@@ -28,6 +27,5 @@ public:
 
 private:
 
-    ZModflowData* m_model = nullptr;
     QList<MNW2Well::CurvePoint> m_pairs;
 };

@@ -6,7 +6,6 @@
 #include "widgets/XBaseTableProxyModel.h"
 #include "widgets/XTableView.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "packages/MNW2PumpingModel.h"
 
 #include <QCheckBox>
@@ -37,14 +36,16 @@ ComboBoxDelegate* qcutDelegate(QObject* parent)
 
 }  // namespace
 
-MNW2PumpingDialog::MNW2PumpingDialog(QWidget* parent, ZModflowData* model, MNW2Well well)
-    : MNW2TableDialog(parent, model, std::move(well), QStringLiteral("Dialogs/MNW2PumpingDialog"),
-          tr("MNW2 Pumping Data Files (*.txt)"))
+MNW2PumpingDialog::MNW2PumpingDialog(QWidget* parent, const ModelGrid* grid, ZModflowData* model, MNW2Well well,
+                                     const QString& settingsFile)
+    : MNW2TableDialog(parent, grid, std::move(well), QStringLiteral("Dialogs/MNW2PumpingDialog"),
+          tr("MNW2 Pumping Data Files (*.txt)"), settingsFile),
+      m_modelData(model)
 {
     bool waiting = setWaitCursor();
     buildWindow();
     cbQlimit->setChecked(m_well.Qlimit != 0);
-    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 1;
+    const int periods = grid ? grid->GetNumberOfStressPeriods() : 1;
     tableView->setItemDelegateForColumn(MNW2PumpingModel::PeriodColumn, new SpinBoxDelegate(1, qMax(1, periods), 1, this));
     tableView->setItemDelegateForColumn(MNW2PumpingModel::QCutColumn, qcutDelegate(this));
     UpdateTableModel();
@@ -74,7 +75,8 @@ void MNW2PumpingDialog::buildWindow()
 
 void MNW2PumpingDialog::UpdateTableModel()
 {
-    m_model = new MNW2PumpingModel(this, m_modelData, m_well.Pumpcap != 0, m_well.Pumping, settingsFilePath());
+    m_model =
+        new MNW2PumpingModel(this, m_grid, m_modelData, m_well.Pumpcap != 0, m_well.Pumping, settingsFilePath());
     showTableModel(m_model);
     QlimitChanged(cbQlimit->checkState());
 }
@@ -124,7 +126,7 @@ QByteArray MNW2PumpingDialog::composeFile()
 
 QString MNW2PumpingDialog::refusalOf(const FileText& parts, const QList<MNW2Pumping>& records) const
 {
-    const int periods = m_modelData ? gridOf(m_modelData)->GetNumberOfStressPeriods() : std::numeric_limits<int>::max();
+    const int periods = m_grid ? m_grid->GetNumberOfStressPeriods() : std::numeric_limits<int>::max();
     QSet<int> used;
     for (int i = 0; i < records.size(); ++i) {
         const int period = records[i].Period;

@@ -3,6 +3,7 @@
 #include "packages/MNW2TableDialog.h"
 
 class MNW2PumpingModel;
+class ZModflowData;
 class QCheckBox;
 class QModelIndex;
 
@@ -13,7 +14,9 @@ class MNW2PumpingDialog : public MNW2TableDialog
     Q_OBJECT
 
 public:
-    MNW2PumpingDialog(QWidget* parent, ZModflowData* model, MNW2Well well);
+    // `model` is handed on to the concentration editor of the injected water.
+    MNW2PumpingDialog(QWidget* parent, const ModelGrid* grid, ZModflowData* model, MNW2Well well,
+                      const QString& settingsFile);
 
     void UpdateTableModel() override;
     QByteArray composeFile() override;
@@ -34,4 +37,5 @@ private:
     QString refusalOf(const FileText& parts, const QList<MNW2Pumping>& records) const;
 
     MNW2PumpingModel* m_model = nullptr;
+    ZModflowData* m_modelData = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "widgets/MessageFunctions.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 
 #include <QBrush>
 #include <QColor>
@@ -69,9 +68,9 @@ const PumpingColumnHelp kPumpingColumnHelp[] = {
 
 }  // namespace
 
-MNW2PumpingModel::MNW2PumpingModel(QWidget* dialog, ZModflowData* model, bool pumpcap,
+MNW2PumpingModel::MNW2PumpingModel(QWidget* dialog, const ModelGrid* grid, ZModflowData* model, bool pumpcap,
                                    const QList<MNW2Pumping>& records, QString settingsFile)
-    : MNW2TableModel(nullptr), m_dialog(dialog), m_settingsFile(std::move(settingsFile)), m_model(model),
+    : MNW2TableModel(nullptr), m_dialog(dialog), m_settingsFile(std::move(settingsFile)), m_grid(grid), m_model(model),
       m_pumpcap(pumpcap), m_records(records)
 {
     SetupModelData();
@@ -168,7 +167,7 @@ int MNW2PumpingModel::nextPeriod(QList<int> periods)
 void MNW2PumpingModel::AppendRow()
 {
     const int rows = rowCount();
-    if (m_model && rows >= gridOf(m_model)->GetNumberOfStressPeriods()) {
+    if (m_grid && rows >= m_grid->GetNumberOfStressPeriods()) {
         showMessageBox(tr("The number of rows may not exceed \nthe number of periods."));
         return;
     }

@@ -7,6 +7,7 @@
 #include <QMetaType>
 
 class QWidget;
+class ModelGrid;
 class ZModflowData;
 
 Q_DECLARE_METATYPE(MNW2Pumping)
@@ -22,8 +23,10 @@ public:
     enum Column { PeriodColumn, QDesColumn, ConcColumn, CapMultColumn, HlimColumn, QCutColumn, QfrcmnColumn,
         QfrcmxColumn, ColumnCount };
 
-    MNW2PumpingModel(QWidget* dialog, ZModflowData* model, bool pumpcap, const QList<MNW2Pumping>& records,
-                     QString settingsFile);
+    // `grid` bounds the periods (none: no bound); `model` is handed on to the concentration editor,
+    // which keeps its place in `settingsFile`.
+    MNW2PumpingModel(QWidget* dialog, const ModelGrid* grid, ZModflowData* model, bool pumpcap,
+                     const QList<MNW2Pumping>& records, QString settingsFile);
 
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
@@ -49,6 +52,7 @@ private:
     QWidget* m_dialog = nullptr;
     // Where the concentration editor keeps its place.
     QString m_settingsFile;
+    const ModelGrid* m_grid = nullptr;
     ZModflowData* m_model = nullptr;
     bool m_pumpcap = false;
     QList<MNW2Pumping> m_records;

@@ -2,7 +2,6 @@
 
 #include "widgets/MessageFunctions.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -41,14 +40,15 @@ void setPumplocHelp(QWidget* widget, const QString& text)
 
 }  // namespace
 
-MNW2PumplocDialog::MNW2PumplocDialog(QWidget* parent, ZModflowData* model, MNW2Well well)
-    : XDialog(parent), m_well(std::move(well))
+MNW2PumplocDialog::MNW2PumplocDialog(QWidget* parent, const ModelGrid* grid, MNW2Well well,
+                                     const QString& settingsFile)
+    : XDialog(parent, settingsFile), m_well(std::move(well))
 {
     bool waiting = setWaitCursor();
     m_SettingsGroup = QStringLiteral("Dialogs/MNW2PumplocDialog");
     buildWindow();
     restoreState();
-    fill(gridOf(model));
+    fill(grid);
     connect(pbOK, &QPushButton::clicked, this, &MNW2PumplocDialog::OKClicked);
     connect(pbCancel, &QPushButton::clicked, this, &MNW2PumplocDialog::CancelClicked);
     connect(cbPumpLoc, QOverload<int>::of(&QComboBox::activated), this, &MNW2PumplocDialog::PumpLocChanged);

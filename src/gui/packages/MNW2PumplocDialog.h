@@ -17,7 +17,7 @@ class MNW2PumplocDialog : public XDialog
     Q_OBJECT
 
 public:
-    MNW2PumplocDialog(QWidget* parent, ZModflowData* model, MNW2Well well);
+    MNW2PumplocDialog(QWidget* parent, const ModelGrid* grid, MNW2Well well, const QString& settingsFile);
 
     MNW2Well getWell() const { return m_well; }
 

@@ -20,9 +20,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-MNW2TableDialog::MNW2TableDialog(QWidget* parent, ZModflowData* model, MNW2Well well, const QString& settingsGroup,
-                                 const QString& fileFilter)
-    : XTableStateDialog(parent, 1), m_well(std::move(well)), m_modelData(model), m_fileFilter(fileFilter)
+MNW2TableDialog::MNW2TableDialog(QWidget* parent, const ModelGrid* grid, MNW2Well well, const QString& settingsGroup,
+                                 const QString& fileFilter, const QString& settingsFile)
+    : XTableStateDialog(parent, 1, settingsFile), m_well(std::move(well)), m_grid(grid), m_fileFilter(fileFilter)
 {
     m_SettingsGroup = settingsGroup;
     m_proxy = new XBaseTableProxyModel(this);

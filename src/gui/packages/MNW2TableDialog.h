@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class MNW2TableModel;
+class ModelGrid;
 class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
@@ -53,8 +54,10 @@ public slots:
     void keyPressed(QKeyEvent* event);
 
 protected:
-    MNW2TableDialog(QWidget* parent, ZModflowData* model, MNW2Well well, const QString& settingsGroup,
-                    const QString& fileFilter);
+    // `grid` bounds the well's cells and periods (none: no bounds); the dialog keeps its place
+    // and table state in settingsFile.
+    MNW2TableDialog(QWidget* parent, const ModelGrid* grid, MNW2Well well, const QString& settingsGroup,
+                    const QString& fileFilter, const QString& settingsFile);
 
     // The label, table and button row; the caller places them. The table edits whole rows.
     void buildTableControls();
@@ -92,7 +95,7 @@ protected:
     static QString fileNumber(double value);
 
     MNW2Well m_well;
-    ZModflowData* m_modelData = nullptr;
+    const ModelGrid* m_grid = nullptr;
     XBaseTableProxyModel* m_proxy = nullptr;
 
 private:

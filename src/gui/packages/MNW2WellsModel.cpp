@@ -2,7 +2,6 @@
 
 #include "widgets/MessageFunctions.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "packages/MNW2NodesDialog.h"
 #include "packages/MNW2PumpcapDialog.h"
 #include "packages/MNW2PumpingDialog.h"
@@ -55,8 +54,14 @@ const WellColumnHelp kWellColumnHelp[] = {
 
 }  // namespace
 
-MNW2WellsModel::MNW2WellsModel(QWidget* dialog, ZModflowData* model, const QList<MNW2Well>& wells)
-    : MNW2TableModel(nullptr), m_model(model), m_wells(wells), m_dialog(dialog)
+MNW2WellsModel::MNW2WellsModel(QWidget* dialog, const ModelGrid* grid, ZModflowData* model,
+                               const QList<MNW2Well>& wells, const QString& settingsFile)
+    : MNW2TableModel(nullptr),
+      m_grid(grid),
+      m_model(model),
+      m_wells(wells),
+      m_dialog(dialog),
+      m_settingsFile(settingsFile)
 {
     SetupModelData();
 }
@@ -64,7 +69,7 @@ MNW2WellsModel::MNW2WellsModel(QWidget* dialog, ZModflowData* model, const QList
 double MNW2WellsModel::currentRate(const MNW2Well& well) const
 {
     bool found = false;
-    return well.GetPumping(m_model ? gridOf(m_model)->currentStressPeriod : 0, found).QDes;
+    return well.GetPumping(m_grid ? m_grid->currentStressPeriod : 0, found).QDes;
 }
 
 QVariantList MNW2WellsModel::rowValues(const MNW2Well& well) const
@@ -99,7 +104,7 @@ QVariant MNW2WellsModel::headerData(int section, Qt::Orientation orientation, in
         return XBaseTableModel::headerData(section, orientation, role);
     const WellColumnHelp& texts = kWellColumnHelp[section];
     const QString text = tr(role == Qt::ToolTipRole ? texts.toolTip : texts.whatsThis);
-    return section == PumpingColumn ? text.arg((m_model ? gridOf(m_model)->currentStressPeriod : 0) + 1) : text;
+    return section == PumpingColumn ? text.arg((m_grid ? m_grid->currentStressPeriod : 0) + 1) : text;
 }
 
 bool MNW2WellsModel::IsValidValue(const QModelIndex& index, const QVariant& value)
@@ -174,12 +179,12 @@ void MNW2WellsModel::EditWell(int row, int column)
     well.WellID = cell(row, WellIDColumn).toString();
     well.PPFLAG = cell(row, PPFLAGColumn).toInt();
     well.Active = cell(row, ActiveColumn).toInt();
-    if (column == PumpingColumn && editIn<MNW2PumpingDialog>(well))
+    if (column == PumpingColumn && editIn<MNW2PumpingDialog>(well, m_grid, m_model))
         setCell(row, PumpingColumn, currentRate(well));
-    else if (column == NodesColumn && editIn<MNW2NodesDialog>(well))
+    else if (column == NodesColumn && editIn<MNW2NodesDialog>(well, m_grid))
         setCell(row, NodesColumn, MNW2Words::nodesText(well));
-    else if (column == PumplocColumn && editIn<MNW2PumplocDialog>(well))
+    else if (column == PumplocColumn && editIn<MNW2PumplocDialog>(well, m_grid))
         setCell(row, PumplocColumn, MNW2Words::pumplocText(well));
-    else if (column == PumpcapColumn && editIn<MNW2PumpcapDialog>(well))
+    else if (column == PumpcapColumn && editIn<MNW2PumpcapDialog>(well, m_grid))
         setCell(row, PumpcapColumn, MNW2Words::pumpcapText(well));
 }

@@ -5,8 +5,10 @@
 
 #include <QDialog>
 #include <QList>
+#include <QString>
 
 class QWidget;
+class ModelGrid;
 class ZModflowData;
 
 // The MNW2 package dialog's table of wells, one row per well of a copy of the package's list.
@@ -21,7 +23,10 @@ public:
     enum Column { ActiveColumn, WellIDColumn, PPFLAGColumn, PumpingColumn, NodesColumn, PumplocColumn,
         PumpcapColumn, GUIDColumn };
 
-    MNW2WellsModel(QWidget* dialog, ZModflowData* model, const QList<MNW2Well>& wells);
+    // The well dialogs open over `dialog`, bounded by `grid` (none: no bounds), their places kept
+    // in settingsFile; `model` is handed on to the pumping dialog's concentration editor.
+    MNW2WellsModel(QWidget* dialog, const ModelGrid* grid, ZModflowData* model, const QList<MNW2Well>& wells,
+                   const QString& settingsFile);
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     bool SetupModelData() override;
@@ -40,17 +45,19 @@ private:
     void setCell(int row, Column column, const QVariant& value) { m_Cells[cellPosition(row, column)] = value; }
     int wellOfRow(int row) const;
     // Runs the well's dialog modally; an accepted one gives back the edited well.
-    template <class Dialog>
-    bool editIn(MNW2Well& well)
+    template <class Dialog, class... Parts>
+    bool editIn(MNW2Well& well, const Parts&... parts)
     {
-        Dialog dialog(m_dialog, m_model, well);
+        Dialog dialog(m_dialog, parts..., well, m_settingsFile);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         well = dialog.getWell();
         return true;
     }
 
+    const ModelGrid* m_grid = nullptr;
     ZModflowData* m_model = nullptr;
     QList<MNW2Well> m_wells;
     QWidget* m_dialog = nullptr;
+    QString m_settingsFile;
 };

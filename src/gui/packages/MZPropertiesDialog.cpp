@@ -38,8 +38,8 @@ QString zoneValueText(double value, int digits)
 }  // namespace
 
 MZPropertiesDialog::MZPropertiesDialog(QWidget* parent, const ModelChangeMark& changed,
-                                       const QMap<int, QList<double>>& zones)
-    : CheckedTableDialog(parent), m_changed(changed), m_zones(zones)
+                                       const QMap<int, QList<double>>& zones, const QString& settingsFile)
+    : CheckedTableDialog(parent, settingsFile), m_changed(changed), m_zones(zones)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/MZPropertiesDialog");
     setWindowTitle(tr("Material Zone Properties"));

@@ -15,7 +15,8 @@ class MZPropertiesDialog : public CheckedTableDialog
 
 public:
     // OK raises the change mark.
-    MZPropertiesDialog(QWidget* parent, const ModelChangeMark& changed, const QMap<int, QList<double>>& zones);
+    MZPropertiesDialog(QWidget* parent, const ModelChangeMark& changed, const QMap<int, QList<double>>& zones,
+                       const QString& settingsFile);
 
     const QMap<int, QList<double>>& zones() const { return m_zones; }
 

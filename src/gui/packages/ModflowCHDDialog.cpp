@@ -2,9 +2,9 @@
 
 #include "packages/CHDFieldForms.h"
 
-ModflowCHDDialog::ModflowCHDDialog(ZModflowData* model, const QList<ZModflowCHDCell>& instances, int layer, int row,
-                                   int column, QWidget* parent)
-    : ModflowRecordCellDialog(model, instances, layer, row, column, parent)
+ModflowCHDDialog::ModflowCHDDialog(ZModflowPackage* package, const QList<ZModflowCHDCell>& instances, int layer,
+                                   int row, int column, QWidget* parent, const QString& settingsFile)
+    : ModflowRecordCellDialog(package, instances, layer, row, column, parent, settingsFile)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowCHDDialog");
     buildRecordForm(CHDFieldForms::forms(), WhatsThisRule::OneLineTrimmed, true);

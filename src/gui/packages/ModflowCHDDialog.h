@@ -11,8 +11,8 @@ class ModflowCHDDialog : public ModflowRecordCellDialog<ZModflowCHDCell>
     Q_OBJECT
 
 public:
-    ModflowCHDDialog(ZModflowData* model, const QList<ZModflowCHDCell>& instances, int layer, int row, int column,
-                     QWidget* parent = nullptr);
+    ModflowCHDDialog(ZModflowPackage* package, const QList<ZModflowCHDCell>& instances, int layer, int row, int column,
+                     QWidget* parent, const QString& settingsFile);
 
     // Copies of the instances whose flag is not 0, with cell indices from their location.
     QList<ZModflowCHDCell> GetCells() const { return keptRecords(); }

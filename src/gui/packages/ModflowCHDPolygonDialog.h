@@ -8,8 +8,8 @@ class ModflowCHDPolygonDialog : public ModflowCHDShapeDialog
     Q_OBJECT
 
 public:
-    explicit ModflowCHDPolygonDialog(ZModflowData* model, QWidget* parent = nullptr)
-        : ModflowCHDShapeDialog(model, Shape::Polygon, parent)
+    ModflowCHDPolygonDialog(ModelPackageSet* packages, QWidget* parent, const QString& settingsFile)
+        : ModflowCHDShapeDialog(packages, Shape::Polygon, parent, settingsFile)
     {
     }
 };

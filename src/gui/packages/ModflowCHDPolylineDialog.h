@@ -8,8 +8,8 @@ class ModflowCHDPolylineDialog : public ModflowCHDShapeDialog
     Q_OBJECT
 
 public:
-    explicit ModflowCHDPolylineDialog(ZModflowData* model, QWidget* parent = nullptr)
-        : ModflowCHDShapeDialog(model, Shape::Polyline, parent)
+    ModflowCHDPolylineDialog(ModelPackageSet* packages, QWidget* parent, const QString& settingsFile)
+        : ModflowCHDShapeDialog(packages, Shape::Polyline, parent, settingsFile)
     {
     }
 };

@@ -3,13 +3,14 @@
 #include "packages/CHDFieldForms.h"
 #include "packages/ModflowCHDPolygonDialog.h"
 #include "packages/ModflowCHDPolylineDialog.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
 
 #include <QPushButton>
 
-ModflowCHDShapeDialog::ModflowCHDShapeDialog(ZModflowData* model, Shape shape, QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->packageSet.typedPackage(PackageKind::CHD) : nullptr, shape,
-                               CHDFieldForms::forms(), {}, parent)
+ModflowCHDShapeDialog::ModflowCHDShapeDialog(ModelPackageSet* packages, Shape shape, QWidget* parent,
+                                             const QString& settingsFile)
+    : ModflowRecordShapeDialog(packages ? packages->typedPackage(PackageKind::CHD) : nullptr, shape,
+                               CHDFieldForms::forms(), {}, parent, settingsFile)
 {
     const ShapeTexts& texts = textsOf(PackageKind::CHD);
     if (!startForm(QStringLiteral("Time-Variant Specified Head Package")))
@@ -49,7 +50,7 @@ void ModflowCHDShapeDialog::ShowValues()
 
 bool ModflowCHDShapeDialog::edit(ZModflowListPackage<ZModflowCHDCell>& package, Request& request, QWidget* parent)
 {
-    return editRequest<ModflowCHDShapeDialog, ModflowCHDPolygonDialog, ModflowCHDPolylineDialog>(request, parent, true,
-                                                                                                  package.model)
+    return editRequest<ModflowCHDShapeDialog, ModflowCHDPolygonDialog, ModflowCHDPolylineDialog>(
+        request, parent, packageSettingsFile(&package), true, packageSetOf(&package))
            != nullptr;
 }

@@ -45,8 +45,8 @@ public slots:
     void ApplyWaterDensityClicked() { applyRecordField(leWaterDensity); }
 
 protected:
-    // Without a CHD package in the model the dialog has no widgets.
-    ModflowCHDShapeDialog(ZModflowData* model, Shape shape, QWidget* parent);
+    // Without a CHD package in the package set the dialog has no widgets.
+    ModflowCHDShapeDialog(ModelPackageSet* packages, Shape shape, QWidget* parent, const QString& settingsFile);
 
     bool inputValid() override { return ValidateInput(); }
 };

@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-ModflowDE4Dialog::ModflowDE4Dialog(QWidget* parent, ZModflowDE4Package* package)
-    : SolverDialog(parent, QStringLiteral("ModflowDE4Dialog"), tr("DE4 Package")), m_de4(package)
+ModflowDE4Dialog::ModflowDE4Dialog(QWidget* parent, ZModflowDE4Package* package, const QString& settingsFile)
+    : SolverDialog(parent, QStringLiteral("ModflowDE4Dialog"), tr("DE4 Package"), settingsFile), m_de4(package)
 {
     bool wait = setWaitCursor();
     resize(485, 453);

@@ -11,7 +11,7 @@ class ModflowDE4Dialog : public SolverDialog
 
 public:
     // The dialog over the package; without one the form keeps its defaults and stores nothing.
-    ModflowDE4Dialog(QWidget* parent, ZModflowDE4Package* package);
+    ModflowDE4Dialog(QWidget* parent, ZModflowDE4Package* package, const QString& settingsFile);
 
     QComboBox* cbProblemType;
     QSpinBox* sbITMX;

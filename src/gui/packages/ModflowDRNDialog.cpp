@@ -2,9 +2,9 @@
 
 #include "packages/DRNFieldForms.h"
 
-ModflowDRNDialog::ModflowDRNDialog(ZModflowData* model, const QList<ZModflowDRNCell>& instances, int layer, int row,
-                                   int column, QWidget* parent)
-    : ModflowRecordCellDialog(model, instances, layer, row, column, parent)
+ModflowDRNDialog::ModflowDRNDialog(ZModflowPackage* package, const QList<ZModflowDRNCell>& instances, int layer,
+                                   int row, int column, QWidget* parent, const QString& settingsFile)
+    : ModflowRecordCellDialog(package, instances, layer, row, column, parent, settingsFile)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowDRNDialog");
     m_closesQuietly = true;

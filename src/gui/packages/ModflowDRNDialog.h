@@ -11,8 +11,8 @@ class ModflowDRNDialog : public ModflowRecordCellDialog<ZModflowDRNCell>
     Q_OBJECT
 
 public:
-    ModflowDRNDialog(ZModflowData* model, const QList<ZModflowDRNCell>& instances, int layer, int row, int column,
-                     QWidget* parent = nullptr);
+    ModflowDRNDialog(ZModflowPackage* package, const QList<ZModflowDRNCell>& instances, int layer, int row, int column,
+                     QWidget* parent, const QString& settingsFile);
 
     void SetResetMode(bool on) { SetApplyScopeVisible(on); }
     // Copies of the instances whose conductance is positive, with cell indices from their location.

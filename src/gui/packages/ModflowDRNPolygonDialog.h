@@ -8,8 +8,8 @@ class ModflowDRNPolygonDialog : public ModflowDRNShapeDialog
     Q_OBJECT
 
 public:
-    explicit ModflowDRNPolygonDialog(ZModflowData* model, QWidget* parent = nullptr)
-        : ModflowDRNShapeDialog(model, Shape::Polygon, parent)
+    ModflowDRNPolygonDialog(ModelPackageSet* packages, QWidget* parent, const QString& settingsFile)
+        : ModflowDRNShapeDialog(packages, Shape::Polygon, parent, settingsFile)
     {
     }
 };

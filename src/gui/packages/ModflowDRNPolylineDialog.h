@@ -9,8 +9,8 @@ class ModflowDRNPolylineDialog : public ModflowDRNShapeDialog
     Q_OBJECT
 
 public:
-    explicit ModflowDRNPolylineDialog(ZModflowData* model, QWidget* parent = nullptr)
-        : ModflowDRNShapeDialog(model, Shape::Polyline, parent)
+    ModflowDRNPolylineDialog(ModelPackageSet* packages, QWidget* parent, const QString& settingsFile)
+        : ModflowDRNShapeDialog(packages, Shape::Polyline, parent, settingsFile)
     {
     }
 };

@@ -3,15 +3,16 @@
 #include "packages/DRNFieldForms.h"
 #include "packages/ModflowDRNPolygonDialog.h"
 #include "packages/ModflowDRNPolylineDialog.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 
-ModflowDRNShapeDialog::ModflowDRNShapeDialog(ZModflowData* model, Shape shape, QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->packageSet.typedPackage(PackageKind::DRN) : nullptr, shape,
-                               DRNFieldForms::forms(), {}, parent)
+ModflowDRNShapeDialog::ModflowDRNShapeDialog(ModelPackageSet* packages, Shape shape, QWidget* parent,
+                                             const QString& settingsFile)
+    : ModflowRecordShapeDialog(packages ? packages->typedPackage(PackageKind::DRN) : nullptr, shape,
+                               DRNFieldForms::forms(), {}, parent, settingsFile)
 {
     const ShapeTexts& texts = textsOf(PackageKind::DRN);
     if (!startForm(QStringLiteral("Drain Package"), QSize(texts.width, texts.height)))
@@ -35,7 +36,7 @@ ModflowDRNShapeDialog::ModflowDRNShapeDialog(ZModflowData* model, Shape shape, Q
 
 bool ModflowDRNShapeDialog::edit(ZModflowListPackage<ZModflowDRNCell>& package, Request& request, QWidget* parent)
 {
-    return editRequest<ModflowDRNShapeDialog, ModflowDRNPolygonDialog, ModflowDRNPolylineDialog>(request, parent, false,
-                                                                                                  package.model)
+    return editRequest<ModflowDRNShapeDialog, ModflowDRNPolygonDialog, ModflowDRNPolylineDialog>(
+        request, parent, packageSettingsFile(&package), false, packageSetOf(&package))
            != nullptr;
 }

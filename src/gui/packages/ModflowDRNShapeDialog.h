@@ -42,8 +42,8 @@ public slots:
     virtual void ApplyBottomElevationClicked() { applyRecordField(leBottomElevation); }
 
 protected:
-    // Without a drain package in the model the dialog has no widgets.
-    ModflowDRNShapeDialog(ZModflowData* model, Shape shape, QWidget* parent);
+    // Without a drain package in the package set the dialog has no widgets.
+    ModflowDRNShapeDialog(ModelPackageSet* packages, Shape shape, QWidget* parent, const QString& settingsFile);
 
     bool inputValid() override { return CheckInput(); }
 };

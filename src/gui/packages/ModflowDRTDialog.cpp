@@ -1,7 +1,6 @@
 #include "packages/ModflowDRTDialog.h"
 
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "packages/DRTFieldForms.h"
 #include "packages/DRTFieldForms.h"
 
@@ -11,9 +10,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-ModflowDRTDialog::ModflowDRTDialog(ZModflowData* model, const QList<ZModflowDRTCell>& instances, int layer, int row,
-                                   int column, QWidget* parent)
-    : ModflowRecordCellDialog(model, instances, layer, row, column, parent)
+ModflowDRTDialog::ModflowDRTDialog(ZModflowPackage* package, const QList<ZModflowDRTCell>& instances, int layer,
+                                   int row, int column, QWidget* parent, const QString& settingsFile)
+    : ModflowRecordCellDialog(package, instances, layer, row, column, parent, settingsFile)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowDRTDialog");
     m_closesQuietly = true;
@@ -53,11 +52,11 @@ QList<QWidget*> ModflowDRTDialog::returnFlowFields() const
 }
 
 ModflowDRTDialog::RecipientLine ModflowDRTDialog::createRecipientLine(
-    const ZModflowData* model, const std::function<const RecordFormPlace&(const RecordFieldForm&)>& placeOf)
+    const ModelGrid* grid, const std::function<const RecordFormPlace&(const RecordFieldForm&)>& placeOf)
 {
     int ncol = 1, nrow = 1, nlay = 1;
-    if (model)
-        gridOf(model)->GetModelSize(ncol, nrow, nlay);
+    if (grid)
+        grid->GetModelSize(ncol, nrow, nlay);
     const RecordFieldForms& forms = DRTFieldForms::forms();
     RecipientLine shown;
     shown.line = new QHBoxLayout;
@@ -98,7 +97,7 @@ QGroupBox* ModflowDRTDialog::createReturnFlowGroup()
     cbIsReturnFlowOn->setObjectName(QStringLiteral("cbIsReturnFlowOn"));
     cbIsReturnFlowOn->setToolTip(tr("Check this box to activate the return-flow for the current drain instance."));
     const RecipientLine recipient =
-        createRecipientLine(m_model, [](const RecordFieldForm& form) -> const RecordFormPlace& { return form.cellPlace(); });
+        createRecipientLine(m_grid, [](const RecordFieldForm& form) -> const RecordFormPlace& { return form.cellPlace(); });
     sbLayer = recipient.layer;
     sbRow = recipient.row;
     sbColumn = recipient.column;

@@ -20,8 +20,8 @@ class ModflowDRTDialog : public ModflowRecordCellDialog<ZModflowDRTCell>
     Q_OBJECT
 
 public:
-    ModflowDRTDialog(ZModflowData* model, const QList<ZModflowDRTCell>& instances, int layer, int row, int column,
-                     QWidget* parent = nullptr);
+    ModflowDRTDialog(ZModflowPackage* package, const QList<ZModflowDRTCell>& instances, int layer, int row, int column,
+                     QWidget* parent, const QString& settingsFile);
 
     void SetResetMode(bool on) { SetApplyScopeVisible(on); }
     // Copies of the instances whose conductance is positive, with cell indices from their location.
@@ -38,7 +38,7 @@ public:
         QDoubleSpinBox* proportion = nullptr;
         QHBoxLayout* line = nullptr;
     };
-    static RecipientLine createRecipientLine(const ZModflowData* model,
+    static RecipientLine createRecipientLine(const ModelGrid* grid,
                                              const std::function<const RecordFormPlace&(const RecordFieldForm&)>& placeOf);
 
     bool ValidateInput() override { return CheckValues(); }

@@ -9,14 +9,15 @@ class ModflowDRTPolygonDialog : public ModflowDRTShapeDialog
     Q_OBJECT
 
 public:
-    ModflowDRTPolygonDialog(ZModflowData* model, const QList<double>& conc, QWidget* parent = nullptr)
-        : ModflowDRTShapeDialog(model, Shape::Polygon, conc, {}, parent)
+    ModflowDRTPolygonDialog(ModelPackageSet* packages, const QList<double>& conc, QWidget* parent,
+                            const QString& settingsFile)
+        : ModflowDRTShapeDialog(packages, Shape::Polygon, conc, {}, parent, settingsFile)
     {
     }
     // The shape editor builds either dialog from the same arguments; a polygon has no properties.
-    ModflowDRTPolygonDialog(ZModflowData* model, const QList<double>& conc, const QList<double>& /*properties*/,
-                            QWidget* parent)
-        : ModflowDRTPolygonDialog(model, conc, parent)
+    ModflowDRTPolygonDialog(ModelPackageSet* packages, const QList<double>& conc, const QList<double>& /*properties*/,
+                            QWidget* parent, const QString& settingsFile)
+        : ModflowDRTPolygonDialog(packages, conc, parent, settingsFile)
     {
     }
 };

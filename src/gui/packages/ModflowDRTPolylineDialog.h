@@ -10,9 +10,9 @@ class ModflowDRTPolylineDialog : public ModflowDRTShapeDialog
     Q_OBJECT
 
 public:
-    ModflowDRTPolylineDialog(ZModflowData* model, const QList<double>& conc, const QList<double>& properties,
-                             QWidget* parent = nullptr)
-        : ModflowDRTShapeDialog(model, Shape::Polyline, conc, properties, parent)
+    ModflowDRTPolylineDialog(ModelPackageSet* packages, const QList<double>& conc, const QList<double>& properties,
+                             QWidget* parent, const QString& settingsFile)
+        : ModflowDRTShapeDialog(packages, Shape::Polyline, conc, properties, parent, settingsFile)
     {
     }
 };

@@ -6,7 +6,7 @@
 #include "packages/ModflowDRTPolygonDialog.h"
 #include "packages/ModflowDRTPolylineDialog.h"
 #include "shapes/ZBaseline2D.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -44,10 +44,11 @@ void showRecipient(QSpinBox* box, int index)
 
 }  // namespace
 
-ModflowDRTShapeDialog::ModflowDRTShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc,
-                                             const QList<double>& polylineProperties, QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->packageSet.typedPackage(PackageKind::DRT) : nullptr, shape,
-                               DRTFieldForms::forms(), conc, parent)
+ModflowDRTShapeDialog::ModflowDRTShapeDialog(ModelPackageSet* packages, Shape shape, const QList<double>& conc,
+                                             const QList<double>& polylineProperties, QWidget* parent,
+                                             const QString& settingsFile)
+    : ModflowRecordShapeDialog(packages ? packages->typedPackage(PackageKind::DRT) : nullptr, shape,
+                               DRTFieldForms::forms(), conc, parent, settingsFile)
 {
     const ShapeTexts& texts = textsOf(PackageKind::DRT);
     if (!startForm(QStringLiteral("Drain Return Package"), QSize(texts.width, texts.height)))
@@ -127,7 +128,7 @@ QGroupBox* ModflowDRTShapeDialog::createReturnFlowGroup()
     gbReturnFlow->setFlat(true);
     const bool polygon = polygonForm();
     const ModflowDRTDialog::RecipientLine recipient = ModflowDRTDialog::createRecipientLine(
-        m_model, [polygon](const RecordFieldForm& form) -> const RecordFormPlace& { return form.shapePlace(polygon); });
+        modelGrid(), [polygon](const RecordFieldForm& form) -> const RecordFormPlace& { return form.shapePlace(polygon); });
     sbLayer = recipient.layer;
     sbRow = recipient.row;
     sbColumn = recipient.column;
@@ -238,7 +239,7 @@ bool ModflowDRTShapeDialog::edit(ZModflowListPackage<ZModflowDRTCell>& package, 
         request.polyline->properties.append(1.0);  // return flow on
     const QList<double> properties = request.polyline ? request.polyline->properties : QList<double>();
     auto dialog = dialogFor<ModflowDRTShapeDialog, ModflowDRTPolygonDialog, ModflowDRTPolylineDialog>(
-        request, parent, package.model, request.conc, properties);
+        request, parent, packageSettingsFile(&package), packageSetOf(&package), request.conc, properties);
     if (!dialog)
         return false;
     QList<double> shown;

@@ -66,10 +66,10 @@ public slots:
     virtual void ApplyReturnFlowClicked();
 
 protected:
-    // Without a drain-return package in the model the dialog has no widgets. A polyline's
+    // Without a drain-return package in the package set the dialog has no widgets. A polyline's
     // return-flow switch is the first of its properties (on where it is not 0).
-    ModflowDRTShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc,
-                          const QList<double>& polylineProperties, QWidget* parent);
+    ModflowDRTShapeDialog(ModelPackageSet* packages, Shape shape, const QList<double>& conc,
+                          const QList<double>& polylineProperties, QWidget* parent, const QString& settingsFile);
 
     bool inputValid() override { return CheckValues(); }
     // The return-flow rule holds from the start, whatever the caller checked before.

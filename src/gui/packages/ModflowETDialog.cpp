@@ -3,7 +3,7 @@
 #include "forms/ModelUnitText.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
+#include "packages/PackageDialogParts.h"
 #include "packages/ArealDialogRows.h"
 #include "packages/ArealPackageEditor.h"
 #include "packages/ZModflowETPackage.h"
@@ -19,11 +19,11 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-ModflowETDialog::ModflowETDialog(ZModflowData* model, PackageKind packageKind, const QList<double>& values,
-                                 QWidget* parent)
-    : XDialog(parent),
-      m_model(model),
-      m_package(model ? packagesOf(model)->packageAs<ZModflowETPackage>(packageKind) : nullptr),
+ModflowETDialog::ModflowETDialog(ModelPackageSet* packages, PackageKind packageKind, const QList<double>& values,
+                                 QWidget* parent, const QString& settingsFile)
+    : XDialog(parent, settingsFile),
+      m_package(packages ? packages->packageAs<ZModflowETPackage>(packageKind) : nullptr),
+      m_model(m_package ? m_package->model : nullptr),
       m_values(values)
 {
     m_bSilentClose = true;
@@ -53,8 +53,8 @@ void ModflowETDialog::buildSharedForm(const Texts& texts, QGridLayout*& optionGr
     Values->setObjectName(QStringLiteral("Values"));
     valueGrid = new QGridLayout(Values);
     m_rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), texts.rows,
-                                               gridOf(m_model)->GetNumberOfLayers(), valueGrid, *texts.words,
-                                               ModelUnitText::of(m_model));
+                                               packageGridOf(m_package)->GetNumberOfLayers(), valueGrid,
+                                               *texts.words, packageUnitsOf(m_package));
     const char* labelNames[ValueRowCount] = {"Qlabel_2", "Qlabel_3", "Qlabel_5", "Plabel_2", "Plabel"};
     for (int row = 0; row < ValueRowCount; ++row)
         m_rows->label(row)->setObjectName(QLatin1String(labelNames[row]));
@@ -94,7 +94,7 @@ void ModflowETDialog::connectSharedSlots()
 
 void ModflowETDialog::showValueRows(const QList<double>& values)
 {
-    const ModelGrid* grid = gridOf(m_model);
+    const ModelGrid* grid = packageGridOf(m_package);
     label->setText(QStringLiteral("Cell [Row, Column] = [%1, %2]").arg(grid->currentRow + 1).arg(grid->currentColumn + 1));
     m_rows->show(values);
 }

@@ -15,6 +15,7 @@
 #include <memory>
 
 class ArealDialogRows;
+class ModelPackageSet;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -83,8 +84,9 @@ protected:
         QString optionWhatsThis;
     };
 
-    // The dialog of the model's package of the kind (EVT or ETS); without one it builds nothing.
-    ModflowETDialog(ZModflowData* model, PackageKind packageKind, const QList<double>& values, QWidget* parent);
+    // The dialog of the set's package of the kind (EVT or ETS); without one it builds nothing.
+    ModflowETDialog(ModelPackageSet* packages, PackageKind packageKind, const QList<double>& values, QWidget* parent,
+                    const QString& settingsFile);
     // Builds the shared widgets; the option box's grid and the value box's grid are returned
     // for the dialog's own rows.
     void buildSharedForm(const Texts& texts, QGridLayout*& optionGrid, QGridLayout*& valueGrid);
@@ -111,8 +113,9 @@ protected:
     QSpinBox* layerSpin() const;
     QPushButton* applyButton(int row) const;
 
-    ZModflowData* m_model = nullptr;
     ZModflowArealPackage* m_package = nullptr;
+    // The package's model, handed on to the shape-value editors.
+    ZModflowData* m_model = nullptr;
     QList<double> m_values;
 
 private:

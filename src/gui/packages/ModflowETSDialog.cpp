@@ -7,11 +7,11 @@
 #include "values/ValueFunctions.h"
 #include "widgets/XPropertyTableWidget.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeCells.h"
 #include "packages/ArealFieldForms.h"
+#include "packages/PackageDialogParts.h"
 #include "packages/RESDialogFields.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
@@ -58,8 +58,9 @@ QString tableHelp()
 
 }  // namespace
 
-ModflowETSDialog::ModflowETSDialog(ZModflowData* model, const QList<double>& values, QWidget* parent)
-    : ModflowETDialog(model, PackageKind::ETS, values, parent)
+ModflowETSDialog::ModflowETSDialog(ModelPackageSet* packages, const QList<double>& values, QWidget* parent,
+                                   const QString& settingsFile)
+    : ModflowETDialog(packages, PackageKind::ETS, values, parent, settingsFile)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowETSDialog");
     if (!m_package)
@@ -101,7 +102,7 @@ void ModflowETSDialog::buildForm()
     buildSharedForm(texts, optionGrid, valueGrid);
     optionGrid->addWidget(cbConnectionOption, 0, 1, 1, 2);
     const RecordFieldForms& words = ArealFieldForms::etsWords();
-    auto* segmentsLabel = new QLabel(words.richFieldLabel(*words.form("NETSEG"), ModelUnitText::of(m_model)) +
+    auto* segmentsLabel = new QLabel(words.richFieldLabel(*words.form("NETSEG"), packageUnitsOf(m_package)) +
                                      QLatin1Char(':'));
     segmentsLabel->setObjectName(QStringLiteral("Qlabel_6"));
     sbNETSEG = new QSpinBox;
@@ -262,7 +263,7 @@ void ModflowETSDialog::writeSegmentValues(QList<double>& values) const
 
 void ModflowETSDialog::ApplySegmentClicked()
 {
-    ZModflowDiscretization* grid = m_model ? gridOf(m_model)->discretization : nullptr;
+    ZModflowDiscretization* grid = m_package ? packageGridOf(m_package)->discretization : nullptr;
     if (!grid || !m_package)
         return;
     WaitScope wait;
@@ -285,7 +286,7 @@ void ModflowETSDialog::ApplySegmentClicked()
 
 bool ModflowETSDialog::edit(ZModflowETSPackage& package, ZModflowETSPackage::EditRequest& request, QWidget* parent)
 {
-    ModflowETSDialog dialog(package.model, request.values, parent);
+    ModflowETSDialog dialog(packageSetOf(&package), request.values, parent, packageSettingsFile(&package));
     if (!dialog.runAsEditor(request))
         return false;
     ArealEditValues values = package.editValues(dialog.GetValues());

@@ -10,7 +10,7 @@ class XPropertyTableWidget;
 // PXDP and PETM of each of the nine segment boundaries, NETSOP (0-based), NETSEG], out the
 // first 23 (the callers read the option and NETSEG from their widgets). The segment table
 // offers the boundaries of the first NETSEG - 1 segments; a proportion outside 0 ... 1 is
-// refused when its cell is left and on OK. Without a model holding an ETS package the dialog
+// refused when its cell is left and on OK. Without an ETS package in the package set the dialog
 // has no widgets.
 class ModflowETSDialog : public ModflowETDialog
 {
@@ -19,7 +19,8 @@ class ModflowETSDialog : public ModflowETDialog
 public:
     enum SegmentColumn { SegmentNumberColumn, PXDPColumn, PETMColumn };
 
-    ModflowETSDialog(ZModflowData* model, const QList<double>& values, QWidget* parent = nullptr);
+    ModflowETSDialog(ModelPackageSet* packages, const QList<double>& values, QWidget* parent,
+                     const QString& settingsFile);
 
     bool IsInputValid() override;
     virtual bool SetValues(const QList<double>& values);

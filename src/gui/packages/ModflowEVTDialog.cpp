@@ -1,6 +1,7 @@
 #include "packages/ModflowEVTDialog.h"
 
 #include "packages/ArealFieldForms.h"
+#include "packages/PackageDialogParts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,8 +16,9 @@
 #include <cmath>
 #include <iterator>
 
-ModflowEVTDialog::ModflowEVTDialog(ZModflowData* model, const QList<double>& values, QWidget* parent)
-    : ModflowETDialog(model, PackageKind::EVT, values, parent)
+ModflowEVTDialog::ModflowEVTDialog(ModelPackageSet* packages, const QList<double>& values, QWidget* parent,
+                                   const QString& settingsFile)
+    : ModflowETDialog(packages, PackageKind::EVT, values, parent, settingsFile)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowEVTDialog");
     if (!m_package)
@@ -97,7 +99,7 @@ QList<double> ModflowEVTDialog::GetValues() const
 
 bool ModflowEVTDialog::edit(ZModflowEVTPackage& package, ZModflowEVTPackage::EditRequest& request, QWidget* parent)
 {
-    ModflowEVTDialog dialog(package.model, request.values, parent);
+    ModflowEVTDialog dialog(packageSetOf(&package), request.values, parent, packageSettingsFile(&package));
     if (!dialog.runAsEditor(request))
         return false;
     request.values = dialog.GetValues();

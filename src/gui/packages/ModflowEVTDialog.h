@@ -5,13 +5,14 @@
 
 // The editor of the six evapotranspiration values [EVTR, SURF, EXDP, IEVT, parameter number,
 // NEVTOP (0-based)] of the current cell, a polygon, a polyline vertex or every cell (reset).
-// Without a model holding an evapotranspiration package the dialog has no widgets.
+// Without an evapotranspiration package in the package set the dialog has no widgets.
 class ModflowEVTDialog : public ModflowETDialog
 {
     Q_OBJECT
 
 public:
-    ModflowEVTDialog(ZModflowData* model, const QList<double>& values, QWidget* parent = nullptr);
+    ModflowEVTDialog(ModelPackageSet* packages, const QList<double>& values, QWidget* parent,
+                     const QString& settingsFile);
 
     virtual bool SetValues(const QList<double>& values);
     QList<double> GetValues() const;

@@ -3,8 +3,7 @@
 #include "forms/ModelUnitText.h"
 
 #include "dialogs/ConcentrationDialog.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
+#include "packages/PackageDialogParts.h"
 #include "packages/BDTimeDialog.h"
 #include "packages/BDTimeSeriesDialog.h"
 #include "packages/FHBFieldForms.h"
@@ -50,11 +49,12 @@ QString ModflowFHBDialog::timesButtonTip()
               "for each of the specified-flow\nor specified-head cells. ");
 }
 
-ModflowFHBDialog::ModflowFHBDialog(ZModflowData* model, const QList<ZModflowFHBCell>& instances, int layer, int row,
-                                   int column, QWidget* parent)
-    : ModflowListCellDialog(model, layer, row, column, parent),
+ModflowFHBDialog::ModflowFHBDialog(ZModflowFHBPackage* package, const QList<ZModflowFHBCell>& instances, int layer,
+                                   int row, int column, QWidget* parent, const QString& settingsFile)
+    : ModflowListCellDialog(package, layer, row, column, parent, settingsFile),
+      m_package(package),
       m_instances(instances),
-      m_rows(FHBFieldForms::forms(), Rows::Form::Cell, ModelUnitText::of(model))
+      m_rows(FHBFieldForms::forms(), Rows::Form::Cell, m_units)
 {
     setObjectName(QStringLiteral("ModflowFHBDialog"));
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowFHBDialog");
@@ -116,7 +116,8 @@ ModflowFHBDialog::ModflowFHBDialog(ZModflowData* model, const QList<ZModflowFHBC
 
 bool ModflowFHBDialog::edit(ZModflowFHBPackage& package, ZModflowFHBPackage::EditRequest& request, QWidget* parent)
 {
-    ModflowFHBDialog dialog(package.model, request.cells, request.layer, request.row, request.column, parent);
+    ModflowFHBDialog dialog(&package, request.cells, request.layer, request.row, request.column, parent,
+                            packageSettingsFile(&package));
     dialog.cbConc->setChecked(request.includeConcentrations);
     if (request.role == ZModflowFHBPackage::EditRequest::Reset) {
         dialog.setWindowTitle(tr("Reset - ") + dialog.windowTitle());
@@ -128,11 +129,6 @@ bool ModflowFHBDialog::edit(ZModflowFHBPackage& package, ZModflowFHBPackage::Edi
     request.includeConcentrations = dialog.cbConc->isChecked();
     request.wholeModel = dialog.comboBox->currentIndex() != 0;
     return true;
-}
-
-ZModflowFHBPackage* ModflowFHBDialog::package() const
-{
-    return m_model ? packagesOf(m_model)->packageAs<ZModflowFHBPackage>(PackageKind::FHB) : nullptr;
 }
 
 QList<ZModflowFHBCell> ModflowFHBDialog::getInstances() const
@@ -171,7 +167,7 @@ void ModflowFHBDialog::appendNewInstance()
 
 void ModflowFHBDialog::BDTIMClicked()
 {
-    BDTimeDialog dialog(this, package());
+    BDTimeDialog dialog(this, package(), settingsFilePath());
     dialog.exec();
 }
 
@@ -181,7 +177,7 @@ void ModflowFHBDialog::TimeSeriesClicked()
     if (type == 0 || !hasCurrentInstance() || !package())
         return;
     BDTimeSeriesDialog::editSeries(this, type, package()->BDTIM, m_instances[currentIndex()].var,
-                                   type == 1 ? tr("Head [L]") : tr("Flow Rate [L^3/T]"));
+                                   type == 1 ? tr("Head [L]") : tr("Flow Rate [L^3/T]"), settingsFilePath());
 }
 
 void ModflowFHBDialog::BoundaryTypeChanged()

@@ -12,8 +12,8 @@ class ModflowFHBDialog : public ModflowListCellDialog
     Q_OBJECT
 
 public:
-    ModflowFHBDialog(ZModflowData* model, const QList<ZModflowFHBCell>& instances, int layer, int row, int column,
-                     QWidget* parent = nullptr);
+    ModflowFHBDialog(ZModflowFHBPackage* package, const QList<ZModflowFHBCell>& instances, int layer, int row,
+                     int column, QWidget* parent, const QString& settingsFile);
 
     // The package's cell editor: the request's cells in and out, its scope for a reset.
     static bool edit(ZModflowFHBPackage& package, ZModflowFHBPackage::EditRequest& request, QWidget* parent);
@@ -53,7 +53,8 @@ protected:
 private:
     using Rows = RecordFormRows<ZModflowFHBCell>;
 
-    ZModflowFHBPackage* package() const;
+    ZModflowFHBPackage* package() const { return m_package; }
+    ZModflowFHBPackage* m_package = nullptr;
     QList<ZModflowFHBCell> m_instances;
     Rows m_rows;
 };

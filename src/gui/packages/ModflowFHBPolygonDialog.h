@@ -10,8 +10,10 @@ class ModflowFHBPolygonDialog : public ModflowFHBShapeDialog
     Q_OBJECT
 
 public:
-    ModflowFHBPolygonDialog(ZModflowData* model, ZPolygon2D* polygon, QWidget* parent = nullptr)
-        : ModflowFHBShapeDialog(model, Shape::Polygon, polygon ? polygon->conc : QList<double>(), parent)
+    ModflowFHBPolygonDialog(ModelPackageSet* packages, ZPolygon2D* polygon, QWidget* parent,
+                            const QString& settingsFile)
+        : ModflowFHBShapeDialog(packages, Shape::Polygon, polygon ? polygon->conc : QList<double>(), parent,
+                                settingsFile)
     {
         m_pPolygon = polygon;
     }

@@ -11,8 +11,9 @@ class ModflowFHBPolylineDialog : public ModflowFHBShapeDialog
     Q_OBJECT
 
 public:
-    ModflowFHBPolylineDialog(ZModflowData* model, const ZVertex2D& vertex, QWidget* parent = nullptr)
-        : ModflowFHBShapeDialog(model, Shape::Polyline, vertex.conc, parent)
+    ModflowFHBPolylineDialog(ModelPackageSet* packages, const ZVertex2D& vertex, QWidget* parent,
+                             const QString& settingsFile)
+        : ModflowFHBShapeDialog(packages, Shape::Polyline, vertex.conc, parent, settingsFile)
     {
     }
 

@@ -7,7 +7,6 @@
 #include "model/PackageShapes.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowShapeCells.h"
 #include "packages/BDTimeDialog.h"
@@ -43,10 +42,10 @@ void showIndex(QComboBox* box, double value)
 
 }  // namespace
 
-ModflowFHBShapeDialog::ModflowFHBShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc,
-                                             QWidget* parent)
-    : ModflowListShapeDialog(model, model ? packagesOf(model)->typedPackage(PackageKind::FHB) : nullptr, shape,
-                             ValueSlots{-1, kConcentrationSelector}, conc, parent)
+ModflowFHBShapeDialog::ModflowFHBShapeDialog(ModelPackageSet* packages, Shape shape, const QList<double>& conc,
+                                             QWidget* parent, const QString& settingsFile)
+    : ModflowListShapeDialog(packages ? packages->typedPackage(PackageKind::FHB) : nullptr, shape,
+                             ValueSlots{-1, kConcentrationSelector}, conc, parent, settingsFile)
 {
     const bool polygon = shape == Shape::Polygon;
     m_SettingsGroup = polygon ? QStringLiteral("Dialogs/ModflowFHBPolygonDialog")
@@ -54,7 +53,7 @@ ModflowFHBShapeDialog::ModflowFHBShapeDialog(ZModflowData* model, Shape shape, c
     if (!startForm(tr("Flow and Head Boundary Package"), polygon ? QSize(487, 364) : QSize(525, 366)))
         return;
     m_rows = std::make_unique<Rows>(FHBFieldForms::forms(), polygon ? Rows::Form::Polygon : Rows::Form::Polyline,
-                                    ModelUnitText::of(model));
+                                    packageUnitsOf(m_package));
     QGroupBox* settings = simulationSettings();
     addPropertyRows();
     startValues(tr("Properties for Current Stress Period"), polygon ? "groupBox" : "groupBox_3");
@@ -126,12 +125,14 @@ bool ModflowFHBShapeDialog::edit(ZModflowFHBPackage& package, Request& request, 
 {
     std::unique_ptr<ModflowFHBShapeDialog> dialog;
     if (request.role == Request::Polygon) {
-        dialog = std::make_unique<ModflowFHBPolygonDialog>(package.model, request.polygon, parent);
+        dialog = std::make_unique<ModflowFHBPolygonDialog>(packageSetOf(&package), request.polygon, parent,
+                                                           packageSettingsFile(&package));
     } else {
         if (!request.polyline || request.vertex < 0 || request.vertex >= request.polyline->vertices.size())
             return false;
-        dialog = std::make_unique<ModflowFHBPolylineDialog>(package.model, request.polyline->vertices.at(request.vertex),
-                                                            parent);
+        dialog = std::make_unique<ModflowFHBPolylineDialog>(packageSetOf(&package),
+                                                            request.polyline->vertices.at(request.vertex), parent,
+                                                            packageSettingsFile(&package));
     }
     if (!dialog->pbOK)
         return false;
@@ -175,7 +176,7 @@ QList<double> ModflowFHBShapeDialog::values()
 
 void ModflowFHBShapeDialog::BDTIMClicked()
 {
-    BDTimeDialog dialog(this, fhb());
+    BDTimeDialog dialog(this, fhb(), settingsFilePath());
     dialog.exec();
 }
 
@@ -187,7 +188,7 @@ void ModflowFHBShapeDialog::TimeSeriesClicked()
     QString valueLabel = tr("Head [L]");
     if (type == ZModflowFHBCell::SpecifiedFlow)
         valueLabel = polygonForm() ? tr("Flow Rate per Unit Area [L/T]") : tr("Flow Rate per Unit Length [L^2/T]");
-    BDTimeSeriesDialog::editSeries(this, type, fhb()->BDTIM, m_timeSeries, valueLabel);
+    BDTimeSeriesDialog::editSeries(this, type, fhb()->BDTIM, m_timeSeries, valueLabel, settingsFilePath());
 }
 
 void ModflowFHBShapeDialog::BoundaryTypeChanged()
@@ -214,7 +215,7 @@ void ModflowFHBShapeDialog::ApplyFaceClicked()
 
 void ModflowFHBShapeDialog::ApplyTimeSeriesClicked()
 {
-    if (!m_model || !gridOf(m_model)->discretization || !m_package)
+    if (!m_package || !modelGrid() || !modelGrid()->discretization)
         return;
     bool waitSet = setWaitCursor();
     if (polygonForm())
@@ -231,7 +232,7 @@ void ModflowFHBShapeDialog::applySeriesToPolygon()
         return;
     ZPolygon2D shape = *m_pPolygon;
     shape.var = m_timeSeries;
-    const QList<cell> cells = ZModflowShapeCells(*gridOf(m_model)->discretization).GetCellsInPolygon(shape);
+    const QList<cell> cells = ZModflowShapeCells(*modelGrid()->discretization).GetCellsInPolygon(shape);
     m_package->shapes()->ApplyPolygonIntersections(ShapeValueApplication::Replace, cells, kTimeSeriesSelector);
     m_package->setModifiedFlags();
 }
@@ -249,7 +250,7 @@ void ModflowFHBShapeDialog::applySeriesToPolyline()
     }
     ZBaseline2D shape = *m_pPolyline;
     shape.vertices[m_nVertex].var = m_timeSeries;
-    const QList<cell> cells = ZModflowShapeCells(*gridOf(m_model)->discretization).GetCellsAlongPolyline(shape);
+    const QList<cell> cells = ZModflowShapeCells(*modelGrid()->discretization).GetCellsAlongPolyline(shape);
     m_package->shapes()->ApplyPolylineIntersections(true, cells, kTimeSeriesSelector);
     m_package->setModifiedFlags();
 }

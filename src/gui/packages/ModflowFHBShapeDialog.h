@@ -46,8 +46,9 @@ public slots:
     virtual void ApplyTimeSeriesClicked();
 
 protected:
-    // Without an FHB package in the model the dialog has no widgets.
-    ModflowFHBShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc, QWidget* parent);
+    // Without an FHB package in the package set the dialog has no widgets.
+    ModflowFHBShapeDialog(ModelPackageSet* packages, Shape shape, const QList<double>& conc, QWidget* parent,
+                          const QString& settingsFile);
 
     // The boxes take the values' type and face (a polygon's boxes keep their first items for
     // missing entries, a polyline's show a specified head on face 0); concentrations without a

@@ -2,9 +2,9 @@
 
 #include "packages/GHBFieldForms.h"
 
-ModflowGHBDialog::ModflowGHBDialog(ZModflowData* model, const QList<ZModflowGHBCell>& instances, int layer, int row,
-                                   int column, QWidget* parent)
-    : ModflowRecordCellDialog(model, instances, layer, row, column, parent)
+ModflowGHBDialog::ModflowGHBDialog(ZModflowPackage* package, const QList<ZModflowGHBCell>& instances, int layer,
+                                   int row, int column, QWidget* parent, const QString& settingsFile)
+    : ModflowRecordCellDialog(package, instances, layer, row, column, parent, settingsFile)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowGHBDialog");
     m_closesQuietly = true;

@@ -12,8 +12,8 @@ class ModflowGHBDialog : public ModflowRecordCellDialog<ZModflowGHBCell>
     Q_OBJECT
 
 public:
-    ModflowGHBDialog(ZModflowData* model, const QList<ZModflowGHBCell>& instances, int layer, int row, int column,
-                     QWidget* parent = nullptr);
+    ModflowGHBDialog(ZModflowPackage* package, const QList<ZModflowGHBCell>& instances, int layer, int row, int column,
+                     QWidget* parent, const QString& settingsFile);
 
     // Copies of the instances whose conductance is positive, with cell indices from their location.
     QList<ZModflowGHBCell> GetValidCells() const { return keptRecords(); }

@@ -8,8 +8,9 @@ class ModflowGHBPolygonDialog : public ModflowGHBShapeDialog
     Q_OBJECT
 
 public:
-    ModflowGHBPolygonDialog(ZModflowData* model, const QList<double>& conc, QWidget* parent = nullptr)
-        : ModflowGHBShapeDialog(model, Shape::Polygon, conc, parent)
+    ModflowGHBPolygonDialog(ModelPackageSet* packages, const QList<double>& conc, QWidget* parent,
+                            const QString& settingsFile)
+        : ModflowGHBShapeDialog(packages, Shape::Polygon, conc, parent, settingsFile)
     {
     }
 };

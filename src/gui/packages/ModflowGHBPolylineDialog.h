@@ -9,8 +9,9 @@ class ModflowGHBPolylineDialog : public ModflowGHBShapeDialog
     Q_OBJECT
 
 public:
-    ModflowGHBPolylineDialog(ZModflowData* model, const QList<double>& conc, QWidget* parent = nullptr)
-        : ModflowGHBShapeDialog(model, Shape::Polyline, conc, parent)
+    ModflowGHBPolylineDialog(ModelPackageSet* packages, const QList<double>& conc, QWidget* parent,
+                             const QString& settingsFile)
+        : ModflowGHBShapeDialog(packages, Shape::Polyline, conc, parent, settingsFile)
     {
     }
 };

@@ -3,16 +3,16 @@
 #include "packages/GHBFieldForms.h"
 #include "packages/ModflowGHBPolygonDialog.h"
 #include "packages/ModflowGHBPolylineDialog.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 
-ModflowGHBShapeDialog::ModflowGHBShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc,
-                                             QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->packageSet.typedPackage(PackageKind::GHB) : nullptr, shape,
-                               GHBFieldForms::forms(), conc, parent)
+ModflowGHBShapeDialog::ModflowGHBShapeDialog(ModelPackageSet* packages, Shape shape, const QList<double>& conc,
+                                             QWidget* parent, const QString& settingsFile)
+    : ModflowRecordShapeDialog(packages ? packages->typedPackage(PackageKind::GHB) : nullptr, shape,
+                               GHBFieldForms::forms(), conc, parent, settingsFile)
 {
     const ShapeTexts& texts = textsOf(PackageKind::GHB);
     if (!startForm(QStringLiteral("General-Head Boundary Package"), QSize(texts.width, texts.height)))
@@ -46,7 +46,7 @@ bool ModflowGHBShapeDialog::ShowValues()
 bool ModflowGHBShapeDialog::edit(ZModflowListPackage<ZModflowGHBCell>& package, Request& request, QWidget* parent)
 {
     auto dialog = editRequest<ModflowGHBShapeDialog, ModflowGHBPolygonDialog, ModflowGHBPolylineDialog>(
-        request, parent, false, package.model, request.conc);
+        request, parent, packageSettingsFile(&package), false, packageSetOf(&package), request.conc);
     if (dialog)
         request.conc = dialog->concentrations();
     return dialog != nullptr;

@@ -45,9 +45,10 @@ public slots:
     void ApplyWaterDensityClicked() { applyRecordField(leWaterDensity); }
 
 protected:
-    // The shape's concentrations, one per species slot. Without a GHB package in the model the
-    // dialog has no widgets.
-    ModflowGHBShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc, QWidget* parent);
+    // The shape's concentrations, one per species slot. Without a GHB package in the package
+    // set the dialog has no widgets.
+    ModflowGHBShapeDialog(ModelPackageSet* packages, Shape shape, const QList<double>& conc, QWidget* parent,
+                          const QString& settingsFile);
 
     bool inputValid() override { return CheckInputData(); }
 };

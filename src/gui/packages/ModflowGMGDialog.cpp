@@ -15,8 +15,8 @@ constexpr int kRelativeReducedResidual = 2;
 constexpr int kNoCoarsening = 4;
 }
 
-ModflowGMGDialog::ModflowGMGDialog(QWidget* parent, ZModflowGMGPackage* package)
-    : SolverDialog(parent, QStringLiteral("ModflowGMGDialog"), tr("GMG Package")), m_gmg(package)
+ModflowGMGDialog::ModflowGMGDialog(QWidget* parent, ZModflowGMGPackage* package, const QString& settingsFile)
+    : SolverDialog(parent, QStringLiteral("ModflowGMGDialog"), tr("GMG Package"), settingsFile), m_gmg(package)
 {
     bool wait = setWaitCursor();
     resize(557, 575);

@@ -12,7 +12,7 @@ class ModflowGMGDialog : public SolverDialog
 
 public:
     // The dialog over the package; without one the form keeps its defaults and stores nothing.
-    ModflowGMGDialog(QWidget* parent, ZModflowGMGPackage* package);
+    ModflowGMGDialog(QWidget* parent, ZModflowGMGPackage* package, const QString& settingsFile);
 
     QComboBox* cbISM;
     QComboBox* cbISC;

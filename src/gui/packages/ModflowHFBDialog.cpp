@@ -6,9 +6,9 @@
 #include <QGroupBox>
 #include <QLabel>
 
-ModflowHFBDialog::ModflowHFBDialog(ZModflowData* model, const QList<ZModflowHFBCell>& instances, int layer, int row,
-                                   int column, QWidget* parent)
-    : ModflowRecordCellDialog(model, instances, layer, row, column, parent)
+ModflowHFBDialog::ModflowHFBDialog(ZModflowPackage* package, const QList<ZModflowHFBCell>& instances, int layer,
+                                   int row, int column, QWidget* parent, const QString& settingsFile)
+    : ModflowRecordCellDialog(package, instances, layer, row, column, parent, settingsFile)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowHFBDialog");
     m_closesQuietly = true;

@@ -11,8 +11,8 @@ class ModflowHFBDialog : public ModflowRecordCellDialog<ZModflowHFBCell>
     Q_OBJECT
 
 public:
-    ModflowHFBDialog(ZModflowData* model, const QList<ZModflowHFBCell>& instances, int layer, int row, int column,
-                     QWidget* parent = nullptr);
+    ModflowHFBDialog(ZModflowPackage* package, const QList<ZModflowHFBCell>& instances, int layer, int row, int column,
+                     QWidget* parent, const QString& settingsFile);
 
     void SetResetMode(bool on) { SetApplyScopeVisible(on); }
     // Copies of the barriers on a face, placed at the edited cell.

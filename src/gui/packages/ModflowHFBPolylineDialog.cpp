@@ -3,7 +3,8 @@
 #include "forms/ListFieldCheck.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/HFBFieldForms.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "packages/PackageDialogParts.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -75,9 +76,9 @@ void ModflowHFBPolylineDialog::accept()
 
 bool ModflowHFBPolylineDialog::edit(ZModflowListPackage<ZModflowHFBCell>& package, Request& request, QWidget* parent)
 {
-    const ZModflowData* model = package.model;
-    const int layers = model && model->grid.discretization ? int(model->grid.discretization->NLAY) : 1;
-    ModflowHFBPolylineDialog dialog(request.values, layers, model ? model->grid.currentLayer : 0, parent);
+    const ModelGrid* grid = packageGridOf(&package);
+    const int layers = grid && grid->discretization ? int(grid->discretization->NLAY) : 1;
+    ModflowHFBPolylineDialog dialog(request.values, layers, grid ? grid->currentLayer : 0, parent);
     dialog.setModal(true);
     if (dialog.exec() != QDialog::Accepted)
         return false;

@@ -6,7 +6,7 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
+#include "packages/PackageDialogParts.h"
 #include "packages/ArealPackageEditor.h"
 #include "packages/IBSWords.h"
 
@@ -76,10 +76,12 @@ QLineEdit* ibsLineEdit(const char* name)
 
 }  // namespace
 
-ModflowIBSDialog::ModflowIBSDialog(ZModflowData* model, const QList<double>& values, QWidget* parent)
-    : XDialog(parent), m_model(model)
+ModflowIBSDialog::ModflowIBSDialog(ModelPackageSet* packages, const QList<double>& values, QWidget* parent,
+                                   const QString& settingsFile)
+    : XDialog(parent, settingsFile)
 {
-    m_package = model ? packagesOf(model)->packageAs<ZModflowIBSPackage>(PackageKind::IBS) : nullptr;
+    m_package = packages ? packages->packageAs<ZModflowIBSPackage>(PackageKind::IBS) : nullptr;
+    m_model = m_package ? m_package->model : nullptr;
     if (!m_package)
         return;
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowIBSDialog");
@@ -162,7 +164,7 @@ QWidget* ModflowIBSDialog::buildDataTab()
     pbApplyStartingCompaction = ibsApplyButton("pbApplyStartingCompaction");
     pbApplyPN = ibsApplyButton("pbApplyPN");
     auto* grid = new QGridLayout(group);
-    const ModelUnitText units = ModelUnitText::of(m_model);
+    const ModelUnitText units = packageUnitsOf(m_package);
     addFieldRow(grid, 0, "HC", units, lePreconsolidationHead, pbApplyPreconsolidationHead);
     addFieldRow(grid, 1, "Sfe", units, leElasticStorageFactor, pbApplyElasticStorageFactor);
     addFieldRow(grid, 2, "Sfv", units, leInelasticStorageFactor, pbApplyInelasticStorageFactor);
@@ -214,7 +216,7 @@ bool ModflowIBSDialog::setValues(const QList<double>& values)
 {
     if (!lePreconsolidationHead)
         return true;
-    const ModelGrid* grid = gridOf(m_model);
+    const ModelGrid* grid = packageGridOf(m_package);
     label->setText(QStringLiteral("Cell [%1, %2, %3]")
                        .arg(grid->currentLayer + 1)
                        .arg(grid->currentRow + 1)
@@ -324,7 +326,7 @@ void ModflowIBSDialog::ApplyPNClicked()
 
 bool ModflowIBSDialog::edit(ZModflowIBSPackage& package, ZModflowIBSPackage::EditRequest& request, QWidget* parent)
 {
-    ModflowIBSDialog dialog(package.model, request.values, parent);
+    ModflowIBSDialog dialog(packageSetOf(&package), request.values, parent, packageSettingsFile(&package));
     if (!dialog.lePreconsolidationHead)
         return false;
     dialog.cbSubsidence->setChecked(request.saveSubsidence);

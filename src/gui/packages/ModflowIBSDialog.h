@@ -14,19 +14,21 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QWidget;
+class ModelPackageSet;
 class ZModflowData;
 
 // The interbed storage package's editor of the five values [HC, Sfe, Sfv, Com, PN] of the current
 // cell, a section cell, a polygon, a polyline vertex or every cell (reset), with the package's
 // three output switches on its Options tab. In the shape roles the apply buttons push one value
-// onto the cells under the shape at once. Without a model holding an IBS package the dialog has
+// onto the cells under the shape at once. Without an IBS package in the package set the dialog has
 // no widgets.
 class ModflowIBSDialog : public XDialog
 {
     Q_OBJECT
 
 public:
-    ModflowIBSDialog(ZModflowData* model, const QList<double>& values, QWidget* parent = nullptr);
+    ModflowIBSDialog(ModelPackageSet* packages, const QList<double>& values, QWidget* parent,
+                     const QString& settingsFile);
 
     // The four line edits as numbers (a text that is no number gives 0) and the PN field.
     QList<double> values() const;

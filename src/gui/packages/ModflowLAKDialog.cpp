@@ -3,6 +3,7 @@
 #include "app/Preferences.h"
 #include "forms/ModelUnitText.h"
 #include "packages/LAKWords.h"
+#include "packages/PackageDialogParts.h"
 
 #include "forms/IntegerRecordTable.h"
 #include "values/Base64ValueCodec.h"
@@ -159,8 +160,9 @@ ZModflowLake defaultLake()
 
 }  // namespace
 
-ModflowLAKDialog::ModflowLAKDialog(ZModflowData* model, const QList<double>& cellValues, QWidget* parent)
-    : XTableStateDialog(parent, kTableStateVersion),
+ModflowLAKDialog::ModflowLAKDialog(ZModflowData* model, const QList<double>& cellValues, QWidget* parent,
+                                   const QString& settingsFile)
+    : XTableStateDialog(parent, kTableStateVersion, settingsFile),
       m_model(model),
       m_package(model ? packagesOf(model)->packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr),
       m_CellValues(cellValues)
@@ -190,7 +192,7 @@ ModflowLAKDialog::ModflowLAKDialog(ZModflowData* model, const QList<double>& cel
 
 bool ModflowLAKDialog::edit(ZModflowLAKPackage& lakes, ZModflowLAKPackage::EditRequest& request, QWidget* parent)
 {
-    ModflowLAKDialog dialog(lakes.model, request.values, parent);
+    ModflowLAKDialog dialog(lakes.model, request.values, parent, packageSettingsFile(&lakes));
     dialog.setWindowFlags(kDialogFlags);
     dialog.setModal(true);
     if (dialog.exec() != QDialog::Accepted)
@@ -626,7 +628,7 @@ void ModflowLAKDialog::EditSublakeSlot(int row, int)
 
 bool ModflowLAKDialog::editSublakes(QList<ZSubLake>& system)
 {
-    SublakesDialog dialog(this, system, m_model ? m_model->sessionLink.session() : nullptr);
+    SublakesDialog dialog(this, system, m_model ? m_model->sessionLink.session() : nullptr, settingsFilePath());
     if (dialog.exec() != QDialog::Accepted)
         return false;
     system = dialog.GetSublakes();

@@ -34,7 +34,8 @@ public:
     static constexpr int kTableStateVersion = 5;
 
     // cellValues: the current cell's lake number, lakebed leakance and PEST parameter number.
-    ModflowLAKDialog(ZModflowData* model, const QList<double>& cellValues, QWidget* parent = nullptr);
+    ModflowLAKDialog(ZModflowData* model, const QList<double>& cellValues, QWidget* parent,
+                     const QString& settingsFile);
 
     // The package's cell editor: the dialog over the main window; on OK the values become the
     // dialog's cell values.

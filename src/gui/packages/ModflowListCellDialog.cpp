@@ -3,7 +3,8 @@
 #include "forms/RecordDialogFrame.h"
 #include "forms/RecordInstanceNavigator.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
+#include "model/ZModflowPackage.h"
+#include "packages/PackageDialogParts.h"
 #include "forms/ListFieldCheck.h"
 
 #include <QAction>
@@ -19,8 +20,15 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-ModflowListCellDialog::ModflowListCellDialog(ZModflowData* model, int layer, int row, int column, QWidget* parent)
-    : XDialog(parent), m_model(model), m_layer(layer), m_row(row), m_column(column)
+ModflowListCellDialog::ModflowListCellDialog(ZModflowPackage* package, int layer, int row, int column,
+                                             QWidget* parent, const QString& settingsFile)
+    : XDialog(parent, settingsFile),
+      m_model(package ? package->model : nullptr),
+      m_grid(packageGridOf(package)),
+      m_units(packageUnitsOf(package)),
+      m_layer(layer),
+      m_row(row),
+      m_column(column)
 {
     setFont(QFont(QStringLiteral("Segoe UI"), 9));
     cbConc = new QCheckBox(QStringLiteral("Include Concentration Data in the SSM Package of MT3D/SEAWAT"));
@@ -231,8 +239,8 @@ void ModflowListCellDialog::saveParameter(int& target) const
 void ModflowListCellDialog::gridSize(int& ncol, int& nrow) const
 {
     int nlay = 0;
-    if (m_model)
-        gridOf(m_model)->GetModelSize(ncol, nrow, nlay);
+    if (m_grid)
+        m_grid->GetModelSize(ncol, nrow, nlay);
 }
 
 void ModflowListCellDialog::showValue(QLineEdit* field, double value)

@@ -2,6 +2,7 @@
 
 #include "forms/RecordInstanceNavigator.h"
 #include "widgets/XDialog.h"
+#include "forms/ModelUnitText.h"
 
 class QAction;
 #include <QCheckBox>
@@ -16,7 +17,9 @@ class QPushButton;
 class QWidget;
 class RecordInstanceNavigator;
 class XMenu;
+class ModelGrid;
 class ZModflowData;
+class ZModflowPackage;
 
 // The frame of the cell dialogs of the list packages: the instances of one cell shown one at a
 // time through the record dialogs' navigator (Previous and Next, "More &Actions" to add, delete
@@ -27,9 +30,10 @@ class ModflowListCellDialog : public XDialog, public RecordInstanceWidgets
     Q_OBJECT
 
 public:
-    // layer, row and column (0-based) name the edited cell: the label shows it and new
-    // instances are placed there.
-    ModflowListCellDialog(ZModflowData* model, int layer, int row, int column, QWidget* parent);
+    // layer, row and column (0-based) name the edited cell of the package's grid: the label shows
+    // it and new instances are placed there. The dialog keeps its place in settingsFile.
+    ModflowListCellDialog(ZModflowPackage* package, int layer, int row, int column, QWidget* parent,
+                          const QString& settingsFile);
 
     // Shows the scope list and hides the instance navigation (Reset), or the reverse.
     void SetApplyScopeVisible(bool visible);
@@ -123,7 +127,11 @@ protected:
     // The message; the field selected and focused; false.
     bool refuse(QLineEdit* field, const QString& message);
 
+    // The package's model, handed on to the concentration editors; its grid (null without a
+    // package) and the units the labels show.
     ZModflowData* m_model = nullptr;
+    ModelGrid* m_grid = nullptr;
+    ModelUnitText m_units;
     int m_layer = 0;
     int m_row = 0;
     int m_column = 0;

@@ -2,6 +2,7 @@
 
 #include "values/ModflowCell.h"
 #include "dialogs/ConcentrationDialog.h"
+#include "model/ZModflowPackage.h"
 #include "forms/ListFieldCheck.h"
 #include "forms/RecordDialogFrame.h"
 #include "packages/ListPackagePest.h"
@@ -18,9 +19,14 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-ModflowListShapeDialog::ModflowListShapeDialog(ZModflowData* model, ZModflowPackage* package, Shape shape,
-                                               ValueSlots valueSlots, const QList<double>& conc, QWidget* parent)
-    : XDialog(parent), m_model(model), m_package(package), m_conc(conc), m_shape(shape), m_slots(valueSlots)
+ModflowListShapeDialog::ModflowListShapeDialog(ZModflowPackage* package, Shape shape, ValueSlots valueSlots,
+                                               const QList<double>& conc, QWidget* parent, const QString& settingsFile)
+    : XDialog(parent, settingsFile),
+      m_model(package ? package->model : nullptr),
+      m_package(package),
+      m_conc(conc),
+      m_shape(shape),
+      m_slots(valueSlots)
 {
 }
 

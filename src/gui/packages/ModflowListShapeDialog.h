@@ -4,6 +4,7 @@
 #include "model/PackageKind.h"
 #include "forms/ListFieldCheck.h"
 #include "packages/ListShapeTexts.h"
+#include "packages/PackageDialogParts.h"
 
 #include <QList>
 #include <QPair>
@@ -64,9 +65,10 @@ protected:
     // The texts and the size that tell a package's polygon form from its polyline form.
     using ShapeTexts = ListShapeTexts;
 
-    // Without the package (null) the dialog builds no widgets.
-    ModflowListShapeDialog(ZModflowData* model, ZModflowPackage* package, Shape shape, ValueSlots valueSlots,
-                           const QList<double>& conc, QWidget* parent);
+    // Without the package (null) the dialog builds no widgets. The dialog keeps its place in
+    // the settings file handed in.
+    ModflowListShapeDialog(ZModflowPackage* package, Shape shape, ValueSlots valueSlots, const QList<double>& conc,
+                           QWidget* parent, const QString& settingsFile);
 
     // The kind's texts of this dialog's shape (ListShapeTexts); its settings group becomes the
     // dialog's. Called by the package's dialog before it builds the form.
@@ -140,15 +142,16 @@ protected:
 
     // ---- The shape editor's request ----
     // The polygon or the vertex dialog of the request, modal over `parent`, its check boxes set
-    // from the request; null without the package.
+    // from the request, its place kept in settingsFile; null without the package.
     template <class Dialog, class PolygonDialog, class PolylineDialog, class Request, class... Args>
-    static std::unique_ptr<Dialog> dialogFor(const Request& request, QWidget* parent, const Args&... args)
+    static std::unique_ptr<Dialog> dialogFor(const Request& request, QWidget* parent, const QString& settingsFile,
+                                             const Args&... args)
     {
         std::unique_ptr<Dialog> dialog;
         if (request.polygon)
-            dialog = std::make_unique<PolygonDialog>(args..., parent);
+            dialog = std::make_unique<PolygonDialog>(args..., parent, settingsFile);
         else
-            dialog = std::make_unique<PolylineDialog>(args..., parent);
+            dialog = std::make_unique<PolylineDialog>(args..., parent, settingsFile);
         if (!dialog->pbOK)
             return nullptr;
         dialog->prepareForShape(request.polygon, request.polyline, request.vertex);
@@ -175,6 +178,10 @@ protected:
     // work on.
     void prepareForShape(ZPolygon2D* polygon, ZBaseline2D* polyline, int vertex);
 
+    // The grid of the package's model; null without the package.
+    ModelGrid* modelGrid() const { return packageGridOf(m_package); }
+
+    // The package's model, handed on to the shape-value and concentration editors.
     ZModflowData* m_model = nullptr;
     ZModflowPackage* m_package = nullptr;
     QList<double> m_conc;

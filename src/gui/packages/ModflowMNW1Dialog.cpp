@@ -5,8 +5,6 @@
 #include "forms/RecordFormWidget.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "packages/MNW1FieldForms.h"
 #include "packages/MNW1WellsDialog.h"
 #include "packages/ZModflowMNW1Package.h"
@@ -82,13 +80,13 @@ QLabel* formLabel(const RecordFieldForm& form, const RecordFormPlace& place, QWi
 
 }  // namespace
 
-ModflowMNW1Dialog::ModflowMNW1Dialog(ZModflowData* model, const QList<ZModflowMNW1Cell>& cells, int layer, int row,
-                                     int column, QWidget* parent)
-    : ModflowListCellDialog(model, layer, row, column, parent), instances(cells)
+ModflowMNW1Dialog::ModflowMNW1Dialog(ZModflowPackage* package, const QList<ZModflowMNW1Cell>& cells, int layer,
+                                     int row, int column, QWidget* parent, const QString& settingsFile)
+    : ModflowListCellDialog(package, layer, row, column, parent, settingsFile), instances(cells)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowMNW1Dialog");
     m_closesQuietly = true;
-    m_package = model ? packagesOf(model)->packageAs<ZModflowMNW1Package>(PackageKind::MNW1) : nullptr;
+    m_package = dynamic_cast<ZModflowMNW1Package*>(package);
     if (m_package)
         wells = m_package->wells;
     if (instances.isEmpty())
@@ -126,7 +124,7 @@ QWidget* ModflowMNW1Dialog::buildSettings()
     sbExponent->setRange(0, 3.6);
     sbExponent->setDecimals(3);
     spinBox = namedWidget(new QSpinBox, "spinBox");
-    spinBox->setRange(1, std::max(1, m_model ? gridOf(m_model)->GetNumberOfStressPeriods() : 1));
+    spinBox->setRange(1, std::max(1, m_grid ? m_grid->GetNumberOfStressPeriods() : 1));
     placePair(grid, cbLosstype, QStringLiteral("Well Loss Type [-]:"), 0, 0);
     placePair(grid, sbExponent, QStringLiteral("   Exponent P [-]:"), 0, 2);
     placePair(grid, spinBox, QStringLiteral("Reference Stress Period: "), 1, 0);
@@ -163,7 +161,7 @@ QWidget* ModflowMNW1Dialog::buildSettings()
 void ModflowMNW1Dialog::buildFieldForms()
 {
     const RecordFieldForms& forms = MNW1FieldForms::forms();
-    const ModelUnitText units = ModelUnitText::of(m_model);
+    const ModelUnitText units = m_units;
     const RecordFormWidget<Node> widgets(forms);
     for (const RecordFieldForm* form : forms.cellForms()) {
         const RecordField<Node>& field = forms.fieldOf(Node::fields(), *form);
@@ -297,7 +295,7 @@ void ModflowMNW1Dialog::WellChanged()
 
 void ModflowMNW1Dialog::EditWellsClicked()
 {
-    MNW1WellsDialog dialog(this, m_model);
+    MNW1WellsDialog dialog(this, settingsFilePath());
     if (dialog.exec() != QDialog::Accepted)
         return;
     deletedWellKeys += dialog.deletedWellKeys;

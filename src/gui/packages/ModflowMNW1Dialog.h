@@ -25,8 +25,9 @@ class ModflowMNW1Dialog : public ModflowListCellDialog
     Q_OBJECT
 
 public:
-    ModflowMNW1Dialog(ZModflowData* model, const QList<ZModflowMNW1Cell>& instances, int layer, int row, int column,
-                      QWidget* parent = nullptr);
+    // Without the package being an MNW1 package the dialog offers no wells.
+    ModflowMNW1Dialog(ZModflowPackage* package, const QList<ZModflowMNW1Cell>& instances, int layer, int row,
+                      int column, QWidget* parent, const QString& settingsFile);
 
     // Copies of the instances whose rate is not 0 and whose well was not deleted here, with
     // cell indices from their location.

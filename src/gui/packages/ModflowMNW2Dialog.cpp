@@ -5,6 +5,7 @@
 #include "widgets/XTableView.h"
 #include "packages/MNW2WellsModel.h"
 #include "packages/MNWIObservationTable.h"
+#include "packages/PackageDialogParts.h"
 #include "packages/ZModflowMNW2Package.h"
 
 #include <QCheckBox>
@@ -33,8 +34,10 @@ QPushButton* dialogButton(const QString& text, const char* name, bool autoDefaul
 
 }  // namespace
 
-ModflowMNW2Dialog::ModflowMNW2Dialog(ZModflowData* model, ZModflowMNW2Package* package, QWidget* parent)
-    : XTableStateDialog(parent, kTableStateVersion), m_model(model), m_package(package)
+ModflowMNW2Dialog::ModflowMNW2Dialog(ZModflowMNW2Package* package, QWidget* parent, const QString& settingsFile)
+    : XTableStateDialog(parent, kTableStateVersion, settingsFile),
+      m_model(package ? package->model : nullptr),
+      m_package(package)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowMNW2Dialog");
     if (package)
@@ -67,7 +70,7 @@ ModflowMNW2Dialog::ModflowMNW2Dialog(ZModflowData* model, ZModflowMNW2Package* p
 
 bool ModflowMNW2Dialog::edit(ZModflowMNW2Package& package, ZModflowMNW2Package::EditRequest& request, QWidget* parent)
 {
-    ModflowMNW2Dialog dialog(package.model, &package, parent);
+    ModflowMNW2Dialog dialog(&package, parent, packageSettingsFile(&package));
     dialog.SelectWell(request.selected);
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -172,7 +175,7 @@ void ModflowMNW2Dialog::BuildTableModel()
 {
     tableView->setModel(nullptr);
     delete m_wellsModel;
-    m_wellsModel = new MNW2WellsModel(this, m_model, m_wells);
+    m_wellsModel = new MNW2WellsModel(this, packageGridOf(m_package), m_model, m_wells, settingsFilePath());
     if (!m_wellsModel->m_bReady)
         return;
     m_proxy->setSourceModel(m_wellsModel);

@@ -28,7 +28,8 @@ class ModflowMNW2Dialog : public XTableStateDialog
     Q_OBJECT
 
 public:
-    ModflowMNW2Dialog(ZModflowData* model, ZModflowMNW2Package* package, QWidget* parent = nullptr);
+    // The wells of `package` (none: an empty list), the dialog's place and table state kept in settingsFile.
+    ModflowMNW2Dialog(ZModflowMNW2Package* package, QWidget* parent, const QString& settingsFile);
     ~ModflowMNW2Dialog() override;
 
     static constexpr int kTableStateVersion = 2;
@@ -73,6 +74,7 @@ private:
     QWidget* observationGroup();
     void BuildTableModel();
 
+    // The package's model, handed on to the well dialogs' concentration editor.
     ZModflowData* m_model = nullptr;
     ZModflowMNW2Package* m_package = nullptr;
     QList<MNW2Well> m_wells;

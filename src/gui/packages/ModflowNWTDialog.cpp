@@ -153,7 +153,8 @@ QString iconOf(bool expanded)
 
 }  // namespace
 
-ModflowNWTDialog::ModflowNWTDialog(QWidget* parent, ZModflowData* model) : XDialog(parent), m_model(model)
+ModflowNWTDialog::ModflowNWTDialog(QWidget* parent, ZModflowData* model, const QString& settingsFile)
+    : XDialog(parent, settingsFile), m_model(model)
 {
     bool wait = setWaitCursor();
     setObjectName(QStringLiteral("ModflowNWTDialog"));

@@ -14,7 +14,7 @@ class ModflowNWTDialog : public XDialog
     Q_OBJECT
 
 public:
-    ModflowNWTDialog(QWidget* parent, ZModflowData* model);
+    ModflowNWTDialog(QWidget* parent, ZModflowData* model, const QString& settingsFile);
 
     static constexpr int kRowCount = 37;
 

@@ -6,7 +6,6 @@
 #include "values/ValueFunctions.h"
 #include "widgets/XComboBox.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ModelSessionLink.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ModelGrid.h"
@@ -74,19 +73,21 @@ bool differs(double a, double b)
 
 }  // namespace
 
-ModflowOCDialog::ModflowOCDialog(QWidget* parent, ZModflowData* model)
-    : XTableStateDialog(parent, 1), m_model(model)
+ModflowOCDialog::ModflowOCDialog(QWidget* parent, ZModflowOCPackage* oc, const QString& settingsFile)
+    : XTableStateDialog(parent, 1, settingsFile), m_oc(oc)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowOCDialog");
-    if (model)
-        packageCreatedOnUse(model, PackageKind::OC);
-    m_oc = model ? packagesOf(model)->packageAs<ZModflowOCPackage>(PackageKind::OC) : nullptr;
     buildForm();
     m_stateTable = table;
     restoreState();
     fillFromPackage();
     connect(pbOK, &QPushButton::clicked, this, &ModflowOCDialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &ModflowOCDialog::reject);
+}
+
+bool ModflowOCDialog::ownedByModel() const
+{
+    return m_oc && m_oc->model;
 }
 
 void ModflowOCDialog::buildForm()
@@ -194,7 +195,7 @@ QWidget* ModflowOCDialog::buildReferenceTab()
 // The rows of the model's time steps, the steps of the package's drawdown references checked.
 void ModflowOCDialog::fillReferenceTable()
 {
-    const ZModflowDiscretization* dis = gridOf(m_model)->discretization;
+    const ZModflowDiscretization* dis = m_oc->grid().discretization;
     if (!dis)
         return;
     const QList<QPair<int, int>>& references = m_oc->DrawdownReferenceSteps;
@@ -226,7 +227,7 @@ QList<QPair<int, int>> ModflowOCDialog::checkedReferenceSteps() const
 
 void ModflowOCDialog::fillFromPackage()
 {
-    if (!m_oc || !m_model)
+    if (!ownedByModel())
         return;
     m_oc->GetBasicSettingsXML();
     sbPeriod->setValue(m_oc->OutputFrequencyPeriod);
@@ -244,7 +245,7 @@ void ModflowOCDialog::fillFromPackage()
     sfr->setCurrentIndex(m_oc->SFR2OutputOption);
     setCellWidgetAndResizeRow(table, SFR2Output, 1, sfr);
 
-    const ModflowRunSettings* settings = runSettingsOf(m_model);
+    const ModflowRunSettings* settings = &m_oc->runSettings();
     const std::pair<Row, bool> checks[] = {
         {PrintInput, m_oc->PrintInputValues}, {PrintHead, m_oc->PrintHead}, {PrintDrawdown, m_oc->PrintDrawdown},
         {SaveHead, m_oc->SaveHead}, {SaveDrawdown, m_oc->SaveDrawdown}, {SaveFlow, m_oc->SaveFlow},
@@ -292,9 +293,9 @@ void ModflowOCDialog::accept()
 {
     if (!CheckValues())
         return;
-    if (m_oc && m_model) {
+    if (ownedByModel()) {
         m_oc->Status = ZModflowPackage::DataChanged;
-        const ModelPackageSet* packages = packagesOf(m_model);
+        const ModelPackageSet* packages = &m_oc->packageSet();
         const int str = getCellComboBoxIndex(table, STROutput, 1);
         const int sfr = getCellComboBoxIndex(table, SFR2Output, 1);
         if (str != m_oc->STROutputOption && packages->typedPackage(PackageKind::STR) &&
@@ -313,8 +314,8 @@ void ModflowOCDialog::accept()
 void ModflowOCDialog::storeToPackage()
 {
     auto checked = [this](Row row) { return getCellCheckItem(table, row, 1) != 0; };
-    const ModelPackageSet* packages = packagesOf(m_model);
-    ModflowRunSettings* settings = runSettingsOf(m_model);
+    const ModelPackageSet* packages = &m_oc->packageSet();
+    ModflowRunSettings* settings = &m_oc->runSettings();
     const double hnoflow = toDoubleOrZero(getCellText(table, HNOFLOW, 1));
     const double hdry = toDoubleOrZero(getCellText(table, HDRY, 1));
     if (differs(hnoflow, settings->HNOFLOW))
@@ -354,8 +355,7 @@ void ModflowOCDialog::storeToPackage()
     m_oc->IncludeLastTimeStep = cbIncludeLastTimeStep->isChecked();
     m_oc->DrawdownReferenceSteps = checkedReferenceSteps();
     m_oc->SetBasicSettingsXML();
-    modelObjectOf(m_model)->m_bChanged = true;
-    if (m_model)
-        sessionOf(m_model)->markProjectChanged();
+    m_oc->modelObject()->m_bChanged = true;
+    m_oc->markProjectChanged();
 }
 

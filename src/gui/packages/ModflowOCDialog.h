@@ -7,7 +7,6 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class QTableWidget;
-class ZModflowData;
 class ZModflowOCPackage;
 class ZModflowPackage;
 
@@ -18,7 +17,9 @@ class ModflowOCDialog : public XTableStateDialog
     Q_OBJECT
 
 public:
-    ModflowOCDialog(QWidget* parent, ZModflowData* model);
+    // The settings of the output control package `oc` (none, or one made without a model: the
+    // dialog shows its defaults and OK stores nothing), the dialog's place kept in settingsFile.
+    ModflowOCDialog(QWidget* parent, ZModflowOCPackage* oc, const QString& settingsFile);
 
     // The table's rows.
     enum Row {
@@ -54,6 +55,8 @@ private:
     // Status 6 for a package of the model, when it exists.
     void markModified(ZModflowPackage* package);
 
-    ZModflowData* m_model = nullptr;
+    // The package belongs to a model, whose grid, packages and run settings the dialog shows.
+    bool ownedByModel() const;
+
     ZModflowOCPackage* m_oc = nullptr;
 };

@@ -54,8 +54,9 @@ W* named(W* widget, const char* name, const QString& help = QString())
 
 }  // namespace
 
-ModflowPCGDialog::ModflowPCGDialog(QWidget* parent, ZModflowPCGPackage* package, const ModelChangeMark& changed)
-    : XDialog(parent), m_pcg(package), m_changed(changed)
+ModflowPCGDialog::ModflowPCGDialog(QWidget* parent, ZModflowPCGPackage* package, const ModelChangeMark& changed,
+                                   const QString& settingsFile)
+    : XDialog(parent, settingsFile), m_pcg(package), m_changed(changed)
 {
     const bool wait = setWaitCursor();
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowPCGDialog");

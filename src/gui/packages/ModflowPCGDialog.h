@@ -19,7 +19,8 @@ class ModflowPCGDialog : public XDialog
 public:
     // The dialog over the package (without one the form keeps its defaults and stores nothing);
     // accepting raises the change mark.
-    ModflowPCGDialog(QWidget* parent, ZModflowPCGPackage* package, const ModelChangeMark& changed);
+    ModflowPCGDialog(QWidget* parent, ZModflowPCGPackage* package, const ModelChangeMark& changed,
+                     const QString& settingsFile);
 
     QComboBox* cbPreconditioningMethod = nullptr;
     QCheckBox* cbCalculateMaximumEigenvalue = nullptr;

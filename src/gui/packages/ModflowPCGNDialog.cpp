@@ -10,8 +10,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-ModflowPCGNDialog::ModflowPCGNDialog(QWidget* parent, ZModflowPCGNPackage* package)
-    : SolverDialog(parent, QStringLiteral("ModflowPCGNDialog"), tr("PCGN Package")), m_pcgn(package)
+ModflowPCGNDialog::ModflowPCGNDialog(QWidget* parent, ZModflowPCGNPackage* package, const QString& settingsFile)
+    : SolverDialog(parent, QStringLiteral("ModflowPCGNDialog"), tr("PCGN Package"), settingsFile), m_pcgn(package)
 {
     bool wait = setWaitCursor();
     QGroupBox* iteration = addGroup(tr("Iteration Parameters"));

@@ -12,7 +12,7 @@ class ModflowPCGNDialog : public SolverDialog
 
 public:
     // The dialog over the package; without one the form keeps its defaults and stores nothing.
-    ModflowPCGNDialog(QWidget* parent, ZModflowPCGNPackage* package);
+    ModflowPCGNDialog(QWidget* parent, ZModflowPCGNPackage* package, const QString& settingsFile);
 
     QSpinBox* sbOuterIteration;
     QSpinBox* sbInnerIteration;

@@ -3,7 +3,7 @@
 #include "forms/ModelUnitText.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
+#include "packages/PackageDialogParts.h"
 #include "packages/ArealDialogRows.h"
 #include "packages/ArealFieldForms.h"
 #include "packages/ArealPackageEditor.h"
@@ -22,10 +22,12 @@
 
 #include <cmath>
 
-ModflowRCHDialog::ModflowRCHDialog(ZModflowData* model, const QList<double>& values, QWidget* parent)
-    : XDialog(parent), m_model(model)
+ModflowRCHDialog::ModflowRCHDialog(ModelPackageSet* packages, const QList<double>& values, QWidget* parent,
+                                   const QString& settingsFile)
+    : XDialog(parent, settingsFile),
+      m_package(packages ? packages->packageAs<ZModflowRCHPackage>(PackageKind::RCH) : nullptr),
+      m_model(m_package ? m_package->model : nullptr)
 {
-    m_package = model ? packagesOf(model)->packageAs<ZModflowRCHPackage>(PackageKind::RCH) : nullptr;
     if (!m_package)
         return;
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowRCHDialog");
@@ -65,8 +67,9 @@ void ModflowRCHDialog::buildForm()
 
     gbCellProperties = new QGroupBox(QStringLiteral("Cell Properties"));
     m_rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), ArealFieldForms::rch(),
-                                               gridOf(m_model)->GetNumberOfLayers(), new QGridLayout(gbCellProperties),
-                                               ArealFieldForms::rchWords(), ModelUnitText::of(m_model));
+                                               packageGridOf(m_package)->GetNumberOfLayers(),
+                                               new QGridLayout(gbCellProperties), ArealFieldForms::rchWords(),
+                                               packageUnitsOf(m_package));
     leRechargeFlux = m_rows->lineEdit(ZModflowRCHPackage::Flux);
     sbIRCH = m_rows->spinBox(ZModflowRCHPackage::Layer);
     sbParameterNumber = m_rows->spinBox(ZModflowRCHPackage::ParameterNumber);
@@ -109,7 +112,7 @@ bool ModflowRCHDialog::SetValues(const QList<double>& values)
 {
     if (!leRechargeFlux)
         return true;
-    const ModelGrid* grid = gridOf(m_model);
+    const ModelGrid* grid = packageGridOf(m_package);
     label->setText(QStringLiteral("Cell [Row, Column] = [%1, %2]").arg(grid->currentRow + 1).arg(grid->currentColumn + 1));
     m_rows->show(values);
     cbConnectionOption->setCurrentIndex(int(std::trunc(m_package->editValues(values).option(QStringLiteral("NRCHOP")))));
@@ -180,7 +183,7 @@ void ModflowRCHDialog::applyRow(int row)
 
 bool ModflowRCHDialog::edit(ZModflowRCHPackage& package, ZModflowRCHPackage::EditRequest& request, QWidget* parent)
 {
-    ModflowRCHDialog dialog(package.model, request.values, parent);
+    ModflowRCHDialog dialog(packageSetOf(&package), request.values, parent, packageSettingsFile(&package));
     if (!dialog.leRechargeFlux || !runArealEditor(dialog, dialog.gbCellProperties, dialog.leRechargeFlux, request))
         return false;
     request.values = dialog.GetValues();

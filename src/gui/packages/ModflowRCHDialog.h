@@ -13,20 +13,22 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class ModelPackageSet;
 class ZModflowData;
 
 #include "packages/ZModflowRCHPackage.h"
 
 // The editor of the four recharge values [RECH, IRCH, parameter number, NRCHOP (0-based)] of the
 // current cell, a polygon, a polyline vertex or every cell (reset). In the shape roles the apply
-// buttons push one value onto the cells under the shape at once. Without a model holding a
-// recharge package the dialog has no widgets.
+// buttons push one value onto the cells under the shape at once. Without a recharge package in the
+// package set the dialog has no widgets.
 class ModflowRCHDialog : public XDialog
 {
     Q_OBJECT
 
 public:
-    ModflowRCHDialog(ZModflowData* model, const QList<double>& values, QWidget* parent = nullptr);
+    ModflowRCHDialog(ModelPackageSet* packages, const QList<double>& values, QWidget* parent,
+                     const QString& settingsFile);
     ~ModflowRCHDialog() override;
 
     virtual bool SetValues(const QList<double>& values);
@@ -63,7 +65,8 @@ private:
     // The row's value pushed onto the shape's cells after its check passed.
     void applyRow(int row);
 
-    ZModflowData* m_model = nullptr;
     ZModflowRCHPackage* m_package = nullptr;
+    // The package's model, handed on to the shape-value editors.
+    ZModflowData* m_model = nullptr;
     std::unique_ptr<ArealDialogRows> m_rows;
 };

@@ -5,7 +5,7 @@
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
+#include "packages/PackageDialogParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/RESFieldForms.h"
 #include "packages/ReservoirStageDialog.h"
@@ -24,10 +24,12 @@
 
 #include <limits>
 
-ModflowRESDialog::ModflowRESDialog(ZModflowData* model, const QList<ZModflowRESCell>& cells, QWidget* parent)
-    : XDialog(parent), m_model(model)
+ModflowRESDialog::ModflowRESDialog(ModelPackageSet* packages, const QList<ZModflowRESCell>& cells, QWidget* parent,
+                                   const QString& settingsFile)
+    : XDialog(parent, settingsFile)
 {
-    m_package = model ? packagesOf(model)->packageAs<ZModflowRESPackage>(PackageKind::RES) : nullptr;
+    m_package = packages ? packages->packageAs<ZModflowRESPackage>(PackageKind::RES) : nullptr;
+    m_model = m_package ? m_package->model : nullptr;
     if (!m_package)
         return;
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowRESDialog");
@@ -36,7 +38,7 @@ ModflowRESDialog::ModflowRESDialog(ZModflowData* model, const QList<ZModflowRESC
     connectCommonSlots(this);
     connect(leLandSurfaceElevation, &QLineEdit::editingFinished, this,
             &ModflowRESDialog::LandSurfaceElevationEditingFinished);
-    sbIRESL->setMaximum(std::max(1, gridOf(model)->GetNumberOfLayers()));
+    sbIRESL->setMaximum(std::max(1, packageGridOf(m_package)->GetNumberOfLayers()));
     if (m_package->NRESOP >= 0 && m_package->NRESOP <= 2)
         cbConnectionOption->setCurrentIndex(m_package->NRESOP);
     ShowInstance(0);
@@ -50,7 +52,7 @@ void ModflowRESDialog::buildForm()
     setWindowTitle(QStringLiteral("Reservoir Package"));
     setFont(QFont(QStringLiteral("Segoe UI"), 9));
     resize(525, 387);
-    buildFields(Rows::Form::Cell, ModelUnitText::of(m_model));
+    buildFields(Rows::Form::Cell, packageUnitsOf(m_package));
     QGroupBox* settings = buildSettings(false);
 
     auto* properties = new QGroupBox(QStringLiteral("Cell Properties"));
@@ -68,7 +70,7 @@ void ModflowRESDialog::buildForm()
     instances.save = [this](int index) { rows->save(m_cells[index]); };
     instances.acceptable = [this] { return CheckInputData(this); };
     instances.cell = [this](int& layer, int& row, int& column) {
-        const ModelGrid* grid = gridOf(m_model);
+        const ModelGrid* grid = packageGridOf(m_package);
         layer = grid->currentLayer;
         row = grid->currentRow;
         column = grid->currentColumn;
@@ -122,7 +124,7 @@ void ModflowRESDialog::AutoLayerNumberChanged()
     const bool autoLayer = cbAutoLayerNumber->isChecked();
     sbIRESL->setEnabled(cbConnectionOption->currentIndex() == 2 && !autoLayer);
     const double largest = std::numeric_limits<double>::max();
-    const ModelGrid* grid = gridOf(m_model);
+    const ModelGrid* grid = packageGridOf(m_package);
     if (!autoLayer || !isValidDouble(leLandSurfaceElevation->text(), -largest, largest) || !grid->discretization)
         return;
     const int layer = grid->discretization->GetLayerAtElevation(grid->currentColumn, grid->currentRow,
@@ -147,10 +149,10 @@ void ModflowRESDialog::SaveInputData()
 QList<ZModflowRESCell> ModflowRESDialog::GetValidCells() const
 {
     QList<ZModflowRESCell> valid;
-    if (!m_model)
+    if (!m_package)
         return valid;
-    const int ncol = gridOf(m_model)->GetNumberOfColumns();
-    const int nrow = gridOf(m_model)->GetNumberOfRows();
+    const int ncol = packageGridOf(m_package)->GetNumberOfColumns();
+    const int nrow = packageGridOf(m_package)->GetNumberOfRows();
     for (ZModflowRESCell cell : m_cells) {
         if (cell.IRES <= 0)
             continue;
@@ -178,7 +180,7 @@ void ModflowRESDialog::reject()
 
 void ModflowRESDialog::StageClicked()
 {
-    ReservoirStageDialog dialog(this, m_package);
+    ReservoirStageDialog dialog(this, m_package, settingsFilePath());
     dialog.exec();
 }
 
@@ -194,7 +196,7 @@ void ModflowRESDialog::ConcClicked()
 
 bool ModflowRESDialog::edit(ZModflowRESPackage& package, ZModflowRESPackage::CellEditRequest& request, QWidget* parent)
 {
-    ModflowRESDialog dialog(package.model, request.cells, parent);
+    ModflowRESDialog dialog(packageSetOf(&package), request.cells, parent, packageSettingsFile(&package));
     if (!dialog.sbReservoirNumber)
         return false;
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);

@@ -9,6 +9,7 @@
 
 class QLabel;
 class RecordInstanceNavigator;
+class ModelPackageSet;
 class ZModflowData;
 
 // The reservoir cells at the model's current column and row, one at a time through the record
@@ -20,7 +21,8 @@ class ModflowRESDialog : public XDialog, public RESDialogFields
     Q_OBJECT
 
 public:
-    ModflowRESDialog(ZModflowData* model, const QList<ZModflowRESCell>& cells, QWidget* parent);
+    ModflowRESDialog(ModelPackageSet* packages, const QList<ZModflowRESCell>& cells, QWidget* parent,
+                     const QString& settingsFile);
 
     // The package's cell editor: the request's cells (and the transport box) shown modally over
     // the main window; true with the valid cells when accepted.

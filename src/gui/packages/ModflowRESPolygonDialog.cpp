@@ -1,7 +1,6 @@
 #include "packages/ModflowRESPolygonDialog.h"
 
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "packages/RESFieldForms.h"
 #include "packages/ReservoirStageDialog.h"
 #include "packages/ZModflowRESPackage.h"
@@ -17,18 +16,18 @@
 
 namespace {
 
-ZModflowRESPackage* reservoirsOf(ZModflowData* model)
+ZModflowRESPackage* reservoirsOf(ModelPackageSet* packages)
 {
-    return model ? packagesOf(model)->packageAs<ZModflowRESPackage>(PackageKind::RES) : nullptr;
+    return packages ? packages->packageAs<ZModflowRESPackage>(PackageKind::RES) : nullptr;
 }
 
 }  // namespace
 
-ModflowRESPolygonDialog::ModflowRESPolygonDialog(ZModflowData* model, const QList<double>& concentrations,
-                                                 QWidget* parent)
-    : ModflowListShapeDialog(model, reservoirsOf(model), Shape::Polygon,
-                             {-1, ZModflowRESPackage::kValuesPerCell - 1}, concentrations, parent),
-      m_reservoirs(reservoirsOf(model))
+ModflowRESPolygonDialog::ModflowRESPolygonDialog(ModelPackageSet* packages, const QList<double>& concentrations,
+                                                 QWidget* parent, const QString& settingsFile)
+    : ModflowListShapeDialog(reservoirsOf(packages), Shape::Polygon, {-1, ZModflowRESPackage::kValuesPerCell - 1},
+                             concentrations, parent, settingsFile),
+      m_reservoirs(reservoirsOf(packages))
 {
     const ShapeTexts& texts = textsOf(PackageKind::RES);
     if (!startForm(QStringLiteral("Reservoir Package"), QSize(texts.width, texts.height)))
@@ -44,7 +43,7 @@ ModflowRESPolygonDialog::ModflowRESPolygonDialog(ZModflowData* model, const QLis
 
 void ModflowRESPolygonDialog::buildForm(const ShapeTexts& texts)
 {
-    buildFields(Rows::Form::Polygon, ModelUnitText::of(m_model));
+    buildFields(Rows::Form::Polygon, packageUnitsOf(m_package));
     QGroupBox* settings = buildSettings(true);
     shareFieldsWithFrame();
     startValues(texts.groupTitle);
@@ -151,13 +150,14 @@ void ModflowRESPolygonDialog::applyRow(QWidget* field)
 
 void ModflowRESPolygonDialog::StageClicked()
 {
-    ReservoirStageDialog dialog(this, m_reservoirs);
+    ReservoirStageDialog dialog(this, m_reservoirs, settingsFilePath());
     dialog.exec();
 }
 
 bool ModflowRESPolygonDialog::edit(ZModflowRESPackage& package, ZModflowRESPackage::PolygonEditRequest& request, QWidget* parent)
 {
-    ModflowRESPolygonDialog dialog(package.model, request.concentrations, parent);
+    ModflowRESPolygonDialog dialog(packageSetOf(&package), request.concentrations, parent,
+                                   packageSettingsFile(&package));
     if (!dialog.sbReservoirNumber || !dialog.SetValues(request.values))
         return false;
     dialog.prepareForShape(request.polygon, nullptr, 0);

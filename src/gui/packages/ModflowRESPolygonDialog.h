@@ -7,7 +7,7 @@
 #include <QHash>
 #include <QList>
 
-class ZModflowData;
+class ModelPackageSet;
 
 // The values of one reservoir polygon in the list packages' shape frame, with an apply button
 // per value that pushes that value at once onto the cells the polygon covers. The caller reads
@@ -17,8 +17,9 @@ class ModflowRESPolygonDialog : public ModflowListShapeDialog, public RESDialogF
     Q_OBJECT
 
 public:
-    // Without a reservoir package in the model the dialog has no widgets.
-    ModflowRESPolygonDialog(ZModflowData* model, const QList<double>& concentrations, QWidget* parent);
+    // Without a reservoir package in the package set the dialog has no widgets.
+    ModflowRESPolygonDialog(ModelPackageSet* packages, const QList<double>& concentrations, QWidget* parent,
+                            const QString& settingsFile);
 
     // The reservoir fields' widgets are the frame's of the same names.
     using RESDialogFields::cbAutoLayerNumber;

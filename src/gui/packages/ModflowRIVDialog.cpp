@@ -2,9 +2,9 @@
 
 #include "packages/RIVFieldForms.h"
 
-ModflowRIVDialog::ModflowRIVDialog(ZModflowData* model, const QList<ZModflowRiverCell>& instances, int layer, int row,
-                                   int column, QWidget* parent)
-    : ModflowRecordCellDialog(model, instances, layer, row, column, parent)
+ModflowRIVDialog::ModflowRIVDialog(ZModflowPackage* package, const QList<ZModflowRiverCell>& instances, int layer,
+                                   int row, int column, QWidget* parent, const QString& settingsFile)
+    : ModflowRecordCellDialog(package, instances, layer, row, column, parent, settingsFile)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowRIVDialog");
     m_closesQuietly = true;

@@ -12,8 +12,8 @@ class ModflowRIVDialog : public ModflowRecordCellDialog<ZModflowRiverCell>
     Q_OBJECT
 
 public:
-    ModflowRIVDialog(ZModflowData* model, const QList<ZModflowRiverCell>& instances, int layer, int row, int column,
-                     QWidget* parent = nullptr);
+    ModflowRIVDialog(ZModflowPackage* package, const QList<ZModflowRiverCell>& instances, int layer, int row,
+                     int column, QWidget* parent, const QString& settingsFile);
 
     // Reset: the scope list shown, the instance navigation hidden.
     void SetResetMode(bool on) { SetApplyScopeVisible(on); }

@@ -8,8 +8,9 @@ class ModflowRIVPolygonDialog : public ModflowRIVShapeDialog
     Q_OBJECT
 
 public:
-    ModflowRIVPolygonDialog(ZModflowData* model, const QList<double>& conc, QWidget* parent = nullptr)
-        : ModflowRIVShapeDialog(model, Shape::Polygon, conc, parent)
+    ModflowRIVPolygonDialog(ModelPackageSet* packages, const QList<double>& conc, QWidget* parent,
+                            const QString& settingsFile)
+        : ModflowRIVShapeDialog(packages, Shape::Polygon, conc, parent, settingsFile)
     {
     }
 };

@@ -9,8 +9,9 @@ class ModflowRIVPolylineDialog : public ModflowRIVShapeDialog
     Q_OBJECT
 
 public:
-    ModflowRIVPolylineDialog(ZModflowData* model, const QList<double>& conc, QWidget* parent = nullptr)
-        : ModflowRIVShapeDialog(model, Shape::Polyline, conc, parent)
+    ModflowRIVPolylineDialog(ModelPackageSet* packages, const QList<double>& conc, QWidget* parent,
+                             const QString& settingsFile)
+        : ModflowRIVShapeDialog(packages, Shape::Polyline, conc, parent, settingsFile)
     {
     }
 };

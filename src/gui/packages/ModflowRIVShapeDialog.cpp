@@ -3,16 +3,16 @@
 #include "packages/ModflowRIVPolygonDialog.h"
 #include "packages/ModflowRIVPolylineDialog.h"
 #include "packages/RIVFieldForms.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 
-ModflowRIVShapeDialog::ModflowRIVShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc,
-                                             QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->packageSet.typedPackage(PackageKind::RIV) : nullptr, shape,
-                               RIVFieldForms::forms(), conc, parent)
+ModflowRIVShapeDialog::ModflowRIVShapeDialog(ModelPackageSet* packages, Shape shape, const QList<double>& conc,
+                                             QWidget* parent, const QString& settingsFile)
+    : ModflowRecordShapeDialog(packages ? packages->typedPackage(PackageKind::RIV) : nullptr, shape,
+                               RIVFieldForms::forms(), conc, parent, settingsFile)
 {
     const ShapeTexts& texts = textsOf(PackageKind::RIV);
     if (!startForm(QStringLiteral("River Package"), QSize(texts.width, texts.height)))
@@ -44,6 +44,6 @@ ModflowRIVShapeDialog::ModflowRIVShapeDialog(ZModflowData* model, Shape shape, c
 bool ModflowRIVShapeDialog::edit(ZModflowListPackage<ZModflowRiverCell>& package, Request& request, QWidget* parent)
 {
     return editRequest<ModflowRIVShapeDialog, ModflowRIVPolygonDialog, ModflowRIVPolylineDialog>(
-               request, parent, false, package.model, request.conc)
+               request, parent, packageSettingsFile(&package), false, packageSetOf(&package), request.conc)
            != nullptr;
 }

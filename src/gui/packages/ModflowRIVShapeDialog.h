@@ -54,8 +54,9 @@ public slots:
     virtual void ApplyRiverWaterDensityClicked() { applyRecordField(leRiverWaterDensity); }
 
 protected:
-    // Without a river package in the model the dialog has no widgets.
-    ModflowRIVShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc, QWidget* parent);
+    // Without a river package in the package set the dialog has no widgets.
+    ModflowRIVShapeDialog(ModelPackageSet* packages, Shape shape, const QList<double>& conc, QWidget* parent,
+                          const QString& settingsFile);
 
     bool inputValid() override { return CheckInput(); }
 };

@@ -21,9 +21,9 @@ template <class Record>
 class ModflowRecordCellDialog : public ModflowListCellDialog
 {
 public:
-    ModflowRecordCellDialog(ZModflowData* model, const QList<Record>& instances, int layer, int row, int column,
-                            QWidget* parent)
-        : ModflowListCellDialog(model, layer, row, column, parent), m_instances(instances)
+    ModflowRecordCellDialog(ZModflowPackage* package, const QList<Record>& instances, int layer, int row, int column,
+                            QWidget* parent, const QString& settingsFile)
+        : ModflowListCellDialog(package, layer, row, column, parent, settingsFile), m_instances(instances)
     {
     }
 
@@ -55,7 +55,7 @@ protected:
             const QString tip = forms.placeTip(*form, place);
             setFormTips(widget, tip, place.whatsThis() ? formText(place.whatsThis()) : whatsThisOf(rule, tip));
             QLabel* shown =
-                addFieldRow(place.labelName(), forms.placeLabel(*form, place, ModelUnitText::of(m_model)), widget);
+                addFieldRow(place.labelName(), forms.placeLabel(*form, place, m_units), widget);
             const QString labelTip = place.labelTip() ? formText(place.labelTip()) : tip;
             setFormTips(shown, labelTip,
                         place.labelWhatsThis() ? formText(place.labelWhatsThis()) : whatsThisOf(rule, labelTip));

@@ -31,9 +31,9 @@ public:
 
 protected:
     // The rows as `forms` shows the record's fields.
-    ModflowRecordShapeDialog(ZModflowData* model, ZModflowPackage* package, Shape shape, const RecordFieldForms& forms,
-                             const QList<double>& conc, QWidget* parent)
-        : ModflowListShapeDialog(model, package, shape, valueSlots(forms), conc, parent), m_forms(forms)
+    ModflowRecordShapeDialog(ZModflowPackage* package, Shape shape, const RecordFieldForms& forms,
+                             const QList<double>& conc, QWidget* parent, const QString& settingsFile)
+        : ModflowListShapeDialog(package, shape, valueSlots(forms), conc, parent, settingsFile), m_forms(forms)
     {
     }
 
@@ -143,10 +143,10 @@ protected:
     // request's values (SetValues) and run; after OK the shown values and the check boxes go
     // back into the request. The dialog after OK, null otherwise.
     template <class Dialog, class PolygonDialog, class PolylineDialog, class... Args>
-    static std::unique_ptr<Dialog> editRequest(Request& request, QWidget* parent, bool keepUnchanged,
-                                               const Args&... args)
+    static std::unique_ptr<Dialog> editRequest(Request& request, QWidget* parent, const QString& settingsFile,
+                                               bool keepUnchanged, const Args&... args)
     {
-        auto dialog = dialogFor<Dialog, PolygonDialog, PolylineDialog>(request, parent, args...);
+        auto dialog = dialogFor<Dialog, PolygonDialog, PolylineDialog>(request, parent, settingsFile, args...);
         if (!dialog)
             return nullptr;
         QList<double> passed;
@@ -208,7 +208,7 @@ private:
     {
         const QString tip = m_forms.placeTip(form, place);
         const QString whatsThis = formText(place.whatsThis());
-        QLabel* shown = label(m_forms.placeLabel(form, place, ModelUnitText::of(m_model)),
+        QLabel* shown = label(m_forms.placeLabel(form, place, packageUnitsOf(m_package)),
                               place.labelTip() ? formText(place.labelTip()) : tip);
         if (!place.labelTip() && !whatsThis.isEmpty())
             shown->setWhatsThis(whatsThis);

@@ -57,7 +57,7 @@ bool ModflowSFR2PolylineDialog::editVertex(ZModflowSFR2Package& package, ZBaseli
 {
     if (!polyline || vertexIndex < 0 || vertexIndex >= polyline->vertices.size())
         return false;
-    ModflowSFR2PolylineDialog dialog(package.model, &package, polyline, vertexIndex, parent);
+    ModflowSFR2PolylineDialog dialog(&package, polyline, vertexIndex, parent, packageSettingsFile(&package));
     if (!dialog.pbOK)
         return false;
     dialog.prepareForShape(nullptr, polyline, vertexIndex);
@@ -69,9 +69,9 @@ bool ModflowSFR2PolylineDialog::editVertex(ZModflowSFR2Package& package, ZBaseli
     return true;
 }
 
-ModflowSFR2PolylineDialog::ModflowSFR2PolylineDialog(ZModflowData* model, ZModflowSFR2Package* package,
-                                                     ZBaseline2D* polyline, int vertexIndex, QWidget* parent)
-    : ModflowListShapeDialog(model, package, Shape::Polyline, {}, {}, parent), m_streams(package),
+ModflowSFR2PolylineDialog::ModflowSFR2PolylineDialog(ZModflowSFR2Package* package, ZBaseline2D* polyline,
+                                                     int vertexIndex, QWidget* parent, const QString& settingsFile)
+    : ModflowListShapeDialog(package, Shape::Polyline, {}, {}, parent, settingsFile), m_streams(package),
       m_polyline(polyline), m_vertexIndex(vertexIndex)
 {
     m_bSilentClose = true;
@@ -156,7 +156,7 @@ QWidget* ModflowSFR2PolylineDialog::propertiesTab()
     reachGroup->setFlat(true);
     table = new XTableWidget(reachGroup);
     table->setObjectName(QStringLiteral("table"));
-    setVariableRows(table, sfr2FieldRows(SFR2Table::Vertex, ModelUnitText::of(m_model)));
+    setVariableRows(table, sfr2FieldRows(SFR2Table::Vertex, packageUnitsOf(m_package)));
     (new QVBoxLayout(reachGroup))->addWidget(table);
     auto* upperLayout = new QVBoxLayout(upper);
     upperLayout->addWidget(segmentGroup(upper));
@@ -290,7 +290,8 @@ void ModflowSFR2PolylineDialog::table1_ValueChanged(int row, int column)
 
 void ModflowSFR2PolylineDialog::segmentsClicked()
 {
-    SFR2SegmentDialog dialog(this, m_model, m_segments);
+    SFR2SegmentDialog dialog(this, gridOf(m_model), m_streams, m_model ? m_model->sessionLink.session() : nullptr,
+                             m_segments, settingsFilePath());
     if (dialog.exec() == QDialog::Accepted)
         m_segments = dialog.getSegments();
 }

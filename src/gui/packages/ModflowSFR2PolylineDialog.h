@@ -40,9 +40,9 @@ public:
     static bool editVertex(ZModflowSFR2Package& package, ZBaseline2D* polyline, int vertexIndex,
                            const QList<double>& values, bool& modified, QWidget* parent);
 
-    // Without the package the dialog has no widgets.
-    ModflowSFR2PolylineDialog(ZModflowData* model, ZModflowSFR2Package* package, ZBaseline2D* polyline,
-                              int vertexIndex, QWidget* parent);
+    // Without the package the dialog has no widgets; its place is kept in settingsFile.
+    ModflowSFR2PolylineDialog(ZModflowSFR2Package* package, ZBaseline2D* polyline, int vertexIndex, QWidget* parent,
+                              const QString& settingsFile);
 
     // The vertex's gage flag, observation point id and weight, handed in before SetVertexValues.
     void SetVertexAttributes(bool gage, const QString& observationPointId, double weight);

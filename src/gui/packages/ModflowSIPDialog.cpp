@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-ModflowSIPDialog::ModflowSIPDialog(QWidget* parent, ZModflowSIPPackage* package)
-    : SolverDialog(parent, QStringLiteral("ModflowSIPDialog"), tr("SIP Package")), m_sip(package)
+ModflowSIPDialog::ModflowSIPDialog(QWidget* parent, ZModflowSIPPackage* package, const QString& settingsFile)
+    : SolverDialog(parent, QStringLiteral("ModflowSIPDialog"), tr("SIP Package"), settingsFile), m_sip(package)
 {
     bool wait = setWaitCursor();
     resize(358, 357);

@@ -11,7 +11,7 @@ class ModflowSIPDialog : public SolverDialog
 
 public:
     // The dialog over the package; without one the form keeps its defaults and stores nothing.
-    ModflowSIPDialog(QWidget* parent, ZModflowSIPPackage* package);
+    ModflowSIPDialog(QWidget* parent, ZModflowSIPPackage* package, const QString& settingsFile);
 
     QSpinBox* sbMXITER;
     QSpinBox* sbNPARM;

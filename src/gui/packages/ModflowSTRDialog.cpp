@@ -3,11 +3,10 @@
 #include "values/ValueFunctions.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
 #include "packages/STRFieldForms.h"
 #include "packages/StreamStructureDialog.h"
 #include "packages/ZModflowSTRPackage.h"
-#include "model/ModelParts.h"
+#include "packages/PackageDialogParts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,17 +36,20 @@ void setReachTips(QWidget* widget, const QString& tip, const QString& whatsThis)
     widget->setWhatsThis(whatsThis);
 }
 
-ZModflowSTRPackage* streamPackageOf(ZModflowData* model)
+// The grid's current cell, where new reaches are placed; 0 without a grid.
+int currentOf(const ModelGrid* grid, int ModelGrid::*place)
 {
-    return model ? packagesOf(model)->packageAs<ZModflowSTRPackage>(PackageKind::STR) : nullptr;
+    return grid ? grid->*place : 0;
 }
 
 }  // namespace
 
-ModflowSTRDialog::ModflowSTRDialog(ZModflowData* model, const QList<ZModflowSTRCell>& reaches, int calculateStage,
-                                   QWidget* parent)
-    : ModflowRecordCellDialog(model, reaches, model ? gridOf(model)->currentLayer : 0,
-                              model ? gridOf(model)->currentRow : 0, model ? gridOf(model)->currentColumn : 0, parent),
+ModflowSTRDialog::ModflowSTRDialog(ZModflowSTRPackage* streams, const QList<ZModflowSTRCell>& reaches,
+                                   int calculateStage, QWidget* parent, const QString& settingsFile)
+    : ModflowRecordCellDialog(streams, reaches, currentOf(packageGridOf(streams), &ModelGrid::currentLayer),
+                              currentOf(packageGridOf(streams), &ModelGrid::currentRow),
+                              currentOf(packageGridOf(streams), &ModelGrid::currentColumn), parent, settingsFile),
+      m_streams(streams),
       m_CalculateStage(calculateStage)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowSTRDialog");
@@ -158,7 +160,7 @@ bool ModflowSTRDialog::fieldInUse(const Field& field) const
 
 bool ModflowSTRDialog::edit(ZModflowSTRPackage& streams, ZModflowSTRPackage::ReachEditRequest& request, QWidget* parent)
 {
-    ModflowSTRDialog dialog(streams.model, request.reaches, request.calculateStage, parent);
+    ModflowSTRDialog dialog(&streams, request.reaches, request.calculateStage, parent, packageSettingsFile(&streams));
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowContextHelpButtonHint);
     if (request.reset) {
@@ -188,8 +190,8 @@ void ModflowSTRDialog::accept()
 {
     if (instanceCount() == 0 || !CheckInputData())
         return;
-    if (ZModflowSTRPackage* streams = streamPackageOf(m_model))
-        streams->ICALC = cbCalculateStage->isChecked() ? 1 : 0;
+    if (m_streams)
+        m_streams->ICALC = cbCalculateStage->isChecked() ? 1 : 0;
     ModflowListCellDialog::accept();
 }
 
@@ -276,7 +278,7 @@ void ModflowSTRDialog::CalculateStreamStageStageChanged()
 
 void ModflowSTRDialog::StructureClicked()
 {
-    StreamStructureDialog structure(this, streamPackageOf(m_model));
+    StreamStructureDialog structure(this, m_streams, settingsFilePath());
     structure.setModal(true);
     structure.exec();
 }

@@ -23,9 +23,10 @@ class ModflowSTRDialog : public ModflowRecordCellDialog<ZModflowSTRCell>
     Q_OBJECT
 
 public:
-    // reaches: at least one, at the model's current cell; calculateStage: the package's ICALC.
-    ModflowSTRDialog(ZModflowData* model, const QList<ZModflowSTRCell>& reaches, int calculateStage,
-                     QWidget* parent = nullptr);
+    // reaches: at least one, at the current cell of the package's grid; calculateStage: the
+    // package's ICALC, which OK stores in the package.
+    ModflowSTRDialog(ZModflowSTRPackage* streams, const QList<ZModflowSTRCell>& reaches, int calculateStage,
+                     QWidget* parent, const QString& settingsFile);
 
     // The package's reach editor: the dialog over the active window on the request's reaches, in
     // reset mode when asked; on OK the request takes the kept reaches, the boxes and the scope.
@@ -86,5 +87,6 @@ private:
     void buildReachGroup();
     bool isResetMode() const;
 
+    ZModflowSTRPackage* m_streams = nullptr;
     int m_CalculateStage = 0;
 };

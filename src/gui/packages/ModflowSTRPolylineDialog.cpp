@@ -6,7 +6,6 @@
 #include "forms/ListFieldCheck.h"
 #include "packages/STRFieldForms.h"
 #include "packages/StreamStructureDialog.h"
-#include "model/ModelParts.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -39,11 +38,12 @@ double vertexNumberOf(const QLineEdit* field)
 
 }  // namespace
 
-ModflowSTRPolylineDialog::ModflowSTRPolylineDialog(ZModflowData* model, const QList<double>& concentrations,
+ModflowSTRPolylineDialog::ModflowSTRPolylineDialog(ModelPackageSet* packages, const QList<double>& concentrations,
                                                    int calculateStage, int autoLayerNumber,
-                                                   const QList<double>& polylineValues, QWidget* parent)
-    : ModflowListShapeDialog(model, model ? packagesOf(model)->typedPackage(PackageKind::STR) : nullptr, Shape::Polyline, {},
-                             concentrations, parent),
+                                                   const QList<double>& polylineValues, QWidget* parent,
+                                                   const QString& settingsFile)
+    : ModflowListShapeDialog(packages ? packages->typedPackage(PackageKind::STR) : nullptr, Shape::Polyline, {},
+                             concentrations, parent, settingsFile),
       m_AutoLayerNumber(autoLayerNumber), m_CalculateStage(calculateStage)
 {
     m_Shown.segment = int(polylineValues.value(0, 0.0));
@@ -107,7 +107,7 @@ void ModflowSTRPolylineDialog::findFormWidgets()
 
 void ModflowSTRPolylineDialog::addFieldRows(const RecordFieldForms& forms)
 {
-    m_rows.push_back(std::make_unique<Rows>(forms, Rows::Form::Polyline, ModelUnitText::of(m_model)));
+    m_rows.push_back(std::make_unique<Rows>(forms, Rows::Form::Polyline, packageUnitsOf(m_package)));
     for (const Rows::Row& row : m_rows.back()->rows()) {
         if (auto* edit = qobject_cast<QLineEdit*>(row.widget))
             m_fields.append({edit, row.field, row.label});
@@ -152,8 +152,9 @@ bool ModflowSTRPolylineDialog::checkField(QLineEdit* edit)
 
 bool ModflowSTRPolylineDialog::edit(ZModflowSTRPackage& streams, ZModflowSTRPackage::VertexEditRequest& request, QWidget* parent)
 {
-    ModflowSTRPolylineDialog dialog(streams.model, request.concentrations, request.calculateStage,
-                                    request.autoLayerNumber ? 1 : 0, request.properties, parent);
+    ModflowSTRPolylineDialog dialog(packageSetOf(&streams), request.concentrations, request.calculateStage,
+                                    request.autoLayerNumber ? 1 : 0, request.properties, parent,
+                                    packageSettingsFile(&streams));
     if (!dialog.pbOK)
         return false;
     dialog.SetVertexValues(request.values);
@@ -272,8 +273,7 @@ void ModflowSTRPolylineDialog::CalculateStreamStageStageChanged()
 
 void ModflowSTRPolylineDialog::StructureClicked()
 {
-    StreamStructureDialog structure(
-        this, m_model ? packagesOf(m_model)->packageAs<ZModflowSTRPackage>(PackageKind::STR) : nullptr);
+    StreamStructureDialog structure(this, dynamic_cast<ZModflowSTRPackage*>(m_package), settingsFilePath());
     structure.setModal(true);
     structure.exec();
 }

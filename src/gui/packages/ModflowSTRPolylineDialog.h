@@ -15,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class RecordFieldForms;
-class ZModflowData;
+class ModelPackageSet;
 
 // The stream data of one polyline vertex: the polyline's segment number, inflow and auto-layer
 // choice, and the vertex's stage, conductance per unit length, streambed top and bottom, channel
@@ -28,9 +28,10 @@ class ModflowSTRPolylineDialog : public ModflowListShapeDialog
 
 public:
     // polylineValues: segment number and inflow (at least two). Without a stream package in the
-    // model the dialog has no widgets.
-    ModflowSTRPolylineDialog(ZModflowData* model, const QList<double>& concentrations, int calculateStage,
-                             int autoLayerNumber, const QList<double>& polylineValues, QWidget* parent = nullptr);
+    // package set the dialog has no widgets.
+    ModflowSTRPolylineDialog(ModelPackageSet* packages, const QList<double>& concentrations, int calculateStage,
+                             int autoLayerNumber, const QList<double>& polylineValues, QWidget* parent,
+                             const QString& settingsFile);
 
     // The package's vertex editor: the dialog over the active window on the request's values; on
     // OK the request takes the form's values back.

@@ -9,7 +9,7 @@
 #include "model/ZFDModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
+#include "packages/PackageDialogParts.h"
 #include "packages/LayerAssignmentDialog.h"
 #include "packages/MZPropertiesDialog.h"
 #include "packages/SUBWords.h"
@@ -109,12 +109,13 @@ double cellNumber(const QTableWidget* table, int row, int column)
 
 }  // namespace
 
-ModflowSUBDialog::ModflowSUBDialog(ZModflowData* model, QWidget* parent)
-    : XTableStateDialog(parent, 1), m_model(model)
+ModflowSUBDialog::ModflowSUBDialog(ModelPackageSet* packages, QWidget* parent, const QString& settingsFile)
+    : XTableStateDialog(parent, 1, settingsFile)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowSUBDialog");
     m_bSilentClose = true;
-    m_package = model ? packagesOf(model)->packageAs<Sub>(PackageKind::SUB) : nullptr;
+    m_package = packages ? packages->packageAs<Sub>(PackageKind::SUB) : nullptr;
+    m_model = m_package ? m_package->model : nullptr;
     if (!m_package)
         return;
     buildForm();
@@ -179,7 +180,7 @@ XPropertyTableWidget* ModflowSUBDialog::makeSystemTable(bool delay)
     };
     setHeader(0, tr("System #"), tr("interbed system number "));
     const RecordFieldForms& words = SUBWords::values();
-    const ModelUnitText units = ModelUnitText::of(m_model);
+    const ModelUnitText units = packageUnitsOf(m_package);
     for (int i = 0; i < count; ++i) {
         const RecordFieldForm* kind = words.form(Sub::arrayKind(columns[i].kind).name);
         setHeader(i + 1, words.fieldLabel(*kind, units), tr(columns[i].tip));
@@ -309,7 +310,7 @@ QWidget* ModflowSUBDialog::buildOptionsTab()
 void ModflowSUBDialog::fillRows(bool delay, int first, bool added)
 {
     XPropertyTableWidget* table = tableOf(delay);
-    const int cell = gridOf(m_model)->GetCurrentCellIndex2D();
+    const int cell = packageGridOf(m_package)->GetCurrentCellIndex2D();
     int count = 0;
     const SystemColumn* columns = columnsOf(delay, count);
     for (int row = first; row < table->rowCount(); ++row) {
@@ -327,7 +328,7 @@ void ModflowSUBDialog::fillRows(bool delay, int first, bool added)
 
 bool ModflowSUBDialog::LoadFromPackage()
 {
-    const ModelGrid* grid = gridOf(m_model);
+    const ModelGrid* grid = packageGridOf(m_package);
     labelCell->setText(tr("Cell [Row, Column] = [%1, %2]").arg(grid->currentRow + 1).arg(grid->currentColumn + 1));
     NoDelayTable->setRowCount(std::max(0, m_package->NNDB));
     LN = m_package->LN;
@@ -350,7 +351,7 @@ bool ModflowSUBDialog::LoadFromPackage()
 
     const bool switches[] = {m_package->SaveSubsidence, m_package->SaveCompaction, m_package->SaveZDisplacement,
                              m_package->PrintDelayBudget};
-    const int nper = std::max(1, gridOf(m_model)->GetNumberOfStressPeriods());
+    const int nper = std::max(1, packageGridOf(m_package)->GetNumberOfStressPeriods());
     for (int row = 0; row < OutputRowCount; ++row) {
         OCTable->SetLabelItem(row, 0, tr(kOutputRows[row].term));
         OCTable->SetLabelItem(row, 2, tr(kOutputRows[row].variable));
@@ -449,8 +450,8 @@ bool ModflowSUBDialog::checkLeftCell(bool delay, int row, int column)
 
 void ModflowSUBDialog::NoDelayTableCellChanged(int, int, int previousRow, int previousColumn)
 {
-    if (m_model)
-        modelObjectOf(m_model)->m_bChanged = true;
+    if (ZFDModel* model = m_package ? m_package->modelObject() : nullptr)
+        model->m_bChanged = true;
     checkLeftCell(false, previousRow, previousColumn);
 }
 
@@ -486,8 +487,9 @@ void ModflowSUBDialog::editLayers(QList<int>& layers, int systems)
 {
     while (layers.size() < systems)
         layers << 1;
-    const int layerCount = m_model ? gridOf(m_model)->GetNumberOfLayers() : 0;
-    LayerAssignmentDialog dialog(this, layerCount, ModelChangeMark::of(m_model), layers, tr("Layer #"));
+    const int layerCount = m_model ? packageGridOf(m_package)->GetNumberOfLayers() : 0;
+    LayerAssignmentDialog dialog(this, layerCount, ModelChangeMark::of(m_model), layers, tr("Layer #"),
+                                 settingsFilePath());
     if (dialog.exec() == QDialog::Accepted)
         layers = dialog.layers();
 }
@@ -506,7 +508,7 @@ void ModflowSUBDialog::MaterialClicked()
 {
     while (DP.size() < sbNMZ->value())
         DP.insert(DP.size(), {0.0, 0.0, 0.0});
-    MZPropertiesDialog dialog(this, ModelChangeMark::of(m_model), DP);
+    MZPropertiesDialog dialog(this, ModelChangeMark::of(m_model), DP, settingsFilePath());
     if (dialog.exec() == QDialog::Accepted)
         DP = dialog.zones();
 }
@@ -571,7 +573,7 @@ void ModflowSUBDialog::reject()
 
 bool ModflowSUBDialog::edit(ZModflowSUBPackage& package, ZModflowSUBPackage::EditRequest& request, QWidget* parent)
 {
-    ModflowSUBDialog dialog(package.model, parent);
+    ModflowSUBDialog dialog(packageSetOf(&package), parent, packageSettingsFile(&package));
     if (!dialog.pbOK)
         return false;
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);

@@ -16,8 +16,8 @@ class XPropertyTableWidget;
 
 // The editor of the subsidence package: its settings, output control and the value of every
 // interbed array of every system at the model's current cell. OK writes the settings into the
-// package; the package takes the cell's values from GetCurrentCellValues. Without a model holding
-// a SUB package the dialog has no widgets.
+// package; the package takes the cell's values from GetCurrentCellValues. Without a SUB package
+// in the package set the dialog has no widgets.
 class ModflowSUBDialog : public XTableStateDialog
 {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
     enum OutputRow { SubsidenceRow, CompactionRow, DisplacementRow, BudgetRow, Isp1Row, Isp2Row, Its1Row, Its2Row,
                      OutputRowCount };
 
-    ModflowSUBDialog(ZModflowData* model, QWidget* parent = nullptr);
+    ModflowSUBDialog(ModelPackageSet* packages, QWidget* parent, const QString& settingsFile);
 
     // Per no-delay row HC, Sfe, Sfv, Com, then per delay row RNB ... NZ; a text that is no
     // number gives 0.

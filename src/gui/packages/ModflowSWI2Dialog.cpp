@@ -9,7 +9,7 @@
 #include "widgets/XPropertyTableWidget.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
+#include "packages/PackageDialogParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeCells.h"
 #include "packages/ArealPackageEditor.h"
@@ -79,10 +79,11 @@ QString swiGeneral(double value)
 
 }  // namespace
 
-ModflowSWI2Dialog::ModflowSWI2Dialog(ZModflowData* model, QWidget* parent)
-    : XTableStateDialog(parent, 1), m_model(model)
+ModflowSWI2Dialog::ModflowSWI2Dialog(ModelPackageSet* packages, QWidget* parent, const QString& settingsFile)
+    : XTableStateDialog(parent, 1, settingsFile)
 {
-    m_package = model ? packagesOf(model)->packageAs<ZModflowSWI2Package>(PackageKind::SWI2) : nullptr;
+    m_package = packages ? packages->packageAs<ZModflowSWI2Package>(PackageKind::SWI2) : nullptr;
+    m_model = m_package ? m_package->model : nullptr;
     if (!m_package)
         return;
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowSWI2Dialog");
@@ -145,7 +146,7 @@ QWidget* ModflowSWI2Dialog::buildDataTab()
     setSwiTip(tr("Simulation Settings apply to the entire simulation."), gpSimulationSettings);
     auto* settings = new QGridLayout(gpSimulationSettings);
     // A value the property table shows too is named by the package's words.
-    const ModelUnitText units = ModelUnitText::of(m_model);
+    const ModelUnitText units = packageUnitsOf(m_package);
     auto cellWords = [&units](const char* key) {
         const RecordFieldForms& words = SWI2Words::values();
         return words.richFieldLabel(*words.form(key), units) + QLatin1Char(':');
@@ -406,7 +407,7 @@ bool ModflowSWI2Dialog::SetValues(const QList<double>& values, bool hideCellLabe
     if (!m_package || values.size() < ZModflowSWI2Package::kValueCount)
         return false;
     label->setVisible(!hideCellLabel);
-    const ModelGrid* grid = gridOf(m_model);
+    const ModelGrid* grid = packageGridOf(m_package);
     if (!hideCellLabel)
         label->setText(tr("Cell [Layer, Row, Column] = [%1, %2, %3]")
                            .arg(grid->currentLayer + 1)
@@ -483,8 +484,8 @@ void ModflowSWI2Dialog::UpdateTable()
 
 void ModflowSWI2Dialog::CurrentCellChanged(int, int, int previousRow, int previousColumn)
 {
-    if (m_model)
-        modelObjectOf(m_model)->m_bChanged = true;
+    if (ZFDModel* model = m_package ? m_package->modelObject() : nullptr)
+        model->m_bChanged = true;
     QTableWidgetItem* item = previousColumn == 1 && previousRow >= 0 ? table->item(previousRow, 1) : nullptr;
     if (!item)
         return;
@@ -513,7 +514,7 @@ void ModflowSWI2Dialog::updateNbpol()
 
 void ModflowSWI2Dialog::DensityClicked()
 {
-    DensityDialog dialog(this, densities, cbIstrat->currentIndex(), sbNSRF->value());
+    DensityDialog dialog(this, densities, cbIstrat->currentIndex(), sbNSRF->value(), settingsFilePath());
     dialog.setWindowModality(Qt::ApplicationModal);
     if (dialog.exec() == QDialog::Accepted)
         densities = dialog.getData();
@@ -542,11 +543,11 @@ QList<double> withZeta(QList<double> shapeValues, const QList<double>& dialogVal
 // for field 1; the shape keeps its values until the dialog is accepted.
 void ModflowSWI2Dialog::ApplyZETAClicked()
 {
-    if (!m_model || !gridOf(m_model)->discretization || !m_package)
+    if (!m_package || !packageGridOf(m_package) || !packageGridOf(m_package)->discretization)
         return;
     bool waiting = setWaitCursor();
     const QList<double> values = GetValues();
-    ZModflowShapeCells cells(*gridOf(m_model)->discretization);
+    ZModflowShapeCells cells(*packageGridOf(m_package)->discretization);
     if (m_pPolygon) {
         ZPolygon2D shape = *m_pPolygon;
         shape.values = withZeta(shape.values, values);
@@ -625,7 +626,7 @@ void ModflowSWI2Dialog::reject()
 bool ModflowSWI2Dialog::edit(ZModflowSWI2Package& package, ZModflowSWI2Package::EditRequest& request, QWidget* parent)
 {
     using Role = ZModflowSWI2Package::EditRequest::Role;
-    ModflowSWI2Dialog dialog(package.model, parent);
+    ModflowSWI2Dialog dialog(packageSetOf(&package), parent, packageSettingsFile(&package));
     if (!dialog.pbOK)
         return false;
     const bool shape = request.role == Role::Polygon || request.role == Role::Vertex;

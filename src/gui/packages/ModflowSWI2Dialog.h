@@ -20,13 +20,13 @@ class XPropertyTableWidget;
 // option and zone densities, the SWI2 solver and the adaptive time steps, with ISOURCE and the
 // zeta elevation of every surface at one place. OK writes the settings and NU into the package;
 // the caller takes the place's values from GetValues (ISOURCE, then zeta of surfaces 1 to 10).
-// Without a model holding an SWI2 package the dialog has no widgets.
+// Without an SWI2 package in the package set the dialog has no widgets.
 class ModflowSWI2Dialog : public XTableStateDialog
 {
     Q_OBJECT
 
 public:
-    ModflowSWI2Dialog(ZModflowData* model, QWidget* parent = nullptr);
+    ModflowSWI2Dialog(ModelPackageSet* packages, QWidget* parent, const QString& settingsFile);
 
     // The package's editor over the main window; Reset greys the settings that apply to the
     // whole simulation.

@@ -6,7 +6,7 @@
 #include "widgets/XPropertyTableWidget.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
+#include "packages/PackageDialogParts.h"
 #include "values/ValueFunctions.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "packages/ArealDialogRows.h"
@@ -57,12 +57,14 @@ int uzfWholePart(double value)
 
 }  // namespace
 
-ModflowUZFDialog::ModflowUZFDialog(ZModflowData* model, const QList<double>& values, QWidget* parent)
-    : XDialog(parent), m_model(model), m_openingValues(values)
+ModflowUZFDialog::ModflowUZFDialog(ModelPackageSet* packages, const QList<double>& values, QWidget* parent,
+                                   const QString& settingsFile)
+    : XDialog(parent, settingsFile), m_openingValues(values)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowUZFDialog");
     m_bSilentClose = true;
-    m_package = model ? packagesOf(model)->packageAs<ZModflowUZFPackage>(PackageKind::UZF) : nullptr;
+    m_package = packages ? packages->packageAs<ZModflowUZFPackage>(PackageKind::UZF) : nullptr;
+    m_model = m_package ? m_package->model : nullptr;
     if (!m_package)
         return;
     buildForm();
@@ -80,7 +82,7 @@ ModflowUZFDialog::ModflowUZFDialog(ZModflowData* model, const QList<double>& val
     connect(table, &QTableWidget::cellChanged, this, &ModflowUZFDialog::TableValueChanged);
     ShowApplyButtons(false);
     XDialog::restoreState();
-    const int nlay = gridOf(model)->GetNumberOfLayers();
+    const int nlay = packageGridOf(m_package)->GetNumberOfLayers();
     sbParameterNumber->setRange(0, ZModflowUtility::parameterNumberLimit - 1);
     sbIUZFBND->setRange(-100, nlay);
     sbIRUNBND->setRange(-10000, 10000);
@@ -108,7 +110,7 @@ void ModflowUZFDialog::buildForm()
     buildOptionsTable();
     optionsLayout->addWidget(table);
     tabWidget->addTab(options, tr("Options"));
-    const ModelGrid* grid = gridOf(m_model);
+    const ModelGrid* grid = packageGridOf(m_package);
     fileSettings = new UZFFileSettingsTab(grid->GetNumberOfRows(), grid->GetNumberOfColumns());
     tabWidget->addTab(fileSettings, tr("Output and Gages"));
     tabWidget->setCurrentIndex(0);
@@ -190,8 +192,9 @@ QWidget* ModflowUZFDialog::buildDataTab()
 
 std::unique_ptr<ArealDialogRows> ModflowUZFDialog::valueRows(const QVector<ArealFieldForm>& forms, QGridLayout* grid)
 {
-    auto rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), forms, gridOf(m_model)->GetNumberOfLayers(),
-                                                  grid, ArealFieldForms::uzfWords(), ModelUnitText::of(m_model));
+    auto rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), forms,
+                                                  packageGridOf(m_package)->GetNumberOfLayers(), grid,
+                                                  ArealFieldForms::uzfWords(), packageUnitsOf(m_package));
     for (int row = 0; row < rows->count(); ++row) {
         m_valueLabels[forms.at(row).array] = rows->label(row);
         applyButtons[forms.at(row).array] = rows->applyButton(row);
@@ -241,7 +244,7 @@ void ModflowUZFDialog::SetValues(const QList<double>& values)
 {
     if (!m_package)
         return;
-    const ModelGrid* grid = gridOf(m_model);
+    const ModelGrid* grid = packageGridOf(m_package);
     labelCell->setText(tr("Cell [Row, Column] = [%1, %2]").arg(grid->currentRow + 1).arg(grid->currentColumn + 1));
     const ArealEditValues shown = m_package->editValues(values);
     for (int v = 0; v < UZF::kVariableCount; ++v) {
@@ -413,7 +416,7 @@ void ModflowUZFDialog::reject()
 
 bool ModflowUZFDialog::edit(ZModflowUZFPackage& package, ZModflowUZFPackage::EditRequest& request, QWidget* parent)
 {
-    ModflowUZFDialog dialog(package.model, request.values, parent);
+    ModflowUZFDialog dialog(packageSetOf(&package), request.values, parent, packageSettingsFile(&package));
     if (!dialog.leFINF || !runArealEditor(dialog, dialog.Values, dialog.leFINF, request))
         return false;
     request.values = dialog.GetValues();

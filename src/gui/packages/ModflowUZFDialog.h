@@ -26,8 +26,8 @@ class XPropertyTableWidget;
 // polyline vertex, or every cell for a reset): 22 values, the twelve cell values in the UZF value
 // order followed by NUZTOP (0-based), SURFDEP, NTRAIL2, NSETS2, NOSURFLEAK, SPECIFYTHTI,
 // SPECIFYTHTR, IETFLG, IUZFOPT and IRUNFLG. The tab of the budget units, the file's options and
-// the gages (UZFFileSettingsTab) edits the package itself: OK hands them to it. Without a model
-// holding a UZF package the dialog has no widgets.
+// the gages (UZFFileSettingsTab) edits the package itself: OK hands them to it. Without a UZF
+// package in the package set the dialog has no widgets.
 class ModflowUZFDialog : public XDialog
 {
     Q_OBJECT
@@ -37,7 +37,8 @@ public:
     enum OptionRow { IuzfoptRow, IrunflgRow, IetflgRow, Ntrail2Row, Nsets2Row, SurfdepRow, NosurfleakRow,
                      SpecifythtrRow, SpecifythtiRow, OptionRowCount };
 
-    ModflowUZFDialog(ZModflowData* model, const QList<double>& values, QWidget* parent = nullptr);
+    ModflowUZFDialog(ModelPackageSet* packages, const QList<double>& values, QWidget* parent,
+                     const QString& settingsFile);
     ~ModflowUZFDialog() override;
 
     virtual void SetValues(const QList<double>& values);

@@ -5,9 +5,9 @@
 
 #include <limits>
 
-ModflowWellDialog::ModflowWellDialog(ZModflowData* model, const QList<ZModflowWell>& instances, int layer, int row,
-                                     int column, QWidget* parent)
-    : ModflowRecordCellDialog(model, instances, layer, row, column, parent)
+ModflowWellDialog::ModflowWellDialog(ZModflowPackage* package, const QList<ZModflowWell>& instances, int layer, int row,
+                                     int column, QWidget* parent, const QString& settingsFile)
+    : ModflowRecordCellDialog(package, instances, layer, row, column, parent, settingsFile)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowWellDialog");
     buildRecordForm(WELFieldForms::forms(), WhatsThisRule::OneLine, true);

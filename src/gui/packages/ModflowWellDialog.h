@@ -12,8 +12,8 @@ class ModflowWellDialog : public ModflowRecordCellDialog<ZModflowWell>
     Q_OBJECT
 
 public:
-    ModflowWellDialog(ZModflowData* model, const QList<ZModflowWell>& instances, int layer, int row, int column,
-                      QWidget* parent = nullptr);
+    ModflowWellDialog(ZModflowPackage* package, const QList<ZModflowWell>& instances, int layer, int row, int column,
+                      QWidget* parent, const QString& settingsFile);
 
     // Copies of the instances whose rate is not 0, with cell indices from their location.
     QList<ZModflowWell> GetCells() const { return keptRecords(); }

@@ -8,9 +8,9 @@ class ModflowWellPolygonDialog : public ModflowWellShapeDialog
     Q_OBJECT
 
 public:
-    ModflowWellPolygonDialog(ZModflowData* model, const QList<double>& conc, double rate, double density,
-                              int parameterNumber, QWidget* parent = nullptr)
-        : ModflowWellShapeDialog(model, Shape::Polygon, conc, rate, density, parameterNumber, parent)
+    ModflowWellPolygonDialog(ModelPackageSet* packages, const QList<double>& conc, double rate, double density,
+                              int parameterNumber, QWidget* parent, const QString& settingsFile)
+        : ModflowWellShapeDialog(packages, Shape::Polygon, conc, rate, density, parameterNumber, parent, settingsFile)
     {
     }
 };

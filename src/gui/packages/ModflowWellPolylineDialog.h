@@ -8,9 +8,9 @@ class ModflowWellPolylineDialog : public ModflowWellShapeDialog
     Q_OBJECT
 
 public:
-    ModflowWellPolylineDialog(ZModflowData* model, const QList<double>& conc, double rate, double density,
-                              int parameterNumber, QWidget* parent = nullptr)
-        : ModflowWellShapeDialog(model, Shape::Polyline, conc, rate, density, parameterNumber, parent)
+    ModflowWellPolylineDialog(ModelPackageSet* packages, const QList<double>& conc, double rate, double density,
+                              int parameterNumber, QWidget* parent, const QString& settingsFile)
+        : ModflowWellShapeDialog(packages, Shape::Polyline, conc, rate, density, parameterNumber, parent, settingsFile)
     {
     }
 };

@@ -3,16 +3,17 @@
 #include "packages/ModflowWellPolygonDialog.h"
 #include "packages/ModflowWellPolylineDialog.h"
 #include "packages/WELFieldForms.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 
-ModflowWellShapeDialog::ModflowWellShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc,
-                                               double rate, double density, int parameterNumber, QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->packageSet.typedPackage(PackageKind::WEL) : nullptr, shape,
-                               WELFieldForms::forms(), conc, parent)
+ModflowWellShapeDialog::ModflowWellShapeDialog(ModelPackageSet* packages, Shape shape, const QList<double>& conc,
+                                               double rate, double density, int parameterNumber, QWidget* parent,
+                                               const QString& settingsFile)
+    : ModflowRecordShapeDialog(packages ? packages->typedPackage(PackageKind::WEL) : nullptr, shape,
+                               WELFieldForms::forms(), conc, parent, settingsFile)
 {
     const ShapeTexts& texts = textsOf(PackageKind::WEL);
     if (!startForm(QStringLiteral("Well Package")))
@@ -48,7 +49,7 @@ bool ModflowWellShapeDialog::edit(ZModflowListPackage<ZModflowWell>& package, Re
 {
     const QList<double>& stored = request.values;
     return editRequest<ModflowWellShapeDialog, ModflowWellPolygonDialog, ModflowWellPolylineDialog>(
-               request, parent, true, package.model, request.conc, stored.value(0), stored.value(1),
-               shownParameterNumber(stored.value(2)))
+               request, parent, packageSettingsFile(&package), true, packageSetOf(&package), request.conc,
+               stored.value(0), stored.value(1), shownParameterNumber(stored.value(2)))
            != nullptr;
 }

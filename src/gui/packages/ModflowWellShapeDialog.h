@@ -33,9 +33,9 @@ public slots:
     void ApplyDClicked() { applyRecordField(leFluidDensity); }
 
 protected:
-    // Without a well package in the model the dialog has no widgets.
-    ModflowWellShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc, double rate, double density,
-                           int parameterNumber, QWidget* parent);
+    // Without a well package in the package set the dialog has no widgets.
+    ModflowWellShapeDialog(ModelPackageSet* packages, Shape shape, const QList<double>& conc, double rate,
+                           double density, int parameterNumber, QWidget* parent, const QString& settingsFile);
 
     bool inputValid() override { return ValidateInput(); }
 };

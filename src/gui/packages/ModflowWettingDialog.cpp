@@ -18,8 +18,9 @@
 
 #include <limits>
 
-ModflowWettingDialog::ModflowWettingDialog(const ModelGrid* grid, const QList<double>& values, QWidget* parent)
-    : XDialog(parent), m_grid(grid), m_values(values)
+ModflowWettingDialog::ModflowWettingDialog(const ModelGrid* grid, const QList<double>& values, QWidget* parent,
+                                           const QString& settingsFile)
+    : XDialog(parent, settingsFile), m_grid(grid), m_values(values)
 {
     if (!grid)
         return;

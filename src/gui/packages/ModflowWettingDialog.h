@@ -23,7 +23,8 @@ class ModflowWettingDialog : public XDialog
 public:
     // grid: the model's, whose current cell the dialog names; null for a model without a wetting
     // object (the dialog stays empty).
-    ModflowWettingDialog(const ModelGrid* grid, const QList<double>& values, QWidget* parent = nullptr);
+    ModflowWettingDialog(const ModelGrid* grid, const QList<double>& values, QWidget* parent,
+                         const QString& settingsFile);
 
     // [IWETIT, WETFCT, IHDWET, threshold]
     virtual void SetValues(const QList<double>& values);

@@ -71,6 +71,7 @@
 #include "packages/ModflowWellShapeDialog.h"
 #include "packages/WELFieldForms.h"
 #include "packages/ModflowWettingDialog.h"
+#include "packages/PackageDialogParts.h"
 #include "packages/XModflowModelCHDItem.h"
 #include "packages/XModflowModelCHDSettingTable.h"
 #include "packages/XModflowModelDRNItem.h"
@@ -142,7 +143,8 @@ bool editWetting(ZModflowWetting& wetting, ZModflowWetting::EditRequest& request
 {
     ZModflowData* model = wetting.model;
     const bool modelHasWetting = model && packagesOf(model)->typedPackage(Kind::Wetting);
-    ModflowWettingDialog dialog(modelHasWetting ? gridOf(model) : nullptr, request.values, parent);
+    ModflowWettingDialog dialog(modelHasWetting ? gridOf(model) : nullptr, request.values, parent,
+                                packageSettingsFile(&wetting));
     dialog.setWindowTitle(QStringLiteral("Wetting Capability"));
     dialog.setWindowFlags(kHelpDialogFlags);
     dialog.setModal(true);
@@ -160,9 +162,19 @@ bool editWetting(ZModflowWetting& wetting, ZModflowWetting::EditRequest& request
     return true;
 }
 
-std::unique_ptr<QDialog> outputControlDialog(QWidget* parent, ZModflowData* model)
+// The reach editor of the stream package, its place kept in the package's settings file.
+bool editStreamReaches(ZModflowSFR2Package& package, ZModflowSFR2Package::ReachEditRequest& request, QWidget* parent)
 {
-    auto dialog = std::make_unique<ModflowOCDialog>(parent, model);
+    return ModflowSFR2Dialog::edit(package, request, parent, packageSettingsFile(&package));
+}
+
+// The model's output control, made when missing.
+std::unique_ptr<QDialog> outputControlDialog(QWidget* parent, ZModflowData* model, const QString& settingsFile)
+{
+    if (model)
+        packageCreatedOnUse(model, PackageKind::OC);
+    ZModflowOCPackage* oc = model ? packagesOf(model)->packageAs<ZModflowOCPackage>(PackageKind::OC) : nullptr;
+    auto dialog = std::make_unique<ModflowOCDialog>(parent, oc, settingsFile);
     dialog->setWindowFlags(kHelpDialogFlags);
     dialog->setModal(true);
     return dialog;
@@ -208,15 +220,16 @@ PackageInterfaces::SettingTableFactory settingTableOf()
 template <class Dialog, class Package>
 PackageInterfaces::DialogFactory solverDialogOf(Kind kind)
 {
-    return [kind](QWidget* parent, ZModflowData* model) -> std::unique_ptr<QDialog> {
-        return std::make_unique<Dialog>(parent, model ? packagesOf(model)->packageAs<Package>(kind) : nullptr);
+    return [kind](QWidget* parent, ZModflowData* model, const QString& settingsFile) -> std::unique_ptr<QDialog> {
+        return std::make_unique<Dialog>(parent, model ? packagesOf(model)->packageAs<Package>(kind) : nullptr,
+                                        settingsFile);
     };
 }
 
-std::unique_ptr<QDialog> pcgDialog(QWidget* parent, ZModflowData* model)
+std::unique_ptr<QDialog> pcgDialog(QWidget* parent, ZModflowData* model, const QString& settingsFile)
 {
     ZModflowPCGPackage* pcg = model ? packagesOf(model)->packageAs<ZModflowPCGPackage>(Kind::PCG) : nullptr;
-    return std::make_unique<ModflowPCGDialog>(parent, pcg, ModelChangeMark::of(model));
+    return std::make_unique<ModflowPCGDialog>(parent, pcg, ModelChangeMark::of(model), settingsFile);
 }
 
 // ---- The rows ----
@@ -401,7 +414,7 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
 
     Row& sfr2 = rows[int(Kind::SFR2)];
     sfr2.treeItem = packageItemFactoryOf<XModflowModelSFR2Item>();
-    sfr2.cellEditor = cellRequestDialog(Kind::SFR2, ModflowSFR2Dialog::edit);
+    sfr2.cellEditor = cellRequestDialog(Kind::SFR2, editStreamReaches);
     sfr2.shapeEditor = shapeRequestDialog(Kind::SFR2, ModflowSFR2PolylineDialog::edit);
     sfr2.fieldForms = &SFR2FieldForms::forms;
     sfr2.valueWords = &SFR2FieldForms::values;
@@ -411,8 +424,9 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
 
     rows[int(Kind::DE4)].settingsDialog = solverDialogOf<ModflowDE4Dialog, ZModflowDE4Package>(Kind::DE4);
     rows[int(Kind::GMG)].settingsDialog = solverDialogOf<ModflowGMGDialog, ZModflowGMGPackage>(Kind::GMG);
-    rows[int(Kind::NWT)].settingsDialog = [](QWidget* parent, ZModflowData* model) -> std::unique_ptr<QDialog> {
-        return std::make_unique<ModflowNWTDialog>(parent, model);
+    rows[int(Kind::NWT)].settingsDialog = [](QWidget* parent, ZModflowData* model,
+                                             const QString& settingsFile) -> std::unique_ptr<QDialog> {
+        return std::make_unique<ModflowNWTDialog>(parent, model, settingsFile);
     };
     rows[int(Kind::PCG)].settingsDialog = pcgDialog;
     rows[int(Kind::PCGN)].settingsDialog = solverDialogOf<ModflowPCGNDialog, ZModflowPCGNPackage>(Kind::PCGN);

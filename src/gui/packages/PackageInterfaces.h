@@ -27,7 +27,9 @@ public:
     using Kind = PackageKind;
     using Installer = std::function<void()>;
     using SettingTableFactory = std::function<XPropertyTableWidget*(QWidget* parent, XItem* item)>;
-    using DialogFactory = std::function<std::unique_ptr<QDialog>(QWidget* parent, ZModflowData* model)>;
+    // The dialog keeps its place in settingsFile.
+    using DialogFactory =
+        std::function<std::unique_ptr<QDialog>(QWidget* parent, ZModflowData* model, const QString& settingsFile)>;
     // The package's drawing; `view` is the map of a package whose model has no item yet.
     using DisplayFactory = std::function<std::unique_ptr<ZModflowPackageDisplay>(ZModflowPackage& package, MapView* view)>;
 

@@ -38,8 +38,8 @@ const QString kStageFileFilter = QStringLiteral("Reservoir Stage Time-Series Fil
 
 }  // namespace
 
-ReservoirStageDialog::ReservoirStageDialog(QWidget* parent, ZModflowRESPackage* package)
-    : XTableStateDialog(parent, kStageTableStateVersion)
+ReservoirStageDialog::ReservoirStageDialog(QWidget* parent, ZModflowRESPackage* package, const QString& settingsFile)
+    : XTableStateDialog(parent, kStageTableStateVersion, settingsFile)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ReservoirStageDialog");
     m_package = package;

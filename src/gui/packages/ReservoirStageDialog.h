@@ -28,7 +28,7 @@ class ReservoirStageDialog : public XTableStateDialog
     Q_OBJECT
 
 public:
-    ReservoirStageDialog(QWidget* parent, ZModflowRESPackage* package);
+    ReservoirStageDialog(QWidget* parent, ZModflowRESPackage* package, const QString& settingsFile);
     ~ReservoirStageDialog() override;
 
     virtual void UpdateTableModels();

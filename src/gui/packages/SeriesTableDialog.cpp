@@ -13,8 +13,8 @@
 #include <QPushButton>
 
 SeriesTableDialog::SeriesTableDialog(QWidget* parent, const QList<double>& values, const QString& className,
-                                     const QString& title)
-    : XDialog(parent), m_values(values)
+                                     const QString& title, const QString& settingsFile)
+    : XDialog(parent, settingsFile), m_values(values)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/") + className;
     setObjectName(className);

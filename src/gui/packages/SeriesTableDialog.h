@@ -44,7 +44,8 @@ public slots:
     virtual void saveClicked();
 
 protected:
-    SeriesTableDialog(QWidget* parent, const QList<double>& values, const QString& className, const QString& title);
+    SeriesTableDialog(QWidget* parent, const QList<double>& values, const QString& className, const QString& title,
+                      const QString& settingsFile);
     // The table, the Set Value tip and the connections, once the derived members are set.
     void finishSetUp(const QString& setValueTip);
 

@@ -18,7 +18,8 @@
 
 #include <limits>
 
-SolverDialog::SolverDialog(QWidget* parent, const QString& name, const QString& title) : XDialog(parent)
+SolverDialog::SolverDialog(QWidget* parent, const QString& name, const QString& title, const QString& settingsFile)
+    : XDialog(parent, settingsFile)
 {
     setObjectName(name);
     setWindowTitle(title);

@@ -23,7 +23,7 @@ class SolverDialog : public XDialog
     Q_OBJECT
 
 public:
-    SolverDialog(QWidget* parent, const QString& name, const QString& title);
+    SolverDialog(QWidget* parent, const QString& name, const QString& title, const QString& settingsFile);
 
     QPushButton* pbOK = nullptr;
     QPushButton* pbCancel = nullptr;

@@ -18,8 +18,8 @@
 #include <algorithm>
 
 // Stored without a table state version: version 0 reads the states stored so far.
-StreamStructureDialog::StreamStructureDialog(QWidget* parent, ZModflowSTRPackage* package)
-    : XTableStateDialog(parent, 0)
+StreamStructureDialog::StreamStructureDialog(QWidget* parent, ZModflowSTRPackage* package, const QString& settingsFile)
+    : XTableStateDialog(parent, 0, settingsFile)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/StagePropertyDialog");
     m_package = package;

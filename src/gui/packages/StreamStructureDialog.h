@@ -19,7 +19,7 @@ class StreamStructureDialog : public XTableStateDialog
 
 public:
     // A package that is not the stream package leaves the dialog empty.
-    StreamStructureDialog(QWidget* parent, ZModflowSTRPackage* package);
+    StreamStructureDialog(QWidget* parent, ZModflowSTRPackage* package, const QString& settingsFile);
     ~StreamStructureDialog() override;
 
     virtual void createModel();

@@ -26,8 +26,9 @@ const char* const kSillCellTip =
 
 }  // namespace
 
-SublakesDialog::SublakesDialog(QWidget* parent, const QList<ZSubLake>& system, ProjectSession* session)
-    : XTableStateDialog(parent, kTableStateVersion), m_system(system), m_session(session)
+SublakesDialog::SublakesDialog(QWidget* parent, const QList<ZSubLake>& system, ProjectSession* session,
+                               const QString& settingsFile)
+    : XTableStateDialog(parent, kTableStateVersion, settingsFile), m_system(system), m_session(session)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/SublakesDialog");
     m_bSilentClose = true;

@@ -24,7 +24,7 @@ public:
 
     // system: the center lake first, then the sublakes; empty for a system never defined.
     // session: the project whose change mark an edit raises (none: nothing is marked).
-    SublakesDialog(QWidget* parent, const QList<ZSubLake>& system, ProjectSession* session = nullptr);
+    SublakesDialog(QWidget* parent, const QList<ZSubLake>& system, ProjectSession* session, const QString& settingsFile);
 
     // The system passed in, or after OK the edited one.
     QList<ZSubLake> GetSublakes() const { return m_system; }

@@ -20,7 +20,7 @@
 
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
+#include "packages/PackageDialogParts.h"
 #include "model/ZFDModel.h"
 #include "model/PackageCellRuns.h"
 #include "model/ZModflowDiscretization.h"
@@ -66,7 +66,7 @@ MapView* packageMapView(ZModflowPackage& package, XItem* item, MapView* view)
 {
     if (item)
         return item->mapView();
-    const ZFDModel* model = package.model ? modelObjectOf(package.model) : nullptr;
+    const ZFDModel* model = package.modelObject();
     if (const XItem* modelItem = model ? XItem::of(model->m_pItem) : nullptr)
         return modelItem->mapView();
     return view;
@@ -99,17 +99,17 @@ VModflowPackage::~VModflowPackage()
 
 const ModelGrid* VModflowPackage::modelGrid() const
 {
-    return m_package.model ? gridOf(m_package.model) : nullptr;
+    return packageGridOf(&m_package);
 }
 
 bool VModflowPackage::isEdited() const
 {
-    return m_package.model && packagesOf(m_package.model)->editingData == &m_package;
+    return m_package.model && m_package.packageSet().editingData == &m_package;
 }
 
 void VModflowPackage::loadForDrawing(bool always)
 {
-    const ModelGrid* grid = gridOf(m_package.model);
+    const ModelGrid* grid = modelGrid();
     if (!grid)
         return;
     if (always || isEdited() || (m_package.displayCells.isEmpty() && m_package.loadForDrawing))
@@ -186,7 +186,7 @@ bool cellMeetsExtent(const QVector<ZPoint2D>& nodes, int ncol, int column, int r
 
 const QVector<ZPoint2D>* VModflowPackage::planNodes(int& ncol, int& nrow) const
 {
-    ZModflowDiscretization* dis = m_package.model ? gridOf(m_package.model)->discretization : nullptr;
+    ZModflowDiscretization* dis = modelGrid() ? modelGrid()->discretization : nullptr;
     if (!dis || dis->NCOL <= 0 || dis->NROW <= 0)
         return nullptr;
     ncol = dis->NCOL;
@@ -199,7 +199,7 @@ const QVector<ZPoint2D>* VModflowPackage::planNodes(int& ncol, int& nrow) const
 std::vector<signed char> VModflowPackage::planClasses(const QVector<ZPoint2D>& nodes, int ncol, int nrow) const
 {
     std::vector<signed char> classes =
-        PackageCellRuns::layerClasses(m_package.displayCells, gridOf(m_package.model)->currentLayer, ncol, nrow);
+        PackageCellRuns::layerClasses(m_package.displayCells, modelGrid()->currentLayer, ncol, nrow);
     double extent[4];
     if (visibleExtent(extent[0], extent[1], extent[2], extent[3]))
         PackageCellRuns::hideCellsOutOfView(classes, ncol, nrow, [&](int column, int row) {
@@ -277,7 +277,7 @@ void VModflowPackage::buildSection(bool alongRow, int index, SectionView& view, 
 {
     RemoveActors(view.sectionPickMap(), collection, view.sectionRenderer(), nullptr, false);
     collection->RemoveAllItems();
-    const ZModflowDiscretization* dis = m_package.model ? gridOf(m_package.model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = modelGrid() ? modelGrid()->discretization : nullptr;
     if (!m_package.m_bVisible || !dis)
         return;
     const double e = view.verticalExaggeration();

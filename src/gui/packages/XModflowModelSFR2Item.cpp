@@ -4,7 +4,6 @@
 #include "model/XModflowItem.h"
 #include "packages/XModflowModelSFR2SettingTable.h"
 #include "packages/ZModflowSFR2Package.h"
-#include "model/ModelParts.h"
 
 #include <QCoreApplication>
 
@@ -20,9 +19,9 @@ QString streamflowCaption()
 XModflowModelSFR2Item::XModflowModelSFR2Item(XModflowItem* modelItem, XItem* parent)
     : XModflowPackageItem(modelItem, parent, streamflowCaption())
 {
-    ZModflowData* model = modelItem ? modelItem->model() : nullptr;
-    if (parent && model)
-        bindPackage(packagesOf(model)->packageAs<ZModflowSFR2Package>(PackageKind::SFR2), false);
+    ModelPackageSet* packages = modelPackages();
+    if (parent && packages)
+        bindPackage(packages->packageAs<ZModflowSFR2Package>(PackageKind::SFR2), false);
 }
 
 XModflowModelSFR2Item::XModflowModelSFR2Item(XModflowItem* modelItem, XItem* parent, const QString&)

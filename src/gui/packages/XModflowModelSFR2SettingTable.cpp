@@ -1,12 +1,10 @@
 #include "packages/XModflowModelSFR2SettingTable.h"
 
-#include "model/ModelSessionLink.h"
 #include "widgets/XComboBox.h"
 #include "model/ZModflowPackage.h"
 #include "packages/RecordFieldTable.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "sfr2/SFR2FieldForms.h"
-#include "model/ModelParts.h"
 
 #include <QPixmap>
 
@@ -52,14 +50,12 @@ void XModflowModelSFR2SettingTable::ValueChanged(int row, int column)
     if (row == HighlightParameter) {
         // The highlight reads the choice when it is asked for: nothing is redrawn.
         if (auto* highlight = dynamic_cast<XComboBox*>(cellWidget(row, column))) {
-            if (m_package->model)
-                sessionOf(m_package->model)->markProjectChanged();
+            m_package->markProjectChanged();
             m_package->FloodFillParameter = highlight->currentIndex();
         }
     } else if (row == VertexLabel) {
         if (auto* label = dynamic_cast<XComboBox*>(cellWidget(row, column))) {
-            if (m_package->model)
-                sessionOf(m_package->model)->markProjectChanged();
+            m_package->markProjectChanged();
             m_package->VertexLabel = label->currentIndex();
             m_package->DrawPolylines();
         }

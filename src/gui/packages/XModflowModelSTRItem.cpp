@@ -4,7 +4,6 @@
 #include "model/XModflowItem.h"
 #include "packages/XModflowModelSTRSettingTable.h"
 #include "packages/ZModflowSTRPackage.h"
-#include "model/ModelParts.h"
 
 #include <QCoreApplication>
 
@@ -20,9 +19,9 @@ QString streamCaption()
 XModflowModelSTRItem::XModflowModelSTRItem(XModflowItem* modelItem, XItem* parent)
     : XModflowPackageItem(modelItem, parent, streamCaption())
 {
-    ZModflowData* model = modelItem ? modelItem->model() : nullptr;
-    if (parent && model)
-        bindPackage(packagesOf(model)->typedPackage(PackageKind::STR), false);
+    ModelPackageSet* packages = modelPackages();
+    if (parent && packages)
+        bindPackage(packages->typedPackage(PackageKind::STR), false);
 }
 
 XModflowModelSTRItem::XModflowModelSTRItem(XModflowItem* modelItem, XItem* parent, const QString&)

@@ -35,8 +35,9 @@ QString pointText(double value)
 
 }  // namespace
 
-EightPointDialog::EightPointDialog(QWidget* parent, const Points& points, ProjectSession* session)
-    : XTableStateDialog(parent, kEightPointTableStateVersion), m_points(points), m_session(session)
+EightPointDialog::EightPointDialog(QWidget* parent, const Points& points, ProjectSession* session,
+                                   const QString& settingsFile)
+    : XTableStateDialog(parent, kEightPointTableStateVersion, settingsFile), m_points(points), m_session(session)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/EightPointDialog");
     buildForm();

@@ -22,7 +22,7 @@ public:
     using Points = QList<QPair<double, double>>;
 
     // session: the project whose change mark an edit raises (none: nothing is marked).
-    EightPointDialog(QWidget* parent, const Points& points, ProjectSession* session = nullptr);
+    EightPointDialog(QWidget* parent, const Points& points, ProjectSession* session, const QString& settingsFile);
 
     // The pairs passed in, or after OK the edited ones.
     Points getPoints() const { return m_points; }

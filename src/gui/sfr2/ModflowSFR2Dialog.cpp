@@ -8,6 +8,7 @@
 #include "forms/RecordInstanceNavigator.h"
 #include "widgets/XTableWidget.h"
 #include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "observations/ZObservation.h"
 #include "packages/ZModflowSFR2Package.h"
@@ -44,11 +45,18 @@ QList<SFR2VariableRow> periodTableRows()
              QObject::tr("Click [Edit...] to enter the concentration values associated with the current reach.")}};
 }
 
+// The model's stream package, whose tabular inflows the segment dialog edits.
+ZModflowSFR2Package* streamsOf(ZModflowData* model)
+{
+    return model ? packagesOf(model)->packageAs<ZModflowSFR2Package>(PackageKind::SFR2) : nullptr;
+}
+
 }  // namespace
 
-bool ModflowSFR2Dialog::edit(ZModflowSFR2Package& package, ZModflowSFR2Package::ReachEditRequest& request, QWidget* parent)
+bool ModflowSFR2Dialog::edit(ZModflowSFR2Package& package, ZModflowSFR2Package::ReachEditRequest& request,
+                             QWidget* parent, const QString& settingsFile)
 {
-    ModflowSFR2Dialog dialog(package.model, &package, request.reaches, parent);
+    ModflowSFR2Dialog dialog(package.model, &package, request.reaches, parent, settingsFile);
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
     dialog.setModal(true);
     if (request.reset) {
@@ -64,8 +72,8 @@ bool ModflowSFR2Dialog::edit(ZModflowSFR2Package& package, ZModflowSFR2Package::
 }
 
 ModflowSFR2Dialog::ModflowSFR2Dialog(ZModflowData* model, ZModflowSFR2Package* package,
-                                     QList<ZModflowSFR2Cell> reaches, QWidget* parent)
-    : XDialog(parent), m_model(model), m_package(package), m_reaches(std::move(reaches))
+                                     QList<ZModflowSFR2Cell> reaches, QWidget* parent, const QString& settingsFile)
+    : XDialog(parent, settingsFile), m_model(model), m_package(package), m_reaches(std::move(reaches))
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowSFR2Dialog");
     m_bSilentClose = true;
@@ -364,7 +372,8 @@ void ModflowSFR2Dialog::table1_ValueChanged(int row, int column)
         return;
     markSFR2ProjectModified(m_model ? m_model->sessionLink.session() : nullptr);
     if (row == Segments) {
-        SFR2SegmentDialog dialog(this, m_model, m_segments);
+        SFR2SegmentDialog dialog(this, gridOf(m_model), streamsOf(m_model),
+                                 m_model ? m_model->sessionLink.session() : nullptr, m_segments, settingsFilePath());
         if (dialog.exec() == QDialog::Accepted)
             m_segments = dialog.getSegments();
     } else if (row == Concentration) {

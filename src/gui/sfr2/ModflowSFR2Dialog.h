@@ -41,12 +41,14 @@ public:
     enum PeriodRow { Segments = 0, BoundaryType, Concentration, PeriodRowCount };
 
     // The package's reach editor: the dialog over the main window on the request's reaches (in
-    // reset mode with the scope choice); true after OK with the request's results filled in.
-    static bool edit(ZModflowSFR2Package& package, ZModflowSFR2Package::ReachEditRequest& request, QWidget* parent);
+    // reset mode with the scope choice), its place kept in settingsFile; true after OK with the
+    // request's results filled in.
+    static bool edit(ZModflowSFR2Package& package, ZModflowSFR2Package::ReachEditRequest& request, QWidget* parent,
+                     const QString& settingsFile);
 
     // reaches holds at least one reach (an empty list gets one new reach at the current cell).
     ModflowSFR2Dialog(ZModflowData* model, ZModflowSFR2Package* package, QList<ZModflowSFR2Cell> reaches,
-                      QWidget* parent);
+                      QWidget* parent, const QString& settingsFile);
 
     // Shows the reach at index; false, with nothing changed, past the last reach.
     bool ShowInstance(int index);

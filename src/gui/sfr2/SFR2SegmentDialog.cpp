@@ -1,5 +1,4 @@
 #include "sfr2/SFR2SegmentDialog.h"
-#include "model/ModelSessionLink.h"
 
 #include "app/LastFolder.h"
 #include "storage/ProjectFileAccess.h"
@@ -12,7 +11,6 @@
 #include "widgets/XTableView.h"
 #include "dialogs/TimeSeriesDialog.h"
 #include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
 #include "packages/RecordFieldTable.h"
 #include "packages/SFR2SegmentFile.h"
 #include "packages/ZModflowSFR2Package.h"
@@ -21,7 +19,6 @@
 #include "sfr2/SFR2SegmentForms.h"
 #include "sfr2/SFR2SegmentProxyModel.h"
 #include "sfr2/SFR2VariableTables.h"
-#include "model/ModelParts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -58,14 +55,19 @@ ComboBoxDelegate* choiceDelegate(QObject* parent, const RecordField<ZModflowSFR2
 
 }  // namespace
 
-SFR2SegmentDialog::SFR2SegmentDialog(QWidget* parent, ZModflowData* model, const QList<ZModflowSFR2Segment>& segments)
-    : XTableStateDialog(parent, kTableStateVersion), m_segments(segments), m_modflow(model)
+SFR2SegmentDialog::SFR2SegmentDialog(QWidget* parent, const ModelGrid* grid, ZModflowSFR2Package* streams,
+                                     ProjectSession* session, const QList<ZModflowSFR2Segment>& segments,
+                                     const QString& settingsFile)
+    : XTableStateDialog(parent, kTableStateVersion, settingsFile),
+      m_segments(segments),
+      m_streams(streams),
+      m_session(session)
 {
     bool cursorSet = setWaitCursor();
     m_SettingsGroup = QStringLiteral("Dialogs/SFR2SegmentDialog");
     buildForm();
     buildMenu();
-    label->setText(tr("Properties of Stress Period %1").arg((model ? gridOf(model)->currentStressPeriod : 0) + 1));
+    label->setText(tr("Properties of Stress Period %1").arg((grid ? grid->currentStressPeriod : 0) + 1));
     setUpTable();
     m_stateTable = table;
     m_proxy = new SFR2SegmentProxyModel(this);
@@ -164,8 +166,7 @@ int SFR2SegmentDialog::shadingIsfropt() const
     if (opener && opener->inherits("ModflowSFR2Dialog"))
         if (auto* choice = opener->findChild<QComboBox*>(QStringLiteral("cbISFROPT")))
             return choice->currentIndex();
-    auto* package = m_modflow ? packagesOf(m_modflow)->packageAs<ZModflowSFR2Package>(PackageKind::SFR2) : nullptr;
-    return package ? package->isfropt : 0;
+    return m_streams ? m_streams->isfropt : 0;
 }
 
 void SFR2SegmentDialog::refreshTable()
@@ -191,7 +192,7 @@ void SFR2SegmentDialog::accept()
     m_model->applyToSegments();
     m_segments = m_model->getSegments();
     m_model->setModified(true);
-    markSFR2ProjectModified(m_modflow ? sessionOf(m_modflow)->session() : nullptr);
+    markSFR2ProjectModified(m_session);
     XDialog::accept();
 }
 
@@ -232,7 +233,7 @@ void SFR2SegmentDialog::CrossSectionClicked()
     const int row = chosenRow();
     if (row < 0)
         return;
-    EightPointDialog dialog(this, m_model->crossSection(row), m_modflow ? sessionOf(m_modflow)->session() : nullptr);
+    EightPointDialog dialog(this, m_model->crossSection(row), m_session, settingsFilePath());
     dialog.label->setText(tr("Segment Number: %1").arg(m_model->segmentNumber(row)));
     if (dialog.exec() == QDialog::Accepted)
         m_model->setCrossSection(row, dialog.getPoints());
@@ -241,7 +242,7 @@ void SFR2SegmentDialog::CrossSectionClicked()
 // The inflow series goes into the package at once: it stays when this dialog is cancelled.
 void SFR2SegmentDialog::tabClicked()
 {
-    auto* package = m_modflow ? packagesOf(m_modflow)->packageAs<ZModflowSFR2Package>(PackageKind::SFR2) : nullptr;
+    ZModflowSFR2Package* package = m_streams;
     if (!package)
         return;
     const int row = chosenRow();

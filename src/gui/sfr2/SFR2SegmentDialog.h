@@ -13,7 +13,9 @@ class SFR2SegmentModel;
 class SFR2SegmentProxyModel;
 class XMenu;
 class XTableView;
-class ZModflowData;
+class ModelGrid;
+class ProjectSession;
+class ZModflowSFR2Package;
 
 // Edits the segments of one stress period in a table (one row per segment), with each
 // segment's eight-point cross section, its tabular inflow and the exchange with segment files.
@@ -25,7 +27,12 @@ class SFR2SegmentDialog : public XTableStateDialog
 public:
     static constexpr int kTableStateVersion = 4;
 
-    SFR2SegmentDialog(QWidget* parent, ZModflowData* model, const QList<ZModflowSFR2Segment>& segments);
+    // `grid` names the current stress period, `streams` is the package whose table of inflows
+    // "Tabular Inflow..." edits and whose ISFROPT shades the table when the opener has no choice
+    // of it, and `session` the project an edit marks changed (each may be none). The dialog
+    // keeps its place and table state in settingsFile.
+    SFR2SegmentDialog(QWidget* parent, const ModelGrid* grid, ZModflowSFR2Package* streams, ProjectSession* session,
+                      const QList<ZModflowSFR2Segment>& segments, const QString& settingsFile);
     ~SFR2SegmentDialog() override;
 
     // The list given, or after OK the edited one.
@@ -76,7 +83,8 @@ private:
     int chosenRow();
 
     QList<ZModflowSFR2Segment> m_segments;
-    ZModflowData* m_modflow = nullptr;
+    ZModflowSFR2Package* m_streams = nullptr;
+    ProjectSession* m_session = nullptr;
     SFR2SegmentModel* m_model = nullptr;
     SFR2SegmentProxyModel* m_proxy = nullptr;
     bool m_columnWidthsApplied = false;

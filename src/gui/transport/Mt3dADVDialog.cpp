@@ -87,8 +87,9 @@ bool usesParticles(int scheme)
 
 }  // namespace
 
-Mt3dADVDialog::Mt3dADVDialog(QWidget* parent, ZMt3dData* transport, ZModelTreeLink* modelItem)
-    : XTableStateDialog(parent, 1), m_transport(transport), m_modelItem(modelItem)
+Mt3dADVDialog::Mt3dADVDialog(QWidget* parent, ZMt3dData* transport, ZModelTreeLink* modelItem,
+                             const QString& settingsFile)
+    : XTableStateDialog(parent, 1, settingsFile), m_transport(transport), m_modelItem(modelItem)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/Mt3dADVDialog");
     bool waitSet = setWaitCursor();

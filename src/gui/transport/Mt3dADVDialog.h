@@ -22,7 +22,7 @@ public:
 
     // The dialog over the transport model's ADV package (none without a transport model); an
     // import offers its log through the model's tree item.
-    Mt3dADVDialog(QWidget* parent, ZMt3dData* transport, ZModelTreeLink* modelItem);
+    Mt3dADVDialog(QWidget* parent, ZMt3dData* transport, ZModelTreeLink* modelItem, const QString& settingsFile);
 
     // Re-reads the package's stored settings and shows them.
     void LoadSettings();

@@ -76,7 +76,8 @@ struct SolverValues {
 
 }  // namespace
 
-Mt3dGCGDialog::Mt3dGCGDialog(QWidget* parent, ZModflowData* model) : XDialog(parent), m_model(model)
+Mt3dGCGDialog::Mt3dGCGDialog(QWidget* parent, ZModflowData* model, const QString& settingsFile)
+    : XDialog(parent, settingsFile), m_model(model)
 {
     bool waitSet = setWaitCursor();
     m_SettingsGroup = QStringLiteral("Dialogs/Mt3dGCGDialog");

@@ -19,7 +19,7 @@ class Mt3dGCGDialog : public XDialog
     Q_OBJECT
 
 public:
-    Mt3dGCGDialog(QWidget* parent, ZModflowData* model);
+    Mt3dGCGDialog(QWidget* parent, ZModflowData* model, const QString& settingsFile);
 
     // Shows the package's values.
     void LoadSettings();

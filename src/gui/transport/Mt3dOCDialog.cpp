@@ -4,7 +4,7 @@
 #include "widgets/TableCellHelpers.h"
 #include "values/ValueFunctions.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
+#include "model/ModelSessionLink.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZMt3dData.h"
 #include "transport/Mt3dBTNPackage.h"
@@ -72,8 +72,9 @@ const OutputRow kOutputRows[Mt3dOCDialog::RowCount] = {
 
 }  // namespace
 
-Mt3dOCDialog::Mt3dOCDialog(QWidget* parent, ZModflowData* model)
-    : XTableStateDialog(parent, 4), m_model(model), m_transport(model ? transportOf(model) : nullptr)
+Mt3dOCDialog::Mt3dOCDialog(QWidget* parent, ZMt3dData* transport, const ModelGrid* grid, ModelSessionLink* session,
+                           const QString& settingsFile)
+    : XTableStateDialog(parent, 4, settingsFile), m_transport(transport), m_grid(grid), m_session(session)
 {
     bool waitSet = setWaitCursor();
     m_SettingsGroup = QStringLiteral("Dialogs/Mt3dOCDialog");
@@ -272,8 +273,7 @@ void Mt3dOCDialog::apply_clicked()
 
 void Mt3dOCDialog::default_clicked()
 {
-    const ModelGrid* grid = gridOf(m_model);
-    const double length = grid && grid->discretization ? grid->discretization->GetSimulationLength() : 0.0;
+    const double length = m_grid && m_grid->discretization ? m_grid->discretization->GetSimulationLength() : 0.0;
     leStartTime->setText(TransportTables::numberText(0.0));
     leEndTime->setText(TransportTables::numberText(length));
     leTimeInterval->setText(TransportTables::numberText(length / 10.0));
@@ -329,8 +329,8 @@ void Mt3dOCDialog::storeSettings()
         t.TIMPRS.append(getCellDouble(MT3DOutputTimeTable, row, 0));
     if (t.btn)
         t.btn->setModifiedFlags();
-    else if (m_model)
-        m_model->sessionLink.markProjectChanged();
+    else if (m_session)
+        m_session->markProjectChanged();
     t.writeXML();
 }
 

@@ -6,7 +6,8 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
-class ZModflowData;
+class ModelGrid;
+class ModelSessionLink;
 class ZMt3dData;
 
 // The output control of the transport engines: the saved and printed results, the mass budget,
@@ -21,7 +22,11 @@ public:
     // More output times than this many intervals are refused.
     static constexpr int kMaximumIntervals = 10000;
 
-    Mt3dOCDialog(QWidget* parent, ZModflowData* model);
+    // The output settings of `transport` (none: nothing is shown or stored); the default times
+    // span the simulated time of `grid`, and `session` is marked changed when the transport model
+    // has no BTN package to mark. The dialog keeps its place and table state in settingsFile.
+    Mt3dOCDialog(QWidget* parent, ZMt3dData* transport, const ModelGrid* grid, ModelSessionLink* session,
+                 const QString& settingsFile);
 
 
     QTabWidget* tabWidget = nullptr;
@@ -51,6 +56,7 @@ private:
     int firstInvalidTimeRow() const;
     void storeSettings();
 
-    ZModflowData* m_model = nullptr;
     ZMt3dData* m_transport = nullptr;
+    const ModelGrid* m_grid = nullptr;
+    ModelSessionLink* m_session = nullptr;
 };

@@ -110,7 +110,8 @@ void setFlags(QTableWidget* table, int row, int column, Qt::ItemFlags flags)
 
 }  // namespace
 
-TransportDialog::TransportDialog(QWidget* parent, ZModflowData* model) : XTableStateDialog(parent, kTableStateVersion), modflowData(model)
+TransportDialog::TransportDialog(QWidget* parent, ZModflowData* model, const QString& settingsFile)
+    : XTableStateDialog(parent, kTableStateVersion, settingsFile), modflowData(model)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/TransportDialog");
     bool waitSet = setWaitCursor();
@@ -143,7 +144,7 @@ void TransportDialog::editActiveModel(XModflowItem& active, XDiscretizationMenu&
 {
     if (!active.model())
         return;
-    TransportDialog dialog(active.dialogWindow(), active.model());
+    TransportDialog dialog(active.dialogWindow(), active.model(), active.settingsFilePath());
     dialog.exec();
     selectors.updateSpeciesComboBox();
 }

@@ -52,7 +52,7 @@ public:
     enum VscRow { VISCMINRow, VISCMAXRow, VISCREFRow, MUTEMPOPTRow, MTMUTEMPSPECRow, A1Row, VscRowCount = A1Row + 5 };
     static constexpr int kTableStateVersion = 4;
 
-    TransportDialog(QWidget* parent, ZModflowData* model);
+    TransportDialog(QWidget* parent, ZModflowData* model, const QString& settingsFile);
 
     // The Discretization menu's "MT3D Settings": the dialog on the active model, run modally;
     // the menu's species selector then lists the active species as they are.

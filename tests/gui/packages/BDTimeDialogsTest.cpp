@@ -55,7 +55,7 @@ protected:
 TEST_F(BDTimeDialogs, TimeListShowsLaterZerosBlankAndOkKeepsTheTableOrder)
 {
     fhb->BDTIM = {0, 10, 0};
-    BDTimeDialog dialog(nullptr, fhb.get());
+    BDTimeDialog dialog(nullptr, fhb.get(), QString());
     EXPECT_EQ(shown(dialog.tableView, BDTimeModel::NumberColumn), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(shown(dialog.tableView, BDTimeModel::TimeColumn), (QStringList{"0", "10", ""}));
     dialog.OKClicked();
@@ -63,7 +63,7 @@ TEST_F(BDTimeDialogs, TimeListShowsLaterZerosBlankAndOkKeepsTheTableOrder)
     EXPECT_TRUE(fhb->modified);
 
     fhb->BDTIM = {5, -1, 7};
-    BDTimeDialog second(nullptr, fhb.get());
+    BDTimeDialog second(nullptr, fhb.get(), QString());
     BDTimeModel& model = *second.model();
     EXPECT_EQ(shown(second.tableView, BDTimeModel::TimeColumn), (QStringList{"5", "", "7"}));
     for (const char* refused : {"-1", "abc"}) {
@@ -97,13 +97,13 @@ TEST_F(BDTimeDialogs, TimeListShowsLaterZerosBlankAndOkKeepsTheTableOrder)
     second.OKClicked();
     EXPECT_EQ(fhb->BDTIM, (QList<double>{0, 0, 20})) << "model order; the added blank row left out";
 
-    EXPECT_EQ(BDTimeDialog(nullptr, nullptr).tableView, nullptr) << "no FHB package, no form";
+    EXPECT_EQ(BDTimeDialog(nullptr, nullptr, QString()).tableView, nullptr) << "no FHB package, no form";
 }
 
 TEST_F(BDTimeDialogs, TimeListFilesLoadIntoTheTableAndSaveItsTimes)
 {
     fhb->BDTIM = {1, 2};
-    BDTimeDialog dialog(nullptr, fhb.get());
+    BDTimeDialog dialog(nullptr, fhb.get(), QString());
     struct Case {
         QByteArray text;
         QList<double> loaded;
@@ -140,7 +140,7 @@ TEST_F(BDTimeDialogs, TimeListFilesLoadIntoTheTableAndSaveItsTimes)
 TEST_F(BDTimeDialogs, DeletedRowsAreAskedForAndTheRestNumberedAgain)
 {
     fhb->BDTIM = {1, 2, 3, 4, 5};
-    BDTimeDialog dialog(nullptr, fhb.get());
+    BDTimeDialog dialog(nullptr, fhb.get(), QString());
     dialog.show();
     dialog.tableView->clearSelection();
     for (int row : {1, 3})
@@ -162,7 +162,7 @@ TEST_F(BDTimeDialogs, SeriesShowsTheMarkerAsZeroAndOkReturnsItUnedited)
 {
     const QList<double> times{0, 1, 2, 3, 4};
     const QList<double> values{1, 2, kMarker, kMarker, kMarker};
-    BDTimeSeriesDialog dialog(nullptr, 2, times, values, "Flow Rate [L^3/T]");
+    BDTimeSeriesDialog dialog(nullptr, 2, times, values, "Flow Rate [L^3/T]", QString());
     EXPECT_EQ(shown(dialog.tableView, BDTimeSeriesModel::ValueColumn), (QStringList{"1", "2", "0", "0", "0"}));
     EXPECT_EQ(dialog.model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Flow Rate [L^3/T]");
     EXPECT_EQ(dialog.pbSetValue->toolTip(), "Click to set a specified flow value to the selected rows");
@@ -174,13 +174,13 @@ TEST_F(BDTimeDialogs, SeriesShowsTheMarkerAsZeroAndOkReturnsItUnedited)
     }
     dialog.OKClicked();
     EXPECT_EQ(dialog.getData(), values);
-    EXPECT_EQ(BDTimeSeriesDialog(nullptr, 1, times, values, "Head [L]").pbSetValue->toolTip(),
+    EXPECT_EQ(BDTimeSeriesDialog(nullptr, 1, times, values, "Head [L]", QString()).pbSetValue->toolTip(),
               "Click to set a specified head value to the selected rows");
 }
 
 TEST_F(BDTimeDialogs, SeriesFilesFillEveryTimeAndNeedTheExactMarker)
 {
-    BDTimeSeriesDialog dialog(nullptr, 1, {0, 1, 2, 3, 4}, {9, 9, 9, 9, 9}, "Head [L]");
+    BDTimeSeriesDialog dialog(nullptr, 1, {0, 1, 2, 3, 4}, {9, 9, 9, 9, 9}, "Head [L]", QString());
     struct Case {
         QByteArray text;
         QList<double> loaded;
@@ -207,7 +207,7 @@ TEST_F(BDTimeDialogs, SeriesFilesFillEveryTimeAndNeedTheExactMarker)
 
 TEST_F(BDTimeDialogs, SetValueFillsTheSelectedRowsAndACancelledPromptNone)
 {
-    BDTimeSeriesDialog dialog(nullptr, 2, {0, 1, 2}, {1, 2, 3}, "Flow Rate [L^3/T]");
+    BDTimeSeriesDialog dialog(nullptr, 2, {0, 1, 2}, {1, 2, 3}, "Flow Rate [L^3/T]", QString());
     dialog.show();
     dialog.tableView->selectRow(0);
     dialog.tableView->selectionModel()->select(dialog.tableView->model()->index(2, 0),

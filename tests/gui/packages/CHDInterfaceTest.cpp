@@ -49,7 +49,8 @@ TEST_F(CHDInterface, InstancesKeepUneditedDigitsAndDeletingTheOnlyOneEmptiesTheC
 {
     ZModflowCHDCell first = headCell(3, 12.3456789012345678);
     first.parameterNumber = 4;
-    ModflowCHDDialog dialog(&model, {first, headCell(3, 5)}, 0, 0, 3);
+    ModflowCHDDialog dialog(model.packageSet.typedPackage(PackageKind::CHD), {first, headCell(3, 5)}, 0, 0, 3, nullptr,
+                            QString());
     dialog.show();
     EXPECT_EQ(dialog.label->text(), "Instance 1 of 2 at [1, 1, 4]");
     EXPECT_EQ(dialog.leStartHead->text(), "12.3456789012");
@@ -63,7 +64,8 @@ TEST_F(CHDInterface, InstancesKeepUneditedDigitsAndDeletingTheOnlyOneEmptiesTheC
     EXPECT_EQ(cells.at(0).parameterNumber, 4);
     EXPECT_EQ(cells.at(0).cellindex3D, 3);
 
-    ModflowCHDDialog only(&model, {headCell(0, 9)}, 0, 0, 0);
+    ModflowCHDDialog only(model.packageSet.typedPackage(PackageKind::CHD), {headCell(0, 9)}, 0, 0, 0, nullptr,
+                          QString());
     only.show();
     only.actionDelete->trigger();
     EXPECT_EQ(only.label->text(), "Instance 1 of 1 at [1, 1, 1]");
@@ -102,7 +104,8 @@ TEST_F(CHDInterface, EachFieldIsNamedOnceInTheModelsUnits)
         model.lengthUnit = c.lengthUnit;
         model.timeUnit = c.timeUnit;
         const QString endHead = QString(c.startHead).replace("Start Head (hs)", "End Head (he)");
-        ModflowCHDDialog dialog(&model, {headCell(3, 10)}, 0, 0, 3);
+        ModflowCHDDialog dialog(model.packageSet.typedPackage(PackageKind::CHD), {headCell(3, 10)}, 0, 0, 3, nullptr,
+                                QString());
         const QStringList labels = labelTexts(dialog);
         for (const QString& shown : {QStringLiteral("Flag [-]"), QString(c.startHead), endHead, QString(c.density),
                                     QStringLiteral("Head Conversion (SEAWAT)")})

@@ -115,7 +115,8 @@ TEST_F(HFBInterface, TheDialogChecksTheCharacteristicAndDropsBarriersWithoutAFac
 {
     const QList<QPair<const char*, bool>> entries{{"-1", false}, {"abc", false}, {"", false}, {"0", true}, {"1e-3", true}};
     for (const auto& [text, accepted] : entries) {
-        ModflowHFBDialog dialog(&model, {barrier(0, 1, 2, Face::Right, 0.5)}, 0, 1, 2);
+        ModflowHFBDialog dialog(model.packageSet.typedPackage(PackageKind::HFB), {barrier(0, 1, 2, Face::Right, 0.5)},
+                                0, 1, 2, nullptr, QString());
         dialog.show();
         typeInto(dialog.leHydchr, text);
         testsupport::ModalWatcher watcher;
@@ -126,8 +127,9 @@ TEST_F(HFBInterface, TheDialogChecksTheCharacteristicAndDropsBarriersWithoutAFac
     }
 
     ZModflowHFBCell fine = barrier(0, 9, 4, Face::Back, 0.000123456789012345);
-    ModflowHFBDialog dialog(&model, {barrier(0, 9, 4, Face::Left, 1.0), fine, barrier(0, 9, 4, Face::Front, 2.0)}, 0, 9,
-                            4);
+    ModflowHFBDialog dialog(model.packageSet.typedPackage(PackageKind::HFB),
+                            {barrier(0, 9, 4, Face::Left, 1.0), fine, barrier(0, 9, 4, Face::Front, 2.0)}, 0, 9, 4,
+                            nullptr, QString());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Horizontal Flow Barrier Package"));
     EXPECT_EQ(dialog.cbDirection->count(), 5);

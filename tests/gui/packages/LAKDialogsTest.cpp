@@ -84,7 +84,7 @@ protected:
 
     std::unique_ptr<ModflowLAKDialog> open(const QList<double>& cell = {1, 0.5, 3})
     {
-        return std::make_unique<ModflowLAKDialog>(&model, cell);
+        return std::make_unique<ModflowLAKDialog>(&model, cell, nullptr, GAppData::settingsFile());
     }
     // The messages OK shows.
     QStringList pressOK(ModflowLAKDialog& dialog)
@@ -344,7 +344,7 @@ protected:
 
 TEST_F(SublakesDialogTest, ShowsTheSystemAndGivesItBackUnchanged)
 {
-    SublakesDialog dialog(nullptr, system, &appData.session());
+    SublakesDialog dialog(nullptr, system, &appData.session(), GAppData::settingsFile());
     EXPECT_EQ(dialog.sbCenterLake->value(), 5);
     EXPECT_EQ(dialog.sbNsublakes->value(), 2);
     ASSERT_EQ(dialog.table->rowCount(), 2);
@@ -355,14 +355,14 @@ TEST_F(SublakesDialogTest, ShowsTheSystemAndGivesItBackUnchanged)
     EXPECT_TRUE(pressOK(dialog).isEmpty());
     EXPECT_EQ(dialog.GetSublakes(), system);
 
-    SublakesDialog empty(nullptr, {});
+    SublakesDialog empty(nullptr, {}, nullptr, GAppData::settingsFile());
     EXPECT_TRUE(pressOK(empty).isEmpty());
     EXPECT_EQ(empty.GetSublakes(), QList<ZSubLake>({ZSubLake(0, 0)}));
 }
 
 TEST_F(SublakesDialogTest, BadCellsAreRefusedOnLeavingAndOnOK)
 {
-    SublakesDialog dialog(nullptr, system, &appData.session());
+    SublakesDialog dialog(nullptr, system, &appData.session(), GAppData::settingsFile());
     EXPECT_EQ(leave(dialog, 0, 0, "-1"), QStringList({"ISUB must be >= 0.\n\n"}));
     EXPECT_EQ(dialog.table->item(0, 0)->text(), "6");
     EXPECT_EQ(leave(dialog, 1, 1, "abc"), QStringList({"SILLVT must be a numeric value."}));
@@ -475,7 +475,7 @@ TEST_F(LAKFixtureDialogTest, TheImportedLakeShowsAndOKWritesTheSameFile)
     ASSERT_GT(before.size(), 5);
     const QColor colour = lak->m_Lakes.value(0).m_Color;
 
-    ModflowLAKDialog dialog(model.get(), lak->loadedCellValues(0));
+    ModflowLAKDialog dialog(model.get(), lak->loadedCellValues(0), nullptr, GAppData::settingsFile());
     QTableWidget* table = dialog.lakeTable;
     ASSERT_EQ(table->rowCount(), 1);
     EXPECT_EQ(table->item(0, Column::Stage)->text(), "110");
@@ -542,7 +542,7 @@ TEST_F(LAKFixtureDialogTest, TheImportedGageOutputIsShownEditedAndWritten)
     };
     for (const auto& step : cases) {
         SCOPED_TRACE(step.what);
-        ModflowLAKDialog dialog(model.get(), lak->loadedCellValues(0));
+        ModflowLAKDialog dialog(model.get(), lak->loadedCellValues(0), nullptr, GAppData::settingsFile());
         IntegerRecordTable* table = dialog.gageTable;
         if (QString(step.what).startsWith("shown")) {
             ASSERT_EQ(table->records(), (QList<IntegerRecordTable::Record>{{1, 37, -1}}));

@@ -109,7 +109,8 @@ TEST_F(ListFieldNames, EachFieldIsNamedOnceInTheModelsUnits)
     const char* const concentration = "Concentration (MT3D/SEAWAT) [M/m^3]";
     const KindNames kinds[] = {
         {"RIV",
-         [&] { return std::make_unique<ModflowRIVDialog>(&model, QList<ZModflowRiverCell>{river()}, 0, 0, 1); },
+         [&] { return std::make_unique<ModflowRIVDialog>(model.packageSet.typedPackage(PackageKind::RIV),
+                                                         QList<ZModflowRiverCell>{river()}, 0, 0, 1, nullptr, QString()); },
          [&] { riv->m_Cells = {river()}; return riv; },
          [](ZModflowPackage* p) { return highlightChoices<XModflowModelRIVSettingTable>(p, "River"); },
          {"Riverbed Conductance (C<sub>riv</sub>) [m^2/d]:", "River Stage (h<sub>riv</sub>) [m]:",
@@ -121,7 +122,9 @@ TEST_F(ListFieldNames, EachFieldIsNamedOnceInTheModelsUnits)
          {"Riverbed Conductance (Criv) [m^2/d]", "River Stage (hriv) [m]", "Elevation of the Riverbed Bottom (Briv) [m]",
           "Thickness of Riverbed Sediments (SEAWAT) [m]", "River Water Density (SEAWAT) [M/m^3]", pest}},
         {"DRT",
-         [&] { return std::make_unique<ModflowDRTDialog>(&model, QList<ZModflowDRTCell>{drainReturn()}, 0, 0, 1); },
+         [&] { return std::make_unique<ModflowDRTDialog>(model.packageSet.typedPackage(PackageKind::DRT),
+                                                         QList<ZModflowDRTCell>{drainReturn()}, 0, 0, 1, nullptr,
+                                                         QString()); },
          [&] { drt->m_Cells = {drainReturn()}; return drt; },
          [](ZModflowPackage* p) { return highlightChoices<XModflowModelDRTSettingTable>(p, "Drain Return"); },
          {"Hydraulic Conductance [m^2/d]:", "Elevation [m]:", "Elevation of Drain Bottom (SEAWAT) [m]:",
@@ -131,14 +134,16 @@ TEST_F(ListFieldNames, EachFieldIsNamedOnceInTheModelsUnits)
           "Return-Flow Proportion [-]", concentration},
          {"Hydraulic Conductance [m^2/d]", "Elevation [m]", "Elevation of Drain Bottom (SEAWAT) [m]", pest}},
         {"HFB",
-         [&] { return std::make_unique<ModflowHFBDialog>(&model, QList<ZModflowHFBCell>{barrier()}, 0, 0, 1); },
+         [&] { return std::make_unique<ModflowHFBDialog>(model.packageSet.typedPackage(PackageKind::HFB),
+                                                         QList<ZModflowHFBCell>{barrier()}, 0, 0, 1, nullptr, QString()); },
          [&] { hfb->m_Cells = {barrier()}; return hfb; },
          [](ZModflowPackage* p) { return highlightChoices<XModflowModelHFBSettingTable>(p, "Barrier"); },
          {"Hydraulic Characteristic:", "Barrier Direction [-]:", QString(pest) + ':'},
          {"HFB at [1, 1, 2]", "Instance #1", "Barrier Direction [-]", "Hydraulic Characteristic", pest},
          {"Hydraulic Characteristic", pest}},
         {"STR",
-         [&] { return std::make_unique<ModflowSTRDialog>(&model, QList<ZModflowSTRCell>{reach()}, 0); },
+         [&] { return std::make_unique<ModflowSTRDialog>(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR),
+                                                         QList<ZModflowSTRCell>{reach()}, 0, nullptr, QString()); },
          [&] { str->m_PeriodData.Reaches = {reach()}; return str; },
          [](ZModflowPackage* p) { return highlightChoices<XModflowModelSTRSettingTable>(p, "Stream"); },
          {"Segment Number [-]:", "Inflow to this Segment [m^3/d]:", "Reach Number [-]:",
@@ -156,7 +161,9 @@ TEST_F(ListFieldNames, EachFieldIsNamedOnceInTheModelsUnits)
           "Elevation of Streambed Bottom (Bstr) [m]", "Width of the Stream Channel (Wstr) [m]",
           "Slope of the Stream Channel [-]", "Manning's Roughness Coefficient [d/m^(1/3)]", pest}},
         {"FHB",
-         [&] { return std::make_unique<ModflowFHBDialog>(&model, QList<ZModflowFHBCell>{flowBoundary()}, 0, 0, 1); },
+         [&] { return std::make_unique<ModflowFHBDialog>(model.packageSet.packageAs<ZModflowFHBPackage>(PackageKind::FHB),
+                                                         QList<ZModflowFHBCell>{flowBoundary()}, 0, 0, 1, nullptr,
+                                                         QString()); },
          [&] { fhb->m_cells = {flowBoundary()}; return fhb; },
          [](ZModflowPackage* p) { return highlightChoices<XModflowModelFHBProperty>(p, "Flow and Head Boundary"); },
          {"Boundary Type:", "Cell Face (IAUX):", QString(concentration) + ':'},
@@ -180,7 +187,7 @@ TEST_F(ListFieldNames, EachFieldIsNamedOnceInTheModelsUnits)
 // of a shape's own (a conductance per unit area or length) shows its own unit in the model's.
 TEST_F(ListFieldNames, ShapeDialogsShowTheSameWordsAndTheirOwnUnitsInTheModelsUnits)
 {
-    ModflowSTRPolylineDialog vertex(&model, {}, 0, 0, {});
+    ModflowSTRPolylineDialog vertex(&model.packageSet, {}, 0, 0, {}, nullptr, QString());
     const QString stage = "Stream Stage (h<sub>str</sub>) [m]:";
     EXPECT_TRUE(labelTexts(vertex).contains(stage)) << qPrintable(labelTexts(vertex).join(" | "));
     EXPECT_TRUE(labelTexts(vertex).contains("Streambed Conductance per Unit Length [m/d]:"));
@@ -189,13 +196,14 @@ TEST_F(ListFieldNames, ShapeDialogsShowTheSameWordsAndTheirOwnUnitsInTheModelsUn
     shown.setHtml(stage);
     EXPECT_EQ(shown.toPlainText(), "Stream Stage (hstr) [m]:");
 
-    const QStringList polygon = labelTexts(ModflowRIVPolygonDialog(&model, {}));
-    const QStringList polyline = labelTexts(ModflowRIVPolylineDialog(&model, {}));
+    const QStringList polygon = labelTexts(ModflowRIVPolygonDialog(&model.packageSet, {}, nullptr, QString()));
+    const QStringList polyline = labelTexts(ModflowRIVPolylineDialog(&model.packageSet, {}, nullptr, QString()));
     for (const QStringList* labels : {&polygon, &polyline})
         EXPECT_TRUE(labels->contains("River Stage (h<sub>riv</sub>) [m]:")) << qPrintable(labels->join(" | "));
     EXPECT_TRUE(polygon.contains("Riverbed Conductance per Unit Area [1/d]:")) << qPrintable(polygon.join(" | "));
     EXPECT_TRUE(polyline.contains("Riverbed Conductance per Unit Length [m/d]:")) << qPrintable(polyline.join(" | "));
-    EXPECT_TRUE(labelTexts(ModflowDRTPolylineDialog(&model, QList<double>(), QList<double>())).contains("Hydraulic Conductance per Unit Length [m/d]:"));
+    EXPECT_TRUE(labelTexts(ModflowDRTPolylineDialog(&model.packageSet, QList<double>(), QList<double>(), nullptr,
+                                                    QString())).contains("Hydraulic Conductance per Unit Length [m/d]:"));
 }
 
 // The well, drain and boundary shape dialogs' rates and conductances per unit area or length are
@@ -208,12 +216,12 @@ TEST_F(ListFieldNames, WellDrainAndBoundaryShapeLabelsAreInTheModelsUnits)
     const auto expectLabel = [](const QStringList& labels, const QString& shown) {
         EXPECT_TRUE(labels.contains(shown)) << qPrintable(shown) << " in " << qPrintable(labels.join(" | "));
     };
-    expectLabel(labelTexts(ModflowWellPolygonDialog(&model, {}, 0.0, 0.0, 0)), "Flow Rate per Unit Area [m/d]:");
-    expectLabel(labelTexts(ModflowWellPolylineDialog(&model, {}, 0.0, 0.0, 0)), "Flow Rate per Unit Length [m^2/d]:");
-    expectLabel(labelTexts(ModflowDRNPolygonDialog(&model)), "Drain Conductance per Unit Area [1/d]:");
-    expectLabel(labelTexts(ModflowDRNPolylineDialog(&model)), "Drain Conductance per Unit Length [m/d]:");
-    expectLabel(labelTexts(ModflowGHBPolygonDialog(&model, {})), "Boundary Conductance per Unit Area [1/d]:");
-    expectLabel(labelTexts(ModflowGHBPolylineDialog(&model, {})), "Boundary Conductance per Unit Length [m/d]:");
+    expectLabel(labelTexts(ModflowWellPolygonDialog(&model.packageSet, {}, 0.0, 0.0, 0, nullptr, QString())), "Flow Rate per Unit Area [m/d]:");
+    expectLabel(labelTexts(ModflowWellPolylineDialog(&model.packageSet, {}, 0.0, 0.0, 0, nullptr, QString())), "Flow Rate per Unit Length [m^2/d]:");
+    expectLabel(labelTexts(ModflowDRNPolygonDialog(&model.packageSet, nullptr, QString())), "Drain Conductance per Unit Area [1/d]:");
+    expectLabel(labelTexts(ModflowDRNPolylineDialog(&model.packageSet, nullptr, QString())), "Drain Conductance per Unit Length [m/d]:");
+    expectLabel(labelTexts(ModflowGHBPolygonDialog(&model.packageSet, {}, nullptr, QString())), "Boundary Conductance per Unit Area [1/d]:");
+    expectLabel(labelTexts(ModflowGHBPolylineDialog(&model.packageSet, {}, nullptr, QString())), "Boundary Conductance per Unit Length [m/d]:");
 }
 
 }  // namespace

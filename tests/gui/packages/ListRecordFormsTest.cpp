@@ -126,12 +126,14 @@ protected:
     std::unique_ptr<ShapeDialog> shapeDialog()
     {
         std::unique_ptr<ShapeDialog> dialog;
-        if constexpr (std::is_constructible_v<ShapeDialog, ZModflowData*, QList<double>, double, double, int, QWidget*>)
-            dialog = std::make_unique<ShapeDialog>(&model, QList<double>{}, 0.0, 0.0, 0, nullptr);
-        else if constexpr (std::is_constructible_v<ShapeDialog, ZModflowData*, QList<double>>)
-            dialog = std::make_unique<ShapeDialog>(&model, QList<double>{});
+        using Packages = ModelPackageSet*;
+        if constexpr (std::is_constructible_v<ShapeDialog, Packages, QList<double>, double, double, int, QWidget*,
+                                              QString>)
+            dialog = std::make_unique<ShapeDialog>(&model.packageSet, QList<double>{}, 0.0, 0.0, 0, nullptr, QString());
+        else if constexpr (std::is_constructible_v<ShapeDialog, Packages, QList<double>, QWidget*, QString>)
+            dialog = std::make_unique<ShapeDialog>(&model.packageSet, QList<double>{}, nullptr, QString());
         else
-            dialog = std::make_unique<ShapeDialog>(&model);
+            dialog = std::make_unique<ShapeDialog>(&model.packageSet, nullptr, QString());
         dialog->show();
         return dialog;
     }
@@ -195,7 +197,7 @@ TYPED_TEST(ListRecordForms, TheCellDialogRefusesEachFieldsBadValueWithItsMessage
         // No number (behind a validator: no text), and below a lower bound the typing lets through.
         for (const QString& bad : {QStringLiteral("abc"), QStringLiteral("-1")}) {
             SCOPED_TRACE(field->key() + std::string(" ") + bad.toStdString());
-            Dialog dialog(&this->model, {this->checkedRecord()}, 0, 0, 0);
+            Dialog dialog(this->package, {this->checkedRecord()}, 0, 0, 0, nullptr, QString());
             dialog.show();
             QLineEdit* edit = dialog.recordFieldEdit(field);
             ASSERT_NE(edit, nullptr) << "the dialog shows every checked field";
@@ -211,7 +213,7 @@ TYPED_TEST(ListRecordForms, TheCellDialogRefusesEachFieldsBadValueWithItsMessage
 
 TYPED_TEST(ListRecordForms, TheCellDialogShowsEachFieldUnderItsRowsLabel)
 {
-    typename TypeParam::Dialog dialog(&this->model, {this->checkedRecord()}, 0, 0, 0);
+    typename TypeParam::Dialog dialog(this->package, {this->checkedRecord()}, 0, 0, 0, nullptr, QString());
     dialog.show();
     const auto forms = TypeParam::forms().cellForms();
     ASSERT_FALSE(forms.empty());

@@ -84,7 +84,8 @@ TEST_F(MNW1Interface, FieldsAreCheckedInFormOrder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.qdes);
-        ModflowMNW1Dialog dialog(&model, {node(1, -1, single.GUID)}, 0, 0, 1);
+        ModflowMNW1Dialog dialog(model.packageSet.typedPackage(PackageKind::MNW1), {node(1, -1, single.GUID)}, 0, 0, 1,
+                                 nullptr, QString());
         dialog.show();
         typeInto(dialog.leQdes, c.qdes);
         dialog.gbRateLimit->setChecked(c.rateLimit);
@@ -128,7 +129,8 @@ TEST_F(MNW1Interface, EachFieldIsCheckedWhereTheLossAndTheMethodUseIt)
         {&D::leCWC, "-5", P::Skin, Node::FromRadius, nullptr},
     };
     for (const Case& c : cases) {
-        ModflowMNW1Dialog dialog(&model, {node(1, -1, single.GUID)}, 0, 0, 1);
+        ModflowMNW1Dialog dialog(model.packageSet.typedPackage(PackageKind::MNW1), {node(1, -1, single.GUID)}, 0, 0, 1,
+                                 nullptr, QString());
         dialog.show();
         dialog.cbLosstype->setCurrentIndex(c.loss);
         dialog.cbCWCMethod->setCurrentIndex(c.method);
@@ -149,7 +151,8 @@ TEST_F(MNW1Interface, EachFieldIsCheckedWhereTheLossAndTheMethodUseIt)
 
 TEST_F(MNW1Interface, AMultiNodeWellLocksTheConductanceMethod)
 {
-    ModflowMNW1Dialog dialog(&model, {node(1, -1, single.GUID)}, 0, 0, 1);
+    ModflowMNW1Dialog dialog(model.packageSet.typedPackage(PackageKind::MNW1), {node(1, -1, single.GUID)}, 0, 0, 1,
+                             nullptr, QString());
     dialog.show();
     dialog.cbCWCMethod->setCurrentIndex(Node::UserSpecified);
     EXPECT_TRUE(dialog.leCWC->isEnabled());
@@ -169,7 +172,8 @@ TEST_F(MNW1Interface, TheLabelsNameTheFieldsInTheModelsUnits)
 {
     model.lengthUnit = 1;
     model.timeUnit = 3;
-    ModflowMNW1Dialog dialog(&model, {node(1, -1, single.GUID)}, 0, 0, 1);
+    ModflowMNW1Dialog dialog(model.packageSet.typedPackage(PackageKind::MNW1), {node(1, -1, single.GUID)}, 0, 0, 1,
+                             nullptr, QString());
     const QStringList labels = labelTexts(dialog);
     for (const char* shown : {"Desired Rate (Qdes) [m^3/d]:", "   QWval [-]:", "Coefficient C [d^P/m^(3P-1)]:",
                               "Minimum Rate (Qfrcmn) [-]:", "   Rate to Reactivate (Qfrcmx) [m^3/d]:",
@@ -187,7 +191,8 @@ TEST_F(MNW1Interface, OkWritesTheSettingsAndKeepsWhatWasNotEdited)
     kept.QfrcmnD = -3.456;
     kept.IsHeadLimitOn = true;
     kept.DD = true;
-    ModflowMNW1Dialog dialog(&model, {kept, node(1, -3, multi.GUID)}, 0, 0, 1);
+    ModflowMNW1Dialog dialog(model.packageSet.typedPackage(PackageKind::MNW1), {kept, node(1, -3, multi.GUID)}, 0, 0, 1,
+                             nullptr, QString());
     dialog.show();
     EXPECT_EQ(dialog.label->text(), "Instance 1 of 2 at [1, 1, 2]");
     EXPECT_EQ(dialog.sbQfrcmn->value(), 12);
@@ -216,7 +221,8 @@ TEST_F(MNW1Interface, OkWritesTheSettingsAndKeepsWhatWasNotEdited)
 TEST_F(MNW1Interface, NodesOfDeletedWellsLeaveTheCellAndEveryPeriod)
 {
     ASSERT_TRUE(mnw->SaveCells(0, {node(3, -1, multi.GUID), node(4, -1, single.GUID)}, true));
-    ModflowMNW1Dialog dialog(&model, {node(1, -2, single.GUID), node(1, -4, multi.GUID)}, 0, 0, 1);
+    ModflowMNW1Dialog dialog(model.packageSet.typedPackage(PackageKind::MNW1),
+                             {node(1, -2, single.GUID), node(1, -4, multi.GUID)}, 0, 0, 1, nullptr, QString());
     dialog.show();
     dialog.wells = {single};
     dialog.deletedWellKeys = QStringList{multi.GUID};
@@ -235,7 +241,8 @@ TEST_F(MNW1Interface, NodesOfDeletedWellsLeaveTheCellAndEveryPeriod)
 
 TEST_F(MNW1Interface, WellNamesAreCheckedAndAddedWellsPass)
 {
-    ModflowMNW1Dialog cells(&model, {node(1, -1, single.GUID)}, 0, 0, 1);
+    ModflowMNW1Dialog cells(model.packageSet.typedPackage(PackageKind::MNW1), {node(1, -1, single.GUID)}, 0, 0, 1,
+                            nullptr, QString());
     struct Case {
         QString name;
         QString message;
@@ -247,7 +254,7 @@ TEST_F(MNW1Interface, WellNamesAreCheckedAndAddedWellsPass)
                             {"  edge ", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        MNW1WellsDialog dialog(&cells, &model);
+        MNW1WellsDialog dialog(&cells, QString());
         dialog.show();
         ASSERT_EQ(dialog.table->rowCount(), 2);
         dialog.table->item(0, MNW1WellsDialog::WellName)->setText(c.name);
@@ -262,7 +269,7 @@ TEST_F(MNW1Interface, WellNamesAreCheckedAndAddedWellsPass)
     }
 
     {
-        MNW1WellsDialog dialog(&cells, &model);
+        MNW1WellsDialog dialog(&cells, QString());
         dialog.show();
         QTest::mouseClick(dialog.pbAdd, Qt::LeftButton);
         dialog.table->setCurrentCell(0, MNW1WellsDialog::Number);
@@ -278,7 +285,7 @@ TEST_F(MNW1Interface, WellNamesAreCheckedAndAddedWellsPass)
         EXPECT_TRUE(dialog.wells.at(1).exclude);
     }
     cells.wells = {single};
-    MNW1WellsDialog last(&cells, &model);
+    MNW1WellsDialog last(&cells, QString());
     last.show();
     ASSERT_EQ(last.table->currentRow(), 0);
     ModalWatcher refused(&last);
@@ -291,11 +298,12 @@ TEST_F(MNW1Interface, TheWellsTableShowsEachFieldAtItsColumnAndKeepsTheOthers)
 {
     EXPECT_NO_THROW(MNW1FieldForms::forms().checkAgainst(Node::fields()));
     EXPECT_NO_THROW(MNW1WellForms::forms().checkAgainst(ZModflowMNW1Well::fields()));
-    ModflowMNW1Dialog cells(&model, {node(1, -1, single.GUID)}, 0, 0, 1);
+    ModflowMNW1Dialog cells(model.packageSet.typedPackage(PackageKind::MNW1), {node(1, -1, single.GUID)}, 0, 0, 1,
+                            nullptr, QString());
     cells.wells[0].comments = "kept";
     cells.wells[1].exclude = false;
     cells.wells[1].isOn = false;
-    MNW1WellsDialog dialog(&cells, &model);
+    MNW1WellsDialog dialog(&cells, QString());
     const QStringList headers{"Well #", "On", "Multinode", "Output", "Well Name", "GUID"};
     ASSERT_EQ(dialog.table->columnCount(), headers.size());
     for (int column = 0; column < headers.size(); ++column)

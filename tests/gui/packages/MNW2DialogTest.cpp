@@ -49,7 +49,7 @@ protected:
 
 TEST_F(MNW2Dialog, CancelKeepsTheWellsAndTheSwitches)
 {
-    ModflowMNW2Dialog dialog(&model, mnw2);
+    ModflowMNW2Dialog dialog(mnw2, nullptr, QString());
     EXPECT_EQ(dialog.windowTitle(), " Multi-Node Well 2");
     EXPECT_TRUE(dialog.tableView->isColumnHidden(MNW2WellsModel::GUIDColumn));
     EXPECT_TRUE(dialog.cbWEL1->isChecked());
@@ -84,7 +84,7 @@ TEST_F(MNW2Dialog, TheObservationWellsAreShownAndEditedInTheOptions)
     } closings[] = {{"Cancel", false}, {"OK", true}};
     for (const auto& closing : closings) {
         SCOPED_TRACE(closing.what);
-        ModflowMNW2Dialog dialog(&model, mnw2);
+        ModflowMNW2Dialog dialog(mnw2, nullptr, QString());
         MNWIObservationTable* table = dialog.observationTable;
         ASSERT_EQ(table->rowCount(), 2);
         EXPECT_EQ(qobject_cast<QComboBox*>(table->cellWidget(0, MNWIObservationTable::WellColumn))->currentText(), "North");
@@ -117,7 +117,7 @@ TEST_F(MNW2Dialog, TheObservationWellsAreShownAndEditedInTheOptions)
 
 TEST_F(MNW2Dialog, OkWritesTheOptionsAndGivesBackTheEditedWells)
 {
-    ModflowMNW2Dialog dialog(&model, mnw2);
+    ModflowMNW2Dialog dialog(mnw2, nullptr, QString());
     dialog.cbBYND->setChecked(false);
     dialog.cbConc->setChecked(false);
     dialog.leWEL1->setText(" w.txt ");

@@ -51,7 +51,7 @@ protected:
     // The vertex dialog as the package's editor fills it: the vertex's attributes, then values.
     std::unique_ptr<ModflowSFR2PolylineDialog> opened(const QList<double>& values)
     {
-        auto dialog = std::make_unique<ModflowSFR2PolylineDialog>(&model, sfr, &polyline, 1, nullptr);
+        auto dialog = std::make_unique<ModflowSFR2PolylineDialog>(sfr, &polyline, 1, nullptr, QString());
         const ZVertex2D& vertex = polyline.vertices.at(1);
         dialog->SetVertexAttributes(vertex.gage, vertex.ObsptID, vertex.weight);
         EXPECT_TRUE(dialog->SetVertexValues(values));
@@ -78,16 +78,16 @@ protected:
 TEST_F(ModflowSFR2PolylineDialogTest, ThePolylinesLengthInTheLengthUnit)
 {
     appData.preferences().gsElevationUnit = 1;
-    ModflowSFR2PolylineDialog metres(&model, sfr, &polyline, 0, nullptr);
+    ModflowSFR2PolylineDialog metres(sfr, &polyline, 0, nullptr, QString());
     EXPECT_EQ(metres.gbSegment->toolTip(), "Length of the polyline = 1000 [m]");
     appData.preferences().gsElevationUnit = 0;
-    ModflowSFR2PolylineDialog feet(&model, sfr, &polyline, 0, nullptr);
+    ModflowSFR2PolylineDialog feet(sfr, &polyline, 0, nullptr, QString());
     EXPECT_EQ(feet.gbSegment->toolTip(), "Length of the polyline = 3280.84 [ft]");
 }
 
 TEST_F(ModflowSFR2PolylineDialogTest, FewerThanNineValuesFillNothing)
 {
-    ModflowSFR2PolylineDialog dialog(&model, sfr, &polyline, 1, nullptr);
+    ModflowSFR2PolylineDialog dialog(sfr, &polyline, 1, nullptr, QString());
     EXPECT_FALSE(dialog.SetVertexValues(values.mid(0, 8)));
     EXPECT_EQ(dialog.table->item(VertexRow::SLOPE, 1), nullptr);
     EXPECT_TRUE(dialog.SetVertexValues(values));
@@ -246,7 +246,7 @@ TEST_F(ModflowSFR2PolylineDialogTest, TheInterfaceInstallsThePackagesEditors)
             d->comboBox->setCurrentIndex(1);
             d->accept();
         });
-        EXPECT_TRUE(ModflowSFR2Dialog::edit(*sfr, reachRequest, nullptr));
+        EXPECT_TRUE(ModflowSFR2Dialog::edit(*sfr, reachRequest, nullptr, QString()));
     }
     EXPECT_EQ(title, "Reset - Streamflow-Routing Package (SFR2)");
     EXPECT_EQ(reachRequest.scope, 1);

@@ -64,7 +64,7 @@ protected:
 
 TEST_F(NWTDialogTest, OptionsEnableTheRowsTheyUse)
 {
-    ModflowNWTDialog dialog(nullptr, &model);
+    ModflowNWTDialog dialog(nullptr, &model, QString());
     dialog.show();
     ASSERT_EQ(dialog.table->rowCount(), 37);
     for (int options : {0, 1, 2}) {
@@ -91,7 +91,7 @@ TEST_F(NWTDialogTest, OptionsEnableTheRowsTheyUse)
 TEST_F(NWTDialogTest, CollapsedGroupStaysCollapsedAfterOkAndReopening)
 {
     {
-        ModflowNWTDialog dialog(nullptr, &model);
+        ModflowNWTDialog dialog(nullptr, &model, QString());
         dialog.show();
         EXPECT_FALSE(dialog.table->isRowHidden(32));
         clickHeader(dialog, 13);
@@ -106,7 +106,7 @@ TEST_F(NWTDialogTest, CollapsedGroupStaysCollapsedAfterOkAndReopening)
     delete nwt;
     nwt = new ZModflowNWTPackage(&model);
     EXPECT_FALSE(nwt->OptionalParameterExpanded);
-    ModflowNWTDialog reopened(nullptr, &model);
+    ModflowNWTDialog reopened(nullptr, &model, QString());
     reopened.show();
     EXPECT_TRUE(reopened.table->isRowHidden(20));
     EXPECT_FALSE(reopened.table->isRowHidden(9));
@@ -128,7 +128,7 @@ TEST_F(NWTDialogTest, ImportKeepsTheSettingsWhenItFails)
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(file.second);
     }
-    ModflowNWTDialog dialog(nullptr, &model);
+    ModflowNWTDialog dialog(nullptr, &model, QString());
     recorder.fileNames = QStringList{bad};
     dialog.pbImport->click();
     const QString log = model.GetModelFolder(false) + "/modflow_import_log.txt";

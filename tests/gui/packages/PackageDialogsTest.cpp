@@ -54,7 +54,7 @@ TEST_F(PackageDialogsTest, PcgRefusesCriteriaThatAreNotAboveZero)
 {
     auto* pcg = new ZModflowPCGPackage(project.model.get());
     for (const char* text : {"0", "-1", "abc"}) {
-        ModflowPCGDialog dialog(nullptr, pcg, ModelChangeMark::of(project.model.get()));
+        ModflowPCGDialog dialog(nullptr, pcg, ModelChangeMark::of(project.model.get()), QString());
         typeInto(dialog.leHCLOSE, text);
         ModalWatcher watcher;
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
@@ -62,7 +62,7 @@ TEST_F(PackageDialogsTest, PcgRefusesCriteriaThatAreNotAboveZero)
         EXPECT_EQ(watcher.texts(), QStringList{"HCLOSE must be > 0."}) << text;
         EXPECT_DOUBLE_EQ(pcg->HCLOSE, 0.01) << text;
     }
-    ModflowPCGDialog dialog(nullptr, pcg, ModelChangeMark::of(project.model.get()));
+    ModflowPCGDialog dialog(nullptr, pcg, ModelChangeMark::of(project.model.get()), QString());
     typeInto(dialog.leHCLOSE, "1e-3");
     typeInto(dialog.leRCLOSE, "0");
     ModalWatcher watcher;
@@ -82,7 +82,8 @@ TEST_F(PackageDialogsTest, PcgRefusesCriteriaThatAreNotAboveZero)
 
 TEST_F(PackageDialogsTest, PcgEigenvalueChoiceFollowsThePolynomialMethod)
 {
-    ModflowPCGDialog dialog(nullptr, new ZModflowPCGPackage(project.model.get()), ModelChangeMark::of(project.model.get()));
+    ModflowPCGDialog dialog(nullptr, new ZModflowPCGPackage(project.model.get()),
+                            ModelChangeMark::of(project.model.get()), QString());
     EXPECT_FALSE(dialog.cbCalculateMaximumEigenvalue->isEnabled());
     dialog.cbPreconditioningMethod->setCurrentIndex(1);
     EXPECT_TRUE(dialog.cbCalculateMaximumEigenvalue->isEnabled());
@@ -100,7 +101,7 @@ TEST_F(PackageDialogsTest, OcRefusesANonNumericHnoflowAndMarksFlowPackagesForHdr
     for (ZModflowPackage* p : {bcf, lpf, upw, bas})
         p->Status = ZModflowPackage::FileMissing;
     {
-        ModflowOCDialog dialog(nullptr, project.model.get());
+        ModflowOCDialog dialog(nullptr, oc, QString());
         dialog.show();
         typeInCell(dialog.table, ModflowOCDialog::HNOFLOW, 1, "abc");
         typeInCell(dialog.table, ModflowOCDialog::HDRY, 1, "xyz");
@@ -110,7 +111,7 @@ TEST_F(PackageDialogsTest, OcRefusesANonNumericHnoflowAndMarksFlowPackagesForHdr
         EXPECT_EQ(watcher.texts(), QStringList{"HNOFLOW must be a numeric value."});
         EXPECT_EQ(oc->Status, ZModflowPackage::FileMissing);
     }
-    ModflowOCDialog dialog(nullptr, project.model.get());
+    ModflowOCDialog dialog(nullptr, oc, QString());
     dialog.show();
     typeInCell(dialog.table, ModflowOCDialog::HDRY, 1, "-777");
     ASSERT_EQ(dialog.table->item(ModflowOCDialog::HDRY, 1)->text(), "-777");
@@ -125,11 +126,11 @@ TEST_F(PackageDialogsTest, OcRefusesANonNumericHnoflowAndMarksFlowPackagesForHdr
 
 TEST_F(PackageDialogsTest, OcMarksUpwWhenIphdryChanges)
 {
-    new ZModflowOCPackage(project.model.get());
+    auto* oc = new ZModflowOCPackage(project.model.get());
     auto* upw = new LeastPackage(project.model.get(), Kind::UPW, "UPW");
     upw->Status = ZModflowPackage::FileBuilt;
     const bool before = project.model->runSettings.IPHDRY;
-    ModflowOCDialog dialog(nullptr, project.model.get());
+    ModflowOCDialog dialog(nullptr, oc, QString());
     QTableWidgetItem* item = dialog.table->item(ModflowOCDialog::IPHDRY, 1);
     ASSERT_NE(item, nullptr);
     item->setCheckState(before ? Qt::Unchecked : Qt::Checked);
@@ -146,7 +147,7 @@ TEST_F(PackageDialogsTest, OcSetsTheDrawdownReferencePerTimeStep)
     auto* oc = new ZModflowOCPackage(project.model.get());
     oc->DrawdownReferenceSteps = {{2, 1}};
     oc->SetBasicSettingsXML();
-    ModflowOCDialog dialog(nullptr, project.model.get());
+    ModflowOCDialog dialog(nullptr, oc, QString());
     QTableWidget* rows = dialog.referenceTable;
     ASSERT_EQ(rows->rowCount(), 5);
     QStringList shown;
@@ -171,13 +172,13 @@ TEST_F(PackageDialogsTest, WettingThresholdMustBeANumber)
 {
     new ZModflowWetting(project.model.get(), nullptr);
     for (const char* text : {"-0.5", "2", "1e-3"}) {
-        ModflowWettingDialog dialog(gridOf(project.model.get()), {1, 0.1, 0, 0});
+        ModflowWettingDialog dialog(gridOf(project.model.get()), {1, 0.1, 0, 0}, nullptr, QString());
         typeInto(dialog.leWettingThreshold, text);
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << text;
         EXPECT_DOUBLE_EQ(dialog.GetValues().at(3), QString(text).toDouble());
     }
-    ModflowWettingDialog dialog(gridOf(project.model.get()), {1, 0.1, 0, 0});
+    ModflowWettingDialog dialog(gridOf(project.model.get()), {1, 0.1, 0, 0}, nullptr, QString());
     QList<double> applied;
     dialog.bindApply([&applied](double v) { applied.append(v); });
     for (const char* text : {"abc", ""}) {

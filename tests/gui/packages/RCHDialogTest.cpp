@@ -66,7 +66,7 @@ TEST_F(RCHDialogTest, ValuesAreShownTruncatedAndClampedWithTheCurrentCell)
     project.model->grid.currentRow = 3;
     project.model->grid.currentColumn = 7;
     for (const Case& c : cases) {
-        ModflowRCHDialog dialog(project.model.get(), c.values);
+        ModflowRCHDialog dialog(&project.model->packageSet, c.values, nullptr, QString());
         EXPECT_EQ(dialog.leRechargeFlux->text(), c.flux);
         EXPECT_EQ(dialog.sbIRCH->value(), c.irch);
         EXPECT_EQ(dialog.sbParameterNumber->value(), c.pn);
@@ -82,7 +82,7 @@ TEST_F(RCHDialogTest, FluxMustBeANumberOnOkAndOnApply)
     ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, 0.001);
     polygon.values = {0.001, 1, 0};
     rch->LoadData(0, -1, -1, true, false);
-    ModflowRCHDialog dialog(project.model.get(), {0.001, 1, 0, 0});
+    ModflowRCHDialog dialog(&project.model->packageSet, {0.001, 1, 0, 0}, nullptr, QString());
     dialog.m_pPolygon = &polygon;
     dialog.ShowApplyButtons(true);
     dialog.leRechargeFlux->setText("abc");

@@ -157,7 +157,7 @@ TEST_F(ReservoirStage, SavesTheDocumentedLinesAndImportsThemAgain)
 {
     northAndSouth();
     const QList<Reservoir> before = res->m_reservoirs;
-    ScriptedStageDialog dialog(nullptr, res);
+    ScriptedStageDialog dialog(nullptr, res, GAppData::settingsFile());
     EXPECT_EQ(dialog.windowTitle(), "Reservoir Stage Time Series");
     EXPECT_TRUE(dialog.reservoirTable->isColumnHidden(ReservoirModel::IdColumn));
     EXPECT_EQ(dialog.reservoirModel()->rowCount(), 3) << "two reservoirs and the blank row";
@@ -183,7 +183,7 @@ TEST_F(ReservoirStage, SavesTheDocumentedLinesAndImportsThemAgain)
 TEST_F(ReservoirStage, SelectingAnotherReservoirKeepsTheTypedStages)
 {
     northAndSouth();
-    ScriptedStageDialog dialog(nullptr, res);
+    ScriptedStageDialog dialog(nullptr, res, GAppData::settingsFile());
     dialog.show();
     ReservoirStageModel* stages = dialog.stageModel();
     EXPECT_TRUE(editTableCell(*stages, 2, 0, "50").isEmpty());
@@ -217,7 +217,7 @@ TEST_F(ReservoirStage, ImportsTrustTheCountsAndRefuseFilesWithoutTheMarker)
     northAndSouth();
     const QList<Reservoir> before = res->m_reservoirs;
     {
-        ScriptedStageDialog dialog(nullptr, res);
+        ScriptedStageDialog dialog(nullptr, res, GAppData::settingsFile());
         dialog.fileName = writeFile("short.res", "#RESERVOIR_STAGE_SERIES\r\n1.0\r\n2\r\n7, Upper Lake\r\n3\r\n1, 2\r\n"
                                                  "abc, 3\r\n4, 5\r\n");
         dialog.ImportClicked();
@@ -228,14 +228,14 @@ TEST_F(ReservoirStage, ImportsTrustTheCountsAndRefuseFilesWithoutTheMarker)
         EXPECT_EQ(res->m_reservoirs.at(0).m_id, before.at(0).m_id) << "Cancel after Import leaves the package";
     }
     {
-        ScriptedStageDialog dialog(nullptr, res);
+        ScriptedStageDialog dialog(nullptr, res, GAppData::settingsFile());
         dialog.fileName = files.filePath("short.res");
         dialog.ImportClicked();
         dialog.OKClicked();
         EXPECT_EQ(numbers(), QStringList({"7"})) << "the reservoir without number or name is dropped";
     }
     {
-        ScriptedStageDialog dialog(nullptr, res);
+        ScriptedStageDialog dialog(nullptr, res, GAppData::settingsFile());
         dialog.fileName = writeFile("plain.txt", "1.0\r\n1\r\n3,A\r\n0\r\n");
         testsupport::ModalWatcher watcher;
         dialog.ImportClicked();
@@ -247,7 +247,7 @@ TEST_F(ReservoirStage, ImportsTrustTheCountsAndRefuseFilesWithoutTheMarker)
         dialog.CancelClicked();
         EXPECT_EQ(numbers(), QStringList({"7"})) << "Cancel after Clear leaves the package";
     }
-    ScriptedStageDialog dialog(nullptr, res);
+    ScriptedStageDialog dialog(nullptr, res, GAppData::settingsFile());
     dialog.ClearAllClicked();
     dialog.OKClicked();
     EXPECT_TRUE(res->m_reservoirs.isEmpty());
@@ -257,7 +257,7 @@ TEST_F(ReservoirStage, TwelveReservoirsAreStoredInNumberOrder)
 {
     for (int n : {10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9})
         res->m_reservoirs << namedTestReservoir(QString::number(n), QStringLiteral("R%1").arg(n));
-    ScriptedStageDialog dialog(nullptr, res);
+    ScriptedStageDialog dialog(nullptr, res, GAppData::settingsFile());
     dialog.OKClicked();
     QStringList expected;
     for (int n = 1; n <= 12; ++n)
@@ -270,7 +270,7 @@ TEST_F(ReservoirStage, HeaderStatesAreTakenOnlyUnderTheirVersion)
     const QString settingsFile = GAppData::settingsFile();
     QByteArray narrow;
     {
-        ScriptedStageDialog dialog(nullptr, res);
+        ScriptedStageDialog dialog(nullptr, res, GAppData::settingsFile());
         dialog.stageTable->setColumnWidth(0, 33);
         narrow = dialog.stageTable->horizontalHeader()->saveState();
         dialog.CancelClicked();
@@ -281,12 +281,12 @@ TEST_F(ReservoirStage, HeaderStatesAreTakenOnlyUnderTheirVersion)
         settings.setValue("Dialogs/ReservoirStageDialog/TableStateVersion", 1);
     }
     {
-        ScriptedStageDialog dialog(nullptr, res);
+        ScriptedStageDialog dialog(nullptr, res, GAppData::settingsFile());
         EXPECT_EQ(dialog.stageTable->columnWidth(0), 120) << "a state of another version is not applied";
         dialog.stageTable->setColumnWidth(0, 33);
         dialog.CancelClicked();
     }
-    ScriptedStageDialog dialog(nullptr, res);
+    ScriptedStageDialog dialog(nullptr, res, GAppData::settingsFile());
     EXPECT_EQ(dialog.stageTable->columnWidth(0), 33);
 }
 
@@ -319,7 +319,8 @@ TEST_F(ReservoirDialogs, TheFirstInstanceIsShownAndWrittenAndEveryValidCellKept)
 {
     ZModflowRESCell upper = reservoirTestCell(0, 1, 2, 2, 95);
     upper.conc[0] = ModflowCell::NoValue;
-    ModflowRESDialog dialog(&model, {upper, reservoirTestCell(2, 1, 2, 3, 50)}, nullptr);
+    ModflowRESDialog dialog(&model.packageSet, {upper, reservoirTestCell(2, 1, 2, 3, 50)}, nullptr,
+                            GAppData::settingsFile());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Reservoir Package");
     EXPECT_EQ(dialog.label->text(), "Instance 1 of 2 at [1, 2, 3]");
@@ -342,7 +343,7 @@ TEST_F(ReservoirDialogs, TheFirstInstanceIsShownAndWrittenAndEveryValidCellKept)
     EXPECT_EQ(cells.at(1).IRES, 3) << "only the shown instance is written";
     EXPECT_EQ(cells.at(1).cellindex3D, 2 * 6 + 1 * 3 + 2);
 
-    ModflowRESDialog single(&model, {reservoirTestCell(0, 1, 2, 1, 95)}, nullptr);
+    ModflowRESDialog single(&model.packageSet, {reservoirTestCell(0, 1, 2, 1, 95)}, nullptr, GAppData::settingsFile());
     single.show();
     single.sbReservoirNumber->setValue(0);
     QTest::mouseClick(single.pbOK, Qt::LeftButton);
@@ -427,7 +428,7 @@ TEST_F(ReservoirDialogs, ThePropertyTableShowsTheCellsOfTheColumnAndRow)
 
 TEST_F(ReservoirDialogs, TheOptionAndAutoGovernTheLayerNumber)
 {
-    ModflowRESDialog dialog(&model, {reservoirTestCell(0, 1, 2, 1, 95)}, nullptr);
+    ModflowRESDialog dialog(&model.packageSet, {reservoirTestCell(0, 1, 2, 1, 95)}, nullptr, GAppData::settingsFile());
     dialog.show();
     dialog.cbConnectionOption->setCurrentIndex(1);
     EXPECT_FALSE(dialog.cbAutoLayerNumber->isEnabled());
@@ -468,7 +469,8 @@ TEST_F(ReservoirDialogs, FieldsAreCheckedInFormOrder)
         {"5", "0", "0", {}},
     };
     for (const Case& c : cases) {
-        ModflowRESDialog dialog(&model, {reservoirTestCell(0, 1, 2, 1, 95)}, nullptr);
+        ModflowRESDialog dialog(&model.packageSet, {reservoirTestCell(0, 1, 2, 1, 95)}, nullptr,
+                                GAppData::settingsFile());
         dialog.show();
         dialog.leLandSurfaceElevation->setText(c.elevation);
         dialog.leConductivity->setText(c.conductivity);
@@ -480,7 +482,7 @@ TEST_F(ReservoirDialogs, FieldsAreCheckedInFormOrder)
         EXPECT_EQ(closed.count(), 0);
         EXPECT_EQ(dialog.result(), c.messages.isEmpty() ? QDialog::Accepted : QDialog::Rejected);
     }
-    ModflowRESDialog empty(&model, {}, nullptr);
+    ModflowRESDialog empty(&model.packageSet, {}, nullptr, GAppData::settingsFile());
     EXPECT_FALSE(empty.ShowInstance(0));
     EXPECT_TRUE(empty.GetValidCells().isEmpty());
 }
@@ -512,7 +514,7 @@ TEST_F(ReservoirDialogs, EveryFieldStandsInItsRowBesideItsLabel)
         auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget());
         return label ? label->text() : QString();
     };
-    ModflowRESDialog cell(&model, {reservoirTestCell(0, 1, 2, 1, 95)}, nullptr);
+    ModflowRESDialog cell(&model.packageSet, {reservoirTestCell(0, 1, 2, 1, 95)}, nullptr, GAppData::settingsFile());
     for (const Place& p : {Place{"sbReservoirNumber", 0, "Reservoir Number (IRES) [-]:", nullptr},
                            {"leLandSurfaceElevation", 1, "Land Surface Elevation (Bres) [m]:", nullptr},
                            {"leConductivity", 2, conductivity, nullptr},
@@ -525,7 +527,7 @@ TEST_F(ReservoirDialogs, EveryFieldStandsInItsRowBesideItsLabel)
         EXPECT_EQ(std::make_pair(row, column), std::make_pair(p.row, 2)) << p.field;
         EXPECT_EQ(labelAt(grid, row), p.label) << p.field;
     }
-    ModflowRESPolygonDialog polygon(&model, {}, nullptr);
+    ModflowRESPolygonDialog polygon(&model.packageSet, {}, nullptr, GAppData::settingsFile());
     for (const Place& p : {Place{"sbReservoirNumber", 0, "Reservoir Number (IRES) [-]:", "pbApplyReservoirNumber"},
                            {"leLandSurfaceElevation", 1, "Land Surface Elevation (Bres) [m]:", "pbApplyLandSurfaceElevation"},
                            {"leConductivity", 2, conductivity, "pbApplyConductivity"},
@@ -564,7 +566,8 @@ TEST(ReservoirPolygonDialog, ApplyButtonsPassTheirIndicesAfterTheirChecks)
     SmallGridProject project(1);
     auto* res = new RecordingRESPackage(project.model.get(), nullptr);
     ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, 0);
-    ModflowRESPolygonDialog dialog(project.model.get(), QVector<double>(3, ModflowCell::NoValue).toList(), nullptr);
+    ModflowRESPolygonDialog dialog(&project.model->packageSet, QVector<double>(3, ModflowCell::NoValue).toList(),
+                                   nullptr, GAppData::settingsFile());
     dialog.m_pPolygon = &polygon;
     dialog.show();
     EXPECT_FALSE(dialog.SetValues({1, 2, 3, 4, 5, 6, 0}));

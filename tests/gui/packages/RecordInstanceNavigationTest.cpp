@@ -11,7 +11,9 @@
 #include "packages/ModflowRIVDialog.h"
 #include "packages/ModflowSTRDialog.h"
 #include "packages/ModflowWellDialog.h"
+#include "model/PackageKindTable.h"
 #include "packages/ZModflowRESPackage.h"
+#include "packages/ZModflowSTRPackage.h"
 #include "sfr2/ModflowSFR2Dialog.h"
 
 #include "core/packages/ReservoirTestRecords.h"
@@ -29,6 +31,15 @@
 #include <memory>
 
 namespace {
+
+// The model's package of the kind named as in a name file ("WEL"), made when missing: the cell
+// dialogs place their cells on its grid.
+ZModflowPackage* packageNamed(ZModflowData& model, const char* name)
+{
+    PackageKind kind;
+    return PackageKindTable::kindOfImportType(QString::fromLatin1(name).toLower(), kind) ? model.packageCreatedOnUse(kind)
+                                                                                          : nullptr;
+}
 
 // A dialog on three instances at layer 1, row 1, column 3 whose leading values are 1, 2 and 3:
 // its navigator, the leading field's text and typing, and the leading values it keeps after OK.
@@ -57,7 +68,7 @@ NavigatedDialog listCellDialog(const char* name, QLineEdit* Dialog::*field, doub
 {
     NavigatedDialog row;
     row.name = name;
-    row.open = [value, prepare](ZModflowData& model) -> std::unique_ptr<QDialog> {
+    row.open = [name, value, prepare](ZModflowData& model) -> std::unique_ptr<QDialog> {
         QList<Record> records;
         for (double leading : {1.0, 2.0, 3.0}) {
             Record record;
@@ -66,7 +77,7 @@ NavigatedDialog listCellDialog(const char* name, QLineEdit* Dialog::*field, doub
             record.*value = leading;
             records.append(record);
         }
-        return std::make_unique<Dialog>(&model, records, 0, 0, kColumn, nullptr);
+        return std::make_unique<Dialog>(packageNamed(model, name), records, 0, 0, kColumn, nullptr, QString());
     };
     row.navigator = [](QDialog& dialog) { return as<Dialog>(dialog).navigator; };
     row.text = [field](QDialog& dialog) { return (as<Dialog>(dialog).*field)->text(); };
@@ -97,7 +108,8 @@ NavigatedDialog streamReachDialog()
             reach.sBottom = -1;
             reaches.append(reach);
         }
-        return std::make_unique<ModflowSTRDialog>(&model, reaches, 0, nullptr);
+        auto* streams = dynamic_cast<ZModflowSTRPackage*>(packageNamed(model, "STR"));
+        return std::make_unique<ModflowSTRDialog>(streams, reaches, 0, nullptr, QString());
     };
     row.navigator = [](QDialog& dialog) { return as<ModflowSTRDialog>(dialog).navigator; };
     row.text = [](QDialog& dialog) { return as<ModflowSTRDialog>(dialog).leStreamStage->text(); };
@@ -122,11 +134,12 @@ NavigatedDialog reservoirDialog()
             cell.HCRES = conductivity;
             cells.append(cell);
         }
-        return std::make_unique<ModflowRESDialog>(&model, cells, nullptr);
+        return std::make_unique<ModflowRESDialog>(&model.packageSet, cells, nullptr, QString());
     };
     row.navigator = [](QDialog& dialog) { return as<ModflowRESDialog>(dialog).navigator; };
     row.text = [](QDialog& dialog) { return as<ModflowRESDialog>(dialog).leConductivity->text(); };
-    row.type = [](QDialog& dialog, const QString& text) { typeInto(as<ModflowRESDialog>(dialog).leConductivity, text); };
+    row.type = [](QDialog& dialog, const QString& text) { typeInto(as<ModflowRESDialog>(
+        dialog).leConductivity, text); };
     row.kept = [](QDialog& dialog) {
         QList<double> values;
         for (const ZModflowRESCell& cell : as<ModflowRESDialog>(dialog).GetValidCells())
@@ -151,7 +164,7 @@ NavigatedDialog streamflowRoutingDialog()
             reach.rchlen = length;
             reaches.append(reach);
         }
-        return std::make_unique<ModflowSFR2Dialog>(&model, nullptr, reaches, nullptr);
+        return std::make_unique<ModflowSFR2Dialog>(&model, nullptr, reaches, nullptr, QString());
     };
     row.navigator = [](QDialog& dialog) { return as<ModflowSFR2Dialog>(dialog).navigator; };
     row.text = [](QDialog& dialog) { return as<ModflowSFR2Dialog>(dialog).table->item(Row::RCHLEN, 1)->text(); };

@@ -85,7 +85,7 @@ TEST_F(RiverDrainInterface, RiverInstancesKeepUneditedValuesAndUnsetConcentratio
     ZModflowRiverCell first = reach(1, 1, 2, 10.123456789012345, 5);
     first.Rbot = 0.1 + 0.2;  // not exactly representable in 12 digits
     first.parameterNumber = 12345;  // beyond the spin box: written back clamped when saved
-    ModflowRIVDialog dialog(&model, {first}, 1, 1, 2);
+    ModflowRIVDialog dialog(model.packageSet.typedPackage(PackageKind::RIV), {first}, 1, 1, 2, nullptr, QString());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "River Package");
     EXPECT_EQ(dialog.label->text(), "Instance 1 of 1 at [2, 2, 3]");
@@ -115,7 +115,7 @@ TEST_F(RiverDrainInterface, RiverInstancesKeepUneditedValuesAndUnsetConcentratio
     EXPECT_EQ(cells[1].conc.at(0), ModflowCell::NoValue);
 
     // Deleting the only instance leaves a new one of conductance 0, which OK drops.
-    ModflowRIVDialog only(&model, {first}, 1, 1, 2);
+    ModflowRIVDialog only(model.packageSet.typedPackage(PackageKind::RIV), {first}, 1, 1, 2, nullptr, QString());
     only.show();
     only.actionDelete->trigger();
     EXPECT_EQ(only.label->text(), "Instance 1 of 1 at [2, 2, 3]");
@@ -271,7 +271,8 @@ TEST_F(RiverDrainInterface, EachDrainFieldIsNamedOnceInTheModelsUnits)
     model.timeUnit = 3;    // days
     const QStringList named{"Drain Conductance (Cd) [m^2/d]", "Drain Elevation (hd) [m]",
                             "Elevation of Drain Bottom (SEAWAT) [m]", "Parameter Number (PEST) [-]"};
-    ModflowDRNDialog dialog(&model, {drain(1, 0, 1, 4, 2)}, 1, 0, 1);
+    ModflowDRNDialog dialog(model.packageSet.typedPackage(PackageKind::DRN), {drain(1, 0, 1, 4, 2)}, 1, 0, 1, nullptr,
+                            QString());
     const QStringList labels = labelTexts(dialog);
     for (const QString& shown : named)
         EXPECT_TRUE(labels.contains(shown + ':')) << qPrintable(shown) << " in " << qPrintable(labels.join(" | "));

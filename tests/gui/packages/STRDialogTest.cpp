@@ -84,7 +84,9 @@ TEST(STRFieldForms, TheFormsShowTheReachTablesFieldsAndEachVertexValueOnce)
 
 TEST_F(STRDialogTest, TheCaptionNamesTheInstanceAndTheCellAndTheArrowsFollowIt)
 {
-    ModflowSTRDialog dialog(&model, {streamReach(1, 1, 5, 4), streamReach(1, 2, 5, 4), streamReach(2, 1, 5, 4)}, 0);
+    ModflowSTRDialog dialog(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR),
+                            {streamReach(1, 1, 5, 4), streamReach(1, 2, 5, 4), streamReach(2, 1, 5, 4)}, 0, nullptr,
+                            QString());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Stream Package");
     EXPECT_EQ(dialog.pbConc->text(), "Edit..");
@@ -95,7 +97,8 @@ TEST_F(STRDialogTest, TheCaptionNamesTheInstanceAndTheCellAndTheArrowsFollowIt)
     EXPECT_TRUE(dialog.pbPrevious->isEnabled());
     EXPECT_TRUE(dialog.pbNext->isEnabled());
 
-    ModflowSTRDialog single(&model, {streamReach(1, 1, 5, 4)}, 0);
+    ModflowSTRDialog single(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR), {streamReach(1, 1, 5, 4)},
+                            0, nullptr, QString());
     single.show();
     EXPECT_EQ(single.label->text(), "Instance 1 of 1 at [1, 5, 7]");
     EXPECT_FALSE(single.pbPrevious->isEnabled());
@@ -129,7 +132,8 @@ TEST_F(STRDialogTest, EachFieldIsCheckedBeforeOkInFormOrder)
         {"0", "0", "3", "5", "4", "", nullptr},
     };
     for (const Case& c : cases) {
-        ModflowSTRDialog dialog(&model, {streamReach(1, 1, 5, 4)}, 0);
+        ModflowSTRDialog dialog(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR),
+                                {streamReach(1, 1, 5, 4)}, 0, nullptr, QString());
         dialog.show();
         const QStringList messages =
             okMessages(dialog, {{dialog.leSegmentNumber, c.segment}, {dialog.leReachNumber, c.reach},
@@ -147,7 +151,8 @@ TEST_F(STRDialogTest, EachFieldIsCheckedBeforeOkInFormOrder)
 
 TEST_F(STRDialogTest, ResetModeAcceptsReachZeroAndSegmentZeroDropsTheReach)
 {
-    ModflowSTRDialog reset(&model, {streamReach(5, 1, 5, 4)}, 0);
+    ModflowSTRDialog reset(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR), {streamReach(5, 1, 5, 4)},
+                           0, nullptr, QString());
     reset.setWindowTitle("Reset - " + reset.windowTitle());
     reset.ShowApplyOptions(true);
     reset.show();
@@ -158,7 +163,8 @@ TEST_F(STRDialogTest, ResetModeAcceptsReachZeroAndSegmentZeroDropsTheReach)
     ASSERT_EQ(reset.GetReaches().size(), 1);
     EXPECT_EQ(reset.GetReaches().first().reach, 0);
 
-    ModflowSTRDialog cell(&model, {streamReach(5, 1, 5, 4), streamReach(5, 2, 5, 4)}, 0);
+    ModflowSTRDialog cell(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR),
+                          {streamReach(5, 1, 5, 4), streamReach(5, 2, 5, 4)}, 0, nullptr, QString());
     cell.show();
     EXPECT_EQ(okMessages(cell, {{cell.leSegmentNumber, "0"}}), QStringList());
     const QList<ZModflowSTRCell> kept = cell.GetReaches();
@@ -169,7 +175,8 @@ TEST_F(STRDialogTest, ResetModeAcceptsReachZeroAndSegmentZeroDropsTheReach)
 
 TEST_F(STRDialogTest, TheChannelFieldsFollowTheCalculateStageBox)
 {
-    ModflowSTRDialog dialog(&model, {streamReach(1, 1, 5, 4)}, 0);
+    ModflowSTRDialog dialog(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR), {streamReach(1, 1, 5, 4)},
+                            0, nullptr, QString());
     dialog.show();
     for (QWidget* field : {static_cast<QWidget*>(dialog.leStreamWidth), static_cast<QWidget*>(dialog.leStreamSlope),
                            static_cast<QWidget*>(dialog.leRoughnessCoefficient),
@@ -179,7 +186,8 @@ TEST_F(STRDialogTest, TheChannelFieldsFollowTheCalculateStageBox)
     EXPECT_EQ(okMessages(dialog, {{dialog.leStreamWidth, "0"}}), QStringList()) << "unchecked: width not checked";
     EXPECT_EQ(dialog.GetReaches().first().width, 0.0);
 
-    ModflowSTRDialog calculated(&model, {streamReach(1, 1, 5, 4)}, 1);
+    ModflowSTRDialog calculated(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR),
+                                {streamReach(1, 1, 5, 4)}, 1, nullptr, QString());
     calculated.show();
     EXPECT_TRUE(calculated.leStreamWidth->isEnabled());
     EXPECT_EQ(okMessages(calculated, {{calculated.leStreamWidth, "0"}, {calculated.leRoughnessCoefficient, "0.03"}}),
@@ -195,7 +203,8 @@ TEST_F(STRDialogTest, DeleteAndClearLeaveOneNewReachAndUnsetConcentrationsShowZe
 {
     ZModflowSTRCell marked = streamReach(1, 1, 5, 4);
     ASSERT_EQ(marked.conc.first(), ModflowCell::NoValue);
-    ModflowSTRDialog only(&model, {marked}, 0);
+    ModflowSTRDialog only(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR), {marked}, 0, nullptr,
+                          QString());
     only.show();
     only.actionDelete->trigger();
     EXPECT_EQ(only.label->text(), "Instance 1 of 1 at [1, 5, 7]");
@@ -205,13 +214,15 @@ TEST_F(STRDialogTest, DeleteAndClearLeaveOneNewReachAndUnsetConcentrationsShowZe
     QList<ZModflowSTRCell> five;
     for (int i = 1; i <= 5; ++i)
         five << streamReach(1, i, 5, 4);
-    ModflowSTRDialog cleared(&model, five, 0);
+    ModflowSTRDialog cleared(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR), five, 0, nullptr,
+                             QString());
     cleared.show();
     cleared.actionClear->trigger();
     EXPECT_EQ(cleared.label->text(), "Instance 1 of 1 at [1, 5, 7]");
     EXPECT_EQ(cleared.leReachNumber->text(), "0");
 
-    ModflowSTRDialog shown(&model, {marked}, 0);
+    ModflowSTRDialog shown(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR), {marked}, 0, nullptr,
+                           QString());
     shown.show();
     EXPECT_EQ(okMessages(shown, {}), QStringList());
     for (double value : shown.GetReaches().first().conc)
@@ -222,7 +233,8 @@ TEST_F(STRDialogTest, CancelLeavesTheCalculateStageOfThePackageAsItWas)
 {
     streams->ICALC = 0;
     {
-        ModflowSTRDialog dialog(&model, {streamReach(1, 1, 5, 4), streamReach(1, 2, 5, 4)}, 0);
+        ModflowSTRDialog dialog(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR),
+                                {streamReach(1, 1, 5, 4), streamReach(1, 2, 5, 4)}, 0, nullptr, QString());
         dialog.show();
         dialog.cbCalculateStage->setChecked(true);
         typeInto(dialog.leStreamWidth, "3");
@@ -238,7 +250,8 @@ TEST_F(STRDialogTest, CancelLeavesTheCalculateStageOfThePackageAsItWas)
     }
     EXPECT_EQ(streams->ICALC, 0) << "Cancel undoes the choice made before Next";
 
-    ModflowSTRDialog accepted(&model, {streamReach(1, 1, 5, 4)}, 0);
+    ModflowSTRDialog accepted(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR),
+                              {streamReach(1, 1, 5, 4)}, 0, nullptr, QString());
     accepted.show();
     accepted.cbCalculateStage->setChecked(true);
     EXPECT_EQ(okMessages(accepted, {{accepted.leStreamWidth, "3"}, {accepted.leRoughnessCoefficient, "0.03"},

@@ -61,7 +61,7 @@ TEST_F(SUBDialogs, ShowsThePackageAtTheCurrentCell)
     sub->NN = 0;
     sub->ITMIN = 120;
     sub->ISP2 = 9;
-    ModflowSUBDialog dialog(project.model.get());
+    ModflowSUBDialog dialog(&project.model->packageSet, nullptr, QString());
     EXPECT_EQ(dialog.labelCell->text(), "Cell [Row, Column] = [1, 5]");
     EXPECT_EQ(dialog.sbNN->value(), 2) << "the range's minimum";
     EXPECT_EQ(dialog.sbITMIN->value(), 99);
@@ -69,7 +69,7 @@ TEST_F(SUBDialogs, ShowsThePackageAtTheCurrentCell)
     ASSERT_EQ(dialog.NoDelayTable->rowCount(), 1);
     project.model->grid.currentColumn = 1;
     project.model->grid.currentRow = 1;
-    ModflowSUBDialog again(project.model.get());
+    ModflowSUBDialog again(&project.model->packageSet, nullptr, QString());
     EXPECT_EQ(again.NoDelayTable->item(0, 1)->text(), "5");
     EXPECT_EQ(again.GetCurrentCellValues(), (QList<double>{5, 0, 0, 0, 1, 1, 1, 1, 1, 1}));
 
@@ -84,7 +84,7 @@ TEST_F(SUBDialogs, ShowsThePackageAtTheCurrentCell)
 TEST_F(SUBDialogs, ColumnHeadingsAreTheKindsWordsInTheModelsUnits)
 {
     project.model->lengthUnit = 0;
-    ModflowSUBDialog dialog(project.model.get());
+    ModflowSUBDialog dialog(&project.model->packageSet, nullptr, QString());
     const auto headings = [](const QTableWidget* table) {
         QStringList texts;
         for (int i = 0; i < table->columnCount(); ++i)
@@ -98,7 +98,7 @@ TEST_F(SUBDialogs, ColumnHeadingsAreTheKindsWordsInTheModelsUnits)
 
 TEST_F(SUBDialogs, ALeftCellThatFailsItsCheckGetsItsOldTextBack)
 {
-    ModflowSUBDialog dialog(project.model.get());
+    ModflowSUBDialog dialog(&project.model->packageSet, nullptr, QString());
     dialog.show();
     {
         ModalWatcher watcher(&dialog);
@@ -194,7 +194,7 @@ TEST_F(SUBDialogs, LayerEditorGetsAListPaddedToTheSystems)
 {
     sub->NNDB = 3;
     sub->LN = {2};
-    ModflowSUBDialog dialog(project.model.get());
+    ModflowSUBDialog dialog(&project.model->packageSet, nullptr, QString());
     QList<int> shown;
     {
         ModalDriver<LayerAssignmentDialog> driver([&](LayerAssignmentDialog* layers) {
@@ -213,7 +213,7 @@ TEST_F(SUBDialogs, LayerEditorGetsAListPaddedToTheSystems)
 TEST_F(SUBDialogs, LayerAndZoneEditorsRefuseWhatNamesNoLayerOrZone)
 {
     {
-        LayerAssignmentDialog dialog(nullptr, 3, ModelChangeMark::of(project.model.get()), {1, 2}, "Layer #");
+        LayerAssignmentDialog dialog(nullptr, 3, ModelChangeMark::of(project.model.get()), {1, 2}, "Layer #", QString());
         dialog.show();
         for (const char* text : {"0", "4", "2.5", "a", ""}) {
             SCOPED_TRACE(text);
@@ -227,7 +227,8 @@ TEST_F(SUBDialogs, LayerAndZoneEditorsRefuseWhatNamesNoLayerOrZone)
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(dialog.layers(), (QList<int>{1, 3}));
     }
-    MZPropertiesDialog dialog(nullptr, ModelChangeMark::of(project.model.get()), {{0, {1e-6, 0, 0}}, {1, {2, 3, 4}}});
+    MZPropertiesDialog dialog(nullptr, ModelChangeMark::of(project.model.get()), {{0, {1e-6, 0, 0}}, {1, {2, 3, 4}}},
+                              QString());
     dialog.show();
     EXPECT_EQ(dialog.table->item(0, 1)->text(), "1E-06");
     struct Case { int column; const char* text; const char* message; };

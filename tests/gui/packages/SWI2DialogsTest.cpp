@@ -77,7 +77,7 @@ TEST_F(SWI2Dialogs, DensityRowsFollowTheDensityOption)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.names.join(' ').toStdString());
-        DensityDialog dialog(nullptr, c.densities, c.istrat, c.nsrf);
+        DensityDialog dialog(nullptr, c.densities, c.istrat, c.nsrf, QString());
         EXPECT_EQ(column(dialog, 0), c.names);
         EXPECT_EQ(dialog.model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
                   c.istrat == 1 ? "Zone" : "Surface");
@@ -89,7 +89,7 @@ TEST_F(SWI2Dialogs, DensityRowsFollowTheDensityOption)
 
 TEST_F(SWI2Dialogs, DensitySeriesFilesAndTheChecksOfAnEdit)
 {
-    DensityDialog dialog(nullptr, {0, 0.025, 1}, 0, 1);
+    DensityDialog dialog(nullptr, {0, 0.025, 1}, 0, 1, QString());
     const QString saved = project.folder.filePath("densities.txt");
     ASSERT_TRUE(dialog.saveFile(saved));
     EXPECT_EQ(testsupport::readWholeFile(saved), QByteArray("#SERIES\r\n1.0\r\n3\r\n0\r\n0.025\r\n1\r\n"));
@@ -127,7 +127,7 @@ TEST_F(SWI2Dialogs, DensitySeriesFilesAndTheChecksOfAnEdit)
 
 TEST_F(SWI2Dialogs, SetValueAndOkKeepTheModelsRowOrder)
 {
-    DensityDialog dialog(nullptr, {0.5, 0.1, 0.9}, 0, 1);
+    DensityDialog dialog(nullptr, {0.5, 0.1, 0.9}, 0, 1, QString());
     dialog.show();
     dialog.tableView->sortByColumn(DensityModel::DensityColumn, Qt::DescendingOrder);
     EXPECT_EQ(column(dialog, 1), (QStringList{"0.9", "0.5", "0.1"}));
@@ -157,7 +157,7 @@ TEST_F(SWI2Dialogs, SetValueAndOkKeepTheModelsRowOrder)
 TEST_F(SWI2Dialogs, PackageDialogChecksAndShowsTheSurfaces)
 {
     swi->NSRF = 3;
-    ModflowSWI2Dialog dialog(project.model.get());
+    ModflowSWI2Dialog dialog(&project.model->packageSet, nullptr, QString());
     ASSERT_TRUE(dialog.pbOK);
     EXPECT_FALSE(dialog.SetValues(QList<double>{1, 2, 3}, false));
     ASSERT_TRUE(dialog.SetValues(cellValues(3.7), false));

@@ -61,22 +61,30 @@ TEST_F(SolverDialogsTest, ClosureCriteriaMustBePositiveNumbers)
     new ZModflowSIPPackage(&model);
     new ZModflowPCGNPackage(&model);
     const CriterionCase cases[] = {
-        {"DE4", [](ZModflowData& m) { return new ModflowDE4Dialog(nullptr, m.packageSet.packageAs<ZModflowDE4Package>(PackageKind::DE4)); },
+        {"DE4", [](ZModflowData& m) { return new ModflowDE4Dialog(nullptr,
+                                                                  m.packageSet.packageAs<ZModflowDE4Package>(PackageKind::DE4),
+                                                                  QString()); },
          [](SolverDialog* d) { return QList<QLineEdit*>{static_cast<ModflowDE4Dialog*>(d)->leHCLOSE}; },
          {"HCLOSE must be > 0."},
          [](ZModflowData& m) { return static_cast<ZModflowDE4Package*>(m.packageCreatedOnUse(PackageKind::DE4))->HCLOSE; }},
-        {"SIP", [](ZModflowData& m) { return new ModflowSIPDialog(nullptr, m.packageSet.packageAs<ZModflowSIPPackage>(PackageKind::SIP)); },
+        {"SIP", [](ZModflowData& m) { return new ModflowSIPDialog(nullptr,
+                                                                  m.packageSet.packageAs<ZModflowSIPPackage>(PackageKind::SIP),
+                                                                  QString()); },
          [](SolverDialog* d) { return QList<QLineEdit*>{static_cast<ModflowSIPDialog*>(d)->leHCLOSE}; },
          {"HCLOSE must be > 0."},
          [](ZModflowData& m) { return static_cast<ZModflowSIPPackage*>(m.packageCreatedOnUse(PackageKind::SIP))->HCLOSE; }},
-        {"GMG", [](ZModflowData& m) { return new ModflowGMGDialog(nullptr, m.packageSet.packageAs<ZModflowGMGPackage>(PackageKind::GMG)); },
+        {"GMG", [](ZModflowData& m) { return new ModflowGMGDialog(nullptr,
+                                                                  m.packageSet.packageAs<ZModflowGMGPackage>(PackageKind::GMG),
+                                                                  QString()); },
          [](SolverDialog* d) {
              auto* g = static_cast<ModflowGMGDialog*>(d);
              return QList<QLineEdit*>{g->leHCLOSE, g->leRCLOSE};
          },
          {"HCLOSE must be > 0.", "RCLOSE must be > 0."},
          [](ZModflowData& m) { return static_cast<ZModflowGMGPackage*>(m.packageCreatedOnUse(PackageKind::GMG))->HCLOSE; }},
-        {"PCGN", [](ZModflowData& m) { return new ModflowPCGNDialog(nullptr, m.packageSet.packageAs<ZModflowPCGNPackage>(PackageKind::PCGN)); },
+        {"PCGN", [](ZModflowData& m) { return new ModflowPCGNDialog(nullptr,
+                                                                    m.packageSet.packageAs<ZModflowPCGNPackage>(PackageKind::PCGN),
+                                                                    QString()); },
          [](SolverDialog* d) {
              auto* p = static_cast<ModflowPCGNDialog*>(d);
              return QList<QLineEdit*>{p->leHCLOSE, p->leRCLOSE};
@@ -118,7 +126,7 @@ TEST_F(SolverDialogsTest, AcceptStoresSelectsAndMarksModified)
     sip->IPCALC = 0;
     sip->WSEED = 0.001;
     {
-        ModflowSIPDialog dialog(nullptr, sip);
+        ModflowSIPDialog dialog(nullptr, sip, QString());
         EXPECT_EQ(dialog.windowTitle(), "SIP Package");
         EXPECT_EQ(dialog.sbMXITER->value(), 5000) << "the package's value, not the form's 50";
         dialog.sbMXITER->setValue(77);
@@ -137,7 +145,7 @@ TEST_F(SolverDialogsTest, AcceptStoresSelectsAndMarksModified)
     EXPECT_EQ(reloaded.IPCALC, 0);
 
     // Cancel leaves the package alone.
-    ModflowSIPDialog cancelled(nullptr, &reloaded);
+    ModflowSIPDialog cancelled(nullptr, &reloaded, QString());
     cancelled.sbMXITER->setValue(3);
     cancelled.pbCancel->click();
     EXPECT_EQ(reloaded.MXITER, 77);
@@ -147,7 +155,7 @@ TEST_F(SolverDialogsTest, GmgChoicesEnableTheirFields)
 {
     auto* gmg = new ZModflowGMGPackage(&model);
     gmg->IADAMP = 2;
-    ModflowGMGDialog dialog(nullptr, gmg);
+    ModflowGMGDialog dialog(nullptr, gmg, QString());
     const QList<QWidget*> adaptive{dialog.sbDUP, dialog.sbDLOW, dialog.sbCHGLIMIT};
     for (QWidget* field : adaptive)
         EXPECT_TRUE(field->isEnabled()) << "stored IADAMP 2";
@@ -173,7 +181,7 @@ TEST_F(SolverDialogsTest, GmgChoicesEnableTheirFields)
 TEST_F(SolverDialogsTest, ClearingPcgnProgressReportsStoresMinusOne)
 {
     auto* pcgn = new ZModflowPCGNPackage(&model);
-    ModflowPCGNDialog dialog(nullptr, pcgn);
+    ModflowPCGNDialog dialog(nullptr, pcgn, QString());
     EXPECT_TRUE(dialog.cbIPUNIT->isChecked());
     QTest::mouseClick(dialog.cbIPUNIT, Qt::LeftButton, {}, QPoint(4, dialog.cbIPUNIT->height() / 2));
     EXPECT_FALSE(dialog.cbIPUNIT->isChecked());

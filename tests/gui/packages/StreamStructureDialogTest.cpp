@@ -72,7 +72,7 @@ protected:
 
 TEST_F(StreamStructure, TableShowsTheSegmentsAndRefusesBadNumbers)
 {
-    ScriptedStructureDialog dialog(nullptr, str);
+    ScriptedStructureDialog dialog(nullptr, str, GAppData::settingsFile());
     EXPECT_EQ(dialog.windowTitle(), "Stream Structure");
     EXPECT_TRUE(dialog.cbSimulateDiversion->isChecked());
     StreamStructureModel& model = *dialog.model();
@@ -102,7 +102,7 @@ TEST_F(StreamStructure, TableShowsTheSegmentsAndRefusesBadNumbers)
 
 TEST_F(StreamStructure, AddedRowsLeftAtZeroAreDroppedAndTheListedOrderStays)
 {
-    ScriptedStructureDialog dialog(nullptr, str);
+    ScriptedStructureDialog dialog(nullptr, str, GAppData::settingsFile());
     dialog.AddClicked();
     dialog.AddClicked();
     StreamStructureModel& model = *dialog.model();
@@ -124,7 +124,7 @@ TEST_F(StreamStructure, DeletingSortedRowsRemovesExactlyThose)
         segment.SegmentNumber = number;
         str->m_PeriodData.Segments << segment;
     }
-    ScriptedStructureDialog dialog(nullptr, str);
+    ScriptedStructureDialog dialog(nullptr, str, GAppData::settingsFile());
     dialog.tableView->sortByColumn(0, Qt::AscendingOrder);  // 1 2 3 4 5
     QItemSelectionModel* selection = dialog.tableView->selectionModel();
     selection->clearSelection();
@@ -144,7 +144,7 @@ TEST_F(StreamStructure, CancelLeavesThePackageAndTheHeaderStateIsKept)
 {
     str->modified = false;
     {
-        ScriptedStructureDialog dialog(nullptr, str);
+        ScriptedStructureDialog dialog(nullptr, str, GAppData::settingsFile());
         dialog.cbSimulateDiversion->setChecked(false);
         dialog.AddClicked();
         typeCell(*dialog.model(), 3, 0, "8");
@@ -156,11 +156,11 @@ TEST_F(StreamStructure, CancelLeavesThePackageAndTheHeaderStateIsKept)
     EXPECT_FALSE(str->modified);
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
     EXPECT_FALSE(settings.value("Dialogs/StagePropertyDialog/TableState").toByteArray().isEmpty());
-    ScriptedStructureDialog again(nullptr, str);
+    ScriptedStructureDialog again(nullptr, str, GAppData::settingsFile());
     EXPECT_EQ(again.tableView->columnWidth(3), 61);
 
     str->m_PeriodData.Segments.clear();
-    ScriptedStructureDialog empty(nullptr, str);
+    ScriptedStructureDialog empty(nullptr, str, GAppData::settingsFile());
     EXPECT_EQ(empty.model()->rowCount(), 0);
     empty.OKClicked();
     EXPECT_TRUE(str->m_PeriodData.Segments.isEmpty());
@@ -191,7 +191,7 @@ TEST_F(StreamStructure, ThePropertyTableShowsTheReachesOfTheCell)
 
 TEST(StreamStructureDialog, AnotherPackageLeavesTheDialogEmpty)
 {
-    StreamStructureDialog dialog(nullptr, nullptr);
+    StreamStructureDialog dialog(nullptr, nullptr, GAppData::settingsFile());
     EXPECT_EQ(dialog.model(), nullptr);
     EXPECT_EQ(dialog.tableView, nullptr);
 }

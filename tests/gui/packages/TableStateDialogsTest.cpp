@@ -3,6 +3,7 @@
 // again when the dialog is opened next.
 #include "packages/ModflowMNW2Dialog.h"
 #include "packages/ModflowOCDialog.h"
+#include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowMNW2Package.h"
 
 #include "widgets/XTableView.h"
@@ -29,11 +30,16 @@ QList<TableStateDialog> tableStateDialogs()
 {
     return {
         {"Dialogs/ModflowOCDialog/TableState",
-         [](ZModflowData& model) -> std::unique_ptr<QDialog> { return std::make_unique<ModflowOCDialog>(nullptr, &model); },
+         [](ZModflowData& model) -> std::unique_ptr<QDialog> {
+             model.packageCreatedOnUse(PackageKind::OC);
+             return std::make_unique<ModflowOCDialog>(
+                 nullptr, model.packageSet.packageAs<ZModflowOCPackage>(PackageKind::OC), GAppData::settingsFile());
+         },
          [](QDialog& dialog) -> QTableView* { return static_cast<ModflowOCDialog&>(dialog).table; }},
         {"Dialogs/ModflowMNW2Dialog/TableState",
          [](ZModflowData& model) -> std::unique_ptr<QDialog> {
-             return std::make_unique<ModflowMNW2Dialog>(&model, model.packageSet.packageAs<ZModflowMNW2Package>(PackageKind::MNW2));
+             return std::make_unique<ModflowMNW2Dialog>(model.packageSet.packageAs<ZModflowMNW2Package>(PackageKind::MNW2),
+                                                        nullptr, GAppData::settingsFile());
          },
          [](QDialog& dialog) -> QTableView* { return static_cast<ModflowMNW2Dialog&>(dialog).tableView; }},
     };

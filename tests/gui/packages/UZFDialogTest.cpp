@@ -80,7 +80,7 @@ TEST_F(UZFDialogs, ValuesComeBackInTheirOrderWithSpinBoxesClamped)
     values[0] = 7;      // above the three layers
     values[10] = 2.7;   // whole part
     values[11] = 12000;  // above the runoff range
-    ModflowUZFDialog dialog(project.model.get(), values);
+    ModflowUZFDialog dialog(&project.model->packageSet, values, nullptr, QString());
     EXPECT_EQ(dialog.leFINF->text(), "1E-05");
     EXPECT_EQ(dialog.lePET->text(), "0.1");
     QList<double> expected = values;
@@ -103,13 +103,13 @@ TEST_F(UZFDialogs, TheBudgetUnitsShownAreTheWrittenOnes)
     const QPair<int, int> written = uzf->budgetUnits();
     ASSERT_NE(written, qMakePair(0, 0)) << "the flows are saved on the budget file";
     {
-        ModflowUZFDialog dialog(project.model.get(), uzfDialogValues(false, true));
+        ModflowUZFDialog dialog(&project.model->packageSet, uzfDialogValues(false, true), nullptr, QString());
         EXPECT_EQ(qMakePair(dialog.fileSettings->sbIUZFCB1->value(), dialog.fileSettings->sbIUZFCB2->value()), written);
         dialog.accept();
         EXPECT_EQ(uzf->fileSettings().IUZFCB1, 0) << "untouched, they follow the output control";
         EXPECT_EQ(uzf->fileSettings().IUZFCB2, 0);
     }
-    ModflowUZFDialog dialog(project.model.get(), uzfDialogValues(false, true));
+    ModflowUZFDialog dialog(&project.model->packageSet, uzfDialogValues(false, true), nullptr, QString());
     dialog.fileSettings->sbIUZFCB2->setValue(75);
     dialog.accept();
     EXPECT_EQ(uzf->fileSettings().IUZFCB1, written.first);
@@ -118,7 +118,7 @@ TEST_F(UZFDialogs, TheBudgetUnitsShownAreTheWrittenOnes)
 
 TEST_F(UZFDialogs, SurfaceDepthOutsideItsRangeIsRefusedAndTheOpeningValueComesBack)
 {
-    ModflowUZFDialog dialog(project.model.get(), uzfDialogValues(false, true));
+    ModflowUZFDialog dialog(&project.model->packageSet, uzfDialogValues(false, true), nullptr, QString());
     for (const char* refused : {"1000.5", "-1", "abc"}) {
         ModalWatcher watcher;
         setCellEditableText(dialog.table, ModflowUZFDialog::SurfdepRow, 1, refused);
@@ -135,7 +135,7 @@ TEST_F(UZFDialogs, SurfaceDepthOutsideItsRangeIsRefusedAndTheOpeningValueComesBa
 
 TEST_F(UZFDialogs, OptionsEnableTheRowsThatUseThem)
 {
-    ModflowUZFDialog dialog(project.model.get(), uzfDialogValues(false, false, true));
+    ModflowUZFDialog dialog(&project.model->packageSet, uzfDialogValues(false, false, true), nullptr, QString());
     for (QWidget* off : {static_cast<QWidget*>(dialog.leVKS), static_cast<QWidget*>(dialog.leEPS),
                          static_cast<QWidget*>(dialog.leTHTS), static_cast<QWidget*>(dialog.leTHTR),
                          static_cast<QWidget*>(dialog.leTHTI), static_cast<QWidget*>(dialog.leEXTWC),
@@ -293,7 +293,7 @@ protected:
     {
         std::optional<ZModflowUZFPackage::EditRequest> request = uzf.cellEditRequest(CellEditPlace::CurrentCell);
         ASSERT_TRUE(request.has_value());
-        ModflowUZFDialog dialog(&model, request->values);
+        ModflowUZFDialog dialog(&model.packageSet, request->values, nullptr, QString());
         edit(dialog);
         ModalWatcher watcher(&dialog);
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
@@ -382,7 +382,7 @@ TEST_F(UZFFixtureDialog, ReturnInAGageFieldEndsItsEditAndLeavesTheDialogOpen)
     ASSERT_NE(uzf, nullptr);
     std::optional<ZModflowUZFPackage::EditRequest> request = uzf->cellEditRequest(CellEditPlace::CurrentCell);
     ASSERT_TRUE(request.has_value());
-    ModflowUZFDialog dialog(model.get(), request->values);
+    ModflowUZFDialog dialog(&model->packageSet, request->values, nullptr, QString());
 
     bool openAfterReturn = false, fieldLeft = false;
     int typed = -1;

@@ -64,7 +64,8 @@ TEST_F(WellInterface, InstancesAreSteppedAddedAndOnlyEditedFieldsWrittenBack)
     ZModflowWell first = well(0, 0, 3, -123.456789012345678);
     first.name = "W1";
     ZModflowWell second = well(0, 0, 3, 40);
-    ModflowWellDialog dialog(&model, {first, second}, 0, 0, 3);
+    ModflowWellDialog dialog(model.packageSet.typedPackage(PackageKind::WEL), {first, second}, 0, 0, 3, nullptr,
+                             QString());
     dialog.show();
     EXPECT_EQ(dialog.label->text(), "Instance 1 of 2 at [1, 1, 4]");
     EXPECT_FALSE(dialog.pbPrevious->isEnabled());
@@ -111,7 +112,8 @@ TEST_F(WellInterface, EachFieldIsNamedOnceInTheModelsUnits)
         SCOPED_TRACE(c.rate);
         model.lengthUnit = c.lengthUnit;
         model.timeUnit = c.timeUnit;
-        ModflowWellDialog dialog(&model, {well(0, 0, 3, 10)}, 0, 0, 3);
+        ModflowWellDialog dialog(model.packageSet.typedPackage(PackageKind::WEL), {well(0, 0, 3, 10)}, 0, 0, 3, nullptr,
+                                 QString());
         const QStringList labels = labelTexts(dialog);
         for (const QString& shown : {QString(c.rate), QString(c.density), QStringLiteral("Parameter Number (PEST) [-]"),
                                     QStringLiteral("Well Name")})
@@ -130,7 +132,8 @@ TEST_F(WellInterface, EachFieldIsNamedOnceInTheModelsUnits)
 
 TEST_F(WellInterface, TheConcentrationButtonEditsTheShownInstance)
 {
-    ModflowWellDialog dialog(&model, {well(0, 0, 3, 10), well(0, 0, 3, 20)}, 0, 0, 3);
+    ModflowWellDialog dialog(model.packageSet.typedPackage(PackageKind::WEL), {well(0, 0, 3, 10), well(0, 0, 3, 20)}, 0,
+                             0, 3, nullptr, QString());
     dialog.show();
     QTest::mouseClick(dialog.pbNext, Qt::LeftButton);
     ModalDriver<ConcentrationDialog> driver([](ConcentrationDialog* editor) {
@@ -148,7 +151,8 @@ TEST_F(WellInterface, TheConcentrationButtonEditsTheShownInstance)
 
 TEST_F(WellInterface, EveryButtonShowsAPictureOrAText)
 {
-    ModflowWellDialog dialog(&model, {well(0, 0, 1, 0), well(0, 0, 1, 5)}, 0, 0, 1);
+    ModflowWellDialog dialog(model.packageSet.typedPackage(PackageKind::WEL), {well(0, 0, 1, 0), well(0, 0, 1, 5)}, 0,
+                             0, 1, nullptr, QString());
     dialog.show();
     EXPECT_TRUE(iconShowsPicture(dialog.pbPrevious->icon()));
     EXPECT_TRUE(iconShowsPicture(dialog.pbNext->icon()));
@@ -157,7 +161,8 @@ TEST_F(WellInterface, EveryButtonShowsAPictureOrAText)
 
 TEST_F(WellInterface, DeletingTheOnlyInstanceLeavesTheCellWithoutWells)
 {
-    ModflowWellDialog dialog(&model, {well(0, 0, 0, -3)}, 0, 0, 0);
+    ModflowWellDialog dialog(model.packageSet.typedPackage(PackageKind::WEL), {well(0, 0, 0, -3)}, 0, 0, 0, nullptr,
+                             QString());
     dialog.show();
     dialog.actionDelete->trigger();
     EXPECT_EQ(dialog.label->text(), "Instance 1 of 1 at [1, 1, 1]");

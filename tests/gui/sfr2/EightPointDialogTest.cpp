@@ -29,7 +29,7 @@ class EightPointDialogTest : public ::testing::Test
 {
 protected:
     GAppData appData;
-    EightPointDialog dialog{nullptr, eightPairs(), &appData.session()};
+    EightPointDialog dialog{nullptr, eightPairs(), &appData.session(), QString()};
     testsupport::ModalWatcher watcher{&dialog};
 
     void SetUp() override
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(EightPointDialogTest, ShowsTheValuesWithTwelveDigits)
 {
-    EightPointDialog shown(nullptr, {{0.1, 2.5e-7}, {1.0 / 3.0, 1234567.891234567}});
+    EightPointDialog shown(nullptr, {{0.1, 2.5e-7}, {1.0 / 3.0, 1234567.891234567}}, nullptr, QString());
     EXPECT_EQ(shown.table->item(0, 0)->text(), "0.1");
     EXPECT_EQ(shown.table->item(0, 1)->text(), "2.5e-07");
     EXPECT_EQ(shown.table->item(1, 0)->text(), "0.333333333333");
@@ -111,7 +111,7 @@ TEST_F(EightPointDialogTest, OkRefusesANegativeValueThatWasNeverLeft)
 // return itself checking the other cell.
 TEST_F(EightPointDialogTest, TwoRefusedCellsWarnOncePerLeave)
 {
-    EightPointDialog imported(nullptr, {{-1.0, -2.0}});
+    EightPointDialog imported(nullptr, {{-1.0, -2.0}}, nullptr, QString());
     imported.show();
     watcher.ignore(&imported);
     imported.table->setCurrentCell(0, 0);

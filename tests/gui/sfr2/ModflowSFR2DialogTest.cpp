@@ -140,7 +140,7 @@ TEST(SFR2FieldForms, TheOptionsTabShowsTheOptionsTable)
 
 TEST_F(ModflowSFR2DialogTest, OneReachAtTheCurrentCell)
 {
-    ModflowSFR2Dialog dialog(&model, sfr, {reach(1, 1)}, nullptr);
+    ModflowSFR2Dialog dialog(&model, sfr, {reach(1, 1)}, nullptr, GAppData::settingsFile());
     EXPECT_EQ(dialog.label->text(), "Instance 1 of 1 at [2, 2, 3]");
     EXPECT_FALSE(dialog.pbPrevious->isEnabled());
     EXPECT_FALSE(dialog.pbNext->isEnabled());
@@ -159,7 +159,7 @@ TEST_F(ModflowSFR2DialogTest, OneReachAtTheCurrentCell)
 
 TEST_F(ModflowSFR2DialogTest, TypedValuesSurviveNextAndPrevious)
 {
-    ModflowSFR2Dialog dialog(&model, sfr, {reach(1, 1), reach(1, 2), reach(1, 3)}, nullptr);
+    ModflowSFR2Dialog dialog(&model, sfr, {reach(1, 1), reach(1, 2), reach(1, 3)}, nullptr, GAppData::settingsFile());
     show(dialog);
     EXPECT_FALSE(dialog.pbPrevious->isEnabled());
     EXPECT_TRUE(dialog.pbNext->isEnabled());
@@ -178,7 +178,7 @@ TEST_F(ModflowSFR2DialogTest, TypedValuesSurviveNextAndPrevious)
 
 TEST_F(ModflowSFR2DialogTest, DeletingAndClearingNeverLeaveTheListEmpty)
 {
-    ModflowSFR2Dialog dialog(&model, sfr, {reach(1, 1), reach(2, 1)}, nullptr);
+    ModflowSFR2Dialog dialog(&model, sfr, {reach(1, 1), reach(2, 1)}, nullptr, GAppData::settingsFile());
     dialog.actionDelete->trigger();
     EXPECT_EQ(dialog.label->text(), "Instance 1 of 1 at [2, 2, 3]");
     EXPECT_EQ(value(dialog, ReachRow::ISEG), "2");
@@ -196,7 +196,7 @@ TEST_F(ModflowSFR2DialogTest, DeletingAndClearingNeverLeaveTheListEmpty)
 
 TEST_F(ModflowSFR2DialogTest, IsfroptLocksTheUnsaturatedRows)
 {
-    ModflowSFR2Dialog dialog(&model, sfr, {reach(1, 1)}, nullptr);
+    ModflowSFR2Dialog dialog(&model, sfr, {reach(1, 1)}, nullptr, GAppData::settingsFile());
     struct Case {
         int isfropt;
         bool slope, thts, uhc, group;
@@ -223,7 +223,7 @@ TEST_F(ModflowSFR2DialogTest, ChoicesAndOptionsStoredOnOkOnly)
     ZModflowSFR2Cell first = reach(1, 1, 328.0839895013123);
     first.observationPointName = "none";
     {
-        ModflowSFR2Dialog dialog(&model, sfr, {first}, nullptr);
+        ModflowSFR2Dialog dialog(&model, sfr, {first}, nullptr, GAppData::settingsFile());
         QSignalSpy closed(&dialog, &XDialog::closed);
         EXPECT_EQ(getCellComboBoxIndex(dialog.table, ReachRow::OBSPT, 1), 0);
         EXPECT_EQ(qobject_cast<QComboBox*>(dialog.table->cellWidget(ReachRow::OBSPT, 1))->currentText(), "None");
@@ -250,13 +250,13 @@ TEST_F(ModflowSFR2DialogTest, ChoicesAndOptionsStoredOnOkOnly)
     }
     // An ISFROPT the list does not offer shows no choice and stays.
     sfr->isfropt = 5;
-    ModflowSFR2Dialog unknown(&model, sfr, {first}, nullptr);
+    ModflowSFR2Dialog unknown(&model, sfr, {first}, nullptr, GAppData::settingsFile());
     EXPECT_EQ(unknown.cbISFROPT->currentIndex(), -1);
     unknown.accept();
     EXPECT_EQ(sfr->isfropt, 5);
     sfr->isfropt = 3;
 
-    ModflowSFR2Dialog cancelled(&model, sfr, {first}, nullptr);
+    ModflowSFR2Dialog cancelled(&model, sfr, {first}, nullptr, GAppData::settingsFile());
     cancelled.options->sbNumtim->setValue(42);
     cancelled.options->leFlwtol->setText("7");
     cancelled.cbISFROPT->setCurrentIndex(0);
@@ -288,7 +288,7 @@ TEST_F(ModflowSFR2DialogTest, TypedValuesAreCheckedAtOnce)
     };
     ZModflowSFR2Cell stored = reach(4, 2, 1234.56789012);
     stored.uhc = 0.5;
-    ModflowSFR2Dialog dialog(&model, sfr, {stored}, nullptr);
+    ModflowSFR2Dialog dialog(&model, sfr, {stored}, nullptr, GAppData::settingsFile());
     dialog.cbISFROPT->setCurrentIndex(3);
     show(dialog);
     for (const Case& c : cases) {
@@ -310,7 +310,7 @@ TEST_F(ModflowSFR2DialogTest, TypedValuesAreCheckedAtOnce)
 
 TEST_F(ModflowSFR2DialogTest, ANewReachsRefusedEpsShowsOneMessage)
 {
-    ModflowSFR2Dialog dialog(&model, sfr, {}, nullptr);
+    ModflowSFR2Dialog dialog(&model, sfr, {}, nullptr, GAppData::settingsFile());
     dialog.cbISFROPT->setCurrentIndex(2);
     show(dialog);
     EXPECT_EQ(dialog.label->text(), "Instance 1 of 1 at [2, 2, 3]");
@@ -321,7 +321,7 @@ TEST_F(ModflowSFR2DialogTest, ANewReachsRefusedEpsShowsOneMessage)
 
 TEST_F(ModflowSFR2DialogTest, SubEditorsChangeTheCopiesOnlyWhenAccepted)
 {
-    ModflowSFR2Dialog dialog(&model, sfr, {reach(1, 1)}, nullptr);
+    ModflowSFR2Dialog dialog(&model, sfr, {reach(1, 1)}, nullptr, GAppData::settingsFile());
     dialog.show();
     watcher.reset();
     appData.session().setChanged(false);
@@ -362,7 +362,7 @@ TEST_F(ModflowSFR2DialogTest, SubEditorsChangeTheCopiesOnlyWhenAccepted)
 
     // ISFROPT 1 chosen on screen, the package still at 0: the streambed columns are shaded.
     sfr->isfropt = 0;
-    ModflowSFR2Dialog greyed(&model, sfr, {reach(1, 1)}, nullptr);
+    ModflowSFR2Dialog greyed(&model, sfr, {reach(1, 1)}, nullptr, GAppData::settingsFile());
     greyed.cbISFROPT->setCurrentIndex(1);
     greyed.show();
     ModalDriver<SFR2SegmentDialog> shaded([](SFR2SegmentDialog* editor) {
@@ -446,7 +446,7 @@ TEST_F(SFR2FixtureDialog, TheReachsGageRecordsAreShownEditedAndWritten)
             sfr->cellEditRequest(CellEditPlace::CurrentCell, 0, 12, 0);
         ASSERT_TRUE(request.has_value());
         ASSERT_EQ(request->reaches.size(), 1);
-        ModflowSFR2Dialog dialog(model.get(), sfr, request->reaches, nullptr);
+        ModflowSFR2Dialog dialog(model.get(), sfr, request->reaches, nullptr, GAppData::settingsFile());
         EXPECT_EQ(dialog.gageTable->records(), step.shown);
         EXPECT_FALSE(dialog.gageTable->field(0, 0)->isEnabled()) << "the place is the file's";
         step.edit(dialog);

@@ -27,7 +27,7 @@ protected:
 TEST_F(Mt3dGCGDialogTest, CcloseMustBeAPositiveNumber)
 {
     for (const char* text : {"0", "-1", "abc", ""}) {
-        Mt3dGCGDialog dialog(nullptr, model.get());
+        Mt3dGCGDialog dialog(nullptr, model.get(), QString());
         dialog.show();
         typeInto(dialog.leCCLOSE, text);
         ModalWatcher watcher;
@@ -38,7 +38,7 @@ TEST_F(Mt3dGCGDialogTest, CcloseMustBeAPositiveNumber)
         EXPECT_DOUBLE_EQ(gcg().CCLOSE, 1e-5) << text;
         EXPECT_NE(gcg().Status, ZModflowPackage::DataChanged) << text;
     }
-    Mt3dGCGDialog dialog(nullptr, model.get());
+    Mt3dGCGDialog dialog(nullptr, model.get(), QString());
     typeInto(dialog.leCCLOSE, "1e-7");
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -50,7 +50,7 @@ TEST_F(Mt3dGCGDialogTest, ShowsThePackageAndOkStoresItsSettings)
     gcg().MXITER = 30;
     gcg().ITER1 = 50;
     gcg().CCLOSE = 1e-5;
-    Mt3dGCGDialog dialog(nullptr, model.get());
+    Mt3dGCGDialog dialog(nullptr, model.get(), QString());
     EXPECT_EQ(dialog.sbOuterIteration->value(), 30);
     EXPECT_EQ(dialog.sbInnerIteration->value(), 50);
     EXPECT_EQ(dialog.leCCLOSE->text(), "1E-05");
@@ -74,7 +74,7 @@ TEST_F(Mt3dGCGDialogTest, ShowsThePackageAndOkStoresItsSettings)
 
 TEST_F(Mt3dGCGDialogTest, ImportShowsItsOutcomeAndAFailureKeepsThePackage)
 {
-    Mt3dGCGDialog dialog(nullptr, model.get());
+    Mt3dGCGDialog dialog(nullptr, model.get(), QString());
     {
         ModalWatcher watcher;
         QTest::mouseClick(dialog.pbImport, Qt::LeftButton);

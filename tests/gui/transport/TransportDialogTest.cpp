@@ -84,7 +84,7 @@ protected:
 
 TEST_F(TransportDialogTest, ANewModelOpensUnderMt3dmsWithTheSeawatPartsOff)
 {
-    TransportDialog dialog(nullptr, model.get());
+    TransportDialog dialog(nullptr, model.get(), GAppData::settingsFile());
     EXPECT_EQ(dialog.windowTitle(), "Transport Settings");
     EXPECT_EQ(dialog.cbTransportModel->currentText(), "Constant Density Transport (MT3DMS)");
     for (int row : {D::VDFRow, D::VSCRow, D::SFTRow, D::LKTRow})
@@ -113,7 +113,7 @@ TEST_F(TransportDialogTest, SeawatSwitchesTypesItDoesNotKnowAndFollowsTheDensity
     transport->rct->Ireact = 3;
     transport->vdf->Active = false;
     transport->vsc->Active = false;
-    TransportDialog dialog(nullptr, model.get());
+    TransportDialog dialog(nullptr, model.get(), GAppData::settingsFile());
     dialog.show();
     ASSERT_EQ(comboData(dialog.cbIsothm).size(), 8);
     ASSERT_EQ(comboData(dialog.cbIreact).size(), 5);
@@ -150,7 +150,7 @@ TEST_F(TransportDialogTest, SeawatSwitchesTypesItDoesNotKnowAndFollowsTheDensity
 TEST_F(TransportDialogTest, TheViscosityOptionShowsTheCoefficientsItUses)
 {
     transport->V_MUTEMPOPT = 3;
-    TransportDialog dialog(nullptr, model.get());
+    TransportDialog dialog(nullptr, model.get(), GAppData::settingsFile());
     auto shown = [&dialog] {
         QList<int> rows;
         for (int row = D::MTMUTEMPSPECRow; row < D::VscRowCount; ++row)
@@ -174,7 +174,7 @@ TEST_F(TransportDialogTest, CellsThatAreNotNumbersGetTheStoredValueBack)
     transport->TransportModel = ZMt3dData::SEAWAT;
     transport->vdf->Active = true;
     transport->vsc->Active = true;
-    TransportDialog dialog(nullptr, model.get());
+    TransportDialog dialog(nullptr, model.get(), GAppData::settingsFile());
     dialog.show();
     struct Case {
         int page;
@@ -214,7 +214,7 @@ TEST_F(TransportDialogTest, OkRefusesAChainWithOneSpeciesAndACriterionNotAboveZe
     transport->rct->Ireact = 3;
     clearMarks();
     {
-        TransportDialog dialog(nullptr, model.get());
+        TransportDialog dialog(nullptr, model.get(), GAppData::settingsFile());
         dialog.show();
         ModalWatcher watcher;
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
@@ -237,7 +237,7 @@ TEST_F(TransportDialogTest, OkRefusesAChainWithOneSpeciesAndACriterionNotAboveZe
         transport->sft->Active = c.streamTransport;
         transport->sft->cclosesf = c.stored;
         ASSERT_TRUE(transport->writeXML());
-        TransportDialog dialog(nullptr, model.get());
+        TransportDialog dialog(nullptr, model.get(), GAppData::settingsFile());
         dialog.show();
         ASSERT_EQ(dialog.leCCLOSESF->isEnabled(), c.streamTransport);
         if (c.typed) {
@@ -254,7 +254,7 @@ TEST_F(TransportDialogTest, OkRefusesAChainWithOneSpeciesAndACriterionNotAboveZe
     transport->rct->Active = true;
     transport->rct->Ireaction = 1;
     ASSERT_TRUE(transport->writeXML());
-    TransportDialog dialog(nullptr, model.get());
+    TransportDialog dialog(nullptr, model.get(), GAppData::settingsFile());
     dialog.show();
     dialog.TabWidget->setCurrentIndex(D::RCTPage);
     typeInto(dialog.leF, "x");
@@ -271,7 +271,7 @@ TEST_F(TransportDialogTest, OkMarksThePackagesTheEditsOutdate)
     {
         clearMarks();
         transport->gcg->Active = false;
-        TransportDialog dialog(nullptr, model.get());
+        TransportDialog dialog(nullptr, model.get(), GAppData::settingsFile());
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(markedPackages(), (QStringList{btn, rct, sft})) << "OK without edits";
@@ -280,7 +280,7 @@ TEST_F(TransportDialogTest, OkMarksThePackagesTheEditsOutdate)
     }
     {
         clearMarks();
-        TransportDialog dialog(nullptr, model.get());
+        TransportDialog dialog(nullptr, model.get(), GAppData::settingsFile());
         selectEngine(dialog, ZMt3dData::MT3DUSGS);
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
         QStringList everyButGcg;
@@ -292,7 +292,7 @@ TEST_F(TransportDialogTest, OkMarksThePackagesTheEditsOutdate)
     }
     {
         clearMarks();
-        TransportDialog dialog(nullptr, model.get());
+        TransportDialog dialog(nullptr, model.get(), GAppData::settingsFile());
         setChecked(dialog.ControlDataTable, D::MODFLOWSTYLEARRAYRow, 1, !transport->ModflowStyleArrays);
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
         EXPECT_EQ(markedPackages(), (QStringList{btn, transport->dsp->m_qsObjectType, rct,
@@ -318,7 +318,7 @@ TEST_F(TransportDialogTest, OnlyActiveSpeciesWithDensityOrViscositySetTheFlags)
         second.viscosityOn = c.viscosity;
         transport->MT3DRHOFLG = transport->MT3DMUFLG = 7;
         ASSERT_TRUE(transport->writeXML());
-        TransportDialog dialog(nullptr, model.get());
+        TransportDialog dialog(nullptr, model.get(), GAppData::settingsFile());
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
         EXPECT_EQ(transport->MT3DRHOFLG, c.rhoFlag) << c.active << c.density;
         EXPECT_EQ(transport->MT3DMUFLG, c.muFlag) << c.active << c.viscosity;
@@ -328,7 +328,7 @@ TEST_F(TransportDialogTest, OnlyActiveSpeciesWithDensityOrViscositySetTheFlags)
 TEST_F(TransportDialogTest, SpeciesChecksRebuildTheSpeciesChoices)
 {
     testsupport::setActiveSpecies(*transport, {"salt", "heat"});
-    TransportDialog dialog(nullptr, model.get());
+    TransportDialog dialog(nullptr, model.get(), GAppData::settingsFile());
     EXPECT_EQ(dialog.cbEA->count(), 2);
     dialog.cbEA->setCurrentIndex(1);
     setChecked(dialog.SpeciesTable, 0, D::ActiveColumn, false);
@@ -348,7 +348,7 @@ TEST_F(TransportDialogTest, CancelReReadsTheStoredModel)
     ASSERT_TRUE(transport->writeXML());
     transport->CINACT = 5;
     transport->TransportModel = ZMt3dData::SEAWAT;
-    TransportDialog dialog(nullptr, model.get());
+    TransportDialog dialog(nullptr, model.get(), GAppData::settingsFile());
     dialog.show();
     dialog.TabWidget->setCurrentIndex(D::MT3DPage);
     EXPECT_EQ(dialog.cbTransportModel->currentData().toInt(), ZMt3dData::MT3DMS) << "opening reads the project";
@@ -362,16 +362,16 @@ TEST_F(TransportDialogTest, CancelReReadsTheStoredModel)
 TEST_F(TransportDialogTest, ColumnWidthsComeBackOnlyFromTheirOwnStateVersion)
 {
     {
-        TransportDialog dialog(nullptr, model.get());
+        TransportDialog dialog(nullptr, model.get(), GAppData::settingsFile());
         dialog.PackageTable->setColumnWidth(0, 300);
         QTest::mouseClick(dialog.pbCancel, Qt::LeftButton);
     }
     {
-        TransportDialog dialog(nullptr, model.get());
+        TransportDialog dialog(nullptr, model.get(), GAppData::settingsFile());
         EXPECT_EQ(dialog.PackageTable->columnWidth(0), 300);
     }
     QSettings(GAppData::settingsFile(), QSettings::IniFormat).setValue("Dialogs/TransportDialog/TableStateVersion", 3);
-    TransportDialog dialog(nullptr, model.get());
+    TransportDialog dialog(nullptr, model.get(), GAppData::settingsFile());
     EXPECT_EQ(dialog.PackageTable->columnWidth(0), 160);
 }
 
@@ -388,7 +388,7 @@ TEST_F(TransportDialogTest, AnMt3dImportSelectsTheEngineItsPackagesNeed)
         transport = model->GetMt3dData();
         transport->sft->Active = streamTransportBefore;
         transport->lkt->Active = false;
-        TransportDialog dialog(nullptr, model.get());
+        TransportDialog dialog(nullptr, model.get(), GAppData::settingsFile());
         recorder.fileNames << copy + "/p7_mf2005.nam" << nameFile;
         dialog.importMt3dAction->trigger();
         ASSERT_TRUE(recorder.messages.last().startsWith("To import the MT3D data sets.")) << streamTransportBefore;
@@ -410,7 +410,7 @@ TEST_F(TransportDialogTest, ASeawatImportSelectsSeawatAndShowsWhatItSwitchedOff)
     model = makeModel("swt", 21, 15, 8, 1);
     transport = model->GetMt3dData();
     transport->dsp->Active = true;
-    TransportDialog dialog(nullptr, model.get());
+    TransportDialog dialog(nullptr, model.get(), GAppData::settingsFile());
     ASSERT_EQ(dialog.PackageTable->item(D::DSPRow, 1)->checkState(), Qt::Checked);
     recorder.fileNames << nameFile;
     dialog.importSeawatAction->trigger();

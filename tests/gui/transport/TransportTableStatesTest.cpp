@@ -17,15 +17,15 @@ struct KeptTable
     std::function<QTableView*(QDialog& dialog)> table;
 };
 
-template <class Dialog>
-std::unique_ptr<QDialog> opened(ZModflowData& model)
+std::unique_ptr<QDialog> openedOC(ZModflowData& model)
 {
-    return std::make_unique<Dialog>(nullptr, &model);
+    return std::make_unique<Mt3dOCDialog>(nullptr, model.GetMt3dData(), &model.grid, &model.sessionLink,
+                                          GAppData::settingsFile());
 }
 
 std::unique_ptr<QDialog> openedADV(ZModflowData& model)
 {
-    return std::make_unique<Mt3dADVDialog>(nullptr, model.GetMt3dData(), model.modelItem);
+    return std::make_unique<Mt3dADVDialog>(nullptr, model.GetMt3dData(), model.modelItem, GAppData::settingsFile());
 }
 
 class TransportTableStates : public TransportDialogProject
@@ -37,9 +37,9 @@ TEST_F(TransportTableStates, AColumnWidthIsStoredUnderItsTablesKeyAndShownAgain)
     const KeptTable tables[] = {
         {"Dialogs/Mt3dADVDialog/MT3DAdvectionTable", openedADV,
          [](QDialog& d) -> QTableView* { return static_cast<Mt3dADVDialog&>(d).table; }},
-        {"Dialogs/Mt3dOCDialog/MT3DOCTable", opened<Mt3dOCDialog>,
+        {"Dialogs/Mt3dOCDialog/MT3DOCTable", openedOC,
          [](QDialog& d) -> QTableView* { return static_cast<Mt3dOCDialog&>(d).MT3DOCTable; }},
-        {"Dialogs/Mt3dOCDialog/MT3DOutputTimeTable", opened<Mt3dOCDialog>,
+        {"Dialogs/Mt3dOCDialog/MT3DOutputTimeTable", openedOC,
          [](QDialog& d) -> QTableView* { return static_cast<Mt3dOCDialog&>(d).MT3DOutputTimeTable; }},
     };
     for (const KeptTable& kept : tables)
