@@ -97,8 +97,8 @@ const SettingTable<GsflowData>& gsflowSettings()
 GsflowData::GsflowData(ZModflowData* model) : model(model), discretization(model ? model->grid.discretization : nullptr)
 {
     WaitScope wait;
-    settings = std::make_unique<GsflowSettings>(model);
-    settings->readXML();
+    settings = std::make_unique<GsflowSettings>(model, model ? &model->grid : nullptr);
+    settings->readXML(ZObservation::ofModel(model));
     ocSettings = std::make_unique<GsflowOCSettings>(model);
     ocSettings->readXML();
     objectKey = createGuidKey();
@@ -108,6 +108,21 @@ GsflowData::GsflowData(ZModflowData* model) : model(model), discretization(model
 }
 
 GsflowData::~GsflowData() = default;
+
+const ZFDModel* GsflowData::modelObject() const
+{
+    return model;
+}
+
+const ModelGrid* GsflowData::grid() const
+{
+    return model ? &model->grid : nullptr;
+}
+
+const ModelPackageSet* GsflowData::packageSet() const
+{
+    return model ? &model->packageSet : nullptr;
+}
 
 void GsflowData::initialize()
 {

@@ -16,10 +16,13 @@
 #include <memory>
 
 class GsflowOCSettings;
+class ModelGrid;
+class ModelPackageSet;
 class ProgressTick;
 class GsflowSettings;
 struct PrmsModuleRecord;
 class QTextStream;
+class ZFDModel;
 class ZModflowData;
 class ZModflowDiscretization;
 class ZModflowPackage;
@@ -50,6 +53,11 @@ public:
     GsflowData* gsflowData() override { return this; }
     GsflowSettings* GetSettings() const { return settings.get(); }
     GsflowOCSettings* GetOCSettings() const { return ocSettings.get(); }
+    // The parts of the model the files are made of: its identity and units, its grid and its
+    // packages; null without a model.
+    const ZFDModel* modelObject() const;
+    const ModelGrid* grid() const;
+    const ModelPackageSet* packageSet() const;
 
     void initialize();
     // Reads the stored identity document and, for projects older than the station ids, turns

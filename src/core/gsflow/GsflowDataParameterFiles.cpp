@@ -10,7 +10,6 @@
 #include "gsflow/PrmsRecordCodes.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "observations/ZObservation.h"
 #include "packages/ZModflowSFR2Package.h"
@@ -85,10 +84,10 @@ bool GsflowData::WriteDimensionFile(QTextStream* log, const QString& folder)
             WriteDimension(out, "nhru", ids.size());
             WriteDimension(out, "nssr", ids.size());
             WriteDimension(out, "ngw", ids.size());
-            WriteDimension(out, "ngwcell", gridOf(model)->GetNumberOfColumns() * gridOf(model)->GetNumberOfRows());
+            WriteDimension(out, "ngwcell", grid()->GetNumberOfColumns() * grid()->GetNumberOfRows());
             WriteDimension(out, "nhrucell", hruCellCount(model));
             WriteDimension(out, "nlake", getLakeHRUCount());
-            if (auto* sfr = packagesOf(model)->packageAs<ZModflowSFR2Package>(PackageKind::SFR2)) {
+            if (auto* sfr = packageSet()->packageAs<ZModflowSFR2Package>(PackageKind::SFR2)) {
                 if (s.ModelMode == 0 || s.cascade_flag)
                     WriteDimension(out, "nsegment", sfr->GetMaximumSegmentCount());
                 WriteDimension(out, "nreach", sfr->GetNumberOfReaches());

@@ -129,9 +129,9 @@ QString PestData::projectFolder() const
     return model ? model->projectFolderPath() : QString();
 }
 
-QString PestData::modelFolderPath() const
+QString PestData::modelFolderPath(bool create) const
 {
-    return model ? model->GetModelFolderPath(false) : QString();
+    return model ? model->GetModelFolderPath(create) : QString();
 }
 
 QString PestData::toolFolder()

@@ -174,10 +174,10 @@ public:
     // names it, null when none (ZModflowData::FindGagedLake, FindGagedReach).
     int gagedLake(const QString& pointId) const;
     const ZModflowSFR2Cell* gagedReach(const QString& pointId) const;
-    // The project folder and the model folder ending in "/" (not made here); empty without a
-    // model.
+    // The project folder, and the model folder ending in "/" (made with create); empty without
+    // a model.
     QString projectFolder() const;
-    QString modelFolderPath() const;
+    QString modelFolderPath(bool create) const;
 
     // The folder of the built tools (tierblend, reachprobe, poolprobe): the program's own.
     static QString toolFolder();

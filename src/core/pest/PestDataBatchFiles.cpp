@@ -143,7 +143,7 @@ int PestData::WriteSettingsFig(QTextStream* log, const QString& folder)
 QStringList PestData::WriteAgentStartFiles(const QString& agentFolder, const EnginePaths& engines, const PestRunSettings& run)
 {
     const FolderHandle::Inside inside(projectFolder());
-    const FolderHandle::Inside modelFolder(modelFolderPath());
+    const FolderHandle::Inside modelFolder(modelFolderPath(false));
     QStringList problems;
     const auto check = [&](int written, const char* files) {
         if (!written)

@@ -4,7 +4,6 @@
 #include "gsflow/GsflowData.h"
 #include "gsflow/GsflowSettings.h"
 #include "gsflow/PrmsParameterEditor.h"
-#include "model/ModelParts.h"
 #include "observations/ZObservation.h"
 
 #include <QComboBox>
@@ -201,7 +200,7 @@ const QList<PrmsParameterTab>& potetTabs()
 PotentialETDialog::PotentialETDialog(QWidget* parent, ZModflowData* model)
     : PrmsModuleDialog(parent, model, QStringLiteral("PotentialETDialog"), tr("Potential Evapotranspiration"),
                        QSize(753, 500)),
-      m_settings(gsflowOf(model)->GetSettings())
+      m_settings(gsflowData()->GetSettings())
 {
     cbModule =
         addModuleChoice(tr("Potential Evapotranspiration Module:"),
@@ -263,7 +262,7 @@ void PotentialETDialog::editRow(int tab, int row, int column)
     if (column != 1)
         return;
     markProjectModified();
-    potetTabs().at(tab).openRow(row, this, m_model, editorLabel(m_tables.at(tab), row));
+    potetTabs().at(tab).openRow(row, this, m_model, storedSettings(), editorLabel(m_tables.at(tab), row));
     updateRowMarks(tab);
 }
 

@@ -6,7 +6,6 @@
 #include "gsflow/GsflowSettings.h"
 #include "gsflow/HRUDataSimple.h"
 #include "widgets/MessageFunctions.h"
-#include "model/ModelParts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -32,7 +31,7 @@ PrmsModuleChoiceDialog::PrmsModuleChoiceDialog(QWidget* parent, ZModflowData* mo
                                                const QString& process, const QSize& size, const QStringList& modules)
     : PrmsModuleDialog(parent, model, className, process, size)
 {
-    if (GsflowData* gsflow = model ? gsflowOf(model) : nullptr)
+    if (GsflowData* gsflow = gsflowData())
         m_settings = gsflow->GetSettings();
     addTopRow(process, modules);
 }

@@ -121,6 +121,17 @@ void PrmsModuleDialog::updateRowMarks(QTableWidget* table, const QList<Parameter
     }
 }
 
+GsflowData* PrmsModuleDialog::gsflowData() const
+{
+    return m_model ? m_model->GetGsflowData() : nullptr;
+}
+
+const GsflowSettings* PrmsModuleDialog::storedSettings() const
+{
+    const GsflowData* gsflow = gsflowData();
+    return gsflow ? gsflow->GetSettings() : nullptr;
+}
+
 void PrmsModuleDialog::markProjectModified() const
 {
     if (m_model)
@@ -137,7 +148,7 @@ void PrmsModuleDialog::storeSettings(GsflowSettings& settings)
 
 int PrmsModuleDialog::moduleOrDefault(int module, int count, int GsflowSettings::*member)
 {
-    return module >= 0 && module < count ? module : GsflowSettings(nullptr).*member;
+    return module >= 0 && module < count ? module : GsflowSettings(nullptr, nullptr).*member;
 }
 
 QString PrmsModuleDialog::editorLabel(QTableWidget* table, int row)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class GsflowData;
 class GsflowSettings;
 class QComboBox;
 class QHBoxLayout;
@@ -85,6 +86,10 @@ protected:
     ModuleChoice addModuleChoice(const QString& labelText, const QStringList& modules);
     // Tab 0 stays open; of the module tabs only the chosen module's (index + 1) opens, and is shown.
     void showModuleTab(int moduleIndex);
+    // The model's GSFLOW data (made on first use) and its settings as stored (the editors'
+    // defaults follow them); null without a model.
+    GsflowData* gsflowData() const;
+    const GsflowSettings* storedSettings() const;
 
     ZModflowData* m_model;
 

@@ -7,7 +7,6 @@
 #include "gsflow/HRUDataSimple.h"
 #include "gsflow/HRUMonthlyData.h"
 #include "gsflow/MxNData.h"
-#include "model/ModelParts.h"
 #include "observations/ZObservation.h"
 
 #include <QObject>
@@ -76,9 +75,8 @@ PrmsParameterEditor PrmsParameterEditor::monthValues(int dataType, QVariant mini
     return editor;
 }
 
-double PrmsParameterEditor::defaultValue(ZModflowData* model) const
+double PrmsParameterEditor::defaultValue(const GsflowSettings* settings) const
 {
-    const GsflowSettings* settings = model && gsflowOf(model) ? gsflowOf(model)->GetSettings() : nullptr;
     return GsflowParameterDefaults::of(dataType, settings);
 }
 
@@ -95,18 +93,18 @@ QString PrmsParameterEditor::defaultStation(const QMap<QString, QString>& statio
     return stations.isEmpty() ? kNoStation : stations.firstKey();
 }
 
-void PrmsParameterEditor::open(QWidget* parent, ZModflowData* model, const QString& bareName,
-                               const QString& labelText) const
+void PrmsParameterEditor::open(QWidget* parent, ZModflowData* model, const GsflowSettings* settings,
+                               const QString& bareName, const QString& labelText) const
 {
     const QString dataName = modelDataTypeName(dataType);
     const QStringList columnLabels{QObject::tr("HRU Index"), columnLabel.isEmpty() ? bareName : columnLabel};
     switch (kind) {
     case PerHru:
-        HRUDataSimple(model).EditRealData(parent, dataName, defaultValue(model), {minimum, maximum}, columnLabels,
+        HRUDataSimple(model).EditRealData(parent, dataName, defaultValue(settings), {minimum, maximum}, columnLabels,
                                           labelText);
         break;
     case Monthly:
-        HRUMonthlyData(model).EditRealData(parent, dataName, defaultValue(model), {minimum, maximum}, labelText);
+        HRUMonthlyData(model).EditRealData(parent, dataName, defaultValue(settings), {minimum, maximum}, labelText);
         break;
     case Station: {
         const QMap<QString, QString> stations = stationChoices(model, stationType);
@@ -115,13 +113,13 @@ void PrmsParameterEditor::open(QWidget* parent, ZModflowData* model, const QStri
         break;
     }
     case Table:
-        openTable(parent, model, bareName, labelText);
+        openTable(parent, model, settings, bareName, labelText);
         break;
     }
 }
 
-void PrmsParameterEditor::openTable(QWidget* parent, ZModflowData* model, const QString& bareName,
-                                    const QString& labelText) const
+void PrmsParameterEditor::openTable(QWidget* parent, ZModflowData* model, const GsflowSettings* settings,
+                                    const QString& bareName, const QString& labelText) const
 {
     MxNData::CallerRows rows;
     QString rowHeading;
@@ -150,15 +148,16 @@ void PrmsParameterEditor::openTable(QWidget* parent, ZModflowData* model, const 
         columnLabels << bareName;
     const QString dataName = modelDataTypeName(dataType);
     if (integerValues)
-        MxNData(model).EditIntegerData(parent, dataName, rows, int(defaultValue(model)), {minimum, maximum},
+        MxNData(model).EditIntegerData(parent, dataName, rows, int(defaultValue(settings)), {minimum, maximum},
                                        columnLabels, labelText);
     else
-        MxNData(model).EditRealData(parent, dataName, rows, defaultValue(model), {minimum, maximum}, columnLabels,
+        MxNData(model).EditRealData(parent, dataName, rows, defaultValue(settings), {minimum, maximum}, columnLabels,
                                     labelText);
 }
 
-void PrmsParameterTab::openRow(int row, QWidget* parent, ZModflowData* model, const QString& labelText) const
+void PrmsParameterTab::openRow(int row, QWidget* parent, ZModflowData* model, const GsflowSettings* settings,
+                               const QString& labelText) const
 {
     if (row >= 0 && row < editors.size() && row < rows.size() && editors.at(row).dataType >= 0)
-        editors.at(row).open(parent, model, rows.at(row).name, labelText);
+        editors.at(row).open(parent, model, settings, rows.at(row).name, labelText);
 }

@@ -9,7 +9,6 @@
 #include "gsflow/HRUMonthlyData.h"
 #include "gsflow/MxNData.h"
 #include "gsflow/PrmsParameterEditor.h"
-#include "model/ModelParts.h"
 
 #include <QPushButton>
 #include <QTableWidget>
@@ -196,7 +195,7 @@ SnowComputationDialog::SnowComputationDialog(QWidget* parent, ZModflowData* mode
 
 void SnowComputationDialog::initTable()
 {
-    m_settings = gsflowOf(m_model)->GetSettings();
+    m_settings = gsflowData()->GetSettings();
     for (int row = 0; row < kBasinValueCount; ++row) {
         const BasinValue& value = kBasinValues[row];
         setCellDoubleSpinBox(table, row, 1, m_settings->*value.field, value.minimum, value.maximum, 3);
@@ -250,7 +249,7 @@ void SnowComputationDialog::openEditor(int row)
         HRUMonthlyData(m_model).EditStationData(this, dataName, defaultValue, stormTypes(), label);
         break;
     default:
-        plainEditors().value(row).open(this, m_model, parameter.name, label);
+        plainEditors().value(row).open(this, m_model, storedSettings(), parameter.name, label);
     }
 }
 

@@ -208,7 +208,7 @@ void SoilZoneDialog::ValueChanged(int row, int column)
         return;
     markProjectModified();
     if (row >= 0 && row < soilZoneEditors().size())
-        soilZoneEditors().at(row).open(this, m_model, soilZoneRows().at(row).name, editorLabel(table, row));
+        soilZoneEditors().at(row).open(this, m_model, storedSettings(), soilZoneRows().at(row).name, editorLabel(table, row));
     updateRowMarks();
 }
 

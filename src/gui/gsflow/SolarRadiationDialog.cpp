@@ -5,7 +5,6 @@
 #include "gsflow/GsflowData.h"
 #include "gsflow/GsflowSettings.h"
 #include "gsflow/PrmsParameterEditor.h"
-#include "model/ModelParts.h"
 #include "observations/ZObservation.h"
 
 #include <QComboBox>
@@ -150,7 +149,7 @@ const QList<PrmsParameterTab>& solradTabs()
 
 SolarRadiationDialog::SolarRadiationDialog(QWidget* parent, ZModflowData* model)
     : PrmsModuleDialog(parent, model, QStringLiteral("SolarRadiationDialog"), tr("Solar Radiation"), QSize(788, 523)),
-      m_settings(gsflowOf(model)->GetSettings()), m_basinSolsta(m_settings->basin_solsta)
+      m_settings(gsflowData()->GetSettings()), m_basinSolsta(m_settings->basin_solsta)
 {
     cbModule = addModuleChoice(tr("Solar Radiation Module:"), {tr("ddsolrad"), tr("ccsolrad"), tr("climate_hru")}).combo;
     buildTables();
@@ -204,7 +203,7 @@ void SolarRadiationDialog::editRow(int tab, int row, int column)
         m_basinSolsta = getCellComboBoxData(table, row, column).toString();
         return;
     }
-    solradTabs().at(tab).openRow(row, this, m_model, editorLabel(m_tables.at(tab), row));
+    solradTabs().at(tab).openRow(row, this, m_model, storedSettings(), editorLabel(m_tables.at(tab), row));
     updateRowMarks(tab);
 }
 

@@ -37,8 +37,8 @@ protected:
     GsflowSettings& settings() { return *model->GetGsflowData()->GetSettings(); }
     GsflowSettings stored()
     {
-        GsflowSettings read(model.get());
-        EXPECT_TRUE(read.readXML());
+        GsflowSettings read(model.get(), &model->grid);
+        EXPECT_TRUE(read.readXML(ZObservation::ofModel(model.get())));
         return read;
     }
     // Stations named apart from their ids' order: by name Alpha (p2) comes before Zeta (p1).

@@ -94,8 +94,8 @@ TEST_F(GsflowDialogsTest, SettingsEditorsHoldTheirRangesAndOfferOnlyNoneWithoutR
     dialog.accept();
     EXPECT_EQ(settings().outlet_sta, "-999999999");
     EXPECT_EQ(settings().mxsziter, 50000);
-    GsflowSettings reread(model.get());
-    ASSERT_TRUE(reread.readXML());
+    GsflowSettings reread(model.get(), &model->grid);
+    ASSERT_TRUE(reread.readXML(ZObservation::ofModel(model.get())));
     EXPECT_EQ(reread.mxsziter, 50000);
 }
 

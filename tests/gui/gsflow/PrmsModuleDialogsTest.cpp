@@ -48,8 +48,8 @@ protected:
     GsflowSettings& settings() { return *model->GetGsflowData()->GetSettings(); }
     int storedPotetModule()
     {
-        GsflowSettings stored(model.get());
-        EXPECT_TRUE(stored.readXML());
+        GsflowSettings stored(model.get(), &model->grid);
+        EXPECT_TRUE(stored.readXML(ZObservation::ofModel(model.get())));
         return stored.PotetModule;
     }
 };
@@ -372,8 +372,8 @@ TEST_F(PrmsModuleDialogsTest, BasinSnowValuesReachTheSettingsOnlyWithOK)
         EXPECT_DOUBLE_EQ(settings().albset_rna, accepted ? 0.9 : 0.8) << accepted;
         EXPECT_DOUBLE_EQ(settings().ndepl, accepted ? 4.0 : 1.0) << accepted;
     }
-    GsflowSettings stored(model.get());
-    ASSERT_TRUE(stored.readXML());
+    GsflowSettings stored(model.get(), &model->grid);
+    ASSERT_TRUE(stored.readXML(ZObservation::ofModel(model.get())));
     EXPECT_DOUBLE_EQ(stored.albset_rna, 0.9);
 }
 
@@ -410,8 +410,8 @@ TEST_F(PrmsModuleDialogsTest, SolarModuleTabsFollowTheChoiceAndAnUnknownModuleSh
     EXPECT_TRUE(dialog.tabWidget->isTabEnabled(2));
     EXPECT_EQ(dialog.tabWidget->currentIndex(), 2);
     dialog.pbOK->click();
-    GsflowSettings stored(model.get());
-    ASSERT_TRUE(stored.readXML());
+    GsflowSettings stored(model.get(), &model->grid);
+    ASSERT_TRUE(stored.readXML(ZObservation::ofModel(model.get())));
     EXPECT_EQ(stored.SolradModule, 1);
 }
 
