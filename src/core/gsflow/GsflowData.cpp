@@ -309,7 +309,7 @@ QStringList GsflowData::setUpProblems() const
                                                               "elevations, slopes and aspects are taken from it "
                                                               "(GSFLOW > Ground Surface Elevation).");
     for (GsflowModuleMarks::Process process : GsflowModuleMarks::processes()) {
-        const QString lack = GsflowModuleMarks::missingStations(model, process);
+        const QString lack = GsflowModuleMarks::missingStations(settings.get(), ZObservation::ofModel(model), process);
         if (!lack.isEmpty())
             problems << lack;
     }

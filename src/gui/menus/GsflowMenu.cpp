@@ -27,6 +27,7 @@
 #include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
+#include "observations/ZObservation.h"
 #include "packages/ZModflowAquiferProperty.h"
 
 #include <QAction>
@@ -207,14 +208,14 @@ void GsflowMenu::UpdateSurfaceRunoffMark(ZModflowData* model)
 void GsflowMenu::markModule(ZModflowData* model, Process process, const QSet<QString>& storedLists)
 {
     if (QAction* action = moduleActions.value(process))
-        action->setIcon(markIcon(GsflowModuleMarks::level(model, process, storedLists)));
+        action->setIcon(markIcon(GsflowModuleMarks::level(gsflowSettings(model), ZObservation::ofModel(model), process, storedLists)));
 }
 
 void GsflowMenu::markSurfaceRunoff(ZModflowData* model, const QSet<QString>& storedLists)
 {
     markModule(model, Process::SurfaceRunoff, storedLists);
     if (GsflowSettings* settings = gsflowSettings(model))
-        settings->dprstDataComplete = GsflowModuleMarks::depressionDataComplete(model, storedLists);
+        settings->dprstDataComplete = GsflowModuleMarks::depressionDataComplete(settings, storedLists);
 }
 
 void GsflowMenu::markModified()
