@@ -16,6 +16,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 HruTableDialog::Form linksForm()
@@ -40,8 +42,8 @@ constexpr int kLinkValues = 4;
 
 }  // namespace
 
-CascadingFlowLinksDialog::CascadingFlowLinksDialog(QWidget* parent, ZModflowData* model)
-    : HruTableDialog(parent, model, linksForm())
+CascadingFlowLinksDialog::CascadingFlowLinksDialog(QWidget* parent, ZModflowData* model, QString settingsFile)
+    : HruTableDialog(parent, model, std::move(settingsFile), linksForm())
 {
     setObjectName(QStringLiteral("CascadingFlowLinksDialog"));
     label->hide();

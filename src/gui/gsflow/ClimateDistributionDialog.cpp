@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <utility>
+
 namespace {
 
 const char* const kTableNames[] = {"table",          "table_1sta",     "table_laps",       "table_dist2",
@@ -97,8 +99,9 @@ ClimateDistributionDialog::SettingsCell ClimateDistributionDialog::SettingsCell:
     return cell;
 }
 
-ClimateDistributionDialog::ClimateDistributionDialog(QWidget* parent, ZModflowData* model, const Form& form)
-    : PrmsModuleDialog(parent, model, form.className, form.title, form.size), m_form(form),
+ClimateDistributionDialog::ClimateDistributionDialog(QWidget* parent, ZModflowData* model, QString settingsFile,
+                                                     const Form& form)
+    : PrmsModuleDialog(parent, model, std::move(settingsFile), form.className, form.title, form.size), m_form(form),
       m_settings(gsflowData()->GetSettings()), m_edited(*m_settings)
 {
     cbModule = addModuleChoice(form.moduleLabel, form.modules).combo;
@@ -197,7 +200,7 @@ void ClimateDistributionDialog::editCell(int tab, int row, int column)
         else if (cell.station)
             m_edited.*cell.station = getCellComboBoxData(tabTable, row, column).toString();
     } else {
-        described.parameters.openRow(row, this, m_model, storedSettings(), editorLabel(tabTable, row));
+        described.parameters.openRow(row, editorOpener(), editorLabel(tabTable, row));
     }
     updateRowMarks(tab);
 }

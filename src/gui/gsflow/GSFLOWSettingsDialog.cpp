@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <utility>
+
 namespace {
 
 enum SettingsRow {
@@ -37,8 +39,9 @@ QDateTime dateOf(QTableWidget* table, int row)
 
 }  // namespace
 
-GSFLOWSettingsDialog::GSFLOWSettingsDialog(QWidget* parent, ZModflowData* model)
-    : PrmsModuleDialog(parent, model, QStringLiteral("GSFLOWSettingsDialog"), tr("GSFLOW Settings"), QSize(784, 800)),
+GSFLOWSettingsDialog::GSFLOWSettingsDialog(QWidget* parent, ZModflowData* model, QString settingsFile)
+    : PrmsModuleDialog(parent, model, std::move(settingsFile),
+                       QStringLiteral("GSFLOWSettingsDialog"), tr("GSFLOW Settings"), QSize(784, 800)),
       m_settings(gsflowData()->GetSettings())
 {
     setWindowModality(Qt::WindowModal);

@@ -14,7 +14,7 @@ GsflowData::ValueList HRUDataSimple::loadValues(ZModflowData* model, const QStri
 bool HRUDataSimple::EditIntegerData(QWidget* parent, const QString& dataName, int defaultValue, const Range& range,
                                     const QStringList& columnLabels, const QString& labelText)
 {
-    HRUDataDialog dialog(parent, m_model, 2, loadValues(m_model, dataName, defaultValue), range,
+    HRUDataDialog dialog(parent, m_model, m_settingsFile, 2, loadValues(m_model, dataName, defaultValue), range,
                          columnLabels);
     return runAndStore(dialog, dataName, labelText);
 }
@@ -22,7 +22,7 @@ bool HRUDataSimple::EditIntegerData(QWidget* parent, const QString& dataName, in
 bool HRUDataSimple::EditRealData(QWidget* parent, const QString& dataName, double defaultValue, const Range& range,
                                  const QStringList& columnLabels, const QString& labelText)
 {
-    HRUDataDialog dialog(parent, m_model, 6, loadValues(m_model, dataName, defaultValue), range,
+    HRUDataDialog dialog(parent, m_model, m_settingsFile, 6, loadValues(m_model, dataName, defaultValue), range,
                          columnLabels);
     dialog.setEditorDefault(defaultValue);
     return runAndStore(dialog, dataName, labelText);
@@ -32,7 +32,7 @@ bool HRUDataSimple::EditStationData(QWidget* parent, const QString& dataName, co
                                     const QMap<QString, QString>& choices, const QStringList& columnLabels,
                                     const QString& labelText)
 {
-    HRUDataDialog dialog(parent, m_model, loadValues(m_model, dataName, defaultValue), choices,
+    HRUDataDialog dialog(parent, m_model, m_settingsFile, loadValues(m_model, dataName, defaultValue), choices,
                          columnLabels);
     return runAndStore(dialog, dataName, labelText);
 }

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <utility>
+
 class HRUDataDialog;
 class QWidget;
 class ZModflowData;
@@ -20,7 +22,12 @@ class HRUDataSimple
 public:
     using Range = QPair<QVariant, QVariant>;
 
-    explicit HRUDataSimple(ZModflowData* model) : m_model(model) {}
+    // The model's values edited over the caller's window, the editor's place kept in the
+    // settings file.
+    HRUDataSimple(ZModflowData* model, QString settingsFile)
+        : m_model(model), m_settingsFile(std::move(settingsFile))
+    {
+    }
     virtual ~HRUDataSimple() = default;
 
     virtual bool EditIntegerData(QWidget* parent, const QString& dataName, int defaultValue, const Range& range,
@@ -37,4 +44,5 @@ private:
     bool runAndStore(HRUDataDialog& dialog, const QString& dataName, const QString& labelText);
 
     ZModflowData* m_model;
+    QString m_settingsFile;
 };

@@ -29,7 +29,8 @@ bool HRUMonthlyData::EditRealData(QWidget* parent, const QString& dataName, doub
 {
     if (!hasHRUs(parent))
         return false;
-    HRUMonthlyDataDialog dialog(parent, m_model, 6, loadTable(m_model, dataName, defaultValue), {}, range, defaultValue);
+    HRUMonthlyDataDialog dialog(parent, m_model, m_settingsFile, 6, loadTable(m_model, dataName, defaultValue), {},
+                                range, defaultValue);
     return runAndStore(dialog, dataName, labelText);
 }
 
@@ -38,7 +39,8 @@ bool HRUMonthlyData::EditStationData(QWidget* parent, const QString& dataName, i
 {
     if (!hasHRUs(parent))
         return false;
-    HRUMonthlyDataDialog dialog(parent, m_model, 1024, loadTable(m_model, dataName, defaultValue), choices, {});
+    HRUMonthlyDataDialog dialog(parent, m_model, m_settingsFile, 1024, loadTable(m_model, dataName, defaultValue),
+                                choices, {});
     return runAndStore(dialog, dataName, labelText);
 }
 

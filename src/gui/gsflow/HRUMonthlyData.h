@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <utility>
+
 class HRUMonthlyDataDialog;
 class QWidget;
 class ZModflowData;
@@ -18,7 +20,12 @@ class HRUMonthlyData
 public:
     using Range = QPair<QVariant, QVariant>;
 
-    explicit HRUMonthlyData(ZModflowData* model) : m_model(model) {}
+    // The model's values edited over the caller's window, the editor's place kept in the
+    // settings file.
+    HRUMonthlyData(ZModflowData* model, QString settingsFile)
+        : m_model(model), m_settingsFile(std::move(settingsFile))
+    {
+    }
     virtual ~HRUMonthlyData() = default;
 
     // False, after "HRU Index must be specified first", when the model has no HRUs.
@@ -34,4 +41,5 @@ private:
     bool hasHRUs(QWidget* parent) const;
 
     ZModflowData* m_model;
+    QString m_settingsFile;
 };

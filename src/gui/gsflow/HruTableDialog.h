@@ -80,7 +80,8 @@ public:
     };
 
 protected:
-    HruTableDialog(QWidget* parent, ZModflowData* model, const Form& form);
+    // An editor of the model's values, its place and table layout kept in the settings file.
+    HruTableDialog(QWidget* parent, ZModflowData* model, QString settingsFile, const Form& form);
 
     void restoreState() override;
     void saveState() override;

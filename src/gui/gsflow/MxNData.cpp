@@ -51,7 +51,7 @@ bool MxNData::edit(QWidget* parent, int valueType, const QString& dataName, cons
                    const QString& labelText)
 {
     const int valueColumns = std::max(1, int(columnLabels.size()) - 2);
-    MxNDataDialog dialog(parent, m_model, valueType,
+    MxNDataDialog dialog(parent, m_model, m_settingsFile, valueType,
                          loadTable(m_model, dataName, rows, defaultValue, valueColumns), range, columnLabels,
                          defaultValue.toDouble());
     dialog.setWindowTitle(dataName);

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <utility>
+
 class QWidget;
 class ZModflowData;
 
@@ -21,7 +23,12 @@ public:
     using Range = QPair<QVariant, QVariant>;
     using CallerRows = QList<QPair<QString, QString>>;
 
-    explicit MxNData(ZModflowData* model) : m_model(model) {}
+    // The model's values edited over the caller's window, the editor's place kept in the
+    // settings file.
+    MxNData(ZModflowData* model, QString settingsFile)
+        : m_model(model), m_settingsFile(std::move(settingsFile))
+    {
+    }
     virtual ~MxNData() = default;
 
     // columnLabels: the key column's, the label column's, then one a value column.
@@ -39,4 +46,5 @@ private:
               const QString& labelText);
 
     ZModflowData* m_model;
+    QString m_settingsFile;
 };

@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <utility>
+
 namespace {
 
 const QList<PrmsParameterTab>& potetTabs()
@@ -197,8 +199,9 @@ const QList<PrmsParameterTab>& potetTabs()
 
 }  // namespace
 
-PotentialETDialog::PotentialETDialog(QWidget* parent, ZModflowData* model)
-    : PrmsModuleDialog(parent, model, QStringLiteral("PotentialETDialog"), tr("Potential Evapotranspiration"),
+PotentialETDialog::PotentialETDialog(QWidget* parent, ZModflowData* model, QString settingsFile)
+    : PrmsModuleDialog(parent, model, std::move(settingsFile),
+                       QStringLiteral("PotentialETDialog"), tr("Potential Evapotranspiration"),
                        QSize(753, 500)),
       m_settings(gsflowData()->GetSettings())
 {
@@ -262,7 +265,7 @@ void PotentialETDialog::editRow(int tab, int row, int column)
     if (column != 1)
         return;
     markProjectModified();
-    potetTabs().at(tab).openRow(row, this, m_model, storedSettings(), editorLabel(m_tables.at(tab), row));
+    potetTabs().at(tab).openRow(row, editorOpener(), editorLabel(m_tables.at(tab), row));
     updateRowMarks(tab);
 }
 

@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <utility>
+
 namespace {
 
 QList<PrmsModuleDialog::ParameterRow> parameterRowsOf(const PrmsModuleChoiceDialog::EditedRows& rows)
@@ -27,9 +29,10 @@ QList<PrmsModuleDialog::ParameterRow> parameterRowsOf(const PrmsModuleChoiceDial
 
 }  // namespace
 
-PrmsModuleChoiceDialog::PrmsModuleChoiceDialog(QWidget* parent, ZModflowData* model, const QString& className,
-                                               const QString& process, const QSize& size, const QStringList& modules)
-    : PrmsModuleDialog(parent, model, className, process, size)
+PrmsModuleChoiceDialog::PrmsModuleChoiceDialog(QWidget* parent, ZModflowData* model, QString settingsFile,
+                                               const QString& className, const QString& process, const QSize& size,
+                                               const QStringList& modules)
+    : PrmsModuleDialog(parent, model, std::move(settingsFile), className, process, size)
 {
     if (GsflowData* gsflow = gsflowData())
         m_settings = gsflow->GetSettings();
@@ -83,7 +86,7 @@ void PrmsModuleChoiceDialog::openEditor(const EditedRow& row, const QString& lab
     const QString dataName = modelDataTypeName(dataType);
     const QStringList labels{tr("HRU Index"), row.parameter.name};
     const double fallback = GsflowParameterDefaults::of(dataType, m_settings);
-    HRUDataSimple editor(m_model);
+    HRUDataSimple editor(m_model, settingsFilePath());
     switch (row.editor) {
     case Editor::Real:
         editor.EditRealData(this, dataName, fallback, {row.minimum, row.maximum}, labels, labelText);

@@ -17,9 +17,11 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-PrmsModuleDialog::PrmsModuleDialog(QWidget* parent, ZModflowData* model, const QString& className,
-                                   const QString& title, const QSize& size)
-    : XTableStateDialog(parent, 1), m_model(model)
+#include <utility>
+
+PrmsModuleDialog::PrmsModuleDialog(QWidget* parent, ZModflowData* model, QString settingsFile,
+                                   const QString& className, const QString& title, const QSize& size)
+    : XTableStateDialog(parent, 1, std::move(settingsFile)), m_model(model)
 {
     setObjectName(className);
     m_SettingsGroup = QStringLiteral("Dialogs/") + className;
@@ -130,6 +132,11 @@ const GsflowSettings* PrmsModuleDialog::storedSettings() const
 {
     const GsflowData* gsflow = gsflowData();
     return gsflow ? gsflow->GetSettings() : nullptr;
+}
+
+PrmsEditorOpener PrmsModuleDialog::editorOpener()
+{
+    return {this, m_model, storedSettings(), settingsFilePath()};
 }
 
 void PrmsModuleDialog::markProjectModified() const

@@ -17,6 +17,17 @@ class QTabWidget;
 class QTableWidget;
 class ZModflowData;
 
+// What an editor of per-HRU values opened from a module dialog is handed: the dialog it opens
+// over, the model whose values it edits, the model's stored GSFLOW settings (the editor's
+// defaults follow them; null without) and the settings file the editor keeps its place in.
+struct PrmsEditorOpener
+{
+    QWidget* parent = nullptr;
+    ZModflowData* model = nullptr;
+    const GsflowSettings* settings = nullptr;
+    QString settingsFile;
+};
+
 // The frame every PRMS module dialog shares, and the GSFLOW settings and output-control dialogs
 // with it: tabs of three-column tables ("Parameter", "Value", "Description"), an "Edit..." button
 // in the value cell of each per-HRU row whose release reaches the table's cellChanged(row, 1),
@@ -53,8 +64,10 @@ public slots:
     void reject() override;
 
 protected:
-    PrmsModuleDialog(QWidget* parent, ZModflowData* model, const QString& className, const QString& title,
-                     const QSize& size);
+    // The frame of the model's dialog (model null: one that edits no model's data), its place and
+    // table layouts kept in the settings file.
+    PrmsModuleDialog(QWidget* parent, ZModflowData* model, QString settingsFile, const QString& className,
+                     const QString& title, const QSize& size);
 
     // A new tab holding an empty three-column table of the rows.
     QTableWidget* addTableTab(const QString& tabText, int rowCount, const QStringList& headerLabels);
@@ -90,6 +103,8 @@ protected:
     // defaults follow them); null without a model.
     GsflowData* gsflowData() const;
     const GsflowSettings* storedSettings() const;
+    // This dialog as the opener of an editor of the model's values.
+    PrmsEditorOpener editorOpener();
 
     ZModflowData* m_model;
 

@@ -53,10 +53,8 @@ struct PrmsParameterEditor
 
     // The default under the model's stored GSFLOW settings (null: the defaults' own units).
     double defaultValue(const GsflowSettings* settings) const;
-    // Runs the editor of the model's values modally, its defaults under the settings; it stores
-    // what its own OK accepts.
-    void open(QWidget* parent, ZModflowData* model, const GsflowSettings* settings, const QString& bareName,
-              const QString& labelText) const;
+    // Runs the editor modally over the opener's dialog; it stores what its own OK accepts.
+    void open(const PrmsEditorOpener& opener, const QString& bareName, const QString& labelText) const;
 
     // The model's points with observed values of the type, after the "None"
     // entry.
@@ -64,8 +62,7 @@ struct PrmsParameterEditor
     static QString defaultStation(const QMap<QString, QString>& stations);
 
 private:
-    void openTable(QWidget* parent, ZModflowData* model, const GsflowSettings* settings, const QString& bareName,
-                   const QString& labelText) const;
+    void openTable(const PrmsEditorOpener& opener, const QString& bareName, const QString& labelText) const;
 };
 
 // A module tab: its rows with one editor each (a data type of -1 opens nothing) and the key its
@@ -78,6 +75,5 @@ struct PrmsParameterTab
     QList<PrmsParameterEditor> editors;
 
     // Opens the row's editor, when the row has one.
-    void openRow(int row, QWidget* parent, ZModflowData* model, const GsflowSettings* settings,
-                 const QString& labelText) const;
+    void openRow(int row, const PrmsEditorOpener& opener, const QString& labelText) const;
 };

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <utility>
+
 namespace {
 
 using SnowRow = PrmsModuleDialog::ParameterRow;
@@ -181,8 +183,9 @@ QStringList curveColumnLabels()
 
 }  // namespace
 
-SnowComputationDialog::SnowComputationDialog(QWidget* parent, ZModflowData* model)
-    : PrmsModuleDialog(parent, model, QStringLiteral("SnowComputationDialog"), tr("Snow Computation"), QSize(728, 622))
+SnowComputationDialog::SnowComputationDialog(QWidget* parent, ZModflowData* model, QString settingsFile)
+    : PrmsModuleDialog(parent, model, std::move(settingsFile),
+                       QStringLiteral("SnowComputationDialog"), tr("Snow Computation"), QSize(728, 622))
 {
     table = addParameterTab(tr("Common Parameters"), snowRows());
     m_stateTable = table;
@@ -237,19 +240,19 @@ void SnowComputationDialog::openEditor(int row)
     const int defaultValue = int(GsflowParameterDefaults::of(parameter.dataType, m_settings));
     switch (row) {
     case HruDeplcrvRow:
-        HRUDataSimple(m_model).EditIntegerData(this, dataName, defaultValue, {1, curveCount()},
+        HRUDataSimple(m_model, settingsFilePath()).EditIntegerData(this, dataName, defaultValue, {1, curveCount()},
                                                {tr("HRU Index"), parameter.name}, label);
         break;
     case SnareaCurveRow:
-        MxNData(m_model).EditRealData(this, dataName, curveRows(curveCount()),
+        MxNData(m_model, settingsFilePath()).EditRealData(this, dataName, curveRows(curveCount()),
                                       GsflowParameterDefaults::of(parameter.dataType, m_settings), {0.0, 1.0},
                                       curveColumnLabels(), label);
         break;
     case TstormMoRow:
-        HRUMonthlyData(m_model).EditStationData(this, dataName, defaultValue, stormTypes(), label);
+        HRUMonthlyData(m_model, settingsFilePath()).EditStationData(this, dataName, defaultValue, stormTypes(), label);
         break;
     default:
-        plainEditors().value(row).open(this, m_model, storedSettings(), parameter.name, label);
+        plainEditors().value(row).open(editorOpener(), parameter.name, label);
     }
 }
 

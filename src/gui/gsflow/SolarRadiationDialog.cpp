@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <utility>
+
 namespace {
 
 using SolradEditor = PrmsParameterEditor;
@@ -147,8 +149,9 @@ const QList<PrmsParameterTab>& solradTabs()
 
 }  // namespace
 
-SolarRadiationDialog::SolarRadiationDialog(QWidget* parent, ZModflowData* model)
-    : PrmsModuleDialog(parent, model, QStringLiteral("SolarRadiationDialog"), tr("Solar Radiation"), QSize(788, 523)),
+SolarRadiationDialog::SolarRadiationDialog(QWidget* parent, ZModflowData* model, QString settingsFile)
+    : PrmsModuleDialog(parent, model, std::move(settingsFile),
+                       QStringLiteral("SolarRadiationDialog"), tr("Solar Radiation"), QSize(788, 523)),
       m_settings(gsflowData()->GetSettings()), m_basinSolsta(m_settings->basin_solsta)
 {
     cbModule = addModuleChoice(tr("Solar Radiation Module:"), {tr("ddsolrad"), tr("ccsolrad"), tr("climate_hru")}).combo;
@@ -203,7 +206,7 @@ void SolarRadiationDialog::editRow(int tab, int row, int column)
         m_basinSolsta = getCellComboBoxData(table, row, column).toString();
         return;
     }
-    solradTabs().at(tab).openRow(row, this, m_model, storedSettings(), editorLabel(m_tables.at(tab), row));
+    solradTabs().at(tab).openRow(row, editorOpener(), editorLabel(m_tables.at(tab), row));
     updateRowMarks(tab);
 }
 

@@ -228,7 +228,7 @@ void GsflowMenu::SimulationSettings_slot()
     XModflowItem* item = activeGsflowItem(m_parts.selection);
     if (!item)
         return;
-    GSFLOWSettingsDialog dialog(m_parts.window, item->model());
+    GSFLOWSettingsDialog dialog(m_parts.window, item->model(), m_parts.settingsFile);
     if (dialog.exec() == QDialog::Accepted)
         settingsAccepted(item);
 }
@@ -277,7 +277,7 @@ void GsflowMenu::HRUType_slot()
     if (!model)
         return;
     const bool lakes = lakeAvailable(model);
-    HRUDataSimple editor(model);
+    HRUDataSimple editor(model, m_parts.settingsFile);
     if (!editor.EditStationData(m_parts.window, modelDataTypeName(XEnum::MDT_GSFLOW_HRUTYPETABLE), 1, hruTypeChoices(lakes),
                                 {tr("HRU Index"), tr("HRU Type")}, tr("HRU Types")))
         return;
@@ -290,7 +290,7 @@ void GsflowMenu::HRULake_slot()
     ZModflowData* model = activeGsflowModel(m_parts.selection);
     if (!model)
         return;
-    HRUDataSimple editor(model);
+    HRUDataSimple editor(model, m_parts.settingsFile);
     if (!editor.EditIntegerData(m_parts.window, modelDataTypeName(XEnum::MDT_GSFLOW_HRULAKETABLE), 0, {0, 1000},
                                 {tr("HRU Index"), tr("Lake ID")},
                                 tr("Identification numbers of the lakes associated with HRUs; A lake can be "
@@ -305,7 +305,7 @@ void GsflowMenu::CascadeFlow_slot()
     XModflowItem* item = activeGsflowItem(m_parts.selection);
     if (!item)
         return;
-    CascadingFlowLinksDialog dialog(this, item->model());
+    CascadingFlowLinksDialog dialog(this, item->model(), m_parts.settingsFile);
     if (dialog.exec() == QDialog::Accepted)
         settingsAccepted(item);
 }
@@ -316,7 +316,7 @@ void GsflowMenu::runModuleDialog(Process process)
     ZModflowData* model = activeGsflowModel(m_parts.selection);
     if (!model)
         return;
-    Dialog dialog(this, model);
+    Dialog dialog(this, model, m_parts.settingsFile);
     if (dialog.exec() != QDialog::Accepted)
         return;
     process == Process::SurfaceRunoff ? UpdateSurfaceRunoffMark(model) : UpdateModuleMark(model, process);
@@ -375,7 +375,7 @@ void GsflowMenu::oc_slot()
     GsflowData* gsflow = model ? gsflowOf(model) : nullptr;
     if (!gsflow)
         return;
-    GSFLOWOCDialog dialog(this);
+    GSFLOWOCDialog dialog(this, m_parts.settingsFile);
     dialog.ocSettings = gsflow->GetOCSettings();
     dialog.LoadSettings();
     if (dialog.exec() == QDialog::Accepted && gsflow->GetOCSettings())
