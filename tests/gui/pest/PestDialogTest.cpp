@@ -2,7 +2,6 @@
 // keeps), what Cancel restores, the kept table layout and the keys that never close it.
 #include "gui/pest/PestWindowProject.h"
 #include "support/PestParameters.h"
-#include "app/GAppData.h"
 #include "tree/ZObjectData.h"
 #include "widgets/XTableWidget.h"
 #include "pest/PestControlData.h"
@@ -16,6 +15,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QSpinBox>
 #include <QTest>
 
@@ -216,27 +216,29 @@ TEST_F(PestDialogTest, AFailedSaveIsShownAndTheDialogStaysOpen)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
-TEST_F(PestDialogTest, TheTablesLayoutIsKeptOnlyUnderVersionThree)
+TEST_F(PestDialogTest, TheTablesLayoutIsKeptOnlyUnderVersionThreeInTheHandedSettingsFile)
 {
+    const QTemporaryDir settingsFolder;
+    const QString settingsFile = settingsFolder.filePath("settings.ini");
     {
-        PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), item->settingsFilePath());
+        PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), settingsFile);
         EXPECT_EQ(dialog.ParameterTable->columnWidth(PestDialog::ColumnName), 80);
         dialog.ParameterTable->setColumnWidth(PestDialog::ColumnName, 200);
         dialog.reject();
     }
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    QSettings settings(settingsFile, QSettings::IniFormat);
     settings.beginGroup("Dialogs/PestDialog");
     EXPECT_EQ(settings.value("TableStateVersion").toInt(), 3);
     for (const char* key : {"ParameterTable", "ParameterGroupTable", "PriorInformationTable", "RegularizationTable",
                             "SVDTable", "LSQRTable", "ControlDataTable"})
         EXPECT_FALSE(settings.value(key).toByteArray().isEmpty()) << key;
     {
-        PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), item->settingsFilePath());
+        PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), settingsFile);
         EXPECT_EQ(dialog.ParameterTable->columnWidth(PestDialog::ColumnName), 200);
     }
     settings.setValue("TableStateVersion", 2);
     settings.sync();
-    PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), item->settingsFilePath());
+    PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), settingsFile);
     EXPECT_EQ(dialog.ParameterTable->columnWidth(PestDialog::ColumnName), 80) << "an older layout is not used";
 }
 
