@@ -124,6 +124,11 @@ const ModelPackageSet* GsflowData::packageSet() const
     return model ? &model->packageSet : nullptr;
 }
 
+HruModel GsflowData::hruModel() const
+{
+    return {model, grid()};
+}
+
 void GsflowData::initialize()
 {
     if (initialized)
@@ -175,29 +180,29 @@ void GsflowData::migrateStationReferences()
     const QMap<QString, QString> idOfName =
         model->observationSet ? model->observationSet->observations()->RebuildNameIndex() : QMap<QString, QString>();
     // A list the project does not hold has nothing to rename.
-    const QSet<QString> stored = storedHRULists(model);
+    const QSet<QString> stored = storedHRULists(hruModel());
     for (XEnum::ModelDataType type : kStationValueLists) {
         const QString name = modelDataTypeName(type);
         if (!stored.contains(name.toUpper()))
             continue;
         ValueList values;
-        getHRUValuesFromDB(model, values, name);
+        getHRUValuesFromDB(hruModel(), values, name);
         for (auto& entry : values) {
             const QString text = entry.second.toString();
             if (idOfName.contains(text))
                 entry.second = idOfName.value(text);
         }
-        saveHRUValuesToDB(model, values, name);
+        saveHRUValuesToDB(hruModel(), values, name);
     }
     for (XEnum::ModelDataType type : kStationTables) {
         const QString name = modelDataTypeName(type);
         if (!stored.contains(name.toUpper()))
             continue;
         TableRows rows;
-        getHRUTableFromDB(model, rows, name);
+        getHRUTableFromDB(hruModel(), rows, name);
         for (auto& row : rows)
             row.first = idOfName.value(row.first, row.first);
-        saveHRUTableToDB(model, rows, name);
+        saveHRUTableToDB(hruModel(), rows, name);
     }
 }
 
@@ -215,7 +220,7 @@ bool GsflowData::writeXML()
 int GsflowData::getLakeHRUCount() const
 {
     int lakes = 0;
-    for (int type : getHRUTypes(model))
+    for (int type : getHRUTypes(hruModel()))
         lakes += type == 2 ? 1 : 0;
     return lakes;
 }
@@ -301,10 +306,10 @@ QStringList GsflowData::refusedFileNames() const
 QStringList GsflowData::setUpProblems() const
 {
     QStringList problems;
-    if (getHRUIds(model).isEmpty())
+    if (getHRUIds(hruModel()).isEmpty())
         problems << QCoreApplication::translate("GsflowData", "No HRUs are defined: the HRU Index grid holds no HRU "
                                                               "number (GSFLOW > HRU Index).");
-    else if (HruGridValues::storedGrid(model, XEnum::MDT_GSFLOW_SurfaceElevation).isEmpty())
+    else if (HruGridValues::storedGrid(hruModel(), XEnum::MDT_GSFLOW_SurfaceElevation).isEmpty())
         problems << QCoreApplication::translate("GsflowData", "The ground surface elevation is not given: the HRUs' "
                                                               "elevations, slopes and aspects are taken from it "
                                                               "(GSFLOW > Ground Surface Elevation).");

@@ -17,10 +17,10 @@ HruTableDialog::Form HRUDataDialog::form()
     return form;
 }
 
-HRUDataDialog::HRUDataDialog(QWidget* parent, ZModflowData* model, QString settingsFile, int valueType,
+HRUDataDialog::HRUDataDialog(QWidget* parent, const HruModel& hru, QString settingsFile, int valueType,
                              const ValueList& values, const QPair<QVariant, QVariant>& range,
                              const QStringList& columnLabels)
-    : HruTableDialog(parent, model, std::move(settingsFile), form()), m_values(values), m_range(range),
+    : HruTableDialog(parent, hru, std::move(settingsFile), form()), m_values(values), m_range(range),
       m_valueType(valueType), m_columnLabels(columnLabels)
 {
     setObjectName(QStringLiteral("HRUDataDialog"));
@@ -28,9 +28,9 @@ HRUDataDialog::HRUDataDialog(QWidget* parent, ZModflowData* model, QString setti
     finishConstruction();
 }
 
-HRUDataDialog::HRUDataDialog(QWidget* parent, ZModflowData* model, QString settingsFile, const ValueList& values,
+HRUDataDialog::HRUDataDialog(QWidget* parent, const HruModel& hru, QString settingsFile, const ValueList& values,
                              const QMap<QString, QString>& choices, const QStringList& columnLabels)
-    : HruTableDialog(parent, model, std::move(settingsFile), form()), m_values(values), m_choices(choices),
+    : HruTableDialog(parent, hru, std::move(settingsFile), form()), m_values(values), m_choices(choices),
       m_columnLabels(columnLabels)
 {
     setObjectName(QStringLiteral("HRUDataDialog"));

@@ -12,7 +12,6 @@
 
 class HRUDataDialog;
 class QWidget;
-class ZModflowData;
 
 // Edits one value per HRU of a parameter stored under its data name: the stored values of the
 // model's current HRUs in their stored order, then the default for every HRU without one; OK
@@ -24,8 +23,8 @@ public:
 
     // The model's values edited over the caller's window, the editor's place kept in the
     // settings file.
-    HRUDataSimple(ZModflowData* model, QString settingsFile)
-        : m_model(model), m_settingsFile(std::move(settingsFile))
+    HRUDataSimple(const HruModel& hru, QString settingsFile)
+        : m_hru(hru), m_settingsFile(std::move(settingsFile))
     {
     }
     virtual ~HRUDataSimple() = default;
@@ -38,11 +37,11 @@ public:
                                  const QMap<QString, QString>& choices, const QStringList& columnLabels,
                                  const QString& labelText);
 
-    static GsflowData::ValueList loadValues(ZModflowData* model, const QString& dataName, const QVariant& defaultValue);
+    static GsflowData::ValueList loadValues(const HruModel& hru, const QString& dataName, const QVariant& defaultValue);
 
 private:
     bool runAndStore(HRUDataDialog& dialog, const QString& dataName, const QString& labelText);
 
-    ZModflowData* m_model;
+    HruModel m_hru;
     QString m_settingsFile;
 };

@@ -24,10 +24,10 @@ constexpr int kMonths = 12;
 
 }  // namespace
 
-HRUMonthlyDataDialog::HRUMonthlyDataDialog(QWidget* parent, ZModflowData* model, QString settingsFile, int valueType,
+HRUMonthlyDataDialog::HRUMonthlyDataDialog(QWidget* parent, const HruModel& hru, QString settingsFile, int valueType,
                                            const TableRows& rows, const QMap<QString, QString>& choices,
                                            const QPair<QVariant, QVariant>& range, double defaultValue)
-    : HruTableDialog(parent, model, std::move(settingsFile), monthlyForm()), m_rows(rows), m_valueType(valueType)
+    : HruTableDialog(parent, hru, std::move(settingsFile), monthlyForm()), m_rows(rows), m_valueType(valueType)
 {
     setObjectName(QStringLiteral("HRUMonthlyDataDialog"));
     if (valueType == 1024)

@@ -13,7 +13,7 @@ class HRUMonthlyDataDialog : public HruTableDialog
 public:
     using TableRows = GsflowData::TableRows;
 
-    HRUMonthlyDataDialog(QWidget* parent, ZModflowData* model, QString settingsFile, int valueType,
+    HRUMonthlyDataDialog(QWidget* parent, const HruModel& hru, QString settingsFile, int valueType,
                          const TableRows& rows, const QMap<QString, QString>& choices,
                          const QPair<QVariant, QVariant>& range, double defaultValue = 0.0);
 

@@ -32,8 +32,8 @@
 
 #include <utility>
 
-HruTableDialog::HruTableDialog(QWidget* parent, ZModflowData* model, QString settingsFile, const Form& form)
-    : XTableStateDialog(parent, 1, std::move(settingsFile)), m_model(model), m_form(form)
+HruTableDialog::HruTableDialog(QWidget* parent, const HruModel& hru, QString settingsFile, const Form& form)
+    : XTableStateDialog(parent, 1, std::move(settingsFile)), m_hru(hru), m_form(form)
 {
     m_SettingsGroup = form.settingsGroup;
     buildForm();

@@ -103,7 +103,7 @@ void InterceptionDialog::ValueChanged(int row, int column)
         const QString dataName = modelDataTypeName(parameter.dataType);
         const QStringList labels{tr("HRU Index"), parameter.name};
         const QString labelText = table->item(row, 2)->text();
-        HRUDataSimple editor(m_model, settingsFilePath());
+        HRUDataSimple editor(hruModel(), settingsFilePath());
         if (parameter.dataType == XEnum::MDT_GSFLOW_cov_type) {
             const int cover = int(GsflowParameterDefaults::of(parameter.dataType));
             editor.EditStationData(this, dataName, cover, coverTypes(), labels, labelText);

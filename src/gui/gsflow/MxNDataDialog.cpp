@@ -25,10 +25,10 @@ HruTableDialog::Form mxnForm()
 
 }  // namespace
 
-MxNDataDialog::MxNDataDialog(QWidget* parent, ZModflowData* model, QString settingsFile, int valueType,
+MxNDataDialog::MxNDataDialog(QWidget* parent, const HruModel& hru, QString settingsFile, int valueType,
                              const TableRows& rows, const QPair<QVariant, QVariant>& range,
                              const QStringList& columnLabels, double defaultValue)
-    : HruTableDialog(parent, model, std::move(settingsFile), mxnForm()), m_rows(rows), m_valueType(valueType),
+    : HruTableDialog(parent, hru, std::move(settingsFile), mxnForm()), m_rows(rows), m_valueType(valueType),
       m_columnLabels(columnLabels)
 {
     setObjectName(QStringLiteral("MxNDataDialog"));

@@ -86,7 +86,7 @@ void PrmsModuleChoiceDialog::openEditor(const EditedRow& row, const QString& lab
     const QString dataName = modelDataTypeName(dataType);
     const QStringList labels{tr("HRU Index"), row.parameter.name};
     const double fallback = GsflowParameterDefaults::of(dataType, m_settings);
-    HRUDataSimple editor(m_model, settingsFilePath());
+    HRUDataSimple editor(hruModel(), settingsFilePath());
     switch (row.editor) {
     case Editor::Real:
         editor.EditRealData(this, dataName, fallback, {row.minimum, row.maximum}, labels, labelText);

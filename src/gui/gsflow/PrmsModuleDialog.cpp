@@ -118,7 +118,7 @@ void PrmsModuleDialog::updateRowMarks(QTableWidget* table, const QList<Parameter
         // Only the parameter's own blocks count: a key that begins another key's name is not
         // marked by the other's data.
         if (item && rows.at(row).dataType >= 0
-            && GsflowData::hasHRUData(m_model, modelDataTypeName(rows.at(row).dataType)))
+            && GsflowData::hasHRUData(hruModel(), modelDataTypeName(rows.at(row).dataType)))
             item->setFont(bold);
     }
 }
@@ -136,7 +136,12 @@ const GsflowSettings* PrmsModuleDialog::storedSettings() const
 
 PrmsEditorOpener PrmsModuleDialog::editorOpener()
 {
-    return {this, m_model, storedSettings(), settingsFilePath()};
+    return {this, m_model, hruModel(), storedSettings(), settingsFilePath()};
+}
+
+HruModel PrmsModuleDialog::hruModel() const
+{
+    return m_model ? HruModel{m_model, &m_model->grid} : HruModel{};
 }
 
 void PrmsModuleDialog::markProjectModified() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gsflow/HruModel.h"
 #include "widgets/XTableStateDialog.h"
 
 #include <QList>
@@ -18,12 +19,14 @@ class QTableWidget;
 class ZModflowData;
 
 // What an editor of per-HRU values opened from a module dialog is handed: the dialog it opens
-// over, the model whose values it edits, the model's stored GSFLOW settings (the editor's
-// defaults follow them; null without) and the settings file the editor keeps its place in.
+// over, the model whose values it edits (hru) and whose observation points it offers as
+// stations (model), the model's stored GSFLOW settings (the editor's defaults follow them; null
+// without) and the settings file the editor keeps its place in.
 struct PrmsEditorOpener
 {
     QWidget* parent = nullptr;
     ZModflowData* model = nullptr;
+    HruModel hru;
     const GsflowSettings* settings = nullptr;
     QString settingsFile;
 };
@@ -105,6 +108,8 @@ protected:
     const GsflowSettings* storedSettings() const;
     // This dialog as the opener of an editor of the model's values.
     PrmsEditorOpener editorOpener();
+    // The model as its HRU values are read and stored.
+    HruModel hruModel() const;
 
     ZModflowData* m_model;
 

@@ -100,16 +100,16 @@ void PrmsParameterEditor::open(const PrmsEditorOpener& opener, const QString& ba
     const QStringList columnLabels{QObject::tr("HRU Index"), columnLabel.isEmpty() ? bareName : columnLabel};
     switch (kind) {
     case PerHru:
-        HRUDataSimple(opener.model, opener.settingsFile)
+        HRUDataSimple(opener.hru, opener.settingsFile)
             .EditRealData(opener.parent, dataName, fallback, {minimum, maximum}, columnLabels, labelText);
         break;
     case Monthly:
-        HRUMonthlyData(opener.model, opener.settingsFile)
+        HRUMonthlyData(opener.hru, opener.settingsFile)
             .EditRealData(opener.parent, dataName, fallback, {minimum, maximum}, labelText);
         break;
     case Station: {
         const QMap<QString, QString> stations = stationChoices(opener.model, stationType);
-        HRUDataSimple(opener.model, opener.settingsFile)
+        HRUDataSimple(opener.hru, opener.settingsFile)
             .EditStationData(opener.parent, dataName, defaultStation(stations), stations, columnLabels, labelText);
         break;
     }
@@ -149,7 +149,7 @@ void PrmsParameterEditor::openTable(const PrmsEditorOpener& opener, const QStrin
     else
         columnLabels << bareName;
     const QString dataName = modelDataTypeName(dataType);
-    MxNData editor(opener.model, opener.settingsFile);
+    MxNData editor(opener.hru, opener.settingsFile);
     if (integerValues)
         editor.EditIntegerData(opener.parent, dataName, rows, int(fallback), {minimum, maximum}, columnLabels,
                                labelText);

@@ -240,16 +240,16 @@ void SnowComputationDialog::openEditor(int row)
     const int defaultValue = int(GsflowParameterDefaults::of(parameter.dataType, m_settings));
     switch (row) {
     case HruDeplcrvRow:
-        HRUDataSimple(m_model, settingsFilePath()).EditIntegerData(this, dataName, defaultValue, {1, curveCount()},
+        HRUDataSimple(hruModel(), settingsFilePath()).EditIntegerData(this, dataName, defaultValue, {1, curveCount()},
                                                {tr("HRU Index"), parameter.name}, label);
         break;
     case SnareaCurveRow:
-        MxNData(m_model, settingsFilePath()).EditRealData(this, dataName, curveRows(curveCount()),
+        MxNData(hruModel(), settingsFilePath()).EditRealData(this, dataName, curveRows(curveCount()),
                                       GsflowParameterDefaults::of(parameter.dataType, m_settings), {0.0, 1.0},
                                       curveColumnLabels(), label);
         break;
     case TstormMoRow:
-        HRUMonthlyData(m_model, settingsFilePath()).EditStationData(this, dataName, defaultValue, stormTypes(), label);
+        HRUMonthlyData(hruModel(), settingsFilePath()).EditStationData(this, dataName, defaultValue, stormTypes(), label);
         break;
     default:
         plainEditors().value(row).open(editorOpener(), parameter.name, label);

@@ -22,16 +22,16 @@ protected:
     void store(std::initializer_list<int> dataTypes)
     {
         for (int type : dataTypes)
-            ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"1", 0.5}, {"2", 0.5}}, modelDataTypeName(type)));
+            ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"1", 0.5}, {"2", 0.5}}, modelDataTypeName(type)));
     }
     Level level(Process process)
     {
-        return GsflowModuleMarks::level(&settings(), stations(), process, GsflowData::storedHRULists(model.get()));
+        return GsflowModuleMarks::level(&settings(), stations(), process, GsflowData::storedHRULists(hruOf(*model)));
     }
     QString missingStations(Process process) { return GsflowModuleMarks::missingStations(&settings(), stations(), process); }
     bool depressionDataComplete()
     {
-        return GsflowModuleMarks::depressionDataComplete(&settings(), GsflowData::storedHRULists(model.get()));
+        return GsflowModuleMarks::depressionDataComplete(&settings(), GsflowData::storedHRULists(hruOf(*model)));
     }
     ZObservation* stations() { return ZObservation::ofModel(model.get()); }
 };
@@ -191,12 +191,12 @@ TEST_F(ModuleMarks, StoredListNamesAgreeWithEachListsOwnBlocks)
     ASSERT_TRUE(row("another model", "ELSEWHERE_BIN_0", -1));
     store({XEnum::MDT_GSFLOW_jh_coef_hru});
 
-    const QSet<QString> stored = GsflowData::storedHRULists(model.get());
+    const QSet<QString> stored = GsflowData::storedHRULists(hruOf(*model));
     const QStringList candidates = {"PLAIN", "plain", "MANY", "WORD", "TWICE", "TWICE_BIN", "EMPTY", "SIGNED",
                                     "LAYERED", "ELSEWHERE", modelDataTypeName(XEnum::MDT_GSFLOW_jh_coef_hru),
                                     modelDataTypeName(XEnum::MDT_GSFLOW_jh_coef)};
     for (const QString& name : candidates)
-        EXPECT_EQ(stored.contains(name.toUpper()), GsflowData::hasHRUData(model.get(), name)) << name.toStdString();
+        EXPECT_EQ(stored.contains(name.toUpper()), GsflowData::hasHRUData(hruOf(*model), name)) << name.toStdString();
     EXPECT_EQ(stored, (QSet<QString>{"PLAIN", "MANY", "TWICE_BIN",
                                      modelDataTypeName(XEnum::MDT_GSFLOW_jh_coef_hru).toUpper()}));
 }

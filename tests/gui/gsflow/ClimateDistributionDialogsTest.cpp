@@ -311,9 +311,9 @@ TEST_F(ClimateDistributionDialogsTest, ThresholdDefaultsFollowTheTemperatureUnit
 
     // hru_psta, on three precipitation tabs, is one stored table; tmax_allsnow_sta's data does not mark
     // tmax_allsnow.
-    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"1", "p1"}, {"2", "p1"}, {"10", "p1"}},
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"1", "p1"}, {"2", "p1"}, {"10", "p1"}},
                                               modelDataTypeName(XEnum::MDT_GSFLOW_hru_psta)));
-    ASSERT_TRUE(GsflowData::saveHRUTableToDB(model.get(), {{"p1", {"Zeta", 30.0}}},
+    ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model), {{"p1", {"Zeta", 30.0}}},
                                              modelDataTypeName(XEnum::MDT_GSFLOW_tmax_allsnow_sta)));
     PrecipitationDistributionDialog precipitation(nullptr, model.get(), settingsPath());
     EXPECT_TRUE(precipitation.table_1sta->item(0, 0)->font().bold());

@@ -157,7 +157,7 @@ TEST_F(GsflowDialogsTest, ReleasingEditReportsItsCellAndAnAcceptedEditorMarksThe
     onModal<HRUDataDialog>([](HRUDataDialog& editor) { editor.accept(); });
     release(dialog.table, 1);
     EXPECT_TRUE(dialog.table->item(1, 0)->font().bold());
-    EXPECT_TRUE(GsflowData::hasHRUData(model.get(), modelDataTypeName(XEnum::MDT_GSFLOW_covden_sum)));
+    EXPECT_TRUE(GsflowData::hasHRUData(hruOf(*model), modelDataTypeName(XEnum::MDT_GSFLOW_covden_sum)));
     InterceptionDialog reopened(nullptr, model.get(), settingsPath());
     EXPECT_TRUE(reopened.table->item(1, 0)->font().bold());
     EXPECT_FALSE(reopened.table->item(2, 0)->font().bold());
@@ -166,7 +166,7 @@ TEST_F(GsflowDialogsTest, ReleasingEditReportsItsCellAndAnAcceptedEditorMarksThe
 TEST_F(GsflowDialogsTest, OnlyAParametersOwnBlocksMarkIt)
 {
     // A longer name that begins with cov_type's key holds data; cov_type itself does not.
-    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"1", 1}}, QStringLiteral("MDT_GSFLOW_cov_typeX")));
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"1", 1}}, QStringLiteral("MDT_GSFLOW_cov_typeX")));
     InterceptionDialog dialog(nullptr, model.get(), settingsPath());
     EXPECT_FALSE(dialog.table->item(0, 0)->font().bold());
 }

@@ -159,7 +159,7 @@ TEST_F(ModuleChoiceDialogsTest, RunoffEditorsTakeTheSharedDefaultsAndTheirRowsRa
 
 TEST_F(ModuleChoiceDialogsTest, OnlyTheParametersOwnValuesMarkARunoffRow)
 {
-    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"1", 0.5}, {"2", 0.5}, {"10", 0.5}},
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"1", 0.5}, {"2", 0.5}, {"10", 0.5}},
                                               modelDataTypeName(XEnum::MDT_GSFLOW_sro_to_dprst_imperv)));
     SurfaceRunoffDialog dialog(nullptr, model.get(), settingsPath());
     EXPECT_EQ(boldNames(dialog.table_surfaceDepression), QStringList{"sro_to_dprst_imperv"});

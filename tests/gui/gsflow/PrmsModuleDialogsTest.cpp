@@ -283,7 +283,7 @@ TEST_F(PrmsModuleDialogsTest, TheModuleChoiceOpensOneTabAndReachesTheSettingsOnl
 TEST_F(PrmsModuleDialogsTest, OnlyARowsOwnStoredDataMarksIt)
 {
     ASSERT_TRUE(
-        GsflowData::saveHRUValuesToDB(model.get(), {{"1", 5.0}}, modelDataTypeName(XEnum::MDT_GSFLOW_jh_coef_hru)));
+        GsflowData::saveHRUValuesToDB(hruOf(*model), {{"1", 5.0}}, modelDataTypeName(XEnum::MDT_GSFLOW_jh_coef_hru)));
     PotentialETDialog potet(nullptr, model.get(), settingsPath());
     EXPECT_FALSE(potet.table_jh->item(0, 0)->font().bold());
     EXPECT_TRUE(potet.table_jh->item(1, 0)->font().bold());
