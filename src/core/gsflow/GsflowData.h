@@ -168,7 +168,8 @@ public:
     // Acres in one square unit of the model's length unit (0 foot, 1 metre, 2 centimetre): PRMS
     // reads its areas (hru_area, cascade_tol) in acres.
     static double acresPerSquareUnit(int lengthUnit);
-    // In the settings' elevation unit (0 feet, 1 metres).
+    // The medians of the HRUs' cell elevations in the elevation unit of the settings (0 feet,
+    // 1 metres).
     static QMap<int, double> getHRUElevations(const HruModel& hru, int elevationUnit);
     static QMap<int, double> getHRULatitudes(const HruModel& hru);
     static QMap<int, double> getHRULongitudes(const HruModel& hru);

@@ -21,8 +21,8 @@ private:
     bool m_outermost = false;
 };
 
-// A stored grid array of the model (which must be there; layer, period and species -1) under the key of the data
-// type; empty when it is missing or does not hold one value per cell.
+// A stored grid array of the model (one must be given; layer, period and species -1) under the
+// key of the data type; empty when it is missing or does not hold one value per cell.
 QList<double> storedGrid(const HruModel& hru, int type);
 // The same, with one zero per cell in place of a missing array.
 QList<double> storedGridOrZeros(const HruModel& hru, int type);
