@@ -48,7 +48,7 @@ struct DayFileModel : GsflowBenchModel
         ready = ready && ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_GSFLOW_HRUIDXGRID", -1, -1, -1, hrus);
         GsflowData* gsflow = model->GetGsflowData();
         ready = ready && gsflow
-                && GsflowData::saveHRUValuesToDB(model.get(), stationOfHru, modelDataTypeName(XEnum::MDT_GSFLOW_hru_psta));
+                && GsflowData::saveHRUValuesToDB(HruModel{model.get(), &model->grid}, stationOfHru, modelDataTypeName(XEnum::MDT_GSFLOW_hru_psta));
         if (!ready)
             return;
         gsflow->GetSettings()->end_time = QDateTime(QDate(2000, 1, 1).addDays(kDays), QTime(0, 0), Qt::UTC);

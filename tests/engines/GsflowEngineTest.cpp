@@ -67,11 +67,11 @@ protected:
         GsflowData::ValueList stations;
         for (const char* key : {"1", "2", "3"})
             stations << qMakePair(QString(key), QVariant(station));
-        ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), stations, modelDataTypeName(table)));
+        ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), stations, modelDataTypeName(table)));
     }
     void storePerHru(int table, double value)
     {
-        ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"1", value}, {"2", value}, {"3", value}},
+        ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"1", value}, {"2", value}, {"3", value}},
                                                   modelDataTypeName(table)));
     }
     // Builds, runs the engine in PRMS mode and returns its basin summary.
@@ -406,7 +406,7 @@ const ModuleChoice kModuleChoices[] = {
          s.cascade_flag = true;
          gsflowcoupled::addStream(*t.model);
          // HRU 1 drains onto 2, 2 onto 3 and 3 into the stream.
-         ASSERT_TRUE(GsflowData::saveHRUTableToDB(t.model.get(),
+         ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*t.model),
                                                   {{"1", {1, 1.0, 2, 0}}, {"2", {2, 1.0, 3, 0}}, {"3", {3, 1.0, 0, 1}}},
                                                   modelDataTypeName(XEnum::MDT_GSFLOW_CascadeFlowLink)));
      }},

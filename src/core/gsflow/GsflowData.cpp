@@ -97,8 +97,8 @@ const SettingTable<GsflowData>& gsflowSettings()
 GsflowData::GsflowData(ZModflowData* model) : model(model), discretization(model ? model->grid.discretization : nullptr)
 {
     WaitScope wait;
-    settings = std::make_unique<GsflowSettings>(model);
-    settings->readXML();
+    settings = std::make_unique<GsflowSettings>(model, model ? &model->grid : nullptr);
+    settings->readXML(ZObservation::ofModel(model));
     ocSettings = std::make_unique<GsflowOCSettings>(model);
     ocSettings->readXML();
     objectKey = createGuidKey();
@@ -108,6 +108,26 @@ GsflowData::GsflowData(ZModflowData* model) : model(model), discretization(model
 }
 
 GsflowData::~GsflowData() = default;
+
+const ZFDModel* GsflowData::modelObject() const
+{
+    return model;
+}
+
+const ModelGrid* GsflowData::grid() const
+{
+    return model ? &model->grid : nullptr;
+}
+
+const ModelPackageSet* GsflowData::packageSet() const
+{
+    return model ? &model->packageSet : nullptr;
+}
+
+HruModel GsflowData::hruModel() const
+{
+    return {model, grid()};
+}
 
 void GsflowData::initialize()
 {
@@ -160,29 +180,29 @@ void GsflowData::migrateStationReferences()
     const QMap<QString, QString> idOfName =
         model->observationSet ? model->observationSet->observations()->RebuildNameIndex() : QMap<QString, QString>();
     // A list the project does not hold has nothing to rename.
-    const QSet<QString> stored = storedHRULists(model);
+    const QSet<QString> stored = storedHRULists(hruModel());
     for (XEnum::ModelDataType type : kStationValueLists) {
         const QString name = modelDataTypeName(type);
         if (!stored.contains(name.toUpper()))
             continue;
         ValueList values;
-        getHRUValuesFromDB(model, values, name);
+        getHRUValuesFromDB(hruModel(), values, name);
         for (auto& entry : values) {
             const QString text = entry.second.toString();
             if (idOfName.contains(text))
                 entry.second = idOfName.value(text);
         }
-        saveHRUValuesToDB(model, values, name);
+        saveHRUValuesToDB(hruModel(), values, name);
     }
     for (XEnum::ModelDataType type : kStationTables) {
         const QString name = modelDataTypeName(type);
         if (!stored.contains(name.toUpper()))
             continue;
         TableRows rows;
-        getHRUTableFromDB(model, rows, name);
+        getHRUTableFromDB(hruModel(), rows, name);
         for (auto& row : rows)
             row.first = idOfName.value(row.first, row.first);
-        saveHRUTableToDB(model, rows, name);
+        saveHRUTableToDB(hruModel(), rows, name);
     }
 }
 
@@ -200,7 +220,7 @@ bool GsflowData::writeXML()
 int GsflowData::getLakeHRUCount() const
 {
     int lakes = 0;
-    for (int type : getHRUTypes(model))
+    for (int type : getHRUTypes(hruModel()))
         lakes += type == 2 ? 1 : 0;
     return lakes;
 }
@@ -286,15 +306,15 @@ QStringList GsflowData::refusedFileNames() const
 QStringList GsflowData::setUpProblems() const
 {
     QStringList problems;
-    if (getHRUIds(model).isEmpty())
+    if (getHRUIds(hruModel()).isEmpty())
         problems << QCoreApplication::translate("GsflowData", "No HRUs are defined: the HRU Index grid holds no HRU "
                                                               "number (GSFLOW > HRU Index).");
-    else if (HruGridValues::storedGrid(model, XEnum::MDT_GSFLOW_SurfaceElevation).isEmpty())
+    else if (HruGridValues::storedGrid(hruModel(), XEnum::MDT_GSFLOW_SurfaceElevation).isEmpty())
         problems << QCoreApplication::translate("GsflowData", "The ground surface elevation is not given: the HRUs' "
                                                               "elevations, slopes and aspects are taken from it "
                                                               "(GSFLOW > Ground Surface Elevation).");
     for (GsflowModuleMarks::Process process : GsflowModuleMarks::processes()) {
-        const QString lack = GsflowModuleMarks::missingStations(model, process);
+        const QString lack = GsflowModuleMarks::missingStations(settings.get(), ZObservation::ofModel(model), process);
         if (!lack.isEmpty())
             problems << lack;
     }

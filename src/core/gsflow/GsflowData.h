@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gsflow/GsflowBuildStep.h"
+#include "gsflow/HruModel.h"
 #include "model/ZModflowGsflowSetup.h"
 
 #include <QDateTime>
@@ -16,10 +17,13 @@
 #include <memory>
 
 class GsflowOCSettings;
+class ModelGrid;
+class ModelPackageSet;
 class ProgressTick;
 class GsflowSettings;
 struct PrmsModuleRecord;
 class QTextStream;
+class ZFDModel;
 class ZModflowData;
 class ZModflowDiscretization;
 class ZModflowPackage;
@@ -29,7 +33,7 @@ class ZModflowPackage;
 // GSFLOW run into the model's folder in 25 logged build steps. The PRMS records and the column
 // readers every file writer uses are its virtual operations (GsflowDataRecords.cpp); the HRU
 // lists and tables of the project store (GsflowDataStore.cpp) and the HRU geometry
-// (GsflowDataGeometry.cpp) are static: they need only the model.
+// (GsflowDataGeometry.cpp) are static: they need only the model's identity and grid (HruModel).
 class GsflowData : public ZModflowGsflowSetup
 {
 public:
@@ -50,6 +54,13 @@ public:
     GsflowData* gsflowData() override { return this; }
     GsflowSettings* GetSettings() const { return settings.get(); }
     GsflowOCSettings* GetOCSettings() const { return ocSettings.get(); }
+    // The parts of the model the files are made of: its identity and units, its grid and its
+    // packages; null without a model.
+    const ZFDModel* modelObject() const;
+    const ModelGrid* grid() const;
+    const ModelPackageSet* packageSet() const;
+    // The model as the HRU lists, tables and geometry below read it.
+    HruModel hruModel() const;
 
     void initialize();
     // Reads the stored identity document and, for projects older than the station ids, turns
@@ -84,16 +95,16 @@ public:
     int getLakeHRUCount() const;
 
     // ---- HRU lists and tables in the project store, in blocks of 200,000 entries ----
-    static bool getHRUTableFromDB(ZModflowData* model, TableRows& rows, const QString& name);
-    static bool getHRUValuesFromDB(ZModflowData* model, ValueList& values, const QString& name);
+    static bool getHRUTableFromDB(const HruModel& hru, TableRows& rows, const QString& name);
+    static bool getHRUValuesFromDB(const HruModel& hru, ValueList& values, const QString& name);
     // Replace every stored block of the name in one transaction; false, with the stored blocks
     // as they were, when the store refused a write.
-    static bool saveHRUTableToDB(ZModflowData* model, const TableRows& rows, const QString& name);
-    static bool saveHRUValuesToDB(ZModflowData* model, const ValueList& values, const QString& name);
-    static bool hasHRUData(ZModflowData* model, const QString& name);
+    static bool saveHRUTableToDB(const HruModel& hru, const TableRows& rows, const QString& name);
+    static bool saveHRUValuesToDB(const HruModel& hru, const ValueList& values, const QString& name);
+    static bool hasHRUData(const HruModel& hru, const QString& name);
     // The names (upper case) of every HRU list and table the model stores, in one query: hasHRUData
     // is true exactly for the names among them.
-    static QSet<QString> storedHRULists(ZModflowData* model);
+    static QSet<QString> storedHRULists(const HruModel& hru);
 
     // ---- PRMS records ----
     virtual void WriteControlDate(QTextStream& out, const QString& name, const QDateTime& value);
@@ -150,18 +161,20 @@ public:
     }
 
     // ---- HRU lists and geometry ----
-    static QList<int> getHRUIds(ZModflowData* model);
+    static QList<int> getHRUIds(const HruModel& hru);
     // The ids as the keys of the stored HRU lists and tables: decimal texts.
     static QStringList hruKeys(const QList<int>& ids);
-    static QMap<int, double> getHRUAreas(ZModflowData* model, bool inAcres);
+    static QMap<int, double> getHRUAreas(const HruModel& hru, bool inAcres);
     // Acres in one square unit of the model's length unit (0 foot, 1 metre, 2 centimetre): PRMS
     // reads its areas (hru_area, cascade_tol) in acres.
     static double acresPerSquareUnit(int lengthUnit);
-    static QMap<int, double> getHRUElevations(ZModflowData* model);
-    static QMap<int, double> getHRULatitudes(ZModflowData* model);
-    static QMap<int, double> getHRULongitudes(ZModflowData* model);
-    static bool getHRUSlopeAspect(ZModflowData* model, QList<double>& slopes, QList<double>& aspects);
-    static QMap<int, int> getHRUTypes(ZModflowData* model);
+    // The medians of the HRUs' cell elevations in the elevation unit of the settings (0 feet,
+    // 1 metres).
+    static QMap<int, double> getHRUElevations(const HruModel& hru, int elevationUnit);
+    static QMap<int, double> getHRULatitudes(const HruModel& hru);
+    static QMap<int, double> getHRULongitudes(const HruModel& hru);
+    static bool getHRUSlopeAspect(const HruModel& hru, QList<double>& slopes, QList<double>& aspects);
+    static QMap<int, int> getHRUTypes(const HruModel& hru);
 
     // ---- Step writers: each logs its own outcome; true when its file was written ----
     bool WriteControlFile(QTextStream* log, const QString& folder);

@@ -233,10 +233,10 @@ bool GsflowData::WriteClimateHRUFile(QTextStream* log, const QString& path, int 
         return false;
     }
     const QString logLine = QStringLiteral("...write the %2 Climate_HRU File \"%1\"").arg(path, QLatin1String(table->longName));
-    const QList<int> ids = getHRUIds(model);
+    const QList<int> ids = getHRUIds(hruModel());
     const QStringList stationTexts =
         stringValues(getHRUValuesWithDefault(modelDataTypeName(stationTable), hruKeys(ids), ZObservation::kNoneKey));
-    const QMap<int, int> types = getHRUTypes(model);
+    const QMap<int, int> types = getHRUTypes(hruModel());
     Obs* points = ZObservation::ofModel(model);
 
     return writeInputFile(

@@ -9,7 +9,6 @@
 #include "gsflow/GsflowSettings.h"
 #include "gsflow/HruGridValues.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 
 #include <algorithm>
@@ -80,17 +79,17 @@ double wrappedDegrees(double angle)
 }
 
 // Mean latitudes and longitudes of the HRUs' cell centres, one batch conversion for all cells.
-void meanPositions(ZModflowData* model, const QList<int>& ids, std::vector<double>& latitudes,
+void meanPositions(const HruModel& hru, const QList<int>& ids, std::vector<double>& latitudes,
                    std::vector<double>& longitudes)
 {
     latitudes.assign(size_t(ids.size()), 0.0);
     longitudes.assign(size_t(ids.size()), 0.0);
-    const std::vector<int> positions = cellPositions(storedGridOrZeros(model, XEnum::MDT_GSFLOW_HRUIDXGRID), ids);
+    const std::vector<int> positions = cellPositions(storedGridOrZeros(hru, XEnum::MDT_GSFLOW_HRUIDXGRID), ids);
     std::vector<double> xs, ys;
     std::vector<int> owners;
     for (size_t i = 0; i < positions.size(); ++i) {
         double x = 0.0, y = 0.0;
-        if (positions[i] == kNoHru || !gridOf(model)->discretization->GetCellCenter(int(i), x, y))
+        if (positions[i] == kNoHru || !hru.grid->discretization->GetCellCenter(int(i), x, y))
             continue;
         xs.push_back(x);
         ys.push_back(y);
@@ -133,13 +132,13 @@ double GsflowData::acresPerSquareUnit(int lengthUnit)
     }
 }
 
-QList<int> GsflowData::getHRUIds(ZModflowData* model)
+QList<int> GsflowData::getHRUIds(const HruModel& hru)
 {
     std::unordered_set<int> distinct;
-    if (model) {
+    if (hru.model) {
         // Neighbouring cells mostly share their HRU: a value like the last one is no new id.
         double last = 0.0;
-        const QList<double> grid = storedGrid(model, XEnum::MDT_GSFLOW_HRUIDXGRID);
+        const QList<double> grid = storedGrid(hru, XEnum::MDT_GSFLOW_HRUIDXGRID);
         for (double value : grid) {
             if (value != 0.0 && value != last)
                 distinct.insert(hruIdOf(value));
@@ -151,30 +150,29 @@ QList<int> GsflowData::getHRUIds(ZModflowData* model)
     return QList<int>(ids.begin(), ids.end());
 }
 
-QMap<int, double> GsflowData::getHRUAreas(ZModflowData* model, bool inAcres)
+QMap<int, double> GsflowData::getHRUAreas(const HruModel& hru, bool inAcres)
 {
-    const QList<int> ids = getHRUIds(model);
+    const QList<int> ids = getHRUIds(hru);
     if (ids.isEmpty())
         return {};
-    const double factor = inAcres ? acresPerSquareUnit(modelObjectOf(model)->lengthUnit) : 1.0;
-    const QList<double> grid = storedGridOrZeros(model, XEnum::MDT_GSFLOW_HRUIDXGRID);
+    const double factor = inAcres ? acresPerSquareUnit(hru.model->lengthUnit) : 1.0;
+    const QList<double> grid = storedGridOrZeros(hru, XEnum::MDT_GSFLOW_HRUIDXGRID);
     const std::vector<int> positions = cellPositions(grid, ids);
     std::vector<double> areas(size_t(ids.size()), 0.0);
     for (size_t i = 0; i < positions.size(); ++i)
         if (positions[i] != kNoHru && hruIdOf(grid.at(int(i))) > 0)
-            areas[size_t(positions[i])] += gridOf(model)->discretization->GetCellArea(int(i)) * factor;
+            areas[size_t(positions[i])] += hru.grid->discretization->GetCellArea(int(i)) * factor;
     return mapOf(ids, areas);
 }
 
-QMap<int, double> GsflowData::getHRUElevations(ZModflowData* model)
+QMap<int, double> GsflowData::getHRUElevations(const HruModel& hru, int elevationUnit)
 {
-    const QList<int> ids = getHRUIds(model);
+    const QList<int> ids = getHRUIds(hru);
     if (ids.isEmpty())
         return {};
-    const int elevUnits = gsflowOf(model) ? gsflowOf(model)->GetSettings()->elev_units : 0;
-    const double factor = elevationFactor(modelObjectOf(model)->lengthUnit, elevUnits);
-    const QList<double> elevations = storedGridOrZeros(model, XEnum::MDT_GSFLOW_SurfaceElevation);
-    const std::vector<int> positions = cellPositions(storedGridOrZeros(model, XEnum::MDT_GSFLOW_HRUIDXGRID), ids);
+    const double factor = elevationFactor(hru.model->lengthUnit, elevationUnit);
+    const QList<double> elevations = storedGridOrZeros(hru, XEnum::MDT_GSFLOW_SurfaceElevation);
+    const std::vector<int> positions = cellPositions(storedGridOrZeros(hru, XEnum::MDT_GSFLOW_HRUIDXGRID), ids);
     std::vector<std::vector<double>> cellValues(size_t(ids.size()));
     for (size_t i = 0; i < positions.size(); ++i)
         if (positions[i] != kNoHru)
@@ -185,46 +183,46 @@ QMap<int, double> GsflowData::getHRUElevations(ZModflowData* model)
     return mapOf(ids, medians);
 }
 
-QMap<int, double> GsflowData::getHRULatitudes(ZModflowData* model)
+QMap<int, double> GsflowData::getHRULatitudes(const HruModel& hru)
 {
-    const QList<int> ids = getHRUIds(model);
+    const QList<int> ids = getHRUIds(hru);
     if (ids.isEmpty())
         return {};
     std::vector<double> latitudes, longitudes;
-    meanPositions(model, ids, latitudes, longitudes);
+    meanPositions(hru, ids, latitudes, longitudes);
     return mapOf(ids, latitudes);
 }
 
-QMap<int, double> GsflowData::getHRULongitudes(ZModflowData* model)
+QMap<int, double> GsflowData::getHRULongitudes(const HruModel& hru)
 {
-    const QList<int> ids = getHRUIds(model);
+    const QList<int> ids = getHRUIds(hru);
     if (ids.isEmpty())
         return {};
     std::vector<double> latitudes, longitudes;
-    meanPositions(model, ids, latitudes, longitudes);
+    meanPositions(hru, ids, latitudes, longitudes);
     return mapOf(ids, longitudes);
 }
 
 // Slopes are plain means over the HRU's cells; aspects, being directions, are circular means
 // (350 and 10 degrees average to 0, not 180), each in [0, 360).
-bool GsflowData::getHRUSlopeAspect(ZModflowData* model, QList<double>& slopes, QList<double>& aspects)
+bool GsflowData::getHRUSlopeAspect(const HruModel& hru, QList<double>& slopes, QList<double>& aspects)
 {
-    const ModelGrid* grid = gridOf(model);
-    const QList<int> ids = getHRUIds(model);
+    const ModelGrid* grid = hru.grid;
+    const QList<int> ids = getHRUIds(hru);
     if (ids.isEmpty())
         return false;
     slopes = QVector<double>(ids.size(), 0.0).toList();
     aspects = slopes;
-    const QList<double> z = storedGrid(model, XEnum::MDT_GSFLOW_SurfaceElevation);
+    const QList<double> z = storedGrid(hru, XEnum::MDT_GSFLOW_SurfaceElevation);
     const ZModflowDiscretization* dis = grid->discretization;
     const int ncol = grid->GetNumberOfColumns(), nrow = grid->GetNumberOfRows();
     if (z.isEmpty() || dis->DELR.size() < ncol || dis->DELC.size() < nrow)
         return false;
-    const std::vector<int> positions = cellPositions(storedGridOrZeros(model, XEnum::MDT_GSFLOW_HRUIDXGRID), ids);
+    const std::vector<int> positions = cellPositions(storedGridOrZeros(hru, XEnum::MDT_GSFLOW_HRUIDXGRID), ids);
     std::vector<double> slopeSum(size_t(ids.size()), 0.0), sinSum(size_t(ids.size()), 0.0),
         cosSum(size_t(ids.size()), 0.0);
     std::vector<int> counts(size_t(ids.size()), 0);
-    const double azimuthShift = 90.0 - modelObjectOf(model)->ActualGridAzimuth;
+    const double azimuthShift = 90.0 - hru.model->ActualGridAzimuth;
     for (int i = 0; i < ncol * nrow; ++i) {
         const int k = positions[size_t(i)];
         if (k == kNoHru)
@@ -262,16 +260,16 @@ QStringList GsflowData::hruKeys(const QList<int>& ids)
     return keys;
 }
 
-QMap<int, int> GsflowData::getHRUTypes(ZModflowData* model)
+QMap<int, int> GsflowData::getHRUTypes(const HruModel& hru)
 {
     QMap<int, int> types;
-    const QList<int> ids = getHRUIds(model);
+    const QList<int> ids = getHRUIds(hru);
     for (int id : ids)
         types.insert(id, 1);
     if (ids.isEmpty())
         return types;
     ValueList stored;
-    if (getHRUValuesFromDB(model, stored, modelDataTypeName(XEnum::MDT_GSFLOW_HRUTYPETABLE))) {
+    if (getHRUValuesFromDB(hru, stored, modelDataTypeName(XEnum::MDT_GSFLOW_HRUTYPETABLE))) {
         // Entries of ids that are no longer HRUs are left out.
         for (const auto& entry : qAsConst(stored)) {
             const int id = entry.first.toInt();

@@ -142,7 +142,7 @@ QString GsflowData::parameterFileLine(const QString& fileName)
 
 void GsflowData::writeRecords(QTextStream& out, QTextStream* log, const QList<PrmsModuleRecord>& records)
 {
-    const QStringList keys = hruKeys(getHRUIds(model));
+    const QStringList keys = hruKeys(getHRUIds(hruModel()));
     for (const PrmsModuleRecord& record : records) {
         const QString name = QLatin1String(record.name);
         const QString table = modelDataTypeName(record.table);
@@ -195,7 +195,7 @@ bool GsflowData::WritePotentialETFile(QTextStream* log, const QString& folder)
         log, folder, QStringLiteral("gsflow.potentialevapotranspiration"),
         parameterFileLine(QStringLiteral("gsflow.potentialevapotranspiration")), failureTitle("Potential Evapotranspiration"),
         [&](QTextStream& out) {
-            const QMap<int, int> types = getHRUTypes(model);
+            const QMap<int, int> types = getHRUTypes(hruModel());
             if (std::find(types.cbegin(), types.cend(), 2) != types.cend())
                 writeRecords(out, log, {R::real("lake_evap_adj", XEnum::MDT_GSFLOW_lake_evap_adj)});
             if (!holdsModule(kPotetModules, module)) {
@@ -312,7 +312,7 @@ QList<double> GsflowData::depletionCurveValues()
     // A curve never stored is the engine's default curve, so that the record always holds the
     // values its dimension counts.
     TableRows rows;
-    getHRUTableFromDB(model, rows, modelDataTypeName(XEnum::MDT_GSFLOW_snarea_curve));
+    getHRUTableFromDB(hruModel(), rows, modelDataTypeName(XEnum::MDT_GSFLOW_snarea_curve));
     QList<double> values;
     alignTableRows(rows, curves, GsflowParameterDefaults::of(XEnum::MDT_GSFLOW_snarea_curve), 12);
     // Row by row: a stored curve row holds its label, then the curve's eleven values.
@@ -325,7 +325,7 @@ QList<double> GsflowData::depletionCurveValues()
 QList<double> GsflowData::lapseTable(int table)
 {
     const QString name = modelDataTypeName(table);
-    if (hasHRUData(model, name))
+    if (hasHRUData(hruModel(), name))
         return getRealColumn(name, 1);
     return QVector<double>(3 * 12, GsflowParameterDefaults::of(table, settings.get())).toList();
 }

@@ -10,7 +10,6 @@
 #include "gsflow/PrmsRecordCodes.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "observations/ZObservation.h"
 #include "packages/ZModflowSFR2Package.h"
@@ -21,15 +20,15 @@ namespace {
 
 
 
-QList<double> storedHruGrid(const ZModflowData* model)
+QList<double> storedHruGrid(const HruModel& hru)
 {
-    return HruGridValues::storedGrid(model, XEnum::MDT_GSFLOW_HRUIDXGRID);
+    return HruGridValues::storedGrid(hru, XEnum::MDT_GSFLOW_HRUIDXGRID);
 }
 
-int hruCellCount(const ZModflowData* model)
+int hruCellCount(const HruModel& hru)
 {
     int cells = 0;
-    const QList<double> grid = storedHruGrid(model);
+    const QList<double> grid = storedHruGrid(hru);
     for (double value : grid)
         cells += HruGridValues::hruIdOf(value) > 0 ? 1 : 0;
     return cells;
@@ -75,20 +74,20 @@ bool GsflowData::WriteDimensionFile(QTextStream* log, const QString& folder)
         QStringLiteral("GSFLOW Parameter File: Dimensions"), [this, log](QTextStream& out) {
             const HruGridValues::ReadScope grids;
             const GsflowSettings& s = *settings;
-            const QList<int> ids = getHRUIds(model);
+            const QList<int> ids = getHRUIds(hruModel());
             const StationCounts stations = stationCounts(ZObservation::ofModel(model));
             TableRows links;
-            getHRUTableFromDB(model, links, modelDataTypeName(XEnum::MDT_GSFLOW_CascadeFlowLink));
+            getHRUTableFromDB(hruModel(), links, modelDataTypeName(XEnum::MDT_GSFLOW_CascadeFlowLink));
             out << QStringLiteral("GSFLOW Parameter File: Dimensions; Built by %1 %2")
                        .arg(ApplicationInfo::applicationName(), ApplicationInfo::versionText())
                 << PrmsRecordCodes::LineEnd << "Version : 1.7" << PrmsRecordCodes::LineEnd << "** Dimensions **" << PrmsRecordCodes::LineEnd;
             WriteDimension(out, "nhru", ids.size());
             WriteDimension(out, "nssr", ids.size());
             WriteDimension(out, "ngw", ids.size());
-            WriteDimension(out, "ngwcell", gridOf(model)->GetNumberOfColumns() * gridOf(model)->GetNumberOfRows());
-            WriteDimension(out, "nhrucell", hruCellCount(model));
+            WriteDimension(out, "ngwcell", grid()->GetNumberOfColumns() * grid()->GetNumberOfRows());
+            WriteDimension(out, "nhrucell", hruCellCount(hruModel()));
             WriteDimension(out, "nlake", getLakeHRUCount());
-            if (auto* sfr = packagesOf(model)->packageAs<ZModflowSFR2Package>(PackageKind::SFR2)) {
+            if (auto* sfr = packageSet()->packageAs<ZModflowSFR2Package>(PackageKind::SFR2)) {
                 if (s.ModelMode == 0 || s.cascade_flag)
                     WriteDimension(out, "nsegment", sfr->GetMaximumSegmentCount());
                 WriteDimension(out, "nreach", sfr->GetNumberOfReaches());
@@ -112,7 +111,7 @@ bool GsflowData::WriteDimensionFile(QTextStream* log, const QString& folder)
             out << "** Parameters **" << PrmsRecordCodes::LineEnd;
 
             QList<double> slopes, aspects;
-            if (!getHRUSlopeAspect(model, slopes, aspects)) {
+            if (!getHRUSlopeAspect(hruModel(), slopes, aspects)) {
                 if (log)
                     *log << "Failed to determine values of slope and aspect for HRUs\r\n";
                 return false;
@@ -128,18 +127,18 @@ bool GsflowData::WriteDimensionFile(QTextStream* log, const QString& folder)
             if (ocSettings->nhruOutON_OFF)
                 WriteParameterInteger(out, "prms_warmup", ocSettings->prms_warmup);
             const QString rainCode = modelDataTypeName(XEnum::MDT_GSFLOW_rain_code);
-            if (s.PrecipModule == 3 && hasHRUData(model, rainCode))
+            if (s.PrecipModule == 3 && hasHRUData(hruModel(), rainCode))
                 WriteParameterIntegerArray(out, "rain_code", PrmsRecordCodes::Integer, "nmonths", getIntegerColumn(rainCode, 1));
             if (const int outlet = outletStation(ZObservation::ofModel(model), s.outlet_sta)) {
                 WriteParameterInteger(out, "outlet_sta", outlet);
                 WriteParameterInteger(out, "id_obsrunoff", outlet);
             }
-            WriteParameterArray(out, "hru_area", PrmsRecordCodes::Real, "nhru", getHRUAreas(model, true).values());
+            WriteParameterArray(out, "hru_area", PrmsRecordCodes::Real, "nhru", getHRUAreas(hruModel(), true).values());
             WriteParameterArray(out, "hru_aspect", PrmsRecordCodes::Real, "nhru", aspects);
             WriteParameterArray(out, "hru_slope", PrmsRecordCodes::Real, "nhru", slopes);
-            WriteParameterArray(out, "hru_elev", PrmsRecordCodes::Real, "nhru", getHRUElevations(model).values());
-            WriteParameterArray(out, "hru_lat", PrmsRecordCodes::Real, "nhru", getHRULatitudes(model).values());
-            WriteParameterIntegerArray(out, "hru_type", PrmsRecordCodes::Integer, "nhru", getHRUTypes(model).values());
+            WriteParameterArray(out, "hru_elev", PrmsRecordCodes::Real, "nhru", getHRUElevations(hruModel(), settings->elev_units).values());
+            WriteParameterArray(out, "hru_lat", PrmsRecordCodes::Real, "nhru", getHRULatitudes(hruModel()).values());
+            WriteParameterIntegerArray(out, "hru_type", PrmsRecordCodes::Integer, "nhru", getHRUTypes(hruModel()).values());
             return true;
         });
 }
@@ -150,9 +149,9 @@ bool GsflowData::WriteDiscretizationFile(QTextStream* log, const QString& folder
         log, folder, QStringLiteral("gsflow.discretization"), parameterFileLine(QStringLiteral("gsflow.discretization")),
         QStringLiteral("GSFLOW Parameter File: Discretization"), [this](QTextStream& out) {
             const HruGridValues::ReadScope grids;
-            const QList<int> ids = getHRUIds(model);
-            const QMap<int, double> areas = getHRUAreas(model, false);
-            const QList<double> grid = storedHruGrid(model);
+            const QList<int> ids = getHRUIds(hruModel());
+            const QMap<int, double> areas = getHRUAreas(hruModel(), false);
+            const QList<double> grid = storedHruGrid(hruModel());
             QList<int> cellIds, hruIds;
             QList<double> cellShares, hruShares;
             for (int i = 0; i < grid.size(); ++i) {
@@ -169,7 +168,7 @@ bool GsflowData::WriteDiscretizationFile(QTextStream* log, const QString& folder
             WriteParameterArray(out, "gvr_cell_pct", PrmsRecordCodes::Real, "nhrucell", cellShares);
             WriteParameterIntegerArray(out, "gvr_hru_id", PrmsRecordCodes::Integer, "nhrucell", hruIds);
             WriteParameterArray(out, "gvr_hru_pct", PrmsRecordCodes::Real, "nhrucell", hruShares);
-            if (getHRUTypes(model).values().contains(2)) {
+            if (getHRUTypes(hruModel()).values().contains(2)) {
                 const ValueList lakes =
                     getHRUValuesWithDefault(modelDataTypeName(XEnum::MDT_GSFLOW_HRULAKETABLE), hruKeys(ids), 0);
                 WriteParameterIntegerArray(out, "lake_hru_id", PrmsRecordCodes::Integer, "nhru", integerValues(lakes));
@@ -189,7 +188,7 @@ bool GsflowData::WriteCascadeFile(QTextStream* log, const QString& folder)
             WriteParameterFloat(out, "cascade_tol", float(settings->cascade_tol));
             WriteParameterInteger(out, "circle_switch", settings->circle_switch);
             TableRows links;
-            getHRUTableFromDB(model, links, modelDataTypeName(XEnum::MDT_GSFLOW_CascadeFlowLink));
+            getHRUTableFromDB(hruModel(), links, modelDataTypeName(XEnum::MDT_GSFLOW_CascadeFlowLink));
             QList<int> upIds, downIds, segmentIds;
             QList<double> shares;
             for (const auto& link : qAsConst(links)) {

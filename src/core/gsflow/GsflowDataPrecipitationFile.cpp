@@ -91,9 +91,9 @@ void GsflowData::writeStationElevations(QTextStream& out, const char* name, cons
 void GsflowData::writeHruPositions(QTextStream& out, const char* xName, const char* yName, double scale)
 {
     QList<QPointF> lonLat;
-    const QMap<int, double> longitudes = getHRULongitudes(model);
-    const QMap<int, double> latitudes = getHRULatitudes(model);
-    for (int id : getHRUIds(model))
+    const QMap<int, double> longitudes = getHRULongitudes(hruModel());
+    const QMap<int, double> latitudes = getHRULatitudes(hruModel());
+    for (int id : getHRUIds(hruModel()))
         lonLat << QPointF(longitudes.value(id), latitudes.value(id));
     QList<double> x, y;
     albersPositions(lonLat, scale, x, y);
@@ -145,7 +145,7 @@ bool GsflowData::WritePrecipitationFile(QTextStream* log, const QString& folder)
     return writeInputFile(
         log, folder, QStringLiteral("gsflow.precipitation"), parameterFileLine(QStringLiteral("gsflow.precipitation")),
         QStringLiteral("GSFLOW Parameter File: Precipitation Distribution"), [&](QTextStream& out) {
-            const QStringList hrus = hruKeys(getHRUIds(model));
+            const QStringList hrus = hruKeys(getHRUIds(hruModel()));
             const StationSet stations = stationSet(ZObservation::Precip, QStringLiteral("nrain"));
             const auto hruMonthly = [&](const char* name, int table) { writeHruMonthly(out, name, table, hrus); };
             const auto stationMonthly = [&](const char* name, int table) {

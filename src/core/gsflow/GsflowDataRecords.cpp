@@ -157,7 +157,7 @@ void GsflowData::WriteParameterArrayND(QTextStream& out, const QString& name, in
 QList<double> GsflowData::getRealColumn(const QString& table, int firstColumn)
 {
     TableRows rows;
-    getHRUTableFromDB(model, rows, table);
+    getHRUTableFromDB(hruModel(), rows, table);
     return realColumn(rows, firstColumn);
 }
 
@@ -165,7 +165,7 @@ QList<double> GsflowData::getRealColumnWithDefault(const QString& table, const Q
                                                    int count, int firstColumn)
 {
     TableRows rows;
-    getHRUTableFromDB(model, rows, table);
+    getHRUTableFromDB(hruModel(), rows, table);
     alignTableRows(rows, keys, defaultValue, count);
     return realColumn(rows, firstColumn);
 }
@@ -202,7 +202,7 @@ QList<int> GsflowData::integerColumn(const TableRows& rows, int firstColumn)
 QList<int> GsflowData::getIntegerColumn(const QString& table, int firstColumn)
 {
     TableRows rows;
-    getHRUTableFromDB(model, rows, table);
+    getHRUTableFromDB(hruModel(), rows, table);
     return integerColumn(rows, firstColumn);
 }
 
@@ -210,7 +210,7 @@ GsflowData::ValueList GsflowData::getHRUValuesWithDefault(const QString& name, c
                                                           const QVariant& defaultValue) const
 {
     ValueList stored;
-    getHRUValuesFromDB(model, stored, name);
+    getHRUValuesFromDB(hruModel(), stored, name);
     QHash<QString, QVariant> firstOfKey;
     for (auto it = stored.crbegin(); it != stored.crend(); ++it)
         firstOfKey.insert(it->first, it->second);

@@ -5,24 +5,23 @@
 #include "model/ZFDModel.h"
 #include "values/XDataStream.h"
 #include "model/ChunkedRows.h"
-#include "model/ModelParts.h"
 
 namespace {
 
 const QString kBlockSeparator = QStringLiteral("_BIN_");
 
-ChunkedRows blockRows(const ZModflowData* model, const QString& name)
+ChunkedRows blockRows(const HruModel& hru, const QString& name)
 {
-    return ChunkedRows(modelObjectOf(model)->m_id, name + kBlockSeparator);
+    return ChunkedRows(hru.model->m_id, name + kBlockSeparator);
 }
 
 template <typename List>
-bool readHruBlocks(const ZModflowData* model, List& list, const QString& name)
+bool readHruBlocks(const HruModel& hru, List& list, const QString& name)
 {
     list.clear();
-    if (!model)
+    if (!hru.model)
         return false;
-    const ChunkedRows rows = blockRows(model, name);
+    const ChunkedRows rows = blockRows(hru, name);
     if (rows.stored().isEmpty())
         return false;
     for (const QByteArray& bytes : rows.read()) {
@@ -35,9 +34,9 @@ bool readHruBlocks(const ZModflowData* model, List& list, const QString& name)
 }
 
 template <typename List>
-bool saveHruBlocks(const ZModflowData* model, const List& list, const QString& name)
+bool saveHruBlocks(const HruModel& hru, const List& list, const QString& name)
 {
-    if (!model)
+    if (!hru.model)
         return false;
     QList<QByteArray> blocks;
     for (int first = 0; first < list.size(); first += ChunkedRows::kChunkSize) {
@@ -48,37 +47,37 @@ bool saveHruBlocks(const ZModflowData* model, const List& list, const QString& n
         }
         blocks.append(bytes);
     }
-    return blockRows(model, name).replace(blocks);
+    return blockRows(hru, name).replace(blocks);
 }
 
 }  // namespace
 
-bool GsflowData::getHRUTableFromDB(ZModflowData* model, TableRows& rows, const QString& name)
+bool GsflowData::getHRUTableFromDB(const HruModel& hru, TableRows& rows, const QString& name)
 {
-    return readHruBlocks(model, rows, name);
+    return readHruBlocks(hru, rows, name);
 }
 
-bool GsflowData::getHRUValuesFromDB(ZModflowData* model, ValueList& values, const QString& name)
+bool GsflowData::getHRUValuesFromDB(const HruModel& hru, ValueList& values, const QString& name)
 {
-    return readHruBlocks(model, values, name);
+    return readHruBlocks(hru, values, name);
 }
 
-bool GsflowData::saveHRUTableToDB(ZModflowData* model, const TableRows& rows, const QString& name)
+bool GsflowData::saveHRUTableToDB(const HruModel& hru, const TableRows& rows, const QString& name)
 {
-    return saveHruBlocks(model, rows, name);
+    return saveHruBlocks(hru, rows, name);
 }
 
-bool GsflowData::saveHRUValuesToDB(ZModflowData* model, const ValueList& values, const QString& name)
+bool GsflowData::saveHRUValuesToDB(const HruModel& hru, const ValueList& values, const QString& name)
 {
-    return saveHruBlocks(model, values, name);
+    return saveHruBlocks(hru, values, name);
 }
 
-bool GsflowData::hasHRUData(ZModflowData* model, const QString& name)
+bool GsflowData::hasHRUData(const HruModel& hru, const QString& name)
 {
-    return model && !blockRows(model, name).stored().isEmpty();
+    return hru.model && !blockRows(hru, name).stored().isEmpty();
 }
 
-QSet<QString> GsflowData::storedHRULists(ZModflowData* model)
+QSet<QString> GsflowData::storedHRULists(const HruModel& hru)
 {
-    return model ? ChunkedRows::listsWithChunks(modelObjectOf(model)->m_id, kBlockSeparator) : QSet<QString>();
+    return hru.model ? ChunkedRows::listsWithChunks(hru.model->m_id, kBlockSeparator) : QSet<QString>();
 }

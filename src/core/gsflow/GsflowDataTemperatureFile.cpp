@@ -24,7 +24,7 @@ bool GsflowData::WriteTemperatureFile(QTextStream* log, const QString& folder)
     return writeInputFile(
         log, folder, QStringLiteral("gsflow.temperature"), parameterFileLine(QStringLiteral("gsflow.temperature")),
         QStringLiteral("GSFLOW Parameter File: Temperature Distribution"), [&](QTextStream& out) {
-            const QStringList hrus = hruKeys(getHRUIds(model));
+            const QStringList hrus = hruKeys(getHRUIds(hruModel()));
             const StationSet stations = stationSet(ZObservation::Tmax, QStringLiteral("ntemp"));
             const GsflowSettings& s = *settings;
             const auto hruMonthly = [&](const char* name, int table) { writeHruMonthly(out, name, table, hrus); };

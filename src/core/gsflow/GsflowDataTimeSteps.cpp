@@ -5,7 +5,6 @@
 #include "gsflow/GsflowData.h"
 
 #include "gsflow/GsflowSettings.h"
-#include "model/ModelParts.h"
 #include "model/ZFDModel.h"
 #include "model/ZModflowDiscretization.h"
 
@@ -84,7 +83,7 @@ QStringList GsflowData::timeStepProblems() const
                                "steady-state (Discretization > Time...).")
                         .arg(periodList(laterSteady), laterSteady.size() == 1 ? stepProblemText("is") : stepProblemText("are"));
 
-    const int timeUnit = modelObjectOf(model)->timeUnit;
+    const int timeUnit = modelObject()->timeUnit;
     const double unitSeconds = secondsPerUnit(timeUnit);
     const double unitDays = unitSeconds / kPrmsStepSeconds;
     if (unitSeconds <= 0.0)

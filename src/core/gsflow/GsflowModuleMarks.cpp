@@ -1,9 +1,7 @@
 #include "gsflow/GsflowModuleMarks.h"
 
 #include "app/XEnum.h"
-#include "gsflow/GsflowData.h"
 #include "gsflow/GsflowSettings.h"
-#include "model/ModelParts.h"
 #include "observations/ZObservation.h"
 
 #include <QCoreApplication>
@@ -105,12 +103,6 @@ QList<int> choiceOf(const QList<QList<int>>& choices, int module)
     return module >= 0 && module < choices.size() ? choices.at(module) : QList<int>();
 }
 
-const GsflowSettings* settingsOf(ZModflowData* model)
-{
-    const GsflowData* gsflow = model ? gsflowOf(model) : nullptr;
-    return gsflow ? gsflow->GetSettings() : nullptr;
-}
-
 }  // namespace
 
 QList<GsflowModuleMarks::Process> GsflowModuleMarks::processes()
@@ -154,9 +146,8 @@ QList<int> GsflowModuleMarks::baseTypes(Process process)
     return {};
 }
 
-int GsflowModuleMarks::chosenModule(ZModflowData* model, Process process)
+int GsflowModuleMarks::chosenModule(const GsflowSettings* s, Process process)
 {
-    const GsflowSettings* s = settingsOf(model);
     if (!s)
         return -1;
     switch (process) {
@@ -177,9 +168,9 @@ int GsflowModuleMarks::chosenModule(ZModflowData* model, Process process)
     }
 }
 
-QList<int> GsflowModuleMarks::moduleTypes(ZModflowData* model, Process process)
+QList<int> GsflowModuleMarks::moduleTypes(const GsflowSettings* settings, Process process)
 {
-    const int module = chosenModule(model, process);
+    const int module = chosenModule(settings, process);
     switch (process) {
     case Process::PotentialET:
         return choiceOf(potetModuleTypes, module);
@@ -198,22 +189,20 @@ QList<int> GsflowModuleMarks::moduleTypes(ZModflowData* model, Process process)
     }
 }
 
-QString GsflowModuleMarks::missingStations(ZModflowData* model, Process process)
+QString GsflowModuleMarks::missingStations(const GsflowSettings* settings, ZObservation* stations, Process process)
 {
-    const int module = chosenModule(model, process);
+    const int module = chosenModule(settings, process);
     for (const StationNeed& need : stationNeeds) {
         if (need.process != process || !need.modules.contains(module))
             continue;
-        ZObservation* set = ZObservation::ofModel(model);
-        if (!set || set->stationIds(need.stationType).isEmpty())
-            return QCoreApplication::translate("GsflowModuleMarks", need.lack).arg(chosenModuleName(model, process));
+        if (!stations || stations->stationIds(need.stationType).isEmpty())
+            return QCoreApplication::translate("GsflowModuleMarks", need.lack).arg(chosenModuleName(settings, process));
     }
     return QString();
 }
 
-QString GsflowModuleMarks::chosenModuleName(ZModflowData* model, Process process)
+QString GsflowModuleMarks::chosenModuleName(const GsflowSettings* s, Process process)
 {
-    const GsflowSettings* s = settingsOf(model);
     if (!s)
         return QString();
     switch (process) {
@@ -245,33 +234,22 @@ bool GsflowModuleMarks::allStored(const QSet<QString>& storedLists, const QList<
                        [&storedLists](int type) { return stored(storedLists, type); });
 }
 
-GsflowModuleMarks::Level GsflowModuleMarks::level(ZModflowData* model, Process process)
-{
-    return level(model, process, GsflowData::storedHRULists(model));
-}
-
-GsflowModuleMarks::Level GsflowModuleMarks::level(ZModflowData* model, Process process,
-                                                  const QSet<QString>& storedLists)
+GsflowModuleMarks::Level GsflowModuleMarks::level(const GsflowSettings* settings, ZObservation* stations,
+                                                  Process process, const QSet<QString>& storedLists)
 {
     const QList<int> base = baseTypes(process);
-    const QList<int> module = moduleTypes(model, process);
+    const QList<int> module = moduleTypes(settings, process);
     // The runoff module's own parameters complete the mark but never start it.
     const QList<int> partialTypes = process == Process::SurfaceRunoff ? base : base + module;
     if (allStored(storedLists, base + module))
-        return missingStations(model, process).isEmpty() ? Level::Complete : Level::Partial;
+        return missingStations(settings, stations, process).isEmpty() ? Level::Complete : Level::Partial;
     const bool some = std::any_of(partialTypes.begin(), partialTypes.end(),
                                   [&storedLists](int type) { return stored(storedLists, type); });
     return some ? Level::Partial : Level::Empty;
 }
 
-bool GsflowModuleMarks::depressionDataComplete(ZModflowData* model)
+bool GsflowModuleMarks::depressionDataComplete(const GsflowSettings* s, const QSet<QString>& storedLists)
 {
-    return depressionDataComplete(model, GsflowData::storedHRULists(model));
-}
-
-bool GsflowModuleMarks::depressionDataComplete(ZModflowData* model, const QSet<QString>& storedLists)
-{
-    const GsflowSettings* s = settingsOf(model);
     if (!s || !s->dprst_flag)
         return false;
     const QList<int> area = choiceOf({{E::MDT_GSFLOW_dprst_area}, {E::MDT_GSFLOW_dprst_frac_hru}}, s->dprst_area_option);

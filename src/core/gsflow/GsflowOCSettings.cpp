@@ -6,7 +6,6 @@
 #include "values/SettingTable.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelDataStore.h"
-#include "model/ModelParts.h"
 #include "project/StoredFileNames.h"
 
 #include <QCoreApplication>
@@ -40,7 +39,7 @@ const SettingTable<GsflowOCSettings>& outputSettings()
 
 }  // namespace
 
-GsflowOCSettings::GsflowOCSettings(ZModflowData* model)
+GsflowOCSettings::GsflowOCSettings(const ZFDModel* model)
     : model(model), typeKey(modelDataTypeName(XEnum::MDT_GSFLOW_OC_Settings))
 {
     WaitScope wait;
@@ -78,7 +77,7 @@ bool GsflowOCSettings::readXML()
 {
     QByteArray bytes;
     if (!model
-        || !ModelDataStore::readByteArrayGlobal(modelObjectOf(model)->m_id, kOutputControlTable, rowName(), bytes))
+        || !ModelDataStore::readByteArrayGlobal(model->m_id, kOutputControlTable, rowName(), bytes))
         return false;
     QXmlStreamReader reader(bytes);
     while (reader.readNextStartElement()) {
@@ -119,7 +118,7 @@ bool GsflowOCSettings::writeXML()
     const QByteArray bytes = ObjectDataDocument::write([&](QXmlStreamWriter& w) {
         outputSettings().write(w, *this);
     });
-    return ModelDataStore::writeByteArrayGlobal(modelObjectOf(model)->m_id, kOutputControlTable, rowName(), bytes);
+    return ModelDataStore::writeByteArrayGlobal(model->m_id, kOutputControlTable, rowName(), bytes);
 }
 
 QStringList GsflowOCSettings::selectedVariableNames() const

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-class ZModflowData;
+class ZFDModel;
 
 // The choices for the PRMS per-HRU summary output of a model's GSFLOW run, and the catalogue of
 // the variables that may be chosen ("hruvariables.txt" beside the program). Stored as one
@@ -15,7 +15,9 @@ class ZModflowData;
 class GsflowOCSettings
 {
 public:
-    explicit GsflowOCSettings(ZModflowData* model);
+    // The output choices of the model (its id names the stored row; without a model nothing is
+    // stored or read).
+    explicit GsflowOCSettings(const ZFDModel* model);
     virtual ~GsflowOCSettings() = default;
 
     // Fills the catalogue from the file (empty: "hruvariables.txt" in the program's folder); a
@@ -31,7 +33,7 @@ public:
     QStringList selectedVariableNames() const;
     QString rowName() const;
 
-    ZModflowData* model;
+    const ZFDModel* model;
     QString typeKey;
     double dataVersion = 1.0;
     QString nhruOutBaseFileName = QStringLiteral("hru");

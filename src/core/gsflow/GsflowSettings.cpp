@@ -6,7 +6,6 @@
 #include "interaction/UserInteraction.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "observations/ZObservation.h"
 
@@ -27,9 +26,9 @@ QString moduleName(const QStringList& names, int index)
 
 }  // namespace
 
-GsflowSettings::GsflowSettings(ZModflowData* model) : m_qsObjectType(modelDataTypeName(XEnum::MDT_GSFLOW_Settings)), model(model)
+GsflowSettings::GsflowSettings(const ZFDModel* model, const ModelGrid* grid)
+    : m_qsObjectType(modelDataTypeName(XEnum::MDT_GSFLOW_Settings)), model(model)
 {
-    const ModelGrid* grid = gridOf(model);
     WaitScope wait;
     if (grid && grid->discretization) {
         start_time = grid->discretization->GetStartDateTime();
@@ -38,8 +37,8 @@ GsflowSettings::GsflowSettings(ZModflowData* model) : m_qsObjectType(modelDataTy
     // A new set-up takes the model's length unit: metres or centimetres give elevations in
     // metres, precipitation in millimetres, temperatures in degrees Celsius and measured
     // streamflow in cubic metres per second. A stored set-up keeps its own (readXML).
-    if (const ZFDModel* object = model ? modelObjectOf(model) : nullptr) {
-        const bool metric = object->lengthUnit == 1 || object->lengthUnit == 2;
+    if (model) {
+        const bool metric = model->lengthUnit == 1 || model->lengthUnit == 2;
         elev_units = metric ? 1 : 0;
         precip_units = metric ? 1 : 0;
         temp_units = metric ? 1 : 0;
@@ -118,10 +117,10 @@ QString GsflowSettings::rowName() const
     return m_qsObjectType + QStringLiteral("_BasicSettingsXML");
 }
 
-bool GsflowSettings::readXML()
+bool GsflowSettings::readXML(ZObservation* stations)
 {
     QByteArray bytes;
-    if (!model || !ModelDataStore::readByteArrayGlobal(modelObjectOf(model)->m_id, kSettingsTable, rowName(), bytes))
+    if (!model || !ModelDataStore::readByteArrayGlobal(model->m_id, kSettingsTable, rowName(), bytes))
         return false;
     QXmlStreamReader reader(bytes);
     while (reader.readNextStartElement()) {
@@ -136,17 +135,16 @@ bool GsflowSettings::readXML()
         return false;
     }
     if (dataVersion < 1.1)
-        translateStationNames();
+        translateStationNames(stations);
     return true;
 }
 
 // Before version 1.1 the station references held point names; they now hold point ids.
-void GsflowSettings::translateStationNames()
+void GsflowSettings::translateStationNames(ZObservation* stations)
 {
-    ZObservation* observations = ZObservation::ofModel(model);
-    if (!observations)
+    if (!stations)
         return;
-    const QMap<QString, QString> idOfName = observations->RebuildNameIndex();
+    const QMap<QString, QString> idOfName = stations->RebuildNameIndex();
     for (QString* station : {&outlet_sta, &basin_solsta, &basin_tsta})
         *station = idOfName.value(*station, *station);
     dataVersion = 1.1;
@@ -166,7 +164,7 @@ bool GsflowSettings::writeXML()
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndDocument();
-    return ModelDataStore::writeByteArrayGlobal(modelObjectOf(model)->m_id, kSettingsTable, rowName(), bytes);
+    return ModelDataStore::writeByteArrayGlobal(model->m_id, kSettingsTable, rowName(), bytes);
 }
 
 QList<QPair<QString, QString>> GsflowSettings::SortByValue(const QMap<QString, QString>& stations)

@@ -6,7 +6,9 @@
 #include <QPair>
 #include <QString>
 
-class ZModflowData;
+class ModelGrid;
+class ZFDModel;
+class ZObservation;
 
 // The simulation-wide settings of a model's GSFLOW run: mode and period, the six exchangeable
 // PRMS modules, units, reference stations and the basin-wide PRMS values the module dialogs edit.
@@ -15,12 +17,16 @@ class ZModflowData;
 class GsflowSettings
 {
 public:
-    explicit GsflowSettings(ZModflowData* model);
+    // The settings of a new set-up of the model (its id names the stored row), over the run
+    // period of its grid's discretization and in its length unit; without a model the
+    // defaults, stored nowhere.
+    GsflowSettings(const ZFDModel* model, const ModelGrid* grid);
     virtual ~GsflowSettings() = default;
 
     // Reads the stored document; false without one (the fields keep their values) or on an XML
-    // error (after a warning). Station names of a version 1.0 document become point ids.
-    bool readXML();
+    // error (after a warning). Station names of a version 1.0 document become the ids of the
+    // stations' points of those names (kept as they are without stations).
+    bool readXML(ZObservation* stations);
     // Stores the whole document at version 1.1; false when the row could not be written.
     bool writeXML();
 
@@ -106,7 +112,7 @@ private:
     // visit(name, field, fallback).
     template <typename Self, typename Visit>
     static void visitFields(Self& self, Visit&& visit);
-    void translateStationNames();
+    void translateStationNames(ZObservation* stations);
 
-    ZModflowData* model;
+    const ZFDModel* model;
 };

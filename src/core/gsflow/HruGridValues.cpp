@@ -4,7 +4,6 @@
 #include "model/ZFDModel.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 
 #include <QHash>
 #include <QPair>
@@ -28,9 +27,9 @@ ScopedGrids& scopedGrids()
     return grids;
 }
 
-int cellCount(const ZModflowData* model)
+int cellCount(const HruModel& hru)
 {
-    const ModelGrid* grid = gridOf(model);
+    const ModelGrid* grid = hru.grid;
     const int ncol = grid->GetNumberOfColumns(), nrow = grid->GetNumberOfRows();
     return ncol > 0 && nrow > 0 ? ncol * nrow : 0;
 }
@@ -50,29 +49,29 @@ HruGridValues::ReadScope::~ReadScope()
     scopedGrids().grids.clear();
 }
 
-QList<double> HruGridValues::storedGrid(const ZModflowData* model, int type)
+QList<double> HruGridValues::storedGrid(const HruModel& hru, int type)
 {
     ScopedGrids& scoped = scopedGrids();
-    const QPair<QString, int> key(modelObjectOf(model)->m_id, type);
+    const QPair<QString, int> key(hru.model->m_id, type);
     if (scoped.active) {
         const auto kept = scoped.grids.constFind(key);
         if (kept != scoped.grids.constEnd())
             return kept.value();
     }
     QList<double> values;
-    ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, QStringLiteral("ModelData"), modelDataTypeName(type), -1,
+    ModelDataStore::readDoubleList(hru.model->m_id, QStringLiteral("ModelData"), modelDataTypeName(type), -1,
                                    -1, -1, values);
-    if (values.size() != cellCount(model))
+    if (values.size() != cellCount(hru))
         values.clear();
     if (scoped.active)
         scoped.grids.insert(key, values);
     return values;
 }
 
-QList<double> HruGridValues::storedGridOrZeros(const ZModflowData* model, int type)
+QList<double> HruGridValues::storedGridOrZeros(const HruModel& hru, int type)
 {
-    const QList<double> values = storedGrid(model, type);
-    return values.isEmpty() ? QVector<double>(cellCount(model), 0.0).toList() : values;
+    const QList<double> values = storedGrid(hru, type);
+    return values.isEmpty() ? QVector<double>(cellCount(hru), 0.0).toList() : values;
 }
 
 int HruGridValues::hruIdOf(double value)

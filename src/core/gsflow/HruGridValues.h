@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QList>
+#include "gsflow/HruModel.h"
 
-class ZModflowData;
+#include <QList>
 
 namespace HruGridValues {
 
@@ -21,11 +21,11 @@ private:
     bool m_outermost = false;
 };
 
-// A stored grid array of the model (layer, period and species -1) under the key of the data
-// type; empty when it is missing or does not hold one value per cell.
-QList<double> storedGrid(const ZModflowData* model, int type);
+// A stored grid array of the model (one must be given; layer, period and species -1) under the
+// key of the data type; empty when it is missing or does not hold one value per cell.
+QList<double> storedGrid(const HruModel& hru, int type);
 // The same, with one zero per cell in place of a missing array.
-QList<double> storedGridOrZeros(const ZModflowData* model, int type);
+QList<double> storedGridOrZeros(const HruModel& hru, int type);
 // The HRU id of a cell's index value: truncated toward zero, kept inside the int range.
 int hruIdOf(double value);
 

@@ -1,7 +1,6 @@
 #include "pest/PestBoreObservationData.h"
 
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "observations/ObservationPoint.h"
 #include "pest/PestData.h"
@@ -21,7 +20,7 @@ QList<QPair<int, double>> PestBoreObservationData::ScreenedLayers(const Observat
 
 bool PestBoreObservationData::pointTakesPart(const ObservationPoint& point) const
 {
-    const ModelGrid* grid = gridOf(owner->model);
+    const ModelGrid* grid = owner->grid();
     const int layerCount = grid && grid->discretization ? grid->discretization->NLAY : 0;
     return point.active && point.inGrid && hasValidData(point) && !ScreenedLayers(point, layerCount).isEmpty();
 }

@@ -117,7 +117,7 @@ bool PestControlData::WriteControlData(QTextStream* /*log*/, QTextStream& out)
 
 bool PestControlData::writeXML()
 {
-    return PestDocument::store(owner->model, typeKey,
+    return PestDocument::store(owner->modelObject(), typeKey,
                                [this](QXmlStreamWriter& w) { visitControlFields(*this, RecordXml::Writer{w}); });
 }
 
@@ -134,5 +134,5 @@ bool PestControlData::readXML()
                                                 dataVersion = 1.1;
                                             }
                                         }};
-    return PestDocument::read(owner->model, typeKey, reading) == PestDocument::ReadResult::Read;
+    return PestDocument::read(owner->modelObject(), typeKey, reading) == PestDocument::ReadResult::Read;
 }

@@ -89,6 +89,51 @@ ZModflowDiscretization* PestData::discretization() const
     return model ? model->grid.discretization : nullptr;
 }
 
+const ZFDModel* PestData::modelObject() const
+{
+    return model;
+}
+
+const ModelGrid* PestData::grid() const
+{
+    return model ? &model->grid : nullptr;
+}
+
+const ModelPackageSet* PestData::packageSet() const
+{
+    return model ? &model->packageSet : nullptr;
+}
+
+const ModflowRunSettings* PestData::runSettings() const
+{
+    return model ? &model->runSettings : nullptr;
+}
+
+const ModelResultHooks* PestData::resultHooks() const
+{
+    return model ? &model->results : nullptr;
+}
+
+int PestData::gagedLake(const QString& pointId) const
+{
+    return model ? model->FindGagedLake(pointId) : 0;
+}
+
+const ZModflowSFR2Cell* PestData::gagedReach(const QString& pointId) const
+{
+    return model ? model->FindGagedReach(pointId) : nullptr;
+}
+
+QString PestData::projectFolder() const
+{
+    return model ? model->projectFolderPath() : QString();
+}
+
+QString PestData::modelFolderPath(bool create) const
+{
+    return model ? model->GetModelFolderPath(create) : QString();
+}
+
 QString PestData::toolFolder()
 {
     return QCoreApplication::applicationDirPath();

@@ -13,6 +13,10 @@
 #include <memory>
 
 struct EnginePaths;
+class ModelGrid;
+class ModelPackageSet;
+class ModelResultHooks;
+struct ModflowRunSettings;
 class ProgressTick;
 class PestControlData;
 class PestDrawdownObservationData;
@@ -30,7 +34,9 @@ class PestSVDData;
 class QTextStream;
 class ZModflowData;
 class ZModflowDiscretization;
+class ZFDModel;
 class ZModflowPackage;
+class ZModflowSFR2Cell;
 struct ObservationPoint;
 
 // The PEST set-up of one model: the control variables, parameters, parameter groups, prior
@@ -156,6 +162,22 @@ public:
     // has-observations flags.
     void RefreshObservations();
     ZModflowDiscretization* discretization() const;
+
+    // The parts of the model the set-up's files are made of: its identity and units, grid,
+    // packages, run settings and result files; null without a model.
+    const ZFDModel* modelObject() const;
+    const ModelGrid* grid() const;
+    const ModelPackageSet* packageSet() const;
+    const ModflowRunSettings* runSettings() const;
+    const ModelResultHooks* resultHooks() const;
+    // The lake (from 1) whose gage names the point, 0 when none; the first gaged reach that
+    // names it, null when none (ZModflowData::FindGagedLake, FindGagedReach).
+    int gagedLake(const QString& pointId) const;
+    const ZModflowSFR2Cell* gagedReach(const QString& pointId) const;
+    // The project folder, and the model folder ending in "/" (made with create); empty without
+    // a model.
+    QString projectFolder() const;
+    QString modelFolderPath(bool create) const;
 
     // The folder of the built tools (tierblend, reachprobe, poolprobe): the program's own.
     static QString toolFolder();

@@ -4,7 +4,6 @@
 #include "pest/PestData.h"
 
 #include "files/FolderHandle.h"
-#include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"
 #include "pest/PestControlData.h"
 #include "pest/PestText.h"
@@ -113,10 +112,10 @@ int PestData::WriteModelRunBatch(QTextStream* log, const QString& folder, const 
             out << tierblend << " pest.boreinfo pest.mod2obsdrawdownoutput pest.drawdownoutput" << quiet;
         }
         if (control.NFLOWOBS > 0)
-            out << shellQuoted(toolProgram("reachprobe")) << ' ' << shellQuoted(resultHooksOf(model)->reachprobeFileName)
+            out << shellQuoted(toolProgram("reachprobe")) << ' ' << shellQuoted(resultHooks()->reachprobeFileName)
                 << " pest.streamreach pest.streamflowobstimes pest.streamoutput" << quiet;
         if (control.NLAKESTAGEOBS > 0)
-            out << shellQuoted(toolProgram("poolprobe")) << ' ' << shellQuoted(resultHooksOf(model)->poolprobeFileName)
+            out << shellQuoted(toolProgram("poolprobe")) << ' ' << shellQuoted(resultHooks()->poolprobeFileName)
                 << " pest.lakeobspt pest.lakestageobstimes pest.lakeoutput" << quiet;
         return true;
     }, true);
@@ -143,8 +142,8 @@ int PestData::WriteSettingsFig(QTextStream* log, const QString& folder)
 
 QStringList PestData::WriteAgentStartFiles(const QString& agentFolder, const EnginePaths& engines, const PestRunSettings& run)
 {
-    const FolderHandle::Inside inside(projectFolderOf(model));
-    const FolderHandle::Inside modelFolder(modelFolderPathOf(model, false));
+    const FolderHandle::Inside inside(projectFolder());
+    const FolderHandle::Inside modelFolder(modelFolderPath(false));
     QStringList problems;
     const auto check = [&](int written, const char* files) {
         if (!written)

@@ -5,7 +5,6 @@
 
 #include "model/ZFDModel.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ZModflowDiscretization.h"
 #include "observations/ObservationPoint.h"
@@ -165,7 +164,7 @@ int PestData::writeMod2obsInput(QTextStream* log, const QString& folder, bool he
 {
     if ((heads ? controlData->NHEADOBS : controlData->NDDOWNOBS) <= 0)
         return 1;
-    const int timeUnit = modelObjectOf(model)->timeUnit;
+    const int timeUnit = modelObject()->timeUnit;
     if (timeUnit < 0 || timeUnit > 4) {
         PestText::log(log, PestText::translated("...the time unit %1 is not supported.\r\n").arg(timeUnit));
         return 0;
@@ -183,9 +182,9 @@ int PestData::writeMod2obsInput(QTextStream* log, const QString& folder, bool he
             out << (heads ? "modflow.head\r\n" : "modflow.drawdown\r\n");
             out << "f\r\n";
             out << PestText::real(
-                0.99 * std::min(std::fabs(runSettingsOf(model)->HDRY), std::fabs(runSettingsOf(model)->HNOFLOW)))
+                0.99 * std::min(std::fabs(runSettings()->HDRY), std::fabs(runSettings()->HNOFLOW)))
                 << "\r\n";
-            out << QString(QStringLiteral("smhdy").at(modelObjectOf(model)->timeUnit)) << "\r\n";
+            out << QString(QStringLiteral("smhdy").at(modelObject()->timeUnit)) << "\r\n";
             out << start.toString(QStringLiteral("MM/dd/yyyy")) << "\r\n";
             out << start.toString(QStringLiteral("hh:mm:ss")) << "\r\n";
             out << dis.NLAY << "\r\n";
@@ -208,7 +207,7 @@ int PestData::WriteMod2obsDrawdownInput(QTextStream* log, const QString& folder)
 int PestData::WriteStreamReach(QTextStream* log, const QString& folder)
 {
     return writeToolInput(
-        log, m_qsDescription, controlData->NFLOWOBS > 0 && packagesOf(model)->typedPackage(PackageKind::SFR2),
+        log, m_qsDescription, controlData->NFLOWOBS > 0 && packageSet()->typedPackage(PackageKind::SFR2),
         "Write the stream reach file \"pest.streamreach\"", folder + QStringLiteral("pest.streamreach"),
         [this](QTextStream& out) { streamflowObservations->WriteReachRecords(out); });
 }
@@ -216,7 +215,7 @@ int PestData::WriteStreamReach(QTextStream* log, const QString& folder)
 int PestData::WriteStreamflowObservationTimes(QTextStream* log, const QString& folder)
 {
     return writeToolInput(log, m_qsDescription,
-                          controlData->NFLOWOBS > 0 && packagesOf(model)->typedPackage(PackageKind::SFR2),
+                          controlData->NFLOWOBS > 0 && packageSet()->typedPackage(PackageKind::SFR2),
                           "Write the stream flow observation time file \"pest.streamflowobstimes\"",
                           folder + QStringLiteral("pest.streamflowobstimes"),
                           [this](QTextStream& out) { streamflowObservations->WriteTimeRecords(out); });
@@ -225,7 +224,7 @@ int PestData::WriteStreamflowObservationTimes(QTextStream* log, const QString& f
 int PestData::WriteLakeObservationPoints(QTextStream* log, const QString& folder)
 {
     return writeToolInput(
-        log, m_qsDescription, controlData->NLAKESTAGEOBS > 0 && packagesOf(model)->typedPackage(PackageKind::LAK),
+        log, m_qsDescription, controlData->NLAKESTAGEOBS > 0 && packageSet()->typedPackage(PackageKind::LAK),
         "Write the lake observation point file \"pest.lakeobspt\"", folder + QStringLiteral("pest.lakeobspt"),
         [this](QTextStream& out) { lakeStageObservations->WritePointRecords(out); });
 }
@@ -233,7 +232,7 @@ int PestData::WriteLakeObservationPoints(QTextStream* log, const QString& folder
 int PestData::WriteLakeStageObservationTimes(QTextStream* log, const QString& folder)
 {
     return writeToolInput(log, m_qsDescription,
-                          controlData->NLAKESTAGEOBS > 0 && packagesOf(model)->typedPackage(PackageKind::LAK),
+                          controlData->NLAKESTAGEOBS > 0 && packageSet()->typedPackage(PackageKind::LAK),
                           "Write the lake stage observation time file \"pest.lakestageobstimes\"",
                           folder + QStringLiteral("pest.lakestageobstimes"),
                           [this](QTextStream& out) { lakeStageObservations->WriteTimeRecords(out); });

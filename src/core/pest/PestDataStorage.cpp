@@ -36,7 +36,7 @@ void visitSetupFields(PestData& pest, const Visit& visit)
 bool PestData::writeXML()
 {
     dataVersion = 1.0;
-    const bool stored = PestDocument::store(model, typeKey, [this](QXmlStreamWriter& w) {
+    const bool stored = PestDocument::store(modelObject(), typeKey, [this](QXmlStreamWriter& w) {
         visitSetupFields(*this, RecordXml::Writer{w});
     });
     return stored && controlData->writeXML() && parameters->writeXML() && parameterGroups->writeXML()
@@ -48,7 +48,7 @@ bool PestData::readXML()
     const PestDocument::Reading reading{QStringLiteral("PestData::readXML"), [this](const QXmlStreamAttributes& attributes) {
                                             visitSetupFields(*this, RecordXml::Reader{attributes});
                                         }};
-    if (PestDocument::read(model, typeKey, reading) != PestDocument::ReadResult::Read)
+    if (PestDocument::read(modelObject(), typeKey, reading) != PestDocument::ReadResult::Read)
         return false;
     return controlData->readXML() && parameters->readXML() && parameterGroups->readXML() && priorInformation->readXML()
            && regularization->readXML() && svd->readXML() && lsqr->readXML();

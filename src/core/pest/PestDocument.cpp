@@ -4,7 +4,6 @@
 #include "values/ObjectDataDocument.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelDataStore.h"
-#include "model/ModelParts.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -22,19 +21,19 @@ QString pestRowName(const QString& typeKey)
 
 }  // namespace
 
-bool store(const ZModflowData* model, const QString& typeKey, const ElementWriter& details, const ElementWriter& entries)
+bool store(const ZFDModel* model, const QString& typeKey, const ElementWriter& details, const ElementWriter& entries)
 {
     if (!model)
         return false;
     const QByteArray bytes = ObjectDataDocument::write(details, entries);
-    return ModelDataStore::writeByteArrayGlobal(modelObjectOf(model)->m_id, kPestRowTable, pestRowName(typeKey), bytes);
+    return ModelDataStore::writeByteArrayGlobal(model->m_id, kPestRowTable, pestRowName(typeKey), bytes);
 }
 
-ReadResult read(const ZModflowData* model, const QString& typeKey, const Reading& reading)
+ReadResult read(const ZFDModel* model, const QString& typeKey, const Reading& reading)
 {
     QByteArray bytes;
     if (!model
-        || !ModelDataStore::readByteArrayGlobal(modelObjectOf(model)->m_id, kPestRowTable, pestRowName(typeKey), bytes))
+        || !ModelDataStore::readByteArrayGlobal(model->m_id, kPestRowTable, pestRowName(typeKey), bytes))
         return ReadResult::Missing;
     if (reading.rowFound)
         reading.rowFound();

@@ -9,17 +9,18 @@
 class QXmlStreamAttributes;
 class QXmlStreamReader;
 class QXmlStreamWriter;
-class ZModflowData;
+class ZFDModel;
 
 // The stored form of the PEST set-up's parts: one XML document per part in the model's
 // ModelData row "<type key>_BasicSettingsXML", made of "ObjectData" holding "Details" (the
-// part's own values as attributes) and, for the list parts, one element per entry.
+// part's own values as attributes) and, for the list parts, one element per entry. The model
+// (null: nothing stored, nothing read) names the rows by its id.
 namespace PestDocument {
 
 using ElementWriter = std::function<void(QXmlStreamWriter&)>;
 
 // Writes the document and stores it; false when the row could not be written.
-bool store(const ZModflowData* model, const QString& typeKey, const ElementWriter& details,
+bool store(const ZFDModel* model, const QString& typeKey, const ElementWriter& details,
            const ElementWriter& entries = {});
 
 enum class ReadResult { Missing, Failed, Read };
@@ -38,18 +39,18 @@ struct Reading
     std::function<void(QXmlStreamReader&)> entry = {};
 };
 
-ReadResult read(const ZModflowData* model, const QString& typeKey, const Reading& reading);
+ReadResult read(const ZFDModel* model, const QString& typeKey, const Reading& reading);
 
 // The settings parts: their fields, listed once by visitFields(object, visit), are the
 // attributes of "Details". A missing or empty attribute leaves its field as it was.
 template <typename Object, typename VisitFields>
-bool storeFields(const ZModflowData* model, const QString& typeKey, const Object& object, const VisitFields& visitFields)
+bool storeFields(const ZFDModel* model, const QString& typeKey, const Object& object, const VisitFields& visitFields)
 {
     return store(model, typeKey, [&](QXmlStreamWriter& w) { visitFields(object, RecordXml::Writer{w}); });
 }
 
 template <typename Object, typename VisitFields>
-bool readFields(const ZModflowData* model, const QString& typeKey, const QString& readerName, Object& object,
+bool readFields(const ZFDModel* model, const QString& typeKey, const QString& readerName, Object& object,
                 const VisitFields& visitFields)
 {
     const Reading reading{readerName, [&](const QXmlStreamAttributes& attributes) {
@@ -61,7 +62,7 @@ bool readFields(const ZModflowData* model, const QString& typeKey, const QString
 // The list parts: "Details" with the version alone, then one element per entry (each entry
 // writes and reads its own element). Reading replaces the whole list once the row is there.
 template <typename Entry>
-bool storeList(const ZModflowData* model, const QString& typeKey, double dataVersion, const QList<Entry>& list)
+bool storeList(const ZFDModel* model, const QString& typeKey, double dataVersion, const QList<Entry>& list)
 {
     return store(
         model, typeKey, [&](QXmlStreamWriter& w) { RecordXml::write(w, "dataVersion", dataVersion); },
@@ -72,7 +73,7 @@ bool storeList(const ZModflowData* model, const QString& typeKey, double dataVer
 }
 
 template <typename Entry>
-bool readList(const ZModflowData* model, const QString& typeKey, const QString& readerName, const QString& entryName,
+bool readList(const ZFDModel* model, const QString& typeKey, const QString& readerName, const QString& entryName,
               double& dataVersion, QList<Entry>& list)
 {
     Reading reading{readerName, [&](const QXmlStreamAttributes& attributes) {

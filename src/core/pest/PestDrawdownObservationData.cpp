@@ -1,7 +1,6 @@
 #include "pest/PestDrawdownObservationData.h"
 
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "observations/ObservationPoint.h"
 #include "packages/ZModflowOCPackage.h"
 #include "pest/PestControlData.h"
@@ -9,7 +8,7 @@
 
 QList<double> PestDrawdownObservationData::CandidateTimes() const
 {
-    const auto* oc = owner->model ? packagesOf(owner->model)->packageAs<ZModflowOCPackage>(PackageKind::OC) : nullptr;
+    const auto* oc = owner->packageSet() ? owner->packageSet()->packageAs<ZModflowOCPackage>(PackageKind::OC) : nullptr;
     return oc ? oc->GetDrawdownOutputTimes() : QList<double>();
 }
 

@@ -1,7 +1,6 @@
 #include "pest/PestHeadObservationData.h"
 
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "observations/ObservationPoint.h"
 #include "packages/ZModflowOCPackage.h"
 #include "pest/PestControlData.h"
@@ -9,7 +8,7 @@
 
 QList<double> PestHeadObservationData::CandidateTimes() const
 {
-    const auto* oc = owner->model ? packagesOf(owner->model)->packageAs<ZModflowOCPackage>(PackageKind::OC) : nullptr;
+    const auto* oc = owner->packageSet() ? owner->packageSet()->packageAs<ZModflowOCPackage>(PackageKind::OC) : nullptr;
     return oc ? oc->GetHeadOutputTimes() : QList<double>();
 }
 

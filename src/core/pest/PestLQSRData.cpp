@@ -31,10 +31,10 @@ bool PestLQSRData::WriteLsqr(QTextStream* /*log*/, QTextStream& out)
 
 bool PestLQSRData::writeXML()
 {
-    return PestDocument::storeFields(owner->model, typeKey, *this, visitLsqrFields);
+    return PestDocument::storeFields(owner->modelObject(), typeKey, *this, visitLsqrFields);
 }
 
 bool PestLQSRData::readXML()
 {
-    return PestDocument::readFields(owner->model, typeKey, QStringLiteral("PestLQSRData::readXML"), *this, visitLsqrFields);
+    return PestDocument::readFields(owner->modelObject(), typeKey, QStringLiteral("PestLQSRData::readXML"), *this, visitLsqrFields);
 }

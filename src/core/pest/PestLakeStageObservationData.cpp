@@ -1,6 +1,6 @@
 #include "pest/PestLakeStageObservationData.h"
 
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "observations/ObservationPoint.h"
@@ -23,7 +23,7 @@ bool PestLakeStageObservationData::AtObservationTimes() const
 
 bool PestLakeStageObservationData::IsObservedLakePoint(const ObservationPoint& point) const
 {
-    return owner->model && owner->model->FindGagedLake(point.id) > 0;
+    return owner->gagedLake(point.id) > 0;
 }
 
 bool PestLakeStageObservationData::hasObservations() const
@@ -33,7 +33,7 @@ bool PestLakeStageObservationData::hasObservations() const
 
 bool PestLakeStageObservationData::modelTakesPart() const
 {
-    return owner->model && owner->model->packageSet.typedPackage(PackageKind::LAK);
+    return owner->packageSet() && owner->packageSet()->typedPackage(PackageKind::LAK);
 }
 
 bool PestLakeStageObservationData::pointTakesPart(const ObservationPoint& point) const
@@ -49,7 +49,7 @@ const QList<TimeValue>& PestLakeStageObservationData::series(const ObservationPo
 void PestLakeStageObservationData::WritePointRecords(QTextStream& out) const
 {
     const ZObservation* set = observationSet();
-    const auto* outputs = owner->model ? owner->model->packageSet.packageOutputs(PackageKind::LAK) : nullptr;
+    const auto* outputs = owner->packageSet() ? owner->packageSet()->packageOutputs(PackageKind::LAK) : nullptr;
     if (!set || !outputs)
         return;
     const QStringList gages = outputs->lakeGageNames();

@@ -235,11 +235,11 @@ bool PestParameterData::WriteParameterData(QTextStream* log, QTextStream& out)
 
 bool PestParameterData::writeXML()
 {
-    return PestDocument::storeList(owner->model, typeKey, dataVersion, parameters);
+    return PestDocument::storeList(owner->modelObject(), typeKey, dataVersion, parameters);
 }
 
 bool PestParameterData::readXML()
 {
-    return PestDocument::readList(owner->model, typeKey, QStringLiteral("PestParameterData::readXML"), QStringLiteral("PestParameter"), dataVersion,
+    return PestDocument::readList(owner->modelObject(), typeKey, QStringLiteral("PestParameterData::readXML"), QStringLiteral("PestParameter"), dataVersion,
                                   parameters);
 }

@@ -35,11 +35,11 @@ bool PestParameterGroupData::WriteParameterGroups(QTextStream* log, QTextStream&
 
 bool PestParameterGroupData::writeXML()
 {
-    return PestDocument::storeList(owner->model, typeKey, dataVersion, groups);
+    return PestDocument::storeList(owner->modelObject(), typeKey, dataVersion, groups);
 }
 
 bool PestParameterGroupData::readXML()
 {
-    return PestDocument::readList(owner->model, typeKey, QStringLiteral("PestParameterGroupData::readXML"), QStringLiteral("PestParameterGroup"), dataVersion,
+    return PestDocument::readList(owner->modelObject(), typeKey, QStringLiteral("PestParameterGroupData::readXML"), QStringLiteral("PestParameterGroup"), dataVersion,
                                   groups);
 }

@@ -52,11 +52,11 @@ bool PestPriorInformationData::WritePriorInformation(QTextStream* /*log*/, QText
 
 bool PestPriorInformationData::writeXML()
 {
-    return PestDocument::storeList(owner->model, typeKey, dataVersion, equations);
+    return PestDocument::storeList(owner->modelObject(), typeKey, dataVersion, equations);
 }
 
 bool PestPriorInformationData::readXML()
 {
-    return PestDocument::readList(owner->model, typeKey, QStringLiteral("PestPriorInformationData::readXML"), QStringLiteral("PriorInformation"), dataVersion,
+    return PestDocument::readList(owner->modelObject(), typeKey, QStringLiteral("PestPriorInformationData::readXML"), QStringLiteral("PriorInformation"), dataVersion,
                                   equations);
 }

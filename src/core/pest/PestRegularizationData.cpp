@@ -43,11 +43,11 @@ bool PestRegularizationData::WriteRegularisation(QTextStream* /*log*/, QTextStre
 
 bool PestRegularizationData::writeXML()
 {
-    return PestDocument::storeFields(owner->model, typeKey, *this, visitRegularisationFields);
+    return PestDocument::storeFields(owner->modelObject(), typeKey, *this, visitRegularisationFields);
 }
 
 bool PestRegularizationData::readXML()
 {
-    return PestDocument::readFields(owner->model, typeKey, QStringLiteral("PestRegularizationData::readXML"), *this,
+    return PestDocument::readFields(owner->modelObject(), typeKey, QStringLiteral("PestRegularizationData::readXML"), *this,
                                     visitRegularisationFields);
 }

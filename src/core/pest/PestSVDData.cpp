@@ -35,10 +35,10 @@ bool PestSVDData::WriteSvd(QTextStream* /*log*/, QTextStream& out)
 
 bool PestSVDData::writeXML()
 {
-    return PestDocument::storeFields(owner->model, typeKey, *this, visitSvdFields);
+    return PestDocument::storeFields(owner->modelObject(), typeKey, *this, visitSvdFields);
 }
 
 bool PestSVDData::readXML()
 {
-    return PestDocument::readFields(owner->model, typeKey, QStringLiteral("PestSVDData::readXML"), *this, visitSvdFields);
+    return PestDocument::readFields(owner->modelObject(), typeKey, QStringLiteral("PestSVDData::readXML"), *this, visitSvdFields);
 }

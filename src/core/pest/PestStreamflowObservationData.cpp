@@ -1,7 +1,8 @@
 #include "pest/PestStreamflowObservationData.h"
 
 #include "streams/ZModflowSFR2Cell.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "observations/ObservationPoint.h"
@@ -24,7 +25,7 @@ bool PestStreamflowObservationData::AtObservationTimes() const
 
 bool PestStreamflowObservationData::IsObservedReachPoint(const ObservationPoint& point) const
 {
-    return owner->model && owner->model->FindGagedReach(point.id);
+    return owner->gagedReach(point.id) != nullptr;
 }
 
 bool PestStreamflowObservationData::hasObservations() const
@@ -34,7 +35,7 @@ bool PestStreamflowObservationData::hasObservations() const
 
 bool PestStreamflowObservationData::modelTakesPart() const
 {
-    return owner->model && owner->model->packageSet.typedPackage(PackageKind::SFR2);
+    return owner->packageSet() && owner->packageSet()->typedPackage(PackageKind::SFR2);
 }
 
 bool PestStreamflowObservationData::pointTakesPart(const ObservationPoint& point) const
@@ -50,16 +51,17 @@ const QList<TimeValue>& PestStreamflowObservationData::series(const ObservationP
 void PestStreamflowObservationData::WriteReachRecords(QTextStream& out) const
 {
     const ZObservation* set = observationSet();
-    const auto* outputs = owner->model ? owner->model->packageSet.packageOutputs(PackageKind::SFR2) : nullptr;
+    const auto* outputs = owner->packageSet() ? owner->packageSet()->packageOutputs(PackageKind::SFR2) : nullptr;
     if (!set || !outputs)
         return;
     const QList<const ZModflowSFR2Cell*> reaches = outputs->streamReaches();
+    const ModelGrid& grid = *owner->grid();
     for (const ObservationPoint& point : set->points) {
         if (!point.active)
             continue;
         for (const ZModflowSFR2Cell* reach : reaches) {
             if (!reach || !reach->isObservationPoint || reach->observationPointName != point.id
-                || owner->model->grid.IsInactiveCell(owner->model->grid.GetCellIndex3D(reach->Column, reach->Row, 0)))
+                || grid.IsInactiveCell(grid.GetCellIndex3D(reach->Column, reach->Row, 0)))
                 continue;
             out << point.name << ' ' << reach->iseg << ' ' << reach->ireach << ' '
                 << QString::number(reach->weight, 'G', 12) << "\r\n";

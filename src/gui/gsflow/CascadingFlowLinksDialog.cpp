@@ -12,9 +12,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 
@@ -40,8 +43,8 @@ constexpr int kLinkValues = 4;
 
 }  // namespace
 
-CascadingFlowLinksDialog::CascadingFlowLinksDialog(QWidget* parent, ZModflowData* model)
-    : HruTableDialog(parent, model, linksForm())
+CascadingFlowLinksDialog::CascadingFlowLinksDialog(QWidget* parent, const HruModel& hru, QString settingsFile)
+    : HruTableDialog(parent, hru, std::move(settingsFile), linksForm())
 {
     setObjectName(QStringLiteral("CascadingFlowLinksDialog"));
     label->hide();
@@ -66,7 +69,7 @@ CascadingFlowLinksDialog::CascadingFlowLinksDialog(QWidget* parent, ZModflowData
     setValueEditors(3, 4, 2, ids, 0);
     setValueEditors(2, 2, 6, {0.0, 1.0}, editorDecimals(2, {0.0, 1.0}), 0.01);
 
-    GsflowData::getHRUTableFromDB(model, m_links, linksName());
+    GsflowData::getHRUTableFromDB(hru, m_links, linksName());
     table->horizontalHeader()->setSortIndicatorShown(false);
     m_proxy = new CascadingFlowLinksProxyModel(this);
     m_proxy->setDynamicSortFilter(false);
@@ -97,7 +100,7 @@ void CascadingFlowLinksDialog::accept()
 {
     takeTableRows();
     // A refused store keeps the dialog open, so the edited links are not lost.
-    if (!GsflowData::saveHRUTableToDB(m_model, m_links, linksName())) {
+    if (!GsflowData::saveHRUTableToDB(m_hru, m_links, linksName())) {
         warnNotStored(this);
         return;
     }

@@ -15,7 +15,7 @@ class CascadingFlowLinksDialog : public HruTableDialog
 public:
     using TableRows = GsflowData::TableRows;
 
-    CascadingFlowLinksDialog(QWidget* parent, ZModflowData* model);
+    CascadingFlowLinksDialog(QWidget* parent, const HruModel& hru, QString settingsFile);
 
     TableRows links() const { return m_links; }
     CascadingFlowLinksModel* linksModel() const;

@@ -2,13 +2,14 @@
 
 #include "widgets/TableCellHelpers.h"
 #include "gsflow/GsflowData.h"
-#include "model/ModelParts.h"
 
 #include <QComboBox>
 #include <QFont>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <utility>
 
 namespace {
 
@@ -98,9 +99,10 @@ ClimateDistributionDialog::SettingsCell ClimateDistributionDialog::SettingsCell:
     return cell;
 }
 
-ClimateDistributionDialog::ClimateDistributionDialog(QWidget* parent, ZModflowData* model, const Form& form)
-    : PrmsModuleDialog(parent, model, form.className, form.title, form.size), m_form(form),
-      m_settings(gsflowOf(model)->GetSettings()), m_edited(*m_settings)
+ClimateDistributionDialog::ClimateDistributionDialog(QWidget* parent, ZModflowData* model, QString settingsFile,
+                                                     const Form& form)
+    : PrmsModuleDialog(parent, model, std::move(settingsFile), form.className, form.title, form.size), m_form(form),
+      m_settings(gsflowData()->GetSettings()), m_edited(*m_settings)
 {
     cbModule = addModuleChoice(form.moduleLabel, form.modules).combo;
     const QString rule =
@@ -198,7 +200,7 @@ void ClimateDistributionDialog::editCell(int tab, int row, int column)
         else if (cell.station)
             m_edited.*cell.station = getCellComboBoxData(tabTable, row, column).toString();
     } else {
-        described.parameters.openRow(row, this, m_model, editorLabel(tabTable, row));
+        described.parameters.openRow(row, editorOpener(), editorLabel(tabTable, row));
     }
     updateRowMarks(tab);
 }

@@ -94,7 +94,7 @@ public slots:
     void ModuleChanged();
 
 protected:
-    ClimateDistributionDialog(QWidget* parent, ZModflowData* model, const Form& form);
+    ClimateDistributionDialog(QWidget* parent, ZModflowData* model, QString settingsFile, const Form& form);
 
 private:
     void buildTab(const Tab& tab);

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <utility>
+
 namespace {
 
 enum OcRow { OnOff, BaseFileName, Frequency, Warmup, VariableNames, OcRowCount };
@@ -40,8 +42,9 @@ const OcRowText kDescriptions[OcRowCount] = {
 
 }  // namespace
 
-GSFLOWOCDialog::GSFLOWOCDialog(QWidget* parent)
-    : PrmsModuleDialog(parent, nullptr, QStringLiteral("GSFLOWOCDialog"), tr("GSFLOW Output Control"), QSize(784, 532))
+GSFLOWOCDialog::GSFLOWOCDialog(QWidget* parent, QString settingsFile)
+    : PrmsModuleDialog(parent, nullptr, std::move(settingsFile),
+                       QStringLiteral("GSFLOWOCDialog"), tr("GSFLOW Output Control"), QSize(784, 532))
 {
     setWindowModality(Qt::WindowModal);
     table = addTableTab(tr("Output Options"), OcRowCount, {tr("Variable"), tr("Value"), tr("Description")});
@@ -87,7 +90,7 @@ void GSFLOWOCDialog::ValueChanged(int row, int column)
 
 bool GSFLOWOCDialog::editVariables(QMap<QString, HRUVariableSetting>& variables)
 {
-    GsflowHRUVariables dialog(this);
+    GsflowHRUVariables dialog(this, settingsFilePath());
     dialog.hruVariables = variables;
     dialog.FillTable();
     if (dialog.exec() != QDialog::Accepted)

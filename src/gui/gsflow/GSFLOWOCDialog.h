@@ -15,7 +15,7 @@ class GSFLOWOCDialog : public PrmsModuleDialog
 {
     Q_OBJECT
 public:
-    explicit GSFLOWOCDialog(QWidget* parent);
+    GSFLOWOCDialog(QWidget* parent, QString settingsFile);
 
     // Fills the table from ocSettings, which the caller sets first.
     void LoadSettings();

@@ -6,7 +6,6 @@
 #include "forms/ModelUnitText.h"
 #include "gsflow/GsflowData.h"
 #include "gsflow/GsflowSettings.h"
-#include "model/ModelParts.h"
 #include "model/ZFDModel.h"
 #include "observations/ZObservation.h"
 
@@ -14,6 +13,8 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <utility>
 
 namespace {
 
@@ -38,9 +39,10 @@ QDateTime dateOf(QTableWidget* table, int row)
 
 }  // namespace
 
-GSFLOWSettingsDialog::GSFLOWSettingsDialog(QWidget* parent, ZModflowData* model)
-    : PrmsModuleDialog(parent, model, QStringLiteral("GSFLOWSettingsDialog"), tr("GSFLOW Settings"), QSize(784, 800)),
-      m_settings(gsflowOf(model)->GetSettings())
+GSFLOWSettingsDialog::GSFLOWSettingsDialog(QWidget* parent, ZModflowData* model, QString settingsFile)
+    : PrmsModuleDialog(parent, model, std::move(settingsFile),
+                       QStringLiteral("GSFLOWSettingsDialog"), tr("GSFLOW Settings"), QSize(784, 800)),
+      m_settings(gsflowData()->GetSettings())
 {
     setWindowModality(Qt::WindowModal);
     table = addTableTab(tr("Simulation Options"), SettingsRowCount, {tr("Variable"), tr("Value"), tr("Description")});
@@ -145,12 +147,12 @@ void GSFLOWSettingsDialog::storeValues()
 
 bool GSFLOWSettingsDialog::cascadeAreaInAcres() const
 {
-    return modelObjectOf(m_model)->lengthUnit == 0;
+    return gsflowData()->modelObject()->lengthUnit == 0;
 }
 
 double GSFLOWSettingsDialog::cascadeAcresPerShownUnit() const
 {
-    return cascadeAreaInAcres() ? 1.0 : GsflowData::acresPerSquareUnit(modelObjectOf(m_model)->lengthUnit);
+    return cascadeAreaInAcres() ? 1.0 : GsflowData::acresPerSquareUnit(gsflowData()->modelObject()->lengthUnit);
 }
 
 QString GSFLOWSettingsDialog::cascadeAreaUnit() const

@@ -13,7 +13,7 @@ class GSFLOWSettingsDialog : public PrmsModuleDialog
 {
     Q_OBJECT
 public:
-    GSFLOWSettingsDialog(QWidget* parent, ZModflowData* model);
+    GSFLOWSettingsDialog(QWidget* parent, ZModflowData* model, QString settingsFile);
 
     QTableWidget* table = nullptr;
 

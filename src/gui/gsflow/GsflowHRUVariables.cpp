@@ -10,7 +10,10 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
-GsflowHRUVariables::GsflowHRUVariables(QWidget* parent) : XTableStateDialog(parent, 1)
+#include <utility>
+
+GsflowHRUVariables::GsflowHRUVariables(QWidget* parent, QString settingsFile)
+    : XTableStateDialog(parent, 1, std::move(settingsFile))
 {
     setObjectName(QStringLiteral("GsflowHRUVariables"));
     m_SettingsGroup = QStringLiteral("Dialogs/GsflowHRUVariables");

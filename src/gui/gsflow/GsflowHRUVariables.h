@@ -14,7 +14,7 @@ class GsflowHRUVariables : public XTableStateDialog
 {
     Q_OBJECT
 public:
-    explicit GsflowHRUVariables(QWidget* parent);
+    GsflowHRUVariables(QWidget* parent, QString settingsFile);
 
     void FillTable();
 

@@ -4,6 +4,8 @@
 #include "gsflow/HRUDataModel.h"
 #include "gsflow/PrmsTableText.h"
 
+#include <utility>
+
 HruTableDialog::Form HRUDataDialog::form()
 {
     Form form;
@@ -15,19 +17,21 @@ HruTableDialog::Form HRUDataDialog::form()
     return form;
 }
 
-HRUDataDialog::HRUDataDialog(QWidget* parent, ZModflowData* model, int valueType, const ValueList& values,
-                             const QPair<QVariant, QVariant>& range, const QStringList& columnLabels)
-    : HruTableDialog(parent, model, form()), m_values(values), m_range(range), m_valueType(valueType),
-      m_columnLabels(columnLabels)
+HRUDataDialog::HRUDataDialog(QWidget* parent, const HruModel& hru, QString settingsFile, int valueType,
+                             const ValueList& values, const QPair<QVariant, QVariant>& range,
+                             const QStringList& columnLabels)
+    : HruTableDialog(parent, hru, std::move(settingsFile), form()), m_values(values), m_range(range),
+      m_valueType(valueType), m_columnLabels(columnLabels)
 {
     setObjectName(QStringLiteral("HRUDataDialog"));
     setTypeEditor({});
     finishConstruction();
 }
 
-HRUDataDialog::HRUDataDialog(QWidget* parent, ZModflowData* model, const ValueList& values,
+HRUDataDialog::HRUDataDialog(QWidget* parent, const HruModel& hru, QString settingsFile, const ValueList& values,
                              const QMap<QString, QString>& choices, const QStringList& columnLabels)
-    : HruTableDialog(parent, model, form()), m_values(values), m_choices(choices), m_columnLabels(columnLabels)
+    : HruTableDialog(parent, hru, std::move(settingsFile), form()), m_values(values), m_choices(choices),
+      m_columnLabels(columnLabels)
 {
     setObjectName(QStringLiteral("HRUDataDialog"));
     setChoiceEditors(1, 1, choices);

@@ -16,9 +16,9 @@ public:
     using Row = QPair<QString, QVariant>;
     using ValueList = GsflowData::ValueList;
 
-    HRUDataDialog(QWidget* parent, ZModflowData* model, int valueType, const ValueList& values,
+    HRUDataDialog(QWidget* parent, const HruModel& hru, QString settingsFile, int valueType, const ValueList& values,
                   const QPair<QVariant, QVariant>& range, const QStringList& columnLabels);
-    HRUDataDialog(QWidget* parent, ZModflowData* model, const ValueList& values,
+    HRUDataDialog(QWidget* parent, const HruModel& hru, QString settingsFile, const ValueList& values,
                   const QMap<QString, QString>& choices, const QStringList& columnLabels);
 
     ValueList values() const { return m_values; }

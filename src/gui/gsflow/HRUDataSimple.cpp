@@ -2,19 +2,19 @@
 
 #include "gsflow/HRUDataDialog.h"
 
-GsflowData::ValueList HRUDataSimple::loadValues(ZModflowData* model, const QString& dataName,
+GsflowData::ValueList HRUDataSimple::loadValues(const HruModel& hru, const QString& dataName,
                                                 const QVariant& defaultValue)
 {
     GsflowData::ValueList stored;
-    GsflowData::getHRUValuesFromDB(model, stored, dataName);
-    return GsflowData::keepRowsOfKeys(stored, GsflowData::hruKeys(GsflowData::getHRUIds(model)),
+    GsflowData::getHRUValuesFromDB(hru, stored, dataName);
+    return GsflowData::keepRowsOfKeys(stored, GsflowData::hruKeys(GsflowData::getHRUIds(hru)),
                                       [&](int) { return defaultValue; });
 }
 
 bool HRUDataSimple::EditIntegerData(QWidget* parent, const QString& dataName, int defaultValue, const Range& range,
                                     const QStringList& columnLabels, const QString& labelText)
 {
-    HRUDataDialog dialog(parent, m_model, 2, loadValues(m_model, dataName, defaultValue), range,
+    HRUDataDialog dialog(parent, m_hru, m_settingsFile, 2, loadValues(m_hru, dataName, defaultValue), range,
                          columnLabels);
     return runAndStore(dialog, dataName, labelText);
 }
@@ -22,7 +22,7 @@ bool HRUDataSimple::EditIntegerData(QWidget* parent, const QString& dataName, in
 bool HRUDataSimple::EditRealData(QWidget* parent, const QString& dataName, double defaultValue, const Range& range,
                                  const QStringList& columnLabels, const QString& labelText)
 {
-    HRUDataDialog dialog(parent, m_model, 6, loadValues(m_model, dataName, defaultValue), range,
+    HRUDataDialog dialog(parent, m_hru, m_settingsFile, 6, loadValues(m_hru, dataName, defaultValue), range,
                          columnLabels);
     dialog.setEditorDefault(defaultValue);
     return runAndStore(dialog, dataName, labelText);
@@ -32,12 +32,12 @@ bool HRUDataSimple::EditStationData(QWidget* parent, const QString& dataName, co
                                     const QMap<QString, QString>& choices, const QStringList& columnLabels,
                                     const QString& labelText)
 {
-    HRUDataDialog dialog(parent, m_model, loadValues(m_model, dataName, defaultValue), choices,
+    HRUDataDialog dialog(parent, m_hru, m_settingsFile, loadValues(m_hru, dataName, defaultValue), choices,
                          columnLabels);
     return runAndStore(dialog, dataName, labelText);
 }
 
 bool HRUDataSimple::runAndStore(HRUDataDialog& dialog, const QString& dataName, const QString& labelText)
 {
-    return dialog.runAndStore(labelText, [&] { return GsflowData::saveHRUValuesToDB(m_model, dialog.values(), dataName); });
+    return dialog.runAndStore(labelText, [&] { return GsflowData::saveHRUValuesToDB(m_hru, dialog.values(), dataName); });
 }

@@ -8,9 +8,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <utility>
+
 class HRUDataDialog;
 class QWidget;
-class ZModflowData;
 
 // Edits one value per HRU of a parameter stored under its data name: the stored values of the
 // model's current HRUs in their stored order, then the default for every HRU without one; OK
@@ -20,7 +21,12 @@ class HRUDataSimple
 public:
     using Range = QPair<QVariant, QVariant>;
 
-    explicit HRUDataSimple(ZModflowData* model) : m_model(model) {}
+    // The model's values edited over the caller's window, the editor's place kept in the
+    // settings file.
+    HRUDataSimple(const HruModel& hru, QString settingsFile)
+        : m_hru(hru), m_settingsFile(std::move(settingsFile))
+    {
+    }
     virtual ~HRUDataSimple() = default;
 
     virtual bool EditIntegerData(QWidget* parent, const QString& dataName, int defaultValue, const Range& range,
@@ -31,10 +37,11 @@ public:
                                  const QMap<QString, QString>& choices, const QStringList& columnLabels,
                                  const QString& labelText);
 
-    static GsflowData::ValueList loadValues(ZModflowData* model, const QString& dataName, const QVariant& defaultValue);
+    static GsflowData::ValueList loadValues(const HruModel& hru, const QString& dataName, const QVariant& defaultValue);
 
 private:
     bool runAndStore(HRUDataDialog& dialog, const QString& dataName, const QString& labelText);
 
-    ZModflowData* m_model;
+    HruModel m_hru;
+    QString m_settingsFile;
 };

@@ -6,19 +6,19 @@
 
 #include <QCoreApplication>
 
-GsflowData::TableRows HRUMonthlyData::loadTable(ZModflowData* model, const QString& dataName,
+GsflowData::TableRows HRUMonthlyData::loadTable(const HruModel& hru, const QString& dataName,
                                                 const QVariant& defaultValue)
 {
     GsflowData::TableRows stored;
-    GsflowData::getHRUTableFromDB(model, stored, dataName);
+    GsflowData::getHRUTableFromDB(hru, stored, dataName);
     const QList<QVariant> defaults(QVector<QVariant>(12, defaultValue).toList());
-    return GsflowData::keepRowsOfKeys(stored, GsflowData::hruKeys(GsflowData::getHRUIds(model)),
+    return GsflowData::keepRowsOfKeys(stored, GsflowData::hruKeys(GsflowData::getHRUIds(hru)),
                                       [&](int) { return defaults; });
 }
 
 bool HRUMonthlyData::hasHRUs(QWidget* parent) const
 {
-    if (!GsflowData::getHRUIds(m_model).isEmpty())
+    if (!GsflowData::getHRUIds(m_hru).isEmpty())
         return true;
     showMessageBox(QCoreApplication::translate("HRUMonthlyData", "HRU Index must be specified first"), parent);
     return false;
@@ -29,7 +29,8 @@ bool HRUMonthlyData::EditRealData(QWidget* parent, const QString& dataName, doub
 {
     if (!hasHRUs(parent))
         return false;
-    HRUMonthlyDataDialog dialog(parent, m_model, 6, loadTable(m_model, dataName, defaultValue), {}, range, defaultValue);
+    HRUMonthlyDataDialog dialog(parent, m_hru, m_settingsFile, 6, loadTable(m_hru, dataName, defaultValue), {},
+                                range, defaultValue);
     return runAndStore(dialog, dataName, labelText);
 }
 
@@ -38,11 +39,12 @@ bool HRUMonthlyData::EditStationData(QWidget* parent, const QString& dataName, i
 {
     if (!hasHRUs(parent))
         return false;
-    HRUMonthlyDataDialog dialog(parent, m_model, 1024, loadTable(m_model, dataName, defaultValue), choices, {});
+    HRUMonthlyDataDialog dialog(parent, m_hru, m_settingsFile, 1024, loadTable(m_hru, dataName, defaultValue),
+                                choices, {});
     return runAndStore(dialog, dataName, labelText);
 }
 
 bool HRUMonthlyData::runAndStore(HRUMonthlyDataDialog& dialog, const QString& dataName, const QString& labelText)
 {
-    return dialog.runAndStore(labelText, [&] { return GsflowData::saveHRUTableToDB(m_model, dialog.rows(), dataName); });
+    return dialog.runAndStore(labelText, [&] { return GsflowData::saveHRUTableToDB(m_hru, dialog.rows(), dataName); });
 }

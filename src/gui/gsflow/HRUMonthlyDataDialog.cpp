@@ -4,6 +4,8 @@
 #include "gsflow/HRUMonthlyDataModel.h"
 #include "gsflow/PrmsTableText.h"
 
+#include <utility>
+
 namespace {
 
 HruTableDialog::Form monthlyForm()
@@ -22,10 +24,10 @@ constexpr int kMonths = 12;
 
 }  // namespace
 
-HRUMonthlyDataDialog::HRUMonthlyDataDialog(QWidget* parent, ZModflowData* model, int valueType, const TableRows& rows,
-                                           const QMap<QString, QString>& choices,
+HRUMonthlyDataDialog::HRUMonthlyDataDialog(QWidget* parent, const HruModel& hru, QString settingsFile, int valueType,
+                                           const TableRows& rows, const QMap<QString, QString>& choices,
                                            const QPair<QVariant, QVariant>& range, double defaultValue)
-    : HruTableDialog(parent, model, monthlyForm()), m_rows(rows), m_valueType(valueType)
+    : HruTableDialog(parent, hru, std::move(settingsFile), monthlyForm()), m_rows(rows), m_valueType(valueType)
 {
     setObjectName(QStringLiteral("HRUMonthlyDataDialog"));
     if (valueType == 1024)

@@ -13,9 +13,9 @@ class HRUMonthlyDataDialog : public HruTableDialog
 public:
     using TableRows = GsflowData::TableRows;
 
-    HRUMonthlyDataDialog(QWidget* parent, ZModflowData* model, int valueType, const TableRows& rows,
-                         const QMap<QString, QString>& choices, const QPair<QVariant, QVariant>& range,
-                         double defaultValue = 0.0);
+    HRUMonthlyDataDialog(QWidget* parent, const HruModel& hru, QString settingsFile, int valueType,
+                         const TableRows& rows, const QMap<QString, QString>& choices,
+                         const QPair<QVariant, QVariant>& range, double defaultValue = 0.0);
 
     TableRows rows() const { return m_rows; }
 

@@ -30,8 +30,10 @@
 #include <climits>
 #include <cmath>
 
-HruTableDialog::HruTableDialog(QWidget* parent, ZModflowData* model, const Form& form)
-    : XTableStateDialog(parent, 1), m_model(model), m_form(form)
+#include <utility>
+
+HruTableDialog::HruTableDialog(QWidget* parent, const HruModel& hru, QString settingsFile, const Form& form)
+    : XTableStateDialog(parent, 1, std::move(settingsFile)), m_hru(hru), m_form(form)
 {
     m_SettingsGroup = form.settingsGroup;
     buildForm();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gsflow/HruModel.h"
 #include "widgets/XTableStateDialog.h"
 
 #include <QMap>
@@ -20,7 +21,6 @@ class QPushButton;
 class QSortFilterProxyModel;
 class QSpinBox;
 class XTableView;
-class ZModflowData;
 
 // What the HRU table editors share: a label over the table, an optional column-width box, the
 // More Actions menu with Load... and Save... of the editor's text file, OK and Cancel, a value
@@ -80,7 +80,8 @@ public:
     };
 
 protected:
-    HruTableDialog(QWidget* parent, ZModflowData* model, const Form& form);
+    // An editor of the model's values, its place and table layout kept in the settings file.
+    HruTableDialog(QWidget* parent, const HruModel& hru, QString settingsFile, const Form& form);
 
     void restoreState() override;
     void saveState() override;
@@ -104,7 +105,7 @@ protected:
                          int decimals, double step = 0.1);
     void setChoiceEditors(int firstColumn, int lastColumn, const QMap<QString, QString>& choices);
 
-    ZModflowData* m_model;
+    HruModel m_hru;
     Form m_form;
     HruRowsModel* m_tableModel = nullptr;
     QSortFilterProxyModel* m_proxy = nullptr;

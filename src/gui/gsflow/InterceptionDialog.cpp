@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <utility>
+
 namespace {
 
 using InterceptionRow = PrmsModuleDialog::ParameterRow;
@@ -66,8 +68,9 @@ QMap<QString, QString> coverTypes()
 
 }  // namespace
 
-InterceptionDialog::InterceptionDialog(QWidget* parent, ZModflowData* model)
-    : PrmsModuleDialog(parent, model, QStringLiteral("InterceptionDialog"), tr("Interception"), QSize(728, 526))
+InterceptionDialog::InterceptionDialog(QWidget* parent, ZModflowData* model, QString settingsFile)
+    : PrmsModuleDialog(parent, model, std::move(settingsFile),
+                       QStringLiteral("InterceptionDialog"), tr("Interception"), QSize(728, 526))
 {
     table = addParameterTab(tr("Common Parameters"), interceptionRows());
     m_stateTable = table;
@@ -100,7 +103,7 @@ void InterceptionDialog::ValueChanged(int row, int column)
         const QString dataName = modelDataTypeName(parameter.dataType);
         const QStringList labels{tr("HRU Index"), parameter.name};
         const QString labelText = table->item(row, 2)->text();
-        HRUDataSimple editor(m_model);
+        HRUDataSimple editor(hruModel(), settingsFilePath());
         if (parameter.dataType == XEnum::MDT_GSFLOW_cov_type) {
             const int cover = int(GsflowParameterDefaults::of(parameter.dataType));
             editor.EditStationData(this, dataName, cover, coverTypes(), labels, labelText);

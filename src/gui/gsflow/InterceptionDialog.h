@@ -11,7 +11,7 @@ class InterceptionDialog : public PrmsModuleDialog
 {
     Q_OBJECT
 public:
-    InterceptionDialog(QWidget* parent, ZModflowData* model);
+    InterceptionDialog(QWidget* parent, ZModflowData* model, QString settingsFile);
 
     QTableWidget* table = nullptr;
 

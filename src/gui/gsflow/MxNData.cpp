@@ -5,7 +5,7 @@
 
 #include <QHash>
 
-GsflowData::TableRows MxNData::loadTable(ZModflowData* model, const QString& dataName, const CallerRows& rows,
+GsflowData::TableRows MxNData::loadTable(const HruModel& hru, const QString& dataName, const CallerRows& rows,
                                          const QVariant& defaultValue, int valueColumns)
 {
     QHash<QString, QString> labelOfKey;
@@ -15,7 +15,7 @@ GsflowData::TableRows MxNData::loadTable(ZModflowData* model, const QString& dat
     for (const auto& row : rows)
         keys << row.first;
     GsflowData::TableRows stored;
-    GsflowData::getHRUTableFromDB(model, stored, dataName);
+    GsflowData::getHRUTableFromDB(hru, stored, dataName);
     for (auto& row : stored) {
         if (labelOfKey.contains(row.first)) {
             if (row.second.isEmpty())
@@ -51,9 +51,9 @@ bool MxNData::edit(QWidget* parent, int valueType, const QString& dataName, cons
                    const QString& labelText)
 {
     const int valueColumns = std::max(1, int(columnLabels.size()) - 2);
-    MxNDataDialog dialog(parent, m_model, valueType,
-                         loadTable(m_model, dataName, rows, defaultValue, valueColumns), range, columnLabels,
+    MxNDataDialog dialog(parent, m_hru, m_settingsFile, valueType,
+                         loadTable(m_hru, dataName, rows, defaultValue, valueColumns), range, columnLabels,
                          defaultValue.toDouble());
     dialog.setWindowTitle(dataName);
-    return dialog.runAndStore(labelText, [&] { return GsflowData::saveHRUTableToDB(m_model, dialog.rows(), dataName); });
+    return dialog.runAndStore(labelText, [&] { return GsflowData::saveHRUTableToDB(m_hru, dialog.rows(), dataName); });
 }

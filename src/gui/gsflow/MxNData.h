@@ -8,8 +8,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <utility>
+
 class QWidget;
-class ZModflowData;
 
 // Edits a parameter table of the caller's rows (a key and a label each) and N value columns,
 // stored under its data name. Stored rows of the caller's keys keep their values and take the
@@ -21,7 +22,12 @@ public:
     using Range = QPair<QVariant, QVariant>;
     using CallerRows = QList<QPair<QString, QString>>;
 
-    explicit MxNData(ZModflowData* model) : m_model(model) {}
+    // The model's values edited over the caller's window, the editor's place kept in the
+    // settings file.
+    MxNData(const HruModel& hru, QString settingsFile)
+        : m_hru(hru), m_settingsFile(std::move(settingsFile))
+    {
+    }
     virtual ~MxNData() = default;
 
     // columnLabels: the key column's, the label column's, then one a value column.
@@ -30,7 +36,7 @@ public:
     virtual bool EditIntegerData(QWidget* parent, const QString& dataName, const CallerRows& rows, int defaultValue,
                                  const Range& range, const QStringList& columnLabels, const QString& labelText);
 
-    static GsflowData::TableRows loadTable(ZModflowData* model, const QString& dataName, const CallerRows& rows,
+    static GsflowData::TableRows loadTable(const HruModel& hru, const QString& dataName, const CallerRows& rows,
                                            const QVariant& defaultValue, int valueColumns);
 
 private:
@@ -38,5 +44,6 @@ private:
               const QVariant& defaultValue, const Range& range, const QStringList& columnLabels,
               const QString& labelText);
 
-    ZModflowData* m_model;
+    HruModel m_hru;
+    QString m_settingsFile;
 };

@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <utility>
+
 namespace {
 
 HruTableDialog::Form mxnForm()
@@ -23,10 +25,11 @@ HruTableDialog::Form mxnForm()
 
 }  // namespace
 
-MxNDataDialog::MxNDataDialog(QWidget* parent, ZModflowData* model, int valueType, const TableRows& rows,
-                             const QPair<QVariant, QVariant>& range, const QStringList& columnLabels,
-                             double defaultValue)
-    : HruTableDialog(parent, model, mxnForm()), m_rows(rows), m_valueType(valueType), m_columnLabels(columnLabels)
+MxNDataDialog::MxNDataDialog(QWidget* parent, const HruModel& hru, QString settingsFile, int valueType,
+                             const TableRows& rows, const QPair<QVariant, QVariant>& range,
+                             const QStringList& columnLabels, double defaultValue)
+    : HruTableDialog(parent, hru, std::move(settingsFile), mxnForm()), m_rows(rows), m_valueType(valueType),
+      m_columnLabels(columnLabels)
 {
     setObjectName(QStringLiteral("MxNDataDialog"));
     setValueEditors(2, columnLabels.size() - 1, valueType, range,

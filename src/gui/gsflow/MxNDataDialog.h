@@ -13,7 +13,7 @@ class MxNDataDialog : public HruTableDialog
 public:
     using TableRows = GsflowData::TableRows;
 
-    MxNDataDialog(QWidget* parent, ZModflowData* model, int valueType, const TableRows& rows,
+    MxNDataDialog(QWidget* parent, const HruModel& hru, QString settingsFile, int valueType, const TableRows& rows,
                   const QPair<QVariant, QVariant>& range, const QStringList& columnLabels, double defaultValue = 0.0);
 
     TableRows rows() const { return m_rows; }

@@ -4,13 +4,14 @@
 #include "gsflow/GsflowData.h"
 #include "gsflow/GsflowSettings.h"
 #include "gsflow/PrmsParameterEditor.h"
-#include "model/ModelParts.h"
 #include "observations/ZObservation.h"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <utility>
 
 namespace {
 
@@ -198,10 +199,11 @@ const QList<PrmsParameterTab>& potetTabs()
 
 }  // namespace
 
-PotentialETDialog::PotentialETDialog(QWidget* parent, ZModflowData* model)
-    : PrmsModuleDialog(parent, model, QStringLiteral("PotentialETDialog"), tr("Potential Evapotranspiration"),
+PotentialETDialog::PotentialETDialog(QWidget* parent, ZModflowData* model, QString settingsFile)
+    : PrmsModuleDialog(parent, model, std::move(settingsFile),
+                       QStringLiteral("PotentialETDialog"), tr("Potential Evapotranspiration"),
                        QSize(753, 500)),
-      m_settings(gsflowOf(model)->GetSettings())
+      m_settings(gsflowData()->GetSettings())
 {
     cbModule =
         addModuleChoice(tr("Potential Evapotranspiration Module:"),
@@ -263,7 +265,7 @@ void PotentialETDialog::editRow(int tab, int row, int column)
     if (column != 1)
         return;
     markProjectModified();
-    potetTabs().at(tab).openRow(row, this, m_model, editorLabel(m_tables.at(tab), row));
+    potetTabs().at(tab).openRow(row, editorOpener(), editorLabel(m_tables.at(tab), row));
     updateRowMarks(tab);
 }
 

@@ -16,7 +16,7 @@ class PotentialETDialog : public PrmsModuleDialog
 {
     Q_OBJECT
 public:
-    PotentialETDialog(QWidget* parent, ZModflowData* model);
+    PotentialETDialog(QWidget* parent, ZModflowData* model, QString settingsFile);
 
     QComboBox* cbModule = nullptr;
     QTableWidget* table_common = nullptr;

@@ -3,6 +3,8 @@
 #include "app/XEnum.h"
 #include "observations/ZObservation.h"
 
+#include <utility>
+
 namespace {
 // Apart from the other climate dialog's helpers of the same names (the sources share unity batches).
 namespace precipitationTabs {
@@ -290,7 +292,8 @@ const ClimateDistributionDialog::Form& precipitationForm()
 }  // namespace precipitationTabs
 }  // namespace
 
-PrecipitationDistributionDialog::PrecipitationDistributionDialog(QWidget* parent, ZModflowData* model)
-    : ClimateDistributionDialog(parent, model, precipitationTabs::precipitationForm())
+PrecipitationDistributionDialog::PrecipitationDistributionDialog(QWidget* parent, ZModflowData* model,
+                                                                 QString settingsFile)
+    : ClimateDistributionDialog(parent, model, std::move(settingsFile), precipitationTabs::precipitationForm())
 {
 }

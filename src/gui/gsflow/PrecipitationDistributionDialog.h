@@ -9,5 +9,5 @@ class PrecipitationDistributionDialog : public ClimateDistributionDialog
 {
     Q_OBJECT
 public:
-    PrecipitationDistributionDialog(QWidget* parent, ZModflowData* model);
+    PrecipitationDistributionDialog(QWidget* parent, ZModflowData* model, QString settingsFile);
 };

@@ -6,7 +6,6 @@
 #include "gsflow/GsflowSettings.h"
 #include "gsflow/HRUDataSimple.h"
 #include "widgets/MessageFunctions.h"
-#include "model/ModelParts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,6 +14,8 @@
 #include <QSpacerItem>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <utility>
 
 namespace {
 
@@ -28,11 +29,12 @@ QList<PrmsModuleDialog::ParameterRow> parameterRowsOf(const PrmsModuleChoiceDial
 
 }  // namespace
 
-PrmsModuleChoiceDialog::PrmsModuleChoiceDialog(QWidget* parent, ZModflowData* model, const QString& className,
-                                               const QString& process, const QSize& size, const QStringList& modules)
-    : PrmsModuleDialog(parent, model, className, process, size)
+PrmsModuleChoiceDialog::PrmsModuleChoiceDialog(QWidget* parent, ZModflowData* model, QString settingsFile,
+                                               const QString& className, const QString& process, const QSize& size,
+                                               const QStringList& modules)
+    : PrmsModuleDialog(parent, model, std::move(settingsFile), className, process, size)
 {
-    if (GsflowData* gsflow = model ? gsflowOf(model) : nullptr)
+    if (GsflowData* gsflow = gsflowData())
         m_settings = gsflow->GetSettings();
     addTopRow(process, modules);
 }
@@ -84,7 +86,7 @@ void PrmsModuleChoiceDialog::openEditor(const EditedRow& row, const QString& lab
     const QString dataName = modelDataTypeName(dataType);
     const QStringList labels{tr("HRU Index"), row.parameter.name};
     const double fallback = GsflowParameterDefaults::of(dataType, m_settings);
-    HRUDataSimple editor(m_model);
+    HRUDataSimple editor(hruModel(), settingsFilePath());
     switch (row.editor) {
     case Editor::Real:
         editor.EditRealData(this, dataName, fallback, {row.minimum, row.maximum}, labels, labelText);

@@ -39,8 +39,8 @@ public slots:
     virtual void ModuleChanged();
 
 protected:
-    PrmsModuleChoiceDialog(QWidget* parent, ZModflowData* model, const QString& className, const QString& process,
-                           const QSize& size, const QStringList& modules);
+    PrmsModuleChoiceDialog(QWidget* parent, ZModflowData* model, QString settingsFile, const QString& className,
+                           const QString& process, const QSize& size, const QStringList& modules);
 
     // A new tab of the rows; a module's tab is given the module's index.
     QTableWidget* addRowsTab(const QString& tabText, const EditedRows& rows, int module = -1);

@@ -17,9 +17,11 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-PrmsModuleDialog::PrmsModuleDialog(QWidget* parent, ZModflowData* model, const QString& className,
-                                   const QString& title, const QSize& size)
-    : XTableStateDialog(parent, 1), m_model(model)
+#include <utility>
+
+PrmsModuleDialog::PrmsModuleDialog(QWidget* parent, ZModflowData* model, QString settingsFile,
+                                   const QString& className, const QString& title, const QSize& size)
+    : XTableStateDialog(parent, 1, std::move(settingsFile)), m_model(model)
 {
     setObjectName(className);
     m_SettingsGroup = QStringLiteral("Dialogs/") + className;
@@ -116,9 +118,30 @@ void PrmsModuleDialog::updateRowMarks(QTableWidget* table, const QList<Parameter
         // Only the parameter's own blocks count: a key that begins another key's name is not
         // marked by the other's data.
         if (item && rows.at(row).dataType >= 0
-            && GsflowData::hasHRUData(m_model, modelDataTypeName(rows.at(row).dataType)))
+            && GsflowData::hasHRUData(hruModel(), modelDataTypeName(rows.at(row).dataType)))
             item->setFont(bold);
     }
+}
+
+GsflowData* PrmsModuleDialog::gsflowData() const
+{
+    return m_model ? m_model->GetGsflowData() : nullptr;
+}
+
+const GsflowSettings* PrmsModuleDialog::storedSettings() const
+{
+    const GsflowData* gsflow = gsflowData();
+    return gsflow ? gsflow->GetSettings() : nullptr;
+}
+
+PrmsEditorOpener PrmsModuleDialog::editorOpener()
+{
+    return {this, m_model, hruModel(), storedSettings(), settingsFilePath()};
+}
+
+HruModel PrmsModuleDialog::hruModel() const
+{
+    return m_model ? HruModel{m_model, &m_model->grid} : HruModel{};
 }
 
 void PrmsModuleDialog::markProjectModified() const
@@ -137,7 +160,7 @@ void PrmsModuleDialog::storeSettings(GsflowSettings& settings)
 
 int PrmsModuleDialog::moduleOrDefault(int module, int count, int GsflowSettings::*member)
 {
-    return module >= 0 && module < count ? module : GsflowSettings(nullptr).*member;
+    return module >= 0 && module < count ? module : GsflowSettings(nullptr, nullptr).*member;
 }
 
 QString PrmsModuleDialog::editorLabel(QTableWidget* table, int row)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gsflow/HruModel.h"
 #include "widgets/XTableStateDialog.h"
 
 #include <QList>
@@ -7,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class GsflowData;
 class GsflowSettings;
 class QComboBox;
 class QHBoxLayout;
@@ -15,6 +17,19 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class ZModflowData;
+
+// What an editor of per-HRU values opened from a module dialog is handed: the dialog it opens
+// over, the model whose values it edits (hru) and whose observation points it offers as
+// stations (model), the model's stored GSFLOW settings (the editor's defaults follow them; null
+// without) and the settings file the editor keeps its place in.
+struct PrmsEditorOpener
+{
+    QWidget* parent = nullptr;
+    ZModflowData* model = nullptr;
+    HruModel hru;
+    const GsflowSettings* settings = nullptr;
+    QString settingsFile;
+};
 
 // The frame every PRMS module dialog shares, and the GSFLOW settings and output-control dialogs
 // with it: tabs of three-column tables ("Parameter", "Value", "Description"), an "Edit..." button
@@ -52,8 +67,10 @@ public slots:
     void reject() override;
 
 protected:
-    PrmsModuleDialog(QWidget* parent, ZModflowData* model, const QString& className, const QString& title,
-                     const QSize& size);
+    // The frame of the model's dialog (model null: one that edits no model's data), its place and
+    // table layouts kept in the settings file.
+    PrmsModuleDialog(QWidget* parent, ZModflowData* model, QString settingsFile, const QString& className,
+                     const QString& title, const QSize& size);
 
     // A new tab holding an empty three-column table of the rows.
     QTableWidget* addTableTab(const QString& tabText, int rowCount, const QStringList& headerLabels);
@@ -85,6 +102,14 @@ protected:
     ModuleChoice addModuleChoice(const QString& labelText, const QStringList& modules);
     // Tab 0 stays open; of the module tabs only the chosen module's (index + 1) opens, and is shown.
     void showModuleTab(int moduleIndex);
+    // The model's GSFLOW data (made on first use) and its settings as stored (the editors'
+    // defaults follow them); null without a model.
+    GsflowData* gsflowData() const;
+    const GsflowSettings* storedSettings() const;
+    // This dialog as the opener of an editor of the model's values.
+    PrmsEditorOpener editorOpener();
+    // The model as its HRU values are read and stored.
+    HruModel hruModel() const;
 
     ZModflowData* m_model;
 

@@ -7,7 +7,6 @@
 #include "gsflow/HRUDataSimple.h"
 #include "gsflow/HRUMonthlyData.h"
 #include "gsflow/MxNData.h"
-#include "model/ModelParts.h"
 #include "observations/ZObservation.h"
 
 #include <QObject>
@@ -76,9 +75,8 @@ PrmsParameterEditor PrmsParameterEditor::monthValues(int dataType, QVariant mini
     return editor;
 }
 
-double PrmsParameterEditor::defaultValue(ZModflowData* model) const
+double PrmsParameterEditor::defaultValue(const GsflowSettings* settings) const
 {
-    const GsflowSettings* settings = model && gsflowOf(model) ? gsflowOf(model)->GetSettings() : nullptr;
     return GsflowParameterDefaults::of(dataType, settings);
 }
 
@@ -95,39 +93,41 @@ QString PrmsParameterEditor::defaultStation(const QMap<QString, QString>& statio
     return stations.isEmpty() ? kNoStation : stations.firstKey();
 }
 
-void PrmsParameterEditor::open(QWidget* parent, ZModflowData* model, const QString& bareName,
-                               const QString& labelText) const
+void PrmsParameterEditor::open(const PrmsEditorOpener& opener, const QString& bareName, const QString& labelText) const
 {
+    const double fallback = defaultValue(opener.settings);
     const QString dataName = modelDataTypeName(dataType);
     const QStringList columnLabels{QObject::tr("HRU Index"), columnLabel.isEmpty() ? bareName : columnLabel};
     switch (kind) {
     case PerHru:
-        HRUDataSimple(model).EditRealData(parent, dataName, defaultValue(model), {minimum, maximum}, columnLabels,
-                                          labelText);
+        HRUDataSimple(opener.hru, opener.settingsFile)
+            .EditRealData(opener.parent, dataName, fallback, {minimum, maximum}, columnLabels, labelText);
         break;
     case Monthly:
-        HRUMonthlyData(model).EditRealData(parent, dataName, defaultValue(model), {minimum, maximum}, labelText);
+        HRUMonthlyData(opener.hru, opener.settingsFile)
+            .EditRealData(opener.parent, dataName, fallback, {minimum, maximum}, labelText);
         break;
     case Station: {
-        const QMap<QString, QString> stations = stationChoices(model, stationType);
-        HRUDataSimple(model).EditStationData(parent, dataName, defaultStation(stations), stations, columnLabels,
-                                             labelText);
+        const QMap<QString, QString> stations = stationChoices(opener.model, stationType);
+        HRUDataSimple(opener.hru, opener.settingsFile)
+            .EditStationData(opener.parent, dataName, defaultStation(stations), stations, columnLabels, labelText);
         break;
     }
     case Table:
-        openTable(parent, model, bareName, labelText);
+        openTable(opener, bareName, labelText);
         break;
     }
 }
 
-void PrmsParameterEditor::openTable(QWidget* parent, ZModflowData* model, const QString& bareName,
+void PrmsParameterEditor::openTable(const PrmsEditorOpener& opener, const QString& bareName,
                                     const QString& labelText) const
 {
+    const double fallback = defaultValue(opener.settings);
     MxNData::CallerRows rows;
     QString rowHeading;
     switch (tableRows) {
     case StationRows:
-        rows = GsflowSettings::SortByValue(stationChoices(model, stationType));
+        rows = GsflowSettings::SortByValue(stationChoices(opener.model, stationType));
         rowHeading = QObject::tr("Stations");
         break;
     case DirectionRows:
@@ -149,16 +149,16 @@ void PrmsParameterEditor::openTable(QWidget* parent, ZModflowData* model, const 
     else
         columnLabels << bareName;
     const QString dataName = modelDataTypeName(dataType);
+    MxNData editor(opener.hru, opener.settingsFile);
     if (integerValues)
-        MxNData(model).EditIntegerData(parent, dataName, rows, int(defaultValue(model)), {minimum, maximum},
-                                       columnLabels, labelText);
+        editor.EditIntegerData(opener.parent, dataName, rows, int(fallback), {minimum, maximum}, columnLabels,
+                               labelText);
     else
-        MxNData(model).EditRealData(parent, dataName, rows, defaultValue(model), {minimum, maximum}, columnLabels,
-                                    labelText);
+        editor.EditRealData(opener.parent, dataName, rows, fallback, {minimum, maximum}, columnLabels, labelText);
 }
 
-void PrmsParameterTab::openRow(int row, QWidget* parent, ZModflowData* model, const QString& labelText) const
+void PrmsParameterTab::openRow(int row, const PrmsEditorOpener& opener, const QString& labelText) const
 {
     if (row >= 0 && row < editors.size() && row < rows.size() && editors.at(row).dataType >= 0)
-        editors.at(row).open(parent, model, rows.at(row).name, labelText);
+        editors.at(row).open(opener, rows.at(row).name, labelText);
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
+class GsflowSettings;
 class QWidget;
 class ZModflowData;
 
@@ -50,9 +51,10 @@ struct PrmsParameterEditor
     static PrmsParameterEditor stationUse(int dataType, int stationType);
     static PrmsParameterEditor monthValues(int dataType, QVariant minimum, QVariant maximum, bool integerValues = false);
 
-    double defaultValue(ZModflowData* model) const;
-    // Runs the editor modally; it stores what its own OK accepts.
-    void open(QWidget* parent, ZModflowData* model, const QString& bareName, const QString& labelText) const;
+    // The default under the model's stored GSFLOW settings (null: the defaults' own units).
+    double defaultValue(const GsflowSettings* settings) const;
+    // Runs the editor modally over the opener's dialog; it stores what its own OK accepts.
+    void open(const PrmsEditorOpener& opener, const QString& bareName, const QString& labelText) const;
 
     // The model's points with observed values of the type, after the "None"
     // entry.
@@ -60,7 +62,7 @@ struct PrmsParameterEditor
     static QString defaultStation(const QMap<QString, QString>& stations);
 
 private:
-    void openTable(QWidget* parent, ZModflowData* model, const QString& bareName, const QString& labelText) const;
+    void openTable(const PrmsEditorOpener& opener, const QString& bareName, const QString& labelText) const;
 };
 
 // A module tab: its rows with one editor each (a data type of -1 opens nothing) and the key its
@@ -73,5 +75,5 @@ struct PrmsParameterTab
     QList<PrmsParameterEditor> editors;
 
     // Opens the row's editor, when the row has one.
-    void openRow(int row, QWidget* parent, ZModflowData* model, const QString& labelText) const;
+    void openRow(int row, const PrmsEditorOpener& opener, const QString& labelText) const;
 };

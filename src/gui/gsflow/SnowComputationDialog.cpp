@@ -9,10 +9,11 @@
 #include "gsflow/HRUMonthlyData.h"
 #include "gsflow/MxNData.h"
 #include "gsflow/PrmsParameterEditor.h"
-#include "model/ModelParts.h"
 
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <utility>
 
 namespace {
 
@@ -182,8 +183,9 @@ QStringList curveColumnLabels()
 
 }  // namespace
 
-SnowComputationDialog::SnowComputationDialog(QWidget* parent, ZModflowData* model)
-    : PrmsModuleDialog(parent, model, QStringLiteral("SnowComputationDialog"), tr("Snow Computation"), QSize(728, 622))
+SnowComputationDialog::SnowComputationDialog(QWidget* parent, ZModflowData* model, QString settingsFile)
+    : PrmsModuleDialog(parent, model, std::move(settingsFile),
+                       QStringLiteral("SnowComputationDialog"), tr("Snow Computation"), QSize(728, 622))
 {
     table = addParameterTab(tr("Common Parameters"), snowRows());
     m_stateTable = table;
@@ -196,7 +198,7 @@ SnowComputationDialog::SnowComputationDialog(QWidget* parent, ZModflowData* mode
 
 void SnowComputationDialog::initTable()
 {
-    m_settings = gsflowOf(m_model)->GetSettings();
+    m_settings = gsflowData()->GetSettings();
     for (int row = 0; row < kBasinValueCount; ++row) {
         const BasinValue& value = kBasinValues[row];
         setCellDoubleSpinBox(table, row, 1, m_settings->*value.field, value.minimum, value.maximum, 3);
@@ -238,19 +240,19 @@ void SnowComputationDialog::openEditor(int row)
     const int defaultValue = int(GsflowParameterDefaults::of(parameter.dataType, m_settings));
     switch (row) {
     case HruDeplcrvRow:
-        HRUDataSimple(m_model).EditIntegerData(this, dataName, defaultValue, {1, curveCount()},
+        HRUDataSimple(hruModel(), settingsFilePath()).EditIntegerData(this, dataName, defaultValue, {1, curveCount()},
                                                {tr("HRU Index"), parameter.name}, label);
         break;
     case SnareaCurveRow:
-        MxNData(m_model).EditRealData(this, dataName, curveRows(curveCount()),
+        MxNData(hruModel(), settingsFilePath()).EditRealData(this, dataName, curveRows(curveCount()),
                                       GsflowParameterDefaults::of(parameter.dataType, m_settings), {0.0, 1.0},
                                       curveColumnLabels(), label);
         break;
     case TstormMoRow:
-        HRUMonthlyData(m_model).EditStationData(this, dataName, defaultValue, stormTypes(), label);
+        HRUMonthlyData(hruModel(), settingsFilePath()).EditStationData(this, dataName, defaultValue, stormTypes(), label);
         break;
     default:
-        plainEditors().value(row).open(this, m_model, parameter.name, label);
+        plainEditors().value(row).open(editorOpener(), parameter.name, label);
     }
 }
 

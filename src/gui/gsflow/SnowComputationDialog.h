@@ -12,7 +12,7 @@ class SnowComputationDialog : public PrmsModuleDialog
 {
     Q_OBJECT
 public:
-    SnowComputationDialog(QWidget* parent, ZModflowData* model);
+    SnowComputationDialog(QWidget* parent, ZModflowData* model, QString settingsFile);
 
     QTableWidget* table = nullptr;
 

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <utility>
+
 namespace {
 
 using SoilZoneRow = PrmsModuleDialog::ParameterRow;
@@ -176,8 +178,9 @@ const QStringList& soilZoneButtonTips()
 
 }  // namespace
 
-SoilZoneDialog::SoilZoneDialog(QWidget* parent, ZModflowData* model)
-    : PrmsModuleDialog(parent, model, QStringLiteral("SoilZoneDialog"), tr("Soil Zone"), QSize(728, 578))
+SoilZoneDialog::SoilZoneDialog(QWidget* parent, ZModflowData* model, QString settingsFile)
+    : PrmsModuleDialog(parent, model, std::move(settingsFile),
+                       QStringLiteral("SoilZoneDialog"), tr("Soil Zone"), QSize(728, 578))
 {
     table = addParameterTab(tr("Common Parameters"), soilZoneRows());
     m_stateTable = table;
@@ -208,7 +211,7 @@ void SoilZoneDialog::ValueChanged(int row, int column)
         return;
     markProjectModified();
     if (row >= 0 && row < soilZoneEditors().size())
-        soilZoneEditors().at(row).open(this, m_model, soilZoneRows().at(row).name, editorLabel(table, row));
+        soilZoneEditors().at(row).open(editorOpener(), soilZoneRows().at(row).name, editorLabel(table, row));
     updateRowMarks();
 }
 

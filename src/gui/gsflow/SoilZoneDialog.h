@@ -12,7 +12,7 @@ class SoilZoneDialog : public PrmsModuleDialog
 {
     Q_OBJECT
 public:
-    SoilZoneDialog(QWidget* parent, ZModflowData* model);
+    SoilZoneDialog(QWidget* parent, ZModflowData* model, QString settingsFile);
 
     QTableWidget* table = nullptr;
 

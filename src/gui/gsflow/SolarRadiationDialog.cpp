@@ -5,13 +5,14 @@
 #include "gsflow/GsflowData.h"
 #include "gsflow/GsflowSettings.h"
 #include "gsflow/PrmsParameterEditor.h"
-#include "model/ModelParts.h"
 #include "observations/ZObservation.h"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <utility>
 
 namespace {
 
@@ -148,9 +149,10 @@ const QList<PrmsParameterTab>& solradTabs()
 
 }  // namespace
 
-SolarRadiationDialog::SolarRadiationDialog(QWidget* parent, ZModflowData* model)
-    : PrmsModuleDialog(parent, model, QStringLiteral("SolarRadiationDialog"), tr("Solar Radiation"), QSize(788, 523)),
-      m_settings(gsflowOf(model)->GetSettings()), m_basinSolsta(m_settings->basin_solsta)
+SolarRadiationDialog::SolarRadiationDialog(QWidget* parent, ZModflowData* model, QString settingsFile)
+    : PrmsModuleDialog(parent, model, std::move(settingsFile),
+                       QStringLiteral("SolarRadiationDialog"), tr("Solar Radiation"), QSize(788, 523)),
+      m_settings(gsflowData()->GetSettings()), m_basinSolsta(m_settings->basin_solsta)
 {
     cbModule = addModuleChoice(tr("Solar Radiation Module:"), {tr("ddsolrad"), tr("ccsolrad"), tr("climate_hru")}).combo;
     buildTables();
@@ -204,7 +206,7 @@ void SolarRadiationDialog::editRow(int tab, int row, int column)
         m_basinSolsta = getCellComboBoxData(table, row, column).toString();
         return;
     }
-    solradTabs().at(tab).openRow(row, this, m_model, editorLabel(m_tables.at(tab), row));
+    solradTabs().at(tab).openRow(row, editorOpener(), editorLabel(m_tables.at(tab), row));
     updateRowMarks(tab);
 }
 

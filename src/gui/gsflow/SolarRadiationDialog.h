@@ -16,7 +16,7 @@ class SolarRadiationDialog : public PrmsModuleDialog
 {
     Q_OBJECT
 public:
-    SolarRadiationDialog(QWidget* parent, ZModflowData* model);
+    SolarRadiationDialog(QWidget* parent, ZModflowData* model, QString settingsFile);
 
     QComboBox* cbModule = nullptr;
     QTableWidget* table = nullptr;

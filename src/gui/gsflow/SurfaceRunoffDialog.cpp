@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <utility>
+
 namespace {
 
 using RunoffEditor = PrmsModuleChoiceDialog::Editor;
@@ -158,8 +160,9 @@ const RunoffRows& smidxRows()
 }
 }  // namespace
 
-SurfaceRunoffDialog::SurfaceRunoffDialog(QWidget* parent, ZModflowData* model)
-    : PrmsModuleChoiceDialog(parent, model, QStringLiteral("SurfaceRunoffDialog"), tr("Surface Runoff"),
+SurfaceRunoffDialog::SurfaceRunoffDialog(QWidget* parent, ZModflowData* model, QString settingsFile)
+    : PrmsModuleChoiceDialog(parent, model, std::move(settingsFile),
+                             QStringLiteral("SurfaceRunoffDialog"), tr("Surface Runoff"),
                              QSize(793, 526), {QStringLiteral("srunoff_carea"), QStringLiteral("srunoff_smidx")})
 {
     cbdprst_flag = new QCheckBox(tr("Calculate Surface Depression Storage (dprst_flag)"), this);

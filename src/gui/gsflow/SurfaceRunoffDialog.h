@@ -10,7 +10,7 @@ class SurfaceRunoffDialog : public PrmsModuleChoiceDialog
 {
     Q_OBJECT
 public:
-    SurfaceRunoffDialog(QWidget* parent, ZModflowData* model);
+    SurfaceRunoffDialog(QWidget* parent, ZModflowData* model, QString settingsFile);
 
     QCheckBox* cbdprst_flag = nullptr;
     QTableWidget* table = nullptr;

@@ -5,6 +5,8 @@
 
 #include <QTableWidget>
 
+#include <utility>
+
 namespace {
 // Apart from the other climate dialog's helpers of the same names (the sources share unity batches).
 namespace temperatureTabs {
@@ -502,8 +504,8 @@ const ClimateDistributionDialog::Form& temperatureForm()
 }  // namespace temperatureTabs
 }  // namespace
 
-TemperatureDistributionDialog::TemperatureDistributionDialog(QWidget* parent, ZModflowData* model)
-    : ClimateDistributionDialog(parent, model, temperatureTabs::temperatureForm())
+TemperatureDistributionDialog::TemperatureDistributionDialog(QWidget* parent, ZModflowData* model, QString settingsFile)
+    : ClimateDistributionDialog(parent, model, std::move(settingsFile), temperatureTabs::temperatureForm())
 {
     for (QTableWidget* tabTable : findChildren<QTableWidget*>())
         tabTable->setAlternatingRowColors(false);

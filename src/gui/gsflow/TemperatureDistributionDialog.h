@@ -10,5 +10,5 @@ class TemperatureDistributionDialog : public ClimateDistributionDialog
 {
     Q_OBJECT
 public:
-    TemperatureDistributionDialog(QWidget* parent, ZModflowData* model);
+    TemperatureDistributionDialog(QWidget* parent, ZModflowData* model, QString settingsFile);
 };

@@ -8,6 +8,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <utility>
+
 namespace {
 
 using TranspirationEditor = PrmsModuleChoiceDialog::Editor;
@@ -98,8 +100,9 @@ const TranspirationRows& tindexRows()
 
 }  // namespace
 
-TranspirationDialog::TranspirationDialog(QWidget* parent, ZModflowData* model)
-    : PrmsModuleChoiceDialog(parent, model, QStringLiteral("TranspirationDialog"), tr("Transpiration Period"),
+TranspirationDialog::TranspirationDialog(QWidget* parent, ZModflowData* model, QString settingsFile)
+    : PrmsModuleChoiceDialog(parent, model, std::move(settingsFile),
+                             QStringLiteral("TranspirationDialog"), tr("Transpiration Period"),
                              QSize(830, 526), {QStringLiteral("transp_frost"), QStringLiteral("transp_tindex")})
 {
     table = addRowsTab(tr("Common Parameters"), commonTranspirationRows());

@@ -8,7 +8,7 @@ class TranspirationDialog : public PrmsModuleChoiceDialog
 {
     Q_OBJECT
 public:
-    TranspirationDialog(QWidget* parent, ZModflowData* model);
+    TranspirationDialog(QWidget* parent, ZModflowData* model, QString settingsFile);
 
     QTableWidget* table = nullptr;
     QTableWidget* table_frost = nullptr;

@@ -27,6 +27,7 @@
 #include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
+#include "observations/ZObservation.h"
 #include "packages/ZModflowAquiferProperty.h"
 
 #include <QAction>
@@ -48,6 +49,12 @@ ZModflowData* activeGsflowModel(const ModelSelection& selection)
 {
     XModflowItem* item = activeGsflowItem(selection);
     return item ? item->model() : nullptr;
+}
+
+// The model as its HRU values are read and stored.
+HruModel hruModelOf(ZModflowData* model)
+{
+    return {modelObjectOf(model), gridOf(model)};
 }
 
 GsflowSettings* gsflowSettings(ZModflowData* model)
@@ -76,7 +83,7 @@ QIcon completeIf(bool complete)
 
 bool blocksStored(ZModflowData* model, int dataType)
 {
-    return GsflowData::hasHRUData(model, modelDataTypeName(dataType));
+    return GsflowData::hasHRUData(hruModelOf(model), modelDataTypeName(dataType));
 }
 
 QMap<QString, QString> hruTypeChoices(bool withLakes)
@@ -166,7 +173,7 @@ void GsflowMenu::updateActionsFor(ZModflowData* model, bool engineRunning)
 {
     updateDataMarks(model);
     // Taken after the data marks, which make the model's GSFLOW data on first use.
-    const QSet<QString> storedLists = GsflowData::storedHRULists(model);
+    const QSet<QString> storedLists = GsflowData::storedHRULists(hruModelOf(model));
     for (Process process : GsflowModuleMarks::processes()) {
         if (process == Process::SurfaceRunoff)
             markSurfaceRunoff(model, storedLists);
@@ -182,7 +189,7 @@ void GsflowMenu::updateDataMarks(ZModflowData* model)
     settingsAction->setIcon(completeIf(ModelDataStore::modelDataExists(
         model, modelDataTypeName(XEnum::MDT_GSFLOW_Settings) + QStringLiteral("_BasicSettingsXML"), -1, -1, -1)));
     hruTypeAction->setIcon(completeIf(blocksStored(model, XEnum::MDT_GSFLOW_HRUTYPETABLE)));
-    const QMap<int, int> types = GsflowData::getHRUTypes(model);
+    const QMap<int, int> types = GsflowData::getHRUTypes(hruModelOf(model));
     hruLakeAction->setEnabled(lakeAvailable(model) && std::find(types.begin(), types.end(), 2) != types.end());
     hruLakeAction->setIcon(completeIf(blocksStored(model, XEnum::MDT_GSFLOW_HRULAKETABLE)));
     hruIndexAction->setIcon(
@@ -196,25 +203,25 @@ void GsflowMenu::updateDataMarks(ZModflowData* model)
 
 void GsflowMenu::UpdateModuleMark(ZModflowData* model, Process process)
 {
-    markModule(model, process, GsflowData::storedHRULists(model));
+    markModule(model, process, GsflowData::storedHRULists(hruModelOf(model)));
 }
 
 void GsflowMenu::UpdateSurfaceRunoffMark(ZModflowData* model)
 {
-    markSurfaceRunoff(model, GsflowData::storedHRULists(model));
+    markSurfaceRunoff(model, GsflowData::storedHRULists(hruModelOf(model)));
 }
 
 void GsflowMenu::markModule(ZModflowData* model, Process process, const QSet<QString>& storedLists)
 {
     if (QAction* action = moduleActions.value(process))
-        action->setIcon(markIcon(GsflowModuleMarks::level(model, process, storedLists)));
+        action->setIcon(markIcon(GsflowModuleMarks::level(gsflowSettings(model), ZObservation::ofModel(model), process, storedLists)));
 }
 
 void GsflowMenu::markSurfaceRunoff(ZModflowData* model, const QSet<QString>& storedLists)
 {
     markModule(model, Process::SurfaceRunoff, storedLists);
     if (GsflowSettings* settings = gsflowSettings(model))
-        settings->dprstDataComplete = GsflowModuleMarks::depressionDataComplete(model, storedLists);
+        settings->dprstDataComplete = GsflowModuleMarks::depressionDataComplete(settings, storedLists);
 }
 
 void GsflowMenu::markModified()
@@ -227,7 +234,7 @@ void GsflowMenu::SimulationSettings_slot()
     XModflowItem* item = activeGsflowItem(m_parts.selection);
     if (!item)
         return;
-    GSFLOWSettingsDialog dialog(m_parts.window, item->model());
+    GSFLOWSettingsDialog dialog(m_parts.window, item->model(), m_parts.settingsFile);
     if (dialog.exec() == QDialog::Accepted)
         settingsAccepted(item);
 }
@@ -276,7 +283,7 @@ void GsflowMenu::HRUType_slot()
     if (!model)
         return;
     const bool lakes = lakeAvailable(model);
-    HRUDataSimple editor(model);
+    HRUDataSimple editor(hruModelOf(model), m_parts.settingsFile);
     if (!editor.EditStationData(m_parts.window, modelDataTypeName(XEnum::MDT_GSFLOW_HRUTYPETABLE), 1, hruTypeChoices(lakes),
                                 {tr("HRU Index"), tr("HRU Type")}, tr("HRU Types")))
         return;
@@ -289,7 +296,7 @@ void GsflowMenu::HRULake_slot()
     ZModflowData* model = activeGsflowModel(m_parts.selection);
     if (!model)
         return;
-    HRUDataSimple editor(model);
+    HRUDataSimple editor(hruModelOf(model), m_parts.settingsFile);
     if (!editor.EditIntegerData(m_parts.window, modelDataTypeName(XEnum::MDT_GSFLOW_HRULAKETABLE), 0, {0, 1000},
                                 {tr("HRU Index"), tr("Lake ID")},
                                 tr("Identification numbers of the lakes associated with HRUs; A lake can be "
@@ -304,7 +311,7 @@ void GsflowMenu::CascadeFlow_slot()
     XModflowItem* item = activeGsflowItem(m_parts.selection);
     if (!item)
         return;
-    CascadingFlowLinksDialog dialog(this, item->model());
+    CascadingFlowLinksDialog dialog(this, hruModelOf(item->model()), m_parts.settingsFile);
     if (dialog.exec() == QDialog::Accepted)
         settingsAccepted(item);
 }
@@ -315,7 +322,7 @@ void GsflowMenu::runModuleDialog(Process process)
     ZModflowData* model = activeGsflowModel(m_parts.selection);
     if (!model)
         return;
-    Dialog dialog(this, model);
+    Dialog dialog(this, model, m_parts.settingsFile);
     if (dialog.exec() != QDialog::Accepted)
         return;
     process == Process::SurfaceRunoff ? UpdateSurfaceRunoffMark(model) : UpdateModuleMark(model, process);
@@ -374,7 +381,7 @@ void GsflowMenu::oc_slot()
     GsflowData* gsflow = model ? gsflowOf(model) : nullptr;
     if (!gsflow)
         return;
-    GSFLOWOCDialog dialog(this);
+    GSFLOWOCDialog dialog(this, m_parts.settingsFile);
     dialog.ocSettings = gsflow->GetOCSettings();
     dialog.LoadSettings();
     if (dialog.exec() == QDialog::Accepted && gsflow->GetOCSettings())

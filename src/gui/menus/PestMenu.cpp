@@ -111,7 +111,7 @@ void PestMenu::updateActions(XModflowItem* item)
     runAction->setEnabled(!running);
     buildAction->setEnabled(!running);
     viewMenu->setEnabled(!running);
-    PestchekAction::update(pestchekAction, item, m_parts.engines.pestchek, pestchekToolTip());
+    PestchekAction::update(pestchekAction, item, model->GetModelFolder(false), m_parts.engines.pestchek, pestchekToolTip());
     const QDir modelFolder(model->GetModelFolder(false));
     for (const auto& entry : fileActions())
         entry.first->setEnabled(modelFolder.exists(entry.second));
@@ -122,7 +122,7 @@ void PestMenu::SimulationSettings_slot()
     XModflowItem* item = activePestModelItem(m_parts.selection);
     if (!item)
         return;
-    PestDialog dialog(m_parts.window, item);
+    PestDialog dialog(m_parts.window, item->model()->GetPestData(), item->session(), item->settingsFilePath());
     dialog.exec();
     updateActions(item);
 }

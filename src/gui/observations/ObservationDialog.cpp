@@ -681,7 +681,8 @@ bool ObservationDialog::EditLayerProportion(QList<double>& proportions)
     QList<HRUDataDialog::Row> rows;
     for (int i = 0; i < layers; ++i)
         rows << HRUDataDialog::Row(QString::number(i + 1), proportions.value(i));
-    HRUDataDialog editor(this, model, 6, rows, {0.0, std::numeric_limits<double>::max()},
+    const HruModel hru{modelObjectOf(model), gridOf(model)};
+    HRUDataDialog editor(this, hru, settingsFilePath(), 6, rows, {0.0, std::numeric_limits<double>::max()},
                          {tr("Layer"), tr("Proportion")});
     editor.setWindowTitle(tr("Layer Proportion"));
     editor.pbMoreActions->hide();

@@ -4,8 +4,6 @@
 #include "interaction/UserInteraction.h"
 #include "widgets/XMenu.h"
 #include "widgets/XTableWidget.h"
-#include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
 #include "pest/PestData.h"
 #include "pest/PestParameterData.h"
 #include "pest/PestSVDData.h"
@@ -19,6 +17,8 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTabWidget>
+
+#include <utility>
 
 namespace {
 
@@ -46,7 +46,8 @@ QTableWidget* namedTable(QTableWidget* table, const QString& name)
 
 }  // namespace
 
-PestDialog::PestDialog(QWidget* parent, XModflowItem* item) : XTableStateDialog(parent, kTableStateVersion)
+PestDialog::PestDialog(QWidget* parent, PestData* pest, ProjectSession* session, QString settingsFile)
+    : XTableStateDialog(parent, kTableStateVersion, std::move(settingsFile)), m_session(session), m_pest(pest)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/PestDialog");
     WaitScope wait;
@@ -55,9 +56,6 @@ PestDialog::PestDialog(QWidget* parent, XModflowItem* item) : XTableStateDialog(
     for (QTableWidget* table : {static_cast<QTableWidget*>(ParameterTable), ParameterGroupTable, PriorInformationTable,
                                 RegularizationTable, SVDTable, LSQRTable, ControlDataTable})
         keepTableStateUnder(table, table->objectName());
-    m_model = item ? item->model() : nullptr;
-    m_session = item ? item->session() : nullptr;
-    m_pest = m_model ? m_model->GetPestData() : nullptr;
     if (m_pest) {
         m_parametersAtOpening = m_pest->parameters->parameters;
         if (m_pest->parameters->parameters.isEmpty())
@@ -65,7 +63,7 @@ PestDialog::PestDialog(QWidget* parent, XModflowItem* item) : XTableStateDialog(
         const int parameterCount = m_pest->parameters->parameters.size();
         if (m_pest->svd->MAXSING < parameterCount)
             m_pest->svd->MAXSING = parameterCount;
-        m_model->GetModelFolder(true);
+        m_pest->modelFolderPath(true);
     }
     buildMoreActionsMenu();
     if (m_pest)

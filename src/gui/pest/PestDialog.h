@@ -14,16 +14,16 @@ class QKeyEvent;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
-class XModflowItem;
 class XTableWidget;
 class ProjectSession;
-class ZModflowData;
 
 // The PEST settings of the active model: operation mode, solver and seven tables (parameters,
 // parameter groups, prior information, regularisation, SVD, LSQR, control data). Cells are
 // checked as they change; OK stores every table into the model's PEST set-up and saves it in the
 // project. The parameter list is the one part that changes while the dialog is open (the search
-// for parameters stores the table first); Cancel puts it back as it was at opening.
+// for parameters stores the table first); Cancel puts it back as it was at opening. It is handed
+// the model's PEST set-up (null: the tables stay empty), the session whose project an edit
+// changes (may be null) and the settings file it keeps its place and table layouts in.
 class PestDialog : public XTableStateDialog
 {
     Q_OBJECT
@@ -45,7 +45,7 @@ public:
     // Rows of the variable tables whose values the editors cannot check themselves.
     enum { RowPhiAbandon = 29, RowWfInit = 3, RowWfMin = 4, RowWfMax = 5, RowEigThresh = 1, RowAtol = 0, RowBtol = 1 };
 
-    PestDialog(QWidget* parent, XModflowItem* item);
+    PestDialog(QWidget* parent, PestData* pest, ProjectSession* session, QString settingsFile);
     ~PestDialog() override;
 
     // The "%1" format G with 6 significant digits of the number cells ("1E+30", "5E-07").
@@ -130,7 +130,6 @@ private:
     void untieOrphans(int skipRow);
     void setParameterRowHeights();
 
-    ZModflowData* m_model = nullptr;
     // The session of the model item's tree; null without one.
     ProjectSession* m_session = nullptr;
     PestData* m_pest = nullptr;

@@ -6,7 +6,6 @@
 #include "widgets/TableCellHelpers.h"
 #include "interaction/UserInteraction.h"
 #include "widgets/XTableWidget.h"
-#include "model/ZModflowData.h"
 #include "pest/PestData.h"
 #include "pest/PestParameterData.h"
 
@@ -82,10 +81,10 @@ void PestDialog::DeleteParameterClicked()
 
 void PestDialog::CleanUpSlot()
 {
-    if (!m_model)
+    if (!m_pest)
         return;
     // The boxes as they stand decide which parameters are active, not the list stored at opening.
-    const QStringList used = m_model->GetPestData()->GetUsedParameterNames(activeParameterNamesInTable());
+    const QStringList used = m_pest->GetUsedParameterNames(activeParameterNamesInTable());
     for (int row = ParameterTable->rowCount() - 1; row >= 0; --row)
         if (!used.contains(getCellText(ParameterTable, row, ColumnName).simplified()))
             ParameterTable->removeRow(row);
@@ -103,9 +102,9 @@ void PestDialog::SearchParametersSlot()
 
 void PestDialog::UpdateParametersSlot()
 {
-    if (!m_model)
+    if (!m_pest)
         return;
-    const QString path = m_model->GetModelFolder(true) + QStringLiteral("/pest.par");
+    const QString path = m_pest->modelFolderPath(true) + QStringLiteral("pest.par");
     if (!QFileInfo::exists(path)) {
         UserInteraction::warning(tr("Could not find that following file that stores estimated parameters:\n%1").arg(path));
         return;

@@ -46,7 +46,8 @@ PestRunDialog::PestRunDialog(QWidget* parent, ZModflowData* model, Preferences& 
 
 void PestRunDialog::updatePestchekAction()
 {
-    PestchekAction::update(pestchekAction, itemOfModel(m_model), m_engines.pestchek, QString());
+    PestchekAction::update(pestchekAction, itemOfModel(m_model), m_model ? m_model->GetModelFolder(false) : QString(),
+                           m_engines.pestchek, QString());
 }
 
 PestRunModel* PestRunDialog::pestRunModel() const

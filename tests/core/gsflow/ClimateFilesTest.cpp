@@ -34,7 +34,7 @@ protected:
     }
     void storeStations(int table, const GsflowData::ValueList& stations)
     {
-        ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), stations, modelDataTypeName(table)));
+        ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), stations, modelDataTypeName(table)));
     }
     bool writeDataFile() { return gsflow().WriteObservationDataFile(&logStream, modelFolder()); }
     bool writeDayFile(const QString& name, int table, bool maximum = false)
@@ -136,7 +136,7 @@ TEST_F(ClimateFiles, DayFileWritesEachSharedStationsValueAtItsHrus)
 TEST_F(ClimateFiles, DayFileRefusesHrusWithoutAStationThatNeedOne)
 {
     storeHruGrid({1, 2, 3});
-    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"3", 0}}, modelDataTypeName(XEnum::MDT_GSFLOW_HRUTYPETABLE)));
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"3", 0}}, modelDataTypeName(XEnum::MDT_GSFLOW_HRUTYPETABLE)));
     addSeries("T1", "Met", ZObservation::Tmin, {1, 2, 3});
     storeStations(XEnum::MDT_GSFLOW_hru_tsta, {{"2", "T9"}});
     EXPECT_FALSE(writeDayFile("gsflow.tmin.day", XEnum::MDT_GSFLOW_hru_tsta));

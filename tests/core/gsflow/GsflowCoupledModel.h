@@ -120,7 +120,7 @@ inline void cascadeIntoTheStream(ZModflowData& model)
     GsflowData::TableRows links;
     for (int hru = 1; hru <= kCells; ++hru)
         links << qMakePair(QString::number(hru), QList<QVariant>{hru, 1.0, 0, 1});
-    ASSERT_TRUE(GsflowData::saveHRUTableToDB(&model, links, modelDataTypeName(XEnum::MDT_GSFLOW_CascadeFlowLink)));
+    ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(model), links, modelDataTypeName(XEnum::MDT_GSFLOW_CascadeFlowLink)));
 }
 
 // The whole coupled model on a new model of kColumns x kRows cells and one layer with its

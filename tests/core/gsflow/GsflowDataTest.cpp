@@ -64,24 +64,24 @@ TEST_F(GsflowDataObject, OlderProjectsStationNamesBecomePointIds)
     p.id = "17";
     p.name = "North";
     set->points.insert(p.id, p);
-    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"1", "North"}, {"2", "Elsewhere"}}, "MDT_GSFLOW_hru_psta"));
-    ASSERT_TRUE(GsflowData::saveHRUTableToDB(model.get(), {{"North", {1.5, 2.5}}, {"South", {3}}}, "MDT_GSFLOW_psta_mon"));
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"1", "North"}, {"2", "Elsewhere"}}, "MDT_GSFLOW_hru_psta"));
+    ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model), {{"North", {1.5, 2.5}}, {"South", {3}}}, "MDT_GSFLOW_psta_mon"));
 
     model->GetGsflowData();
     GsflowData::ValueList values;
-    ASSERT_TRUE(GsflowData::getHRUValuesFromDB(model.get(), values, "MDT_GSFLOW_hru_psta"));
+    ASSERT_TRUE(GsflowData::getHRUValuesFromDB(hruOf(*model), values, "MDT_GSFLOW_hru_psta"));
     EXPECT_EQ(values, (GsflowData::ValueList{{"1", "17"}, {"2", "Elsewhere"}}));
     GsflowData::TableRows rows;
-    ASSERT_TRUE(GsflowData::getHRUTableFromDB(model.get(), rows, "MDT_GSFLOW_psta_mon"));
+    ASSERT_TRUE(GsflowData::getHRUTableFromDB(hruOf(*model), rows, "MDT_GSFLOW_psta_mon"));
     EXPECT_EQ(rows, (GsflowData::TableRows{{"17", {1.5, 2.5}}, {"South", {3}}}));
     EXPECT_EQ(storedVersion(), 1.1);
 
     // A project at 1.1 is not migrated again.
-    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"1", "North"}}, "MDT_GSFLOW_hru_psta"));
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"1", "North"}}, "MDT_GSFLOW_hru_psta"));
     model->RemoveModel();
     model->observationSet = nullptr;
     model->GetGsflowData();
-    ASSERT_TRUE(GsflowData::getHRUValuesFromDB(model.get(), values, "MDT_GSFLOW_hru_psta"));
+    ASSERT_TRUE(GsflowData::getHRUValuesFromDB(hruOf(*model), values, "MDT_GSFLOW_hru_psta"));
     EXPECT_EQ(values, (GsflowData::ValueList{{"1", "North"}}));
 }
 

@@ -3,6 +3,7 @@
 // A small GSFLOW model the engine runs in PRMS mode: ten days at one station that records
 // precipitation and both temperatures, the modules that need no other kind of station, and the
 // figures of the engine's basin summary to check its water budget against.
+#include "core/gsflow/HruModelOf.h"
 #include "app/XEnum.h"
 #include "gsflow/GsflowData.h"
 #include "gsflow/GsflowSettings.h"
@@ -73,7 +74,7 @@ inline void prepare(ZModflowData& model, const QStringList& hruKeys)
     for (const QString& key : hruKeys)
         stations << qMakePair(key, QVariant(QStringLiteral("P1")));
     for (int table : {XEnum::MDT_GSFLOW_hru_psta, XEnum::MDT_GSFLOW_hru_tsta})
-        ASSERT_TRUE(GsflowData::saveHRUValuesToDB(&model, stations, modelDataTypeName(table)));
+        ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(model), stations, modelDataTypeName(table)));
 }
 
 // The coupled mode needs a MODFLOW model with stream and unsaturated-zone packages; the PRMS

@@ -64,7 +64,7 @@ protected:
 
 TEST_F(GsflowSettingsTest, WrittenDocumentHoldsEveryFieldAtVersionOnePointOne)
 {
-    GsflowSettings s(model.get());
+    GsflowSettings s(model.get(), &model->grid);
     EXPECT_EQ(s.start_time, model->grid.discretization->GetStartDateTime());
     EXPECT_EQ(s.end_time, model->grid.discretization->GetEndDateTime());
     s.cascade_tol = 2.5;
@@ -81,8 +81,8 @@ TEST_F(GsflowSettingsTest, WrittenDocumentHoldsEveryFieldAtVersionOnePointOne)
     EXPECT_EQ(fromBase64Value(details.value("dataVersion").toString(), 0.0), 1.1);
     EXPECT_EQ(fromBase64Value(details.value("m_qsObjectType").toString(), QString()), "MDT_GSFLOW_Settings");
 
-    GsflowSettings back(model.get());
-    ASSERT_TRUE(back.readXML());
+    GsflowSettings back(model.get(), &model->grid);
+    ASSERT_TRUE(back.readXML(ZObservation::ofModel(model.get())));
     EXPECT_EQ(back.cascade_tol, 2.5);
     EXPECT_EQ(back.outlet_sta, "p2");
     EXPECT_EQ(back.GetPotetModule(), "potet_pt");
@@ -96,8 +96,8 @@ TEST_F(GsflowSettingsTest, StationNamesOfAnOldDocumentBecomePointIds)
                                     {"basin_tsta", toBase64Value(QString("Unknown"))},
                                     {"basin_solsta", toBase64Value(QString("Gauge A"))},
                                     {"rpt_days", toBase64Value(3)}}));
-    GsflowSettings old(model.get());
-    ASSERT_TRUE(old.readXML());
+    GsflowSettings old(model.get(), &model->grid);
+    ASSERT_TRUE(old.readXML(ZObservation::ofModel(model.get())));
     EXPECT_EQ(old.outlet_sta, "p2");
     EXPECT_EQ(old.basin_solsta, "p1");
     EXPECT_EQ(old.basin_tsta, "Unknown");
@@ -105,20 +105,26 @@ TEST_F(GsflowSettingsTest, StationNamesOfAnOldDocumentBecomePointIds)
     EXPECT_EQ(old.mxsziter, 100);  // absent attributes keep their values
     EXPECT_EQ(old.dataVersion, 1.1);
 
+    // Without stations to look the names up in they stay names, and the document stays old.
+    GsflowSettings unmatched(model.get(), &model->grid);
+    ASSERT_TRUE(unmatched.readXML(nullptr));
+    EXPECT_EQ(unmatched.outlet_sta, "Gauge B");
+    EXPECT_EQ(unmatched.dataVersion, 1.0);
+
     // Version 1.1 already holds ids.
     storeSettings(settingsDocument({{"dataVersion", toBase64Value(1.1)}, {"outlet_sta", toBase64Value(QString("Gauge B"))}}));
-    GsflowSettings current(model.get());
-    ASSERT_TRUE(current.readXML());
+    GsflowSettings current(model.get(), &model->grid);
+    ASSERT_TRUE(current.readXML(ZObservation::ofModel(model.get())));
     EXPECT_EQ(current.outlet_sta, "Gauge B");
 }
 
 TEST_F(GsflowSettingsTest, MissingOrDamagedDocumentsAndARefusedStore)
 {
-    GsflowSettings s(model.get());
-    EXPECT_FALSE(s.readXML());
+    GsflowSettings s(model.get(), &model->grid);
+    EXPECT_FALSE(s.readXML(ZObservation::ofModel(model.get())));
     EXPECT_TRUE(messages.isEmpty());
     storeSettings("<ObjectData><Details rpt_days=\"" + toBase64Value(9).toLatin1() + "\"/><Broken");
-    EXPECT_FALSE(s.readXML());
+    EXPECT_FALSE(s.readXML(ZObservation::ofModel(model.get())));
     EXPECT_EQ(s.rpt_days, 9);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().startsWith("GsflowSettings::readXML: "));
@@ -142,7 +148,7 @@ TEST_F(GsflowSettingsTest, ANewSetUpTakesTheModelsUnitsAndAStoredOneKeepsItsOwn)
     for (const auto& u : units) {
         SCOPED_TRACE(u.unit);
         modelObjectOf(model.get())->lengthUnit = u.lengthUnit;
-        const GsflowSettings fresh(model.get());
+        const GsflowSettings fresh(model.get(), &model->grid);
         EXPECT_EQ(fresh.elev_units, u.expected);
         EXPECT_EQ(fresh.precip_units, u.expected);
         EXPECT_EQ(fresh.temp_units, u.expected);
@@ -150,15 +156,15 @@ TEST_F(GsflowSettingsTest, ANewSetUpTakesTheModelsUnitsAndAStoredOneKeepsItsOwn)
         EXPECT_EQ(fresh.tmax_allsnow_dist, u.threshold);
     }
     modelObjectOf(model.get())->lengthUnit = 1;
-    GsflowSettings stored(model.get());
+    GsflowSettings stored(model.get(), &model->grid);
     stored.elev_units = 0;
     stored.precip_units = 0;
     stored.temp_units = 0;
     stored.runoff_units = 0;
     ASSERT_TRUE(stored.writeXML());
-    GsflowSettings reread(model.get());
+    GsflowSettings reread(model.get(), &model->grid);
     ASSERT_EQ(reread.elev_units, 1) << "the metre model's default";
-    ASSERT_TRUE(reread.readXML());
+    ASSERT_TRUE(reread.readXML(ZObservation::ofModel(model.get())));
     EXPECT_EQ(reread.elev_units, 0);
     EXPECT_EQ(reread.precip_units, 0);
     EXPECT_EQ(reread.temp_units, 0);
@@ -167,7 +173,7 @@ TEST_F(GsflowSettingsTest, ANewSetUpTakesTheModelsUnitsAndAStoredOneKeepsItsOwn)
 
 TEST_F(GsflowSettingsTest, ModuleNamesAndStationOrder)
 {
-    GsflowSettings s(model.get());
+    GsflowSettings s(model.get(), &model->grid);
     EXPECT_EQ(s.GetModelMode(), "GSFLOW");
     EXPECT_EQ(s.GetPotetModule(), "potet_pan");
     EXPECT_EQ(s.GetSolradModule(), "ccsolrad");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/ModelTestProject.h"
+#include "core/gsflow/HruModelOf.h"
 #include "app/XEnum.h"
 #include "storage/ZDatabase.h"
 #include "gsflow/GsflowData.h"

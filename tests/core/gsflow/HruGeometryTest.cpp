@@ -16,29 +16,29 @@ class HruGeometry : public GsflowTestModel
 TEST_F(HruGeometry, IdsAreTheDistinctNonZeroIndexValuesInOrder)
 {
     makeModel(5, 1);
-    EXPECT_TRUE(GsflowData::getHRUIds(model.get()).isEmpty());
-    EXPECT_TRUE(GsflowData::getHRUAreas(model.get(), false).isEmpty());
-    EXPECT_TRUE(GsflowData::getHRUTypes(model.get()).isEmpty());
+    EXPECT_TRUE(GsflowData::getHRUIds(hruOf(*model)).isEmpty());
+    EXPECT_TRUE(GsflowData::getHRUAreas(hruOf(*model), false).isEmpty());
+    EXPECT_TRUE(GsflowData::getHRUTypes(hruOf(*model)).isEmpty());
     storeHruGrid({0, 3, 1, 3, 2});
-    EXPECT_EQ(GsflowData::getHRUIds(model.get()), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(GsflowData::getHRUIds(hruOf(*model)), (QList<int>{1, 2, 3}));
     // Values of one integer part are one HRU.
     storeHruGrid({2.0, 2.5, 0, -1, 7});
-    EXPECT_EQ(GsflowData::getHRUIds(model.get()), (QList<int>{-1, 2, 7}));
-    EXPECT_EQ(GsflowData::getHRUAreas(model.get(), false).value(-1), 0.0);
-    EXPECT_EQ(GsflowData::getHRUAreas(model.get(), false).value(2), 20000.0);
+    EXPECT_EQ(GsflowData::getHRUIds(hruOf(*model)), (QList<int>{-1, 2, 7}));
+    EXPECT_EQ(GsflowData::getHRUAreas(hruOf(*model), false).value(-1), 0.0);
+    EXPECT_EQ(GsflowData::getHRUAreas(hruOf(*model), false).value(2), 20000.0);
     // A grid one value short counts as missing.
     storeHruGrid({1, 1, 1, 1});
-    EXPECT_TRUE(GsflowData::getHRUIds(model.get()).isEmpty());
+    EXPECT_TRUE(GsflowData::getHRUIds(hruOf(*model)).isEmpty());
 }
 
 TEST_F(HruGeometry, AreasInModelUnitsOrAcres)
 {
     makeModel(2, 1);
     storeHruGrid({1, 2});
-    EXPECT_EQ(GsflowData::getHRUAreas(model.get(), false).value(1), 10000.0);
-    EXPECT_NEAR(GsflowData::getHRUAreas(model.get(), true).value(1), 2.47105, 1e-12);
+    EXPECT_EQ(GsflowData::getHRUAreas(hruOf(*model), false).value(1), 10000.0);
+    EXPECT_NEAR(GsflowData::getHRUAreas(hruOf(*model), true).value(1), 2.47105, 1e-12);
     model->lengthUnit = 0;
-    EXPECT_NEAR(GsflowData::getHRUAreas(model.get(), true).value(2), 10000.0 / 43560.0, 1e-12);
+    EXPECT_NEAR(GsflowData::getHRUAreas(hruOf(*model), true).value(2), 10000.0 / 43560.0, 1e-12);
 }
 
 TEST_F(HruGeometry, ElevationsAreMediansInTheSettingsUnit)
@@ -47,36 +47,36 @@ TEST_F(HruGeometry, ElevationsAreMediansInTheSettingsUnit)
     storeHruGrid({1, 1, 1, 2, 2, 2, 2});
     storeSurface({10, 30, 20, 40, 10, 30, 20});
     settings().elev_units = 1;
-    QMap<int, double> elevations = GsflowData::getHRUElevations(model.get());
+    QMap<int, double> elevations = GsflowData::getHRUElevations(hruOf(*model), settings().elev_units);
     EXPECT_EQ(elevations.value(1), 20.0);
     EXPECT_EQ(elevations.value(2), 25.0);
     settings().elev_units = 0;
-    EXPECT_NEAR(GsflowData::getHRUElevations(model.get()).value(2), 25.0 * 3.28084, 1e-9);
+    EXPECT_NEAR(GsflowData::getHRUElevations(hruOf(*model), settings().elev_units).value(2), 25.0 * 3.28084, 1e-9);
     model->lengthUnit = 0;
     settings().elev_units = 1;
-    EXPECT_NEAR(GsflowData::getHRUElevations(model.get()).value(1), 20.0 * 0.3047999902464003, 1e-12);
+    EXPECT_NEAR(GsflowData::getHRUElevations(hruOf(*model), settings().elev_units).value(1), 20.0 * 0.3047999902464003, 1e-12);
 }
 
 TEST_F(HruGeometry, SlopeAndAspectOfASurfaceRisingEast)
 {
     makeModel(3, 3);
     QList<double> slopes{9}, aspects{9};
-    EXPECT_FALSE(GsflowData::getHRUSlopeAspect(model.get(), slopes, aspects));
+    EXPECT_FALSE(GsflowData::getHRUSlopeAspect(hruOf(*model), slopes, aspects));
     EXPECT_EQ(slopes, QList<double>{9});  // untouched without HRUs
     storeHruGrid(QVector<double>(9, 1).toList());
-    EXPECT_FALSE(GsflowData::getHRUSlopeAspect(model.get(), slopes, aspects));
+    EXPECT_FALSE(GsflowData::getHRUSlopeAspect(hruOf(*model), slopes, aspects));
     EXPECT_EQ(slopes, QList<double>{0});
     storeSurface({0, 10, 20, 0, 10, 20, 0, 10, 20});
-    ASSERT_TRUE(GsflowData::getHRUSlopeAspect(model.get(), slopes, aspects));
+    ASSERT_TRUE(GsflowData::getHRUSlopeAspect(hruOf(*model), slopes, aspects));
     ASSERT_EQ(aspects.size(), 1);
     EXPECT_NEAR(slopes.first(), 0.1, 1e-12);
     EXPECT_NEAR(aspects.first(), 270.0, 1e-9);
     // The grid's azimuth turns the aspect; the result stays in [0, 360).
     model->ActualGridAzimuth = 0;
-    ASSERT_TRUE(GsflowData::getHRUSlopeAspect(model.get(), slopes, aspects));
+    ASSERT_TRUE(GsflowData::getHRUSlopeAspect(hruOf(*model), slopes, aspects));
     EXPECT_NEAR(aspects.first(), 180.0, 1e-9);
     model->ActualGridAzimuth = 300;
-    ASSERT_TRUE(GsflowData::getHRUSlopeAspect(model.get(), slopes, aspects));
+    ASSERT_TRUE(GsflowData::getHRUSlopeAspect(hruOf(*model), slopes, aspects));
     EXPECT_NEAR(aspects.first(), 120.0, 1e-9);
 }
 
@@ -95,7 +95,7 @@ TEST_F(HruGeometry, AspectsAreAveragedAsDirections)
             surface << rowProfile[col] + 100 * gy * row;
     storeSurface(surface);
     QList<double> slopes, aspects;
-    ASSERT_TRUE(GsflowData::getHRUSlopeAspect(model.get(), slopes, aspects));
+    ASSERT_TRUE(GsflowData::getHRUSlopeAspect(hruOf(*model), slopes, aspects));
     ASSERT_EQ(aspects.size(), 2);
     EXPECT_NEAR(aspects.first(), 0.0, 1e-9);
     EXPECT_NEAR(slopes.first(), 1.0, 1e-12);
@@ -105,9 +105,9 @@ TEST_F(HruGeometry, TypesOfTheCurrentHrusOnly)
 {
     makeModel(3, 1);
     storeHruGrid({1, 2, 3});
-    EXPECT_EQ(GsflowData::getHRUTypes(model.get()), (QMap<int, int>{{1, 1}, {2, 1}, {3, 1}}));
-    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"2", 2}, {"3", 3}, {"9", 2}}, "MDT_GSFLOW_HRUTYPETABLE"));
-    EXPECT_EQ(GsflowData::getHRUTypes(model.get()), (QMap<int, int>{{1, 1}, {2, 2}, {3, 3}}));
+    EXPECT_EQ(GsflowData::getHRUTypes(hruOf(*model)), (QMap<int, int>{{1, 1}, {2, 1}, {3, 1}}));
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"2", 2}, {"3", 3}, {"9", 2}}, "MDT_GSFLOW_HRUTYPETABLE"));
+    EXPECT_EQ(GsflowData::getHRUTypes(hruOf(*model)), (QMap<int, int>{{1, 1}, {2, 2}, {3, 3}}));
     EXPECT_EQ(gsflow().getLakeHRUCount(), 1);
 }
 
@@ -146,8 +146,8 @@ TEST_F(HruGeometry, LatitudesAndLongitudesAgreeWithCs2cs)
         lon += fields.value(0).toDouble() / 2;
         lat += fields.value(1).toDouble() / 2;
     }
-    EXPECT_NEAR(GsflowData::getHRULatitudes(model.get()).value(1), lat, 1e-8);
-    EXPECT_NEAR(GsflowData::getHRULongitudes(model.get()).value(1), lon, 1e-8);
+    EXPECT_NEAR(GsflowData::getHRULatitudes(hruOf(*model)).value(1), lat, 1e-8);
+    EXPECT_NEAR(GsflowData::getHRULongitudes(hruOf(*model)).value(1), lon, 1e-8);
     EXPECT_GT(lat, 40.0);
 }
 

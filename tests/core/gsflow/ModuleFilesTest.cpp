@@ -52,11 +52,11 @@ protected:
     }
     void storeValues(int type, const GsflowData::ValueList& values)
     {
-        ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), values, modelDataTypeName(type)));
+        ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), values, modelDataTypeName(type)));
     }
     void storeTable(int type, const GsflowData::TableRows& rows)
     {
-        ASSERT_TRUE(GsflowData::saveHRUTableToDB(model.get(), rows, modelDataTypeName(type)));
+        ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model), rows, modelDataTypeName(type)));
     }
     void addStation(const QString& id, int kind)
     {
@@ -343,7 +343,7 @@ TEST_F(ModuleFiles, SolarStationsAndTemperatureUnits)
 
 TEST_F(ModuleFiles, LakesClimateHruAndUnknownModules)
 {
-    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"2", 2}}, modelDataTypeName(XEnum::MDT_GSFLOW_HRUTYPETABLE)));
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"2", 2}}, modelDataTypeName(XEnum::MDT_GSFLOW_HRUTYPETABLE)));
     settings().PotetModule = 6;
     written(&GsflowData::WritePotentialETFile, "gsflow.potentialevapotranspiration", false);
     EXPECT_TRUE(log.contains("HRU 1 is not associated with a station.")) << "the day file failed, and with it the step";

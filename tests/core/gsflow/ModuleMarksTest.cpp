@@ -3,6 +3,7 @@
 
 #include "core/gsflow/GsflowEngineModel.h"
 #include "gsflow/GsflowModuleMarks.h"
+#include "observations/ZObservation.h"
 
 namespace {
 
@@ -21,16 +22,25 @@ protected:
     void store(std::initializer_list<int> dataTypes)
     {
         for (int type : dataTypes)
-            ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"1", 0.5}, {"2", 0.5}}, modelDataTypeName(type)));
+            ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"1", 0.5}, {"2", 0.5}}, modelDataTypeName(type)));
     }
-    Level level(Process process) { return GsflowModuleMarks::level(model.get(), process); }
+    Level level(Process process)
+    {
+        return GsflowModuleMarks::level(&settings(), stations(), process, GsflowData::storedHRULists(hruOf(*model)));
+    }
+    QString missingStations(Process process) { return GsflowModuleMarks::missingStations(&settings(), stations(), process); }
+    bool depressionDataComplete()
+    {
+        return GsflowModuleMarks::depressionDataComplete(&settings(), GsflowData::storedHRULists(hruOf(*model)));
+    }
+    ZObservation* stations() { return ZObservation::ofModel(model.get()); }
 };
 
 TEST_F(ModuleMarks, AnEmptyProjectMarksNothing)
 {
     for (Process process : GsflowModuleMarks::processes())
         EXPECT_EQ(level(process), Level::Empty) << int(process);
-    EXPECT_FALSE(GsflowModuleMarks::depressionDataComplete(model.get()));
+    EXPECT_FALSE(depressionDataComplete());
 }
 
 TEST_F(ModuleMarks, RunoffModuleDataCompleteTheMarkWithoutStartingIt)
@@ -72,7 +82,7 @@ TEST_F(ModuleMarks, PanEvaporationWithoutAStationIsNotCompleteAndTheBuildSaysSo)
                          "(Observation Points), or choose another module in GSFLOW > Modules > Potential "
                          "Evapotranspiration...";
     EXPECT_EQ(level(Process::PotentialET), Level::Partial);
-    EXPECT_EQ(GsflowModuleMarks::missingStations(model.get(), Process::PotentialET), lack);
+    EXPECT_EQ(missingStations(Process::PotentialET), lack);
     EXPECT_EQ(gsflow().setUpProblems(), QStringList{lack});
     EXPECT_FALSE(gsflow().BuildInputFiles());
     EXPECT_TRUE(fileLines(modelFolder() + "gsflow_build_log.txt").contains(lack));
@@ -81,7 +91,7 @@ TEST_F(ModuleMarks, PanEvaporationWithoutAStationIsNotCompleteAndTheBuildSaysSo)
     EXPECT_EQ(level(Process::PotentialET), Level::Complete);
     EXPECT_TRUE(gsflow().setUpProblems().isEmpty());
     settings().PotetModule = 2;
-    EXPECT_TRUE(GsflowModuleMarks::missingStations(model.get(), Process::PotentialET).isEmpty());
+    EXPECT_TRUE(missingStations(Process::PotentialET).isEmpty());
 }
 
 // What the engine stops on only once it runs is found by the build: a missing ground surface
@@ -116,7 +126,7 @@ TEST_F(ModuleMarks, ASetUpWithoutItsSurfaceOrTemperatureStationIsRefusedNamingWh
         SCOPED_TRACE(m.name);
         settings().TempModule = m.temperatureModule;
         EXPECT_EQ(gsflow().setUpProblems(), QStringList{noStation.arg(m.name)});
-        EXPECT_EQ(GsflowModuleMarks::missingStations(model.get(), Process::Temperature), noStation.arg(m.name));
+        EXPECT_EQ(missingStations(Process::Temperature), noStation.arg(m.name));
     }
     EXPECT_FALSE(gsflow().BuildInputFiles());
     EXPECT_TRUE(fileLines(modelFolder() + "gsflow_build_log.txt").contains(noStation.arg("ide_dist")));
@@ -149,18 +159,18 @@ TEST_F(ModuleMarks, DepressionDataNeedTheChosenAreaAndEveryFurtherParameter)
            XEnum::MDT_GSFLOW_dprst_seep_rate_clos, XEnum::MDT_GSFLOW_dprst_seep_rate_open,
            XEnum::MDT_GSFLOW_op_flow_thres, XEnum::MDT_GSFLOW_sro_to_dprst_imperv, XEnum::MDT_GSFLOW_va_clos_exp,
            XEnum::MDT_GSFLOW_va_open_exp});
-    EXPECT_FALSE(GsflowModuleMarks::depressionDataComplete(model.get()));  // sro_to_dprst: only its longer kin
+    EXPECT_FALSE(depressionDataComplete());  // sro_to_dprst: only its longer kin
     store({XEnum::MDT_GSFLOW_sro_to_dprst});
-    EXPECT_FALSE(GsflowModuleMarks::depressionDataComplete(model.get()));  // dprst_frac_hru missing
+    EXPECT_FALSE(depressionDataComplete());  // dprst_frac_hru missing
     settings().dprst_area_option = 0;
-    EXPECT_TRUE(GsflowModuleMarks::depressionDataComplete(model.get()));
+    EXPECT_TRUE(depressionDataComplete());
     settings().dprst_area_option = 5;
-    EXPECT_FALSE(GsflowModuleMarks::depressionDataComplete(model.get()));
+    EXPECT_FALSE(depressionDataComplete());
     settings().dprst_area_option = 1;
     store({XEnum::MDT_GSFLOW_dprst_frac_hru});
-    EXPECT_TRUE(GsflowModuleMarks::depressionDataComplete(model.get()));
+    EXPECT_TRUE(depressionDataComplete());
     settings().dprst_flag = false;
-    EXPECT_FALSE(GsflowModuleMarks::depressionDataComplete(model.get()));
+    EXPECT_FALSE(depressionDataComplete());
 }
 
 // The names of the stored lists, read in one query, hold exactly the lists that have blocks of
@@ -181,12 +191,12 @@ TEST_F(ModuleMarks, StoredListNamesAgreeWithEachListsOwnBlocks)
     ASSERT_TRUE(row("another model", "ELSEWHERE_BIN_0", -1));
     store({XEnum::MDT_GSFLOW_jh_coef_hru});
 
-    const QSet<QString> stored = GsflowData::storedHRULists(model.get());
+    const QSet<QString> stored = GsflowData::storedHRULists(hruOf(*model));
     const QStringList candidates = {"PLAIN", "plain", "MANY", "WORD", "TWICE", "TWICE_BIN", "EMPTY", "SIGNED",
                                     "LAYERED", "ELSEWHERE", modelDataTypeName(XEnum::MDT_GSFLOW_jh_coef_hru),
                                     modelDataTypeName(XEnum::MDT_GSFLOW_jh_coef)};
     for (const QString& name : candidates)
-        EXPECT_EQ(stored.contains(name.toUpper()), GsflowData::hasHRUData(model.get(), name)) << name.toStdString();
+        EXPECT_EQ(stored.contains(name.toUpper()), GsflowData::hasHRUData(hruOf(*model), name)) << name.toStdString();
     EXPECT_EQ(stored, (QSet<QString>{"PLAIN", "MANY", "TWICE_BIN",
                                      modelDataTypeName(XEnum::MDT_GSFLOW_jh_coef_hru).toUpper()}));
 }

@@ -210,8 +210,8 @@ TEST_F(ParameterFiles, LakesOfTheCurrentHrus)
     makeModel(2, 2);
     storeHruGrid({1, 1, 0, 2});
     storeSurface({1, 1, 1, 1});
-    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"2", 2}, {"5", 2}}, "MDT_GSFLOW_HRUTYPETABLE"));
-    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"2", 4}}, "MDT_GSFLOW_HRULAKETABLE"));
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"2", 2}, {"5", 2}}, "MDT_GSFLOW_HRUTYPETABLE"));
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"2", 4}}, "MDT_GSFLOW_HRULAKETABLE"));
     PrmsFile file = dimensionFile();
     EXPECT_EQ(file.dimensions.value("nlake"), 1);
     EXPECT_EQ(file.block("hru_type")->values, (QStringList{"1", "2"}));
@@ -246,7 +246,7 @@ TEST_F(ParameterFiles, DiscretizationWithoutLakesOrHrus)
 TEST_F(ParameterFiles, CascadeLinksAreWrittenUpDownSegmentThenShare)
 {
     makeModel(2, 1);
-    ASSERT_TRUE(GsflowData::saveHRUTableToDB(model.get(), {{"1", {1, 0.5, 2, 0}}, {"2", {1, 0.5, 0, 3}}},
+    ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model), {{"1", {1, 0.5, 2, 0}}, {"2", {1, 0.5, 0, 3}}},
                                              "MDT_GSFLOW_CascadeFlowLink"));
     dimensions = {{"one", 1}, {"ncascade", 2}};
     settings().cascade_tol = 0.1;

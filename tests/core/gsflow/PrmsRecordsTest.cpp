@@ -120,7 +120,7 @@ TEST_F(PrmsRecords, ColumnReadersWalkColumnAfterColumn)
     EXPECT_TRUE(gsflow().realColumn(rows, 3).isEmpty());
     EXPECT_TRUE(gsflow().realColumn({}, 0).isEmpty());
 
-    ASSERT_TRUE(GsflowData::saveHRUTableToDB(model.get(), {{"2", {7, 8}}, {"9", {1, 1}}}, "MDT_GSFLOW_psta_mon"));
+    ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model), {{"2", {7, 8}}, {"9", {1, 1}}}, "MDT_GSFLOW_psta_mon"));
     EXPECT_EQ(gsflow().getRealColumn("MDT_GSFLOW_psta_mon", 1), (QList<double>{8, 1}));
     EXPECT_EQ(gsflow().getIntegerColumn("MDT_GSFLOW_psta_mon", 0), (QList<int>{7, 1, 8, 1}));
     EXPECT_TRUE(gsflow().getRealColumn("MDT_GSFLOW_tsta_mon", 0).isEmpty());
@@ -132,7 +132,7 @@ TEST_F(PrmsRecords, ColumnReadersWalkColumnAfterColumn)
 
 TEST_F(PrmsRecords, ValueListsWithDefaults)
 {
-    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"2", 20}, {"2", 21}, {"9", 90}}, "MDT_GSFLOW_HRULAKETABLE"));
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"2", 20}, {"2", 21}, {"9", 90}}, "MDT_GSFLOW_HRULAKETABLE"));
     const GsflowData::ValueList values = gsflow().getHRUValuesWithDefault("MDT_GSFLOW_HRULAKETABLE", {"1", "2", "3"}, 0);
     EXPECT_EQ(GsflowData::integerValues(values), (QList<int>{0, 20, 0}));
     EXPECT_EQ(GsflowData::stringValues(values), (QStringList{"0", "20", "0"}));

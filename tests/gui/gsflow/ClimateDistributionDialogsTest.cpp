@@ -37,8 +37,8 @@ protected:
     GsflowSettings& settings() { return *model->GetGsflowData()->GetSettings(); }
     GsflowSettings stored()
     {
-        GsflowSettings read(model.get());
-        EXPECT_TRUE(read.readXML());
+        GsflowSettings read(model.get(), &model->grid);
+        EXPECT_TRUE(read.readXML(ZObservation::ofModel(model.get())));
         return read;
     }
     // Stations named apart from their ids' order: by name Alpha (p2) comes before Zeta (p1).
@@ -86,7 +86,7 @@ protected:
 TEST_F(ClimateDistributionDialogsTest, OnlyTheChosenModulesTabOpensAndOKStoresTheModuleWithBothFlags)
 {
     {
-        PrecipitationDistributionDialog dialog(nullptr, model.get());
+        PrecipitationDistributionDialog dialog(nullptr, model.get(), settingsPath());
         EXPECT_EQ(dialog.windowTitle(), "Precipitation Distribution");
         EXPECT_EQ(dialog.tabWidget->currentIndex(), 0);
         EXPECT_EQ(enabledTabs(dialog), (QList<int>{0, 1}));
@@ -104,14 +104,14 @@ TEST_F(ClimateDistributionDialogsTest, OnlyTheChosenModulesTabOpensAndOKStoresTh
 
     // Nothing edited: OK still stores the settings and marks the model and the project.
     appData.session().setChanged(false);
-    PrecipitationDistributionDialog(nullptr, model.get()).pbOK->click();
+    PrecipitationDistributionDialog(nullptr, model.get(), settingsPath()).pbOK->click();
     EXPECT_EQ(stored().PrecipModule, 0);
     EXPECT_TRUE(model->modified);
     EXPECT_TRUE(appData.session().isChanged());
 
     // A stored module the list does not hold shows, and keeps, the default module.
     settings().TempModule = 9;
-    TemperatureDistributionDialog temperature(nullptr, model.get());
+    TemperatureDistributionDialog temperature(nullptr, model.get(), settingsPath());
     EXPECT_EQ(temperature.windowTitle(), "Temperature Distribution");
     EXPECT_EQ(temperature.cbModule->currentText(), "temp_1sta");
     temperature.cbModule->setCurrentText("climate_hru");
@@ -125,14 +125,14 @@ TEST_F(ClimateDistributionDialogsTest, BasinValuesReachTheSettingsOnlyWithOK)
 {
     settings().dist_max = 5.0e9;
     {
-        PrecipitationDistributionDialog dialog(nullptr, model.get());
+        PrecipitationDistributionDialog dialog(nullptr, model.get(), settingsPath());
         dialog.cbModule->setCurrentText("xyz_dist");
         spin<QDoubleSpinBox>(dialog.table_xyz_dist, 2)->setValue(2.5);  // ppt_add
         dialog.pbCancel->click();
     }
     EXPECT_EQ(settings().ppt_add, 0.0);
 
-    PrecipitationDistributionDialog dialog(nullptr, model.get());
+    PrecipitationDistributionDialog dialog(nullptr, model.get(), settingsPath());
     auto* distMax = spin<QDoubleSpinBox>(dialog.table_dist2, 0);
     auto* maxStations = spin<QSpinBox>(dialog.table_dist2, 1);
     auto* xAdd = spin<QDoubleSpinBox>(dialog.table_xyz_dist, 9);
@@ -156,7 +156,7 @@ TEST_F(ClimateDistributionDialogsTest, BasinValuesReachTheSettingsOnlyWithOK)
     // The temperature dialog edits the same coordinate settings, and its stations on a copy too.
     addStations();
     {
-        TemperatureDistributionDialog temperature(nullptr, model.get());
+        TemperatureDistributionDialog temperature(nullptr, model.get(), settingsPath());
         EXPECT_EQ(spin<QDoubleSpinBox>(temperature.table_xyz_dist, 14)->value(), -5.0e6);
         auto* basin = qobject_cast<QComboBox*>(temperature.table_1sta->cellWidget(0, 1));
         ASSERT_NE(basin, nullptr);
@@ -167,7 +167,7 @@ TEST_F(ClimateDistributionDialogsTest, BasinValuesReachTheSettingsOnlyWithOK)
     }
     EXPECT_EQ(settings().basin_tsta, "");
     EXPECT_EQ(settings().max_missing, 3);
-    TemperatureDistributionDialog temperature(nullptr, model.get());
+    TemperatureDistributionDialog temperature(nullptr, model.get(), settingsPath());
     qobject_cast<QComboBox*>(temperature.table_1sta->cellWidget(0, 1))->setCurrentText("Tango");
     temperature.pbOK->click();
     EXPECT_EQ(stored().basin_tsta, "t1");
@@ -256,8 +256,8 @@ TEST_F(ClimateDistributionDialogsTest, EveryTableEditorShowsItsRowsColumnsRangeA
 {
     addStations();
     settings().temp_units = 1;
-    PrecipitationDistributionDialog precipitation(nullptr, model.get());
-    TemperatureDistributionDialog temperature(nullptr, model.get());
+    PrecipitationDistributionDialog precipitation(nullptr, model.get(), settingsPath());
+    TemperatureDistributionDialog temperature(nullptr, model.get(), settingsPath());
     const QMap<Rows, QPair<QStringList, QStringList>> rowsOf{
         {Rows::Precipitation, {{"p2", "p1"}, {"Alpha", "Zeta"}}},
         {Rows::Temperature, {{"t2", "t1"}, {"Bravo", "Tango"}}},
@@ -297,7 +297,7 @@ TEST_F(ClimateDistributionDialogsTest, ThresholdDefaultsFollowTheTemperatureUnit
 {
     for (int unit : {0, 1}) {
         settings().temp_units = unit;
-        TemperatureDistributionDialog dialog(nullptr, model.get());
+        TemperatureDistributionDialog dialog(nullptr, model.get(), settingsPath());
         QList<double> firstValues;
         for (int row : {1, 2}) {
             onModal<HRUMonthlyDataDialog>([&firstValues](HRUMonthlyDataDialog& editor) {
@@ -311,17 +311,17 @@ TEST_F(ClimateDistributionDialogsTest, ThresholdDefaultsFollowTheTemperatureUnit
 
     // hru_psta, on three precipitation tabs, is one stored table; tmax_allsnow_sta's data does not mark
     // tmax_allsnow.
-    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"1", "p1"}, {"2", "p1"}, {"10", "p1"}},
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"1", "p1"}, {"2", "p1"}, {"10", "p1"}},
                                               modelDataTypeName(XEnum::MDT_GSFLOW_hru_psta)));
-    ASSERT_TRUE(GsflowData::saveHRUTableToDB(model.get(), {{"p1", {"Zeta", 30.0}}},
+    ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model), {{"p1", {"Zeta", 30.0}}},
                                              modelDataTypeName(XEnum::MDT_GSFLOW_tmax_allsnow_sta)));
-    PrecipitationDistributionDialog precipitation(nullptr, model.get());
+    PrecipitationDistributionDialog precipitation(nullptr, model.get(), settingsPath());
     EXPECT_TRUE(precipitation.table_1sta->item(0, 0)->font().bold());
     EXPECT_TRUE(precipitation.table_laps->item(1, 0)->font().bold());
     EXPECT_TRUE(precipitation.table_climate_hru->item(0, 0)->font().bold());
     EXPECT_FALSE(precipitation.table_laps->item(0, 0)->font().bold());  // hru_plaps
     EXPECT_TRUE(precipitation.table_dist2->item(0, 0)->font().bold());  // a settings value
-    TemperatureDistributionDialog temperature(nullptr, model.get());
+    TemperatureDistributionDialog temperature(nullptr, model.get(), settingsPath());
     EXPECT_FALSE(temperature.table->item(2, 0)->font().bold());
     EXPECT_TRUE(temperature.table_ide_dist->item(6, 0)->font().bold());
 }

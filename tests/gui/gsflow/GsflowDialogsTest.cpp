@@ -64,11 +64,11 @@ TEST_F(GsflowDialogsTest, AChangedElevationUnitRescalesTheObservationElevations)
     addPoint("p1", 100.0);
     addPoint("p2", 10.0);
     {
-        GSFLOWSettingsDialog unchanged(nullptr, model.get());
+        GSFLOWSettingsDialog unchanged(nullptr, model.get(), settingsPath());
         unchanged.accept();
     }
     EXPECT_DOUBLE_EQ(observationSet().points["p1"].elevation, 100.0);
-    GSFLOWSettingsDialog dialog(nullptr, model.get());
+    GSFLOWSettingsDialog dialog(nullptr, model.get(), settingsPath());
     qobject_cast<QComboBox*>(dialog.table->cellWidget(8, 1))->setCurrentIndex(1);
     dialog.accept();
     EXPECT_EQ(settings().elev_units, 1);
@@ -79,7 +79,7 @@ TEST_F(GsflowDialogsTest, AChangedElevationUnitRescalesTheObservationElevations)
 TEST_F(GsflowDialogsTest, SettingsEditorsHoldTheirRangesAndOfferOnlyNoneWithoutRunoffStations)
 {
     settings().outlet_sta = QStringLiteral("gone");
-    GSFLOWSettingsDialog dialog(nullptr, model.get());
+    GSFLOWSettingsDialog dialog(nullptr, model.get(), settingsPath());
     auto* iterations = qobject_cast<QSpinBox*>(dialog.table->cellWidget(11, 1));
     ASSERT_NE(iterations, nullptr);
     iterations->setValue(1);
@@ -94,8 +94,8 @@ TEST_F(GsflowDialogsTest, SettingsEditorsHoldTheirRangesAndOfferOnlyNoneWithoutR
     dialog.accept();
     EXPECT_EQ(settings().outlet_sta, "-999999999");
     EXPECT_EQ(settings().mxsziter, 50000);
-    GsflowSettings reread(model.get());
-    ASSERT_TRUE(reread.readXML());
+    GsflowSettings reread(model.get(), &model->grid);
+    ASSERT_TRUE(reread.readXML(ZObservation::ofModel(model.get())));
     EXPECT_EQ(reread.mxsziter, 50000);
 }
 
@@ -113,7 +113,7 @@ TEST_F(GsflowDialogsTest, TheCascadeToleranceIsShownInTheModelsAreaUnit)
         SCOPED_TRACE(c.what);
         modelObjectOf(model.get())->lengthUnit = c.lengthUnit;
         settings().cascade_tol = 2.0;
-        GSFLOWSettingsDialog dialog(nullptr, model.get());
+        GSFLOWSettingsDialog dialog(nullptr, model.get(), settingsPath());
         auto* tolerance = qobject_cast<QDoubleSpinBox*>(dialog.table->cellWidget(5, 1));
         ASSERT_NE(tolerance, nullptr);
         EXPECT_NEAR(tolerance->value(), c.shown, 0.001);
@@ -133,7 +133,7 @@ TEST_F(GsflowDialogsTest, SettingsTheProjectRefusesAreReported)
         messages << box.text();
         box.close();
     });
-    GSFLOWSettingsDialog dialog(nullptr, model.get());
+    GSFLOWSettingsDialog dialog(nullptr, model.get(), settingsPath());
     dialog.accept();
     EXPECT_EQ(messages, QStringList{"The GSFLOW settings could not be stored in the project."});
 }
@@ -142,7 +142,7 @@ TEST_F(GsflowDialogsTest, SettingsTheProjectRefusesAreReported)
 
 TEST_F(GsflowDialogsTest, ReleasingEditReportsItsCellAndAnAcceptedEditorMarksTheRowBold)
 {
-    InterceptionDialog dialog(nullptr, model.get());
+    InterceptionDialog dialog(nullptr, model.get(), settingsPath());
     for (int row = 0; row < dialog.table->rowCount(); ++row)
         EXPECT_EQ(dialog.table->rowHeight(row), 26) << row;
     QSignalSpy cells(dialog.table, &QTableWidget::cellChanged);
@@ -157,8 +157,8 @@ TEST_F(GsflowDialogsTest, ReleasingEditReportsItsCellAndAnAcceptedEditorMarksThe
     onModal<HRUDataDialog>([](HRUDataDialog& editor) { editor.accept(); });
     release(dialog.table, 1);
     EXPECT_TRUE(dialog.table->item(1, 0)->font().bold());
-    EXPECT_TRUE(GsflowData::hasHRUData(model.get(), modelDataTypeName(XEnum::MDT_GSFLOW_covden_sum)));
-    InterceptionDialog reopened(nullptr, model.get());
+    EXPECT_TRUE(GsflowData::hasHRUData(hruOf(*model), modelDataTypeName(XEnum::MDT_GSFLOW_covden_sum)));
+    InterceptionDialog reopened(nullptr, model.get(), settingsPath());
     EXPECT_TRUE(reopened.table->item(1, 0)->font().bold());
     EXPECT_FALSE(reopened.table->item(2, 0)->font().bold());
 }
@@ -166,8 +166,8 @@ TEST_F(GsflowDialogsTest, ReleasingEditReportsItsCellAndAnAcceptedEditorMarksThe
 TEST_F(GsflowDialogsTest, OnlyAParametersOwnBlocksMarkIt)
 {
     // A longer name that begins with cov_type's key holds data; cov_type itself does not.
-    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"1", 1}}, QStringLiteral("MDT_GSFLOW_cov_typeX")));
-    InterceptionDialog dialog(nullptr, model.get());
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"1", 1}}, QStringLiteral("MDT_GSFLOW_cov_typeX")));
+    InterceptionDialog dialog(nullptr, model.get(), settingsPath());
     EXPECT_FALSE(dialog.table->item(0, 0)->font().bold());
 }
 
@@ -176,24 +176,24 @@ TEST_F(GsflowDialogsTest, AHeaderStateOfAnotherVersionLeavesTheHeaderAsDesigned)
     const QString group = QStringLiteral("Dialogs/InterceptionDialog");
     int designed = 0;
     {
-        InterceptionDialog dialog(nullptr, model.get());
+        InterceptionDialog dialog(nullptr, model.get(), settingsPath());
         designed = dialog.table->horizontalHeader()->sectionSize(0);
         dialog.table->horizontalHeader()->resizeSection(0, designed + 40);
         dialog.reject();
     }
     for (int version : {2, 1}) {
         {
-            QSettings stored(GAppData::settingsFile(), QSettings::IniFormat);
+            QSettings stored(settingsPath(), QSettings::IniFormat);
             stored.setValue(group + QStringLiteral("/TableStateVersion"), version);
         }
-        InterceptionDialog dialog(nullptr, model.get());
+        InterceptionDialog dialog(nullptr, model.get(), settingsPath());
         EXPECT_EQ(dialog.table->horizontalHeader()->sectionSize(0), version == 1 ? designed + 40 : designed) << version;
     }
 }
 
 TEST_F(GsflowDialogsTest, InterceptionEditorsOfferTheCoverTypesAndTheirLimits)
 {
-    InterceptionDialog dialog(nullptr, model.get());
+    InterceptionDialog dialog(nullptr, model.get(), settingsPath());
     onModal<HRUDataDialog>([](HRUDataDialog& editor) {
         auto* covers = qobject_cast<ComboBoxDelegate*>(editor.table->itemDelegateForColumn(1));
         ASSERT_NE(covers, nullptr);
@@ -234,8 +234,8 @@ TEST_F(GsflowDialogsTest, InterceptionEditorsOfferTheCoverTypesAndTheirLimits)
 class TwoTableDialog : public PrmsModuleDialog
 {
 public:
-    explicit TwoTableDialog(ZModflowData* model)
-        : PrmsModuleDialog(nullptr, model, QStringLiteral("TwoTableDialog"), QStringLiteral("Two"), QSize(400, 300))
+    TwoTableDialog(ZModflowData* model, const QString& settingsFile)
+        : PrmsModuleDialog(nullptr, model, settingsFile, QStringLiteral("TwoTableDialog"), QStringLiteral("Two"), QSize(400, 300))
     {
         first = addTableTab(QStringLiteral("a"), 1, {"a", "b", "c"});
         second = addTableTab(QStringLiteral("b"), 1, {"a", "b", "c"});
@@ -251,15 +251,15 @@ TEST_F(GsflowDialogsTest, EveryKeptTableGetsItsHeaderStateBack)
 {
     int designed = 0;
     {
-        TwoTableDialog dialog(model.get());
+        TwoTableDialog dialog(model.get(), settingsPath());
         designed = dialog.second->horizontalHeader()->sectionSize(0);
         dialog.first->horizontalHeader()->resizeSection(0, designed + 10);
         dialog.second->horizontalHeader()->resizeSection(0, designed + 30);
         dialog.reject();
     }
-    QSettings stored(GAppData::settingsFile(), QSettings::IniFormat);
+    QSettings stored(settingsPath(), QSettings::IniFormat);
     EXPECT_TRUE(stored.contains(QStringLiteral("Dialogs/TwoTableDialog/TableState_common")));
-    TwoTableDialog dialog(model.get());
+    TwoTableDialog dialog(model.get(), settingsPath());
     EXPECT_EQ(dialog.first->horizontalHeader()->sectionSize(0), designed + 10);
     EXPECT_EQ(dialog.second->horizontalHeader()->sectionSize(0), designed + 30);
 }
@@ -285,7 +285,7 @@ TEST_F(GsflowOCDialogsTest, StoredValuesOutsideTheirChoicesAreShownAndStoredInRa
 {
     oc->nhruOut_freq = 7;
     oc->prms_warmup = 150;
-    GSFLOWOCDialog dialog(nullptr);
+    GSFLOWOCDialog dialog(nullptr, settingsPath());
     dialog.ocSettings = oc;
     dialog.LoadSettings();
     EXPECT_EQ(qobject_cast<QComboBox*>(dialog.table->cellWidget(2, 1))->currentText(), "1 = daily");
@@ -298,7 +298,7 @@ TEST_F(GsflowOCDialogsTest, StoredValuesOutsideTheirChoicesAreShownAndStoredInRa
 TEST_F(GsflowOCDialogsTest, TheVariableChoiceReachesTheSettingsOnlyWithOK)
 {
     for (bool acceptOC : {false, true}) {
-        GSFLOWOCDialog dialog(nullptr);
+        GSFLOWOCDialog dialog(nullptr, settingsPath());
         dialog.ocSettings = oc;
         dialog.LoadSettings();
         onModal<GsflowHRUVariables>([](GsflowHRUVariables& variables) {
@@ -318,7 +318,7 @@ TEST_F(GsflowOCDialogsTest, TheVariableChoiceReachesTheSettingsOnlyWithOK)
 
 TEST_F(GsflowOCDialogsTest, ClearSelectionThenCancelKeepsTheChoice)
 {
-    GSFLOWOCDialog dialog(nullptr);
+    GSFLOWOCDialog dialog(nullptr, settingsPath());
     dialog.ocSettings = oc;
     dialog.LoadSettings();
     for (bool acceptVariables : {false, true}) {

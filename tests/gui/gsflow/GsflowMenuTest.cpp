@@ -26,7 +26,7 @@ protected:
     void store(std::initializer_list<int> dataTypes)
     {
         for (int type : dataTypes)
-            ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"1", 0.5}, {"2", 0.5}, {"10", 0.5}},
+            ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"1", 0.5}, {"2", 0.5}, {"10", 0.5}},
                                                       modelDataTypeName(type)));
     }
     bool partialMark(Process process) const

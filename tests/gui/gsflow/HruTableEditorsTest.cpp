@@ -72,7 +72,7 @@ protected:
 
 TEST_F(HruTableEditorsTest, HruDataFilesSaveTheirLinesAndLoadWhatTheFormatAllows)
 {
-    HRUDataDialog dialog(nullptr, model.get(), 6, {{"1", 0.1}, {"2", 3.0}}, {0, 10}, {"HRU Index", "v"});
+    HRUDataDialog dialog(nullptr, hruOf(*model), settingsPath(), 6, {{"1", 0.1}, {"2", 3.0}}, {0, 10}, {"HRU Index", "v"});
     ASSERT_TRUE(dialog.saveFile(path("saved.txt")));
     EXPECT_EQ(testsupport::readWholeFile(path("saved.txt")), QByteArray("#HRUDATA\r\n1.0\r\n1\r\n2\r\n1,0.1\r\n2,3\r\n"));
 
@@ -90,7 +90,7 @@ TEST_F(HruTableEditorsTest, HruDataFilesSaveTheirLinesAndLoadWhatTheFormatAllows
     };
     for (const Case& c : cases) {
         testsupport::ModalWatcher watcher;
-        HRUDataDialog loading(nullptr, model.get(), 6, {{"9", 9.0}}, {0, 10}, {"HRU Index", "v"});
+        HRUDataDialog loading(nullptr, hruOf(*model), settingsPath(), 6, {{"9", 9.0}}, {0, 10}, {"HRU Index", "v"});
         EXPECT_EQ(loading.loadFile(writeText("load.txt", c.text)), c.loads) << c.text;
         if (c.loads) {
             EXPECT_TRUE(watcher.texts().isEmpty()) << c.text;
@@ -106,7 +106,7 @@ TEST_F(HruTableEditorsTest, HruDataFilesSaveTheirLinesAndLoadWhatTheFormatAllows
 TEST_F(HruTableEditorsTest, AFileThatCannotBeWrittenOrReadIsReported)
 {
     testsupport::ModalWatcher watcher;
-    HRUDataDialog dialog(nullptr, model.get(), 6, {{"1", 0.1}}, {0, 10}, {"HRU Index", "v"});
+    HRUDataDialog dialog(nullptr, hruOf(*model), settingsPath(), 6, {{"1", 0.1}}, {0, 10}, {"HRU Index", "v"});
     EXPECT_FALSE(dialog.saveFile(path("no-such-folder/saved.txt")));
     EXPECT_FALSE(dialog.saveFile(folder.path()));  // a folder: it exists but does not open as a file
     EXPECT_FALSE(dialog.loadFile(path("missing.txt")));
@@ -123,26 +123,26 @@ TEST_F(HruTableEditorsTest, ThePerHruEditorListsTheCurrentHrusAndStoresAllOfThem
         EXPECT_EQ(d.label->text(), "covden_sum: Summer density");
         d.accept();
     });
-    EXPECT_TRUE(HRUDataSimple(model.get()).EditRealData(nullptr, name, 0.5, {0, 1}, {"HRU Index", "covden_sum"},
+    EXPECT_TRUE(HRUDataSimple(hruOf(*model), settingsPath()).EditRealData(nullptr, name, 0.5, {0, 1}, {"HRU Index", "covden_sum"},
                                                         "covden_sum:\n  Summer   density "));
     ValueList stored;
-    ASSERT_TRUE(GsflowData::getHRUValuesFromDB(model.get(), stored, name));
+    ASSERT_TRUE(GsflowData::getHRUValuesFromDB(hruOf(*model), stored, name));
     EXPECT_EQ(stored, (ValueList{{"1", 0.5}, {"2", 0.5}, {"10", 0.5}}));
 
     // HRU 2 leaves the grid, HRU 4 joins it: stored order kept, the gone one dropped, the new one last.
-    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"10", 0.7}, {"2", 0.2}, {"1", 0.1}}, name));
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"10", 0.7}, {"2", 0.2}, {"1", 0.1}}, name));
     storeHruGrid({1, 4, 10, 1, 4, 0});
-    EXPECT_EQ(HRUDataSimple::loadValues(model.get(), name, 0.5), (ValueList{{"10", 0.7}, {"1", 0.1}, {"4", 0.5}}));
+    EXPECT_EQ(HRUDataSimple::loadValues(hruOf(*model), name, 0.5), (ValueList{{"10", 0.7}, {"1", 0.1}, {"4", 0.5}}));
 
     onModal<HRUDataDialog>([](HRUDataDialog& d) { d.reject(); });
-    EXPECT_FALSE(HRUDataSimple(model.get()).EditRealData(nullptr, name, 0.5, {0, 1}, {"HRU Index", "x"}, QString()));
-    ASSERT_TRUE(GsflowData::getHRUValuesFromDB(model.get(), stored, name));
+    EXPECT_FALSE(HRUDataSimple(hruOf(*model), settingsPath()).EditRealData(nullptr, name, 0.5, {0, 1}, {"HRU Index", "x"}, QString()));
+    ASSERT_TRUE(GsflowData::getHRUValuesFromDB(hruOf(*model), stored, name));
     EXPECT_EQ(stored.size(), 3);
 }
 
 TEST_F(HruTableEditorsTest, AValueTypedIntoOneOfSeveralSelectedCellsSetsThemAll)
 {
-    HRUDataDialog dialog(nullptr, model.get(), 6, {{"1", 0.1}, {"2", 0.2}, {"10", 0.3}, {"11", 0.4}}, {0, 10},
+    HRUDataDialog dialog(nullptr, hruOf(*model), settingsPath(), 6, {{"1", 0.1}, {"2", 0.2}, {"10", 0.3}, {"11", 0.4}}, {0, 10},
                          {"HRU Index", "v"});
     typeIntoSelection(dialog, {{0, 1}, {1, 1}, {3, 1}, {2, 0}}, 5.0);
     dialog.accept();
@@ -152,7 +152,7 @@ TEST_F(HruTableEditorsTest, AValueTypedIntoOneOfSeveralSelectedCellsSetsThemAll)
 TEST_F(HruTableEditorsTest, AChoiceWithoutAMatchingKeyShowsTheFirstChoice)
 {
     const QMap<QString, QString> choices{{"0", "bare soil"}, {"1", "grasses"}, {"3", "trees"}};
-    HRUDataDialog dialog(nullptr, model.get(), {{"1", 7}, {"2", "1"}, {"10", 3}}, choices, {"HRU Index", "cov_type"});
+    HRUDataDialog dialog(nullptr, hruOf(*model), settingsPath(), {{"1", 7}, {"2", "1"}, {"10", 3}}, choices, {"HRU Index", "cov_type"});
     EXPECT_EQ(shown(dialog, 0, 1), "bare soil");
     EXPECT_EQ(shown(dialog, 1, 1), "grasses");
     EXPECT_EQ(shown(dialog, 2, 1), "trees");
@@ -161,7 +161,7 @@ TEST_F(HruTableEditorsTest, AChoiceWithoutAMatchingKeyShowsTheFirstChoice)
 TEST_F(HruTableEditorsTest, RealEditorsTakeTheDecimalsTheirDefaultNeeds)
 {
     // Typed into the cell's own editor: 0.0055 must not be rounded to 0.01.
-    HRUDataDialog dialog(nullptr, model.get(), 6, {{"1", 0.0055}}, {0.0, 1.0}, {"HRU Index", "hamon_coef"});
+    HRUDataDialog dialog(nullptr, hruOf(*model), settingsPath(), 6, {{"1", 0.0055}}, {0.0, 1.0}, {"HRU Index", "hamon_coef"});
     dialog.setEditorDefault(0.0055);
     const QModelIndex index = cell(dialog, 0, 1);
     auto* delegate = dialog.table->itemDelegateForColumn(1);
@@ -188,9 +188,9 @@ TEST_F(HruTableEditorsTest, ARefusedStoreIsReportedAndCountsAsNotAccepted)
         });
         d.accept();
     });
-    EXPECT_FALSE(HRUDataSimple(model.get()).EditRealData(nullptr, name, 0.1, {0, 100}, {"HRU Index", "x"}, QString()));
+    EXPECT_FALSE(HRUDataSimple(hruOf(*model), settingsPath()).EditRealData(nullptr, name, 0.1, {0, 100}, {"HRU Index", "x"}, QString()));
     EXPECT_EQ(messages, QStringList{kNotStored});
-    EXPECT_FALSE(GsflowData::hasHRUData(model.get(), name));
+    EXPECT_FALSE(GsflowData::hasHRUData(hruOf(*model), name));
 }
 
 // ---- The monthly editor ----
@@ -204,23 +204,23 @@ TEST_F(HruTableEditorsTest, TheMonthlyEditorHasARowPerHruInNumericOrder)
         EXPECT_EQ(d.windowTitle(), "Monthly Values");
         d.accept();
     });
-    EXPECT_TRUE(HRUMonthlyData(model.get()).EditRealData(nullptr, name, 1.0, {0, 10}, "rain_adj"));
+    EXPECT_TRUE(HRUMonthlyData(hruOf(*model), settingsPath()).EditRealData(nullptr, name, 1.0, {0, 10}, "rain_adj"));
     TableRows stored;
-    ASSERT_TRUE(GsflowData::getHRUTableFromDB(model.get(), stored, name));
+    ASSERT_TRUE(GsflowData::getHRUTableFromDB(hruOf(*model), stored, name));
     EXPECT_EQ(keysOf(stored), (QStringList{"1", "2", "10"}));
 
     storeHruGrid({0, 0, 0, 0, 0, 0});
     testsupport::ModalWatcher watcher;
     const QString other = modelDataTypeName(XEnum::MDT_GSFLOW_snow_adj);
-    EXPECT_FALSE(HRUMonthlyData(model.get()).EditRealData(nullptr, other, 1.0, {0, 10}, QString()));
+    EXPECT_FALSE(HRUMonthlyData(hruOf(*model), settingsPath()).EditRealData(nullptr, other, 1.0, {0, 10}, QString()));
     EXPECT_EQ(watcher.texts(), QStringList{"HRU Index must be specified first"});
-    EXPECT_FALSE(GsflowData::hasHRUData(model.get(), other));
+    EXPECT_FALSE(GsflowData::hasHRUData(hruOf(*model), other));
 }
 
 TEST_F(HruTableEditorsTest, MonthlyFilesNeedTwelveValuesARecord)
 {
     const QList<QVariant> half(QVector<QVariant>(12, 0.5).toList());
-    HRUMonthlyDataDialog dialog(nullptr, model.get(), 6, {{"3", half}}, {}, {0, 10});
+    HRUMonthlyDataDialog dialog(nullptr, hruOf(*model), settingsPath(), 6, {{"3", half}}, {}, {0, 10});
     ASSERT_TRUE(dialog.saveFile(path("monthly.txt")));
     EXPECT_EQ(testsupport::readWholeFile(path("monthly.txt")),
               QByteArray("#HRUDATA\r\n1.0\r\n12\r\n1\r\n3,0.5,0.5,0.5,0.5,0.5,0.5,0.5,0.5,0.5,0.5,0.5,0.5\r\n"));
@@ -240,7 +240,7 @@ TEST_F(HruTableEditorsTest, MonthlyFilesNeedTwelveValuesARecord)
 TEST_F(HruTableEditorsTest, TheColumnWidthAppliesToEveryMonthAndComesBack)
 {
     {
-        HRUMonthlyDataDialog dialog(nullptr, model.get(), 6, {{"1", QList<QVariant>(QVector<QVariant>(12, 1.0).toList())}},
+        HRUMonthlyDataDialog dialog(nullptr, hruOf(*model), settingsPath(), 6, {{"1", QList<QVariant>(QVector<QVariant>(12, 1.0).toList())}},
                                     {}, {0, 10});
         dialog.sbWidth->setValue(150);
         for (int month = 1; month <= 12; ++month)
@@ -248,7 +248,7 @@ TEST_F(HruTableEditorsTest, TheColumnWidthAppliesToEveryMonthAndComesBack)
         EXPECT_NE(dialog.table->columnWidth(0), 150);  // the key column keeps its width
         dialog.reject();
     }
-    HRUMonthlyDataDialog reopened(nullptr, model.get(), 6, {}, {}, {0, 10});
+    HRUMonthlyDataDialog reopened(nullptr, hruOf(*model), settingsPath(), 6, {}, {}, {0, 10});
     EXPECT_EQ(reopened.sbWidth->value(), 150);
     EXPECT_EQ(reopened.table->columnWidth(12), 150);
     reopened.sbWidth->setValue(80);
@@ -260,10 +260,10 @@ TEST_F(HruTableEditorsTest, TheColumnWidthAppliesToEveryMonthAndComesBack)
 TEST_F(HruTableEditorsTest, TheMxNTableKeepsStoredRowsOfTheCallerAndAddsNewOnes)
 {
     const QString name = modelDataTypeName(XEnum::MDT_GSFLOW_psta_mon);
-    ASSERT_TRUE(GsflowData::saveHRUTableToDB(model.get(),
+    ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model),
                                              {{"A", {"old A", 1.0, 2.0}}, {"B", {"B", 3.0}}, {"C", {"C", 5.0, 6.0}}},
                                              name));
-    const TableRows rows = MxNData::loadTable(model.get(), name, {{"B", "Bee"}, {"D", "Dee"}, {"A", "Ay"}}, 9.0, 2);
+    const TableRows rows = MxNData::loadTable(hruOf(*model), name, {{"B", "Bee"}, {"D", "Dee"}, {"A", "Ay"}}, 9.0, 2);
     // A keeps its values under the new label; B, stored one value short, is padded; C is gone.
     EXPECT_EQ(rows, (TableRows{{"A", {"Ay", 1.0, 2.0}}, {"B", {"Bee", 3.0, 9.0}}, {"D", {"Dee", 9.0, 9.0}}}));
 }
@@ -276,7 +276,7 @@ TEST_F(HruTableEditorsTest, MxNFilesCarryTheLabelFieldAndNeedTheTablesWidth)
     QList<QVariant> north{"North"};
     for (int month = 1; month <= 12; ++month)
         north << 1.5;
-    MxNDataDialog dialog(nullptr, model.get(), 6, {{"4", north}}, {0, 50}, labels);
+    MxNDataDialog dialog(nullptr, hruOf(*model), settingsPath(), 6, {{"4", north}}, {0, 50}, labels);
     ASSERT_TRUE(dialog.saveFile(path("mxn.txt")));
     EXPECT_EQ(testsupport::readWholeFile(path("mxn.txt")),
               QByteArray("#MxNData\r\n1.0\r\n13\r\n1\r\n4,0,1.5,1.5,1.5,1.5,1.5,1.5,1.5,1.5,1.5,1.5,1.5,1.5\r\n"));
@@ -300,10 +300,10 @@ TEST_F(HruTableEditorsTest, TheMxNEditorStoresOnOKUnderItsTitle)
         EXPECT_TRUE(d.table->isColumnHidden(0));
         d.accept();
     });
-    EXPECT_TRUE(MxNData(model.get()).EditIntegerData(nullptr, name, {{"s1", "One"}, {"s2", "Two"}}, 1, {0, 1},
+    EXPECT_TRUE(MxNData(hruOf(*model), settingsPath()).EditIntegerData(nullptr, name, {{"s1", "One"}, {"s2", "Two"}}, 1, {0, 1},
                                                      {"key", "Stations", "psta_nuse"}, QString()));
     TableRows stored;
-    ASSERT_TRUE(GsflowData::getHRUTableFromDB(model.get(), stored, name));
+    ASSERT_TRUE(GsflowData::getHRUTableFromDB(hruOf(*model), stored, name));
     EXPECT_EQ(stored, (TableRows{{"s1", {"One", 1}}, {"s2", {"Two", 1}}}));
 }
 
@@ -328,7 +328,7 @@ class CascadingFlowLinksTest : public HruTableEditorsTest
 {
 protected:
     QString linksName() const { return modelDataTypeName(XEnum::MDT_GSFLOW_CascadeFlowLink); }
-    void storeLinks(const TableRows& links) { ASSERT_TRUE(GsflowData::saveHRUTableToDB(model.get(), links, linksName())); }
+    void storeLinks(const TableRows& links) { ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model), links, linksName())); }
     static TableRows threeLinks()
     {
         return {{"1", {30, 0.5, 3, 0}}, {"2", {10, 1.0, 0, 2}}, {"3", {20, 0.25, 1, 0}}};
@@ -345,7 +345,7 @@ protected:
 TEST_F(CascadingFlowLinksTest, LinksSaveTheirLinesAndLoadNumberedInFileOrder)
 {
     storeLinks({{"1", {12, 0.5, 13, 0}}, {"2", {14, 1.0, 0, 3}}});
-    CascadeLinksDialog dialog(nullptr, model.get());
+    CascadeLinksDialog dialog(nullptr, hruOf(*model), settingsPath());
     ASSERT_TRUE(dialog.saveFile(path("links.txt")));
     EXPECT_EQ(testsupport::readWholeFile(path("links.txt")),
               QByteArray("#CascadeFlowLink\r\n1.0\r\n2\r\n12,0.5,13,0\r\n14,1,0,3\r\n"));
@@ -364,7 +364,7 @@ TEST_F(CascadingFlowLinksTest, LinksSaveTheirLinesAndLoadNumberedInFileOrder)
 TEST_F(CascadingFlowLinksTest, DeletingRenumbersTheLinksAndAsksForSeveralRows)
 {
     storeLinks(threeLinks());
-    CascadeLinksDialog dialog(nullptr, model.get());
+    CascadeLinksDialog dialog(nullptr, hruOf(*model), settingsPath());
     selectShownRows(dialog, {0, 2});
     dialog.answer = false;
     dialog.DeleteValueClicked();
@@ -380,7 +380,7 @@ TEST_F(CascadingFlowLinksTest, DeletingRenumbersTheLinksAndAsksForSeveralRows)
 TEST_F(CascadingFlowLinksTest, AfterAHeaderSortTheFirstShownRowIsTheOneDeleted)
 {
     storeLinks(threeLinks());
-    CascadeLinksDialog dialog(nullptr, model.get());
+    CascadeLinksDialog dialog(nullptr, hruOf(*model), settingsPath());
     dialog.show();
     QTest::mouseClick(dialog.table->horizontalHeader()->viewport(), Qt::LeftButton, {},
                       QPoint(dialog.table->columnViewportPosition(1) + 5, 5));
@@ -393,7 +393,7 @@ TEST_F(CascadingFlowLinksTest, AfterAHeaderSortTheFirstShownRowIsTheOneDeleted)
 TEST_F(CascadingFlowLinksTest, DownInTheLastRowAppendsALink)
 {
     storeLinks(threeLinks());
-    CascadeLinksDialog dialog(nullptr, model.get());
+    CascadeLinksDialog dialog(nullptr, hruOf(*model), settingsPath());
     dialog.show();
     dialog.table->setFocus();
     dialog.table->setCurrentIndex(dialog.table->model()->index(1, 1));
@@ -408,27 +408,27 @@ TEST_F(CascadingFlowLinksTest, CancelKeepsTheStoredLinksAndOKStoresTheTable)
 {
     storeLinks(threeLinks());
     {
-        CascadeLinksDialog dialog(nullptr, model.get());
+        CascadeLinksDialog dialog(nullptr, hruOf(*model), settingsPath());
         ASSERT_TRUE(dialog.loadFile(writeText("one.txt", "#CascadeFlowLink\n1.0\n1\n5,1,6,0\n")));
         dialog.reject();
     }
     TableRows stored;
-    ASSERT_TRUE(GsflowData::getHRUTableFromDB(model.get(), stored, linksName()));
+    ASSERT_TRUE(GsflowData::getHRUTableFromDB(hruOf(*model), stored, linksName()));
     EXPECT_EQ(stored, threeLinks());
 
-    CascadeLinksDialog dialog(nullptr, model.get());
+    CascadeLinksDialog dialog(nullptr, hruOf(*model), settingsPath());
     dialog.ClearValueClicked();
     EXPECT_EQ(dialog.questions, QStringList{"Delete all data?"});
     dialog.AddValueClicked();
     dialog.accept();
-    ASSERT_TRUE(GsflowData::getHRUTableFromDB(model.get(), stored, linksName()));
+    ASSERT_TRUE(GsflowData::getHRUTableFromDB(hruOf(*model), stored, linksName()));
     EXPECT_EQ(stored, (TableRows{{"1", {0, 0.0, 0, 0}}}));
 }
 
 TEST_F(CascadingFlowLinksTest, ARefusedStoreKeepsTheDialogOpenWithItsLinks)
 {
     refuseRowsNamed(linksName());
-    CascadeLinksDialog dialog(nullptr, model.get());
+    CascadeLinksDialog dialog(nullptr, hruOf(*model), settingsPath());
     dialog.show();
     dialog.AddValueClicked();
     testsupport::ModalWatcher watcher(&dialog);

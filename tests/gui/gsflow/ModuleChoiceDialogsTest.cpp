@@ -57,7 +57,7 @@ protected:
 
 TEST_F(ModuleChoiceDialogsTest, ANewModelOpensOnCareaWithoutDepressionStorage)
 {
-    SurfaceRunoffDialog dialog(nullptr, model.get());
+    SurfaceRunoffDialog dialog(nullptr, model.get(), settingsPath());
     EXPECT_EQ(dialog.windowTitle(), "Surface Runoff");
     EXPECT_EQ(dialog.label->text(), "Surface Runoff Module:");
     EXPECT_EQ(dialog.tabWidget->currentIndex(), 0);
@@ -85,7 +85,7 @@ TEST_F(ModuleChoiceDialogsTest, ANewModelOpensOnCareaWithoutDepressionStorage)
 TEST_F(ModuleChoiceDialogsTest, RunoffChoicesWaitForOK)
 {
     for (bool confirmed : {false, true}) {
-        SurfaceRunoffDialog dialog(nullptr, model.get());
+        SurfaceRunoffDialog dialog(nullptr, model.get(), settingsPath());
         dialog.cbModule->setCurrentIndex(1);
         dialog.cbdprst_flag->setChecked(true);
         appData.session().setChanged(false);
@@ -96,7 +96,7 @@ TEST_F(ModuleChoiceDialogsTest, RunoffChoicesWaitForOK)
         EXPECT_EQ(settings().dprst_flag, confirmed) << confirmed;
         EXPECT_EQ(settings().RunoffModule, confirmed ? 1 : 0) << confirmed;
     }
-    SurfaceRunoffDialog reopened(nullptr, model.get());
+    SurfaceRunoffDialog reopened(nullptr, model.get(), settingsPath());
     EXPECT_EQ(reopened.cbModule->currentIndex(), 1);
     EXPECT_TRUE(reopened.tabWidget->isTabEnabled(1));
     EXPECT_EQ(areaOption(reopened)->currentText(), "dprst_area");
@@ -106,12 +106,12 @@ TEST_F(ModuleChoiceDialogsTest, AStoredModuleOutsideTheListShowsAndKeepsTheFirst
 {
     settings().RunoffModule = 7;
     settings().TranspModule = -3;
-    SurfaceRunoffDialog runoff(nullptr, model.get());
+    SurfaceRunoffDialog runoff(nullptr, model.get(), settingsPath());
     EXPECT_EQ(runoff.cbModule->currentIndex(), 0);
     EXPECT_TRUE(runoff.tabWidget->isTabEnabled(2));
     runoff.accept();
     EXPECT_EQ(settings().RunoffModule, 0);
-    TranspirationDialog transpiration(nullptr, model.get());
+    TranspirationDialog transpiration(nullptr, model.get(), settingsPath());
     EXPECT_EQ(transpiration.cbModule->currentIndex(), 0);
     transpiration.accept();
     EXPECT_EQ(settings().TranspModule, 0);
@@ -119,7 +119,7 @@ TEST_F(ModuleChoiceDialogsTest, AStoredModuleOutsideTheListShowsAndKeepsTheFirst
 
 TEST_F(ModuleChoiceDialogsTest, RunoffEditorsTakeTheSharedDefaultsAndTheirRowsRanges)
 {
-    SurfaceRunoffDialog dialog(nullptr, model.get());
+    SurfaceRunoffDialog dialog(nullptr, model.get(), settingsPath());
     dialog.cbdprst_flag->setChecked(true);
     struct Case
     {
@@ -159,19 +159,19 @@ TEST_F(ModuleChoiceDialogsTest, RunoffEditorsTakeTheSharedDefaultsAndTheirRowsRa
 
 TEST_F(ModuleChoiceDialogsTest, OnlyTheParametersOwnValuesMarkARunoffRow)
 {
-    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"1", 0.5}, {"2", 0.5}, {"10", 0.5}},
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"1", 0.5}, {"2", 0.5}, {"10", 0.5}},
                                               modelDataTypeName(XEnum::MDT_GSFLOW_sro_to_dprst_imperv)));
-    SurfaceRunoffDialog dialog(nullptr, model.get());
+    SurfaceRunoffDialog dialog(nullptr, model.get(), settingsPath());
     EXPECT_EQ(boldNames(dialog.table_surfaceDepression), QStringList{"sro_to_dprst_imperv"});
 }
 
 TEST_F(ModuleChoiceDialogsTest, RunoffKeepsTheHeadersOfTheCommonAndModuleTables)
 {
     {
-        SurfaceRunoffDialog dialog(nullptr, model.get());
+        SurfaceRunoffDialog dialog(nullptr, model.get(), settingsPath());
         dialog.reject();
     }
-    QSettings stored(GAppData::settingsFile(), QSettings::IniFormat);
+    QSettings stored(settingsPath(), QSettings::IniFormat);
     stored.beginGroup(QStringLiteral("Dialogs/SurfaceRunoffDialog"));
     for (const char* key : {"TableStateVersion", "TableState", "TableState_carea", "TableState_smidx"})
         EXPECT_TRUE(stored.contains(key)) << key;
@@ -183,7 +183,7 @@ TEST_F(ModuleChoiceDialogsTest, RunoffKeepsTheHeadersOfTheCommonAndModuleTables)
 TEST_F(ModuleChoiceDialogsTest, TranspirationModuleChoiceNamesTheControlFilesModule)
 {
     {
-        TranspirationDialog dialog(nullptr, model.get());
+        TranspirationDialog dialog(nullptr, model.get(), settingsPath());
         EXPECT_EQ(dialog.label->text(), "Transpiration Period Module:");
         EXPECT_TRUE(dialog.tabWidget->isTabEnabled(1));
         EXPECT_FALSE(dialog.tabWidget->isTabEnabled(2));
@@ -194,7 +194,7 @@ TEST_F(ModuleChoiceDialogsTest, TranspirationModuleChoiceNamesTheControlFilesMod
         dialog.reject();
     }
     EXPECT_EQ(settings().GetTranspModule(), "transp_frost");
-    TranspirationDialog dialog(nullptr, model.get());
+    TranspirationDialog dialog(nullptr, model.get(), settingsPath());
     dialog.cbModule->setCurrentIndex(1);
     dialog.accept();
     EXPECT_EQ(settings().GetTranspModule(), "transp_tindex");
@@ -202,7 +202,7 @@ TEST_F(ModuleChoiceDialogsTest, TranspirationModuleChoiceNamesTheControlFilesMod
 
 TEST_F(ModuleChoiceDialogsTest, TranspirationEditorsShowTheDescriptionAlone)
 {
-    TranspirationDialog dialog(nullptr, model.get());
+    TranspirationDialog dialog(nullptr, model.get(), settingsPath());
     dialog.tabWidget->setCurrentIndex(1);
     onModal<HRUDataDialog>([](HRUDataDialog& editor) {
         auto* days = qobject_cast<SpinBoxDelegate*>(editor.table->itemDelegateForColumn(1));

@@ -48,8 +48,8 @@ protected:
     GsflowSettings& settings() { return *model->GetGsflowData()->GetSettings(); }
     int storedPotetModule()
     {
-        GsflowSettings stored(model.get());
-        EXPECT_TRUE(stored.readXML());
+        GsflowSettings stored(model.get(), &model->grid);
+        EXPECT_TRUE(stored.readXML(ZObservation::ofModel(model.get())));
         return stored.PotetModule;
     }
 };
@@ -189,12 +189,12 @@ QTableWidget* tableOf(QDialog& dialog, int tab)
 
 TEST_F(PrmsModuleDialogsTest, EveryEditorRowShowsItsLabelRangeAndTheWritersDefault)
 {
-    PotentialETDialog potet(nullptr, model.get());
-    SoilZoneDialog soil(nullptr, model.get());
-    SolarRadiationDialog solar(nullptr, model.get());
-    SnowComputationDialog snow(nullptr, model.get());
-    PrecipitationDistributionDialog precip(nullptr, model.get());
-    TemperatureDistributionDialog temp(nullptr, model.get());
+    PotentialETDialog potet(nullptr, model.get(), settingsPath());
+    SoilZoneDialog soil(nullptr, model.get(), settingsPath());
+    SolarRadiationDialog solar(nullptr, model.get(), settingsPath());
+    SnowComputationDialog snow(nullptr, model.get(), settingsPath());
+    PrecipitationDistributionDialog precip(nullptr, model.get(), settingsPath());
+    TemperatureDistributionDialog temp(nullptr, model.get(), settingsPath());
     for (const EditorCase& c : kEditorCases) {
         const QMap<QString, QDialog*> dialogs{{"potet", &potet}, {"solar", &solar}, {"soil", &soil},
                                               {"snow", &snow},   {"precip", &precip}, {"temp", &temp}};
@@ -227,7 +227,7 @@ TEST_F(PrmsModuleDialogsTest, EveryEditorRowShowsItsLabelRangeAndTheWritersDefau
 
 TEST_F(PrmsModuleDialogsTest, StationRowsWithoutObservationPointsOfferOnlyNone)
 {
-    PotentialETDialog dialog(nullptr, model.get());
+    PotentialETDialog dialog(nullptr, model.get(), settingsPath());
     struct StationRow
     {
         int module;
@@ -260,7 +260,7 @@ TEST_F(PrmsModuleDialogsTest, TheModuleChoiceOpensOneTabAndReachesTheSettingsOnl
 {
     ASSERT_EQ(settings().PotetModule, 3);
     {
-        PotentialETDialog dialog(nullptr, model.get());
+        PotentialETDialog dialog(nullptr, model.get(), settingsPath());
         EXPECT_EQ(dialog.tabWidget->currentIndex(), 0);
         EXPECT_EQ(dialog.cbModule->currentText(), "potet_pan (Evaporation Pan)");
         for (int tab = 0; tab < dialog.tabWidget->count(); ++tab)
@@ -269,7 +269,7 @@ TEST_F(PrmsModuleDialogsTest, TheModuleChoiceOpensOneTabAndReachesTheSettingsOnl
         dialog.pbCancel->click();
     }
     EXPECT_EQ(settings().PotetModule, 3);
-    PotentialETDialog dialog(nullptr, model.get());
+    PotentialETDialog dialog(nullptr, model.get(), settingsPath());
     dialog.cbModule->setCurrentText("climate_hru");
     EXPECT_EQ(dialog.tabWidget->currentIndex(), 7);
     for (int tab = 1; tab < dialog.tabWidget->count(); ++tab)
@@ -283,12 +283,12 @@ TEST_F(PrmsModuleDialogsTest, TheModuleChoiceOpensOneTabAndReachesTheSettingsOnl
 TEST_F(PrmsModuleDialogsTest, OnlyARowsOwnStoredDataMarksIt)
 {
     ASSERT_TRUE(
-        GsflowData::saveHRUValuesToDB(model.get(), {{"1", 5.0}}, modelDataTypeName(XEnum::MDT_GSFLOW_jh_coef_hru)));
-    PotentialETDialog potet(nullptr, model.get());
+        GsflowData::saveHRUValuesToDB(hruOf(*model), {{"1", 5.0}}, modelDataTypeName(XEnum::MDT_GSFLOW_jh_coef_hru)));
+    PotentialETDialog potet(nullptr, model.get(), settingsPath());
     EXPECT_FALSE(potet.table_jh->item(0, 0)->font().bold());
     EXPECT_TRUE(potet.table_jh->item(1, 0)->font().bold());
 
-    SoilZoneDialog soil(nullptr, model.get());
+    SoilZoneDialog soil(nullptr, model.get(), settingsPath());
     EXPECT_FALSE(soil.table->item(7, 0)->font().bold());
     onModal<HRUDataDialog>([](HRUDataDialog& editor) { editor.accept(); });
     release(soil.table, 7);
@@ -299,10 +299,10 @@ TEST_F(PrmsModuleDialogsTest, OnlyARowsOwnStoredDataMarksIt)
 TEST_F(PrmsModuleDialogsTest, TheClimateHruTableLayoutIsNotKept)
 {
     {
-        PotentialETDialog dialog(nullptr, model.get());
+        PotentialETDialog dialog(nullptr, model.get(), settingsPath());
         dialog.reject();
     }
-    QSettings stored(GAppData::settingsFile(), QSettings::IniFormat);
+    QSettings stored(settingsPath(), QSettings::IniFormat);
     stored.beginGroup(QStringLiteral("Dialogs/PotentialETDialog"));
     for (const char* key : {"common", "hamon", "hs", "jh", "pan", "pm_sta", "pt"})
         EXPECT_TRUE(stored.contains(QStringLiteral("TableState_") + key)) << key;
@@ -315,7 +315,7 @@ TEST_F(PrmsModuleDialogsTest, TheClimateHruTableLayoutIsNotKept)
 TEST_F(PrmsModuleDialogsTest, TheShownCurveCountSizesTheDepletionEditorsAtOnce)
 {
     settings().ndepl = 3.0;
-    SnowComputationDialog dialog(nullptr, model.get());
+    SnowComputationDialog dialog(nullptr, model.get(), settingsPath());
     for (int row = 0; row <= 7; ++row)
         EXPECT_TRUE(dialog.table->item(row, 0)->font().bold()) << row;
     auto* count = qobject_cast<QSpinBox*>(dialog.table->cellWidget(7, 1));
@@ -350,7 +350,7 @@ TEST_F(PrmsModuleDialogsTest, TheShownCurveCountSizesTheDepletionEditorsAtOnce)
 
 TEST_F(PrmsModuleDialogsTest, StormTypesAreOfferedByName)
 {
-    SnowComputationDialog dialog(nullptr, model.get());
+    SnowComputationDialog dialog(nullptr, model.get(), settingsPath());
     QStringList texts;
     onModal<HRUMonthlyDataDialog>([&texts](HRUMonthlyDataDialog& editor) {
         if (auto* choices = qobject_cast<ComboBoxDelegate*>(editor.table->itemDelegateForColumn(1)))
@@ -365,15 +365,15 @@ TEST_F(PrmsModuleDialogsTest, StormTypesAreOfferedByName)
 TEST_F(PrmsModuleDialogsTest, BasinSnowValuesReachTheSettingsOnlyWithOK)
 {
     for (bool accepted : {false, true}) {
-        SnowComputationDialog dialog(nullptr, model.get());
+        SnowComputationDialog dialog(nullptr, model.get(), settingsPath());
         qobject_cast<QDoubleSpinBox*>(dialog.table->cellWidget(0, 1))->setValue(0.9);
         qobject_cast<QSpinBox*>(dialog.table->cellWidget(7, 1))->setValue(4);
         accepted ? dialog.pbOK->click() : dialog.pbCancel->click();
         EXPECT_DOUBLE_EQ(settings().albset_rna, accepted ? 0.9 : 0.8) << accepted;
         EXPECT_DOUBLE_EQ(settings().ndepl, accepted ? 4.0 : 1.0) << accepted;
     }
-    GsflowSettings stored(model.get());
-    ASSERT_TRUE(stored.readXML());
+    GsflowSettings stored(model.get(), &model->grid);
+    ASSERT_TRUE(stored.readXML(ZObservation::ofModel(model.get())));
     EXPECT_DOUBLE_EQ(stored.albset_rna, 0.9);
 }
 
@@ -381,7 +381,7 @@ TEST_F(PrmsModuleDialogsTest, BasinSnowValuesReachTheSettingsOnlyWithOK)
 
 TEST_F(PrmsModuleDialogsTest, TheTmaxIndexDefaultFollowsTheTemperatureUnitAtTheClick)
 {
-    SolarRadiationDialog dialog(nullptr, model.get());
+    SolarRadiationDialog dialog(nullptr, model.get(), settingsPath());
     dialog.cbModule->setCurrentIndex(0);
     for (const auto& unitAndDefault : {qMakePair(1, 10.0), qMakePair(0, 50.0)}) {
         settings().temp_units = unitAndDefault.first;
@@ -398,7 +398,7 @@ TEST_F(PrmsModuleDialogsTest, TheTmaxIndexDefaultFollowsTheTemperatureUnitAtTheC
 TEST_F(PrmsModuleDialogsTest, SolarModuleTabsFollowTheChoiceAndAnUnknownModuleShowsTheDefault)
 {
     settings().SolradModule = 7;
-    SolarRadiationDialog dialog(nullptr, model.get());
+    SolarRadiationDialog dialog(nullptr, model.get(), settingsPath());
     EXPECT_EQ(dialog.cbModule->currentText(), "ccsolrad");
     EXPECT_EQ(dialog.tabWidget->currentIndex(), 0);
     dialog.cbModule->setCurrentText("climate_hru");
@@ -410,8 +410,8 @@ TEST_F(PrmsModuleDialogsTest, SolarModuleTabsFollowTheChoiceAndAnUnknownModuleSh
     EXPECT_TRUE(dialog.tabWidget->isTabEnabled(2));
     EXPECT_EQ(dialog.tabWidget->currentIndex(), 2);
     dialog.pbOK->click();
-    GsflowSettings stored(model.get());
-    ASSERT_TRUE(stored.readXML());
+    GsflowSettings stored(model.get(), &model->grid);
+    ASSERT_TRUE(stored.readXML(ZObservation::ofModel(model.get())));
     EXPECT_EQ(stored.SolradModule, 1);
 }
 
@@ -419,7 +419,7 @@ TEST_F(PrmsModuleDialogsTest, TheBasinStationReachesTheSettingsOnlyWithOK)
 {
     settings().basin_solsta = QStringLiteral("gone");
     {
-        SolarRadiationDialog dialog(nullptr, model.get());
+        SolarRadiationDialog dialog(nullptr, model.get(), settingsPath());
         auto* stations = qobject_cast<QComboBox*>(dialog.table->cellWidget(0, 1));
         ASSERT_NE(stations, nullptr);
         ASSERT_EQ(stations->count(), 1);
@@ -439,7 +439,7 @@ TEST_F(PrmsModuleDialogsTest, TheBasinStationReachesTheSettingsOnlyWithOK)
     point.solradObserved = {observed};
     points->points.insert(point.id, point);
     for (bool accepted : {false, true}) {
-        SolarRadiationDialog dialog(nullptr, model.get());
+        SolarRadiationDialog dialog(nullptr, model.get(), settingsPath());
         auto* stations = qobject_cast<QComboBox*>(dialog.table->cellWidget(0, 1));
         stations->setCurrentText("s1");
         accepted ? dialog.pbOK->click() : dialog.pbCancel->click();

@@ -1,5 +1,6 @@
 // Dialogs cancelled in the main window leave the package and the project as they were: closing
 // afterwards asks nothing.
+#include "core/gsflow/HruModelOf.h"
 #include "ChoiceAnswer.h"
 #include "ImportedModelProject.h"
 #include "gui/runs/RunSupport.h"
@@ -235,7 +236,7 @@ TEST_F(CancelChangesNothingTest, AGridOpenedAndResetCancelledStaysNotGivenAndAsk
     tools->finishEditAction->trigger();
     EXPECT_EQ(model->packageSet.editingData, nullptr);
     EXPECT_EQ(saveQuestions().join('|').toStdString(), "");
-    EXPECT_TRUE(HruGridValues::storedGrid(model, XEnum::MDT_GSFLOW_SurfaceElevation).isEmpty())
+    EXPECT_TRUE(HruGridValues::storedGrid(hruOf(*model), XEnum::MDT_GSFLOW_SurfaceElevation).isEmpty())
         << "the elevation is still not given";
     EXPECT_FALSE(appData.session().isChanged());
 
@@ -250,7 +251,7 @@ TEST_F(CancelChangesNothingTest, AGridOpenedAndResetCancelledStaysNotGivenAndAsk
     EXPECT_EQ(saveQuestions(),
               QStringList{QStringLiteral("Save the changes to Ground Surface Elevation of the model '%1'?")
                               .arg(model->m_qsDisplayName)});
-    EXPECT_EQ(HruGridValues::storedGrid(model, XEnum::MDT_GSFLOW_SurfaceElevation), QVector<double>(6, 812.5).toList());
+    EXPECT_EQ(HruGridValues::storedGrid(hruOf(*model), XEnum::MDT_GSFLOW_SurfaceElevation), QVector<double>(6, 812.5).toList());
     EXPECT_TRUE(appData.session().isChanged());
 }
 

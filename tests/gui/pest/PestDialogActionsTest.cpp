@@ -44,7 +44,7 @@ TEST_F(PestDialogActionsTest, UpdateTakesEstimatedValuesFromPestPar)
                                             "sy_3 x 1.0 0.0\n"
                                             "\n"
                                             "none_9 7 1 0\n"));
-    PestDialog dialog(window.get(), item);
+    PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), item->settingsFilePath());
     appData.session().setChanged(false);
     dialog.UpdateParametersSlot();
     QTableWidget* table = dialog.ParameterTable;
@@ -61,7 +61,7 @@ TEST_F(PestDialogActionsTest, UpdateTakesEstimatedValuesFromPestPar)
 TEST_F(PestDialogActionsTest, UpdateWithoutPestParSaysWhichFileIsMissing)
 {
     storedParameters() = {parameter("RCH_1")};
-    PestDialog dialog(window.get(), item);
+    PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), item->settingsFilePath());
     dialog.UpdateParametersSlot();
     EXPECT_EQ(interaction.messages,
               QStringList{"Could not find that following file that stores estimated parameters:\n" + model()->GetModelFolder(false)
@@ -75,7 +75,7 @@ TEST_F(PestDialogActionsTest, DeleteAsksAndUntiesEvenWhenTheAnswerIsNo)
     tied.PARTRANS = PestParameter::Tied;
     tied.PARTIED = "HK_1";
     storedParameters() = {parameter("HK_1", 0), tied, parameter("RCH_3")};
-    PestDialog dialog(window.get(), item);
+    PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), item->settingsFilePath());
     QTableWidget* table = dialog.ParameterTable;
     dialog.DeleteParameterClicked();
     EXPECT_EQ(interaction.messages, QStringList{"No parameter is selected"});
@@ -106,7 +106,7 @@ TEST_F(PestDialogActionsTest, CleanUpKeepsTheCheckedParametersThatAPackageUses)
 {
     addParameterPackage({"RCH_1@1", "RCH_2@2", "RCH_3@3"});
     storedParameters() = {parameter("RCH_1"), parameter("RCH_2", 0), parameter("HK_9"), parameter("RCH_3")};
-    PestDialog dialog(window.get(), item);
+    PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), item->settingsFilePath());
     QTableWidget* table = dialog.ParameterTable;
     setChecked(table, 1, PestDialog::ColumnActive, true);
     setChecked(table, 3, PestDialog::ColumnActive, false);

@@ -64,7 +64,7 @@ TEST_F(PestDialogChecksTest, VariableTablesRefuseWhatTheirRulesDoNotAllow)
     };
     for (const VariableCase& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " row " + std::to_string(c.row) + " '" + c.typed + "'");
-        PestDialog dialog(window.get(), item);
+        PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), item->settingsFilePath());
         QTableWidget* table = QString(c.table) == "control" ? dialog.ControlDataTable
                               : QString(c.table) == "svd"   ? dialog.SVDTable
                               : QString(c.table) == "lsqr"  ? dialog.LSQRTable
@@ -85,7 +85,7 @@ TEST_F(PestDialogChecksTest, VariableTablesRefuseWhatTheirRulesDoNotAllow)
 
 TEST_F(PestDialogChecksTest, AnEditorChangeMarksTheProjectModifiedWithoutAMessage)
 {
-    PestDialog dialog(window.get(), item);
+    PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), item->settingsFilePath());
     appData.session().setChanged(false);
     qobject_cast<QDoubleSpinBox*>(dialog.RegularizationTable->cellWidget(0, 1))->setValue(200.0);
     EXPECT_TRUE(appData.session().isChanged());
@@ -97,7 +97,7 @@ TEST_F(PestDialogChecksTest, AnEditorChangeMarksTheProjectModifiedWithoutAMessag
 
 TEST_F(PestDialogChecksTest, GroupChoicesThatDoNotFitAreMended)
 {
-    PestDialog dialog(window.get(), item);
+    PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), item->settingsFilePath());
     QTableWidget* groups = dialog.ParameterGroupTable;
     typeInto(groups, 2, PestDialog::GroupForceCentral, "3");  // switch_5 on parabolic
     EXPECT_EQ(interaction.messages,
@@ -130,7 +130,7 @@ TEST_F(PestDialogChecksTest, GroupChoicesThatDoNotFitAreMended)
 TEST_F(PestDialogChecksTest, ParameterValuesAreCheckedAgainstTheRowsOwnBounds)
 {
     storedParameters() = {parameter("HK_1", 5, 1, 10)};
-    PestDialog dialog(window.get(), item);
+    PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), item->settingsFilePath());
     QTableWidget* table = dialog.ParameterTable;
     typeInto(table, 0, PestDialog::ColumnUpperBound, "6");
     EXPECT_TRUE(interaction.messages.isEmpty());
@@ -172,7 +172,7 @@ TEST_F(PestDialogChecksTest, ParameterValuesAreCheckedAgainstTheRowsOwnBounds)
 TEST_F(PestDialogChecksTest, AfterADeletionARefusedCellReturnsToItsOwnParametersValue)
 {
     storedParameters() = {parameter("HK_1", 1, 0, 10), parameter("HK_2", 3, 0, 10)};
-    PestDialog dialog(window.get(), item);
+    PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), item->settingsFilePath());
     dialog.ParameterTable->setCurrentCell(0, PestDialog::ColumnName);
     interaction.answers = {UserInteraction::Yes};
     dialog.DeleteParameterClicked();
@@ -193,7 +193,7 @@ TEST_F(PestDialogChecksTest, SwitchingAParameterOffUntiesTheRowsTiedToIt)
     tiedToOther.PARNME = "RCH_4";
     tiedToOther.PARTIED = "RCH_2";
     storedParameters() = {parameter("RCH_1", 1, 0, 10), tied, tiedToNone, tiedToOther};
-    PestDialog dialog(window.get(), item);
+    PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), item->settingsFilePath());
     QTableWidget* table = dialog.ParameterTable;
 
     auto* tiedChoices = qobject_cast<ComboBoxDelegate*>(table->itemDelegateForColumn(PestDialog::ColumnTiedTo));

@@ -2,7 +2,6 @@
 // keeps), what Cancel restores, the kept table layout and the keys that never close it.
 #include "gui/pest/PestWindowProject.h"
 #include "support/PestParameters.h"
-#include "app/GAppData.h"
 #include "tree/ZObjectData.h"
 #include "widgets/XTableWidget.h"
 #include "pest/PestControlData.h"
@@ -16,6 +15,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QSpinBox>
 #include <QTest>
 
@@ -68,7 +68,7 @@ TEST_F(PestDialogTest, ANewSetUpShowsDefaultsAndTheParametersThePackagesDefine)
 {
     addParameterPackage({"RCH_2@4", "RCH_1@2"});
     {
-        PestDialog dialog(window.get(), item);
+        PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), item->settingsFilePath());
         EXPECT_EQ(dialog.windowTitle(), "PEST Settings");
         EXPECT_EQ(dialog.tabs->count(), 7);
         EXPECT_EQ(dialog.tabs->tabText(1), "Parameter Group");
@@ -102,7 +102,7 @@ TEST_F(PestDialogTest, MaxsingIsRaisedToTheParameterCountAndStaysAfterCancel)
         names << QStringLiteral("HK_%1").arg(i);
     setActivePestParameters(*model(), names);
     pest()->svd->MAXSING = 100;
-    PestDialog dialog(window.get(), item);
+    PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), item->settingsFilePath());
     auto* maxsing = qobject_cast<QSpinBox*>(dialog.SVDTable->cellWidget(0, 1));
     ASSERT_NE(maxsing, nullptr);
     EXPECT_EQ(maxsing->value(), 150);
@@ -121,7 +121,7 @@ TEST_F(PestDialogTest, CancelAfterDeletionsAndASearchRestoresTheListExactly)
     storedParameters() = {kept, storedParameter("OLD_9", 3.0)};
     const QStringList atOpening = describeAll(storedParameters());
 
-    PestDialog dialog(window.get(), item);
+    PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), item->settingsFilePath());
     dialog.ParameterTable->setCurrentCell(0, PestDialog::ColumnName);
     interaction.answers = {UserInteraction::Yes};
     dialog.DeleteParameterClicked();
@@ -152,7 +152,7 @@ TEST_F(PestDialogTest, AnUnchangedOkKeepsEveryStoredValueAndAnEditedOneIsStored)
     const QStringList parametersBefore = describeAll(storedParameters());
 
     {
-        PestDialog dialog(window.get(), item);
+        PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), item->settingsFilePath());
         EXPECT_EQ(cellText(dialog.ParameterTable, 0, PestDialog::ColumnValue), "1.23457");
         // A refused value puts the stored one back, rounded: it still stands for the stored value.
         typeInto(dialog.ParameterGroupTable, 0, PestDialog::GroupIncrement, "0");
@@ -171,7 +171,7 @@ TEST_F(PestDialogTest, AnUnchangedOkKeepsEveryStoredValueAndAnEditedOneIsStored)
 
     // Edits reach the set-up, and the project holds what OK stored.
     {
-        PestDialog dialog(window.get(), item);
+        PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), item->settingsFilePath());
         qobject_cast<QDoubleSpinBox*>(dialog.ControlDataTable->cellWidget(12, 1))->setValue(0.5);
         typeInto(dialog.ParameterTable, 0, PestDialog::ColumnValue, "2.5");
         typeInto(dialog.ParameterTable, 0, PestDialog::ColumnDescription, "  rain   on top ");
@@ -198,7 +198,7 @@ TEST_F(PestDialogTest, AnUnchangedOkKeepsEveryStoredValueAndAnEditedOneIsStored)
 
 TEST_F(PestDialogTest, AFailedSaveIsShownAndTheDialogStaysOpen)
 {
-    PestDialog dialog(window.get(), item);
+    PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), item->settingsFilePath());
     dialog.show();
     // The project's working tables become unreachable while OK stores.
     const ZObjectData::Environment environment = ZObjectData::environment();
@@ -216,34 +216,36 @@ TEST_F(PestDialogTest, AFailedSaveIsShownAndTheDialogStaysOpen)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
-TEST_F(PestDialogTest, TheTablesLayoutIsKeptOnlyUnderVersionThree)
+TEST_F(PestDialogTest, TheTablesLayoutIsKeptOnlyUnderVersionThreeInTheHandedSettingsFile)
 {
+    const QTemporaryDir settingsFolder;
+    const QString settingsFile = settingsFolder.filePath("settings.ini");
     {
-        PestDialog dialog(window.get(), item);
+        PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), settingsFile);
         EXPECT_EQ(dialog.ParameterTable->columnWidth(PestDialog::ColumnName), 80);
         dialog.ParameterTable->setColumnWidth(PestDialog::ColumnName, 200);
         dialog.reject();
     }
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    QSettings settings(settingsFile, QSettings::IniFormat);
     settings.beginGroup("Dialogs/PestDialog");
     EXPECT_EQ(settings.value("TableStateVersion").toInt(), 3);
     for (const char* key : {"ParameterTable", "ParameterGroupTable", "PriorInformationTable", "RegularizationTable",
                             "SVDTable", "LSQRTable", "ControlDataTable"})
         EXPECT_FALSE(settings.value(key).toByteArray().isEmpty()) << key;
     {
-        PestDialog dialog(window.get(), item);
+        PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), settingsFile);
         EXPECT_EQ(dialog.ParameterTable->columnWidth(PestDialog::ColumnName), 200);
     }
     settings.setValue("TableStateVersion", 2);
     settings.sync();
-    PestDialog dialog(window.get(), item);
+    PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), settingsFile);
     EXPECT_EQ(dialog.ParameterTable->columnWidth(PestDialog::ColumnName), 80) << "an older layout is not used";
 }
 
 TEST_F(PestDialogTest, ReturnNeverClosesTheDialog)
 {
     addParameterPackage({"RCH_1@2"});
-    PestDialog dialog(window.get(), item);
+    PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), item->settingsFilePath());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const QList<QWidget*> focused = {dialog.ParameterTable, dialog.cbMode, dialog.pbCancel, dialog.pbOK, &dialog};

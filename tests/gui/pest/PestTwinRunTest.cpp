@@ -77,7 +77,7 @@ TEST_F(PestTwinRunTest, TheBeopestRunOfTheProgramFindsTheKnownValues)
     expectKnownEstimates(estimates(folder + "/pest.par"));
     EXPECT_TRUE(testsupport::processesLeftIn(folder, 30000).isEmpty()) << "the agents end with their master";
 
-    PestDialog dialog(window.get(), item);
+    PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), item->settingsFilePath());
     dialog.UpdateParametersSlot();
     QMap<QString, double> shown;
     for (int row = 0; row < dialog.ParameterTable->rowCount(); ++row)

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "gsflow/HruModel.h"
+#include "model/ZModflowData.h"
+
+// A test model as its HRU lists, tables and geometry are read and stored.
+inline HruModel hruOf(const ZModflowData& model)
+{
+    return {&model, &model.grid};
+}
