@@ -97,7 +97,7 @@ int PestData::WriteModelRunBatch(QTextStream* log, const QString& folder, const 
                                             [&](QTextStream& out) {
         const PestControlData& control = *controlData;
         const QString quiet = QStringLiteral(" > /dev/null\n");
-        const QString engine = engines.flowEngine(*runSettingsOf(model));
+        const QString engine = engines.flowEngine(*runSettings());
         // PEST starts the file itself, as a program.
         out << "#!/bin/sh\n";
         out << shellQuoted(engine) << " < startit" << quiet;

@@ -157,7 +157,7 @@ double GSFLOWSettingsDialog::cascadeAcresPerShownUnit() const
 
 QString GSFLOWSettingsDialog::cascadeAreaUnit() const
 {
-    return cascadeAreaInAcres() ? tr("acres") : ModelUnitText::of(modelObjectOf(m_model)).shown("L^2");
+    return cascadeAreaInAcres() ? tr("acres") : ModelUnitText::of(gsflowData()->modelObject()).shown("L^2");
 }
 
 void GSFLOWSettingsDialog::rescaleElevations(int fromUnit, int toUnit)
