@@ -176,7 +176,7 @@ TEST_F(SeawaterIntrusionFixturesTest, ImportWriteReimportAndRunTheEngine)
     const QString label = ZModflowSWI2Result::surfaceLabel(1);
     const ZetaRecord record = firstZetaRecord(zetaFile, label.toLatin1());
     ASSERT_EQ(record.values.size(), 61 * 61 * 2);
-    ZModflowSWI2Contour map(contourPartsOf(model.get()), model.get(), nullptr, label, "Zeta Surface [L] (SWI2)",
+    ZModflowSWI2Contour map(contourPartsOf(model.get()), nullptr, label, "Zeta Surface [L] (SWI2)",
                             model->results.resultFiles());
     map.m_currentDateTime = model->grid.discretization->GetTimeStepEndDateTime(record.period - 1, record.step - 1);
     for (int layer : {0, 1}) {

@@ -33,15 +33,6 @@ SpeciesValuesDialog::SpeciesValuesDialog(QWidget* parent, const QStringList& spe
     setUp(speciesNames, identity, columns, rows);
 }
 
-SpeciesValuesDialog::SpeciesValuesDialog(QWidget* parent, const QStringList& speciesNames,
-                                         const ModelChangeMark& changed, const Identity& identity,
-                                         const QString& title, const QList<ValueColumn>& columns,
-                                         const QList<QList<double>>& values, int rows)
-    : XTableStateDialog(parent, identity.tableStateVersion), m_changed(changed), m_title(title), m_values(values)
-{
-    setUp(speciesNames, identity, columns, rows);
-}
-
 void SpeciesValuesDialog::setUp(const QStringList& speciesNames, const Identity& identity,
                                 const QList<ValueColumn>& columns, int rows)
 {

@@ -43,10 +43,6 @@ public:
     SpeciesValuesDialog(QWidget* parent, const QStringList& speciesNames, const ModelChangeMark& changed,
                         const Identity& identity, const QString& title, const QList<ValueColumn>& columns,
                         const QList<QList<double>>& values, int rows, QString settingsFile);
-    // For the dialogs whose openers hand no settings file yet (the lake concentrations).
-    SpeciesValuesDialog(QWidget* parent, const QStringList& speciesNames, const ModelChangeMark& changed,
-                        const Identity& identity, const QString& title, const QList<ValueColumn>& columns,
-                        const QList<QList<double>>& values, int rows);
 
     // The values given, or after OK the edited ones: one list per column, one value per row.
     QList<QList<double>> values() const { return m_values; }

@@ -2,6 +2,8 @@
 
 #include "packages/ZModflowLake.h"
 
+#include <utility>
+
 namespace {
 
 static_assert(LakeConcentrationDialog::Cinit == SpeciesValuesDialog::kFirstValueColumn,
@@ -38,9 +40,10 @@ QList<QList<double>> columnsOf(const QMap<int, QList<double>>& concentrations)
 
 LakeConcentrationDialog::LakeConcentrationDialog(QWidget* parent, const QStringList& speciesNames,
                                                  const ModelChangeMark& changed,
-                                                 const QMap<int, QList<double>>& concentrations, const QString& title)
+                                                 const QMap<int, QList<double>>& concentrations, const QString& title,
+                                                 QString settingsFile)
     : SpeciesValuesDialog(parent, speciesNames, changed, lakeIdentity(), title, lakeColumns(),
-                          columnsOf(concentrations), ZModflowLake::kSpeciesSlots),
+                          columnsOf(concentrations), ZModflowLake::kSpeciesSlots, std::move(settingsFile)),
       m_concentrations(concentrations)
 {
 }

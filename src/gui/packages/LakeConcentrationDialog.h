@@ -19,9 +19,10 @@ public:
     static constexpr int kTableStateVersion = 1;
 
     // speciesNames: the model's active species; OK raises the change mark (the model's and the
-    // project's).
+    // project's). settingsFile: where the dialog keeps its place (see XDialog).
     LakeConcentrationDialog(QWidget* parent, const QStringList& speciesNames, const ModelChangeMark& changed,
-                            const QMap<int, QList<double>>& concentrations, const QString& title);
+                            const QMap<int, QList<double>>& concentrations, const QString& title,
+                            QString settingsFile);
 
     // The map passed in, or after OK the edited one (keys 0, 1 and 2 only).
     QMap<int, QList<double>> getConcentrations() const { return m_concentrations; }

@@ -639,7 +639,8 @@ bool ModflowLAKDialog::editConcentrations(QMap<int, QList<double>>& concentratio
 {
     const ZMt3dData* transport = m_model ? transportOf(m_model) : nullptr;
     LakeConcentrationDialog dialog(this, transport ? transport->activeSpeciesNames() : QStringList(),
-                                   ModelChangeMark::of(m_model), concentrations, QStringLiteral("Lake Concentration"));
+                                   ModelChangeMark::of(m_model), concentrations, QStringLiteral("Lake Concentration"),
+                                   settingsFilePath());
     if (dialog.exec() != QDialog::Accepted)
         return false;
     concentrations = dialog.getConcentrations();

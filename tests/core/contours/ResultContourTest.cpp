@@ -112,7 +112,7 @@ TEST_F(ResultContourTest, CellValueOfAnotherLayerTakesThatLayersReference)
 TEST_F(ResultContourTest, SubsidenceFromTheInterbedFile)
 {
     ASSERT_TRUE(place("swtex4.sb", model->results.interbedFileName));
-    ZModflowIBSContour subsidence(contourPartsOf(model.get()), model.get(), nullptr, "      SUBSIDENCE",
+    ZModflowIBSContour subsidence(contourPartsOf(model.get()), nullptr, "      SUBSIDENCE",
                                   "Subsidence [L] (IBS)", "MDT_IBSSubsidenceContour", model->results.resultFiles());
     ASSERT_FALSE(subsidence.reader()->index().isEmpty());
     subsidence.m_currentDateTime = model->grid.discretization->GetTimeStepEndDateTime(1, 59);
@@ -123,7 +123,7 @@ TEST_F(ResultContourTest, SubsidenceFromTheInterbedFile)
     EXPECT_EQ(shown[cell(1, 1)], ZModflowContour::kNoCellValue) << "no head there: blank";
 
     // Locked in an earlier session: the stored values are shown without the file.
-    ZModflowIBSContour stored(contourPartsOf(model.get()), model.get(), nullptr, "      SUBSIDENCE",
+    ZModflowIBSContour stored(contourPartsOf(model.get()), nullptr, "      SUBSIDENCE",
                               "Subsidence [L] (IBS)", "MDT_IBSSubsidenceContour", model->results.resultFiles());
     stored.Sync = 0;
     stored.Result2D = subsidence.Result2D;
@@ -132,7 +132,7 @@ TEST_F(ResultContourTest, SubsidenceFromTheInterbedFile)
     ASSERT_EQ(shown.size(), 300);
     EXPECT_NEAR(shown[cell(9, 10)], 0.611, 1e-3);
 
-    ZModflowIBSContour compaction(contourPartsOf(model.get()), model.get(), nullptr, "      COMPACTION",
+    ZModflowIBSContour compaction(contourPartsOf(model.get()), nullptr, "      COMPACTION",
                                   "Compaction [L] (IBS)", "MDT_IBSCompactionContour", model->results.resultFiles());
     EXPECT_TRUE(compaction.reader()->index().isEmpty()) << "the file holds subsidence only";
 }

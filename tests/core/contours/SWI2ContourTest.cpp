@@ -44,7 +44,7 @@ protected:
     }
     ZModflowSWI2Contour* newMap(int surface)
     {
-        map = std::make_unique<ZModflowSWI2Contour>(contourPartsOf(model.get()), model.get(), nullptr,
+        map = std::make_unique<ZModflowSWI2Contour>(contourPartsOf(model.get()), nullptr,
                                                     ZModflowSWI2Result::surfaceLabel(surface),
                                                     "Zeta Surface [L] (SWI2)", model->results.resultFiles());
         map->m_currentDateTime = model->m_currentDateTime;
@@ -131,7 +131,7 @@ TEST_F(SWI2ContourTest, TheReaderFollowsANewFileAndAStoredMapComesBack)
     zeta->m_contourLineColor = Qt::red;
     zeta->m_id = "zeta_map";
     ASSERT_TRUE(zeta->writeXML());
-    ZModflowSWI2Contour stored(contourPartsOf(model.get()), model.get(), nullptr, QString(), QString(),
+    ZModflowSWI2Contour stored(contourPartsOf(model.get()), nullptr, QString(), QString(),
                                model->results.resultFiles());
     stored.m_id = "zeta_map";
     ASSERT_TRUE(stored.ReloadFromProject());

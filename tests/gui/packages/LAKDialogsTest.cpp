@@ -406,7 +406,7 @@ TEST(LakeConcentrationDialogTest, HeadersFillColumnsAndOKChecksEveryCell)
     for (int key : {0, 1, 2})
         given.insert(key, QVector<double>(100, key + 0.1234567890123456).toList());
     given.insert(7, {1});
-    FixedValueConcentrationDialog dialog(nullptr, QStringList(), ModelChangeMark(), given, "Lake Concentration");
+    FixedValueConcentrationDialog dialog(nullptr, QStringList(), ModelChangeMark(), given, "Lake Concentration", QString());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Lake Concentration");
     ASSERT_EQ(dialog.table->rowCount(), 100);
