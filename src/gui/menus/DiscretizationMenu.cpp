@@ -345,7 +345,7 @@ void DiscretizationMenu::ManagePeriodData_slot()
         return;
     if (ZModflowPackage* package = discretizationEditedPackage(model))
         saveQuietly(package, model->grid.currentStressPeriod, model->grid.currentLayer, model->grid.currentSpeciesIndex);
-    StressPeriodDataDialog dialog(this, model);
+    StressPeriodDataDialog dialog(this, m_parts.settingsFile, model->packageSet.editedPackage());
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int period = dialog.selectedPeriod();

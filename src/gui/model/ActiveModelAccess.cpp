@@ -18,10 +18,16 @@ ZModflowData* model(const ModelSelection& selection)
     return active ? active->model() : nullptr;
 }
 
+ZFDModel* modelObject(const ModelSelection& selection) { return modelObjectOf(model(selection)); }
+
+ModelGrid* grid(const ModelSelection& selection) { return gridOf(model(selection)); }
+
+ModelPackageSet* packages(const ModelSelection& selection) { return packagesOf(model(selection)); }
+
 ZObjectData* editingData(const ModelSelection& selection)
 {
-    ZModflowData* data = model(selection);
-    return data ? packagesOf(data)->editingData : nullptr;
+    ModelPackageSet* set = packages(selection);
+    return set ? set->editingData : nullptr;
 }
 
 void redrawExtentMarks(const ModelSelection& selection)

@@ -159,6 +159,18 @@ double& XSDialog::storedExaggeration() const
     return mode == 1 ? m_model->verticalExaggerationCXSection : m_model->verticalExaggerationRXSection;
 }
 
+ModelGrid* XSDialog::modelGrid() const
+{
+    ZModflowData* shown = model();
+    return shown ? &shown->grid : nullptr;
+}
+
+ModelPackageSet* XSDialog::modelPackages() const
+{
+    ZModflowData* shown = model();
+    return shown ? &shown->packageSet : nullptr;
+}
+
 ZModflowPackage* XSDialog::editedPackage() const
 {
     return m_model ? m_model->packageSet.editedPackage() : nullptr;

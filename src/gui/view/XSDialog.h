@@ -7,6 +7,8 @@
 #include <QList>
 
 class DiscretizationMenu;
+class ModelGrid;
+class ModelPackageSet;
 class ToolMenu;
 struct Preferences;
 class PackageSections;
@@ -65,6 +67,9 @@ public:
     // ---- What the objects drawn into the section see ----
     virtual int kind() const { return mode; }
     virtual ZModflowData* model() const { return m_model; }
+    // The grid and the package set of that model; null without one.
+    ModelGrid* modelGrid() const;
+    ModelPackageSet* modelPackages() const;
     virtual vtkRenderer* renderer() const;
     virtual vtkRenderWindow* renderWindow() const;
     virtual PropMap& pickMap() { return m_pickMap; }

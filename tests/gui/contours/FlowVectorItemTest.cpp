@@ -291,7 +291,7 @@ TEST(SelectResultContourItemDialogTest, SpeciesAndPhaseOnlyForConcentration)
 {
     ZModflowData model;
     testsupport::setActiveSpecies(*model.GetMt3dData(), {"Salt", "Tracer"});
-    SelectResultContourItemDialog dialog(nullptr, &model);
+    SelectResultContourItemDialog dialog(nullptr, QString(), model.GetMt3dData()->getActiveSpecies());
     EXPECT_EQ(dialog.windowTitle(), "Select Data");
     EXPECT_FALSE(dialog.cbSpecies->isEnabled()) << "no data type yet";
     EXPECT_EQ(dialog.cbSpecies->count(), 2);

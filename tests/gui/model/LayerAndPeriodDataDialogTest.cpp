@@ -162,7 +162,7 @@ TEST_F(ModelDialogTest, PeriodRowsShowStatusAndEditStoresUseFlagsAndNotes)
     model.packageSet.editingData = dis;
     StatusNote with;
     dis->PeriodDataStatus = {{0, with}, {2, with}};
-    TestPeriodDataDialog dialog(nullptr, &model);
+    TestPeriodDataDialog dialog(nullptr, QString(), model.packageSet.editedPackage());
     ASSERT_EQ(dialog.table->rowCount(), 4);
     EXPECT_EQ(checkValue(dialog.table, 0, StressPeriodDataDialog::ColData), 1);
     EXPECT_EQ(checkValue(dialog.table, 1, StressPeriodDataDialog::ColData), -1);
@@ -190,7 +190,7 @@ TEST_F(ModelDialogTest, DeleteAsksOnlyWhenThePeriodHasStoredRows)
     StatusNote with;
     dis->PeriodDataStatus = {{1, with}, {2, with}};
     ASSERT_TRUE(ModelDataStore::writeByteArray(model.m_id, "ModelData", dis->key, 0, 1, -1, QByteArray("x")));
-    TestPeriodDataDialog dialog(nullptr, &model);
+    TestPeriodDataDialog dialog(nullptr, QString(), model.packageSet.editedPackage());
     EXPECT_EQ(dialog.actionsMenu->actions().last()->text(), "Delete");
 
     dialog.table->setCurrentCell(1, 0);
@@ -212,7 +212,7 @@ TEST_F(ModelDialogTest, DeleteAsksOnlyWhenThePeriodHasStoredRows)
 TEST_F(ModelDialogTest, WithoutAPackageEditChangesNothing)
 {
     dis->NPER = 2;
-    TestPeriodDataDialog dialog(nullptr, &model);
+    TestPeriodDataDialog dialog(nullptr, QString(), model.packageSet.editedPackage());
     EXPECT_EQ(dialog.table->rowCount(), 0);
     ASSERT_EQ(dialog.actionsMenu->actions().size(), 1);
     dialog.deletePeriod();
