@@ -311,7 +311,7 @@ void DiscretizationMenu::time_slot()
     ZModflowData* model = item ? item->model() : nullptr;
     if (!model || !model->grid.discretization)
         return;
-    TimeDialog dialog(this, model);
+    TimeDialog dialog(this, m_parts.settingsFile, *model, model->grid, model->sessionLink);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_parts.selection.announceModelMenusChanged(item);
