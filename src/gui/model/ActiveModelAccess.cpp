@@ -3,7 +3,6 @@
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/VModflowGrid.h"
 #include "model/XModflowGridItem.h"
 #include "model/ZModflowPackage.h"
@@ -18,11 +17,23 @@ ZModflowData* model(const ModelSelection& selection)
     return active ? active->model() : nullptr;
 }
 
-ZFDModel* modelObject(const ModelSelection& selection) { return modelObjectOf(model(selection)); }
+ZFDModel* modelObject(const ModelSelection& selection)
+{
+    XModflowItem* active = item(selection);
+    return active ? active->modelObject() : nullptr;
+}
 
-ModelGrid* grid(const ModelSelection& selection) { return gridOf(model(selection)); }
+ModelGrid* grid(const ModelSelection& selection)
+{
+    XModflowItem* active = item(selection);
+    return active ? active->modelGrid() : nullptr;
+}
 
-ModelPackageSet* packages(const ModelSelection& selection) { return packagesOf(model(selection)); }
+ModelPackageSet* packages(const ModelSelection& selection)
+{
+    XModflowItem* active = item(selection);
+    return active ? active->modelPackages() : nullptr;
+}
 
 ZObjectData* editingData(const ModelSelection& selection)
 {

@@ -51,7 +51,7 @@ void XModflowGridItem::build(bool loaded)
     m_pData = m_settings;
     if (loaded)
         m_settings->readXML();
-    m_grid = new VModflowGrid(this, m_settings);
+    m_grid = new VModflowGrid(this, m_settings, {model, &model->grid, &model->packageSet, &model->results});
     m_pVisual = m_grid;
     const ModelGrid* modelGrid = gridOf(model);
     if (!loaded && (modelGrid->GetNumberOfColumns() > kLargeGrid || modelGrid->GetNumberOfRows() > kLargeGrid))

@@ -328,10 +328,11 @@ void XSDialog::buildWindow(int windowMode)
         loadSection(mode == 1 ? m_model->grid.currentColumn : m_model->grid.currentRow);
     }
     if (m_model && m_model->gridData) {
+        const GridDrawingModel drawn{m_model, &m_model->grid, &m_model->packageSet, &m_model->results};
         if (mode == 1)
-            sliceGrid = new VModflowColumnSliceGrid(this, m_model->gridData);
+            sliceGrid = new VModflowColumnSliceGrid(this, m_model->gridData, drawn);
         else
-            sliceGrid = new VModflowRowSliceGrid(this, m_model->gridData);
+            sliceGrid = new VModflowRowSliceGrid(this, m_model->gridData, drawn);
     }
     cursor = new VModflowSliceGridCursor(this, nullptr, mode);
     SectionChangedTimeoutSlot();

@@ -375,7 +375,8 @@ TEST_F(GridViewTest, ImportedModelDrawsItsCellClassesPerLayer)
     }
     ASSERT_TRUE(model);
     G settings(model.get());
-    VModflowGrid grid(nullptr, &settings, &appData.mapView());
+    VModflowGrid grid(nullptr, &settings, {model.get(), &model->grid, &model->packageSet, &model->results},
+                      &appData.mapView());
     showAtProgramSize();
     const QList<ZPoint2D> c = model->grid.discretization->GetModelCorners(true);
     ASSERT_EQ(c.size(), 4);
