@@ -330,7 +330,7 @@ void DiscretizationMenu::layerproperty_slot()
     XModflowItem* item = discretizationItem(m_parts.selection);
     if (!item)
         return;
-    LayerPropertyDialog dialog(this, item->model());
+    LayerPropertyDialog dialog(this, m_parts.settingsFile, item->model());
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_parts.selection.announceModelMenusChanged(item);

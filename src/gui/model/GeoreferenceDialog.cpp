@@ -49,9 +49,9 @@ const double kAzimuthLimit = 360.0;
 
 }  // namespace
 
-bool GeoreferenceDialog::edit(ZModflowData& model)
+bool GeoreferenceDialog::edit(ZModflowData& model, const QString& settingsFile)
 {
-    GeoreferenceDialog dialog(QApplication::activeWindow(), &model);
+    GeoreferenceDialog dialog(QApplication::activeWindow(), settingsFile, &model);
     dialog.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     if (dialog.exec() != QDialog::Accepted)
@@ -60,8 +60,8 @@ bool GeoreferenceDialog::edit(ZModflowData& model)
     return true;
 }
 
-GeoreferenceDialog::GeoreferenceDialog(QWidget* parent, ZModflowData* model)
-    : XDialog(parent), m_model(model), m_geographic(model && model->sessionLink.isGeographicProject())
+GeoreferenceDialog::GeoreferenceDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model)
+    : XDialog(parent, settingsFile), m_model(model), m_geographic(model && model->sessionLink.isGeographicProject())
 {
     bool waitSet = setWaitCursor();
     m_SettingsGroup = "Dialogs/GeoreferenceDialog";

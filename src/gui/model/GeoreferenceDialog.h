@@ -19,11 +19,12 @@ class GeoreferenceDialog : public XDialog
     Q_OBJECT
 
 public:
-    GeoreferenceDialog(QWidget* parent, ZModflowData* model);
+    // It keeps its place in the settings file it is handed.
+    GeoreferenceDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model);
     // Opens the dialog on the model as a tool window (title bar, system menu, minimise and
     // maximise buttons, no close button); accepted, the model's georeference is applied and the
     // result is true.
-    static bool edit(ZModflowData& model);
+    static bool edit(ZModflowData& model, const QString& settingsFile);
 
     bool ValidateCoordinates();
 

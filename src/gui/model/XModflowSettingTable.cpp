@@ -348,7 +348,7 @@ void XModflowSettingTable::ValueChanged(int row, int column)
         }
         return;
     case Georeference:
-        if (GeoreferenceDialog::edit(*m_model) && m_modelItem)
+        if (GeoreferenceDialog::edit(*m_model, m_modelItem ? m_modelItem->settingsFilePath() : QString()) && m_modelItem)
             m_modelItem->RefreshGridView();
         return;
     case ActivePackage:

@@ -87,7 +87,8 @@ void setListIndex(QComboBox* combo, int index)
 
 }  // namespace
 
-XSDialog::XSDialog(QWidget* parent, ZModflowData* model, Qt::WindowFlags flags) : XDialog(parent), m_model(model)
+XSDialog::XSDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model, Qt::WindowFlags flags)
+    : XDialog(parent, settingsFile), m_model(model)
 {
     if (flags)
         setWindowFlags(flags);
@@ -1270,10 +1271,10 @@ void XSDialog::installToolMenuOpener()
         if (!model || !model->grid.discretization)
             return;
         if (column) {
-            CXSDialog window(parent, model);
+            CXSDialog window(parent, item->settingsFilePath(), model);
             window.exec();
         } else {
-            RXSDialog window(parent, model);
+            RXSDialog window(parent, item->settingsFilePath(), model);
             window.exec();
         }
     });

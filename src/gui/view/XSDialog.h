@@ -52,8 +52,9 @@ class XSDialog : public XDialog, public SectionView
     Q_OBJECT
 
 public:
-    explicit XSDialog(QWidget* parent = nullptr, ZModflowData* model = nullptr,
-                      Qt::WindowFlags flags = Qt::WindowFlags());
+    // The window keeps its place and splitter in the settings file it is handed.
+    XSDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model,
+             Qt::WindowFlags flags = Qt::WindowFlags());
     ~XSDialog() override;
 
     // Lets the Tools menu's two section tools open the windows for the active model.

@@ -241,7 +241,7 @@ TEST_F(FlowVectorItemTest, ArrowsShowInTheColumnWindow)
     ASSERT_TRUE(item->isVisibleInTree());
     item->vectors()->color = Qt::red;
     model()->grid.currentColumn = 8;
-    CXSDialog window(this->window.get(), model());
+    CXSDialog window(this->window.get(), GAppData::settingsFile(), model());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.UpdateSection();

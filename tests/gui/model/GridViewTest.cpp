@@ -567,7 +567,7 @@ TEST_F(GridViewTest, ShiftDragOfTheGridCursorInGridEditMovesTheGrid)
 class StandInSection : public XSDialog
 {
 public:
-    StandInSection(ZModflowData* model, int kind) : m_model(model), m_kind(kind)
+    StandInSection(ZModflowData* model, int kind) : XSDialog(nullptr, QString(), nullptr), m_model(model), m_kind(kind)
     {
         m_window->SetOffScreenRendering(1);
         m_window->AddRenderer(m_renderer);

@@ -63,7 +63,7 @@ void setValue(QTableWidget* table, int row, int column, int value)
 TEST_F(ModelDialogTest, BcfRefusesAnUnconfinedLayerBelowTheFirst)
 {
     model.runSettings.PrimaryFlowPackage = ModflowRunSettings::BcfFlowPackage;
-    LayerPropertyDialog dialog(nullptr, &model);
+    LayerPropertyDialog dialog(nullptr, QString(), &model);
     EXPECT_EQ(dialog.label->text(), "Groundwater Flow Package: Block-Centered Flow (BCF)");
     setValue(dialog.table, 1, LayerPropertyDialog::ColType, 1);
     setValue(dialog.table, 2, LayerPropertyDialog::ColType, 1);
@@ -84,7 +84,7 @@ TEST_F(ModelDialogTest, BcfRefusesAnUnconfinedLayerBelowTheFirst)
 
 TEST_F(ModelDialogTest, HaniThatIsNotANumberIsRefused)
 {
-    LayerPropertyDialog dialog(nullptr, &model);
+    LayerPropertyDialog dialog(nullptr, QString(), &model);
     dialog.table->item(2, LayerPropertyDialog::ColHani)->setText("abc");
     ModalWatcher watcher;
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
@@ -102,7 +102,7 @@ TEST_F(ModelDialogTest, LpfShowsConvertibleAndStoresItsOwnCodes)
 {
     dis->layers[0].LAYTYP = 2;
     dis->layers[0].LAYAVG = 3;
-    LayerPropertyDialog dialog(nullptr, &model);
+    LayerPropertyDialog dialog(nullptr, QString(), &model);
     EXPECT_EQ(dialog.table->item(0, LayerPropertyDialog::ColType)->data(Qt::EditRole).toInt(), 3);
     EXPECT_EQ(dialog.table->item(0, LayerPropertyDialog::ColMethod)->data(Qt::EditRole).toInt(), 2);
     for (int c : {LayerPropertyDialog::ColT, LayerPropertyDialog::ColVcont, LayerPropertyDialog::ColS})
@@ -122,7 +122,7 @@ TEST_F(ModelDialogTest, LpfShowsConvertibleAndStoresItsOwnCodes)
 TEST_F(ModelDialogTest, UnchangedRowsLeaveTheModifiedMarkButStillNotify)
 {
     model.runSettings.PrimaryFlowPackage = 1;
-    LayerPropertyDialog dialog(nullptr, &model);
+    LayerPropertyDialog dialog(nullptr, QString(), &model);
     EXPECT_EQ(dialog.table->item(0, LayerPropertyDialog::ColVka)->flags(), Qt::NoItemFlags);
     EXPECT_EQ(dialog.table->item(2, LayerPropertyDialog::ColVcont)->flags(), Qt::NoItemFlags) << "last layer";
     model.m_bChanged = false;
