@@ -1,3 +1,5 @@
+#include "app/InterfaceSettings.h"
+#include "app/SettingsFile.h"
 #include "app/XEnum.h"
 #include "storage/ZDatabase.h"
 #include "tree/ZObjectData.h"
@@ -5,11 +7,17 @@
 #include "widgets/TableCellHelpers.h"
 #include "widgets/XMenu.h"
 #include "widgets/XTableWidget.h"
+#include "model/GeoreferenceDialog.h"
+#include "model/GridSizeDialog.h"
 #include "model/LayerPropertyDialog.h"
+#include "model/SelectResultContourItemDialog.h"
+#include "model/StressPeriod.h"
 #include "model/StressPeriodDataDialog.h"
+#include "model/TimeDialog.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
+#include "model/species.h"
 #include "support/ModalWatcher.h"
 
 #include <QLabel>
@@ -18,6 +26,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -219,4 +230,38 @@ TEST_F(ModelDialogTest, WithoutAPackageEditChangesNothing)
     QTest::mouseClick(dialog.pbEdit, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dis->PeriodDataStatus.isEmpty());
+}
+
+TEST_F(ModelDialogTest, DialogsKeepTheirPlaceInTheSettingsFileTheirOpenerHands)
+{
+    model.packageSet.editingData = dis;
+    dis->NPER = 1;
+    dis->periods = {StressPeriod()};  // the time dialog asks for one before it opens
+    const QString file = folder.filePath("interface.ini");
+    struct Case {
+        const char* group;
+        std::function<std::unique_ptr<XDialog>()> make;
+    };
+    const Case cases[] = {
+        {"Dialogs/LayerPropertyDialog", [&] { return std::make_unique<LayerPropertyDialog>(nullptr, file, &model); }},
+        {"Dialogs/StressPeriodDataDialog",
+         [&] { return std::make_unique<StressPeriodDataDialog>(nullptr, file, model.packageSet.editedPackage()); }},
+        {"Dialogs/TimeDialog",
+         [&] { return std::make_unique<TimeDialog>(nullptr, file, model, model.grid, model.sessionLink); }},
+        {"Dialogs/GridSizeDialog", [&] { return std::make_unique<GridSizeDialog>(nullptr, file); }},
+        {"Dialogs/SelectResultContourItemDialog",
+         [&] { return std::make_unique<SelectResultContourItemDialog>(nullptr, file, QList<species>()); }},
+        {"Dialogs/GeoreferenceDialog",
+         [&] { return std::make_unique<GeoreferenceDialog>(nullptr, file, &model, false, GeoreferenceDialog::Apply()); }},
+    };
+    int grow = 0;
+    for (const Case& c : cases) {
+        std::unique_ptr<XDialog> dialog = c.make();
+        dialog->resize(dialog->size() + QSize(grow, grow));  // no two dialogs the same size
+        grow += 7;
+        dialog->saveState();
+        SettingsFile settings(file);
+        EXPECT_TRUE(settings.contains(InterfaceSettings::windowPosition, QString(c.group))) << c.group;
+        EXPECT_EQ(settings.value(InterfaceSettings::windowSize, QString(c.group)), dialog->size()) << c.group;
+    }
 }
