@@ -84,6 +84,7 @@ struct GridModel : BenchProject
         renderer->ResetCamera(0, kSide * 10.0, 0, kSide * 10.0, -30000, 0);
     }
     void render() { window->Render(); }
+    GridDrawingModel drawn() { return {&model, &model.grid, &model.packageSet, &model.results}; }
 
     ZModflowData model;
     ZModflowDiscretization* dis = nullptr;
@@ -257,7 +258,7 @@ void GridFirstDrawAgainstBareDraw(benchmark::State& state)
 {
     GridModel g;
     auto program = [&] {
-        VModflowGrid grid(nullptr, g.settings.get());
+        VModflowGrid grid(nullptr, g.settings.get(), g.drawn());
         drawGrid(g, grid);
         return drawnCells(g.renderer);
     };
@@ -279,7 +280,7 @@ BENCHMARK(GridFirstDrawAgainstBareDraw)->Unit(benchmark::kMillisecond)->Iteratio
 void BM_GridLayerChange(benchmark::State& state)
 {
     GridModel g;
-    VModflowGrid grid(nullptr, g.settings.get());
+    VModflowGrid grid(nullptr, g.settings.get(), g.drawn());
     drawGrid(g, grid);
     std::vector<QList<double>> layers;
     for (int k = 0; k < kLayers; ++k)

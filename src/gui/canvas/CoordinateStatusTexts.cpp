@@ -3,28 +3,27 @@
 #include "geometry/MapCoordinates.h"
 #include "widgets/XStatusBarLabels.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 
-QString modelCellText(ZModflowData* model, double x, double y)
+QString modelCellText(const ModelGrid* grid, double x, double y)
 {
-    if (!model || !gridOf(model)->discretization)
+    if (!grid || !grid->discretization)
         return QString();
     int column = 0, row = 0;
-    if (!gridOf(model)->discretization->GetColumnRow(x, y, column, row))
+    if (!grid->discretization->GetColumnRow(x, y, column, row))
         return QString();
-    return QString("  Cell: (%1, %2, %3)").arg(gridOf(model)->currentLayer + 1).arg(row + 1).arg(column + 1);
+    return QString("  Cell: (%1, %2, %3)").arg(grid->currentLayer + 1).arg(row + 1).arg(column + 1);
 }
 
-void showCartesianCoordinates(XStatusBarLabels& labels, double x, double y, ZModflowData* model)
+void showCartesianCoordinates(XStatusBarLabels& labels, double x, double y, const ModelGrid* grid)
 {
     labels.SetCoordinates(QString());
-    labels.SetCellPosition(cartesianCoordinatesText(x, y) + modelCellText(model, x, y));
+    labels.SetCellPosition(cartesianCoordinatesText(x, y) + modelCellText(grid, x, y));
 }
 
-void showUTMCoordinates(XStatusBarLabels& labels, double x, double y, ZModflowData* model)
+void showUTMCoordinates(XStatusBarLabels& labels, double x, double y, const ModelGrid* grid)
 {
-    labels.SetCellPosition(utmCoordinatesText(x, y) + modelCellText(model, x, y));
+    labels.SetCellPosition(utmCoordinatesText(x, y) + modelCellText(grid, x, y));
 }
 
 void showGeographicCoordinates(XStatusBarLabels& labels, double x, double y)

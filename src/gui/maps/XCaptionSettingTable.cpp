@@ -8,10 +8,10 @@
 #include "widgets/XSliderControl.h"
 #include "maps/XCaptionItem.h"
 #include "maps/ZCaptionData.h"
+#include "model/ActiveModelAccess.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZFDModel.h"
-#include "model/ModelParts.h"
 
 namespace {
 
@@ -108,8 +108,8 @@ void XCaptionSettingTable::acceptCaptionText()
     }
     c->m_qsDescription = text;
     const ModelSelection* selection = m_pCaptionItem->modelSelection();
-    if (ZModflowData* active = selection ? selection->activeData() : nullptr)
-        m_pCaptionItem->setDateTime(modelObjectOf(active)->m_currentDateTime);
+    if (const ZFDModel* active = selection ? ActiveModelAccess::modelObject(*selection) : nullptr)
+        m_pCaptionItem->setDateTime(active->m_currentDateTime);
     m_pCaptionItem->updateObject(true);
 }
 

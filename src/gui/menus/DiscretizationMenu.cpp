@@ -311,7 +311,7 @@ void DiscretizationMenu::time_slot()
     ZModflowData* model = item ? item->model() : nullptr;
     if (!model || !model->grid.discretization)
         return;
-    TimeDialog dialog(this, model);
+    TimeDialog dialog(this, m_parts.settingsFile, *model, model->grid, model->sessionLink);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_parts.selection.announceModelMenusChanged(item);
@@ -330,7 +330,7 @@ void DiscretizationMenu::layerproperty_slot()
     XModflowItem* item = discretizationItem(m_parts.selection);
     if (!item)
         return;
-    LayerPropertyDialog dialog(this, item->model());
+    LayerPropertyDialog dialog(this, m_parts.settingsFile, item->model());
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_parts.selection.announceModelMenusChanged(item);
@@ -345,7 +345,7 @@ void DiscretizationMenu::ManagePeriodData_slot()
         return;
     if (ZModflowPackage* package = discretizationEditedPackage(model))
         saveQuietly(package, model->grid.currentStressPeriod, model->grid.currentLayer, model->grid.currentSpeciesIndex);
-    StressPeriodDataDialog dialog(this, model);
+    StressPeriodDataDialog dialog(this, m_parts.settingsFile, model->packageSet.editedPackage());
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int period = dialog.selectedPeriod();

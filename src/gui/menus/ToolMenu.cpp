@@ -15,7 +15,7 @@
 #include "model/XModflowFolder.h"
 #include "model/XModflowGridItem.h"
 #include "model/ModelMapRotation.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "widgets/MessageFunctions.h"
@@ -55,10 +55,11 @@ ToolMenu::SectionWindowOpener& sectionWindowOpener()
     return opener;
 }
 
-ZModflowData* toolModelData(const ModelSelection& selection)
+// The discretization of the active model; null without one.
+ZModflowDiscretization* activeDiscretization(const ModelSelection& selection)
 {
-    XModflowItem* item = selection.activeModel();
-    return item ? item->model() : nullptr;
+    const ModelGrid* grid = ActiveModelAccess::grid(selection);
+    return grid ? grid->discretization : nullptr;
 }
 
 }  // namespace
@@ -393,8 +394,7 @@ void ToolMenu::ClearMask_Slot()
 
 void ToolMenu::GridSize_Copy_slot(bool on)
 {
-    ZModflowData* model = toolModelData(m_parts.selection);
-    ZModflowDiscretization* dis = model ? model->grid.discretization : nullptr;
+    ZModflowDiscretization* dis = activeDiscretization(m_parts.selection);
     if (!dis)
         return;
     if (on) {
@@ -407,8 +407,7 @@ void ToolMenu::GridSize_Copy_slot(bool on)
 
 void ToolMenu::GridSplit_Copy_slot(bool on)
 {
-    ZModflowData* model = toolModelData(m_parts.selection);
-    ZModflowDiscretization* dis = model ? model->grid.discretization : nullptr;
+    ZModflowDiscretization* dis = activeDiscretization(m_parts.selection);
     if (!dis)
         return;
     if (on) {
@@ -421,10 +420,9 @@ void ToolMenu::GridSplit_Copy_slot(bool on)
 
 void ToolMenu::CBC_Copy_slot(bool on)
 {
-    ZModflowData* model = toolModelData(m_parts.selection);
-    if (!on || !model)
+    if (!on)
         return;
-    if (auto* package = model->packageSet.editedPackage())
+    if (ZModflowPackage* package = m_parts.selection.editedPackage())
         package->GetCurrentCellValue();
 }
 
@@ -465,10 +463,10 @@ void ToolMenu::Rotation_slot()
 void ToolMenu::ZoomToLocation_slot()
 {
     XModflowItem* item = m_parts.selection.activeModel();
-    ZModflowData* model = item ? item->model() : nullptr;
-    if (!model || !model->grid.discretization)
+    ZModflowDiscretization* dis = activeDiscretization(m_parts.selection);
+    if (!item || !dis)
         return;
-    LocationDialog dialog(m_mainWindow, model, &m_view, m_parts.settingsFile);
+    LocationDialog dialog(m_mainWindow, item->model(), &m_view, m_parts.settingsFile);
     dialog.setModal(true);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -476,7 +474,7 @@ void ToolMenu::ZoomToLocation_slot()
     double x = 0.0, y = 0.0;
     bool found = true;
     if (dialog.tabWidget->currentIndex() == LocationDialog::ModelCellTab) {
-        found = model->grid.discretization->GetCellCenter(dialog.sbColumn->value() - 1, dialog.sbRow->value() - 1, x, y);
+        found = dis->GetCellCenter(dialog.sbColumn->value() - 1, dialog.sbRow->value() - 1, x, y);
     } else {
         const ZPoint2D point = dialog.getLocation(&found);
         x = point.x;

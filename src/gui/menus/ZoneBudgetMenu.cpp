@@ -13,7 +13,9 @@
 #include "model/XModflowPropertyTable.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
+#include "model/ModelSessionLink.h"
 #include "model/ModelDataStore.h"
+#include "project/ProjectSession.h"
 #include "packages/ZModflowZoneBudget.h"
 
 #include <QAction>
@@ -196,7 +198,7 @@ void ZoneBudgetMenu::appendZoneCellRows(const ZModflowPackage& zones, int anyLay
     rows->setSpan(*row, 0, 1, 2);
     QPixmap member = QIcon(QStringLiteral(":/images/indicatornothing.png")).pixmap(16, 16);
     rows->SetLabelItem(*row + 1, 0, QStringLiteral("Zone Number"), true, &member);
-    const int precision = zones.model->sessionLink.displayPrecision();
+    const int precision = sessionOf(zones.model)->displayPrecision();
     rows->SetLabelItem(*row + 1, 1, QString::number(values->at(index), 'G', precision));
     *row += 2;
 }

@@ -3,7 +3,6 @@
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/VModflowGrid.h"
 #include "model/XModflowGridItem.h"
 #include "model/ZModflowPackage.h"
@@ -18,10 +17,28 @@ ZModflowData* model(const ModelSelection& selection)
     return active ? active->model() : nullptr;
 }
 
+ZFDModel* modelObject(const ModelSelection& selection)
+{
+    XModflowItem* active = item(selection);
+    return active ? active->modelObject() : nullptr;
+}
+
+ModelGrid* grid(const ModelSelection& selection)
+{
+    XModflowItem* active = item(selection);
+    return active ? active->modelGrid() : nullptr;
+}
+
+ModelPackageSet* packages(const ModelSelection& selection)
+{
+    XModflowItem* active = item(selection);
+    return active ? active->modelPackages() : nullptr;
+}
+
 ZObjectData* editingData(const ModelSelection& selection)
 {
-    ZModflowData* data = model(selection);
-    return data ? packagesOf(data)->editingData : nullptr;
+    ModelPackageSet* set = packages(selection);
+    return set ? set->editingData : nullptr;
 }
 
 void redrawExtentMarks(const ModelSelection& selection)

@@ -1,7 +1,10 @@
 #pragma once
 
+class ModelGrid;
+class ModelPackageSet;
 class ModelSelection;
 class XModflowItem;
+class ZFDModel;
 class ZModflowData;
 class ZObjectData;
 
@@ -14,6 +17,11 @@ namespace ActiveModelAccess {
 XModflowItem* item(const ModelSelection& selection);
 // Its model object; null without an active model.
 ZModflowData* model(const ModelSelection& selection);
+// Its identity and times (the stored object), its grid and its package set; null without an
+// active model.
+ZFDModel* modelObject(const ModelSelection& selection);
+ModelGrid* grid(const ModelSelection& selection);
+ModelPackageSet* packages(const ModelSelection& selection);
 // The active model's data object in edit mode; null when nothing is edited.
 ZObjectData* editingData(const ModelSelection& selection);
 // Draws again for a new view extent what keeps its size in pixels: the shapes of the package in

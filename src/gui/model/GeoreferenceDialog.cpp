@@ -8,8 +8,9 @@
 #include "widgets/XMenu.h"
 #include "model/GeoreferenceFields.h"
 #include "model/GeoreferenceFile.h"
-#include "model/ModelMapRotation.h"
-#include "model/ZModflowData.h"
+#include "model/ZFDModel.h"
+
+#include <utility>
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,19 +50,21 @@ const double kAzimuthLimit = 360.0;
 
 }  // namespace
 
-bool GeoreferenceDialog::edit(ZModflowData& model)
+bool GeoreferenceDialog::edit(ZFDModel& model, bool geographic, const Apply& apply, const QString& settingsFile)
 {
-    GeoreferenceDialog dialog(QApplication::activeWindow(), &model);
+    GeoreferenceDialog dialog(QApplication::activeWindow(), settingsFile, &model, geographic, apply);
     dialog.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    ModelMapRotation::applyGeoreference(model);
+    if (apply)
+        apply();
     return true;
 }
 
-GeoreferenceDialog::GeoreferenceDialog(QWidget* parent, ZModflowData* model)
-    : XDialog(parent), m_model(model), m_geographic(model && model->sessionLink.isGeographicProject())
+GeoreferenceDialog::GeoreferenceDialog(QWidget* parent, const QString& settingsFile, ZFDModel* model, bool geographic,
+                                       Apply apply)
+    : XDialog(parent, settingsFile), m_model(model), m_geographic(model && geographic), m_apply(std::move(apply))
 {
     bool waitSet = setWaitCursor();
     m_SettingsGroup = "Dialogs/GeoreferenceDialog";
@@ -258,12 +261,13 @@ void GeoreferenceDialog::accept()
     XDialog::accept();
 }
 
-void GeoreferenceDialog::finalize(ZModflowData* model)
+void GeoreferenceDialog::finalize(ZFDModel* model)
 {
     if (!model)
         return;
     fields().writeTo(*model, m_geographic);
-    ModelMapRotation::applyGeoreference(*model);
+    if (m_apply)
+        m_apply();
 }
 
 GeoreferenceFields GeoreferenceDialog::fields() const

@@ -3,13 +3,15 @@
 #include "widgets/XDialog.h"
 #include "model/GeoreferenceFields.h"
 
+#include <functional>
+
 class QComboBox;
 class QDoubleValidator;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
-class ZModflowData;
+class ZFDModel;
 
 // Places a model's grid on the map, either by its lower-left corner and azimuth or by its four
 // corners, in longitudes and latitudes (geographic mode) or plain X and Y (Cartesian mode).
@@ -19,11 +21,15 @@ class GeoreferenceDialog : public XDialog
     Q_OBJECT
 
 public:
-    GeoreferenceDialog(QWidget* parent, ZModflowData* model);
+    // What applies an accepted placement to the whole model (its grid and the map follow it).
+    using Apply = std::function<void()>;
+    // The dialog on a model's stored placement, in geographic or Cartesian mode; it keeps its
+    // place in the settings file it is handed.
+    GeoreferenceDialog(QWidget* parent, const QString& settingsFile, ZFDModel* model, bool geographic, Apply apply);
     // Opens the dialog on the model as a tool window (title bar, system menu, minimise and
-    // maximise buttons, no close button); accepted, the model's georeference is applied and the
-    // result is true.
-    static bool edit(ZModflowData& model);
+    // maximise buttons, no close button); accepted, the placement is applied and the result is
+    // true.
+    static bool edit(ZFDModel& model, bool geographic, const Apply& apply, const QString& settingsFile);
 
     bool ValidateCoordinates();
 
@@ -51,7 +57,7 @@ public slots:
     void SaveClicked();
     void LoadClicked();
     void accept() override;
-    void finalize(ZModflowData* model);
+    void finalize(ZFDModel* model);
 
 protected:
     // The file choices; an empty name means the user cancelled.
@@ -65,8 +71,9 @@ private:
     void fillFromModel();
     bool azimuthAcceptable() const;
 
-    ZModflowData* m_model;
+    ZFDModel* m_model;
     bool m_geographic;
+    Apply m_apply;
     QDoubleValidator* m_coordinateValidator = nullptr;
     QDoubleValidator* m_latitudeValidator = nullptr;
     QDoubleValidator* m_longitudeValidator = nullptr;

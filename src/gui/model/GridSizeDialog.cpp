@@ -43,7 +43,7 @@ QSpinBox* splitFactorBox(QWidget* parent, const char* name)
 
 }  // namespace
 
-GridSizeDialog::GridSizeDialog(QWidget* parent) : XDialog(parent)
+GridSizeDialog::GridSizeDialog(QWidget* parent, const QString& settingsFile) : XDialog(parent, settingsFile)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/GridSizeDialog");
     m_bInitialized = false;
@@ -145,7 +145,7 @@ void GridSizeDialog::accept()
 
 void GridSizeDialog::editCurrentCell(ZModflowGridData& grid, const XItem& opener)
 {
-    GridSizeDialog dialog(opener.dialogWindow());
+    GridSizeDialog dialog(opener.dialogWindow(), opener.settingsFilePath());
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     dialog.setModal(true);
     const ZModflowGridData::CellSizeEntry shown = grid.currentCellSize();

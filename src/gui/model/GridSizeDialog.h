@@ -18,7 +18,8 @@ class GridSizeDialog : public XDialog
     Q_OBJECT
 
 public:
-    explicit GridSizeDialog(QWidget* parent = nullptr);
+    // It keeps its place in the settings file it is handed.
+    GridSizeDialog(QWidget* parent, const QString& settingsFile);
     ~GridSizeDialog() override;
 
     // The grid edit's cell-size editor: the dialog over the main window for the model's current

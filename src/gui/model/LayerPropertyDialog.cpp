@@ -72,8 +72,8 @@ void disableCell(QTableWidget* table, int row, int column)
 
 }  // namespace
 
-LayerPropertyDialog::LayerPropertyDialog(QWidget* parent, ZModflowData* model)
-    : XTableStateDialog(parent, kTableStateVersion), m_model(model),
+LayerPropertyDialog::LayerPropertyDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model)
+    : XTableStateDialog(parent, kTableStateVersion, settingsFile), m_model(model),
       m_flowPackage(model ? runSettingsOf(model)->PrimaryFlowPackage : Flow::LpfFlowPackage)
 {
     bool waitSet = setWaitCursor();

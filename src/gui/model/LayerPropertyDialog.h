@@ -20,7 +20,8 @@ public:
     enum Column { ColLayer, ColType, ColMethod, ColColor, ColHani, ColVka, ColT, ColVcont, ColS, ColIbs,
                   ColTrpt, ColTrpv, ColumnCount };
 
-    LayerPropertyDialog(QWidget* parent, ZModflowData* model);
+    // It keeps its place in the settings file it is handed.
+    LayerPropertyDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model);
 
     QLabel* label = nullptr;
     XTableWidget* table = nullptr;

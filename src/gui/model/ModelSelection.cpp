@@ -2,7 +2,9 @@
 #include "project/ProjectSession.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ZFDModel.h"
 
 ModelSelection::ModelSelection() = default;
 
@@ -12,14 +14,14 @@ ZModflowData* ModelSelection::activeData() const { return m_active ? m_active->m
 
 ZModflowPackage* ModelSelection::editedPackage() const
 {
-    ZModflowData* model = activeData();
-    return model ? model->packageSet.editedPackage() : nullptr;
+    ModelPackageSet* packages = m_active ? m_active->modelPackages() : nullptr;
+    return packages ? packages->editedPackage() : nullptr;
 }
 
 void ModelSelection::setActiveModel(XModflowItem* item)
 {
     if (ProjectSession* session = item && item->model() ? item->session() : nullptr)
-        session->activeModelId = item->model()->m_id;
+        session->activeModelId = item->modelObject()->m_id;
     setActive(item);
 }
 
@@ -44,21 +46,23 @@ void ModelSelection::setActive(XModflowItem* item)
 
 namespace {
 
-int cursorValue(const ZModflowData* model, int ModelGrid::*member) { return model ? model->grid.*member : 0; }
+ModelGrid* modelGridOf(const XModflowItem* item) { return item ? item->modelGrid() : nullptr; }
+
+int cursorValue(const ModelGrid* grid, int ModelGrid::*member) { return grid ? grid->*member : 0; }
 
 }  // namespace
 
-int ModelSelection::period() const { return cursorValue(activeData(), &ModelGrid::currentStressPeriod); }
-int ModelSelection::timeStep() const { return cursorValue(activeData(), &ModelGrid::currentTimeStep); }
-int ModelSelection::layer() const { return cursorValue(activeData(), &ModelGrid::currentLayer); }
-int ModelSelection::species() const { return cursorValue(activeData(), &ModelGrid::currentSpeciesIndex); }
+int ModelSelection::period() const { return cursorValue(modelGridOf(m_active), &ModelGrid::currentStressPeriod); }
+int ModelSelection::timeStep() const { return cursorValue(modelGridOf(m_active), &ModelGrid::currentTimeStep); }
+int ModelSelection::layer() const { return cursorValue(modelGridOf(m_active), &ModelGrid::currentLayer); }
+int ModelSelection::species() const { return cursorValue(modelGridOf(m_active), &ModelGrid::currentSpeciesIndex); }
 
 bool ModelSelection::setCursor(int ModelGrid::*member, int value)
 {
-    ZModflowData* model = activeData();
-    if (!model || model->grid.*member == value)
+    ModelGrid* grid = modelGridOf(m_active);
+    if (!grid || grid->*member == value)
         return false;
-    model->grid.*member = value;
+    grid->*member = value;
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include "model/ArrayValueEdits.h"
 #include "model/PackageKindTable.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/PackageShapes.h"
 #include "model/ZModflowPackage.h"
 
@@ -111,8 +110,10 @@ void PackageRecordEdits::edit(ZModflowPackage& package, CellEditPlace place, int
 
 void PackageRecordEdits::editCurrentCell(ZModflowPackage& package, QWidget* window)
 {
-    if (const ModelGrid* grid = gridOf(package.model))
-        edit(package, CellEditPlace::CurrentCell, grid->currentLayer, grid->currentRow, grid->currentColumn, window);
+    if (!package.model)
+        return;
+    const ModelGrid& grid = package.grid();
+    edit(package, CellEditPlace::CurrentCell, grid.currentLayer, grid.currentRow, grid.currentColumn, window);
 }
 
 void PackageRecordEdits::editShape(ZModflowPackage& package, bool polygon, QWidget* window)

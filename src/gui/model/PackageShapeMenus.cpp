@@ -5,7 +5,6 @@
 #include "interaction/UserInteraction.h"
 #include "app/XToolMenu.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/PackageRecordEdits.h"
 #include "model/PackageShapes.h"
 #include "model/ShapeValueApplication.h"
@@ -64,7 +63,7 @@ bool anyOn(const QList<Shape>& shapes)
 // shapes make its cell records, which need the grid only.
 bool canApply(ZModflowPackage& p, PackageShapes& shapes)
 {
-    if (!p.model || !gridOf(p.model)->discretization)
+    if (!p.model || !p.grid().discretization)
         return false;
     return shapes.makesCellRecords() || !p.currentValues.isEmpty();
 }

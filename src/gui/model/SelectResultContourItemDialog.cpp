@@ -1,8 +1,6 @@
 #include "model/SelectResultContourItemDialog.h"
 
 #include "widgets/MessageFunctions.h"
-#include "model/ModelParts.h"
-#include "model/ZMt3dData.h"
 #include "model/species.h"
 
 #include <QApplication>
@@ -18,7 +16,9 @@ const int kConcentrationId = 3;
 
 }  // namespace
 
-SelectResultContourItemDialog::SelectResultContourItemDialog(QWidget* parent, ZModflowData* model) : XDialog(parent)
+SelectResultContourItemDialog::SelectResultContourItemDialog(QWidget* parent, const QString& settingsFile,
+                                                             const QList<species>& activeSpecies)
+    : XDialog(parent, settingsFile)
 {
     bool cursorSet = setWaitCursor();
     m_SettingsGroup = QStringLiteral("Dialogs/SelectResultContourItemDialog");
@@ -26,12 +26,10 @@ SelectResultContourItemDialog::SelectResultContourItemDialog(QWidget* parent, ZM
     buildForm();
     setWindowTitle(QStringLiteral("Select Data"));
     restoreState();
-    if (model) {
-        for (const species& active : transportOf(model)->getActiveSpecies())
-            cbSpecies->addItem(active.displayName, active.id);
-        if (cbSpecies->count() > 0)
-            cbSpecies->setCurrentIndex(0);
-    }
+    for (const species& active : activeSpecies)
+        cbSpecies->addItem(active.displayName, active.id);
+    if (cbSpecies->count() > 0)
+        cbSpecies->setCurrentIndex(0);
     DataTypeChangedSlot(cbDataType->currentIndex());
     m_bInitialized = true;
     restoreWaitCursor(cursorSet);

@@ -5,8 +5,6 @@
 #include "widgets/XMenu.h"
 #include "widgets/XTableWidget.h"
 #include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 
@@ -27,9 +25,8 @@ const int kRowHeight = 22;
 StressPeriodDataDialog::DataToolRunner StressPeriodDataDialog::copyPeriodDataRunner;
 StressPeriodDataDialog::DataToolRunner StressPeriodDataDialog::interpolateDataRunner;
 
-StressPeriodDataDialog::StressPeriodDataDialog(QWidget* parent, ZModflowData* model)
-    : XTableStateDialog(parent, kTableStateVersion), model(model),
-      m_package(model ? packagesOf(model)->editedPackage() : nullptr)
+StressPeriodDataDialog::StressPeriodDataDialog(QWidget* parent, const QString& settingsFile, ZModflowPackage* edited)
+    : XTableStateDialog(parent, kTableStateVersion, settingsFile), m_package(edited)
 {
     bool waitSet = setWaitCursor();
     m_SettingsGroup = "Dialogs/StressPeriodDataDialog";
@@ -99,8 +96,8 @@ void StressPeriodDataDialog::setUpColumns()
 void StressPeriodDataDialog::fillRows()
 {
     const QMap<int, StatusNote> status = m_package->PeriodDataStatus;  // shown, not changed
-    const ModelGrid* grid = gridOf(model);
-    const int periods = grid->GetNumberOfStressPeriods();
+    const ModelGrid& grid = m_package->grid();
+    const int periods = grid.GetNumberOfStressPeriods();
     table->setRowCount(0);
     table->setRowCount(std::max(periods, 0));
     for (int i = 0; i < periods; ++i) {
@@ -125,9 +122,9 @@ void StressPeriodDataDialog::fillRows()
         table->setItem(i, ColNote, note);
         table->setRowHeight(i, kRowHeight);
     }
-    if (grid->currentStressPeriod >= 0 && grid->currentStressPeriod < periods) {
-        table->setCurrentCell(grid->currentStressPeriod, 0);
-        table->selectRow(grid->currentStressPeriod);
+    if (grid.currentStressPeriod >= 0 && grid.currentStressPeriod < periods) {
+        table->setCurrentCell(grid.currentStressPeriod, 0);
+        table->selectRow(grid.currentStressPeriod);
     }
 }
 
@@ -217,7 +214,7 @@ void StressPeriodDataDialog::deletePeriod()
         return;
     m_package->RemovePeriodData(period);
     m_package->SetPeriodStatus(period, 0, 0);
-    if (period == gridOf(model)->currentStressPeriod)
+    if (period == m_package->grid().currentStressPeriod)
         m_package->ClearCurrentData();
     fillRows();
     m_package->modified = true;
@@ -227,7 +224,7 @@ void StressPeriodDataDialog::runDataTool(const DataToolRunner& runner)
 {
     if (!m_package || !hasPeriodData() || !runner)
         return;
-    runner(this, packagesOf(model)->editedPackage(), *gridOf(model));
+    runner(this, m_package, m_package->grid());
     fillRows();
     m_package->modified = true;
 }

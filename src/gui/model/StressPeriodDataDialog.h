@@ -9,7 +9,6 @@ class QPushButton;
 class XMenu;
 class XTableWidget;
 class ModelGrid;
-class ZModflowData;
 class ZModflowPackage;
 
 // "Stress Period Data": for the package whose data the user edits, one row per stress period
@@ -23,7 +22,9 @@ class StressPeriodDataDialog : public XTableStateDialog
 public:
     enum Column { ColPeriod, ColData, ColUse, ColNote, ColumnCount };
 
-    StressPeriodDataDialog(QWidget* parent, ZModflowData* model);
+    // The periods of the package in edit (none without one); the dialog keeps its place in the
+    // settings file it is handed.
+    StressPeriodDataDialog(QWidget* parent, const QString& settingsFile, ZModflowPackage* edited);
 
     int selectedPeriod() const;
 
@@ -60,6 +61,5 @@ private:
     bool hasPeriodData() const;
     void runDataTool(const DataToolRunner& runner);
 
-    ZModflowData* model;
     ZModflowPackage* m_package = nullptr;
 };

@@ -9,7 +9,6 @@
 #include "widgets/XMenu.h"
 #include "widgets/XTableWidget.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ModelSessionLink.h"
 #include "model/ModelTime.h"
 #include "model/TimeFile.h"
@@ -98,8 +97,9 @@ private:
     TimeDialog* m_dialog;
 };
 
-TimeDialog::TimeDialog(QWidget* parent, ZModflowData* model)
-    : XTableStateDialog(parent, kTableStateVersion), m_model(model)
+TimeDialog::TimeDialog(QWidget* parent, const QString& settingsFile, ZFDModel& model, ModelGrid& grid,
+                       ModelSessionLink& session)
+    : XTableStateDialog(parent, kTableStateVersion, settingsFile), m_model(model), m_grid(grid), m_session(session)
 {
     setWindowTitle("Temporal Discretization");
     m_SettingsGroup = "Dialogs/TimeDialog";
@@ -107,14 +107,14 @@ TimeDialog::TimeDialog(QWidget* parent, ZModflowData* model)
     buildForm();
 
     cbTimeUnit->addItems({"Second", "Minute", "Hour", "Day", "Year"});
-    lastTimeUnit = m_model ? modelObjectOf(m_model)->timeUnit : 0;
+    lastTimeUnit = m_model.timeUnit;
     cbTimeUnit->setCurrentIndex(lastTimeUnit);
-    cbDateTimeFormat->setCurrentIndex(m_model ? modelObjectOf(m_model)->datetimeFormat : 0);
+    cbDateTimeFormat->setCurrentIndex(m_model.datetimeFormat);
 
     setUpColumns();
     connectCellSignal();
-    if (m_model && gridOf(m_model)->discretization)
-        fillTable(gridOf(m_model)->discretization->periods);
+    if (m_grid.discretization)
+        fillTable(m_grid.discretization->periods);
     refreshDates();
     table->setColumnHidden(ColSsflag, true);
     connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, &TimeDialog::HorizontalHeaderClicked);
@@ -308,7 +308,7 @@ void TimeDialog::refreshDates()
 {
     CellSignalPause pause(this);
     const QString pattern = cbDateTimeFormat->currentIndex() == 1 ? "MM/dd/yyyy hh:mm:ss:z" : "MM/dd/yyyy";
-    QDateTime running = m_model ? modelObjectOf(m_model)->m_startDateTime : QDateTime();
+    QDateTime running = m_model.m_startDateTime;
     const int unit = cbTimeUnit->currentIndex();
     for (int row = 0; row < table->rowCount(); ++row) {
         const QDateTime start = running;
@@ -510,14 +510,11 @@ void TimeDialog::accept()
 {
     if (!validateTable())
         return;
-    ModelGrid* grid = gridOf(m_model);
-    if (m_model && grid->discretization) {
-        ZModflowDiscretization* dis = grid->discretization;
-        ZFDModel* object = modelObjectOf(m_model);
+    if (ZModflowDiscretization* dis = m_grid.discretization) {
         const int count = table->rowCount();
         dis->NPER = count;
-        object->timeUnit = cbTimeUnit->currentIndex();
-        object->datetimeFormat = cbDateTimeFormat->currentIndex();
+        m_model.timeUnit = cbTimeUnit->currentIndex();
+        m_model.datetimeFormat = cbDateTimeFormat->currentIndex();
         dis->periods.clear();
         for (int row = 0; row < count; ++row) {
             StressPeriod p;
@@ -532,11 +529,10 @@ void TimeDialog::accept()
             p.SSFlag = cellCheck(table, row, ColSsflag) != 0;
             dis->periods.append(p);
         }
-        if (grid->currentStressPeriod >= count - 1)
-            grid->currentStressPeriod = count - 1;
-        object->m_bChanged = true;
-        if (m_model)
-            sessionOf(m_model)->markProjectChanged();
+        if (m_grid.currentStressPeriod >= count - 1)
+            m_grid.currentStressPeriod = count - 1;
+        m_model.m_bChanged = true;
+        m_session.markProjectChanged();
         dis->UpdateTimeSteps();
     }
     XDialog::accept();

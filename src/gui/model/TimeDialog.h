@@ -13,12 +13,15 @@ class QLabel;
 class QPushButton;
 class StressPeriod;
 class XTableWidget;
-class ZModflowData;
+class ModelGrid;
+class ModelSessionLink;
+class ZFDModel;
 
 // "Temporal Discretization": the model's stress periods as a working table (flow and transport
 // settings per period, computed start and end dates), the time unit and the date format. Only
 // OK writes the table into the discretization; time files are saved from and loaded into the
-// table.
+// table. It is handed the model's identity and time settings, its grid (the discretization) and
+// the session it marks changed, and keeps its place in the settings file it is handed.
 class TimeDialog : public XTableStateDialog
 {
     Q_OBJECT
@@ -27,7 +30,8 @@ public:
     enum Column { ColPeriod, ColSteady, ColLength, ColNstp, ColTsmult, ColDt0, ColMxstrn, ColTtsmult,
                   ColTtsmax, ColSsflag, ColStart, ColEnd, ColumnCount };
 
-    TimeDialog(QWidget* parent, ZModflowData* model);
+    TimeDialog(QWidget* parent, const QString& settingsFile, ZFDModel& model, ModelGrid& grid,
+               ModelSessionLink& session);
 
     QComboBox* cbTimeUnit = nullptr;
     QCheckBox* cbAutoUpdate = nullptr;
@@ -81,6 +85,8 @@ private:
     void connectCellSignal();
     void disconnectCellSignal();
 
-    ZModflowData* m_model;
+    ZFDModel& m_model;
+    ModelGrid& m_grid;
+    ModelSessionLink& m_session;
     QMetaObject::Connection m_cellConnection;
 };

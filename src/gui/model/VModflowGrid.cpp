@@ -6,7 +6,6 @@
 #include "model/XModflowGridItem.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"
 #include "model/ZFDModel.h"
 #include "model/ZModflowDiscretization.h"
@@ -199,8 +198,10 @@ double sumOf(const QList<double>& values, int count)
 
 }  // namespace
 
-VModflowGrid::VModflowGrid(XModflowGridItem* item, ZModflowGridData* settings, MapView* view)
-    : VObject(item, settings, item ? XItem::viewOf(item) : view), m_settings(settings), m_gridItem(item), m_model(settings ? settings->model() : nullptr),
+VModflowGrid::VModflowGrid(XModflowGridItem* item, ZModflowGridData* settings, const GridDrawingModel& model,
+                           MapView* view)
+    : VObject(item, settings, item ? XItem::viewOf(item) : view), m_settings(settings), m_gridItem(item), m_model(model),
+      m_georeferencedModel(settings ? settings->model() : nullptr),
       m_outlineProps(vtkPropCollection::New()), m_markerProps(vtkPropCollection::New())
 {
     if (m_mapView) {
@@ -242,7 +243,7 @@ vtkPolyData* VModflowGrid::builtData(const QString& name) const
 
 bool VModflowGrid::Create()
 {
-    if (!m_model || !packagesOf(m_model)->typedPackage(PackageKind::Basic))
+    if (!m_model.object || !m_model.packages->typedPackage(PackageKind::Basic))
         return false;
     return Update(false);
 }
@@ -264,12 +265,12 @@ bool VModflowGrid::IsDryCell(float head, int ibound) const
 
 std::unique_ptr<float[]> VModflowGrid::currentHeads() const
 {
-    if (!m_model)
+    if (!m_model.object)
         return nullptr;
-    ZModflowHeadResult* heads = resultHooksOf(m_model)->GetHeadResult();
+    ZModflowHeadResult* heads = m_model.results->GetHeadResult();
     if (!heads || !heads->ScanFile())
         return nullptr;
-    return heads->GetLayerValues(modelObjectOf(m_model)->m_currentDateTime, gridOf(m_model)->currentLayer);
+    return heads->GetLayerValues(m_model.object->m_currentDateTime, m_model.grid->currentLayer);
 }
 
 bool VModflowGrid::BuildActors()
@@ -282,19 +283,19 @@ bool VModflowGrid::BuildActors()
     for (const QString& name : {QStringLiteral("GridLines"), QStringLiteral("RefinementLines"),
                                 QStringLiteral("ModelBox")})
         rememberData(name, nullptr);
-    ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
+    ZModflowDiscretization* dis = m_model.grid ? m_model.grid->discretization : nullptr;
     if (!dis)
         return true;
     dis->GetModelCorners(true);
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     if (m_mapView && m_mapView->getViewExtent(xmin, ymin, xmax, ymax, true, true, 0)) {
-        const ZFDModel* box = modelObjectOf(m_model);
+        const ZFDModel* box = m_model.object;
         if (box->m_x1 > xmax || box->m_y1 > ymax || xmin > box->m_x2 || ymin > box->m_y2)
             return true;
     }
     const int count = dis->NCOL * dis->NROW;
-    const QList<double> ibound = layerOrOnes(gridOf(m_model)->currentLayerIBOUND, count);
-    const QList<double> icbound = layerOrOnes(gridOf(m_model)->currentLayerICBOUND, count);
+    const QList<double> ibound = layerOrOnes(m_model.grid->currentLayerIBOUND, count);
+    const QList<double> icbound = layerOrOnes(m_model.grid->currentLayerICBOUND, count);
     switch (m_settings->GridDrawingOption) {
     case G::AllCells: DrawAllGridLines(); break;
     case G::VariableHeadCellsOnly: DrawVariableHeadGridLines(ibound); break;
@@ -350,12 +351,12 @@ void VModflowGrid::DrawFixedConcentrationCellPerimeter(const QList<double>& ibou
 
 void VModflowGrid::drawPerimeter(int cellClass, const QList<double>& ibound, const QList<double>& icbound)
 {
-    if (!m_settings || !m_model)
+    if (!m_settings || !m_model.object)
         return;
     const G::CellClassStyle& style = m_settings->style(G::GridCellClass(cellClass));
     if (!style.visible || style.drawingOption != G::Perimeter)
         return;
-    ZModflowDiscretization* dis = gridOf(m_model)->discretization;
+    ZModflowDiscretization* dis = m_model.grid->discretization;
     const QVector<ZPoint2D>* nodes = viewNodes(dis);
     const int count = dis ? dis->NCOL * dis->NROW : 0;
     if (!nodes || ibound.size() != count)
@@ -389,9 +390,9 @@ void VModflowGrid::addGridLineActor(vtkPolyData* data, const QString& name)
 
 void VModflowGrid::DrawAllGridLines()
 {
-    if (!m_settings || m_settings->GridDrawingOption != G::AllCells || !m_model || !gridOf(m_model)->discretization)
+    if (!m_settings || m_settings->GridDrawingOption != G::AllCells || !m_model.object || !m_model.grid->discretization)
         return;
-    ZModflowDiscretization* dis = gridOf(m_model)->discretization;
+    ZModflowDiscretization* dis = m_model.grid->discretization;
     const QList<ZPoint2D> corners = dis->GetModelCorners(true);
     const double width = sumOf(dis->DELR, dis->NCOL);
     const double height = sumOf(dis->DELC, dis->NROW);
@@ -430,7 +431,7 @@ void VModflowGrid::DrawNoFlowGridLines(const QList<double>& ibound)
 
 void VModflowGrid::drawCellLines(bool noFlow, const QList<double>& ibound)
 {
-    ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
+    ZModflowDiscretization* dis = m_model.grid ? m_model.grid->discretization : nullptr;
     const QVector<ZPoint2D>* nodes = viewNodes(dis);
     if (!nodes || ibound.size() != dis->NCOL * dis->NROW)
         return;
@@ -445,10 +446,10 @@ void VModflowGrid::drawCellLines(bool noFlow, const QList<double>& ibound)
 
 void VModflowGrid::DrawFilledCells(int cellClass, const QList<double>& ibound, const QList<double>& icbound)
 {
-    if (!m_settings || !m_model || cellClass < 0 || cellClass >= G::kCellClassCount)
+    if (!m_settings || !m_model.object || cellClass < 0 || cellClass >= G::kCellClassCount)
         return;
     const G::CellClassStyle& style = m_settings->style(G::GridCellClass(cellClass));
-    ZModflowDiscretization* dis = gridOf(m_model)->discretization;
+    ZModflowDiscretization* dis = m_model.grid->discretization;
     const QVector<ZPoint2D>* nodes = viewNodes(dis);
     const int ncol = dis ? dis->NCOL : 0;
     const int nrow = dis ? dis->NROW : 0;
@@ -475,7 +476,7 @@ void VModflowGrid::DrawFilledCells(int cellClass, const QList<double>& ibound, c
         }
         return !(x0 > vx1 || y0 > vy1 || vx0 > x1 || vy0 > y1);
     };
-    const double z = -20.0 * modelObjectOf(m_model)->getDisplayOrder();
+    const double z = -20.0 * m_model.object->getDisplayOrder();
     auto points = vtkSmartPointer<vtkPoints>::New();
     points->SetDataTypeToDouble();
     auto polygons = vtkSmartPointer<vtkCellArray>::New();
@@ -518,7 +519,7 @@ void VModflowGrid::DrawFilledCells(int cellClass, const QList<double>& ibound, c
 
 void VModflowGrid::DrawRefinementLines()
 {
-    ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
+    ZModflowDiscretization* dis = m_model.grid ? m_model.grid->discretization : nullptr;
     if (!m_settings || !dis)
         return;
     const QList<ZPoint2D> corners = dis->GetModelCorners(true);

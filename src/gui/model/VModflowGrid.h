@@ -9,7 +9,11 @@
 
 #include <memory>
 
+class ModelGrid;
+class ModelPackageSet;
+class ModelResultHooks;
 class XModflowGridItem;
+class ZFDModel;
 class ZModflowData;
 class ZModflowGridData;
 class vtkPolyData;
@@ -19,6 +23,15 @@ class vtkRenderWindow;
 class vtkRenderer;
 class vtkTexture;
 
+// What the grid drawing reads of its model: the stored object (identity, extent, drawing order,
+// time and georeference), the grid, the packages and the result readers; all null without a model.
+struct GridDrawingModel {
+    ZFDModel* object = nullptr;
+    ModelGrid* grid = nullptr;
+    const ModelPackageSet* packages = nullptr;
+    ModelResultHooks* results = nullptr;
+};
+
 // The plan view of one model's grid on the map: the grid lines, dashed previews of pending
 // column and row splits, the model box and the seven cell classes of the current layer, each
 // drawn as the outline of its cells or as filled cells, by the settings of ZModflowGridData.
@@ -27,8 +40,10 @@ class vtkTexture;
 class VModflowGrid : public VObject
 {
 public:
-    // The grid draws on its item's map; one made without an item on `view`.
-    VModflowGrid(XModflowGridItem* item, ZModflowGridData* settings, MapView* view = nullptr);
+    // The grid of the settings' model, whose parts it is handed, draws on its item's map; one made
+    // without an item on `view`.
+    VModflowGrid(XModflowGridItem* item, ZModflowGridData* settings, const GridDrawingModel& model,
+                 MapView* view = nullptr);
     ~VModflowGrid() override;
 
     bool Create() override;
@@ -77,7 +92,9 @@ public:
 protected:
     vtkRenderer* m_renderer = nullptr;
     vtkRenderWindow* m_renderWindow = nullptr;
-    ZModflowData* m_model = nullptr;
+    GridDrawingModel m_model;
+    // An edited georeference is applied to the whole model (its grid, nodes and map rotation).
+    ZModflowData* m_georeferencedModel = nullptr;
     double m_verticalScale = 1.0;
 
 private:

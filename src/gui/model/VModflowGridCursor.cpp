@@ -7,7 +7,6 @@
 #include "geometry/PlaneGeometry.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ModelSelection.h"
 #include "model/VModflowGrid.h"
 #include "model/XModflowGridItem.h"
@@ -21,18 +20,18 @@
 
 namespace {
 
-bool gridUnderEdit(const ModelPackageSet* packages)
+bool gridUnderEdit(const ModelPackageSet& packages)
 {
-    const ZObjectData* edited = packages ? packages->editingData : nullptr;
+    const ZObjectData* edited = packages.editingData;
     return edited && edited->m_qsObjectType == modelDataTypeName(XEnum::MDT_Grid);
 }
 
-// The active model of the grid item's tree, when it is the model.
-XModflowItem* activeItemOf(const XItem* gridItem, const ZModflowData* model)
+// The active model of the grid item's tree, when it is the grid item's model.
+XModflowItem* activeItemOf(const XModflowGridItem* gridItem)
 {
     const ModelSelection* selection = gridItem ? gridItem->modelSelection() : nullptr;
     XModflowItem* active = selection ? selection->activeModel() : nullptr;
-    return active && active->model() == model ? active : nullptr;
+    return active && active == gridItem->modelItem() ? active : nullptr;
 }
 
 // What the cursor is drawn with: the preferences of its view, the defaults without one.
@@ -43,24 +42,23 @@ const Preferences& cursorPreferences(const MapView* view)
 
 }  // namespace
 
-VModflowGridCursor::VModflowGridCursor(XModflowGridItem* item, ZModflowData* model)
-    : VObject(item, modelObjectOf(model), XItem::viewOf(item)), m_model(model), m_gridItem(item)
+VModflowGridCursor::VModflowGridCursor(XModflowGridItem* item, ZFDModel& model, ModelGrid& grid,
+                                       const ModelPackageSet& packages)
+    : VObject(item, &model, XItem::viewOf(item)), m_model(model), m_grid(grid), m_packages(packages), m_gridItem(item)
 {
-    if (m_model)
-        modelObjectOf(m_model)->m_bPickable = true;
+    m_model.m_bPickable = true;
 }
 
 bool VModflowGridCursor::UpdateCursor()
 {
-    const ModelGrid* grid = gridOf(m_model);
-    if (!grid || grid->currentRow < 0 || grid->currentColumn < 0)
+    if (m_grid.currentRow < 0 || m_grid.currentColumn < 0)
         return false;
-    return DrawCursor(grid->currentColumn, grid->currentRow);
+    return DrawCursor(m_grid.currentColumn, m_grid.currentRow);
 }
 
 bool VModflowGridCursor::DrawCursor(int column, int row)
 {
-    XModflowItem* active = activeItemOf(m_gridItem, m_model);
+    XModflowItem* active = activeItemOf(m_gridItem);
     if (!active) {
         Clear(true);
         return false;
@@ -68,7 +66,7 @@ bool VModflowGridCursor::DrawCursor(int column, int row)
     active->RequestShowData();
     if (!active->isVisibleInTree())
         return false;
-    return gridUnderEdit(packagesOf(m_model)) ? DrawCrossHairCursor(column, row) : DrawCellCursor(column, row);
+    return gridUnderEdit(m_packages) ? DrawCrossHairCursor(column, row) : DrawCellCursor(column, row);
 }
 
 bool VModflowGridCursor::modelInView() const
@@ -76,8 +74,7 @@ bool VModflowGridCursor::modelInView() const
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     if (!m_mapView || !m_mapView->getViewExtent(xmin, ymin, xmax, ymax, true, true, 0))
         return true;
-    const ZFDModel* bounds = modelObjectOf(m_model);
-    return !(bounds->m_x1 > xmax || bounds->m_y1 > ymax || xmin > bounds->m_x2 || ymin > bounds->m_y2);
+    return !(m_model.m_x1 > xmax || m_model.m_y1 > ymax || xmin > m_model.m_x2 || ymin > m_model.m_y2);
 }
 
 bool VModflowGridCursor::drawPolygons(const QList<ZPoint2D>& corners, double z, double lineWidth)
@@ -95,7 +92,7 @@ bool VModflowGridCursor::drawPolygons(const QList<ZPoint2D>& corners, double z, 
     data->SetPoints(points);
     data->SetPolys(polygons);
     CreateColoredActor(data, canvasPickMap(), m_props2, cursorPreferences(mapView()).gridCursorColor, cursorPreferences(mapView()).gridCursorOpacity,
-                       lineWidth, 0xFFFF, nullptr, modelObjectOf(m_model)->m_bPickable, false);
+                       lineWidth, 0xFFFF, nullptr, m_model.m_bPickable, false);
     AddToMainRenderer(true);
     return true;
 }
@@ -103,34 +100,33 @@ bool VModflowGridCursor::drawPolygons(const QList<ZPoint2D>& corners, double z, 
 bool VModflowGridCursor::DrawCellCursor(int column, int row)
 {
     Clear(false);
-    ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
+    ZModflowDiscretization* dis = m_grid.discretization;
     if (!dis || !modelInView())
         return false;
     const QList<ZPoint2D> corners = dis->GetCellCornersWorld(column, row);
     if (corners.size() < 4)
         return false;
-    const double z = -20.0 * (modelObjectOf(m_model)->getDisplayOrder() - 100);
+    const double z = -20.0 * (m_model.getDisplayOrder() - 100);
     return drawPolygons(corners, z, cursorPreferences(mapView()).gridCursorLineWidth);
 }
 
 bool VModflowGridCursor::DrawCrossHairCursor(int column, int row)
 {
     Clear(false);
-    ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
+    ZModflowDiscretization* dis = m_grid.discretization;
     if (!dis || !modelInView())
         return false;
     const QList<ZPoint2D> strip = dis->GetColumnStripCornersWorld(column);
     const QList<ZPoint2D> band = dis->GetRowStripCornersWorld(row);
     if (strip.size() < 4 || band.size() < 4)
         return false;
-    return drawPolygons(strip + band, -20.0 * (modelObjectOf(m_model)->getDisplayOrder() - 1), 2.0);
+    return drawPolygons(strip + band, -20.0 * (m_model.getDisplayOrder() - 1), 2.0);
 }
 
 bool VModflowGridCursor::PickPoint(int, double* xyz, bool shift, int control)
 {
-    auto* item = m_model ? dynamic_cast<XModflowItem*>(treeItemOf(m_model)) : nullptr;
-    const ModelGrid* modelGrid = gridOf(m_model);
-    ZModflowDiscretization* dis = modelGrid ? modelGrid->discretization : nullptr;
+    XModflowItem* item = m_gridItem ? m_gridItem->modelItem() : nullptr;
+    ZModflowDiscretization* dis = m_grid.discretization;
     if (!xyz || !dis || !item || !item->isVisibleInTree())
         return false;
     const bool gridEditing = item->mapView() && item->mapView()->interactionMode == 2;
@@ -156,7 +152,7 @@ bool VModflowGridCursor::PickPoint(int, double* xyz, bool shift, int control)
     int column = -1, row = -1;
     if (!dis->GetColumnRow(xyz[0], xyz[1], column, row) || column < 0 || row < 0)
         return false;
-    if (column == modelGrid->currentColumn && row == modelGrid->currentRow)
+    if (column == m_grid.currentColumn && row == m_grid.currentRow)
         return true;
     item->SetCurrentCell(column, row, true);
     return DrawCursor(column, row);

@@ -3,8 +3,10 @@
 #include "canvas/VObject.h"
 #include "geometry/ZPoint2D.h"
 
+class ModelGrid;
+class ModelPackageSet;
 class XModflowGridItem;
-class ZModflowData;
+class ZFDModel;
 
 // The mark of the model's current cell on the map: one filled cell, or while the grid itself is
 // edited the whole current row and column. Dragging it selects cells; in grid editing a Shift
@@ -12,7 +14,9 @@ class ZModflowData;
 class VModflowGridCursor : public VObject
 {
 public:
-    VModflowGridCursor(XModflowGridItem* item, ZModflowData* model);
+    // The cursor of the grid item's model: its stored object (extent, drawing order), its grid
+    // and its packages (whether the grid itself is in edit).
+    VModflowGridCursor(XModflowGridItem* item, ZFDModel& model, ModelGrid& grid, const ModelPackageSet& packages);
 
     QString className() override { return QStringLiteral("VModflowGridCursor"); }
     // xyz: a map point; shift and control the keys held during the drag.
@@ -31,7 +35,9 @@ private:
     bool DrawCrossHairCursor(int column, int row);
     bool drawPolygons(const QList<ZPoint2D>& points, double z, double lineWidth);
     bool modelInView() const;
-    ZModflowData* m_model = nullptr;
+    ZFDModel& m_model;
+    ModelGrid& m_grid;
+    const ModelPackageSet& m_packages;
     XModflowGridItem* m_gridItem = nullptr;
     ZPoint2D m_pressPoint;
 };

@@ -12,7 +12,8 @@
 #include "model/XModflowGridItem.h"
 #include "model/XModflowItem.h"
 #include "model/ModelMapRotation.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ZFDModel.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGridData.h"
 
@@ -109,9 +110,9 @@ bool activeModelEditsGeoreference(const XItem* gridItem)
 
 void VModflowGrid::DrawModelBox()
 {
-    if (!m_settings || !m_settings->isModelBoxVisible || !m_model || !m_model->grid.discretization)
+    if (!m_settings || !m_settings->isModelBoxVisible || !m_model.object || !m_model.grid->discretization)
         return;
-    const QList<ZPoint2D> corners = m_model->grid.discretization->GetModelCorners(false);
+    const QList<ZPoint2D> corners = m_model.grid->discretization->GetModelCorners(false);
     if (corners.size() < 4)
         return;
     vtkSmartPointer<vtkPolyData> data = outlineData(m_mapView, corners, gridDepth());
@@ -133,11 +134,11 @@ void VModflowGrid::DrawModelBox()
 
 void VModflowGrid::LoadCornersFromModel()
 {
-    if (!m_model || m_model->Corners.size() < 4)
+    if (!m_model.object || m_model.object->Corners.size() < 4)
         return;
     QList<ZPoint2D> corners;
     for (int i = 0; i < 4; ++i) {
-        const ZPoint2D& c = m_model->Corners[i];
+        const ZPoint2D& c = m_model.object->Corners[i];
         if (!isGeographic(m_mapView)) {
             corners << c;
             continue;
@@ -185,9 +186,9 @@ void VModflowGrid::DrawCornerMarkers()
 
 void VModflowGrid::DrawShiftedOutline(bool fromModel, const ZPoint2D& offset)
 {
-    if (!m_settings || !m_model || !m_model->grid.discretization)
+    if (!m_settings || !m_model.object || !m_model.grid->discretization)
         return;
-    QList<ZPoint2D> corners = fromModel ? m_model->grid.discretization->GetModelCorners(false) : m_georeferenceCorners;
+    QList<ZPoint2D> corners = fromModel ? m_model.grid->discretization->GetModelCorners(false) : m_georeferenceCorners;
     if (corners.size() < 4)
         return;
     corners = corners.mid(0, 4);
@@ -200,9 +201,9 @@ void VModflowGrid::DrawShiftedOutline(bool fromModel, const ZPoint2D& offset)
 
 void VModflowGrid::DrawRotatedOutline(const ZPoint2D& pivot, double degrees)
 {
-    if (!m_settings || !m_model || !m_model->grid.discretization)
+    if (!m_settings || !m_model.object || !m_model.grid->discretization)
         return;
-    QList<ZPoint2D> corners = m_model->grid.discretization->GetModelCorners(false);
+    QList<ZPoint2D> corners = m_model.grid->discretization->GetModelCorners(false);
     if (corners.size() < 4)
         return;
     corners = corners.mid(0, 4);
@@ -219,17 +220,17 @@ void VModflowGrid::DrawRotatedOutline(const ZPoint2D& pivot, double degrees)
 
 void VModflowGrid::ShowGeoreferenceMarkers()
 {
-    if (!m_model || !m_model->grid.discretization)
+    if (!m_model.object || !m_model.grid->discretization)
         return;
     // The corners become the model's placement; a model placed by its origin may still hold
     // corners of an earlier placement, so they are taken from where the grid is now.
-    if (m_model->GeoreferencingMethod != 1) {
+    if (m_model.object->GeoreferencingMethod != 1) {
         QList<ZPoint2D> corners;
-        const QList<ZPoint2D> placed = m_model->grid.discretization->GetModelCorners(true);
+        const QList<ZPoint2D> placed = m_model.grid->discretization->GetModelCorners(true);
         if (placed.size() < 4 || !toModelCorners(placed.mid(0, 4), corners, isGeographic(m_mapView)))
             return;
-        m_model->Corners = corners;
-        m_model->GeoreferencingMethod = 1;
+        m_model.object->Corners = corners;
+        m_model.object->GeoreferencingMethod = 1;
     }
     DrawShiftedOutline(true, ZPoint2D(0, 0));
     DrawCornerMarkers();
@@ -270,19 +271,19 @@ bool VModflowGrid::PickPoint(int index, double* xy, bool moveAll, int)
 
 void VModflowGrid::ApplyGeoreferenceEdit()
 {
-    if (m_georeferenceCorners.size() < 4 || !m_settings || !m_model)
+    if (m_georeferenceCorners.size() < 4 || !m_settings || !m_model.object || !m_georeferencedModel)
         return;
     const QList<ZPoint2D> corners = m_georeferenceCorners.mid(0, 4);
     QList<ZPoint2D> modelCorners;
     // The method changes only with all four corners written: a failed conversion leaves the
     // placement as it was.
     if (toModelCorners(corners, modelCorners, isGeographic(m_mapView))) {
-        m_model->Corners = modelCorners;
-        m_model->ActualGridAzimuth = isGeographic(m_mapView) ? computeBearing(modelCorners[3], modelCorners[2])
+        m_model.object->Corners = modelCorners;
+        m_model.object->ActualGridAzimuth = isGeographic(m_mapView) ? computeBearing(modelCorners[3], modelCorners[2])
                                                     : cartesianAzimuth(modelCorners[3], modelCorners[2]);
-        m_model->GeoreferencingMethod = 1;
+        m_model.object->GeoreferencingMethod = 1;
     }
-    ModelMapRotation::applyGeoreference(*m_model);
+    ModelMapRotation::applyGeoreference(*m_georeferencedModel);
     if (m_gridItem)
         m_gridItem->updateObject(false);
     else

@@ -5,7 +5,8 @@
 #include "canvas/MapView.h"
 #include "values/ValueFunctions.h"
 #include "model/XModflowGridItem.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ZFDModel.h"
 #include "model/ZModflowDiscretization.h"
 #include "canvas/SectionView.h"
 #include "tree/XItem.h"
@@ -109,9 +110,9 @@ void viewExtent(MapView* view, double extent[4], bool toMapCoordinates)
 
 }  // namespace
 
-VModflowGridMask::VModflowGridMask(XModflowGridItem* item, ZModflowData* model)
-    : VObject(item, model, XItem::viewOf(item)), rowSectionActors(vtkPropCollection::New()),
-      columnSectionActors(vtkPropCollection::New()), m_model(model)
+VModflowGridMask::VModflowGridMask(XModflowGridItem* item, ZFDModel& model, ModelGrid& grid, bool& stopDrawing)
+    : VObject(item, &model, XItem::viewOf(item)), rowSectionActors(vtkPropCollection::New()),
+      columnSectionActors(vtkPropCollection::New()), m_model(model), m_grid(grid), m_stopDrawing(stopDrawing)
 {
 }
 
@@ -135,16 +136,16 @@ bool VModflowGridMask::modelInView() const
 {
     double extent[4];
     viewExtent(m_mapView, extent, true);
-    return !(m_model->m_x1 > extent[2] || m_model->m_y1 > extent[3] || extent[0] > m_model->m_x2
-             || extent[1] > m_model->m_y2);
+    return !(m_model.m_x1 > extent[2] || m_model.m_y1 > extent[3] || extent[0] > m_model.m_x2
+             || extent[1] > m_model.m_y2);
 }
 
-VModflowGridMask::Highlight VModflowGridMask::collectEqualValueRuns(ZModflowData& model, const QList<double>& values,
+VModflowGridMask::Highlight VModflowGridMask::collectEqualValueRuns(const ModelGrid& grid, const QList<double>& values,
     double reference, const double extent[4], const std::function<void()>& beforeCell,
     const std::function<bool()>& stop)
 {
     Highlight found;
-    ZModflowDiscretization* dis = model.grid.discretization;
+    ZModflowDiscretization* dis = grid.discretization;
     if (!dis || values.size() != dis->NCOL * dis->NROW)
         return found;
     RunOutline run(found.polygons);
@@ -176,24 +177,23 @@ VModflowGridMask::Highlight VModflowGridMask::collectEqualValueRuns(ZModflowData
 VModflowGridMask::Highlight VModflowGridMask::HighlightEqualValues(const QList<double>& values, double reference,
                                                                    const QColor& colour, double opacity)
 {
-    ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
+    ZModflowDiscretization* dis = m_grid.discretization;
     if (!dis || values.size() != dis->NCOL * dis->NROW || !modelInView())
         return {};
     double extent[4];
     viewExtent(m_mapView, extent, false);
-    m_model->stopDrawing = false;
+    m_stopDrawing = false;
     XMainWindow* window = XItem::mainWindow();
     if (window)
         window->showNote(QCoreApplication::translate("VModflowGridMask",
                                                                    "Drawing Highlights. Press Esc to Stop."));
-    ZModflowData* model = m_model;
+    const bool& stop = m_stopDrawing;
     Highlight found = collectEqualValueRuns(
-        *m_model, values, reference, extent, [] { QCoreApplication::processEvents(); },
-        [model] { return model->stopDrawing; });
+        m_grid, values, reference, extent, [] { QCoreApplication::processEvents(); }, [&stop] { return stop; });
     if (window)
         window->hideNote();
     if (!found.polygons.isEmpty()) {
-        const double z = -20.0 * (m_model->getDisplayOrder() - 1);
+        const double z = -20.0 * (m_model.getDisplayOrder() - 1);
         CreateColoredActor(surfaceOf(found.polygons, z), canvasPickMap(), m_props1, colour, opacity, 2.0, 0xFFFF,
                            nullptr, false, false);
     }
@@ -224,7 +224,7 @@ bool VModflowGridMask::Create()
     if (m_mapView)
         RemoveActors(canvasPickMap(), m_props2, m_mapView->mainRenderer(), m_mapView->renderWindow(), false);
     m_props2->RemoveAllItems();
-    ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
+    ZModflowDiscretization* dis = m_grid.discretization;
     if (!dis || !modelInView())
         return false;
     QList<QList<ZPoint2D>> quads;
@@ -237,7 +237,7 @@ bool VModflowGridMask::Create()
         if (corners.size() >= 4)
             quads.append(corners.mid(0, 4));
     }
-    const double z = -20.0 * (m_model->getDisplayOrder() - 10);
+    const double z = -20.0 * (m_model.getDisplayOrder() - 10);
     CreateColoredActor(surfaceOf(quads, z), canvasPickMap(), m_props2, markColour, preferences().maskOpacity, 2.0, 0xFFFF,
                        nullptr, false, false);
     if (m_mapView)
@@ -253,7 +253,7 @@ void VModflowGridMask::RemoveHighlight(bool render)
 int VModflowGridMask::highlightSection(SectionView& window, bool columnSection, int column, int row, int layer,
                                        const QList<double>& values, vtkPropCollection* actors)
 {
-    ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
+    ZModflowDiscretization* dis = m_grid.discretization;
     if (!dis)
         return 0;
     const QColor colour = requestColour();
@@ -308,7 +308,7 @@ int VModflowGridMask::HighlightRowSection(SectionView& window, int column, int r
 bool VModflowGridMask::drawSectionMarks(SectionView& window, bool columnSection, int fixedIndex,
                                         const QList<int>& marks, vtkPropCollection* actors)
 {
-    ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
+    ZModflowDiscretization* dis = m_grid.discretization;
     if (!dis)
         return false;
     if (preferences().autoClearHighlight)

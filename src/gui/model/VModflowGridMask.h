@@ -10,7 +10,8 @@
 
 class SectionView;
 class XModflowGridItem;
-class ZModflowData;
+class ModelGrid;
+class ZFDModel;
 
 // Cell markings over a model's grid: equal-value highlights (every cell whose value equals a
 // reference value, as translucent strips in a colour of their own; requests accumulate until
@@ -19,7 +20,9 @@ class ZModflowData;
 class VModflowGridMask : public VObject
 {
 public:
-    VModflowGridMask(XModflowGridItem* item, ZModflowData* model);
+    // The markings of a model: its stored object (extent and drawing order), its grid and the
+    // flag by which Esc stops a drawing in progress.
+    VModflowGridMask(XModflowGridItem* item, ZFDModel& model, ModelGrid& grid, bool& stopDrawing);
     ~VModflowGridMask() override;
 
     // What a plan highlight found: matching cells (drawn or not) and their area, and one polygon
@@ -32,7 +35,7 @@ public:
     // The plan-view runs of values (NCOL x NROW in 2-D index order) equal to reference; cells
     // whose corners lie wholly outside the view rectangle count but end the run. beforeCell runs
     // before every cell; stop() is asked after each row, and once it is true the scan ends there.
-    static Highlight collectEqualValueRuns(ZModflowData& model, const QList<double>& values, double reference,
+    static Highlight collectEqualValueRuns(const ModelGrid& grid, const QList<double>& values, double reference,
                                            const double viewExtent[4], const std::function<void()>& beforeCell,
                                            const std::function<bool()>& stop);
     // Draws the equal-value cells of the current layer in the plan view; Esc (the model's cancel
@@ -79,5 +82,7 @@ private:
     void clearSection(SectionView& window, vtkPropCollection* actors, bool render);
     bool modelInView() const;
 
-    ZModflowData* m_model = nullptr;
+    ZFDModel& m_model;
+    ModelGrid& m_grid;
+    bool& m_stopDrawing;
 };

@@ -13,6 +13,8 @@
 #include "app/XEnum.h"
 #include "forms/ModelUnitText.h"
 #include "model/SelectResultContourItemDialog.h"
+#include "model/ZMt3dData.h"
+#include "model/species.h"
 #include "interaction/UserInteraction.h"
 
 #include <QComboBox>
@@ -232,7 +234,9 @@ void XContourFolder::createMap(int id, const QString& speciesId, int phase)
 void XContourFolder::AddXItem()
 {
     buildResultKindList();
-    SelectResultContourItemDialog dialog(dialogWindow(), model());
+    const ZModflowData* shown = model();
+    SelectResultContourItemDialog dialog(dialogWindow(), settingsFilePath(),
+                                         shown ? transportOf(shown)->getActiveSpecies() : QList<species>());
     dialog.setModal(true);
     for (const ResultKind& kind : qAsConst(m_resultKinds))
         dialog.cbDataType->addItem(kind.caption, kind.id);

@@ -2,7 +2,6 @@
 
 #include "model/ZFDModel.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowDiscretization.h"
 
@@ -10,19 +9,17 @@ void XModflowFolder::SaveModelTimes()
 {
     m_savedModelTimes.clear();
     for (XModflowItem* item : GetModelItems()) {
-        if (const ZModflowData* model = item->model()) {
-            const ZFDModel* object = modelObjectOf(model);
-            const ModelGrid* grid = gridOf(model);
+        const ZFDModel* object = item->modelObject();
+        const ModelGrid* grid = item->modelGrid();
+        if (object && grid)
             m_savedModelTimes.append(
                 {object->m_id, object->m_currentDateTime, grid->currentStressPeriod, grid->currentTimeStep});
-        }
     }
 }
 
 bool XModflowFolder::SetModelDateTime(XModflowItem* item, const QDateTime& when)
 {
-    ZModflowData* model = item ? item->model() : nullptr;
-    ModelGrid* grid = gridOf(model);
+    ModelGrid* grid = item ? item->modelGrid() : nullptr;
     if (!grid || !grid->discretization || !when.isValid())
         return false;
     int period = 0;
@@ -30,7 +27,7 @@ bool XModflowFolder::SetModelDateTime(XModflowItem* item, const QDateTime& when)
     grid->discretization->FindTimeStep(when, period, step);
     if (period < 0 || step < 0)
         return false;
-    modelObjectOf(model)->m_currentDateTime = when;
+    item->modelObject()->m_currentDateTime = when;
     grid->currentStressPeriod = period;
     grid->currentTimeStep = step;
     return true;
@@ -46,11 +43,10 @@ void XModflowFolder::RestoreModelTimes()
 {
     // Models are matched by id: one removed or added meanwhile takes nothing that is not its own.
     for (XModflowItem* item : GetModelItems()) {
-        ZModflowData* model = item->model();
-        if (!model)
+        ZFDModel* object = item->modelObject();
+        ModelGrid* grid = item->modelGrid();
+        if (!object || !grid)
             continue;
-        ZFDModel* object = modelObjectOf(model);
-        ModelGrid* grid = gridOf(model);
         for (const SavedModelTime& saved : m_savedModelTimes) {
             if (saved.modelId != object->m_id)
                 continue;

@@ -373,6 +373,21 @@ void XModflowItem::CreateObservationItem()
 // ---------------------------------------------------------------------------------------------
 // Active model and view
 
+ZFDModel* XModflowItem::modelObject() const
+{
+    return m_model;
+}
+
+ModelGrid* XModflowItem::modelGrid() const
+{
+    return m_model ? &m_model->grid : nullptr;
+}
+
+ModelPackageSet* XModflowItem::modelPackages() const
+{
+    return m_model ? &m_model->packageSet : nullptr;
+}
+
 bool XModflowItem::isActiveModel() const
 {
     const ModelSelection* selection = modelSelection();

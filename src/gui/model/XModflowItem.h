@@ -14,6 +14,8 @@
 #include <functional>
 
 struct EnginePaths;
+class ModelGrid;
+class ModelPackageSet;
 class ModelResultFiles;
 class ModflowOutputDialog;
 class ProgressTick;
@@ -22,6 +24,7 @@ class QKeyEvent;
 class XModflowFolder;
 class XModflowGridItem;
 class XModflowModelChildItem;
+class ZFDModel;
 class ZModflowData;
 class ZModflowDiscretization;
 class ZModflowPackage;
@@ -66,6 +69,11 @@ public:
     void showContextMenu() override;
 
     ZModflowData* model() const { return m_model; }
+    // The model's stored object (identity, times, extent), its grid and its packages, for a
+    // caller that works with one of them; null while the item holds no model.
+    ZFDModel* modelObject() const;
+    ModelGrid* modelGrid() const;
+    ModelPackageSet* modelPackages() const;
     // The item is the active model of its tree's selection.
     bool isActiveModel() const;
     XModflowFolder* folder() const { return m_folder; }

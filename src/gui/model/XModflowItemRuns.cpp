@@ -153,7 +153,7 @@ void XModflowItem::RunModflow()
     if (!flowRunAllowed(*m_model, EnginePaths::flowEngineName(m_model->runSettings), program))
         return;
     {
-        ModflowRunDialog dialog(dialogWindow(), m_model, m_parts->preferences);
+        ModflowRunDialog dialog(dialogWindow(), settingsFilePath(), m_model, m_parts->preferences);
         if (!preRunDialogAccepted(dialog))
             return;
     }
@@ -184,7 +184,7 @@ void XModflowItem::RunMt3d()
         return;
     }
     {
-        Mt3dRunDialog dialog(dialogWindow(), m_model, m_parts->preferences);
+        Mt3dRunDialog dialog(dialogWindow(), settingsFilePath(), m_model, m_parts->preferences);
         if (!preRunDialogAccepted(dialog))
             return;
     }
@@ -209,7 +209,7 @@ void XModflowItem::RunGsflow()
     if (!flowRunAllowed(*m_model, QStringLiteral("GSFLOW"), program))
         return;
     {
-        GsflowRunDialog dialog(dialogWindow(), m_model, m_parts->preferences);
+        GsflowRunDialog dialog(dialogWindow(), settingsFilePath(), m_model, m_parts->preferences);
         if (!preRunDialogAccepted(dialog))
             return;
     }
@@ -262,7 +262,8 @@ void XModflowItem::runMt3dStarted()
 void XModflowItem::prepareConsole(const QString& title, int engineKind, const QString& startingLine)
 {
     if (!m_console) {
-        m_console = new ModflowOutputDialog(dialogWindow(), this, QStringLiteral("Dialogs/ModflowOutputDialog"));
+        m_console = new ModflowOutputDialog(dialogWindow(), settingsFilePath(), this,
+                                            QStringLiteral("Dialogs/ModflowOutputDialog"));
         m_console->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
         m_console->setModal(false);

@@ -13,6 +13,7 @@
 #include "model/GeoreferenceDialog.h"
 #include "files/ProjectPaths.h"
 #include "model/ModelIdRename.h"
+#include "model/ModelMapRotation.h"
 #include "model/ModelSelection.h"
 #include "model/VModflowGrid.h"
 #include "model/XModflowGridItem.h"
@@ -347,10 +348,15 @@ void XModflowSettingTable::ValueChanged(int row, int column)
             m_model->MarkPackagesModified(XEnum::MDT_TIME);
         }
         return;
-    case Georeference:
-        if (GeoreferenceDialog::edit(*m_model) && m_modelItem)
+    case Georeference: {
+        ZModflowData* model = m_model;
+        const auto apply = [model] { ModelMapRotation::applyGeoreference(*model); };
+        if (GeoreferenceDialog::edit(*model, model->sessionLink.isGeographicProject(), apply,
+                                     m_modelItem ? m_modelItem->settingsFilePath() : QString())
+            && m_modelItem)
             m_modelItem->RefreshGridView();
         return;
+    }
     case ActivePackage:
         if (auto* flow = dynamic_cast<XComboBox*>(cellWidget(ActivePackage, 1))) {
             m_model->runSettings.PrimaryFlowPackage = flow->currentIndex();

@@ -6,7 +6,6 @@
 #include "model/XModflowItem.h"
 #include "contours/ZModflowParameterContour.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 #include "model/_itemData.h"
@@ -113,7 +112,7 @@ void XParameterContourFolder::appendFlowArrays()
 
 void XParameterContourFolder::appendSubArrays()
 {
-    const ZModflowPackage* sub = packagesOf(model())->typedPackage(PackageKind::SUB);
+    const ZModflowPackage* sub = modelItem()->modelPackages()->typedPackage(PackageKind::SUB);
     if (!sub || !sub->Active || !registeredSubArraySource())
         return;
     for (const auto& array : registeredSubArraySource()(*model())) {

@@ -436,7 +436,7 @@ void XModflowPathlineItem::runModpath()
 void XModflowPathlineItem::prepareConsole()
 {
     if (!m_console) {
-        m_console = new ModflowOutputDialog(dialogWindow(), this, QStringLiteral("Dialogs/ModpathOutputDialog"));
+        m_console = new ModflowOutputDialog(dialogWindow(), settingsFilePath(), this, QStringLiteral("Dialogs/ModpathOutputDialog"));
         m_console->setWindowTitle(QStringLiteral("MODPATH Output"));
         m_console->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |

@@ -4,8 +4,9 @@
 #include "model/ZModflowData.h"
 #include "runs/GsflowRunModel.h"
 
-GsflowRunDialog::GsflowRunDialog(QWidget* parent, ZModflowData* model, Preferences& preferences)
-    : ModflowRunDialog(parent, model, preferences, DeferredSetup())
+GsflowRunDialog::GsflowRunDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model,
+                             Preferences& preferences)
+    : ModflowRunDialog(parent, settingsFile, model, preferences, DeferredSetup())
 {
     m_SettingsGroup = QStringLiteral("Dialogs/GsflowRunDialog");
     setObjectName(QStringLiteral("GsflowRunDialog"));

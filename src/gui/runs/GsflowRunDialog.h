@@ -10,7 +10,7 @@ class GsflowRunDialog : public ModflowRunDialog
     Q_OBJECT
 
 public:
-    GsflowRunDialog(QWidget* parent, ZModflowData* model, Preferences& preferences);
+    GsflowRunDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model, Preferences& preferences);
 
 public slots:
     void RebuildInputFilesSlot() override;

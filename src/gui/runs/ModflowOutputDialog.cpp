@@ -7,8 +7,9 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-ModflowOutputDialog::ModflowOutputDialog(QWidget* parent, QObject* owner, const QString& settingsGroup)
-    : XDialog(parent)
+ModflowOutputDialog::ModflowOutputDialog(QWidget* parent, const QString& settingsFile, QObject* owner,
+                                         const QString& settingsGroup)
+    : XDialog(parent, settingsFile)
 {
     m_SettingsGroup = settingsGroup;
     setObjectName(QStringLiteral("ModflowOutputDialog"));

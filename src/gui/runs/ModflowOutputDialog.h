@@ -16,8 +16,9 @@ class ModflowOutputDialog : public XDialog
 public:
     static constexpr int kMaximumBlocks = 50000;
 
-    // owner receives terminateRun() when Terminate is clicked; settingsGroup keeps the geometry.
-    ModflowOutputDialog(QWidget* parent, QObject* owner, const QString& settingsGroup);
+    // owner receives terminateRun() when Terminate is clicked; the geometry is kept under
+    // settingsGroup of the settings file handed in.
+    ModflowOutputDialog(QWidget* parent, const QString& settingsFile, QObject* owner, const QString& settingsGroup);
 
     QPlainTextEdit* textBox = nullptr;
     QPushButton* pbTerminate = nullptr;

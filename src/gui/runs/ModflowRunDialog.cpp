@@ -30,14 +30,27 @@ void processEventsWithoutInput()
 
 }  // namespace
 
-ModflowRunDialog::ModflowRunDialog(QWidget* parent, ZModflowData* model, Preferences& preferences)
-    : ModflowRunDialog(parent, model, preferences, DeferredSetup())
+ModflowRunDialog::ModflowRunDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model,
+                                   Preferences& preferences)
+    : ModflowRunDialog(parent, settingsFile, model, preferences, DeferredSetup())
 {
     completeSetup();
 }
 
+ModflowRunDialog::ModflowRunDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model,
+                                   Preferences& preferences, DeferredSetup)
+    : XDialog(parent, settingsFile), m_model(model), m_preferences(preferences)
+{
+    buildForm();
+}
+
 ModflowRunDialog::ModflowRunDialog(QWidget* parent, ZModflowData* model, Preferences& preferences, DeferredSetup)
     : XDialog(parent), m_model(model), m_preferences(preferences)
+{
+    buildForm();
+}
+
+void ModflowRunDialog::buildForm()
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowRunDialog");
     setObjectName(QStringLiteral("ModflowRunDialog"));

@@ -26,7 +26,8 @@ class ModflowRunDialog : public XDialog
     Q_OBJECT
 
 public:
-    ModflowRunDialog(QWidget* parent, ZModflowData* model, Preferences& preferences);
+    // The dialog keeps its place in the settings file it is handed.
+    ModflowRunDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model, Preferences& preferences);
     ~ModflowRunDialog() override;
 
     ModflowRunModel* runModel() const { return m_runModel; }
@@ -59,6 +60,9 @@ public slots:
 protected:
     // The transport run's dialog lays out the same form and completes it with its own table.
     struct DeferredSetup {};
+    ModflowRunDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model, Preferences& preferences,
+                     DeferredSetup);
+    // One that keeps its place in the program's own settings file.
     ModflowRunDialog(QWidget* parent, ZModflowData* model, Preferences& preferences, DeferredSetup);
     // Makes the table (createRunModel) and restores the stored geometry.
     void completeSetup();
@@ -81,6 +85,7 @@ protected:
     PeriodicEvents m_events;
 
 private:
+    void buildForm();
     bool decideToSaveProject();
 
     bool m_columnsConfigured = false;

@@ -9,8 +9,9 @@
 
 #include <QCoreApplication>
 
-Mt3dRunDialog::Mt3dRunDialog(QWidget* parent, ZModflowData* model, Preferences& preferences)
-    : ModflowRunDialog(parent, model, preferences, DeferredSetup())
+Mt3dRunDialog::Mt3dRunDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model,
+                             Preferences& preferences)
+    : ModflowRunDialog(parent, settingsFile, model, preferences, DeferredSetup())
 {
     m_SettingsGroup = QStringLiteral("Dialogs/Mt3dRunDialog");
     setObjectName(QStringLiteral("Mt3dRunDialog"));

@@ -12,7 +12,7 @@ class Mt3dRunDialog : public ModflowRunDialog
     Q_OBJECT
 
 public:
-    Mt3dRunDialog(QWidget* parent, ZModflowData* model, Preferences& preferences);
+    Mt3dRunDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model, Preferences& preferences);
 
     Mt3dRunModel* transportRunModel() const;
 

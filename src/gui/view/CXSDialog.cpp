@@ -1,6 +1,7 @@
 #include "view/CXSDialog.h"
 
-CXSDialog::CXSDialog(QWidget* parent, ZModflowData* model, Qt::WindowFlags flags) : XSDialog(parent, model, flags)
+CXSDialog::CXSDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model, Qt::WindowFlags flags)
+    : XSDialog(parent, settingsFile, model, flags)
 {
     buildWindow(1);
 }

@@ -9,7 +9,7 @@ class CXSDialog : public XSDialog
     Q_OBJECT
 
 public:
-    CXSDialog(QWidget* parent, ZModflowData* model,
+    CXSDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model,
                Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                        | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     ~CXSDialog() override;

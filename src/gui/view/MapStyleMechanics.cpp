@@ -14,7 +14,6 @@
 #include "model/XModflowItem.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "tree/XFolder.h"
@@ -300,15 +299,15 @@ bool showMouseCoordinates(const ShellParts& parts, double x, double y, double& l
 {
     MapView& view = parts.mapView;
     view.lastMouseMapPosition = ZPoint2D(x, y);
-    ZModflowData* model = ActiveModelAccess::model(parts.selection);
+    const ModelGrid* grid = ActiveModelAccess::grid(parts.selection);
     XStatusBarLabels* labels = view.canvas() ? view.canvas()->statusLabels() : nullptr;
     if (view.session().coordinateSystemId != 0) {
         if (labels)
-            showCartesianCoordinates(*labels, x, y, model);
+            showCartesianCoordinates(*labels, x, y, grid);
         return false;
     }
     if (labels) {
-        showUTMCoordinates(*labels, x, y, model);
+        showUTMCoordinates(*labels, x, y, grid);
         showGeographicCoordinates(*labels, x, y);
     }
     return mercatorToGeodetic(x, y, QStringLiteral("WGE"), &latitude, &longitude, QStringLiteral("WGE")) == 0;
@@ -335,17 +334,17 @@ bool pickModelCell(ShellParts& parts, vtkRenderWindowInteractor* interactor)
 {
     MapView& view = parts.mapView;
     XModflowItem* item = ActiveModelAccess::item(parts.selection);
-    ZModflowData* model = ActiveModelAccess::model(parts.selection);
-    if (!item || !model || !gridOf(model)->discretization || !item->isVisibleInTree() || view.probing
+    const ModelGrid* grid = ActiveModelAccess::grid(parts.selection);
+    if (!item || !grid || !grid->discretization || !item->isVisibleInTree() || view.probing
         || view.pickHover)
         return false;
     double x = 0, y = 0;
     int column = -1, row = -1;
-    if (!eventMapPoint(view, interactor, x, y) || !gridOf(model)->discretization->GetColumnRow(x, y, column, row))
+    if (!eventMapPoint(view, interactor, x, y) || !grid->discretization->GetColumnRow(x, y, column, row))
         return false;
     const XToolMenu* tools = view.toolMenu();
     const bool gridEditing = tools && tools->gridSizeCopyAction->isEnabled();
-    if (packagesOf(model)->editingData && !view.isToolChecked(&XToolMenu::cellByCellAction) && !gridEditing)
+    if (ActiveModelAccess::editingData(parts.selection) && !view.isToolChecked(&XToolMenu::cellByCellAction) && !gridEditing)
         return false;
     item->SetCurrentCell(column, row, true);
     item->UpdateGridCursor();

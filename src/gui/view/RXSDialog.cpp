@@ -1,6 +1,7 @@
 #include "view/RXSDialog.h"
 
-RXSDialog::RXSDialog(QWidget* parent, ZModflowData* model, Qt::WindowFlags flags) : XSDialog(parent, model, flags)
+RXSDialog::RXSDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model, Qt::WindowFlags flags)
+    : XSDialog(parent, settingsFile, model, flags)
 {
     buildWindow(0);
 }

@@ -9,7 +9,7 @@ class RXSDialog : public XSDialog
     Q_OBJECT
 
 public:
-    RXSDialog(QWidget* parent, ZModflowData* model,
+    RXSDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model,
                Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                        | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     ~RXSDialog() override;

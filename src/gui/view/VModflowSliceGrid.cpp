@@ -2,7 +2,6 @@
 
 #include "app/XEnum.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"
 #include "model/ZFDModel.h"
 #include "model/ZModflowDiscretization.h"
@@ -44,8 +43,9 @@ vtkSmartPointer<vtkLookupTable> sliceGridColorTable(const QColor& color)
 
 }  // namespace
 
-VModflowSliceGrid::VModflowSliceGrid(XSDialog* sectionWindow, ZModflowGridData* settings, bool columnSection)
-    : VModflowGrid(nullptr, settings), window(sectionWindow), isColumnSection(columnSection)
+VModflowSliceGrid::VModflowSliceGrid(XSDialog* sectionWindow, ZModflowGridData* settings, const GridDrawingModel& model,
+                                     bool columnSection)
+    : VModflowGrid(nullptr, settings, model), window(sectionWindow), isColumnSection(columnSection)
 {
     if (!window)
         return;
@@ -63,29 +63,29 @@ VModflowSliceGrid::~VModflowSliceGrid()
 
 int VModflowSliceGrid::positions() const
 {
-    const ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = m_model.grid ? m_model.grid->discretization : nullptr;
     return dis ? (isColumnSection ? dis->NROW : dis->NCOL) : 0;
 }
 
 void VModflowSliceGrid::readSection(const QString& key, QList<double>& out) const
 {
-    const ZModflowDiscretization* dis = gridOf(m_model)->discretization;
+    const ZModflowDiscretization* dis = m_model.grid->discretization;
     if (isColumnSection)
-        ModelDataStore::readColumnSection(modelObjectOf(m_model)->m_id, "ModelData", key, dis->NLAY, dis->NROW, dis->NCOL,
+        ModelDataStore::readColumnSection(m_model.object->m_id, "ModelData", key, dis->NLAY, dis->NROW, dis->NCOL,
                                            sectionIndex, -1, -1, out, 0.0);
     else
-        ModelDataStore::readRowSection(modelObjectOf(m_model)->m_id, "ModelData", key, dis->NLAY, dis->NCOL, sectionIndex,
+        ModelDataStore::readRowSection(m_model.object->m_id, "ModelData", key, dis->NLAY, dis->NCOL, sectionIndex,
                                         -1, -1, out, 0.0);
 }
 
 bool VModflowSliceGrid::BuildActors()
 {
-    if (!m_settings || !m_model || !m_renderer || !window)
+    if (!m_settings || !m_model.object || !m_renderer || !window)
         return false;
     RemoveActors(window->pickMap(), m_props1, m_renderer, m_renderWindow, false);
     m_props1->RemoveAllItems();
     m_CellClassActors.clear();
-    ZModflowDiscretization* dis = gridOf(m_model)->discretization;
+    ZModflowDiscretization* dis = m_model.grid->discretization;
     if (!dis || dis->NLAY <= 0)
         return true;
     const int n = positions();
@@ -103,7 +103,7 @@ bool VModflowSliceGrid::BuildActors()
         v *= m_verticalScale;
 
     // Unsaved edits of the current layer show at once.
-    const int cl = gridOf(m_model)->currentLayer;
+    const int cl = m_model.grid->currentLayer;
     auto overrideLayer = [&](const QList<double>& buffer, QList<double>& section) {
         if (cl < 0 || cl >= dis->NLAY || section.size() < dis->NLAY * n)
             return;
@@ -119,8 +119,8 @@ bool VModflowSliceGrid::BuildActors()
                 section[cl * n + p] = buffer[sectionIndex * ncol + p];
         }
     };
-    overrideLayer(gridOf(m_model)->currentLayerIBOUND, ibound);
-    overrideLayer(gridOf(m_model)->currentLayerICBOUND, icbund);
+    overrideLayer(m_model.grid->currentLayerIBOUND, ibound);
+    overrideLayer(m_model.grid->currentLayerICBOUND, icbund);
 
     switch (m_settings->GridDrawingOption) {
     case G::AllCells: DrawAllSectionLines(tops, bottoms); break;
@@ -154,7 +154,7 @@ bool VModflowSliceGrid::BuildActors()
 SG::Section VModflowSliceGrid::geometry(const QList<double>& tops, const QList<double>& bottoms) const
 {
     SG::Section s;
-    ZModflowDiscretization* dis = gridOf(m_model)->discretization;
+    ZModflowDiscretization* dis = m_model.grid->discretization;
     s.edges = isColumnSection ? dis->rowEdges : dis->columnEdges;
     s.layers = dis->NLAY;
     s.positions = positions();
@@ -237,8 +237,8 @@ void VModflowSliceGrid::DrawSectionCellPerimeter(int cellClass, const QList<doub
 
 std::unique_ptr<float[]> VModflowSliceGrid::sectionHeads() const
 {
-    ZModflowHeadResult* heads = resultHooksOf(m_model)->GetHeadResult();
-    ZModflowDiscretization* dis = gridOf(m_model)->discretization;
+    ZModflowHeadResult* heads = m_model.results->GetHeadResult();
+    ZModflowDiscretization* dis = m_model.grid->discretization;
     if (!heads || !heads->ScanFile() || !dis)
         return nullptr;
     const QDateTime end = dis->GetTimeStepEndDateTime(window->GetCurrentStressPeriod(), window->GetCurrentTimeStep());
@@ -251,7 +251,7 @@ void VModflowSliceGrid::DrawDrySectionCellPerimeter(const QList<double>& ibound,
     const std::unique_ptr<float[]> heads = sectionHeads();
     if (!heads)
         return;
-    const int count = gridOf(m_model)->discretization->NLAY * positions();
+    const int count = m_model.grid->discretization->NLAY * positions();
     const float* h = heads.get();
     auto dry = [&](int i) { return i < count && IsDryCell(h[i], static_cast<int>(ibound.value(i))); };
     const G::CellClassStyle& style = m_settings->style(G::DryCell);
@@ -270,7 +270,7 @@ void VModflowSliceGrid::FillSectionCells(int cellClass, const QList<double>& ibo
         if (!heads)
             return;
     }
-    const int count = gridOf(m_model)->discretization->NLAY * positions();
+    const int count = m_model.grid->discretization->NLAY * positions();
     auto ib = [&ibound](int i) { return ibound.value(i); };
     auto ic = [&icbund](int i) { return icbund.value(i); };
     SG::CellTest member;

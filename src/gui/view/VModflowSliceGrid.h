@@ -15,7 +15,7 @@ class XSDialog;
 class VModflowSliceGrid : public VModflowGrid
 {
 public:
-    VModflowSliceGrid(XSDialog* window, ZModflowGridData* settings, bool columnSection);
+    VModflowSliceGrid(XSDialog* window, ZModflowGridData* settings, const GridDrawingModel& model, bool columnSection);
     ~VModflowSliceGrid() override;
 
     bool BuildActors() override;
@@ -52,12 +52,18 @@ private:
 class VModflowColumnSliceGrid : public VModflowSliceGrid
 {
 public:
-    VModflowColumnSliceGrid(XSDialog* window, ZModflowGridData* settings) : VModflowSliceGrid(window, settings, true) {}
+    VModflowColumnSliceGrid(XSDialog* window, ZModflowGridData* settings, const GridDrawingModel& model)
+        : VModflowSliceGrid(window, settings, model, true)
+    {
+    }
 };
 
 // The row window's grid.
 class VModflowRowSliceGrid : public VModflowSliceGrid
 {
 public:
-    VModflowRowSliceGrid(XSDialog* window, ZModflowGridData* settings) : VModflowSliceGrid(window, settings, false) {}
+    VModflowRowSliceGrid(XSDialog* window, ZModflowGridData* settings, const GridDrawingModel& model)
+        : VModflowSliceGrid(window, settings, model, false)
+    {
+    }
 };

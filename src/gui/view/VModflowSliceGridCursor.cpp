@@ -2,7 +2,6 @@
 
 #include "app/Preferences.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "view/XSDialog.h"
 
@@ -18,7 +17,7 @@ VModflowSliceGridCursor::VModflowSliceGridCursor(XSDialog* dialog, XItem* item, 
         return;
     renderer = dialog->renderer();
     renderWindow = dialog->renderWindow();
-    model = dialog->model();
+    grid = dialog->modelGrid();
     exaggeration = dialog->GetExaggeration();
 }
 
@@ -37,7 +36,7 @@ bool VModflowSliceGridCursor::drawSectionCursor(int newLayer, int newRow, int ne
         return false;
     RemoveFromRenderer(section->pickMap(), renderer, renderWindow, false);
     ClearCollections();
-    ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+    ZModflowDiscretization* dis = grid ? grid->discretization : nullptr;
     double top = 0, bottom = 0, x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     if (!dis || !dis->GetCellGeometry(column, row, layer, top, bottom, x0, x1, y0, y1))
         return false;
@@ -72,7 +71,7 @@ bool VModflowSliceGridCursor::PickPoint(int, double* xy, bool, int)
 // the point, downwards the first layer whose cell holds the elevation.
 bool VModflowSliceGridCursor::pickSectionPoint(const double* xy)
 {
-    ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+    ZModflowDiscretization* dis = grid ? grid->discretization : nullptr;
     if (!dis)
         return false;
     const bool rowSection = kind == 0;

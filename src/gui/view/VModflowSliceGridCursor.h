@@ -2,8 +2,8 @@
 
 #include "canvas/VObject.h"
 
+class ModelGrid;
 class XSDialog;
-class ZModflowData;
 class vtkRenderWindow;
 class vtkRenderer;
 
@@ -23,7 +23,7 @@ public:
     XSDialog* section = nullptr;
     vtkRenderer* renderer = nullptr;
     vtkRenderWindow* renderWindow = nullptr;
-    ZModflowData* model = nullptr;
+    const ModelGrid* grid = nullptr;
     double exaggeration = 1.0;
     int column = -1;
     int layer = -1;

@@ -2,7 +2,6 @@
 
 #include "view/VModflowSliceGridCursor.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/PackageRecordEdits.h"
 #include "model/ZModflowPackage.h"
 #include "view/MapStyleMechanics.h"
@@ -227,8 +226,8 @@ void XCrossSectionInteractorStyleTrackball::OnRightButtonUp()
         Update();
     State = 99;
     UpdateCursor();
-    ZModflowData* model = SectionWindow ? SectionWindow->model() : nullptr;
-    auto* package = model ? packagesOf(model)->editedPackage() : nullptr;
+    ModelPackageSet* packages = SectionWindow ? SectionWindow->modelPackages() : nullptr;
+    auto* package = packages ? packages->editedPackage() : nullptr;
     if (package && SectionWindow->cursor && !ViewChanged && Interactor && CurrentRenderer) {
         const int* p = Interactor->GetEventPosition();
         SectionWindow->picker->Pick(p[0], p[1], 0, CurrentRenderer);

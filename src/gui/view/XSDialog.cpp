@@ -87,7 +87,8 @@ void setListIndex(QComboBox* combo, int index)
 
 }  // namespace
 
-XSDialog::XSDialog(QWidget* parent, ZModflowData* model, Qt::WindowFlags flags) : XDialog(parent), m_model(model)
+XSDialog::XSDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model, Qt::WindowFlags flags)
+    : XDialog(parent, settingsFile), m_model(model)
 {
     if (flags)
         setWindowFlags(flags);
@@ -157,6 +158,18 @@ ZCamera& XSDialog::storedCamera() const
 double& XSDialog::storedExaggeration() const
 {
     return mode == 1 ? m_model->verticalExaggerationCXSection : m_model->verticalExaggerationRXSection;
+}
+
+ModelGrid* XSDialog::modelGrid() const
+{
+    ZModflowData* shown = model();
+    return shown ? &shown->grid : nullptr;
+}
+
+ModelPackageSet* XSDialog::modelPackages() const
+{
+    ZModflowData* shown = model();
+    return shown ? &shown->packageSet : nullptr;
 }
 
 ZModflowPackage* XSDialog::editedPackage() const
@@ -316,10 +329,11 @@ void XSDialog::buildWindow(int windowMode)
         loadSection(mode == 1 ? m_model->grid.currentColumn : m_model->grid.currentRow);
     }
     if (m_model && m_model->gridData) {
+        const GridDrawingModel drawn{m_model, &m_model->grid, &m_model->packageSet, &m_model->results};
         if (mode == 1)
-            sliceGrid = new VModflowColumnSliceGrid(this, m_model->gridData);
+            sliceGrid = new VModflowColumnSliceGrid(this, m_model->gridData, drawn);
         else
-            sliceGrid = new VModflowRowSliceGrid(this, m_model->gridData);
+            sliceGrid = new VModflowRowSliceGrid(this, m_model->gridData, drawn);
     }
     cursor = new VModflowSliceGridCursor(this, nullptr, mode);
     SectionChangedTimeoutSlot();
@@ -1257,10 +1271,10 @@ void XSDialog::installToolMenuOpener()
         if (!model || !model->grid.discretization)
             return;
         if (column) {
-            CXSDialog window(parent, model);
+            CXSDialog window(parent, item->settingsFilePath(), model);
             window.exec();
         } else {
-            RXSDialog window(parent, model);
+            RXSDialog window(parent, item->settingsFilePath(), model);
             window.exec();
         }
     });

@@ -7,6 +7,8 @@
 #include <QList>
 
 class DiscretizationMenu;
+class ModelGrid;
+class ModelPackageSet;
 class ToolMenu;
 struct Preferences;
 class PackageSections;
@@ -50,8 +52,9 @@ class XSDialog : public XDialog, public SectionView
     Q_OBJECT
 
 public:
-    explicit XSDialog(QWidget* parent = nullptr, ZModflowData* model = nullptr,
-                      Qt::WindowFlags flags = Qt::WindowFlags());
+    // The window keeps its place and splitter in the settings file it is handed.
+    XSDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model,
+             Qt::WindowFlags flags = Qt::WindowFlags());
     ~XSDialog() override;
 
     // Lets the Tools menu's two section tools open the windows for the active model.
@@ -65,6 +68,9 @@ public:
     // ---- What the objects drawn into the section see ----
     virtual int kind() const { return mode; }
     virtual ZModflowData* model() const { return m_model; }
+    // The grid and the package set of that model; null without one.
+    ModelGrid* modelGrid() const;
+    ModelPackageSet* modelPackages() const;
     virtual vtkRenderer* renderer() const;
     virtual vtkRenderWindow* renderWindow() const;
     virtual PropMap& pickMap() { return m_pickMap; }

@@ -4,7 +4,6 @@
 
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/PackageShapes.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
@@ -14,6 +13,13 @@
 #include "shapes/ZPolygon2D.h"
 
 namespace {
+
+// The discretization the shapes of the model's package are laid on; null without a model, a
+// package of it or a grid.
+ZModflowDiscretization* shapeGrid(const ZModflowData* model, const ZModflowPackage* package)
+{
+    return model && package && package->model ? package->grid().discretization : nullptr;
+}
 
 void setValue(QList<double>& values, int index, double value)
 {
@@ -27,11 +33,12 @@ void setValue(QList<double>& values, int index, double value)
 void XDialog::ApplyPolygonValue(ZModflowData* model, ZModflowPackage* package, const ZPolygon2D* polygon, int index,
                                 double value)
 {
-    if (!model || !gridOf(model)->discretization || !package || !package->shapes() || !polygon || index < 0)
+    ZModflowDiscretization* dis = shapeGrid(model, package);
+    if (!dis || !package->shapes() || !polygon || index < 0)
         return;
     ZPolygon2D shape = *polygon;
     setValue(shape.values, index, value);
-    const QList<cell> cells = ZModflowShapeCells(*gridOf(model)->discretization).GetCellsInPolygon(shape);
+    const QList<cell> cells = ZModflowShapeCells(*dis).GetCellsInPolygon(shape);
     package->shapes()->ApplyPolygonIntersections(ShapeValueApplication::Replace, cells, index);
     package->setModifiedFlags();
 }
@@ -39,12 +46,13 @@ void XDialog::ApplyPolygonValue(ZModflowData* model, ZModflowPackage* package, c
 void XDialog::ApplyPolylineValue(ZModflowData* model, ZModflowPackage* package, const ZBaseline2D* polyline,
                                  int vertexIndex, int index, double value)
 {
-    if (!model || !gridOf(model)->discretization || !package || !package->shapes() || !polyline || index < 0 || vertexIndex < 0 ||
+    ZModflowDiscretization* dis = shapeGrid(model, package);
+    if (!dis || !package->shapes() || !polyline || index < 0 || vertexIndex < 0 ||
         vertexIndex >= polyline->vertices.size())
         return;
     ZBaseline2D shape = *polyline;
     setValue(shape.vertices[vertexIndex].values, index, value);
-    const QList<cell> cells = ZModflowShapeCells(*gridOf(model)->discretization).GetCellsAlongPolyline(shape);
+    const QList<cell> cells = ZModflowShapeCells(*dis).GetCellsAlongPolyline(shape);
     package->shapes()->ApplyPolylineIntersections(true, cells, index);
     package->setModifiedFlags();
 }
@@ -58,11 +66,12 @@ void XDialog::ApplyShapeValue(ZModflowData* model, ZModflowPackage* package, int
 void XDialog::ApplyPolygonValues(ZModflowData* model, ZModflowPackage* package, const ZPolygon2D* polygon,
                                  const QList<double>& values, int index)
 {
-    if (!model || !gridOf(model)->discretization || !package || !package->shapes() || !polygon || index < 0)
+    ZModflowDiscretization* dis = shapeGrid(model, package);
+    if (!dis || !package->shapes() || !polygon || index < 0)
         return;
     ZPolygon2D shape = *polygon;
     shape.conc = values;
-    const QList<cell> cells = ZModflowShapeCells(*gridOf(model)->discretization).GetCellsInPolygon(shape);
+    const QList<cell> cells = ZModflowShapeCells(*dis).GetCellsInPolygon(shape);
     package->shapes()->ApplyPolygonIntersections(ShapeValueApplication::Replace, cells, index);
     package->setModifiedFlags();
 }
@@ -70,12 +79,13 @@ void XDialog::ApplyPolygonValues(ZModflowData* model, ZModflowPackage* package, 
 void XDialog::ApplyPolylineValues(ZModflowData* model, ZModflowPackage* package, const ZBaseline2D* polyline,
                                   int vertexIndex, const QList<double>& values, int index)
 {
-    if (!model || !gridOf(model)->discretization || !package || !package->shapes() || !polyline || index < 0 || vertexIndex < 0 ||
+    ZModflowDiscretization* dis = shapeGrid(model, package);
+    if (!dis || !package->shapes() || !polyline || index < 0 || vertexIndex < 0 ||
         vertexIndex >= polyline->vertices.size())
         return;
     ZBaseline2D shape = *polyline;
     shape.vertices[vertexIndex].conc = values;
-    const QList<cell> cells = ZModflowShapeCells(*gridOf(model)->discretization).GetCellsAlongPolyline(shape);
+    const QList<cell> cells = ZModflowShapeCells(*dis).GetCellsAlongPolyline(shape);
     package->shapes()->ApplyPolylineIntersections(true, cells, index);
     package->setModifiedFlags();
 }

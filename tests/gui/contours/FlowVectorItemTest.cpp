@@ -241,7 +241,7 @@ TEST_F(FlowVectorItemTest, ArrowsShowInTheColumnWindow)
     ASSERT_TRUE(item->isVisibleInTree());
     item->vectors()->color = Qt::red;
     model()->grid.currentColumn = 8;
-    CXSDialog window(this->window.get(), model());
+    CXSDialog window(this->window.get(), GAppData::settingsFile(), model());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.UpdateSection();
@@ -291,7 +291,7 @@ TEST(SelectResultContourItemDialogTest, SpeciesAndPhaseOnlyForConcentration)
 {
     ZModflowData model;
     testsupport::setActiveSpecies(*model.GetMt3dData(), {"Salt", "Tracer"});
-    SelectResultContourItemDialog dialog(nullptr, &model);
+    SelectResultContourItemDialog dialog(nullptr, QString(), model.GetMt3dData()->getActiveSpecies());
     EXPECT_EQ(dialog.windowTitle(), "Select Data");
     EXPECT_FALSE(dialog.cbSpecies->isEnabled()) << "no data type yet";
     EXPECT_EQ(dialog.cbSpecies->count(), 2);

@@ -1,6 +1,7 @@
 #include "tree/ZObjectData.h"
 #include "model/GeoreferenceDialog.h"
 #include "model/GeoreferenceFile.h"
+#include "model/ModelMapRotation.h"
 #include "model/ZModflowData.h"
 #include "project/ProjectSession.h"
 #include "support/ModalWatcher.h"
@@ -56,6 +57,13 @@ protected:
     }
     void TearDown() override { ZObjectData::setEnvironment(previous); }
 
+    // What the model's settings table hands the dialog.
+    bool geographic() const { return model.sessionLink.isGeographicProject(); }
+    GeoreferenceDialog::Apply apply()
+    {
+        return [this] { ModelMapRotation::applyGeoreference(model); };
+    }
+
     static void type(QLineEdit* edit, const QString& text)
     {
         edit->clear();
@@ -95,7 +103,7 @@ TEST_F(GeoreferenceDialogTest, FourCornersGiveTheAzimuthOfTheLowerEdge)
     };
     for (const Case& c : cases) {
         model.ActualGridAzimuth = 0;
-        TestGeoreferenceDialog dialog(nullptr, &model);
+        TestGeoreferenceDialog dialog(nullptr, QString(), &model, geographic(), apply());
         dialog.cbGeoreferecingMethod->setCurrentIndex(1);
         typeCorners(dialog, c.corners);
         ModalWatcher watcher;
@@ -116,7 +124,7 @@ TEST_F(GeoreferenceDialogTest, FourCornersGiveTheAzimuthOfTheLowerEdge)
 TEST_F(GeoreferenceDialogTest, OpensWithSixDecimalsAndMethodZeroKeepsTheTypedAzimuth)
 {
     model.GridAzimuth = 90;
-    TestGeoreferenceDialog dialog(nullptr, &model);
+    TestGeoreferenceDialog dialog(nullptr, QString(), &model, geographic(), apply());
     EXPECT_EQ(dialog.leAzimuth->text(), "90.000000");
     type(dialog.leAzimuth, "75.5");
     type(dialog.leLongitude, "1000");
@@ -128,7 +136,7 @@ TEST_F(GeoreferenceDialogTest, OpensWithSixDecimalsAndMethodZeroKeepsTheTypedAzi
 
 TEST_F(GeoreferenceDialogTest, GarbageAzimuthIsNeitherTypedNorAccepted)
 {
-    TestGeoreferenceDialog dialog(nullptr, &model);
+    TestGeoreferenceDialog dialog(nullptr, QString(), &model, geographic(), apply());
     type(dialog.leAzimuth, "x4y5");
     EXPECT_EQ(dialog.leAzimuth->text(), "45") << "the validator drops letters";
 
@@ -162,7 +170,7 @@ TEST_F(GeoreferenceDialogTest, FileLoadsFieldsAsTextsAndChecksItsMarker)
          "The selected file holds geographic (latitude, longitude) coordinates,\nbut the project uses Cartesian coordinates."},
     };
     for (const Case& c : cases) {
-        TestGeoreferenceDialog dialog(nullptr, &model);
+        TestGeoreferenceDialog dialog(nullptr, QString(), &model, geographic(), apply());
         dialog.fileName = folder.filePath("g.txt");
         ASSERT_TRUE(testsupport::writeWholeFile(dialog.fileName, c.content));
         ModalWatcher watcher;
@@ -185,7 +193,7 @@ TEST_F(GeoreferenceDialogTest, SavedFileGivesYBeforeXAndTheModeVersion)
 {
     for (int system : {1, 0}) {
         session.coordinateSystemId = system;
-        TestGeoreferenceDialog dialog(nullptr, &model);
+        TestGeoreferenceDialog dialog(nullptr, QString(), &model, geographic(), apply());
         dialog.fileName = folder.filePath("saved.txt");
         dialog.leAzimuth->setText("30");
         dialog.leLatitude->setText("12");
@@ -210,7 +218,7 @@ TEST_F(GeoreferenceDialogTest, SavedFileGivesYBeforeXAndTheModeVersion)
 TEST_F(GeoreferenceDialogTest, GeographicModeBoundsLatitudesAndChecksTheProjection)
 {
     session.coordinateSystemId = 0;
-    TestGeoreferenceDialog dialog(nullptr, &model);
+    TestGeoreferenceDialog dialog(nullptr, QString(), &model, geographic(), apply());
     type(dialog.leLatitude, "86");
     EXPECT_FALSE(dialog.leLatitude->hasAcceptableInput());
     type(dialog.leLongitude, "-181");
@@ -224,7 +232,7 @@ TEST_F(GeoreferenceDialogTest, EnterAcceptsAndNeverOpensTheFileMenu)
 {
     for (const char* focus : {"azimuth", "more actions"}) {
         SCOPED_TRACE(focus);
-        TestGeoreferenceDialog dialog(nullptr, &model);
+        TestGeoreferenceDialog dialog(nullptr, QString(), &model, geographic(), apply());
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         QWidget* field = std::string(focus) == "azimuth" ? static_cast<QWidget*>(dialog.leAzimuth) : dialog.pbMoreActions;
@@ -256,7 +264,7 @@ TEST_F(GeoreferenceDialogTest, ModelOpensItAsAToolWindowWithoutCloseButton)
                 dialog->reject();
         });
         answer.start(10);
-        EXPECT_EQ(GeoreferenceDialog::edit(model), accept);
+        EXPECT_EQ(GeoreferenceDialog::edit(model, geographic(), apply(), QString()), accept);
         EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
         for (const Qt::WindowType hint : {Qt::CustomizeWindowHint, Qt::WindowTitleHint, Qt::WindowSystemMenuHint,
                                           Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})

@@ -214,7 +214,7 @@ TEST_F(GridEditingTest, EqualValueRunsMergeAlongRows)
     }
     const double everywhere[4] = {-1e300, -1e300, 1e300, 1e300};
     const VModflowGridMask::Highlight found =
-        VModflowGridMask::collectEqualValueRuns(*model, values, 1.0, everywhere, {}, {});
+        VModflowGridMask::collectEqualValueRuns(model->grid, values, 1.0, everywhere, {}, {});
     EXPECT_EQ(found.count, 7);
     EXPECT_DOUBLE_EQ(found.area, 7 * 100.0 * 100.0);
     QList<int> sizes;
@@ -226,19 +226,19 @@ TEST_F(GridEditingTest, EqualValueRunsMergeAlongRows)
     const QList<ZPoint2D> first = dis->GetCellCornersWorld(0, 0);
     const double leftOnly[4] = {first[0].x - 1, -1e300, first[1].x - 1, 1e300};
     const VModflowGridMask::Highlight clipped =
-        VModflowGridMask::collectEqualValueRuns(*model, values, 1.0, leftOnly, {}, {});
+        VModflowGridMask::collectEqualValueRuns(model->grid, values, 1.0, leftOnly, {}, {});
     EXPECT_EQ(clipped.count, 7);
     EXPECT_EQ(clipped.polygons.size(), 2) << "only column 0 is in view";
 
     // A stop ends the walk after the row it was asked in, however early.
     const auto stopAtOnce = [] { return true; };
-    EXPECT_EQ(VModflowGridMask::collectEqualValueRuns(*model, values, 1.0, everywhere, {}, stopAtOnce).count, 3);
+    EXPECT_EQ(VModflowGridMask::collectEqualValueRuns(model->grid, values, 1.0, everywhere, {}, stopAtOnce).count, 3);
 
     // A list of the wrong size or a zero reference finds nothing it should not.
-    EXPECT_EQ(VModflowGridMask::collectEqualValueRuns(*model, values.mid(1), 1.0, everywhere, {}, {}).count, 0);
+    EXPECT_EQ(VModflowGridMask::collectEqualValueRuns(model->grid, values.mid(1), 1.0, everywhere, {}, {}).count, 0);
     values[29] = 0.0;
     values[28] = 1e-300;
-    EXPECT_EQ(VModflowGridMask::collectEqualValueRuns(*model, values, 0.0, everywhere, {}, {}).count, 1);
+    EXPECT_EQ(VModflowGridMask::collectEqualValueRuns(model->grid, values, 0.0, everywhere, {}, {}).count, 1);
 }
 
 TEST_F(GridEditingTest, InsertHighlightsEqualStartingHeadsAndEscStopsAtTheNextRow)

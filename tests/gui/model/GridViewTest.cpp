@@ -375,7 +375,8 @@ TEST_F(GridViewTest, ImportedModelDrawsItsCellClassesPerLayer)
     }
     ASSERT_TRUE(model);
     G settings(model.get());
-    VModflowGrid grid(nullptr, &settings, &appData.mapView());
+    VModflowGrid grid(nullptr, &settings, {model.get(), &model->grid, &model->packageSet, &model->results},
+                      &appData.mapView());
     showAtProgramSize();
     const QList<ZPoint2D> c = model->grid.discretization->GetModelCorners(true);
     ASSERT_EQ(c.size(), 4);
@@ -566,7 +567,7 @@ TEST_F(GridViewTest, ShiftDragOfTheGridCursorInGridEditMovesTheGrid)
 class StandInSection : public XSDialog
 {
 public:
-    StandInSection(ZModflowData* model, int kind) : m_model(model), m_kind(kind)
+    StandInSection(ZModflowData* model, int kind) : XSDialog(nullptr, QString(), nullptr), m_model(model), m_kind(kind)
     {
         m_window->SetOffScreenRendering(1);
         m_window->AddRenderer(m_renderer);

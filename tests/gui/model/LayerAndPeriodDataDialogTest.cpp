@@ -1,3 +1,5 @@
+#include "app/InterfaceSettings.h"
+#include "app/SettingsFile.h"
 #include "app/XEnum.h"
 #include "storage/ZDatabase.h"
 #include "tree/ZObjectData.h"
@@ -5,11 +7,17 @@
 #include "widgets/TableCellHelpers.h"
 #include "widgets/XMenu.h"
 #include "widgets/XTableWidget.h"
+#include "model/GeoreferenceDialog.h"
+#include "model/GridSizeDialog.h"
 #include "model/LayerPropertyDialog.h"
+#include "model/SelectResultContourItemDialog.h"
+#include "model/StressPeriod.h"
 #include "model/StressPeriodDataDialog.h"
+#include "model/TimeDialog.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
+#include "model/species.h"
 #include "support/ModalWatcher.h"
 
 #include <QLabel>
@@ -18,6 +26,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -63,7 +74,7 @@ void setValue(QTableWidget* table, int row, int column, int value)
 TEST_F(ModelDialogTest, BcfRefusesAnUnconfinedLayerBelowTheFirst)
 {
     model.runSettings.PrimaryFlowPackage = ModflowRunSettings::BcfFlowPackage;
-    LayerPropertyDialog dialog(nullptr, &model);
+    LayerPropertyDialog dialog(nullptr, QString(), &model);
     EXPECT_EQ(dialog.label->text(), "Groundwater Flow Package: Block-Centered Flow (BCF)");
     setValue(dialog.table, 1, LayerPropertyDialog::ColType, 1);
     setValue(dialog.table, 2, LayerPropertyDialog::ColType, 1);
@@ -84,7 +95,7 @@ TEST_F(ModelDialogTest, BcfRefusesAnUnconfinedLayerBelowTheFirst)
 
 TEST_F(ModelDialogTest, HaniThatIsNotANumberIsRefused)
 {
-    LayerPropertyDialog dialog(nullptr, &model);
+    LayerPropertyDialog dialog(nullptr, QString(), &model);
     dialog.table->item(2, LayerPropertyDialog::ColHani)->setText("abc");
     ModalWatcher watcher;
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
@@ -102,7 +113,7 @@ TEST_F(ModelDialogTest, LpfShowsConvertibleAndStoresItsOwnCodes)
 {
     dis->layers[0].LAYTYP = 2;
     dis->layers[0].LAYAVG = 3;
-    LayerPropertyDialog dialog(nullptr, &model);
+    LayerPropertyDialog dialog(nullptr, QString(), &model);
     EXPECT_EQ(dialog.table->item(0, LayerPropertyDialog::ColType)->data(Qt::EditRole).toInt(), 3);
     EXPECT_EQ(dialog.table->item(0, LayerPropertyDialog::ColMethod)->data(Qt::EditRole).toInt(), 2);
     for (int c : {LayerPropertyDialog::ColT, LayerPropertyDialog::ColVcont, LayerPropertyDialog::ColS})
@@ -122,7 +133,7 @@ TEST_F(ModelDialogTest, LpfShowsConvertibleAndStoresItsOwnCodes)
 TEST_F(ModelDialogTest, UnchangedRowsLeaveTheModifiedMarkButStillNotify)
 {
     model.runSettings.PrimaryFlowPackage = 1;
-    LayerPropertyDialog dialog(nullptr, &model);
+    LayerPropertyDialog dialog(nullptr, QString(), &model);
     EXPECT_EQ(dialog.table->item(0, LayerPropertyDialog::ColVka)->flags(), Qt::NoItemFlags);
     EXPECT_EQ(dialog.table->item(2, LayerPropertyDialog::ColVcont)->flags(), Qt::NoItemFlags) << "last layer";
     model.m_bChanged = false;
@@ -162,7 +173,7 @@ TEST_F(ModelDialogTest, PeriodRowsShowStatusAndEditStoresUseFlagsAndNotes)
     model.packageSet.editingData = dis;
     StatusNote with;
     dis->PeriodDataStatus = {{0, with}, {2, with}};
-    TestPeriodDataDialog dialog(nullptr, &model);
+    TestPeriodDataDialog dialog(nullptr, QString(), model.packageSet.editedPackage());
     ASSERT_EQ(dialog.table->rowCount(), 4);
     EXPECT_EQ(checkValue(dialog.table, 0, StressPeriodDataDialog::ColData), 1);
     EXPECT_EQ(checkValue(dialog.table, 1, StressPeriodDataDialog::ColData), -1);
@@ -190,7 +201,7 @@ TEST_F(ModelDialogTest, DeleteAsksOnlyWhenThePeriodHasStoredRows)
     StatusNote with;
     dis->PeriodDataStatus = {{1, with}, {2, with}};
     ASSERT_TRUE(ModelDataStore::writeByteArray(model.m_id, "ModelData", dis->key, 0, 1, -1, QByteArray("x")));
-    TestPeriodDataDialog dialog(nullptr, &model);
+    TestPeriodDataDialog dialog(nullptr, QString(), model.packageSet.editedPackage());
     EXPECT_EQ(dialog.actionsMenu->actions().last()->text(), "Delete");
 
     dialog.table->setCurrentCell(1, 0);
@@ -212,11 +223,45 @@ TEST_F(ModelDialogTest, DeleteAsksOnlyWhenThePeriodHasStoredRows)
 TEST_F(ModelDialogTest, WithoutAPackageEditChangesNothing)
 {
     dis->NPER = 2;
-    TestPeriodDataDialog dialog(nullptr, &model);
+    TestPeriodDataDialog dialog(nullptr, QString(), model.packageSet.editedPackage());
     EXPECT_EQ(dialog.table->rowCount(), 0);
     ASSERT_EQ(dialog.actionsMenu->actions().size(), 1);
     dialog.deletePeriod();
     QTest::mouseClick(dialog.pbEdit, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dis->PeriodDataStatus.isEmpty());
+}
+
+TEST_F(ModelDialogTest, DialogsKeepTheirPlaceInTheSettingsFileTheirOpenerHands)
+{
+    model.packageSet.editingData = dis;
+    dis->NPER = 1;
+    dis->periods = {StressPeriod()};  // the time dialog asks for one before it opens
+    const QString file = folder.filePath("interface.ini");
+    struct Case {
+        const char* group;
+        std::function<std::unique_ptr<XDialog>()> make;
+    };
+    const Case cases[] = {
+        {"Dialogs/LayerPropertyDialog", [&] { return std::make_unique<LayerPropertyDialog>(nullptr, file, &model); }},
+        {"Dialogs/StressPeriodDataDialog",
+         [&] { return std::make_unique<StressPeriodDataDialog>(nullptr, file, model.packageSet.editedPackage()); }},
+        {"Dialogs/TimeDialog",
+         [&] { return std::make_unique<TimeDialog>(nullptr, file, model, model.grid, model.sessionLink); }},
+        {"Dialogs/GridSizeDialog", [&] { return std::make_unique<GridSizeDialog>(nullptr, file); }},
+        {"Dialogs/SelectResultContourItemDialog",
+         [&] { return std::make_unique<SelectResultContourItemDialog>(nullptr, file, QList<species>()); }},
+        {"Dialogs/GeoreferenceDialog",
+         [&] { return std::make_unique<GeoreferenceDialog>(nullptr, file, &model, false, GeoreferenceDialog::Apply()); }},
+    };
+    int grow = 0;
+    for (const Case& c : cases) {
+        std::unique_ptr<XDialog> dialog = c.make();
+        dialog->resize(dialog->size() + QSize(grow, grow));  // no two dialogs the same size
+        grow += 7;
+        dialog->saveState();
+        SettingsFile settings(file);
+        EXPECT_TRUE(settings.contains(InterfaceSettings::windowPosition, QString(c.group))) << c.group;
+        EXPECT_EQ(settings.value(InterfaceSettings::windowSize, QString(c.group)), dialog->size()) << c.group;
+    }
 }

@@ -131,7 +131,7 @@ TEST_F(GsflowRunTest, AFailedGsflowBuildKeepsTheDialogOpenAndSkipsModflow)
 {
     // A folder where the build log belongs: the log cannot be opened.
     ASSERT_TRUE(QDir().mkpath(folder() + "gsflow_build_log.txt"));
-    GsflowRunDialog dialog(nullptr, model(), appData.preferences());
+    GsflowRunDialog dialog(nullptr, appData.settingsFilePath(), model(), appData.preferences());
     dialog.accept();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dialog.pbRun->isEnabled());
@@ -145,7 +145,7 @@ TEST_F(GsflowRunTest, TheEngineStartsOnTheControlFileInTheModelFolder)
     model()->GetGsflowData()->GetSettings()->PotetModule = 2;  // the default potet_pan needs a pan station
     gsflowengine::addSeries(*model(), ZObservation::Tmax, {60.0});  // and temp_1sta a temperature station
     {
-        GsflowRunDialog built(nullptr, model(), appData.preferences());
+        GsflowRunDialog built(nullptr, appData.settingsFilePath(), model(), appData.preferences());
         built.accept();
         ASSERT_EQ(built.result(), QDialog::Accepted)
             << readWholeFile(folder() + "gsflow_build_log.txt").toStdString() << interaction.messages.join('|').toStdString();
@@ -251,7 +251,7 @@ TEST_F(GsflowRunTest, ASetUpWhoseModuleLacksItsStationsIsRefusedBeforeTheRun)
         settings.PotetModule = c.potetModule;
         gsflowengine::addSeries(*model(), c.stationKind, {1.0}, QString("S%1").arg(c.stationKind));
         interaction.messages.clear();
-        GsflowRunDialog dialog(nullptr, model(), appData.preferences());
+        GsflowRunDialog dialog(nullptr, appData.settingsFilePath(), model(), appData.preferences());
         dialog.pbRun->click();
         EXPECT_NE(dialog.result(), QDialog::Accepted);
         EXPECT_TRUE(dialog.pbRun->isEnabled());

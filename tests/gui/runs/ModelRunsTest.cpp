@@ -422,7 +422,7 @@ TEST_F(ModelRunsTest, TheConsoleAndTheNoticeNameAReleasesFault)
 
 TEST(ModflowOutputDialog, KeepsTheNewestFiftyThousandParagraphs)
 {
-    ModflowOutputDialog console(nullptr, nullptr, "Dialogs/ModflowOutputDialogTest");
+    ModflowOutputDialog console(nullptr, QString(), nullptr, "Dialogs/ModflowOutputDialogTest");
     for (int i = 0; i < ModflowOutputDialog::kMaximumBlocks + 10; ++i)
         console.appendLine(QString("line %1").arg(i));
     EXPECT_EQ(console.textBox->blockCount(), ModflowOutputDialog::kMaximumBlocks);

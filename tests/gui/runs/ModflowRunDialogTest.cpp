@@ -48,7 +48,7 @@ protected:
 
 TEST_F(ModflowRunDialogTest, AMissingFileIsListedNonexistentAndMustBeBuilt)
 {
-    ModflowRunDialog dialog(window.get(), model(), appData.preferences());
+    ModflowRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
     ModflowRunModel* table = dialog.runModel();
     ZModflowPackage* basic = model()->packageSet.typedPackage(PackageKind::Basic);
     ASSERT_NE(basic, nullptr);
@@ -70,7 +70,7 @@ TEST_F(ModflowRunDialogTest, AMissingFileIsListedNonexistentAndMustBeBuilt)
 
 TEST_F(ModflowRunDialogTest, FileNamesArePlainNamesInTheModelFolder)
 {
-    ModflowRunDialog dialog(window.get(), model(), appData.preferences());
+    ModflowRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
     ModflowRunModel* table = dialog.runModel();
     const QModelIndex name = table->index(rowOf(table, model()->packageSet.typedPackage(PackageKind::Basic)), ModflowRunModel::ColumnFilename);
     for (const char* refused : {"../escape.bas6", "sub/basic.bas6", "..", "a\"b.bas6", "C:basic", ""}) {
@@ -102,7 +102,7 @@ TEST_F(ModflowRunDialogTest, FileNamesArePlainNamesInTheModelFolder)
 TEST_F(ModflowRunDialogTest, AFileChangedOutsideIsProposedForBuildingAgain)
 {
     {
-        ModflowRunDialog dialog(window.get(), model(), appData.preferences());
+        ModflowRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
         dialog.BuildInputFilesSlot();
         EXPECT_EQ(statusOf(dialog.runModel(), model()->packageSet.typedPackage(PackageKind::Basic)), "Ready");
     }
@@ -112,7 +112,7 @@ TEST_F(ModflowRunDialogTest, AFileChangedOutsideIsProposedForBuildingAgain)
     ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     file.close();
 
-    ModflowRunDialog dialog(window.get(), model(), appData.preferences());
+    ModflowRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
     ModflowRunModel* table = dialog.runModel();
     EXPECT_EQ(statusOf(table, model()->packageSet.typedPackage(PackageKind::Basic)), "File Modified since Last Build");
     const int row = rowOf(table, model()->packageSet.typedPackage(PackageKind::Basic));
@@ -122,7 +122,7 @@ TEST_F(ModflowRunDialogTest, AFileChangedOutsideIsProposedForBuildingAgain)
 
 TEST_F(ModflowRunDialogTest, EscapeStopsABuildButNeverClosesTheDialog)
 {
-    ModflowRunDialog dialog(window.get(), model(), appData.preferences());
+    ModflowRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -138,7 +138,7 @@ TEST_F(ModflowRunDialogTest, EscapeStopsABuildButNeverClosesTheDialog)
 // is reported.
 TEST_F(ModflowRunDialogTest, EscWaitingWhenRunBuildsStopsTheBuildBetweenTheFiles)
 {
-    ModflowRunDialog dialog(window.get(), model(), appData.preferences());
+    ModflowRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QCoreApplication::postEvent(&dialog, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
@@ -157,7 +157,7 @@ TEST_F(ModflowRunDialogTest, EscWaitingWhenRunBuildsStopsTheBuildBetweenTheFiles
 // is shown as it is.
 TEST_F(ModflowRunDialogTest, TheLineShowsEachBuildStepInWords)
 {
-    ModflowRunDialog dialog(window.get(), model(), appData.preferences());
+    ModflowRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
     QStringList shown;
     QObject::connect(item, &XModflowItem::WriteInputFileStart, &dialog,
                      [&](ZModflowPackage*) { shown << dialog.label->text(); });
@@ -181,7 +181,7 @@ TEST_F(ModflowRunDialogTest, RunIsRefusedWhenAFileCouldNotBeBuilt)
     // A folder where the basic file should go: its writer cannot open the file.
     const QString blocked = model()->GetModelFolderPath(true) + model()->packageSet.typedPackage(PackageKind::Basic)->m_qsOutputFileName;
     ASSERT_TRUE(QDir().mkpath(blocked));
-    ModflowRunDialog dialog(window.get(), model(), appData.preferences());
+    ModflowRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
     dialog.show();
     dialog.pbRun->click();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
@@ -211,7 +211,7 @@ TEST_F(ModflowRunDialogTest, RunSavesTheChangedProjectThroughTheMainWindowOnlyWh
         SCOPED_TRACE(c.option);
         appData.preferences().saveProjectFileOption = c.option;
         appData.session().markChanged();
-        ModflowRunDialog dialog(window.get(), model(), appData.preferences());
+        ModflowRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
         dialog.show();
         dialog.pbRun->click();
         ASSERT_EQ(dialog.result(), QDialog::Accepted) << interaction.messages.join('|').toStdString();

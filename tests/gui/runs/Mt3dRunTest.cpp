@@ -83,24 +83,24 @@ protected:
 TEST_F(Mt3dRunTest, RowsFollowTheEngineAndThePackagesInUse)
 {
     {
-        Mt3dRunDialog dialog(window.get(), model(), appData.preferences());
+        Mt3dRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
         EXPECT_EQ(dialog.windowTitle(), "Run MT3D");
         EXPECT_EQ(listedTypes(dialog.transportRunModel()),
                   (QStringList{"MDT_MT3DADV", "MDT_MT3DBTN", "MDT_MT3DDSP", "MDT_MT3DSSM", "MDT_MT3DGCG"}));
     }
     transport().ssm->Active = false;
     {
-        Mt3dRunDialog dialog(window.get(), model(), appData.preferences());
+        Mt3dRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
         EXPECT_FALSE(listedTypes(dialog.transportRunModel()).contains("MDT_MT3DSSM")) << "steady state";
     }
     model()->grid.discretization->periods[0].isSteady = false;
     {
-        Mt3dRunDialog dialog(window.get(), model(), appData.preferences());
+        Mt3dRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
         EXPECT_TRUE(listedTypes(dialog.transportRunModel()).contains("MDT_MT3DSSM")) << "a transient period";
     }
     transport().TransportModel = ZMt3dData::SEAWAT;
     {
-        Mt3dRunDialog dialog(window.get(), model(), appData.preferences());
+        Mt3dRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
         EXPECT_EQ(dialog.windowTitle(), "Run SEAWAT");
         const QStringList types = listedTypes(dialog.transportRunModel());
         EXPECT_TRUE(types.contains("MDT_BAS6") || types.contains(model()->packageSet.typedPackage(PackageKind::Basic)->m_qsObjectType))
@@ -111,7 +111,7 @@ TEST_F(Mt3dRunTest, RowsFollowTheEngineAndThePackagesInUse)
 
 TEST_F(Mt3dRunTest, RefusedEditsLeaveTheRowAsItWas)
 {
-    Mt3dRunDialog dialog(window.get(), model(), appData.preferences());
+    Mt3dRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
     Mt3dRunModel* table = dialog.transportRunModel();
     const int btnRow = table->rowOfPackage(transport().btn);
     const QModelIndex build = table->index(btnRow, ModflowRunModel::ColumnBuild);
@@ -128,7 +128,7 @@ TEST_F(Mt3dRunTest, RefusedEditsLeaveTheRowAsItWas)
 
 TEST_F(Mt3dRunTest, ANewFileNameReachesThePackageAtOnce)
 {
-    Mt3dRunDialog dialog(window.get(), model(), appData.preferences());
+    Mt3dRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
     ASSERT_TRUE(transport().buildInputFiles());
     Mt3dRunModel* table = dialog.transportRunModel();
     table->SetupModelData();
@@ -150,7 +150,7 @@ TEST_F(Mt3dRunTest, RebuildMarksEveryPackageTheRunReads)
     QMap<QString, int> statusAtStart;
     QObject::connect(item, &XModflowItem::WriteInputFileStart,
                      [&](ZModflowPackage* package) { statusAtStart.insert(package->m_qsObjectType, package->Status); });
-    Mt3dRunDialog dialog(window.get(), model(), appData.preferences());
+    Mt3dRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
     dialog.RebuildInputFilesSlot();
     const QMap<QString, int> expected = {{"MDT_MT3DADV", 6}, {"MDT_MT3DBTN", 6}, {"MDT_MT3DDSP", 6},
                                          {"MDT_MT3DRCT", 6}, {"MDT_MT3DGCG", 6}};

@@ -158,7 +158,7 @@ TEST_F(SectionWindowTest, ToolMenuOpensAFittedColumnWindowAndReopensWithItsCamer
     EXPECT_TRUE(model->ColumnCamera.initialized);
     EXPECT_DOUBLE_EQ(model->ColumnCamera.parallelScale, 123.0);
 
-    CXSDialog again(window.get(), model);
+    CXSDialog again(window.get(), GAppData::settingsFile(), model);
     EXPECT_DOUBLE_EQ(again.renderer()->GetActiveCamera()->GetParallelScale(), 123.0) << "the stored camera";
 
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
@@ -172,7 +172,7 @@ TEST_F(SectionWindowTest, EveryToolBarButtonShowsAPictureOrAText)
 {
     XModflowItem* item = addModel();
     ASSERT_NE(item, nullptr);
-    CXSDialog section(window.get(), item->model());
+    CXSDialog section(window.get(), GAppData::settingsFile(), item->model());
     section.show();
     EXPECT_EQ(testsupport::blankButtons(section), QStringList());
     EXPECT_TRUE(iconShowsPicture(section.periodList->m_pNextButton->icon()));
@@ -189,7 +189,7 @@ TEST_F(SectionWindowTest, ListsAndSectionFollowThePeriodAndTheExaggeration)
     XModflowItem* item = addModel(5, 4, 1);
     ZModflowData* model = item->model();
     model->gridData->GridDrawingOption = ZModflowGridData::AllCells;
-    RXSDialog window(this->window.get(), model);
+    RXSDialog window(this->window.get(), GAppData::settingsFile(), model);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.windowTitle(), "Row Cross Section");
@@ -236,7 +236,7 @@ TEST_F(SectionWindowTest, ArrowKeysPaintTheCopiedValueAndSaveAfterTheLastPaste)
     model->grid.currentRow = 1;
     model->grid.currentLayer = 0;
     editZones(model);
-    CXSDialog window(this->window.get(), model);
+    CXSDialog window(this->window.get(), GAppData::settingsFile(), model);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_TRUE(window.copyCellAction->isEnabled());
@@ -291,7 +291,7 @@ TEST_F(SectionWindowTest, CopySliceDataWritesTheShownColumnIntoTheChosenOne)
     ZModflowData* model = item->model();
     model->grid.currentColumn = 0;
     editZones(model);
-    CXSDialog window(this->window.get(), model);
+    CXSDialog window(this->window.get(), GAppData::settingsFile(), model);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.copyCellAction->setChecked(true);
@@ -316,7 +316,7 @@ TEST_F(SectionWindowTest, SectionGridShowsUnsavedIboundEditsAndWaitsForAShownGri
     model->grid.currentRow = 0;
     // The current layer's IBOUND edited but not saved: a constant-head cell in row 1.
     model->grid.currentLayerIBOUND = {1, -1, 1, 1, 1, 1};
-    RXSDialog window(this->window.get(), model);
+    RXSDialog window(this->window.get(), GAppData::settingsFile(), model);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_NE(window.sliceGrid, nullptr);
@@ -342,7 +342,7 @@ TEST_F(SectionWindowTest, ClosingMovesTheMapToTheLastSectionCellAndLayer)
     model->grid.currentRow = 0;
     model->grid.currentLayer = 0;
     {
-        CXSDialog window(this->window.get(), model);
+        CXSDialog window(this->window.get(), GAppData::settingsFile(), model);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         QTest::keyClick(window.vtkwidget, Qt::Key_Right);
@@ -390,7 +390,7 @@ TEST_F(SectionWindowTest, DryCellsOfTheSectionComeFromTheWindowsTimeStep)
     for (ZModflowGridData::GridCellClass c : ZModflowGridData::cellClassOrder())
         settings->style(c).visible = c == ZModflowGridData::DryCell;
     settings->style(ZModflowGridData::DryCell).drawingOption = ZModflowGridData::ColorFilled;
-    RXSDialog window(this->window.get(), model);
+    RXSDialog window(this->window.get(), GAppData::settingsFile(), model);
     EXPECT_FALSE(window.sliceGrid->m_CellClassActors.contains(ZModflowGridData::DryCell)) << "no head file";
 
     const float dry = float(-1e30 * (1 + 5e-6));
@@ -435,7 +435,7 @@ TEST_F(SectionWindowTest, ZetaMapsMarkTheCellsTheInterfaceCrosses)
 {
     XModflowItem* item = addModel(3, 2, 2);  // layers 10 to 0 and 0 to -10
     ZModflowData* model = item->model();
-    RXSDialog window(this->window.get(), model);
+    RXSDialog window(this->window.get(), GAppData::settingsFile(), model);
     ZetaStandIn zeta(model);
     zeta.m_Classification.ValueColorMap.insert(0.0, Qt::blue);
     zeta.m_ResolutionLevel = ZModflowContour::Medium;
@@ -483,7 +483,7 @@ TEST_F(SectionWindowTest, AZetaMapMarksTheColumnWindow)
     auto* visual = dynamic_cast<VSWI2Contour*>(map->contourVisual());
     ASSERT_NE(visual, nullptr);
 
-    CXSDialog window(this->window.get(), model);
+    CXSDialog window(this->window.get(), GAppData::settingsFile(), model);
     window.resize(600, 400);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -522,7 +522,7 @@ TEST_F(SectionWindowTest, HeadMapDrawsBandsAndTheWaterTableInTheRowWindow)
     auto* visual = dynamic_cast<VHeadContour*>(map->contourVisual());
     ASSERT_NE(visual, nullptr);
 
-    RXSDialog window(this->window.get(), model);
+    RXSDialog window(this->window.get(), GAppData::settingsFile(), model);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.UpdateSection();
@@ -552,7 +552,7 @@ TEST_F(SectionWindowTest, CopySliceDataCopiesARiversColumnOfReaches)
     auto* riv = new ZModflowRIVPackage(model);  // owned by the model
     riv->m_Cells = {ZModflowRiverCell(1, 0, 2, 5, 3, 1, 0), ZModflowRiverCell(0, 2, 1, 9, 9, 1, 0)};
     model->packageSet.editingData = riv;
-    CXSDialog window(this->window.get(), model);
+    CXSDialog window(this->window.get(), GAppData::settingsFile(), model);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.copySliceAction->setChecked(true);
