@@ -187,7 +187,7 @@ void XParameterContourFolder::AddXItem()
     ModelChildItemRequest request;
     request.modelItem = modelItem();
     request.parent = this;
-    request.caption = ModelUnitText::of(modelObjectOf(model())).inBrackets(record.m_qsLabel);
+    request.caption = ModelUnitText::of(modelItem() ? modelItem()->modelObject() : nullptr).inBrackets(record.m_qsLabel);
     request.typeKey = record.m_qsKey;
     request.dataType = record.m_DataType;
     request.parameterRecord = &record;
