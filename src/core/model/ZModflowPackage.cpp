@@ -522,3 +522,47 @@ bool ZModflowPackage::GetBasicSettingsXML()
         later.applyTo(*this);
     return true;
 }
+
+// ---- What only the whole model holds ----
+
+ModelSessionLink* ZModflowPackage::sessionLink() const
+{
+    return model ? &model->sessionLink : nullptr;
+}
+
+ModelResultHooks* ZModflowPackage::resultHooks() const
+{
+    return model ? &model->results : nullptr;
+}
+
+const ZModflowPackageOutputs* ZModflowPackage::outputControl() const
+{
+    return model ? model->outputControl() : nullptr;
+}
+
+ZMt3dData* ZModflowPackage::transport() const
+{
+    return model ? model->GetMt3dData() : nullptr;
+}
+
+ZMt3dData* ZModflowPackage::madeTransport() const
+{
+    return model ? model->madeMt3dData() : nullptr;
+}
+
+const QMap<QString, double>& ZModflowPackage::parameterValues() const
+{
+    static const QMap<QString, double> none;
+    return model ? model->pvalValues : none;
+}
+
+double ZModflowPackage::defaultPorosity() const
+{
+    return model->defaultPorosity;
+}
+
+void ZModflowPackage::markPackagesModifiedBy(int dataType) const
+{
+    if (model)
+        model->MarkPackagesModified(dataType);
+}

@@ -27,6 +27,8 @@
 class ArrayDataExchange;
 class ModelGrid;
 class ModelPackageSet;
+class ModelResultHooks;
+class ModelSessionLink;
 class ModflowFileModel;
 class ZFDModel;
 class ZModelTreeLink;
@@ -45,6 +47,7 @@ class QXmlStreamWriter;
 class ZItemLink;
 class ZModflowPackageDisplay;
 class ZModflowData;
+class ZMt3dData;
 struct Preferences;
 class PackageDataExchange;
 class PackageInputImport;
@@ -353,6 +356,20 @@ public:
     ModflowFileModel* fileModel() const;
     ZFDModel* modelObject() const;
     ZModelTreeLink* modelTreeItem() const;
+    // What only the whole model holds, for the packages that work with it: the session and
+    // preferences it was given, its result readers, its output control (made on first use),
+    // its transport model (made on first use, or only when made), the PVAL values of an
+    // imported parameter file, and the marking of every package whose input depends on a data
+    // type. Null (nothing, empty) without a model.
+    ModelSessionLink* sessionLink() const;
+    ModelResultHooks* resultHooks() const;
+    const ZModflowPackageOutputs* outputControl() const;
+    ZMt3dData* transport() const;
+    ZMt3dData* madeTransport() const;
+    const QMap<QString, double>& parameterValues() const;
+    void markPackagesModifiedBy(int dataType) const;
+    // The model's default porosity; like grid(), not to be asked for without a model.
+    double defaultPorosity() const;
     ZItemLink* item = nullptr;
     QString key;
     bool zeroAllowed = false;

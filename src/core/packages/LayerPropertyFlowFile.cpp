@@ -403,7 +403,7 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
                         : "....Read 1. ILPFCB HDRY NPLPF [Options]\r\n");
         const QStringList fields = FlowPackageFiles::freeFields(item1);
         budgetUnitRead = ModflowInputReader::integerAt(in, fields.value(0), QStringLiteral("the budget unit"));
-        WrittenUnitCheck::checkBudgetUnit(in, &m_model, budgetUnitRead,
+        WrittenUnitCheck::checkBudgetUnit(in, m_package, budgetUnitRead,
                                           isUPW() ? QStringLiteral("IUPWCB") : QStringLiteral("ILPFCB"), &log);
         if (fields.size() > 1)
             m_model.runSettings.HDRY = ModflowInputReader::realAt(in, fields.at(1), QStringLiteral("HDRY"));

@@ -509,7 +509,7 @@ bool ZModflowBCFPackage::readItemOne(QTextStream& in, const QString& line, bool 
     if (modflow96)
         ISS = values.integer(0, QStringLiteral("ISS"));
     const int budgetUnit = values.integer(offset, QStringLiteral("IBCFCB"));
-    WrittenUnitCheck::checkBudgetUnit(in, model, budgetUnit, QStringLiteral("IBCFCB"), &log);
+    WrittenUnitCheck::checkBudgetUnit(in, *this, budgetUnit, QStringLiteral("IBCFCB"), &log);
     runSettings().HDRY = values.real(offset + 1, QStringLiteral("HDRY"), kHdryBeforeTheRead,
                               QStringLiteral("the value the engine sets before the read"), log);
     dis->IWDFLG = values.integer(offset + 2, QStringLiteral("IWDFLG"));

@@ -9,7 +9,6 @@
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/PackageFileSteps.h"
@@ -42,7 +41,7 @@ QPair<int, int> ZModflowUZFPackage::budgetUnits() const
         const int apart = fileIUZFCB2 < 0 ? -writtenUnit(-fileIUZFCB2) : writtenUnit(fileIUZFCB2);
         return qMakePair(onBudgetFile(fileIUZFCB1), compactBudgetApart() ? apart : onBudgetFile(fileIUZFCB2));
     }
-    const ZModflowPackageOutputs* oc = outputControlOf(model);
+    const ZModflowPackageOutputs* oc = outputControl();
     const bool compact = oc && oc->compactBudget();
     const int unit = oc && oc->saveUnsaturatedZoneFlows() ? -kBudgetUnit : kBudgetUnit;
     return compact ? qMakePair(0, unit) : qMakePair(unit, 0);
@@ -352,8 +351,8 @@ int ZModflowUZFPackage::readItem1(ImportFile& file, const QString& line)
     fileIUZFOPT = option == -1 || option == 2 ? option : 0;
     integer(4, "IUZFCB1", fileIUZFCB1);
     integer(5, "IUZFCB2", fileIUZFCB2);
-    WrittenUnitCheck::checkBudgetUnit(in, model, fileIUZFCB1, QStringLiteral("IUZFCB1"), &file.log);
-    WrittenUnitCheck::checkBudgetUnit(in, model, fileIUZFCB2, QStringLiteral("IUZFCB2"), &file.log);
+    WrittenUnitCheck::checkBudgetUnit(in, *this, fileIUZFCB1, QStringLiteral("IUZFCB1"), &file.log);
+    WrittenUnitCheck::checkBudgetUnit(in, *this, fileIUZFCB2, QStringLiteral("IUZFCB2"), &file.log);
     const int gageField = IUZFOPT ? 8 : 6;
     if (IUZFOPT) {
         integer(6, "NTRAIL2", NTRAIL2);
