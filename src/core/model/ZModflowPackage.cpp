@@ -561,6 +561,11 @@ double ZModflowPackage::defaultPorosity() const
     return model->defaultPorosity;
 }
 
+ImportHeldLayers* ZModflowPackage::importHeldLayers() const
+{
+    return model ? &model->importHeldLayers : nullptr;
+}
+
 void ZModflowPackage::markPackagesModifiedBy(int dataType) const
 {
     if (model)

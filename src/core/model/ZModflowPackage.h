@@ -25,6 +25,7 @@
 #include <memory>
 
 class ArrayDataExchange;
+class ImportHeldLayers;
 class ModelGrid;
 class ModelPackageSet;
 class ModelResultHooks;
@@ -368,6 +369,8 @@ public:
     ZMt3dData* madeTransport() const;
     const QMap<QString, double>& parameterValues() const;
     void markPackagesModifiedBy(int dataType) const;
+    // The layers a running import of the model holds (its IBOUND as stored); null without a model.
+    ImportHeldLayers* importHeldLayers() const;
     // The model's default porosity; like grid(), not to be asked for without a model.
     double defaultPorosity() const;
     ZItemLink* item = nullptr;
