@@ -102,9 +102,9 @@ bool WrittenUnitCheck::headOutputFlagged(const ZModflowPackage& package)
                        {&Outputs::saveHead, &Outputs::printHead, &Outputs::saveDrawdown, &Outputs::printDrawdown});
 }
 
-QString WrittenUnitCheck::outputUnitProblem(const ZModflowPackage& package, int unit, Records records, const QString& name,
-                                            const QString& what, bool written, const QString& unwritten,
-                                            const QString& kept, bool& refused)
+QString WrittenUnitCheck::outputUnitProblem(const ZModflowPackage& package, int unit, Records records,
+                                            const QString& name, const QString& what, bool written,
+                                            const QString& unwritten, const QString& kept, bool& refused)
 {
     refused = false;
     const ModflowFileModel* files = package.fileModel();

@@ -53,5 +53,6 @@ public:
     // where the engine saves budget records on the unit of another file and stops there; where no
     // step saves the budget the engine never writes there, and the log says so (the program's
     // files save the budget on a unit of their own).
-    static void checkBudgetUnit(QTextStream& in, const ZModflowPackage& package, int unit, const QString& name, QTextStream* log);
+    static void checkBudgetUnit(QTextStream& in, const ZModflowPackage& package, int unit, const QString& name,
+                                QTextStream* log);
 };

@@ -66,8 +66,8 @@ ZModflowGageSites::LakeGageOutput lakeOutput(ModflowInputReader& reader, const Q
 
 // The engine writes a gage's heading and values as text on its unit (the absolute value) once it
 // finds the gage's reach or lake; a unit it cannot write text into stops it there.
-void checkGageUnit(ModflowInputReader& reader, const ZModflowPackage& package, int unit, const QString& what, bool known,
-                   QTextStream* log)
+void checkGageUnit(ModflowInputReader& reader, const ZModflowPackage& package, int unit, const QString& what,
+                   bool known, QTextStream* log)
 {
     bool refused = false;
     const QString problem = WrittenUnitCheck::outputUnitProblem(
