@@ -567,3 +567,41 @@ bool ZModflowPackage::GetBasicSettingsXML()
         later.applyTo(*this);
     return true;
 }
+
+// ---- What only the whole model holds ----
+
+ModelResultHooks* ZModflowPackage::resultHooks() const
+{
+    return model ? &model->results : nullptr;
+}
+
+const ZModflowPackageOutputs* ZModflowPackage::outputControl() const
+{
+    return model ? model->outputControl() : nullptr;
+}
+
+ZMt3dData* ZModflowPackage::transport() const
+{
+    return model ? model->GetMt3dData() : nullptr;
+}
+
+ZMt3dData* ZModflowPackage::madeTransport() const
+{
+    return model ? model->madeMt3dData() : nullptr;
+}
+
+const QMap<QString, double>& ZModflowPackage::parameterValues() const
+{
+    static const QMap<QString, double> none;
+    return model ? model->pvalValues : none;
+}
+
+double ZModflowPackage::defaultPorosity() const
+{
+    return model->defaultPorosity;
+}
+
+ImportHeldLayers* ZModflowPackage::importHeldLayers() const
+{
+    return model ? &model->importHeldLayers : nullptr;
+}

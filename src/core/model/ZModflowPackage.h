@@ -25,8 +25,10 @@
 #include <memory>
 
 class ArrayDataExchange;
+class ImportHeldLayers;
 class ModelGrid;
 class ModelPackageSet;
+class ModelResultHooks;
 class ModelSessionLink;
 class ModflowFileModel;
 class ZFDModel;
@@ -46,6 +48,7 @@ class QXmlStreamWriter;
 class ZItemLink;
 class ZModflowPackageDisplay;
 class ZModflowData;
+class ZMt3dData;
 struct Preferences;
 class PackageDataExchange;
 class PackageInputImport;
@@ -368,6 +371,19 @@ public:
     void remakeLayerFile(const QString& typeKey, int layer, double defaultValue);
     void remakeLayerFiles(const QString& typeKey, double defaultValue);
     void dropLayerFiles(const QString& typeKey);
+    // What else only the whole model holds, for the packages that work with it: its result
+    // readers, its output control (made on first use), its transport model (made on first use,
+    // or only when made) and the PVAL values of an imported parameter file. Null (empty)
+    // without a model.
+    ModelResultHooks* resultHooks() const;
+    const ZModflowPackageOutputs* outputControl() const;
+    ZMt3dData* transport() const;
+    ZMt3dData* madeTransport() const;
+    const QMap<QString, double>& parameterValues() const;
+    // The layers a running import of the model holds (its IBOUND as stored); null without a model.
+    ImportHeldLayers* importHeldLayers() const;
+    // The model's default porosity; like grid(), not to be asked for without a model.
+    double defaultPorosity() const;
     ZItemLink* item = nullptr;
     QString key;
     bool zeroAllowed = false;

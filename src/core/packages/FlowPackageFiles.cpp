@@ -1,10 +1,8 @@
 #include "packages/FlowPackageFiles.h"
 
-#include "model/ZFDModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
-#include "model/ZModflowData.h"
+#include "model/ImportHeldLayers.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
@@ -21,12 +19,12 @@
 
 namespace FlowPackageFiles {
 
-void requireNoNegativeInActiveCells(QTextStream& in, const ZModflowData& model, const QList<double>& values, int layer,
-                                    const QString& what)
+void requireNoNegativeInActiveCells(QTextStream& in, const ZModflowPackage& package, const QList<double>& values,
+                                    int layer, const QString& what)
 {
     QList<double> ibound;
-    model.importHeldLayers.read(model.m_id, QStringLiteral("MDT_IBOUND"), layer, ibound);
-    const int ncol = gridOf(&model)->discretization->NCOL;
+    package.importHeldLayers()->read(package.modelId(), QStringLiteral("MDT_IBOUND"), layer, ibound);
+    const int ncol = package.grid().discretization->NCOL;
     for (int cell = 0; cell < values.size(); ++cell) {
         if (!(values.at(cell) < 0.0) || ibound.value(cell, 1.0) == 0.0)
             continue;
@@ -41,20 +39,19 @@ void requireNoNegativeInActiveCells(QTextStream& in, const ZModflowData& model, 
     }
 }
 
-bool rewettingInUse(const ZModflowData& model)
+bool rewettingInUse(const ZModflowPackage& package)
 {
-    const ModelGrid* grid = gridOf(&model);
-    if (!grid->discretization || grid->discretization->IWDFLG == 0)
+    const ModelGrid& grid = package.grid();
+    if (!grid.discretization || grid.discretization->IWDFLG == 0)
         return false;
-    if (!ModelDataStore::modelDataExists(&model, QStringLiteral("MDT_WETDRY_BasicSettingsXML"), -1, -1, -1))
+    if (!ModelDataStore::modelDataExists(package.model, QStringLiteral("MDT_WETDRY_BasicSettingsXML"), -1, -1, -1))
         return false;
-    const ZModflowPackage* wetting = packagesOf(&model)->typedPackage(PackageKind::Wetting);
+    const ZModflowPackage* wetting = package.packageSet().typedPackage(PackageKind::Wetting);
     return wetting && wetting->Active;
 }
 
-bool activateWetting(ZModflowData& model)
+bool activateWetting(ZModflowPackage* wetting)
 {
-    ZModflowPackage* wetting = packageCreatedOnUse(&model, PackageKind::Wetting);
     if (!wetting)
         return false;
     wetting->Active = true;
@@ -92,9 +89,9 @@ QStringList readValueTokens(QTextStream& in, int count)
     return tokens;
 }
 
-QString descriptionLine(const ZModflowData& model)
+QString descriptionLine(const QString& description)
 {
-    for (const QString& line : modelObjectOf(&model)->m_qsDescription.split(QRegularExpression(QStringLiteral("[\r\n]"))))
+    for (const QString& line : description.split(QRegularExpression(QStringLiteral("[\r\n]"))))
         if (!line.trimmed().isEmpty())
             return line.left(80);
     return QString();
@@ -125,12 +122,12 @@ int runBuildStep(QTextStream* log, const std::function<int()>& step)
     return 2;
 }
 
-bool runImportStep(QTextStream& log, const std::function<bool()>& step, ZModflowData* model)
+bool runImportStep(QTextStream& log, const std::function<bool()>& step, ModflowFileModel* fileModel)
 {
     try {
         return step();
     } catch (...) {
-        PackageFileSteps::logImportException(model, &log);
+        PackageFileSteps::logImportException(fileModel, &log);
     }
     return false;
 }

@@ -11,18 +11,20 @@
 #include <functional>
 
 class QTextStream;
-class ZModflowData;
+class ModflowFileModel;
 class ZModflowPackage;
 
 namespace FlowPackageFiles {
 
-// Rewetting is in use when the discretization's IWDFLG is on, the wetting object has stored its
-// settings and the model's wetting object exists and is active.
-bool rewettingInUse(const ZModflowData& model);
+// Rewetting is in use in the package's model when the discretization's IWDFLG is on, the wetting
+// object has stored its settings and the model's wetting object exists and is active; the
+// package is made with a model.
+bool rewettingInUse(const ZModflowPackage& package);
 
-// After an import turned rewetting on: the model's wetting object (made when missing, at most
-// one) becomes active and stores its settings. False when the model cannot have one.
-bool activateWetting(ZModflowData& model);
+// After an import turned rewetting on: the model's wetting object (made by the caller when
+// missing, at most one) becomes active and stores its settings. False without one (the model
+// cannot have one).
+bool activateWetting(ZModflowPackage* wetting);
 
 // The first line that is neither blank nor a comment ("#"), upper-cased with its columns kept
 // (fixed-format fields); empty at the end of the file.
@@ -38,11 +40,12 @@ QStringList readValueTokens(QTextStream& in, int count);
 // A negative hydraulic conductivity, transmissivity or storage of an active cell (in the stored
 // IBOUND of the layer) has no meaning, whether the engine's solver fails on it or ends: the first is refused
 // at the line the stream read last, naming the array, the layer, the cell and the value.
-void requireNoNegativeInActiveCells(QTextStream& in, const ZModflowData& model, const QList<double>& values, int layer,
-                                    const QString& what);
+// The IBOUND is the one of the package's model, as its import holds it.
+void requireNoNegativeInActiveCells(QTextStream& in, const ZModflowPackage& package, const QList<double>& values,
+                                    int layer, const QString& what);
 
-// The first non-empty line of the model's description, cut to 80 characters.
-QString descriptionLine(const ZModflowData& model);
+// The first non-empty line of a model's description, cut to 80 characters.
+QString descriptionLine(const QString& description);
 
 // The build's failure lines for a file that does not open.
 void logNotWritable(QTextStream* log, const QString& description, const QString& path);
@@ -51,6 +54,6 @@ void logNotWritable(QTextStream* log, const QString& description, const QString&
 int runBuildStep(QTextStream* log, const std::function<int()>& step);
 // The same for an import step: logs the exception and answers false; a refusal is noted as the
 // model's import failure.
-bool runImportStep(QTextStream& log, const std::function<bool()>& step, ZModflowData* model = nullptr);
+bool runImportStep(QTextStream& log, const std::function<bool()>& step, ModflowFileModel* fileModel = nullptr);
 
 }  // namespace FlowPackageFiles

@@ -91,7 +91,7 @@ QList<int> LayerPropertyFlowFile::layerWetFlags() const
 {
     const ZModflowDiscretization* dis = m_model.grid.discretization;
     QList<int> wet;
-    const bool inUse = !isUPW() && FlowPackageFiles::rewettingInUse(m_model);
+    const bool inUse = !isUPW() && FlowPackageFiles::rewettingInUse(m_package);
     for (int k = 0; dis && k < dis->NLAY; ++k) {
         const int type = k < dis->layers.size() ? dis->layers.at(k).LAYTYP : 0;
         const bool mayWet = effectiveLayerType(type, m_options.thickStrt != 0) != 0;
@@ -213,7 +213,7 @@ void LayerPropertyFlowFile::writeHeaderItems(QTextStream& out, bool asTemplate, 
     out << QStringLiteral("#%1 %2 File; Built by %3 %4\r\n")
                .arg(m_package.m_qsDescription, kind, ApplicationInfo::applicationName(), ApplicationInfo::versionText());
     if (asTemplate || isUPW())
-        out << "#" << FlowPackageFiles::descriptionLine(m_model) << "\r\n";
+        out << "#" << FlowPackageFiles::descriptionLine(m_model.m_qsDescription) << "\r\n";
     const QString hdry = ZModflowUtility::formatReal(m_model.runSettings.HDRY);
     if (isUPW())
         out << "308 " << hdry << " 0 " << (m_model.runSettings.IPHDRY ? 1 : 0) << "\r\n";
@@ -403,7 +403,7 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
                         : "....Read 1. ILPFCB HDRY NPLPF [Options]\r\n");
         const QStringList fields = FlowPackageFiles::freeFields(item1);
         budgetUnitRead = ModflowInputReader::integerAt(in, fields.value(0), QStringLiteral("the budget unit"));
-        WrittenUnitCheck::checkBudgetUnit(in, &m_model, budgetUnitRead,
+        WrittenUnitCheck::checkBudgetUnit(in, m_package, budgetUnitRead,
                                           isUPW() ? QStringLiteral("IUPWCB") : QStringLiteral("ILPFCB"), &log);
         if (fields.size() > 1)
             m_model.runSettings.HDRY = ModflowInputReader::realAt(in, fields.at(1), QStringLiteral("HDRY"));
@@ -551,7 +551,7 @@ bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
         m_layerWet << (value != 0 ? 1 : 0);
     dis->IWDFLG = m_layerWet.contains(1) ? 1 : 0;
     if (dis->IWDFLG != 0) {
-        FlowPackageFiles::activateWetting(m_model);
+        FlowPackageFiles::activateWetting(m_model.packageCreatedOnUse(PackageKind::Wetting));
         log << "....Read 7. WETFCT IWETIT IHDWET\r\n";
         const ListDirectedRecord wetting = layerRecord(in, 3, QStringLiteral("WETFCT IWETIT IHDWET"));
         dis->WETFCT = wetting.real(0, QStringLiteral("WETFCT"));
@@ -647,7 +647,7 @@ bool LayerPropertyFlowFile::readLayerArrays(QTextStream& in, QTextStream& log, i
             throw;
         }
         if (const QString property = propertyTheSolverNeedsPositive(key); !property.isEmpty())
-            FlowPackageFiles::requireNoNegativeInActiveCells(in, m_model, values, layer, property);
+            FlowPackageFiles::requireNoNegativeInActiveCells(in, m_package, values, layer, property);
         if (!ModelDataStore::writeDoubleList(m_model.m_id, kLpfModelData, key, layer, -1, -1, values)) {
             log << "[Failed]: the array could not be stored.\r\n";
             return false;

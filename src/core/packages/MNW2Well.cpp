@@ -5,7 +5,6 @@
 #include "values/GuidKey.h"
 #include "values/XDataStream.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 
 #include <QCoreApplication>
@@ -98,14 +97,14 @@ MNW2Pumping MNW2Well::GetPumping(int period, bool& found) const
     return found ? **std::prev(after) : MNW2Pumping();
 }
 
-bool MNW2Well::screenOverlaps(const ZModflowData* model, const MNW2Node& node, int layer) const
+bool MNW2Well::screenOverlaps(const ModelGrid& grid, const MNW2Node& node, int layer) const
 {
-    const ZModflowDiscretization* dis = gridOf(model)->discretization;
+    const ZModflowDiscretization* dis = grid.discretization;
     return dis->GetCellBottom(node.Column, node.Row, layer) < node.Ztop
         && node.Zbotm < dis->GetCellTop(node.Column, node.Row, layer);
 }
 
-MNW2Node MNW2Well::GetTopNode(const ZModflowData* model, bool& found) const
+MNW2Node MNW2Well::GetTopNode(const ModelGrid* grid, bool& found) const
 {
     MNW2Node top;
     found = false;
@@ -121,12 +120,12 @@ MNW2Node MNW2Well::GetTopNode(const ZModflowData* model, bool& found) const
             }
         }
     } else if (NodeType == ScreenInterval) {
-        const int nlay = layerCount(gridOf(model));
+        const int nlay = layerCount(grid);
         for (const MNW2Node& node : Nodes) {
             if (best == 0)
                 break;
             for (int layer = 0; layer < nlay && layer < best; ++layer) {
-                if (screenOverlaps(model, node, layer)) {
+                if (screenOverlaps(*grid, node, layer)) {
                     best = layer;
                     top = node;
                     top.Layer = layer;
@@ -139,9 +138,8 @@ MNW2Node MNW2Well::GetTopNode(const ZModflowData* model, bool& found) const
     return top;
 }
 
-ModflowCell MNW2Well::GetPumpCell(const ZModflowData* model, bool& found) const
+ModflowCell MNW2Well::GetPumpCell(const ModelGrid* grid, bool& found) const
 {
-    const ModelGrid* grid = gridOf(model);
     found = true;
     if (Pumploc == PumpByLayer)
         return cellAt(grid, PUMPLAY, PUMPROW, PUMPCOL);
@@ -157,17 +155,17 @@ ModflowCell MNW2Well::GetPumpCell(const ZModflowData* model, bool& found) const
         if (containing >= 0)
             return cellAt(grid, containing, first.Row, first.Column);
     }
-    const MNW2Node top = GetTopNode(model, found);
+    const MNW2Node top = GetTopNode(grid, found);
     return found ? cellAt(grid, top.Layer, top.Row, top.Column) : ModflowCell();
 }
 
-bool MNW2Well::IsInCell(const ZModflowData* model, int layer, int row, int column) const
+bool MNW2Well::IsInCell(const ModelGrid* grid, int layer, int row, int column) const
 {
     for (const MNW2Node& node : Nodes) {
         if (node.Row != row || node.Column != column)
             continue;
         if (NodeType == ByNode ? node.Layer == layer
-                               : layer >= 0 && layer < layerCount(gridOf(model)) && screenOverlaps(model, node, layer))
+                               : layer >= 0 && layer < layerCount(grid) && screenOverlaps(*grid, node, layer))
             return true;
     }
     return false;

@@ -9,7 +9,7 @@
 #include <QString>
 
 class XDataStream;
-class ZModflowData;
+class ModelGrid;
 
 // A multi-node well of the MNW2 package: its settings, its nodes, its pumping records and its
 // pump curve. Editors work on copies; the package owns the list.
@@ -55,10 +55,11 @@ public:
     // The record in effect in `period` (0-based): the one of the greatest period not after it,
     // the later of equal periods; a default record and found false before the first.
     MNW2Pumping GetPumping(int period, bool& found) const;
-    // The node reaching the highest layer; a screen-interval node gets that layer as its Layer.
-    MNW2Node GetTopNode(const ZModflowData* model, bool& found) const;
-    ModflowCell GetPumpCell(const ZModflowData* model, bool& found) const;
-    bool IsInCell(const ZModflowData* model, int layer, int row, int column) const;
+    // The node reaching the highest layer of the grid; a screen-interval node gets that layer as
+    // its Layer. Without a grid a screen interval reaches no layer.
+    MNW2Node GetTopNode(const ModelGrid* grid, bool& found) const;
+    ModflowCell GetPumpCell(const ModelGrid* grid, bool& found) const;
+    bool IsInCell(const ModelGrid* grid, int layer, int row, int column) const;
 
     // The loss type's keyword in the engine's file ("THIEM").
     QString LossTypeText() const;
@@ -70,7 +71,7 @@ public:
     static QString WrittenWellID(const QString& wellID);
 
 private:
-    bool screenOverlaps(const ZModflowData* model, const MNW2Node& node, int layer) const;
+    bool screenOverlaps(const ModelGrid& grid, const MNW2Node& node, int layer) const;
 };
 
 // Stored form of one well; the package stores the count and the wells after its own settings.

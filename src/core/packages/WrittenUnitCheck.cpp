@@ -4,8 +4,8 @@
 #include "formats/ModflowInputFile.h"
 #include "formats/ModflowInputReader.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ModflowRunSettings.h"
+#include "model/ZModflowPackage.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/OutputControlFile.h"
 
@@ -30,12 +30,15 @@ bool takes(const QString& type, WrittenUnitCheck::Records records)
     return false;  // a file the engine reads
 }
 
-// The model's output control read as the engine reads it; none without an output-control file
-// or where it cannot be read (its own import refuses it).
-std::optional<OutputControlFile> outputControlOf(ZModflowData& model)
+// The output control of the package's model read as the engine reads it; none without a model,
+// without an output-control file or where it cannot be read (its own import refuses it).
+std::optional<OutputControlFile> outputControlOf(const ZModflowPackage& package)
 {
-    const ModflowInputFile* entry = fileModelOf(&model)->GetInputFileByType(QStringLiteral("oc"));
-    const ZModflowDiscretization* dis = gridOf(&model)->discretization;
+    const ModflowFileModel* files = package.fileModel();
+    if (!files)
+        return std::nullopt;
+    const ModflowInputFile* entry = files->GetInputFileByType(QStringLiteral("oc"));
+    const ZModflowDiscretization* dis = package.grid().discretization;
     QFile file(entry ? entry->fileName : QString());
     if (!entry || !dis || !file.open(QIODevice::ReadOnly | QIODevice::Text))
         return std::nullopt;
@@ -45,7 +48,7 @@ std::optional<OutputControlFile> outputControlOf(ZModflowData& model)
     QTextStream in(&file);
     ModflowInputReader reader(in, entry->fileName);
     try {
-        return OutputControlFile::read(reader, stepCounts, dis->NLAY, runSettingsOf(&model)->freeFormatInput);
+        return OutputControlFile::read(reader, stepCounts, dis->NLAY, package.runSettings().freeFormatInput);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -73,38 +76,39 @@ QString WrittenUnitCheck::unwritableOwner(const ModflowFileModel& files, int uni
     return QStringLiteral("the %1 file %2").arg(entry->fileType.toUpper(), QFileInfo(entry->fileName).fileName());
 }
 
-bool WrittenUnitCheck::budgetsSaved(ZModflowData& model)
+bool WrittenUnitCheck::budgetsSaved(const ZModflowPackage& package)
 {
-    return !budgetSavePeriods(model).isEmpty();
+    return !budgetSavePeriods(package).isEmpty();
 }
 
-QSet<int> WrittenUnitCheck::budgetSavePeriods(ZModflowData& model)
+QSet<int> WrittenUnitCheck::budgetSavePeriods(const ZModflowPackage& package)
 {
     QSet<int> periods;
-    if (const std::optional<OutputControlFile> oc = outputControlOf(model))
+    if (const std::optional<OutputControlFile> oc = outputControlOf(package))
         for (const OutputControlFile::Step& step : oc->stepsWith(&OutputControlFile::StepOutputs::saveBudget))
             periods.insert(step.first);
     return periods;
 }
 
-bool WrittenUnitCheck::headSaveFlagged(ZModflowData& model)
+bool WrittenUnitCheck::headSaveFlagged(const ZModflowPackage& package)
 {
-    return anyStepSets(outputControlOf(model), {&OutputControlFile::StepOutputs::saveHead});
+    return anyStepSets(outputControlOf(package), {&OutputControlFile::StepOutputs::saveHead});
 }
 
-bool WrittenUnitCheck::headOutputFlagged(ZModflowData& model)
+bool WrittenUnitCheck::headOutputFlagged(const ZModflowPackage& package)
 {
     using Outputs = OutputControlFile::StepOutputs;
-    return anyStepSets(outputControlOf(model),
+    return anyStepSets(outputControlOf(package),
                        {&Outputs::saveHead, &Outputs::printHead, &Outputs::saveDrawdown, &Outputs::printDrawdown});
 }
 
-QString WrittenUnitCheck::outputUnitProblem(ZModflowData* model, int unit, Records records, const QString& name,
-                                            const QString& what, bool written, const QString& unwritten,
-                                            const QString& kept, bool& refused)
+QString WrittenUnitCheck::outputUnitProblem(const ZModflowPackage& package, int unit, Records records,
+                                            const QString& name, const QString& what, bool written,
+                                            const QString& unwritten, const QString& kept, bool& refused)
 {
     refused = false;
-    const QString owner = model && unit > 0 ? unwritableOwner(*fileModelOf(model), unit, records) : QString();
+    const ModflowFileModel* files = package.fileModel();
+    const QString owner = files && unit > 0 ? unwritableOwner(*files, unit, records) : QString();
     if (owner.isEmpty())
         return QString();
     refused = written;
@@ -120,15 +124,17 @@ QString WrittenUnitCheck::outputUnitProblem(ZModflowData* model, int unit, Recor
         .arg(owner, unwritten, what, kept);
 }
 
-QString WrittenUnitCheck::budgetUnitProblem(ZModflowData* model, int unit, const QString& name, bool& refused)
+QString WrittenUnitCheck::budgetUnitProblem(const ZModflowPackage& package, int unit, const QString& name,
+                                            bool& refused)
 {
     refused = false;
-    if (!model || unit <= 0)
+    const ModflowFileModel* files = package.fileModel();
+    if (!files || unit <= 0)
         return QString();
-    const QString owner = unwritableOwner(*fileModelOf(model), unit, Records::Unformatted);
+    const QString owner = unwritableOwner(*files, unit, Records::Unformatted);
     if (owner.isEmpty())
         return QString();
-    refused = budgetsSaved(*model);
+    refused = budgetsSaved(package);
     if (refused)
         return QStringLiteral("%1 is %2, the unit of %3, which the engine cannot write budget records into; it stops "
                               "on saving the budget there")
@@ -142,11 +148,11 @@ QString WrittenUnitCheck::budgetUnitProblem(ZModflowData* model, int unit, const
         .arg(owner);
 }
 
-void WrittenUnitCheck::checkBudgetUnit(QTextStream& in, ZModflowData* model, int unit, const QString& name,
-                                       QTextStream* log)
+void WrittenUnitCheck::checkBudgetUnit(QTextStream& in, const ZModflowPackage& package, int unit,
+                                       const QString& name, QTextStream* log)
 {
     bool refused = false;
-    const QString problem = budgetUnitProblem(model, unit, name, refused);
+    const QString problem = budgetUnitProblem(package, unit, name, refused);
     if (refused)
         ModflowInputReader::refuseAt(in, problem);
     if (log && !problem.isEmpty())

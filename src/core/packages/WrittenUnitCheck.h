@@ -5,7 +5,7 @@
 
 class ModflowFileModel;
 class QTextStream;
-class ZModflowData;
+class ZModflowPackage;
 
 // The units the engine writes records of its own to (a package's cell-by-cell budget unit, the
 // output control's save units, the flow-transport link file's unit), held against the files the
@@ -26,21 +26,21 @@ public:
     // Whether the model's output control saves the cell-by-cell budget at any time step: only then
     // does the engine write on the packages' budget units. Without an output-control file it saves
     // none; one that cannot be read is refused by its own import, and counts as saving none here.
-    static bool budgetsSaved(ZModflowData& model);
+    static bool budgetsSaved(const ZModflowPackage& package);
     // The stress periods (from 1) with a step that saves the budget, read as budgetsSaved reads them.
-    static QSet<int> budgetSavePeriods(ZModflowData& model);
+    static QSet<int> budgetSavePeriods(const ZModflowPackage& package);
     // Whether a step of the output control asks for heads to be saved (with or without a save
     // unit: SWI2 saves its zeta surfaces where the head's save flag is set), or for any head or
     // drawdown output; false without a readable output control.
-    static bool headSaveFlagged(ZModflowData& model);
-    static bool headOutputFlagged(ZModflowData& model);
+    static bool headSaveFlagged(const ZModflowPackage& package);
+    static bool headOutputFlagged(const ZModflowPackage& package);
 
     // What is wrong with an output unit of a package (`name`, e.g. ISWIZT), the engine writing
     // `what` ("zeta records") there where `written`: the refusal (`refused`) where it cannot
     // write them into the file the name file opens on the unit, else, where it never writes,
     // the warning saying why not (`unwritten`) and what the import keeps (`kept`); empty where
     // the engine can write there.
-    static QString outputUnitProblem(ZModflowData* model, int unit, Records records, const QString& name,
+    static QString outputUnitProblem(const ZModflowPackage& package, int unit, Records records, const QString& name,
                                      const QString& what, bool written, const QString& unwritten, const QString& kept,
                                      bool& refused);
 
@@ -48,10 +48,11 @@ public:
     // line themselves: the refusal (`refused`) where the engine saves budget records on the unit
     // of another file and stops there, else the warning where no step saves the budget; empty
     // where the engine can write there.
-    static QString budgetUnitProblem(ZModflowData* model, int unit, const QString& name, bool& refused);
+    static QString budgetUnitProblem(const ZModflowPackage& package, int unit, const QString& name, bool& refused);
     // The same for a budget unit from the line the stream read last. Refused
     // where the engine saves budget records on the unit of another file and stops there; where no
     // step saves the budget the engine never writes there, and the log says so (the program's
     // files save the budget on a unit of their own).
-    static void checkBudgetUnit(QTextStream& in, ZModflowData* model, int unit, const QString& name, QTextStream* log);
+    static void checkBudgetUnit(QTextStream& in, const ZModflowPackage& package, int unit, const QString& name,
+                                QTextStream* log);
 };

@@ -12,7 +12,6 @@
 #include "model/ChangeMarksKept.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ShapeValueApplication.h"

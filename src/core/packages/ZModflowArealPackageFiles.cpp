@@ -277,7 +277,7 @@ void ZModflowArealPackage::readOptionAndUnit(ImportFile& file, QString line, con
         ModflowInputReader::refuseAt(file.in, QStringLiteral("%1 is %2; the engine takes 1, 2 or 3")
                                                   .arg(optionNames().section(QLatin1Char(' '), 0, 0))
                                                   .arg(option));
-    WrittenUnitCheck::checkBudgetUnit(file.in, model, unit, optionNames().section(QLatin1Char(' '), 1, 1), &file.log);
+    WrittenUnitCheck::checkBudgetUnit(file.in, *this, unit, optionNames().section(QLatin1Char(' '), 1, 1), &file.log);
 }
 
 bool ZModflowArealPackage::importFile(QTextStream& log, const QString& requestedName, bool withParameters)

@@ -294,7 +294,7 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
     QTextStream out(&file);
     if (asTemplate)
         out << "ptf !\r\n";
-    const bool wetting = FlowPackageFiles::rewettingInUse(*model);
+    const bool wetting = FlowPackageFiles::rewettingInUse(*this);
     out << QStringLiteral("%1 %2 %3 %4 %5 %6 # -- 1. IBCFCB HDRY IWDFLG  WETFCT IWETIT IHDWET\r\n")
                .arg(308)
                .arg(ZModflowUtility::formatReal(runSettings().HDRY))
@@ -420,7 +420,7 @@ PestEstimates::Taken ZModflowBCFPackage::TakePestEstimates(const PestEstimates& 
     PestEstimates::Taken taken;
     if (excludedFromBuild || !model || !grid().discretization)
         return taken;
-    const bool wetting = FlowPackageFiles::rewettingInUse(*model);
+    const bool wetting = FlowPackageFiles::rewettingInUse(*this);
     for (int k = 0; k < grid().discretization->NLAY; ++k)
         for (const BcfBlock& block : bcfBlocks(*model, k, wetting))
             if (block.calculation == Calculation::None && !block.parameterKey.isEmpty())
@@ -509,7 +509,7 @@ bool ZModflowBCFPackage::readItemOne(QTextStream& in, const QString& line, bool 
     if (modflow96)
         ISS = values.integer(0, QStringLiteral("ISS"));
     const int budgetUnit = values.integer(offset, QStringLiteral("IBCFCB"));
-    WrittenUnitCheck::checkBudgetUnit(in, model, budgetUnit, QStringLiteral("IBCFCB"), &log);
+    WrittenUnitCheck::checkBudgetUnit(in, *this, budgetUnit, QStringLiteral("IBCFCB"), &log);
     runSettings().HDRY = values.real(offset + 1, QStringLiteral("HDRY"), kHdryBeforeTheRead,
                               QStringLiteral("the value the engine sets before the read"), log);
     dis->IWDFLG = values.integer(offset + 2, QStringLiteral("IWDFLG"));
@@ -632,7 +632,7 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
     const int count = dis->NCOL * dis->NROW;
     bool wettingReady = false;
     auto setUpWetting = [&] {
-        if (!wettingReady && !FlowPackageFiles::activateWetting(*model))
+        if (!wettingReady && !FlowPackageFiles::activateWetting(model->packageCreatedOnUse(PackageKind::Wetting)))
             throw std::runtime_error("the wetting settings could not be stored");
         wettingReady = true;
     };
@@ -694,7 +694,7 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
                 requireNoNegativeLeakance(in, values, layer, dis->NCOL);
             if (QStringList{QStringLiteral("Sf1"), QStringLiteral("Tran"), QStringLiteral("HY"), QStringLiteral("Sf2")}
                     .contains(property))
-                FlowPackageFiles::requireNoNegativeInActiveCells(in, *model, values, layer, property);
+                FlowPackageFiles::requireNoNegativeInActiveCells(in, *this, values, layer, property);
             if (!key.isEmpty() &&
                 !ModelDataStore::writeDoubleList(modelId(), kBcfModelData, key, layer, -1, -1, values)) {
                 log << "[Failed]: the array could not be stored.\r\n";

@@ -1,7 +1,11 @@
 #include "packages/ZModflowBasicPackage.h"
 
 #include "app/XEnum.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ImportHeldLayers.h"
+#include "model/ModelGrid.h"
+#include "model/ModflowRunSettings.h"
+#include "model/ZFDModel.h"
 #include "model/ModelDataStore.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
@@ -79,11 +83,11 @@ int ZModflowBasicPackage::WriteInputFile(QTextStream* log, const QString& folder
     const int nlay = grid().GetNumberOfLayers();
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = defaultFileName();
-    model->tickProgress();
+    tickProgress();
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
-        const bool print = model->PrintInputValues();
+        const bool print = fileModel()->PrintInputValues();
         out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";
-        out << descriptionComment(model->m_qsDescription) << "\r\n";
+        out << descriptionComment(modelObject()->m_qsDescription) << "\r\n";
         out << OptionsLine() << "\r\n";
         auto startLayer = [&](ProgressStep::Part array, int layer) {
             setProgressStep(ProgressStep::BuildInputFile, array, layer + 1, nlay);
@@ -93,14 +97,14 @@ int ZModflowBasicPackage::WriteInputFile(QTextStream* log, const QString& folder
         for (int layer = 0; layer < nlay; ++layer) {
             if (!startLayer(ProgressStep::BoundaryOfLayer, layer))
                 return false;
-            ZModflowUtility::writeIntegerArrayFromDB(*model, out, kBasicIBOUND, layer, -1, -1, ncol, nrow, 1, print,
+            ZModflowUtility::writeIntegerArrayFromDB(*fileModel(), out, kBasicIBOUND, layer, -1, -1, ncol, nrow, 1, print,
                                                      QStringLiteral(" # -- 2. IBOUND of Layer %1").arg(layer + 1), false);
         }
         out << ZModflowUtility::formatReal(runSettings().HNOFLOW) << " # -- 3. HNOFLOW\r\n";
         for (int layer = 0; layer < nlay; ++layer) {
             if (!startLayer(ProgressStep::StartingHeadOfLayer, layer))
                 return false;
-            ZModflowUtility::writeRealArrayFromDB(*model, out, kBasicStartingHead, layer, -1, -1, ncol, nrow, 0.0, print,
+            ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, kBasicStartingHead, layer, -1, -1, ncol, nrow, 0.0, print,
                                                   QStringLiteral(" # -- 4. Starting Head of Layer %1").arg(layer + 1));
         }
         return true;
@@ -257,7 +261,7 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
     // A cross section is one array of NCOL x NLAY values whose row k is layer k.
     auto readSection = [&](const QString& name, const char* label) {
         const QList<double> values = ZModflowUtility::requireArray(
-            *model, unit, in, ncol * nlay, QStringLiteral("the cross section's %1").arg(QLatin1String(label)),
+            *fileModel(), unit, in, ncol * nlay, QStringLiteral("the cross section's %1").arg(QLatin1String(label)),
             valuesOf(name), ncol, kFromItsLine, kNoneSkipped, kSetToZero);
         for (int k = 0; k < nlay; ++k) {
             store(name, k, values.mid(k * ncol, ncol));
@@ -272,7 +276,7 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
                 log << QStringLiteral("....Read 2. Data %1 for Layer %2..").arg(QLatin1String(label)).arg(k + 1);
             QList<double> values;
             try {
-                values = ZModflowUtility::requireArray(*model, unit, in, ncol * nrow,
+                values = ZModflowUtility::requireArray(*fileModel(), unit, in, ncol * nrow,
                                                        QStringLiteral("%1 of layer %2").arg(QLatin1String(label)).arg(k + 1),
                                                        valuesOf(name), ZModflowUtility::layerRows, kFromItsLine,
                                                        kNoneSkipped, kSetToZero);
@@ -302,7 +306,7 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
     for (const Row& row : qAsConst(rows)) {
         stored = stored && ModelDataStore::writeDoubleList(id, kBasicTable, row.name, row.layer, -1, -1, row.values);
         if (stored && row.name == kBasicIBOUND)
-            model->importHeldLayers.hold(row.name, row.layer, row.values);
+            importHeldLayers()->hold(row.name, row.layer, row.values);
     }
     for (int k = 0; k < nlay && stored && storeICBOUND; ++k)
         stored = ModelDataStore::writeConstantList(id, kBasicTable, kBasicICBOUND, k, -1, -1, ncol * nrow, 1.0);
@@ -314,12 +318,12 @@ namespace {
 // Runs an import step, logging what escapes it as the imports do; a refusal is noted as the
 // model's import failure.
 template <typename Step>
-bool guardedImport(ZModflowData& model, QTextStream& log, Step step)
+bool guardedImport(ZModflowPackage& package, QTextStream& log, Step step)
 {
     try {
         return step();
     } catch (...) {
-        PackageFileSteps::logImportException(&model, &log);
+        PackageFileSteps::logImportException(package, &log);
     }
     return false;
 }
@@ -330,7 +334,7 @@ bool ZModflowBasicPackage::openImportFile(QTextStream& log, const QString& fileN
                                           QFile& file, int& unit)
 {
     QString path = fileName;
-    if (!model->LocateInputFile(&log, path, unit, extension))
+    if (!fileModel()->LocateInputFile(&log, path, unit, extension))
         return false;
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -345,7 +349,7 @@ bool ZModflowBasicPackage::ImportModflow1996File(QTextStream& log, const QString
     if (!model)
         return false;
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
-    return guardedImport(*model, log, [&] {
+    return guardedImport(*this, log, [&] {
         int unit = ZModflowUtility::unknownUnit;
         QFile file;
         if (!openImportFile(log, fileName, QStringLiteral("bas"), file, unit))
@@ -369,7 +373,7 @@ bool ZModflowBasicPackage::ImportModflow2000File(QTextStream& log, const QString
     if (!model)
         return false;
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
-    return guardedImport(*model, log, [&] {
+    return guardedImport(*this, log, [&] {
         int unit = ZModflowUtility::unknownUnit;
         QFile file;
         if (!openImportFile(log, fileName, QStringLiteral("bas6"), file, unit))

@@ -5,7 +5,6 @@
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 #include "packages/ConstantHeadDryCheck.h"
 #include "packages/PackageFileSteps.h"
@@ -71,7 +70,7 @@ QList<ss> ZModflowCHDPackage::GetSinkSourceCells(ZModflowPackage* ssmPackage, in
     QList<ss> sources;
     if (!model || !Active)
         return sources;
-    const ZModflowPackage* mixing = ssmPackage ? ssmPackage : transportOf(model)->ssmPackage();
+    const ZModflowPackage* mixing = ssmPackage ? ssmPackage : transport()->ssmPackage();
     if (!mixing || !mixing->property("ConstantHead").toBool())
         return sources;
     bool found = false;
@@ -80,7 +79,7 @@ QList<ss> ZModflowCHDPackage::GetSinkSourceCells(ZModflowPackage* ssmPackage, in
     }
     const QString arrayName = modelDataTypeName(XEnum::MDT_MT3DSSM_CONSTANT_HEAD);
     const int nlay = grid().GetNumberOfLayers();
-    for (const species& active : transportOf(model)->getActiveSpecies())
+    for (const species& active : transport()->getActiveSpecies())
         for (int layer = 0; layer < nlay; ++layer) {
             QList<double> values;
             ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"), arrayName, layer, period, active.index, values);

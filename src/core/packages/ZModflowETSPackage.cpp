@@ -311,7 +311,7 @@ void ZModflowETSPackage::readOptions(ImportFile& file, QString line)
         if (!room.isEmpty())
             ModflowInputReader::refuseAt(file.in, room);
     }
-    WrittenUnitCheck::checkBudgetUnit(file.in, model, IETSCB, QStringLiteral("IETSCB"), &file.log);
+    WrittenUnitCheck::checkBudgetUnit(file.in, *this, IETSCB, QStringLiteral("IETSCB"), &file.log);
     m_fileSegments = NETSEG;
     NETSEG = std::min(NETSEG, int(MaxSegments));
     file.parameterCount = NPETS;

@@ -492,7 +492,7 @@ void ZModflowFHBPackage::importFile(ModflowInputReader& reader, int unit, Import
                              .arg(f.NHED));
         return;
     }
-    WrittenUnitCheck::checkBudgetUnit(reader.stream(), model, f.IFHBCB, QStringLiteral("IFHBCB"), &log);
+    WrittenUnitCheck::checkBudgetUnit(reader.stream(), *this, f.IFHBCB, QStringLiteral("IFHBCB"), &log);
     for (int count : {f.NBDTIM, f.NFLW, f.NHED, f.NFHBX1, f.NFHBX2})
         if (count < 0)
             reader.refuse(QStringLiteral("a count of item 1 is %1; the counts must not be negative").arg(count));

@@ -12,7 +12,6 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZFDModel.h"
 #include "model/ModelSessionLink.h"
 #include "model/ZModflowDiscretization.h"
@@ -32,6 +31,13 @@
 namespace {
 
 const QString kCellListTable = QStringLiteral("ModelData");
+
+// The session whose change mark a step that changes nothing keeps as it was; none without a model.
+ProjectSession* projectSessionOf(const ZModflowPackage& package)
+{
+    const ModelSessionLink* link = package.sessionLink();
+    return link ? link->session() : nullptr;
+}
 
 }  // namespace
 
@@ -453,7 +459,7 @@ bool ZModflowFlowPackage::StartEdit()
                                                                    ModelDataStore::NameMatch::Prefix);
             {
                 // Storing the defaults may set a period's status, which counts as a change.
-                const ProjectChangeKept unchanged(model ? sessionOf(model)->session() : nullptr);
+                const ProjectChangeKept unchanged(projectSessionOf(*this));
                 InitializeData();
                 modified = false;
             }
@@ -465,12 +471,12 @@ bool ZModflowFlowPackage::StartEdit()
                 m_settingsMadeForEdit = storedSettings();
             }
         }
-        if (const ModelGrid* grid = gridOf(model))
-            LoadData(grid->currentStressPeriod, grid->currentLayer, grid->currentSpeciesIndex, true, true);
+        if (model)
+            LoadData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex, true, true);
         DrawPolylines();
         DrawPolygons();
-        if (model && treeItemOf(model))
-            treeItemOf(model)->UpdateGridCursor();
+        if (modelTreeItem())
+            modelTreeItem()->UpdateGridCursor();
     }
     return ZObjectData::StartEdit();
 }
@@ -490,8 +496,7 @@ void ZModflowFlowPackage::saveEditedData()
         SaveData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex);
     SetBasicSettingsXML();
     Status = DataChanged;
-    if (model)
-        markPackagesModified(model, getType());
+    markModelDataChanged(getType());
     markProjectChanged();
     modified = false;
 }
@@ -500,11 +505,11 @@ void ZModflowFlowPackage::discardEditedData()
 {
     RestoreBackup();
     loadedPeriod = -1;
-    if (const ModelGrid* grid = gridOf(model))
-        LoadData(grid->currentStressPeriod, grid->currentLayer, grid->currentSpeciesIndex, true, true);
+    if (model)
+        LoadData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex, true, true);
     modified = false;
-    if (model && treeItemOf(model) && cellDataChangedMark)
-        treeItemOf(model)->EmitCellDataChanged(key);
+    if (modelTreeItem() && cellDataChangedMark)
+        modelTreeItem()->EmitCellDataChanged(key);
 }
 
 bool ZModflowFlowPackage::settingsStored() const
@@ -534,7 +539,7 @@ bool ZModflowFlowPackage::FinishEdit(EditEnd end)
         // were stored in (an areal package stores its settings with them), which would
         // otherwise read as data to keep at the next edit, and the package as one the next run
         // takes.
-        const ProjectChangeKept unchanged(model ? sessionOf(model)->session() : nullptr);
+        const ProjectChangeKept unchanged(projectSessionOf(*this));
         clearData();
         modified = false;
     }

@@ -66,12 +66,12 @@ ZModflowGageSites::LakeGageOutput lakeOutput(ModflowInputReader& reader, const Q
 
 // The engine writes a gage's heading and values as text on its unit (the absolute value) once it
 // finds the gage's reach or lake; a unit it cannot write text into stops it there.
-void checkGageUnit(ModflowInputReader& reader, ZModflowData* model, int unit, const QString& what, bool known,
-                   QTextStream* log)
+void checkGageUnit(ModflowInputReader& reader, const ZModflowPackage& package, int unit, const QString& what,
+                   bool known, QTextStream* log)
 {
     bool refused = false;
     const QString problem = WrittenUnitCheck::outputUnitProblem(
-        model, unit, WrittenUnitCheck::Records::Formatted, QStringLiteral("the UNIT of ") + what,
+        package, unit, WrittenUnitCheck::Records::Formatted, QStringLiteral("the UNIT of ") + what,
         QStringLiteral("the gage's values"), known, QStringLiteral("the record names no known lake or reach"),
         QStringLiteral("the record is not kept"), refused);
     if (refused)
@@ -218,7 +218,7 @@ bool ZModflowGagePackage::ImportFromModflowFile(QTextStream* log)
                 PackageFileSteps::logText(log, QStringLiteral("....Gage record %1 names no known lake or reach: %2\r\n")
                                                    .arg(i + 1)
                                                    .arg(first.simplified()));
-            checkGageUnit(reader, model, unit, what, known, log);
+            checkGageUnit(reader, *this, unit, what, known, log);
         }
         SetBasicSettingsXML();
         return true;

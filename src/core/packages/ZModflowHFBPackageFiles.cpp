@@ -4,11 +4,11 @@
 #include "app/ApplicationInfo.h"
 #include "formats/ArrayTextBuffer.h"
 #include "formats/ListDirectedRecord.h"
+#include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputReader.h"
 #include "model/PestParameterNames.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
-#include "model/ZModflowData.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -82,7 +82,7 @@ void ZModflowHFBPackage::writeBarrierLines(QTextStream& out, QTextStream* log, c
         throw std::runtime_error(hfbFileText("The stored barriers cannot be read.").toStdString());
     out << QStringLiteral("0 0 %1 %2 -- 1. NPHFB MXFB NHFBNP Option\r\n")
                .arg(written)
-               .arg(model->PrintInputValues() ? QString() : QStringLiteral("NOPRINT"));
+               .arg(fileModel()->PrintInputValues() ? QString() : QStringLiteral("NOPRINT"));
     appendEncodedText(out, lines);
     out << "0\r\n";
     PackageFileSteps::logText(log, skipped);
@@ -286,10 +286,10 @@ ZModflowHFBPackage::RecordList ZModflowHFBPackage::readHfb6Barriers(ModflowInput
     for (int k = 1; k <= m_importNPHFB; ++k) {
         ZHFBParameter parameter;
         QString problem;
-        if (!parameter.readDefinition(reader.required(QStringLiteral("parameter %1 (item 2)").arg(k)), model->pvalValues,
+        if (!parameter.readDefinition(reader.required(QStringLiteral("parameter %1 (item 2)").arg(k)), parameterValues(),
                                       &problem))
             reader.refuse(problem);
-        problem = model->parameterNameProblem(parameter.PARNAM,
+        problem = fileModel()->parameterNameProblem(parameter.PARNAM,
                                               ModflowInputReader::location(reader.fileName(), reader.lineNumber()));
         if (!problem.isEmpty())
             reader.refuse(problem);

@@ -320,7 +320,7 @@ bool ZModflowIBSPackage::importFile(ModflowInputReader& reader, int unit, QTextS
                                      "FOR A STEADY-STATE STRESS PERIOD AFTER PERIOD 1\")")
                           .arg(steady + 1));
     const int budgetUnit = fixedInteger(reader, item1, 0, 10, QStringLiteral("IIBSCB"));
-    WrittenUnitCheck::checkBudgetUnit(reader.stream(), model, budgetUnit, QStringLiteral("IIBSCB"), &log);
+    WrittenUnitCheck::checkBudgetUnit(reader.stream(), *this, budgetUnit, QStringLiteral("IIBSCB"), &log);
     const int outputControl = fixedInteger(reader, item1, 10, 10, QStringLiteral("IIBSOC"));
     const int nlay = modelGrid->GetNumberOfLayers();
     QList<int> flags;

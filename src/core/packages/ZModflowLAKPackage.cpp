@@ -5,7 +5,6 @@
 #include "interaction/ProgressSteps.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelResultHooks.h"
@@ -84,11 +83,10 @@ ZModflowLAKPackage::ZModflowLAKPackage(ZModflowData* model, ZItemLink* item)
 
 ZModflowLAKPackage::~ZModflowLAKPackage()
 {
-    ModelPackageSet* packageSet = packagesOf(model);
-    if (model && packageSet->editingData == this)
-        packageSet->editingData = nullptr;
+    if (model && packageSet().editingData == this)
+        packageSet().editingData = nullptr;
     if (model)
-        packageSet->forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 namespace {
@@ -474,7 +472,7 @@ QList<QList<ZModflowLAKPackage::LakeGageOutput>> ZModflowLAKPackage::lakeGageOut
 QList<NameFileOutput> ZModflowLAKPackage::outputFiles() const
 {
     const_cast<ZModflowLAKPackage*>(this)->LoadPackageSettings();
-    const QString first = model ? resultHooksOf(model)->poolprobeFileName : QStringLiteral("modflow.poolprobeoutput");
+    const QString first = model ? resultHooks()->poolprobeFileName : QStringLiteral("modflow.poolprobeoutput");
     QList<NameFileOutput> files;
     for (const QList<LakeGageOutput>& records : lakeGageOutputs())
         for (const LakeGageOutput& record : records) {

@@ -673,7 +673,7 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
         QStringLiteral("ISUB's, SILLVT's and MSUB's values, 4 bytes each"));
     if (!room.isEmpty())
         ModflowInputReader::refuseAt(in, room);
-    WrittenUnitCheck::checkBudgetUnit(in, model, ilkcb, QStringLiteral("ILKCB"), &log);
+    WrittenUnitCheck::checkBudgetUnit(in, *this, ilkcb, QStringLiteral("ILKCB"), &log);
     m_Lakes.clear();
     m_SublakeSystems.clear();
     m_SettingsLoaded = false;

@@ -481,7 +481,7 @@ protected:
     unsigned writtenAuxiliaries() const
     {
         if constexpr (RecordHasFieldTable<Record>::value)
-            return Record::fields().writtenAuxiliaries(transportModel());
+            return Record::fields().writtenAuxiliaries(this->transport());
         else
             return 0;
     }
@@ -1415,7 +1415,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
             Parameter parameter;
             const QString definition = lines.required(QStringLiteral("the parameter definitions"));
             QString problem;
-            if (!parameter.readDefinition(definition, importedParameterValues(), &problem))
+            if (!parameter.readDefinition(definition, this->parameterValues(), &problem))
                 lines.refuse(problem);
             problem = fileModel()->parameterNameProblem(parameter.PARNAM,
                                                   ModflowInputReader::location(lines.fileName(), lines.lineNumber()));

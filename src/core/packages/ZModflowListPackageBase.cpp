@@ -13,8 +13,6 @@
 #include "model/ModelGrid.h"
 #include "model/ZFDModel.h"
 #include "model/ModelDataStore.h"
-#include "model/ModelParts.h"
-#include "model/ZModflowData.h"
 #include "model/PackageKindTable.h"
 #include "model/ZMt3dData.h"
 #include "model/PestParameterNames.h"
@@ -69,8 +67,8 @@ bool ZModflowListPackageBase::CopySectionData(bool columns, int period, int spec
 
 void ZModflowListPackageBase::setTransportFlag(int ZMt3dData::*flag, bool on)
 {
-    if (ZMt3dData* transport = on ? transportOf(model) : madeTransportOf(model))
-        transport->*flag = on ? 1 : 0;
+    if (ZMt3dData* transportModel = on ? transport() : madeTransport())
+        transportModel->*flag = on ? 1 : 0;
 }
 
 QString ZModflowListPackageBase::periodLineComment(int period) const
@@ -605,7 +603,7 @@ bool ZModflowListPackageBase::readListFileHeader(ImportLines& lines, QTextStream
         options = freeFields(upper.mid(countFields * 10));
     }
     if (const QString budgetUnit = importBudgetUnitName(); !budgetUnit.isEmpty())
-        WrittenUnitCheck::checkBudgetUnit(lines.stream(), model, header.counts.value(1), budgetUnit, &log);
+        WrittenUnitCheck::checkBudgetUnit(lines.stream(), *this, header.counts.value(1), budgetUnit, &log);
     options = optionsTheEngineReads(options, importOptionWords());
     for (int i = 0; i + 1 < options.size(); ++i)
         if (isAuxiliaryWord(options.at(i)))
@@ -850,14 +848,4 @@ bool ZModflowListPackageBase::reportCellFindings(int count, const std::function<
     if (!anyNoted)
         log << "  [Pass]\r\n";
     return passed;
-}
-
-ZMt3dData* ZModflowListPackageBase::transportModel() const
-{
-    return transportOf(model);
-}
-
-const QMap<QString, double>& ZModflowListPackageBase::importedParameterValues() const
-{
-    return model->pvalValues;
 }

@@ -258,12 +258,6 @@ public:
     static QString conductanceProblem(double conductance, const char* boundary);
 
 protected:
-    // What the list packages' reading and writing take of the whole model: its transport model
-    // (null without a model) and the PVAL values of the running import by lower-case name.
-    ZMt3dData* transportModel() const;
-    const QMap<QString, double>& importedParameterValues() const;
-
-protected:
     // ---- What a package says of its list file for the import ----
     // Whole numbers of item 2 before its options (the kind's column of the package-kind table, 1
     // for a type without it) and values after layer, row and column (the record's list columns).

@@ -554,7 +554,7 @@ void ZModflowMNW1Package::readHeaderRecords(ModflowInputReader& reader, QTextStr
     maxWells = reader.integer(counts.value(0), QStringLiteral("MXMNW"));
     int budgetUnit = 0;
     if (ModflowInputReader::toInteger(counts.value(1), budgetUnit))
-        WrittenUnitCheck::checkBudgetUnit(reader.stream(), model, budgetUnit, QStringLiteral("IWL2CB"), &log);
+        WrittenUnitCheck::checkBudgetUnit(reader.stream(), *this, budgetUnit, QStringLiteral("IWL2CB"), &log);
     const QString room = ModflowInputReader::roomProblem(
         QStringLiteral("MXMNW"), maxWells, QStringLiteral("well nodes"), 176,
         QStringLiteral("WELL2's 18 values of 8 bytes and MNWSITE's 32 characters"));

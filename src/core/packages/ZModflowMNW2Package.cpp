@@ -6,7 +6,6 @@
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "interaction/ProgressSteps.h"
 #include "model/ss.h"
@@ -41,16 +40,15 @@ ZModflowMNW2Package::ZModflowMNW2Package(ZModflowData* model, ZItemLink* item) :
 
 ZModflowMNW2Package::~ZModflowMNW2Package()
 {
-    ModelPackageSet* packageSet = packagesOf(model);
     // A model being closed deletes every package of its list, the companion among them.
     if (m_mnwi && model)
         delete m_mnwi;
     else if (m_mnwi)
         m_mnwi->forgetOwner();
-    if (model && packageSet->editingData == this)
-        packageSet->editingData = nullptr;
+    if (model && packageSet().editingData == this)
+        packageSet().editingData = nullptr;
     if (model)
-        packageSet->forgetPackage(this);
+        packageSet().forgetPackage(this);
 }
 
 namespace {
@@ -217,7 +215,7 @@ QList<MNW2Well> ZModflowMNW2Package::GetWellsAtCell(int, int layer, int row, int
 {
     QList<MNW2Well> found;
     for (const MNW2Well& well : wells)
-        if (isListed(well) && well.IsInCell(model, layer, row, column))
+        if (isListed(well) && well.IsInCell(wellGrid(), layer, row, column))
             found.append(well);
     return found;
 }
@@ -243,7 +241,7 @@ QList<CellPropertyRow> ZModflowMNW2Package::CellInfoRows(int index3D)
     rows << CellPropertyRow::unnamedHeader(layer, row, column);
     namesAtInspectedCell.clear();
     for (const MNW2Well& well : qAsConst(wells)) {
-        if (!well.IsInCell(model, layer, row, column))
+        if (!well.IsInCell(wellGrid(), layer, row, column))
             continue;
         namesAtInspectedCell << well.WellID;
         bool found = false;
@@ -394,7 +392,7 @@ QList<ss> ZModflowMNW2Package::GetSinkSourceCells(ZModflowPackage*, int period)
         if (!found || !pumping.ReservedInt || pumping.QDes <= 0.0)
             continue;
         bool placed = false;
-        const ModflowCell pump = well.GetPumpCell(model, placed);
+        const ModflowCell pump = well.GetPumpCell(wellGrid(), placed);
         if (!placed)
             continue;
         ss source;
@@ -442,7 +440,7 @@ public:
             const MNW2Well& well = package.wells.at(w);
             bool pumping = false, placed = false;
             well.GetPumping(period, pumping);
-            const ModflowCell pump = well.GetPumpCell(&model, placed);
+            const ModflowCell pump = well.GetPumpCell(package.wellGrid(), placed);
             if (ZModflowMNW2Package::isListed(well) && pumping && placed) {
                 wells.append(w);
                 cells.append(pump);

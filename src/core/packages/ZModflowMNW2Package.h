@@ -94,6 +94,8 @@ public:
     static QString uniqueName(const QString& name, const std::function<bool(const QString&)>& taken);
     // Copies of the active wells with nodes that occupy the cell (the period is not used).
     QList<MNW2Well> GetWellsAtCell(int period, int layer, int row, int column) const;
+    // The grid the wells' screens are placed in; null for a package made without a model.
+    const ModelGrid* wellGrid() const { return model ? &grid() : nullptr; }
     // Wells that take part in the run: active, with at least one node.
     static bool isListed(const MNW2Well& well) { return well.Active != 0 && !well.Nodes.isEmpty(); }
     // ---- Cells (ZModflowMNW2PackageEditing.cpp) ----

@@ -33,7 +33,7 @@ std::optional<ZModflowMNW2Package::EditRequest> ZModflowMNW2Package::cellEditReq
     // The dialog opens on the first well of the picked cell, which the person sees in the
     // section, whatever cell the property table showed last.
     const auto first = std::find_if(wells.cbegin(), wells.cend(),
-                                    [&](const MNW2Well& well) { return well.IsInCell(model, layer, row, column); });
+                                    [&](const MNW2Well& well) { return well.IsInCell(wellGrid(), layer, row, column); });
     request.selected = first != wells.cend() ? first->WellID : QString();
     return request;
 }

@@ -11,7 +11,6 @@
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/WellFile.h"
@@ -498,21 +497,21 @@ LossValues readLossValues(Mnw2Lines& in, int lossType)
 }
 
 // The engine stops on a node outside the grid ("MNW2 Node not in grid").
-void requireNodeInGrid(Mnw2Lines& in, const ZModflowData* model, int layer, int row, int column)
+void requireNodeInGrid(Mnw2Lines& in, const ModelGrid& grid, int layer, int row, int column)
 {
-    const int layers = gridOf(model)->GetNumberOfLayers();
-    const int rows = gridOf(model)->GetNumberOfRows();
-    const int columns = gridOf(model)->GetNumberOfColumns();
+    const int layers = grid.GetNumberOfLayers();
+    const int rows = grid.GetNumberOfRows();
+    const int columns = grid.GetNumberOfColumns();
     if (layer < 1 || layer > layers || row < 1 || row > rows || column < 1 || column > columns)
         in.refuse(QStringLiteral("the node [%1, %2, %3] lies outside the model grid of %4 layers, %5 rows and %6 columns")
                       .arg(layer).arg(row).arg(column).arg(layers).arg(rows).arg(columns));
 }
 
 // A screen finds its layers from its elevations: its row and column are checked.
-void requireScreenInGrid(Mnw2Lines& in, const ZModflowData* model, int row, int column)
+void requireScreenInGrid(Mnw2Lines& in, const ModelGrid& grid, int row, int column)
 {
-    const int rows = gridOf(model)->GetNumberOfRows();
-    const int columns = gridOf(model)->GetNumberOfColumns();
+    const int rows = grid.GetNumberOfRows();
+    const int columns = grid.GetNumberOfColumns();
     if (row < 1 || row > rows || column < 1 || column > columns)
         in.refuse(QStringLiteral("the screen's row %1 and column %2 lie outside the model grid of %3 rows and %4 columns")
                       .arg(row).arg(column).arg(rows).arg(columns));
@@ -520,7 +519,7 @@ void requireScreenInGrid(Mnw2Lines& in, const ZModflowData* model, int row, int 
 
 // Items 2d-1, a node by its cell: LAY ROW COL, the node's loss values, PP where PPFLAG is not 0.
 void readCellNodes(Mnw2Lines& in, MNW2Well& well, int nnodes, int ppflag, const LossValues& loss,
-                   const ZModflowData* model)
+                   const ModelGrid& grid)
 {
     EngineVariables& v = in.variables();
     const int lossCount = loss.perNodeValues().size();
@@ -536,7 +535,7 @@ void readCellNodes(Mnw2Lines& in, MNW2Well& well, int nnodes, int ppflag, const 
         loss.fill(node, v, record, position);
         if (ppflag != 0)
             node.PP = v.real(record, position, QStringLiteral("PP"));
-        requireNodeInGrid(in, model, layer, row, column);
+        requireNodeInGrid(in, grid, layer, row, column);
         node.Layer = layer - 1;
         node.Row = row - 1;
         node.Column = column - 1;
@@ -550,7 +549,7 @@ void readCellNodes(Mnw2Lines& in, MNW2Well& well, int nnodes, int ppflag, const 
 }
 
 // Items 2d-2, a screen by its elevations: Ztop Zbotm ROW COL and the node's loss values.
-void readScreenNodes(Mnw2Lines& in, MNW2Well& well, int screens, const LossValues& loss, const ZModflowData* model)
+void readScreenNodes(Mnw2Lines& in, MNW2Well& well, int screens, const LossValues& loss, const ModelGrid& grid)
 {
     EngineVariables& v = in.variables();
     const int lossCount = loss.perNodeValues().size();
@@ -564,12 +563,11 @@ void readScreenNodes(Mnw2Lines& in, MNW2Well& well, int screens, const LossValue
         const int column = v.integer(record, 3, QStringLiteral("IC"), QStringLiteral("COL"));
         int position = 4;
         loss.fill(node, v, record, position);
-        requireScreenInGrid(in, model, row, column);
+        requireScreenInGrid(in, grid, row, column);
         node.Row = row - 1;
         node.Column = column - 1;
-        const ModelGrid* grid = gridOf(model);
         const double modelBottom =
-            grid->discretization->GetCellBottom(node.Column, node.Row, grid->GetNumberOfLayers() - 1);
+            grid.discretization->GetCellBottom(node.Column, node.Row, grid.GetNumberOfLayers() - 1);
         if (node.Ztop <= modelBottom)
             in.refuse(QStringLiteral("Ztop %1 lies at or below the bottom of the model (%2); the engine stops on it")
                           .arg(node.Ztop).arg(modelBottom));
@@ -587,7 +585,7 @@ void readScreenNodes(Mnw2Lines& in, MNW2Well& well, int screens, const LossValue
     // The engine finds the screens' layers with IL.
     v.forget(QStringLiteral("IL"));
     bool found = false;
-    const MNW2Node top = well.GetTopNode(model, found);
+    const MNW2Node top = well.GetTopNode(&grid, found);
     if (found) {
         well.PUMPLAY = top.Layer;
         well.PUMPROW = top.Row;
@@ -805,7 +803,7 @@ int lossTypeOf(Mnw2Lines& in, const QString& text, int nnodes)
 }
 
 // Items 2a to 2h of the file's MNWMAX wells: the wells appended to `wells`, named by `uniqueName`.
-QList<ImportedWell> readWells(Mnw2Lines& in, int mnwmax, const ZModflowData* model,
+QList<ImportedWell> readWells(Mnw2Lines& in, int mnwmax, const ModelGrid& grid,
                               const std::function<QString(const QString&)>& uniqueName, QList<MNW2Well>& wells)
 {
     EngineVariables& v = in.variables();
@@ -857,9 +855,9 @@ QList<ImportedWell> readWells(Mnw2Lines& in, int mnwmax, const ZModflowData* mod
         const LossValues loss = readLossValues(in, well.LossType);
         well.Nodes.clear();
         if (nnodes > 0)
-            readCellNodes(in, well, nnodes, ppflag, loss, model);
+            readCellNodes(in, well, nnodes, ppflag, loss, grid);
         else if (nnodes < 0)
-            readScreenNodes(in, well, -nnodes, loss, model);
+            readScreenNodes(in, well, -nnodes, loss, grid);
         readPumpLocation(in, well, pumploc);
         v.set(QStringLiteral("Qfrcmn"), 0.0);
         v.set(QStringLiteral("Qfrcmx"), 0.0);
@@ -1037,12 +1035,12 @@ bool ZModflowMNW2Package::ImportModflow2000File(QTextStream& log, const QString&
             requireWellRoom(in, first, grid().GetNumberOfLayers());
             bool budgetUnitRefused = false;
             const QString budgetUnit =
-                WrittenUnitCheck::budgetUnitProblem(model, first.iwl2cb, QStringLiteral("IWL2CB"), budgetUnitRefused);
+                WrittenUnitCheck::budgetUnitProblem(*this, first.iwl2cb, QStringLiteral("IWL2CB"), budgetUnitRefused);
             if (budgetUnitRefused)
                 in.refuse(budgetUnit);
             if (!budgetUnit.isEmpty())
                 in.warn(in.lineNumber(), budgetUnit);
-            const QList<ImportedWell> wellsRead = readWells(in, first.mnwmax, model, unique, imported);
+            const QList<ImportedWell> wellsRead = readWells(in, first.mnwmax, grid(), unique, imported);
             readPeriods(in, grid().GetNumberOfStressPeriods(), first.auxiliaries, wellsRead, imported);
             for (int i = 0; i < wellsRead.size(); ++i)
                 keysByEngineName.insert(MNW2Well::WrittenWellID(wellsRead.at(i).nameAsRead), imported.at(i).GUID);

@@ -6,7 +6,6 @@
 #include "formats/ModflowInputReader.h"
 #include "formats/NameFileEntries.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/WrittenUnitCheck.h"
 #include "packages/ZModflowMNW2Package.h"
@@ -98,11 +97,11 @@ int truncatedNumber(const ModflowInputReader& in, const QString& field, const QS
 
 // The engine writes MNWI's outputs as text on their units at every time step (the well list at
 // the first and at each period's end): on the unit of a file it cannot write text into it stops.
-void refuseTextUnit(const ModflowInputReader& in, ZModflowData* model, int unit, const QString& name,
+void refuseTextUnit(const ModflowInputReader& in, const ZModflowPackage& package, int unit, const QString& name,
                     const QString& what)
 {
     bool refused = false;
-    const QString problem = WrittenUnitCheck::outputUnitProblem(model, unit, WrittenUnitCheck::Records::Formatted, name,
+    const QString problem = WrittenUnitCheck::outputUnitProblem(package, unit, WrittenUnitCheck::Records::Formatted, name,
                                                                 what, true, QString(), QString(), refused);
     if (refused)
         in.refuse(problem);
@@ -111,9 +110,8 @@ void refuseTextUnit(const ModflowInputReader& in, ZModflowData* model, int unit,
 // The file name the imported name file gives the unit (the file itself, or the output a run
 // writes there); the engine's own name for a unit it does not list is fort.<unit>, for which the
 // program gives a name of its own.
-QString observationFileName(const ZModflowData* model, int unit, QTextStream* log, const QString& wellID)
+QString observationFileName(const ModflowFileModel* files, int unit, QTextStream* log, const QString& wellID)
 {
-    const ModflowFileModel* files = model ? fileModelOf(model) : nullptr;
     const ModflowInputFile* entry = files ? files->GetInputFileByUnit(QString::number(unit)) : nullptr;
     const QString listed = entry ? entry->fileName : files ? NameFileEntries::fileNameOfUnit(files->importedNameFile(), unit) : QString();
     if (!listed.isEmpty())
@@ -137,8 +135,8 @@ ZModflowMNWIPackage::ZModflowMNWIPackage(ZModflowData* model, ZModflowMNW2Packag
     if (owner)
         Active = owner->Active;
     GetBasicSettingsXML();
-    if (model && !packagesOf(model)->packages.contains(this))
-        packagesOf(model)->packages.append(this);
+    if (model && !packageSet().packages.contains(this))
+        packageSet().packages.append(this);
 }
 
 ZModflowMNWIPackage::~ZModflowMNWIPackage()
@@ -256,7 +254,7 @@ bool ZModflowMNWIPackage::ImportFromModflowFile(QTextStream* log, const QHash<QS
         for (int i = 0; i < 3; ++i) {
             on[i] = flags[i] > 0;
             if (on[i])
-                refuseTextUnit(in, model, flags[i], flagNames.at(i), QLatin1String(written[i]));
+                refuseTextUnit(in, *this, flags[i], flagNames.at(i), QLatin1String(written[i]));
         }
         PackageFileSteps::logText(log, QStringLiteral("....Read 2. Data: MNWOBS\r\n"));
         int count = 0;
@@ -308,9 +306,9 @@ bool ZModflowMNWIPackage::ImportFromModflowFile(QTextStream* log, const QHash<QS
                                                    .arg(wellID));
                 continue;
             }
-            refuseTextUnit(in, model, unit, QStringLiteral("the UNIT of observation well %1").arg(wellID),
+            refuseTextUnit(in, *this, unit, QStringLiteral("the UNIT of observation well %1").arg(wellID),
                            QStringLiteral("the well's observations"));
-            observation.fileName = observationFileName(model, unit, log, wellID);
+            observation.fileName = observationFileName(fileModel(), unit, log, wellID);
             read.append(observation);
         }
         m_owner->WEL1flag = on[0];

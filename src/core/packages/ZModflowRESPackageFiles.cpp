@@ -402,7 +402,7 @@ void ZModflowRESPackage::importReservoirFile(QTextStream& in, int unit, QTextStr
                                              QLatin1String(name));
     };
     NRES = field(0, "NRES");
-    WrittenUnitCheck::checkBudgetUnit(in, model, field(1, "IRESCB"), QStringLiteral("IRESCB"), &log);
+    WrittenUnitCheck::checkBudgetUnit(in, *this, field(1, "IRESCB"), QStringLiteral("IRESCB"), &log);
     const int option = field(2, "NRESOP");
     IRESPT = field(3, "IRESPT");
     NPTS = field(4, "NPTS");

@@ -9,7 +9,6 @@
 #include "values/SettingTable.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
@@ -515,10 +514,11 @@ QList<ss> ZModflowSFR2Package::GetSinkSourceCells(ZModflowPackage*, int period)
     QList<ss> sources;
     if (!includeConcInTransportModel || !Active || !model)
         return sources;
-    const ZMt3dData* transport = transportOf(model);
+    const ZMt3dData* transportModel = transport();
     // The transport packages in their fixed order ADV, BTN, DSP, RCT, SSM, GCG, SFT, ...
-    const ZModflowPackage* streamPackage = transport ? transport->packages.value(6) : nullptr;
-    const bool streamTransport = streamPackage && streamPackage->Active && transport->TransportModel == ZMt3dData::MT3DUSGS;
+    const ZModflowPackage* streamPackage = transportModel ? transportModel->packages.value(6) : nullptr;
+    const bool streamTransport =
+        streamPackage && streamPackage->Active && transportModel->TransportModel == ZMt3dData::MT3DUSGS;
     if (streamTransport)
         return sources;
     bool found = false;
@@ -683,7 +683,7 @@ QList<ZModflowGageSites::StreamGageLine> ZModflowSFR2Package::streamGageLines() 
 QList<NameFileOutput> ZModflowSFR2Package::streamGageFiles() const
 {
     const_cast<ZModflowSFR2Package*>(this)->ReadSettingsXML();
-    const QString gageFile = model ? resultHooksOf(model)->reachprobeFileName : QStringLiteral("modflow.reachprobeoutput");
+    const QString gageFile = model ? resultHooks()->reachprobeFileName : QStringLiteral("modflow.reachprobeoutput");
     QList<NameFileOutput> files;
     for (const StreamGageLine& line : streamGageLines()) {
         const bool named = std::any_of(files.cbegin(), files.cend(),
@@ -701,7 +701,7 @@ QList<NameFileOutput> ZModflowSFR2Package::outputFiles() const
         return files;
     const int unit = std::abs(writtenISTCB2());
     const bool named = std::any_of(files.cbegin(), files.cend(), [&](const NameFileOutput& file) { return file.unit == unit; });
-    const QString list = model ? resultHooksOf(model)->sfrListFileName : QStringLiteral("modflow.sfr2.list");
+    const QString list = model ? resultHooks()->sfrListFileName : QStringLiteral("modflow.sfr2.list");
     if (!named && fileISTCB2 > 0)
         files.append({QStringLiteral("DATA"), unit, list});
     else if (!named)
@@ -717,7 +717,7 @@ int ZModflowSFR2Package::writtenISTCB2() const
         const int unit = outputUnits().written(std::abs(fileISTCB2));
         return fileISTCB2 < 0 ? -unit : unit;
     }
-    const ZModflowPackageOutputs* oc = outputControlOf(model);
+    const ZModflowPackageOutputs* oc = outputControl();
     if (oc && oc->saveBudgetFile() && oc->streamOutputOption() == 0)
         return -kBudgetUnit;
     if (oc && oc->saveBudgetFile() && oc->streamOutputOption() == 1)

@@ -7,7 +7,6 @@
 #include "files/FileFunctions.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 #include "model/PestParameterNames.h"
 #include "packages/PackageFileSteps.h"
@@ -138,7 +137,7 @@ QString ZModflowSFR2Package::reachLine(const ZModflowSFR2Cell& r, bool first, co
 
 void ZModflowSFR2Package::writePeriod(QTextStream& out, int period, bool templateFile)
 {
-    const ZModflowPackageOutputs* oc = outputControlOf(model);
+    const ZModflowPackageOutputs* oc = outputControl();
     const int irdflg = oc && oc->printInputArrays() ? 0 : 1;
     const auto itemFive = [&](int itmp) {
         out << QStringLiteral("%1%2%3 -- 5. ITMP IRDFLG IPTFLG {NP} for Period %4\r\n")

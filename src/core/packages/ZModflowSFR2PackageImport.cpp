@@ -8,7 +8,6 @@
 #include "formats/ModflowInputFile.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ModelParts.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
@@ -318,14 +317,15 @@ void keepInForce(QList<ZModflowSFR2Segment>& inForce, const ZModflowSFR2Segment&
 // The engine's check of a reach given with its streambed: in an active cell of a layer whose
 // transmissivity follows the head, the streambed bottom must not lie below the cell bottom
 // (single precision, as the engine holds them).
-bool streambedBelowCell(const ZModflowData& model, const ZModflowSFR2Cell& reach, int ibound)
+bool streambedBelowCell(const ModelGrid& grid, const ModelPackageSet& packages, const ZModflowSFR2Cell& reach,
+                        int ibound)
 {
-    if (ibound <= 0 || !gridOf(&model)->discretization || reach.Layer >= gridOf(&model)->discretization->layers.size())
+    if (ibound <= 0 || !grid.discretization || reach.Layer >= grid.discretization->layers.size())
         return false;
-    const int type = gridOf(&model)->discretization->layers.at(reach.Layer).LAYTYP;
-    const ZModflowPackage* bcf = packagesOf(&model)->typedPackage(PackageKind::BCF);
+    const int type = grid.discretization->layers.at(reach.Layer).LAYTYP;
+    const ZModflowPackage* bcf = packages.typedPackage(PackageKind::BCF);
     const bool headDependent = bcf && !bcf->excludedFromBuild ? type == 1 || type == 3 : type != 0;
-    const double bottom = gridOf(&model)->discretization->GetCellBottom(reach.Column, reach.Row, reach.Layer);
+    const double bottom = grid.discretization->GetCellBottom(reach.Column, reach.Row, reach.Layer);
     if (!headDependent || bottom == ZModflowDiscretization::kNoValue || !(std::fabs(bottom) < 1.0e30))  // no elevations
         return false;
     const float streambed = float(reach.strtop) - float(reach.strthick);
@@ -335,8 +335,8 @@ bool streambedBelowCell(const ZModflowData& model, const ZModflowSFR2Cell& reach
 // With ISFROPT 0 the engine lays each reach's streambed on the line between its segment's ends
 // (ELEVUP to ELEVDN, THICKM1 to THICKM2, at the middle of the reach) and checks it as above.
 // The index of the first reach that fails, or -1.
-int reachBelowItsCell(const ZModflowData& model, const QList<ZModflowSFR2Cell>& reaches, const QList<int>& ibound,
-                      const QList<ZModflowSFR2Segment>& segments)
+int reachBelowItsCell(const ModelGrid& grid, const ModelPackageSet& packages, const QList<ZModflowSFR2Cell>& reaches,
+                      const QList<int>& ibound, const QList<ZModflowSFR2Segment>& segments)
 {
     for (const ZModflowSFR2Segment& segment : segments) {
         float length = 0.0f;
@@ -354,7 +354,7 @@ int reachBelowItsCell(const ZModflowData& model, const QList<ZModflowSFR2Cell>& 
             ZModflowSFR2Cell placed = reaches.at(i);
             placed.strtop = float(segment.elevup) - fall * middle;
             placed.strthick = float(segment.thickm1) - thinning * middle;
-            if (streambedBelowCell(model, placed, ibound.value(i)))
+            if (streambedBelowCell(grid, packages, placed, ibound.value(i)))
                 return i;
         }
     }
@@ -368,10 +368,10 @@ int keptISTCB2(int istcb1, int istcb2)
 
 // A unit the engine saves unformatted budget records on (ISTCB1, ISTCB2 below 0), held against
 // the name file: refused where a step saves the budget there and the engine stops, else said.
-void checkBudgetUnit(SFR2Lines& lines, ZModflowData* model, int unit, const QString& name)
+void checkBudgetUnit(SFR2Lines& lines, const ZModflowPackage& package, int unit, const QString& name)
 {
     bool refused = false;
-    const QString problem = WrittenUnitCheck::budgetUnitProblem(model, unit, name, refused);
+    const QString problem = WrittenUnitCheck::budgetUnitProblem(package, unit, name, refused);
     if (refused)
         lines.refuse(problem + QStringLiteral("\r\n"), problem);
     if (!problem.isEmpty())
@@ -384,12 +384,13 @@ void checkBudgetUnit(SFR2Lines& lines, ZModflowData* model, int unit, const QStr
 class ReachFlowText
 {
 public:
-    ReachFlowText(ZModflowData* model, int istcb2, int line) : m_unit(istcb2), m_line(line)
+    ReachFlowText(const ZModflowPackage& package, int istcb2, int line) : m_unit(istcb2), m_line(line)
     {
-        if (model && istcb2 > 0)
-            m_owner = WrittenUnitCheck::unwritableOwner(*fileModelOf(model), istcb2, WrittenUnitCheck::Records::Formatted);
+        if (package.fileModel() && istcb2 > 0)
+            m_owner = WrittenUnitCheck::unwritableOwner(*package.fileModel(), istcb2,
+                                                        WrittenUnitCheck::Records::Formatted);
         if (!m_owner.isEmpty())
-            m_savePeriods = WrittenUnitCheck::budgetSavePeriods(*model);
+            m_savePeriods = WrittenUnitCheck::budgetSavePeriods(package);
     }
 
     void checkPeriod(SFR2Lines& lines, int period, int iptflg) const
@@ -485,10 +486,10 @@ struct ImportedTables
 // outside 1 to NSS, of no rows (its inflow read from outside the table), of more rows than
 // MAXVAL (the rows past it stored over the next segment's) or on a unit the name file does not
 // bind (the engine reads from a file of no model's).
-ImportedTables readTables(SFR2Lines& lines, QTextStream& log, const ZModflowData& model, int numtab, int maxval, int nss)
+ImportedTables readTables(SFR2Lines& lines, QTextStream& log, const ModflowFileModel& fileModel, int numtab, int maxval,
+                          int nss)
 {
     ImportedTables tables;
-    const ModflowFileModel& fileModel = *fileModelOf(&model);
     const bool nwt = fileModel.GetInputFileByType(QStringLiteral("nwt")) || fileModel.GetInputFileByType(QStringLiteral("upw"));
     SFR2TabFiles files(fileModel, nwt, log);
     const QStringList names{QStringLiteral("SEGNUM"), QStringLiteral("NUMVAL"), QStringLiteral("IUNIT")};
@@ -599,12 +600,12 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         const int istcb1 = lines.integer(t, 6, "ISTCB1");
         const int istcb2 = lines.integer(t, 7, "ISTCB2");
         fileISTCB2 = keptISTCB2(istcb1, istcb2);
-        checkBudgetUnit(lines, model, istcb1, QStringLiteral("ISTCB1"));
+        checkBudgetUnit(lines, *this, istcb1, QStringLiteral("ISTCB1"));
         // Below 0 the reach flows are saved as the budget is; above 0 as text, in the periods of
         // IPTFLG 0 or below (checked with them).
         if (istcb2 < 0)
-            checkBudgetUnit(lines, model, -istcb2, QStringLiteral("ISTCB2"));
-        ReachFlowText reachFlowText(model, istcb2, lines.number());
+            checkBudgetUnit(lines, *this, -istcb2, QStringLiteral("ISTCB2"));
+        ReachFlowText reachFlowText(*this, istcb2, lines.number());
         if (istcb1 <= 0)
             lines.warn(QStringLiteral("ISTCB1 is %1 (%2); kept as %3, the model's budget file")
                            .arg(istcb1)
@@ -716,7 +717,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                 lines.refuse(QStringLiteral("    SLOPE of line #%1 is not positive.\r\n").arg(lines.number()),
                              QStringLiteral("SLOPE is %1; the engine requires a slope greater than 0").arg(reach.slope));
             reachIbound << iboundAt(reach, ibound);
-            if (isfropt >= 1 && streambedBelowCell(*model, reach, reachIbound.last()))
+            if (isfropt >= 1 && streambedBelowCell(grid(), packageSet(), reach, reachIbound.last()))
                 lines.refuse(QStringLiteral("    The streambed of line #%1 lies below its cell.\r\n").arg(lines.number()),
                              QStringLiteral("the streambed bottom (STRTOP %1 less STRTHICK %2) lies below the bottom of "
                                             "its cell (%3) in a convertible layer; the engine stops on it")
@@ -951,7 +952,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                         readCrossSection(lines, log, segment, before, p);
                     keepInForce(inForce, segment);
                 }
-                const int below = isfropt == 0 ? reachBelowItsCell(*model, Reaches, reachIbound, inForce) : -1;
+                const int below = isfropt == 0 ? reachBelowItsCell(grid(), packageSet(), Reaches, reachIbound, inForce) : -1;
                 if (below >= 0)
                     lines.refuse(QStringLiteral("    A streambed of period %1 lies below its cell.\r\n").arg(p),
                                  QStringLiteral("reach %1 of segment %2 lies below the bottom of its cell (%3) in a "
@@ -965,7 +966,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                 SavePeriodData(p - 1, m_PeriodData, true);
             }
             if (p == 1) {
-                const ImportedTables tables = readTables(lines, log, *model, m_Numtab, m_Maxval, nss);
+                const ImportedTables tables = readTables(lines, log, *fileModel(), m_Numtab, m_Maxval, nss);
                 Tabfiles = tables.rows;
                 tabUnits = tables.units;
                 fileMaxval = m_Numtab > 0 ? m_Maxval : 0;

@@ -7,7 +7,6 @@
 #include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/ZFDModel.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeCells.h"
@@ -29,31 +28,31 @@ enum StreamLayerMethod { CurrentLayer = 0, HighestActiveLayer, StreambedElevatio
 
 // The highest active layer whose bottom lies below the streambed bottom; the highest active
 // layer where none does or where the streambed lies above the model's top; -1 without one.
-int activeLayerAtStreambed(const ZModflowData& model, int column, int row, double streambedBottom)
+int activeLayerAtStreambed(const ModelGrid& modelGrid, int column, int row, double streambedBottom)
 {
-    const ZModflowDiscretization& grid = *gridOf(&model)->discretization;
+    const ZModflowDiscretization& grid = *modelGrid.discretization;
     const int highestActive = grid.GetTopActiveLayer(column, row, false);
     const int index2D = column + row * grid.NCOL;
-    if (gridOf(&model)->GetCellValue(index2D, QLatin1String(kStreamCellTop)) < streambedBottom)
+    if (modelGrid.GetCellValue(index2D, QLatin1String(kStreamCellTop)) < streambedBottom)
         return highestActive;
     for (int layer = 0; layer < grid.NLAY; ++layer) {
         const int index3D = index2D + layer * grid.NCOL * grid.NROW;
-        if (int(gridOf(&model)->GetCellValue(index3D, QLatin1String(kStreamIbound))) != 0
-            && gridOf(&model)->GetCellValue(index3D, QLatin1String(kStreamCellBottom)) < streambedBottom)
+        if (int(modelGrid.GetCellValue(index3D, QLatin1String(kStreamIbound))) != 0
+            && modelGrid.GetCellValue(index3D, QLatin1String(kStreamCellBottom)) < streambedBottom)
             return layer;
     }
     return highestActive;
 }
 
-int streamReachLayer(const ZModflowData& model, int method, int column, int row, double streambedBottom)
+int streamReachLayer(const ModelGrid& modelGrid, int method, int column, int row, double streambedBottom)
 {
-    const ZModflowDiscretization& grid = *gridOf(&model)->discretization;
+    const ZModflowDiscretization& grid = *modelGrid.discretization;
     int layer = 0;
     switch (method) {
-    case CurrentLayer: layer = gridOf(&model)->currentLayer; break;
+    case CurrentLayer: layer = modelGrid.currentLayer; break;
     case HighestActiveLayer: layer = grid.GetTopActiveLayer(column, row, false); break;
     case StreambedElevation: layer = grid.GetLayerAtElevation(column, row, streambedBottom); break;
-    default: layer = activeLayerAtStreambed(model, column, row, streambedBottom); break;
+    default: layer = activeLayerAtStreambed(modelGrid, column, row, streambedBottom); break;
     }
     return std::max(0, std::min(layer, grid.NLAY - 1));
 }
@@ -115,7 +114,7 @@ void ZModflowSFR2Package::ApplyPolylineIntersections(bool, const QList<cell>& re
         reach.dispsf = record.aux2;
         m_PeriodData.reach_conc.insert(reach.reach_id, reach.conc);
         reach.Layer =
-            streamReachLayer(*model, polyline->AutoLayerMethod, reach.Column, reach.Row, reach.strtop - reach.strthick);
+            streamReachLayer(grid(), polyline->AutoLayerMethod, reach.Column, reach.Row, reach.strtop - reach.strthick);
         reach.ireach = reachNumber++;
         reach.cellindex2D = reach.Column + reach.Row * modelGrid.NCOL;
         reach.cellindex3D = reach.cellindex2D + reach.Layer * modelGrid.NROW * modelGrid.NCOL;

@@ -6,7 +6,6 @@
 #include "app/XEnum.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "model/ModelDataStore.h"
 #include "model/PestParameterNames.h"
@@ -54,7 +53,7 @@ int ZModflowSTRPackage::budgetOutputUnit() const
 
 int ZModflowSTRPackage::readFlag() const
 {
-    const ZModflowPackageOutputs* oc = outputControlOf(model);
+    const ZModflowPackageOutputs* oc = outputControl();
     return oc && oc->printInputArrays() ? 0 : 1;
 }
 

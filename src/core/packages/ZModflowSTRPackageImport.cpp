@@ -6,7 +6,8 @@
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModflowRunSettings.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/RecordFieldTable.h"
 
@@ -291,7 +292,7 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
     setProgressStep(ProgressStep::Import);
     QString path = fileName;
     int unit = ZModflowUtility::unknownUnit;
-    if (!model || !model->LocateInputFile(log, path, unit, QStringLiteral("str")))
+    if (!model || !fileModel()->LocateInputFile(log, path, unit, QStringLiteral("str")))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -333,7 +334,7 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
         if (present(6))
             ISTCB1 = lines.whole(headerField(6), "ISTCB1");
         bool budgetUnitRefused = false;
-        const QString budgetUnit = WrittenUnitCheck::budgetUnitProblem(model, ISTCB1, QStringLiteral("ISTCB1"), budgetUnitRefused);
+        const QString budgetUnit = WrittenUnitCheck::budgetUnitProblem(*this, ISTCB1, QStringLiteral("ISTCB1"), budgetUnitRefused);
         if (budgetUnitRefused)
             lines.refuse(budgetUnit);
         if (!budgetUnit.isEmpty())
@@ -365,9 +366,9 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
             if (strItems(definition).size() < 2)
                 lines.refuse(QStringLiteral("the parameter definition \"%1\" holds fewer than PARNAM PARTYP")
                                  .arg(definition.trimmed().left(40)));
-            if (!parameter.readDefinition(definition, model->pvalValues, &problem))
+            if (!parameter.readDefinition(definition, parameterValues(), &problem))
                 lines.refuse(problem);
-            problem = model->parameterNameProblem(parameter.PARNAM, ModflowInputReader::location(path, lines.lineNumber()));
+            problem = fileModel()->parameterNameProblem(parameter.PARNAM, ModflowInputReader::location(path, lines.lineNumber()));
             if (!problem.isEmpty())
                 lines.refuse(problem);
             for (int k = 0; k < parameter.NUMINST; ++k) {

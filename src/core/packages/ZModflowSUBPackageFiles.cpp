@@ -186,7 +186,7 @@ void ZModflowSUBPackage::importFile(ModflowInputReader& reader, QTextStream& log
     auto real = [&](int position, const char* what) {
         return ModflowInputReader::realAt(in, item1.value(position), QLatin1String(what));
     };
-    WrittenUnitCheck::checkBudgetUnit(in, model, whole(0, "ISUBCB"), QStringLiteral("ISUBCB"), &log);
+    WrittenUnitCheck::checkBudgetUnit(in, *this, whole(0, "ISUBCB"), QStringLiteral("ISUBCB"), &log);
     const int isuboc = whole(1, "ISUBOC");
     NNDB = whole(2, "NNDB");
     NDB = whole(3, "NDB");

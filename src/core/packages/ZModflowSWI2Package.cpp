@@ -7,7 +7,6 @@
 #include "model/ChangeMarksKept.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
 #include "formats/ZModflowArrayRecords.h"

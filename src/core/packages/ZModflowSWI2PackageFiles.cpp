@@ -4,11 +4,12 @@
 
 #include "app/XEnum.h"
 #include "files/FileFunctions.h"
+#include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelGrid.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/WrittenUnitCheck.h"
 #include "packages/ZModflowPCGPackage.h"
@@ -82,11 +83,11 @@ QString swiImportLabel(const QString& logLine)
 
 // An output unit of item 1 held against the name file: refused where the engine stops on
 // writing there, else said where it never writes there.
-void checkOutputUnit(QTextStream& in, ZModflowData* model, int value, WrittenUnitCheck::Records records,
+void checkOutputUnit(QTextStream& in, const ZModflowPackage& package, int value, WrittenUnitCheck::Records records,
                      const QString& name, const QString& what, bool written, const QString& unwritten, QTextStream& log)
 {
     bool refused = false;
-    const QString problem = WrittenUnitCheck::outputUnitProblem(model, std::abs(value), records,
+    const QString problem = WrittenUnitCheck::outputUnitProblem(package, std::abs(value), records,
                                                                 value < 0 ? QStringLiteral("-") + name : name, what,
                                                                 written, unwritten,
                                                                 QStringLiteral("kept as the program's own unit"), refused);
@@ -100,17 +101,18 @@ void checkOutputUnit(QTextStream& in, ZModflowData* model, int value, WrittenUni
 // control sets the head's save flag (ISWIZT below 0: also before the tips and toes move, at each
 // step with any head or drawdown output); the zeta of the NOBS observations to the unit of
 // ISWIOBS at every step, as text above 0 and as records below.
-void checkOutputUnits(QTextStream& in, ZModflowData* model, int iswizt, int iswiobs, int nobs, QTextStream& log)
+void checkOutputUnits(QTextStream& in, const ZModflowPackage& package, int iswizt, int iswiobs, int nobs,
+                      QTextStream& log)
 {
     using Records = WrittenUnitCheck::Records;
-    const bool zetaWritten = model && (iswizt < 0 ? WrittenUnitCheck::headOutputFlagged(*model)
-                                                  : WrittenUnitCheck::headSaveFlagged(*model));
-    checkOutputUnit(in, model, iswizt, Records::Unformatted, QStringLiteral("ISWIZT"), QStringLiteral("zeta records"),
+    const bool zetaWritten = package.model && (iswizt < 0 ? WrittenUnitCheck::headOutputFlagged(package)
+                                                          : WrittenUnitCheck::headSaveFlagged(package));
+    checkOutputUnit(in, package, iswizt, Records::Unformatted, QStringLiteral("ISWIZT"), QStringLiteral("zeta records"),
                     zetaWritten,
                     iswizt < 0 ? QStringLiteral("no step of the output control has head or drawdown output")
                                : QStringLiteral("no step of the output control saves heads"),
                     log);
-    checkOutputUnit(in, model, iswiobs, iswiobs > 0 ? Records::Formatted : Records::Unformatted,
+    checkOutputUnit(in, package, iswiobs, iswiobs > 0 ? Records::Formatted : Records::Unformatted,
                     QStringLiteral("ISWIOBS"), QStringLiteral("the observations' zeta"), nobs > 0,
                     QStringLiteral("NOBS is 0"), log);
 }
@@ -167,7 +169,7 @@ void ZModflowSWI2Package::writeZeta(QTextStream& out, int surface, int layer, in
                 zeta[cell] = bottom[cell];
         }
     }
-    ZModflowUtility::writeRealArray(*model, out, ncol, nrow, zeta, false,
+    ZModflowUtility::writeRealArray(*fileModel(), out, ncol, nrow, zeta, false,
                                     tr("-- 5. ZETA(NCOL, NROW)for Surface %1; Layer %2").arg(surface + 1).arg(layer + 1));
 }
 
@@ -201,17 +203,17 @@ void ZModflowSWI2Package::writeFile(QTextStream& out, int ncol, int nrow, int nl
                    .arg(real(ADPTFCT));
     while (NU.size() < densityCount())
         NU << 0.0;
-    ZModflowUtility::writeRealVector(*model, out, NU.size(), NU, false,
+    ZModflowUtility::writeRealVector(*fileModel(), out, NU.size(), NU, false,
                                      QStringLiteral(" -- 4. NU(ISTRAT = 0 : NSRF + 2; ISTRAT = 1 : NSRF + 1)"));
     for (int surface = 0; surface < NSRF; ++surface)
         for (int layer = 0; layer < nlay; ++layer)
             writeZeta(out, surface, layer, ncol, nrow);
     for (int layer = 0; layer < nlay; ++layer)
-        ZModflowUtility::writeRealArrayFromDB(*model, out, kSwiPorosity, layer, -1, -1, ncol, nrow,
-                                              model->defaultPorosity, false,
+        ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, kSwiPorosity, layer, -1, -1, ncol, nrow,
+                                              defaultPorosity(), false,
                                               tr("-- 6. SSZ(NCOL, NROW) for Layer %1").arg(layer + 1));
     for (int layer = 0; layer < nlay; ++layer)
-        ZModflowUtility::writeRealArrayFromDB(*model, out, isourceName(), layer, -1, -1, ncol, nrow, 0.0, false,
+        ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, isourceName(), layer, -1, -1, ncol, nrow, 0.0, false,
                                               tr("-- 7. ISOURCE(NCOL, NROW) for Layer %1").arg(layer + 1));
 }
 
@@ -247,14 +249,14 @@ void ZModflowSWI2Package::importSettings(ModflowInputReader& reader, QTextStream
     ISWIZT = item1.integer(3, "ISWIZT");
     ISWIBD = item1.integer(4, "ISWIBD");
     ISWIOBS = item1.integer(5, "ISWIOBS");
-    checkOutputUnits(in, model, ISWIZT, ISWIOBS, NOBS, log);
+    checkOutputUnits(in, *this, ISWIZT, ISWIOBS, NOBS, log);
     const QString observations =
         ModflowInputReader::roomProblem(QStringLiteral("NOBS"), NOBS, QStringLiteral("observations"), 24,
                                         QStringLiteral("OBSNAM's 12 characters and KLAY's, IROW's and JCOL's whole numbers"));
     if (!observations.isEmpty())
         ModflowInputReader::refuseAt(in, observations);
     // A budget unit of 0 or below is never written, and the check passes over it.
-    WrittenUnitCheck::checkBudgetUnit(in, model, ISWIBD, QStringLiteral("ISWIBD"), &log);
+    WrittenUnitCheck::checkBudgetUnit(in, *this, ISWIBD, QStringLiteral("ISWIBD"), &log);
     // Every surface's arrays are held until the whole file is read: a count no model needs is
     // refused before it is read.
     if (NSRF < 1 || NSRF > kMostImportedSurfaces)
@@ -332,7 +334,7 @@ void ZModflowSWI2Package::importArrays(ModflowInputReader& reader, QTextStream& 
     auto read = [&](const QString& logLine, int count, int rowLength, bool firstOfDataSet) {
         log << logLine << "..";
         try {
-            QList<double> values = ZModflowUtility::requireRealArray(*model, unit, reader.stream(), count,
+            QList<double> values = ZModflowUtility::requireRealArray(*fileModel(), unit, reader.stream(), count,
                                                                       swiImportLabel(logLine), rowLength,
                                                                       before(firstOfDataSet));
             log << "[OK]\r\n";
@@ -356,7 +358,7 @@ void ZModflowSWI2Package::importArrays(ModflowInputReader& reader, QTextStream& 
         const QString logLine = tr("......Read 7. ISOURCE(NCOL,NROW) of layer %1").arg(layer + 1);
         log << logLine << "..";
         const QList<int> zones =
-            ZModflowUtility::requireIntegerArray(*model, unit, reader.stream(), n, swiImportLabel(logLine),
+            ZModflowUtility::requireIntegerArray(*fileModel(), unit, reader.stream(), n, swiImportLabel(logLine),
                                                  ZModflowUtility::layerRows, before(layer == 0));
         QList<double> values;
         for (int zone : zones) {

@@ -206,12 +206,12 @@ private:
     };
     // IUZFBND as the engine holds it once it has checked the static arrays.
     static QList<int> engineBoundary(const StaticArrays& read, int engineOption);
-    // The model's IBOUND (read as needed) and flow-package layer types under the unsaturated
-    // zone's cells.
+    // The IBOUND of the package's model (read as needed) and its flow-package layer types under
+    // the unsaturated zone's cells; the package is made with a model.
     class UppermostLayers
     {
     public:
-        UppermostLayers(ZModflowData& model, const QList<int>& engineBoundary);
+        UppermostLayers(const ZModflowPackage& package, const QList<int>& engineBoundary);
         int ibound(int layer, int cell) const;
         // The layer (from 0) of the column's first cell not of IBOUND 0 when that one is active;
         // -1 otherwise.
@@ -222,7 +222,7 @@ private:
         QList<int> boundary;
 
     private:
-        ZModflowData& m_model;
+        const ZModflowPackage& m_package;
         mutable QVector<std::optional<QList<double>>> m_ibound;
     };
     void refuseResidualWaterContentOfAConfinedLayer(QTextStream& in, const UppermostLayers& layers) const;

@@ -9,8 +9,7 @@
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
-#include "model/ZModflowData.h"
+#include "model/ImportHeldLayers.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/ZModflowOCPackage.h"
@@ -42,7 +41,7 @@ QPair<int, int> ZModflowUZFPackage::budgetUnits() const
         const int apart = fileIUZFCB2 < 0 ? -writtenUnit(-fileIUZFCB2) : writtenUnit(fileIUZFCB2);
         return qMakePair(onBudgetFile(fileIUZFCB1), compactBudgetApart() ? apart : onBudgetFile(fileIUZFCB2));
     }
-    const ZModflowPackageOutputs* oc = outputControlOf(model);
+    const ZModflowPackageOutputs* oc = outputControl();
     const bool compact = oc && oc->compactBudget();
     const int unit = oc && oc->saveUnsaturatedZoneFlows() ? -kBudgetUnit : kBudgetUnit;
     return compact ? qMakePair(0, unit) : qMakePair(unit, 0);
@@ -352,8 +351,8 @@ int ZModflowUZFPackage::readItem1(ImportFile& file, const QString& line)
     fileIUZFOPT = option == -1 || option == 2 ? option : 0;
     integer(4, "IUZFCB1", fileIUZFCB1);
     integer(5, "IUZFCB2", fileIUZFCB2);
-    WrittenUnitCheck::checkBudgetUnit(in, model, fileIUZFCB1, QStringLiteral("IUZFCB1"), &file.log);
-    WrittenUnitCheck::checkBudgetUnit(in, model, fileIUZFCB2, QStringLiteral("IUZFCB2"), &file.log);
+    WrittenUnitCheck::checkBudgetUnit(in, *this, fileIUZFCB1, QStringLiteral("IUZFCB1"), &file.log);
+    WrittenUnitCheck::checkBudgetUnit(in, *this, fileIUZFCB2, QStringLiteral("IUZFCB2"), &file.log);
     const int gageField = IUZFOPT ? 8 : 6;
     if (IUZFOPT) {
         integer(6, "NTRAIL2", NTRAIL2);
@@ -424,7 +423,7 @@ void ZModflowUZFPackage::importStaticArrays(ImportFile& file, int engineOption)
             read.thti = importRealArray(file, -1, ThtiVariable, QStringLiteral("THTI"), QStringLiteral("......Read 7. Data THTI"));
         read.thtiChecked = !steadyStart;
     }
-    const UppermostLayers layers(*model, engineBoundary(read, engineOption));
+    const UppermostLayers layers(*this, engineBoundary(read, engineOption));
     if (engineOption >= 1 && !SPECIFYTHTR && grid().discretization && grid().discretization->hasTransientPeriod())
         refuseResidualWaterContentOfAConfinedLayer(file.in, layers);
     if (gageCount > 0)
@@ -458,12 +457,13 @@ QList<int> ZModflowUZFPackage::engineBoundary(const StaticArrays& read, int engi
     return boundary;
 }
 
-ZModflowUZFPackage::UppermostLayers::UppermostLayers(ZModflowData& model, const QList<int>& engineBoundary)
-    : boundary(engineBoundary), m_model(model)
+ZModflowUZFPackage::UppermostLayers::UppermostLayers(const ZModflowPackage& package, const QList<int>& engineBoundary)
+    : boundary(engineBoundary), m_package(package)
 {
-    if (model.GetInputFileByType(QStringLiteral("lpf")))
+    const ModflowFileModel& files = *package.fileModel();
+    if (files.GetInputFileByType(QStringLiteral("lpf")))
         flowType = QStringLiteral("LPF");
-    else if (model.GetInputFileByType(QStringLiteral("upw")))
+    else if (files.GetInputFileByType(QStringLiteral("upw")))
         flowType = QStringLiteral("UPW");
 }
 
@@ -474,14 +474,14 @@ int ZModflowUZFPackage::UppermostLayers::ibound(int layer, int cell) const
     std::optional<QList<double>>& values = m_ibound[layer];
     if (!values) {
         values.emplace();
-        m_model.importHeldLayers.read(m_model.m_id, QStringLiteral("MDT_IBOUND"), layer, *values);
+        m_package.importHeldLayers()->read(m_package.modelId(), QStringLiteral("MDT_IBOUND"), layer, *values);
     }
     return int(values->value(cell, 1.0));
 }
 
 int ZModflowUZFPackage::UppermostLayers::firstActive(int cell) const
 {
-    for (int layer = 0; layer < m_model.grid.GetNumberOfLayers(); ++layer) {
+    for (int layer = 0; layer < m_package.grid().GetNumberOfLayers(); ++layer) {
         const int code = ibound(layer, cell);
         if (code != 0)
             return code > 0 ? layer : -1;
@@ -493,13 +493,13 @@ bool ZModflowUZFPackage::UppermostLayers::convertible(int layer) const
 {
     // The import keeps a convertible layer's type above 0, a confined one's (a THICKSTRT layer
     // of LPF, and UPW's types below 1 among them) at 0 or below: the engine's LAYHDT.
-    const ZModflowDiscretization* dis = m_model.grid.discretization;
+    const ZModflowDiscretization* dis = m_package.grid().discretization;
     return !dis || layer >= dis->layers.size() || dis->layers.at(layer).LAYTYP > 0;
 }
 
 QString ZModflowUZFPackage::UppermostLayers::cellText(int cell) const
 {
-    const int ncol = m_model.GetNumberOfColumns();
+    const int ncol = m_package.grid().GetNumberOfColumns();
     return QStringLiteral("the cell at row %1, column %2 (IUZFBND %3)")
         .arg(cell / ncol + 1)
         .arg(cell % ncol + 1)

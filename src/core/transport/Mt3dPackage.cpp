@@ -6,9 +6,9 @@
 #include "values/SettingTable.h"
 #include "values/SettingTable.h"
 #include "interaction/UserInteraction.h"
+#include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
 #include "model/ZMt3dData.h"
 #include "packages/PackageFileSteps.h"
@@ -96,7 +96,7 @@ QString Mt3dPackage::nameFileLine()
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = m_defaultFileName;
     const TransportFileTable::Row* row = TransportFileTable::of(m_Type);
-    return row ? ZModflowData::NameFileLine(QString::fromLatin1(row->fileType), row->unit, m_qsOutputFileName)
+    return row ? ModflowFileModel::NameFileLine(QString::fromLatin1(row->fileType), row->unit, m_qsOutputFileName)
                : QString();
 }
 
@@ -245,9 +245,9 @@ bool Mt3dPackage::importInputFile(QTextStream* log, QString fileName, bool switc
         std::optional<ModflowFileModel::ReadingFolderScope> folder;
         std::optional<ModflowFileModel::ReadingUnitsScope> units;
         if (model)
-            folder.emplace(*model, QFileInfo(fileName).absolutePath());
+            folder.emplace(*fileModel(), QFileInfo(fileName).absolutePath());
         if (model && ofTheNameFile)
-            units.emplace(*model, nameFileUnits(*transport, m_Type));
+            units.emplace(*fileModel(), nameFileUnits(*transport, m_Type));
         QTextStream in(&file);
         const ModflowInputReader lines(in, fileName);
         if (!read(in, unit))

@@ -9,7 +9,6 @@
 #include "formats/Mt3dRecordReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
-#include "model/ModelParts.h"
 #include "model/species.h"
 #include "model/ZMt3dData.h"
 #include "packages/ZModflowAquiferProperty.h"
@@ -25,9 +24,9 @@ namespace SeawatFileSteps {
 
 namespace {
 
-std::unique_ptr<ZModflowAquiferProperty> arrayObject(ZModflowData* model, const PrescribedArray& array)
+std::unique_ptr<ZModflowAquiferProperty> arrayObject(const ZModflowPackage& package, const PrescribedArray& array)
 {
-    return std::make_unique<ZModflowAquiferProperty>(array.dataType, model, nullptr, array.displayName,
+    return std::make_unique<ZModflowAquiferProperty>(array.dataType, package.model, nullptr, array.displayName,
                                                      array.description, array.defaultValue, 1, -1e30, 1e30,
                                                      QString(), true);
 }
@@ -65,50 +64,52 @@ QString firstRecordLine(QTextStream& in)
     return QString();
 }
 
-bool periodHasData(ZModflowData* model, const PrescribedArray& array, int period)
+bool periodHasData(const ZModflowPackage& package, const PrescribedArray& array, int period)
 {
-    const auto object = arrayObject(model, array);
+    const auto object = arrayObject(package, array);
     const auto note = object->PeriodDataStatus.constFind(period);
     return note != object->PeriodDataStatus.constEnd() && note->ExistenceFlag > 0 && note->UseFlag > 0;
 }
 
-void writePeriods(ZModflowData* model, QTextStream& out, const PrescribedArray& array, const QString& flagRecord)
+void writePeriods(const ZModflowPackage& package, QTextStream& out, const PrescribedArray& array,
+                  const QString& flagRecord)
 {
-    const ModelGrid* grid = gridOf(model);
-    const int ncol = grid->GetNumberOfColumns();
-    const int nrow = grid->GetNumberOfRows();
+    const ModelGrid& grid = package.grid();
+    const int ncol = grid.GetNumberOfColumns();
+    const int nrow = grid.GetNumberOfRows();
     const QString name = modelDataTypeName(array.dataType);
-    for (int period = 0; period < grid->GetNumberOfStressPeriods(); ++period) {
-        const bool own = periodHasData(model, array, period);
+    for (int period = 0; period < grid.GetNumberOfStressPeriods(); ++period) {
+        const bool own = periodHasData(package, array, period);
         const int flag = own ? 1 : period == 0 ? 0 : -1;
         out << QStringLiteral("%1 -- %2 Stress Period %3\r\n").arg(flag).arg(flagRecord).arg(period + 1);
         if (!own)
             continue;
-        for (int layer = 0; layer < grid->GetNumberOfLayers(); ++layer)
+        for (int layer = 0; layer < grid.GetNumberOfLayers(); ++layer)
             ZModflowUtility::writeRealArrayFromDB(
-                *fileModelOf(model), out, name, layer, period, -1, ncol, nrow, 0.0, false,
+                *package.fileModel(), out, name, layer, period, -1, ncol, nrow, 0.0, false,
                 array.comment);
     }
 }
 
-bool readPeriods(ZModflowData* model, QTextStream& in, int unit, const PrescribedArray& array, QTextStream* log)
+bool readPeriods(const ZModflowPackage& package, QTextStream& in, int unit, const PrescribedArray& array,
+                 QTextStream* log)
 {
-    const ModelGrid* grid = gridOf(model);
-    const int ncol = grid->GetNumberOfColumns();
-    const int nrow = grid->GetNumberOfRows();
+    const ModelGrid& grid = package.grid();
+    ModflowFileModel& files = *package.fileModel();
+    const int ncol = grid.GetNumberOfColumns();
+    const int nrow = grid.GetNumberOfRows();
     const QString name = modelDataTypeName(array.dataType);
-    const auto object = arrayObject(model, array);
+    const auto object = arrayObject(package, array);
     bool stored = true;
     Mt3dRecordReader records(in);
-    for (int period = 0; period < grid->GetNumberOfStressPeriods(); ++period) {
+    for (int period = 0; period < grid.GetNumberOfStressPeriods(); ++period) {
         // An array that cannot be read is refused, never stored as zeros.
         const QStringList flag = tokens(records.record(QStringLiteral("the array flag of stress period %1").arg(period + 1)));
         if (flag.isEmpty() || records.freeInteger(flag, 0, QStringLiteral("the array flag")) <= 0)
             continue;
-        for (int layer = 0; layer < grid->GetNumberOfLayers(); ++layer) {
-            const QList<double> values =
-                Mt3dArrayRecords::requireArray(*fileModelOf(model), unit, in, ncol, nrow, name, log);
-            stored = stored && fileModelOf(model)->writeStoredReals(name, layer, period, -1, values);
+        for (int layer = 0; layer < grid.GetNumberOfLayers(); ++layer) {
+            const QList<double> values = Mt3dArrayRecords::requireArray(files, unit, in, ncol, nrow, name, log);
+            stored = stored && files.writeStoredReals(name, layer, period, -1, values);
         }
         object->SetPeriodStatus(period, 1, 1);
     }

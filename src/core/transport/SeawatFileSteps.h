@@ -9,7 +9,7 @@
 #include <QStringList>
 
 class QTextStream;
-class ZModflowData;
+class ZModflowPackage;
 class ZMt3dData;
 
 namespace SeawatFileSteps {
@@ -35,13 +35,17 @@ QStringList tokens(const QString& line);
 // The first line that is neither blank nor a "#" comment, simplified and upper-cased.
 QString firstRecordLine(QTextStream& in);
 
+// The arrays belong to the model of `package`, the package whose file carries them (made with a
+// model).
 // Whether the period holds prescribed values of its own (its status (1, 1) or more).
-bool periodHasData(ZModflowData* model, const PrescribedArray& array, int period);
+bool periodHasData(const ZModflowPackage& package, const PrescribedArray& array, int period);
 // The per-period records of the arrays: "%1 -- <flagRecord> Stress Period %2" ("6. INDENSE.") with 1 for a period
 // of its own data (its arrays follow, one per layer), else 0 in the first period and -1 later.
-void writePeriods(ZModflowData* model, QTextStream& out, const PrescribedArray& array, const QString& flagRecord);
+void writePeriods(const ZModflowPackage& package, QTextStream& out, const PrescribedArray& array,
+                  const QString& flagRecord);
 // Reads what writePeriods writes; an array that cannot be read is kept as zeros. Periods read
 // get the status (1, 1). False when an array cannot be stored (none is stored after it).
-bool readPeriods(ZModflowData* model, QTextStream& in, int unit, const PrescribedArray& array, QTextStream* log);
+bool readPeriods(const ZModflowPackage& package, QTextStream& in, int unit, const PrescribedArray& array,
+                 QTextStream* log);
 
 }  // namespace SeawatFileSteps

@@ -89,7 +89,7 @@ void SeawatVDFPackage::writeRecords(QTextStream& out) const
     }
     out << QStringLiteral("%1  -- 5. FIRSTDT\r\n").arg(formatReal(t.FIRSTDT));
     if (t.MT3DRHOFLG == 0)
-        SeawatFileSteps::writePeriods(model, out, densityArray(t), QStringLiteral("6. INDENSE."));
+        SeawatFileSteps::writePeriods(*this, out, densityArray(t), QStringLiteral("6. INDENSE."));
 }
 
 bool SeawatVDFPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
@@ -169,6 +169,6 @@ bool SeawatVDFPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     logText(log, QStringLiteral("....Read 5. FIRSTDT\r\n"));
     setReal(records.freeRecord("FIRSTDT"), 0, t.FIRSTDT, "FIRSTDT");
     if (t.MT3DRHOFLG == 0)
-        return SeawatFileSteps::readPeriods(model, in, unit, densityArray(t), log);
+        return SeawatFileSteps::readPeriods(*this, in, unit, densityArray(t), log);
     return true;
 }

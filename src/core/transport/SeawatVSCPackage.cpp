@@ -67,7 +67,7 @@ void SeawatVSCPackage::writeRecords(QTextStream& out) const
         return;
     }
     out << QStringLiteral("%1 0 0  -- 3. VISCREF DMUDC(1) CMUREF(1) \r\n").arg(formatReal(t.V_VISCREF));
-    SeawatFileSteps::writePeriods(model, out, viscosityArray(t), QStringLiteral("4. VISC."));
+    SeawatFileSteps::writePeriods(*this, out, viscosityArray(t), QStringLiteral("4. VISC."));
 }
 
 // Records 3a to 3d: the reference, the coupled species and the temperature equation.
@@ -141,7 +141,7 @@ bool SeawatVSCPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
         t.MT3DMUFLG = -1;
         return true;
     }
-    return SeawatFileSteps::readPeriods(model, in, unit, viscosityArray(t), log);
+    return SeawatFileSteps::readPeriods(*this, in, unit, viscosityArray(t), log);
 }
 
 void SeawatVSCPackage::readCoupling(QTextStream& in, QTextStream* log)

@@ -4,6 +4,7 @@
 #include "core/model/SmallGridProject.h"
 #include "core/packages/MNW2TestRecords.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ protected:
     }
 
     SmallGridProject project;
-    const ZModflowData* model = project.model.get();
+    const ModelGrid* grid = &project.model->grid;
 };
 
 TEST(MNW2Records, NewRecordsHoldTheirDefaultsAndCopiesAreDeep)
@@ -99,14 +100,14 @@ TEST_F(MNW2WellQueries, TopNodeOfNodeWellsIsTheFirstOfTheHighestLayer)
     well.NodeType = MNW2Well::ByNode;
     well.Nodes = {nodeAt(3, 0, 0), nodeAt(1, 0, 1), nodeAt(1, 1, 2)};
     bool found = false;
-    const MNW2Node top = well.GetTopNode(model, found);
+    const MNW2Node top = well.GetTopNode(grid, found);
     EXPECT_TRUE(found);
     EXPECT_EQ(top.Layer, 1);
     EXPECT_EQ(top.Column, 1);
-    EXPECT_TRUE(well.IsInCell(model, 1, 1, 2));
-    EXPECT_FALSE(well.IsInCell(model, 2, 1, 2));
+    EXPECT_TRUE(well.IsInCell(grid, 1, 1, 2));
+    EXPECT_FALSE(well.IsInCell(grid, 2, 1, 2));
 
-    const ModflowCell pump = well.GetPumpCell(model, found);
+    const ModflowCell pump = well.GetPumpCell(grid, found);
     EXPECT_TRUE(found);
     EXPECT_EQ(pump.cellindex3D, 1 + 3 * 0 + 6 * 1);
 }
@@ -114,21 +115,39 @@ TEST_F(MNW2WellQueries, TopNodeOfNodeWellsIsTheFirstOfTheHighestLayer)
 TEST_F(MNW2WellQueries, ScreensFindTheHighestLayerTheyOverlap)
 {
     bool found = false;
-    const MNW2Node top = screenWell(29.0, 5.0).GetTopNode(model, found);  // layers 2 to 4
+    const MNW2Node top = screenWell(29.0, 5.0).GetTopNode(grid, found);  // layers 2 to 4
     EXPECT_TRUE(found);
     EXPECT_EQ(top.Layer, 2);
-    EXPECT_TRUE(screenWell(29.0, 5.0).IsInCell(model, 4, 1, 2));
-    EXPECT_FALSE(screenWell(29.0, 5.0).IsInCell(model, 1, 1, 2));
+    EXPECT_TRUE(screenWell(29.0, 5.0).IsInCell(grid, 4, 1, 2));
+    EXPECT_FALSE(screenWell(29.0, 5.0).IsInCell(grid, 1, 1, 2));
 
     struct Case { double ztop, zbotm; };
     const Case untouched[] = {{70.0, 50.0}, {0.0, -5.0}, {30.0, 30.0}};  // above, below, on a face
     for (const Case& c : untouched) {
         const MNW2Well well = screenWell(c.ztop, c.zbotm);
-        well.GetTopNode(model, found);
+        well.GetTopNode(grid, found);
         EXPECT_FALSE(found) << c.ztop;
         for (int layer = 0; layer < 5; ++layer)
-            EXPECT_FALSE(well.IsInCell(model, layer, 1, 2)) << c.ztop << " " << layer;
+            EXPECT_FALSE(well.IsInCell(grid, layer, 1, 2)) << c.ztop << " " << layer;
     }
+}
+
+// A well of a package made without a model: its nodes keep their own layers, a screen reaches none.
+TEST_F(MNW2WellQueries, WithoutAGridOnlyNodeWellsReachALayer)
+{
+    bool found = true;
+    const MNW2Well screen = screenWell(29.0, 5.0);
+    screen.GetTopNode(nullptr, found);
+    EXPECT_FALSE(found);
+    EXPECT_FALSE(screen.IsInCell(nullptr, 2, 1, 2));
+
+    MNW2Well nodes;
+    nodes.NodeType = MNW2Well::ByNode;
+    nodes.Nodes = {nodeAt(3, 0, 0), nodeAt(1, 1, 2)};
+    const MNW2Node top = nodes.GetTopNode(nullptr, found);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(top.Layer, 1);
+    EXPECT_TRUE(nodes.IsInCell(nullptr, 1, 1, 2));
 }
 
 TEST_F(MNW2WellQueries, PumpCellByLayerByElevationAndFallback)
@@ -139,23 +158,23 @@ TEST_F(MNW2WellQueries, PumpCellByLayerByElevationAndFallback)
     well.PUMPLAY = 3;
     well.PUMPROW = 0;
     well.PUMPCOL = 1;
-    ModflowCell cell = well.GetPumpCell(model, found);
+    ModflowCell cell = well.GetPumpCell(grid, found);
     EXPECT_TRUE(found);
     EXPECT_EQ(cell.cellindex2D, 1);
     EXPECT_EQ(cell.cellindex3D, 1 + 18);
 
     well.Pumploc = MNW2Well::PumpByElevation;
     well.Zpump = 25.0;
-    EXPECT_EQ(well.GetPumpCell(model, found).Layer, 2);
+    EXPECT_EQ(well.GetPumpCell(grid, found).Layer, 2);
     well.Zpump = 30.0;  // on a layer boundary: the top node's cell
-    cell = well.GetPumpCell(model, found);
+    cell = well.GetPumpCell(grid, found);
     EXPECT_TRUE(found);
     EXPECT_EQ(cell.Layer, 0);
     EXPECT_EQ(cell.Row, 1);
     EXPECT_EQ(cell.Column, 2);
 
     well.Nodes.clear();
-    cell = well.GetPumpCell(model, found);
+    cell = well.GetPumpCell(grid, found);
     EXPECT_FALSE(found);
     EXPECT_EQ(cell.Layer, 0);
 }
