@@ -80,9 +80,10 @@ void PestMenu::registerInModelMenu()
             pest->updateActions(item);
     };
     ModelMenu::registerEngineMenu(ModelMenu::Engine::Pest, menu);
-    ModelItemOpeners::installed().pestRun = [](QWidget* parent, ZModflowData* model, Preferences& preferences,
-                                               const EnginePaths& engines, const PestRunSettings& run) {
-        PestRunDialog dialog(parent, model, preferences, engines, run);
+    ModelItemOpeners::installed().pestRun = [](QWidget* parent, const QString& settingsFile, ZModflowData* model,
+                                               Preferences& preferences, const EnginePaths& engines,
+                                               const PestRunSettings& run) {
+        PestRunDialog dialog(parent, settingsFile, model, preferences, engines, run);
         dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         dialog.setModal(true);
         dialog.clearStatus();

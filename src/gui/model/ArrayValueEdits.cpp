@@ -1,5 +1,6 @@
 #include "model/ArrayValueEdits.h"
 
+#include "tree/PackageSettingsFile.h"
 #include "widgets/TwoValuesInputDialog.h"
 #include "widgets/ValueInputDialog.h"
 #include "packages/ArrayValueEdit.h"
@@ -14,10 +15,10 @@ namespace {
 
 using Preview = std::function<void(int which, double value)>;
 
-bool askOne(ArrayValueEdit& edit, QWidget* window, const Preview& preview)
+bool askOne(ArrayValueEdit& edit, QWidget* window, const QString& settingsFile, const Preview& preview)
 {
     ArrayValueEdit::Field& field = edit.fields[0];
-    ValueInputDialog dialog(window, nullptr);
+    ValueInputDialog dialog(window, nullptr, settingsFile);
     dialog.setWindowFlags(Qt::WindowFlags(0x13003));
     dialog.setWindowTitle(edit.title);
     dialog.label0->setText(field.label);
@@ -44,9 +45,9 @@ bool askOne(ArrayValueEdit& edit, QWidget* window, const Preview& preview)
     return true;
 }
 
-bool askTwo(ArrayValueEdit& edit, QWidget* window, const Preview& preview)
+bool askTwo(ArrayValueEdit& edit, QWidget* window, const QString& settingsFile, const Preview& preview)
 {
-    TwoValuesInputDialog dialog(window, {});
+    TwoValuesInputDialog dialog(window, {}, settingsFile);
     // The layer choice goes with the context-help button (the reset form).
     dialog.setWindowFlags(Qt::WindowFlags(edit.withScope ? 77827 : 12291));
     dialog.setWindowTitle(edit.title);
@@ -81,7 +82,7 @@ template <class Array>
 bool editArrayCell(Array& array, CellEditPlace place, int layer, int row, int column, QWidget* window)
 {
     std::optional<ArrayValueEdit> edit = array.cellEditRequest(place, layer, row, column);
-    return edit && ArrayValueEdits::ask(*edit, window) && array.applyCellEdit(*edit);
+    return edit && ArrayValueEdits::ask(*edit, window, packageSettingsFile(&array)) && array.applyCellEdit(*edit);
 }
 
 template <class Array>
@@ -91,7 +92,7 @@ bool editArrayShape(Array& array, bool polygon, QWidget* window)
     if (!edit)
         return false;
     const ArrayValueEdit& asked = *edit;
-    if (!ArrayValueEdits::ask(*edit, window, [&array, &asked](int which, double value) {
+    if (!ArrayValueEdits::ask(*edit, window, packageSettingsFile(&array), [&array, &asked](int which, double value) {
             array.previewShapeEdit(asked, which, value);
         })) {
         array.cancelShapeEdit(*edit);
@@ -128,12 +129,12 @@ bool ArrayValueEdits::editShape(ZModflowPackage& package, bool polygon, QWidget*
     return false;
 }
 
-bool ArrayValueEdits::ask(ArrayValueEdit& edit, QWidget* window,
+bool ArrayValueEdits::ask(ArrayValueEdit& edit, QWidget* window, const QString& settingsFile,
                           const std::function<void(int which, double value)>& preview)
 {
     if (edit.fields.size() == 1)
-        return askOne(edit, window, preview);
+        return askOne(edit, window, settingsFile, preview);
     if (edit.fields.size() == 2)
-        return askTwo(edit, window, preview);
+        return askTwo(edit, window, settingsFile, preview);
     return false;
 }

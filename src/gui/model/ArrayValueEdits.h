@@ -5,6 +5,7 @@
 #include <functional>
 
 struct ArrayValueEdit;
+class QString;
 class QWidget;
 class ZModflowPackage;
 
@@ -18,12 +19,14 @@ class ArrayValueEdits
 public:
     // Whether the package is a cell array edited here.
     static bool edits(const ZModflowPackage& package);
-    // True when the person accepted and cells took the value; the editor opens over `window`.
+    // True when the person accepted and cells took the value; the editor opens over `window`
+    // and keeps its place in the package's settings file (packageSettingsFile).
     static bool editCell(ZModflowPackage& package, CellEditPlace place, int layer, int row, int column,
                          QWidget* window);
     static bool editShape(ZModflowPackage& package, bool polygon, QWidget* window);
-    // The editor of a request over `window`: one value in the value editor, two in the two-value
-    // editor; the typed values and the scope go into the request. False when the person cancels.
-    static bool ask(ArrayValueEdit& edit, QWidget* window,
+    // The editor of a request over `window`, keeping its place in `settingsFile`: one value in
+    // the value editor, two in the two-value editor; the typed values and the scope go into the
+    // request. False when the person cancels.
+    static bool ask(ArrayValueEdit& edit, QWidget* window, const QString& settingsFile,
                     const std::function<void(int which, double value)>& preview = {});
 };

@@ -17,9 +17,9 @@ struct ModelItemOpeners
     // Shows the line or scatter chart of one kind of observation; false when none was shown.
     std::function<bool(QWidget* parent, ZObservation* observations, const QString& kind, bool scatter)> chart;
     // The PEST run dialog of the model, which builds its PEST files for the run's programs and
-    // settings; true when accepted.
-    std::function<bool(QWidget* parent, ZModflowData* model, Preferences& preferences, const EnginePaths& engines,
-                       const PestRunSettings& run)>
+    // settings, keeping its place in `settingsFile`; true when accepted.
+    std::function<bool(QWidget* parent, const QString& settingsFile, ZModflowData* model, Preferences& preferences,
+                       const EnginePaths& engines, const PestRunSettings& run)>
         pestRun;
 
     static ModelItemOpeners& installed();

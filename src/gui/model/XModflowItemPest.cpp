@@ -100,7 +100,7 @@ void XModflowItem::RunPest()
     }
     // The dialog builds the PEST files; that needs none of the programs a run needs.
     const auto& pestRun = ModelItemOpeners::installed().pestRun;
-    if (!m_parts || !pestRun || !pestRun(dialogWindow(), m_model, m_parts->preferences, engines, run))
+    if (!m_parts || !pestRun || !pestRun(dialogWindow(), settingsFilePath(), m_model, m_parts->preferences, engines, run))
         return;
     const QStringList problems = pestRunProblems(engines, beopest);
     if (!problems.isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/ModelUnitText.h"
+#include "tree/PackageSettingsFile.h"
 
 #include <QString>
 
@@ -10,9 +11,8 @@ class ZModflowPackage;
 
 // What a package's dialogs take of the package's model, each reached through the package: the
 // grid and the package set (null without a package or without a model), the units the labels
-// show (the bare dimensions without) and the settings file the dialogs keep their places in:
-// that of the tree item showing the package, else of its model's item; empty without either
-// (nothing is kept).
+// show (the bare dimensions without) and the settings file the dialogs keep their places in
+// (packageSettingsFile).
 ModelGrid* packageGridOf(const ZModflowPackage* package);
 ModelPackageSet* packageSetOf(const ZModflowPackage* package);
 ModelUnitText packageUnitsOf(const ZModflowPackage* package);

@@ -21,9 +21,10 @@ XModflowItem* itemOfModel(ZModflowData* model)
 
 }  // namespace
 
-PestRunDialog::PestRunDialog(QWidget* parent, ZModflowData* model, Preferences& preferences,
-                             const EnginePaths& engines, const PestRunSettings& run)
-    : ModflowRunDialog(parent, model, preferences, DeferredSetup()), m_engines(engines), m_pestRun(run)
+PestRunDialog::PestRunDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model,
+                             Preferences& preferences, const EnginePaths& engines, const PestRunSettings& run)
+    : ModflowRunDialog(parent, settingsFile, model, preferences, DeferredSetup()), m_engines(engines),
+      m_pestRun(run)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/PestRunDialog");
     setObjectName(QStringLiteral("PestRunDialog"));

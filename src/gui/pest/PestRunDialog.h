@@ -16,8 +16,9 @@ class PestRunDialog : public ModflowRunDialog
     Q_OBJECT
 
 public:
-    PestRunDialog(QWidget* parent, ZModflowData* model, Preferences& preferences, const EnginePaths& engines,
-                  const PestRunSettings& run);
+    // settingsFile: where the dialog keeps its place (see XDialog).
+    PestRunDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model, Preferences& preferences,
+                  const EnginePaths& engines, const PestRunSettings& run);
 
     PestRunModel* pestRunModel() const;
 

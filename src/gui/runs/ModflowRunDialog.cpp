@@ -44,12 +44,6 @@ ModflowRunDialog::ModflowRunDialog(QWidget* parent, const QString& settingsFile,
     buildForm();
 }
 
-ModflowRunDialog::ModflowRunDialog(QWidget* parent, ZModflowData* model, Preferences& preferences, DeferredSetup)
-    : XDialog(parent), m_model(model), m_preferences(preferences)
-{
-    buildForm();
-}
-
 void ModflowRunDialog::buildForm()
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowRunDialog");

@@ -62,8 +62,6 @@ protected:
     struct DeferredSetup {};
     ModflowRunDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model, Preferences& preferences,
                      DeferredSetup);
-    // One that keeps its place in the program's own settings file.
-    ModflowRunDialog(QWidget* parent, ZModflowData* model, Preferences& preferences, DeferredSetup);
     // Makes the table (createRunModel) and restores the stored geometry.
     void completeSetup();
     virtual void createRunModel();

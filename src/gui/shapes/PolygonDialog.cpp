@@ -4,9 +4,12 @@
 #include "widgets/XTableView.h"
 #include "shapes/XPolygonProxyModel.h"
 
-PolygonDialog::PolygonDialog(QWidget* parent, ZShapeCollection* package)
+#include <utility>
+
+PolygonDialog::PolygonDialog(QWidget* parent, ZShapeCollection* package, QString settingsFile)
     : ShapeListDialog(parent, package, &ZShapeCollection::polygons, &ZShapeCollection::currentPolygon,
-                      QStringLiteral("PolygonDialog"), QSize(615, 338), tr("Click to zoom to the selected polygon."))
+                      QStringLiteral("PolygonDialog"), QSize(615, 338), tr("Click to zoom to the selected polygon."),
+                      std::move(settingsFile))
 {
     m_SettingsGroup = QStringLiteral("PolygonPropertyDialog");
     table->setItemDelegateForColumn(3, new SpinBoxDelegate(1, 100000, 1, this));

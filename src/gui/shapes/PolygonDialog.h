@@ -9,7 +9,8 @@ class PolygonDialog : public ShapeListDialog<ZPolygon2D, PolygonModel>
 {
     Q_OBJECT
 public:
-    PolygonDialog(QWidget* parent, ZShapeCollection* package);
+    // settingsFile: where the dialog keeps its place (see XDialog).
+    PolygonDialog(QWidget* parent, ZShapeCollection* package, QString settingsFile);
 
 signals:
     void zoomToPolygonSignal(int sourceRow);

@@ -4,9 +4,12 @@
 #include "widgets/XTableView.h"
 #include "shapes/XPolylineProxyModel.h"
 
-PolylineDialog::PolylineDialog(QWidget* parent, ZShapeCollection* package)
+#include <utility>
+
+PolylineDialog::PolylineDialog(QWidget* parent, ZShapeCollection* package, QString settingsFile)
     : ShapeListDialog(parent, package, &ZShapeCollection::polylines, &ZShapeCollection::currentPolyline,
-                      QStringLiteral("PolylineDialog"), QSize(609, 329), tr("Click to zoom to the selected polyline."))
+                      QStringLiteral("PolylineDialog"), QSize(609, 329), tr("Click to zoom to the selected polyline."),
+                      std::move(settingsFile))
 {
     m_SettingsGroup = QStringLiteral("PolylinePropertyDialog");
     table->setItemDelegateForColumn(2, new SpinBoxDelegate(1, 100000, 1, this));

@@ -9,7 +9,8 @@ class PolylineDialog : public ShapeListDialog<ZBaseline2D, PolylineModel>
 {
     Q_OBJECT
 public:
-    PolylineDialog(QWidget* parent, ZShapeCollection* package);
+    // settingsFile: where the dialog keeps its place (see XDialog).
+    PolylineDialog(QWidget* parent, ZShapeCollection* package, QString settingsFile);
 
 signals:
     void zoomToPolylineSignal(int sourceRow);

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <utility>
+
 // What the polygon and polyline tables share over their own kind of shape: the package's list
 // (a member of the package) and its current index, the saved copy, and the write-back.
 template <typename Shape, typename Model>
@@ -15,8 +17,8 @@ protected:
     using CurrentIndex = int ZShapeCollection::*;
 
     ShapeListDialog(QWidget* parent, ZShapeCollection* package, ShapeList list, CurrentIndex current,
-                    const QString& objectName, const QSize& size, const QString& zoomToolTip)
-        : ShapeTableDialog(parent, package, objectName, size, zoomToolTip),
+                    const QString& objectName, const QSize& size, const QString& zoomToolTip, QString settingsFile)
+        : ShapeTableDialog(parent, package, objectName, size, zoomToolTip, std::move(settingsFile)),
           m_List(list),
           m_Current(current),
           m_Saved(package->*list)

@@ -4,6 +4,7 @@
 #include "model/ZModflowPackageDisplay.h"
 #include "shapes/PolygonDialog.h"
 #include "shapes/PolylineDialog.h"
+#include "tree/PackageSettingsFile.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ bool markedWhenAccepted(ZModflowPackage& package, bool accepted)
 
 bool ShapeManagers::managePolygons(ZModflowPackage& package, QWidget* window)
 {
-    PolygonDialog dialog(window, &package);
+    PolygonDialog dialog(window, &package, packageSettingsFile(&package));
     dialog.setWindowTitle(QObject::tr("Polygons"));
     QObject::connect(&dialog, &PolygonDialog::currentChangedSignal, &package, &ZModflowPackage::PolygonSelected);
     QObject::connect(&dialog, &PolygonDialog::zoomToPolygonSignal, &package, &ZModflowPackage::ZoomToPolygon);
@@ -34,7 +35,7 @@ bool ShapeManagers::managePolygons(ZModflowPackage& package, QWidget* window)
 
 bool ShapeManagers::managePolylines(ZModflowPackage& package, QWidget* window)
 {
-    PolylineDialog dialog(window, &package);
+    PolylineDialog dialog(window, &package, packageSettingsFile(&package));
     dialog.setWindowTitle(QObject::tr("Polylines"));
     QObject::connect(&dialog, &PolylineDialog::currentChangedSignal, &package, &ZModflowPackage::PolylineSelected);
     QObject::connect(&dialog, &PolylineDialog::zoomToPolylineSignal, &package, &ZModflowPackage::ZoomToPolyline);

@@ -14,9 +14,11 @@
 #include <QSortFilterProxyModel>
 #include <QSpacerItem>
 
+#include <utility>
+
 ShapeTableDialog::ShapeTableDialog(QWidget* parent, ZShapeCollection* package, const QString& objectName,
-                                   const QSize& size, const QString& zoomToolTip)
-    : XDialog(parent), m_Package(package)
+                                   const QSize& size, const QString& zoomToolTip, QString settingsFile)
+    : XDialog(parent, std::move(settingsFile)), m_Package(package)
 {
     setObjectName(objectName);
     resize(size);

@@ -39,8 +39,9 @@ public slots:
     virtual void horizontalHeaderClicked(int section);
 
 protected:
+    // settingsFile: where the dialog keeps its place (see XDialog).
     ShapeTableDialog(QWidget* parent, ZShapeCollection* package, const QString& objectName, const QSize& size,
-                     const QString& zoomToolTip);
+                     const QString& zoomToolTip, QString settingsFile);
     // Builds the proxy and the first model, connects the form and restores the geometry; the
     // subclass calls it at the end of its constructor.
     void initialise(QSortFilterProxyModel* proxyModel);

@@ -12,8 +12,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TwoValuesInputDialog::TwoValuesInputDialog(QWidget* parent, QList<ZModflowAquiferProperty*> targets)
-    : XDialog(parent), m_pValidator0(new QDoubleValidator(this)), m_pValidator1(new QDoubleValidator(this)),
+#include <utility>
+
+TwoValuesInputDialog::TwoValuesInputDialog(QWidget* parent, QList<ZModflowAquiferProperty*> targets,
+                                           QString settingsFile)
+    : XDialog(parent, std::move(settingsFile)), m_pValidator0(new QDoubleValidator(this)), m_pValidator1(new QDoubleValidator(this)),
       m_Targets(targets)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/TwoValuesInputDialog");

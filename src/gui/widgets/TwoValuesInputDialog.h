@@ -18,7 +18,8 @@ class TwoValuesInputDialog : public XDialog
 {
     Q_OBJECT
 public:
-    TwoValuesInputDialog(QWidget* parent, QList<ZModflowAquiferProperty*> targets);
+    // settingsFile: where the dialog keeps its place (see XDialog).
+    TwoValuesInputDialog(QWidget* parent, QList<ZModflowAquiferProperty*> targets, QString settingsFile);
     ~TwoValuesInputDialog() override;
 
     // which: 0 for le0, 1 for le1; any other value does nothing.

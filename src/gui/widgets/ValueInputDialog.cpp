@@ -20,12 +20,6 @@ ValueInputDialog::ValueInputDialog(QWidget* parent, ZModflowAquiferProperty* tar
     setUp();
 }
 
-ValueInputDialog::ValueInputDialog(QWidget* parent, ZModflowAquiferProperty* target)
-    : XDialog(parent), m_pTarget(target), m_pValidator(new QDoubleValidator(this))
-{
-    setUp();
-}
-
 void ValueInputDialog::setUp()
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ValueInputDialog");

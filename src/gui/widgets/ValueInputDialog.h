@@ -19,8 +19,6 @@ class ValueInputDialog : public XDialog
 public:
     // settingsFile: where the dialog keeps its place (see XDialog).
     ValueInputDialog(QWidget* parent, ZModflowAquiferProperty* target, QString settingsFile);
-    // For the openers that hand no settings file yet (the cell value edits).
-    ValueInputDialog(QWidget* parent, ZModflowAquiferProperty* target);
     ~ValueInputDialog() override;
 
     void SetRange(double bottom, double top, double decimals);

@@ -1,14 +1,11 @@
 #include "widgets/XDialog.h"
 
-#include "app/GAppData.h"
 #include "widgets/StoredWindowGeometry.h"
 #include "widgets/WindowOnScreen.h"
 
 #include <QCloseEvent>
 
 #include <utility>
-
-XDialog::XDialog(QWidget* parent) : XDialog(parent, GAppData::settingsFile()) {}
 
 XDialog::XDialog(QWidget* parent, QString settingsFile) : QDialog(parent), m_settingsFile(std::move(settingsFile)) {}
 

@@ -15,13 +15,12 @@ class ZPolygon2D;
 // or closing stores the place and emits closed(this).
 //
 // The settings file is the one the opener hands in; a dialog handed an empty path stores nothing
-// and opens as on a first run. Openers that hand none yet take the program's file.
+// and opens as on a first run.
 class XDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit XDialog(QWidget* parent = nullptr);
     XDialog(QWidget* parent, QString settingsFile);
     ~XDialog() override;
 

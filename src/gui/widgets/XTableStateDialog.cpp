@@ -8,11 +8,6 @@
 
 #include <utility>
 
-XTableStateDialog::XTableStateDialog(QWidget* parent, int tableStateVersion)
-    : XDialog(parent), m_tableStateVersion(tableStateVersion)
-{
-}
-
 XTableStateDialog::XTableStateDialog(QWidget* parent, int tableStateVersion, QString settingsFile)
     : XDialog(parent, std::move(settingsFile)), m_tableStateVersion(tableStateVersion)
 {

@@ -18,7 +18,6 @@ class XTableStateDialog : public XDialog
     Q_OBJECT
 
 public:
-    XTableStateDialog(QWidget* parent, int tableStateVersion);
     // The states kept in the settings file handed in (none: nothing kept, see XDialog).
     XTableStateDialog(QWidget* parent, int tableStateVersion, QString settingsFile);
 

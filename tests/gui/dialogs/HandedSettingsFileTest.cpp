@@ -8,7 +8,11 @@
 #include "dialogs/TimeSeriesDialog.h"
 #include "maps/AddBaseMapDialog.h"
 #include "shapes/GetDataAlongPolylinesDialog.h"
+#include "shapes/PolygonDialog.h"
+#include "shapes/PolylineDialog.h"
+#include "shapes/ZShapeCollection.h"
 #include "widgets/SelectItemDialog.h"
+#include "widgets/TwoValuesInputDialog.h"
 #include "widgets/ValueInputDialog.h"
 #include "widgets/XNoteDialog.h"
 #include "widgets/XQuestionDialog.h"
@@ -38,6 +42,13 @@ DialogMaker maker(Args... args)
     return [args...](const QString& settingsFile) { return std::make_unique<Dialog>(args..., settingsFile); };
 }
 
+// The shapes the shape lists show: none (kept for the program's life, as a package's are).
+ZShapeCollection* noShapes()
+{
+    static auto* shapes = new ZShapeCollection;
+    return shapes;
+}
+
 const Case kCases[] = {
     {"SaveImageDialog", maker<SaveImageDialog>(static_cast<QWidget*>(nullptr))},
     {"ClassesDialog", maker<ClassesDialog>(static_cast<QWidget*>(nullptr)), false},
@@ -51,6 +62,10 @@ const Case kCases[] = {
     {"SelectItemDialog", maker<SelectItemDialog>(static_cast<QWidget*>(nullptr))},
     {"ValueInputDialog",
      maker<ValueInputDialog>(static_cast<QWidget*>(nullptr), static_cast<ZModflowAquiferProperty*>(nullptr))},
+    {"TwoValuesInputDialog",
+     maker<TwoValuesInputDialog>(static_cast<QWidget*>(nullptr), QList<ZModflowAquiferProperty*>())},
+    {"PolygonDialog", [](const QString& file) { return std::make_unique<PolygonDialog>(nullptr, noShapes(), file); }},
+    {"PolylineDialog", [](const QString& file) { return std::make_unique<PolylineDialog>(nullptr, noShapes(), file); }},
     {"XQuestionDialog", maker<XQuestionDialog>(static_cast<QWidget*>(nullptr)), false},
     {"XNoteDialog", maker<XNoteDialog>(static_cast<QWidget*>(nullptr))},
 };

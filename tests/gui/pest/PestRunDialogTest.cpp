@@ -37,7 +37,7 @@ protected:
 
 TEST_F(PestRunDialogTest, ANeverBuiltModelListsEveryActivePackageToBeBuilt)
 {
-    PestRunDialog dialog(window.get(), model(), appData.preferences(), appData.engines, PestRunSettings());
+    PestRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences(), appData.engines, PestRunSettings());
     EXPECT_EQ(dialog.windowTitle(), "Run Pest");
     PestRunModel* table = dialog.pestRunModel();
     ASSERT_EQ(table->rowCount(), 5) << "DIS, BAS6, LPF, OC and the selected solver PCG";
@@ -84,7 +84,7 @@ TEST_F(PestRunDialogTest, TheBuildNamesAMissingMod2obsAndOffersPestchekOnItsFile
     activateRechargeParameter();
     addObservation("B1", ZObservation::Head);
 
-    PestRunDialog dialog(window.get(), model(), appData.preferences(), appData.engines, PestRunSettings());
+    PestRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences(), appData.engines, PestRunSettings());
     QMenu* more = dialog.pbMoreActions->menu();
     EXPECT_FALSE(dialog.pestchekAction->isEnabled());
     EXPECT_TRUE(dialog.pestchekAction->toolTip().contains("not built yet")) << dialog.pestchekAction->toolTip().toStdString();
@@ -122,7 +122,7 @@ TEST_F(PestRunDialogTest, RunBuildsTheFlowFilesThenThePestFilesAndClosesOnlyWhen
         const QString blockedLog = modelFolder() + c.blockedLog;
         ASSERT_TRUE(QDir().mkpath(blockedLog));
         interaction.messages.clear();
-        PestRunDialog dialog(window.get(), model(), appData.preferences(), appData.engines, PestRunSettings());
+        PestRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences(), appData.engines, PestRunSettings());
         dialog.show();
         dialog.pbRun->click();
         EXPECT_TRUE(dialog.isVisible());
@@ -137,7 +137,7 @@ TEST_F(PestRunDialogTest, RunBuildsTheFlowFilesThenThePestFilesAndClosesOnlyWhen
     }
 
     interaction.messages.clear();
-    PestRunDialog dialog(window.get(), model(), appData.preferences(), appData.engines, PestRunSettings());
+    PestRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences(), appData.engines, PestRunSettings());
     dialog.show();
     dialog.pbRun->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted) << interaction.messages.join('|').toStdString();
@@ -149,7 +149,7 @@ TEST_F(PestRunDialogTest, RunBuildsTheFlowFilesThenThePestFilesAndClosesOnlyWhen
 
 TEST_F(PestRunDialogTest, EscapeSetsTheStopFlagAndNeverCloses)
 {
-    PestRunDialog dialog(window.get(), model(), appData.preferences(), appData.engines, PestRunSettings());
+    PestRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences(), appData.engines, PestRunSettings());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -161,7 +161,7 @@ TEST_F(PestRunDialogTest, AFileChangedOutsideAfterItsBuildReadsUnknown)
 {
     activateRechargeParameter();
     {
-        PestRunDialog dialog(window.get(), model(), appData.preferences(), appData.engines, PestRunSettings());
+        PestRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences(), appData.engines, PestRunSettings());
         dialog.pbRun->click();
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
     }
@@ -169,7 +169,7 @@ TEST_F(PestRunDialogTest, AFileChangedOutsideAfterItsBuildReadsUnknown)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     file.close();
-    PestRunDialog dialog(window.get(), model(), appData.preferences(), appData.engines, PestRunSettings());
+    PestRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences(), appData.engines, PestRunSettings());
     EXPECT_EQ(statusOf(dialog, model()->packageSet.typedPackage(PackageKind::Basic)), "Unknown");
     EXPECT_EQ(statusOf(dialog, model()->packageCreatedOnUse(PackageKind::PCG)), "Ready");
 }

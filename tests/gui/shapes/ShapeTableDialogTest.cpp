@@ -77,7 +77,7 @@ TEST(PolygonDialog, EmptyListLeavesNoCurrentPolygon)
 {
     ZShapeCollection package;
     package.currentPolygon = 3;
-    PolygonDialog dialog(nullptr, &package);
+    PolygonDialog dialog(nullptr, &package, QString());
     QSignalSpy zoom(&dialog, &PolygonDialog::zoomToPolygonSignal);
     EXPECT_EQ(dialog.model()->rowCount(), 0);
     dialog.pbZoomTo->click();
@@ -94,7 +94,7 @@ TEST(PolygonDialog, ChecksApplyAtOnceNamesOnlyOnOkAndCancelRestores)
     package.polygons = {polygon("a", 1, true), polygon("b", 2, true)};
     package.currentPolygon = 1;
     {
-        PolygonDialog dialog(nullptr, &package);
+        PolygonDialog dialog(nullptr, &package, QString());
         QSignalSpy current(&dialog, &ShapeTableDialog::currentChangedSignal);
         setCheck(dialog, 0, 2, false);
         EXPECT_FALSE(package.polygons[0].isHole);
@@ -108,7 +108,7 @@ TEST(PolygonDialog, ChecksApplyAtOnceNamesOnlyOnOkAndCancelRestores)
     EXPECT_TRUE(package.polygons[0].isHole);
     EXPECT_EQ(package.polygons[1].Name, "b");
 
-    PolygonDialog dialog(nullptr, &package);
+    PolygonDialog dialog(nullptr, &package, QString());
     dialog.model()->setData(dialog.model()->index(1, 4), "  new   name ", Qt::EditRole);
     dialog.model()->setData(dialog.model()->index(0, 3), 7, Qt::EditRole);
     EXPECT_EQ(package.polygons[0].priority, 7);
@@ -123,7 +123,7 @@ TEST(PolygonDialog, HeaderQuestionsChangeEveryRowOrNothing)
 {
     ZShapeCollection package;
     package.polygons = {polygon("a", 1, true), polygon("b", 2, false)};
-    Answering<PolygonDialog> dialog(nullptr, &package);
+    Answering<PolygonDialog> dialog(nullptr, &package, QString());
     QSignalSpy current(&dialog, &ShapeTableDialog::currentChangedSignal);
 
     dialog.confirm = false;
@@ -147,7 +147,7 @@ TEST(PolygonDialog, SortsByPriorityAsNumbersAndEditsTheShownPolygon)
 {
     ZShapeCollection package;
     package.polygons = {polygon("x", 10), polygon("y", 2), polygon("z", 5)};
-    PolygonDialog dialog(nullptr, &package);
+    PolygonDialog dialog(nullptr, &package, QString());
     dialog.proxy()->sort(1);
     EXPECT_EQ(shownOrder(dialog), QList<int>({0, 1, 2}));
     dialog.proxy()->sort(3);
@@ -169,7 +169,7 @@ TEST(PolylineDialog, HeaderChangesOnlyDifferingRowsAndSortsAnyColumn)
 {
     ZShapeCollection package;
     package.polylines = {polyline("river", 3), polyline("canal", 1), polyline("drain", 2)};
-    Answering<PolylineDialog> dialog(nullptr, &package);
+    Answering<PolylineDialog> dialog(nullptr, &package, QString());
     QSignalSpy current(&dialog, &ShapeTableDialog::currentChangedSignal);
 
     dialog.on = true;

@@ -54,7 +54,7 @@ ZModflowAquiferProperty* fakeTarget(quintptr tag) { return reinterpret_cast<ZMod
 TEST(ValueInputDialogTest, RefusesValuesOutsideTheRangeAndKeepsTheDialogOpen)
 {
     GAppData appData;
-    ValueInputDialog dialog(nullptr, fakeTarget(0x10));
+    ValueInputDialog dialog(nullptr, fakeTarget(0x10), GAppData::settingsFile());
     EXPECT_EQ(dialog.objectName(), "ValueInputDialog");
     EXPECT_TRUE(dialog.pbApply0->isHidden());
     EXPECT_TRUE(dialog.comboBox->isHidden());
@@ -84,7 +84,7 @@ TEST(ValueInputDialogTest, RefusesValuesOutsideTheRangeAndKeepsTheDialogOpen)
 TEST(ValueInputDialogTest, ApplyHandsOnlyValidValuesToTheCells)
 {
     GAppData appData;
-    ValueInputDialog dialog(nullptr, fakeTarget(0x20));
+    ValueInputDialog dialog(nullptr, fakeTarget(0x20), QString());
     dialog.ShowApplyButton(true);
     dialog.show();
     QSignalSpy applied(&dialog, &std::remove_reference_t<decltype(dialog)>::applyToCells);
@@ -106,7 +106,7 @@ TEST(ValueInputDialogTest, ApplyHandsOnlyValidValuesToTheCells)
 TEST(TwoValuesInputDialogTest, EachFieldHasItsOwnRangeTargetAndMessage)
 {
     GAppData appData;
-    TwoValuesInputDialog dialog(nullptr, {fakeTarget(0x30), fakeTarget(0x40)});
+    TwoValuesInputDialog dialog(nullptr, {fakeTarget(0x30), fakeTarget(0x40)}, QString());
     dialog.label0->setText("Hydraulic conductivity");
     dialog.label1->setText("Zone");
     dialog.ShowApplyButtons(true);
@@ -153,12 +153,12 @@ TEST(ValueDialogsTest, TextsThatAreNoNumberAreRefusedInEveryValueField)
         const char* message;
     };
     auto one = [] {
-        auto dialog = std::make_unique<ValueInputDialog>(nullptr, fakeTarget(0x50));
+        auto dialog = std::make_unique<ValueInputDialog>(nullptr, fakeTarget(0x50), QString());
         dialog->ShowApplyButton(true);
         return std::unique_ptr<QDialog>(std::move(dialog));
     };
     auto two = [] {
-        auto dialog = std::make_unique<TwoValuesInputDialog>(nullptr, QList<ZModflowAquiferProperty*>{});
+        auto dialog = std::make_unique<TwoValuesInputDialog>(nullptr, QList<ZModflowAquiferProperty*>{}, QString());
         dialog->label0->setText("Horizontal Hydraulic Conductivity");
         dialog->label1->setText("Parameter Number");
         dialog->ShowApplyButtons(true);

@@ -20,7 +20,7 @@ namespace {
 class SampleDialog : public XDialog
 {
 public:
-    SampleDialog() { open(); }
+    SampleDialog() : XDialog(nullptr, GAppData::settingsFile()) { open(); }
     explicit SampleDialog(const QString& settingsFile) : XDialog(nullptr, settingsFile) { open(); }
 
 private:
