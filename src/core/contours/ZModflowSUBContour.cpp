@@ -26,24 +26,23 @@ QString subFileOf(const QString& typeName, const ModelResultFiles& files)
                                                  : ModelResultFiles::subsidenceName);
 }
 
-std::unique_ptr<ZModflowSubSubsidenceResult> subReaderOf(const QString& typeName, ZModflowData* model,
+std::unique_ptr<ZModflowSubSubsidenceResult> subReaderOf(const QString& typeName, const ContourModelParts& parts,
                                                          const ModelResultFiles& files)
 {
     const QString path = subFileOf(typeName, files);
     if (isCompaction(typeName))
-        return std::make_unique<ZModflowSubCompactionResult>(gridOf(model), runSettingsOf(model), path);
+        return std::make_unique<ZModflowSubCompactionResult>(parts.grid, parts.runSettings, path);
     if (isDisplacement(typeName))
-        return std::make_unique<ZModflowSubZDisplacementResult>(gridOf(model), runSettingsOf(model), path);
-    return std::make_unique<ZModflowSubSubsidenceResult>(gridOf(model), runSettingsOf(model), path);
+        return std::make_unique<ZModflowSubZDisplacementResult>(parts.grid, parts.runSettings, path);
+    return std::make_unique<ZModflowSubSubsidenceResult>(parts.grid, parts.runSettings, path);
 }
 
 }  // namespace
 
-ZModflowSUBContour::ZModflowSUBContour(const ContourModelParts& parts, ZModflowData* model, ZItemLink* item,
-                                       const QString& label, const QString& title, const QString& typeName,
-                                       const ModelResultFiles& files)
+ZModflowSUBContour::ZModflowSUBContour(const ContourModelParts& parts, ZItemLink* item, const QString& label,
+                                       const QString& title, const QString& typeName, const ModelResultFiles& files)
     : ZModflowLayerResultContour(parts, item),
-      m_reader(subReaderOf(typeName, model, files)),
+      m_reader(subReaderOf(typeName, parts, files)),
       m_landSurface(typeName == modelDataTypeName(XEnum::MDT_SUBSubsidenceContour))
 {
     m_flowTerm = label;

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-class ZModflowData;
 class ZModflowSubSubsidenceResult;
 
 // The map of one subsidence-package result (subsidence, layer compaction or layer vertical
@@ -17,9 +16,9 @@ class ZModflowSUBContour : public ZModflowLayerResultContour
 public:
     // typeName is one of the three SUB map keys ("MDT_SUBSubsidenceContour", ...), which names
     // its file among the result files; an empty label reads nothing until the stored settings
-    // are read (ReloadFromProject). The model is handed on to the map's reader.
-    ZModflowSUBContour(const ContourModelParts& parts, ZModflowData* model, ZItemLink* item, const QString& label,
-                       const QString& title, const QString& typeName, const ModelResultFiles& files);
+    // are read (ReloadFromProject). The map's reader reads the parts' grid and run settings.
+    ZModflowSUBContour(const ContourModelParts& parts, ZItemLink* item, const QString& label, const QString& title,
+                       const QString& typeName, const ModelResultFiles& files);
     ~ZModflowSUBContour() override;
 
     void GetLayerValues(QList<double>& displayValues) override;

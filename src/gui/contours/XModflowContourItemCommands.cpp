@@ -4,6 +4,7 @@
 #include "contours/XModflowContourItem.h"
 
 #include "app/XEnum.h"
+#include "canvas/MapView.h"
 #include "contours/ContourLines.h"
 #include "geometry/PlaneRotation.h"
 #include "widgets/SelectItemDialog.h"

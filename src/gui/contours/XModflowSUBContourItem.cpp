@@ -27,7 +27,7 @@ XModflowSUBContourItem::XModflowSUBContourItem(XModflowItem* modelItem, XItem* f
         return;
     const ContourModelParts parts = adoptMapModel(m);
     auto* subsidence =
-        new ZModflowSUBContour(parts, m, this, label, title, typeName, parts.results->resultFiles());
+        new ZModflowSUBContour(parts, this, label, title, typeName, parts.results->resultFiles());
     if (showNewResultMap(subsidence, !subsidence->reader()->index().isEmpty(),
                          QStringLiteral("Could not create contours. The result file of the SUB package\ndoes not "
                                         "exist or does not contain valid data.\n\n"))) {
@@ -47,7 +47,7 @@ XModflowSUBContourItem::XModflowSUBContourItem(XModflowItem* modelItem, XItem* f
     WaitScope wait;
     const ContourModelParts parts = adoptMapModel(m);
     m_subsidence =
-        new ZModflowSUBContour(parts, m, this, QString(), QString(), typeName, parts.results->resultFiles());
+        new ZModflowSUBContour(parts, this, QString(), QString(), typeName, parts.results->resultFiles());
     m_subsidence->m_id = id;
     m_subsidence->ReloadFromProject();
     restoreResultMap(m_subsidence);

@@ -2,6 +2,7 @@
 
 #include "app/XEnum.h"
 #include "app/ShellParts.h"
+#include "project/ProjectSession.h"
 #include "forms/ModelUnitText.h"
 #include "gsflow/CascadingFlowLinksDialog.h"
 #include "gsflow/GSFLOWOCDialog.h"

@@ -7,6 +7,7 @@
 #include "model/NewModelDialog.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowDiscretization.h"
+#include "project/ProjectSession.h"
 #include "tree/XObjectList.h"
 
 #include <QCoreApplication>

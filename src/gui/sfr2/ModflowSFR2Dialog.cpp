@@ -10,6 +10,7 @@
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
+#include "model/ModelSessionLink.h"
 #include "observations/ZObservation.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "sfr2/SFR2OptionsTab.h"
@@ -129,7 +130,7 @@ QWidget* ModflowSFR2Dialog::propertiesTab()
     auto* reachGroup = new QGroupBox(tr("Time-Independent Reach Properties"), splitter);
     table = new XTableWidget(reachGroup);
     table->setObjectName(QStringLiteral("table"));
-    setVariableRows(table, sfr2FieldRows(SFR2Table::Reach, ModelUnitText::of(m_model)));
+    setVariableRows(table, sfr2FieldRows(SFR2Table::Reach, ModelUnitText::of(modelObjectOf(m_model))));
     (new QVBoxLayout(reachGroup))->addWidget(table);
 
     auto* periodGroup = new QGroupBox(splitter);
@@ -348,7 +349,7 @@ void ModflowSFR2Dialog::table_ValueChanged(int row, int column)
 {
     if (column != 1 || !navigator->hasCurrent())
         return;
-    markSFR2ProjectModified(m_model ? m_model->sessionLink.session() : nullptr);
+    markSFR2ProjectModified(m_model ? sessionOf(m_model)->session() : nullptr);
     if (sfr2IsValueRow(SFR2Table::Reach, row)) {
         const QString message = sfr2FieldRefusal(SFR2Table::Reach, row, getCellText(table, row, 1));
         if (message.isEmpty())
@@ -370,10 +371,10 @@ void ModflowSFR2Dialog::table1_ValueChanged(int row, int column)
 {
     if (column != 1 || !navigator->hasCurrent())
         return;
-    markSFR2ProjectModified(m_model ? m_model->sessionLink.session() : nullptr);
+    markSFR2ProjectModified(m_model ? sessionOf(m_model)->session() : nullptr);
     if (row == Segments) {
         SFR2SegmentDialog dialog(this, gridOf(m_model), streamsOf(m_model),
-                                 m_model ? m_model->sessionLink.session() : nullptr, m_segments, settingsFilePath());
+                                 m_model ? sessionOf(m_model)->session() : nullptr, m_segments, settingsFilePath());
         if (dialog.exec() == QDialog::Accepted)
             m_segments = dialog.getSegments();
     } else if (row == Concentration) {

@@ -13,6 +13,7 @@
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ModelParts.h"
+#include "model/ModelSessionLink.h"
 #include "model/ZMt3dData.h"
 #include "transport/Mt3dADVPackage.h"
 #include "transport/Mt3dBTNPackage.h"
@@ -811,6 +812,6 @@ void TransportDialog::import_seawat_slot()
 
 void TransportDialog::markModelChanged() const
 {
-    if (modflowData)
-        modflowData->sessionLink.markProjectChanged();
+    if (ModelSessionLink* session = sessionOf(modflowData))
+        session->markProjectChanged();
 }
