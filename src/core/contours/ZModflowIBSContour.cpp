@@ -1,7 +1,6 @@
 #include "contours/ZModflowIBSContour.h"
 
 #include "values/ValueFunctions.h"
-#include "model/ModelParts.h"
 #include "model/ModelResultFiles.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowIBSResult.h"
