@@ -15,6 +15,7 @@
 #include "model/ZModflowPestSetup.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
+#include "model/RewettingInUse.h"
 #include "app/AppGlobals.h"
 #include "project/ProjectSession.h"
 #include "app/XEnum.h"
@@ -419,11 +420,7 @@ void ZModflowData::LoadCurrentLayerICBOUND()
 
 bool ZModflowData::IsWettableCell(int index3D) const
 {
-    if (!grid.discretization || grid.discretization->IWDFLG == 0
-        || !ModelDataStore::modelDataExists(this, QStringLiteral("MDT_WETDRY_BasicSettingsXML"), -1, -1, -1))
-        return false;
-    const ZModflowPackage* wetting = packageSet.typedPackage(PackageKind::Wetting);
-    if (!wetting || !wetting->Active)
+    if (!rewettingInUse(grid, packageSet, m_id))
         return false;
     const int perLayer = grid.discretization->NCOL * grid.discretization->NROW;
     const int layer = perLayer > 0 ? index3D / perLayer : -1;

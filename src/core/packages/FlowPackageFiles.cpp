@@ -5,7 +5,7 @@
 #include "model/ImportHeldLayers.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
-#include "model/ModelDataStore.h"
+#include "model/RewettingInUse.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -41,13 +41,7 @@ void requireNoNegativeInActiveCells(QTextStream& in, const ZModflowPackage& pack
 
 bool rewettingInUse(const ZModflowPackage& package)
 {
-    const ModelGrid& grid = package.grid();
-    if (!grid.discretization || grid.discretization->IWDFLG == 0)
-        return false;
-    if (!ModelDataStore::modelDataExists(package.model, QStringLiteral("MDT_WETDRY_BasicSettingsXML"), -1, -1, -1))
-        return false;
-    const ZModflowPackage* wetting = package.packageSet().typedPackage(PackageKind::Wetting);
-    return wetting && wetting->Active;
+    return ::rewettingInUse(package.grid(), package.packageSet(), package.modelId());
 }
 
 bool activateWetting(ZModflowPackage* wetting)

@@ -16,8 +16,7 @@ class ZModflowPackage;
 
 namespace FlowPackageFiles {
 
-// Rewetting is in use in the package's model when the discretization's IWDFLG is on, the wetting
-// object has stored its settings and the model's wetting object exists and is active; the
+// Rewetting is in use in the package's model (rewettingInUse of its grid and package set); the
 // package is made with a model.
 bool rewettingInUse(const ZModflowPackage& package);
 
