@@ -1,7 +1,7 @@
 // The seawater-intrusion package against swi2ex4sww: its SWI2 file imports to the values the
 // model gives, our file re-imports to the same, and the real engine given our file gives the
 // heads, the budgets (the SWI zone budgets included) and the zeta surfaces of the original run.
-#include "core/contours/ContourPartsOf.h"
+#include "contours/ContourModelParts.h"
 #include "PackageFixturesTest.h"
 #include "core/packages/FixtureImport.h"
 #include "contours/ZModflowSWI2Contour.h"
@@ -176,7 +176,7 @@ TEST_F(SeawaterIntrusionFixturesTest, ImportWriteReimportAndRunTheEngine)
     const QString label = ZModflowSWI2Result::surfaceLabel(1);
     const ZetaRecord record = firstZetaRecord(zetaFile, label.toLatin1());
     ASSERT_EQ(record.values.size(), 61 * 61 * 2);
-    ZModflowSWI2Contour map(contourPartsOf(model.get()), nullptr, label, "Zeta Surface [L] (SWI2)",
+    ZModflowSWI2Contour map(ContourModelParts::of(model.get()), nullptr, label, "Zeta Surface [L] (SWI2)",
                             model->results.resultFiles());
     map.m_currentDateTime = model->grid.discretization->GetTimeStepEndDateTime(record.period - 1, record.step - 1);
     for (int layer : {0, 1}) {

@@ -5,6 +5,7 @@ class ModelResultHooks;
 class ModelSessionLink;
 class ModflowFileModel;
 class ZFDModel;
+class ZModflowData;
 struct ModflowRunSettings;
 
 // What a contour map reads of its model, every part null for a map of no model: the model's
@@ -21,4 +22,6 @@ struct ContourModelParts {
     const ModflowFileModel* fileModel = nullptr;
 
     bool isSet() const { return grid != nullptr; }
+    // The parts of `model`, as the map's tree item hands them; none of a null model.
+    static ContourModelParts of(ZModflowData* model);
 };

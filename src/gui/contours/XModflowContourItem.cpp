@@ -124,9 +124,7 @@ ZModflowData* XModflowContourItem::model() const
 ContourModelParts XModflowContourItem::adoptMapModel(ZModflowData* model)
 {
     m_mapModel = model;
-    if (!model)
-        return {};
-    return {model, &model->grid, &model->runSettings, &model->results, &model->sessionLink, model};
+    return ContourModelParts::of(model);
 }
 
 ModelPackageSet* XModflowContourItem::mapPackages() const

@@ -1,4 +1,4 @@
-#include "core/contours/ContourPartsOf.h"
+#include "contours/ContourModelParts.h"
 #include "core/model/ModelTestProject.h"
 #include "core/results/BudgetFileWriter.h"
 #include "app/XEnum.h"
@@ -43,7 +43,7 @@ protected:
 
     std::unique_ptr<ZMt3dConc> newMap()
     {
-        auto map = std::make_unique<ZMt3dConc>(contourPartsOf(model.get()), model.get(), model->GetMt3dData(), nullptr);
+        auto map = std::make_unique<ZMt3dConc>(ContourModelParts::of(model.get()), model.get(), model->GetMt3dData(), nullptr);
         map->SpeciesID = model->GetMt3dData()->speciesList[0]->id;
         map->setResultFileName(map->speciesFilePath());
         map->m_currentDateTime = model->grid.discretization->GetEndDateTime();
@@ -99,7 +99,7 @@ TEST_F(ConcentrationContourTest, FileOfTheSpeciesPlaceAmongTheActiveOnesAndPhase
     ZMt3dData& transport = *model->GetMt3dData();
     testsupport::setActiveSpecies(transport, {"A", "B"});
     transport.speciesList[0]->isActive = false;
-    ZMt3dConc map(contourPartsOf(model.get()), model.get(), model->GetMt3dData(), nullptr);
+    ZMt3dConc map(ContourModelParts::of(model.get()), model.get(), model->GetMt3dData(), nullptr);
     map.SpeciesID = transport.speciesList[1]->id;
     EXPECT_TRUE(map.speciesFilePath().endsWith("/MT3D001.UCN")) << "B is the first active species";
     map.phase = 1;

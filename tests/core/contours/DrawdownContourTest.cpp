@@ -1,4 +1,4 @@
-#include "core/contours/ContourPartsOf.h"
+#include "contours/ContourModelParts.h"
 #include "core/results/BudgetFileWriter.h"
 #include "core/results/ResultFixtureModel.h"
 
@@ -55,7 +55,7 @@ TEST_F(DrawdownContourTest, EveryDrawdownRecordIsShownAsTheFileHoldsIt)
     ZModflowHeadResult* heads = model->results.GetHeadResult();
     ASSERT_TRUE(heads->ScanFile());
 
-    ZModflowDrawdown drawdown(contourPartsOf(model.get()), nullptr);
+    ZModflowDrawdown drawdown(ContourModelParts::of(model.get()), nullptr);
     EXPECT_EQ(drawdown.m_qsObjectType, "MDT_DrawDownContour");
     EXPECT_EQ(drawdown.m_qsDisplayName, "Drawdown [L]");
     for (const ModflowResultTime& entry : reader->index()) {
@@ -82,7 +82,7 @@ TEST_F(DrawdownContourTest, InvertedStartingHeadReferenceGivesTheHeads)
     ASSERT_TRUE(place("tr2k_s3.ddn", model->results.drawdownFileName));
     for (int layer = 0; layer < 3; ++layer)
         ASSERT_TRUE(storeLayer(kStartingHead, layer, uniformDrawdownList(100, 0.0)));
-    ZModflowDrawdown drawdown(contourPartsOf(model.get()), nullptr);
+    ZModflowDrawdown drawdown(ContourModelParts::of(model.get()), nullptr);
     drawdown.m_Reference = XEnum::MDT_StartingHead;
     drawdown.InvertReference = true;
     // The last saved step of layer 3: the head file holds a record at the same time.
@@ -112,7 +112,7 @@ TEST_F(DrawdownContourTest, ReferenceDryAndInactiveCells)
     ASSERT_TRUE(storeLayer(kIbound, 0, ibound));
     ASSERT_TRUE(storeLayer(kStartingHead, 0, uniformDrawdownList(100, 10.0)));
 
-    ZModflowDrawdown drawdown(contourPartsOf(model.get()), nullptr);
+    ZModflowDrawdown drawdown(ContourModelParts::of(model.get()), nullptr);
     drawdown.m_currentDateTime = endOf(0, 0);
     drawdown.m_Reference = XEnum::MDT_StartingHead;
     drawdown.InvertReference = true;
@@ -141,7 +141,7 @@ TEST_F(DrawdownContourTest, ReferenceDryAndInactiveCells)
 TEST_F(DrawdownContourTest, LockedMapKeepsItsValuesWhileTheirCountFits)
 {
     ASSERT_TRUE(place("tr2k_s3.ddn", model->results.drawdownFileName));
-    ZModflowDrawdown drawdown(contourPartsOf(model.get()), nullptr);
+    ZModflowDrawdown drawdown(ContourModelParts::of(model.get()), nullptr);
     drawdown.m_currentDateTime = endOf(30, 0);
     QList<double> shown;
     drawdown.GetLayerValues(shown);
@@ -164,7 +164,7 @@ TEST_F(DrawdownContourTest, LockedMapKeepsItsValuesWhileTheirCountFits)
 TEST_F(DrawdownContourTest, SectionsHoldTheLayersOfTheRowOrColumn)
 {
     ASSERT_TRUE(place("tr2k_s3.ddn", model->results.drawdownFileName));
-    ZModflowDrawdown drawdown(contourPartsOf(model.get()), nullptr);
+    ZModflowDrawdown drawdown(ContourModelParts::of(model.get()), nullptr);
     drawdown.m_currentDateTime = endOf(30, 0);
     ZModflowDrawdownResult* reader = model->results.GetDrawdownResult();
     ASSERT_TRUE(reader->ScanFile());

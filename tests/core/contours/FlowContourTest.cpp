@@ -1,4 +1,4 @@
-#include "core/contours/ContourPartsOf.h"
+#include "contours/ContourModelParts.h"
 #include "core/results/BudgetFileWriter.h"
 #include "core/results/ResultFixtureModel.h"
 
@@ -34,7 +34,7 @@ protected:
     }
     std::unique_ptr<ZModflowFlowContour> map(const QString& term, const QString& type = "MDT_HorizontalFlowContour")
     {
-        auto contour = std::make_unique<ZModflowFlowContour>(contourPartsOf(model.get()), nullptr, term, "test", type);
+        auto contour = std::make_unique<ZModflowFlowContour>(ContourModelParts::of(model.get()), nullptr, term, "test", type);
         contour->m_currentDateTime = dis().GetTimeStepEndDateTime(0, 0);
         contour->Sync = 1;
         return contour;

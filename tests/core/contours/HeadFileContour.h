@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ContourPartsOf.h"
+#include "contours/ContourModelParts.h"
 #include "values/ValueFunctions.h"
 #include "contours/ZModflowContour.h"
 #include "model/ZModflowData.h"
@@ -12,7 +12,7 @@ class HeadFileContour : public ZModflowContour
 {
 public:
     explicit HeadFileContour(ZModflowData* model, ZItemLink* item = nullptr)
-        : ZModflowContour(contourPartsOf(model), item)
+        : ZModflowContour(ContourModelParts::of(model), item)
     {
         m_qsObjectType = QStringLiteral("MDT_HeadContour");
         m_id = QStringLiteral("h1");

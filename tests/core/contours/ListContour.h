@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ContourPartsOf.h"
+#include "contours/ContourModelParts.h"
 #include "contours/ZModflowContour.h"
 
 #include <QMap>
@@ -11,7 +11,7 @@ class ListContour : public ZModflowContour
 {
 public:
     explicit ListContour(ZModflowData* model, ZItemLink* item = nullptr)
-        : ZModflowContour(contourPartsOf(model), item)
+        : ZModflowContour(ContourModelParts::of(model), item)
     {
         m_qsObjectType = QStringLiteral("MDT_HeadContour");
         m_id = QStringLiteral("c1");

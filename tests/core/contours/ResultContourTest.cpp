@@ -1,4 +1,4 @@
-#include "core/contours/ContourPartsOf.h"
+#include "contours/ContourModelParts.h"
 #include "SwtexResultModel.h"
 #include "app/XEnum.h"
 #include "contours/ZModflowHead.h"
@@ -28,7 +28,7 @@ protected:
 
 TEST_F(ResultContourTest, HeadsLessTheTopAndInactiveCells)
 {
-    ZModflowHead head(contourPartsOf(model.get()), nullptr);
+    ZModflowHead head(ContourModelParts::of(model.get()), nullptr);
     head.m_Reference = XEnum::MDT_CellTop;
     head.InvertReference = true;
     QList<double> shown;
@@ -49,7 +49,7 @@ TEST_F(ResultContourTest, CellsAreMarkedByTheRunSettingsHandedToTheMap)
     settings.HDRY = model->runSettings.HDRY;
     ASSERT_NE(settings.HDRY, 0.0);
     ASSERT_EQ(model->runSettings.HNOFLOW, 0.0);
-    ContourModelParts parts = contourPartsOf(model.get());
+    ContourModelParts parts = ContourModelParts::of(model.get());
     parts.runSettings = &settings;
     {
         ZModflowHead probe(parts, nullptr);
@@ -74,7 +74,7 @@ TEST_F(ResultContourTest, IgnoredInactiveCellsAreBlankOnlyInTheDisplay)
     ASSERT_TRUE(ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
     ibound[cell(15, 5)] = 0;  // an active cell with a head made inactive
     ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
-    ZModflowHead head(contourPartsOf(model.get()), nullptr);
+    ZModflowHead head(ContourModelParts::of(model.get()), nullptr);
     head.IgnoreInactiveCells = true;
     QList<double> shown;
     head.GetLayerValues(shown);
@@ -84,7 +84,7 @@ TEST_F(ResultContourTest, IgnoredInactiveCellsAreBlankOnlyInTheDisplay)
 
 TEST_F(ResultContourTest, SyncModesDecideWhetherTheFileIsReadAgain)
 {
-    ZModflowHead head(contourPartsOf(model.get()), nullptr);
+    ZModflowHead head(ContourModelParts::of(model.get()), nullptr);
     QList<double> shown;
     head.GetLayerValues(shown);
     const double first = shown[cell(15, 5)];
@@ -101,7 +101,7 @@ TEST_F(ResultContourTest, SyncModesDecideWhetherTheFileIsReadAgain)
 
 TEST_F(ResultContourTest, CellValueOfAnotherLayerTakesThatLayersReference)
 {
-    ZModflowHead head(contourPartsOf(model.get()), nullptr);
+    ZModflowHead head(ContourModelParts::of(model.get()), nullptr);
     head.m_Reference = XEnum::MDT_CellBottom;
     const QList<double> heads = listedHeads(3, 1, 1);
     ASSERT_EQ(heads.size(), 300);
@@ -112,7 +112,7 @@ TEST_F(ResultContourTest, CellValueOfAnotherLayerTakesThatLayersReference)
 TEST_F(ResultContourTest, SubsidenceFromTheInterbedFile)
 {
     ASSERT_TRUE(place("swtex4.sb", model->results.interbedFileName));
-    ZModflowIBSContour subsidence(contourPartsOf(model.get()), nullptr, "      SUBSIDENCE",
+    ZModflowIBSContour subsidence(ContourModelParts::of(model.get()), nullptr, "      SUBSIDENCE",
                                   "Subsidence [L] (IBS)", "MDT_IBSSubsidenceContour", model->results.resultFiles());
     ASSERT_FALSE(subsidence.reader()->index().isEmpty());
     subsidence.m_currentDateTime = model->grid.discretization->GetTimeStepEndDateTime(1, 59);
@@ -123,7 +123,7 @@ TEST_F(ResultContourTest, SubsidenceFromTheInterbedFile)
     EXPECT_EQ(shown[cell(1, 1)], ZModflowContour::kNoCellValue) << "no head there: blank";
 
     // Locked in an earlier session: the stored values are shown without the file.
-    ZModflowIBSContour stored(contourPartsOf(model.get()), nullptr, "      SUBSIDENCE",
+    ZModflowIBSContour stored(ContourModelParts::of(model.get()), nullptr, "      SUBSIDENCE",
                               "Subsidence [L] (IBS)", "MDT_IBSSubsidenceContour", model->results.resultFiles());
     stored.Sync = 0;
     stored.Result2D = subsidence.Result2D;
@@ -132,14 +132,14 @@ TEST_F(ResultContourTest, SubsidenceFromTheInterbedFile)
     ASSERT_EQ(shown.size(), 300);
     EXPECT_NEAR(shown[cell(9, 10)], 0.611, 1e-3);
 
-    ZModflowIBSContour compaction(contourPartsOf(model.get()), nullptr, "      COMPACTION",
+    ZModflowIBSContour compaction(ContourModelParts::of(model.get()), nullptr, "      COMPACTION",
                                   "Compaction [L] (IBS)", "MDT_IBSCompactionContour", model->results.resultFiles());
     EXPECT_TRUE(compaction.reader()->index().isEmpty()) << "the file holds subsidence only";
 }
 
 TEST_F(ResultContourTest, DefaultLevelsSpanTheHeadsOfTheLayer)
 {
-    ZModflowHead head(contourPartsOf(model.get()), nullptr);
+    ZModflowHead head(ContourModelParts::of(model.get()), nullptr);
     QList<double> shown;
     head.GetLayerValues(shown);
     head.updateTime();

@@ -1,4 +1,4 @@
-#include "core/contours/ContourPartsOf.h"
+#include "contours/ContourModelParts.h"
 #include "SwtexResultModel.h"
 #include "app/XEnum.h"
 #include "contours/ZModflowSUBContour.h"
@@ -46,7 +46,7 @@ protected:
     }
     ZModflowSUBContour* newMap(const char* label, int type, const QString& title)
     {
-        map = std::make_unique<ZModflowSUBContour>(contourPartsOf(model.get()), nullptr, label, title,
+        map = std::make_unique<ZModflowSUBContour>(ContourModelParts::of(model.get()), nullptr, label, title,
                                                    modelDataTypeName(type), model->results.resultFiles());
         map->m_currentDateTime = model->m_currentDateTime;
         return map.get();
@@ -107,7 +107,7 @@ TEST_F(SUBContourTest, CompactionMapsReadTheirLabelAtTheirLayer)
     // A stored map reads its label back before it indexes the file.
     compaction->m_id = "sub_map";
     ASSERT_TRUE(compaction->writeXML());
-    ZModflowSUBContour stored(contourPartsOf(model.get()), nullptr, QString(), QString(),
+    ZModflowSUBContour stored(ContourModelParts::of(model.get()), nullptr, QString(), QString(),
                               modelDataTypeName(XEnum::MDT_SUBLayerCompactionContour), model->results.resultFiles());
     stored.m_id = "sub_map";
     ASSERT_TRUE(stored.ReloadFromProject());

@@ -1,7 +1,7 @@
 // Zeta-surface maps on swtex4's grid (15 columns, 20 rows, 4 layers) from zeta files written here:
 // the surface's own records at the map's layer and date, sections at cell centres, the cell value
 // and a stored map read back.
-#include "core/contours/ContourPartsOf.h"
+#include "contours/ContourModelParts.h"
 #include "SwtexResultModel.h"
 #include "model/ModelDataStore.h"
 #include "app/XEnum.h"
@@ -44,7 +44,7 @@ protected:
     }
     ZModflowSWI2Contour* newMap(int surface)
     {
-        map = std::make_unique<ZModflowSWI2Contour>(contourPartsOf(model.get()), nullptr,
+        map = std::make_unique<ZModflowSWI2Contour>(ContourModelParts::of(model.get()), nullptr,
                                                     ZModflowSWI2Result::surfaceLabel(surface),
                                                     "Zeta Surface [L] (SWI2)", model->results.resultFiles());
         map->m_currentDateTime = model->m_currentDateTime;
@@ -131,7 +131,7 @@ TEST_F(SWI2ContourTest, TheReaderFollowsANewFileAndAStoredMapComesBack)
     zeta->m_contourLineColor = Qt::red;
     zeta->m_id = "zeta_map";
     ASSERT_TRUE(zeta->writeXML());
-    ZModflowSWI2Contour stored(contourPartsOf(model.get()), nullptr, QString(), QString(),
+    ZModflowSWI2Contour stored(ContourModelParts::of(model.get()), nullptr, QString(), QString(),
                                model->results.resultFiles());
     stored.m_id = "zeta_map";
     ASSERT_TRUE(stored.ReloadFromProject());

@@ -1,10 +1,8 @@
-#pragma once
-
 #include "contours/ContourModelParts.h"
+
 #include "model/ZModflowData.h"
 
-// The parts of a test model a contour map reads, as the map's tree item hands them.
-inline ContourModelParts contourPartsOf(ZModflowData* model)
+ContourModelParts ContourModelParts::of(ZModflowData* model)
 {
     if (!model)
         return {};
