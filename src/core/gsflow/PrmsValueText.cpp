@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kSignificantDigits = 6;
+constexpr int kPrmsSignificantDigits = 6;
 
 // A halfway value has 7 significant digits, so it is exactly m x 2^q with m below 2^53 and,
 // for a fraction, q no lower than -10 x log2(10): its significand ends in zero bits unless it is
@@ -60,7 +60,7 @@ char* PrmsValueText::write(char* at, double value)
         // The 7 digits "d.dddddde+x"; a halfway value ends them in 5 and equals them exactly.
         char seven[32];
         const auto result = std::to_chars(seven, seven + sizeof seven, value, std::chars_format::scientific,
-                                          kSignificantDigits);
+                                          kPrmsSignificantDigits);
         const char* p = seven + (seven[0] == '-' ? 1 : 0);
         if (result.ec == std::errc() && p[7] == '5') {
             long long digits = p[0] - '0';
@@ -70,9 +70,9 @@ char* PrmsValueText::write(char* at, double value)
             std::from_chars(p + 9 + (p[9] == '+' ? 1 : 0), result.ptr, exponent);
             // One step away from zero passes the halfway point and no other rounding point: the
             // next value's correctly rounded text is the away-from-zero one.
-            if (isExactly(value, digits, exponent - kSignificantDigits))
+            if (isExactly(value, digits, exponent - kPrmsSignificantDigits))
                 value = std::nextafter(value, value < 0 ? -HUGE_VAL : HUGE_VAL);
         }
     }
-    return std::to_chars(at, at + kLongest, value, std::chars_format::general, kSignificantDigits).ptr;
+    return std::to_chars(at, at + kLongest, value, std::chars_format::general, kPrmsSignificantDigits).ptr;
 }
