@@ -12,6 +12,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZMt3dData.h"
+#include "forms/ModelUnitText.h"
 #include "observations/ObervationPointProxyModel.h"
 #include "observations/ObervationValueProxyModel.h"
 #include "observations/ObservationPointModel.h"
@@ -348,6 +349,7 @@ void ObservationDialog::SetupModels()
     valueModel = new ObservationValueModel(GetPointId(row), {});
     valueModel->SetType(type);
     valueModel->SetPointModel(pointModel);
+    valueModel->SetTimeUnit(model ? ModelUnitText::of(model).shown("T") : QString());
     valueProxy->setSourceModel(valueModel);
     valueProxy->m_SortTypes = valueModel->m_SortTypes;
     ObservationValueTable->setModel(valueProxy);

@@ -1,7 +1,6 @@
 #include "observations/ObservationValueModel.h"
 
 #include "widgets/MessageFunctions.h"
-#include "values/ValueFunctions.h"
 #include "observations/ObservationPointModel.h"
 
 #include <QLocale>
@@ -12,7 +11,6 @@
 
 namespace {
 
-constexpr double kLargest = std::numeric_limits<double>::max();
 constexpr int kValueColumns = 3;
 
 const char* const kToolTips[kValueColumns] = {
@@ -32,12 +30,12 @@ const char* const kHeaderWhatsThis[kValueColumns] = {
                       "The Weight of an observation gives a relative confidence level of the observed value."),
 };
 
-// Whether the text is a number of the range, written with 12 significant digits first.
-bool numberInRange(const QString& text, double minimum, double maximum)
+// The text as a finite number, or nothing.
+bool finiteNumber(const QString& text, double* value)
 {
     bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
-    return ok && std::isfinite(value) && isValueInRange(value, minimum, maximum);
+    *value = QLocale::c().toDouble(text, &ok);
+    return ok && std::isfinite(*value);
 }
 
 }  // namespace
@@ -53,7 +51,8 @@ ObservationValueModel::~ObservationValueModel() = default;
 bool ObservationValueModel::SetupModelData()
 {
     bool waiting = setWaitCursor();
-    m_HeaderLabels = QStringList{QStringLiteral("Time"), QStringLiteral("Value"), QStringLiteral("Weight")};
+    m_HeaderLabels = QStringList{timeUnit.isEmpty() ? QStringLiteral("Time") : QStringLiteral("Time [%1]").arg(timeUnit),
+                                 QStringLiteral("Value"), QStringLiteral("Weight")};
     m_ColumnWidths = {120, 120, 120};
     m_SortTypes = {1, 1, 1};
     m_ColumnTypes = {5, 5, 5};
@@ -119,20 +118,39 @@ QVariant ObservationValueModel::headerData(int section, Qt::Orientation orientat
     return XBaseTableModel::headerData(section, orientation, role);
 }
 
+void ObservationValueModel::SetTimeUnit(const QString& unit)
+{
+    timeUnit = unit;
+    m_HeaderLabels[TimeColumn] = unit.isEmpty() ? QStringLiteral("Time") : QStringLiteral("Time [%1]").arg(unit);
+    emit headerDataChanged(Qt::Horizontal, TimeColumn, TimeColumn);
+}
+
+QString ObservationValueModel::refusalOf(int column, const QString& typed) const
+{
+    const QString text = typed.simplified();
+    double value = 0;
+    if (text.isEmpty() || column < 0 || column >= kValueColumns || (finiteNumber(text, &value) && (column != TimeColumn || value >= 0)))
+        return QString();
+    if (column != TimeColumn)
+        return tr("\"%1\" is not a number.\n%2 must be a numerical value.\n")
+            .arg(text, column == ValueColumn ? tr("Value") : tr("Weight"));
+    const QString unit = timeUnit.isEmpty() ? tr("the model time unit") : timeUnit;
+    const QString takes = tr("A Time is the simulation time in %1 since the start of the simulation, a number from 0 up; "
+                             "a date or a word is not taken.").arg(unit);
+    if (finiteNumber(text, &value))
+        return tr("Time must be >= 0.\n%1\n").arg(takes);
+    return tr("\"%1\" is not a time.\n%2\n").arg(text, takes);
+}
+
 bool ObservationValueModel::IsValidValue(const QModelIndex& index, const QVariant& value)
 {
-    const QString text = value.toString().simplified();
     const int column = index.column();
     if (column < 0 || column >= kValueColumns)
         return true;
-    if (!text.isEmpty()) {
-        const double minimum = column == TimeColumn ? 0.0 : -kLargest;
-        if (!numberInRange(text, minimum, kLargest)) {
-            const char* messages[kValueColumns] = {"Time must be >= 0.\n", "Value must be a numerical value.\n",
-                                              "Weight must be a numerical value.\n"};
-            showMessageBox(tr(messages[column]));
-            return false;
-        }
+    const QString refusal = refusalOf(column, value.toString());
+    if (!refusal.isEmpty()) {
+        showMessageBox(refusal);
+        return false;
     }
     if (column != WeightColumn)
         InvalidateTimeSeries();

@@ -37,6 +37,12 @@ public:
     QList<TimeValue> GetTimeValues() const { return timeValues; }
     void SetType(int observationType) { type = observationType; }
     void SetPointModel(ObservationPointModel* model) { pointModel = model; }
+    // The model's time unit as the Time column's header and refusals name it ("d"); empty: the
+    // bare "Time".
+    void SetTimeUnit(const QString& unit);
+
+    // Why a typed text is no value of the column, with what the column takes; empty when it is one.
+    QString refusalOf(int column, const QString& text) const;
 
     // A number as the table shows it: up to 12 significant digits, "1E-07" for 1e-7.
     static QString displayNumber(double value);
@@ -48,5 +54,6 @@ private:
     ObservationPointModel* pointModel = nullptr;
     int type = -1;
     QString pointId;
+    QString timeUnit;
     QList<TimeValue> timeValues;
 };

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSortFilterProxyModel>
@@ -343,6 +344,44 @@ TEST_F(ObservationDialogTest, ACartesianPointTypedByXAndYLandsInTheCellUnderIt)
         EXPECT_NEAR(placed.local.x, 0.25, 1e-9);
         EXPECT_NEAR(placed.local.y, 0.75, 1e-9);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A person types into the Time column and presses Return, or clicks another cell.
+TEST_F(ObservationDialogTest, ATypedTimeItCannotTakeIsRefusedWithTheReasonAndTheRowKept)
+{
+    model->timeUnit = 4;  // years
+    ObservationDialog dialog(nullptr, model.get(), ids["A"], settingsFile());
+    dialog.show();
+    QApplication::processEvents();
+    dialog.AddValueClicked();
+    QAbstractItemModel* values = dialog.ObservationValueTable->model();
+    EXPECT_EQ(values->headerData(0, Qt::Horizontal).toString(), "Time [yr]");
+    ASSERT_TRUE(values->setData(values->index(0, 0), "12.5"));
+    for (const bool byClick : {false, true})
+        for (const QString typed : {"04/12/2027 00:00:00", "twelve"}) {
+            SCOPED_TRACE(typed.toStdString() + (byClick ? " then a click" : " then Return"));
+            watcher.clear();
+            dialog.ObservationValueTable->setCurrentIndex(values->index(0, 0));
+            QTest::keyClicks(dialog.ObservationValueTable, typed.left(1));  // the first key opens the editor
+            auto* editor = qobject_cast<QLineEdit*>(dialog.ObservationValueTable->indexWidget(values->index(0, 0)));
+            ASSERT_TRUE(editor);
+            QTest::keyClicks(editor, typed.mid(1));
+            if (byClick)
+                QTest::mouseClick(dialog.ObservationValueTable->viewport(), Qt::LeftButton, {},
+                                  dialog.ObservationValueTable->visualRect(values->index(0, 1)).center());
+            else
+                QTest::keyClick(editor, Qt::Key_Return);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !watcher.texts().isEmpty(); }));
+            EXPECT_EQ(watcher.texts().size(), 1);
+            EXPECT_EQ(watcher.texts()[0], "\"" + typed + "\" is not a time.\nA Time is the simulation time in yr since the "
+                                          "start of the simulation, a number from 0 up; a date or a word is not taken.\n");
+            EXPECT_EQ(values->data(values->index(0, 0)).toString(), "12.5") << "the row is unchanged";
+        }
+    dialog.CancelClicked();
 }
 
 }  // namespace

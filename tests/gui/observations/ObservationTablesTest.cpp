@@ -40,15 +40,19 @@ TEST_F(ObservationValueModelTest, RefusedEditsSayWhyAndKeepTheCell)
         bool accepted;
         QStringList messages;
     };
+    const QString takes = "A Time is the simulation time in d since the start of the simulation, a number from 0 up; "
+                          "a date or a word is not taken.\n";
+    model.SetTimeUnit("d");
     const Case cases[] = {
-        {0, "-1", false, {"Time must be >= 0.\n"}},
-        {0, "abc", false, {"Time must be >= 0.\n"}},
-        {0, "inf", false, {"Time must be >= 0.\n"}},
+        {0, "-1", false, {"Time must be >= 0.\n" + takes}},
+        {0, "abc", false, {"\"abc\" is not a time.\n" + takes}},
+        {0, "04/12/2027 00:00:00", false, {"\"04/12/2027 00:00:00\" is not a time.\n" + takes}},
+        {0, "inf", false, {"\"inf\" is not a time.\n" + takes}},
         {0, "0", true, {}},
         {0, "  ", true, {}},
-        {1, "abc", false, {"Value must be a numerical value.\n"}},
+        {1, "abc", false, {"\"abc\" is not a number.\nValue must be a numerical value.\n"}},
         {1, "-12.5", true, {}},
-        {2, "x", false, {"Weight must be a numerical value.\n"}},
+        {2, "x", false, {"\"x\" is not a number.\nWeight must be a numerical value.\n"}},
         {2, "-2", true, {}},
         {2, "0", true, {}},
     };
@@ -73,6 +77,9 @@ TEST_F(ObservationValueModelTest, NumbersShowWithTwelveDigitsAndEditWithAll)
     EXPECT_EQ(ObservationValueModel::displayNumber(1.5e20), "1.5E+20");
     EXPECT_EQ(ObservationValueModel::displayNumber(-99999), "-99999");
     EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Value");
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Time");
+    model.SetTimeUnit("d");
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Time [d]");
     EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::WhatsThisRole).toString(), "Observed value of the selected type.");
 }
 
