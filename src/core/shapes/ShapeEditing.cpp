@@ -5,6 +5,7 @@
 
 #include <ANN/ANN.h>
 
+#include <cmath>
 #include <vector>
 
 namespace ShapeEditing {
@@ -36,12 +37,75 @@ QList<ZPoint2D> entryPoints(const ZBaseline2D& polyline)
     return out;
 }
 
+// The global marker index of entry `local` of shapes[index]: the entries of the shown shapes before it.
+template <typename Shape, typename Points>
+int globalMarkerIndex(const QList<Shape>& shapes, int index, int local, Points points)
+{
+    int start = 0;
+    for (int i = 0; i < index; ++i)
+        if (shapes.at(i).isOn && shapes.at(i).showVertices)
+            start += points(shapes.at(i)).size();
+    return start + local;
+}
+
+// The entry of `shape` nearest `place` within `reach` in x and y; -1 when none is.
+template <typename Shape, typename Points>
+int entryWithin(const Shape& shape, const ZPoint2D& place, double reach, Points points)
+{
+    const QList<ZPoint2D> entries = points(shape);
+    int nearest = -1;
+    double nearestDistance = 0;
+    for (int k = 0; k < entries.size(); ++k) {
+        const double dx = std::abs(entries.at(k).x - place.x), dy = std::abs(entries.at(k).y - place.y);
+        if (dx <= reach && dy <= reach && (nearest < 0 || dx + dy < nearestDistance)) {
+            nearest = k;
+            nearestDistance = dx + dy;
+        }
+    }
+    return nearest;
+}
+
+template <typename Shape, typename Points>
+int markerToEdit(const QList<Shape>& shapes, int current, const Shape* picked, int pickedLocal, int globalIndex,
+                 double reach, Points points)
+{
+    if (!picked)
+        return globalIndex;
+    const ZPoint2D place = points(*picked).at(pickedLocal);
+    int chosen = -1, chosenEntry = -1;
+    for (int i = 0; i < shapes.size(); ++i) {
+        const Shape& shape = shapes.at(i);
+        if (!shape.isOn || !shape.showVertices)
+            continue;
+        const int entry = &shape == picked ? pickedLocal : entryWithin(shape, place, reach, points);
+        if (entry < 0)
+            continue;
+        chosen = i;
+        chosenEntry = entry;
+        if (i == current)
+            break;
+    }
+    return globalMarkerIndex(shapes, chosen, chosenEntry, points);
+}
+
 bool isValue(const QList<double>& list)
 {
     return !list.isEmpty() && list.first() != ShapeValues::noValue;
 }
 
 }  // namespace
+
+int preferCurrentShapeMarker(const ZShapeCollection& shapes, int globalIndex, bool polylines, double reach)
+{
+    int local = -1;
+    if (polylines) {
+        const ZBaseline2D* picked = shapes.polylineByVertex(globalIndex, local);
+        return markerToEdit(shapes.polylines, shapes.currentPolyline, picked, local, globalIndex, reach, entryPoints);
+    }
+    const ZPolygon2D* picked = shapes.polygonByVertex(globalIndex, local);
+    return markerToEdit(shapes.polygons, shapes.currentPolygon, picked, local, globalIndex, reach,
+                        [](const ZPolygon2D& p) { return p.points; });
+}
 
 bool snapToNearest(const QList<ZPoint2D>& candidates, ZPoint2D& position, double radius)
 {

@@ -27,6 +27,13 @@ bool movePolygonPoint(ZShapeCollection& shapes, int globalIndex, ZPoint2D& posit
                       double snapDistance);
 bool insertPolygonPoints(ZShapeCollection& shapes, int globalIndex, bool noInsert);
 
+// The marker a press edits where markers of several shapes lie on one another (within `reach` in x
+// and y of the picked entry, a marker's half size; a snapped vertex is a copy of the one it snapped
+// to): the current shape's entry there, else the entry of the last shape there, whose marker is
+// drawn on top. So a press on a shared place edits the shape being edited or the one seen, never
+// the one under it.
+int preferCurrentShapeMarker(const ZShapeCollection& shapes, int globalIndex, bool polylines, double reach);
+
 // Moves position onto the nearest candidate when that is closer than radius (kd-tree search).
 bool snapToNearest(const QList<ZPoint2D>& candidates, ZPoint2D& position, double radius);
 

@@ -52,6 +52,19 @@ ZPolygon2D* ZShapeCollection::GetPolygonByVertex(int globalIndex, int& local, bo
     return &polygons[i];
 }
 
+const ZBaseline2D* ZShapeCollection::polylineByVertex(int globalIndex, int& local) const
+{
+    const int i = shapeHolding(polylines, globalIndex, local,
+                               [](const ZBaseline2D& p) { return int(p.vertices.size()); });
+    return i < 0 ? nullptr : &polylines[i];
+}
+
+const ZPolygon2D* ZShapeCollection::polygonByVertex(int globalIndex, int& local) const
+{
+    const int i = shapeHolding(polygons, globalIndex, local, [](const ZPolygon2D& p) { return int(p.points.size()); });
+    return i < 0 ? nullptr : &polygons[i];
+}
+
 void ZShapeCollection::UpdatePolylineBounds()
 {
     m_PolylineXmin = m_PolylineYmin = std::numeric_limits<double>::max();

@@ -17,6 +17,9 @@ public:
     ZBaseline2D* GetPolylineByVertex(int globalIndex, int& local, bool makeCurrent);
     // The same over the points of the polygons.
     ZPolygon2D* GetPolygonByVertex(int globalIndex, int& local, bool makeCurrent);
+    // The same look-ups, changing nothing.
+    const ZBaseline2D* polylineByVertex(int globalIndex, int& local) const;
+    const ZPolygon2D* polygonByVertex(int globalIndex, int& local) const;
     // The extent of all vertex entries of all polylines (empty: min above max).
     virtual void UpdatePolylineBounds();
 

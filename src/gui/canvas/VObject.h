@@ -72,6 +72,9 @@ public:
                                                  bool returnMapper);
 
     virtual QString GetPickedText(vtkProp*, int /*cellId*/) { return QString(); }
+    // The element a pick of the visual's cell means (where elements lie on one another, the
+    // visual may prefer one); the cell itself by default.
+    virtual int pickedElement(int cellId) { return cellId; }
     // A map element of the visual dragged to a map point (xyz, which the visual may snap): with
     // `whole` the element's whole shape moves; the last value is the Control key. True when handled.
     virtual bool PickPoint(int /*index*/, double* /*xyz*/, bool /*whole*/, int /*control*/) { return true; }

@@ -69,6 +69,12 @@ void VBaseline2D::UpdateLookupTable()
     rebuildLookupTable(on, package ? package->currentPolyline : -1, colour);
 }
 
+int VBaseline2D::pickedElement(int markerIndex)
+{
+    ZShapeCollection* package = shapes();
+    return package ? ShapeEditing::preferCurrentShapeMarker(*package, markerIndex, true, markerHalfSize()) : markerIndex;
+}
+
 int VBaseline2D::shapeCount(const ZShapeCollection& package) const
 {
     return package.polylines.size();

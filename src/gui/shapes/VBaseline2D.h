@@ -24,6 +24,7 @@ public:
     void setLabelFont(const ZBitmapFont* font, vtkTexture* texture);
 
     void UpdateLookupTable() override;
+    int pickedElement(int markerIndex) override;
 
 protected:
     int shapeCount(const ZShapeCollection& package) const override;

@@ -21,6 +21,12 @@ void VPolygon2D::UpdateLookupTable()
     rebuildLookupTable(on, package ? package->currentPolygon : -1, colour);
 }
 
+int VPolygon2D::pickedElement(int markerIndex)
+{
+    ZShapeCollection* package = shapes();
+    return package ? ShapeEditing::preferCurrentShapeMarker(*package, markerIndex, false, markerHalfSize()) : markerIndex;
+}
+
 int VPolygon2D::shapeCount(const ZShapeCollection& package) const
 {
     return package.polygons.size();

@@ -12,6 +12,7 @@ public:
     QString className() override { return QStringLiteral("VPolygon2D"); }
 
     void UpdateLookupTable() override;
+    int pickedElement(int markerIndex) override;
 
 protected:
     int shapeCount(const ZShapeCollection& package) const override;

@@ -43,6 +43,8 @@ public:
     double drawingPlane() const;
     // World size of one screen pixel at z, at least 0.5.
     double markerScale(double z) const;
+    // Half the side of a vertex marker in map units, as the markers are drawn.
+    double markerHalfSize() const { return 10 * markerScale(drawingPlane()); }
 
     vtkLookupTable* m_lookupTable = nullptr;
     vtkTexture* m_vertexTexture = nullptr;

@@ -273,7 +273,7 @@ VObject* hoverPick(MapView& view, vtkCellPicker* picker, vtkRenderWindowInteract
     VObject* visual = canvas->m_propToObject.value(picker->GetViewProp(), nullptr);
     if (!visual || !classNames.contains(visual->className()))
         return nullptr;
-    index = int(picker->GetCellId());
+    index = visual->pickedElement(int(picker->GetCellId()));
     return visual;
 }
 

@@ -154,3 +154,49 @@ TEST(ShapeEditing, MarkerCellsAndLabels)
     v.values.clear();
     EXPECT_FALSE(vertexLabelValue(v, 0, value));
 }
+
+TEST(ShapeEditing, APressWhereShapesShareAPlaceEditsTheCurrentShape)
+{
+    ZShapeCollection shapes;
+    // A new polygon whose first vertex snapped onto the old one's corner (0, 10): a copy.
+    shapes.polygons = {ZPolygon2D(QRectF(0, 10, 10, 10), 0, 0), ZPolygon2D(QRectF(20, 10, 10, 10), 0, 0)};
+    ASSERT_EQ(shapes.polygons[1].points.at(4), ZPoint2D(30, 0));
+    shapes.polygons[1].points[4] = ZPoint2D(0.2, 9.9);  // drawn on it, within a marker's half size of 0.5
+    const int oldCorner = 0, newCorner = 8 + 4;
+    struct Case {
+        int current;
+        int expected;  // with no current polygon, the new one: its markers are drawn on top
+    };
+    for (const Case c : {Case{1, newCorner}, Case{0, oldCorner}, Case{-1, newCorner}}) {
+        shapes.currentPolygon = c.current;
+        EXPECT_EQ(preferCurrentShapeMarker(shapes, oldCorner, false, 0.5), c.expected) << "current " << c.current;
+    }
+    shapes.currentPolygon = 1;
+    EXPECT_EQ(preferCurrentShapeMarker(shapes, oldCorner, false, 0.1), oldCorner) << "beyond the marker";
+    EXPECT_EQ(preferCurrentShapeMarker(shapes, newCorner, false, 0.5), newCorner);
+    shapes.currentPolygon = 0;
+    EXPECT_EQ(preferCurrentShapeMarker(shapes, newCorner, false, 0.5), oldCorner);
+    // A place the current shape does not share stays the picked marker; hidden shapes count no markers.
+    shapes.currentPolygon = 1;
+    EXPECT_EQ(preferCurrentShapeMarker(shapes, 2, false, 0.5), 2);
+    shapes.polygons[0].showVertices = false;
+    EXPECT_EQ(preferCurrentShapeMarker(shapes, 4, false, 0.5), 4);
+
+    // Dragging the current shape's copy leaves the old polygon where it was.
+    shapes.polygons[0].showVertices = true;
+    const QList<ZPoint2D> old = shapes.polygons[0].points;
+    ZPoint2D to(3, 17);
+    ASSERT_TRUE(movePolygonPoint(shapes, preferCurrentShapeMarker(shapes, oldCorner, false, 0.5), to, false, 0.0));
+    EXPECT_EQ(shapes.polygons[0].points, old);
+    EXPECT_EQ(shapes.polygons[1].points.at(4), ZPoint2D(3, 17));
+
+    // Polylines the same way.
+    shapes.polylines = {fiveEntries(), fiveEntries(5)};
+    shapes.polylines[1].vertices[0].point = shapes.polylines[0].vertices[4].point;
+    shapes.currentPolyline = 1;
+    EXPECT_EQ(preferCurrentShapeMarker(shapes, 4, true, 0.5), 5);
+    shapes.currentPolyline = 0;
+    EXPECT_EQ(preferCurrentShapeMarker(shapes, 4, true, 0.5), 4);
+    shapes.currentPolyline = -1;
+    EXPECT_EQ(preferCurrentShapeMarker(shapes, 4, true, 0.5), 5) << "the one drawn on top";
+}

@@ -240,6 +240,34 @@ TEST_F(PolygonDrawingTest, PolygonDrawnWithTheMouseIsSavedAndReopenedWithTheProj
     EXPECT_TRUE(prompts->messages.isEmpty()) << prompts->messages.join("|").toStdString();
 }
 
+// A second polygon added where the first lies has its vertices on the first one's: each keeps its
+// own, and a drag of the shared corner moves the new one, whose marker is on top, never the one under it.
+TEST_F(PolygonDrawingTest, ASecondPolygonOnTheFirstOnesVerticesIsDraggedAlone)
+{
+    XModflowItem* item = models()->AddNewModel(uniformGrid(10, 8, 2, 1));
+    ASSERT_NE(item, nullptr);
+    item->ZoomTo();
+    ZModflowAquiferProperty* heads = editArray(item);
+    ASSERT_NE(heads, nullptr);
+    addPolygonWithTheMouse();
+    addPolygonWithTheMouse();
+    ASSERT_EQ(heads->polygons.size(), 2);
+    const double pixel = appData.mapView().canvas()->GetPixelSize(0);
+    ASSERT_NEAR(heads->polygons[1].points.at(0).x, heads->polygons[0].points.at(0).x, pixel) << "on the old corner";
+    ASSERT_NEAR(heads->polygons[1].points.at(0).y, heads->polygons[0].points.at(0).y, pixel);
+    const QList<ZPoint2D> first = heads->polygons[0].points;
+
+    const QPoint corner = widgetPoint(first.at(0));
+    const QPoint target = corner + QPoint(60, 45);
+    leftDrag(corner, target);
+    EXPECT_EQ(heads->polygons[0].points, first) << "the old polygon is where it was";
+    const ZPoint2D expected = mapPoint(target);
+    EXPECT_NEAR(heads->polygons[1].points.at(0).x, expected.x, 2 * pixel);
+    EXPECT_NEAR(heads->polygons[1].points.at(0).y, expected.y, 2 * pixel);
+    EXPECT_EQ(heads->currentPolygon, 1) << "the dragged polygon is the current one";
+    toolMenu()->finishEditAction->trigger();
+}
+
 // The first edit of a new user: File > Create Model, Parameters > Starting Hydraulic Head, a polygon with the value
 // 5 applied with Replace. The cells inside hold 5 at once, after Finish Edit and after the
 // project is saved and opened again; the others keep the default.
