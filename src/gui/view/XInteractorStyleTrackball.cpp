@@ -187,6 +187,11 @@ void XInteractorStyleTrackball::OnLeftButtonDown()
     if (!Interactor || !mapCanvas())
         return;
     ClickTimer->stop();
+    // A second quick press is a double click only where the first one was: a quick press on
+    // another cell is a click of its own.
+    const int* at = Interactor->GetEventPosition();
+    if (ClickCount == 1 && !endsClick(m_pressPosition, at))
+        ClickCount = 0;
     if (++ClickCount >= 2) {
         ClickCount = 0;
         Interactor->InvokeEvent(vtkCommand::UserEvent + 1, nullptr);

@@ -4,6 +4,7 @@
 #include "gui/model/ImportedModelProject.h"
 
 #include "menus/ToolMenu.h"
+
 #include "model/XContourFolder.h"
 #include "view/CXSDialog.h"
 #include "view/RXSDialog.h"
@@ -75,13 +76,18 @@ TEST_F(SectionToolRowTest, TheToolsOpenOnTheClickedCell)
     mouseOnMap(QTest::MouseRelease, Qt::LeftButton, at + QPoint(1, 1));
     EXPECT_EQ(sectionsOpened(), qMakePair(4, 3)) << "a click that moved a pixel";
 
+    // A quick click on one cell and then another: two clicks, not a double click.
+    mouseOnMap(QTest::MouseClick, Qt::LeftButton, widgetPointOfCell(5, 1));
+    mouseOnMap(QTest::MouseClick, Qt::LeftButton, widgetPointOfCell(2, 3));
+    EXPECT_EQ(sectionsOpened(), qMakePair(3, 2)) << "the second of two quick clicks on other cells";
+
     // A drag pans and leaves the cell.
     const QPoint from = widgetPointOfCell(0, 0);
     mouseOnMap(QTest::MousePress, Qt::LeftButton, from);
     for (int step = 1; step <= 4; ++step)
         mouseOnMap(QTest::MouseMove, Qt::LeftButton, from + QPoint(10 * step, 10 * step));
     mouseOnMap(QTest::MouseRelease, Qt::LeftButton, from + QPoint(40, 40));
-    EXPECT_EQ(sectionsOpened(), qMakePair(4, 3)) << "a drag is a pan";
+    EXPECT_EQ(sectionsOpened(), qMakePair(3, 2)) << "a drag is a pan";
 }
 
 }  // namespace

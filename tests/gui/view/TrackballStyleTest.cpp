@@ -220,6 +220,16 @@ TEST_F(TrackballStyleTest, TwoQuickPressesAreADoubleClick)
     send(vtkCommand::LeftButtonPressEvent, 200, 200);
     send(vtkCommand::LeftButtonReleaseEvent, 200, 200);
     EXPECT_EQ(doubleClicks, 1);
+    // Two quick presses apart are two clicks; a pixel or two apart, a double click.
+    style->ResetClicks();
+    send(vtkCommand::LeftButtonPressEvent, 100, 100);
+    send(vtkCommand::LeftButtonReleaseEvent, 100, 100);
+    send(vtkCommand::LeftButtonPressEvent, 160, 130);
+    send(vtkCommand::LeftButtonReleaseEvent, 160, 130);
+    EXPECT_EQ(doubleClicks, 1);
+    send(vtkCommand::LeftButtonPressEvent, 161, 131);
+    send(vtkCommand::LeftButtonReleaseEvent, 161, 131);
+    EXPECT_EQ(doubleClicks, 2);
     interactor->RemoveObserver(counter);
 }
 
