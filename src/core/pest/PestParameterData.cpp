@@ -41,14 +41,22 @@ struct ParameterUses
     double sum = 0.0;
 };
 
+// A suggested bound as a person would type it: six significant digits, without the last-digit
+// noise of a converted unit (0.00864, not 0.00863999999999998).
+double suggestedBound(double value)
+{
+    return QString::number(value, 'g', 6).toDouble();
+}
+
 PestParameter foundParameter(const QString& name, double mean)
 {
     PestParameter parameter;
     parameter.isActive = 0;
     parameter.PARNME = name;
     parameter.PARVAL1 = mean;
-    parameter.PARLBND = mean / 1000.0;
-    parameter.PARUBND = mean * 1000.0;
+    // Three orders of magnitude either side; a negative value's thousandfold is its lower bound.
+    parameter.PARLBND = suggestedBound(mean < 0 ? mean * 1000.0 : mean / 1000.0);
+    parameter.PARUBND = suggestedBound(mean < 0 ? mean / 1000.0 : mean * 1000.0);
     parameter.PARTRANS = PestParameter::Log;
     if (name.contains(QLatin1String("WEL")) || name.contains(QLatin1String("RCH"))) {
         parameter.PARTRANS = PestParameter::None;

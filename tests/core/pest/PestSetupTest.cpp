@@ -10,6 +10,7 @@
 #include "pest/PestRegularizationData.h"
 #include "packages/ZModflowRCHPackage.h"
 #include "pest/PestSVDData.h"
+#include "pest/PestText.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,8 @@ TEST_F(PestSetup, ANewSetUpHoldsPestsDefaults)
 
 TEST_F(PestSetup, SearchAddsEachNewNameOnceValuedByTheMeanOfItsUses)
 {
-    new PestUsingPackage(model.get(), PackageKind::RCH, "RCH", {"RCH_1@2", "SY_2@0.25", "HK_5@0", "noValue"});
+    new PestUsingPackage(model.get(), PackageKind::RCH, "RCH",
+                         {"RCH_1@2", "SY_2@0.25", "HK_5@0", "noValue", "KV_6@8.639999999999998"});
     new PestUsingPackage(model.get(), PackageKind::WEL, "WEL", {"RCH_1@4", "WEL_3@-200", "RCH_1@x"});
     auto* excluded = new PestUsingPackage(model.get(), PackageKind::BCF, "BCF", {"HK_9@1"});
     excluded->excludedFromBuild = true;
@@ -73,7 +75,7 @@ TEST_F(PestSetup, SearchAddsEachNewNameOnceValuedByTheMeanOfItsUses)
 
     pest->parameters->SearchParameters();
     const QList<PestParameter>& found = pest->parameters->parameters;
-    ASSERT_EQ(pest->parameters->GetParameterNames(false), QStringList({"HK_5", "RCH_1", "SY_2", "WEL_3"}));
+    ASSERT_EQ(pest->parameters->GetParameterNames(false), QStringList({"HK_5", "KV_6", "RCH_1", "SY_2", "WEL_3"}));
 
     const PestParameter& hk = found[0];
     EXPECT_EQ(hk.PARVAL1, 0.0);
@@ -81,7 +83,12 @@ TEST_F(PestSetup, SearchAddsEachNewNameOnceValuedByTheMeanOfItsUses)
     EXPECT_EQ(hk.PARUBND, 0.0);
     EXPECT_EQ(hk.PARTRANS, PestParameter::Log);
 
-    const PestParameter& rch = found[1];
+    const PestParameter& kv = found[1];
+    EXPECT_EQ(kv.PARVAL1, 8.639999999999998) << "the value as it is";
+    EXPECT_EQ(PestText::real(kv.PARLBND), "0.00864") << "a bound without a converted unit's noise";
+    EXPECT_EQ(PestText::real(kv.PARUBND), "8640");
+
+    const PestParameter& rch = found[2];
     EXPECT_EQ(rch.isActive, 0);
     EXPECT_EQ(rch.PARVAL1, 2.0) << "the mean of 2, 4 and an unreadable 0";
     EXPECT_EQ(rch.PARLBND, 2.0 / 1000);
@@ -90,18 +97,20 @@ TEST_F(PestSetup, SearchAddsEachNewNameOnceValuedByTheMeanOfItsUses)
     EXPECT_EQ(rch.PARCHGLIM, 0);
     EXPECT_EQ(rch.Description, QStringLiteral("RCH; Parameter #1"));
 
-    const PestParameter& sy = found[2];
+    const PestParameter& sy = found[3];
     EXPECT_EQ(sy.PARUBND, 1.0);
     EXPECT_EQ(sy.PARTRANS, PestParameter::Log);
 
-    const PestParameter& wel = found[3];
+    const PestParameter& wel = found[4];
+    EXPECT_EQ(wel.PARLBND, -200000.0) << "a negative value lies between its bounds";
+    EXPECT_EQ(wel.PARUBND, -0.2);
     EXPECT_EQ(wel.PARTRANS, 0);
     EXPECT_EQ(wel.PARCHGLIM, 0);
     EXPECT_EQ(wel.Description, QStringLiteral("WEL; Parameter #3"));
 
     pest->parameters->parameters[1].PARVAL1 = 7.0;
     pest->parameters->SearchParameters();
-    EXPECT_EQ(pest->parameters->parameters.size(), 4) << "a second search adds nothing";
+    EXPECT_EQ(pest->parameters->parameters.size(), 5) << "a second search adds nothing";
     EXPECT_EQ(pest->parameters->parameters[1].PARVAL1, 7.0) << "a known name keeps its values";
 }
 
