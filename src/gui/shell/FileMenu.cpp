@@ -1,5 +1,7 @@
 #include "shell/FileMenu.h"
 
+#include "widgets/XStatusNotice.h"
+
 
 #include "app/LastFolder.h"
 #include "app/InterfaceSettings.h"
@@ -515,6 +517,8 @@ void FileMenu::discardOrKeep(int answer)
 {
     const QString project = gAppData->session().projectPath;
     gAppData->closeProject();
+    if (XStatusNotice* notice = XStatusNotice::of(parentWidget()))
+        notice->clearAll();
     const QString store = m_storeCopyPath;
     if (!store.isEmpty() && QFileInfo::exists(store)) {
         // The store copy goes only once it is back in place; a failed restore keeps both files.

@@ -41,6 +41,13 @@ void XStatusNotice::clear(const QString& key)
     showFirst();
 }
 
+void XStatusNotice::clearAll()
+{
+    m_texts.clear();
+    m_order.clear();
+    showFirst();
+}
+
 QString XStatusNotice::shownText() const
 {
     return isHidden() ? QString() : m_label->text();

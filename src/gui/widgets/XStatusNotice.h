@@ -21,6 +21,8 @@ public:
 
     void note(const QString& key, const QString& text);
     void clear(const QString& key);
+    // Every notice: what they told of went with the project that closed.
+    void clearAll();
     QString shownText() const;
 
 private:

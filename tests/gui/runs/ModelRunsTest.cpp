@@ -388,7 +388,7 @@ TEST_F(ModelRunsTest, AnImportedModelIsDrawnAndRunsOnTheRealEngine)
 
 // A model with UZF run by an engine whose banner says MODFLOW-NWT 1.2.0, whose UZF package leaves
 // a flag unset: the console and the status bar's notice say so, and name the release that mends
-// it; a run of another release takes the notice away.
+// it; a run of another release, or the project's close (File > New), takes the notice away.
 TEST_F(ModelRunsTest, TheConsoleAndTheNoticeNameAReleasesFault)
 {
     XModflowItem* item = newModel();
@@ -418,6 +418,12 @@ TEST_F(ModelRunsTest, TheConsoleAndTheNoticeNameAReleasesFault)
     ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
     EXPECT_TRUE(consoleText(item).split('\n').filter(told).isEmpty()) << consoleText(item).toStdString();
     EXPECT_EQ(notice->shownText(), "");
+
+    appData.engines.modflow2005 = dir.filePath("nwt120");
+    ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
+    ASSERT_TRUE(notice->shownText().startsWith(told));
+    window->fileMenu()->discardOrKeep(-1);  // File > New's close, the question answered
+    EXPECT_EQ(notice->shownText(), "") << "the notice told of a model of the project that closed";
 }
 
 TEST(ModflowOutputDialog, KeepsTheNewestFiftyThousandParagraphs)
