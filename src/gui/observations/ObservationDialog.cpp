@@ -205,6 +205,9 @@ void ObservationDialog::buildForm()
     labelType = new QLabel(tr("Type:"), gbStage);
     cbType = new QComboBox(gbStage);
     cbType->setMaxVisibleItems(49);
+    // The list drops below the box: opened over it, centred on the current type, the click that
+    // opened it could land on a neighbour.
+    cbType->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     cbType->setToolTip(tr("Observation data type"));
     cbType->setWhatsThis(tr("Observation data type"));
     labelSpecies = new QLabel(tr("   Species:"), gbStage);

@@ -350,6 +350,24 @@ TEST_F(ObservationDialogTest, ACartesianPointTypedByXAndYLandsInTheCellUnderIt)
 
 namespace {
 
+// The type list opens below its box, whatever the current type, so no click lands on a neighbour.
+TEST_F(ObservationDialogTest, TheTypeListOpensBelowItsBox)
+{
+    ObservationDialog dialog(nullptr, model.get(), ids["A"], settingsFile());
+    dialog.show();
+    QApplication::processEvents();
+    for (const int index : {0, dialog.cbType->count() / 2, dialog.cbType->count() - 1}) {
+        dialog.cbType->setCurrentIndex(index);
+        dialog.cbType->showPopup();
+        QWidget* popup = dialog.cbType->view()->window();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }));
+        const QPoint boxBottom = dialog.cbType->mapToGlobal(QPoint(0, dialog.cbType->height()));
+        EXPECT_GE(popup->geometry().top(), boxBottom.y() - 1) << "current type " << index;
+        dialog.cbType->hidePopup();
+    }
+    dialog.CancelClicked();
+}
+
 // A person types into the Time column and presses Return, or clicks another cell.
 TEST_F(ObservationDialogTest, ATypedTimeItCannotTakeIsRefusedWithTheReasonAndTheRowKept)
 {
