@@ -11,23 +11,6 @@
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
-namespace {
-
-OGRPolygon cellPolygon(ZModflowDiscretization& grid, int column, int row)
-{
-    OGRLinearRing ring;
-    const QList<ZPoint2D> corners = grid.GetCellCorners(column, row);
-    for (const ZPoint2D& corner : corners)
-        ring.addPoint(corner.x, corner.y, 0.0);
-    if (!corners.isEmpty())
-        ring.addPoint(corners.first().x, corners.first().y, 0.0);
-    OGRPolygon polygon;
-    polygon.addRing(&ring);
-    return polygon;
-}
-
-}  // namespace
-
 bool ZModflowPackage::ExportCellsToShapefile(const QString& fileName)
 {
     ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
@@ -50,8 +33,7 @@ bool ZModflowPackage::ExportCellsToShapefile(const QString& fileName)
         if (cell.Layer != grid().currentLayer)
             continue;
         OGRFeature* feature = OGRFeature::CreateFeature(layer->GetLayerDefn());
-        OGRPolygon polygon = cellPolygon(*dis, cell.Column, cell.Row);
-        feature->SetGeometry(&polygon);
+        setCellPolygon(*feature, dis->GetCellCorners(cell.Column, cell.Row));
         feature->SetField("ID", id);
         feature->SetField("Layer", cell.Layer + 1);
         feature->SetField("Row", cell.Row + 1);

@@ -23,18 +23,6 @@
 
 namespace {
 
-OGRPolygon listCellPolygon(ZModflowDiscretization& grid, int column, int row)
-{
-    OGRLinearRing ring;
-    const QList<ZPoint2D> corners = grid.GetCellCorners(column, row);
-    for (const ZPoint2D& corner : corners)
-        ring.addPoint(corner.x, corner.y, 0.0);
-    if (!corners.isEmpty())
-        ring.addPoint(corners.first().x, corners.first().y, 0.0);
-    OGRPolygon polygon;
-    polygon.addRing(&ring);
-    return polygon;
-}
 
 // The name of the first field that could not be created; empty when all were.
 QByteArray createListCellFields(OGRLayer* layer, const QList<ListDataTools::ShapefileColumn>& columns)
@@ -201,8 +189,7 @@ bool ListDataTools::writeCellsShapefile(const QString& fileName, ZModflowDiscret
 {
     return writeCellFeatures(fileName, QStringLiteral("cells"), wkbPolygon, grid.isGeographic(), columns, cells,
                              [&grid](OGRFeature& feature, const ShapefileCell& cell) {
-                                 OGRPolygon polygon = listCellPolygon(grid, cell.column, cell.row);
-                                 feature.SetGeometry(&polygon);
+                                 setCellPolygon(feature, grid.GetCellCorners(cell.column, cell.row));
                              });
 }
 

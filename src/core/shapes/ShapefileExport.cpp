@@ -85,6 +85,18 @@ GDALDataset* createShapefile(const QString& layerName, int geometryType, const Q
     return dataset;
 }
 
+void setCellPolygon(OGRFeature& feature, const QList<ZPoint2D>& corners)
+{
+    OGRLinearRing ring;
+    for (const ZPoint2D& corner : corners)
+        ring.addPoint(corner.x, corner.y, 0.0);
+    if (!corners.isEmpty())
+        ring.addPoint(corners.first().x, corners.first().y, 0.0);
+    OGRPolygon polygon;
+    polygon.addRing(&ring);
+    feature.SetGeometry(&polygon);
+}
+
 QString worldMercatorProjectionText()
 {
     OGRSpatialReference reference;

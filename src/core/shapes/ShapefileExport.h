@@ -6,6 +6,7 @@
 #include <QString>
 
 class GDALDataset;
+class OGRFeature;
 
 // Shapefile export steps shared by every exporter: clearing the way for the new files, the data
 // source with its layer, and whole exports of named lines or rings.
@@ -18,6 +19,9 @@ bool clearShapefileParts(const QString& fileName);
 // A new ESRI shapefile with one layer of the OGR geometry type, or null after a message. The
 // caller closes it (GDALClose), which writes the files.
 GDALDataset* createShapefile(const QString& layerName, int geometryType, const QString& fileName);
+
+// Gives the feature the polygon of a cell's corners: the ring closed, its points at z = 0.
+void setCellPolygon(OGRFeature& feature, const QList<ZPoint2D>& corners);
 
 // A named polyline (its vertices) or polygon (its ring, not closed).
 struct NamedShape
