@@ -198,6 +198,26 @@ void addReachOnAnInactiveCell(const QString& original, const QString&)
     writeWholeFile(file, text.toLatin1());
 }
 
+// The model's files and name file moved into the folder "modflow" below the copy, the name
+// file's entries naming them from the copy's folder as "../<copy>/modflow/<file>", where the
+// original runs (a model whose documentation starts its engine in the parent folder).
+void runFromTheParentFolder(const QString& original, const QString& nameFile)
+{
+    const QString below = original + "/modflow";
+    QDir().mkpath(below);
+    for (const QString& file : QDir(original).entryList(QDir::Files))
+        QFile::rename(original + "/" + file, below + "/" + file);
+    const QString prefix = "../" + QFileInfo(original).fileName() + "/modflow/";
+    QStringList lines;
+    for (const QString& line : nameFileLines(below + "/" + QFileInfo(nameFile).fileName())) {
+        QStringList fields = line.simplified().split(' ');
+        if (fields.size() >= 3 && !fields[0].startsWith('#'))
+            fields[2] = prefix + fields[2];
+        lines << fields.join(' ');
+    }
+    writeWholeFile(below + "/" + QFileInfo(nameFile).fileName(), lines.join("\r\n").toLatin1());
+}
+
 // mnw1's wells as multi-node wells 2 (Mnw2FromMnw1.h) with budget and print choices of their own
 // and observed through an MNWI file.
 void observeMultiNodeWells2(const QString& original, const QString& nameFile)
@@ -243,6 +263,9 @@ struct RoundTrip {
     // Both runs keep their own output control (the original's, the one the program wrote) in
     // place of the test's: their heads and drawdowns are compared as the other outputs are.
     bool ownOutputControl = false;
+    // The folder below the original's copy where `prepare` put the name file; the original runs
+    // from the copy's folder all the same (empty: the name file is the copy's own).
+    QString nameFileFolder = {};
 };
 
 // A copy of the name file beside it without the given types: what the import of a trip reads.
@@ -392,6 +415,8 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
         dropTypes(trip.nameFile, trip.dropped);
         if (trip.prepare)
             trip.prepare(trip.original, trip.nameFile);
+        if (!trip.nameFileFolder.isEmpty())
+            trip.nameFile = nameFileIn(trip.original + "/" + trip.nameFileFolder);
 
         QElapsedTimer clock;
         clock.start();
@@ -441,7 +466,7 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
             useTestOutputControl(trip.written, trip.written + "/modflow.nam", steps);
         }
         compared.append(trip);
-        theirRuns.append({trip.original, QFileInfo(trip.nameFile).fileName()});
+        theirRuns.append({trip.original, QDir(trip.original).relativeFilePath(trip.nameFile)});
         ourRuns.append({trip.written, "modflow.nam"});
     }
 
@@ -521,6 +546,9 @@ TEST_F(RoundTripTableTest, EveryBuiltModelRunsTheSameFromTheFilesWeWrite)
     trips.append({"mnw1 with multi-node wells 2 and observation wells", "mnw1", {}, {}, {}, {}, {}, 0,
                   observeMultiNodeWells2});
     trips.append({"mnw1 with its flow package's budget saved", "mnw1", {}, {}, {}, {}, {}, 0, saveFlowPackageBudget});
+    // A name file whose entries name its files from the folder above it, where it is run.
+    trips.append({"twrip run from its parent folder", "twrip", {}, {}, {}, {}, {}, 0, runFromTheParentFolder, {}, false,
+                  "modflow"});
     // UZFtest2's stream file is of a layout the import refuses: it runs from the original's file,
     // with the gage file that names its reaches, and every output of the unsaturated zone is ours.
     const QStringList streams{"SFR", "GAGE"};
