@@ -613,6 +613,61 @@ TEST_F(RoundTripTableTest, EveryNwtModelRunsTheSameInASecondRelease)
     runNwtRoundTrips(secondReleasePath(QStringLiteral("mfnwt")));
 }
 
+// SEAWAT, built on MODFLOW-2000, reads PCG's items in fixed fields where the basic file does not
+// say FREE: twrip with a PCG file whose fields touch (" 1.000e-061.0000e-03", HCLOSE 1E-6 and
+// RCLOSE 1E-3) and SEAWAT's GLOBAL file, run in SEAWAT, gives the heads and budgets of the program's
+// files run in MODFLOW-2005. The import is given the name file with LIST first.
+TEST_F(RoundTripTableTest, ASeawatModelsFixedFormatSolverFileRunsTheSameFromTheFilesWeWrite)
+{
+    GV_SKIP_WITHOUT_ENGINE("swt_v4");
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    const QString original = folder.filePath("seawat_original");
+    ASSERT_TRUE(copyFixtureFolder("mf2005/twrip", original));
+    ASSERT_TRUE(writeWholeFile(original + "/twrip.pcg",
+                               "# PCG2 of a fixed-format model: its fields touch\n"
+                               "        50        30         1\n"
+                               " 1.000e-061.0000e-03      0.99         1         0         0      1.00\n"));
+    QStringList entries;
+    for (const QString& line : nameFileLines(original + "/twrip.nam"))
+        entries << (line.simplified().startsWith("SIP ") ? QString("PCG   19 twrip.pcg") : line);
+    ASSERT_TRUE(entries.contains("PCG   19 twrip.pcg"));
+    ASSERT_TRUE(writeWholeFile(original + "/twrip.nam", ("GLOBAL 1 twrip.glo\n" + entries.join('\n')).toLatin1()));
+    ASSERT_TRUE(writeWholeFile(original + "/import.nam", (entries.join('\n') + "\nGLOBAL 1 twrip.glo\n").toLatin1()));
+
+    QString failure;
+    auto model = importAsTheWindowDoes(original + "/import.nam", "seawat_written", failure);
+    ASSERT_TRUE(model) << failure.toStdString();
+    for (ZModflowPackage* package : model->packageSet.packages)
+        package->rebuildInputFile = true;
+    ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+    const QString written = model->GetModelFolder(false);
+    EXPECT_TRUE(readWholeFile(written + "/modflow.pcg").contains("\n1E-06 0.001 0.99 1 ")) << "HCLOSE and RCLOSE";
+    useTestOutputControl(original, original + "/twrip.nam", {1});
+    useTestOutputControl(written, written + "/modflow.nam", {1});
+    const QVector<EngineRun> theirs =
+        runEngine("swt_v4", {{original, "twrip.nam"}}, kEngineTimeoutMs, NameFileGiven::AtPrompt);
+    const QVector<EngineRun> ours = runEngine("mf2005", {{written, "modflow.nam"}}, kEngineTimeoutMs, NameFileGiven::AtPrompt);
+    ASSERT_TRUE(theirs[0].output.contains("Normal termination of SEAWAT")) << theirs[0].output.right(1500).toStdString();
+    ASSERT_TRUE(ours[0].normalTermination()) << ours[0].output.right(1500).toStdString();
+    // SEAWAT sums its cumulative volumes otherwise (TOTAL OUT 13608000.15 of 13608000): every term
+    // is compared but the differences of the totals, which that leaves at -0.15 against 0.
+    const auto terms = [](const QString& listing) {
+        QVector<BudgetEntry> entries = listingBudgets(listing);
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [](const BudgetEntry& entry) {
+                                         return entry.label.endsWith("IN - OUT") || entry.label.contains("PERCENT");
+                                     }),
+                      entries.end());
+        return entries;
+    };
+    const auto expected = terms(original + "/twrip.lst");
+    EXPECT_GE(expected.size(), 10);
+    const QString budgets = compareBudgets(expected, terms(written + "/modflow.list"));
+    EXPECT_TRUE(budgets.isEmpty()) << budgets.toStdString();
+    const QString heads = compareHeadFiles(original + "/roundtrip.hds", written + "/roundtrip.hds", 1e-4, 1e-3);
+    EXPECT_TRUE(heads.isEmpty()) << heads.toStdString();
+}
+
 // Engine-free: the test's output control and the original files it adds stand in the name
 // file where the round trip puts them.
 TEST_F(RoundTripTableTest, TestOutputControlAndOriginalFilesTakeFreeUnits)
