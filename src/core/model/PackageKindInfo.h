@@ -95,8 +95,9 @@ struct PackageKindInfo {
     QString listParameterType;
     QString activeCountName;
     QString activeRecords;
-    // The fields of a list record (from 1: layer, row, column, then its values) that the SFAC of
-    // a list scales; 0 for a kind whose lists the engine's list reader does not read.
+    // The fields of a list record (from 1: layer, row, column, then its values; a barrier's
+    // factor is its sixth) that the SFAC of a list scales; 0 for a kind whose lists the engine
+    // reads without OPEN/CLOSE, EXTERNAL or SFAC records.
     int firstScaledListField = 0;
     int lastScaledListField = 0;
     // A list package's cell file, the data tools' export and import of its records: the title

@@ -232,7 +232,7 @@ constexpr TemplateKindRow kTemplateKindRows[] = {
 // the engine requires of the file's list parameters, and the name of item 2's first count, the
 // most records a stress period may hold active, with what it counts; the fields of a record
 // (counted from 1, layer, row and column first) that a list's SFAC scales, as the engine's list
-// reader takes its lists (0 for a kind whose records the program reads otherwise).
+// reader takes its lists (HFB's barriers by their own reader, which does the same).
 struct ListKindRow {
     Kind kind;
     const char* cellsEntryName;
@@ -250,7 +250,7 @@ constexpr ListKindRow kListKindRows[] = {
     {Kind::DRN, "Drains",    2, "DRN", "MXACTD", "drains",              5, 5},
     {Kind::DRT, "Drains",    4, "DRT", "MXADRT", "drains",              5, 5},
     {Kind::GHB, "GHB Cells", 2, "GHB", "MXACTB", "general-head cells",  5, 5},
-    {Kind::HFB, "HFB Cells", 3, "HFB", "MXFB",   "barriers",            0, 0},
+    {Kind::HFB, "HFB Cells", 3, "HFB", "MXFB",   "barriers",            6, 6},
     {Kind::RIV, "Rivers",    2, "RIV", "MXACTR", "river cells",         5, 5},
     {Kind::WEL, "Wells",     2, "Q",   "MXACTW", "wells",               4, 4},
 };

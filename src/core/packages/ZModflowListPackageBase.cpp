@@ -652,10 +652,13 @@ bool ZModflowListPackageBase::ListRecords::next(QString& line)
 
 void ZModflowListPackageBase::ListRecords::scale(ListLine& parsed) const
 {
-    if (m_scale == 1.0)
-        return;
     for (int i = std::max(0, m_firstScaled); i <= m_lastScaled && i < parsed.values.size(); ++i)
-        parsed.values[i] = double(float(parsed.values[i]) * float(m_scale));
+        parsed.values[i] = scaled(parsed.values[i]);
+}
+
+double ZModflowListPackageBase::ListRecords::scaled(double value) const
+{
+    return m_scale == 1.0 ? value : double(float(value) * float(m_scale));
 }
 
 bool ZModflowListPackageBase::readListFileHeader(ImportLines& lines, QTextStream& log, bool withParameters,

@@ -206,6 +206,7 @@ public:
         int integer(const QString& field, const QString& what) const { return reader.integer(field, what); }
         double real(const QString& field, const QString& what) const { return reader.real(field, what); }
         QTextStream& stream() { return reader.stream(); }
+        ModflowInputReader& inputReader() { return reader; }
         // A list-directed record of `count` items starting at `firstLine`, the line read last.
         ListDirectedRecord record(const QString& firstLine, int count, const QString& what)
         {
@@ -236,6 +237,8 @@ public:
         // Multiplies the kind's scaled values of the record by the list's SFAC, in the engine's
         // single precision.
         void scale(ListLine& parsed) const;
+        // A value of the record times the list's SFAC, in the engine's single precision.
+        double scaled(double value) const;
 
     private:
         void openNamedFile(const QString& path);
