@@ -1441,9 +1441,9 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                         records.lines().required(what);
                     ListLine parsed;
                     splitListLine(line, freeFormat, importLineValueCount(), parsed);
+                    records.scale(parsed);  // the values the engine holds are judged
                     requireUsableRecord(records.lines(), parsed, readAuxiliaries);
                     warnOfMissingFields(records.lines(), log, line, parsed, saidMissingFields);
-                    records.scale(parsed);
                     instance.cells.append(withOthers(importedRecord(parsed, &source), parsed));
                 }
                 parameter.instances.append(instance);
@@ -1486,9 +1486,9 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                     if (!records.next(line))
                         recordLines.required(QStringLiteral("record %1 of the %2 of %3").arg(k + 1).arg(itmp).arg(where));
                     splitListLine(line, freeFormat, valueCount, parsed);
+                    records.scale(parsed);
                     requireUsableRecord(recordLines, parsed, readAuxiliaries);
                     warnOfMissingFields(recordLines, log, line, parsed, saidMissingFields);
-                    records.scale(parsed);
                     plain.append(withOthers(importedRecord(parsed, nullptr), parsed));
                     plainLines.append(recordLines.lineNumber());
                     setIndices(plain.last());
