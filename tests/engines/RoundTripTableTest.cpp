@@ -198,6 +198,26 @@ void addReachOnAnInactiveCell(const QString& original, const QString&)
     writeWholeFile(file, text.toLatin1());
 }
 
+// The model's files and name file moved into the folder "modflow" below the copy, the name
+// file's entries naming them from the copy's folder as "../<copy>/modflow/<file>", where the
+// original runs (a model whose documentation starts its engine in the parent folder).
+void runFromTheParentFolder(const QString& original, const QString& nameFile)
+{
+    const QString below = original + "/modflow";
+    QDir().mkpath(below);
+    for (const QString& file : QDir(original).entryList(QDir::Files))
+        QFile::rename(original + "/" + file, below + "/" + file);
+    const QString prefix = "../" + QFileInfo(original).fileName() + "/modflow/";
+    QStringList lines;
+    for (const QString& line : nameFileLines(below + "/" + QFileInfo(nameFile).fileName())) {
+        QStringList fields = line.simplified().split(' ');
+        if (fields.size() >= 3 && !fields[0].startsWith('#'))
+            fields[2] = prefix + fields[2];
+        lines << fields.join(' ');
+    }
+    writeWholeFile(below + "/" + QFileInfo(nameFile).fileName(), lines.join("\r\n").toLatin1());
+}
+
 // mnw1's wells as multi-node wells 2 (Mnw2FromMnw1.h) with budget and print choices of their own
 // and observed through an MNWI file.
 void observeMultiNodeWells2(const QString& original, const QString& nameFile)
@@ -243,6 +263,9 @@ struct RoundTrip {
     // Both runs keep their own output control (the original's, the one the program wrote) in
     // place of the test's: their heads and drawdowns are compared as the other outputs are.
     bool ownOutputControl = false;
+    // The folder below the original's copy where `prepare` put the name file; the original runs
+    // from the copy's folder all the same (empty: the name file is the copy's own).
+    QString nameFileFolder = {};
 };
 
 // A copy of the name file beside it without the given types: what the import of a trip reads.
@@ -392,6 +415,8 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
         dropTypes(trip.nameFile, trip.dropped);
         if (trip.prepare)
             trip.prepare(trip.original, trip.nameFile);
+        if (!trip.nameFileFolder.isEmpty())
+            trip.nameFile = nameFileIn(trip.original + "/" + trip.nameFileFolder);
 
         QElapsedTimer clock;
         clock.start();
@@ -441,7 +466,7 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
             useTestOutputControl(trip.written, trip.written + "/modflow.nam", steps);
         }
         compared.append(trip);
-        theirRuns.append({trip.original, QFileInfo(trip.nameFile).fileName()});
+        theirRuns.append({trip.original, QDir(trip.original).relativeFilePath(trip.nameFile)});
         ourRuns.append({trip.written, "modflow.nam"});
     }
 
@@ -521,6 +546,9 @@ TEST_F(RoundTripTableTest, EveryBuiltModelRunsTheSameFromTheFilesWeWrite)
     trips.append({"mnw1 with multi-node wells 2 and observation wells", "mnw1", {}, {}, {}, {}, {}, 0,
                   observeMultiNodeWells2});
     trips.append({"mnw1 with its flow package's budget saved", "mnw1", {}, {}, {}, {}, {}, 0, saveFlowPackageBudget});
+    // A name file whose entries name its files from the folder above it, where it is run.
+    trips.append({"twrip run from its parent folder", "twrip", {}, {}, {}, {}, {}, 0, runFromTheParentFolder, {}, false,
+                  "modflow"});
     // UZFtest2's stream file is of a layout the import refuses: it runs from the original's file,
     // with the gage file that names its reaches, and every output of the unsaturated zone is ours.
     const QStringList streams{"SFR", "GAGE"};
@@ -583,6 +611,61 @@ TEST_F(RoundTripTableTest, EveryNwtModelRunsTheSameInASecondRelease)
 {
     GV_SKIP_WITHOUT_SECOND_RELEASE("mfnwt");
     runNwtRoundTrips(secondReleasePath(QStringLiteral("mfnwt")));
+}
+
+// SEAWAT, built on MODFLOW-2000, reads PCG's items in fixed fields where the basic file does not
+// say FREE: twrip with a PCG file whose fields touch (" 1.000e-061.0000e-03", HCLOSE 1E-6 and
+// RCLOSE 1E-3) and SEAWAT's GLOBAL file, run in SEAWAT, gives the heads and budgets of the program's
+// files run in MODFLOW-2005. The import is given the name file with LIST first.
+TEST_F(RoundTripTableTest, ASeawatModelsFixedFormatSolverFileRunsTheSameFromTheFilesWeWrite)
+{
+    GV_SKIP_WITHOUT_ENGINE("swt_v4");
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    const QString original = folder.filePath("seawat_original");
+    ASSERT_TRUE(copyFixtureFolder("mf2005/twrip", original));
+    ASSERT_TRUE(writeWholeFile(original + "/twrip.pcg",
+                               "# PCG2 of a fixed-format model: its fields touch\n"
+                               "        50        30         1\n"
+                               " 1.000e-061.0000e-03      0.99         1         0         0      1.00\n"));
+    QStringList entries;
+    for (const QString& line : nameFileLines(original + "/twrip.nam"))
+        entries << (line.simplified().startsWith("SIP ") ? QString("PCG   19 twrip.pcg") : line);
+    ASSERT_TRUE(entries.contains("PCG   19 twrip.pcg"));
+    ASSERT_TRUE(writeWholeFile(original + "/twrip.nam", ("GLOBAL 1 twrip.glo\n" + entries.join('\n')).toLatin1()));
+    ASSERT_TRUE(writeWholeFile(original + "/import.nam", (entries.join('\n') + "\nGLOBAL 1 twrip.glo\n").toLatin1()));
+
+    QString failure;
+    auto model = importAsTheWindowDoes(original + "/import.nam", "seawat_written", failure);
+    ASSERT_TRUE(model) << failure.toStdString();
+    for (ZModflowPackage* package : model->packageSet.packages)
+        package->rebuildInputFile = true;
+    ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+    const QString written = model->GetModelFolder(false);
+    EXPECT_TRUE(readWholeFile(written + "/modflow.pcg").contains("\n1E-06 0.001 0.99 1 ")) << "HCLOSE and RCLOSE";
+    useTestOutputControl(original, original + "/twrip.nam", {1});
+    useTestOutputControl(written, written + "/modflow.nam", {1});
+    const QVector<EngineRun> theirs =
+        runEngine("swt_v4", {{original, "twrip.nam"}}, kEngineTimeoutMs, NameFileGiven::AtPrompt);
+    const QVector<EngineRun> ours = runEngine("mf2005", {{written, "modflow.nam"}}, kEngineTimeoutMs, NameFileGiven::AtPrompt);
+    ASSERT_TRUE(theirs[0].output.contains("Normal termination of SEAWAT")) << theirs[0].output.right(1500).toStdString();
+    ASSERT_TRUE(ours[0].normalTermination()) << ours[0].output.right(1500).toStdString();
+    // SEAWAT sums its cumulative volumes otherwise (TOTAL OUT 13608000.15 of 13608000): every term
+    // is compared but the differences of the totals, which that leaves at -0.15 against 0.
+    const auto terms = [](const QString& listing) {
+        QVector<BudgetEntry> entries = listingBudgets(listing);
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [](const BudgetEntry& entry) {
+                                         return entry.label.endsWith("IN - OUT") || entry.label.contains("PERCENT");
+                                     }),
+                      entries.end());
+        return entries;
+    };
+    const auto expected = terms(original + "/twrip.lst");
+    EXPECT_GE(expected.size(), 10);
+    const QString budgets = compareBudgets(expected, terms(written + "/modflow.list"));
+    EXPECT_TRUE(budgets.isEmpty()) << budgets.toStdString();
+    const QString heads = compareHeadFiles(original + "/roundtrip.hds", written + "/roundtrip.hds", 1e-4, 1e-3);
+    EXPECT_TRUE(heads.isEmpty()) << heads.toStdString();
 }
 
 // Engine-free: the test's output control and the original files it adds stand in the name

@@ -119,6 +119,8 @@ private:
             {"mf2005/swi2ex4sww", whole},
             {"mf2005/tr2k_s3", whole},
             {"mf2005/twrip", whole},
+            // The project's own: twrip with its arrays and lists in files of their own.
+            {"mf2005/twrip_files", whole},
             {"mf2005/swtex4", "passes over SWT"},
             {"mf2005/tc2hufv4", "passes over HUF2"},
             {"mf2005/UZFtest2", "refused: UZFtest2.sfr" + noReachInput},

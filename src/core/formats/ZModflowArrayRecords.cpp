@@ -587,9 +587,9 @@ int recordWidth(const ValueLayout& layout, int items)
 }
 
 bool readValues(QTextStream& in, double* values, const QString& format, int count, double multiplier, bool store,
-                bool forceFree, ArrayRead& read)
+                ArrayRead& read)
 {
-    const ValueLayout layout = forceFree ? ValueLayout{} : layoutOf(in, format);
+    const ValueLayout layout = layoutOf(in, format);
     if (!layout.free && layout.field.width <= 0 && count > 0)
         refuse(in, QStringLiteral("the format %1 of the array cannot be read").arg(format));
     ValueSink sink{in, values, count, multiplier, store};
@@ -841,7 +841,7 @@ bool readFixedColumnRecord(ModflowFileModel& model, int unit, QTextStream& in, c
     if (locat == 103)
         read.rowLength = 0;
     if (sameStream)
-        return readValues(in, values, format, count, multiplier, store, false, read);
+        return readValues(in, values, format, count, multiplier, store, read);
     ModflowInputFile* entry = model.GetInputFileByUnit(unitText);
     readExternalValues(in, values, *entry, format, count, multiplier, store, read);
     return true;
@@ -869,7 +869,7 @@ void readExternalValues(QTextStream& control, double* values, ModflowInputFile& 
     }
     if (lines.lineNumber() < entry.linesRead || (lines.atEnd() && count > 0))
         refuse(control, QStringLiteral("the file %1 holds no further array").arg(entry.fileName));
-    readValues(in, values, format, count, multiplier, store, false, read);
+    readValues(in, values, format, count, multiplier, store, read);
     entry.linesRead = lines.lineNumber();
 }
 
@@ -1063,7 +1063,7 @@ void readArrayStrictly(ModflowFileModel& model, int unit, QTextStream& in, doubl
         if (isBinaryFormat(fields.at(2)))
             refuseBinary(in);
         refuseUnreadableFormat(in, fields.at(2), read.values);
-        readValues(in, values, fields.at(2), count, multiplierFrom(in, fields.at(1)), store, false, read);
+        readValues(in, values, fields.at(2), count, multiplierFrom(in, fields.at(1)), store, read);
         return;
     }
     if (keyword == QLatin1String("EXTERNAL")) {
@@ -1091,7 +1091,8 @@ void readArrayStrictly(ModflowFileModel& model, int unit, QTextStream& in, doubl
             refuse(in, QStringLiteral("the file %1 of the OPEN/CLOSE record cannot be opened").arg(path));
         QTextStream openClose(&file);
         const ModflowInputReader lines(openClose, path);  // counts the lines a refusal names
-        readValues(openClose, values, QStringLiteral("(FREE)"), count, multiplier, store, true, read);
+        // The engine reads the file's values with the record's own format, as an INTERNAL array's.
+        readValues(openClose, values, fields.at(3), count, multiplier, store, read);
         return;
     }
     readFixedColumnRecord(model, unit, in, record, values, count, store, read);
@@ -1181,7 +1182,7 @@ bool readArrayControlRecord(ModflowFileModel& model, int unit, QTextStream& in, 
 bool readArrayValues(QTextStream& in, double* values, const QString& format, int count, double multiplier, bool store)
 {
     ArrayRead read = runningOn();
-    return answered([&] { readValues(in, values, format, count, multiplier, store, false, read); });
+    return answered([&] { readValues(in, values, format, count, multiplier, store, read); });
 }
 
 bool readExternalArrayValues(double* values, ModflowInputFile& entry, const QString& format, int count,
@@ -1202,7 +1203,7 @@ bool readOpenCloseArrayValues(double* values, const QString& fileName, const QSt
     QTextStream in(&file);
     const ModflowInputReader lines(in, fileName);
     ArrayRead read = runningOn();
-    return answered([&] { readValues(in, values, format, count, multiplier, store, true, read); });
+    return answered([&] { readValues(in, values, format, count, multiplier, store, read); });
 }
 
 QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,

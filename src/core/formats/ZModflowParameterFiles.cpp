@@ -79,26 +79,47 @@ double combineMultipliers(double accumulated, const QString& op, double operand)
         return accumulated - operand;
     if (op == QLatin1String("*"))
         return accumulated * operand;
-    if (op == QLatin1String("^"))
-        return std::pow(accumulated, operand);
     if (op == QLatin1String("/"))
         return operand == 0.0 ? accumulated : accumulated / operand;
     return accumulated;
+}
+
+bool isMultiplierOperator(const QString& word)
+{
+    return word == QLatin1String("+") || word == QLatin1String("-") || word == QLatin1String("*") ||
+           word == QLatin1String("/");
+}
+
+// The operands and operators of a FUNCTION line as the engine reads them: the first operand,
+// then an operator and an operand for as long as the next word is one of + - * /. The engine
+// stops at the first word that is no operator (it reads it as the print code), so a comment after
+// the expression is no part of it.
+QStringList functionTerms(const QString& expression)
+{
+    const QStringList fields = ParameterCluster::splitFields(expression);
+    QStringList terms = fields.mid(0, 1);
+    for (int i = 1; i < fields.size() && isMultiplierOperator(fields.at(i)); i += 2)
+        terms << fields.at(i) << fields.value(i + 1);
+    return terms;
 }
 
 // Builds a FUNCTION multiplier array from the expression; false (logged) when an operand is not stored.
 bool multiplierFromFunction(ModflowFileModel& model, const QString& name, const QString& expression, int arrayNumber,
                             QTextStream* log)
 {
-    const QStringList fields = ParameterCluster::splitFields(expression);
+    const QStringList fields = functionTerms(expression);
     logParameterFile(log, QStringLiteral("....Read 4. [MLTNAM1 [op1 MLTNAM2] [op2 MLTNAM3] [op3 MLTNAM4] for array "
                                          "#%1\r\n      %2\r\n")
                               .arg(arrayNumber)
                               .arg(expression));
+    if (fields.join(QLatin1Char(' ')) != ParameterCluster::splitFields(expression).join(QLatin1Char(' ')))
+        logParameterFile(log, QStringLiteral("      The engine reads \"%1\" of the line and stops at the first word "
+                                             "that is no operator; the rest is not read\r\n")
+                                  .arg(fields.join(QLatin1Char(' '))));
     for (int i = 0; i < fields.size(); i += 2) {
         const QString stored = multiplierArrayName(fields.at(i));
         logParameterFile(log, QStringLiteral("      Find the array %1..").arg(stored));
-        if (!storedMultiplierExists(model, stored)) {
+        if (fields.at(i).isEmpty() || !storedMultiplierExists(model, stored)) {
             logParameterFile(log, QStringLiteral("[Failed] the array does not exist.\r\n"));
             return false;
         }
@@ -178,7 +199,8 @@ bool readMultiplierArrays(ModflowFileModel& model, QTextStream& in, int unit, QT
             result = false;
         }
         logParameterFile(log, QStringLiteral("[OK]\r\n"));
-        if (options.contains(QStringLiteral("FUNCTION"), Qt::CaseInsensitive)) {
+        // The engine takes the array for a function only where FUNCTION is the word after the name.
+        if (options.value(0).toUpper() == QLatin1String("FUNCTION")) {
             if (!multiplierFromFunction(model, name, reader.required(QStringLiteral("the function of %1").arg(name)), i, log))
                 return false;
             continue;

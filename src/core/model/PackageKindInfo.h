@@ -95,6 +95,11 @@ struct PackageKindInfo {
     QString listParameterType;
     QString activeCountName;
     QString activeRecords;
+    // The fields of a list record (from 1: layer, row, column, then its values; a barrier's
+    // factor is its sixth) that the SFAC of a list scales; 0 for a kind whose lists the engine
+    // reads without OPEN/CLOSE, EXTERNAL or SFAC records.
+    int firstScaledListField = 0;
+    int lastScaledListField = 0;
     // A list package's cell file, the data tools' export and import of its records: the title
     // its first line starts with, whose upper case the import looks for in the header
     // ("#DrainCells"), what its count line counts ("drain cell instances"), the refusal of a file

@@ -230,7 +230,9 @@ constexpr TemplateKindRow kTemplateKindRows[] = {
 // The list packages' own columns: the data-tool name of whole records, the whole numbers of
 // item 2 before its options (the values of a line come from the record's field table), the type
 // the engine requires of the file's list parameters, and the name of item 2's first count, the
-// most records a stress period may hold active, with what it counts.
+// most records a stress period may hold active, with what it counts; the fields of a record
+// (counted from 1, layer, row and column first) that a list's SFAC scales, as the engine's list
+// reader takes its lists (HFB's barriers by their own reader, which does the same).
 struct ListKindRow {
     Kind kind;
     const char* cellsEntryName;
@@ -238,17 +240,19 @@ struct ListKindRow {
     const char* parameterType;
     const char* activeCountName;
     const char* activeRecords;
+    int firstScaledField;
+    int lastScaledField;
 };
 
 // clang-format off
 constexpr ListKindRow kListKindRows[] = {
-    {Kind::CHD, "CHD Cells", 1, "CHD", "MXACTC", "constant-head cells"},
-    {Kind::DRN, "Drains",    2, "DRN", "MXACTD", "drains"},
-    {Kind::DRT, "Drains",    4, "DRT", "MXADRT", "drains"},
-    {Kind::GHB, "GHB Cells", 2, "GHB", "MXACTB", "general-head cells"},
-    {Kind::HFB, "HFB Cells", 3, "HFB", "MXFB",   "barriers"},
-    {Kind::RIV, "Rivers",    2, "RIV", "MXACTR", "river cells"},
-    {Kind::WEL, "Wells",     2, "Q",   "MXACTW", "wells"},
+    {Kind::CHD, "CHD Cells", 1, "CHD", "MXACTC", "constant-head cells", 4, 5},
+    {Kind::DRN, "Drains",    2, "DRN", "MXACTD", "drains",              5, 5},
+    {Kind::DRT, "Drains",    4, "DRT", "MXADRT", "drains",              5, 5},
+    {Kind::GHB, "GHB Cells", 2, "GHB", "MXACTB", "general-head cells",  5, 5},
+    {Kind::HFB, "HFB Cells", 3, "HFB", "MXFB",   "barriers",            6, 6},
+    {Kind::RIV, "Rivers",    2, "RIV", "MXACTR", "river cells",         5, 5},
+    {Kind::WEL, "Wells",     2, "Q",   "MXACTW", "wells",               4, 4},
 };
 // clang-format on
 
@@ -439,6 +443,8 @@ void addListColumns(PackageKindInfo& info, const ListKindRow& row)
     info.listParameterType = QString::fromLatin1(row.parameterType);
     info.activeCountName = QString::fromLatin1(row.activeCountName);
     info.activeRecords = QString::fromLatin1(row.activeRecords);
+    info.firstScaledListField = row.firstScaledField;
+    info.lastScaledListField = row.lastScaledField;
 }
 
 void addCellFileColumns(PackageKindInfo& info, const CellFileKindRow& row)

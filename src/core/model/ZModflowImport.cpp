@@ -254,13 +254,59 @@ bool runFileImportStep(ZModflowData& model, QTextStream* log, const QString& pat
 
 namespace {
 
+// How many folders above a name file its entries are looked for when they are not found beside
+// it: a model's documentation may have its engine started in a parent folder.
+constexpr int kRunFolderLevelsUp = 3;
+
+// The folder the name file's relative names resolve from, as the engine resolves them from the
+// folder it is started in: the name file's own folder, unless an input file it lists is not found
+// there and every one of them is found from one folder above it (the nearest such), which is then
+// said in `said`. The name file's folder when no folder gives them all.
+QString nameFileRunFolder(const QString& nameFile, FolderEntries& folders, QString& said)
+{
+    const QString own = QFileInfo(nameFile).absolutePath();
+    QFile file(nameFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return own;
+    QTextStream in(&file);
+    const ModflowInputReader counted(in, nameFile);
+    QStringList inputs;  // the names of the input files it lists
+    QString raw;
+    NameFileFields fields;
+    while (ModflowInputReader::nextRecord(in, raw) && raw.size() <= ModflowInputReader::kLongestLine)
+        if (NameFileEntries::parseLine(raw, fields) && fields.complete && !isOutputFileType(fields.type))
+            inputs << fields.fileName;
+    const auto givesAll = [&](const QString& folder) {
+        return std::all_of(inputs.cbegin(), inputs.cend(),
+                           [&](const QString& name) { return !locateListedFile(folder, name, folders).isEmpty(); });
+    };
+    if (inputs.isEmpty() || givesAll(own))
+        return own;
+    QDir above(own);
+    for (int level = 1; level <= kRunFolderLevelsUp && above.cdUp(); ++level) {
+        if (!givesAll(above.absolutePath()))
+            continue;
+        said = QStringLiteral("%1: the files the name file lists are not found beside it but from the folder %2, %3 "
+                              "above it, where its engine is started; they are read from there")
+                   .arg(nameFile, above.absolutePath(),
+                        level == 1 ? QStringLiteral("one level") : QStringLiteral("%1 levels").arg(level));
+        return above.absolutePath();
+    }
+    return own;
+}
+
 // The check of ZModflowData::ValidateNameFile; `validated`, where given, receives the entries
 // checked, in their order, for a reading of them that needs not read the file again.
 bool validateNameFile(ZModflowData& model, const QString& nameFile, FolderEntries& folders,
                       QVector<NameFileFields>* validated)
 {
     model.importFailure.clear();
-    model.importFolder = QFileInfo(nameFile).absolutePath();
+    QString runFolderSaid;
+    model.importFolder = nameFileRunFolder(nameFile, folders, runFolderSaid);
+    if (!runFolderSaid.isEmpty()) {
+        model.noteImportWarning(runFolderSaid);
+        UserInteraction::warning(runFolderSaid + QLatin1Char('.'));
+    }
     const QString& importFolder = model.importFolder;
     QFile file(nameFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -295,7 +341,11 @@ bool validateNameFile(ZModflowData& model, const QString& nameFile, FolderEntrie
                 path = locateListedFile(importFolder, QFileInfo(fields.fileName).fileName(), folders);
             if (!isValidationOutputType(fields.type) && path.isEmpty()) {
                 UserInteraction::error(QStringLiteral("Could not find the input file ") + fields.fileName +
-                                       QStringLiteral(" for the file type '") + fields.type + QLatin1Char('\''));
+                                       QStringLiteral(" for the file type '") + fields.type +
+                                       QStringLiteral("' beside the name file, in %1, nor with all the other files "
+                                                      "it lists from a folder up to %2 levels above it")
+                                           .arg(importFolder)
+                                           .arg(kRunFolderLevelsUp));
                 return false;
             }
             if (const auto earlier = unitLines.constFind(unitNumber); earlier != unitLines.constEnd())
@@ -354,7 +404,10 @@ bool ZModflowData::ReadNameFile(const QString& nameFile, QTextStream* log, Folde
 {
     FolderEntries ownListing;
     FolderEntries& folders = listed ? *listed : ownListing;
-    importFolder = QFileInfo(nameFile).absolutePath();
+    QString runFolderSaid;
+    importFolder = nameFileRunFolder(nameFile, folders, runFolderSaid);
+    if (!runFolderSaid.isEmpty())
+        writeImportLog(log, ModflowInputReader::warningLine(runFolderSaid));
     QFile file(nameFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
@@ -553,7 +606,7 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
         return false;
     }
     importNameFile = nameFile;
-    importFolder = QFileInfo(nameFile).absolutePath();
+    // The folder the name file's names resolve from, as the check found it.
     const QString defaultDis = importFolder + QStringLiteral("/discret.dat");
     // The entries the check read are every complete entry of the file, the lines the reading
     // would read again (ReadNameFile): they are added from the check's reading.

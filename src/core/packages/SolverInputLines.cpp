@@ -1,6 +1,7 @@
 #include "packages/SolverInputLines.h"
 
 #include "formats/ListDirectedRecord.h"
+#include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 
@@ -177,6 +178,27 @@ QStringList SolverInputLines::requireListed(const QStringList& names, const QStr
             throw ModflowReadError(QStringLiteral("the file ends before %1").arg(names.mid(values.size()).join(' ')));
         values += takeValues();
     }
+    return values;
+}
+
+bool SolverInputLines::modflow2000FixedFields(const ModflowFileModel& files, bool freeFormatInput)
+{
+    if (freeFormatInput)
+        return false;
+    for (const char* type : {"global", "vdf", "vsc", "btn"})
+        if (files.GetInputFileByType(QLatin1String(type)))
+            return true;
+    return false;
+}
+
+QStringList SolverInputLines::requireFixedRecord(const QStringList& names)
+{
+    if (atEnd())
+        throw ModflowReadError(QStringLiteral("the file ends before %1").arg(names.join(' ')));
+    QStringList values = ModflowInputReader::commaEndedFields(m_lines[m_next++], kFixedColumnWidth, int(names.size()));
+    for (QString& value : values)
+        if (value.isEmpty())
+            value = QStringLiteral("0");
     return values;
 }
 

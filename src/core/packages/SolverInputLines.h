@@ -6,6 +6,7 @@
 #include <functional>
 
 class ListDirectedRecord;
+class ModflowFileModel;
 class QIODevice;
 class QTextStream;
 
@@ -48,6 +49,17 @@ public:
     // the log gets a warning line naming it, the text kept and why.
     QStringList requireListed(const QStringList& names, const QStringList& unsetTexts = {},
                               const QString& whyUnsetKept = {}, QTextStream* log = nullptr);
+    // The named values of the next line as a formatted READ of one record of 10-character fields
+    // takes them (PCG's and SIP's items in a fixed-format file of an engine built on
+    // MODFLOW-2000): a blank field, or one the line does not reach, is 0; a comma ends a field
+    // early, the next starting after it. The end of the file is refused.
+    QStringList requireFixedRecord(const QStringList& names);
+    bool freeFormat() const { return m_freeFormat; }
+    // Whether the model's name file is that of an engine built on MODFLOW-2000 (SEAWAT: it lists
+    // a GLOBAL file, VDF, VSC or the basic transport file) and its basic file does not say FREE:
+    // those engines read PCG's and SIP's items in fixed fields (requireFixedRecord), where
+    // MODFLOW-2005 and MODFLOW-NWT read them free-format whatever the basic file says.
+    static bool modflow2000FixedFields(const ModflowFileModel& files, bool freeFormatInput);
     // The engine's BACKSPACE: the line taken last is read again by the next read.
     void backspace() { m_next = qMax(0, m_next - 1); }
     // The named values of the next line as the engine's READ of the line takes them, which must

@@ -298,10 +298,17 @@ ZModflowHFBPackage::RecordList ZModflowHFBPackage::readHfb6Barriers(ModflowInput
                                          "(\"INSTANCES ARE NOT SUPPORTED FOR HFB\")")
                               .arg(parameter.PARNAM));
         ZHFBParameterInstance instance;
+        const QString what = QStringLiteral("the barriers of the parameter %1").arg(parameter.PARNAM);
+        ImportLines lines(reader.stream());
+        lines.inputReader().setCarriageReturnEndsLines(true);
+        ListRecords records(*this, lines, parameter.NLST, what);
         for (int i = 0; i < parameter.NLST; ++i) {
-            const QString line = reader.required(QStringLiteral("barrier %1 of the parameter %2").arg(i + 1).arg(parameter.PARNAM));
-            ZModflowHFBCell cell = barrierOfLine(reader, ModflowInputReader::freeFields(line), -1, QStringLiteral("Factor"));
-            cell.Factor = cell.Hydchr;
+            QString line;
+            if (!records.next(line))
+                records.lines().required(what);
+            ZModflowHFBCell cell = barrierOfLine(records.lines().inputReader(), ModflowInputReader::freeFields(line), -1,
+                                                 QStringLiteral("Factor"));
+            cell.Factor = records.scaled(cell.Hydchr);
             cell.Hydchr = cell.Factor * parameter.Parval;
             cell.parameterNumber = k;
             instance.cells.append(cell);
@@ -311,9 +318,20 @@ ZModflowHFBPackage::RecordList ZModflowHFBPackage::readHfb6Barriers(ModflowInput
     }
 
     RecordList cells;
-    for (int i = 0; i < m_importNHFBNP; ++i) {
-        const QString line = reader.required(QStringLiteral("barrier %1 of %2 (item 4)").arg(i + 1).arg(m_importNHFBNP));
-        cells.append(barrierOfLine(reader, ModflowInputReader::freeFields(line), -1, QStringLiteral("Hydchr")));
+    {
+        const QString what = QStringLiteral("the barriers of item 4");
+        ImportLines lines(reader.stream());
+        lines.inputReader().setCarriageReturnEndsLines(true);
+        ListRecords records(*this, lines, m_importNHFBNP, what);
+        for (int i = 0; i < m_importNHFBNP; ++i) {
+            QString line;
+            if (!records.next(line))
+                records.lines().required(QStringLiteral("barrier %1 of %2 (item 4)").arg(i + 1).arg(m_importNHFBNP));
+            ZModflowHFBCell cell = barrierOfLine(records.lines().inputReader(), ModflowInputReader::freeFields(line), -1,
+                                                 QStringLiteral("Hydchr"));
+            cell.Hydchr = records.scaled(cell.Hydchr);
+            cells.append(cell);
+        }
     }
     // Item 5 stands in the file only when it defines parameters; the engine reads no further.
     m_importNACTHFB = 0;

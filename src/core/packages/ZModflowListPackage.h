@@ -1384,6 +1384,8 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
     QTextStream in(&file);
     const ModflowInputReader counted(in, file.fileName());
     ImportLines lines(in);
+    // A list's OPEN/CLOSE name resolves beside the file, as its arrays' do.
+    const ModflowFileModel::ReadingFolderScope folder(*fileModel(), QFileInfo(fileName).absolutePath());
     const bool freeFormat = runSettings().freeFormatInput;
     const int nper = grid().GetNumberOfStressPeriods();
     const bool keep = keepDataOnImport;
@@ -1431,12 +1433,17 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                     instance.INSTNAM =
                         freeFields(lines.required(QStringLiteral("the parameter instances"))).value(0).toUpper();
                 const ImportedParameter source{&parameter, p + 1, ++instanceNumber};
+                const QString what = QStringLiteral("the parameter %1").arg(parameter.PARNAM);
+                ListRecords records(*this, lines, parameter.NLST, what);
                 for (int k = 0; k < parameter.NLST; ++k) {
-                    const QString line = lines.required(QStringLiteral("the parameter %1").arg(parameter.PARNAM));
+                    QString line;
+                    if (!records.next(line))
+                        records.lines().required(what);
                     ListLine parsed;
                     splitListLine(line, freeFormat, importLineValueCount(), parsed);
-                    requireUsableRecord(lines, parsed, readAuxiliaries);
-                    warnOfMissingFields(lines, log, line, parsed, saidMissingFields);
+                    records.scale(parsed);  // the values the engine holds are judged
+                    requireUsableRecord(records.lines(), parsed, readAuxiliaries);
+                    warnOfMissingFields(records.lines(), log, line, parsed, saidMissingFields);
                     instance.cells.append(withOthers(importedRecord(parsed, &source), parsed));
                 }
                 parameter.instances.append(instance);
@@ -1460,6 +1467,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
             readPeriodCounts(lines, periodLine, freeFormat, withParameters && header.parameterCount > 0, itmp, np);
             if (period == 0 && itmp < 0)
                 itmp = firstPeriodReuse(lines, log, itmp);
+            QString recordFile = lines.fileName();  // where the period's own records stand
             if (itmp < 0) {
                 log << QStringLiteral("....Skip Period %1\r\n").arg(period + 1);
             } else {
@@ -1469,16 +1477,20 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                 QString line;
                 ListLine parsed;  // one for every line: its lists keep their room
                 const int valueCount = importLineValueCount();
+                ListRecords records(*this, lines, itmp, QStringLiteral("the records of %1").arg(where));
+                ImportLines& recordLines = records.lines();
+                recordFile = recordLines.fileName();
                 for (int k = 0; k < itmp; ++k) {
                     // What was being read is named only when the file ends early: made for every
                     // line, the text cost more than reading the line.
-                    if (!lines.next(line))
-                        lines.required(QStringLiteral("record %1 of the %2 of %3").arg(k + 1).arg(itmp).arg(where));
+                    if (!records.next(line))
+                        recordLines.required(QStringLiteral("record %1 of the %2 of %3").arg(k + 1).arg(itmp).arg(where));
                     splitListLine(line, freeFormat, valueCount, parsed);
-                    requireUsableRecord(lines, parsed, readAuxiliaries);
-                    warnOfMissingFields(lines, log, line, parsed, saidMissingFields);
+                    records.scale(parsed);
+                    requireUsableRecord(recordLines, parsed, readAuxiliaries);
+                    warnOfMissingFields(recordLines, log, line, parsed, saidMissingFields);
                     plain.append(withOthers(importedRecord(parsed, nullptr), parsed));
-                    plainLines.append(lines.lineNumber());
+                    plainLines.append(recordLines.lineNumber());
                     setIndices(plain.last());
                 }
             }
@@ -1494,7 +1506,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                 parameterLines.insert(parameterLines.size(), instance->cells.size(), lines.lineNumber());
             }
             if (fromParameters.isEmpty())
-                importedPeriodRead(period, plain, plainLines, lines.fileName(), log);
+                importedPeriodRead(period, plain, plainLines, recordFile, log);
             else
                 importedPeriodRead(period, plain + fromParameters, plainLines + parameterLines, lines.fileName(), log);
 

@@ -10,6 +10,7 @@
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
 #include "formats/ModflowFileModel.h"
+#include "formats/ModflowInputFile.h"
 #include "model/ModelGrid.h"
 #include "model/ZFDModel.h"
 #include "model/ModelDataStore.h"
@@ -564,6 +565,100 @@ QString ZModflowListPackageBase::ImportLines::firstDataLine()
         line = required(QStringLiteral("the first data line"));
     while (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char('#')));
     return line;
+}
+
+ZModflowListPackageBase::ListRecords::ListRecords(const ZModflowListPackageBase& package, ImportLines& file, int count,
+                                                  const QString& what)
+    : m_file(file)
+{
+    const PackageKindInfo& kind = PackageKindTable::infoOfType(package.m_Type);
+    if (count <= 0 || kind.firstScaledListField <= 0)
+        return;
+    m_firstScaled = kind.firstScaledListField - 4;
+    m_lastScaled = kind.lastScaledListField - 4;
+    QString line = file.required(what);
+    const QStringList words = freeFields(line);
+    const QString keyword = words.value(0).toUpper();
+    if (keyword == QLatin1String("EXTERNAL")) {
+        const int unit = file.integer(words.value(1), QStringLiteral("the unit of the EXTERNAL record"));
+        m_unitEntry = package.fileModel() ? package.fileModel()->GetInputFileByUnit(QString::number(unit)) : nullptr;
+        if (!m_unitEntry)
+            file.refuse(QStringLiteral("the list is read from unit %1 (EXTERNAL), which the name file does not open; "
+                                       "the engine stops (\"External unit %1 is not open\")")
+                            .arg(unit));
+        if (m_unitEntry->fileType.contains(QLatin1String("binary")))
+            file.refuse(QStringLiteral("the list is read from unit %1, a binary file, which the program does not read")
+                            .arg(unit));
+        if (!QFileInfo(m_unitEntry->fileName).isFile())
+            file.refuse(QStringLiteral("the list is read from unit %1, whose file %2 is not there")
+                            .arg(unit)
+                            .arg(m_unitEntry->fileName));
+        openNamedFile(m_unitEntry->fileName);
+        QString passed;
+        while (m_source->lineNumber() < m_unitEntry->linesRead && m_source->next(passed)) {
+        }
+        line = m_source->required(what);
+    } else if (keyword == QLatin1String("OPEN/CLOSE")) {
+        QString written = words.value(1);
+        for (const QChar quote : {QLatin1Char('\''), QLatin1Char('"')})
+            if (written.size() > 1 && written.startsWith(quote) && written.endsWith(quote))
+                written = written.mid(1, written.size() - 2);
+        if (words.value(2).toUpper() == QLatin1String("(BINARY)"))
+            file.refuse(QStringLiteral("the list is read from the binary file \"%1\", which the program does not read")
+                            .arg(written));
+        const QString path = package.fileModel() ? ZModflowUtility::resolveArrayFileName(*package.fileModel(), written)
+                                                 : QString();
+        if (path.isEmpty())
+            file.refuse(QStringLiteral("the file \"%1\" of the OPEN/CLOSE record is not found; the engine stops "
+                                       "(\"Specified OPEN/CLOSE file does not exist\")")
+                            .arg(written));
+        openNamedFile(path);
+        line = m_source->required(what);
+    }
+    const QStringList first = freeFields(line);
+    if (first.value(0).toUpper() == QLatin1String("SFAC")) {
+        m_scale = lines().real(first.value(1), QStringLiteral("the factor of the SFAC record"));
+        line = lines().required(what);
+    }
+    m_held = line;
+    m_holding = true;
+}
+
+ZModflowListPackageBase::ListRecords::~ListRecords()
+{
+    // The next list of the unit starts after the lines this one took.
+    if (m_unitEntry && m_source)
+        m_unitEntry->linesRead = m_source->lineNumber();
+}
+
+void ZModflowListPackageBase::ListRecords::openNamedFile(const QString& path)
+{
+    m_namedFile = std::make_unique<QFile>(path);
+    if (!m_namedFile->open(QIODevice::ReadOnly | QIODevice::Text))
+        m_file.refuse(QStringLiteral("the file %1 of the list cannot be opened").arg(path));
+    m_namedStream = std::make_unique<QTextStream>(m_namedFile.get());
+    m_source = std::make_unique<ImportLines>(*m_namedStream);
+}
+
+bool ZModflowListPackageBase::ListRecords::next(QString& line)
+{
+    if (m_holding) {
+        m_holding = false;
+        line = m_held;
+        return true;
+    }
+    return lines().next(line);
+}
+
+void ZModflowListPackageBase::ListRecords::scale(ListLine& parsed) const
+{
+    for (int i = std::max(0, m_firstScaled); i <= m_lastScaled && i < parsed.values.size(); ++i)
+        parsed.values[i] = scaled(parsed.values[i]);
+}
+
+double ZModflowListPackageBase::ListRecords::scaled(double value) const
+{
+    return m_scale == 1.0 ? value : double(float(value) * float(m_scale));
 }
 
 bool ZModflowListPackageBase::readListFileHeader(ImportLines& lines, QTextStream& log, bool withParameters,

@@ -19,7 +19,9 @@
 #include <memory>
 
 class ArrayTextBuffer;
+class QFile;
 class QTextStream;
+struct ModflowInputFile;
 class cell;
 class ModflowCell;
 class ZMt3dData;
@@ -204,6 +206,7 @@ public:
         int integer(const QString& field, const QString& what) const { return reader.integer(field, what); }
         double real(const QString& field, const QString& what) const { return reader.real(field, what); }
         QTextStream& stream() { return reader.stream(); }
+        ModflowInputReader& inputReader() { return reader; }
         // A list-directed record of `count` items starting at `firstLine`, the line read last.
         ListDirectedRecord record(const QString& firstLine, int count, const QString& what)
         {
@@ -212,6 +215,43 @@ public:
 
     private:
         ModflowInputReader reader;
+    };
+    // The lines of one list of records as the engine's list reader (ULSTRD) takes them: its first
+    // line read from the package file may be an EXTERNAL record (the records are read on from the
+    // file of that name-file unit, from where its last list ended) or an OPEN/CLOSE record (from
+    // the file it names, beside the file being read or the name file); the first line then read
+    // may be an SFAC record, whose factor scales the kind's scaled fields of every record. A unit
+    // the name file does not list, a missing file or a binary list is refused at its record. A
+    // kind without scaled fields reads its records from the package file as they stand.
+    class ListRecords
+    {
+    public:
+        ListRecords(const ZModflowListPackageBase& package, ImportLines& file, int count, const QString& what);
+        ~ListRecords();
+        ListRecords(const ListRecords&) = delete;
+        ListRecords& operator=(const ListRecords&) = delete;
+        // The line of the next record (k counted from 0 of `count`), false at the end of its file.
+        bool next(QString& line);
+        // Where the records are read: the package file or the file the list names.
+        ImportLines& lines() { return m_source ? *m_source : m_file; }
+        // Multiplies the kind's scaled values of the record by the list's SFAC, in the engine's
+        // single precision.
+        void scale(ListLine& parsed) const;
+        // A value of the record times the list's SFAC, in the engine's single precision.
+        double scaled(double value) const;
+
+    private:
+        void openNamedFile(const QString& path);
+        ImportLines& m_file;
+        int m_firstScaled = 0;  // among the values after the cell (0-based); -1: none
+        int m_lastScaled = -1;
+        double m_scale = 1.0;
+        QString m_held;  // the first record's line, read while looking for SFAC
+        bool m_holding = false;
+        std::unique_ptr<QFile> m_namedFile;
+        std::unique_ptr<QTextStream> m_namedStream;
+        std::unique_ptr<ImportLines> m_source;
+        ModflowInputFile* m_unitEntry = nullptr;  // the EXTERNAL unit read on
     };
     // Refuses a record the engine would not read, naming the line: a field that is no number (the
     // declared auxiliary variables included), a cell outside the grid or values it rejects (the

@@ -129,9 +129,14 @@ bool ZModflowPCGPackage::GetBasicSettingsXML()
         });
 }
 
+// As MODFLOW-2005 reads the file: item 1 with its word reader, item 2 list-directed. An engine
+// built on MODFLOW-2000 (SEAWAT's PCG2) reads a fixed-format file's items in fields, (3I10) and
+// (3F10.0,3I10,F10.0), and has no transient damping: a DAMP not above 0 damps with 1.
 void ZModflowPCGPackage::importDataLines(SolverInputLines& lines, QTextStream* log)
 {
-    const QStringList item1 = lines.requireWords(QStringLiteral("MXITER ITER1 NPCOND"));
+    const bool fixed = !lines.freeFormat();
+    const QStringList item1 = fixed ? lines.requireFixedRecord({"MXITER", "ITER1", "NPCOND"})
+                                    : lines.requireWords(QStringLiteral("MXITER ITER1 NPCOND"));
     const int mxiter = SolverInputLines::wholeAt(item1, 0, "MXITER");
     const int iter1 = SolverInputLines::wholeAt(item1, 1, "ITER1");
     const int npcond = SolverInputLines::wholeAt(item1, 2, "NPCOND");
@@ -158,8 +163,11 @@ void ZModflowPCGPackage::importDataLines(SolverInputLines& lines, QTextStream* l
     // IPRPCG and MUTPCG only say what the solver prints: a null leaves them as memory held them,
     // which changes no answer.
     const QStringList printOnly{{}, {}, {}, {}, QStringLiteral("0"), QStringLiteral("0")};
-    QStringList item2 = lines.requireListed(
-        names, printOnly, QStringLiteral("as these only set what the solver prints and change no answer"), log);
+    QStringList item2 = fixed ? lines.requireFixedRecord(names)
+                              : lines.requireListed(names, printOnly,
+                                                    QStringLiteral("as these only set what the solver prints and "
+                                                                   "change no answer"),
+                                                    log);
     HCLOSE = SolverInputLines::realAt(item2, 0, "HCLOSE");
     RCLOSE = SolverInputLines::realAt(item2, 1, "RCLOSE");
     SolverInputLines::requireClosure(HCLOSE, "HCLOSE");
@@ -186,7 +194,11 @@ void ZModflowPCGPackage::importDataLines(SolverInputLines& lines, QTextStream* l
     // As MODFLOW-2005 reads it: after a negative DAMPPCG the engine steps back one line and reads
     // the item again from there with the transient damping factor after it.
     const double damp = SolverInputLines::realAt(item2, 6, "DAMPPCG");
-    if (damp < 0.0) {
+    if (fixed && damp < 0.0) {
+        DAMPPCG = lines.keptAs(damp, 1.0, "DAMPPCG",
+                               QStringLiteral("as the engine damps with 1 for a DAMP not above 0"), log);
+        DAMPPCGT = DAMPPCG;
+    } else if (damp < 0.0) {
         lines.backspace();
         item2 = lines.requireListed(names + QStringList{"DAMPPCGT"}, printOnly);
         DAMPPCG = -SolverInputLines::realAt(item2, 6, "DAMPPCG");
@@ -218,7 +230,9 @@ bool ZModflowPCGPackage::ImportModflowFile(QTextStream& log, const QString& file
 
 bool ZModflowPCGPackage::readFile(QTextStream& in, QTextStream* log)
 {
-    SolverInputLines::readData(*in.device(), true, [&](SolverInputLines& lines) {
+    const bool fixedFields =
+        model && SolverInputLines::modflow2000FixedFields(*fileModel(), runSettings().freeFormatInput);
+    SolverInputLines::readData(*in.device(), !fixedFields, [&](SolverInputLines& lines) {
         importDataLines(lines, log);
         return true;
     });

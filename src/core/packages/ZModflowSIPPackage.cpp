@@ -60,10 +60,13 @@ void ZModflowSIPPackage::writeDataLines(QTextStream& out) const
 }
 
 // As MODFLOW-2005 reads the file: item 1 with its word reader (a missing value is 0), item 2
-// list-directed, over as many lines as its five values take.
+// list-directed, over as many lines as its five values take. An engine built on MODFLOW-2000
+// reads a fixed-format file's items in fields: (2I10) and (2F10.0,I10,F10.0,I10).
 bool ZModflowSIPPackage::importDataLines(SolverInputLines& lines, QTextStream* log)
 {
-    const QStringList item1 = lines.requireWords(QStringLiteral("MXITER NPARM"));
+    const bool fixed = !lines.freeFormat();
+    const QStringList item1 = fixed ? lines.requireFixedRecord({"MXITER", "NPARM"})
+                                    : lines.requireWords(QStringLiteral("MXITER NPARM"));
     MXITER = SolverInputLines::iterationsAt(item1, 0, "MXITER");
     // The largest change of each iteration, and its cell.
     SolverInputLines::requireRoom(QStringLiteral("MXITER"), MXITER, QStringLiteral("iterations' records"), 16,
@@ -73,7 +76,8 @@ bool ZModflowSIPPackage::importDataLines(SolverInputLines& lines, QTextStream* l
     // any use (5 is usual) keeps it from ever starting.
     if (NPARM < 1 || NPARM > kMostIterationParameters)
         throw ModflowReadError(QStringLiteral("NPARM is %1; it must be between 1 and %2").arg(NPARM).arg(kMostIterationParameters));
-    const QStringList item2 = lines.requireListed({"ACCL", "HCLOSE", "IPCALC", "WSEED", "IPRSIP"});
+    const QStringList names{"ACCL", "HCLOSE", "IPCALC", "WSEED", "IPRSIP"};
+    const QStringList item2 = fixed ? lines.requireFixedRecord(names) : lines.requireListed(names);
     // The engine takes an ACCL of 0 as 1, which the file keeps saying; a negative one it takes as given.
     ACCL = SolverInputLines::notNegativeAt(item2, 0, "ACCL");
     HCLOSE = SolverInputLines::closureAt(item2, 1, "HCLOSE");

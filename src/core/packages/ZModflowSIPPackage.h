@@ -27,5 +27,5 @@ protected:
     void writeDataLines(QTextStream& out) const override;
     bool importDataLines(SolverInputLines& lines, QTextStream* log) override;
     // MODFLOW-2005 reads the file free-format, whatever the basic package says.
-    bool freeFormatFile() const override { return true; }
+    bool freeFormatFile() const override { return !readsModflow2000FixedFields(); }
 };

@@ -67,6 +67,11 @@ bool ZModflowSolverPackage::freeFormatInput() const
     return model && runSettings().freeFormatInput;
 }
 
+bool ZModflowSolverPackage::readsModflow2000FixedFields() const
+{
+    return model && SolverInputLines::modflow2000FixedFields(*fileModel(), runSettings().freeFormatInput);
+}
+
 QString ZModflowSolverPackage::GetNameFileEntry()
 {
     const QString line = kindNameFileLine();

@@ -72,6 +72,11 @@ protected:
     // Reads the data lines, the first one being current; false when the file cannot serve.
     virtual bool importDataLines(SolverInputLines& lines, QTextStream* log) = 0;
     bool freeFormatInput() const;
+    // Whether the model is one of an engine built on MODFLOW-2000 (SEAWAT: its name file lists a
+    // GLOBAL file, VDF, VSC or the basic transport file) whose basic file does not say FREE:
+    // those engines read PCG's and SIP's items in fixed fields, where MODFLOW-2005 and
+    // MODFLOW-NWT read them free-format whatever the basic file says.
+    bool readsModflow2000FixedFields() const;
     // Whether the input file is read as tokens; the solvers that MODFLOW reads free-format
     // always are, the others follow the model's format.
     virtual bool freeFormatFile() const { return freeFormatInput(); }

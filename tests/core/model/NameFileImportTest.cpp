@@ -228,6 +228,50 @@ TEST_F(NameFileImportTest, EntryLinesInAnyCaseWithCommasQuotesAndSubFolders)
                            .arg(folder.filePath("case/missing.drn")));
 }
 
+// A name file whose entries name its files from the folder its engine is started in, above its
+// own (a model whose documentation runs "input/modflow/twrip.nam" from "input/", the entries
+// reading "../input/modflow/twrip.wel"): the files are read from that folder and the import says
+// so in its log and to the person; where no folder gives them all, the refusal says where the
+// file was looked for.
+TEST_F(NameFileImportTest, EntriesFoundFromAParentFolderAreReadFromThereAndSaidSo)
+{
+    const QString copy = copyFixture("twrip");
+    const QString input = folder.filePath("input"), modflow = input + "/modflow";
+    ASSERT_TRUE(QDir().mkpath(modflow));
+    for (const QString& file : QDir(copy).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::rename(copy + "/" + file, modflow + "/" + file));
+    QString text = QString::fromLatin1(testsupport::readWholeFile(modflow + "/twrip.nam"));
+    text.replace(QRegularExpression("(\\d+) twrip\\."), "\\1 ../input/modflow/twrip.");
+    ASSERT_TRUE(text.contains("12 ../input/modflow/twrip.wel")) << text.toStdString();
+    ASSERT_TRUE(testsupport::writeWholeFile(modflow + "/twrip.nam", text.toLatin1()));
+
+    model->OpenImportLog(model->GetModelFolder(true));
+    ASSERT_TRUE(model->ImportBasicFiles(modflow + "/twrip.nam", model->importLog.get()))
+        << messages.join('\n').toStdString();
+    ASSERT_TRUE(model->ImportPackageFiles(model->importLog.get()));
+    const ModflowInputFile* wells = model->GetInputFileByType("wel");
+    ASSERT_NE(wells, nullptr);
+    EXPECT_EQ(QFileInfo(wells->fileName).canonicalFilePath(), QFileInfo(modflow + "/twrip.wel").canonicalFilePath());
+    EXPECT_NE(model->packageSet.typedPackage(PackageKind::SIP), nullptr);
+    const QString said = "the files the name file lists are not found beside it but from the folder " + input +
+                         ", one level above it, where its engine is started; they are read from there";
+    const QString log = importLogText();
+    EXPECT_TRUE(log.contains(said)) << log.toStdString();
+    EXPECT_FALSE(log.contains("Could not find the input file")) << log.toStdString();
+    EXPECT_EQ(messages.filter(said).size(), 1) << messages.join('\n').toStdString();
+
+    messages.clear();
+    ASSERT_TRUE(QFile::remove(modflow + "/twrip.drn"));
+    model = std::make_unique<ZModflowData>();
+    model->m_id = "project_2";
+    model->projectFolder = folder.path();
+    EXPECT_FALSE(model->ImportBasicFiles(modflow + "/twrip.nam", nullptr));
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().contains("Could not find the input file ../input/modflow/twrip.drn for the file type "
+                                         "'drn' beside the name file, in " + modflow))
+        << messages.join('\n').toStdString();
+}
+
 // The listing the check and the reading share: a name differing in case only is matched from one
 // listing of each folder (a file made after it is not seen until the next reading's listing),
 // each listed file is looked for once for both (a file removed after it is still where it was
@@ -332,7 +376,8 @@ TEST_F(NameFileImportTest, ValidationStopsAtTheFirstBadEntryWithItsMessage)
         {"LIST 2 out.lst\nBAS6 3 model.ba6\nWEL model.ba6\n",
          "The Name File cannot be imported.\n<file>, line 3: \"model.ba6\" is not a whole number (expected the unit "
          "of the entry)"},
-        {"LIST 2 out.lst\nBAS6 3 model.ba6\nDRN 13 None.DRN\n", "Could not find the input file none.drn for the file type 'drn'"},
+        {"LIST 2 out.lst\nBAS6 3 model.ba6\nDRN 13 None.DRN\n", "Could not find the input file none.drn for the file type 'drn' beside the name file, in <folder>, nor with all "
+         "the other files it lists from a folder up to 3 levels above it"},
         {"# comment\n\nLIST 2 out.lst\nBAS6 3 model.ba6\nPCG 19 model.pcg\nDATA(BINARY) 50 heads.bin\n", nullptr},
     };
     for (const Case& c : cases) {
@@ -342,7 +387,9 @@ TEST_F(NameFileImportTest, ValidationStopsAtTheFirstBadEntryWithItsMessage)
         EXPECT_EQ(model->ValidateNameFile(nameFile), c.message == nullptr);
         if (c.message) {
             ASSERT_EQ(messages.size(), 1);
-            EXPECT_EQ(messages.first(), QString(c.message).replace("<file>", nameFile));
+            EXPECT_EQ(messages.first(), QString(c.message)
+                                            .replace("<file>", nameFile)
+                                            .replace("<folder>", QFileInfo(nameFile).absolutePath()));
         } else {
             EXPECT_TRUE(messages.isEmpty());
         }

@@ -81,6 +81,7 @@ TEST_F(BasicFilesFixtureTest, EveryModelImportsWritesAndReimportsItsBasicFiles)
     ASSERT_FALSE(names.isEmpty());
     const QStringList numericOC = {"bcf2ss", "fhb", "ibs2k", "l1a2k", "l1b2k_bath", "mnw1", "restest"};
     const QStringList withPCG = {"bcf2ss", "mnw1", "swi2ex4sww", "tc2hufv4", "testsfr2", "testsfr2_tab"};
+    const QStringList touchingFields = {"twrip_files"};
     const QStringList withGage = {"UZFtest2", "l1a2k", "test1ss", "test1tr", "test1tr_byreach", "test1tr_tab", "testsfr2",
                                    "testsfr2_tab"};
     for (const QString& name : names) {
@@ -129,6 +130,11 @@ TEST_F(BasicFilesFixtureTest, EveryModelImportsWritesAndReimportsItsBasicFiles)
             EXPECT_EQ(before.reachStations, (QList<QPair<int, int>>{{1, 20}, {1, 40}, {1, 60}, {1, 80}}));
         }
 
+        // Our basic file says FREE: the fixed-format files of a model whose fields touch (the
+        // well and drain lists of twrip_files) are then read otherwise, by the engine as by the
+        // import, and the files are not mixed.
+        if (touchingFields.contains(name))
+            continue;
         // Our files in place of the model's own, under the same names.
         const QString built = first->GetModelFolderPath(true);
         const struct { FixtureKind kind; const char* type; } written[] = {

@@ -367,7 +367,14 @@ TEST_F(HFBPackage, ImportsTakeTheFaceFromTheSecondCell)
         {"no item 5 without parameters", 1, false, "0 0 1\n2 1 1 1 2 5\n", {"1 0 0 2 5 1 0"}},
         {"lines after the barriers are not read without parameters", 1, false, "0 0 0\n1\nBAR9\n", {}},
         {"NHFBNP left out reads 0", 1, false, "0 0\n1 1 1 1 2 0.5\n", {}},
+        // The engine's barrier lists take OPEN/CLOSE files and SFAC, which scales each factor.
+        {"barriers by OPEN/CLOSE with SFAC", 1, false, "0 0 2\nOPEN/CLOSE hfb_barriers.dat\n",
+         {"0 4 6 2 0.001 1 0", "1 1 1 3 0.5 1 0"}},
+        {"a parameter's barriers by OPEN/CLOSE with SFAC", 1, false,
+         "1 2 0\nBAR1 HFB6 0.5 2\nOPEN/CLOSE hfb_bar1.dat\n1\nBAR1\n", {"0 0 0 2 1 2 1", "0 1 0 2 2 4 1"}},
     };
+    fileWith("SFAC 0.5\n1 5 7 5 8 2.0E-3\n2 2 2 1 2 1.0\n", "hfb_barriers.dat");
+    fileWith("SFAC 2\n1 1 1 1 2 1.0\n1 2 1 2 2 2.0\n", "hfb_bar1.dat");
     for (const Case& c : cases) {
         logText.clear();
         ASSERT_TRUE(import(c.text, c.version, c.keep)) << c.what << "\n" << logText.toStdString();

@@ -109,6 +109,49 @@ TEST_F(PCGPackageTest, ImportReadsBothFormsAndTheTransientDamping)
         }
 }
 
+// A model of an engine built on MODFLOW-2000 (a name file listing VDF or GLOBAL) without FREE:
+// SEAWAT's PCG2 reads item 1 as (3I10) and item 2 as (3F10.0,3I10,F10.0), so touching fields are
+// two numbers, a blank field is 0 and a DAMP not above 0 damps with 1 (it reads no DAMPPCGT).
+// MODFLOW-2005 reads the same file list-directed and stops on the touching fields.
+TEST_F(PCGPackageTest, AModflow2000ModelsFixedFormatFileIsReadInItsFields)
+{
+    const QByteArray touching = "        50        30         1\n"
+                                " 1.000e-071.0000e+00      0.99         1         5         0       0.8\n";
+    const auto importAs = [&](const QByteArray& text, const char* engineType) {
+        const QString path = project.folder.filePath("imported.pcg");
+        EXPECT_TRUE(testsupport::writeWholeFile(path, text));
+        project.model->ClearInputFiles();
+        project.model->AddInputFile("pcg", path, "19");
+        project.model->AddInputFile(engineType, project.folder.filePath("model.vdf"), "37");
+        project.model->runSettings.freeFormatInput = false;
+        return pcg->ImportFromModflowFile(nullptr);
+    };
+    for (const char* type : {"vdf", "global"}) {
+        SCOPED_TRACE(type);
+        ASSERT_TRUE(importAs(touching, type));
+        EXPECT_EQ(pcg->MXITER, 50);
+        EXPECT_EQ(pcg->ITER1, 30);
+        EXPECT_EQ(pcg->NPCOND, 0);
+        EXPECT_DOUBLE_EQ(pcg->HCLOSE, 1e-7);
+        EXPECT_DOUBLE_EQ(pcg->RCLOSE, 1);
+        EXPECT_DOUBLE_EQ(pcg->RELAX, 0.99);
+        EXPECT_TRUE(pcg->CalculateMaximumEigenvalue);
+        EXPECT_EQ(pcg->IPRPCG, 5);
+        EXPECT_EQ(pcg->MUTPCG, 0);
+        EXPECT_DOUBLE_EQ(pcg->DAMPPCG, 0.8);
+    }
+    ASSERT_TRUE(importAs("        20         5\n     0.001        10                             2         1      -0.6\n"
+                         "0.3\n",
+                         "vdf"));
+    EXPECT_EQ(pcg->NPCOND, 0) << "a blank NPCOND is 0, taken as 1";
+    EXPECT_DOUBLE_EQ(pcg->RELAX, 0) << "a blank RELAX of the unrelaxed preconditioner";
+    EXPECT_EQ(pcg->IPRPCG, 2);
+    EXPECT_EQ(pcg->MUTPCG, 1);
+    EXPECT_DOUBLE_EQ(pcg->DAMPPCG, 1);
+    EXPECT_DOUBLE_EQ(pcg->DAMPPCGT, 1);
+    EXPECT_FALSE(import(touching, false)) << "MODFLOW-2005 reads the fields that touch as one word";
+}
+
 // A file refused after its first item was read leaves the settings as they were, in memory and
 // stored; a file of the person's choice that does not exist is not one to read.
 TEST_F(PCGPackageTest, AFileRefusedAloneKeepsTheSettingsHeldBefore)

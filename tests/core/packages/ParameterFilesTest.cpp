@@ -367,4 +367,36 @@ TEST_F(ParameterFilesTest, MultiplierFunctionsDivideSkippingZerosAndNeedDefinedO
     EXPECT_EQ(multiplierArray("F"), (QList<double>{4, 4, 4, 4, 4, 4}));
 }
 
+// A FUNCTION line as MODFLOW-2005 reads it: operands joined by + - * /, up to the first word that
+// is no operator (a comment after the expression, "^", a print code), operand names in any case;
+// FUNCTION only as the word after the array's name.
+TEST_F(ParameterFilesTest, MultiplierFunctionStopsAtTheFirstWordThatIsNoOperator)
+{
+    smallModel();
+    struct Case {
+        const char* function;
+        QList<double> expected;
+    };
+    const Case cases[] = {
+        {"M1 * M2          Item 4: MLTNAM1 op1 MLTNAM2", {2, 4, 6, 8, 10, 12}},
+        {"M1 - M2 + M1 0", {0, 2, 4, 6, 8, 10}},
+        {"M1 ^ M2", {1, 2, 3, 4, 5, 6}},
+        {"M2 / M2 * M1 Comment * M2", {1, 2, 3, 4, 5, 6}},
+        {"m1 + m2", {3, 4, 5, 6, 7, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.function);
+        const QString file = writeFile("function.mlt", QByteArray("3\nM1\nINTERNAL 1.0 (FREE) 0\n1 2 3\n4 5 6\nM2\n"
+                                                                 "CONSTANT 2.0\nM3 FUNCTION\n") +
+                                                          c.function + "\n");
+        QString logText;
+        QTextStream log(&logText);
+        ASSERT_TRUE(importMultFile(*model, file, -4999, &log)) << logText.toStdString();
+        EXPECT_EQ(multiplierArray("M3"), c.expected);
+    }
+    const QString notFunction = writeFile("array.mlt", "2\nM1\nCONSTANT 1.0\nM3 ARRAY FUNCTION\nCONSTANT 7.0\n");
+    ASSERT_TRUE(importMultFile(*model, notFunction, -4999, nullptr));
+    EXPECT_EQ(multiplierArray("M3"), (QList<double>{7, 7, 7, 7, 7, 7}));
+}
+
 }  // namespace

@@ -298,6 +298,21 @@ TEST_F(SolverPackagesTest, AFixedLineEndingInsideItsLastFieldReadsThatField)
     EXPECT_EQ(sipValues(sip), (QStringList{"100", "5", "1", "0.001", "0", "0.5", "3"}));
 }
 
+// SEAWAT (a name file listing VDF), built on MODFLOW-2000, reads a fixed-format SIP file's items
+// as (2I10) and (2F10.0,I10,F10.0,I10): fields that touch are read by their columns, a blank one
+// is 0. MODFLOW-2005 reads the same items free-format and stops on the touching fields.
+TEST_F(SolverPackagesTest, ASeawatModelsFixedFormatSipItemsAreReadInTheirFields)
+{
+    ZModflowSIPPackage sip(&model);
+    const QString touching = "        50         5\n1.0000E+001.0000E-03         1                   3\n";
+    EXPECT_FALSE(importText(sip, touching, false)) << "MODFLOW-2005's list-directed read";
+    model.AddInputFile("VDF", folder.filePath("model.vdf"), "37");
+    ASSERT_TRUE(importText(sip, touching, false)) << importLog.toStdString();
+    EXPECT_EQ(sipValues(sip), (QStringList{"50", "5", "1", "0.001", "1", "0", "3"}));
+    ASSERT_TRUE(importText(sip, "50 5\n1 0.01 0 0.5 2\n", true)) << "a FREE model reads the words";
+    EXPECT_EQ(sipValues(sip), (QStringList{"50", "5", "1", "0.01", "0", "0.5", "2"}));
+}
+
 TEST_F(SolverPackagesTest, GmgReadsRelaxationOnlyForTheRelaxedSmoother)
 {
     ZModflowGMGPackage gmg(&model);

@@ -152,11 +152,11 @@ TEST_F(BinaryMessages, BinaryRecordsAreRefusedWithMessage)
 TEST(ArrayReadFiles, OpenCloseResolvesAgainstNameFileFolderIgnoringCase)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(testsupport::writeWholeFile(dir.filePath("Layer1.ref"), "1 2\n3 4\n"));
+    ASSERT_TRUE(testsupport::writeWholeFile(dir.filePath("Layer1.ref"), "    1.00    2.00\n    3.00    4.00\n"));
     ZModflowData model;
     model.importNameFile = dir.filePath("model.nam");
     model.importFolder = dir.path();
-    QString text = "OPEN/CLOSE 'LAYER1.REF' 1.0 (10F8.2) -1\n";
+    QString text = "OPEN/CLOSE 'LAYER1.REF' 1.0 (2F8.2) -1\n";
     QTextStream in(&text);
     QList<double> values;
     ASSERT_TRUE(readRealArray(model, unknownUnit, in, values, 4, true));
@@ -165,6 +165,40 @@ TEST(ArrayReadFiles, OpenCloseResolvesAgainstNameFileFolderIgnoringCase)
     QString missing = "OPEN/CLOSE nothere.ref 1.0 (FREE) -1\n";
     QTextStream in2(&missing);
     EXPECT_FALSE(readRealArray(model, unknownUnit, in2, values, 4, true));
+}
+
+// An OPEN/CLOSE file's values are read with the record's own format, as the engine reads them:
+// packed digits of (I1) fields and reals whose fixed fields touch, as an INTERNAL array's would be.
+TEST(ArrayReadFiles, OpenCloseValuesAreReadWithTheRecordsFormat)
+{
+    struct Case {
+        const char* record;
+        const char* file;
+        int count;
+        QList<double> expected;
+    };
+    const Case cases[] = {
+        {"OPEN/CLOSE zone1.arr 1 (5I1) -1\n", "12301\n00450\n", 10, {1, 2, 3, 0, 1, 0, 0, 4, 5, 0}},
+        {"OPEN/CLOSE values.arr 1.0 (2E10.3) -1\n", " 1.000e-071.0000e+00\n-2.500e+01 3.000e-02\n", 4,
+         {1e-7, 1.0, -25.0, 0.03}},
+        {"OPEN/CLOSE values.arr 2.0 (FREE) -1\n", "1 2\n3 4\n", 4, {2, 4, 6, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        QTemporaryDir dir;
+        const QString name = QString::fromLatin1(c.record).section(' ', 1, 1);
+        ASSERT_TRUE(testsupport::writeWholeFile(dir.filePath(name), c.file));
+        ZModflowData model;
+        model.importNameFile = dir.filePath("model.nam");
+        model.importFolder = dir.path();
+        QString text = QString::fromLatin1(c.record);
+        QTextStream in(&text);
+        QList<double> values;
+        ASSERT_TRUE(readRealArray(model, unknownUnit, in, values, c.count, true));
+        ASSERT_EQ(values.size(), c.expected.size());
+        for (int i = 0; i < values.size(); ++i)
+            EXPECT_FLOAT_EQ(values[i], c.expected[i]) << i;
+    }
 }
 
 // A relative OPEN/CLOSE name is found beside the file being read or beside the name file, never
