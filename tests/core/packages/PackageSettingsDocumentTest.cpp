@@ -4,6 +4,7 @@
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "model/ModelDataStore.h"
+#include "model/StoredRowsKept.h"
 
 #include <QXmlStreamReader>
 
@@ -58,6 +59,47 @@ TEST_F(PackageSettingsDocumentTest, EveryKindNamesEachStoredSettingOnceAndReadsI
         EXPECT_EQ(storedSettings(*package), document) << "what is read back is stored as it was";
     }
     EXPECT_GT(stored, 0);
+}
+
+// The settings documents among the rows (upper-case names) a record saw, each once.
+QStringList settingsDocuments(const QStringList& rows)
+{
+    QStringList documents;
+    for (const QString& row : rows)
+        if (row.endsWith(QLatin1String("XML")) && !documents.contains(row))
+            documents << row;
+    return documents;
+}
+
+// Every settings document a kind's package stores (its writeXML, what a save calls) is read again
+// by the package the model makes of the kind when a project opens, with nothing of the first in
+// memory: a document written with no way back fails here, under the kind's name.
+TEST_F(PackageSettingsDocumentTest, EveryDocumentAKindStoresIsReadByThePackageMadeAtOpen)
+{
+    int documents = 0;
+    for (Kind kind : PackageKindTable::kindsWhere([](const PackageKindInfo&) { return true; })) {
+        ZModflowPackage* package = model->packageCreatedOnUse(kind);
+        ASSERT_NE(package, nullptr);
+        SCOPED_TRACE(package->key.toStdString());
+        QStringList written;
+        {
+            ModelDataStore::DocumentRowsRecord record;
+            ASSERT_TRUE(package->writeXML());
+            written = settingsDocuments(record.written);
+        }
+        EXPECT_FALSE(written.isEmpty()) << "a save stores the package's settings";
+        documents += written.size();
+        {
+            const StoredRowsKept kept;
+            delete package;
+        }
+        ASSERT_EQ(model->packageSet.typedPackage(kind), nullptr);
+        ModelDataStore::DocumentRowsRecord record;
+        ASSERT_NE(model->packageCreatedOnUse(kind), nullptr);
+        for (const QString& document : written)
+            EXPECT_TRUE(record.read.contains(document)) << document.toStdString() << " is stored but never read back";
+    }
+    EXPECT_GT(documents, PackageKindTable::kCount - 1);
 }
 
 }  // namespace
