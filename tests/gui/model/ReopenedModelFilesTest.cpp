@@ -1,0 +1,161 @@
+// A model saved and opened again as File > Open opens it (every object of the first gone from
+// memory, the model made again from the project file alone) writes the same input files, byte for
+// byte, and a second save and open changes nothing more: every value the model keeps is read
+// back from the project, whichever way the model was made (an import, the menus).
+#include "gui/model/ImportedModelProject.h"
+#include "support/BuiltFileDifferences.h"
+#include "support/FixtureImportOutcome.h"
+#include "menus/ModelMenu.h"
+#include "menus/ModflowMenu.h"
+#include "model/ModelPackageSet.h"
+#include "model/ZModflowPackage.h"
+#include "model/ZMt3dData.h"
+#include "packages/ZModflowLPFPackage.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The fixture models of the sets the import reads whole or in part, as "set/model".
+std::vector<std::string> reopenedFixtureModels()
+{
+    std::vector<std::string> models;
+    for (const char* set : {"mf2005", "mfnwt", "mt3dusgs", "mp7", "zonbud"}) {
+        const QDir root(testsupport::fixturesDir() + "/" + set);
+        for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            if (!QDir(root.filePath(name)).entryList({"*.nam"}, QDir::Files).isEmpty())
+                models.push_back((QString(set) + "/" + name).toStdString());
+    }
+    return models;
+}
+
+std::string testNameOf(const ::testing::TestParamInfo<std::string>& info)
+{
+    std::string name = info.param;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+class ReopenedModelFilesTest : public ImportedModelProject
+{
+protected:
+    // Builds every input file of the model (the transport model's too, where it has one) and
+    // gives them by name; false when a build fails.
+    bool build(QMap<QString, QByteArray>& files)
+    {
+        modelItem = models()->GetModelItems().value(0);
+        if (!modelItem || !model())
+            return false;
+        ZModflowData& flow = *model();
+        // What an earlier build left goes first: a file not written again is missed, not passed.
+        const QString folder = flow.GetModelFolderPath(false);
+        for (const QString& earlier : testsupport::builtFiles(folder).keys())
+            QFile::remove(folder + earlier);
+        for (ZModflowPackage* package : flow.packageSet.packages)
+            package->rebuildInputFile = true;
+        if (!flow.BuildInputFiles())
+            return false;
+        if (withTransport) {
+            ZMt3dData& transport = *flow.GetMt3dData();
+            for (ZModflowPackage* package : transport.packages)
+                package->rebuildInputFile = true;
+            if (!transport.buildInputFiles())
+                return false;
+        }
+        files = testsupport::builtFiles(flow.GetModelFolder(false));
+        return true;
+    }
+
+    QMap<QString, QByteArray> builtFiles()
+    {
+        QMap<QString, QByteArray> files;
+        EXPECT_TRUE(build(files)) << interaction.messages.join('\n').toStdString();
+        return files;
+    }
+
+    // The files built after the model was saved and opened again, once and then a second time,
+    // are those built before.
+    void expectTheSameFilesAfterReopening(const QString& what, const QMap<QString, QByteArray>& first)
+    {
+        ASSERT_FALSE(first.isEmpty()) << what.toStdString() << ": nothing was built";
+        for (const char* round : {"after one open", "after a second save and open"}) {
+            reopen();
+            const QStringList differences = testsupport::builtFileDifferences(first, builtFiles());
+            for (const QString& difference : differences)
+                ADD_FAILURE() << what.toStdString() << ", " << round << ": " << difference.toStdString();
+            if (!differences.isEmpty())
+                return;
+        }
+    }
+
+    // Adds the transport model of a fixture folder that holds one ("<name>_mt.nam").
+    bool importTransport()
+    {
+        const QString source = dir.filePath("source");
+        QString flowNameFile, transportNameFile;
+        for (const QString& file : QDir(source).entryList({"*.nam"}, QDir::Files))
+            (file.endsWith("_mt.nam") ? transportNameFile : flowNameFile) = source + "/" + file;
+        if (transportNameFile.isEmpty())
+            return true;
+        withTransport = true;
+        return bool(model()->GetMt3dData()->importMt3dModel(flowNameFile, transportNameFile));
+    }
+
+    bool withTransport = false;
+};
+
+class ReopenedFixtureTest : public ReopenedModelFilesTest, public ::testing::WithParamInterface<std::string>
+{
+};
+
+TEST_P(ReopenedFixtureTest, ImportedModelWritesTheSameFilesOnceOpenedAgain)
+{
+    const QString fixture = QString::fromStdString(GetParam());
+    const std::optional<FixtureImportOutcome> expected = FixtureImportOutcome::expectedOf(fixture);
+    if (!importFixture(fixture)) {
+        EXPECT_TRUE(expected && expected->isRefused()) << fixture.toStdString() << " did not import";
+        return;
+    }
+    ASSERT_TRUE(importTransport()) << interaction.messages.join('\n').toStdString();
+    // A model whose flow package the import passes over (tc2hufv4's HUF2) builds nothing.
+    QMap<QString, QByteArray> first;
+    if (!build(first)) {
+        EXPECT_FALSE(expected && expected->isWhole()) << fixture.toStdString() << " imports whole, but its build failed";
+        return;
+    }
+    expectTheSameFilesAfterReopening(fixture, first);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFixtureModel, ReopenedFixtureTest, ::testing::ValuesIn(reopenedFixtureModels()),
+                         testNameOf);
+
+// What the menus make comes back as what an import makes: a wetting added from the MODFLOW menu
+// beside LPF options and LAYWET kept by the flow package.
+TEST_F(ReopenedModelFilesTest, MenuMadeWettingAndLpfOptionsWriteTheSameFilesOnceOpenedAgain)
+{
+    ASSERT_NE(importFixture("mp7/ex01_mf2005"), nullptr);
+    ZModflowData& flow = *model();
+    auto* lpf = flow.packageSet.packageAs<ZModflowLPFPackage>(PackageKind::LPF);
+    ASSERT_NE(lpf, nullptr);
+    ASSERT_EQ(flow.packageSet.typedPackage(PackageKind::Wetting), nullptr);
+    window->modelMenu()->modflowMenu()->packageAction(XEnum::MDT_WETDRY)->trigger();
+    ASSERT_NE(flow.packageSet.typedPackage(PackageKind::Wetting), nullptr);
+    toolMenu()->finishEditAction->trigger();
+    flow.grid.discretization->IWDFLG = 1;
+    lpf->options.storageCoefficient = 1;
+    lpf->options.constantCV = 1;
+    lpf->options.noCVCorrection = 1;
+    lpf->layerWet = QList<int>{1, 0, 0};
+    ASSERT_TRUE(lpf->writeXML());
+    const QMap<QString, QByteArray> built = builtFiles();
+    const QByteArray lpfFile = built.value(QStringLiteral("modflow.lpf"));
+    ASSERT_TRUE(lpfFile.contains("STORAGECOEFFICIENT CONSTANTCV NOCVCORRECTION")) << lpfFile.left(400).toStdString();
+    expectTheSameFilesAfterReopening(QStringLiteral("ex01 with a wetting from the menu"), built);
+}
+
+}  // namespace
