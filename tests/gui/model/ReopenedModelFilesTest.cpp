@@ -8,6 +8,7 @@
 #include "menus/ModelMenu.h"
 #include "menus/ModflowMenu.h"
 #include "model/ModelPackageSet.h"
+#include "model/XModflowPackageItem.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZMt3dData.h"
 #include "packages/ZModflowLPFPackage.h"
@@ -156,6 +157,28 @@ TEST_F(ReopenedModelFilesTest, MenuMadeWettingAndLpfOptionsWriteTheSameFilesOnce
     const QByteArray lpfFile = built.value(QStringLiteral("modflow.lpf"));
     ASSERT_TRUE(lpfFile.contains("STORAGECOEFFICIENT CONSTANTCV NOCVCORRECTION")) << lpfFile.left(400).toStdString();
     expectTheSameFilesAfterReopening(QStringLiteral("ex01 with a wetting from the menu"), built);
+}
+
+// An imported wetting deactivated in the tree stays inactive once the project is opened again:
+// its files are written without rewetting, as before the save.
+TEST_F(ReopenedModelFilesTest, DeactivatedWettingStaysInactiveOnceOpenedAgain)
+{
+    ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr);
+    ZModflowPackage* wetting = model()->packageSet.typedPackage(PackageKind::Wetting);
+    ASSERT_NE(wetting, nullptr) << "the import made it";
+    auto* item = dynamic_cast<XModflowPackageItem*>(modelItem->GetPackageItem(XEnum::MDT_WETDRY));
+    ASSERT_NE(item, nullptr) << "the imported wetting has its tree item, as one from the menu";
+    interaction.answers << UserInteraction::Yes;  // "Deactivate the selected package?"
+    ASSERT_TRUE(QMetaObject::invokeMethod(item, "deactivatePackage"));  // the item's context menu entry
+    ASSERT_FALSE(wetting->Active);
+    const QMap<QString, QByteArray> built = builtFiles();
+    ASSERT_TRUE(built.value(QStringLiteral("modflow.bcf6")).contains("308 777.77 0 ")) << "no rewetting while off";
+    expectTheSameFilesAfterReopening(QStringLiteral("bcf2ss with its wetting switched off"), built);
+    EXPECT_FALSE(model()->packageSet.typedPackage(PackageKind::Wetting)->Active);
+    XItem* shown = modelItem->GetPackageItem(XEnum::MDT_WETDRY);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->checkState(0), Qt::Unchecked) << "the item shows the package inactive";
+    EXPECT_TRUE(shown->isDisabled());
 }
 
 }  // namespace
