@@ -3,10 +3,14 @@
 // byte, and a second save and open changes nothing more: every value the model keeps is read
 // back from the project, whichever way the model was made (an import, the menus).
 #include "gui/model/ImportedModelProject.h"
+#include "core/modpath/Mp7InputText.h"
 #include "support/BuiltFileDifferences.h"
 #include "support/FixtureImportOutcome.h"
 #include "menus/ModelMenu.h"
 #include "menus/ModflowMenu.h"
+#include "model/XFlowPathFolder.h"
+#include "modpath/XModflowPathlineItem.h"
+#include "modpath/ZModflowPathline.h"
 #include "model/ModelPackageSet.h"
 #include "model/XModflowPackageItem.h"
 #include "model/ZModflowPackage.h"
@@ -68,8 +72,22 @@ protected:
             if (!transport.buildInputFiles())
                 return false;
         }
+        for (ZModflowPathline* instance : modpathInstances())
+            if (!instance->BuildModpathFiles())
+                return false;
         files = testsupport::builtFiles(flow.GetModelFolder(false));
         return true;
+    }
+
+    // The particle-tracking instances of the model's "MODPATH" folder, in tree order.
+    QList<ZModflowPathline*> modpathInstances() const
+    {
+        QList<ZModflowPathline*> instances;
+        XItem* folder = modelItem ? modelItem->childFolder(QStringLiteral("FlowPathFolder")) : nullptr;
+        for (int i = 0; folder && i < folder->childCount(); ++i)
+            if (auto* item = dynamic_cast<XModflowPathlineItem*>(folder->child(i)))
+                instances << item->pathline();
+        return instances;
     }
 
     QMap<QString, QByteArray> builtFiles()
@@ -157,6 +175,48 @@ TEST_F(ReopenedModelFilesTest, MenuMadeWettingAndLpfOptionsWriteTheSameFilesOnce
     const QByteArray lpfFile = built.value(QStringLiteral("modflow.lpf"));
     ASSERT_TRUE(lpfFile.contains("STORAGECOEFFICIENT CONSTANTCV NOCVCORRECTION")) << lpfFile.left(400).toStdString();
     expectTheSameFilesAfterReopening(QStringLiteral("ex01 with a wetting from the menu"), built);
+}
+
+// A MODPATH instance given the particles and options of the example's own simulation (ex01a),
+// as its dialogs set them, writes the same simulation, name, basic-data and locations files.
+TEST_F(ReopenedModelFilesTest, ModpathInstanceWritesTheSameFilesOnceOpenedAgain)
+{
+    ASSERT_NE(importFixture("mp7/ex01_mf2005"), nullptr);
+    const QString source = dir.filePath("source") + "/";
+    auto* folder = dynamic_cast<XFlowPathFolder*>(modelItem->childFolder(QStringLiteral("FlowPathFolder")));
+    ASSERT_NE(folder, nullptr);
+    folder->AddXItem();
+    ASSERT_EQ(modpathInstances().size(), 1);
+    ZModflowPathline& instance = *modpathInstances().first();
+    const int nlay = model()->grid.GetNumberOfLayers();
+    const mp7text::Simulation theirs = mp7text::readSimulation(source + "ex01a_mf2005.mpsim", nlay);
+    ASSERT_TRUE(theirs.complete);
+    const mp7text::BasicData theirBasic = mp7text::readBasicData(source + "ex01_mf2005.mpbas", nlay);
+    int n = 0;
+    for (const mp7text::Location& l : mp7text::readLocations(source + theirs.locations)) {
+        Particle p;
+        p.cell = ZCell3D(int(l[2]) - 1, int(l[1]) - 1, int(l[0]) - 1);
+        p.local = ZPoint3D(l[3], l[4], l[5]);
+        p.releaseElapsedTime = theirs.releaseTime + l[6];
+        instance.Particles.insert(p.m_id, p);  // keyed by the particle's own id, as the placements key them
+        ++n;
+    }
+    ASSERT_EQ(n, 21);
+    instance.trackingDirection = theirs.trackingDirection - 1;
+    instance.weakSinkOption = theirs.weakSink - 1;
+    instance.weakSourceOption = theirs.weakSource - 1;
+    instance.AutoReferenceTime = false;
+    instance.ReferenceTime = theirs.referenceTime;
+    instance.stopOption = theirs.stopOption - 1;
+    instance.numberofTimePoints = theirs.timePointCount;
+    instance.timePointInterval = theirs.timePointInterval;
+    instance.stopZone = theirs.stopZone;
+    instance.RCHFace = theirBasic.faces.value("RECHARGE") + 1;
+    instance.m_bChanged = true;
+    appData.session().markChanged();
+    const QMap<QString, QByteArray> built = builtFiles();
+    ASSERT_TRUE(built.contains("MODPATH-" + instance.m_id + ".locations")) << built.keys().join(' ').toStdString();
+    expectTheSameFilesAfterReopening(QStringLiteral("ex01 with the example's MODPATH simulation"), built);
 }
 
 // An imported wetting deactivated in the tree stays inactive once the project is opened again:
