@@ -17,7 +17,10 @@
 #include "model/ZMt3dData.h"
 #include "packages/ZModflowLPFPackage.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -97,12 +100,14 @@ protected:
         return files;
     }
 
-    // The files built after the model was saved and opened again, once and then a second time,
-    // are those built before.
-    void expectTheSameFilesAfterReopening(const QString& what, const QMap<QString, QByteArray>& first)
+    // The files built after the model was saved and opened again, once and then (unless only
+    // once is asked) a second time, are those built before.
+    void expectTheSameFilesAfterReopening(const QString& what, const QMap<QString, QByteArray>& first,
+                                          bool twice = true)
     {
         ASSERT_FALSE(first.isEmpty()) << what.toStdString() << ": nothing was built";
-        for (const char* round : {"after one open", "after a second save and open"}) {
+        const QList<const char*> rounds = {"after one open", "after a second save and open"};
+        for (const char* round : rounds.mid(0, twice ? 2 : 1)) {
             reopen();
             const QStringList differences = testsupport::builtFileDifferences(first, builtFiles());
             for (const QString& difference : differences)
@@ -175,6 +180,52 @@ TEST_F(ReopenedModelFilesTest, MenuMadeWettingAndLpfOptionsWriteTheSameFilesOnce
     const QByteArray lpfFile = built.value(QStringLiteral("modflow.lpf"));
     ASSERT_TRUE(lpfFile.contains("STORAGECOEFFICIENT CONSTANTCV NOCVCORRECTION")) << lpfFile.left(400).toStdString();
     expectTheSameFilesAfterReopening(QStringLiteral("ex01 with a wetting from the menu"), built);
+}
+
+// A new model given every package of the MODFLOW menu, then each solver of the Solvers menu
+// accepted in its dialog as it opens: what the menus and dialogs set comes back.
+TEST_F(ReopenedModelFilesTest, MenuMadeModelWritesTheSameFilesOnceOpenedAgainWithEachSolver)
+{
+    appData.preferences().saveProjectFileOption = 1;
+    modelItem = models()->AddNewModel(uniformGrid(6, 5, 2, 2));
+    ASSERT_NE(modelItem, nullptr);
+    ModflowMenu* menu = window->modelMenu()->modflowMenu();
+    menu->updateMenu(modelItem);
+    QStringList added;
+    for (QAction* entry : menu->packageActions()) {
+        if (!entry->isEnabled())
+            continue;
+        entry->trigger();
+        toolMenu()->finishEditAction->trigger();
+        added << entry->text();
+    }
+    ASSERT_GE(added.size(), 10) << added.join(", ").toStdString();
+    QList<QAction*> solvers;
+    for (QAction* solver : menu->solverActions())
+        if (solver->isEnabled())
+            solvers << solver;
+    ASSERT_GE(solvers.size(), 4);
+    QStringList solverFilesSeen;
+    for (QAction* solver : solvers) {
+        SCOPED_TRACE(solver->text().toStdString());
+        QTimer::singleShot(50, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->accept();
+        });
+        solver->trigger();
+        QMap<QString, QByteArray> built;
+        ASSERT_TRUE(build(built)) << interaction.messages.join('\n').toStdString();
+        QStringList solverFiles;
+        for (PackageKind kind : PackageKindTable::kindsWhere([](const PackageKindInfo& info) { return info.solver; }))
+            if (built.contains(PackageKindTable::info(kind).defaultFileName))
+                solverFiles << PackageKindTable::info(kind).defaultFileName;
+        ASSERT_EQ(solverFiles.size(), 1) << "the chosen solver's file: " << solverFiles.join(", ").toStdString();
+        EXPECT_FALSE(solverFilesSeen.contains(solverFiles.first()));
+        solverFilesSeen << solverFiles.first();
+        // Each solver's own round; the second save and open once, after the last.
+        expectTheSameFilesAfterReopening("a new model with " + added.join(", "), built, solver == solvers.last());
+        menu->updateMenu(modelItem);
+    }
 }
 
 // A MODPATH instance given the particles and options of the example's own simulation (ex01a),
