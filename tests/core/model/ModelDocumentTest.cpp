@@ -281,7 +281,7 @@ TEST_F(ModelDocumentTest, StoredModelBringsBackItsGridAndOwnedPackages)
     for (const char* flag : {"iDiscretization", "iLPFPackage"})
         EXPECT_TRUE(document.contains(QByteArray(flag) + "=\"" + toBase64Value(1).toUtf8())) << flag;
     EXPECT_TRUE(document.contains("iBCFPackage=\"" + toBase64Value(0).toUtf8()));
-    EXPECT_FALSE(document.contains("iWEL")) << "only the five flow, basic and output-control flags";
+    EXPECT_FALSE(document.contains("iWEL")) << "only the flags of the kinds the document makes again";
 
     ZModflowData copy(nullptr, model.m_qsStorageKey);
     EXPECT_EQ(copy.m_id, model.m_id);
