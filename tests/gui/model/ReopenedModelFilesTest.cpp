@@ -11,11 +11,14 @@
 #include "model/XFlowPathFolder.h"
 #include "modpath/XModflowPathlineItem.h"
 #include "modpath/ZModflowPathline.h"
+#include "model/ModelDataStore.h"
 #include "model/ModelPackageSet.h"
 #include "model/XModflowPackageItem.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZMt3dData.h"
 #include "packages/ZModflowLPFPackage.h"
+#include "packages/ZModflowZoneBudget.h"
+#include "runs/ZoneBudgetRunSteps.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -78,6 +81,8 @@ protected:
         for (ZModflowPathline* instance : modpathInstances())
             if (!instance->BuildModpathFiles())
                 return false;
+        if (withZones && ZoneBudgetRunSteps::writeZoneFile(flow, folder, nullptr) != 1)
+            return false;
         files = testsupport::builtFiles(flow.GetModelFolder(false));
         return true;
     }
@@ -131,6 +136,7 @@ protected:
     }
 
     bool withTransport = false;
+    bool withZones = false;  // the build writes ZONEBUDGET's zone file as a run does
 };
 
 class ReopenedFixtureTest : public ReopenedModelFilesTest, public ::testing::WithParamInterface<std::string>
@@ -226,6 +232,35 @@ TEST_F(ReopenedModelFilesTest, MenuMadeModelWritesTheSameFilesOnceOpenedAgainWit
         expectTheSameFilesAfterReopening("a new model with " + added.join(", "), built, solver == solvers.last());
         menu->updateMenu(modelItem);
     }
+}
+
+// The example's ZONEBUDGET zones (its zone file's arrays, taken as a batch run takes a zone
+// file, and its composite zone as the composite-zone dialog stores it) give the same zone file.
+TEST_F(ReopenedModelFilesTest, ZoneBudgetZonesWriteTheSameZoneFileOnceOpenedAgain)
+{
+    ASSERT_NE(importFixture("zonbud/zbtest"), nullptr);
+    ZModflowData& flow = *model();
+    QList<QList<double>> layers;
+    QString message;
+    ASSERT_TRUE(ZoneBudgetRunSteps::readZoneArrayFile(flow.grid, flow, dir.filePath("source/zbtest.zon"), layers, message))
+        << message.toStdString();
+    ASSERT_EQ(layers.size(), flow.grid.GetNumberOfLayers());
+    for (int layer = 0; layer < layers.size(); ++layer)
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(flow.m_id, "ModelData", "MDT_NumericZone", layer, -1, -1, layers[layer]));
+    {
+        ZModflowZoneBudget zones(XEnum::MDT_NumericZone, &flow, nullptr, QStringLiteral("Zone Numbers"),
+                                 QStringLiteral("Zone Numbers [-]"), 1, 0, 0, 999);
+        CompositeZone all;
+        all.name = QStringLiteral("A");
+        all.Zones = {1, 2, 3, 4};
+        zones.compositeZones = {all};
+        ASSERT_TRUE(zones.SetBasicSettingsXML());
+    }
+    withZones = true;
+    const QMap<QString, QByteArray> built = builtFiles();
+    ASSERT_TRUE(built.value(QStringLiteral("zonebudget.zones")).endsWith("A 1 2 3 4 \r\n"))
+        << built.value(QStringLiteral("zonebudget.zones")).right(80).toStdString();
+    expectTheSameFilesAfterReopening(QStringLiteral("zbtest with the example's zones"), built);
 }
 
 // A MODPATH instance given the particles and options of the example's own simulation (ex01a),
