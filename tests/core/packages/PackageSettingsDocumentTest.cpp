@@ -64,7 +64,7 @@ TEST_F(PackageSettingsDocumentTest, EveryKindNamesEachStoredSettingOnceAndReadsI
 }
 
 // The settings documents among the rows (upper-case names) a record saw, each once.
-QStringList settingsDocuments(const QStringList& rows)
+QStringList documentRowsAmong(const QStringList& rows)
 {
     QStringList documents;
     for (const QString& row : rows)
@@ -87,7 +87,7 @@ TEST_F(PackageSettingsDocumentTest, EveryDocumentAKindStoresIsReadByThePackageMa
         {
             ModelDataStore::DocumentRowsRecord record;
             ASSERT_TRUE(package->writeXML());
-            written = settingsDocuments(record.written);
+            written = documentRowsAmong(record.written);
         }
         EXPECT_FALSE(written.isEmpty()) << "a save stores the package's settings";
         documents += written.size();
@@ -128,7 +128,7 @@ TEST_F(PackageSettingsDocumentTest, EveryDocumentAModelsSaveStoresIsReadByTheMod
             }
         }
         ASSERT_TRUE(database.execute("DROP TABLE IF EXISTS Objects; ALTER TABLE tempObjects RENAME TO Objects;"));
-        written = settingsDocuments(record.written);
+        written = documentRowsAmong(record.written);
     }
     ASSERT_GT(written.size(), kinds.size());
     {

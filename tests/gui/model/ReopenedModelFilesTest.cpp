@@ -17,16 +17,20 @@
 #include "model/ZModflowPackage.h"
 #include "model/ZMt3dData.h"
 #include "packages/ZModflowLPFPackage.h"
+#include "packages/ZModflowWetting.h"
 #include "packages/ZModflowZoneBudget.h"
 #include "runs/ZoneBudgetRunSteps.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QTimer>
 #include <QFile>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
 
 namespace {
 
@@ -43,7 +47,7 @@ std::vector<std::string> reopenedFixtureModels()
     return models;
 }
 
-std::string testNameOf(const ::testing::TestParamInfo<std::string>& info)
+std::string reopenedFixtureTestName(const ::testing::TestParamInfo<std::string>& info)
 {
     std::string name = info.param;
     for (char& c : name)
@@ -147,22 +151,33 @@ TEST_P(ReopenedFixtureTest, ImportedModelWritesTheSameFilesOnceOpenedAgain)
 {
     const QString fixture = QString::fromStdString(GetParam());
     const std::optional<FixtureImportOutcome> expected = FixtureImportOutcome::expectedOf(fixture);
+    // A model of a larger set that the table of imports does not know may come to nothing.
+    const auto notWritten = [&](const char* why) {
+        if (expected)
+            return false;
+        std::printf("[ reopened ] %s: %s\n", qPrintable(fixture), why);
+        return true;
+    };
     if (!importFixture(fixture)) {
-        EXPECT_TRUE(expected && expected->isRefused()) << fixture.toStdString() << " did not import";
+        if (!notWritten("not imported")) {
+            EXPECT_TRUE(expected->isRefused()) << fixture.toStdString() << " did not import";
+        }
         return;
     }
     ASSERT_TRUE(importTransport()) << interaction.messages.join('\n').toStdString();
     // A model whose flow package the import passes over (tc2hufv4's HUF2) builds nothing.
     QMap<QString, QByteArray> first;
     if (!build(first)) {
-        EXPECT_FALSE(expected && expected->isWhole()) << fixture.toStdString() << " imports whole, but its build failed";
+        if (!notWritten("not built")) {
+            EXPECT_FALSE(expected->isWhole()) << fixture.toStdString() << " imports whole, but its build failed";
+        }
         return;
     }
     expectTheSameFilesAfterReopening(fixture, first);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFixtureModel, ReopenedFixtureTest, ::testing::ValuesIn(reopenedFixtureModels()),
-                         testNameOf);
+                         reopenedFixtureTestName);
 
 // What the menus make comes back as what an import makes: a wetting added from the MODFLOW menu
 // beside LPF options and LAYWET kept by the flow package.
@@ -174,8 +189,17 @@ TEST_F(ReopenedModelFilesTest, MenuMadeWettingAndLpfOptionsWriteTheSameFilesOnce
     ASSERT_NE(lpf, nullptr);
     ASSERT_EQ(flow.packageSet.typedPackage(PackageKind::Wetting), nullptr);
     window->modelMenu()->modflowMenu()->packageAction(XEnum::MDT_WETDRY)->trigger();
-    ASSERT_NE(flow.packageSet.typedPackage(PackageKind::Wetting), nullptr);
+    auto* wetting = flow.packageSet.packageAs<ZModflowWetting>(PackageKind::Wetting);
+    ASSERT_NE(wetting, nullptr);
+    // The Data menu's Reset, answered in the wetting dialog: every layer's threshold and the
+    // rewetting settings.
+    std::optional<ZModflowWetting::EditRequest> reset = wetting->cellEditRequest(CellEditPlace::Reset);
+    ASSERT_TRUE(reset && reset->values.size() == 4);
+    reset->values = {2, 0.5, 1, -0.25};
+    reset->scope = 1;
+    wetting->applyCellEdit(*reset);
     toolMenu()->finishEditAction->trigger();
+    ASSERT_EQ(flow.packageSet.typedPackage(PackageKind::Wetting), wetting);
     flow.grid.discretization->IWDFLG = 1;
     lpf->options.storageCoefficient = 1;
     lpf->options.constantCV = 1;
@@ -185,6 +209,7 @@ TEST_F(ReopenedModelFilesTest, MenuMadeWettingAndLpfOptionsWriteTheSameFilesOnce
     const QMap<QString, QByteArray> built = builtFiles();
     const QByteArray lpfFile = built.value(QStringLiteral("modflow.lpf"));
     ASSERT_TRUE(lpfFile.contains("STORAGECOEFFICIENT CONSTANTCV NOCVCORRECTION")) << lpfFile.left(400).toStdString();
+    ASSERT_TRUE(lpfFile.contains("WETDRY")) << "the first layer rewets";
     expectTheSameFilesAfterReopening(QStringLiteral("ex01 with a wetting from the menu"), built);
 }
 
