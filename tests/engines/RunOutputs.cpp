@@ -99,31 +99,6 @@ QString formOf(const QString& path)
 
 // The files of the folder and its sub-folders (a stream package's tab files), by their paths
 // below it.
-QMap<QString, QByteArray> builtFiles(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    const QDir root(folder);
-    QDirIterator found(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (found.hasNext()) {
-        const QString path = found.next();
-        if (!path.endsWith("_log.txt"))
-            files.insert(root.relativeFilePath(path), withoutBuildClock(testsupport::readWholeFile(path)));
-    }
-    return files;
-}
-
-// Where two versions of a file first differ: the line number and both lines.
-QString firstDifference(const QByteArray& first, const QByteArray& second)
-{
-    const QList<QByteArray> a = first.split('\n'), b = second.split('\n');
-    for (int i = 0; i < std::max(a.size(), b.size()); ++i)
-        if (a.value(i) != b.value(i))
-            return QString("line %1: '%2', then '%3'")
-                .arg(i + 1)
-                .arg(QString::fromLatin1(a.value(i).trimmed()).left(160), QString::fromLatin1(b.value(i).trimmed()).left(160));
-    return QStringLiteral("the same lines");
-}
-
 qint32 wordAt(const QByteArray& bytes, qint64 at)
 {
     qint32 word = 0;
@@ -295,18 +270,9 @@ QString compareOutputs(const QString& expectedPath, const QString& actualPath)
 
 QStringList builtFileDifferences(const QString& firstFolder, const QString& secondFolder, int& fileCount)
 {
-    const QMap<QString, QByteArray> first = builtFiles(firstFolder), second = builtFiles(secondFolder);
+    const QMap<QString, QByteArray> first = testsupport::builtFiles(firstFolder);
     fileCount = first.size();
-    QStringList differences;
-    for (auto file = first.cbegin(); file != first.cend(); ++file)
-        if (!second.contains(file.key()))
-            differences << file.key() + ": not written again";
-        else if (second.value(file.key()) != file.value())
-            differences << file.key() + ": " + firstDifference(file.value(), second.value(file.key()));
-    for (const QString& name : second.keys())
-        if (!first.contains(name))
-            differences << name + ": written the second time only";
-    return differences;
+    return testsupport::builtFileDifferences(first, testsupport::builtFiles(secondFolder));
 }
 
 }  // namespace runoutputs

@@ -75,9 +75,29 @@ bool readExactly(QIODevice& device, char* data, qint64 size)
     return true;
 }
 
+ModelDataStore::DocumentRowsRecord* g_documentRowsRecord = nullptr;
+
+// A document row (outside the layer, period and species dimensions) into the record, when one lives.
+void recordDocumentRow(QStringList ModelDataStore::DocumentRowsRecord::*list, const QString& upperName, int layer,
+                       int period, int species)
+{
+    if (g_documentRowsRecord && layer == -1 && period == -1 && species == -1)
+        (g_documentRowsRecord->*list) << upperName;
+}
+
 }  // namespace
 
 namespace ModelDataStore {
+
+DocumentRowsRecord::DocumentRowsRecord()
+{
+    g_documentRowsRecord = this;
+}
+
+DocumentRowsRecord::~DocumentRowsRecord()
+{
+    g_documentRowsRecord = nullptr;
+}
 
 bool readByteArray(const QString& modelId, const QString& table, const QString& name, int layer,
     int period, int species, QByteArray& out)
@@ -86,6 +106,7 @@ bool readByteArray(const QString& modelId, const QString& table, const QString& 
     const QString path = workingDatabasePath();
     if (!isArrayTable(table) || path.isEmpty())
         return false;
+    recordDocumentRow(&DocumentRowsRecord::read, name.toUpper(), layer, period, species);
     ZDatabase db(path);
     const QString key = rowKey(db, modelId, table, name.toUpper(), layer, period, species);
     if (key.isEmpty())
@@ -190,6 +211,7 @@ bool writeByteArray(const QString& modelId, const QString& table, const QString&
         return false;
     ZDatabase db(path);
     const QString upperName = name.toUpper();
+    recordDocumentRow(&DocumentRowsRecord::written, upperName, layer, period, species);
     StoredRowKeys& keys = StoredRowKeys::shared();
     QString key = rowKey(db, modelId, table, upperName, layer, period, species);
     // The same bytes written again (a package's settings stored twice in an import step) change

@@ -136,4 +136,19 @@ QString upperAsSqlite(const QString& name);
 // Whether stored rows go with the objects that are destroyed: unless a StoredRowsKept is in effect.
 bool storedDataRemovedWithObjects();
 
+// The names (upper case) of the rows outside the layer, period and species dimensions (the
+// settings documents) written and read while one lives, at most one at a time: what the checks
+// of a stored object's way back hold its writer and its reader to.
+class DocumentRowsRecord
+{
+public:
+    DocumentRowsRecord();
+    ~DocumentRowsRecord();
+    DocumentRowsRecord(const DocumentRowsRecord&) = delete;
+    DocumentRowsRecord& operator=(const DocumentRowsRecord&) = delete;
+
+    QStringList written;
+    QStringList read;
+};
+
 }  // namespace ModelDataStore

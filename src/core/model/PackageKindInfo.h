@@ -20,8 +20,9 @@ struct PackageKindInfo {
 
     int dataType = 0;  // the XEnum::ModelDataType of the kind's packages
     // The model document's existence flag ("iBasicPackage", "iBCFPackage", "iLPFPackage",
-    // "iUPWPackage", "iOCPackage"): reading a document with the flag set makes the package
-    // again, which restores its own stored settings. Empty for the other kinds.
+    // "iUPWPackage", "iOCPackage", "iWettingPackage"): reading a document with the flag set
+    // makes the package again, which restores its own stored settings, whether the package was
+    // made by an import, a menu or a default. Empty for the kinds whose tree item restores them.
     QString flag;
     // The input file: its name-file type ("WEL") and unit (126), and its default file name
     // ("modflow.wel"), for every kind that writes one.

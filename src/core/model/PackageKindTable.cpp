@@ -142,7 +142,7 @@ constexpr KindRow kKindRows[] = {
     row(Kind::WEL, XEnum::MDT_WEL).inputFile("WEL", 126, "modflow.wel").imports("wel")
         .inspectedAt(7).inTreeAt(21).refined(PerPeriod | Reloaded).onSections().editOutdates(OwnFile),
     row(Kind::GAGE, XEnum::MDT_GAGE).inputFile("GAGE", 129, "modflow.gage"),
-    row(Kind::Wetting, XEnum::MDT_WETDRY),
+    row(Kind::Wetting, XEnum::MDT_WETDRY).documentFlag("iWettingPackage").inTreeAt(22),
     row(Kind::DE4, XEnum::MDT_DE4).inputFile("DE4", 304, "modflow.de4").imports("de4"),
     row(Kind::GMG, XEnum::MDT_GMG).inputFile("GMG", 303, "modflow.gmg").imports("gmg"),
     row(Kind::NWT, XEnum::MDT_NWT).inputFile("NWT", 306, "modflow.nwt").imports("nwt"),

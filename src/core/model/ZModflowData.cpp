@@ -1034,7 +1034,8 @@ void ZModflowData::readMiscSetting(const QXmlStreamAttributes& attributes)
     const AttributeReader visit{attributes};
     visitMiscSetting(visit);
     for (const QString& flag : documentPackageFlags())
-        existenceFlags.insert(flag, fromBase64Value(attributes.value(flag).toString(), 0));
+        if (attributes.hasAttribute(flag))
+            existenceFlags.insert(flag, fromBase64Value(attributes.value(flag).toString(), 0));
 }
 
 void ZModflowData::readFolderStates(const QXmlStreamAttributes& attributes, bool onOff)
@@ -1058,8 +1059,21 @@ void ZModflowData::restoreOwnedPackages()
     if (existenceFlags.value(QStringLiteral("iDiscretization")) != 0 && !grid.discretization)
         new ZModflowDiscretization(this);
     for (int i = 0; i < PackageKindTable::kCount; ++i) {
-        const PackageKindInfo& kind = PackageKindTable::info(PackageKind(i));
-        if (!kind.flag.isEmpty() && existenceFlags.value(kind.flag) != 0)
-            packageCreatedOnUse(PackageKind(i));
+        const PackageKind kind = PackageKind(i);
+        const QString& flag = PackageKindTable::info(kind).flag;
+        if (flag.isEmpty())
+            continue;
+        const bool present = existenceFlags.contains(flag) ? existenceFlags.value(flag) != 0 : storedWithoutFlag(kind);
+        if (present)
+            packageCreatedOnUse(kind);
     }
+}
+
+// A document written before the wetting had its flag listed an imported wetting nowhere; its
+// rewetting switch and its stored settings say it was there.
+bool ZModflowData::storedWithoutFlag(PackageKind kind) const
+{
+    if (kind != PackageKind::Wetting || !grid.discretization || grid.discretization->IWDFLG == 0)
+        return false;
+    return ModelDataStore::modelDataExistsById(m_id, QStringLiteral("MDT_WETDRY_BasicSettingsXML"), -1, -1, -1);
 }

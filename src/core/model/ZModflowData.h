@@ -609,7 +609,7 @@ private:
     void visitModelSetting(const Visit& visit, ChildObjects& children, bool& on, bool& open);
     template <typename Visit>
     void visitMiscSetting(const Visit& visit);
-    // The six existence flags of the document: "iDiscretization", then the flagged kinds'.
+    // The existence flags of the document: "iDiscretization", then the flagged kinds'.
     static QStringList documentPackageFlags();
     // The solver kind of a SelectedModflowSolver number; false for another number.
     static bool solverKind(int solver, PackageKind& kind);
@@ -624,6 +624,8 @@ private:
     void readFolderStates(const QXmlStreamAttributes& attributes, bool onOff);
     bool writeOwnedPackages();
     void restoreOwnedPackages();
+    // Whether a document without the kind's flag (one older than the flag) held its package.
+    bool storedWithoutFlag(PackageKind kind) const;
     ChildObjects storedChildren;        // "ObjectTypes" and "Guids" of the last document read
     const PlaneRotation* m_mapRotation = nullptr;
     QMap<QString, int> existenceFlags;  // "MiscSetting"'s package flags of the last document read

@@ -427,7 +427,9 @@ void ZModflowPackage::joinModel()
     PackageKind kind;
     if (model && PackageKindTable::kindOfType(m_Type, kind))
         packageSet().registerPackage(kind, this);
-    GetBasicSettingsXML();
+    // The kind's own reader: a package that stores documents beside its common settings reads
+    // them all back wherever it is made (an open, a restored tree item, a default).
+    readXML();
 }
 
 namespace {

@@ -342,7 +342,8 @@ public:
     // PEST template's name are its row's in the package-kind table.
     void setKindIdentity(PackageKind kind);
     // Joins the model as its package of the kind (found by the data type) and reads the stored
-    // settings; called at the end of the package's constructor, once its members are in place.
+    // settings through the class's own readXML (the one being constructed: called at the end of
+    // the package's constructor, once its members are in place).
     void joinModel();
 
     ZModflowData* model = nullptr;

@@ -144,8 +144,12 @@ bool ZModflowLPFPackage::storeOptionsDocument()
 
 bool ZModflowLPFPackage::readXML()
 {
-    if (!GetBasicSettingsXML())
-        return false;
+    const bool common = GetBasicSettingsXML();
+    return readOptionsDocument() && common;
+}
+
+bool ZModflowLPFPackage::readOptionsDocument()
+{
     QByteArray document;
     if (!ModelDataStore::readByteArrayGlobal(modelId(), QStringLiteral("ModelData"), kLpfSettingsName, document))
         return false;

@@ -47,5 +47,7 @@ public:
 
 private:
     bool storeOptionsDocument();
+    // The options and LAYWET of the stored document; false (the members as they were) without one.
+    bool readOptionsDocument();
     LayerPropertyFlowFile file() { return LayerPropertyFlowFile(*this, LayerPropertyFlowFile::Form::LPF, options, layerWet); }
 };

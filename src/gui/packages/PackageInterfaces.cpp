@@ -3,6 +3,7 @@
 #include "forms/DataToolVariables.h"
 #include "model/ModelChangeMark.h"
 #include "model/ModelChildItemKinds.h"
+#include "project/ProjectChangeKept.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "model/PackageRequestEditors.h"
@@ -464,7 +465,9 @@ XContourFolder::ResultOutputOptions resultOutputOptions(const ZModflowData& mode
 }
 
 // A stored package comes back as its kind's tree item; a model that holds the package already
-// (an imported one) gets the item of that package, not a second package read from the store.
+// (an imported one, or one its model document made again at open) gets the item of that package,
+// not a second package read from the store, and the item shows the package's state: an inactive
+// one unchecked, as its restored item would.
 XItem* restoredPackageItem(const ModelChildItemRequest& request)
 {
     const Row* row = PackageInterfaces::ofType(request.dataType);
@@ -472,9 +475,16 @@ XItem* restoredPackageItem(const ModelChildItemRequest& request)
         return nullptr;
     ZModflowData* model = request.modelItem->model();
     PackageKind kind;
-    if (model && PackageKindTable::kindOfType(request.dataType, kind) && model->packageSet.typedPackage(kind))
-        return row->treeItem.create(request.modelItem, request.parent);
-    return row->treeItem.restore(request.modelItem, request.parent, request.key);
+    const ZModflowPackage* held =
+        model && PackageKindTable::kindOfType(request.dataType, kind) ? model->packageSet.typedPackage(kind) : nullptr;
+    if (!held)
+        return row->treeItem.restore(request.modelItem, request.parent, request.key);
+    XItem* item = row->treeItem.create(request.modelItem, request.parent);
+    if (item && !held->Active) {
+        const ProjectChangeKept kept(item->session());
+        item->setCheckState(0, Qt::Unchecked);
+    }
+    return item;
 }
 
 }  // namespace

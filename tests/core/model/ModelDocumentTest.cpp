@@ -281,7 +281,7 @@ TEST_F(ModelDocumentTest, StoredModelBringsBackItsGridAndOwnedPackages)
     for (const char* flag : {"iDiscretization", "iLPFPackage"})
         EXPECT_TRUE(document.contains(QByteArray(flag) + "=\"" + toBase64Value(1).toUtf8())) << flag;
     EXPECT_TRUE(document.contains("iBCFPackage=\"" + toBase64Value(0).toUtf8()));
-    EXPECT_FALSE(document.contains("iWEL")) << "only the five flow, basic and output-control flags";
+    EXPECT_FALSE(document.contains("iWEL")) << "only the flags of the kinds the document makes again";
 
     ZModflowData copy(nullptr, model.m_qsStorageKey);
     EXPECT_EQ(copy.m_id, model.m_id);
@@ -305,6 +305,48 @@ TEST_F(ModelDocumentTest, StoredModelBringsBackItsGridAndOwnedPackages)
     EXPECT_EQ(created, 1);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     PackageKindTable::registerFactory(Kind::LPF, {});
+}
+
+// A wetting made by an import (no tree item lists it) comes back at open as one made from the
+// menu does; a document older than the wetting's flag brings it back where its rewetting switch
+// is on and its settings are stored, and leaves it out where the switch is off.
+TEST_F(ModelDocumentTest, StoredModelBringsBackItsWettingHoweverItWasMade)
+{
+    using Kind = PackageKind;
+    PackageKindTable::registerFactory(Kind::Wetting, [](ZModflowData& m) {
+        return new LeastPackage(&m, Kind::Wetting, "Wetting Capability");
+    });
+    ZModflowData model(nullptr, QString());
+    ASSERT_TRUE(model.InitializeNewModel(uniformGrid(4, 3, 2, 2)));
+    ASSERT_NE(model.packageCreatedOnUse(Kind::Wetting), nullptr);
+    model.m_qsStorageKey = "1_" + model.m_id + "_XML";
+    const QString flag = toBase64Value(1);
+    struct Case {
+        const char* name;
+        const char* documentFlag;  // replaces iWettingPackage="<1>" in the stored document
+        int rewetting;             // the discretization's IWDFLG
+        bool back;
+    };
+    for (const Case& c : {Case{"flagged", nullptr, 0, true}, Case{"older, switch on", "", 1, true},
+                          Case{"older, switch off", "", 0, false}}) {
+        SCOPED_TRACE(c.name);
+        model.grid.discretization->IWDFLG = c.rewetting;
+        startSave();
+        ASSERT_TRUE(model.writeXML());
+        finishSave();
+        if (c.documentFlag) {
+            QByteArray document = model.composeXML();
+            const QByteArray attribute = " iWettingPackage=\"" + flag.toUtf8() + "\"";
+            ASSERT_TRUE(document.contains(attribute));
+            document.replace(attribute, c.documentFlag);
+            ZDatabase database(projectPath);
+            ASSERT_TRUE(database.replaceObjectData(model.m_qsStorageKey, model.m_qsObjectType, document, "Objects"));
+        }
+        ZModflowData copy(nullptr, model.m_qsStorageKey);
+        EXPECT_EQ(copy.packageSet.typedPackage(Kind::Wetting) != nullptr, c.back);
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    PackageKindTable::registerFactory(Kind::Wetting, {});
 }
 
 TEST_F(ModelDocumentTest, NewModelKeepsItsDefaultSolverWhenOpenedAgain)

@@ -6,6 +6,7 @@
 #include "packages/ZModflowGageSites.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowSFR2Package.h"
+#include "support/BuiltFileDifferences.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 #include "packages/BasicPackageFactories.h"
@@ -13,7 +14,6 @@
 #include <QByteArray>
 #include <QDir>
 #include <QMap>
-#include <QRegularExpression>
 
 #include <memory>
 
@@ -129,16 +129,4 @@ inline QStringList unitsListedTwice(const QString& nameFile)
         fileOfUnit.insert(fields.at(1), fields.at(2));
     }
     return twice;
-}
-
-// A first line that ends with the build's clock (" on Fri Dec 18 12:00:00 2026") without it.
-inline QByteArray withoutBuildClock(const QByteArray& bytes)
-{
-    static const QRegularExpression clock(QStringLiteral("^(#[^\\r\\n]*) on \\w{3} \\w{3} +\\d+ \\d\\d:\\d\\d:\\d\\d \\d{4}"));
-    const int end = bytes.indexOf('\n');
-    const QString first = QString::fromLatin1(bytes.left(end < 0 ? bytes.size() : end));
-    const QRegularExpressionMatch match = clock.match(first);
-    if (!match.hasMatch())
-        return bytes;
-    return match.captured(1).toLatin1() + bytes.mid(match.capturedLength());
 }

@@ -1,5 +1,6 @@
 #include "core/packages/FlowPackageTestModel.h"
 #include "model/ModelDataStore.h"
+#include "model/StoredRowsKept.h"
 #include "formats/MF2KParameter.h"
 #include "formats/ParameterCluster.h"
 
@@ -181,14 +182,45 @@ TEST_F(LPFPackageTest, ThickStrtOptionAndNegativeTypeAreWrittenBack)
     EXPECT_EQ(file[7], "1.5 2 0 ");
     EXPECT_FALSE(project->read("modflow.lpf").contains("Sy of Layer 1"));
 
-    // The options and LAYWET survive the project.
-    ZModflowLPFPackage again(nullptr);
-    again.model = project->model.get();
-    ASSERT_TRUE(again.readXML());
-    EXPECT_EQ(again.options.thickStrt, 1);
-    EXPECT_EQ(again.options.noCVCorrection, 1);
-    EXPECT_EQ(again.layerWet, QList<int>({0, 1}));
-    again.model = nullptr;
+    // The options and LAYWET survive the project: the package the model makes at open (nothing
+    // of the first in memory) reads them and writes the same file.
+    const QString written = project->read("modflow.lpf");
+    {
+        const StoredRowsKept kept;
+        delete lpf;
+    }
+    auto* again = new ZModflowLPFPackage(project->model.get());
+    EXPECT_EQ(again->options.thickStrt, 1);
+    EXPECT_EQ(again->options.noCVCorrection, 1);
+    EXPECT_EQ(again->layerWet, QList<int>({0, 1}));
+    ASSERT_EQ(again->WriteInputFile(nullptr, project->outputFolder()), 1);
+    EXPECT_EQ(project->read("modflow.lpf"), written);
+}
+
+// LAYWET 1 0 over two convertible layers comes back 1 0 at open, not every convertible layer
+// wetting (what a package without its stored LAYWET writes).
+TEST_F(LPFPackageTest, LayerWetOfConvertibleLayersComesBackAtOpen)
+{
+    ZModflowLPFPackage* lpf = makePackage(2, true);
+    QString text = "0 -999 0 STORAGECOEFFICIENT CONSTANTCV\n1 1\n0 0\n1 1\n0 0\n1 0\n1.5 2 0\n";
+    text += "CONSTANT 1\nCONSTANT 1\nCONSTANT 1e-5\nCONSTANT 0.1\nCONSTANT -0.5\n";  // layer 1 with WETDRY
+    text += "CONSTANT 2\nCONSTANT 2\nCONSTANT 2e-5\nCONSTANT 0.2\n";               // layer 2 without
+    QString log;
+    ASSERT_TRUE(importText(*project, *lpf, text, &log)) << log.toStdString();
+    ASSERT_EQ(lpf->layerWet, QList<int>({1, 0}));
+    ASSERT_EQ(lpf->WriteInputFile(nullptr, project->outputFolder()), 1);
+    const QString written = project->read("modflow.lpf");
+    EXPECT_EQ(lines(written)[6], "1 0 ");
+    {
+        const StoredRowsKept kept;
+        delete lpf;
+    }
+    auto* again = new ZModflowLPFPackage(project->model.get());
+    EXPECT_EQ(again->layerWet, QList<int>({1, 0}));
+    EXPECT_EQ(again->options.storageCoefficient, 1);
+    EXPECT_EQ(again->options.constantCV, 1);
+    ASSERT_EQ(again->WriteInputFile(nullptr, project->outputFolder()), 1);
+    EXPECT_EQ(project->read("modflow.lpf"), written);
 }
 
 TEST_F(LPFPackageTest, StorageCoefficientArraysGoToTheSsPlaces)

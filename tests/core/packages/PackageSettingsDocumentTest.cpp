@@ -4,6 +4,9 @@
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "model/ModelDataStore.h"
+#include "model/StoredRowsKept.h"
+#include "model/ZMt3dData.h"
+#include "storage/ZDatabase.h"
 
 #include <QXmlStreamReader>
 
@@ -58,6 +61,89 @@ TEST_F(PackageSettingsDocumentTest, EveryKindNamesEachStoredSettingOnceAndReadsI
         EXPECT_EQ(storedSettings(*package), document) << "what is read back is stored as it was";
     }
     EXPECT_GT(stored, 0);
+}
+
+// The settings documents among the rows (upper-case names) a record saw, each once.
+QStringList documentRowsAmong(const QStringList& rows)
+{
+    QStringList documents;
+    for (const QString& row : rows)
+        if (row.endsWith(QLatin1String("XML")) && !documents.contains(row))
+            documents << row;
+    return documents;
+}
+
+// Every settings document a kind's package stores (its writeXML, what a save calls) is read again
+// by the package the model makes of the kind when a project opens, with nothing of the first in
+// memory: a document written with no way back fails here, under the kind's name.
+TEST_F(PackageSettingsDocumentTest, EveryDocumentAKindStoresIsReadByThePackageMadeAtOpen)
+{
+    int documents = 0;
+    for (Kind kind : PackageKindTable::kindsWhere([](const PackageKindInfo&) { return true; })) {
+        ZModflowPackage* package = model->packageCreatedOnUse(kind);
+        ASSERT_NE(package, nullptr);
+        SCOPED_TRACE(package->key.toStdString());
+        QStringList written;
+        {
+            ModelDataStore::DocumentRowsRecord record;
+            ASSERT_TRUE(package->writeXML());
+            written = documentRowsAmong(record.written);
+        }
+        EXPECT_FALSE(written.isEmpty()) << "a save stores the package's settings";
+        documents += written.size();
+        {
+            const StoredRowsKept kept;
+            delete package;
+        }
+        ASSERT_EQ(model->packageSet.typedPackage(kind), nullptr);
+        ModelDataStore::DocumentRowsRecord record;
+        ASSERT_NE(model->packageCreatedOnUse(kind), nullptr);
+        for (const QString& document : written)
+            EXPECT_TRUE(record.read.contains(document)) << document.toStdString() << " is stored but never read back";
+    }
+    EXPECT_GT(documents, PackageKindTable::kCount - 1);
+}
+
+// The same for the whole model: what a save stores of a model holding every kind (the model, its
+// discretization, transport and PEST set-ups, the packages its document flags and those the tree
+// lists) is read by the model made from the project file alone, as File > Open makes it.
+TEST_F(PackageSettingsDocumentTest, EveryDocumentAModelsSaveStoresIsReadByTheModelMadeAtOpen)
+{
+    const QList<Kind> kinds = PackageKindTable::kindsWhere([](const PackageKindInfo&) { return true; });
+    for (Kind kind : kinds)
+        ASSERT_NE(model->packageCreatedOnUse(kind), nullptr);
+    model->GetMt3dData();
+    model->GetPestSetup();
+    model->m_qsStorageKey = QStringLiteral("1_m1_XML");
+    QStringList written;
+    {
+        ModelDataStore::DocumentRowsRecord record;
+        ZDatabase database(path);
+        ASSERT_TRUE(database.createObjectTable("tempObjects"));
+        ASSERT_TRUE(model->writeXML());
+        // The tree writes its items' packages; the model writes those its document flags.
+        for (Kind kind : kinds) {
+            if (PackageKindTable::info(kind).flag.isEmpty()) {
+                ASSERT_TRUE(model->packageSet.typedPackage(kind)->writeXML());
+            }
+        }
+        ASSERT_TRUE(database.execute("DROP TABLE IF EXISTS Objects; ALTER TABLE tempObjects RENAME TO Objects;"));
+        written = documentRowsAmong(record.written);
+    }
+    ASSERT_GT(written.size(), kinds.size());
+    {
+        const StoredRowsKept kept;
+        model.reset();
+    }
+    ModelDataStore::DocumentRowsRecord record;
+    ZModflowData opened(nullptr, QStringLiteral("1_m1_XML"));
+    ASSERT_NE(opened.grid.discretization, nullptr);
+    for (Kind kind : kinds)
+        if (PackageKindTable::info(kind).flag.isEmpty())
+            opened.packageCreatedOnUse(kind);  // as the restored tree items make them
+    opened.CreateRequiredPackages();
+    for (const QString& document : written)
+        EXPECT_TRUE(record.read.contains(document)) << document.toStdString() << " is stored but never read back";
 }
 
 }  // namespace
