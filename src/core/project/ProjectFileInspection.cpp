@@ -564,7 +564,10 @@ QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database,
 
 QString ProjectFileInspection::objectsBeyondTheirCount(CppSQLite3DB& database)
 {
-    CppSQLite3Query q = database.query("SELECT COUNT(*) FROM Objects;");
+    // The project's global data row is no object of the tree.
+    CppSQLite3Statement count = database.prepareStatement("SELECT COUNT(*) FROM Objects WHERE GuidKey <> ?;");
+    count.bindText(1, ZProjectFormat::kGlobalDataKey);
+    CppSQLite3Query q = count.execQuery();
     const qint64 objects = q.atEnd() ? 0 : q.intValue(0);
     if (objects <= kMostObjects)
         return QString();

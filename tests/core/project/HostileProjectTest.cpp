@@ -414,7 +414,8 @@ TEST_F(HostileProjectTest, AProjectOfMoreObjectsThanItMayHoldIsRefusedAtOnceWith
         SCOPED_TRACE(c.objects);
         QFile::remove(project);
         saveNote([](NoteObject& n) { n.m_qsDescription = QString(400, 'c'); });
-        const int saved = rawsqlite::integer(project, "SELECT COUNT(*) FROM Objects;");
+        const QString countObjects = "SELECT COUNT(*) FROM Objects WHERE GuidKey <> 'GlobalDataXML';";
+        const int saved = rawsqlite::integer(project, countObjects);
         ASSERT_GE(saved, 1);
         // Copies of the note under keys of their own, up to the count.
         ASSERT_TRUE(rawsqlite::exec(
@@ -422,7 +423,7 @@ TEST_F(HostileProjectTest, AProjectOfMoreObjectsThanItMayHoldIsRefusedAtOnceWith
                                     "INSERT INTO Objects SELECT (1000 + i) || '_copy' || i, DataType, Data FROM n, "
                                     "(SELECT DataType, Data FROM Objects WHERE DataType = 'MDT_Note' LIMIT 1);")
                          .arg(c.objects - saved)));
-        ASSERT_EQ(rawsqlite::integer(project, "SELECT COUNT(*) FROM Objects;"), c.objects);
+        ASSERT_EQ(rawsqlite::integer(project, countObjects), c.objects);
         QElapsedTimer clock;
         clock.start();
         const ProjectFileInspection inspection(project);
