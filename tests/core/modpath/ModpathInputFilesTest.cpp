@@ -304,7 +304,9 @@ TEST_F(ModpathInputFilesTest, TheFilesOfAnyStoredIdAreNamedAsMODPATHReadsThem)
     const EngineProcess::Request request =
         ModpathRunSteps::request(model->GetModelFolderPath(false), QString(), "mp7", instance->simulationFileName(), 0);
     EXPECT_EQ(request.standardInput, (stem + ".sim\r\n").toUtf8());
-    EXPECT_EQ(request.files, QStringList{stem + "*"});
+    EXPECT_EQ(request.files.value(0), stem + "*");
+    for (const QString& read : {model->results.headFileName, model->results.budgetFileName})
+        EXPECT_TRUE(request.files.contains(read)) << read.toStdString() << " among " << request.files.join(' ').toStdString();
     EXPECT_TRUE(QFile::exists(model->GetModelFolderPath(false) + stem + ".sim"));
 }
 
