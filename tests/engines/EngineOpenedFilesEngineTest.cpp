@@ -20,6 +20,7 @@
 #include "runs/ZoneBudgetRunSteps.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
+#include "OpenedFilesTrace.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,74 +36,18 @@ using namespace testsupport;
 
 namespace {
 
-// The names of the working folder that the traced calls open, create, rename or link, relative
-// to it; a name outside the folder is left out, as are the system's own files.
-QStringList folderNamesIn(const QString& trace, const QString& workingFolder)
-{
-    static const QRegularExpression call(
-        R"re((?:open|openat|creat|rename|renameat2?|link|linkat|symlink|symlinkat|mknod|mknodat)\((?:AT_FDCWD, )?"([^"]+)"(?:, (?:AT_FDCWD, )?"([^"]+)")?)re");
-    const QString folder = QDir::cleanPath(workingFolder) + QLatin1Char('/');
-    QStringList names;
-    for (const QString& line : QString::fromUtf8(readWholeFile(trace)).split('\n')) {
-        const QRegularExpressionMatch m = call.match(line);
-        for (int group = 1; m.hasMatch() && group <= 2; ++group) {
-            const QString path = m.captured(group);
-            if (path.isEmpty())
-                continue;
-            if (!path.startsWith('/'))
-                names << QDir::cleanPath(path);
-            else if (QDir::cleanPath(path).startsWith(folder))
-                names << QDir::cleanPath(path).mid(folder.size());
-        }
-    }
-    names.removeDuplicates();
-    return names;
-}
-
-// The names among these that no entry of the request's lists matches (as the run check matches
-// them: "*" for any text, letter case ignored).
-QStringList unlisted(const QStringList& names, const EngineProcess::Request& request)
-{
-    QList<QRegularExpression> listed;
-    for (const QString& entry : request.files + request.reportFiles + request.writtenFiles)
-        listed << QRegularExpression(QRegularExpression::wildcardToRegularExpression(QDir::cleanPath(entry)),
-                                     QRegularExpression::CaseInsensitiveOption);
-    QStringList left;
-    for (const QString& name : names)
-        if (std::none_of(listed.cbegin(), listed.cend(), [&](const QRegularExpression& e) { return e.match(name).hasMatch(); }))
-            left << name;
-    return left;
-}
-
 class EngineOpenedFilesEngineTest : public ::testing::Test, protected ModelTestProject
 {
 protected:
     void SetUp() override
     {
-        strace = QStandardPaths::findExecutable("strace");
-        if (strace.isEmpty())
+        if (openedfiles::straceProgram().isEmpty())
             GTEST_SKIP() << "strace not found: the files an engine opens cannot be traced";
     }
 
-    // The request run under strace, which follows every process it starts; the names of the
-    // working folder the engine opened that the request's lists do not hold.
     ::testing::AssertionResult unlistedAfterRun(const EngineProcess::Request& request, QStringList& left)
     {
-        const QString trace = traces.filePath(QStringLiteral("trace%1.txt").arg(++runs));
-        EngineProcess::Request traced = request;
-        traced.program = strace;
-        traced.arguments = QStringList{"-f", "-qq", "-e", "trace=%file", "-o", trace, request.program} + request.arguments;
-        EngineProcess process;
-        QSignalSpy finished(&process, &EngineProcess::finished);
-        if (!process.start(traced) || !(finished.count() == 1 || finished.wait(kEngineTimeoutMs)))
-            return ::testing::AssertionFailure() << "the run did not end";
-        if (process.outcome() != EngineProcess::Outcome::Normal)
-            return ::testing::AssertionFailure() << process.outcomeText().toStdString();
-        opened = folderNamesIn(trace, request.workingFolder);
-        if (opened.isEmpty())
-            return ::testing::AssertionFailure() << "the trace names no file of the folder";
-        left = unlisted(opened, request);
-        return ::testing::AssertionSuccess();
+        return openedfiles::runTraced(request, traces.filePath(QStringLiteral("trace%1.txt").arg(++runs)), opened, left);
     }
 
     // A fresh strip of two rows, heads, budgets (the unsaturated zone's switch among them) and
@@ -134,7 +79,6 @@ protected:
         return model->BuildInputFiles() ? std::move(model) : nullptr;
     }
 
-    QString strace;
     QStringList opened;  // the folder's names the last traced run opened
     QTemporaryDir traces;
     int runs = 0;
