@@ -8,6 +8,7 @@
 #include "runs/EngineProcess.h"
 #include "runs/ModflowRunSteps.h"
 #include "support/EngineRun.h"
+#include "OpenedFilesTrace.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -297,6 +298,25 @@ TEST_P(GsflowEngine, TemperatureWithoutAStationIsWhatTheBuildRefusesAndTheEngine
     ASSERT_TRUE(runs.first().started);
     EXPECT_TRUE(stopsOnTemperatureStations(runs.first().output)) << runs.first().output.toStdString();
     EXPECT_FALSE(runs.first().output.contains("Normal completion of GSFLOW"));
+}
+
+// Every file GSFLOW opens in the model folder of a fresh build (run as PRMS), or tries to, as
+// strace sees it through the program's request, is among the run check's names (`OpenedFilesTrace.h`).
+TEST_P(GsflowEngine, OpensOnlyTheFilesTheRunCheckHolds)
+{
+    if (openedfiles::straceProgram().isEmpty())
+        GTEST_SKIP() << "strace not found: the files an engine opens cannot be traced";
+    ASSERT_TRUE(gsflow().BuildInputFiles()) << fileLines(modelFolder() + "gsflow_build_log.txt").join('\n').toStdString();
+    // The model of three HRUs has no cascades, which a coupled run needs: GSFLOW runs it as PRMS.
+    const QString control = modelFolder() + ModflowRunSteps::kGsflowControlFile;
+    ASSERT_TRUE(writeWholeFile(control, gsflowengine::prmsControl(readWholeFile(control))));
+    const QTemporaryDir traces;
+    QStringList opened, left;
+    ASSERT_TRUE(openedfiles::runTraced(
+        ModflowRunSteps::gsflowRequest(model->GetModelFolder(true), model->projectFolderPath(), program, 0),
+        traces.filePath("trace.txt"), opened, left));
+    EXPECT_TRUE(opened.contains(ModflowRunSteps::kGsflowControlFile)) << opened.join(", ").toStdString();
+    EXPECT_TRUE(left.isEmpty()) << "opened, not in the run check's list: " << left.join(", ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Releases, GsflowEngine, ::testing::Values(Release::First, Release::Second),

@@ -11,12 +11,17 @@
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 #include "modpath/ZModflowPathline.h"
+#include "runs/EngineProcess.h"
+#include "runs/ModpathRunSteps.h"
 #include "packages/ZModflowOCPackage.h"
 #include "support/EngineRun.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstring>
@@ -129,7 +134,7 @@ protected:
 
     EngineRun runModpath()
     {
-        return runEngine("mp7", {{model->GetModelFolder(false), "MODPATH-" + instance->m_id + ".sim"}}).value(0);
+        return runEngine("mp7", {{model->GetModelFolder(false), instance->simulationFileName()}}).value(0);
     }
 
     static bool modpathEndedNormally(const EngineRun& run)
@@ -204,6 +209,43 @@ TEST_F(ModpathEngineTest, StripParticleMovesAtThePoreVelocity)
         EXPECT_NEAR(marks[i].elapsedTime, 10.0 * (i + 1), 1e-4 * 10.0 * (i + 1));
         const double x = 35.0 + 20.0 * i;
         EXPECT_NEAR(marks[i].gridcoord.x, x, 1e-3 * x) << "time mark " << i;
+    }
+}
+
+// MODPATH 7 reads its answer into 200 characters, ends it at a blank or a comma and adds ".mpsim"
+// where no file has the name: a folder from someone else ships simulation files at each name an
+// instance's ID would have been read as, their listing outside the project. The program's run of
+// instances of such IDs reads its own simulation file and writes nothing outside.
+TEST_F(ModpathEngineTest, ARunReadsTheProgramsSimulationFileWhateverTheInstancesId)
+{
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    ASSERT_TRUE(makeStrip());
+    ASSERT_TRUE(runFlow());
+    GV_SKIP_WITHOUT_ENGINE("mp7");
+    QTemporaryDir outside;
+    const QString victim = outside.filePath("profile");
+    const QString modelFolder = model->GetModelFolderPath(false);
+    for (const QString& id : {QString("x y"), QString("x,y"), QString(220, 'x')}) {
+        SCOPED_TRACE(id.toStdString());
+        ASSERT_TRUE(writeWholeFile(victim, "export PATH=/usr/bin\n"));
+        instance->m_id = id;
+        ASSERT_TRUE(instance->BuildModpathFiles());
+        QStringList simulation = QString::fromLatin1(readWholeFile(instance->instanceFilePath(".sim"))).split("\r\n");
+        simulation[2] = victim;
+        // The name as the engine would read the answer "MODPATH-<id>.sim".
+        const QString read = ("MODPATH-" + id + ".sim").left(200).section(QRegularExpression("[ ,]"), 0, 0);
+        for (const QString& shipped : {read, read + ".mpsim"})
+            ASSERT_TRUE(writeWholeFile(modelFolder + shipped, simulation.join("\r\n").toLatin1()));
+        EngineProcess process;
+        QSignalSpy finished(&process, &EngineProcess::finished);
+        ASSERT_TRUE(process.start(ModpathRunSteps::request(model->GetModelFolder(false), model->projectFolderPath(),
+                                                           enginePath("mp7"), instance->simulationFileName(), 0)));
+        ASSERT_TRUE(finished.count() == 1 || finished.wait(kEngineTimeoutMs));
+        EXPECT_EQ(process.outcome(), EngineProcess::Outcome::Normal) << process.outcomeText().toStdString();
+        EXPECT_EQ(readWholeFile(victim), "export PATH=/usr/bin\n");
+        EXPECT_TRUE(readWholeFile(instance->instanceFilePath(".list")).contains("Normal termination"));
+        for (const QString& shipped : {read, read + ".mpsim"})
+            QFile::remove(modelFolder + shipped);
     }
 }
 

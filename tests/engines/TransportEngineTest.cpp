@@ -11,6 +11,8 @@
 #include "model/ZMt3dData.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
+#include "runs/Mt3dRunSteps.h"
+#include "OpenedFilesTrace.h"
 #include "transport/Mt3dADVPackage.h"
 #include "transport/Mt3dBTNPackage.h"
 #include "transport/Mt3dDSPPackage.h"
@@ -18,6 +20,7 @@
 #include "transport/Mt3dSSMPackage.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -51,7 +54,7 @@ protected:
     // coefficient; the concentration records of the first species come back.
     QList<QVector<float>> runStrip(const QString& id, double diffusion)
     {
-        auto model = std::make_unique<ZModflowData>();
+        model = std::make_unique<ZModflowData>();
         model->m_id = id;
         model->projectFolder = folder.path();
         if (!model->InitializeNewModel(uniformGrid(kColumns, 1, 1, 1)))
@@ -102,6 +105,7 @@ protected:
     }
 
     BasicPackageClasses classes;
+    std::unique_ptr<ZModflowData> model;  // the strip last run
 };
 
 TEST_F(TransportEngineTest, WithoutDispersionTheConcentrationStaysPut)
@@ -122,6 +126,24 @@ TEST_F(TransportEngineTest, DiffusionSpreadsTheMassAndKeepsIt)
     EXPECT_LT(records.last().at(0), 1.0f) << "the first cell gave some of its mass away";
     for (const QVector<float>& record : records)
         EXPECT_NEAR(std::accumulate(record.cbegin(), record.cend(), 0.0), 1.0, 1e-5);
+}
+
+// Every file MT3D-USGS opens in the strip's folder, or tries to, as strace sees it through the
+// program's request (its name file's, its default outputs "MT3D*", "fort.<unit>"), is among the
+// run check's names (`OpenedFilesTrace.h`).
+TEST_F(TransportEngineTest, OpensOnlyTheFilesTheRunCheckHolds)
+{
+    if (openedfiles::straceProgram().isEmpty())
+        GTEST_SKIP() << "strace not found: the files an engine opens cannot be traced";
+    ASSERT_FALSE(runStrip("traced", 0.0).isEmpty());
+    const QTemporaryDir traces;
+    QStringList opened, left;
+    ASSERT_TRUE(openedfiles::runTraced(Mt3dRunSteps::transportRequest(*model->GetMt3dData(), model->GetModelFolder(true),
+                                                                      model->projectFolderPath(), enginePath("mt3dusgs"), 0),
+                                       traces.filePath("trace.txt"), opened, left));
+    for (const char* name : {"mt3d.nam", "modflow.linkmt3d", "MT3D001.UCN"})
+        EXPECT_TRUE(opened.contains(name)) << name << " among " << opened.join(", ").toStdString();
+    EXPECT_TRUE(left.isEmpty()) << "opened, not in the run check's list: " << left.join(", ").toStdString();
 }
 
 // Beside the engine runs: the files written for them read back to what was written.

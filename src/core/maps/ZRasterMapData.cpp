@@ -68,7 +68,13 @@ void ZRasterMapData::ApplyGeoreferenceOptions()
         polygons = onePartPolygon(eightPointsOf(p));
 }
 
-bool ZRasterMapData::loadPicture(const QString& fileName, int limitMegapixels, bool geographic, QString* refusal)
+qint64 ZRasterMapData::keptPicturePixels() const
+{
+    return ZObjectData::keptPicturePixels() + (image.isNull() ? 0 : qint64(image.width()) * qint64(image.height()));
+}
+
+bool ZRasterMapData::loadPicture(const QString& fileName, int limitMegapixels, bool geographic, QString* refusal,
+                                 qint64 heldPixels)
 {
     QImageReader reader(fileName);
     reader.setDecideFormatFromContent(true);
@@ -81,6 +87,11 @@ bool ZRasterMapData::loadPicture(const QString& fileName, int limitMegapixels, b
     } else if (!BoundedPicture::fits(declared, BoundedPicture::kMostStoredPixels)) {
         if (refusal)
             *refusal = BoundedPicture::refusal(fileName, declared, BoundedPicture::kMostStoredPixels);
+        return false;
+    }
+    if (const QString beyond = BoundedPicture::refusalBeyondTheSum(fileName, stored, heldPixels); !beyond.isEmpty()) {
+        if (refusal)
+            *refusal = beyond;
         return false;
     }
     QImage picture = reader.read();

@@ -36,7 +36,11 @@ public:
     // header first: a JPEG, which its reader decodes at a smaller size, is decoded at the
     // kept size, any other is decoded whole only within BoundedPicture::kMostStoredPixels, and
     // past that refused, the reason in `refusal`.
-    bool loadPicture(const QString& fileName, int limitMegapixels, bool geographic, QString* refusal = nullptr);
+    // A picture that would take the project's pictures (heldPixels without it) past what they may
+    // take together is refused before it is decoded (BoundedPicture::refusalBeyondTheSum).
+    bool loadPicture(const QString& fileName, int limitMegapixels, bool geographic, QString* refusal = nullptr,
+                     qint64 heldPixels = 0);
+    qint64 keptPicturePixels() const override;
 
     void ApplyGeoreferenceOptions();
 

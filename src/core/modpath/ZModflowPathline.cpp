@@ -11,9 +11,12 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
 
 namespace {
 
@@ -126,10 +129,22 @@ QString ZModflowPathline::xmlRowName() const
     return m_qsObjectType + m_id + QStringLiteral("_XML");
 }
 
+QString ZModflowPathline::fileStemOf(const QString& id)
+{
+    const bool plain = !id.isEmpty() && id.size() <= kMostStemIdChars &&
+                       std::all_of(id.cbegin(), id.cend(), [](QChar c) {
+                           return c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_'));
+                       });
+    if (plain)
+        return QStringLiteral("MODPATH-") + id;
+    const QByteArray hash = QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha256).toHex().left(12);
+    return QStringLiteral("MODPATH-id") + QString::fromLatin1(hash);
+}
+
 QString ZModflowPathline::instanceFilePath(const QString& suffix) const
 {
     const QString folder = model ? model->GetModelFolderPath(false) : modelFolder;
-    return folder + QStringLiteral("MODPATH-") + m_id + suffix;
+    return folder + fileStem() + suffix;
 }
 
 QStringList ZModflowPathline::instanceFiles(const QString& folder) const
@@ -137,7 +152,7 @@ QStringList ZModflowPathline::instanceFiles(const QString& folder) const
     QStringList files;
     for (const char* suffix : {"_build_log.txt", ".list", ".nam", ".sim", ".bas", ".locations", ".pathline",
                                ".endpoint", ".timeseries"})
-        files << folder + QStringLiteral("MODPATH-") + m_id + QLatin1String(suffix);
+        files << folder + fileStem() + QLatin1String(suffix);
     return files;
 }
 

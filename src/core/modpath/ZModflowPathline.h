@@ -103,7 +103,17 @@ public:
     const ModflowRunSettings* runSettings() const;
     ModelResultHooks* results() const;
 
-    // Path of an instance file: "<model folder>MODPATH-<id><suffix>".
+    // The start of every file name of the instance: "MODPATH-<id>" for an ID of at most
+    // kMostStemIdChars letters, digits, "-" and "_", else "MODPATH-id<12 hex digits of the ID's
+    // hash>". MODPATH 7 reads the simulation file's name into 200 characters, ends it at a blank
+    // or a comma and adds ".mpsim" where no file has the name: the names the engine opens are
+    // the ones the program writes and the run check sees only when the stem holds none of that.
+    static constexpr int kMostStemIdChars = 32;
+    static QString fileStemOf(const QString& id);
+    QString fileStem() const { return fileStemOf(m_id); }
+    // The name the run answers MODPATH's prompt with: "<stem>.sim".
+    QString simulationFileName() const { return fileStem() + QStringLiteral(".sim"); }
+    // Path of an instance file: "<model folder><stem><suffix>".
     QString instanceFilePath(const QString& suffix) const;
     QString xmlRowName() const;
 

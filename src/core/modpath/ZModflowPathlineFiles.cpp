@@ -79,7 +79,7 @@ bool ZModflowPathline::BuildModpathFiles()
     if (folder.isEmpty())
         return false;
     const FolderHandle::Inside modelFolder(folder);
-    const QString logPath = folder + QStringLiteral("MODPATH-") + m_id + QStringLiteral("_build_log.txt");
+    const QString logPath = folder + fileStem() + QStringLiteral("_build_log.txt");
     QFile logFile(logPath);
     if (!openAtOwnName(logFile, QIODevice::WriteOnly | QIODevice::Truncate)) {
         UserInteraction::warning(QStringLiteral("Could not open the following log file for writing.\n") + logPath);
@@ -98,7 +98,7 @@ bool ZModflowPathline::writeInstanceFile(const QString& suffix, bool& shouldBuil
     shouldBuild = true;
     if (!model)
         return false;
-    const QString path = model->GetModelFolderPath(true) + QStringLiteral("MODPATH-") + m_id + suffix;
+    const QString path = model->GetModelFolderPath(true) + fileStem() + suffix;
     GeneratedFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         UserInteraction::warning(QStringLiteral("Could not open the following file for writing.\n") + path);
@@ -127,17 +127,17 @@ void ZModflowPathline::writeSimulationLines(QTextStream& out)
     const ZModflowDiscretization* dis = model->grid.discretization;
     const int ntp = numberofTimePoints;
     out << QStringLiteral("#MODPATH 7 Simulation File; %1\r\n").arg(ApplicationInfo::builtByText());
-    out << QStringLiteral("MODPATH-%1.nam\r\n").arg(m_id);
-    out << QStringLiteral("MODPATH-%1.list\r\n").arg(m_id);
+    out << fileStem() + QStringLiteral(".nam\r\n");
+    out << fileStem() + QStringLiteral(".list\r\n");
     out << QStringLiteral("%1, %2, %3, %4, 0, 0\r\n")
                .arg(ntp > 0 ? 4 : 2)
                .arg(trackingDirection + 1)
                .arg(weakSinkOption + 1)
                .arg(weakSourceOption + 1);
-    out << QStringLiteral("MODPATH-%1.endpoint\r\n").arg(m_id);
-    out << QStringLiteral("MODPATH-%1.pathline\r\n").arg(m_id);
+    out << fileStem() + QStringLiteral(".endpoint\r\n");
+    out << fileStem() + QStringLiteral(".pathline\r\n");
     if (ntp > 0)
-        out << QStringLiteral("MODPATH-%1.timeseries\r\n").arg(m_id);
+        out << fileStem() + QStringLiteral(".timeseries\r\n");
     out << "0 --Item 9. BudgetCellCount\r\n";
     if (AutoReferenceTime) {
         out << "2 --Item 11 ReferenceTimeOption\r\n";
@@ -182,7 +182,7 @@ void ZModflowPathline::writeSimulationLines(QTextStream& out)
     out << "Group\r\n";
     out << "1 --Item 27. ReleaseOption\r\n";
     out << "0 --Item 28. ReleaseTime\r\n";
-    out << QStringLiteral("EXTERNAL MODPATH-%1.locations\r\n").arg(m_id);
+    out << QStringLiteral("EXTERNAL ") + fileStem() + QStringLiteral(".locations\r\n");
 }
 
 bool ZModflowPathline::WriteNameFile(QTextStream&)
@@ -191,7 +191,7 @@ bool ZModflowPathline::WriteNameFile(QTextStream&)
         const auto line = [&out](const QString& type, int unit, const QString& file) {
             out << QStringLiteral("%1%2 %3\r\n").arg(type, -15).arg(unit, 5).arg(file);
         };
-        line(QStringLiteral("MPBAS"), 100, QStringLiteral("MODPATH-%1.bas").arg(m_id));
+        line(QStringLiteral("MPBAS"), 100, fileStem() + QStringLiteral(".bas"));
         line(QStringLiteral("DIS"), 102, model->grid.discretization ? model->grid.discretization->m_qsOutputFileName : QString());
         line(QStringLiteral("HEAD"), 309, model->results.headFileName);
         line(QStringLiteral("BUDGET"), 308, model->results.budgetFileName);

@@ -297,7 +297,7 @@ int ZModflowOCPackage::WriteInputFile(QTextStream* log, const QString& folder)
                 out << "   SAVE DRAWDOWN\r\n";
             if (PrintDrawdown)
                 out << "   PRINT DRAWDOWN\r\n";
-            if (SaveFlow || SaveUnsatZoneETAndInfiltration)
+            if (saveBudgetFile())
                 out << "   SAVE BUDGET\r\n";
             out << "   PRINT BUDGET\r\n";
         }

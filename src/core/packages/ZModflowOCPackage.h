@@ -40,7 +40,10 @@ public:
 
     // The switches below as the model's name file and link file read them.
     bool saveHeadFile() const override { return SaveHead; }
-    bool saveBudgetFile() const override { return SaveFlow; }
+    // The budget file the OC file's SAVE BUDGET writes and the name file's unit 308 names: the
+    // unsaturated zone's flows are saved into it too, so either switch saves it (an unlisted unit
+    // would be written to a file of the engine's own naming).
+    bool saveBudgetFile() const override { return SaveFlow || SaveUnsatZoneETAndInfiltration; }
     bool saveDrawdownFile() const override { return SaveDrawdown; }
     bool saveTransportLink() const override { return SaveLinkMT3D; }
     bool linkStreamFlows() const override { return SaveSFR; }

@@ -510,6 +510,9 @@ void readPast(CppSQLite3DB& database, const std::function<void()>& read)
 QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database,
                                                       std::optional<QStringList>& undecodableObjects) const
 {
+    // Counted before any document is read: a project of more objects is refused at once.
+    if (const QString many = objectsBeyondTheirCount(database); !many.isEmpty())
+        return {many};
     StoredFindings found;
     readPast(database, [&] {
         QStringList undecodable;
@@ -557,6 +560,21 @@ QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database,
         refusals.append(QStringLiteral("it holds texts that the engines would not read as they are written (%1)")
                             .arg(namedList(found.texts)));
     return refusals;
+}
+
+QString ProjectFileInspection::objectsBeyondTheirCount(CppSQLite3DB& database)
+{
+    // The project's global data row is no object of the tree.
+    CppSQLite3Statement count = database.prepareStatement("SELECT COUNT(*) FROM Objects WHERE GuidKey <> ?;");
+    count.bindText(1, ZProjectFormat::kGlobalDataKey);
+    CppSQLite3Query q = count.execQuery();
+    const qint64 objects = q.atEnd() ? 0 : q.intValue(0);
+    if (objects <= kMostObjects)
+        return QString();
+    return QStringLiteral("it holds %1 objects, more than the %2 a project may hold (each object of the tree takes its "
+                          "place in memory and in every drawing of the map as the project opens)")
+        .arg(objects)
+        .arg(kMostObjects);
 }
 
 void ProjectFileInspection::checkDocuments(CppSQLite3DB& database, const char* sql, StoredFindings& found,

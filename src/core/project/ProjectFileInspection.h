@@ -22,6 +22,11 @@ public:
     // said.
     explicit ProjectFileInspection(const QString& path, quint64 memoryBytes = GridCellLimit::physicalMemory());
 
+    // The objects of the tree a project may hold (the rows of its object table): each becomes an
+    // item with its map object and settings as the project opens, some half a megabyte and a share
+    // of every drawing (a caption), so that 2,000 open within about a gigabyte.
+    static constexpr qint64 kMostObjects = 2000;
+
     ZProjectFile::Format format() const { return m_format; }
     // Why a file of the Damaged format cannot be read, or a Refused one is not opened.
     const QString& unreadable() const { return m_unreadable; }
@@ -59,6 +64,8 @@ private:
     };
     // The refusals, and the objects whose documents do not decode once every object's row was read.
     QStringList storedDataRefusals(CppSQLite3DB& database, std::optional<QStringList>& undecodableObjects) const;
+    // Why the project holds more objects than kMostObjects; empty when it does not.
+    static QString objectsBeyondTheirCount(CppSQLite3DB& database);
     // Documents of the query's rows (name, data, model or ''): each inflated once, within its cap;
     // the names of those that do not decode go into `undecodable` where given.
     void checkDocuments(CppSQLite3DB& database, const char* sql, StoredFindings& found,

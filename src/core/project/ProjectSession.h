@@ -41,6 +41,9 @@ public:
     QStringList pendingFolderDeletions;
     bool busy = false;
     bool opening = false;
+    // An opening under way is asked to end (the program is to end): it stops after the object it
+    // is making, the rest of the project left unread.
+    bool stopOpening = false;
     bool closing = false;
     bool modelRunning = false;
     QString activeModelId;

@@ -189,7 +189,7 @@ QStringList EngineProcess::nameFileNames(const QString& folder, const QString& n
     if (!QFileInfo(QDir(folder).filePath(nameFile)).exists())
         return {};
     const NamedFiles named = namedFiles(folder, nameFile);
-    return QStringList{nameFile} + named.written + named.read;
+    return QStringList{nameFile} + named.written + named.read + QStringList{QLatin1String(kUnlistedUnitFiles)};
 }
 
 QStringList EngineProcess::writtenFileNames(const QString& folder, const QString& nameFile)

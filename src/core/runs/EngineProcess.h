@@ -113,9 +113,14 @@ public:
     static bool isShownOutputLine(const QString& line);
     // True when a run of that outcome started the engine (it may have written its outputs).
     static bool engineStarted(Outcome outcome) { return outcome != Outcome::StartFailed && outcome != Outcome::Refused; }
+    // The names a Fortran engine (gfortran's runtime, as the Intel one) opens for a unit its
+    // name file does not list, "fort.<unit>": whatever unit a package file of the folder names,
+    // its file is among these.
+    static constexpr const char* kUnlistedUnitFiles = "fort.*";
     // The name file and the files its entries name, as written there, with the files an MNW1
-    // file has the engine open (Mnw1Lines::openedBy) and the link file an LMT6 file names, as the
-    // engine reads them; empty without the file.
+    // file has the engine open (Mnw1Lines::openedBy), the link file an LMT6 file names, as the
+    // engine reads them, and the files of the units no entry lists (kUnlistedUnitFiles); empty
+    // without the file.
     static QStringList nameFileNames(const QString& folder, const QString& nameFile);
     // The same without the name file itself and the files an MNW1 file's lines only switch the
     // reading to: the files the engine opens to read or write by the names its inputs give.

@@ -37,8 +37,11 @@ EngineProcess::Request request(const QString& modelFolder, const QString& projec
     request.standardInput = (simulationFile + QStringLiteral("\r\n")).toUtf8();
     request.reportFiles = EngineReportFiles::ofModpathSimulation(request.workingFolder, simulationFile);
     request.successTexts = QStringList{QLatin1String(kNormalTermination)};
-    // The simulation's files all carry its name ("MODPATH-<id>.sim", ".nam", ".endpoint" ...).
-    request.files = QStringList{QFileInfo(simulationFile).completeBaseName() + QLatin1Char('*')};
+    // The simulation's files all carry its name ("MODPATH-<id>.sim", ".nam", ".endpoint" ...);
+    // its name file names the flow model's files MODPATH reads besides (the grid, heads, budget).
+    const QString stem = QFileInfo(simulationFile).completeBaseName();
+    request.files = QStringList{stem + QLatin1Char('*')} +
+                    EngineProcess::nameFileNames(request.workingFolder, stem + QStringLiteral(".nam"));
     request.timeoutSeconds = timeoutSeconds;
     request.insideFolder = projectFolder;
     return request;

@@ -167,6 +167,12 @@ const ZObjectData::Environment& ZObjectData::environment()
     return sharedEnvironment();
 }
 
+qint64 ZObjectData::keptPicturePixels() const
+{
+    const QImage& logo = m_LogoData.image;
+    return logo.isNull() ? 0 : qint64(logo.width()) * qint64(logo.height());
+}
+
 QList<int> ZObjectData::getDataTypes()
 {
     return {m_Type};

@@ -33,6 +33,9 @@ public:
     ZObjectData& operator=(const ZObjectData&) = delete;
 
     virtual QList<int> getDataTypes();
+    // The pixels of the pictures the object keeps in the project (its on-map box's, a raster
+    // map's own), which count towards what a project's pictures may take.
+    virtual qint64 keptPicturePixels() const;
     virtual void prepareData() {}
     // Carries (x, y) from the object's own coordinates to map coordinates; false (and no
     // change) in geographic projects, whose objects are already in map coordinates.

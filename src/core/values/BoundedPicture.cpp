@@ -61,4 +61,21 @@ QString refusal(const QString& fileName, const QSize& declared, qint64 mostPixel
         .arg(QFileInfo(fileName).fileName()).arg(declared.width()).arg(declared.height()).arg(mostPixels / 1000000);
 }
 
+QString refusalBeyondTheSum(const QString& fileName, const QSize& size, qint64 heldPixels)
+{
+    const qint64 pixels = size.isValid() ? qint64(size.width()) * qint64(size.height()) : 0;
+    if (heldPixels + pixels <= kMostStoredPixelsInAll)
+        return QString();
+    const auto mebibytes = [](qint64 pixelCount) {
+        return QStringLiteral("%1 MiB").arg(double(kBytesPerPixel * pixelCount) / double(1 << 20), 0, 'f', 1);
+    };
+    return QStringLiteral("The picture \"%1\" (%2 × %3 pixels, %4 decoded) is not added: with the project's other "
+                          "pictures (%5) it would take %6, more than the %7 a project's pictures may take, and the "
+                          "project would not open again.")
+        .arg(QFileInfo(fileName).fileName())
+        .arg(size.width())
+        .arg(size.height())
+        .arg(mebibytes(pixels), mebibytes(heldPixels), mebibytes(heldPixels + pixels), mebibytes(kMostStoredPixelsInAll));
+}
+
 }  // namespace BoundedPicture

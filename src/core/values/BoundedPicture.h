@@ -41,5 +41,9 @@ QImage fromFile(const QString& fileName, qint64 mostPixels, QSize* declared = nu
 // 40000 × 40000 pixels, more than the 67 million a picture may have."; empty where it declares
 // no size (it is no picture that can be read) or one that fits.
 QString refusal(const QString& fileName, const QSize& declared, qint64 mostPixels);
+// Why a picture of this size is not added to a project whose pictures hold `heldPixels` already:
+// together they would decode to more than kMostStoredPixelsInAll allows, and the next opening
+// would refuse the project. Empty where they fit.
+QString refusalBeyondTheSum(const QString& fileName, const QSize& size, qint64 heldPixels);
 
 }  // namespace BoundedPicture

@@ -104,8 +104,7 @@ bool XRasterMapItem::loadPicture(const QString& fileName)
     LastFolder(settingsFilePath()).remember(QFileInfo(fileName).absolutePath());
     const bool geographic = isGeographicProject();
     QString refusal;
-    if (!m_raster->loadPicture(fileName, preferences().imageSizeLimit, geographic,
-                               &refusal)) {
+    if (!m_raster->loadPicture(fileName, preferences().imageSizeLimit, geographic, &refusal, picturePixelsOfTheOthers())) {
         UserInteraction::warning(refusal.isEmpty() ? tr("Failed to load the selected file.") : refusal);
         return false;
     }

@@ -425,7 +425,7 @@ void XModflowPathlineItem::runModpath()
         QFile::remove(path);
     m_pathline->m_bChanged = true;
 
-    const QString simulationFile = QStringLiteral("MODPATH-%1.sim").arg(m_pathline->m_id);
+    const QString simulationFile = m_pathline->simulationFileName();
     const EnginePaths& engines = enginePaths();
     connect(&m_engine, &EngineProcess::started, this, &XModflowPathlineItem::engineStarted,
             Qt::UniqueConnection);

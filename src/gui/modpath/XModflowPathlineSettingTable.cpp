@@ -172,8 +172,8 @@ void XModflowPathlineSettingTable::fillGeneralRows()
     setLabel(InstanceId, QStringLiteral("Instance ID"));
     setLockedText(InstanceId, p.m_id,
                   QStringLiteral("This is the unique identifier of the MODPATH instance. The names\nof the input and "
-                                 "output files of this MODPATH instance start with\nMODPATH-%1.")
-                      .arg(p.m_id));
+                                 "output files of this MODPATH instance start with\n%1.")
+                      .arg(p.fileStem()));
     setLabel(Timestamp, QStringLiteral("Timestamp"), kTimestampTip);
     setLockedText(Timestamp, timestampText(p.LastRunTime), kTimestampTip);
 }

@@ -449,6 +449,7 @@ void FileMenu::openProject(const QString& path)
     gAppData->session().pendingFolderDeletions.clear();
     gAppData->mapView().setRotation(PlaneRotation());
     gAppData->session().opening = true;
+    gAppData->session().stopOpening = false;
     DatabaseBatch batch;
     emit noteRequested("Opening file...");
 
@@ -481,7 +482,10 @@ void FileMenu::openProject(const QString& path)
             m_contents->addObject(key, type);
         emit progressChanged(++done, objects.size());
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (gAppData->session().stopOpening)
+            break;
     }
+    gAppData->session().stopOpening = false;
 
     emit projectLoaded();
     emit noteRequested("Ready");

@@ -110,6 +110,10 @@ CloseWaits sessionCloseWaits()
 {
     CloseWaits waits;
     waits.busy = [] { return gAppData && gAppData->session().busy; };
+    waits.stopBusyWork = [] {
+        if (gAppData && gAppData->session().opening)
+            gAppData->session().stopOpening = true;
+    };
     waits.running = [] { return EngineProcess::anyRunning() || (gAppData && gAppData->session().modelRunning); };
     waits.endRuns = [] { EngineProcess::terminateAll(); };
     return waits;
@@ -134,6 +138,8 @@ void endOnTerminationSignals(TerminationSignals& handlers, QWidget& mainWindow, 
             return;
         }
         if (waits.busy && waits.busy()) {
+            if (waits.stopBusyWork)
+                waits.stopBusyWork();
             again->start();
             return;
         }

@@ -47,11 +47,13 @@ bool loadMapSpatialReference();
 struct CloseWaits
 {
     std::function<bool()> busy;
+    // Asks the busy work to end early where it may (an opening; a save goes on to its end).
+    std::function<void()> stopBusyWork;
     std::function<bool()> running;
     std::function<void()> endRuns;
 };
-// The program's: the project session's busy mark; the engine processes and the session's run
-// mark (a run's end taken in), every engine ended.
+// The program's: the project session's busy mark, an opening asked to stop; the engine processes
+// and the session's run mark (a run's end taken in), every engine ended.
 CloseWaits sessionCloseWaits();
 
 // Ends the program as a closed main window does when the session or a terminal asks it to end
@@ -59,7 +61,8 @@ CloseWaits sessionCloseWaits();
 // that came before, the window is closed, asking to save as a close does, and once it has closed
 // `ended` runs (main quits its event loop, whatever other windows are open). A signal during a
 // save is noted and the close follows once the save has ended (its lock and store copy go only
-// then); engines that run are ended and their ends taken in first. A person who cancels the close
+// then); an opening stops after the object it is making and the close follows it, the project
+// file as it was; engines that run are ended and their ends taken in first. A person who cancels the close
 // keeps the program; a signal while a close is under way or awaited adds nothing.
 void endOnTerminationSignals(TerminationSignals& handlers, QWidget& mainWindow, const std::function<void()>& ended,
                              const CloseWaits& waits = sessionCloseWaits());

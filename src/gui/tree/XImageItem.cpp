@@ -84,6 +84,11 @@ bool XImageItem::updateLegendImage()
     if (path.isEmpty())
         return false;
     // Kept in the project: a picture larger than a stored one may be would keep it from opening.
+    const QString beyond = BoundedPicture::refusalBeyondTheSum(path, QImageReader(path).size(), picturePixelsOfTheOthers());
+    if (!beyond.isEmpty()) {
+        QMessageBox::warning(dialogWindow(), QString(), beyond);
+        return false;
+    }
     QSize declared;
     const QImage picture = BoundedPicture::fromFile(path, BoundedPicture::kMostStoredPixels, &declared);
     if (picture.isNull()) {

@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
+#include <QTreeWidgetItemIterator>
 
 #include <vtkActor.h>
 #include <vtkImageData.h>
@@ -107,6 +108,20 @@ XItem::~XItem()
 XItem* XItem::fromTreeItem(QTreeWidgetItem* entry)
 {
     return entry && entry->type() == 0 ? dynamic_cast<XItem*>(entry) : nullptr;
+}
+
+qint64 XItem::picturePixelsOfTheOthers() const
+{
+    QTreeWidget* tree = treeWidget();
+    if (!tree)
+        return 0;
+    qint64 pixels = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const XItem* item = fromTreeItem(*it);
+        if (item && item != this && item->getData())
+            pixels += item->getData()->keptPicturePixels();
+    }
+    return pixels;
 }
 
 XItem* XItem::siblingAt(XItem* item, int offset) const

@@ -198,6 +198,9 @@ public:
     XvtkLogoWidget* legendWidget() const { return m_pLegendWidget; }
     bool isFolder() const { return m_bIsFolder; }
     static XItem* fromTreeItem(QTreeWidgetItem* entry);
+    // The pixels of the pictures the objects of this item's tree keep in the project, this
+    // item's own left out: what a picture added to it joins (BoundedPicture::refusalBeyondTheSum).
+    qint64 picturePixelsOfTheOthers() const;
 
     // Steps shared by the items: the docks' default empty tables; showing this item's tables
     // in the docks, each only when the dock shows something else; dropping the highlight.

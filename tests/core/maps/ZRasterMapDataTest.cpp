@@ -227,3 +227,34 @@ TEST(ZRasterMapDataTest, APickedPictureIsDecodedOnlyWithinItsDeclaredSize)
         EXPECT_EQ(run.output, expected);
     }
 }
+
+// The pictures of a project together may take BoundedPicture::kMostStoredPixelsInAll: a picture
+// that would take them past it is refused before it is decoded, naming the sums; one that just
+// fits is kept.
+TEST(ZRasterMapDataTest, APicturePastWhatTheProjectsPicturesMayTakeIsRefused)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("site.png");
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(path, "PNG"));
+    const qint64 room = BoundedPicture::kMostStoredPixelsInAll - 300 * 200;
+    const struct {
+        qint64 held;
+        bool kept;
+    } cases[] = {{0, true}, {room, true}, {room + 1, false}, {BoundedPicture::kMostStoredPixelsInAll, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        ZRasterMapData map(nullptr, kCorners);
+        QString refusal;
+        EXPECT_EQ(map.loadPicture(path, 3, false, &refusal, c.held), c.kept);
+        EXPECT_EQ(map.image.isNull(), !c.kept);
+        EXPECT_EQ(refusal, BoundedPicture::refusalBeyondTheSum(path, QSize(300, 200), c.held));
+        EXPECT_EQ(refusal.isEmpty(), c.kept) << refusal.toStdString();
+        EXPECT_EQ(map.keptPicturePixels(), c.kept ? 300 * 200 : 0);
+    }
+    EXPECT_EQ(BoundedPicture::refusalBeyondTheSum("/x/nine.tif", QSize(6000, 5000), 8LL * 30000000).toStdString(),
+              "The picture \"nine.tif\" (6000 × 5000 pixels, 114.4 MiB decoded) is not added: with the project's other "
+              "pictures (915.5 MiB) it would take 1030.0 MiB, more than the 1024.0 MiB a project's pictures may take, "
+              "and the project would not open again.");
+}

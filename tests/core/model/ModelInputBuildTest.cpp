@@ -226,6 +226,31 @@ TEST_F(ModelInputBuild, GageProbeAndTabFileLinesFollowTheStreamAndLakePackages)
     EXPECT_EQ(tab10, "DATA                 3001 tabfiles/modflow.sfr2.tabfile_10");
 }
 
+// Output control saves the budget (SAVE BUDGET) exactly when the name file lists its unit 308,
+// whichever switch asks for it: a unit MODFLOW writes that no entry names would go to a file of
+// the engine's own naming, "fort.308".
+TEST_F(ModelInputBuild, TheBudgetIsSavedExactlyWhenTheNameFileListsItsUnit)
+{
+    const struct {
+        bool flow, unsaturatedZone, saved;
+    } cases[] = {{false, false, false}, {true, false, true}, {false, true, true}, {true, true, true}};
+    StressPeriod period;
+    period.Length = 1.0;
+    period.nTimeSteps = 1;
+    project.dis->periods = {period};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "SaveFlow " << c.flow << ", SaveUnsatZoneET " << c.unsaturatedZone);
+        oc().SaveFlow = c.flow;
+        oc().SaveUnsatZoneETAndInfiltration = c.unsaturatedZone;
+        ASSERT_TRUE(oc().SetBasicSettingsXML());  // the writer reloads the stored settings
+        oc().rebuildInputFile = true;
+        ASSERT_TRUE(model.BuildInputFiles());
+        EXPECT_EQ(fileText("modflow.oc").contains("SAVE BUDGET"), c.saved);
+        EXPECT_EQ(nameFileLines().contains(line("DATA(BINARY)", 308, model.results.budgetFileName)), c.saved);
+        EXPECT_EQ(oc().saveBudgetFile(), c.saved);
+    }
+}
+
 // STR and SFR2 both name unit 122: with both in use the stream package takes the lowest unit
 // above it that the name file does not use otherwise.
 TEST_F(ModelInputBuild, StreamAndStreamflowRoutingFilesShareNoUnit)

@@ -2,8 +2,10 @@
 
 #include "core/model/LeastPackage.h"
 #include "model/ModelDataStore.h"
+#include "runs/ModpathRunSteps.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace {
 
@@ -250,6 +252,62 @@ TEST_F(ModpathInputFilesTest, BuildWritesAllFourFiles)
 
     ZModflowPathline withoutModel(nullptr, nullptr);
     EXPECT_FALSE(withoutModel.BuildModpathFiles());
+}
+
+// MODPATH 7 reads the simulation file's name into 200 characters, ends it at a blank or a comma
+// and adds ".mpsim" where no file has the name: the stem of every file of an instance holds none
+// of that, whatever ID a project stores, so the file the engine opens is the one the program
+// built and the run check sees (an ID "x y" never has it read a shipped "MODPATH-x.mpsim").
+TEST_F(ModpathInputFilesTest, TheFilesOfAnyStoredIdAreNamedAsMODPATHReadsThem)
+{
+    const QRegularExpression hashed("^MODPATH-id[0-9a-f]{12}$");
+    const struct {
+        QString id;
+        bool kept;  // the stem is "MODPATH-<id>"
+    } cases[] = {
+        {"ABCDE", true},
+        {"well_field-2", true},
+        {QString(32, 'w'), true},
+        {"x y", false},
+        {"x,y", false},
+        {QString(220, 'x'), false},
+        {QString(33, 'w'), false},
+        {"a.b", false},
+        {"../victim", false},
+        {"x\ty", false},
+        {QString::fromUtf8("gr\xc3\xbcn"), false},
+        {"", false},
+    };
+    QStringList stems;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id.toStdString());
+        const QString stem = ZModflowPathline::fileStemOf(c.id);
+        if (c.kept) {
+            EXPECT_EQ(stem, "MODPATH-" + c.id);
+        } else {
+            EXPECT_TRUE(hashed.match(stem).hasMatch()) << stem.toStdString();
+        }
+        stems << stem;
+    }
+    stems.removeDuplicates();
+    EXPECT_EQ(stems.size(), int(std::size(cases))) << "each ID its own files";
+
+    instance->m_id = "x y";
+    ASSERT_TRUE(instance->BuildModpathFiles());
+    const QString stem = instance->fileStem();
+    ASSERT_TRUE(hashed.match(stem).hasMatch());
+    const QStringList lines = simulationLines();
+    EXPECT_EQ(lines.value(1), stem + ".nam");
+    EXPECT_EQ(lines.value(2), stem + ".list");
+    EXPECT_EQ(lines.last(), "EXTERNAL " + stem + ".locations");
+    EXPECT_EQ(fileLines(".nam").value(0).split(' ', Qt::SkipEmptyParts).value(2), stem + ".bas");
+    const EngineProcess::Request request =
+        ModpathRunSteps::request(model->GetModelFolderPath(false), QString(), "mp7", instance->simulationFileName(), 0);
+    EXPECT_EQ(request.standardInput, (stem + ".sim\r\n").toUtf8());
+    EXPECT_EQ(request.files.value(0), stem + "*");
+    for (const QString& read : {model->results.headFileName, model->results.budgetFileName})
+        EXPECT_TRUE(request.files.contains(read)) << read.toStdString() << " among " << request.files.join(' ').toStdString();
+    EXPECT_TRUE(QFile::exists(model->GetModelFolderPath(false) + stem + ".sim"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "support/ProjectBesideVictim.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QImage>
 #include <QFile>
@@ -396,6 +397,42 @@ TEST_F(HostileProjectTest, PicturesPastTheirSumAreRefusedByNameBeforeAnyIsDecode
         EXPECT_LT(run.peakGrowthBytes, qint64(100 * kMiB)) << c.what;
         EXPECT_EQ(refusedIn(run), !c.named.isEmpty()) << c.what << ": " << run.output.toStdString();
         EXPECT_TRUE(QString::fromUtf8(run.output).contains(c.named)) << c.what << ": " << run.output.toStdString();
+    }
+}
+
+// Many small objects (ten thousand captions, five megabytes) would each become an item of the tree
+// with its map object as the project opens, some half a megabyte each: the check counts them
+// before it reads any document and refuses a project of more than it may hold, at once, with the
+// count; one of as many as it may hold is not refused for them.
+TEST_F(HostileProjectTest, AProjectOfMoreObjectsThanItMayHoldIsRefusedAtOnceWithTheirCount)
+{
+    const struct {
+        qint64 objects;
+        bool refused;
+    } cases[] = {{10000, true}, {ProjectFileInspection::kMostObjects + 1, true}, {ProjectFileInspection::kMostObjects, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.objects);
+        QFile::remove(project);
+        saveNote([](NoteObject& n) { n.m_qsDescription = QString(400, 'c'); });
+        const QString countObjects = "SELECT COUNT(*) FROM Objects WHERE GuidKey <> 'GlobalDataXML';";
+        const int saved = rawsqlite::integer(project, countObjects);
+        ASSERT_GE(saved, 1);
+        // Copies of the note under keys of their own, up to the count.
+        ASSERT_TRUE(rawsqlite::exec(
+            project, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                    "INSERT INTO Objects SELECT (1000 + i) || '_copy' || i, DataType, Data FROM n, "
+                                    "(SELECT DataType, Data FROM Objects WHERE DataType = 'MDT_Note' LIMIT 1);")
+                         .arg(c.objects - saved)));
+        ASSERT_EQ(rawsqlite::integer(project, countObjects), c.objects);
+        QElapsedTimer clock;
+        clock.start();
+        const ProjectFileInspection inspection(project);
+        const QString reason = QStringLiteral("it holds %1 objects, more than the 2000 a project may hold").arg(c.objects);
+        EXPECT_EQ(inspection.format() == ZProjectFile::Format::Refused, c.refused) << inspection.unreadable().toStdString();
+        EXPECT_EQ(inspection.unreadable().contains(reason), c.refused) << inspection.unreadable().toStdString();
+        if (c.refused) {
+            EXPECT_LT(clock.elapsed(), 2000) << "refused at once";
+        }
     }
 }
 

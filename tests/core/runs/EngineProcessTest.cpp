@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <unistd.h>
 
 #include <sys/mman.h>
@@ -208,7 +210,7 @@ TEST_F(EngineProcessTest, TheNameFilesFilesAreLookedAtForLinksByTheirNamesAsWrit
     ASSERT_TRUE(QDir(folder.path()).mkpath("Out"));
     ASSERT_TRUE(QFile::link(victim, folder.filePath("Out/Heads.DAT")));
     ASSERT_TRUE(writeWholeFile(folder.filePath("m.nam"), "LIST 2 M.lst\r\nDATA 40 Out\\Heads.DAT REPLACE\r\n"));
-    EXPECT_EQ(EngineProcess::nameFileNames(folder.path(), "m.nam"), (QStringList{"m.nam", "M.lst", "Out/Heads.DAT"}));
+    EXPECT_EQ(EngineProcess::nameFileNames(folder.path(), "m.nam"), (QStringList{"m.nam", "M.lst", "Out/Heads.DAT", "fort.*"}));
 
     EngineProcess::Request request;
     request.program = engine("echo written > Out/Heads.DAT\n");
@@ -268,6 +270,47 @@ TEST_F(EngineProcessTest, AnEngineIsNeverStartedOnNamesThatLeadOutOfItsFolder)
         struct stat status {};
         ASSERT_EQ(::stat(QFile::encodeName(beside).constData(), &status), 0);
         EXPECT_EQ(status.st_nlink, 2u) << "the file beside is not made the folder's own";
+    }
+}
+
+// A Fortran engine writes a unit its name file does not list to "fort.<unit>" (MODFLOW's budget
+// on unit 308 where the output control saves it and no entry names the unit): a link there
+// refuses the run, a second name of an outside file there is made the folder's own and a pipe
+// removed before the engine writes, so the outside file keeps its bytes and no run waits.
+TEST_F(EngineProcessTest, TheFileOfAUnitNoEntryListsIsTheFoldersOwnBeforeTheEngineWritesIt)
+{
+    QTemporaryDir outside;
+    const QString victim = outside.filePath("victim.txt");
+    ASSERT_TRUE(writeWholeFile(folder.filePath("m.nam"), "LIST 2 m.lst\r\nBAS6 1 m.bas\r\n"));
+    const QString unit = folder.filePath("fort.308");
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+        EngineProcess::Outcome outcome;
+    } cases[] = {
+        {"a symbolic link", [&] { return QFile::link(victim, unit); }, EngineProcess::Outcome::Refused},
+        {"a hard link",
+         [&] { return ::link(QFile::encodeName(victim).constData(), QFile::encodeName(unit).constData()) == 0; },
+         EngineProcess::Outcome::Normal},
+        {"a pipe", [&] { return ::mkfifo(QFile::encodeName(unit).constData(), 0600) == 0; }, EngineProcess::Outcome::Normal},
+        {"a link in capitals", [&] { return QFile::link(victim, folder.filePath("FORT.308")); }, EngineProcess::Outcome::Refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeWholeFile(victim, "precious"));
+        ASSERT_TRUE(c.make());
+        EngineProcess::Request request;
+        request.program = engine("echo budget > fort.308\n");
+        request.files = EngineProcess::nameFileNames(folder.path(), "m.nam");
+        const Ended ended = run(request);
+        EXPECT_EQ(ended.outcome, c.outcome);
+        EXPECT_EQ(readWholeFile(victim), "precious");
+        if (c.outcome == EngineProcess::Outcome::Normal) {
+            EXPECT_EQ(readWholeFile(unit), "budget\n");
+        }
+        for (const char* name : {"fort.308", "FORT.308"})
+            QFile::remove(folder.filePath(name));
+        QFile::remove(victim);
     }
 }
 

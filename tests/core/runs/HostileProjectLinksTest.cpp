@@ -192,6 +192,12 @@ TEST_F(HostileProjectLinksTest, ARunIsRefusedWhenTheEnginesFilesLeadThroughLinks
         {"PEST's record", "pest.rec", PestRunSteps::pestRequest(engine, modelFolder)},
         {"the flow engine's listing in a PEST run", "modflow.list", PestRunSteps::pestRequest(engine, modelFolder)},
         {"ZONEBUDGET's table", "zonebudget.csv", ZoneBudgetRunSteps::request(engine, modelFolder + "/", false, 0)},
+        // What MODFLOW writes for a unit its name file does not list, in each run of the flow engine.
+        {"a unit no entry lists, in a run of MODFLOW", "fort.308",
+         ModflowRunSteps::modflowRequest(model->GetModelFolder(true), model->projectFolderPath(), engine, 0)},
+        {"a unit no entry lists, in PEST's model runs", "fort.308", PestRunSteps::pestRequest(engine, modelFolder)},
+        {"a unit no entry lists, in a coupled GSFLOW run", "fort.308",
+         ModflowRunSteps::gsflowRequest(model->GetModelFolder(true), model->projectFolderPath(), engine, 0)},
     };
     for (const auto& c : cases) {
         link("m1/" + c.linkName, "precious1.txt");

@@ -12,6 +12,7 @@
 #include "maps/XRasterMapItem.h"
 #include "maps/XRasterMapSettingTable.h"
 #include "maps/ZRasterMapData.h"
+#include "values/BoundedPicture.h"
 
 #include <QFile>
 #include <QImage>
@@ -135,6 +136,28 @@ TEST_F(RasterMapTest, BrokenPictureIsRefusedAndCancelAddsNothing)
     EXPECT_EQ(add(QString()), nullptr);
     EXPECT_EQ(interaction.messages.size(), 1);
     EXPECT_EQ(folder()->childCount(), 0);
+}
+
+// A picture that would take the project's pictures past what they may take together is refused
+// when it is added, with the reason, not by the next opening of the person's own project. (The
+// project's other pictures are stood in for by a one-bit logo, which counts as its pixels do.)
+TEST_F(RasterMapTest, APicturePastTheProjectsSumIsRefusedWhenItIsAdded)
+{
+    XRasterMapItem* first = add(writePicture("first.png", QSize(100, 50), Qt::red));
+    ASSERT_NE(first, nullptr);
+    first->rasterData()->m_LogoData.image = QImage(16384, 16383, QImage::Format_Mono);
+    const qint64 held = 16384LL * 16383 + 100 * 50;  // 16,384 pixels less than the sum allows, 5,000 of them taken
+
+    EXPECT_EQ(add(writePicture("wide.png", QSize(200, 100), Qt::green)), nullptr);
+    EXPECT_EQ(folder()->childCount(), 1);
+    ASSERT_EQ(interaction.messages.size(), 1);
+    EXPECT_EQ(interaction.messages.first(), BoundedPicture::refusalBeyondTheSum("wide.png", QSize(200, 100), held));
+    EXPECT_TRUE(interaction.messages.first().startsWith("The picture \"wide.png\" (200 × 100 pixels, 0.1 MiB decoded) is not added"))
+        << interaction.messages.first().toStdString();
+    EXPECT_TRUE(interaction.messages.first().contains("more than the 1024.0 MiB a project's pictures may take"));
+
+    EXPECT_NE(add(writePicture("small.png", QSize(100, 50), Qt::blue)), nullptr) << interaction.messages.join('|').toStdString();
+    EXPECT_EQ(folder()->childCount(), 2);
 }
 
 TEST_F(RasterMapTest, LargePictureIsStoredWithinTheLimitAndDraggedFromAReducedCopy)

@@ -15,7 +15,11 @@
 #include "shell/FileMenu.h"
 #include "shell/Mainform.h"
 #include "shell/Startup.h"
+#include "storage/ZDatabase.h"
 #include "storage/ZProjectLock.h"
+#include "tree/XFolder.h"
+#include "tree/XObjectDockWindow.h"
+#include "tree/XObjectList.h"
 #include "platform/TerminationSignals.h"
 
 #include <QDeadlineTimer>
@@ -161,6 +165,55 @@ TEST(TerminationSignalEnd, ASignalDuringASaveClosesOnlyOnceTheSaveHasEnded)
     const ProjectFileInspection inspection(path);
     EXPECT_EQ(inspection.format(), ZProjectFile::Format::Project);
     EXPECT_TRUE(inspection.damage().isEmpty()) << inspection.damage().join("|").toStdString();
+}
+
+// A signal while a project opens stops the opening after the object it is making (a project of
+// many objects would keep the program for minutes), and the close follows: no question, every
+// object of the project file kept, neither lock nor store copy left.
+TEST(TerminationSignalEnd, ASignalDuringAnOpeningStopsItAndTheWindowCloses)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("site.gvproj");
+    constexpr int kCaptions = 12;
+    {
+        Shell shell;
+        Mainform window(shell);
+        AnsweringPrompts* prompts = showAnswering(window, path, QMessageBox::No);
+        ASSERT_TRUE(window.fileMenu()->fileSaveAs()) << prompts->messages.join("|").toStdString();
+        XFolder* captions = window.tocDock()->objectList()->folderOfType("Caption");
+        ASSERT_TRUE(captions);
+        for (int i = 0; i < kCaptions; ++i)
+            captions->AddXItem();
+        ASSERT_TRUE(window.fileMenu()->fileSave()) << prompts->messages.join("|").toStdString();
+        window.fileMenu()->discardOrKeep(-1);
+    }
+    const int stored = ZDatabase(path).selectColumn("GuidKey", ZDatabase::ObjectsTable).size();
+
+    Shell shell;
+    Mainform window(shell);
+    AnsweringPrompts* prompts = showAnswering(window, path, QMessageBox::Yes);
+    int ended = 0;
+    TerminationSignals handlers;
+    ASSERT_TRUE(handlers.isInstalled());
+    Startup::endOnTerminationSignals(handlers, window, [&] { ++ended; });
+    int made = 0, total = 0;
+    QObject::connect(window.fileMenu(), &FileMenu::progressChanged, &window, [&](int done, int all) {
+        made = done;
+        total = all;
+        if (done == 2)
+            ::kill(::getpid(), SIGTERM);
+    });
+    ASSERT_TRUE(window.fileMenu()->checkProjectFile(path, true));
+    window.fileMenu()->openProject(path);
+    EXPECT_GE(total, kCaptions);
+    EXPECT_LT(made, total) << "the opening stopped before its last object";
+    ASSERT_TRUE(waitFor([&] { return ended == 1; }, 10000)) << "the close followed the opening";
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(prompts->questions.isEmpty()) << prompts->questions.join("|").toStdString();
+    EXPECT_EQ(ProjectFileInspection(path).format(), ZProjectFile::Format::Project);
+    EXPECT_EQ(ZDatabase(path).selectColumn("GuidKey", ZDatabase::ObjectsTable).size(), stored) << "every object kept";
+    EXPECT_FALSE(QFileInfo::exists(ZProjectLock::lockPath(path)));
+    EXPECT_TRUE(storeCopies(dir.path()).isEmpty());
 }
 
 // A signal while an engine runs ends the engine, and the window closes once the run's end is in.
