@@ -62,6 +62,24 @@ QString toolProgram(const char* name)
     return PestData::toolFolder() + QLatin1Char('/') + QLatin1String(name);
 }
 
+// The line that sets a program's variable where the machine running the file has not: this
+// machine's path where it names a program there, else the program's name on PATH. The variable as
+// the file's lines call it.
+QString programVariable(QTextStream& out, const char* variable, const QString& program)
+{
+    const QString name = QLatin1String(variable);
+    const QString bare = shellQuoted(QFileInfo(program).fileName());
+    out << "[ -n \"$" << name << "\" ] || { " << name << '=' << shellQuoted(program) << "; [ -x \"$" << name << "\" ] || "
+        << name << '=' << bare << "; }\n";
+    return QStringLiteral("\"$") + name + QLatin1Char('"');
+}
+
+// A step of the model command: one that fails ends the run with a non-zero status, saying which.
+void modelCommandStep(QTextStream& out, const QString& command, const QString& failure)
+{
+    out << command << " || { echo " << shellQuoted(QStringLiteral("modelrun.bat: ") + failure) << " >&2; exit 1; }\n";
+}
+
 }  // namespace
 
 QStringList PestData::modelCommandPrograms(const EnginePaths& engines) const
@@ -96,27 +114,50 @@ int PestData::WriteModelRunBatch(QTextStream* log, const QString& folder, const 
     return PestText::writeFile(log, m_qsDescription, QStringLiteral("Write the batch file \"modelrun.bat\""), path,
                                             [&](QTextStream& out) {
         const PestControlData& control = *controlData;
-        const QString quiet = QStringLiteral(" > /dev/null\n");
-        const QString engine = engines.flowEngine(*runSettings());
         // PEST starts the file itself, as a program.
         out << "#!/bin/sh\n";
-        out << shellQuoted(engine) << " < startit" << quiet;
-        const QString mod2obs = shellQuoted(pestProgram(engines, QStringLiteral("mod2obs")));
-        const QString tierblend = shellQuoted(toolProgram("tierblend"));
+        out << "# Each program is the one its variable names where the machine running this file sets it, else\n"
+               "# the one of the machine the file was built on where it lies there, else its name on PATH.\n";
+        const bool heads = control.NHEADOBS > 0 || control.NDDOWNOBS > 0;
+        const QString engine = programVariable(out, "GV_FLOW_ENGINE", engines.flowEngine(*runSettings()));
+        const QString mod2obs = heads ? programVariable(out, "GV_MOD2OBS", pestProgram(engines, QStringLiteral("mod2obs"))) : QString();
+        const QString tierblend = heads ? programVariable(out, "GV_TIERBLEND", toolProgram("tierblend")) : QString();
+        const QString reachprobe = control.NFLOWOBS > 0 ? programVariable(out, "GV_REACHPROBE", toolProgram("reachprobe")) : QString();
+        const QString poolprobe = control.NLAKESTAGEOBS > 0 ? programVariable(out, "GV_POOLPROBE", toolProgram("poolprobe")) : QString();
+        // A failed run must never reach PEST as a good one: nothing of the run before is left
+        // to be read, every step must succeed, and the tools read only outputs of this run.
+        out << "rm -f";
+        for (const QString& output : PestRunSteps::modelRunOutputs())
+            out << ' ' << shellQuoted(output);
+        out << " || exit 1\n";
+        out << ": > " << PestRunSteps::kRunStartFile << " || exit 1\n";
+        const QString console = QLatin1String(PestRunSteps::kEngineConsoleFile);
+        modelCommandStep(out, engine + QStringLiteral(" < startit > ") + console + QStringLiteral(" 2>&1"),
+                         QStringLiteral("the flow engine failed (its console: ") + console + QLatin1Char(')'));
+        modelCommandStep(out, QStringLiteral("grep -q \"") + QLatin1String(ModflowRunSteps::kNormalTermination) + QStringLiteral("\" ") + console,
+                         QStringLiteral("the flow engine did not end normally (its console: ") + console + QLatin1Char(')'));
+        const QString runStart = QStringLiteral(" --run-start ") + QLatin1String(PestRunSteps::kRunStartFile);
+        const auto observe = [&](const QString& program, const QString& arguments, const QString& what) {
+            modelCommandStep(out, program + arguments + QStringLiteral(" > /dev/null"), what + QStringLiteral(" failed"));
+        };
         if (control.NHEADOBS > 0) {
-            out << mod2obs << " < pest.mod2obsheadinput" << quiet;
-            out << tierblend << " pest.boreinfo pest.mod2obsheadoutput pest.headoutput" << quiet;
+            observe(mod2obs, QStringLiteral(" < pest.mod2obsheadinput"), QStringLiteral("mod2obs on the heads"));
+            observe(tierblend, runStart + QStringLiteral(" pest.boreinfo pest.mod2obsheadoutput pest.headoutput"),
+                    QStringLiteral("tierblend on the heads"));
         }
         if (control.NDDOWNOBS > 0) {
-            out << mod2obs << " < pest.mod2obsdrawdowninput" << quiet;
-            out << tierblend << " pest.boreinfo pest.mod2obsdrawdownoutput pest.drawdownoutput" << quiet;
+            observe(mod2obs, QStringLiteral(" < pest.mod2obsdrawdowninput"), QStringLiteral("mod2obs on the drawdowns"));
+            observe(tierblend, runStart + QStringLiteral(" pest.boreinfo pest.mod2obsdrawdownoutput pest.drawdownoutput"),
+                    QStringLiteral("tierblend on the drawdowns"));
         }
         if (control.NFLOWOBS > 0)
-            out << shellQuoted(toolProgram("reachprobe")) << ' ' << shellQuoted(resultHooks()->reachprobeFileName)
-                << " pest.streamreach pest.streamflowobstimes pest.streamoutput" << quiet;
+            observe(reachprobe, runStart + QLatin1Char(' ') + shellQuoted(resultHooks()->reachprobeFileName)
+                                    + QStringLiteral(" pest.streamreach pest.streamflowobstimes pest.streamoutput"),
+                    QStringLiteral("reachprobe"));
         if (control.NLAKESTAGEOBS > 0)
-            out << shellQuoted(toolProgram("poolprobe")) << ' ' << shellQuoted(resultHooks()->poolprobeFileName)
-                << " pest.lakeobspt pest.lakestageobstimes pest.lakeoutput" << quiet;
+            observe(poolprobe, runStart + QLatin1Char(' ') + shellQuoted(resultHooks()->poolprobeFileName)
+                                   + QStringLiteral(" pest.lakeobspt pest.lakestageobstimes pest.lakeoutput"),
+                    QStringLiteral("poolprobe"));
         return true;
     }, true);
 }

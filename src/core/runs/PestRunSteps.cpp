@@ -2,6 +2,7 @@
 
 #include "files/FileFunctions.h"
 #include "model/ModelResultFiles.h"
+#include "model/ModelResultHooks.h"
 #include "runs/ModflowRunSteps.h"
 
 #include <QDir>
@@ -22,6 +23,12 @@ const QStringList kModflowOutputs = {
     QStringLiteral("modflow.flow"),       QStringLiteral("modflow.linkmt3d"),    QStringLiteral("modflow.swi2zeta"),
     QStringLiteral("modflow.sfr2.list"),  QStringLiteral("modflow.subsidence"),  QStringLiteral("modflow.compaction"),
     QStringLiteral("modflow.zdisplacement"), QStringLiteral("modflow.interbed")};
+
+// What mod2obs and the observation tools write in a model run, for the next step or for PEST.
+const QStringList kModelCommandOutputs = {
+    QStringLiteral("pest.mod2obsheadoutput"), QStringLiteral("pest.mod2obsdrawdownoutput"),
+    QStringLiteral("pest.headoutput"),        QStringLiteral("pest.drawdownoutput"),
+    QStringLiteral("pest.streamoutput"),      QStringLiteral("pest.lakeoutput")};
 
 // The model files a control file's model input/output section names, its second name of each
 // line: the input files PEST writes from the templates before each model run, the outputs it
@@ -58,7 +65,7 @@ EngineProcess::Request requestOn(const QString& program, const QString& modelFol
     request.arguments = arguments;
     // PEST's own files, the model command's and, since that runs the flow engine in the folder,
     // the flow engine's.
-    request.files = QStringList{QStringLiteral("pest.*"), QStringLiteral("beopest*"), QStringLiteral("modelrun.bat"),
+    request.files = QStringList{QStringLiteral("pest.*"), QStringLiteral("beopest*"), QStringLiteral("modelrun.*"),
                                 QStringLiteral("startit"), QStringLiteral("settings.fig")}
                     + EngineProcess::nameFileNames(modelFolder, QStringLiteral("modflow.nam"));
     request.writtenFiles =
@@ -242,11 +249,17 @@ QString agentFolder(const QString& modelFolder, int agent)
     return QDir(modelFolder).absolutePath() + QStringLiteral("/PestAgent%1").arg(agent);
 }
 
+QStringList modelRunOutputs()
+{
+    return kModflowOutputs + QStringList{ModelResultHooks::reachprobeFileName, ModelResultHooks::poolprobeFileName}
+           + kModelCommandOutputs;
+}
+
 QStringList agentInputFiles(const QString& modelFolder)
 {
     const QDir folder(modelFolder);
-    return matchingFiles(folder, QStringLiteral("pest.*"), kPestOutputs)
-           + matchingFiles(folder, QStringLiteral("modflow.*"), kModflowOutputs);
+    const QStringList left = kPestOutputs + modelRunOutputs();
+    return matchingFiles(folder, QStringLiteral("pest.*"), left) + matchingFiles(folder, QStringLiteral("modflow.*"), left);
 }
 
 AgentFolder makeAgentFolder(const QString& modelFolder, int agent, const StartFilesWriter& writeStartFiles)

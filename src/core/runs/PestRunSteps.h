@@ -54,10 +54,21 @@ bool pestchekReady(const QString& modelFolder, const QString& pestchekProgram);
 // a bare name on PATH, as for the engines). Empty when there is none.
 QString stopProgram(const QString& configured, const QString& beopestProgram);
 
+// What the model command makes as its run starts: the observation tools refuse an engine output
+// older than it ("--run-start").
+inline constexpr const char* kRunStartFile = "modelrun.start";
+// Where the model command keeps the flow engine's console, whose line of success it looks for.
+inline constexpr const char* kEngineConsoleFile = "modelrun.log";
+// The files a model run writes: the flow engine's outputs (its listing, result and gage files)
+// and what mod2obs and the observation tools write for PEST to read. The model command removes
+// them before each run, so that a step that writes nothing leaves nothing to be read as its
+// output, and an agent folder holds none of them.
+QStringList modelRunOutputs();
+
 // The agent folder of agent number (from 1): the model folder followed by "/PestAgent<number>".
 QString agentFolder(const QString& modelFolder, int agent);
 // The model folder's plain files that an agent works on: "pest.*" and "modflow.*" without the
-// outputs PEST and the flow engine write.
+// outputs PEST and the model runs write (modelRunOutputs).
 QStringList agentInputFiles(const QString& modelFolder);
 // An agent folder as a run makes it.
 struct AgentFolder {

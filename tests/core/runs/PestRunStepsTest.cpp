@@ -136,7 +136,11 @@ TEST_F(PestRunStepsTest, AgentsGetTheStartFilesAndTheInputsButNoOutputs)
 {
     for (const char* name : {"settings.fig", "modelrun.bat", "startit", "beopest_agent.bat", "beopest_agent.sh", "pest.pst", "pest.rch",
                              "pest.rec", "pest.par", "pest.jco", "modflow.nam", "modflow.rch", "modflow.list",
-                             "modflow.head", "modflow.flow", "modflow.sfr2.list", "other.txt", "beopest.bat"})
+                             "modflow.head", "modflow.flow", "modflow.sfr2.list", "other.txt", "beopest.bat",
+                             // What a model run writes: an agent's must be its own runs' alone.
+                             "modflow.reachprobeoutput", "modflow.poolprobeoutput", "pest.headoutput",
+                             "pest.mod2obsheadoutput", "pest.drawdownoutput", "pest.mod2obsdrawdownoutput",
+                             "pest.streamoutput", "pest.lakeoutput", "modelrun.start", "modelrun.log"})
         writeModelFile(name, QByteArray(name) + "\n");
     ASSERT_TRUE(QDir().mkpath(model + "/modflow.folder"));
     // A link among the model's files: an agent copies the model's own files only.
