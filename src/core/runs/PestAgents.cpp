@@ -16,7 +16,7 @@ PestAgents::~PestAgents()
     stop();
 }
 
-QStringList PestAgents::start(const QStringList& folders)
+QStringList PestAgents::start(const QStringList& folders, bool fixedAddressSpace)
 {
     stop();
     m_agents.clear();
@@ -26,6 +26,7 @@ QStringList PestAgents::start(const QStringList& folders)
         request.program = QStringLiteral("/bin/sh");
         request.arguments = QStringList{QLatin1String(PestRunSteps::kAgentShellFile)};
         request.workingFolder = folder;
+        request.fixedAddressSpace = fixedAddressSpace;
         auto agent = std::make_unique<EngineProcess>();
         // The agent reads nothing of the program's: its standard input is closed at its start.
         if (!agent->start(request) || !agent->waitForStarted())

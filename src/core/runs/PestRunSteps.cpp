@@ -55,7 +55,8 @@ QStringList modelFilesOf(const QString& modelFolder)
     return names;
 }
 
-EngineProcess::Request requestOn(const QString& program, const QString& modelFolder, const QStringList& arguments)
+EngineProcess::Request requestOn(const QString& program, const QString& modelFolder, const QStringList& arguments,
+                                 const QString& flowEngine = {})
 {
     EngineProcess::Request request;
     request.program = ModflowRunSteps::resolvedExecutable(program);
@@ -70,6 +71,9 @@ EngineProcess::Request requestOn(const QString& program, const QString& modelFol
                     + EngineProcess::nameFileNames(modelFolder, QStringLiteral("modflow.nam"));
     request.writtenFiles =
         EngineProcess::writtenFileNames(modelFolder, QStringLiteral("modflow.nam")) + modelFilesOf(modelFolder);
+    if (!flowEngine.isEmpty())
+        ModflowRunSteps::holdToReleaseFaults(request, QStringLiteral("modflow.nam"), flowEngine,
+                                             QStringLiteral("PEST (with the agents this machine runs) was"));
     return request;
 }
 
@@ -152,9 +156,9 @@ void copyInto(const QString& original, const QString& copy, QStringList& problem
 
 namespace PestRunSteps {
 
-EngineProcess::Request pestRequest(const QString& program, const QString& modelFolder)
+EngineProcess::Request pestRequest(const QString& program, const QString& modelFolder, const QString& flowEngine)
 {
-    return requestOn(program, modelFolder, {QLatin1String(kControlFile)});
+    return requestOn(program, modelFolder, {QLatin1String(kControlFile)}, flowEngine);
 }
 
 bool isPestpp(const QString& program)
@@ -162,14 +166,16 @@ bool isPestpp(const QString& program)
     return QFileInfo(program.trimmed()).fileName().startsWith(QLatin1String("pestpp"), Qt::CaseInsensitive);
 }
 
-EngineProcess::Request beopestMasterRequest(const QString& program, const QString& modelFolder, int port)
+EngineProcess::Request beopestMasterRequest(const QString& program, const QString& modelFolder, int port,
+                                            const QString& flowEngine)
 {
     if (isPestpp(program))
         return requestOn(program, modelFolder,
-                         {QLatin1String(kControlFile), QStringLiteral("/h"), QStringLiteral(":%1").arg(port)});
+                         {QLatin1String(kControlFile), QStringLiteral("/h"), QStringLiteral(":%1").arg(port)}, flowEngine);
     return requestOn(program, modelFolder,
                      {QLatin1String(kControlFile), QStringLiteral("/L /H"), QStringLiteral(":%1").arg(port),
-                      QStringLiteral("/p1")});
+                      QStringLiteral("/p1")},
+                     flowEngine);
 }
 
 EngineProcess::Request pestchekRequest(const QString& program, const QString& modelFolder)

@@ -18,12 +18,17 @@ inline constexpr const char* kControlFile = "pest.pst";
 // PEST's stop file: left from a stopped run, it would stop the next one at once.
 inline constexpr const char* kStopFile = "pest.stp";
 
-// PEST in the model folder on the control file.
-EngineProcess::Request pestRequest(const QString& program, const QString& modelFolder);
+// PEST in the model folder on the control file. Given the flow engine its model command runs, a
+// release with a known fault on the model (MODFLOW-NWT 1.2.0 with UZF) has PEST started without
+// address-space randomisation, which the engine's runs take from it, as a person's Run starts the
+// engine (ModflowRunSteps::holdToReleaseFaults); the request's note says so.
+EngineProcess::Request pestRequest(const QString& program, const QString& modelFolder, const QString& flowEngine = {});
 // The BeoPEST master: the control file, "/L /H" (one argument), the port as ":<port>" and "/p1".
 // PEST++ (a program named "pestpp...") takes exactly the control file, "/h" and ":<port>", and
-// refuses more.
-EngineProcess::Request beopestMasterRequest(const QString& program, const QString& modelFolder, int port);
+// refuses more. The flow engine as for pestRequest: the master's request tells whether its local
+// agents start without randomisation too (PestAgents::start).
+EngineProcess::Request beopestMasterRequest(const QString& program, const QString& modelFolder, int port,
+                                            const QString& flowEngine = {});
 // Whether the program is one of PEST++ ("pestpp-glm", "pestpp-ies", ...), by its file name.
 bool isPestpp(const QString& program);
 EngineProcess::Request pestchekRequest(const QString& program, const QString& modelFolder);

@@ -394,7 +394,7 @@ private:
     void stopAgents();
     void stopAgentsLater();
     // Starts the BeoPEST master and, once it runs, the agents in the folders just made for them.
-    void startBeopest(const QString& program, const PestRunSettings& run);
+    void startBeopest(const QString& program, const PestRunSettings& run, const QString& flowEngine);
     // PEST's stop program in the model folder, for a PEST run started under the BeoPEST preference.
     void startPestStopProgram();
     // Writes the zone file into folder and starts ZONEBUDGET in workingFolder; false (after a

@@ -126,11 +126,12 @@ void XModflowItem::RunPest()
     const QString modelFolder = m_model->GetModelFolder(true);
     if (!PestRunSteps::removeStopFile(modelFolder) && m_console)
         m_console->appendLine(QStringLiteral(" Could not remove pest.stp; PEST may stop at once."));
+    const QString flowEngine = engines.flowEngine(m_model->runSettings);
     if (beopest) {
-        startBeopest(program, run);
+        startBeopest(program, run, flowEngine);
         return;
     }
-    EngineProcess::Request request = PestRunSteps::pestRequest(program, modelFolder);
+    EngineProcess::Request request = PestRunSteps::pestRequest(program, modelFolder, flowEngine);
     request.insideFolder = m_model->projectFolderPath();
     m_engine.start(request);
 }
@@ -186,17 +187,18 @@ void XModflowItem::BuildPestFiles()
         UserInteraction::warning(built + QStringLiteral("\n\nA PEST run would be refused:\n") + problems.join(QStringLiteral("\n\n")));
 }
 
-void XModflowItem::startBeopest(const QString& program, const PestRunSettings& run)
+void XModflowItem::startBeopest(const QString& program, const PestRunSettings& run, const QString& flowEngine)
 {
     const QString modelFolder = m_model->GetModelFolder(true);
-    if (!m_engine.start(PestRunSteps::beopestMasterRequest(program, modelFolder, run.port)))
+    const EngineProcess::Request master = PestRunSteps::beopestMasterRequest(program, modelFolder, run.port, flowEngine);
+    if (!m_engine.start(master))
         return;
     if (!m_engine.waitForStarted())
         return;
     QStringList folders;
     for (int agent = 1; agent <= run.agents; ++agent)
         folders << PestRunSteps::agentFolder(modelFolder, agent);
-    for (const QString& folder : m_agents.start(folders))
+    for (const QString& folder : m_agents.start(folders, master.fixedAddressSpace))
         if (m_console)
             m_console->appendLine(QStringLiteral(" Could not start the agent in %1").arg(folder));
 }
