@@ -288,18 +288,21 @@ QString pestppRecord(const QString& modelFolder)
     return QString::fromLatin1(readWholeFile(modelFolder + "/pest.rmr") + readWholeFile(modelFolder + "/pest.rec"));
 }
 
-// An engine standing in for MODFLOW-2005 that fails its run number `failing` (from 1; every run
-// when 0): it ends at once, as a run that stops on its input does, having written nothing. Every
-// other run is the real engine's. The runs are counted in `counter`.
-QString failingEngine(const QString& folder, const QString& realEngine, int failing, const QString& counter)
+// An engine standing in for MODFLOW-2005 that fails its runs numbered `failing` to `last` (from 1;
+// every run when `failing` is 0): it ends at once, as a run that stops on its input does, having
+// written nothing. Every other run is the real engine's. The runs are counted in `counter`.
+QString failingEngine(const QString& folder, const QString& realEngine, int failing, const QString& counter, int last = 0)
 {
     const QString path = folder + "/failing-mf2005";
     writeWholeFile(path, QString("#!/bin/sh\n"
                                  "n=$(cat \"%1\" 2>/dev/null || echo 0); n=$((n + 1)); echo $n > \"%1\"\n"
-                                 "if [ %2 -eq 0 ] || [ $n -eq %2 ]; then echo ' stand-in engine: failed'; exit 0; fi\n"
-                                 "exec \"%3\"\n")
+                                 "if [ %2 -eq 0 ] || { [ $n -ge %2 ] && [ $n -le %3 ]; }; then\n"
+                                 "  echo ' stand-in engine: failed'; exit 0\n"
+                                 "fi\n"
+                                 "exec \"%4\"\n")
                              .arg(counter)
                              .arg(failing)
+                             .arg(std::max(failing, last))
                              .arg(realEngine)
                              .toLatin1());
     QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
@@ -444,8 +447,8 @@ TEST_F(PestGageTwinCalibrationTest, AParallelRunsAgentsEndWithTheProgramAndWithT
     EXPECT_TRUE(processesLeftIn(modelFolder, 1000).isEmpty());
 }
 
-// An engine that fails in one run of a calibration (its third, a derivative's): PEST++'s record
-// counts that run as failed, and the calibration goes on; no run reaches it with the outputs of
+// An engine that fails in one run of a calibration (a derivative's, its third, and in PEST++'s two
+// tries again): PEST++'s record counts that run as failed, and the calibration goes on; no run reaches it with the outputs of
 // the run before. With no engine at all, PEST++ ends on its first run's failure and PHI is never
 // found zero from observations that were only copied.
 TEST_F(PestGageTwinCalibrationTest, AnEngineThatFailsInOneRunFailsThatRunInPestppsRecord)
@@ -455,7 +458,7 @@ TEST_F(PestGageTwinCalibrationTest, AnEngineThatFailsInOneRunFailsThatRunInPestp
     const GageValues known = modflowRun();
     ASSERT_FALSE(HasFailure());
     const QString counter = folder.filePath("engine-runs");
-    engines.modflow2005 = failingEngine(folder.path(), enginePath("mf2005"), 3, counter);
+    engines.modflow2005 = failingEngine(folder.path(), enginePath("mf2005"), 3, counter, 5);
     engines.pest = enginePath("pestpp-glm");
     buildCalibration(known, 1);
     EngineProcess pest;
@@ -463,7 +466,7 @@ TEST_F(PestGageTwinCalibrationTest, AnEngineThatFailsInOneRunFailsThatRunInPestp
     runToEnd(pest, PestRunSteps::pestRequest(engines.pest, modelFolder), lines);
     EXPECT_GE(readWholeFile(counter).trimmed().toInt(), 3) << "the failing run was run";
     const QString record = pestppRecord(modelFolder);
-    EXPECT_TRUE(record.contains("fail", Qt::CaseInsensitive)) << record.right(3000).toStdString();
+    EXPECT_TRUE(record.contains("Parameters whose perturbation runs failed")) << record.right(3000).toStdString();
 
     engines.modflow2005 = failingEngine(folder.path(), enginePath("mf2005"), 0, counter);
     ASSERT_TRUE(model->GetPestData()->BuildInputFiles(engines, pestRun)) << messages.join('\n').toStdString();
@@ -473,6 +476,7 @@ TEST_F(PestGageTwinCalibrationTest, AnEngineThatFailsInOneRunFailsThatRunInPestp
     EXPECT_NE(runToEnd(failing, PestRunSteps::pestRequest(engines.pest, modelFolder), lines), EngineProcess::Outcome::Normal)
         << lines.mid(lines.size() - 40).join('\n').toStdString();
     EXPECT_FALSE(lines.join('\n').contains("OPTIMIZATION COMPLETE")) << lines.mid(lines.size() - 40).join('\n').toStdString();
+    EXPECT_TRUE(pestppRecord(modelFolder).contains("Base parameter run failed")) << pestppRecord(modelFolder).right(3000).toStdString();
 }
 
 // A parallel run whose one agent has no engine where it runs: every run it is given fails, and
@@ -508,7 +512,8 @@ TEST_F(PestGageTwinCalibrationTest, AnAgentWithoutItsEngineFailsItsRunsInPestpps
     agents.stop();
     EXPECT_NE(master.outcome(), EngineProcess::Outcome::Normal) << master.outcomeText().toStdString();
     const QString record = pestppRecord(modelFolder);
-    EXPECT_TRUE(record.contains("fail", Qt::CaseInsensitive)) << record.right(3000).toStdString();
+    EXPECT_TRUE(record.contains("failed on agent")) << record.right(3000).toStdString();
+    EXPECT_TRUE(record.contains("Base parameter run failed")) << record.right(3000).toStdString();
     EXPECT_FALSE(record.contains("OPTIMIZATION COMPLETE")) << record.right(3000).toStdString();
     EXPECT_TRUE(agentsEnd(agents, 10000));
 }
