@@ -21,8 +21,6 @@
 
 namespace {
 
-const QString kMasterHost = QStringLiteral("127.0.0.1");
-
 // A word of a POSIX shell line in double quotes, with the characters the shell still reads
 // there escaped: a path is run as it is, whatever it holds.
 QString shellQuoted(const QString& word)
@@ -239,15 +237,18 @@ int PestData::WriteBeopestAgentBatch(QTextStream* log, const QString& folder, co
     const int batch = PestText::writeFile(log, m_qsDescription,
                                QStringLiteral("Write the batch file \"beopest_agent.bat\" for starting a BeoPEST Run Agent"),
                                folder + QStringLiteral("beopest_agent.bat"), [&](QTextStream& out) {
-                                   out << '"' << engines.beopest << "\" pest.pst /h " << kMasterHost << ':'
-                                       << run.port << " >pest.log\r\n";
+                                   out << '"' << engines.beopest << "\" pest.pst /h " << run.masterAddress()
+                                       << " >pest.log\r\n";
                                    out << "exit 0\r\n";
                                    return true;
                                });
-    // The agent's own process, so that stopping it stops the agent.
+    // The agent's own process, so that stopping it stops the agent. The master's address and the
+    // agent program are the agent machine's to set.
     const int shell = writeShellFile(log, m_qsDescription, folder + QLatin1String(PestRunSteps::kAgentShellFile), [&](QTextStream& out) {
-        out << "exec " << shellQuoted(engines.beopest) << " pest.pst /h " << kMasterHost << ':' << run.port
-            << " > pest.log 2>&1\n";
+        out << "# The master's address (host:port): the first argument, else the one of the preferences.\n";
+        out << "master=\"$1\"\n[ -n \"$master\" ] || master=" << shellQuoted(run.masterAddress()) << '\n';
+        const QString agent = programVariable(out, "GV_PEST_AGENT", engines.beopest);
+        out << "exec " << agent << " pest.pst /h \"$master\" > pest.log 2>&1\n";
     });
     return batch && shell;
 }
@@ -267,11 +268,12 @@ int PestData::WriteBeopestAgentsBatch(QTextStream* log, const QString& folder, c
             out << "exit 0\r\n";
             return true;
         });
-    // Each agent in the background in its own folder, the agents' file's folder being the model's.
+    // Each agent in the background in its own folder, the agents' file's folder being the model's;
+    // the master's address (host:port) as the first argument, else the preferences'.
     const int shell = writeShellFile(log, m_qsDescription, folder + QStringLiteral("beopest_agents.sh"), [&](QTextStream& out) {
         out << "cd \"$(dirname \"$0\")\" || exit 1\n";
         for (int agent = 1; agent <= std::max(1, run.agents); ++agent)
-            out << "(cd PestAgent" << agent << " && exec /bin/sh " << PestRunSteps::kAgentShellFile << ") &\n";
+            out << "(cd PestAgent" << agent << " && exec /bin/sh " << PestRunSteps::kAgentShellFile << " \"$1\") &\n";
     });
     return batch && shell;
 }

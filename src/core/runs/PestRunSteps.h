@@ -70,6 +70,13 @@ inline constexpr const char* kEngineConsoleFile = "modelrun.log";
 // output, and an agent folder holds none of them.
 QStringList modelRunOutputs();
 
+// What the person is told of a parallel run's port: the master listens on every address of the
+// machine and checks no agent (PEST++ has no other form).
+inline constexpr const char* kOpenPortNote =
+    "While a BeoPEST run lasts, its port takes agents from any machine that can reach this one: the "
+    "master listens on every address and checks no agent. A run whose agents are all on this machine "
+    "is stopped when another machine connects as an agent.";
+
 // The agent folder of agent number (from 1): the model folder followed by "/PestAgent<number>".
 QString agentFolder(const QString& modelFolder, int agent);
 // The model folder's plain files that an agent works on: "pest.*" and "modflow.*" without the

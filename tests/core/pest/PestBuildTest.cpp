@@ -6,11 +6,14 @@
 #include "streams/ZModflowSFR2Cell.h"
 #include "model/ModelDataStore.h"
 #include "pest/PestHeadObservationData.h"
+#include "runs/PestRunSettings.h"
 #include "support/RecordingInteraction.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -280,8 +283,9 @@ TEST_F(PestBuild, TheStartFilesCallTheProgramsTheBuildIsGiven)
         {"pestchek.bat", "\"/given/pest/pestchek\" pest.pst\r\n"},
         {"beopest.bat", "\"/given/beopest\" pest.pst /h :4321 /p1\r\n"},
         {"beopest_agent.bat", "\"/given/beopest\" pest.pst /h 127.0.0.1:4321 >pest.log\r\n"},
-        {"beopest_agent.sh", "exec \"/given/beopest\" pest.pst /h 127.0.0.1:4321 > pest.log 2>&1\n"},
-        {"beopest_agents.sh", "(cd PestAgent2 && exec /bin/sh beopest_agent.sh) &\n"},
+        {"beopest_agent.sh", "[ -n \"$master\" ] || master=\"127.0.0.1:4321\"\n"},
+        {"beopest_agent.sh", "GV_PEST_AGENT=\"/given/beopest\";"},
+        {"beopest_agents.sh", "(cd PestAgent2 && exec /bin/sh beopest_agent.sh \"$1\") &\n"},
         {"beopest_agents.bat", "cd ..\\PestAgent2\r\n"},
     };
     for (const auto& start : starts)
@@ -441,9 +445,14 @@ TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
         const char* file;
         QByteArray text;
     } shellFiles[] = {
-        {"beopest_agent.sh", "#!/bin/sh\nexec \"/opt/pest/bin/beopest\" pest.pst /h 127.0.0.1:4004 > pest.log 2>&1\n"},
-        {"beopest_agents.sh", "#!/bin/sh\ncd \"$(dirname \"$0\")\" || exit 1\n(cd PestAgent1 && exec /bin/sh beopest_agent.sh) &\n"
-                              "(cd PestAgent2 && exec /bin/sh beopest_agent.sh) &\n(cd PestAgent3 && exec /bin/sh beopest_agent.sh) &\n"},
+        {"beopest_agent.sh", "#!/bin/sh\n"
+                             "# The master's address (host:port): the first argument, else the one of the preferences.\n"
+                             "master=\"$1\"\n[ -n \"$master\" ] || master=\"127.0.0.1:4004\"\n"
+                             "[ -n \"$GV_PEST_AGENT\" ] || { GV_PEST_AGENT=\"/opt/pest/bin/beopest\"; [ -x \"$GV_PEST_AGENT\" ] || "
+                             "GV_PEST_AGENT=\"beopest\"; }\n"
+                             "exec \"$GV_PEST_AGENT\" pest.pst /h \"$master\" > pest.log 2>&1\n"},
+        {"beopest_agents.sh", "#!/bin/sh\ncd \"$(dirname \"$0\")\" || exit 1\n(cd PestAgent1 && exec /bin/sh beopest_agent.sh \"$1\") &\n"
+                              "(cd PestAgent2 && exec /bin/sh beopest_agent.sh \"$1\") &\n(cd PestAgent3 && exec /bin/sh beopest_agent.sh \"$1\") &\n"},
     };
     for (const auto& f : shellFiles) {
         EXPECT_EQ(testsupport::readWholeFile(modelFolder + f.file), f.text) << f.file;
@@ -665,6 +674,75 @@ TEST_F(PestBuild, TheAgentShellFileStartsTheAgentWhateverItsPathHolds)
     ASSERT_TRUE(agent.waitForFinished(30000));
     EXPECT_EQ(agent.exitCode(), 0) << agent.readAllStandardError().toStdString();
     EXPECT_EQ(testsupport::readWholeFile(modelFolder + "pest.log"), QByteArray("pest.pst\n/h\n127.0.0.1:4711\n"));
+}
+
+// An agent on another machine: the master's host of the preferences is written into the agent's
+// files, an argument names another, and a variable of that machine names its agent program.
+TEST_F(PestBuild, TheAgentFilesTakeTheMastersAddressAndTheAgentMachinesProgram)
+{
+    engines.beopest = "/gv-not-on-this-machine/pestpp-glm";
+    pestRun.masterHost = "master.example.org";
+    pestRun.port = 4712;
+    pestRun.agents = 2;
+    ASSERT_EQ(pest->WriteBeopestAgentBatch(nullptr, modelFolder, engines, pestRun), 1);
+    EXPECT_TRUE(written("beopest_agent.bat").contains("pest.pst /h master.example.org:4712 >pest.log\r\n"));
+    const QString bin = folder.filePath("agentbin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    writeScript(bin + "/pestpp-glm", "#!/bin/sh\necho \"$0\"; for a in \"$@\"; do echo \"$a\"; done\n");
+    const auto runAgent = [&](const QStringList& arguments, const QProcessEnvironment& environment) {
+        QFile::remove(modelFolder + "pest.log");
+        QProcess agent;
+        agent.setWorkingDirectory(modelFolder);
+        agent.setProcessEnvironment(environment);
+        agent.start("/bin/sh", QStringList{"beopest_agent.sh"} + arguments);
+        EXPECT_TRUE(agent.waitForFinished(30000));
+        return QString::fromLatin1(testsupport::readWholeFile(modelFolder + "pest.log"));
+    };
+    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment named = system;
+    named.insert("GV_PEST_AGENT", bin + "/pestpp-glm");
+    EXPECT_EQ(runAgent({}, named), bin + "/pestpp-glm\npest.pst\n/h\nmaster.example.org:4712\n");
+    EXPECT_EQ(runAgent({"10.1.2.3:4800"}, named), bin + "/pestpp-glm\npest.pst\n/h\n10.1.2.3:4800\n");
+    QProcessEnvironment onPath = system;
+    onPath.insert("PATH", bin + ":" + system.value("PATH"));
+    EXPECT_EQ(runAgent({}, onPath), bin + "/pestpp-glm\npest.pst\n/h\nmaster.example.org:4712\n")
+        << "the built path names nothing here: the agent program is found on PATH";
+
+    // The agents' file hands its argument to every agent.
+    ASSERT_EQ(pest->WriteBeopestAgentsBatch(nullptr, modelFolder, pestRun), 1);
+    for (int agent = 1; agent <= 2; ++agent) {
+        const QString agentFolder = modelFolder + QString("PestAgent%1/").arg(agent);
+        ASSERT_TRUE(QDir().mkpath(agentFolder));
+        ASSERT_EQ(pest->WriteBeopestAgentBatch(nullptr, agentFolder, engines, pestRun), 1);
+    }
+    QProcess agents;
+    agents.setProcessEnvironment(named);
+    agents.start("/bin/sh", {modelFolder + "beopest_agents.sh", "10.9.8.7:4900"});
+    ASSERT_TRUE(agents.waitForFinished(30000));
+    for (int agent = 1; agent <= 2; ++agent) {
+        const QString log = modelFolder + QString("PestAgent%1/pest.log").arg(agent);
+        QDeadlineTimer deadline(10000);
+        while (!testsupport::readWholeFile(log).contains("4900") && !deadline.hasExpired())
+            QThread::msleep(20);
+        EXPECT_TRUE(testsupport::readWholeFile(log).endsWith("/h\n10.9.8.7:4900\n")) << testsupport::readWholeFile(log).toStdString();
+    }
+}
+
+// The master's host the preferences may hold: what the shell and the agents read as one host.
+TEST(PestRunSettingsHost, OnlyAPlainHostIsTakenFromThePreferences)
+{
+    const struct {
+        const char* host;
+        bool taken;
+    } cases[] = {{"127.0.0.1", true}, {"master.example.org", true}, {"node-7_a", true}, {"", false},
+                 {"-h", false},       {"a b", false},             {"a;reboot", false},   {"h\u00f6st", false},
+                 {"$(id)", false},   {"a:1", false}};
+    for (const auto& c : cases) {
+        Preferences preferences;
+        preferences.pestMasterHost = QString::fromUtf8(c.host);
+        EXPECT_EQ(PestRunSettings::isMasterHost(preferences.pestMasterHost), c.taken) << c.host;
+        EXPECT_EQ(PestRunSettings::of(preferences).masterHost, c.taken ? preferences.pestMasterHost : "127.0.0.1") << c.host;
+    }
 }
 
 }  // namespace
