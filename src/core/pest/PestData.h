@@ -108,6 +108,10 @@ public:
     // trailing "/"), as PestRunSteps::makeAgentFolder asks; what could not be written, one line
     // each.
     QStringList WriteAgentStartFiles(const QString& agentFolder, const EnginePaths& engines, const PestRunSettings& run);
+    // What an agent folder exported for another machine (PestRunSteps::exportAgentFolder) says of
+    // what to install there: each program its files call, the variable that names it, this
+    // machine's path, and how to start the agent.
+    QString agentInstallText(const EnginePaths& engines, const PestRunSettings& run) const;
     // The inputs of mod2obs, tierblend, reachprobe and poolprobe (PestDataObservationFiles.cpp).
     // The bore files are written only when some point has valid head or drawdown observations.
     virtual int WriteGridSpecification(QTextStream* log, const QString& folder);

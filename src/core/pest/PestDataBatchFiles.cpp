@@ -195,6 +195,42 @@ QStringList PestData::WriteAgentStartFiles(const QString& agentFolder, const Eng
     return problems;
 }
 
+QString PestData::agentInstallText(const EnginePaths& engines, const PestRunSettings& run) const
+{
+    const PestControlData& control = *controlData;
+    struct Program {
+        const char* variable;
+        QString what;
+        QString path;
+    };
+    QList<Program> programs = {
+        {"GV_PEST_AGENT", QStringLiteral("the PEST++ agent program (the program the master runs, as \"pestpp-glm\")"), engines.beopest},
+        {"GV_FLOW_ENGINE", EnginePaths::flowEngineName(*runSettings()), engines.flowEngine(*runSettings())},
+    };
+    if (control.NHEADOBS > 0 || control.NDDOWNOBS > 0) {
+        programs << Program{"GV_MOD2OBS", QStringLiteral("mod2obs of PEST's groundwater data utilities"),
+                            pestProgram(engines, QStringLiteral("mod2obs"))}
+                 << Program{"GV_TIERBLEND", QStringLiteral("tierblend of this program"), toolProgram("tierblend")};
+    }
+    if (control.NFLOWOBS > 0)
+        programs << Program{"GV_REACHPROBE", QStringLiteral("reachprobe of this program"), toolProgram("reachprobe")};
+    if (control.NLAKESTAGEOBS > 0)
+        programs << Program{"GV_POOLPROBE", QStringLiteral("poolprobe of this program"), toolProgram("poolprobe")};
+    QString text = QStringLiteral(
+        "A PEST agent folder, to be run on another machine.\n\n"
+        "Install there (the same releases as on the machine the folder was made on):\n");
+    for (const Program& program : programs)
+        text += QStringLiteral("- %1: set %2 to its path, or put \"%3\" on PATH (the machine the folder was made on: %4)\n")
+                    .arg(program.what, QLatin1String(program.variable), QFileInfo(program.path).fileName(), program.path);
+    text += QStringLiteral(
+                "\nStart the agent in this folder once the master runs, with the master's address:\n"
+                "    /bin/sh beopest_agent.sh <host>:<port>\n"
+                "Without an address it reaches the master at %1 (File > Preferences on the master's machine).\n"
+                "One folder serves one agent: copy the whole folder for each further agent.\n\n%2\n")
+                .arg(run.masterAddress(), QLatin1String(PestRunSteps::kOpenPortNote));
+    return text;
+}
+
 int PestData::WritePestBatch(QTextStream* log, const QString& folder, const EnginePaths& engines)
 {
     return PestText::writeFile(log, m_qsDescription,

@@ -268,22 +268,65 @@ QStringList agentInputFiles(const QString& modelFolder)
     return matchingFiles(folder, QStringLiteral("pest.*"), left) + matchingFiles(folder, QStringLiteral("modflow.*"), left);
 }
 
-AgentFolder makeAgentFolder(const QString& modelFolder, int agent, const StartFilesWriter& writeStartFiles)
+namespace {
+
+// The start files and the copies of the inputs an agent folder (made) gets.
+void fillAgentFolder(const QString& modelFolder, const QString& folder, const StartFilesWriter& writeStartFiles,
+                     QStringList& problems)
+{
+    problems += writeStartFiles(folder + QLatin1Char('/'));
+    const QDir source(modelFolder);
+    const QDir copies(folder);
+    for (const QString& name : agentInputFiles(modelFolder))
+        copyInto(source.filePath(name), copies.filePath(name), problems);
+}
+
+}  // namespace
+
+// An agent folder made anew at path, inside the model folder.
+AgentFolder makeAgentFolderAt(const QString& modelFolder, const QString& path, const StartFilesWriter& writeStartFiles)
 {
     AgentFolder made;
-    made.path = agentFolder(modelFolder, agent);
+    made.path = path;
     if (!removeOldAgentFolder(made))
         return made;
     if (!makeOwnFolder(made.path)) {
         made.problems << QStringLiteral("Could not create the folder %1").arg(made.path);
         return made;
     }
-    made.problems += writeStartFiles(made.path + QLatin1Char('/'));
-    const QDir source(modelFolder);
-    const QDir copies(made.path);
-    for (const QString& name : agentInputFiles(modelFolder))
-        copyInto(source.filePath(name), copies.filePath(name), made.problems);
+    fillAgentFolder(modelFolder, made.path, writeStartFiles, made.problems);
     return made;
+}
+
+QStringList exportAgentFolder(const QString& modelFolder, const QString& target, const StartFilesWriter& writeStartFiles,
+                              const QString& installText)
+{
+    const QFileInfo folder(target);
+    if (folder.isSymLink() || (folder.exists() && !folder.isDir()))
+        return {QStringLiteral("%1 is not a folder of its own: an agent folder is exported only into one").arg(target)};
+    if (folder.exists() && !entriesOf(target).isEmpty())
+        return {QStringLiteral("The folder %1 is not empty: an agent folder is exported only into an empty folder, so "
+                               "that nothing in it is replaced").arg(target)};
+    if (!QDir().mkpath(target))
+        return {QStringLiteral("Could not create the folder %1").arg(target)};
+    // The start files are written where the program writes its own, in an agent folder of the
+    // model folder, and copied from there.
+    const AgentFolder staged =
+        makeAgentFolderAt(modelFolder, QDir(modelFolder).absolutePath() + QStringLiteral("/PestAgentExport"), writeStartFiles);
+    QStringList problems = staged.problems;
+    if (staged.fresh())
+        for (const QString& name : QDir(staged.path).entryList(QDir::Files | QDir::NoSymLinks, QDir::Name))
+            copyInto(QDir(staged.path).filePath(name), QDir(target).filePath(name), problems);
+    if (QFileInfo(staged.path).isDir() && !removeFolder(staged.path))
+        problems << QStringLiteral("Could not remove the folder %1").arg(staged.path);
+    if (!writeFileWhole(QDir(target).filePath(QLatin1String(kAgentInstallFile)), installText.toUtf8()))
+        problems << QStringLiteral("Could not write %1 into %2").arg(QLatin1String(kAgentInstallFile), target);
+    return problems;
+}
+
+AgentFolder makeAgentFolder(const QString& modelFolder, int agent, const StartFilesWriter& writeStartFiles)
+{
+    return makeAgentFolderAt(modelFolder, agentFolder(modelFolder, agent), writeStartFiles);
 }
 
 QString agentFoldersRefusal(const QStringList& problems)

@@ -101,6 +101,14 @@ using StartFilesWriter = std::function<QStringList(const QString& agentFolder)>;
 // might have taken), and copies of every input, plain files of the model folder only. An agent
 // runs the shell file it finds there, so one whose folder is not fresh must not be started.
 AgentFolder makeAgentFolder(const QString& modelFolder, int agent, const StartFilesWriter& writeStartFiles);
+// The text beside an exported agent folder that says what to install on its machine.
+inline constexpr const char* kAgentInstallFile = "agent_install.txt";
+// An agent folder for another machine: the start files (written there by the program itself) and
+// copies of the inputs, as a run's own agent folder gets them, and the install text, written into
+// target, which must be a folder of its own that is empty or not there yet (nothing of the
+// person's is replaced). Why it could not be made, one line each; none when it was.
+QStringList exportAgentFolder(const QString& modelFolder, const QString& target, const StartFilesWriter& writeStartFiles,
+                              const QString& installText);
 // The person's message when an agent folder is not fresh: the run is not started.
 QString agentFoldersRefusal(const QStringList& problems);
 // The file Linux runs for an agent, beside the batch file kept for Windows; it replaces the shell

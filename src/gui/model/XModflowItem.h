@@ -217,6 +217,9 @@ public:
     // Builds the PEST files without a run and says what a run would still need: the programs
     // that cannot be found (PEST or BeoPEST, the flow engine, those of the model command).
     void BuildPestFiles();
+    // Builds the PEST files and exports an agent folder for another machine into target (a folder
+    // of its own, empty or new), with the text of what to install there; says where or why not.
+    void ExportPestAgentFolder(const QString& target);
     // Whether the run on (or the last one) was started while BeoPEST was the preference: its
     // termination then starts PEST's stop program.
     bool isBeopestRun() const { return m_beopestRun; }

@@ -187,6 +187,39 @@ void XModflowItem::BuildPestFiles()
         UserInteraction::warning(built + QStringLiteral("\n\nA PEST run would be refused:\n") + problems.join(QStringLiteral("\n\n")));
 }
 
+void XModflowItem::ExportPestAgentFolder(const QString& target)
+{
+    if (!m_model || IsRunning() || target.isEmpty())
+        return;
+    const QString folder = m_model->GetModelFolderPath(true);
+    if (!QFileInfo::exists(folder + QStringLiteral("modflow.nam"))) {
+        UserInteraction::warning(QStringLiteral("The model's files are not built yet: a MODFLOW run or PEST > Run... "
+                                                "builds them, and the agent folder copies them."));
+        return;
+    }
+    const EnginePaths& engines = enginePaths();
+    const PestRunSettings run = PestRunSettings::of(preferences());
+    PeriodicEvents events;
+    PestData* pest = m_model->GetPestData();
+    if (!pest->BuildInputFiles(engines, run, &events)) {
+        UserInteraction::warning(QStringLiteral("Not every PEST file could be built, so no agent folder was exported.\n"
+                                                "Details are stored in the following log file\n%1")
+                                     .arg(folder + QStringLiteral("pest_build_log.txt")));
+        return;
+    }
+    const QStringList problems = PestRunSteps::exportAgentFolder(
+        m_model->GetModelFolder(true), target,
+        [&](const QString& agentFolder) { return pest->WriteAgentStartFiles(agentFolder, engines, run); },
+        pest->agentInstallText(engines, run));
+    if (!problems.isEmpty()) {
+        UserInteraction::warning(QStringLiteral("The agent folder was not exported whole:\n%1").arg(problems.join(QLatin1Char('\n'))));
+        return;
+    }
+    UserInteraction::information(QStringLiteral("The agent folder is exported to\n%1\n\"%2\" there says what to install on "
+                                                "the agent's machine and how to start the agent.")
+                                     .arg(target, QLatin1String(PestRunSteps::kAgentInstallFile)));
+}
+
 void XModflowItem::startBeopest(const QString& program, const PestRunSettings& run, const QString& flowEngine)
 {
     const QString modelFolder = m_model->GetModelFolder(true);

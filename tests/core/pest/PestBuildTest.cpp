@@ -728,6 +728,31 @@ TEST_F(PestBuild, TheAgentFilesTakeTheMastersAddressAndTheAgentMachinesProgram)
     }
 }
 
+// The install text of an exported agent folder names each program its files call, the variable
+// that names it there, and the master's address of the preferences.
+TEST_F(PestBuild, TheAgentInstallTextNamesEveryProgramTheAgentCalls)
+{
+    engines.modflow2005 = "/opt/mf/mf2005";
+    engines.pest = "/opt/pest/pest";
+    engines.beopest = "/opt/pest/pestpp-glm";
+    pestRun.masterHost = "master.example.org";
+    pestRun.port = 4800;
+    pest->controlData->NFLOWOBS = 1;
+    const QString text = pest->agentInstallText(engines, pestRun);
+    for (const QString& told : {QString("set GV_PEST_AGENT to its path, or put \"pestpp-glm\" on PATH (the machine the folder "
+                                       "was made on: /opt/pest/pestpp-glm)"),
+                                QString("- MODFLOW-2005: set GV_FLOW_ENGINE to its path, or put \"mf2005\" on PATH"),
+                                QString("set GV_REACHPROBE to its path, or put \"reachprobe\" on PATH"),
+                                QString("/bin/sh beopest_agent.sh <host>:<port>"),
+                                QString("reaches the master at master.example.org:4800"),
+                                QString("takes agents from any machine")})
+        EXPECT_TRUE(text.contains(told)) << told.toStdString() << "\nin\n" << text.toStdString();
+    for (const char* untold : {"GV_MOD2OBS", "GV_TIERBLEND", "GV_POOLPROBE"})
+        EXPECT_FALSE(text.contains(untold)) << untold;
+    pest->controlData->NHEADOBS = 1;
+    EXPECT_TRUE(pest->agentInstallText(engines, pestRun).contains("put \"mod2obs\" on PATH (the machine the folder was made on: /opt/pest/mod2obs)"));
+}
+
 // The master's host the preferences may hold: what the shell and the agents read as one host.
 TEST(PestRunSettingsHost, OnlyAPlainHostIsTakenFromThePreferences)
 {

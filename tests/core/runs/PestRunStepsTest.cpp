@@ -163,6 +163,51 @@ TEST_F(PestRunStepsTest, AgentsGetTheStartFilesAndTheInputsButNoOutputs)
         EXPECT_EQ(readWholeFile(agent + "/" + name), QByteArray("written ") + name + "\n") << name;
 }
 
+// An agent folder exported for another machine: made only in a folder of its own that is empty or
+// new, with the start files, the inputs, no output and the install text; nothing of the person's
+// is replaced.
+TEST_F(PestRunStepsTest, AnExportedAgentFolderTakesAnEmptyFolderOnly)
+{
+    for (const char* name : {"pest.pst", "pest.rch", "modflow.nam", "modflow.rch", "modflow.list", "modflow.reachprobeoutput",
+                             "pest.streamoutput", "pest.rec"})
+        writeModelFile(name, QByteArray(name) + "\n");
+    const QString fresh = dir.filePath("elsewhere/agent");
+    EXPECT_EQ(PestRunSteps::exportAgentFolder(model, fresh, startFilesHolding("written "), "install this\n"), QStringList());
+    EXPECT_EQ(QDir(fresh).entryList(QDir::Files, QDir::Name),
+              QStringList({"agent_install.txt", "beopest_agent.bat", "beopest_agent.sh", "modelrun.bat", "modflow.nam",
+                           "modflow.rch", "pest.pst", "pest.rch", "settings.fig", "startit"}));
+    EXPECT_EQ(readWholeFile(fresh + "/agent_install.txt"), "install this\n");
+    EXPECT_EQ(readWholeFile(fresh + "/beopest_agent.sh"), "written beopest_agent.sh\n");
+
+    const QString empty = dir.filePath("empty");
+    ASSERT_TRUE(QDir().mkpath(empty));
+    EXPECT_EQ(PestRunSteps::exportAgentFolder(model, empty, startFilesHolding("written "), "x"), QStringList());
+
+    const QString used = dir.filePath("used");
+    ASSERT_TRUE(QDir().mkpath(used));
+    ASSERT_TRUE(writeWholeFile(used + "/pest.pst", "the person's own\n"));
+    const QString file = dir.filePath("a-file");
+    ASSERT_TRUE(writeWholeFile(file, "a file\n"));
+    const QString link = dir.filePath("a-link");
+    ASSERT_TRUE(QFile::link(empty, link));
+    const struct {
+        QString target;
+        const char* said;
+    } refused[] = {
+        {used, "is not empty"},
+        {file, "is not a folder of its own"},
+        {link, "is not a folder of its own"},
+    };
+    for (const auto& r : refused) {
+        const QStringList problems = PestRunSteps::exportAgentFolder(model, r.target, startFilesHolding("written "), "x");
+        EXPECT_EQ(problems.size(), 1) << r.target.toStdString();
+        EXPECT_TRUE(problems.value(0).contains(r.said)) << problems.join('\n').toStdString();
+    }
+    EXPECT_EQ(readWholeFile(used + "/pest.pst"), "the person's own\n");
+    EXPECT_EQ(QDir(used).entryList(QDir::Files), QStringList({"pest.pst"}));
+    EXPECT_EQ(readWholeFile(file), "a file\n");
+}
+
 // Whatever an agent folder holds before a run (a project from someone else may bring one with
 // its own shell file, links out of it, read-only folders), the run finds in it only what it
 // copied there itself, and nothing outside changes.

@@ -91,6 +91,31 @@ TEST_F(PestRunsTest, PestRunsOnTheControlFileInTheModelFolder)
     EXPECT_FALSE(QDir(folder() + "/PestAgent1").exists()) << "no agents for plain PEST";
 }
 
+// The PEST menu's export: before the model's files are built it says so and writes nothing; after
+// a run it builds the PEST files and writes the agent folder with its install text into an empty
+// folder, and refuses one that holds anything.
+TEST_F(PestRunsTest, AnAgentFolderIsExportedIntoAnEmptyFolderWithWhatToInstall)
+{
+    appData.preferences().pestMasterHost = "master.example.org";
+    const QString target = dir.filePath("for-another-machine");
+    item->ExportPestAgentFolder(target);
+    EXPECT_TRUE(interaction.messages.last().startsWith("The model's files are not built yet")) << interaction.messages.last().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target));
+
+    EXPECT_EQ(runPest(), 1);
+    ASSERT_TRUE(waitForEnd());
+    item->ExportPestAgentFolder(target);
+    EXPECT_TRUE(interaction.messages.last().startsWith("The agent folder is exported to\n" + target))
+        << interaction.messages.last().toStdString();
+    for (const char* name : {"agent_install.txt", "beopest_agent.sh", "modelrun.bat", "pest.pst", "modflow.nam"})
+        EXPECT_TRUE(QFileInfo::exists(target + "/" + name)) << name;
+    EXPECT_TRUE(readWholeFile(target + "/beopest_agent.sh").contains("master=\"master.example.org:4004\""));
+    EXPECT_TRUE(readWholeFile(target + "/agent_install.txt").contains("GV_FLOW_ENGINE"));
+
+    item->ExportPestAgentFolder(target);
+    EXPECT_TRUE(interaction.messages.last().contains("is not empty")) << interaction.messages.last().toStdString();
+}
+
 TEST_F(PestRunsTest, PestFilesAreBuiltWithoutPestAndMissingProgramsAreNamedBeforeTheRun)
 {
     // The dialog builds the PEST files; only the run needs PEST.
