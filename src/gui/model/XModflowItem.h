@@ -12,6 +12,9 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
+
+class PestConnectionWatch;
 
 struct EnginePaths;
 class ModelGrid;
@@ -386,6 +389,17 @@ private:
     int m_zoneFileFlag = 0;
     bool m_zoneBudgetBatch = false;
     bool m_beopestRun = false;
+    // The hosts that connect to the master of a parallel run, looked at while it runs: a host
+    // that is not this machine stops a run whose agents are all on this machine
+    // (m_agentsAllLocal); the hosts of a run with agents elsewhere are listed.
+    std::unique_ptr<PestConnectionWatch> m_agentConnections;
+    QTimer m_agentConnectionPoll;
+    bool m_agentsAllLocal = false;
+    QString m_foreignAgent;
+    void watchAgentConnections(const PestRunSettings& run, qint64 recordsAfter);
+    void checkAgentConnections();
+    // The last look once the master ended; the console's line of the hosts that connected.
+    QString agentConnectionsNote();
     QDateTime m_pestRunStart;  // when the last PEST run started
     // The result files of the run before the last flow run, set aside until it ends.
     ResultFilesAside m_previousResults;

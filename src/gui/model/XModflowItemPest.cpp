@@ -14,6 +14,7 @@
 #include "runs/ModflowOutputDialog.h"
 #include "runs/EnginePaths.h"
 #include "runs/ModflowRunSteps.h"
+#include "runs/PestConnectionWatch.h"
 #include "runs/PestRunSettings.h"
 #include "runs/PestRunSteps.h"
 
@@ -29,6 +30,8 @@ constexpr int kPestEngineKind = 3;
 constexpr int kPestchekEngineKind = 4;
 // Agents told by their master that the run is over end within this time.
 constexpr int kAgentGraceMs = 15000;
+// How often the master's record is looked at for new agents.
+constexpr int kAgentConnectionPollMs = 1000;
 
 // Every agent's folder made anew for the run, what the console tells of the old ones in notes;
 // the problems that keep an agent folder from being fresh.
@@ -85,6 +88,7 @@ void XModflowItem::RunPest()
 {
     if (!m_model || IsRunning())
         return;
+    m_foreignAgent.clear();
     // Taken once: the build in the dialog and the run use the same programs.
     const EnginePaths engines = enginePaths();
     const PestRunSettings run = PestRunSettings::of(preferences());
@@ -223,6 +227,9 @@ void XModflowItem::ExportPestAgentFolder(const QString& target)
 void XModflowItem::startBeopest(const QString& program, const PestRunSettings& run, const QString& flowEngine)
 {
     const QString modelFolder = m_model->GetModelFolder(true);
+    // A record of a run before is not this run's (the time of change is taken in whole seconds
+    // on some file systems).
+    const qint64 recordsAfter = QDateTime::currentMSecsSinceEpoch() - 2000;
     const EngineProcess::Request master = PestRunSteps::beopestMasterRequest(program, modelFolder, run.port, flowEngine);
     if (!m_engine.start(master))
         return;
@@ -234,6 +241,55 @@ void XModflowItem::startBeopest(const QString& program, const PestRunSettings& r
     for (const QString& folder : m_agents.start(folders, master.fixedAddressSpace))
         if (m_console)
             m_console->appendLine(QStringLiteral(" Could not start the agent in %1").arg(folder));
+    watchAgentConnections(run, recordsAfter);
+}
+
+void XModflowItem::watchAgentConnections(const PestRunSettings& run, qint64 recordsAfter)
+{
+    m_agentsAllLocal = PestConnectionWatch::isLoopbackHost(run.masterHost);
+    m_foreignAgent.clear();
+    m_agentConnections = std::make_unique<PestConnectionWatch>(m_model->GetModelFolder(true), recordsAfter);
+    appendConsoleLine(QString::fromLatin1(PestRunSteps::kOpenPortNote));
+    connect(&m_agentConnectionPoll, &QTimer::timeout, this, &XModflowItem::checkAgentConnections, Qt::UniqueConnection);
+    m_agentConnectionPoll.start(kAgentConnectionPollMs);
+}
+
+void XModflowItem::checkAgentConnections()
+{
+    if (!m_agentConnections)
+        return;
+    for (const QString& host : m_agentConnections->newHosts()) {
+        if (!m_agentsAllLocal) {
+            appendConsoleLine(QStringLiteral("An agent connected to the master from %1.").arg(host));
+            continue;
+        }
+        if (PestConnectionWatch::isThisMachine(host) || !m_foreignAgent.isEmpty())
+            continue;
+        m_foreignAgent = host;
+        appendConsoleLine(PestConnectionWatch::foreignAgentReason(host));
+        m_agentConnectionPoll.stop();
+        m_engine.terminate();
+        stopAgents();
+        return;
+    }
+}
+
+QString XModflowItem::agentConnectionsNote()
+{
+    if (!m_agentConnections)
+        return QString();
+    if (m_foreignAgent.isEmpty())
+        checkAgentConnections();
+    m_agentConnectionPoll.stop();
+    QString note;
+    if (!m_foreignAgent.isEmpty())
+        note = PestConnectionWatch::foreignAgentReason(m_foreignAgent);
+    else if (!m_agentsAllLocal)
+        note = m_agentConnections->hosts().isEmpty()
+                   ? QStringLiteral("No agent connected to the master.")
+                   : QStringLiteral("Agents connected to the master from: %1.").arg(m_agentConnections->hosts().join(QStringLiteral(", ")));
+    m_agentConnections.reset();
+    return note;
 }
 
 void XModflowItem::stopAgents()
@@ -289,7 +345,7 @@ bool XModflowItem::pestEstimatesWritten() const
 
 QString XModflowItem::runClosingNote(int engineKind) const
 {
-    if (engineKind != kPestEngineKind || !pestEstimatesWritten())
+    if (engineKind != kPestEngineKind || !pestEstimatesWritten() || !m_foreignAgent.isEmpty())
         return QString();
     return QStringLiteral("PEST wrote the estimated parameter values to \"pest.par\". The model keeps its values until it "
                           "takes them; PEST > Settings... > More Actions > Update takes them only as the parameters' "

@@ -116,6 +116,37 @@ TEST_F(PestRunsTest, AnAgentFolderIsExportedIntoAnEmptyFolderWithWhatToInstall)
     EXPECT_TRUE(interaction.messages.last().contains("is not empty")) << interaction.messages.last().toStdString();
 }
 
+// The master's record tells of the agents that connect (a stand-in master writes it as PEST++
+// does): with every agent on this machine (the master's address its loopback), a host that is
+// not this machine stops the run and the console says why; with agents elsewhere, the console
+// names every host that connected and the run goes on.
+TEST_F(PestRunsTest, AForeignAgentStopsARunOfLocalAgentsAndRemoteAgentsAreListed)
+{
+    appData.engines.beopest = writeScript(dir.filePath("master.sh"),
+                                          "echo 'x->waiting for agents to appear' > pest.rmr\n"
+                                          "echo 'x->new connection from:localhost:36116' >> pest.rmr\n"
+                                          "echo 'x->new connection from:203.0.113.9:4000' >> pest.rmr\n"
+                                          "while [ -f hold ]; do sleep 0.1; done\n");
+    appData.preferences().pestVersion = 1;
+    appData.preferences().numberOfAgents = 1;
+    ASSERT_TRUE(writeWholeFile(modelFolder() + "hold", ""));
+    EXPECT_EQ(runPest(), 1);
+    ASSERT_TRUE(waitForEnd(15000)) << "the run with a foreign agent was stopped";
+    EXPECT_TRUE(console().contains("The run was terminated.")) << console().toStdString();
+    EXPECT_TRUE(console().contains("takes agents from any machine")) << console().toStdString();
+    EXPECT_EQ(console().count("an agent connected to the master from 203.0.113.9, which is not this machine"), 2)
+        << "said as it stops and with the outcome:\n" << console().toStdString();
+    EXPECT_FALSE(console().contains("from localhost, which")) << console().toStdString();
+
+    ASSERT_TRUE(QFile::remove(modelFolder() + "hold"));
+    appData.preferences().pestMasterHost = "192.0.2.77";
+    EXPECT_EQ(runPest(), 1);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_FALSE(console().contains("The run was terminated.")) << "the second run ends by itself";
+    EXPECT_TRUE(console().contains("Agents connected to the master from: localhost, 203.0.113.9.")) << console().toStdString();
+    EXPECT_FALSE(console().contains("which is not this machine")) << console().toStdString();
+}
+
 TEST_F(PestRunsTest, PestFilesAreBuiltWithoutPestAndMissingProgramsAreNamedBeforeTheRun)
 {
     // The dialog builds the PEST files; only the run needs PEST.
