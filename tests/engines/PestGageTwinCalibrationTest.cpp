@@ -18,6 +18,8 @@
 #include "support/TestSupport.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QNetworkInterface>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -516,6 +518,85 @@ TEST_F(PestGageTwinCalibrationTest, AnAgentWithoutItsEngineFailsItsRunsInPestpps
     EXPECT_TRUE(record.contains("Base parameter run failed")) << record.right(3000).toStdString();
     EXPECT_FALSE(record.contains("OPTIMIZATION COMPLETE")) << record.right(3000).toStdString();
     EXPECT_TRUE(agentsEnd(agents, 10000));
+}
+
+// An IPv4 address of this machine that is not its loopback; empty when it has none.
+QString nonLoopbackAddress()
+{
+    for (const QHostAddress& address : QNetworkInterface::allAddresses())
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            return address.toString();
+    return QString();
+}
+
+// Agents as on another machine: copies of the exported agent folder at another path, started
+// with the master's address alone (this machine's own non-loopback address), give the
+// estimates of a run in one process.
+TEST_F(PestGageTwinCalibrationTest, AgentsFromCopiesOfTheExportedFolderGiveTheOneProcessEstimates)
+{
+    for (const char* engine : {"mf2005", "pestpp-glm"})
+        GV_SKIP_WITHOUT_ENGINE(engine);
+    const QString address = nonLoopbackAddress();
+    if (address.isEmpty())
+        GTEST_SKIP() << "this machine has no address but its loopback";
+    const GageValues known = modflowRun();
+    ASSERT_FALSE(HasFailure());
+    // Two iterations: the same runs in both, far from the end of the calibration.
+    engines.pest = enginePath("pestpp-glm");
+    buildCalibration(known, 2);
+    EngineProcess pest;
+    QStringList lines;
+    ASSERT_EQ(runToEnd(pest, PestRunSteps::pestRequest(engines.pest, modelFolder), lines), EngineProcess::Outcome::Normal)
+        << lines.mid(lines.size() - 40).join('\n').toStdString();
+    const QMap<QString, double> oneProcess = estimates(modelFolder + "/pest.par");
+    ASSERT_TRUE(QFile::remove(modelFolder + "/pest.par"));
+
+    engines.beopest = enginePath("pestpp-glm");
+    pestRun.version = PestRunSettings::kBeopest;
+    pestRun.agents = 2;
+    pestRun.port = freeLoopbackPort();
+    ASSERT_TRUE(model->GetPestData()->BuildInputFiles(engines, pestRun)) << messages.join('\n').toStdString();
+    const QString exported = folder.filePath("exported");
+    ASSERT_EQ(PestRunSteps::exportAgentFolder(modelFolder, exported,
+                                              [this](const QString& agentFolder) {
+                                                  return model->GetPestData()->WriteAgentStartFiles(agentFolder, engines, pestRun);
+                                              },
+                                              model->GetPestData()->agentInstallText(engines, pestRun)),
+              QStringList());
+    QStringList copies;
+    for (int agent = 1; agent <= pestRun.agents; ++agent) {
+        const QString copy = folder.filePath(QStringLiteral("another machine/agent %1").arg(agent));
+        ASSERT_TRUE(QDir().mkpath(copy));
+        for (const QFileInfo& file : QDir(exported).entryInfoList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(file.filePath(), copy + "/" + file.fileName())) << file.fileName().toStdString();
+        copies << copy;
+    }
+
+    EngineProcess master;
+    ASSERT_TRUE(master.start(PestRunSteps::beopestMasterRequest(engines.beopest, modelFolder, pestRun.port)));
+    ASSERT_TRUE(master.waitForStarted());
+    std::vector<std::unique_ptr<EngineProcess>> agents;
+    for (const QString& copy : copies) {
+        EngineProcess::Request request;
+        request.program = "/bin/sh";
+        request.arguments = QStringList{QStringLiteral("beopest_agent.sh"), QStringLiteral("%1:%2").arg(address).arg(pestRun.port)};
+        request.workingFolder = copy;
+        agents.push_back(std::make_unique<EngineProcess>());
+        ASSERT_TRUE(agents.back()->start(request));
+    }
+    QSignalSpy finished(&master, &EngineProcess::finished);
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(kEngineTimeoutMs));
+    for (const auto& agent : agents)
+        agent->terminate();
+    EXPECT_EQ(master.outcome(), EngineProcess::Outcome::Normal) << master.outcomeText().toStdString();
+    const QString record = QString::fromLatin1(readWholeFile(modelFolder + "/pest.rmr"));
+    EXPECT_TRUE(record.contains("new connection from:" + address + ":")) << record.left(3000).toStdString();
+    const QMap<QString, double> parallel = estimates(modelFolder + "/pest.par");
+    ASSERT_EQ(parallel.keys(), oneProcess.keys());
+    for (auto it = oneProcess.cbegin(); it != oneProcess.cend(); ++it)
+        EXPECT_NEAR(parallel.value(it.key()), it.value(), 1e-9 * qAbs(it.value())) << it.key().toStdString();
+    for (const QString& copy : copies)
+        EXPECT_TRUE(QFileInfo::exists(copy + "/modflow.list")) << "the agent ran the model in its own folder";
 }
 
 // PEST itself (the author's Unix build) reads the same control file, with the control-data line
