@@ -37,7 +37,12 @@ public:
     // How many of the agents run.
     int runningCount() const;
 
+signals:
+    // An agent ended by itself (not by stop() or the master's end): its folder and how it ended.
+    void agentEnded(const QString& folder, const QString& outcome);
+
 private:
+    bool m_stopping = false;
     std::vector<std::unique_ptr<EngineProcess>> m_agents;
     QTimer m_grace;
 };

@@ -20,7 +20,7 @@ PestConnectionWatch::PestConnectionWatch(const QString& modelFolder, qint64 star
 {
 }
 
-QStringList PestConnectionWatch::newHosts()
+PestConnectionWatch::News PestConnectionWatch::read()
 {
     const QFileInfo record(m_path);
     if (!record.isFile() || record.lastModified().toMSecsSinceEpoch() < m_startedAfter)
@@ -40,15 +40,37 @@ QStringList PestConnectionWatch::newHosts()
     const int lastEnd = text.lastIndexOf('\n');
     m_partialLine = text.mid(lastEnd + 1);
     text.truncate(lastEnd + 1);
-    QStringList found;
-    for (const QByteArray& line : text.split('\n')) {
-        const QString host = connectedHost(QString::fromLatin1(line));
+    News news;
+    for (const QByteArray& raw : text.split('\n')) {
+        const QString line = QString::fromLatin1(raw);
+        const QString host = connectedHost(line);
         if (!host.isEmpty() && !m_hosts.contains(host)) {
             m_hosts << host;
-            found << host;
+            news.hosts << host;
         }
+        const QString note = agentNote(line);
+        if (!note.isEmpty())
+            news.agentNotes << note;
     }
-    return found;
+    return news;
+}
+
+QString PestConnectionWatch::agentNote(const QString& line)
+{
+    static const QString kReady = QStringLiteral("new agent ready:");
+    static const QString kLost = QStringLiteral("lost connection to agent:");
+    int at = line.indexOf(kReady);
+    if (at >= 0)
+        return QStringLiteral("The master took an agent: %1.")
+            .arg(line.mid(at + kReady.size()).section(QStringLiteral(" socket:"), 0, 0).trimmed());
+    at = line.indexOf(kLost);
+    if (at < 0)
+        return QString();
+    const QString rest = line.mid(at + kLost.size());
+    const QString agent = rest.section(QStringLiteral(" error:"), 0, 0).trimmed();
+    const QString error = rest.section(QStringLiteral(" error:"), 1).trimmed();
+    return error.isEmpty() ? QStringLiteral("The master lost an agent: %1.").arg(agent)
+                           : QStringLiteral("The master lost an agent: %1 (%2).").arg(agent, error);
 }
 
 QString PestConnectionWatch::connectedHost(const QString& line)

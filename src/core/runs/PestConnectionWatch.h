@@ -17,9 +17,15 @@ public:
     // in milliseconds since the epoch, is one of a run before and is read once it is rewritten).
     explicit PestConnectionWatch(const QString& modelFolder, qint64 startedAfter = 0);
 
-    // The hosts of the connections the record has told of since the last call, in order, each once
-    // over the run.
-    QStringList newHosts();
+    // What the record has told since the last look: the hosts of new connections (each once over
+    // the run, in order) and, for the console, its lines of agents that joined or were lost.
+    struct News {
+        QStringList hosts;
+        QStringList agentNotes;
+    };
+    News read();
+    // The hosts of read().
+    QStringList newHosts() { return read().hosts; }
     // Every host that connected so far, in order, each once.
     const QStringList& hosts() const { return m_hosts; }
 
@@ -32,6 +38,9 @@ public:
     // master's address of the preferences that no other machine reaches, so that every agent of
     // the run is one this machine starts.
     static bool isLoopbackHost(const QString& host);
+    // The console's note of a record line of an agent that joined ("new agent ready:") or was
+    // lost ("lost connection to agent:"); empty for another line.
+    static QString agentNote(const QString& line);
     // Why a run whose agents are all on this machine is stopped: the host that connected.
     static QString foreignAgentReason(const QString& host);
 

@@ -397,6 +397,7 @@ private:
     bool m_agentsAllLocal = false;
     QString m_foreignAgent;
     void watchAgentConnections(const PestRunSettings& run, qint64 recordsAfter);
+    void agentEndedWhileMasterRuns(const QString& folder, const QString& outcome);
     void checkAgentConnections();
     // The last look once the master ended; the console's line of the hosts that connected.
     QString agentConnectionsNote();

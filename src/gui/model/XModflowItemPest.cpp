@@ -238,10 +238,17 @@ void XModflowItem::startBeopest(const QString& program, const PestRunSettings& r
     QStringList folders;
     for (int agent = 1; agent <= run.agents; ++agent)
         folders << PestRunSteps::agentFolder(modelFolder, agent);
+    connect(&m_agents, &PestAgents::agentEnded, this, &XModflowItem::agentEndedWhileMasterRuns, Qt::UniqueConnection);
     for (const QString& folder : m_agents.start(folders, master.fixedAddressSpace))
         if (m_console)
             m_console->appendLine(QStringLiteral(" Could not start the agent in %1").arg(folder));
     watchAgentConnections(run, recordsAfter);
+}
+
+void XModflowItem::agentEndedWhileMasterRuns(const QString& folder, const QString& outcome)
+{
+    if (IsRunning())
+        appendConsoleLine(QStringLiteral("The agent in %1 ended while its master runs: %2").arg(folder, outcome));
 }
 
 void XModflowItem::watchAgentConnections(const PestRunSettings& run, qint64 recordsAfter)
@@ -258,7 +265,10 @@ void XModflowItem::checkAgentConnections()
 {
     if (!m_agentConnections)
         return;
-    for (const QString& host : m_agentConnections->newHosts()) {
+    const PestConnectionWatch::News news = m_agentConnections->read();
+    for (const QString& note : news.agentNotes)
+        appendConsoleLine(note);
+    for (const QString& host : news.hosts) {
         if (!m_agentsAllLocal) {
             appendConsoleLine(QStringLiteral("An agent connected to the master from %1.").arg(host));
             continue;
@@ -345,8 +355,13 @@ bool XModflowItem::pestEstimatesWritten() const
 
 QString XModflowItem::runClosingNote(int engineKind) const
 {
-    if (engineKind != kPestEngineKind || !pestEstimatesWritten() || !m_foreignAgent.isEmpty())
+    if (engineKind != kPestEngineKind || !pestEstimatesWritten())
         return QString();
+    // PEST writes "pest.par" at every iteration: after a run that did not end normally it holds
+    // the values of the last one, no estimates of an ended calibration.
+    if (m_engine.outcome() != EngineProcess::Outcome::Normal || !m_foreignAgent.isEmpty())
+        return QStringLiteral("PEST did not end normally: \"pest.par\" holds the parameter values of its last iteration, not "
+                              "the estimates of a calibration that ended. The model keeps its values.");
     return QStringLiteral("PEST wrote the estimated parameter values to \"pest.par\". The model keeps its values until it "
                           "takes them; PEST > Settings... > More Actions > Update takes them only as the parameters' "
                           "PARVAL1, the starting values of the next PEST run.");

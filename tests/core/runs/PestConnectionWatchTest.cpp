@@ -78,4 +78,31 @@ TEST(PestConnectionWatch, TheRecordIsReadAsItGrowsAndARecordOfARunBeforeIsPassed
     EXPECT_TRUE(PestConnectionWatch::foreignAgentReason("203.0.113.9").contains("from 203.0.113.9, which is not this machine"));
 }
 
+// The record's lines of agents that joined or were lost, as PEST++ 5.2 writes them, for the
+// console; every other line says nothing.
+TEST(PestConnectionWatch, AgentsThatJoinOrAreLostAreToldInTheirOwnWords)
+{
+    const struct {
+        const char* line;
+        const char* note;
+    } cases[] = {
+        {"01/02/27 06:39:39->new agent ready:localhost$/tmp/p/agent socket:localhost:49222",
+         "The master took an agent: localhost$/tmp/p/agent."},
+        {"01/02/27 06:39:43->lost connection to agent:localhost$/tmp/p/agent error:NetPackage::connection closed",
+         "The master lost an agent: localhost$/tmp/p/agent (NetPackage::connection closed)."},
+        {"01/02/27 06:39:43->closed connection to agent: localhost:49222, number of agents: 0", ""},
+        {"01/02/27 06:39:39->new connection from:localhost:49222", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PestConnectionWatch::agentNote(c.line), c.note) << c.line;
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(writeWholeFile(folder.filePath("pest.rmr"), QByteArray(cases[0].line) + "\n" + cases[1].line + "\n"));
+    PestConnectionWatch watch(folder.path());
+    const PestConnectionWatch::News news = watch.read();
+    EXPECT_EQ(news.agentNotes, QStringList({cases[0].note, cases[1].note}));
+    EXPECT_TRUE(watch.read().agentNotes.isEmpty()) << "each line is told once";
+}
+
 }  // namespace

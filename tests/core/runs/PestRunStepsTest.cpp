@@ -361,6 +361,32 @@ bool waitUntil(const std::function<bool()>& condition, int limitMs = 10000)
     return condition();
 }
 
+// An agent that ends by itself while its master runs is told with its folder and how it ended;
+// the agents a stop or the master's end ends are not.
+TEST_F(PestRunStepsTest, AnAgentThatEndsByItselfIsTold)
+{
+    QStringList folders = standInAgents(model, 2);
+    ASSERT_TRUE(writeWholeFile(folders[0] + "/" + PestRunSteps::kAgentShellFile, "#!/bin/sh\necho gone >&2\nexit 3\n"));
+    PestAgents agents;
+    QSignalSpy ended(&agents, &PestAgents::agentEnded);
+    EXPECT_TRUE(agents.start(folders).isEmpty());
+    ASSERT_TRUE(ended.count() == 1 || ended.wait(10000));
+    EXPECT_EQ(ended.first().at(0).toString(), folders[0]);
+    EXPECT_FALSE(ended.first().at(1).toString().isEmpty());
+    agents.stop();
+    EXPECT_TRUE(waitUntil([&] { return agents.runningCount() == 0; }));
+    // After the master's end an agent that ends by itself, as agents told by their master do, is
+    // no news.
+    ASSERT_TRUE(writeWholeFile(folders[0] + "/" + PestRunSteps::kAgentShellFile, "#!/bin/sh\nsleep 0.3\nexit 0\n"));
+    EXPECT_TRUE(agents.start(folders).isEmpty());
+    agents.stopAfter(5000);
+    EXPECT_TRUE(waitUntil([&] { return agents.runningCount() == 1; }));
+    agents.stop();
+    EXPECT_TRUE(waitUntil([&] { return agents.runningCount() == 0; }));
+    QTest::qWait(100);
+    EXPECT_EQ(ended.count(), 1) << "the agents the stops ended are not told";
+}
+
 // The agent's shell file becomes the agent's process, a child of the program among its engines:
 // a stop ends it, its master's end ends it a grace later, and the program's end
 // (EngineProcess::terminateAll, as a signal's close asks) ends it at once, the close waiting on it.

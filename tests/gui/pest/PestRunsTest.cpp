@@ -147,6 +147,45 @@ TEST_F(PestRunsTest, AForeignAgentStopsARunOfLocalAgentsAndRemoteAgentsAreListed
     EXPECT_FALSE(console().contains("which is not this machine")) << console().toStdString();
 }
 
+// What the console says of a parallel run's agents: an agent of this machine that ends while its
+// master runs, the agents the master's record says it took and lost; and after a master that
+// crashed, that "pest.par" holds no estimates of an ended calibration (PEST writes it each
+// iteration).
+TEST_F(PestRunsTest, TheConsoleTellsOfAgentsThatEndAndOfAMasterThatCrashed)
+{
+    // The master holds while "hold" lies in the model folder; its agents (the same stand-in) end
+    // at once, there being none there.
+    appData.engines.beopest = writeScript(
+        dir.filePath("master.sh"),
+        "echo 'x->new agent ready:localhost$/a/PestAgent1 socket:localhost:1' > pest.rmr\n"
+        "echo 'x->lost connection to agent:localhost$/a/PestAgent1 error:NetPackage::connection closed' >> pest.rmr\n"
+        "printf 'single point\\nRCH_1 0.5 1 0\\n' > pest.par\n"
+        "while [ -f hold ]; do sleep 0.1; done\n"
+        "[ -f crash ] && kill -SEGV $$\n"
+        "exit 0\n");
+    appData.preferences().pestVersion = 1;
+    appData.preferences().numberOfAgents = 1;
+    ASSERT_TRUE(writeWholeFile(modelFolder() + "hold", ""));
+    ASSERT_TRUE(writeWholeFile(modelFolder() + "crash", ""));
+    interaction.answers = {UserInteraction::No};
+    EXPECT_EQ(runPest(), 1);
+    const QString agent = QDir(folder() + "/PestAgent1").absolutePath();
+    QDeadlineTimer deadline(15000);
+    while (!(console().contains("The agent in " + agent + " ended while its master runs")
+             && console().contains("The master lost an agent")) && !deadline.hasExpired())
+        QTest::qWait(50);
+    EXPECT_TRUE(console().contains("The agent in " + agent + " ended while its master runs: ")) << console().toStdString();
+    EXPECT_TRUE(console().contains("The master took an agent: localhost$/a/PestAgent1.")) << console().toStdString();
+    EXPECT_TRUE(console().contains("The master lost an agent: localhost$/a/PestAgent1 (NetPackage::connection closed)."))
+        << console().toStdString();
+    ASSERT_TRUE(QFile::remove(modelFolder() + "hold"));
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_NE(item->lastRunOutcome(), EngineProcess::Outcome::Normal);
+    EXPECT_FALSE(console().contains("PEST wrote the estimated parameter values")) << console().toStdString();
+    EXPECT_TRUE(console().contains("PEST did not end normally: \"pest.par\" holds the parameter values of its last iteration"))
+        << console().toStdString();
+}
+
 TEST_F(PestRunsTest, PestFilesAreBuiltWithoutPestAndMissingProgramsAreNamedBeforeTheRun)
 {
     // The dialog builds the PEST files; only the run needs PEST.
