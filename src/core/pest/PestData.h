@@ -83,8 +83,12 @@ public:
     // observations must be refreshed first (RefreshObservations).
     QStringList refusedTexts() const;
 
-    // "pest.pst" (PestDataControlFile.cpp).
+    // "pest.pst" (PestDataControlFile.cpp), with the PEST++ option lines of the build's run
+    // (pestppOptionLines).
     virtual int WriteControlFile(QTextStream* log, const QString& folder);
+    // The PEST++ options ("++name(value)") the control file holds: the agents' poll interval of
+    // a parallel run of PEST++ (PestRunSteps::agentPollLine), set by BuildInputFiles.
+    QStringList pestppOptionLines;
     // The model command and the start files of PEST (PestDataBatchFiles.cpp), calling the
     // programs engines names.
     virtual int WriteModelRunBatch(QTextStream* log, const QString& folder, const EnginePaths& engines);

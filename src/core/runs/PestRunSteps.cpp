@@ -250,6 +250,13 @@ QString stopProgram(const QString& configured, const QString& beopestProgram)
     return ModflowRunSteps::resolvedExecutable(configured);
 }
 
+QString agentPollLine(const QString& beopestProgram, bool parallel)
+{
+    if (!parallel || !isPestpp(beopestProgram))
+        return QString();
+    return QStringLiteral("++panther_poll_interval(%1)").arg(kAgentPollSeconds);
+}
+
 QString agentFolder(const QString& modelFolder, int agent)
 {
     return QDir(modelFolder).absolutePath() + QStringLiteral("/PestAgent%1").arg(agent);

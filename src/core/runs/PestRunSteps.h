@@ -77,6 +77,15 @@ inline constexpr const char* kOpenPortNote =
     "master listens on every address and checks no agent. A run whose agents are all on this machine "
     "is stopped when another machine connects as an agent.";
 
+// The time a PEST++ agent waits between its looks for the master's word, in seconds, as the
+// control file sets it ("++panther_poll_interval"): PEST++'s own 1 s is waited once or twice
+// per model run, most of a short run's time; a tenth of a second keeps the wait small beside
+// any model run while an agent's look costs next to nothing.
+inline constexpr double kAgentPollSeconds = 0.1;
+// The control file's line that sets it, for a parallel run of PEST++ (PEST and PESTCHEK pass
+// over lines led by "++").
+QString agentPollLine(const QString& beopestProgram, bool parallel);
+
 // The agent folder of agent number (from 1): the model folder followed by "/PestAgent<number>".
 QString agentFolder(const QString& modelFolder, int agent);
 // The model folder's plain files that an agent works on: "pest.*" and "modflow.*" without the

@@ -753,6 +753,35 @@ TEST_F(PestBuild, TheAgentInstallTextNamesEveryProgramTheAgentCalls)
     EXPECT_TRUE(pest->agentInstallText(engines, pestRun).contains("put \"mod2obs\" on PATH (the machine the folder was made on: /opt/pest/mod2obs)"));
 }
 
+// A parallel run of PEST++ has its agents look for their master's word every tenth of a second
+// (PEST++'s own second is most of a short model run's time); the control file of another run
+// holds no PEST++ option.
+TEST_F(PestBuild, AParallelRunOfPestppSetsTheAgentsPollInterval)
+{
+    const struct {
+        const char* what;
+        int version;
+        const char* beopest;
+        bool set;
+    } cases[] = {
+        {"PEST++ in parallel", PestRunSettings::kBeopest, "/opt/pest/pestpp-glm", true},
+        {"BeoPEST in parallel", PestRunSettings::kBeopest, "/opt/pest/beopest", false},
+        {"PEST++ in one process", PestRunSettings::kPest, "/opt/pest/pestpp-glm", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pestRun.version = c.version;
+        engines.beopest = c.beopest;
+        ASSERT_TRUE(build()) << logText.toStdString();
+        const QStringList lines = crLfLines(modelFolder + "pest.pst");
+        const int command = lines.indexOf("* model command line");
+        ASSERT_GT(command, 0);
+        EXPECT_EQ(lines.contains("++panther_poll_interval(0.1)"), c.set);
+        EXPECT_EQ(lines.value(command - 1) == "++panther_poll_interval(0.1)", c.set);
+        EXPECT_EQ(lines.filter("++").size(), c.set ? 1 : 0);
+    }
+}
+
 // The master's host the preferences may hold: what the shell and the agents read as one host.
 TEST(PestRunSettingsHost, OnlyAPlainHostIsTakenFromThePreferences)
 {
