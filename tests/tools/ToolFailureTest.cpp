@@ -192,8 +192,8 @@ TEST(ToolFailure, AnEngineOutputNotOfThisRunIsRefused)
         }
         // The option may stand anywhere; without its file it is a usage error.
         ToolRun after(setup.program);
-        writeInputs(after, setup);
         after.write("modelrun.start", "");
+        writeInputs(after, setup);
         ASSERT_TRUE(after.run(setup.arguments() + QStringList{"--run-start", "modelrun.start"}));
         EXPECT_EQ(after.exitCode(), 0) << setup.tool << after.standardError().constData();
         ToolRun bare(setup.program);
