@@ -288,8 +288,6 @@ void fillAgentFolder(const QString& modelFolder, const QString& folder, const St
         copyInto(source.filePath(name), copies.filePath(name), problems);
 }
 
-}  // namespace
-
 // An agent folder made anew at path, inside the model folder.
 AgentFolder makeAgentFolderAt(const QString& modelFolder, const QString& path, const StartFilesWriter& writeStartFiles)
 {
@@ -304,6 +302,8 @@ AgentFolder makeAgentFolderAt(const QString& modelFolder, const QString& path, c
     fillAgentFolder(modelFolder, made.path, writeStartFiles, made.problems);
     return made;
 }
+
+}  // namespace
 
 QStringList exportAgentFolder(const QString& modelFolder, const QString& target, const StartFilesWriter& writeStartFiles,
                               const QString& installText)
