@@ -18,6 +18,8 @@
 #include "support/TestSupport.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QNetworkInterface>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -269,10 +271,10 @@ TEST_F(PestGageTwinCalibrationTest, TheModelCommandNeedsNoMod2obs)
     const QStringList programs = model->GetPestData()->modelCommandPrograms(engines);
     EXPECT_EQ(programs, QStringList({PestData::toolFolder() + "/reachprobe", PestData::toolFolder() + "/poolprobe"}));
     const QString command = written("modelrun.bat");
-    EXPECT_FALSE(command.contains("mod2obs")) << command.toStdString();
-    EXPECT_TRUE(command.contains("\" \"modflow.reachprobeoutput\" pest.streamreach pest.streamflowobstimes pest.streamoutput"))
+    EXPECT_FALSE(command.contains("GV_MOD2OBS")) << command.toStdString();
+    EXPECT_TRUE(command.contains(" \"modflow.reachprobeoutput\" pest.streamreach pest.streamflowobstimes pest.streamoutput"))
         << command.toStdString();
-    EXPECT_TRUE(command.contains("\" \"modflow.poolprobeoutput\" pest.lakeobspt pest.lakestageobstimes pest.lakeoutput"))
+    EXPECT_TRUE(command.contains(" \"modflow.poolprobeoutput\" pest.lakeobspt pest.lakestageobstimes pest.lakeoutput"))
         << command.toStdString();
     EXPECT_EQ(written("pest.streamreach"), "FLOW11 1 11 1\r\nFLOW6 1 6 1\r\n");
     EXPECT_EQ(written("pest.lakeobspt"), "POND 1 1\r\n");
@@ -280,6 +282,65 @@ TEST_F(PestGageTwinCalibrationTest, TheModelCommandNeedsNoMod2obs)
     EXPECT_EQ(data, QStringList({"F0 600 0.01 flowobs", "F1 150 0.01 flowobs", "S0 6.5 1 lakestageobs"}));
     const QString names = written("modflow.nam");
     EXPECT_TRUE(names.contains("modflow.reachprobeoutput") && names.contains("modflow.poolprobeoutput")) << names.toStdString();
+}
+
+// What PEST++ records of its runs: the run management record and the run record, in one text.
+QString pestppRecord(const QString& modelFolder)
+{
+    return QString::fromLatin1(readWholeFile(modelFolder + "/pest.rmr") + readWholeFile(modelFolder + "/pest.rec"));
+}
+
+// An engine standing in for MODFLOW-2005 that fails its runs numbered `failing` to `last` (from 1;
+// every run when `failing` is 0): it ends at once, as a run that stops on its input does, having
+// written nothing. Every other run is the real engine's. The runs are counted in `counter`.
+QString failingEngine(const QString& folder, const QString& realEngine, int failing, const QString& counter, int last = 0)
+{
+    const QString path = folder + "/failing-mf2005";
+    writeWholeFile(path, QString("#!/bin/sh\n"
+                                 "n=$(cat \"%1\" 2>/dev/null || echo 0); n=$((n + 1)); echo $n > \"%1\"\n"
+                                 "if [ %2 -eq 0 ] || { [ $n -ge %2 ] && [ $n -le %3 ]; }; then\n"
+                                 "  echo ' stand-in engine: failed'; exit 0\n"
+                                 "fi\n"
+                                 "exec \"%4\"\n")
+                             .arg(counter)
+                             .arg(failing)
+                             .arg(std::max(failing, last))
+                             .arg(realEngine)
+                             .toLatin1());
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
+    return path;
+}
+
+// The model command as PEST starts it, on the real engine: a run gives the gages' values to the
+// files PEST reads; a run whose engine fails ends with a non-zero status and leaves none of the
+// values of the run before.
+TEST_F(PestGageTwinCalibrationTest, TheModelCommandGivesThisRunsValuesOrFails)
+{
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    const GageValues known = modflowRun();
+    ASSERT_FALSE(HasFailure());
+    buildCalibration(known, 1);
+    const QStringList readByPest = {"pest.streamoutput", "pest.lakeoutput"};
+    const auto runCommand = [&] {
+        QProcess run;
+        run.setWorkingDirectory(modelFolder);
+        run.start(modelFolder + "/modelrun.bat", QStringList());
+        EXPECT_TRUE(run.waitForFinished(kEngineTimeoutMs));
+        return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
+    };
+    ASSERT_EQ(runCommand(), 0);
+    for (const QString& output : readByPest)
+        EXPECT_TRUE(written(output).endsWith("\r\n")) << output.toStdString();
+    // The stage of this run, the known one.
+    const QStringList lake = written("pest.lakeoutput").simplified().split(' ');
+    ASSERT_EQ(lake.size(), 3) << written("pest.lakeoutput").toStdString();
+    EXPECT_NEAR(lake[2].toDouble(), known.stage, 1e-5 * qAbs(known.stage));
+
+    engines.modflow2005 = failingEngine(folder.path(), enginePath("mf2005"), 0, folder.filePath("engine-runs"));
+    ASSERT_TRUE(model->GetPestData()->BuildInputFiles(engines, pestRun)) << messages.join('\n').toStdString();
+    EXPECT_EQ(runCommand(), 1);
+    for (const QString& output : readByPest)
+        EXPECT_FALSE(QFileInfo::exists(modelFolder + "/" + output)) << output.toStdString();
 }
 
 // PEST++ comes within 0.1 % of both in five iterations.
@@ -386,6 +447,156 @@ TEST_F(PestGageTwinCalibrationTest, AParallelRunsAgentsEndWithTheProgramAndWithT
     agents.stopAfter(15000);
     EXPECT_TRUE(agentsEnd(agents, 30000)) << "the agents end with their master";
     EXPECT_TRUE(processesLeftIn(modelFolder, 1000).isEmpty());
+}
+
+// An engine that fails in one run of a calibration (a derivative's, its third, and in PEST++'s two
+// tries again): PEST++'s record counts that run as failed, and the calibration goes on; no run reaches it with the outputs of
+// the run before. With no engine at all, PEST++ ends on its first run's failure and PHI is never
+// found zero from observations that were only copied.
+TEST_F(PestGageTwinCalibrationTest, AnEngineThatFailsInOneRunFailsThatRunInPestppsRecord)
+{
+    for (const char* engine : {"mf2005", "pestpp-glm"})
+        GV_SKIP_WITHOUT_ENGINE(engine);
+    const GageValues known = modflowRun();
+    ASSERT_FALSE(HasFailure());
+    const QString counter = folder.filePath("engine-runs");
+    engines.modflow2005 = failingEngine(folder.path(), enginePath("mf2005"), 3, counter, 5);
+    engines.pest = enginePath("pestpp-glm");
+    buildCalibration(known, 1);
+    EngineProcess pest;
+    QStringList lines;
+    runToEnd(pest, PestRunSteps::pestRequest(engines.pest, modelFolder), lines);
+    EXPECT_GE(readWholeFile(counter).trimmed().toInt(), 3) << "the failing run was run";
+    const QString record = pestppRecord(modelFolder);
+    EXPECT_TRUE(record.contains("Parameters whose perturbation runs failed")) << record.right(3000).toStdString();
+
+    engines.modflow2005 = failingEngine(folder.path(), enginePath("mf2005"), 0, counter);
+    ASSERT_TRUE(model->GetPestData()->BuildInputFiles(engines, pestRun)) << messages.join('\n').toStdString();
+    QFile::remove(modelFolder + "/pest.par");
+    EngineProcess failing;
+    lines.clear();
+    EXPECT_NE(runToEnd(failing, PestRunSteps::pestRequest(engines.pest, modelFolder), lines), EngineProcess::Outcome::Normal)
+        << lines.mid(lines.size() - 40).join('\n').toStdString();
+    EXPECT_FALSE(lines.join('\n').contains("OPTIMIZATION COMPLETE")) << lines.mid(lines.size() - 40).join('\n').toStdString();
+    EXPECT_TRUE(pestppRecord(modelFolder).contains("Base parameter run failed")) << pestppRecord(modelFolder).right(3000).toStdString();
+}
+
+// A parallel run whose one agent has no engine where it runs: every run it is given fails, and
+// the master ends on that, never with the observations a copied output held.
+TEST_F(PestGageTwinCalibrationTest, AnAgentWithoutItsEngineFailsItsRunsInPestppsRecord)
+{
+    for (const char* engine : {"mf2005", "pestpp-glm"})
+        GV_SKIP_WITHOUT_ENGINE(engine);
+    const GageValues known = modflowRun();
+    ASSERT_FALSE(HasFailure());
+    engines.pest = engines.beopest = enginePath("pestpp-glm");
+    pestRun.version = PestRunSettings::kBeopest;
+    pestRun.agents = 1;
+    pestRun.port = freeLoopbackPort();
+    buildCalibration(known, 1);
+    // The model folder holds the outputs of the run with the known values, as a calibration's
+    // folder does: an agent must never copy them.
+    ASSERT_TRUE(QFileInfo::exists(modelFolder + "/" + model->results.reachprobeFileName));
+    EngineProcess master;
+    ASSERT_TRUE(master.start(PestRunSteps::beopestMasterRequest(engines.beopest, modelFolder, pestRun.port)));
+    ASSERT_TRUE(master.waitForStarted());
+    EnginePaths agentEngines = engines;
+    agentEngines.modflow2005 = folder.filePath("no-engine-here/mf2005");
+    const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(modelFolder, 1, [&](const QString& agentFolder) {
+        return model->GetPestData()->WriteAgentStartFiles(agentFolder, agentEngines, pestRun);
+    });
+    ASSERT_TRUE(made.fresh()) << made.problems.join('\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(made.path + "/" + model->results.reachprobeFileName));
+    PestAgents agents;
+    ASSERT_TRUE(agents.start({made.path}).isEmpty());
+    QSignalSpy finished(&master, &EngineProcess::finished);
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(kEngineTimeoutMs));
+    agents.stop();
+    EXPECT_NE(master.outcome(), EngineProcess::Outcome::Normal) << master.outcomeText().toStdString();
+    const QString record = pestppRecord(modelFolder);
+    EXPECT_TRUE(record.contains("failed on agent")) << record.right(3000).toStdString();
+    EXPECT_TRUE(record.contains("Base parameter run failed")) << record.right(3000).toStdString();
+    EXPECT_FALSE(record.contains("OPTIMIZATION COMPLETE")) << record.right(3000).toStdString();
+    EXPECT_TRUE(agentsEnd(agents, 10000));
+}
+
+// An IPv4 address of this machine that is not its loopback; empty when it has none.
+QString nonLoopbackAddress()
+{
+    for (const QHostAddress& address : QNetworkInterface::allAddresses())
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            return address.toString();
+    return QString();
+}
+
+// Agents as on another machine: copies of the exported agent folder at another path, started
+// with the master's address alone (this machine's own non-loopback address), give the
+// estimates of a run in one process.
+TEST_F(PestGageTwinCalibrationTest, AgentsFromCopiesOfTheExportedFolderGiveTheOneProcessEstimates)
+{
+    for (const char* engine : {"mf2005", "pestpp-glm"})
+        GV_SKIP_WITHOUT_ENGINE(engine);
+    const QString address = nonLoopbackAddress();
+    if (address.isEmpty())
+        GTEST_SKIP() << "this machine has no address but its loopback";
+    const GageValues known = modflowRun();
+    ASSERT_FALSE(HasFailure());
+    // Two iterations: the same runs in both, far from the end of the calibration.
+    engines.pest = enginePath("pestpp-glm");
+    buildCalibration(known, 2);
+    EngineProcess pest;
+    QStringList lines;
+    ASSERT_EQ(runToEnd(pest, PestRunSteps::pestRequest(engines.pest, modelFolder), lines), EngineProcess::Outcome::Normal)
+        << lines.mid(lines.size() - 40).join('\n').toStdString();
+    const QMap<QString, double> oneProcess = estimates(modelFolder + "/pest.par");
+    ASSERT_TRUE(QFile::remove(modelFolder + "/pest.par"));
+
+    engines.beopest = enginePath("pestpp-glm");
+    pestRun.version = PestRunSettings::kBeopest;
+    pestRun.agents = 2;
+    pestRun.port = freeLoopbackPort();
+    ASSERT_TRUE(model->GetPestData()->BuildInputFiles(engines, pestRun)) << messages.join('\n').toStdString();
+    const QString exported = folder.filePath("exported");
+    ASSERT_EQ(PestRunSteps::exportAgentFolder(modelFolder, exported,
+                                              [this](const QString& agentFolder) {
+                                                  return model->GetPestData()->WriteAgentStartFiles(agentFolder, engines, pestRun);
+                                              },
+                                              model->GetPestData()->agentInstallText(engines, pestRun)),
+              QStringList());
+    QStringList copies;
+    for (int agent = 1; agent <= pestRun.agents; ++agent) {
+        const QString copy = folder.filePath(QStringLiteral("another machine/agent %1").arg(agent));
+        ASSERT_TRUE(QDir().mkpath(copy));
+        for (const QFileInfo& file : QDir(exported).entryInfoList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(file.filePath(), copy + "/" + file.fileName())) << file.fileName().toStdString();
+        copies << copy;
+    }
+
+    EngineProcess master;
+    ASSERT_TRUE(master.start(PestRunSteps::beopestMasterRequest(engines.beopest, modelFolder, pestRun.port)));
+    ASSERT_TRUE(master.waitForStarted());
+    std::vector<std::unique_ptr<EngineProcess>> agents;
+    for (const QString& copy : copies) {
+        EngineProcess::Request request;
+        request.program = "/bin/sh";
+        request.arguments = QStringList{QStringLiteral("beopest_agent.sh"), QStringLiteral("%1:%2").arg(address).arg(pestRun.port)};
+        request.workingFolder = copy;
+        agents.push_back(std::make_unique<EngineProcess>());
+        ASSERT_TRUE(agents.back()->start(request));
+    }
+    QSignalSpy finished(&master, &EngineProcess::finished);
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(kEngineTimeoutMs));
+    for (const auto& agent : agents)
+        agent->terminate();
+    EXPECT_EQ(master.outcome(), EngineProcess::Outcome::Normal) << master.outcomeText().toStdString();
+    const QString record = QString::fromLatin1(readWholeFile(modelFolder + "/pest.rmr"));
+    EXPECT_TRUE(record.contains("new connection from:" + address + ":")) << record.left(3000).toStdString();
+    const QMap<QString, double> parallel = estimates(modelFolder + "/pest.par");
+    ASSERT_EQ(parallel.keys(), oneProcess.keys());
+    for (auto it = oneProcess.cbegin(); it != oneProcess.cend(); ++it)
+        EXPECT_NEAR(parallel.value(it.key()), it.value(), 1e-9 * qAbs(it.value())) << it.key().toStdString();
+    for (const QString& copy : copies)
+        EXPECT_TRUE(QFileInfo::exists(copy + "/modflow.list")) << "the agent ran the model in its own folder";
 }
 
 // PEST itself (the author's Unix build) reads the same control file, with the control-data line

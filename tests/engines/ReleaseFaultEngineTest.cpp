@@ -8,6 +8,7 @@
 #include "runs/EngineProcess.h"
 #include "runs/EngineRelease.h"
 #include "runs/ModflowRunSteps.h"
+#include "runs/PestRunSteps.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 
@@ -31,6 +32,33 @@ struct Answer {
 class ReleaseFaultEngineTest : public ::testing::Test, protected ModelTestProject
 {
 protected:
+    // The answer of the run just ended in the model folder, its heads kept aside under the run's
+    // number.
+    Answer answerOf(const QString& modelFolder, int run)
+    {
+        Answer answer;
+        answer.headFile = QDir(folder.path()).filePath(QStringLiteral("heads%1.out").arg(run));
+        QFile::remove(answer.headFile);
+        EXPECT_TRUE(QFile::copy(modelFolder + "/UZFtest2hd.out", answer.headFile));
+        answer.budgets = listingBudgets(modelFolder + "/UZFtest2.lst");
+        EXPECT_FALSE(answer.budgets.isEmpty());
+        for (const char* gage : {"UZFtest2.uzf1", "UZFtest2.uzf2", "UZFtest2.uzf3", "UZFtest2.uzf4"})
+            answer.gages.insert(gage, readWholeFile(modelFolder + "/" + gage));
+        return answer;
+    }
+    static void expectOneAnswer(const QVector<Answer>& answers)
+    {
+        ASSERT_EQ(answers.size(), 5);
+        for (int run = 1; run < answers.size(); ++run) {
+            SCOPED_TRACE(run);
+            EXPECT_EQ(compareHeadFiles(answers[0].headFile, answers[run].headFile, 0.0, 0.0).toStdString(), "");
+            EXPECT_EQ(compareBudgets(answers[0].budgets, answers[run].budgets, 0.0, 0.0).toStdString(), "");
+            for (auto gage = answers[0].gages.cbegin(); gage != answers[0].gages.cend(); ++gage)
+                EXPECT_TRUE(answers[run].gages.value(gage.key()) == gage.value())
+                    << gage.key().toStdString() << " differs: the unsaturated zone's evapotranspiration changed";
+        }
+    }
+
     BasicPackageClasses classes;
 };
 
@@ -67,24 +95,9 @@ TEST_F(ReleaseFaultEngineTest, FiveRunsOfUzftest2InMfnwt120GiveOneAnswerAndSayWh
             EXPECT_TRUE(told.endsWith("MODFLOW-NWT 1.3.0 mends this fault.")) << told.toStdString();
         }
 
-        Answer answer;
-        answer.headFile = QDir(folder.path()).filePath(QStringLiteral("heads%1.out").arg(run));
-        ASSERT_TRUE(QFile::copy(modelFolder + "/UZFtest2hd.out", answer.headFile));
-        answer.budgets = listingBudgets(modelFolder + "/UZFtest2.lst");
-        ASSERT_FALSE(answer.budgets.isEmpty());
-        for (const char* gage : {"UZFtest2.uzf1", "UZFtest2.uzf2", "UZFtest2.uzf3", "UZFtest2.uzf4"})
-            answer.gages.insert(gage, readWholeFile(modelFolder + "/" + gage));
-        answers << answer;
+        answers << answerOf(modelFolder, run);
     }
-    ASSERT_EQ(answers.size(), 5);
-    for (int run = 1; run < answers.size(); ++run) {
-        SCOPED_TRACE(run);
-        EXPECT_EQ(compareHeadFiles(answers[0].headFile, answers[run].headFile, 0.0, 0.0).toStdString(), "");
-        EXPECT_EQ(compareBudgets(answers[0].budgets, answers[run].budgets, 0.0, 0.0).toStdString(), "");
-        for (auto gage = answers[0].gages.cbegin(); gage != answers[0].gages.cend(); ++gage)
-            EXPECT_TRUE(answers[run].gages.value(gage.key()) == gage.value())
-                << gage.key().toStdString() << " differs: the unsaturated zone's evapotranspiration changed";
-    }
+    expectOneAnswer(answers);
 
     // The release that mends it keeps randomisation.
     const QString mended = enginePath("mfnwt");
@@ -93,6 +106,40 @@ TEST_F(ReleaseFaultEngineTest, FiveRunsOfUzftest2InMfnwt120GiveOneAnswerAndSayWh
         EXPECT_FALSE(request.fixedAddressSpace) << EngineRelease::of(mended).name().toStdString();
         EXPECT_TRUE(request.releaseNote.isEmpty());
     }
+}
+
+// PEST's model command starts the engine itself: PEST, started as the program starts it for that
+// release on a model with UZF, passes the fixed address space to the engine's runs. A stand-in
+// for PEST runs the engine five times as the model command does: one answer.
+TEST_F(ReleaseFaultEngineTest, FiveRunsOfUzftest2InMfnwt120UnderPestGiveOneAnswer)
+{
+    GV_SKIP_WITHOUT_SECOND_RELEASE("mfnwt");
+    const QString engine = secondReleasePath("mfnwt");
+    if (!EngineRelease::of(engine).leavesUzfFlagUnset())
+        GTEST_SKIP() << "the second release is " << EngineRelease::of(engine).name().toStdString() << ", not MODFLOW-NWT 1.2.0";
+    auto model = makeStripModel("m1", folder.path(), 3);
+    ASSERT_TRUE(model);
+    const QString modelFolder = model->GetModelFolder(false);
+    ASSERT_TRUE(copyFixtureFolder("mf2005/UZFtest2", modelFolder));
+    ASSERT_TRUE(QFile::rename(modelFolder + "/UZFtest2.nam", modelFolder + "/modflow.nam"));
+    const QString pest = folder.filePath("pest-stand-in");
+    ASSERT_TRUE(writeWholeFile(pest, "#!/bin/sh\nn=$(cat run.txt)\nprintf 'modflow.nam\\n' | '" + QFile::encodeName(engine)
+                                         + "' > /dev/null\nmkdir \"run$n\" && cp UZFtest2hd.out UZFtest2.lst UZFtest2.uzf* \"run$n\"\n"));
+    ASSERT_TRUE(QFile::setPermissions(pest, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const EngineProcess::Request request = PestRunSteps::pestRequest(pest, model->GetModelFolder(true), engine);
+    ASSERT_TRUE(request.fixedAddressSpace);
+    QVector<Answer> answers;
+    for (int run = 0; run < 5; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(writeWholeFile(modelFolder + "/run.txt", QByteArray::number(run)));
+        EngineProcess process;
+        QSignalSpy finished(&process, &EngineProcess::finished);
+        ASSERT_TRUE(process.start(request));
+        ASSERT_TRUE(finished.count() == 1 || finished.wait(kEngineTimeoutMs));
+        ASSERT_EQ(process.outcome(), EngineProcess::Outcome::Normal) << process.outcomeText().toStdString();
+        answers << answerOf(modelFolder + QStringLiteral("/run%1").arg(run), run);
+    }
+    expectOneAnswer(answers);
 }
 
 }  // namespace

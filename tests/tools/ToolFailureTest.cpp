@@ -1,5 +1,6 @@
 #include "ToolRun.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,8 @@ struct ToolSetup
     QList<QByteArray> contents;
     QList<QByteArray> refusedLines;
     QString output;
+    // The input the engine (or mod2obs) writes in each model run.
+    int engineOutput;
 
     QStringList arguments() const { return inputs + QStringList{output}; }
 };
@@ -40,15 +43,15 @@ QList<ToolSetup> toolSetups()
         {"reachprobe", reachprobeProgram(), {"model.sg1", "pest.streamreach", "pest.streamflowobstimes"},
          {streamGage, "obs1 1 4 1\n", "obs1 0\n"},
          {"     1.0E+00   1.0E+03   1.5E+01   1.0E+00   1.0E+01   ********", "obs2 1 x 1", "obs1"},
-         "pest.streamoutput"},
+         "pest.streamoutput", 0},
         {"poolprobe", poolprobeProgram(), {"model.got", "pest.lakeobspt", "pest.lakestageobstimes"},
          {lakeGage, "pt 1 1\n", "pt 0\n"},
          {"     1.0E+00    NaN  4.9E+07", "pt 1", "pt 1e400"},
-         "pest.lakeoutput"},
+         "pest.lakeoutput", 0},
         {"tierblend", tierblendProgram(), {"pest.boreinfo", "pest.mod2obsheadoutput"},
          {"b~1 1\n", "b~1 01/01/2000 00:00:00 1\n"},
          {"b~2 heavy", "b~1 13/45/2000 00:00:00 1"},
-         "pest.headoutput"},
+         "pest.headoutput", 1},
     };
 }
 
@@ -141,6 +144,63 @@ TEST(ToolFailure, BadCommandLinesAreRefused)
         ASSERT_TRUE(overwrite.run(setup.inputs + QStringList{setup.inputs.last()}));
         EXPECT_EQ(overwrite.exitCode(), 2) << setup.tool;
         EXPECT_EQ(overwrite.read(setup.inputs.last()), setup.contents.last()) << setup.tool;
+    }
+}
+
+// The model command makes "modelrun.start" as its run starts and names it: an engine output the
+// run did not write (missing, or left by the run before) is refused, never read as this run's.
+TEST(ToolFailure, AnEngineOutputNotOfThisRunIsRefused)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const struct
+    {
+        const char* what;
+        bool outputWritten;
+        QDateTime outputTime;  // invalid: as written
+        bool startWritten;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {"written in this run", true, {}, true, 0, ""},
+        {"written at the very time of the start", true, now, true, 0, ""},
+        {"left by the run before", true, now.addSecs(-60), true, 1, "is older than this model run"},
+        {"missing", false, {}, true, 1, "is missing: the model run wrote no output"},
+        {"without the start file", true, {}, false, 1, "modelrun.start is missing"},
+    };
+    for (const ToolSetup& setup : toolSetups()) {
+        const QString engineOutput = setup.inputs[setup.engineOutput];
+        for (const auto& c : cases) {
+            ToolRun run(setup.program);
+            if (c.startWritten) {
+                run.write("modelrun.start", "");
+                QFile start(run.path("modelrun.start"));
+                ASSERT_TRUE(start.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(start.setFileTime(now, QFileDevice::FileModificationTime));
+            }
+            writeInputs(run, setup, c.outputWritten ? -1 : setup.engineOutput);
+            if (c.outputWritten) {
+                QFile output(run.path(engineOutput));
+                ASSERT_TRUE(output.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(output.setFileTime(c.outputTime.isValid() ? c.outputTime : now.addMSecs(1),
+                                               QFileDevice::FileModificationTime));
+            }
+            ASSERT_TRUE(run.run(QStringList{"--run-start", "modelrun.start"} + setup.arguments()));
+            EXPECT_EQ(run.exitCode(), c.exitCode) << setup.tool << ", engine output " << c.what << ": "
+                                                  << run.standardError().constData();
+            EXPECT_EQ(run.exists(setup.output), c.exitCode == 0) << setup.tool << ", " << c.what;
+            EXPECT_TRUE(run.standardError().contains(c.message)) << run.standardError().constData();
+        }
+        // The option may stand anywhere; without its file it is a usage error.
+        ToolRun after(setup.program);
+        after.write("modelrun.start", "");
+        writeInputs(after, setup);
+        ASSERT_TRUE(after.run(setup.arguments() + QStringList{"--run-start", "modelrun.start"}));
+        EXPECT_EQ(after.exitCode(), 0) << setup.tool << after.standardError().constData();
+        ToolRun bare(setup.program);
+        writeInputs(bare, setup);
+        ASSERT_TRUE(bare.run(setup.arguments() + QStringList{"--run-start"}));
+        EXPECT_EQ(bare.exitCode(), 2) << setup.tool;
+        EXPECT_TRUE(bare.standardError().contains("--run-start takes the file")) << bare.standardError().constData();
     }
 }
 

@@ -23,10 +23,13 @@ struct Preferences {
     int saveProjectFileOption = 0;
     int deleteModelFileOption = 2;
     bool deleteModelFiles = false;
-    // PEST runs: the version, the parallel agents and BeoPEST's port.
+    // PEST runs: the version, the parallel agents, BeoPEST's port and the address the agents reach
+    // their master at (this machine's own for agents here; the master machine's name or address on
+    // the network for agents elsewhere).
     int pestVersion = 0;
     int numberOfAgents = 1;
     int beopestPort = 4004;
+    QString pestMasterHost = QStringLiteral("127.0.0.1");
     int defaultCoordinateSystemId = 0;
     int chartFontSize = 2;
     int chartOutputWidth = 2000;

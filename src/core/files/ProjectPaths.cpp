@@ -169,7 +169,7 @@ QRegularExpression anyOfPatterns(const Patterns& patterns)
 namespace {
 
 constexpr const char* kProgramOnlyPatterns[] = {
-    "modelrun.bat", "startit", "settings.fig", "beopest*", "pestchek*", "pest.pst", "pest.bat", "pest.stp", "pest_*",
+    "modelrun.bat", "modelrun.start", "modelrun.log", "startit", "settings.fig", "beopest*", "pestchek*", "pest.pst", "pest.bat", "pest.stp", "pest_*",
     "PestAgent*", "modflow.nam", "mt3d.nam", "seawat.nam", "gsflow.control", "*_build_log.txt", "*_import_log.txt",
     "*_inspection_log.txt", "binary", "tabfiles"};
 

@@ -61,8 +61,8 @@ public:
     const QString& compactionFileName = ModelResultFiles::compactionName;
     const QString& zDisplacementFileName = ModelResultFiles::zDisplacementName;
     const QString& sfrListFileName = ModelResultFiles::sfrListName;
-    const QString reachprobeFileName = QStringLiteral("modflow.reachprobeoutput");
-    const QString poolprobeFileName = QStringLiteral("modflow.poolprobeoutput");
+    static inline const QString reachprobeFileName = QStringLiteral("modflow.reachprobeoutput");
+    static inline const QString poolprobeFileName = QStringLiteral("modflow.poolprobeoutput");
 
     // The readers are dropped (the model goes, or a new model is imported into it); the next
     // request makes them again.

@@ -25,6 +25,9 @@
 #include "pest/PestStreamflowObservationData.h"
 #include "pest/PestSVDData.h"
 #include "pest/PestText.h"
+#include "runs/EnginePaths.h"
+#include "runs/PestRunSettings.h"
+#include "runs/PestRunSteps.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -291,6 +294,10 @@ bool PestData::BuildInputFiles(const EnginePaths& engines, const PestRunSettings
     log << QString(108, QLatin1Char('-')) << "\r\n";
     log << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
     // A control file without parameters is no PEST problem: PEST and PESTCHEK refuse it (NPAR 0).
+    pestppOptionLines.clear();
+    const QString poll = PestRunSteps::agentPollLine(engines.beopest, run.beopest() && OperationMode != 2);
+    if (!poll.isEmpty())
+        pestppOptionLines << poll;
     const QString nothingToEstimate = estimationProblem();
     if (!nothingToEstimate.isEmpty()) {
         log << QString(nothingToEstimate).replace(QLatin1Char('\n'), QLatin1String("\r\n")) << "\r\n";

@@ -83,8 +83,12 @@ public:
     // observations must be refreshed first (RefreshObservations).
     QStringList refusedTexts() const;
 
-    // "pest.pst" (PestDataControlFile.cpp).
+    // "pest.pst" (PestDataControlFile.cpp), with the PEST++ option lines of the build's run
+    // (pestppOptionLines).
     virtual int WriteControlFile(QTextStream* log, const QString& folder);
+    // The PEST++ options ("++name(value)") the control file holds: the agents' poll interval of
+    // a parallel run of PEST++ (PestRunSteps::agentPollLine), set by BuildInputFiles.
+    QStringList pestppOptionLines;
     // The model command and the start files of PEST (PestDataBatchFiles.cpp), calling the
     // programs engines names.
     virtual int WriteModelRunBatch(QTextStream* log, const QString& folder, const EnginePaths& engines);
@@ -108,6 +112,10 @@ public:
     // trailing "/"), as PestRunSteps::makeAgentFolder asks; what could not be written, one line
     // each.
     QStringList WriteAgentStartFiles(const QString& agentFolder, const EnginePaths& engines, const PestRunSettings& run);
+    // What an agent folder exported for another machine (PestRunSteps::exportAgentFolder) says of
+    // what to install there: each program its files call, the variable that names it, this
+    // machine's path, and how to start the agent.
+    QString agentInstallText(const EnginePaths& engines, const PestRunSettings& run) const;
     // The inputs of mod2obs, tierblend, reachprobe and poolprobe (PestDataObservationFiles.cpp).
     // The bore files are written only when some point has valid head or drawdown observations.
     virtual int WriteGridSpecification(QTextStream* log, const QString& folder);

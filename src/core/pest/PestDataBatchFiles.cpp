@@ -21,8 +21,6 @@
 
 namespace {
 
-const QString kMasterHost = QStringLiteral("127.0.0.1");
-
 // A word of a POSIX shell line in double quotes, with the characters the shell still reads
 // there escaped: a path is run as it is, whatever it holds.
 QString shellQuoted(const QString& word)
@@ -62,6 +60,24 @@ QString toolProgram(const char* name)
     return PestData::toolFolder() + QLatin1Char('/') + QLatin1String(name);
 }
 
+// The line that sets a program's variable where the machine running the file has not: this
+// machine's path where it names a program there, else the program's name on PATH. The variable as
+// the file's lines call it.
+QString programVariable(QTextStream& out, const char* variable, const QString& program)
+{
+    const QString name = QLatin1String(variable);
+    const QString bare = shellQuoted(QFileInfo(program).fileName());
+    out << "[ -n \"$" << name << "\" ] || { " << name << '=' << shellQuoted(program) << "; [ -x \"$" << name << "\" ] || "
+        << name << '=' << bare << "; }\n";
+    return QStringLiteral("\"$") + name + QLatin1Char('"');
+}
+
+// A step of the model command: one that fails ends the run with a non-zero status, saying which.
+void modelCommandStep(QTextStream& out, const QString& command, const QString& failure)
+{
+    out << command << " || { echo " << shellQuoted(QStringLiteral("modelrun.bat: ") + failure) << " >&2; exit 1; }\n";
+}
+
 }  // namespace
 
 QStringList PestData::modelCommandPrograms(const EnginePaths& engines) const
@@ -96,27 +112,50 @@ int PestData::WriteModelRunBatch(QTextStream* log, const QString& folder, const 
     return PestText::writeFile(log, m_qsDescription, QStringLiteral("Write the batch file \"modelrun.bat\""), path,
                                             [&](QTextStream& out) {
         const PestControlData& control = *controlData;
-        const QString quiet = QStringLiteral(" > /dev/null\n");
-        const QString engine = engines.flowEngine(*runSettings());
         // PEST starts the file itself, as a program.
         out << "#!/bin/sh\n";
-        out << shellQuoted(engine) << " < startit" << quiet;
-        const QString mod2obs = shellQuoted(pestProgram(engines, QStringLiteral("mod2obs")));
-        const QString tierblend = shellQuoted(toolProgram("tierblend"));
+        out << "# Each program is the one its variable names where the machine running this file sets it, else\n"
+               "# the one of the machine the file was built on where it lies there, else its name on PATH.\n";
+        const bool heads = control.NHEADOBS > 0 || control.NDDOWNOBS > 0;
+        const QString engine = programVariable(out, "GV_FLOW_ENGINE", engines.flowEngine(*runSettings()));
+        const QString mod2obs = heads ? programVariable(out, "GV_MOD2OBS", pestProgram(engines, QStringLiteral("mod2obs"))) : QString();
+        const QString tierblend = heads ? programVariable(out, "GV_TIERBLEND", toolProgram("tierblend")) : QString();
+        const QString reachprobe = control.NFLOWOBS > 0 ? programVariable(out, "GV_REACHPROBE", toolProgram("reachprobe")) : QString();
+        const QString poolprobe = control.NLAKESTAGEOBS > 0 ? programVariable(out, "GV_POOLPROBE", toolProgram("poolprobe")) : QString();
+        // A failed run must never reach PEST as a good one: nothing of the run before is left
+        // to be read, every step must succeed, and the tools read only outputs of this run.
+        out << "rm -f";
+        for (const QString& output : PestRunSteps::modelRunOutputs())
+            out << ' ' << shellQuoted(output);
+        out << " || exit 1\n";
+        out << ": > " << PestRunSteps::kRunStartFile << " || exit 1\n";
+        const QString console = QLatin1String(PestRunSteps::kEngineConsoleFile);
+        modelCommandStep(out, engine + QStringLiteral(" < startit > ") + console + QStringLiteral(" 2>&1"),
+                         QStringLiteral("the flow engine failed (its console: ") + console + QLatin1Char(')'));
+        modelCommandStep(out, QStringLiteral("grep -q \"") + QLatin1String(ModflowRunSteps::kNormalTermination) + QStringLiteral("\" ") + console,
+                         QStringLiteral("the flow engine did not end normally (its console: ") + console + QLatin1Char(')'));
+        const QString runStart = QStringLiteral(" --run-start ") + QLatin1String(PestRunSteps::kRunStartFile);
+        const auto observe = [&](const QString& program, const QString& arguments, const QString& what) {
+            modelCommandStep(out, program + arguments + QStringLiteral(" > /dev/null"), what + QStringLiteral(" failed"));
+        };
         if (control.NHEADOBS > 0) {
-            out << mod2obs << " < pest.mod2obsheadinput" << quiet;
-            out << tierblend << " pest.boreinfo pest.mod2obsheadoutput pest.headoutput" << quiet;
+            observe(mod2obs, QStringLiteral(" < pest.mod2obsheadinput"), QStringLiteral("mod2obs on the heads"));
+            observe(tierblend, runStart + QStringLiteral(" pest.boreinfo pest.mod2obsheadoutput pest.headoutput"),
+                    QStringLiteral("tierblend on the heads"));
         }
         if (control.NDDOWNOBS > 0) {
-            out << mod2obs << " < pest.mod2obsdrawdowninput" << quiet;
-            out << tierblend << " pest.boreinfo pest.mod2obsdrawdownoutput pest.drawdownoutput" << quiet;
+            observe(mod2obs, QStringLiteral(" < pest.mod2obsdrawdowninput"), QStringLiteral("mod2obs on the drawdowns"));
+            observe(tierblend, runStart + QStringLiteral(" pest.boreinfo pest.mod2obsdrawdownoutput pest.drawdownoutput"),
+                    QStringLiteral("tierblend on the drawdowns"));
         }
         if (control.NFLOWOBS > 0)
-            out << shellQuoted(toolProgram("reachprobe")) << ' ' << shellQuoted(resultHooks()->reachprobeFileName)
-                << " pest.streamreach pest.streamflowobstimes pest.streamoutput" << quiet;
+            observe(reachprobe, runStart + QLatin1Char(' ') + shellQuoted(resultHooks()->reachprobeFileName)
+                                    + QStringLiteral(" pest.streamreach pest.streamflowobstimes pest.streamoutput"),
+                    QStringLiteral("reachprobe"));
         if (control.NLAKESTAGEOBS > 0)
-            out << shellQuoted(toolProgram("poolprobe")) << ' ' << shellQuoted(resultHooks()->poolprobeFileName)
-                << " pest.lakeobspt pest.lakestageobstimes pest.lakeoutput" << quiet;
+            observe(poolprobe, runStart + QLatin1Char(' ') + shellQuoted(resultHooks()->poolprobeFileName)
+                                   + QStringLiteral(" pest.lakeobspt pest.lakestageobstimes pest.lakeoutput"),
+                    QStringLiteral("poolprobe"));
         return true;
     }, true);
 }
@@ -154,6 +193,42 @@ QStringList PestData::WriteAgentStartFiles(const QString& agentFolder, const Eng
     check(WriteSettingsFig(nullptr, agentFolder), "settings.fig");
     check(WriteBeopestAgentBatch(nullptr, agentFolder, engines, run), "beopest_agent.bat and beopest_agent.sh");
     return problems;
+}
+
+QString PestData::agentInstallText(const EnginePaths& engines, const PestRunSettings& run) const
+{
+    const PestControlData& control = *controlData;
+    struct Program {
+        const char* variable;
+        QString what;
+        QString path;
+    };
+    QList<Program> programs = {
+        {"GV_PEST_AGENT", QStringLiteral("the PEST++ agent program (the program the master runs, as \"pestpp-glm\")"), engines.beopest},
+        {"GV_FLOW_ENGINE", EnginePaths::flowEngineName(*runSettings()), engines.flowEngine(*runSettings())},
+    };
+    if (control.NHEADOBS > 0 || control.NDDOWNOBS > 0) {
+        programs << Program{"GV_MOD2OBS", QStringLiteral("mod2obs of PEST's groundwater data utilities"),
+                            pestProgram(engines, QStringLiteral("mod2obs"))}
+                 << Program{"GV_TIERBLEND", QStringLiteral("tierblend of this program"), toolProgram("tierblend")};
+    }
+    if (control.NFLOWOBS > 0)
+        programs << Program{"GV_REACHPROBE", QStringLiteral("reachprobe of this program"), toolProgram("reachprobe")};
+    if (control.NLAKESTAGEOBS > 0)
+        programs << Program{"GV_POOLPROBE", QStringLiteral("poolprobe of this program"), toolProgram("poolprobe")};
+    QString text = QStringLiteral(
+        "A PEST agent folder, to be run on another machine.\n\n"
+        "Install there (the same releases as on the machine the folder was made on):\n");
+    for (const Program& program : programs)
+        text += QStringLiteral("- %1: set %2 to its path, or put \"%3\" on PATH (the machine the folder was made on: %4)\n")
+                    .arg(program.what, QLatin1String(program.variable), QFileInfo(program.path).fileName(), program.path);
+    text += QStringLiteral(
+                "\nStart the agent in this folder once the master runs, with the master's address:\n"
+                "    /bin/sh beopest_agent.sh <host>:<port>\n"
+                "Without an address it reaches the master at %1 (File > Preferences on the master's machine).\n"
+                "One folder serves one agent: copy the whole folder for each further agent.\n\n%2\n")
+                .arg(run.masterAddress(), QLatin1String(PestRunSteps::kOpenPortNote));
+    return text;
 }
 
 int PestData::WritePestBatch(QTextStream* log, const QString& folder, const EnginePaths& engines)
@@ -198,15 +273,18 @@ int PestData::WriteBeopestAgentBatch(QTextStream* log, const QString& folder, co
     const int batch = PestText::writeFile(log, m_qsDescription,
                                QStringLiteral("Write the batch file \"beopest_agent.bat\" for starting a BeoPEST Run Agent"),
                                folder + QStringLiteral("beopest_agent.bat"), [&](QTextStream& out) {
-                                   out << '"' << engines.beopest << "\" pest.pst /h " << kMasterHost << ':'
-                                       << run.port << " >pest.log\r\n";
+                                   out << '"' << engines.beopest << "\" pest.pst /h " << run.masterAddress()
+                                       << " >pest.log\r\n";
                                    out << "exit 0\r\n";
                                    return true;
                                });
-    // The agent's own process, so that stopping it stops the agent.
+    // The agent's own process, so that stopping it stops the agent. The master's address and the
+    // agent program are the agent machine's to set.
     const int shell = writeShellFile(log, m_qsDescription, folder + QLatin1String(PestRunSteps::kAgentShellFile), [&](QTextStream& out) {
-        out << "exec " << shellQuoted(engines.beopest) << " pest.pst /h " << kMasterHost << ':' << run.port
-            << " > pest.log 2>&1\n";
+        out << "# The master's address (host:port): the first argument, else the one of the preferences.\n";
+        out << "master=\"$1\"\n[ -n \"$master\" ] || master=" << shellQuoted(run.masterAddress()) << '\n';
+        const QString agent = programVariable(out, "GV_PEST_AGENT", engines.beopest);
+        out << "exec " << agent << " pest.pst /h \"$master\" > pest.log 2>&1\n";
     });
     return batch && shell;
 }
@@ -226,11 +304,12 @@ int PestData::WriteBeopestAgentsBatch(QTextStream* log, const QString& folder, c
             out << "exit 0\r\n";
             return true;
         });
-    // Each agent in the background in its own folder, the agents' file's folder being the model's.
+    // Each agent in the background in its own folder, the agents' file's folder being the model's;
+    // the master's address (host:port) as the first argument, else the preferences'.
     const int shell = writeShellFile(log, m_qsDescription, folder + QStringLiteral("beopest_agents.sh"), [&](QTextStream& out) {
         out << "cd \"$(dirname \"$0\")\" || exit 1\n";
         for (int agent = 1; agent <= std::max(1, run.agents); ++agent)
-            out << "(cd PestAgent" << agent << " && exec /bin/sh " << PestRunSteps::kAgentShellFile << ") &\n";
+            out << "(cd PestAgent" << agent << " && exec /bin/sh " << PestRunSteps::kAgentShellFile << " \"$1\") &\n";
     });
     return batch && shell;
 }

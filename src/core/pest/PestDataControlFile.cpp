@@ -59,6 +59,8 @@ int PestData::WriteControlFile(QTextStream* log, const QString& folder)
                 if (kind.count > 0)
                     kind.kind->WriteObservationData(log, out);
 
+            for (const QString& option : pestppOptionLines)
+                out << option << "\r\n";
             out << "* model command line\r\n";
             // Named by its folder: a bare name is looked up on PATH, not in the model folder.
             out << "./modelrun.bat\r\n";

@@ -102,27 +102,34 @@ bool nameFileLists(const QString& folder, const QString& nameFile, const QString
     return false;
 }
 
-QString uzfFlagFaultNote(const EngineRelease& release)
+// started: what was started without randomisation ("it was", "PEST was ...").
+QString uzfFlagFaultNote(const EngineRelease& release, const QString& started)
 {
     return QStringLiteral("%1 leaves its UZF package's CAPILLARYUZET flag unset, so that the unsaturated zone's "
-                          "evapotranspiration would change with where the system places the engine's memory: it was "
+                          "evapotranspiration would change with where the system places the engine's memory: %2 "
                           "started without address-space randomisation, and every run of these files gives the same "
-                          "answer. %2 mends this fault.")
-        .arg(release.name(), EngineRelease::releaseMendingUzfFlag());
+                          "answer. %3 mends this fault.")
+        .arg(release.name(), started, EngineRelease::releaseMendingUzfFlag());
 }
 
 }  // namespace
 
 void holdToReleaseFaults(EngineProcess::Request& request, const QString& nameFile)
 {
+    holdToReleaseFaults(request, nameFile, request.program, QStringLiteral("it was"));
+}
+
+void holdToReleaseFaults(EngineProcess::Request& request, const QString& nameFile, const QString& flowEngine,
+                         const QString& started)
+{
     // Only a model with UZF meets the fault: no other run starts the program to read its banner.
     if (!nameFileLists(request.workingFolder, nameFile, QStringLiteral("uzf")))
         return;
-    const EngineRelease release = EngineRelease::of(request.program);
+    const EngineRelease release = EngineRelease::of(flowEngine);
     if (!release.leavesUzfFlagUnset())
         return;
     request.fixedAddressSpace = true;
-    request.releaseNote = uzfFlagFaultNote(release);
+    request.releaseNote = uzfFlagFaultNote(release, started);
 }
 
 EngineProcess::Request modflowRequest(const QString& modelFolder, const QString& projectFolder, const QString& program,

@@ -48,6 +48,11 @@ EngineProcess::Request modflowRequest(const QString& modelFolder, const QString&
 // The fixed address space and the note for a request whose program is a release with a known
 // fault and whose name file (of the working folder) lists the package that meets it.
 void holdToReleaseFaults(EngineProcess::Request& request, const QString& nameFile);
+// The same for a request whose program starts the flow engine in the working folder (PEST, an
+// agent, through the model command): the personality passes to the program's children, the
+// engine among them. `started` names what the note says was started so ("PEST was").
+void holdToReleaseFaults(EngineProcess::Request& request, const QString& nameFile, const QString& flowEngine,
+                         const QString& started);
 
 // The control file a GSFLOW run starts on, its only argument.
 inline constexpr const char* kGsflowControlFile = "gsflow.control";

@@ -26,8 +26,10 @@ public:
     ~PestAgents() override;
 
     // Starts one agent in each folder (a trailing "/" or not); the folders in which none could
-    // be started. Agents of an earlier start that still run are ended first.
-    QStringList start(const QStringList& folders);
+    // be started. Agents of an earlier start that still run are ended first. With
+    // fixedAddressSpace they start without address-space randomisation, which the model runs
+    // they start take from them (as their master's request asks: PestRunSteps).
+    QStringList start(const QStringList& folders, bool fixedAddressSpace = false);
     // Ends every agent that runs, now.
     void stop();
     // The master ended: the agents still running after graceMs are ended then.
@@ -35,7 +37,12 @@ public:
     // How many of the agents run.
     int runningCount() const;
 
+signals:
+    // An agent ended by itself (not by stop() or the master's end): its folder and how it ended.
+    void agentEnded(const QString& folder, const QString& outcome);
+
 private:
+    bool m_stopping = false;
     std::vector<std::unique_ptr<EngineProcess>> m_agents;
     QTimer m_grace;
 };

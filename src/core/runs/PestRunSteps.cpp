@@ -2,6 +2,7 @@
 
 #include "files/FileFunctions.h"
 #include "model/ModelResultFiles.h"
+#include "model/ModelResultHooks.h"
 #include "runs/ModflowRunSteps.h"
 
 #include <QDir>
@@ -22,6 +23,12 @@ const QStringList kModflowOutputs = {
     QStringLiteral("modflow.flow"),       QStringLiteral("modflow.linkmt3d"),    QStringLiteral("modflow.swi2zeta"),
     QStringLiteral("modflow.sfr2.list"),  QStringLiteral("modflow.subsidence"),  QStringLiteral("modflow.compaction"),
     QStringLiteral("modflow.zdisplacement"), QStringLiteral("modflow.interbed")};
+
+// What mod2obs and the observation tools write in a model run, for the next step or for PEST.
+const QStringList kModelCommandOutputs = {
+    QStringLiteral("pest.mod2obsheadoutput"), QStringLiteral("pest.mod2obsdrawdownoutput"),
+    QStringLiteral("pest.headoutput"),        QStringLiteral("pest.drawdownoutput"),
+    QStringLiteral("pest.streamoutput"),      QStringLiteral("pest.lakeoutput")};
 
 // The model files a control file's model input/output section names, its second name of each
 // line: the input files PEST writes from the templates before each model run, the outputs it
@@ -48,7 +55,8 @@ QStringList modelFilesOf(const QString& modelFolder)
     return names;
 }
 
-EngineProcess::Request requestOn(const QString& program, const QString& modelFolder, const QStringList& arguments)
+EngineProcess::Request requestOn(const QString& program, const QString& modelFolder, const QStringList& arguments,
+                                 const QString& flowEngine = {})
 {
     EngineProcess::Request request;
     request.program = ModflowRunSteps::resolvedExecutable(program);
@@ -58,11 +66,14 @@ EngineProcess::Request requestOn(const QString& program, const QString& modelFol
     request.arguments = arguments;
     // PEST's own files, the model command's and, since that runs the flow engine in the folder,
     // the flow engine's.
-    request.files = QStringList{QStringLiteral("pest.*"), QStringLiteral("beopest*"), QStringLiteral("modelrun.bat"),
+    request.files = QStringList{QStringLiteral("pest.*"), QStringLiteral("beopest*"), QStringLiteral("modelrun.*"),
                                 QStringLiteral("startit"), QStringLiteral("settings.fig")}
                     + EngineProcess::nameFileNames(modelFolder, QStringLiteral("modflow.nam"));
     request.writtenFiles =
         EngineProcess::writtenFileNames(modelFolder, QStringLiteral("modflow.nam")) + modelFilesOf(modelFolder);
+    if (!flowEngine.isEmpty())
+        ModflowRunSteps::holdToReleaseFaults(request, QStringLiteral("modflow.nam"), flowEngine,
+                                             QStringLiteral("PEST (with the agents this machine runs) was"));
     return request;
 }
 
@@ -145,9 +156,9 @@ void copyInto(const QString& original, const QString& copy, QStringList& problem
 
 namespace PestRunSteps {
 
-EngineProcess::Request pestRequest(const QString& program, const QString& modelFolder)
+EngineProcess::Request pestRequest(const QString& program, const QString& modelFolder, const QString& flowEngine)
 {
-    return requestOn(program, modelFolder, {QLatin1String(kControlFile)});
+    return requestOn(program, modelFolder, {QLatin1String(kControlFile)}, flowEngine);
 }
 
 bool isPestpp(const QString& program)
@@ -155,14 +166,16 @@ bool isPestpp(const QString& program)
     return QFileInfo(program.trimmed()).fileName().startsWith(QLatin1String("pestpp"), Qt::CaseInsensitive);
 }
 
-EngineProcess::Request beopestMasterRequest(const QString& program, const QString& modelFolder, int port)
+EngineProcess::Request beopestMasterRequest(const QString& program, const QString& modelFolder, int port,
+                                            const QString& flowEngine)
 {
     if (isPestpp(program))
         return requestOn(program, modelFolder,
-                         {QLatin1String(kControlFile), QStringLiteral("/h"), QStringLiteral(":%1").arg(port)});
+                         {QLatin1String(kControlFile), QStringLiteral("/h"), QStringLiteral(":%1").arg(port)}, flowEngine);
     return requestOn(program, modelFolder,
                      {QLatin1String(kControlFile), QStringLiteral("/L /H"), QStringLiteral(":%1").arg(port),
-                      QStringLiteral("/p1")});
+                      QStringLiteral("/p1")},
+                     flowEngine);
 }
 
 EngineProcess::Request pestchekRequest(const QString& program, const QString& modelFolder)
@@ -237,34 +250,90 @@ QString stopProgram(const QString& configured, const QString& beopestProgram)
     return ModflowRunSteps::resolvedExecutable(configured);
 }
 
+QString agentPollLine(const QString& beopestProgram, bool parallel)
+{
+    if (!parallel || !isPestpp(beopestProgram))
+        return QString();
+    return QStringLiteral("++panther_poll_interval(%1)").arg(kAgentPollSeconds);
+}
+
 QString agentFolder(const QString& modelFolder, int agent)
 {
     return QDir(modelFolder).absolutePath() + QStringLiteral("/PestAgent%1").arg(agent);
 }
 
+QStringList modelRunOutputs()
+{
+    return kModflowOutputs + QStringList{ModelResultHooks::reachprobeFileName, ModelResultHooks::poolprobeFileName}
+           + kModelCommandOutputs;
+}
+
 QStringList agentInputFiles(const QString& modelFolder)
 {
     const QDir folder(modelFolder);
-    return matchingFiles(folder, QStringLiteral("pest.*"), kPestOutputs)
-           + matchingFiles(folder, QStringLiteral("modflow.*"), kModflowOutputs);
+    const QStringList left = kPestOutputs + modelRunOutputs();
+    return matchingFiles(folder, QStringLiteral("pest.*"), left) + matchingFiles(folder, QStringLiteral("modflow.*"), left);
 }
 
-AgentFolder makeAgentFolder(const QString& modelFolder, int agent, const StartFilesWriter& writeStartFiles)
+namespace {
+
+// The start files and the copies of the inputs an agent folder (made) gets.
+void fillAgentFolder(const QString& modelFolder, const QString& folder, const StartFilesWriter& writeStartFiles,
+                     QStringList& problems)
+{
+    problems += writeStartFiles(folder + QLatin1Char('/'));
+    const QDir source(modelFolder);
+    const QDir copies(folder);
+    for (const QString& name : agentInputFiles(modelFolder))
+        copyInto(source.filePath(name), copies.filePath(name), problems);
+}
+
+// An agent folder made anew at path, inside the model folder.
+AgentFolder makeAgentFolderAt(const QString& modelFolder, const QString& path, const StartFilesWriter& writeStartFiles)
 {
     AgentFolder made;
-    made.path = agentFolder(modelFolder, agent);
+    made.path = path;
     if (!removeOldAgentFolder(made))
         return made;
     if (!makeOwnFolder(made.path)) {
         made.problems << QStringLiteral("Could not create the folder %1").arg(made.path);
         return made;
     }
-    made.problems += writeStartFiles(made.path + QLatin1Char('/'));
-    const QDir source(modelFolder);
-    const QDir copies(made.path);
-    for (const QString& name : agentInputFiles(modelFolder))
-        copyInto(source.filePath(name), copies.filePath(name), made.problems);
+    fillAgentFolder(modelFolder, made.path, writeStartFiles, made.problems);
     return made;
+}
+
+}  // namespace
+
+QStringList exportAgentFolder(const QString& modelFolder, const QString& target, const StartFilesWriter& writeStartFiles,
+                              const QString& installText)
+{
+    const QFileInfo folder(target);
+    if (folder.isSymLink() || (folder.exists() && !folder.isDir()))
+        return {QStringLiteral("%1 is not a folder of its own: an agent folder is exported only into one").arg(target)};
+    if (folder.exists() && !entriesOf(target).isEmpty())
+        return {QStringLiteral("The folder %1 is not empty: an agent folder is exported only into an empty folder, so "
+                               "that nothing in it is replaced").arg(target)};
+    if (!QDir().mkpath(target))
+        return {QStringLiteral("Could not create the folder %1").arg(target)};
+    // The start files are written where the program writes its own, in an agent folder of the
+    // model folder, and copied from there.
+    const AgentFolder staged =
+        makeAgentFolderAt(modelFolder, QDir(modelFolder).absolutePath() + QStringLiteral("/PestAgentExport"), writeStartFiles);
+    QStringList problems = staged.problems;
+    if (staged.fresh())
+        for (const QString& name : QDir(staged.path).entryList(QDir::Files | QDir::NoSymLinks, QDir::Name))
+            copyInto(QDir(staged.path).filePath(name), QDir(target).filePath(name), problems);
+    if (QFileInfo(staged.path).isDir() && !removeFolder(staged.path))
+        problems << QStringLiteral("Could not remove the folder %1").arg(staged.path);
+    if (!writeFileWhole(QDir(target).filePath(QLatin1String(kAgentInstallFile)), installText.toUtf8()))
+        problems << QStringLiteral("Could not write %1 into %2").arg(QLatin1String(kAgentInstallFile), target);
+    return problems;
+}
+
+AgentFolder makeAgentFolder(const QString& modelFolder, int agent, const StartFilesWriter& writeStartFiles)
+{
+    return makeAgentFolderAt(modelFolder, agentFolder(modelFolder, agent), writeStartFiles);
 }
 
 QString agentFoldersRefusal(const QStringList& problems)

@@ -18,12 +18,17 @@ inline constexpr const char* kControlFile = "pest.pst";
 // PEST's stop file: left from a stopped run, it would stop the next one at once.
 inline constexpr const char* kStopFile = "pest.stp";
 
-// PEST in the model folder on the control file.
-EngineProcess::Request pestRequest(const QString& program, const QString& modelFolder);
+// PEST in the model folder on the control file. Given the flow engine its model command runs, a
+// release with a known fault on the model (MODFLOW-NWT 1.2.0 with UZF) has PEST started without
+// address-space randomisation, which the engine's runs take from it, as a person's Run starts the
+// engine (ModflowRunSteps::holdToReleaseFaults); the request's note says so.
+EngineProcess::Request pestRequest(const QString& program, const QString& modelFolder, const QString& flowEngine = {});
 // The BeoPEST master: the control file, "/L /H" (one argument), the port as ":<port>" and "/p1".
 // PEST++ (a program named "pestpp...") takes exactly the control file, "/h" and ":<port>", and
-// refuses more.
-EngineProcess::Request beopestMasterRequest(const QString& program, const QString& modelFolder, int port);
+// refuses more. The flow engine as for pestRequest: the master's request tells whether its local
+// agents start without randomisation too (PestAgents::start).
+EngineProcess::Request beopestMasterRequest(const QString& program, const QString& modelFolder, int port,
+                                            const QString& flowEngine = {});
 // Whether the program is one of PEST++ ("pestpp-glm", "pestpp-ies", ...), by its file name.
 bool isPestpp(const QString& program);
 EngineProcess::Request pestchekRequest(const QString& program, const QString& modelFolder);
@@ -54,10 +59,37 @@ bool pestchekReady(const QString& modelFolder, const QString& pestchekProgram);
 // a bare name on PATH, as for the engines). Empty when there is none.
 QString stopProgram(const QString& configured, const QString& beopestProgram);
 
+// What the model command makes as its run starts: the observation tools refuse an engine output
+// older than it ("--run-start").
+inline constexpr const char* kRunStartFile = "modelrun.start";
+// Where the model command keeps the flow engine's console, whose line of success it looks for.
+inline constexpr const char* kEngineConsoleFile = "modelrun.log";
+// The files a model run writes: the flow engine's outputs (its listing, result and gage files)
+// and what mod2obs and the observation tools write for PEST to read. The model command removes
+// them before each run, so that a step that writes nothing leaves nothing to be read as its
+// output, and an agent folder holds none of them.
+QStringList modelRunOutputs();
+
+// What the person is told of a parallel run's port: the master listens on every address of the
+// machine and checks no agent (PEST++ has no other form).
+inline constexpr const char* kOpenPortNote =
+    "While a BeoPEST run lasts, its port takes agents from any machine that can reach this one: the "
+    "master listens on every address and checks no agent. A run whose agents are all on this machine "
+    "is stopped when another machine connects as an agent.";
+
+// The time a PEST++ agent waits between its looks for the master's word, in seconds, as the
+// control file sets it ("++panther_poll_interval"): PEST++'s own 1 s is waited once or twice
+// per model run, most of a short run's time; a tenth of a second keeps the wait small beside
+// any model run while an agent's look costs next to nothing.
+inline constexpr double kAgentPollSeconds = 0.1;
+// The control file's line that sets it, for a parallel run of PEST++ (PEST and PESTCHEK pass
+// over lines led by "++").
+QString agentPollLine(const QString& beopestProgram, bool parallel);
+
 // The agent folder of agent number (from 1): the model folder followed by "/PestAgent<number>".
 QString agentFolder(const QString& modelFolder, int agent);
 // The model folder's plain files that an agent works on: "pest.*" and "modflow.*" without the
-// outputs PEST and the flow engine write.
+// outputs PEST and the model runs write (modelRunOutputs).
 QStringList agentInputFiles(const QString& modelFolder);
 // An agent folder as a run makes it.
 struct AgentFolder {
@@ -78,6 +110,14 @@ using StartFilesWriter = std::function<QStringList(const QString& agentFolder)>;
 // might have taken), and copies of every input, plain files of the model folder only. An agent
 // runs the shell file it finds there, so one whose folder is not fresh must not be started.
 AgentFolder makeAgentFolder(const QString& modelFolder, int agent, const StartFilesWriter& writeStartFiles);
+// The text beside an exported agent folder that says what to install on its machine.
+inline constexpr const char* kAgentInstallFile = "agent_install.txt";
+// An agent folder for another machine: the start files (written there by the program itself) and
+// copies of the inputs, as a run's own agent folder gets them, and the install text, written into
+// target, which must be a folder of its own that is empty or not there yet (nothing of the
+// person's is replaced). Why it could not be made, one line each; none when it was.
+QStringList exportAgentFolder(const QString& modelFolder, const QString& target, const StartFilesWriter& writeStartFiles,
+                              const QString& installText);
 // The person's message when an agent folder is not fresh: the run is not started.
 QString agentFoldersRefusal(const QStringList& problems);
 // The file Linux runs for an agent, beside the batch file kept for Windows; it replaces the shell

@@ -74,6 +74,8 @@ void GAppData::readSettings()
         engines.*entry.member = checkedText(settings.valueOr(entry.key, engines.*entry.member), engines.*entry.member);
     m_preferences.numberOfAgents = settings.valueOr(Keys::numberOfAgents, m_preferences.numberOfAgents);
     m_preferences.pestVersion = settings.value(Keys::pestVersion);
+    m_preferences.beopestPort = settings.value(Keys::beopestPort);
+    m_preferences.pestMasterHost = settings.value(Keys::pestMasterHost);
     m_preferences.saveProjectFileOption = settings.value(Keys::saveProjectFileOption);
     m_preferences.deleteModelFileOption = settings.value(Keys::deleteModelFileOption);
     m_preferences.deleteModelFiles = settings.value(Keys::deleteModelFiles);
@@ -118,6 +120,8 @@ void GAppData::writeSettings()
         settings.setValue(entry.key, engines.*entry.member);
     settings.setValue(Keys::numberOfAgents, m_preferences.numberOfAgents);
     settings.setValue(Keys::pestVersion, m_preferences.pestVersion);
+    settings.setValue(Keys::beopestPort, m_preferences.beopestPort);
+    settings.setValue(Keys::pestMasterHost, m_preferences.pestMasterHost);
     settings.setValue(Keys::saveProjectFileOption, m_preferences.saveProjectFileOption);
     settings.setValue(Keys::engineTimeoutSeconds, engines.timeoutSeconds);
     settings.setValue(Keys::deleteModelFileOption, m_preferences.deleteModelFileOption);

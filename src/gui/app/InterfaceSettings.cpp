@@ -73,6 +73,11 @@ const SettingsEntry<int> InterfaceSettings::numberOfAgents{
     "BeoPEST's agents (a first start counts half the logical processors)"};
 const SettingsEntry<int> InterfaceSettings::pestVersion{table(), "MainWindow/PestVersion", kVersion,
                                                         preferred().pestVersion, "0 PEST, 1 BeoPEST"};
+const SettingsEntry<int> InterfaceSettings::beopestPort{table(), "MainWindow/BeopestPort", kVersion,
+                                                        preferred().beopestPort, "the port BeoPEST's master listens on"};
+const SettingsEntry<QString> InterfaceSettings::pestMasterHost{
+    table(), "MainWindow/PestMasterHost", kVersion, preferred().pestMasterHost,
+    "the host BeoPEST's agents reach their master at (127.0.0.1: this machine)"};
 // A first start asks before a run whether to save (Preferences' own 0 saves without asking).
 const SettingsEntry<int> InterfaceSettings::saveProjectFileOption{
     table(), "MainWindow/SaveProjectFileOption", kVersion, 2,

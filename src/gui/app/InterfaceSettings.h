@@ -44,6 +44,8 @@ struct InterfaceSettings {
     static const SettingsEntry<int> engineTimeoutSeconds;
     static const SettingsEntry<int> numberOfAgents;
     static const SettingsEntry<int> pestVersion;
+    static const SettingsEntry<int> beopestPort;
+    static const SettingsEntry<QString> pestMasterHost;
     static const SettingsEntry<int> saveProjectFileOption;
     static const SettingsEntry<int> deleteModelFileOption;
     static const SettingsEntry<bool> deleteModelFiles;

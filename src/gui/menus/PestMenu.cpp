@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileDialog>
 #include <QIcon>
 
 namespace {
@@ -32,6 +33,9 @@ PestMenu::PestMenu(QWidget* parent, ShellParts& parts) : XMenu(QStringLiteral("P
     settingsAction->setToolTip(tr("Configure the estimable parameters and\nset the PEST input variables."));
     buildAction = addAction(tr("Build PEST Files..."), this, &PestMenu::buildFiles_slot);
     buildAction->setToolTip(tr("Build the PEST input files without running PEST\nand name the programs a run still needs."));
+    exportAgentAction = addAction(tr("Export Agent Folder..."), this, &PestMenu::exportAgentFolder_slot);
+    exportAgentAction->setToolTip(tr("Build the PEST files and write an agent folder for another machine\n"
+                                     "into an empty folder, with what to install there."));
     addSeparator();
     runAction = addAction(tr("Run..."), this, &PestMenu::run_slot);
     runAction->setToolTip(tr("Start PEST or BeoPEST."));
@@ -111,6 +115,7 @@ void PestMenu::updateActions(XModflowItem* item)
     const bool running = item->IsRunning();
     runAction->setEnabled(!running);
     buildAction->setEnabled(!running);
+    exportAgentAction->setEnabled(!running);
     viewMenu->setEnabled(!running);
     PestchekAction::update(pestchekAction, item, model->GetModelFolder(false), m_parts.engines.pestchek, pestchekToolTip());
     const QDir modelFolder(model->GetModelFolder(false));
@@ -135,6 +140,15 @@ void PestMenu::buildFiles_slot()
         return;
     item->BuildPestFiles();
     updateActions(item);
+}
+
+void PestMenu::exportAgentFolder_slot()
+{
+    XModflowItem* item = activePestModelItem(m_parts.selection);
+    if (!item)
+        return;
+    const QString target = QFileDialog::getExistingDirectory(m_parts.window, tr("An Empty Folder for the Agent"));
+    item->ExportPestAgentFolder(target);
 }
 
 void PestMenu::run_slot()

@@ -29,6 +29,7 @@ public:
 
     QAction* settingsAction = nullptr;
     QAction* buildAction = nullptr;
+    QAction* exportAgentAction = nullptr;
     QAction* runAction = nullptr;
     QAction* pestchekAction = nullptr;
     QMenu* viewMenu = nullptr;
@@ -48,6 +49,7 @@ public:
 public slots:
     void SimulationSettings_slot();
     void buildFiles_slot();
+    void exportAgentFolder_slot();
     void run_slot();
     void runPestChek_slot();
     void RunRecord_slot();

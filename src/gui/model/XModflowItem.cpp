@@ -1,4 +1,5 @@
 #include "model/XModflowItem.h"
+#include "runs/PestConnectionWatch.h"
 #include "app/ShellParts.h"
 #include "widgets/FileOfferPrompt.h"
 #include "tree/EditFinishQuestion.h"

@@ -12,6 +12,9 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
+
+class PestConnectionWatch;
 
 struct EnginePaths;
 class ModelGrid;
@@ -217,6 +220,9 @@ public:
     // Builds the PEST files without a run and says what a run would still need: the programs
     // that cannot be found (PEST or BeoPEST, the flow engine, those of the model command).
     void BuildPestFiles();
+    // Builds the PEST files and exports an agent folder for another machine into target (a folder
+    // of its own, empty or new), with the text of what to install there; says where or why not.
+    void ExportPestAgentFolder(const QString& target);
     // Whether the run on (or the last one) was started while BeoPEST was the preference: its
     // termination then starts PEST's stop program.
     bool isBeopestRun() const { return m_beopestRun; }
@@ -383,6 +389,18 @@ private:
     int m_zoneFileFlag = 0;
     bool m_zoneBudgetBatch = false;
     bool m_beopestRun = false;
+    // The hosts that connect to the master of a parallel run, looked at while it runs: a host
+    // that is not this machine stops a run whose agents are all on this machine
+    // (m_agentsAllLocal); the hosts of a run with agents elsewhere are listed.
+    std::unique_ptr<PestConnectionWatch> m_agentConnections;
+    QTimer m_agentConnectionPoll;
+    bool m_agentsAllLocal = false;
+    QString m_foreignAgent;
+    void watchAgentConnections(const PestRunSettings& run, qint64 recordsAfter);
+    void agentEndedWhileMasterRuns(const QString& folder, const QString& outcome);
+    void checkAgentConnections();
+    // The last look once the master ended; the console's line of the hosts that connected.
+    QString agentConnectionsNote();
     QDateTime m_pestRunStart;  // when the last PEST run started
     // The result files of the run before the last flow run, set aside until it ends.
     ResultFilesAside m_previousResults;
@@ -394,7 +412,7 @@ private:
     void stopAgents();
     void stopAgentsLater();
     // Starts the BeoPEST master and, once it runs, the agents in the folders just made for them.
-    void startBeopest(const QString& program, const PestRunSettings& run);
+    void startBeopest(const QString& program, const PestRunSettings& run, const QString& flowEngine);
     // PEST's stop program in the model folder, for a PEST run started under the BeoPEST preference.
     void startPestStopProgram();
     // Writes the zone file into folder and starts ZONEBUDGET in workingFolder; false (after a

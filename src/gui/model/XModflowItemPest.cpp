@@ -14,6 +14,7 @@
 #include "runs/ModflowOutputDialog.h"
 #include "runs/EnginePaths.h"
 #include "runs/ModflowRunSteps.h"
+#include "runs/PestConnectionWatch.h"
 #include "runs/PestRunSettings.h"
 #include "runs/PestRunSteps.h"
 
@@ -29,6 +30,8 @@ constexpr int kPestEngineKind = 3;
 constexpr int kPestchekEngineKind = 4;
 // Agents told by their master that the run is over end within this time.
 constexpr int kAgentGraceMs = 15000;
+// How often the master's record is looked at for new agents.
+constexpr int kAgentConnectionPollMs = 1000;
 
 // Every agent's folder made anew for the run, what the console tells of the old ones in notes;
 // the problems that keep an agent folder from being fresh.
@@ -85,6 +88,7 @@ void XModflowItem::RunPest()
 {
     if (!m_model || IsRunning())
         return;
+    m_foreignAgent.clear();
     // Taken once: the build in the dialog and the run use the same programs.
     const EnginePaths engines = enginePaths();
     const PestRunSettings run = PestRunSettings::of(preferences());
@@ -126,11 +130,12 @@ void XModflowItem::RunPest()
     const QString modelFolder = m_model->GetModelFolder(true);
     if (!PestRunSteps::removeStopFile(modelFolder) && m_console)
         m_console->appendLine(QStringLiteral(" Could not remove pest.stp; PEST may stop at once."));
+    const QString flowEngine = engines.flowEngine(m_model->runSettings);
     if (beopest) {
-        startBeopest(program, run);
+        startBeopest(program, run, flowEngine);
         return;
     }
-    EngineProcess::Request request = PestRunSteps::pestRequest(program, modelFolder);
+    EngineProcess::Request request = PestRunSteps::pestRequest(program, modelFolder, flowEngine);
     request.insideFolder = m_model->projectFolderPath();
     m_engine.start(request);
 }
@@ -186,19 +191,115 @@ void XModflowItem::BuildPestFiles()
         UserInteraction::warning(built + QStringLiteral("\n\nA PEST run would be refused:\n") + problems.join(QStringLiteral("\n\n")));
 }
 
-void XModflowItem::startBeopest(const QString& program, const PestRunSettings& run)
+void XModflowItem::ExportPestAgentFolder(const QString& target)
+{
+    if (!m_model || IsRunning() || target.isEmpty())
+        return;
+    const QString folder = m_model->GetModelFolderPath(true);
+    if (!QFileInfo::exists(folder + QStringLiteral("modflow.nam"))) {
+        UserInteraction::warning(QStringLiteral("The model's files are not built yet: a MODFLOW run or PEST > Run... "
+                                                "builds them, and the agent folder copies them."));
+        return;
+    }
+    const EnginePaths& engines = enginePaths();
+    const PestRunSettings run = PestRunSettings::of(preferences());
+    PeriodicEvents events;
+    PestData* pest = m_model->GetPestData();
+    if (!pest->BuildInputFiles(engines, run, &events)) {
+        UserInteraction::warning(QStringLiteral("Not every PEST file could be built, so no agent folder was exported.\n"
+                                                "Details are stored in the following log file\n%1")
+                                     .arg(folder + QStringLiteral("pest_build_log.txt")));
+        return;
+    }
+    const QStringList problems = PestRunSteps::exportAgentFolder(
+        m_model->GetModelFolder(true), target,
+        [&](const QString& agentFolder) { return pest->WriteAgentStartFiles(agentFolder, engines, run); },
+        pest->agentInstallText(engines, run));
+    if (!problems.isEmpty()) {
+        UserInteraction::warning(QStringLiteral("The agent folder was not exported whole:\n%1").arg(problems.join(QLatin1Char('\n'))));
+        return;
+    }
+    UserInteraction::information(QStringLiteral("The agent folder is exported to\n%1\n\"%2\" there says what to install on "
+                                                "the agent's machine and how to start the agent.")
+                                     .arg(target, QLatin1String(PestRunSteps::kAgentInstallFile)));
+}
+
+void XModflowItem::startBeopest(const QString& program, const PestRunSettings& run, const QString& flowEngine)
 {
     const QString modelFolder = m_model->GetModelFolder(true);
-    if (!m_engine.start(PestRunSteps::beopestMasterRequest(program, modelFolder, run.port)))
+    // A record of a run before is not this run's (the time of change is taken in whole seconds
+    // on some file systems).
+    const qint64 recordsAfter = QDateTime::currentMSecsSinceEpoch() - 2000;
+    const EngineProcess::Request master = PestRunSteps::beopestMasterRequest(program, modelFolder, run.port, flowEngine);
+    if (!m_engine.start(master))
         return;
     if (!m_engine.waitForStarted())
         return;
     QStringList folders;
     for (int agent = 1; agent <= run.agents; ++agent)
         folders << PestRunSteps::agentFolder(modelFolder, agent);
-    for (const QString& folder : m_agents.start(folders))
+    connect(&m_agents, &PestAgents::agentEnded, this, &XModflowItem::agentEndedWhileMasterRuns, Qt::UniqueConnection);
+    for (const QString& folder : m_agents.start(folders, master.fixedAddressSpace))
         if (m_console)
             m_console->appendLine(QStringLiteral(" Could not start the agent in %1").arg(folder));
+    watchAgentConnections(run, recordsAfter);
+}
+
+void XModflowItem::agentEndedWhileMasterRuns(const QString& folder, const QString& outcome)
+{
+    if (IsRunning())
+        appendConsoleLine(QStringLiteral("The agent in %1 ended while its master runs: %2").arg(folder, outcome));
+}
+
+void XModflowItem::watchAgentConnections(const PestRunSettings& run, qint64 recordsAfter)
+{
+    m_agentsAllLocal = PestConnectionWatch::isLoopbackHost(run.masterHost);
+    m_foreignAgent.clear();
+    m_agentConnections = std::make_unique<PestConnectionWatch>(m_model->GetModelFolder(true), recordsAfter);
+    appendConsoleLine(QString::fromLatin1(PestRunSteps::kOpenPortNote));
+    connect(&m_agentConnectionPoll, &QTimer::timeout, this, &XModflowItem::checkAgentConnections, Qt::UniqueConnection);
+    m_agentConnectionPoll.start(kAgentConnectionPollMs);
+}
+
+void XModflowItem::checkAgentConnections()
+{
+    if (!m_agentConnections)
+        return;
+    const PestConnectionWatch::News news = m_agentConnections->read();
+    for (const QString& note : news.agentNotes)
+        appendConsoleLine(note);
+    for (const QString& host : news.hosts) {
+        if (!m_agentsAllLocal) {
+            appendConsoleLine(QStringLiteral("An agent connected to the master from %1.").arg(host));
+            continue;
+        }
+        if (PestConnectionWatch::isThisMachine(host) || !m_foreignAgent.isEmpty())
+            continue;
+        m_foreignAgent = host;
+        appendConsoleLine(PestConnectionWatch::foreignAgentReason(host));
+        m_agentConnectionPoll.stop();
+        m_engine.terminate();
+        stopAgents();
+        return;
+    }
+}
+
+QString XModflowItem::agentConnectionsNote()
+{
+    if (!m_agentConnections)
+        return QString();
+    if (m_foreignAgent.isEmpty())
+        checkAgentConnections();
+    m_agentConnectionPoll.stop();
+    QString note;
+    if (!m_foreignAgent.isEmpty())
+        note = PestConnectionWatch::foreignAgentReason(m_foreignAgent);
+    else if (!m_agentsAllLocal)
+        note = m_agentConnections->hosts().isEmpty()
+                   ? QStringLiteral("No agent connected to the master.")
+                   : QStringLiteral("Agents connected to the master from: %1.").arg(m_agentConnections->hosts().join(QStringLiteral(", ")));
+    m_agentConnections.reset();
+    return note;
 }
 
 void XModflowItem::stopAgents()
@@ -256,6 +357,11 @@ QString XModflowItem::runClosingNote(int engineKind) const
 {
     if (engineKind != kPestEngineKind || !pestEstimatesWritten())
         return QString();
+    // PEST writes "pest.par" at every iteration: after a run that did not end normally it holds
+    // the values of the last one, no estimates of an ended calibration.
+    if (m_engine.outcome() != EngineProcess::Outcome::Normal || !m_foreignAgent.isEmpty())
+        return QStringLiteral("PEST did not end normally: \"pest.par\" holds the parameter values of its last iteration, not "
+                              "the estimates of a calibration that ended. The model keeps its values.");
     return QStringLiteral("PEST wrote the estimated parameter values to \"pest.par\". The model keeps its values until it "
                           "takes them; PEST > Settings... > More Actions > Update takes them only as the parameters' "
                           "PARVAL1, the starting values of the next PEST run.");

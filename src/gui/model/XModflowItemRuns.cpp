@@ -377,6 +377,9 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     if (m_console) {
         m_console->appendLine(QStringLiteral(" Run Finished or Terminated."));
         m_console->appendLine(QStringLiteral(" ") + m_engine.outcomeText());
+        const QString connections = agentConnectionsNote();
+        if (!connections.isEmpty())
+            m_console->appendLine(QStringLiteral(" ") + connections);
         const QString note = runClosingNote(engineKind);
         if (!note.isEmpty())
             m_console->appendLine(QStringLiteral(" ") + note);

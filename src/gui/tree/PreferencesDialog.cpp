@@ -7,6 +7,7 @@
 #include "app/XMainWindow.h"
 #include "widgets/MessageFunctions.h"
 #include "widgets/XTableWidget.h"
+#include "runs/PestRunSettings.h"
 #include "runs/PestRunSteps.h"
 
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -172,7 +174,7 @@ void PreferencesDialog::buildForm()
         sbPolylineLineWidth, sbPolygonOpacity, pbPolygonColor, sbPolygonLineWidth, sbGridCursorOpacity,
         pbGridCursorColor, sbGridCursorLineWidth, sbMaskOpacity, cbAutoClearHighlight, sbPrecision,
         cbAutoAdjustLayerElevation, pbOK, pbCancel, cbProxy, leProxyHost, sbProxyPort, leUsername, lePassword,
-        cbSaveProject, cbDeleteModelFiles, cbPestVersion, sbNumberOfAgents, sbPort, sbChartOutputWidth,
+        cbSaveProject, cbDeleteModelFiles, cbPestVersion, sbNumberOfAgents, sbPort, leMasterHost, sbChartOutputWidth,
         cbFontsizeModifier, sbNumberofBackups, cbStartInFirstPeriod};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -426,6 +428,21 @@ QWidget* PreferencesDialog::buildMiscTab()
     pestGrid->addWidget(sbNumberOfAgents, 0, 3);
     pestGrid->addWidget(labelPort, 0, 4);
     pestGrid->addWidget(sbPort, 0, 5);
+    labelMasterHost = new QLabel("   Master's Address:", pest);
+    labelMasterHost->setObjectName("labelMasterHost");
+    leMasterHost = new QLineEdit(pest);
+    leMasterHost->setObjectName("leMasterHost");
+    leMasterHost->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9._][A-Za-z0-9._-]{0,252}")), leMasterHost));
+    explain(leMasterHost, "The host name or address at which the agents reach the master: 127.0.0.1 for agents on this "
+                          "machine, this machine's name or network address for agents on other machines. It is written "
+                          "into the agents' start files; \"beopest_agents.sh <host>:<port>\" names another.");
+    pestGrid->addWidget(labelMasterHost, 1, 0);
+    pestGrid->addWidget(leMasterHost, 1, 1);
+    labelPortNote = new QLabel(QString::fromLatin1(PestRunSteps::kOpenPortNote), pest);
+    labelPortNote->setObjectName("labelPortNote");
+    labelPortNote->setWordWrap(true);
+    pestGrid->addWidget(labelPortNote, 2, 0, 1, 6);
     layout->addWidget(pest);
 
     auto* chart = new QGroupBox("Chart", page);
@@ -509,6 +526,7 @@ void PreferencesDialog::fill()
     sbNumberOfAgents->setValue(a.preferences().numberOfAgents);
     cbPestVersion->setCurrentIndex(a.preferences().pestVersion);
     sbPort->setValue(a.preferences().beopestPort);
+    leMasterHost->setText(a.preferences().pestMasterHost);
     groupProxySettings->setEnabled(a.preferences().proxyType == 2 || a.preferences().proxyType == 3);
     applyProcessorRule();
 }
@@ -532,7 +550,8 @@ void PreferencesDialog::applyProcessorRule()
 void PreferencesDialog::PestVersionChanged()
 {
     const bool beopest = cbPestVersion->currentIndex() == 1;
-    for (QWidget* w : std::initializer_list<QWidget*>{labelPort, sbPort, labelNumberOfAgents, sbNumberOfAgents})
+    for (QWidget* w : std::initializer_list<QWidget*>{labelPort, sbPort, labelNumberOfAgents, sbNumberOfAgents,
+                                                      labelMasterHost, leMasterHost, labelPortNote})
         w->setEnabled(beopest);
 }
 
@@ -667,6 +686,8 @@ void PreferencesDialog::accept()
             a.preferences().numberOfAgents = sbNumberOfAgents->value();
             a.preferences().pestVersion = cbPestVersion->currentIndex();
             a.preferences().beopestPort = sbPort->value();
+            if (PestRunSettings::isMasterHost(leMasterHost->text()))
+                a.preferences().pestMasterHost = leMasterHost->text();
         }
         if (vtkRenderer* mainRenderer = a.mapView().mainRenderer())
             mainRenderer->SetBackground(a.preferences().backgroundColor.redF(), a.preferences().backgroundColor.greenF(), a.preferences().backgroundColor.blueF());

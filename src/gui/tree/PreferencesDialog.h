@@ -78,6 +78,11 @@ public:
     QSpinBox* sbNumberOfAgents = nullptr;
     QLabel* labelPort = nullptr;
     QSpinBox* sbPort = nullptr;
+    QLabel* labelMasterHost = nullptr;
+    // The host the agents reach their master at (PestRunSettings::isMasterHost).
+    QLineEdit* leMasterHost = nullptr;
+    // What the port takes while a run lasts.
+    QLabel* labelPortNote = nullptr;
     QSpinBox* sbChartOutputWidth = nullptr;
     QComboBox* cbFontsizeModifier = nullptr;
     QSpinBox* sbNumberofBackups = nullptr;

@@ -22,6 +22,7 @@ void GageProbeTask::execute()
     output.removePrevious();
 
     readObservationPoints(pointFile);
+    requireOutputOfThisRun(gageFile);
     readGages(gageFile);
     readObservationTimes(timeFile);
     writeOutput(output);

@@ -5,7 +5,7 @@
 
 QString PoolProbeTask::usage() const
 {
-    return QStringLiteral("poolprobe <lake-gage output> <observation-point file> <observation-time file> [output file]");
+    return QStringLiteral("poolprobe [--run-start <file>] <lake-gage output> <observation-point file> <observation-time file> [output file]");
 }
 
 QString PoolProbeTask::defaultOutputName() const

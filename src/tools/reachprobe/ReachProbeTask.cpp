@@ -6,7 +6,7 @@
 
 QString ReachProbeTask::usage() const
 {
-    return QStringLiteral("reachprobe <stream-gage output> <reach file> <observation-time file> [output file]");
+    return QStringLiteral("reachprobe [--run-start <file>] <stream-gage output> <reach file> <observation-time file> [output file]");
 }
 
 QString ReachProbeTask::defaultOutputName() const

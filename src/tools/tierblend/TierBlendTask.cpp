@@ -18,7 +18,7 @@ QString TierBlendTask::groupOf(const QString& name)
 
 void TierBlendTask::execute()
 {
-    requireArguments(2, QStringLiteral("tierblend <bore information file> <layer-value file> [output file]"));
+    requireArguments(2, QStringLiteral("tierblend [--run-start <file>] <bore information file> <layer-value file> [output file]"));
     const QStringList& arguments = this->arguments();
     const QString weightFile = arguments[0];
     const QString layerValueFile = arguments[1];
@@ -27,6 +27,7 @@ void TierBlendTask::execute()
     output.removePrevious();
 
     readWeights(weightFile);
+    requireOutputOfThisRun(layerValueFile);
     readLayerValues(layerValueFile);
     writeOutput(output);
     output.save();

@@ -6,11 +6,14 @@
 #include "streams/ZModflowSFR2Cell.h"
 #include "model/ModelDataStore.h"
 #include "pest/PestHeadObservationData.h"
+#include "runs/PestRunSettings.h"
 #include "support/RecordingInteraction.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -243,7 +246,7 @@ TEST_F(PestBuild, WithoutBoresOnlyASetUpWithoutAnyObservationIsToldOnce)
         EXPECT_EQ(interaction.messages.count(kNoBores), c.told) << interaction.messages.join('|').toStdString();
         EXPECT_FALSE(QFile::exists(modelFolder + "pest.borecoordinate"));
         EXPECT_FALSE(QFile::exists(modelFolder + "pest.boreinfo"));
-        EXPECT_FALSE(testsupport::readWholeFile(modelFolder + "modelrun.bat").contains("mod2obs"));
+        EXPECT_FALSE(testsupport::readWholeFile(modelFolder + "modelrun.bat").contains("GV_MOD2OBS"));
         expectPestRules(modelFolder);
     }
 }
@@ -273,15 +276,16 @@ TEST_F(PestBuild, TheStartFilesCallTheProgramsTheBuildIsGiven)
         const char* file;
         const char* calls;
     } starts[] = {
-        {"modelrun.bat", "\"/given/mf2005\" < startit"},
-        {"modelrun.bat", "\"/given/pest/mod2obs\" < pest.mod2obsheadinput"},
+        {"modelrun.bat", "GV_FLOW_ENGINE=\"/given/mf2005\";"},
+        {"modelrun.bat", "GV_MOD2OBS=\"/given/pest/mod2obs\";"},
         {"pest.bat", "@set path=%path%;/given/pest\r\n"},
         {"pest.bat", "\"/given/pest/pest\" pest.pst\r\n"},
         {"pestchek.bat", "\"/given/pest/pestchek\" pest.pst\r\n"},
         {"beopest.bat", "\"/given/beopest\" pest.pst /h :4321 /p1\r\n"},
         {"beopest_agent.bat", "\"/given/beopest\" pest.pst /h 127.0.0.1:4321 >pest.log\r\n"},
-        {"beopest_agent.sh", "exec \"/given/beopest\" pest.pst /h 127.0.0.1:4321 > pest.log 2>&1\n"},
-        {"beopest_agents.sh", "(cd PestAgent2 && exec /bin/sh beopest_agent.sh) &\n"},
+        {"beopest_agent.sh", "[ -n \"$master\" ] || master=\"127.0.0.1:4321\"\n"},
+        {"beopest_agent.sh", "GV_PEST_AGENT=\"/given/beopest\";"},
+        {"beopest_agents.sh", "(cd PestAgent2 && exec /bin/sh beopest_agent.sh \"$1\") &\n"},
         {"beopest_agents.bat", "cd ..\\PestAgent2\r\n"},
     };
     for (const auto& start : starts)
@@ -290,7 +294,7 @@ TEST_F(PestBuild, TheStartFilesCallTheProgramsTheBuildIsGiven)
 
     model->runSettings.PrimaryFlowPackage = ModflowRunSettings::UpwFlowPackage;
     ASSERT_TRUE(build()) << logText.toStdString();
-    EXPECT_TRUE(written("modelrun.bat").contains("\"/given/mfnwt\" < startit")) << written("modelrun.bat").toStdString();
+    EXPECT_TRUE(written("modelrun.bat").contains("GV_FLOW_ENGINE=\"/given/mfnwt\";")) << written("modelrun.bat").toStdString();
 }
 
 TEST_F(PestBuild, AFileThatCannotBeWrittenFailsTheBuild)
@@ -359,7 +363,26 @@ TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
     QString log;
     QTextStream stream(&log);
     EXPECT_EQ(pest->WriteModelRunBatch(&stream, modelFolder, engines), 1);
-    EXPECT_EQ(testsupport::readWholeFile(modelFolder + "modelrun.bat"), QByteArray("#!/bin/sh\n\"/opt/mf/mf2005\" < startit > /dev/null\n"));
+    const auto program = [](const char* variable, const QString& path, const char* name) {
+        return QString("[ -n \"$%1\" ] || { %1=\"%2\"; [ -x \"$%1\" ] || %1=\"%3\"; }\n").arg(variable, path, name);
+    };
+    const std::string programsComment =
+        "#!/bin/sh\n"
+        "# Each program is the one its variable names where the machine running this file sets it, else\n"
+        "# the one of the machine the file was built on where it lies there, else its name on PATH.\n";
+    const std::string cleanStart =
+        "rm -f \"modflow.list\" \"modflow.head\" \"modflow.drawdown\" \"modflow.flow\" \"modflow.linkmt3d\" "
+        "\"modflow.swi2zeta\" \"modflow.sfr2.list\" \"modflow.subsidence\" \"modflow.compaction\" "
+        "\"modflow.zdisplacement\" \"modflow.interbed\" \"modflow.reachprobeoutput\" \"modflow.poolprobeoutput\" "
+        "\"pest.mod2obsheadoutput\" \"pest.mod2obsdrawdownoutput\" \"pest.headoutput\" \"pest.drawdownoutput\" "
+        "\"pest.streamoutput\" \"pest.lakeoutput\" || exit 1\n"
+        ": > modelrun.start || exit 1\n"
+        "\"$GV_FLOW_ENGINE\" < startit > modelrun.log 2>&1 || { echo \"modelrun.bat: the flow engine failed (its "
+        "console: modelrun.log)\" >&2; exit 1; }\n"
+        "grep -q \"Normal termination of simulation\" modelrun.log || { echo \"modelrun.bat: the flow engine did not "
+        "end normally (its console: modelrun.log)\" >&2; exit 1; }\n";
+    EXPECT_EQ(testsupport::readWholeFile(modelFolder + "modelrun.bat").toStdString(),
+              programsComment + program("GV_FLOW_ENGINE", "/opt/mf/mf2005", "mf2005").toStdString() + cleanStart);
     EXPECT_TRUE(QFileInfo(modelFolder + "modelrun.bat").isExecutable());
 
     model->runSettings.PrimaryFlowPackage = 2;
@@ -369,15 +392,28 @@ TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
     pest->controlData->NLAKESTAGEOBS = 4;
     EXPECT_EQ(pest->WriteModelRunBatch(&stream, modelFolder, engines), 1);
     const QString tools = PestData::toolFolder();
-    EXPECT_EQ(QString::fromLatin1(testsupport::readWholeFile(modelFolder + "modelrun.bat")),
-              "#!/bin/sh\n"
-              "\"/opt/mf/mf\\$nwt\" < startit > /dev/null\n"
-              "\"/opt/pest/bin/mod2obs\" < pest.mod2obsheadinput > /dev/null\n"
-              "\"" + tools + "/tierblend\" pest.boreinfo pest.mod2obsheadoutput pest.headoutput > /dev/null\n"
-              "\"/opt/pest/bin/mod2obs\" < pest.mod2obsdrawdowninput > /dev/null\n"
-              "\"" + tools + "/tierblend\" pest.boreinfo pest.mod2obsdrawdownoutput pest.drawdownoutput > /dev/null\n"
-              "\"" + tools + "/reachprobe\" \"modflow.reachprobeoutput\" pest.streamreach pest.streamflowobstimes pest.streamoutput > /dev/null\n"
-              "\"" + tools + "/poolprobe\" \"modflow.poolprobeoutput\" pest.lakeobspt pest.lakestageobstimes pest.lakeoutput > /dev/null\n");
+    const auto step = [](const QString& command, const char* failure) {
+        return QString("%1 > /dev/null || { echo \"modelrun.bat: %2 failed\" >&2; exit 1; }\n").arg(command, failure);
+    };
+    const QString observations =
+        step("\"$GV_MOD2OBS\" < pest.mod2obsheadinput", "mod2obs on the heads")
+        + step("\"$GV_TIERBLEND\" --run-start modelrun.start pest.boreinfo pest.mod2obsheadoutput pest.headoutput",
+               "tierblend on the heads")
+        + step("\"$GV_MOD2OBS\" < pest.mod2obsdrawdowninput", "mod2obs on the drawdowns")
+        + step("\"$GV_TIERBLEND\" --run-start modelrun.start pest.boreinfo pest.mod2obsdrawdownoutput pest.drawdownoutput",
+               "tierblend on the drawdowns")
+        + step("\"$GV_REACHPROBE\" --run-start modelrun.start \"modflow.reachprobeoutput\" pest.streamreach "
+               "pest.streamflowobstimes pest.streamoutput", "reachprobe")
+        + step("\"$GV_POOLPROBE\" --run-start modelrun.start \"modflow.poolprobeoutput\" pest.lakeobspt "
+               "pest.lakestageobstimes pest.lakeoutput", "poolprobe");
+    EXPECT_EQ(QString::fromLatin1(testsupport::readWholeFile(modelFolder + "modelrun.bat")).toStdString(),
+              programsComment
+                  + (program("GV_FLOW_ENGINE", "/opt/mf/mf\\$nwt", "mf\\$nwt") + program("GV_MOD2OBS", "/opt/pest/bin/mod2obs", "mod2obs")
+                     + program("GV_TIERBLEND", tools + "/tierblend", "tierblend")
+                     + program("GV_REACHPROBE", tools + "/reachprobe", "reachprobe")
+                     + program("GV_POOLPROBE", tools + "/poolprobe", "poolprobe"))
+                        .toStdString()
+                  + cleanStart + observations.toStdString());
 
     const struct
     {
@@ -409,9 +445,14 @@ TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
         const char* file;
         QByteArray text;
     } shellFiles[] = {
-        {"beopest_agent.sh", "#!/bin/sh\nexec \"/opt/pest/bin/beopest\" pest.pst /h 127.0.0.1:4004 > pest.log 2>&1\n"},
-        {"beopest_agents.sh", "#!/bin/sh\ncd \"$(dirname \"$0\")\" || exit 1\n(cd PestAgent1 && exec /bin/sh beopest_agent.sh) &\n"
-                              "(cd PestAgent2 && exec /bin/sh beopest_agent.sh) &\n(cd PestAgent3 && exec /bin/sh beopest_agent.sh) &\n"},
+        {"beopest_agent.sh", "#!/bin/sh\n"
+                             "# The master's address (host:port): the first argument, else the one of the preferences.\n"
+                             "master=\"$1\"\n[ -n \"$master\" ] || master=\"127.0.0.1:4004\"\n"
+                             "[ -n \"$GV_PEST_AGENT\" ] || { GV_PEST_AGENT=\"/opt/pest/bin/beopest\"; [ -x \"$GV_PEST_AGENT\" ] || "
+                             "GV_PEST_AGENT=\"beopest\"; }\n"
+                             "exec \"$GV_PEST_AGENT\" pest.pst /h \"$master\" > pest.log 2>&1\n"},
+        {"beopest_agents.sh", "#!/bin/sh\ncd \"$(dirname \"$0\")\" || exit 1\n(cd PestAgent1 && exec /bin/sh beopest_agent.sh \"$1\") &\n"
+                              "(cd PestAgent2 && exec /bin/sh beopest_agent.sh \"$1\") &\n(cd PestAgent3 && exec /bin/sh beopest_agent.sh \"$1\") &\n"},
     };
     for (const auto& f : shellFiles) {
         EXPECT_EQ(testsupport::readWholeFile(modelFolder + f.file), f.text) << f.file;
@@ -455,42 +496,74 @@ TEST_F(PestBuild, StreamGagesGiveFlowObservationsAndTheReachprobeInputs)
     expectPestRules(modelFolder);
 }
 
-// modelrun.bat run by the shell as PEST runs it: a stand-in engine, a stand-in mod2obs that
-// writes known layer values at the samples' dates, and the built tools. Every observation must
-// read the value the tools computed for it.
-TEST_F(PestBuild, TheModelRunMakesTheValuesTheInstructionsRead)
-{
-    const QString tools = QStringLiteral(GV_TOOL_FOLDER);
-    if (QFileInfo(tools).canonicalFilePath() != QFileInfo(PestData::toolFolder()).canonicalFilePath())
-        GTEST_SKIP() << "the observation tools are not beside the test program";
-    addBores();
-    addStreamGage();
-    const QString bin = folder.filePath("fakebin");
-    ASSERT_TRUE(QDir().mkpath(bin));
-    writeScript(bin + "/mf2005", "#!/bin/sh\nexit 0\n");
-    // Answers on standard input; the layer value is 10 x layer + the day of the month.
-    writeScript(bin + "/mod2obs",
-                "#!/bin/sh\n"
-                "for n in 1 2 3; do read skip; done\n"
-                "read samples; read skip; read skip; read skip; read skip; read skip; read skip; read skip; read skip\n"
-                "read output || true\n"
-                "samples=$(printf %s \"$samples\" | tr -d '\\r')\n"
-                "awk '{ split($1, b, \"~\"); split($2, d, \"/\"); printf \" %s %s %s %s\\r\\n\", $1, $2, $3, b[2] * 10 + d[2] }' "
-                "\"$samples\" > \"$output\"\n");
-    engines.modflow2005 = bin + "/mf2005";
-    engines.pest = bin + "/pest";
-    ASSERT_TRUE(build()) << logText.toStdString();
-    testsupport::writeWholeFile(modelFolder + "modflow.reachprobeoutput",
-                                " \"GAGE No.  1:  K,I,J Coord. =   1,  1,  1;  STREAM SEGMENT =   1;  REACH =   2 \"\n"
-                                " \"DATA: Time Stage Flow Depth Width Midpt-Flow Precip. \"\n"
-                                "  1.0E+01 1 1 1 1 1.0E+02 0\n  2.0E+01 1 1 1 1 2.0E+02 0\n  3.0E+01 1 1 1 1 3.0E+02 0\n");
+// The stand-ins of a model run: an engine that writes the stream gage file and prints its line
+// of success, and a mod2obs that writes known layer values at the samples' dates.
+const QByteArray kStandInGages = " \"GAGE No.  1:  K,I,J Coord. =   1,  1,  1;  STREAM SEGMENT =   1;  REACH =   2 \"\n"
+                                 " \"DATA: Time Stage Flow Depth Width Midpt-Flow Precip. \"\n"
+                                 "  1.0E+01 1 1 1 1 1.0E+02 0\n  2.0E+01 1 1 1 1 2.0E+02 0\n  3.0E+01 1 1 1 1 3.0E+02 0\n";
+const QByteArray kStandInEngine = "#!/bin/sh\ncp gages.txt modflow.reachprobeoutput\necho ' Normal termination of simulation'\n";
+// Answers on standard input; the layer value is 10 x layer + the day of the month.
+const QByteArray kStandInMod2obs =
+    "#!/bin/sh\n"
+    "for n in 1 2 3; do read skip; done\n"
+    "read samples; read skip; read skip; read skip; read skip; read skip; read skip; read skip; read skip\n"
+    "read output || true\n"
+    "samples=$(printf %s \"$samples\" | tr -d '\\r')\n"
+    "awk '{ split($1, b, \"~\"); split($2, d, \"/\"); printf \" %s %s %s %s\\r\\n\", $1, $2, $3, b[2] * 10 + d[2] }' "
+    "\"$samples\" > \"$output\"\n";
 
+// The PEST files of bores and a stream gage built on the stand-ins (bin/mf2005, bin/mod2obs).
+class PestModelRun : public PestBuild
+{
+protected:
+    // False when the observation tools are not beside the test program (the model command calls
+    // them there).
+    bool buildOnStandIns()
+    {
+        const QString tools = QStringLiteral(GV_TOOL_FOLDER);
+        if (QFileInfo(tools).canonicalFilePath() != QFileInfo(PestData::toolFolder()).canonicalFilePath())
+            return false;
+        addBores();
+        addStreamGage();
+        EXPECT_TRUE(QDir().mkpath(bin));
+        setStandIns(kStandInEngine, kStandInMod2obs);
+        engines.modflow2005 = bin + "/mf2005";
+        engines.pest = bin + "/pest";
+        EXPECT_TRUE(build()) << logText.toStdString();
+        testsupport::writeWholeFile(modelFolder + "gages.txt", kStandInGages);
+        return true;
+    }
+    void setStandIns(const QByteArray& engine, const QByteArray& mod2obs) const
+    {
+        writeScript(bin + "/mf2005", engine);
+        writeScript(bin + "/mod2obs", mod2obs);
+    }
+
+    const QString bin = folder.filePath("fakebin");
+};
+
+// As PEST starts it: the file itself, as a program, in the model folder. Its exit code; its
+// standard error in errors.
+int runModelCommand(const QString& modelFolder, QString* errors = nullptr)
+{
     QProcess run;
     run.setWorkingDirectory(modelFolder);
-    // As PEST starts it: the file itself, as a program.
     run.start(modelFolder + "modelrun.bat", QStringList());
-    ASSERT_TRUE(run.waitForFinished(60000));
-    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    if (!run.waitForFinished(60000))
+        return -1;
+    if (errors)
+        *errors = QString::fromLocal8Bit(run.readAllStandardError());
+    return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
+}
+
+// modelrun.bat run by the shell as PEST runs it, on the stand-ins and the built tools. Every
+// observation must read the value the tools computed for it.
+TEST_F(PestModelRun, TheModelRunMakesTheValuesTheInstructionsRead)
+{
+    if (!buildOnStandIns())
+        GTEST_SKIP() << "the observation tools are not beside the test program";
+    QString errors;
+    ASSERT_EQ(runModelCommand(modelFolder, &errors), 0) << errors.toStdString();
 
     QMap<QString, double> read;
     for (const auto& [instructions, output] : {std::pair<const char*, const char*>{"pest.headinstruction", "pest.headoutput"},
@@ -508,6 +581,76 @@ TEST_F(PestBuild, TheModelRunMakesTheValuesTheInstructionsRead)
     ASSERT_EQ(read.keys(), expected.keys());
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         EXPECT_NEAR(read.value(it.key()), it.value(), 1e-9) << it.key().toStdString();
+}
+
+// A run whose step fails ends with a non-zero status, saying which step, and none of the files
+// PEST reads holds the outputs of the run before (put there first, as a calibration's earlier run
+// leaves them): they are removed as the run starts.
+TEST_F(PestModelRun, AFailedStepOfTheModelRunReachesPestAsAFailure)
+{
+    if (!buildOnStandIns())
+        GTEST_SKIP() << "the observation tools are not beside the test program";
+    const struct
+    {
+        const char* what;
+        QByteArray engine;
+        QByteArray mod2obs;
+        const char* said;
+    } cases[] = {
+        {"an engine that stops without its line of success", "#!/bin/sh\ncp gages.txt modflow.reachprobeoutput\n",
+         kStandInMod2obs, "the flow engine did not end normally"},
+        {"an engine that fails", "#!/bin/sh\necho ' Normal termination of simulation'\nexit 3\n", kStandInMod2obs,
+         "the flow engine failed"},
+        {"an engine that writes no gage file", "#!/bin/sh\necho ' Normal termination of simulation'\n", kStandInMod2obs,
+         "reachprobe failed"},
+        {"a mod2obs that fails", kStandInEngine, "#!/bin/sh\nexit 1\n", "mod2obs on the heads failed"},
+        {"a mod2obs that writes nothing", kStandInEngine, "#!/bin/sh\nexit 0\n", "tierblend on the heads failed"},
+    };
+    const QStringList readByPest = {"pest.headoutput", "pest.drawdownoutput", "pest.streamoutput"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setStandIns(c.engine, c.mod2obs);
+        for (const QString& output : readByPest + QStringList{"modflow.reachprobeoutput", "pest.mod2obsheadoutput"})
+            testsupport::writeWholeFile(modelFolder + output, " stale 1 2\r\n");
+        QString errors;
+        EXPECT_NE(runModelCommand(modelFolder, &errors), 0);
+        EXPECT_TRUE(errors.contains(QString("modelrun.bat: ") + c.said)) << errors.toStdString();
+        for (const QString& output : readByPest)
+            EXPECT_FALSE(testsupport::readWholeFile(modelFolder + output).contains("stale")) << output.toStdString();
+    }
+    // The engine missing where the file is run: its name found nowhere.
+    ASSERT_TRUE(QFile::remove(engines.modflow2005));
+    QString errors;
+    EXPECT_NE(runModelCommand(modelFolder, &errors), 0);
+    EXPECT_TRUE(errors.contains("modelrun.bat: the flow engine failed")) << errors.toStdString();
+}
+
+// Each program of the model command is the one its variable names on the machine that runs it,
+// else the built path where a program lies there, else its name on PATH.
+TEST_F(PestModelRun, TheModelRunTakesItsProgramsFromTheMachineThatRunsIt)
+{
+    if (!buildOnStandIns())
+        GTEST_SKIP() << "the observation tools are not beside the test program";
+    setStandIns("#!/bin/sh\nexit 7\n", kStandInMod2obs);
+    const QString elsewhere = folder.filePath("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    writeScript(elsewhere + "/mf2005", kStandInEngine);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const auto runWith = [&](const QProcessEnvironment& env) {
+        QProcess run;
+        run.setWorkingDirectory(modelFolder);
+        run.setProcessEnvironment(env);
+        run.start(modelFolder + "modelrun.bat", QStringList());
+        return run.waitForFinished(60000) && run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
+    };
+    EXPECT_NE(runWith(environment), 0) << "the built path's engine fails";
+    QProcessEnvironment named = environment;
+    named.insert("GV_FLOW_ENGINE", elsewhere + "/mf2005");
+    EXPECT_EQ(runWith(named), 0) << "the variable names the engine";
+    ASSERT_TRUE(QFile::remove(engines.modflow2005));
+    QProcessEnvironment onPath = environment;
+    onPath.insert("PATH", elsewhere + ":" + environment.value("PATH"));
+    EXPECT_EQ(runWith(onPath), 0) << "the built path names nothing here: the engine is found on PATH";
 }
 
 }  // namespace
@@ -531,6 +674,129 @@ TEST_F(PestBuild, TheAgentShellFileStartsTheAgentWhateverItsPathHolds)
     ASSERT_TRUE(agent.waitForFinished(30000));
     EXPECT_EQ(agent.exitCode(), 0) << agent.readAllStandardError().toStdString();
     EXPECT_EQ(testsupport::readWholeFile(modelFolder + "pest.log"), QByteArray("pest.pst\n/h\n127.0.0.1:4711\n"));
+}
+
+// An agent on another machine: the master's host of the preferences is written into the agent's
+// files, an argument names another, and a variable of that machine names its agent program.
+TEST_F(PestBuild, TheAgentFilesTakeTheMastersAddressAndTheAgentMachinesProgram)
+{
+    engines.beopest = "/gv-not-on-this-machine/pestpp-glm";
+    pestRun.masterHost = "master.example.org";
+    pestRun.port = 4712;
+    pestRun.agents = 2;
+    ASSERT_EQ(pest->WriteBeopestAgentBatch(nullptr, modelFolder, engines, pestRun), 1);
+    EXPECT_TRUE(written("beopest_agent.bat").contains("pest.pst /h master.example.org:4712 >pest.log\r\n"));
+    const QString bin = folder.filePath("agentbin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    writeScript(bin + "/pestpp-glm", "#!/bin/sh\necho \"$0\"; for a in \"$@\"; do echo \"$a\"; done\n");
+    const auto runAgent = [&](const QStringList& arguments, const QProcessEnvironment& environment) {
+        QFile::remove(modelFolder + "pest.log");
+        QProcess agent;
+        agent.setWorkingDirectory(modelFolder);
+        agent.setProcessEnvironment(environment);
+        agent.start("/bin/sh", QStringList{"beopest_agent.sh"} + arguments);
+        EXPECT_TRUE(agent.waitForFinished(30000));
+        return QString::fromLatin1(testsupport::readWholeFile(modelFolder + "pest.log"));
+    };
+    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment named = system;
+    named.insert("GV_PEST_AGENT", bin + "/pestpp-glm");
+    EXPECT_EQ(runAgent({}, named), bin + "/pestpp-glm\npest.pst\n/h\nmaster.example.org:4712\n");
+    EXPECT_EQ(runAgent({"10.1.2.3:4800"}, named), bin + "/pestpp-glm\npest.pst\n/h\n10.1.2.3:4800\n");
+    QProcessEnvironment onPath = system;
+    onPath.insert("PATH", bin + ":" + system.value("PATH"));
+    EXPECT_EQ(runAgent({}, onPath), bin + "/pestpp-glm\npest.pst\n/h\nmaster.example.org:4712\n")
+        << "the built path names nothing here: the agent program is found on PATH";
+
+    // The agents' file hands its argument to every agent.
+    ASSERT_EQ(pest->WriteBeopestAgentsBatch(nullptr, modelFolder, pestRun), 1);
+    for (int agent = 1; agent <= 2; ++agent) {
+        const QString agentFolder = modelFolder + QString("PestAgent%1/").arg(agent);
+        ASSERT_TRUE(QDir().mkpath(agentFolder));
+        ASSERT_EQ(pest->WriteBeopestAgentBatch(nullptr, agentFolder, engines, pestRun), 1);
+    }
+    QProcess agents;
+    agents.setProcessEnvironment(named);
+    agents.start("/bin/sh", {modelFolder + "beopest_agents.sh", "10.9.8.7:4900"});
+    ASSERT_TRUE(agents.waitForFinished(30000));
+    for (int agent = 1; agent <= 2; ++agent) {
+        const QString log = modelFolder + QString("PestAgent%1/pest.log").arg(agent);
+        QDeadlineTimer deadline(10000);
+        while (!testsupport::readWholeFile(log).contains("4900") && !deadline.hasExpired())
+            QThread::msleep(20);
+        EXPECT_TRUE(testsupport::readWholeFile(log).endsWith("/h\n10.9.8.7:4900\n")) << testsupport::readWholeFile(log).toStdString();
+    }
+}
+
+// The install text of an exported agent folder names each program its files call, the variable
+// that names it there, and the master's address of the preferences.
+TEST_F(PestBuild, TheAgentInstallTextNamesEveryProgramTheAgentCalls)
+{
+    engines.modflow2005 = "/opt/mf/mf2005";
+    engines.pest = "/opt/pest/pest";
+    engines.beopest = "/opt/pest/pestpp-glm";
+    pestRun.masterHost = "master.example.org";
+    pestRun.port = 4800;
+    pest->controlData->NFLOWOBS = 1;
+    const QString text = pest->agentInstallText(engines, pestRun);
+    for (const QString& told : {QString("set GV_PEST_AGENT to its path, or put \"pestpp-glm\" on PATH (the machine the folder "
+                                       "was made on: /opt/pest/pestpp-glm)"),
+                                QString("- MODFLOW-2005: set GV_FLOW_ENGINE to its path, or put \"mf2005\" on PATH"),
+                                QString("set GV_REACHPROBE to its path, or put \"reachprobe\" on PATH"),
+                                QString("/bin/sh beopest_agent.sh <host>:<port>"),
+                                QString("reaches the master at master.example.org:4800"),
+                                QString("takes agents from any machine")})
+        EXPECT_TRUE(text.contains(told)) << told.toStdString() << "\nin\n" << text.toStdString();
+    for (const char* untold : {"GV_MOD2OBS", "GV_TIERBLEND", "GV_POOLPROBE"})
+        EXPECT_FALSE(text.contains(untold)) << untold;
+    pest->controlData->NHEADOBS = 1;
+    EXPECT_TRUE(pest->agentInstallText(engines, pestRun).contains("put \"mod2obs\" on PATH (the machine the folder was made on: /opt/pest/mod2obs)"));
+}
+
+// A parallel run of PEST++ has its agents look for their master's word every tenth of a second
+// (PEST++'s own second is most of a short model run's time); the control file of another run
+// holds no PEST++ option.
+TEST_F(PestBuild, AParallelRunOfPestppSetsTheAgentsPollInterval)
+{
+    const struct {
+        const char* what;
+        int version;
+        const char* beopest;
+        bool set;
+    } cases[] = {
+        {"PEST++ in parallel", PestRunSettings::kBeopest, "/opt/pest/pestpp-glm", true},
+        {"BeoPEST in parallel", PestRunSettings::kBeopest, "/opt/pest/beopest", false},
+        {"PEST++ in one process", PestRunSettings::kPest, "/opt/pest/pestpp-glm", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pestRun.version = c.version;
+        engines.beopest = c.beopest;
+        ASSERT_TRUE(build()) << logText.toStdString();
+        const QStringList lines = crLfLines(modelFolder + "pest.pst");
+        const int command = lines.indexOf("* model command line");
+        ASSERT_GT(command, 0);
+        EXPECT_EQ(lines.contains("++panther_poll_interval(0.1)"), c.set);
+        EXPECT_EQ(lines.value(command - 1) == "++panther_poll_interval(0.1)", c.set);
+        EXPECT_EQ(lines.filter("++").size(), c.set ? 1 : 0);
+    }
+}
+
+// The master's host the preferences may hold: what the shell and the agents read as one host.
+TEST(PestRunSettingsHost, OnlyAPlainHostIsTakenFromThePreferences)
+{
+    const struct {
+        const char* host;
+        bool taken;
+    } cases[] = {{"127.0.0.1", true}, {"master.example.org", true}, {"node-7_a", true}, {"", false},
+                 {"-h", false},       {"a b", false},             {"a;reboot", false},   {"h\u00f6st", false},
+                 {"$(id)", false},   {"a:1", false}};
+    for (const auto& c : cases) {
+        Preferences preferences;
+        preferences.pestMasterHost = QString::fromUtf8(c.host);
+        EXPECT_EQ(PestRunSettings::isMasterHost(preferences.pestMasterHost), c.taken) << c.host;
+        EXPECT_EQ(PestRunSettings::of(preferences).masterHost, c.taken ? preferences.pestMasterHost : "127.0.0.1") << c.host;
+    }
 }
 
 }  // namespace

@@ -7,12 +7,16 @@
 #include "runs/EngineProcess.h"
 #include "runs/EngineRelease.h"
 #include "runs/ModflowRunSteps.h"
+#include "runs/PestAgents.h"
+#include "runs/PestRunSteps.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +170,63 @@ TEST_F(EngineReleaseTest, OnlyARunOfTheFaultyReleaseWithUzfHasAFixedAddressSpace
             EXPECT_TRUE(lines.value(0).endsWith("MODFLOW-NWT 1.3.0 mends this fault.")) << lines.value(0).toStdString();
             EXPECT_TRUE(process.outcomeText().startsWith("The run ended normally.\n"));
         }
+    }
+}
+
+// PEST's model command starts the flow engine itself: PEST (and the agents this machine runs)
+// start without randomisation for the faulty release on a model with UZF, and the engine runs
+// they start take it from them; the stand-ins run the engine as the model command does.
+TEST_F(EngineReleaseTest, PestAndItsAgentsPassAFixedAddressSpaceToTheEngineOfTheFaultyRelease)
+{
+    auto model = makeStripModel("m1", folder.path(), 3);
+    ASSERT_TRUE(model);
+    const QString modelFolder = model->GetModelFolder(false);
+    const QString agentFolder = modelFolder + "/PestAgent1";
+    ASSERT_TRUE(QDir().mkpath(agentFolder));
+    const QByteArray withUzf = "LIST 2 modflow.list\nBAS6 1 modflow.ba6\nUZF 19 modflow.uzf\n";
+    const struct {
+        const char* what;
+        QString engine;
+        QByteArray nameFile;
+        bool fixed;
+    } cases[] = {
+        {"MODFLOW-NWT 1.2.0 with UZF", engine("nwt120", kNwt120Banner), withUzf, true},
+        {"MODFLOW-NWT 1.2.0 without UZF", folder.filePath("nwt120"), "LIST 2 modflow.list\n", false},
+        {"MODFLOW-NWT 1.3.0 with UZF", engine("nwt130", kNwt130Banner), withUzf, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeWholeFile(modelFolder + "/modflow.nam", c.nameFile));
+        const QByteArray runsTheEngine = "#!/bin/sh\nprintf 'modflow.nam\\n' | '" + QFile::encodeName(c.engine) + "'\n";
+        const QString pest = folder.filePath("pest");
+        ASSERT_TRUE(writeWholeFile(pest, runsTheEngine));
+        ASSERT_TRUE(QFile::setPermissions(pest, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QFile::remove(modelFolder + "/personality.txt");
+        const EngineProcess::Request request = PestRunSteps::pestRequest(pest, modelFolder, c.engine);
+        EXPECT_EQ(request.fixedAddressSpace, c.fixed);
+        EXPECT_EQ(request.releaseNote.contains("PEST (with the agents this machine runs) was started without "
+                                               "address-space randomisation"),
+                  c.fixed)
+            << request.releaseNote.toStdString();
+        EXPECT_EQ(PestRunSteps::beopestMasterRequest(pest, modelFolder, 4004, c.engine).fixedAddressSpace, c.fixed);
+        EXPECT_FALSE(PestRunSteps::pestRequest(pest, modelFolder).fixedAddressSpace) << "no flow engine named";
+        EngineProcess process;
+        QSignalSpy finished(&process, &EngineProcess::finished);
+        ASSERT_TRUE(process.start(request));
+        ASSERT_TRUE(finished.count() == 1 || finished.wait(30000));
+        ASSERT_FALSE(readWholeFile(modelFolder + "/personality.txt").isEmpty()) << "PEST ran the engine";
+        EXPECT_EQ(addressSpaceFixed(readWholeFile(modelFolder + "/personality.txt")), c.fixed);
+
+        ASSERT_TRUE(writeWholeFile(agentFolder + "/modflow.nam", c.nameFile));
+        ASSERT_TRUE(writeWholeFile(agentFolder + "/beopest_agent.sh", runsTheEngine));
+        QFile::remove(agentFolder + "/personality.txt");
+        PestAgents agents;
+        ASSERT_TRUE(agents.start({agentFolder}, request.fixedAddressSpace).isEmpty());
+        QDeadlineTimer deadline(30000);
+        while (agents.runningCount() > 0 && !deadline.hasExpired())
+            QTest::qWait(20);
+        ASSERT_FALSE(readWholeFile(agentFolder + "/personality.txt").isEmpty()) << "the agent ran the engine";
+        EXPECT_EQ(addressSpaceFixed(readWholeFile(agentFolder + "/personality.txt")), c.fixed);
     }
 }
 

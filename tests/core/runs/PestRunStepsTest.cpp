@@ -136,7 +136,11 @@ TEST_F(PestRunStepsTest, AgentsGetTheStartFilesAndTheInputsButNoOutputs)
 {
     for (const char* name : {"settings.fig", "modelrun.bat", "startit", "beopest_agent.bat", "beopest_agent.sh", "pest.pst", "pest.rch",
                              "pest.rec", "pest.par", "pest.jco", "modflow.nam", "modflow.rch", "modflow.list",
-                             "modflow.head", "modflow.flow", "modflow.sfr2.list", "other.txt", "beopest.bat", "fort.308"})
+                             "modflow.head", "modflow.flow", "modflow.sfr2.list", "other.txt", "beopest.bat", "fort.308",
+                             // What a model run writes: an agent's must be its own runs' alone.
+                             "modflow.reachprobeoutput", "modflow.poolprobeoutput", "pest.headoutput",
+                             "pest.mod2obsheadoutput", "pest.drawdownoutput", "pest.mod2obsdrawdownoutput",
+                             "pest.streamoutput", "pest.lakeoutput", "modelrun.start", "modelrun.log"})
         writeModelFile(name, QByteArray(name) + "\n");
     ASSERT_TRUE(QDir().mkpath(model + "/modflow.folder"));
     // A link among the model's files: an agent copies the model's own files only.
@@ -157,6 +161,51 @@ TEST_F(PestRunStepsTest, AgentsGetTheStartFilesAndTheInputsButNoOutputs)
     EXPECT_EQ(readWholeFile(agent + "/pest.rch"), "pest.rch\n");
     for (const char* name : {"settings.fig", "modelrun.bat", "startit", "beopest_agent.bat", "beopest_agent.sh"})
         EXPECT_EQ(readWholeFile(agent + "/" + name), QByteArray("written ") + name + "\n") << name;
+}
+
+// An agent folder exported for another machine: made only in a folder of its own that is empty or
+// new, with the start files, the inputs, no output and the install text; nothing of the person's
+// is replaced.
+TEST_F(PestRunStepsTest, AnExportedAgentFolderTakesAnEmptyFolderOnly)
+{
+    for (const char* name : {"pest.pst", "pest.rch", "modflow.nam", "modflow.rch", "modflow.list", "modflow.reachprobeoutput",
+                             "pest.streamoutput", "pest.rec"})
+        writeModelFile(name, QByteArray(name) + "\n");
+    const QString fresh = dir.filePath("elsewhere/agent");
+    EXPECT_EQ(PestRunSteps::exportAgentFolder(model, fresh, startFilesHolding("written "), "install this\n"), QStringList());
+    EXPECT_EQ(QDir(fresh).entryList(QDir::Files, QDir::Name),
+              QStringList({"agent_install.txt", "beopest_agent.bat", "beopest_agent.sh", "modelrun.bat", "modflow.nam",
+                           "modflow.rch", "pest.pst", "pest.rch", "settings.fig", "startit"}));
+    EXPECT_EQ(readWholeFile(fresh + "/agent_install.txt"), "install this\n");
+    EXPECT_EQ(readWholeFile(fresh + "/beopest_agent.sh"), "written beopest_agent.sh\n");
+
+    const QString empty = dir.filePath("empty");
+    ASSERT_TRUE(QDir().mkpath(empty));
+    EXPECT_EQ(PestRunSteps::exportAgentFolder(model, empty, startFilesHolding("written "), "x"), QStringList());
+
+    const QString used = dir.filePath("used");
+    ASSERT_TRUE(QDir().mkpath(used));
+    ASSERT_TRUE(writeWholeFile(used + "/pest.pst", "the person's own\n"));
+    const QString file = dir.filePath("a-file");
+    ASSERT_TRUE(writeWholeFile(file, "a file\n"));
+    const QString link = dir.filePath("a-link");
+    ASSERT_TRUE(QFile::link(empty, link));
+    const struct {
+        QString target;
+        const char* said;
+    } refused[] = {
+        {used, "is not empty"},
+        {file, "is not a folder of its own"},
+        {link, "is not a folder of its own"},
+    };
+    for (const auto& r : refused) {
+        const QStringList problems = PestRunSteps::exportAgentFolder(model, r.target, startFilesHolding("written "), "x");
+        EXPECT_EQ(problems.size(), 1) << r.target.toStdString();
+        EXPECT_TRUE(problems.value(0).contains(r.said)) << problems.join('\n').toStdString();
+    }
+    EXPECT_EQ(readWholeFile(used + "/pest.pst"), "the person's own\n");
+    EXPECT_EQ(QDir(used).entryList(QDir::Files), QStringList({"pest.pst"}));
+    EXPECT_EQ(readWholeFile(file), "a file\n");
 }
 
 // Whatever an agent folder holds before a run (a project from someone else may bring one with
@@ -310,6 +359,32 @@ bool waitUntil(const std::function<bool()>& condition, int limitMs = 10000)
     while (!condition() && !deadline.hasExpired())
         QTest::qWait(20);
     return condition();
+}
+
+// An agent that ends by itself while its master runs is told with its folder and how it ended;
+// the agents a stop or the master's end ends are not.
+TEST_F(PestRunStepsTest, AnAgentThatEndsByItselfIsTold)
+{
+    QStringList folders = standInAgents(model, 2);
+    ASSERT_TRUE(writeWholeFile(folders[0] + "/" + PestRunSteps::kAgentShellFile, "#!/bin/sh\necho gone >&2\nexit 3\n"));
+    PestAgents agents;
+    QSignalSpy ended(&agents, &PestAgents::agentEnded);
+    EXPECT_TRUE(agents.start(folders).isEmpty());
+    ASSERT_TRUE(ended.count() == 1 || ended.wait(10000));
+    EXPECT_EQ(ended.first().at(0).toString(), folders[0]);
+    EXPECT_FALSE(ended.first().at(1).toString().isEmpty());
+    agents.stop();
+    EXPECT_TRUE(waitUntil([&] { return agents.runningCount() == 0; }));
+    // After the master's end an agent that ends by itself, as agents told by their master do, is
+    // no news.
+    ASSERT_TRUE(writeWholeFile(folders[0] + "/" + PestRunSteps::kAgentShellFile, "#!/bin/sh\nsleep 0.3\nexit 0\n"));
+    EXPECT_TRUE(agents.start(folders).isEmpty());
+    agents.stopAfter(5000);
+    EXPECT_TRUE(waitUntil([&] { return agents.runningCount() == 1; }));
+    agents.stop();
+    EXPECT_TRUE(waitUntil([&] { return agents.runningCount() == 0; }));
+    QTest::qWait(100);
+    EXPECT_EQ(ended.count(), 1) << "the agents the stops ended are not told";
 }
 
 // The agent's shell file becomes the agent's process, a child of the program among its engines:

@@ -329,7 +329,7 @@ TEST_F(GAppDataSettings, ThePreferencesWriteTheKeysTheFileHasAlwaysHad)
     for (const char* key :
          {"DefaultCoordinateSystemID", "mostRecentGVPROJFile", "mostRecentPath", "Modflow2005", "ModflowNWT", "Gsflow",
           "MT3D", "MT3DMS", "SEAWAT", "PEST", "BeoPEST", "PESTCHEK", "PestStop", "MODPATH", "TextEditor", "ZoneBudget",
-          "EngineTimeoutSeconds", "NumberOfAgents", "PestVersion", "SaveProjectFileOption", "DeleteModelFileOption",
+          "EngineTimeoutSeconds", "NumberOfAgents", "PestVersion", "BeopestPort", "PestMasterHost", "SaveProjectFileOption", "DeleteModelFileOption",
           "deleteModelFiles", "NumberofBackups", "exportPrecision", "displayPrecision", "StartInFirstPeriod",
           "DisplayPackageOption", "OnlineCheckURL", "LastGeographicLocationSaved", "LastGeographicLocationP1.X",
           "LastGeographicLocationP1.Y", "LastGeographicLocationP2.X", "LastGeographicLocationP2.Y",

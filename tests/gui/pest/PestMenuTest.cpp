@@ -58,7 +58,7 @@ protected:
 TEST_F(PestMenuTest, ItemsToolTipsAndSubMenus)
 {
     EXPECT_EQ(menu->title(), "PEST");
-    EXPECT_EQ(texts(menu), QStringList({"Settings...", "Build PEST Files...", "-", "Run...", "-", "Run PESTCHEK...", "-", "View"}));
+    EXPECT_EQ(texts(menu), QStringList({"Settings...", "Build PEST Files...", "Export Agent Folder...", "-", "Run...", "-", "Run PESTCHEK...", "-", "View"}));
     EXPECT_EQ(menu->settingsAction->toolTip(), "Configure the estimable parameters and\nset the PEST input variables.");
     EXPECT_EQ(menu->buildAction->toolTip(), "Build the PEST input files without running PEST\nand name the programs a run still needs.");
     EXPECT_EQ(menu->runAction->toolTip(), "Start PEST or BeoPEST.");

@@ -91,6 +91,101 @@ TEST_F(PestRunsTest, PestRunsOnTheControlFileInTheModelFolder)
     EXPECT_FALSE(QDir(folder() + "/PestAgent1").exists()) << "no agents for plain PEST";
 }
 
+// The PEST menu's export: before the model's files are built it says so and writes nothing; after
+// a run it builds the PEST files and writes the agent folder with its install text into an empty
+// folder, and refuses one that holds anything.
+TEST_F(PestRunsTest, AnAgentFolderIsExportedIntoAnEmptyFolderWithWhatToInstall)
+{
+    appData.preferences().pestMasterHost = "master.example.org";
+    const QString target = dir.filePath("for-another-machine");
+    item->ExportPestAgentFolder(target);
+    EXPECT_TRUE(interaction.messages.last().startsWith("The model's files are not built yet")) << interaction.messages.last().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target));
+
+    EXPECT_EQ(runPest(), 1);
+    ASSERT_TRUE(waitForEnd());
+    item->ExportPestAgentFolder(target);
+    EXPECT_TRUE(interaction.messages.last().startsWith("The agent folder is exported to\n" + target))
+        << interaction.messages.last().toStdString();
+    for (const char* name : {"agent_install.txt", "beopest_agent.sh", "modelrun.bat", "pest.pst", "modflow.nam"})
+        EXPECT_TRUE(QFileInfo::exists(target + "/" + name)) << name;
+    EXPECT_TRUE(readWholeFile(target + "/beopest_agent.sh").contains("master=\"master.example.org:4004\""));
+    EXPECT_TRUE(readWholeFile(target + "/agent_install.txt").contains("GV_FLOW_ENGINE"));
+
+    item->ExportPestAgentFolder(target);
+    EXPECT_TRUE(interaction.messages.last().contains("is not empty")) << interaction.messages.last().toStdString();
+}
+
+// The master's record tells of the agents that connect (a stand-in master writes it as PEST++
+// does): with every agent on this machine (the master's address its loopback), a host that is
+// not this machine stops the run and the console says why; with agents elsewhere, the console
+// names every host that connected and the run goes on.
+TEST_F(PestRunsTest, AForeignAgentStopsARunOfLocalAgentsAndRemoteAgentsAreListed)
+{
+    appData.engines.beopest = writeScript(dir.filePath("master.sh"),
+                                          "echo 'x->waiting for agents to appear' > pest.rmr\n"
+                                          "echo 'x->new connection from:localhost:36116' >> pest.rmr\n"
+                                          "echo 'x->new connection from:203.0.113.9:4000' >> pest.rmr\n"
+                                          "while [ -f hold ]; do sleep 0.1; done\n");
+    appData.preferences().pestVersion = 1;
+    appData.preferences().numberOfAgents = 1;
+    ASSERT_TRUE(writeWholeFile(modelFolder() + "hold", ""));
+    EXPECT_EQ(runPest(), 1);
+    ASSERT_TRUE(waitForEnd(15000)) << "the run with a foreign agent was stopped";
+    EXPECT_TRUE(console().contains("The run was terminated.")) << console().toStdString();
+    EXPECT_TRUE(console().contains("takes agents from any machine")) << console().toStdString();
+    EXPECT_EQ(console().count("an agent connected to the master from 203.0.113.9, which is not this machine"), 2)
+        << "said as it stops and with the outcome:\n" << console().toStdString();
+    EXPECT_FALSE(console().contains("from localhost, which")) << console().toStdString();
+
+    ASSERT_TRUE(QFile::remove(modelFolder() + "hold"));
+    appData.preferences().pestMasterHost = "192.0.2.77";
+    EXPECT_EQ(runPest(), 1);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_FALSE(console().contains("The run was terminated.")) << "the second run ends by itself";
+    EXPECT_TRUE(console().contains("Agents connected to the master from: localhost, 203.0.113.9.")) << console().toStdString();
+    EXPECT_FALSE(console().contains("which is not this machine")) << console().toStdString();
+}
+
+// What the console says of a parallel run's agents: an agent of this machine that ends while its
+// master runs, the agents the master's record says it took and lost; and after a master that
+// crashed, that "pest.par" holds no estimates of an ended calibration (PEST writes it each
+// iteration).
+TEST_F(PestRunsTest, TheConsoleTellsOfAgentsThatEndAndOfAMasterThatCrashed)
+{
+    // The master holds while "hold" lies in the model folder; its agents (the same stand-in) end
+    // at once, there being none there.
+    appData.engines.beopest = writeScript(
+        dir.filePath("master.sh"),
+        "echo 'x->new agent ready:localhost$/a/PestAgent1 socket:localhost:1' > pest.rmr\n"
+        "echo 'x->lost connection to agent:localhost$/a/PestAgent1 error:NetPackage::connection closed' >> pest.rmr\n"
+        "printf 'single point\\nRCH_1 0.5 1 0\\n' > pest.par\n"
+        "while [ -f hold ]; do sleep 0.1; done\n"
+        "[ -f crash ] && kill -SEGV $$\n"
+        "exit 0\n");
+    appData.preferences().pestVersion = 1;
+    appData.preferences().numberOfAgents = 1;
+    ASSERT_TRUE(writeWholeFile(modelFolder() + "hold", ""));
+    ASSERT_TRUE(writeWholeFile(modelFolder() + "crash", ""));
+    interaction.answers = {UserInteraction::No};
+    EXPECT_EQ(runPest(), 1);
+    const QString agent = QDir(folder() + "/PestAgent1").absolutePath();
+    QDeadlineTimer deadline(15000);
+    while (!(console().contains("The agent in " + agent + " ended while its master runs")
+             && console().contains("The master lost an agent")) && !deadline.hasExpired())
+        QTest::qWait(50);
+    EXPECT_TRUE(console().contains("The agent in " + agent + " ended while its master runs: ")) << console().toStdString();
+    EXPECT_TRUE(console().contains("The master took an agent: localhost$/a/PestAgent1.")) << console().toStdString();
+    EXPECT_TRUE(console().contains("The master lost an agent: localhost$/a/PestAgent1 (NetPackage::connection closed)."))
+        << console().toStdString();
+    ASSERT_TRUE(QFile::remove(modelFolder() + "hold"));
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_NE(item->lastRunOutcome(), EngineProcess::Outcome::Normal);
+    EXPECT_FALSE(console().contains("PEST wrote the estimated parameter values")) << console().toStdString();
+    EXPECT_TRUE(console().contains("PEST did not end normally: \"pest.par\" holds the parameter values of its last iteration"))
+        << console().toStdString();
+}
+
 TEST_F(PestRunsTest, PestFilesAreBuiltWithoutPestAndMissingProgramsAreNamedBeforeTheRun)
 {
     // The dialog builds the PEST files; only the run needs PEST.

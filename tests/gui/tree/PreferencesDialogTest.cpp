@@ -131,6 +131,37 @@ TEST_F(PreferencesTest, OneProcessorMeansOneAgentAndStandardPest)
     }
 }
 
+// The master's address beside the agents and the port: a plain host is kept and survives a
+// restart with the port; what the shell or an agent would not read as one host is never taken.
+TEST_F(PreferencesTest, TheMastersAddressAndThePortSurviveARestart)
+{
+    app->preferences().pestVersion = 1;
+    TestPreferencesDialog dialog(app.get(), nullptr, 8);
+    EXPECT_EQ(dialog.leMasterHost->text(), "127.0.0.1");
+    EXPECT_TRUE(dialog.leMasterHost->isEnabled());
+    EXPECT_TRUE(dialog.labelPortNote->text().contains("takes agents from any machine")) << dialog.labelPortNote->text().toStdString();
+    dialog.leMasterHost->clear();
+    QTest::keyClicks(dialog.leMasterHost, "a b;c");
+    EXPECT_EQ(dialog.leMasterHost->text(), "abc") << "the field takes no blank and no semicolon";
+    dialog.leMasterHost->setText("master-7.example.org");
+    dialog.sbPort->setValue(4321);
+    dialog.accept();
+    EXPECT_EQ(app->preferences().pestMasterHost, "master-7.example.org");
+    app->writeSettings();
+    GAppData restarted;
+    restarted.readSettings();
+    EXPECT_EQ(restarted.preferences().pestMasterHost, "master-7.example.org");
+    EXPECT_EQ(restarted.preferences().beopestPort, 4321);
+
+    TestPreferencesDialog again(app.get(), nullptr, 8);
+    again.leMasterHost->setText("-x");  // set past the field's check: never taken
+    again.accept();
+    EXPECT_EQ(app->preferences().pestMasterHost, "master-7.example.org");
+    app->preferences().pestVersion = 0;
+    TestPreferencesDialog standard(app.get(), nullptr, 8);
+    EXPECT_FALSE(standard.leMasterHost->isEnabled()) << "the address follows the PEST version";
+}
+
 TEST_F(PreferencesTest, CancelKeepsEverythingAndRangesClampWhatIsShown)
 {
     app->preferences().displayPrecision = 20;
