@@ -354,6 +354,7 @@ namespace {
 TEST_F(ObservationDialogTest, TheTypeListOpensBelowItsBox)
 {
     ObservationDialog dialog(nullptr, model.get(), ids["A"], settingsFile());
+    watcher.ignore(&dialog);  // the dialog is modal: the watcher closes only the boxes over it
     dialog.show();
     QApplication::processEvents();
     for (const int index : {0, dialog.cbType->count() / 2, dialog.cbType->count() - 1}) {
@@ -373,6 +374,7 @@ TEST_F(ObservationDialogTest, ATypedTimeItCannotTakeIsRefusedWithTheReasonAndThe
 {
     model->timeUnit = 4;  // years
     ObservationDialog dialog(nullptr, model.get(), ids["A"], settingsFile());
+    watcher.ignore(&dialog);  // the dialog is modal: the watcher closes only the boxes over it
     dialog.show();
     QApplication::processEvents();
     dialog.AddValueClicked();
@@ -383,11 +385,16 @@ TEST_F(ObservationDialogTest, ATypedTimeItCannotTakeIsRefusedWithTheReasonAndThe
         for (const QString typed : {"04/12/2027 00:00:00", "twelve"}) {
             SCOPED_TRACE(typed.toStdString() + (byClick ? " then a click" : " then Return"));
             watcher.clear();
-            dialog.ObservationValueTable->setCurrentIndex(values->index(0, 0));
-            QTest::keyClicks(dialog.ObservationValueTable, typed.left(1));  // the first key opens the editor
-            auto* editor = qobject_cast<QLineEdit*>(dialog.ObservationValueTable->indexWidget(values->index(0, 0)));
-            ASSERT_TRUE(editor);
-            QTest::keyClicks(editor, typed.mid(1));
+            // The view takes a new edit once the last one's refusal has wound down.
+            QLineEdit* editor = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                dialog.ObservationValueTable->setCurrentIndex(values->index(0, 0));
+                dialog.ObservationValueTable->edit(values->index(0, 0));
+                editor = qobject_cast<QLineEdit*>(dialog.ObservationValueTable->indexWidget(values->index(0, 0)));
+                return editor != nullptr;
+            }));
+            editor->clear();
+            QTest::keyClicks(editor, typed);
             if (byClick)
                 QTest::mouseClick(dialog.ObservationValueTable->viewport(), Qt::LeftButton, {},
                                   dialog.ObservationValueTable->visualRect(values->index(0, 1)).center());
