@@ -6,6 +6,7 @@
 #include "formats/ListDirectedRecord.h"
 #include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputReader.h"
+#include "formats/SinglePrecision.h"
 #include "model/PestParameterNames.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
@@ -302,7 +303,7 @@ ZModflowHFBPackage::RecordList ZModflowHFBPackage::readHfb6Barriers(ModflowInput
             const QString line = reader.required(QStringLiteral("barrier %1 of the parameter %2").arg(i + 1).arg(parameter.PARNAM));
             ZModflowHFBCell cell = barrierOfLine(reader, ModflowInputReader::freeFields(line), -1, QStringLiteral("Factor"));
             cell.Factor = cell.Hydchr;
-            cell.Hydchr = cell.Factor * parameter.Parval;
+            cell.Hydchr = SinglePrecision::product(cell.Factor, parameter.Parval);
             cell.parameterNumber = k;
             instance.cells.append(cell);
         }
