@@ -186,6 +186,34 @@ TEST_F(SolverPackagesTest, DefaultsWriteTheDocumentedLines)
     EXPECT_TRUE(chiMD.value(0).startsWith("0.01 1 50 1E-05 2 1 1 SPECIFIED 0.9"));
 }
 
+// The engine allocates the band matrix for the counts the file gives: one beyond what the grid
+// needs (99999999, which would ask for gigabytes) is written as the grid's, as the list
+// packages' MXACT is written as the largest a period holds; 0 and a smaller count stay.
+TEST_F(SolverPackagesTest, De4CountsAreWrittenAsTheGridNeedsThem)
+{
+    ZModflowDE4Package de4(&model);
+    de4.MXUP = 99999999;
+    de4.MXLOW = 99999999;
+    de4.MXBW = 99999999;
+    EXPECT_EQ(written(de4).value(0), "500 99999999 99999999 99999999") << "no grid: nothing to measure by";
+    ASSERT_TRUE(model.InitializeNewModel(uniformGrid(4, 3, 2, 1)));
+    // 24 cells: 12 upper and 12 lower equations; the band of the two smaller dimensions (2 x 3) + 1.
+    const struct {
+        int mxup, mxlow, mxbw;
+        const char* line;
+    } cases[] = {
+        {99999999, 99999999, 99999999, "500 12 12 7"},
+        {0, 0, 0, "500 0 0 0"},
+        {5, 13, 6, "500 5 12 6"},
+    };
+    for (const auto& c : cases) {
+        de4.MXUP = c.mxup;
+        de4.MXLOW = c.mxlow;
+        de4.MXBW = c.mxbw;
+        EXPECT_EQ(written(de4).value(0), c.line);
+    }
+}
+
 TEST_F(SolverPackagesTest, OnlyTheSelectedSolverWritesAFileAndANameFileLine)
 {
     ZModflowNWTPackage nwt(&model);
