@@ -9,6 +9,7 @@
 #include "observations/GageOutputFile.h"
 #include "observations/ZObservation.h"
 #include "packages/ZModflowLAKPackage.h"
+#include "pest/PestData.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 
 #include <cmath>
 
@@ -364,6 +366,30 @@ TEST_F(LakeFixturesTest, TwoLakesOfTheProgramsOwnGagesWriteAFileEachThatTheStage
         for (const auto& row : charted)
             EXPECT_LT(row.second, 1000.0) << "lake " << lake << " at " << row.first;
     }
+
+    // PEST's model command hands poolprobe the two files joined: each point gets its lake's
+    // stage of its file at the observation time.
+    QVector<QList<GageOutputFile::Gage>> perFile(2);
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(GageOutputFile::readLakeGages(written + "/" + files.at(i), perFile[i]));
+    const QString joined = written + "/pest.lakegageoutput";
+    ASSERT_TRUE(writeWholeFile(joined, readWholeFile(written + "/" + files.at(0)) + readWholeFile(written + "/" + files.at(1))));
+    const QPair<double, double> one = perFile[0].first().rows.at(2), two = perFile[1].first().rows.at(3);
+    ASSERT_TRUE(writeWholeFile(written + "/points", "one 1 1\r\ntwo 2 1\r\n"));
+    ASSERT_TRUE(writeWholeFile(written + "/times", QStringLiteral("one %1\r\ntwo %2\r\n")
+                                                       .arg(one.first, 0, 'g', 17)
+                                                       .arg(two.first, 0, 'g', 17)
+                                                       .toLatin1()));
+    QProcess poolprobe;
+    poolprobe.setWorkingDirectory(written);
+    poolprobe.start(PestData::toolFolder() + "/poolprobe", {"pest.lakegageoutput", "points", "times", "out"});
+    ASSERT_TRUE(poolprobe.waitForFinished(30000));
+    ASSERT_EQ(poolprobe.exitCode(), 0) << poolprobe.readAllStandardError().toStdString();
+    const QStringList lines = QString::fromLatin1(readWholeFile(written + "/out")).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_DOUBLE_EQ(lines.at(0).simplified().section(' ', 2, 2).toDouble(), one.second);
+    EXPECT_DOUBLE_EQ(lines.at(1).simplified().section(' ', 2, 2).toDouble(), two.second);
+    EXPECT_NE(one.second, two.second) << "two lakes, two stages";
 }
 
 }  // namespace
