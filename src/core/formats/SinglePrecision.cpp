@@ -6,7 +6,7 @@
 
 namespace {
 
-bool isWholeValue(double value)
+bool isWholeSinglePrecisionOperand(double value)
 {
     return std::isfinite(value) && std::trunc(value) == value;
 }
@@ -28,7 +28,7 @@ double SinglePrecision::held(float value)
 
 double SinglePrecision::product(double value, double multiplier)
 {
-    if (multiplier == 1.0 || (isWholeValue(value) && isWholeValue(multiplier)))
+    if (multiplier == 1.0 || (isWholeSinglePrecisionOperand(value) && isWholeSinglePrecisionOperand(multiplier)))
         return value * multiplier;
     const float result = float(value) * float(multiplier);
     if (!std::isfinite(result))
