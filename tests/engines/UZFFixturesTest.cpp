@@ -10,6 +10,7 @@
 #include "StripModel.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "runs/EngineWarnings.h"
+#include "results/ZModflowFlowResult.h"
 #include "SubstitutionRuns.h"
 #include "engines/RunOutputs.h"
 #include "support/EngineRun.h"
@@ -23,6 +24,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <numeric>
 
 using namespace testsupport;
 
@@ -177,8 +180,9 @@ QByteArray withThtiOfZero(const QByteArray& uzf)
 
 // A new model, transient from its first period, with an unsaturated zone whose THTI is left at 0
 // (as the dialog left it): the engine reads THTI, and the program writes each cell's residual
-// water content, so the zone recharges the aquifer; the file with THTI 0 makes every cell
-// inactive, recharges nothing, and the run quotes the engine's lines.
+// water content, so the zone recharges the aquifer (the program reading the listing's UZF
+// recharge from the budget file); the file with THTI 0 makes every cell inactive, recharges
+// nothing, and the run quotes the engine's lines.
 TEST_F(UZFFixturesTest, ATransientModelWithoutThtiRechargesTheAquiferAndThtiZeroIsQuoted)
 {
     GV_SKIP_WITHOUT_ENGINE("mf2005");
@@ -218,7 +222,15 @@ TEST_F(UZFFixturesTest, ATransientModelWithoutThtiRechargesTheAquiferAndThtiZero
         ASSERT_TRUE(runs[i].normalTermination()) << (i == 0 ? "ours" : "THTI 0") << runs[i].output.right(300).toStdString();
     const QByteArray ours = readWholeFile(written + "/modflow.list");
     EXPECT_FALSE(ours.contains("TO INACTIVE")) << "no cell of the zone set inactive";
-    EXPECT_GT(lastUzfRecharge(written + "/modflow.list"), 0.0);
+    const double listed = lastUzfRecharge(written + "/modflow.list");
+    EXPECT_GT(listed, 0.0);
+    // The recharge the program reads from the run's budget file is the listing's.
+    bool read = false;
+    const std::unique_ptr<float[]> recharge =
+        model->results.GetFlowResult()->ReadTermRecord("    UZF RECHARGE", 1, gsflowengine::kDays, read);
+    ASSERT_TRUE(read && recharge);
+    const double sum = std::accumulate(recharge.get(), recharge.get() + gsflowcoupled::kCells, 0.0);
+    EXPECT_NEAR(sum, listed, 1e-5 * listed);
 
     EXPECT_TRUE(readWholeFile(zero + "/modflow.list").contains("SETTING UNSATURATED FLOW IN CELL TO INACTIVE"));
     EXPECT_EQ(lastUzfRecharge(zero + "/modflow.list"), 0.0) << "THTI 0: every cell inactive";
