@@ -183,23 +183,28 @@ QList<double> ZModflowUZFPackage::writtenInitialWaterContent(int ncol, int nrow)
     const QList<double> thts = array(ThtsVariable);
     const int nlay = model ? grid().GetNumberOfLayers() : 0;
     QVector<QList<double>> ibound(nlay), sy(nlay);
+    // The specific yield of the column's uppermost cell not of IBOUND 0 where it is active; none
+    // (NaN) under a cell of fixed head.
+    const auto uppermostSpecificYield = [&](int cell) {
+        for (int layer = 0; layer < nlay; ++layer) {
+            if (ibound[layer].isEmpty())
+                ibound[layer] = stored(QStringLiteral("MDT_IBOUND"), layer);
+            const double code = ibound[layer].value(cell, 1.0);
+            if (code == 0.0)
+                continue;
+            if (code < 0.0)
+                break;
+            if (sy[layer].isEmpty())
+                sy[layer] = stored(QStringLiteral("MDT_Sy"), layer);
+            return sy[layer].value(cell, model->defaultValues.Sy);
+        }
+        return std::nan("");
+    };
     bool changed = false;
     for (int cell = 0; cell < count; ++cell) {
         if (thti.at(cell) > 0.0 || boundary.at(cell) == 0.0)
             continue;
-        double start = SPECIFYTHTR ? residual.at(cell) : 0.0;
-        for (int layer = 0; !SPECIFYTHTR && layer < nlay; ++layer) {
-            if (ibound[layer].isEmpty())
-                ibound[layer] = stored(QStringLiteral("MDT_IBOUND"), layer);
-            if (ibound[layer].value(cell, 1.0) == 0.0)
-                continue;
-            if (ibound[layer].value(cell, 1.0) > 0.0) {
-                if (sy[layer].isEmpty())
-                    sy[layer] = stored(QStringLiteral("MDT_Sy"), layer);
-                start = thts.at(cell) - sy[layer].value(cell, model->defaultValues.Sy);
-            }
-            break;
-        }
+        const double start = SPECIFYTHTR ? residual.at(cell) : thts.at(cell) - uppermostSpecificYield(cell);
         if (start > 0.0) {
             thti[cell] = start;
             changed = true;
