@@ -179,6 +179,11 @@ TEST_F(SolverPackagesTest, DefaultsWriteTheDocumentedLines)
     EXPECT_EQ(written(nwt), (QStringList{"0.01 1 50 1E-05 1 1 1 SPECIFIED CONTINUE 0.9 1E-05 0 0.1 0   ", "50 2 1 1E-10 10"}));
     nwt.BACKFLAG = true;
     EXPECT_TRUE(written(nwt).value(0).endsWith(" 1 20 1.1 0.9"));
+    nwt.BACKTOL = 1.2345678;
+    nwt.BACKREDUCE = 0.87654321;
+    EXPECT_TRUE(written(nwt).value(0).endsWith(" 1 20 1.2345678 0.87654321")) << "every digit kept";
+    nwt.BACKTOL = 1.1;
+    nwt.BACKREDUCE = 0.9;
     nwt.LINMETH = ZModflowNWTPackage::ChiMD;
     nwt.CONTINUE = false;
     const QStringList chiMD = written(nwt);
