@@ -5,7 +5,11 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
 #include "app/XEnum.h"
+#include "model/ModelDataStore.h"
+#include "observations/GageOutputFile.h"
+#include "observations/ZObservation.h"
 #include "packages/ZModflowLAKPackage.h"
+#include "pest/PestData.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
@@ -13,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 
 #include <cmath>
 
@@ -274,6 +279,117 @@ TEST_F(LakeFixturesTest, APeriodReusingTheLakeArraysKeepsItsNewRates)
 
     GV_SKIP_WITHOUT_ENGINE("mf2005");
     expectSameL1a2kRuns(original, ours);
+}
+
+}  // namespace
+
+namespace {
+
+// l1a2k's lake split in two, the columns from `firstOfSecond` on becoming lake 2 with the
+// first's settings, and both gaged by the program (no gage records of their own), as a new
+// model's lakes are.
+void splitIntoTwoGagedLakes(ZModflowData& model, ZModflowLAKPackage& lak, int firstOfSecond)
+{
+    const int ncol = model.GetNumberOfColumns();
+    for (int layer = 0; layer < model.grid.GetNumberOfLayers(); ++layer) {
+        QList<double> numbers = lak.storedArray(XEnum::MDT_LAK_LKARR, layer, 0);
+        for (int cell = 0; cell < numbers.size(); ++cell)
+            if (numbers.at(cell) == 1.0 && cell % ncol >= firstOfSecond)
+                numbers[cell] = 2.0;
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", ZModflowLAKPackage::arrayName(XEnum::MDT_LAK_LKARR),
+                                                    layer, 0, -1, numbers));
+    }
+    lak.LoadLakesFromDatabaseXML(0);
+    ASSERT_EQ(lak.m_Lakes.size(), 1);
+    lak.m_Lakes.insert(1, lak.m_Lakes.value(0));
+    for (ZModflowLake& lake : lak.m_Lakes) {
+        lake.m_Gage = true;
+        lake.m_GageOutputs.clear();
+    }
+    ASSERT_TRUE(lak.SaveLakesToDatabaseXML(0));
+    ASSERT_TRUE(lak.SavePackageSettings());
+}
+
+// Two lakes gaged by the program: each gage on a unit and file of its own, every row of each
+// file its lake's, and the stages the observations (the stage chart) take those of the file.
+TEST_F(LakeFixturesTest, TwoLakesOfTheProgramsOwnGagesWriteAFileEachThatTheStageChartReads)
+{
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    const QString copy = folder.filePath("l1a2k/copy");
+    ASSERT_TRUE(copyFixtureFolder("mf2005/l1a2k", copy));
+    auto model = importFixtureModel(nameFileIn(copy), "m_twolakes", folder.path());
+    ASSERT_TRUE(model) << messages.join('\n').toStdString();
+    auto* lak = model->packageSet.packageAs<ZModflowLAKPackage>(PackageKind::LAK);
+    ASSERT_NE(lak, nullptr);
+    splitIntoTwoGagedLakes(*model, *lak, 8);
+    for (ZModflowPackage* package : model->packageSet.packages)
+        package->rebuildInputFile = true;
+    ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+    const QString written = model->GetModelFolder(false);
+    const QStringList data = nameFileEntries(written + "/modflow.nam").value("DATA");
+    EXPECT_TRUE(data.contains("modflow.poolprobeoutput") && data.contains("modflow.poolprobeoutput.4001"))
+        << data.join(", ").toStdString();
+    const QStringList gageLines = QString::fromLatin1(readWholeFile(written + "/modflow.gage")).split("\r\n");
+    EXPECT_TRUE(gageLines.value(1).startsWith("-1 324 ") && gageLines.value(2).startsWith("-2 4001 "))
+        << gageLines.join('|').toStdString();
+
+    const QVector<EngineRun> runs = runEngine("mf2005", {{written, "modflow.nam"}}, kEngineTimeoutMs, NameFileGiven::AtPrompt);
+    ASSERT_EQ(runs.size(), 1);
+    ASSERT_TRUE(runs.first().normalTermination()) << runs.first().output.right(2000).toStdString();
+
+    ZObservation observations(model.get());
+    const QStringList files{"modflow.poolprobeoutput", "modflow.poolprobeoutput.4001"};
+    for (int lake = 1; lake <= 2; ++lake) {
+        SCOPED_TRACE(lake);
+        QList<GageOutputFile::Gage> gages;
+        ASSERT_TRUE(GageOutputFile::readLakeGages(written + "/" + files.at(lake - 1), gages));
+        ASSERT_EQ(gages.size(), 1) << "one gage a file";
+        EXPECT_EQ(gages.first().lake, lake);
+        ASSERT_GT(gages.first().rows.size(), 2);
+        ObservationPoint point;
+        point.name = point.label = QStringLiteral("Lake%1").arg(lake);
+        observations.points.insert(point.id, point);
+        lak->m_Lakes[lake - 1].m_ObsptID = point.id;
+    }
+    ASSERT_TRUE(lak->SaveLakesToDatabaseXML(0));
+    observations.ComputeCalculatedStages();
+    EXPECT_TRUE(observations.stageNotes.isEmpty()) << observations.stageNotes.join('\n').toStdString();
+    for (const ObservationPoint& point : observations.points) {
+        const int lake = model->FindGagedLake(point.id);
+        ASSERT_GE(lake, 1);
+        QList<GageOutputFile::Gage> gages;
+        ASSERT_TRUE(GageOutputFile::readLakeGages(written + "/" + files.at(lake - 1), gages));
+        QList<QPair<double, double>> charted;
+        for (const TimeValue& value : point.stageCalculated)
+            charted.append({value.elapsedTime, value.calculatedValue});
+        EXPECT_EQ(charted, gages.first().rows) << "lake " << lake;
+        for (const auto& row : charted)
+            EXPECT_LT(row.second, 1000.0) << "lake " << lake << " at " << row.first;
+    }
+
+    // PEST's model command hands poolprobe the two files joined: each point gets its lake's
+    // stage of its file at the observation time.
+    QVector<QList<GageOutputFile::Gage>> perFile(2);
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(GageOutputFile::readLakeGages(written + "/" + files.at(i), perFile[i]));
+    const QString joined = written + "/pest.lakegageoutput";
+    ASSERT_TRUE(writeWholeFile(joined, readWholeFile(written + "/" + files.at(0)) + readWholeFile(written + "/" + files.at(1))));
+    const QPair<double, double> one = perFile[0].first().rows.at(2), two = perFile[1].first().rows.at(3);
+    ASSERT_TRUE(writeWholeFile(written + "/points", "one 1 1\r\ntwo 2 1\r\n"));
+    ASSERT_TRUE(writeWholeFile(written + "/times", QStringLiteral("one %1\r\ntwo %2\r\n")
+                                                       .arg(one.first, 0, 'g', 17)
+                                                       .arg(two.first, 0, 'g', 17)
+                                                       .toLatin1()));
+    QProcess poolprobe;
+    poolprobe.setWorkingDirectory(written);
+    poolprobe.start(PestData::toolFolder() + "/poolprobe", {"pest.lakegageoutput", "points", "times", "out"});
+    ASSERT_TRUE(poolprobe.waitForFinished(30000));
+    ASSERT_EQ(poolprobe.exitCode(), 0) << poolprobe.readAllStandardError().toStdString();
+    const QStringList lines = QString::fromLatin1(readWholeFile(written + "/out")).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_DOUBLE_EQ(lines.at(0).simplified().section(' ', 2, 2).toDouble(), one.second);
+    EXPECT_DOUBLE_EQ(lines.at(1).simplified().section(' ', 2, 2).toDouble(), two.second);
+    EXPECT_NE(one.second, two.second) << "two lakes, two stages";
 }
 
 }  // namespace

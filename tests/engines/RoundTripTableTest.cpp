@@ -13,6 +13,7 @@
 #include "core/packages/FixtureImport.h"
 #include "core/packages/L1a2kGageVariants.h"
 #include "core/packages/Mnw2FromMnw1.h"
+#include "core/packages/Test1trByReachVariants.h"
 #include "core/packages/TwripDrainReturns.h"
 #include "core/packages/UZFtest2Variants.h"
 #include "formats/ModflowInputFile.h"
@@ -560,6 +561,15 @@ TEST_F(RoundTripTableTest, EveryBuiltModelRunsTheSameFromTheFilesWeWrite)
                   streams});
     trips.append({"l1a2k with gages on units of their own", "l1a2k", {}, {}, {}, {}, {}, 0,
                   [](const QString& original, const QString&) { l1a2kgagevariants::withGagesOfTheirOwn(original); }});
+    // Reach lengths a 6-digit writer cuts and a conductivity by parameter products the engine
+    // computes in single precision: every output the same bytes as the original's (below).
+    const QString digits = QStringLiteral("test1tr_byreach with longer reaches and HK by a parameter");
+    if (fixtureModelNames().contains("test1tr_byreach"))
+        trips.append({digits, "test1tr_byreach", {}, {}, {}, {}, {}, 0,
+                      [](const QString& original, const QString&) {
+                          test1trbyreachvariants::withLongerReaches(original);
+                          test1trbyreachvariants::withConductivityByParameter(original);
+                      }});
     // The drawdowns of the output control the program wrote, which must reset the reference where
     // the original's does (DDREFERENCE at the end of period 1 and of step 2 of period 3).
     const QString ownDrawdowns = QStringLiteral("fhb_ddref with its own output control");
@@ -584,6 +594,13 @@ TEST_F(RoundTripTableTest, EveryBuiltModelRunsTheSameFromTheFilesWeWrite)
         for (const QString& file : expected)
             EXPECT_TRUE(streams.identical.contains(file)) << file.toStdString() << " not the same bytes; compared "
                                                           << streams.compared.join(", ").toStdString();
+    }
+    if (outputs.contains(digits)) {
+        const OutputComparison touched = outputs.value(digits);
+        EXPECT_TRUE(touched.theirsOnly.isEmpty()) << touched.theirsOnly.join(", ").toStdString();
+        EXPECT_TRUE(touched.differing.isEmpty()) << touched.differing.join(", ").toStdString();
+        EXPECT_GE(touched.identical.size(), 9) << "the reach flows, the seven gages and the ET budget";
+        EXPECT_EQ(touched.identical.size(), touched.compared.size()) << touched.compared.join(", ").toStdString();
     }
     // Every head and drawdown record of fhb_ddref, saved at every step by both output controls,
     // is the original's: its drawdowns after period 1 are measured from the heads it names.

@@ -2,6 +2,8 @@
 // runs again with the SIP file written from its import, and with DE4, GMG and PCGN files in its
 // place, and gives the reference heads (and with SIP the reference budgets).
 #include "core/model/ModelTestProject.h"
+#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/FixtureImport.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
@@ -210,6 +212,38 @@ TEST_F(SolverFilesEngineTest, OtherSolversWeWriteConvergeToTheReferenceHeads)
             EXPECT_EQ(compareBinaryOutputs(directHeads[run.name], own, 0.0, 20.0 * run.hclose).toStdString(), std::string());
         }
     }
+}
+
+// DE4 counts of 99999999, as an outside file may give them (the engine would allocate gigabytes
+// for them): written as the grid needs them, and the engine runs the model to a normal end.
+TEST_F(SolverFilesEngineTest, De4CountsBeyondTheGridAreWrittenAsTheGridNeedsThem)
+{
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    BasicPackageClasses classes;  // the import makes the packages the program registers
+    const QString copy = work.filePath("bcf2ss_de4_counts");
+    ASSERT_TRUE(copyFixtureFolder("mf2005/bcf2ss", copy));
+    auto model = importFixtureModel(copy + "/bcf2ss.nam", "m_de4_counts", folder.path());
+    ASSERT_TRUE(model) << messages.join('\n').toStdString();
+    auto* de4 = dynamic_cast<ZModflowDE4Package*>(model->packageCreatedOnUse(PackageKind::DE4));
+    ASSERT_NE(de4, nullptr);
+    de4->MXUP = de4->MXLOW = de4->MXBW = 99999999;
+    de4->ITMX = 100;
+    ASSERT_TRUE(de4->SetBasicSettingsXML());
+    model->runSettings.SelectedModflowSolver = de4->m_Type;
+    for (ZModflowPackage* package : model->packageSet.packages)
+        package->rebuildInputFile = true;
+    ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+    const QString written = model->GetModelFolder(false);
+    const QStringList lines = QString::fromLatin1(readWholeFile(written + "/modflow.de4")).split("\r\n");
+    const int nodes = model->GetNumberOfColumns() * model->GetNumberOfRows() * model->grid.GetNumberOfLayers();
+    const QStringList counts = lines.value(1).split(' ');
+    ASSERT_EQ(counts.size(), 4) << lines.join('|').toStdString();
+    // Checked before the run: a count as read would have the engine allocate gigabytes.
+    ASSERT_EQ(counts.at(1).toInt() + counts.at(2).toInt(), nodes) << "MXUP and MXLOW: the grid's two halves";
+    ASSERT_LE(counts.at(3).toInt(), nodes) << "MXBW";
+    const QVector<EngineRun> runs = runEngine("mf2005", {{written, "modflow.nam"}}, kEngineTimeoutMs, NameFileGiven::AtPrompt);
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_TRUE(runs.first().normalTermination()) << readWholeFile(written + "/modflow.list").right(1500).toStdString();
 }
 
 }  // namespace

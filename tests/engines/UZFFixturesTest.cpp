@@ -6,6 +6,11 @@
 #include "core/packages/FixtureImport.h"
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowUZFPackage.h"
+#include "core/gsflow/GsflowCoupledModel.h"
+#include "StripModel.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "runs/EngineWarnings.h"
+#include "results/ZModflowFlowResult.h"
 #include "SubstitutionRuns.h"
 #include "engines/RunOutputs.h"
 #include "support/EngineRun.h"
@@ -13,7 +18,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numeric>
 
 using namespace testsupport;
 
@@ -139,6 +151,94 @@ TEST_F(UZFFixturesTest, ImportWriteReimportAndRunTheEngine)
             EXPECT_TRUE(difference.isEmpty()) << gage << ": " << difference.toStdString();
         }
     }
+}
+
+// The "UZF RECHARGE" rate into the aquifer of the listing's last budget; NaN without one.
+double lastUzfRecharge(const QString& listing)
+{
+    double rate = std::nan("");
+    for (const BudgetEntry& entry : listingBudgets(listing))
+        if (entry.label.contains("RATES IN") && entry.label.endsWith("UZF RECHARGE"))
+            rate = entry.value;
+    return rate;
+}
+
+// The written file with THTI as the dialog used to leave it in a transient model: CONSTANT 0.
+QByteArray withThtiOfZero(const QByteArray& uzf)
+{
+    QList<QByteArray> lines = uzf.split('\n');
+    const auto header = std::find_if(lines.begin(), lines.end(), [](const QByteArray& line) { return line.contains("7. Data THTI"); });
+    if (header == lines.end())
+        return {};
+    auto end = header + 1;
+    while (end != lines.end() && !end->contains(" -- "))
+        ++end;
+    *header = "CONSTANT 0 -- [7. Data THTI(NCOL,NROW)]\r";
+    lines.erase(header + 1, end);
+    return lines.join('\n');
+}
+
+// A new model, transient from its first period, with an unsaturated zone whose THTI is left at 0
+// (as the dialog left it): the engine reads THTI, and the program writes each cell's residual
+// water content, so the zone recharges the aquifer (the program reading the listing's UZF
+// recharge from the budget file); the file with THTI 0 makes every cell inactive, recharges
+// nothing, and the run quotes the engine's lines.
+TEST_F(UZFFixturesTest, ATransientModelWithoutThtiRechargesTheAquiferAndThtiZeroIsQuoted)
+{
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    std::unique_ptr<ZModflowData> model =
+        makeStripModel("m_uzf_transient", folder.path(), gsflowcoupled::kColumns, gsflowcoupled::kRows);
+    ASSERT_TRUE(model);
+    gsflowcoupled::makeDailyTransient(*model);
+    gsflowcoupled::addUnsaturatedZone(*model);
+    auto* uzf = model->packageSet.packageAs<ZModflowUZFPackage>(PackageKind::UZF);
+    ASSERT_NE(uzf, nullptr);
+    uzf->IUZFBND = {0, 1, 0, 0, 1, 0};  // the cells between the fixed heads
+    uzf->THTI = gsflowcoupled::filledWith(0.0);
+    uzf->VKS = gsflowcoupled::filledWith(1.0);
+    uzf->FINF = gsflowcoupled::filledWith(0.05);  // m/d: the front reaches the water table 1.5 m down
+    ASSERT_TRUE(uzf->SaveData(0, -1, -1));
+    for (ZModflowPackage* package : model->packageSet.packages)
+        package->rebuildInputFile = true;
+    ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+    const QString written = model->GetModelFolder(false);
+    const QByteArray uzfFile = readWholeFile(written + "/modflow.uzf");
+    const int thti = uzfFile.indexOf("7. Data THTI");
+    ASSERT_GE(thti, 0) << uzfFile.toStdString();
+    // THTS 0.3 less Sy 0.2 where the zone is, its own 0 elsewhere.
+    EXPECT_EQ(uzfFile.mid(thti).split('\n').value(1).simplified(), "0 0.1 0") << uzfFile.toStdString();
+
+    const QString zero = folder.filePath("uzf_thti_zero");
+    ASSERT_TRUE(QDir().mkpath(zero));
+    for (const QFileInfo& file : QDir(written).entryInfoList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(file.absoluteFilePath(), zero + "/" + file.fileName()));
+    QFile::remove(zero + "/modflow.uzf");
+    ASSERT_TRUE(writeWholeFile(zero + "/modflow.uzf", withThtiOfZero(uzfFile)));
+
+    const QVector<EngineRun> runs =
+        runEngine("mf2005", {{written, "modflow.nam"}, {zero, "modflow.nam"}}, kEngineTimeoutMs, NameFileGiven::AtPrompt);
+    ASSERT_EQ(runs.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(runs[i].normalTermination()) << (i == 0 ? "ours" : "THTI 0") << runs[i].output.right(300).toStdString();
+    const QByteArray ours = readWholeFile(written + "/modflow.list");
+    EXPECT_FALSE(ours.contains("TO INACTIVE")) << "no cell of the zone set inactive";
+    const double listed = lastUzfRecharge(written + "/modflow.list");
+    EXPECT_GT(listed, 0.0);
+    // The recharge the program reads from the run's budget file is the listing's.
+    bool read = false;
+    const std::unique_ptr<float[]> recharge =
+        model->results.GetFlowResult()->ReadTermRecord("    UZF RECHARGE", 1, gsflowengine::kDays, read);
+    ASSERT_TRUE(read && recharge);
+    const double sum = std::accumulate(recharge.get(), recharge.get() + gsflowcoupled::kCells, 0.0);
+    EXPECT_NEAR(sum, listed, 1e-5 * listed);
+
+    EXPECT_TRUE(readWholeFile(zero + "/modflow.list").contains("SETTING UNSATURATED FLOW IN CELL TO INACTIVE"));
+    EXPECT_EQ(lastUzfRecharge(zero + "/modflow.list"), 0.0) << "THTI 0: every cell inactive";
+    QFile listing(zero + "/modflow.list");
+    ASSERT_TRUE(listing.open(QIODevice::ReadOnly));
+    EngineWarnings warnings;
+    warnings.takeReport(listing, "modflow.list");
+    EXPECT_TRUE(warnings.text().contains("INITIAL WATER CONTENT FOR CELL AT ROW")) << warnings.text().toStdString();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "formats/ModflowInputFile.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
+#include "formats/SinglePrecision.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -257,31 +258,6 @@ bool isBinaryFormat(const QString& format)
     return format.toUpper().contains(QLatin1String("BINARY"));
 }
 
-bool isWholeNumber(double value)
-{
-    return std::isfinite(value) && std::trunc(value) == value;
-}
-
-// The engine reads an array's values and its multiplier in single precision and multiplies
-// them there. The product it works with is kept as the shortest decimal that reads back to it,
-// so the files written from the stored value carry the engine's own number. Whole numbers
-// (integer arrays) keep their exact product.
-double engineProduct(double value, double multiplier)
-{
-    if (multiplier == 1.0 || (isWholeNumber(value) && isWholeNumber(multiplier)))
-        return value * multiplier;
-    const float product = float(value) * float(multiplier);
-    if (!std::isfinite(product))
-        return value * multiplier;
-    char text[32];
-    for (int digits = 1; digits <= 9; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, double(product));
-        if (std::strtof(text, nullptr) == product)
-            return std::strtod(text, nullptr);
-    }
-    return double(product);
-}
-
 // Stores one value (or skips it) and advances the count; the stream names the line of a value
 // that cannot be read.
 struct ValueSink
@@ -302,7 +278,7 @@ struct ValueSink
     void put(double value)
     {
         // A multiplier of 1 (nearly every array) keeps the value as it is.
-        const double product = multiplier == 1.0 ? value : engineProduct(value, multiplier);
+        const double product = multiplier == 1.0 ? value : SinglePrecision::product(value, multiplier);
         if (!std::isfinite(product))
             refuseProduct();
         if (store)

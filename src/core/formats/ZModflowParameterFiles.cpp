@@ -4,6 +4,7 @@
 #include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
+#include "formats/SinglePrecision.h"
 #include "formats/ZModflowArrayRecords.h"
 
 #include <QFile>
@@ -71,16 +72,19 @@ QList<double> storedMultiplier(const ModflowFileModel& model, const QString& nam
     return values;
 }
 
+// One step of a FUNCTION multiplier, in the engine's single precision.
 double combineMultipliers(double accumulated, const QString& op, double operand)
 {
+    const float left = float(accumulated);
+    const float right = float(operand);
     if (op == QLatin1String("+"))
-        return accumulated + operand;
+        return SinglePrecision::held(left + right);
     if (op == QLatin1String("-"))
-        return accumulated - operand;
+        return SinglePrecision::held(left - right);
     if (op == QLatin1String("*"))
-        return accumulated * operand;
+        return SinglePrecision::held(left * right);
     if (op == QLatin1String("/"))
-        return operand == 0.0 ? accumulated : accumulated / operand;
+        return operand == 0.0 ? accumulated : SinglePrecision::held(left / right);
     return accumulated;
 }
 
@@ -306,7 +310,8 @@ void readPvalLines(QTextStream& in, QMap<QString, double>& values, QHash<QString
     logParameterFile(log, QStringLiteral("    [OK]\r\n"));
 }
 
-// Every cell of the cluster's zones (all cells for "ALL") gets value x multiplier added.
+// Every cell of the cluster's zones (all cells for "ALL") gets value x multiplier added, in the
+// engine's single precision.
 void addClusterContribution(const ModflowFileModel& model, const ParameterCluster& cluster, double value,
                             QList<double>& array)
 {
@@ -326,7 +331,8 @@ void addClusterContribution(const ModflowFileModel& model, const ParameterCluste
             continue;
         if (!factors.isEmpty() && cell >= factors.size())
             continue;
-        array[cell] += factors.isEmpty() ? value : value * factors.at(cell);
+        array[cell] = factors.isEmpty() ? SinglePrecision::added(array.at(cell), value)
+                                        : SinglePrecision::addedProduct(array.at(cell), value, factors.at(cell));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -52,6 +53,8 @@ public:
     virtual QStringList lakeGageNames() const { return {}; }
     // The PEST weight of each lake's gage by lake index (1 where none is given).
     virtual QList<double> lakeGageWeights() const { return {}; }
+    // The stages a lake (from 1) can have, lowest and highest; false where they are not known.
+    virtual bool reachableStages(int /*lakeNumber*/, QPair<double, double>& /*stages*/) const { return false; }
     // The stream reaches in the package's order.
     virtual QList<const ZModflowSFR2Cell*> streamReaches() const { return {}; }
     // Subsidence output switches: saved subsidence, compaction and vertical displacement.

@@ -117,6 +117,10 @@ public:
     void ComputeCalculatedStages();
     void MatchCalculatedStreamflows();
     void MatchCalculatedStages();
+    // What the last ComputeCalculatedStages met that a lake's stage cannot be (beyond the stages
+    // the lake can have, the lake package's reachableStages): one line per lake, its values
+    // left out.
+    QStringList stageNotes;
 
     // Stations of the watershed model: the points whose observed series of a kind holds a value.
     QMap<QString, QString> GetHumidityPoints(bool withNone);

@@ -7,6 +7,8 @@
 #include "observations/GageOutputFile.h"
 
 #include <QFileInfo>
+#include <QMap>
+#include <QPair>
 
 namespace {
 
@@ -20,6 +22,33 @@ void appendRows(ObservationPoint& point, const QList<QPair<double, double>>& row
         ZObservation::InterpolateValue(point.*observed, row.first, &value.observedValue, &value.weight);
         (point.*calculated).append(value);
     }
+}
+
+// A gage row whose stage lies beyond the stages the lake can have is no stage of it (the
+// rows of two gages sharing one file, read as one gage's): it is left out, its time kept with
+// no value, and the first of them is named.
+void leaveOutUnreachableStages(GageOutputFile::Gage& gage, const QPair<double, double>& reachable,
+                               QMap<int, QString>& notes)
+{
+    int count = 0;
+    for (auto& row : gage.rows) {
+        if (!(row.second < reachable.first || row.second > reachable.second))
+            continue;
+        if (count++ == 0 && !notes.contains(gage.lake))
+            notes.insert(gage.lake, QStringLiteral("Lake %1's gage gives a stage of %2 at time %3, beyond the stages "
+                                                   "the lake can have (%4 to %5)")
+                                        .arg(gage.lake)
+                                        .arg(row.second)
+                                        .arg(row.first)
+                                        .arg(reachable.first)
+                                        .arg(reachable.second));
+        row.second = TimeValue::kMissing;
+    }
+    if (count > 1)
+        notes[gage.lake] += count == 2 ? QStringLiteral(", and such a stage at 1 more time")
+                                       : QStringLiteral(", and such stages at %1 more times").arg(count - 1);
+    if (count > 0)
+        notes[gage.lake] += QStringLiteral("; left out.");
 }
 
 }  // namespace
@@ -71,6 +100,7 @@ void ZObservation::ComputeCalculatedStreamflows()
 
 void ZObservation::ComputeCalculatedStages()
 {
+    stageNotes.clear();
     if (!model)
         return;
     QStringList paths;
@@ -100,14 +130,22 @@ void ZObservation::ComputeCalculatedStages()
     }
     if (!read)
         return;
+    QMap<int, QString> notes;  // by lake
     for (auto it = lakeOf.cbegin(); it != lakeOf.cend(); ++it) {
         ObservationPoint& point = points[it.key()];
-        for (const GageOutputFile::Gage& gage : gages)
-            if (gage.lake == it.value())
-                appendRows(point, gage.rows, &ObservationPoint::stageObserved, &ObservationPoint::stageCalculated);
+        QPair<double, double> reachable;
+        const bool bounded = lakes->reachableStages(it.value(), reachable);
+        for (GageOutputFile::Gage gage : gages) {
+            if (gage.lake != it.value())
+                continue;
+            if (bounded)
+                leaveOutUnreachableStages(gage, reachable, notes);
+            appendRows(point, gage.rows, &ObservationPoint::stageObserved, &ObservationPoint::stageCalculated);
+        }
         point.touchedInPass = false;
         point.stageComputed = true;
     }
+    stageNotes = notes.values();
 }
 
 void ZObservation::MatchCalculatedStreamflows()

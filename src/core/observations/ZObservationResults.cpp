@@ -252,7 +252,10 @@ void ZObservation::matchPointSeries(QList<TimeValue>& observed, const QList<Time
             ++j;
         if (j < series.size() && almostEqual(series[j].elapsedTime, t)) {
             entry.calculatedValue = series[j].calculatedValue;
-        } else if (j > 0 && j < series.size() && !almostEqual(series[j - 1].elapsedTime, series[j].elapsedTime)) {
+        } else if (j > 0 && j < series.size() && !almostEqual(series[j - 1].elapsedTime, series[j].elapsedTime)
+                   && series[j - 1].calculatedValue != TimeValue::kMissing
+                   && series[j].calculatedValue != TimeValue::kMissing) {
+            // Between two values; beside one left out there is none.
             const TimeValue& a = series[j - 1];
             const TimeValue& b = series[j];
             entry.calculatedValue = (t - a.elapsedTime) / (b.elapsedTime - a.elapsedTime)

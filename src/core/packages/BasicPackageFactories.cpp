@@ -1,5 +1,7 @@
 #include "packages/BasicPackageFactories.h"
 
+#include "model/ZModflowData.h"
+
 #include "packages/ConstantHeadDryCheck.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowBCFPackage.h"

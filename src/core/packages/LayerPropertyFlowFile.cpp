@@ -17,6 +17,7 @@
 #include "formats/ListDirectedRecord.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
+#include "formats/SinglePrecision.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "formats/ZModflowParameterFiles.h"
 #include "files/GeneratedFile.h"
@@ -825,7 +826,8 @@ bool LayerPropertyFlowFile::decodeParameterType(int layer, const QString& type, 
                     continue;
                 if (!noMultiplier && cell >= factors.size())
                     continue;
-                array[cell] += noMultiplier ? value : value * factors.at(cell);
+                array[cell] = noMultiplier ? SinglePrecision::added(array.at(cell), value)
+                                           : SinglePrecision::addedProduct(array.at(cell), value, factors.at(cell));
             }
         }
     }

@@ -1,11 +1,11 @@
 #include "packages/PackageOutputUnits.h"
 
 PackageOutputUnits::PackageOutputUnits(int firstMoved, const QList<int>& unitsInOrder)
+    : m_next(firstMoved)
 {
-    int next = firstMoved;
     for (int unit : unitsInOrder)
         if (unit > kLargestKept && !m_moved.contains(unit))
-            m_moved.insert(unit, next++);
+            m_moved.insert(unit, m_next++);
 }
 
 int PackageOutputUnits::written(int unit) const

@@ -24,7 +24,10 @@ public:
     PackageOutputUnits(int firstMoved, const QList<int>& unitsInOrder);
 
     int written(int unit) const;
+    // The first unit of the range no moved unit takes.
+    int firstUnused() const { return m_next; }
 
 private:
     QMap<int, int> m_moved;
+    int m_next = 0;
 };

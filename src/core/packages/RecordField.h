@@ -241,12 +241,6 @@ public:
         m_listedFrom = option;
         return *this;
     }
-    // A real of the list line written with `digits` significant digits (0: the file's own form).
-    RecordField& listDigits(int digits)
-    {
-        m_listDigits = digits;
-        return *this;
-    }
     // The column's text as `text` makes it, and its value read by `read` (either null: the
     // member's).
     RecordField& listForm(ListText text, ListReading read)
@@ -350,7 +344,6 @@ public:
     bool listedFor(int option) const { return option >= m_listedFrom; }
     // Whether the package's option decides that the field is used (listedFrom).
     bool listedByOption() const { return m_listedFrom != std::numeric_limits<int>::min(); }
-    int listDigits() const { return m_listDigits; }
     const char* listHeading() const { return m_listHeading; }
     int auxiliaryPosition() const { return m_auxiliaryPosition; }
     const char* auxiliaryName() const { return m_auxiliaryName; }
@@ -417,7 +410,6 @@ private:
     int (*m_listWritten)(int) = nullptr;
     int (*m_listRead)(int) = nullptr;
     int m_listedFrom = std::numeric_limits<int>::min();
-    int m_listDigits = 0;
     int m_auxiliaryPosition = -1;
     const char* m_auxiliaryName = nullptr;
     int ZMt3dData::*m_auxiliaryFlag = nullptr;

@@ -10,6 +10,7 @@
 #include "packages/PackageFileSteps.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
+#include "formats/SinglePrecision.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZMt3dData.h"
 
@@ -248,8 +249,8 @@ ZModflowCHDCell ZModflowCHDPackage::importedRecord(const ListLine& line, const I
         const double parval = parameter->parameter->Parval;
         cell.SheadFactor = cell.Shead;
         cell.EheadFactor = cell.Ehead;
-        cell.Shead *= parval;
-        cell.Ehead *= parval;
+        cell.Shead = SinglePrecision::product(cell.Shead, parval);
+        cell.Ehead = SinglePrecision::product(cell.Ehead, parval);
         cell.parameterNumber = parameter->position;
     }
     if (m_DensityOptionColumn >= 0 && m_DensityOptionColumn < line.auxiliaryValues.size())

@@ -7,6 +7,8 @@
 
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 // List choice 0 / 1 is IFREQ 2 / 3 in the file; a file's IFREQ 1 (coefficients never change) has
@@ -106,9 +108,27 @@ void ZModflowDE4Package::readSettings(const QXmlStreamAttributes& a)
     de4Settings().read(a, *this);
 }
 
+// A count above what the grid needs is written as the grid's own (the engine allocates what the
+// file asks for: 99999999 would ask for gigabytes); 0 (computed from the grid), a count within
+// the grid's and every count of a model without a grid stay as they are.
+ZModflowDE4Package::BandCounts ZModflowDE4Package::writtenCounts() const
+{
+    BandCounts counts{MXUP, MXLOW, MXBW};
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!model || !grid().GetModelSize(ncol, nrow, nlay) || ncol < 1 || nrow < 1 || nlay < 1)
+        return counts;
+    const De4GridDimensions needed = de4GridDimensions(ncol, nrow, nlay);
+    const auto atMost = [](int count, qint64 most) { return count > most ? int(std::max<qint64>(most, 1)) : count; };
+    counts.upper = atMost(MXUP, needed.upperHalf);
+    counts.lower = atMost(MXLOW, needed.lowerHalf);
+    counts.band = atMost(MXBW, needed.bandWidth);
+    return counts;
+}
+
 void ZModflowDE4Package::writeDataLines(QTextStream& out) const
 {
-    out << ITMX << ' ' << MXUP << ' ' << MXLOW << ' ' << MXBW << "\r\n";
+    const BandCounts counts = writtenCounts();
+    out << ITMX << ' ' << counts.upper << ' ' << counts.lower << ' ' << counts.band << "\r\n";
     out << IFREQ + kFileProblemTypeOffset << ' ' << MUTD4 << ' ' << real(ACCL) << ' ' << real(HCLOSE) << ' '
         << IPRD4 << "\r\n";
 }

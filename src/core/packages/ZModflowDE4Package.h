@@ -21,6 +21,15 @@ public:
     double HCLOSE = 0.01;
     int IPRD4 = 1;
 
+    // MXUP, MXLOW and MXBW as the file gives them: none above what the grid needs.
+    struct BandCounts
+    {
+        int upper = 0;
+        int lower = 0;
+        int band = 0;
+    };
+    BandCounts writtenCounts() const;
+
 protected:
     void writeSettings(QXmlStreamWriter& writer) const override;
     void readSettings(const QXmlStreamAttributes& attributes) override;

@@ -8,8 +8,9 @@
 class ZModflowGageSites;
 
 // The GAGE file: the gages of the lakes and stream reaches gathered into one file, each lake
-// gage writing to the unit its lake's record gives (324 for the program's own) and each stream
-// gage to the unit its reach's record gives (323 for the program's own).
+// gage writing to the unit its lake's record gives (each of the program's own on a unit of its
+// own, the first 324) and each stream gage to the unit its reach's record gives (323 for the
+// program's own).
 class ZModflowGagePackage : public ZModflowPackage, public ZModflowFileImport
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "formats/ListDirectedRecord.h"
 #include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputReader.h"
+#include "formats/SinglePrecision.h"
 #include "model/PestParameterNames.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
@@ -309,7 +310,7 @@ ZModflowHFBPackage::RecordList ZModflowHFBPackage::readHfb6Barriers(ModflowInput
             ZModflowHFBCell cell = barrierOfLine(records.lines().inputReader(), ModflowInputReader::freeFields(line), -1,
                                                  QStringLiteral("Factor"));
             cell.Factor = records.scaled(cell.Hydchr);
-            cell.Hydchr = cell.Factor * parameter.Parval;
+            cell.Hydchr = SinglePrecision::product(cell.Factor, parameter.Parval);
             cell.parameterNumber = k;
             instance.cells.append(cell);
         }

@@ -457,13 +457,17 @@ QList<QList<ZModflowLAKPackage::LakeGageOutput>> ZModflowLAKPackage::lakeGageOut
         for (int i = 0; lake.m_Gage && i + 1 < lake.m_GageOutputs.size(); i += 2)
             importedUnits << lake.m_GageOutputs.at(i);
     const PackageOutputUnits units(kFirstMovedGageUnit, importedUnits);
+    // The program's own gages each write to a unit of their own (two gages on one unit would
+    // interleave their rows in one file): the first to kGageUnit, the others after the moved units.
+    int ownGages = 0;
+    const auto ownUnit = [&] { return ownGages++ == 0 ? kGageUnit : units.firstUnused() + ownGages - 2; };
     QList<QList<LakeGageOutput>> outputs;
     for (const ZModflowLake& lake : m_Lakes) {
         QList<LakeGageOutput> records;
         for (int i = 0; lake.m_Gage && i + 1 < lake.m_GageOutputs.size(); i += 2)
             records.append({units.written(lake.m_GageOutputs.at(i)), lake.m_GageOutputs.at(i + 1)});
         if (lake.m_Gage && records.isEmpty())
-            records.append({kGageUnit, -1});
+            records.append({ownUnit(), -1});
         outputs.append(records);
     }
     return outputs;

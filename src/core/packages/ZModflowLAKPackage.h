@@ -17,6 +17,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -50,8 +51,8 @@ public:
     using SublakeSystems = QMap<int, QList<ZSubLake>>;  // by system index; entry 0 the center lake
     static constexpr int kBudgetUnit = 308;
     static constexpr int kFirstTableUnit = 2001;
-    // The lake gage file of the program's own gages, and where an imported gage unit above 100
-    // moves to (PackageOutputUnits).
+    // The lake gage file of the program's first own gage, and where an imported gage unit above
+    // 100 moves to (PackageOutputUnits), the program's further own gages after them.
     static constexpr int kGageUnit = 324;
     static constexpr int kFirstMovedGageUnit = PackageOutputUnits::kFirstLakeGageUnit;
     static constexpr int kTableRows = 151;  // the engine's rows of a bathymetry table
@@ -157,7 +158,8 @@ public:
 
     // ---- Gages ----
     QList<bool> lakeGageFlags() const override;
-    // A gaged lake without records of its own writes to kGageUnit, without OUTTYPE.
+    // A gaged lake without records of its own writes without OUTTYPE to a unit of its own: the
+    // first such lake to kGageUnit, the next ones to the units after those moved (4001 on).
     QList<QList<LakeGageOutput>> lakeGageOutputs() const override;
     bool addLakeGage(int lakeNumber, const LakeGageOutput& output) override;
     int getNumberOfGages() const override;
@@ -165,6 +167,10 @@ public:
     // model's lake gage file (modflow.poolprobeoutput), a further one that name and its unit.
     QList<NameFileOutput> outputFiles() const override;
     QStringList lakeGageNames() const override;
+    // The stages a lake (from 1) can have: from the lowest to the highest of its SSMN and SSMX
+    // as given and the bounds the engine takes in a transient period; false for a lake the
+    // model does not hold or whose bounds the grid does not give.
+    bool reachableStages(int lakeNumber, QPair<double, double>& stages) const override;
     QList<double> lakeGageWeights() const override;
 
     // ---- How the lakes join the aquifer (ZModflowLAKPackageFiles.cpp) ----

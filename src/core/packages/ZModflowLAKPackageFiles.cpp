@@ -453,6 +453,26 @@ QPair<double, double> ZModflowLAKPackage::writtenStageLimits(const ZModflowLake&
     return {bounds->minimum, bounds->maximum};
 }
 
+bool ZModflowLAKPackage::reachableStages(int lakeNumber, QPair<double, double>& stages) const
+{
+    const_cast<ZModflowLAKPackage*>(this)->LoadPackageSettings();
+    const auto lake = m_Lakes.constFind(lakeNumber - 1);
+    if (lake == m_Lakes.constEnd() || !model)
+        return false;
+    QList<QList<double>> bottoms;
+    for (int layer = 0; layer < grid().GetNumberOfLayers(); ++layer)
+        bottoms << storedLayerArray(XEnum::MDT_CellBottom, layer);
+    const auto bounds = couplingOf(0).stageBounds(lakeNumber, storedLayerArray(XEnum::MDT_CellTop, 0), bottoms);
+    const bool given = lake->m_SSMN != 0.0 || lake->m_SSMX != 0.0;
+    if (bounds && given)
+        stages = {std::min(bounds->minimum, lake->m_SSMN), std::max(bounds->maximum, lake->m_SSMX)};
+    else if (bounds)
+        stages = {bounds->minimum, bounds->maximum};
+    else if (given)
+        stages = {lake->m_SSMN, lake->m_SSMX};
+    return bounds || given;
+}
+
 QList<ZModflowLAKPackage::LakeWithNothingBelow> ZModflowLAKPackage::lakesWithNothingBelow()
 {
     QList<LakeWithNothingBelow> found;

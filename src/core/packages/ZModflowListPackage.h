@@ -16,6 +16,7 @@
 #include "model/PestParameterNames.h"
 #include "formats/ArrayTextBuffer.h"
 #include "formats/ModflowReadError.h"
+#include "formats/SinglePrecision.h"
 #include "packages/ZModflowListPackageBase.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
@@ -564,7 +565,7 @@ protected:
         if (!parameter)
             return;
         record.Condfact = record.Cond;
-        record.Cond *= parameter->parameter->Parval;
+        record.Cond = SinglePrecision::product(record.Cond, parameter->parameter->Parval);
         record.parameterNumber = parameter->instanceNumber;
     }
     // "<prefix><n>@<mean value>" per parameter number 1 ... 9999 of the used periods' records,

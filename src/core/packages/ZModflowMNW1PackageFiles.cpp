@@ -306,6 +306,7 @@ struct NodeFields
 {
     QStringList words;
     QStringList passedOver;  // words of no number before one of the first six numbers, which shift them
+    bool endsInWords = false;  // passed-over words after the last of fewer than six numbers
     QList<double> positional;
     QList<double> afterCp;
     QList<double> afterCut;
@@ -352,6 +353,10 @@ NodeFields readNodeFields(const ModflowInputReader& reader, const QStringList& t
         if (following && following->size() == (following == &f.afterCp ? 1 : 2))
             following = nullptr;
     }
+    if (!passed.isEmpty() && f.positional.size() < 6) {
+        f.passedOver += passed;
+        f.endsInWords = true;
+    }
     return f;
 }
 
@@ -361,14 +366,25 @@ NodeFields readNodeFields(const ModflowInputReader& reader, const QStringList& t
 void warnOfWordsPassedOver(const ModflowInputReader& reader, QTextStream& log, const NodeFields& f)
 {
     static const char* const names[] = {"QWval", "Rw", "Skin", "Hlim", "Href", "Iqwgrp"};
+    // What the engine takes for a value the line does not give.
+    static const char* const unread[] = {"-1", "0", "0", "no limit", "the cell's head", "the well's own group"};
     QStringList read;
     for (int i = 0; i < f.positional.size(); ++i)
         read << QStringLiteral("%1 %2").arg(QLatin1String(names[i])).arg(f.positional.at(i));
+    const QString kept = read.isEmpty() ? QStringLiteral("none of them") : read.join(QStringLiteral(", "));
+    const QString words = f.passedOver.join(QStringLiteral("\", \""));
+    if (f.endsInWords) {
+        const int next = f.positional.size();
+        reader.warn(log, QStringLiteral("\"%1\" among the node's values (QWval Rw Skin Hlim Href Iqwgrp) is no number; "
+                                        "the engine passes over a word it cannot read as one and, no number following, "
+                                        "takes %2 as %3, as for a line without it; so the node is kept with %4")
+                             .arg(words, QLatin1String(names[next]), QLatin1String(unread[next]), kept));
+        return;
+    }
     reader.warn(log, QStringLiteral("\"%1\" among the node's values (QWval Rw Skin Hlim Href Iqwgrp) is no number; the "
                                     "engine passes over a word it cannot read as one and takes the numbers after it in "
                                     "its place, and so the node is kept with %2")
-                         .arg(f.passedOver.join(QStringLiteral("\", \"")),
-                              read.isEmpty() ? QStringLiteral("none of them") : read.join(QStringLiteral(", "))));
+                         .arg(words, kept));
 }
 
 void readRateLimits(const ModflowInputReader& reader, const NodeFields& f, double rate, ZModflowMNW1Cell& node,

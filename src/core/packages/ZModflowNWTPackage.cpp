@@ -115,7 +115,7 @@ void ZModflowNWTPackage::writeDataLines(QTextStream& out) const
     out << ' ' << real(DBDTHETA) << ' ' << real(DBDKAPPA) << ' ' << real(DBDGAMMA) << ' ' << real(MOMFACT) << ' '
         << flag(BACKFLAG) << ' ';
     if (BACKFLAG)
-        out << MAXBACKITER << ' ' << QString::number(BACKTOL, 'g', 6) << ' ' << QString::number(BACKREDUCE, 'g', 6);
+        out << MAXBACKITER << ' ' << real(BACKTOL) << ' ' << real(BACKREDUCE);
     else
         out << "  ";
     out << "\r\n";

@@ -15,6 +15,7 @@
 #include "packages/PackageFileSteps.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QTextStream>
 
 #include <algorithm>
@@ -107,8 +108,9 @@ double ZModflowRESPackage::stageBefore(const QList<QPair<double, double>>& serie
 
 QString ZModflowRESPackage::stageField(double stage)
 {
-    // Six significant digits where they fit; otherwise as many as leave the leading blank.
-    QString text = QString::number(stage, 'g', 6);
+    // Every digit the stage was read or entered with where they fit; otherwise as many as leave
+    // the leading blank.
+    QString text = QString::number(stage, 'g', QLocale::FloatingPointShortest);
     for (int precision = 9; text.size() > kStageWidth - 1 && precision > 0; --precision)
         text = QString::number(stage, 'g', precision);
     return QStringLiteral("%1").arg(text, kStageWidth);

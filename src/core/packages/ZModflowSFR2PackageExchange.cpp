@@ -98,7 +98,7 @@ const RecordFieldTable<ZModflowSFR2Cell>& ZModflowSFR2Package::reachFields()
          Field("rchlen", &Reach::rchlen)
              .setting().value(0).variable("RCHLEN").range(1e-20).row(2, 12)
              .cellFileColumn(2, "rchlen")
-             .listColumn(2, "RCHLEN").listDigits(6).shapefile("rchlen", 2).entry(0.0, "Reach Length must be >= 0.\n\n"),
+             .listColumn(2, "RCHLEN").shapefile("rchlen", 2).entry(0.0, "Reach Length must be >= 0.\n\n"),
          Field("slope", &Reach::slope)
              .setting().value(1).variable("SLOPE").row(3).rowWhile(1)
              .cellFileColumn(3, "slope")

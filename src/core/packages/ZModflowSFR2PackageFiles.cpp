@@ -126,8 +126,6 @@ QString ZModflowSFR2Package::reachLine(const ZModflowSFR2Cell& r, bool first, co
             values << QString::number(r.*field->wholeMember());
         else if (field->isPest() && marked)
             values << QStringLiteral("! %1     !").arg(marker);
-        else if (field->listDigits() > 0)
-            values << QString::number(field->get(r), 'g', field->listDigits());
         else
             values << real15(field->get(r));
         tail += QLatin1Char(' ') + QLatin1String(field->listHeading());

@@ -5,6 +5,7 @@
 
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
+#include "formats/SinglePrecision.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModflowRunSettings.h"
@@ -383,7 +384,7 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
                     requireSegmentOfReach(lines, reach, NSS);
                     requireReachAfter(lines, instance.cells.isEmpty() ? nullptr : &instance.cells.last(), reach);
                     reach.condfact = reach.Cond;
-                    reach.Cond = reach.condfact * parameter.Parval;
+                    reach.Cond = SinglePrecision::product(reach.condfact, parameter.Parval);
                     instance.cells.append(reach);
                 }
                 if (instance.cells.size() > MXACTS)

@@ -63,6 +63,17 @@ public:
     void RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts, const QList<int>& layerCounts,
                           int period, ProgressSteps* progress) override;
 
+    // Whether the engine reads THTI where the unsaturated zone flows (IUZFOPT above 0): in a
+    // model whose first period is transient, or where SPECIFYTHTI asks for it (the editor's
+    // choices or the package's own).
+    bool readsInitialWaterContent(bool unsaturatedFlow, bool specified) const;
+    // THTI as written, ncol x nrow values: a cell of the unsaturated zone without a THTI above 0
+    // (none given: the engine would set its unsaturated flow inactive) starts at its residual
+    // water content, the driest it can be and what the engine raises a lower one to: THTR where
+    // SPECIFYTHTR gives it, else THTS less the specific yield of the column's uppermost active
+    // cell, as the engine takes it. Empty where every cell keeps its own.
+    QList<double> writtenInitialWaterContent(int ncol, int nrow) const;
+
     QMap<QString, QList<double>> GetValueRangeMap() const override;
     FilterFormatList getImportFormats() override;
     // The rows of the present settings in the order of the file's items: IRUNBND after IUZFBND,

@@ -10,12 +10,15 @@
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ImportHeldLayers.h"
+#include "model/ModelDataStore.h"
+#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/ZModflowOCPackage.h"
 
 #include <QDateTime>
 #include <QTextStream>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
@@ -145,12 +148,69 @@ QList<NameFileOutput> ZModflowUZFPackage::outputFiles() const
     return files;
 }
 
-bool ZModflowUZFPackage::thetaInitialWritten() const
+bool ZModflowUZFPackage::readsInitialWaterContent(bool unsaturatedFlow, bool specified) const
 {
     const bool steadyStart =
         model && grid().discretization && !grid().discretization->periods.isEmpty() &&
         grid().discretization->periods.constFirst().isSteady;
-    return IUZFOPT && (!steadyStart || SPECIFYTHTI);
+    return unsaturatedFlow && (!steadyStart || specified);
+}
+
+bool ZModflowUZFPackage::thetaInitialWritten() const
+{
+    return readsInitialWaterContent(writtenIUZFOPT() > 0, SPECIFYTHTI);
+}
+
+QList<double> ZModflowUZFPackage::writtenInitialWaterContent(int ncol, int nrow) const
+{
+    const int count = ncol * nrow;
+    const auto stored = [&](const QString& key, int layer) {
+        QList<double> values;
+        if (!ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"), key, layer, -1, -1, values)
+            || values.size() != count)
+            values.clear();
+        return values;
+    };
+    const auto array = [&](int variable) {
+        QList<double> values = stored(arealArrays().at(variable).key, -1);
+        if (values.isEmpty())
+            ZModflowUtility::fillDoubleList(values, count, arealArrays().at(variable).defaultValue);
+        return values;
+    };
+    QList<double> thti = array(ThtiVariable);
+    const QList<double> boundary = array(BoundaryVariable);
+    const QList<double> residual = SPECIFYTHTR ? array(ThtrVariable) : QList<double>();
+    const QList<double> thts = array(ThtsVariable);
+    const int nlay = model ? grid().GetNumberOfLayers() : 0;
+    QVector<QList<double>> ibound(nlay), sy(nlay);
+    // The specific yield of the column's uppermost cell not of IBOUND 0 where it is active; none
+    // (NaN) under a cell of fixed head.
+    const auto uppermostSpecificYield = [&](int cell) {
+        for (int layer = 0; layer < nlay; ++layer) {
+            if (ibound[layer].isEmpty())
+                ibound[layer] = stored(QStringLiteral("MDT_IBOUND"), layer);
+            const double code = ibound[layer].value(cell, 1.0);
+            if (code == 0.0)
+                continue;
+            if (code < 0.0)
+                break;
+            if (sy[layer].isEmpty())
+                sy[layer] = stored(QStringLiteral("MDT_Sy"), layer);
+            return sy[layer].value(cell, model->defaultValues.Sy);
+        }
+        return std::nan("");
+    };
+    bool changed = false;
+    for (int cell = 0; cell < count; ++cell) {
+        if (thti.at(cell) > 0.0 || boundary.at(cell) == 0.0)
+            continue;
+        const double start = SPECIFYTHTR ? residual.at(cell) : thts.at(cell) - uppermostSpecificYield(cell);
+        if (start > 0.0) {
+            thti[cell] = start;
+            changed = true;
+        }
+    }
+    return changed ? thti : QList<double>();
 }
 
 void ZModflowUZFPackage::writeStaticRecords(QTextStream& out, int ncol, int nrow, bool print)
@@ -172,8 +232,14 @@ void ZModflowUZFPackage::writeStaticRecords(QTextStream& out, int ncol, int nrow
         record(ThtsVariable, "-- [6a. Data THTS(NCOL,NROW)]");
         if (SPECIFYTHTR)
             record(ThtrVariable, "-- [6b. Data THTR(NCOL,NROW)]");
-        if (thetaInitialWritten())
-            record(ThtiVariable, "-- [7. Data THTI(NCOL,NROW)]");
+        if (thetaInitialWritten()) {
+            const QList<double> initial = writtenInitialWaterContent(ncol, nrow);
+            if (initial.isEmpty())
+                record(ThtiVariable, "-- [7. Data THTI(NCOL,NROW)]");
+            else
+                ZModflowUtility::writeRealArray(*fileModel(), out, ncol, nrow, initial, print,
+                                                QStringLiteral("-- [7. Data THTI(NCOL,NROW)]"));
+        }
     }
     const PackageOutputUnits units = outputUnits();
     for (const Gage& gage : gages) {

@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "formats/ArrayTextBuffer.h"
 #include "formats/ModflowFileModel.h"
+#include "formats/SinglePrecision.h"
 #include "model/ModelPackageSet.h"
 #include "packages/ListConcentrationCells.h"
 #include "packages/ListPackagePest.h"
@@ -103,7 +104,7 @@ ZModflowWell ZModflowWELPackage::importedRecord(const ListLine& line, const Impo
     ZModflowWell well = newRecord(line.layer, line.row, line.column);
     ZModflowWell::fields().readListValues(line.values, well);
     if (parameter) {
-        well.Q *= parameter->parameter->Parval;
+        well.Q = SinglePrecision::product(well.Q, parameter->parameter->Parval);
         well.parameterNumber = parameter->instanceNumber;
     }
     if (m_DensityColumn >= 0 && m_DensityColumn < line.auxiliaryValues.size())

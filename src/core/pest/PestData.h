@@ -182,6 +182,9 @@ public:
     // names it, null when none (ZModflowData::FindGagedLake, FindGagedReach).
     int gagedLake(const QString& pointId) const;
     const ZModflowSFR2Cell* gagedReach(const QString& pointId) const;
+    // The lake gage files the model's run writes, in the order of the gages (the model's lake
+    // gage file alone without them).
+    QStringList lakeGageFiles() const;
     // The project folder, and the model folder ending in "/" (made with create); empty without
     // a model.
     QString projectFolder() const;

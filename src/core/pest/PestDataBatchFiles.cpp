@@ -4,7 +4,10 @@
 #include "pest/PestData.h"
 
 #include "files/FolderHandle.h"
+#include "model/ModelPackageSet.h"
 #include "model/ModelResultHooks.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackageOutputs.h"
 #include "pest/PestControlData.h"
 #include "pest/PestText.h"
 #include "runs/EnginePaths.h"
@@ -106,6 +109,17 @@ QString PestData::modelCommandProblem(const EnginePaths& engines) const
         .arg(missing.join(QLatin1Char('\n')));
 }
 
+QStringList PestData::lakeGageFiles() const
+{
+    QStringList names;
+    const ZModflowPackageOutputs* lakes = packageSet() ? packageSet()->packageOutputs(PackageKind::LAK) : nullptr;
+    for (const NameFileOutput& file : lakes && model ? lakes->outputFiles() : QList<NameFileOutput>())
+        names << model->writtenOutputFileName(file);
+    if (names.isEmpty())
+        names << resultHooks()->poolprobeFileName;
+    return names;
+}
+
 int PestData::WriteModelRunBatch(QTextStream* log, const QString& folder, const EnginePaths& engines)
 {
     const QString path = folder + QStringLiteral("modelrun.bat");
@@ -152,10 +166,23 @@ int PestData::WriteModelRunBatch(QTextStream* log, const QString& folder, const 
             observe(reachprobe, runStart + QLatin1Char(' ') + shellQuoted(resultHooks()->reachprobeFileName)
                                     + QStringLiteral(" pest.streamreach pest.streamflowobstimes pest.streamoutput"),
                     QStringLiteral("reachprobe"));
-        if (control.NLAKESTAGEOBS > 0)
-            observe(poolprobe, runStart + QLatin1Char(' ') + shellQuoted(resultHooks()->poolprobeFileName)
+        if (control.NLAKESTAGEOBS > 0) {
+            // Each lake gage writes a file of its own: poolprobe reads them joined, one block of
+            // headers after the other.
+            const QStringList gageFiles = lakeGageFiles();
+            QString gageOutput = shellQuoted(gageFiles.value(0));
+            if (gageFiles.size() > 1) {
+                QStringList quoted;
+                for (const QString& file : gageFiles)
+                    quoted << shellQuoted(file);
+                gageOutput = QStringLiteral("pest.lakegageoutput");
+                modelCommandStep(out, QStringLiteral("cat ") + quoted.join(QLatin1Char(' ')) + QStringLiteral(" > ") + gageOutput,
+                                 QStringLiteral("joining the lake gages' files failed"));
+            }
+            observe(poolprobe, runStart + QLatin1Char(' ') + gageOutput
                                    + QStringLiteral(" pest.lakeobspt pest.lakestageobstimes pest.lakeoutput"),
                     QStringLiteral("poolprobe"));
+        }
         return true;
     }, true);
 }

@@ -9,7 +9,8 @@ namespace {
 
 // A line the engine marks as a warning ("WARNING-- COMPUTED STAGE ...", "*** WARNING *** ...",
 // "**WARNING** CELL BENEATH STREAM REACH IS INACTIVE"), a lake or cells gone dry, a well or
-// boundary cell that went dry, a solution that did not converge.
+// boundary cell that went dry, a solution that did not converge, and the unsaturated zone's
+// cells or package it sets inactive ("... -- SETTING UNSATURATED FLOW IN CELL TO INACTIVE").
 const QRegularExpression& warningWords()
 {
     static const QRegularExpression words(
@@ -17,7 +18,8 @@ const QRegularExpression& warningWords()
                        "|\\bLAKE\\s*\\d+\\s+(IS|JUST GONE)\\s+DRY\\b"
                        "|\\bLAKE BOTTOM HAVE BECOME DRY\\b"
                        "|\\bWENT DRY\\b"
-                       "|\\b(DID NOT|FAILED TO|FAILURE TO)\\s+(CONVERGE|MEET SOLVER CONVERGENCE)"),
+                       "|\\b(DID NOT|FAILED TO|FAILURE TO)\\s+(CONVERGE|MEET SOLVER CONVERGENCE)"
+                       "|\\bSETTING\\b.*\\bTO\\s+INACTIVE\\b"),
         QRegularExpression::CaseInsensitiveOption);
     return words;
 }
@@ -25,7 +27,7 @@ const QRegularExpression& warningWords()
 // A listing may hold millions of lines: only those with one of the words are read closely.
 bool mayWarn(const QByteArray& line)
 {
-    for (const char* word : {"WARN", "Warn", "warn", "DRY", "dry", "ONVERG", "onverg"})
+    for (const char* word : {"WARN", "Warn", "warn", "DRY", "dry", "ONVERG", "onverg", "INACTIVE"})
         if (line.contains(word))
             return true;
     return false;

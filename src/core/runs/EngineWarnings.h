@@ -9,7 +9,7 @@ class QIODevice;
 // What an engine's own files (its listing) warn of while the run still ends normally: a lake
 // gone dry or dry ("..........LAKE  1 IS DRY.........."), dry sections of a lake's bottom, a
 // boundary whose cell went dry or is inactive, a stage outside its steady-state limits, a
-// solution that did not converge. The lines are quoted after the normal end, so that "The run
+// solution that did not converge, an unsaturated-zone cell (or the package) set inactive. The lines are quoted after the normal end, so that "The run
 // ended normally." does not hide them. The listing's routine lines are none of these ("    0
 // LAKE CELLS ARE DRY.", "HEAD AT CELLS THAT CONVERT TO DRY=").
 class EngineWarnings

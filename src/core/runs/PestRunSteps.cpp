@@ -28,7 +28,8 @@ const QStringList kModflowOutputs = {
 const QStringList kModelCommandOutputs = {
     QStringLiteral("pest.mod2obsheadoutput"), QStringLiteral("pest.mod2obsdrawdownoutput"),
     QStringLiteral("pest.headoutput"),        QStringLiteral("pest.drawdownoutput"),
-    QStringLiteral("pest.streamoutput"),      QStringLiteral("pest.lakeoutput")};
+    QStringLiteral("pest.streamoutput"),      QStringLiteral("pest.lakeoutput"),
+    QStringLiteral("pest.lakegageoutput")};
 
 // The model files a control file's model input/output section names, its second name of each
 // line: the input files PEST writes from the templates before each model run, the outputs it

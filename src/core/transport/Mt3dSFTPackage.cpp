@@ -187,11 +187,11 @@ void Mt3dSFTPackage::writeFile(QTextStream& out, ZModflowSFR2Package& sfr, QText
                .arg(ietsfr);
     out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7        -- 2. ISFSOLV, WIMP, WUPS, CCLOSESF, MXITERSF, CRNTSF, IPRTXMD\r\n")
                .arg(isfsolv)
-               .arg(wimp, 0, 'g', 6)
-               .arg(wups, 0, 'g', 6)
+               .arg(wimp, 0, 'g', 15)
+               .arg(wups, 0, 'g', 15)
                .arg(cclosesf, 0, 'g', 15)
                .arg(mxitersf)
-               .arg(crntsf, 0, 'g', 6)
+               .arg(crntsf, 0, 'g', 15)
                .arg(iprtxmd);
     const auto writeVector = [&](const QList<double>& values, const QString& comment) {
         if (transport && transport->ModflowStyleArrays)

@@ -25,7 +25,7 @@ SeawatFileSteps::PrescribedArray viscosityArray(const ZMt3dData& transport)
 
 QString coefficient(double value)
 {
-    return QString::number(value, 'g', 6);
+    return QString::number(value, 'g', 15);
 }
 
 }  // namespace

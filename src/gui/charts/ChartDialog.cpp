@@ -354,7 +354,12 @@ void ChartDialog::showGageNotice()
         return m_kind.gage == ChartKind::Gage::Lake ? model->FindGagedLake(id) > 0 : model->FindGagedReach(id) != nullptr;
     };
     const bool linked = std::any_of(observation->points.keyBegin(), observation->points.keyEnd(), gaged);
-    setNotice(linked ? QString() : tr(m_kind.unlinkedNotice));
+    if (!linked) {
+        setNotice(tr(m_kind.unlinkedNotice));
+        return;
+    }
+    // Stages a lake cannot have, which the chart leaves out.
+    setNotice(m_kind.gage == ChartKind::Gage::Lake ? observation->stageNotes.join(QLatin1Char('\n')) : QString());
 }
 
 bool ChartDialog::isDisplayed(const ObservationPoint& point) const { return point.active && plotFlag(point); }

@@ -341,6 +341,13 @@ void ModflowUZFDialog::enableRow(int variable, bool enabled)
         widget->setEnabled(enabled);
 }
 
+// THTI is asked for wherever the engine reads it: in a transient first period always, else
+// where SPECIFYTHTI asks for it.
+bool ModflowUZFDialog::readsThti() const
+{
+    return m_package && m_package->readsInitialWaterContent(optionOn(IuzfoptRow), optionOn(SpecifythtiRow));
+}
+
 void ModflowUZFDialog::updateEnabledRows(int row)
 {
     const bool unsaturated = optionOn(IuzfoptRow);
@@ -350,7 +357,7 @@ void ModflowUZFDialog::updateEnabledRows(int row)
         for (int v : {UZF::VksVariable, UZF::EpsVariable, UZF::ThtsVariable})
             enableRow(v, unsaturated);
         enableRow(UZF::ThtrVariable, unsaturated && optionOn(SpecifythtrRow));
-        enableRow(UZF::ThtiVariable, unsaturated && optionOn(SpecifythtiRow));
+        enableRow(UZF::ThtiVariable, readsThti());
         enableRow(UZF::ExtinctionWaterContentVariable, unsaturated && et);
         for (int specify : {SpecifythtrRow, SpecifythtiRow}) {
             if (QTableWidgetItem* item = table->item(specify, 1)) {
@@ -366,7 +373,7 @@ void ModflowUZFDialog::updateEnabledRows(int row)
         enableRow(UZF::ExtinctionWaterContentVariable, unsaturated && et);
         break;
     case SpecifythtrRow: enableRow(UZF::ThtrVariable, unsaturated && optionOn(SpecifythtrRow)); break;
-    case SpecifythtiRow: enableRow(UZF::ThtiVariable, unsaturated && optionOn(SpecifythtiRow)); break;
+    case SpecifythtiRow: enableRow(UZF::ThtiVariable, readsThti()); break;
     default: break;
     }
 }

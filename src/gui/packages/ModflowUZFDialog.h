@@ -102,6 +102,7 @@ private:
     // Enables a Data row: label, control and apply button.
     void enableRow(int variable, bool enabled);
     bool optionOn(int row) const;
+    bool readsThti() const;
     // The table's yes-or-no rows with the names of their editor options.
     static QVector<QPair<int, QString>> switchRows();
     void updateEnabledRows(int row);

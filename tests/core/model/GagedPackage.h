@@ -5,6 +5,8 @@
 #include "model/ZModflowPackageOutputs.h"
 
 #include <QList>
+#include <QMap>
+#include <QPair>
 #include <QStringList>
 
 // A lake or streamflow-routing package whose gages name observation points: the lakes' gage
@@ -30,7 +32,13 @@ public:
             list << &reach;
         return list;
     }
+    bool reachableStages(int lakeNumber, QPair<double, double>& stages) const override
+    {
+        stages = stageRanges.value(lakeNumber);
+        return stageRanges.contains(lakeNumber);
+    }
     QStringList lakes;
+    QMap<int, QPair<double, double>> stageRanges;  // by lake number; none unless a test gives them
     QList<NameFileOutput> lakeFiles;
     QList<NameFileOutput> streamFiles;
     QList<ZModflowSFR2Cell> reaches;

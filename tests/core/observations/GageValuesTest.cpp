@@ -246,6 +246,35 @@ TEST_F(GageValuesTest, LakeGagesSharingAFileTakeTheRowsInTurn)
     EXPECT_EQ(two[1].calculatedValue, 21);
 }
 
+// A stage beyond those the lake can have (999999 where two gages' rows met in one file) is no
+// stage of it: left out, named once per lake, and no observation time is matched across it.
+TEST_F(GageValuesTest, AStageTheLakeCannotHaveIsLeftOutAndNamed)
+{
+    placeText(" \"GAGE No.  1:  Lake No. =   1 \"\n \"DATA: Time Stage(H) \"\n"
+              " 0.0 110\n 1.0 999999\n 2.0 999999\n 3.0 111\n",
+              model->results.poolprobeFileName);
+    gageLake("one", 1);
+    lak->stageRanges.insert(1, {100.0, 170.0});
+    addPoint("one").stageObserved = series({{0.5, 110}, {2.5, 110}, {3.0, 111}});
+    set->ComputeCalculatedStages();
+    QList<double> calculated;
+    for (const TimeValue& value : set->points["one"].stageCalculated)
+        calculated << value.calculatedValue;
+    EXPECT_EQ(calculated, (QList<double>{110, TimeValue::kMissing, TimeValue::kMissing, 111}));
+    ASSERT_EQ(set->stageNotes.size(), 1);
+    EXPECT_EQ(set->stageNotes.first(), "Lake 1's gage gives a stage of 999999 at time 1, beyond the stages the lake "
+                                       "can have (100 to 170), and such a stage at 1 more time; left out.");
+    set->MatchCalculatedStages();
+    QList<double> matched;
+    for (const TimeValue& value : set->points["one"].stageObserved)
+        matched << value.calculatedValue;
+    EXPECT_EQ(matched, (QList<double>{TimeValue::kMissing, TimeValue::kMissing, 111}));
+
+    lak->stageRanges.insert(1, {100.0, 1e7});
+    set->ComputeCalculatedStages();
+    EXPECT_TRUE(set->stageNotes.isEmpty()) << "within the stages the lake can have";
+}
+
 TEST_F(GageValuesTest, TheModelFindsTheGagesThatNameAPointById)
 {
     ObservationPoint& p = addPoint("id1");

@@ -2531,8 +2531,10 @@ inline const TakenCase kTaken[] = {
     {"CommasBetweenFixedZoneFields", "twrip", "twrip.zon", replaceLine(10, " 1,1,1,1,1,1,1,2,2,2,2,2,2,2,2"), 0, nullptr},
     {"TwoCommasInAFixedZoneField", "twrip", "twrip.zon", replaceLine(15, " 1 1 1 1 1,,1 1 2 2 2 2 2 2 2 2"), 0, nullptr},
     // The multi-node well reader passes over a word that is no number, a slash among them.
-    {"SlashAfterAMultiNodeWellsRate", "mnw1", "mnw1.mnw", replaceLine(18, "        1         9        12      0 /"), 0,
-     nullptr},
+    {"SlashAfterAMultiNodeWellsRate", "mnw1", "mnw1.mnw", replaceLine(18, "        1         9        12      0 /"), 18,
+     "\"/\" among the node's values (QWval Rw Skin Hlim Href Iqwgrp) is no number; the engine passes over a word it "
+     "cannot read as one and, no number following, takes QWval as -1, as for a line without it; so the node is kept "
+     "with none of them"},
     // The stream file's reaches and segment ends are read list-directed: a repeat is its count of
     // values.
     {"RepeatedReachThickness", "test1tr_byreach", "test1tr_byreach.sfr",
@@ -2773,6 +2775,12 @@ inline const TakenCase kTaken[] = {
      replaceLine(5, "        1         3         3      0      abc    0.5        1        SITE:Well-A"), 5,
      "\"ABC\" among the node's values (QWval Rw Skin Hlim Href Iqwgrp) is no number; the engine passes over a word it "
      "cannot read as one and takes the numbers after it in its place, and so the node is kept with QWval 0.5, Rw 1"},
+    // A word in the place of the skin, the line's last value: the engine takes the skin as 0.
+    {"MultiNodeWellWordForItsSkin", "mnw1", "mnw1.mnw",
+     replaceLine(5, "        1         3         3      0      0.5    1      abc        SITE:Well-A"), 5,
+     "\"ABC\" among the node's values (QWval Rw Skin Hlim Href Iqwgrp) is no number; the engine passes over a word it "
+     "cannot read as one and, no number following, takes Skin as 0, as for a line without it; so the node is kept with "
+     "QWval 0.5, Rw 1"},
 };
 
 }  // namespace refusalcases

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -310,6 +312,39 @@ TEST_F(ParameterFilesTest, OverlappingContributionsAreSummedAsTheEngineDoes)
         evaluateArrayParameters(*model, -1, "RCH", {"R1", "R2", "R3"}, {first, second, missing});
     const QList<double> expected{1 + 20, 1 + 20, 1 + 20 * 3 + 20, 1 + 20 * 4 + 20, 20 * 5 + 20, 20 * 6 + 20};
     EXPECT_EQ(values, expected);
+}
+
+// The engine computes a parameter's product with its multiplier array, the sum of a cell's
+// clusters and a FUNCTION multiplier in single precision: each stored value is that float,
+// written (15 digits) as the float the engine itself holds, not the double product.
+TEST_F(ParameterFilesTest, ParameterProductsAreTheEnginesSinglePrecisionValues)
+{
+    smallModel();
+    const QList<double> factors{3.3, 0.7, 1.1, 2.9, 0.3, 7.77};
+    ASSERT_TRUE(writeDoubleList(model->m_id, "ModelData", multiplierArrayName("M"), -1, -1, -1, factors));
+    MF2KParameter first("R1 RCH 0.1 1", true);
+    first.clusters << ParameterCluster("       -1 M ALL", true);
+    MF2KParameter second("R2 RCH 0.37 1", true);
+    second.clusters << ParameterCluster("       -1 NONE ALL", true);
+    const QList<double> values = evaluateArrayParameters(*model, -1, "RCH", {"R1", "R2"}, {first, second});
+    ASSERT_EQ(values.size(), factors.size());
+    int differing = 0;
+    for (int cell = 0; cell < factors.size(); ++cell) {
+        const float engine = 0.1f * float(factors.at(cell)) + 0.37f;
+        EXPECT_EQ(float(values.at(cell)), engine) << cell;
+        const QByteArray written = QByteArray::number(values.at(cell), 'G', 15);
+        EXPECT_EQ(std::strtof(written.constData(), nullptr), engine) << written.toStdString();
+        if (float(0.1 * factors.at(cell) + 0.37) != engine)
+            ++differing;
+    }
+    EXPECT_GT(differing, 0) << "the case tells the double product from the engine's";
+
+    const QString functions = writeFile("functions.mlt", "3\nA\nCONSTANT 0.1\nB\nCONSTANT 0.3\nC FUNCTION\nA * B\n");
+    ASSERT_TRUE(importMultFile(*model, functions, -4999, nullptr));
+    const float engine = 0.1f * 0.3f;
+    for (double value : multiplierArray("C"))
+        EXPECT_EQ(float(value), engine) << value;
+    EXPECT_NE(float(0.1 * 0.3), engine) << "the case tells the double function from the engine's";
 }
 
 TEST_F(ParameterFilesTest, Tc2hufv4ZoneArraysOnTheirOwnUnitEqualTheFile)

@@ -221,6 +221,8 @@ TEST_F(RESFilesTest, EveryStageFitsItsTenColumnsBehindABlank)
         EXPECT_NEAR(read, stage, std::fabs(stage) * 1e-2) << field.toStdString();
     }
     EXPECT_EQ(ZModflowRESPackage::stageField(1234567.8), " 1234567.8");
+    EXPECT_EQ(ZModflowRESPackage::stageField(37.851482), " 37.851482") << "every digit that fits is kept";
+    EXPECT_EQ(ZModflowRESPackage::stageField(-1.2345678), " -1.234568");
 }
 
 TEST_F(RESFilesTest, PestTemplateMarksTheConductivityOfActiveParameters)

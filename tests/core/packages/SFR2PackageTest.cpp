@@ -277,18 +277,18 @@ TEST_F(SFR2Package, TemplateMarksOnlyActiveParameters)
 }
 
 // Item 2 carries the channel from ISFROPT 1, the unsaturated zone from 2 and its vertical
-// conductivity from 3; the length keeps six digits, the other reals fifteen.
+// conductivity from 3; every real keeps its digits, the length too (37.851482, not 37.8515).
 TEST_F(SFR2Package, ReachLinesCarryTheColumnsOfTheOption)
 {
     ZModflowSFR2Cell reach = streamReach(1, 2, 3, 4, 5, 0.123456789012345678);
-    reach.rchlen = 1234.56789;
+    reach.rchlen = 37.851482;
     reach.thts = 0.3;
     reach.thti = 0.2;
     reach.eps = 3.5;
     reach.uhc = 0.25;
     sfr->Reaches = {reach};
     storePeriod(0, {segment(4)});
-    const QString head = "2 3 4 4 5 1234.57";
+    const QString head = "2 3 4 4 5 37.851482";
     const QString channel = " 5 0.001 1 0.123456789012346";
     const QString comment = " -- 2. Data: KRCH IRCH JRCH ISEG IREACH RCHLEN";
     const struct {

@@ -179,11 +179,44 @@ TEST_F(SolverPackagesTest, DefaultsWriteTheDocumentedLines)
     EXPECT_EQ(written(nwt), (QStringList{"0.01 1 50 1E-05 1 1 1 SPECIFIED CONTINUE 0.9 1E-05 0 0.1 0   ", "50 2 1 1E-10 10"}));
     nwt.BACKFLAG = true;
     EXPECT_TRUE(written(nwt).value(0).endsWith(" 1 20 1.1 0.9"));
+    nwt.BACKTOL = 1.2345678;
+    nwt.BACKREDUCE = 0.87654321;
+    EXPECT_TRUE(written(nwt).value(0).endsWith(" 1 20 1.2345678 0.87654321")) << "every digit kept";
+    nwt.BACKTOL = 1.1;
+    nwt.BACKREDUCE = 0.9;
     nwt.LINMETH = ZModflowNWTPackage::ChiMD;
     nwt.CONTINUE = false;
     const QStringList chiMD = written(nwt);
     EXPECT_EQ(chiMD.value(1), "1 0 1 1 1 0 1 0.005 0.001 100");
     EXPECT_TRUE(chiMD.value(0).startsWith("0.01 1 50 1E-05 2 1 1 SPECIFIED 0.9"));
+}
+
+// The engine allocates the band matrix for the counts the file gives: one beyond what the grid
+// needs (99999999, which would ask for gigabytes) is written as the grid's, as the list
+// packages' MXACT is written as the largest a period holds; 0 and a smaller count stay.
+TEST_F(SolverPackagesTest, De4CountsAreWrittenAsTheGridNeedsThem)
+{
+    ZModflowDE4Package de4(&model);
+    de4.MXUP = 99999999;
+    de4.MXLOW = 99999999;
+    de4.MXBW = 99999999;
+    EXPECT_EQ(written(de4).value(0), "500 99999999 99999999 99999999") << "no grid: nothing to measure by";
+    ASSERT_TRUE(model.InitializeNewModel(uniformGrid(4, 3, 2, 1)));
+    // 24 cells: 12 upper and 12 lower equations; the band of the two smaller dimensions (2 x 3) + 1.
+    const struct {
+        int mxup, mxlow, mxbw;
+        const char* line;
+    } cases[] = {
+        {99999999, 99999999, 99999999, "500 12 12 7"},
+        {0, 0, 0, "500 0 0 0"},
+        {5, 13, 6, "500 5 12 6"},
+    };
+    for (const auto& c : cases) {
+        de4.MXUP = c.mxup;
+        de4.MXLOW = c.mxlow;
+        de4.MXBW = c.mxbw;
+        EXPECT_EQ(written(de4).value(0), c.line);
+    }
 }
 
 TEST_F(SolverPackagesTest, OnlyTheSelectedSolverWritesAFileAndANameFileLine)

@@ -247,6 +247,49 @@ const FileCase kFileCases[] = {
 INSTANTIATE_TEST_SUITE_P(Settings, UZFFileTest, ::testing::ValuesIn(kFileCases),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// A transient first period: the engine reads THTI and sets the unsaturated flow of a cell whose
+// THTI is not above 0 inactive. A cell without one starts at its residual water content (THTR
+// where SPECIFYTHTR gives it, else THTS less the specific yield of the column's uppermost active
+// cell); a THTI given, a cell outside the zone and a column whose first cell is of fixed head keep
+// theirs. The editor asks for THTI wherever the engine reads it.
+TEST_F(UZFPackageTest, ATransientStartWritesThtiAsGivenOrTheResidualWaterContent)
+{
+    dis->periods[0].isSteady = false;
+    uzf->IUZFOPT = true;
+    store("MDT_UZF_BND", -1, uzfSix(1, 1, 1, 1, 1, 0));
+    store("MDT_UZF_THTS", -1, uzfAll(0.3));
+    store("MDT_UZF_THTR", -1, uzfAll(0.05));
+    store("MDT_UZF_THTI", -1, uzfSix(0.25, 0, 0, 0, 0, 0));
+    const auto layer = [&](const char* key, int index, const QList<double>& values) {
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, kUzfTable, key, index, -1, -1, values));
+    };
+    layer("MDT_IBOUND", 0, uzfSix(1, 1, 0, -1, 1, 1));
+    layer("MDT_IBOUND", 1, uzfAll(1));
+    layer("MDT_Sy", 0, uzfSix(0.1, 0.12, 0.1, 0.1, 0.3, 0.1));
+    layer("MDT_Sy", 1, uzfAll(0.2));
+    const auto thtiValues = [&] {
+        const QStringList lines = writtenLines("modflow.uzf");
+        const int at = lines.indexOf(QRegularExpression(".*7\\. Data THTI.*"));
+        QList<double> values;
+        for (int row = 1; at >= 0 && row <= 2; ++row)
+            for (const QString& word : lines.value(at + row).split(' ', Qt::SkipEmptyParts))
+                values << word.toDouble();
+        return values;
+    };
+    ASSERT_EQ(writeInputFile(), 1);
+    EXPECT_EQ(thtiValues(), uzfSix(0.25, 0.18, 0.1, 0, 0, 0))
+        << "THTS less Sy of the uppermost active cell; none under a fixed head, none left where THTS is no more";
+    uzf->SPECIFYTHTR = true;
+    ASSERT_EQ(writeInputFile(), 1);
+    EXPECT_EQ(thtiValues(), uzfSix(0.25, 0.05, 0.05, 0.05, 0.05, 0));
+
+    EXPECT_TRUE(uzf->readsInitialWaterContent(true, false)) << "a transient first period";
+    EXPECT_FALSE(uzf->readsInitialWaterContent(false, true)) << "no unsaturated flow";
+    dis->periods[0].isSteady = true;
+    EXPECT_FALSE(uzf->readsInitialWaterContent(true, false));
+    EXPECT_TRUE(uzf->readsInitialWaterContent(true, true)) << "SPECIFYTHTI";
+}
+
 TEST_F(UZFPackageTest, BudgetUnitsFollowTheOutputControl)
 {
     BasicPackageClasses classes;

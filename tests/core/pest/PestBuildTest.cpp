@@ -415,6 +415,16 @@ TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
                         .toStdString()
                   + cleanStart + observations.toStdString());
 
+    // Each lake gage writes a file of its own: poolprobe reads them joined.
+    auto* lak = new GagedPackage(model.get(), PackageKind::LAK);  // owned by the model
+    lak->lakeFiles = {{"DATA", 324, "modflow.poolprobeoutput"}, {"DATA", 4001, "modflow.poolprobeoutput.4001"}};
+    EXPECT_EQ(pest->lakeGageFiles(), (QStringList{"modflow.poolprobeoutput", "modflow.poolprobeoutput.4001"}));
+    EXPECT_EQ(pest->WriteModelRunBatch(&stream, modelFolder, engines), 1);
+    EXPECT_TRUE(QString::fromLatin1(testsupport::readWholeFile(modelFolder + "modelrun.bat"))
+                    .endsWith("cat \"modflow.poolprobeoutput\" \"modflow.poolprobeoutput.4001\" > pest.lakegageoutput\n"
+                              "\"" + tools + "/poolprobe\" pest.lakegageoutput pest.lakeobspt pest.lakestageobstimes "
+                              "pest.lakeoutput > /dev/null\n"));
+
     const struct
     {
         std::function<int()> write;

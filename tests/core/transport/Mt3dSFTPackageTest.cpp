@@ -149,6 +149,17 @@ TEST_F(Mt3dSFTPackageTest, FileFollowsTheNetworkOrder)
     EXPECT_EQ(lines.at(0), "3 0 0 60 0            -- 1. NSFINIT, MXSFBC, ICBCSF, IOUTOBS, IETSFR");
     EXPECT_EQ(lines.at(1), "1 0.5 1 0.1 50 0.75 1        -- 2. ISFSOLV, WIMP, WUPS, CCLOSESF, MXITERSF, CRNTSF, IPRTXMD");
     const QString text = lines.join("\n");
+    {
+        // Every real keeps its digits (six would give 0.512346 and 0.753457).
+        const double wimp = sft.wimp, crntsf = sft.crntsf;
+        sft.wimp = 0.51234567;
+        sft.crntsf = 0.753456789;
+        ASSERT_TRUE(sft.SetBasicSettingsXML());  // the writer reads the stored settings
+        EXPECT_TRUE(built().at(1).startsWith("1 0.51234567 1 0.1 50 0.753456789 1 ")) << built().at(1).toStdString();
+        sft.wimp = wimp;
+        sft.crntsf = crntsf;
+        ASSERT_TRUE(sft.SetBasicSettingsXML());
+    }
     // CINITSF of species slot 0 lists (2,1), (2,2), (7,1).
     EXPECT_TRUE(text.contains("21")) << text.toStdString();
     EXPECT_LT(text.indexOf("21"), text.indexOf("22"));

@@ -161,6 +161,8 @@ TEST_F(SeawatPackagesTest, ViscosityFiles)
                            "1 3  --3b.NSMUEOS MUTEMPOPT",
                            "2 1.9E-06 0 --3c.MTMUSPEC(NSMUEOS) DMUDC(NSMUEOS) CMUREF(NSMUEOS)",
                            "2 0.168 -1.0868  --3d.MTMUTEMPSPEC AMUCOEFF(MUNCOEFF)"}));
+    transport->V_A1 = 0.16837502;  // every digit kept (six would give 0.168375)
+    EXPECT_TRUE(lines(*transport->vsc).contains("2 0.16837502 -1.0868  --3d.MTMUTEMPSPEC AMUCOEFF(MUNCOEFF)"));
     transport->V_MTMUTEMPSPEC_ID.clear();
     transport->V_MUTEMPOPT = 0;
     EXPECT_EQ(lines(*transport->vsc).size(), 6) << "no record 3d";

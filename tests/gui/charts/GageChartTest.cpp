@@ -178,6 +178,29 @@ TEST_F(GageChartTest, StagesComeFromTheGagedLakeOfTheEnginesLakeGageFile)
     EXPECT_TRUE(found);
 }
 
+// A stage the lake cannot have (999999, beyond the stages its bounds allow): the chart says so
+// and leaves it out; the lake's own stages are plotted.
+TEST_F(GageChartTest, AStageTheLakeCannotHaveIsNamedAndLeftOut)
+{
+    ASSERT_TRUE(testsupport::writeWholeFile(model()->GetModelFolderPath(false) + model()->results.poolprobeFileName,
+                                            " \"GAGE No.  1:  Lake No. =   1 \"\n \"DATA: Time Stage(H) \"\n"
+                                            " 0.0 110\n 1.0 999999\n 2.0 111\n 3.0 112\n"));
+    ObservationPoint& p = gagePoint("Lake", {}, {});
+    auto* lak = new GagedPackage(model(), PackageKind::LAK);
+    lak->lakes << p.id;
+    lak->stageRanges.insert(1, {100.0, 170.0});
+    GageLineChartDialog dialog(window.get(), set(), GageLineChartDialog::Stage, GAppData::settingsFile());
+    dialog.loadData();
+    ASSERT_NE(dialog.noticeText, nullptr);
+    EXPECT_TRUE(dialog.noticeText->visible());
+    EXPECT_EQ(dialog.noticeText->text(), "Lake 1's gage gives a stage of 999999 at time 1, beyond the stages the lake "
+                                         "can have (100 to 170); left out.");
+    QCPGraph* calculated = dialog.graphs.value(p.id + "_Calculated");
+    ASSERT_NE(calculated, nullptr);
+    for (int i = 0; i < calculated->dataCount(); ++i)
+        EXPECT_FALSE(calculated->data()->at(i)->value > 1000.0) << "at " << calculated->data()->at(i)->key;
+}
+
 // Opened before any point is tied to a gage, the chart says so and keeps no range of its own:
 // accepted so, it still shows the values the engine's gage file brings later.
 TEST_F(GageChartTest, AChartOpenedWithoutALinkedPointSaysSoAndLaterPlotsTheGageValues)

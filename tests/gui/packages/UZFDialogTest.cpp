@@ -17,6 +17,7 @@
 #include "packages/UZFFileSettingsTab.h"
 #include "packages/XModflowModelUZFSettingTable.h"
 #include "packages/ZModflowUZFPackage.h"
+#include "model/StressPeriod.h"
 #include "shapes/ZPolygon2D.h"
 #include "support/InstalledKindEditors.h"
 #include "support/ModalWatcher.h"
@@ -58,6 +59,7 @@ protected:
     UZFDialogs() : project(3)
     {
         project.dis->NPER = 1;
+        project.dis->periods = {StressPeriod()};  // steady
         uzf = new ZModflowUZFPackage(project.model.get(), nullptr);
         item = std::make_unique<XModflowPackageItem>(nullptr, nullptr, "Unsaturadted-Zone Flow");
         item->adoptPackage(uzf);
@@ -162,6 +164,28 @@ TEST_F(UZFDialogs, OptionsEnableTheRowsThatUseThem)
     dialog.table->item(ModflowUZFDialog::IrunflgRow, 1)->setCheckState(Qt::Checked);
     EXPECT_TRUE(dialog.sbIRUNBND->isEnabled());
     EXPECT_EQ(dialog.GetValues().mid(19), (QList<double>{1, 1, 1}));
+}
+
+// The engine reads THTI in a model whose first period is transient, SPECIFYTHTI or not: the
+// dialog asks for it there (a THTI of 0 would make every cell of the zone inactive).
+TEST_F(UZFDialogs, ThtiIsAskedForWhereTheEngineReadsIt)
+{
+    const struct {
+        bool steady, iuzfopt, specifyThti, asked;
+    } cases[] = {
+        {true, true, false, false}, {true, true, true, true}, {false, true, false, true},
+        {false, false, false, false}, {false, true, true, true},
+    };
+    for (const auto& c : cases) {
+        project.dis->periods[0].isSteady = c.steady;
+        ModflowUZFDialog dialog(&project.model->packageSet, uzfDialogValues(false, false), nullptr, QString());
+        if (c.iuzfopt)
+            dialog.table->item(ModflowUZFDialog::IuzfoptRow, 1)->setCheckState(Qt::Checked);
+        if (c.specifyThti)
+            dialog.table->item(ModflowUZFDialog::SpecifythtiRow, 1)->setCheckState(Qt::Checked);
+        EXPECT_EQ(dialog.leTHTI->isEnabled(), c.asked)
+            << "steady " << c.steady << ", IUZFOPT " << c.iuzfopt << ", SPECIFYTHTI " << c.specifyThti;
+    }
 }
 
 TEST_F(UZFDialogs, RolesOfTheEditorAndApplyInPolygonMode)
