@@ -16,6 +16,7 @@
 #include "gsflow/GsflowOCSettings.h"
 #include "gsflow/GsflowSettings.h"
 #include "gsflow/HruGridValues.h"
+#include "model/ModelPackageSet.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
 #include "observations/ZObservation.h"
@@ -318,10 +319,66 @@ QStringList GsflowData::setUpProblems() const
         if (!lack.isEmpty())
             problems << lack;
     }
+    problems << stationChoiceProblems();
+    problems << cascadeProblems();
+    problems << coupledPackageProblems();
     problems << timeStepProblems();
     const QString warmUp = warmUpProblem();
     if (!warmUp.isEmpty())
         problems << warmUp;
+    return problems;
+}
+
+GsflowData::TableRows GsflowData::writtenCascadeLinks() const
+{
+    TableRows links;
+    if (settings && settings->cascade_flag)
+        getHRUTableFromDB(hruModel(), links, modelDataTypeName(XEnum::MDT_GSFLOW_CascadeFlowLink));
+    return links;
+}
+
+QStringList GsflowData::cascadeProblems() const
+{
+    if (!settings)
+        return {};
+    if (settings->cascade_flag && writtenCascadeLinks().isEmpty())
+        return {QCoreApplication::translate("GsflowData",
+                                            "Cascading flow is on (cascade_flag in GSFLOW > Settings...), but no "
+                                            "cascading flow link is given: GSFLOW would route no cascade (ncascade = 0) "
+                                            "and stops or crashes on it. Give the links in GSFLOW > Cascading Flow Links, "
+                                            "or switch cascading flow off.")};
+    if (!settings->cascade_flag && settings->ModelMode == 0)
+        return {QCoreApplication::translate("GsflowData",
+                                            "A coupled GSFLOW run routes PRMS's runoff to the stream segments through "
+                                            "its cascades, but cascading flow is off: GSFLOW stops on it (\"GSFLOW "
+                                            "requires that PRMS cascade routing is active\"). Switch cascade_flag on in "
+                                            "GSFLOW > Settings... and give the links in GSFLOW > Cascading Flow Links.")};
+    return {};
+}
+
+QStringList GsflowData::coupledPackageProblems() const
+{
+    if (!settings || settings->ModelMode != 0 || !packageSet())
+        return {};
+    const struct {
+        PackageKind kind;
+        const char* name;
+        const char* role;
+    } needs[] = {
+        {PackageKind::UZF, "UZF", "PRMS's soil zone drains into MODFLOW's unsaturated zone"},
+        {PackageKind::SFR2, "SFR2", "PRMS's runoff flows into MODFLOW's stream segments"},
+    };
+    QStringList problems;
+    for (const auto& need : needs) {
+        const ZModflowPackage* package = packageSet()->typedPackage(need.kind);
+        if (package && package->Active && !package->excludedFromBuild)
+            continue;
+        problems << QCoreApplication::translate("GsflowData",
+                                                "A coupled GSFLOW run needs the MODFLOW package %1 (%2), but the model "
+                                                "does not use it: GSFLOW cannot run without it. Add it in MODFLOW > "
+                                                "Packages.")
+                        .arg(QLatin1String(need.name), QLatin1String(need.role));
+    }
     return problems;
 }
 

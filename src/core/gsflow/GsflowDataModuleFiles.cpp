@@ -175,16 +175,7 @@ void GsflowData::writeStationNumbers(QTextStream& out, QTextStream* log, const P
     if (stationIds.isEmpty() && !evenWithoutStations)
         return;
     const QString name = QLatin1String(record.name);
-    const QStringList chosen =
-        stringValues(getHRUValuesWithDefault(modelDataTypeName(record.table), hruKeys, ZObservation::kNoneKey));
-    QList<int> numbers;
-    for (int i = 0; i < chosen.size(); ++i) {
-        const int number = stationIds.indexOf(chosen[i]) + 1;
-        numbers << number;
-        if (number == 0 && chosen[i] != ZObservation::kNoneKey && log)
-            *log << QStringLiteral("   ...[Warning]: The station %1 of HRU %2 holds no %3 values: %4 is 0 for it.\r\n")
-                        .arg(chosen[i], hruKeys.value(i), ZObservation::typeText(record.stationKind), name);
-    }
+    const QList<int> numbers = stationNumbers(record, hruKeys, stationIds, log);
     WriteParameterIntegerArray(out, name, record.typeCode, QStringLiteral("nhru"), numbers);
 }
 

@@ -177,6 +177,58 @@ TEST_F(ModuleFiles, StationNumbersFollowTheStationsTextOrder)
     EXPECT_TRUE(log.contains("The station 77 of HRU 3 holds no")) << log.toStdString();
 }
 
+// The engine stops on an HRU or a basin without the station its module reads ("out-of-bounds
+// value for bounded parameter: basin_tsta"). One station of a kind serves every HRU that names
+// none, and the basin; with several, the set-up problems name the HRUs without one.
+TEST_F(ModuleFiles, OneStationServesEveryHruAndSeveralNameTheHrusWithoutOne)
+{
+    addStation("P1", ZObservation::Precip);
+    addStation("T1", ZObservation::Tmax);
+    addStation("T1", ZObservation::Tmin);
+    settings().PrecipModule = 0;  // precip_1sta
+    settings().TempModule = 0;    // temp_1sta
+    settings().PotetModule = 2;   // potet_jh
+    storeValues(XEnum::MDT_GSFLOW_hru_tsta, {{"2", ZObservation::kNoneKey}});
+    EXPECT_EQ(gsflow().stationChoiceProblems(), QStringList());
+    EXPECT_EQ(valuesOf(written(&GsflowData::WritePrecipitationFile, "gsflow.precipitation"), "hru_psta"),
+              repeated("1", 3));
+    PrmsFile temperature = written(&GsflowData::WriteTemperatureFile, "gsflow.temperature");
+    EXPECT_EQ(valuesOf(temperature, "hru_tsta"), repeated("1", 3));
+    EXPECT_EQ(valuesOf(temperature, "basin_tsta"), QStringList{"1"});
+
+    // A station read only where chosen (hru_solsta) keeps 0 for none.
+    addStation("S1", ZObservation::Solrad);
+    settings().SolradModule = 0;
+    EXPECT_EQ(valuesOf(written(&GsflowData::WriteSolarRadiationFile, "gsflow.solarradiation"), "hru_solsta"),
+              repeated("0", 3));
+
+    addStation("P2", ZObservation::Precip);
+    addStation("T2", ZObservation::Tmax);
+    addStation("T2", ZObservation::Tmin);
+    dimensions.clear();
+    storeValues(XEnum::MDT_GSFLOW_hru_tsta, {{"1", "T2"}, {"2", ZObservation::kNoneKey}});
+    storeValues(XEnum::MDT_GSFLOW_hru_psta, {{"1", "P2"}, {"2", "P2"}, {"3", "P1"}});
+    EXPECT_EQ(gsflow().stationChoiceProblems(),
+              (QStringList{"The module temp_1sta reads a station of \"Maximum Air Temperature\" data for every HRU "
+                           "(hru_tsta), but HRUs 2 and 3 name none of the 2 stations: choose one for each HRU in "
+                           "GSFLOW > Modules > Temperature Distribution...",
+                           "The temperature module temp_1sta reads the basin's temperature station (basin_tsta), but "
+                           "none of the 2 stations is chosen: choose one in GSFLOW > Modules > Temperature "
+                           "Distribution..."}));
+    temperature = written(&GsflowData::WriteTemperatureFile, "gsflow.temperature");
+    EXPECT_EQ(valuesOf(temperature, "hru_tsta"), (QStringList{"2", "0", "0"}));
+    EXPECT_EQ(temperature.block("basin_tsta"), nullptr);
+    EXPECT_EQ(valuesOf(written(&GsflowData::WritePrecipitationFile, "gsflow.precipitation"), "hru_psta"),
+              (QStringList{"2", "2", "1"}));
+    settings().basin_tsta = "T2";
+    settings().TempModule = 1;  // temp_laps reads hru_tlaps too
+    EXPECT_EQ(gsflow().stationChoiceProblems().size(), 2);
+    EXPECT_TRUE(gsflow().stationChoiceProblems().value(1).contains("(hru_tlaps), but HRUs 1, 2 and 3 name none"))
+        << gsflow().stationChoiceProblems().join('\n').toStdString();
+    settings().TempModule = 3;  // xyz_dist reads no station per HRU
+    EXPECT_EQ(gsflow().stationChoiceProblems(), QStringList());
+}
+
 TEST_F(ModuleFiles, PrecipitationModulesAgainstTheDimensionFile)
 {
     settings().temp_units = 0;  // the defaults below in degrees Fahrenheit
