@@ -14,6 +14,7 @@
 #include "gsflow/GsflowModuleMarks.h"
 #include "formats/WrittenFileNames.h"
 #include "gsflow/GsflowOCSettings.h"
+#include "gsflow/GsflowParameterDefaults.h"
 #include "gsflow/GsflowSettings.h"
 #include "gsflow/HruGridValues.h"
 #include "model/ModelPackageSet.h"
@@ -28,6 +29,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -322,11 +324,44 @@ QStringList GsflowData::setUpProblems() const
     problems << stationChoiceProblems();
     problems << cascadeProblems();
     problems << coupledPackageProblems();
+    const QString humidity = humidityProblem();
+    if (!humidity.isEmpty())
+        problems << humidity;
     problems << timeStepProblems();
     const QString warmUp = warmUpProblem();
     if (!warmUp.isEmpty())
         problems << warmUp;
     return problems;
+}
+
+QString GsflowData::humidityProblem() const
+{
+    if (!settings || settings->GetPotetModule() != QLatin1String("potet_pt"))
+        return QString();
+    const QStringList keys = hruKeys(getHRUIds(hruModel()));
+    TableRows rows;
+    getHRUTableFromDB(hruModel(), rows, modelDataTypeName(XEnum::MDT_GSFLOW_humidity_percent));
+    alignTableRows(rows, keys, GsflowParameterDefaults::of(XEnum::MDT_GSFLOW_humidity_percent, settings.get()), 12);
+    QStringList without;
+    for (const auto& row : qAsConst(rows)) {
+        const bool sound = std::all_of(row.second.cbegin(), row.second.cend(), [](const QVariant& value) {
+            const double percent = value.toDouble();
+            return percent > 0.0 && percent <= 100.0;
+        });
+        if (!sound)
+            without << row.first;
+    }
+    if (without.isEmpty())
+        return QString();
+    return QCoreApplication::translate("GsflowData",
+                                       "The potential evapotranspiration module potet_pt reads each HRU's monthly "
+                                       "relative humidity (humidity_percent), but %1 of the %2 HRUs (HRU %3 first) "
+                                       "hold a month of none or of more than 100 %: GSFLOW 1.2.2 computes no "
+                                       "evapotranspiration from a humidity of 0 %. Give the humidity in GSFLOW > "
+                                       "Modules > Potential Evapotranspiration...")
+        .arg(without.size())
+        .arg(keys.size())
+        .arg(without.first());
 }
 
 GsflowData::TableRows GsflowData::writtenCascadeLinks() const

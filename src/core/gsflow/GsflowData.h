@@ -96,6 +96,10 @@ public:
     // The cascading flow links the cascade file and the dimension ncascade are written from:
     // none while cascading flow is off.
     TableRows writtenCascadeLinks() const;
+    // potet_pt with a monthly relative humidity (humidity_percent) outside (0, 100] for an HRU:
+    // GSFLOW 1.2.2 computes its evapotranspiration from the humidity day file the build writes,
+    // and from 0 % it computes none (NaN); empty otherwise.
+    QString humidityProblem() const;
     // The number of basin_tsta among the temperature stations: the one chosen, else the only one;
     // 0 for none.
     int basinTemperatureStation() const;
@@ -207,6 +211,10 @@ public:
     // maximum temperatures of the temperature table). False, with an empty file, when an HRU
     // that needs a station has none, or names one that is no observation point.
     bool WriteClimateHRUFile(QTextStream* log, const QString& path, int stationTable, bool maximum);
+    // The humidity day file potet_pt reads in GSFLOW 2.2 (the control file's humidity_day; other
+    // releases take the parameter humidity_percent): each HRU's monthly humidity_percent on
+    // every day of its month, so that every release computes with the same humidity.
+    bool WriteHumidityDayFile(QTextStream* log, const QString& path);
     // Steps 18 to 25, the module files of values stored per HRU. Solar radiation by climate_hru
     // writes its day file instead of a parameter file. The potential ET file fails for a module
     // it does not know and when its climate_hru day file fails; the depression-storage file is

@@ -35,7 +35,9 @@ const QList<PrmsModuleRecord> kPotetModules[] = {
     {R::monthly("pt_alpha", XEnum::MDT_GSFLOW_pt_alpha), R::monthly("humidity_percent", XEnum::MDT_GSFLOW_humidity_percent)},
     {R::monthly("potet_cbh_adj", XEnum::MDT_GSFLOW_potet_cbh_adj)},
 };
+constexpr int kPotetPriestleyTaylor = 5;
 constexpr int kPotetClimateHru = 6;
+const char* const kHumidityDayFile = "gsflow.humidity.day";
 
 const QList<PrmsModuleRecord> kInterceptionRecords = {
     R::integer("cov_type", XEnum::MDT_GSFLOW_cov_type),       R::real("covden_sum", XEnum::MDT_GSFLOW_covden_sum),
@@ -195,6 +197,8 @@ bool GsflowData::WritePotentialETFile(QTextStream* log, const QString& folder)
                 return false;
             }
             bool dayFileWritten = true;
+            if (module == kPotetPriestleyTaylor)
+                dayFileWritten = WriteHumidityDayFile(log, folder + QLatin1String(kHumidityDayFile));
             if (module == kPotetClimateHru)
                 dayFileWritten = WriteClimateHRUFile(log, folder + QStringLiteral("gsflow.potet.day"),
                                                      XEnum::MDT_GSFLOW_hru_potetsta, false);

@@ -229,6 +229,36 @@ TEST_F(ModuleFiles, OneStationServesEveryHruAndSeveralNameTheHrusWithoutOne)
     EXPECT_EQ(gsflow().stationChoiceProblems(), QStringList());
 }
 
+// potet_pt's humidity day file: each HRU's monthly humidity_percent on every day of its month. A
+// humidity of none (the default) is refused before the run: GSFLOW 1.2.2 computes its
+// evapotranspiration from the file, and from 0 % none.
+TEST_F(ModuleFiles, PriestleyTaylorWritesEachHrusMonthlyHumidityByDay)
+{
+    settings().PotetModule = 5;
+    model->m_startDateTime = QDateTime(QDate(2000, 1, 30), QTime(0, 0), Qt::UTC);
+    settings().start_time = model->m_startDateTime;
+    settings().end_time = model->m_startDateTime.addDays(3);
+    QList<QVariant> first, second;
+    for (int month = 1; month <= 12; ++month) {
+        first << 40 + month;
+        second << 60 + month;
+    }
+    EXPECT_TRUE(gsflow().humidityProblem().startsWith(
+        "The potential evapotranspiration module potet_pt reads each HRU's monthly relative humidity "
+        "(humidity_percent), but 3 of the 3 HRUs (HRU 1 first) hold a month of none or of more than 100 %"))
+        << gsflow().humidityProblem().toStdString();
+    EXPECT_TRUE(gsflow().setUpProblems().contains(gsflow().humidityProblem()));
+    storeTable(XEnum::MDT_GSFLOW_humidity_percent, {{"1", first}, {"2", second}, {"3", second}});
+    EXPECT_EQ(gsflow().humidityProblem(), "");
+    written(&GsflowData::WritePotentialETFile, "gsflow.potentialevapotranspiration");
+    const QStringList lines = engineFileLines(modelFolder() + "gsflow.humidity.day");
+    ASSERT_GE(lines.size(), 6) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.mid(1, 5), (QStringList{"humidity_hru 3", QString(29, '#'), "2000 1 30 0 0 0 41 61 61 ",
+                                            "2000 1 31 0 0 0 41 61 61 ", "2000 2 1 0 0 0 42 62 62 "}));
+    storeTable(XEnum::MDT_GSFLOW_humidity_percent, {{"1", first}, {"2", second}, {"3", QVector<QVariant>(12, 101).toList()}});
+    EXPECT_TRUE(gsflow().humidityProblem().contains("1 of the 3 HRUs (HRU 3 first)")) << gsflow().humidityProblem().toStdString();
+}
+
 TEST_F(ModuleFiles, PrecipitationModulesAgainstTheDimensionFile)
 {
     settings().temp_units = 0;  // the defaults below in degrees Fahrenheit
