@@ -373,8 +373,10 @@ private:
     // work is done: true when it waits.
     bool runEndWaitsForChangeMark(EngineProcess::Outcome outcome);
     // After a flow run that set results aside: they go back when the run did not end normally
-    // and wrote none of its own (true then), and go when it wrote some or ended normally.
-    bool settlePreviousResults(EngineProcess::Outcome outcome);
+    // and wrote none of its own (heads, drawdowns, budget ...), with every other output the run
+    // rewrote (gage files, GSFLOW's budget summaries), and the names of those put back are
+    // returned; they go when it wrote some or ended normally (nothing returned).
+    QStringList settlePreviousResults(EngineProcess::Outcome outcome);
     EngineProcess m_engine;
     QMetaObject::Connection m_startHandler;
     QMetaObject::Connection m_waitingRunEnd;

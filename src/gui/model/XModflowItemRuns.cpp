@@ -12,6 +12,8 @@
 #include "model/XModflowModelChildItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
+#include "model/ZModflowPackageOutputs.h"
+#include "files/ProjectPaths.h"
 #include "model/ModelParts.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "results/ZModflowDrawdownResult.h"
@@ -105,6 +107,13 @@ bool lakesMayRun(ZModflowData& model)
            || UserInteraction::askYesNo(warning + QStringLiteral("\n\nRun the model anyway?"), UserInteraction::No);
 }
 
+// What a failed run that wrote no results of its own says of the files it put back.
+QString keptResultsNote(const QStringList& keptNames)
+{
+    return QStringLiteral("This run wrote no results of its own; the results of the previous run stay as they were: %1.")
+        .arg(keptNames.join(QStringLiteral(", ")));
+}
+
 // The newest time one of the files was written at, as the result maps name their runs.
 QString newestWriteTime(const QStringList& paths)
 {
@@ -125,11 +134,40 @@ QString replacedFlowNote(const QStringList& concentrationFiles, const QStringLis
         .arg(newestWriteTime(concentrationFiles), newestWriteTime(flowResultFiles));
 }
 
-// The old result files are set aside until the run has ended (settlePreviousResults); the readers
-// index the files there are then.
-ResultFilesAside setFlowResultsAside(ZModflowData& model)
+// The outputs of the model's files a flow run rewrites besides its results (replacedFlowFiles): the
+// subsidence outputs, the stream and lake gage files, the packages' own output files and, for
+// GSFLOW, the outputs its control file names. None outside the project folder.
+QStringList otherRewrittenFiles(const ZModflowData& model, bool gsflow)
 {
-    ResultFilesAside aside(replacedFlowFiles(model));
+    const QStringList results = replacedFlowFiles(model);
+    if (results.isEmpty())
+        return {};
+    const ModelResultFiles files = model.results.resultFiles();
+    QStringList names = {model.results.subsidenceFileName, model.results.compactionFileName,
+                         model.results.zDisplacementFileName, model.results.reachprobeFileName,
+                         model.results.poolprobeFileName};
+    for (const NameFileOutput& output : model.packageOutputFiles())
+        names << model.writtenOutputFileName(output);
+    if (const ZModflowPackageOutputs* mnw2 = model.packageSet.packageOutputs(PackageKind::MNW2))
+        for (int option : {1, 2, 3})
+            names << mnw2->mnwiOutputFileName(option);
+    QStringList paths;
+    for (const QString& name : qAsConst(names))
+        if (!name.isEmpty() && !ProjectPaths::leadsOutOfFolder(name))
+            paths << files.path(name);
+    if (gsflow)
+        paths << ModflowRunSteps::gsflowOutputFiles(files.folder());
+    paths.removeDuplicates();
+    for (const QString& result : results)
+        paths.removeAll(result);
+    return paths;
+}
+
+// The old result files, and every other output the run rewrites, are set aside until the run has
+// ended (settlePreviousResults); the readers index the files there are then.
+ResultFilesAside setFlowResultsAside(ZModflowData& model, bool gsflow)
+{
+    ResultFilesAside aside(replacedFlowFiles(model) + otherRewrittenFiles(model, gsflow));
     model.results.GetHeadResult()->clearData();
     model.results.GetDrawdownResult()->clearData();
     model.results.GetFlowResult()->clearData();
@@ -159,7 +197,7 @@ void XModflowItem::RunModflow()
     }
     if (!lakesMayRun(*m_model))
         return;
-    m_previousResults = setFlowResultsAside(*m_model);
+    m_previousResults = setFlowResultsAside(*m_model, false);
 
     prepareConsole(QStringLiteral("MODFLOW Output"), 0, QStringLiteral(" Starting MODFLOW..."));
     connectStartHandler(&XModflowItem::runModflowStarted);
@@ -215,7 +253,7 @@ void XModflowItem::RunGsflow()
     }
     if (!lakesMayRun(*m_model))
         return;
-    m_previousResults = setFlowResultsAside(*m_model);
+    m_previousResults = setFlowResultsAside(*m_model, true);
     prepareConsole(QStringLiteral("GSFLOW Output"), 0, QStringLiteral(" Starting GSFLOW..."));
     connectStartHandler(&XModflowItem::runGsflowStarted);
     m_engine.start(ModflowRunSteps::gsflowRequest(m_model->GetModelFolder(true), m_model->projectFolderPath(), program,
@@ -385,7 +423,9 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     }
     const bool replacedEarlierResults = m_previousResults.any();
     // Only a flow run sets results aside.
-    const bool previousResultsKept = m_model && replacedEarlierResults && settlePreviousResults(outcome);
+    const QStringList keptFiles =
+        m_model && replacedEarlierResults ? settlePreviousResults(outcome) : QStringList();
+    const bool previousResultsKept = !keptFiles.isEmpty();
     // The flow the transport results and pathlines came from is gone unless it was put back.
     if (engineKind == 0 && m_model && EngineProcess::engineStarted(outcome) && !previousResultsKept)
         dropResultsComputedFromFlow();
@@ -409,7 +449,7 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
                                  && outcome != EngineProcess::Outcome::Normal;
     QString resultsNote;
     if (previousResultsKept)
-        resultsNote = QStringLiteral("This run wrote no results of its own; the results of the previous run stay as they were.");
+        resultsNote = keptResultsNote(keptFiles);
     else if (flowRunCutShort)
         resultsNote = ModflowRunSteps::unfinishedRunNote(m_model->results, m_model->grid, replacedEarlierResults);
     if (m_console && !resultsNote.isEmpty())
@@ -444,14 +484,17 @@ void XModflowItem::dropResultsComputedFromFlow()
             instance->dropResultsOfReplacedFlow();
 }
 
-bool XModflowItem::settlePreviousResults(EngineProcess::Outcome outcome)
+QStringList XModflowItem::settlePreviousResults(EngineProcess::Outcome outcome)
 {
     const bool keep = outcome != EngineProcess::Outcome::Normal
                       && !ResultFilesAside::anyWritten(replacedFlowFiles(*m_model));
+    QStringList kept;
+    for (const QString& path : m_previousResults.setAside())
+        kept << QFileInfo(path).fileName();
     if (keep && m_previousResults.putBack())
-        return true;
+        return kept;
     m_previousResults.drop();
-    return false;
+    return {};
 }
 
 void XModflowItem::announceConcentrationFiles(bool written, const QString& goneNote) const

@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTableView>
@@ -64,6 +65,11 @@ protected:
         ASSERT_TRUE(ModelDataStore::writeDoubleList(model()->m_id, "ModelData",
                                                      modelDataTypeName(XEnum::MDT_GSFLOW_SurfaceElevation), -1, -1,
                                                      -1, {10, 9, 8, 10, 9, 8}));
+        // PRMS alone, without cascades: no MODFLOW package or cascade link is asked for. The
+        // coupled cases build their own (gsflowcoupled::build).
+        GsflowSettings& settings = *model()->GetGsflowData()->GetSettings();
+        settings.ModelMode = 1;
+        settings.cascade_flag = false;
     }
     ZModflowData* model() const { return item->model(); }
     QString folder() const { return model()->GetModelFolderPath(true); }
@@ -219,7 +225,7 @@ TEST_F(GsflowRunTest, AFailedRunKeepsTheResultsOfTheRunBeforeUnlessItWroteItsOwn
         ASSERT_TRUE(runToEnd()) << (interaction.messages + clicker.others).join('|').toStdString();
         EXPECT_EQ(readWholeFile(heads), c.headsAfter);
         EXPECT_FALSE(QFileInfo::exists(ResultFilesAside::asideName(heads)));
-        const QString note = "This run wrote no results of its own; the results of the previous run stay as they were.";
+        const QString note = "This run wrote no results of its own; the results of the previous run stay as they were: modflow.head.";
         EXPECT_EQ(interaction.messages.join('|').contains(note), c.told) << interaction.messages.join('|').toStdString();
     }
 }
@@ -359,13 +365,22 @@ TEST_P(GsflowEngineRunTest, TheMenusRunOfACoupledModelRoutesTheBasinsStreamflowT
 }
 
 // The MODFLOW part of a coupled run tells a word where a number belongs only in MODFLOW's listing
-// and the engine stops without a line of success: the run failed, and the message quotes the
-// listing's line and names the listing.
+// and the engine stops without a line of success: the run failed, the message quotes the
+// listing's line and names the listing, and every output of the good run before is put back.
 TEST_P(GsflowEngineRunTest, AnErrorToldOnlyInTheModflowListingFailsTheRunAndIsQuoted)
 {
     gsflowcoupled::build(*model());
     appData.engines.gsflow = engine;
     ASSERT_FALSE(menuRunOutput().isEmpty());
+    // The good run's outputs, which the failed run rewrites as it goes (the stream gage file, the
+    // budget summaries): each is put back byte for byte.
+    const QStringList outputs = {"modflow.head", "modflow.drawdown", "modflow.flow", "modflow.reachprobeoutput",
+                                 "gsflow.out", "gsflow.out.csv", "gsflow.prms.out"};
+    QMap<QString, QByteArray> goodRun;
+    for (const QString& name : outputs) {
+        goodRun[name] = readWholeFile(folder() + name);
+        EXPECT_FALSE(goodRun[name].isEmpty()) << name.toStdString();
+    }
     ZModflowPackage* solver = model()->packageSet.typedPackage(PackageKind::PCG);
     ASSERT_NE(solver, nullptr);
     const QString solverFile = folder() + solver->m_qsOutputFileName;
@@ -393,8 +408,12 @@ TEST_P(GsflowEngineRunTest, AnErrorToldOnlyInTheModflowListingFailsTheRunAndIsQu
                           "completion of GSFLOW\".\n"
                           "The engine reported in \"modflow.list\": FILE UNIT  301 : ERROR CONVERTING \"XX\" TO AN "
                           "INTEGER IN LINE: XX 30 1 -- 1. Data MXITER ITER1 NPCOND\n\n"
-                          "This run wrote no results of its own; the results of the previous run stay as they were."})
+                          "This run wrote no results of its own; the results of the previous run stay as they were: "
+                          + outputs.join(", ") + "."})
         << item->console()->textBox->toPlainText().right(1500).toStdString() << interaction.messages.join('|').toStdString();
+    for (const QString& name : outputs)
+        EXPECT_EQ(readWholeFile(folder() + name), goodRun[name]) << name.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ResultFilesAside::asideName(folder() + "gsflow.prms.out")));
 }
 
 }  // namespace
