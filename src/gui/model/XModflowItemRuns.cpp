@@ -456,6 +456,11 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         m_console->appendLine(QStringLiteral(" ") + QString(resultsNote).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     if (ProjectSession* session = this->session())
         session->modelRunning = false;
+    // The status bar tells which release ran, with its known fault.
+    if (EngineProcess::engineStarted(outcome) && !m_engine.releaseLine().isEmpty()) {
+        const QString fault = m_engine.request().releaseNote;
+        showReleaseNotice(dialogWindow(), fault.isEmpty() ? m_engine.releaseLine() : m_engine.releaseLine() + QLatin1Char(' ') + fault);
+    }
     // The results of this run are those of the model as it is; those of earlier runs the run did
     // not replace say whether it changed since.
     refreshRunMarks();

@@ -371,7 +371,13 @@ TEST_P(GsflowEngineRunTest, AnErrorToldOnlyInTheModflowListingFailsTheRunAndIsQu
 {
     gsflowcoupled::build(*model());
     appData.engines.gsflow = engine;
-    ASSERT_FALSE(menuRunOutput().isEmpty());
+    const QString goodOutput = menuRunOutput();
+    ASSERT_FALSE(goodOutput.isEmpty());
+    // The release as the engine's banner says it ("Version 1.2.2", "Version: 2.2.1").
+    const QRegularExpressionMatch version = QRegularExpression(R"(Version:?\s+(\d[\d.]*))").match(goodOutput);
+    ASSERT_TRUE(version.hasMatch()) << goodOutput.left(1000).toStdString();
+    const QString gsflowVersion = version.captured(1);
+    EXPECT_TRUE(goodOutput.contains("The engine's release: GSFLOW " + gsflowVersion + ".")) << goodOutput.right(500).toStdString();
     // The good run's outputs, which the failed run rewrites as it goes (the stream gage file, the
     // budget summaries): each is put back byte for byte.
     const QStringList outputs = {"modflow.head", "modflow.drawdown", "modflow.flow", "modflow.reachprobeoutput",
@@ -407,7 +413,8 @@ TEST_P(GsflowEngineRunTest, AnErrorToldOnlyInTheModflowListingFailsTheRunAndIsQu
               QStringList{"The run failed: the engine ended without \"Normal termination of simulation\" or \"Normal "
                           "completion of GSFLOW\".\n"
                           "The engine reported in \"modflow.list\": FILE UNIT  301 : ERROR CONVERTING \"XX\" TO AN "
-                          "INTEGER IN LINE: XX 30 1 -- 1. Data MXITER ITER1 NPCOND\n\n"
+                          "INTEGER IN LINE: XX 30 1 -- 1. Data MXITER ITER1 NPCOND\n"
+                          "The engine's release: GSFLOW " + gsflowVersion + ".\n\n"
                           "This run wrote no results of its own; the results of the previous run stay as they were: "
                           + outputs.join(", ") + "."})
         << item->console()->textBox->toPlainText().right(1500).toStdString() << interaction.messages.join('|').toStdString();
