@@ -239,6 +239,9 @@ bool GsflowData::WriteClimateHRUFile(QTextStream* log, const QString& path, int 
         stringValues(getHRUValuesWithDefault(modelDataTypeName(stationTable), hruKeys(ids), ZObservation::kNoneKey));
     const QMap<int, int> types = getHRUTypes(hruModel());
     Obs* points = ZObservation::ofModel(model);
+    // The only station of the series serves every HRU that names none.
+    const QStringList stations = points ? points->stationIds(table->seriesKind) : QStringList();
+    const QString onlyStation = stations.size() == 1 ? stations.first() : QString();
 
     return writeInputFile(
         log, QString(), path, logLine, QString(),
@@ -247,10 +250,13 @@ bool GsflowData::WriteClimateHRUFile(QTextStream* log, const QString& path, int 
             QList<ObservationPoint*> stationPoints;
             bool complete = true;
             for (int i = 0; i < ids.size(); ++i) {
-                const QString& station = stationTexts.value(i);
+                QString station = stationTexts.value(i);
+                const bool active = types.value(ids[i], 1) != 0;
+                if (station == ZObservation::kNoneKey && !onlyStation.isEmpty() && active)
+                    station = onlyStation;
                 ObservationPoint* point = points && points->points.contains(station) ? &points->points[station] : nullptr;
                 stationPoints << point;
-                if (point || types.value(ids[i], 1) == 0)
+                if (point || !active)
                     continue;
                 complete = false;
                 if (!log)
