@@ -388,6 +388,10 @@ private:
     QDateTime m_pestRunStart;  // when the last PEST run started
     // The result files of the run before the last flow run, set aside until it ends.
     ResultFilesAside m_previousResults;
+    // The concentration files of the transport run before the last one, set aside until it ends:
+    // put back (and returned by name) when it did not end normally and wrote none of its own.
+    ResultFilesAside m_previousConcentrations;
+    QStringList settlePreviousConcentrations(EngineProcess::Outcome outcome);
     // The agents this item started for its BeoPEST run: they end with their master, with the
     // item and with the program.
     PestAgents m_agents;

@@ -107,6 +107,18 @@ bool lakesMayRun(ZModflowData& model)
            || UserInteraction::askYesNo(warning + QStringLiteral("\n\nRun the model anyway?"), UserInteraction::No);
 }
 
+// Files set aside go back when they are kept (their names returned), else they go.
+QStringList settleAside(ResultFilesAside& aside, bool keep)
+{
+    QStringList kept;
+    for (const QString& path : aside.setAside())
+        kept << QFileInfo(path).fileName();
+    if (keep && aside.putBack())
+        return kept;
+    aside.drop();
+    return {};
+}
+
 // What a failed run that wrote no results of its own says of the files it put back.
 QString keptResultsNote(const QStringList& keptNames)
 {
@@ -226,9 +238,10 @@ void XModflowItem::RunMt3d()
         if (!preRunDialogAccepted(dialog))
             return;
     }
-    // The concentration maps read the files the run writes afresh.
+    // The concentration maps read the files the run writes afresh; those of the run before are
+    // set aside until it ends.
     announceConcentrationFiles(false);
-    ModflowRunSteps::removeFiles(results);
+    m_previousConcentrations = ResultFilesAside(results);
     const QString engine = Mt3dRunSteps::engineName(*m_model->GetMt3dData());
     const QString title = QStringLiteral("%1 Output").arg(engine);
     prepareConsole(title, 1, QStringLiteral(" Starting ") + engine + QStringLiteral("..."));
@@ -438,7 +451,9 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         m_model->InvalidateObservationValues();
         refreshResultsAfterRun(run);
     }
-    if (engineKind == 1 && m_model && EngineProcess::engineStarted(outcome)) {
+    const QStringList keptConcentrations =
+        engineKind == 1 && m_model ? settlePreviousConcentrations(outcome) : QStringList();
+    if (engineKind == 1 && m_model && (EngineProcess::engineStarted(outcome) || !keptConcentrations.isEmpty())) {
         announceConcentrationFiles(true);
         m_model->InvalidateConcentrationValues();
         refreshResultsAfterRun(run);
@@ -450,6 +465,8 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     QString resultsNote;
     if (previousResultsKept)
         resultsNote = keptResultsNote(keptFiles);
+    else if (!keptConcentrations.isEmpty())
+        resultsNote = keptResultsNote(keptConcentrations);
     else if (flowRunCutShort)
         resultsNote = ModflowRunSteps::unfinishedRunNote(m_model->results, m_model->grid, replacedEarlierResults);
     if (m_console && !resultsNote.isEmpty())
@@ -493,13 +510,14 @@ QStringList XModflowItem::settlePreviousResults(EngineProcess::Outcome outcome)
 {
     const bool keep = outcome != EngineProcess::Outcome::Normal
                       && !ResultFilesAside::anyWritten(replacedFlowFiles(*m_model));
-    QStringList kept;
-    for (const QString& path : m_previousResults.setAside())
-        kept << QFileInfo(path).fileName();
-    if (keep && m_previousResults.putBack())
-        return kept;
-    m_previousResults.drop();
-    return {};
+    return settleAside(m_previousResults, keep);
+}
+
+QStringList XModflowItem::settlePreviousConcentrations(EngineProcess::Outcome outcome)
+{
+    const bool keep = outcome != EngineProcess::Outcome::Normal
+                      && !ResultFilesAside::anyWritten(replacedConcentrationFiles(*m_model));
+    return settleAside(m_previousConcentrations, keep);
 }
 
 void XModflowItem::announceConcentrationFiles(bool written, const QString& goneNote) const
