@@ -392,6 +392,8 @@ private:
     // put back (and returned by name) when it did not end normally and wrote none of its own.
     ResultFilesAside m_previousConcentrations;
     QStringList settlePreviousConcentrations(EngineProcess::Outcome outcome);
+    // The budget files of the ZONEBUDGET run before the last one, likewise.
+    ResultFilesAside m_previousZoneBudgets;
     // The agents this item started for its BeoPEST run: they end with their master, with the
     // item and with the program.
     PestAgents m_agents;

@@ -463,10 +463,19 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     const bool flowRunCutShort = engineKind == 0 && m_model && EngineProcess::engineStarted(outcome)
                                  && outcome != EngineProcess::Outcome::Normal;
     QString resultsNote;
+    // ZONEBUDGET's budget files: put back after a run that wrote none of its own.
+    const QStringList keptZoneBudgets =
+        engineKind == 5 && m_model
+            ? settleAside(m_previousZoneBudgets,
+                          outcome != EngineProcess::Outcome::Normal
+                              && !ResultFilesAside::anyWritten(m_previousZoneBudgets.paths()))
+            : QStringList();
     if (previousResultsKept)
         resultsNote = keptResultsNote(keptFiles);
     else if (!keptConcentrations.isEmpty())
         resultsNote = keptResultsNote(keptConcentrations);
+    else if (!keptZoneBudgets.isEmpty())
+        resultsNote = keptResultsNote(keptZoneBudgets);
     else if (flowRunCutShort)
         resultsNote = ModflowRunSteps::unfinishedRunNote(m_model->results, m_model->grid, replacedEarlierResults);
     if (m_console && !resultsNote.isEmpty())
