@@ -57,7 +57,14 @@ QString failedRunText(const QString& engine, const Breakage& b, QString* engineM
     EXPECT_EQ(process.outcome(), EngineProcess::Outcome::Failed);
     *engineMessage = process.engineMessage();
     *causeFile = process.engineMessageFile();
-    return process.outcomeText();
+    // The outcome ends with the release the engine's banner named; the verdict stands before it.
+    QString text = process.outcomeText();
+    const QString release = process.releaseLine();
+    if (!release.isEmpty()) {
+        EXPECT_TRUE(text.endsWith('\n' + release)) << text.toStdString();
+        text.chop(release.size() + 1);
+    }
+    return text;
 }
 
 void prefixLinesOf(const QString& path, int fromLine)

@@ -70,6 +70,12 @@ protected:
             stations << qMakePair(QString(key), QVariant(station));
         ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), stations, modelDataTypeName(table)));
     }
+    void storeMonthly(int table, double value)
+    {
+        const QList<QVariant> months = QVector<QVariant>(12, value).toList();
+        ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model), {{"1", months}, {"2", months}, {"3", months}},
+                                                  modelDataTypeName(table)));
+    }
     void storePerHru(int table, double value)
     {
         ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"1", value}, {"2", value}, {"3", value}},
@@ -276,7 +282,10 @@ TEST_P(GsflowEngine, PanEvaporationWithoutAStationIsWhatTheBuildRefusesAndTheEng
     EngineMessage message;
     for (const QString& line : runs.first().output.split('\n'))
         message.take(line, false);
-    EXPECT_EQ(message.text(), "STOP ERROR, potet_pan module selected, but nevap=0") << runs.first().output.toStdString();
+    // The releases word it differently ("STOP ERROR, ...", "ERROR 3, ..."): the error line names the
+    // module and the count of pan stations.
+    EXPECT_TRUE(message.text().contains(QRegularExpression("^(STOP )?ERROR\\b.*potet_pan module selected, but nevap=0$")))
+        << message.text().toStdString() << "\n" << runs.first().output.toStdString();
 }
 
 // temp_1sta without a temperature station: the build refuses and says what is missing and where
@@ -344,6 +353,7 @@ class GsflowModuleChoice : public GsflowEngineModel,
 {
 public:
     using GsflowEngineModel::model;
+    using GsflowEngineModel::storeMonthly;
     using GsflowEngineModel::storePerHru;
     using GsflowEngineModel::storeStations;
 
@@ -407,7 +417,12 @@ const ModuleChoice kModuleChoices[] = {
          s.PotetModule = 1;
          s.SolradModule = 1;
      }},
-    {"potet_pt", {"potet_pt"}, nullptr, [](GsflowModuleChoice&, GsflowSettings& s) { s.PotetModule = 5; }},
+    // GSFLOW 2.2 reads a humidity day file; 1.2.2 computes with its humidity, none without one.
+    {"potet_pt", {"potet_pt"}, nullptr,
+     [](GsflowModuleChoice& t, GsflowSettings& s) {
+         s.PotetModule = 5;
+         t.storeMonthly(XEnum::MDT_GSFLOW_humidity_percent, 50.0);
+     }},
     {"transp_tindex_srunoff_smidx", {"transp_tindex", "srunoff_smidx"}, nullptr,
      [](GsflowModuleChoice&, GsflowSettings& s) {
          s.TranspModule = 1;

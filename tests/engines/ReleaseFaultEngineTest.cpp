@@ -89,7 +89,8 @@ TEST_F(ReleaseFaultEngineTest, FiveRunsOfUzftest2InMfnwt120GiveOneAnswerAndSayWh
         ASSERT_TRUE(finished.count() == 1 || finished.wait(kEngineTimeoutMs));
         ASSERT_EQ(process.outcome(), EngineProcess::Outcome::Normal) << process.outcomeText().toStdString();
         // The log's first line and the outcome name the release, its fault and the release that mends it.
-        for (const QString& told : {lines.value(0), process.outcomeText().section('\n', 1)}) {
+        EXPECT_EQ(process.outcomeText().section('\n', 1, 1), "The engine's release: MODFLOW-NWT 1.2.0.");
+        for (const QString& told : {lines.value(0), process.outcomeText().section('\n', 2)}) {
             EXPECT_TRUE(told.startsWith("MODFLOW-NWT 1.2.0 leaves its UZF package's CAPILLARYUZET flag unset"))
                 << told.toStdString();
             EXPECT_TRUE(told.endsWith("MODFLOW-NWT 1.3.0 mends this fault.")) << told.toStdString();

@@ -14,8 +14,10 @@
 #include "gsflow/GsflowModuleMarks.h"
 #include "formats/WrittenFileNames.h"
 #include "gsflow/GsflowOCSettings.h"
+#include "gsflow/GsflowParameterDefaults.h"
 #include "gsflow/GsflowSettings.h"
 #include "gsflow/HruGridValues.h"
+#include "model/ModelPackageSet.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
 #include "observations/ZObservation.h"
@@ -27,6 +29,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -318,10 +321,99 @@ QStringList GsflowData::setUpProblems() const
         if (!lack.isEmpty())
             problems << lack;
     }
+    problems << stationChoiceProblems();
+    problems << cascadeProblems();
+    problems << coupledPackageProblems();
+    const QString humidity = humidityProblem();
+    if (!humidity.isEmpty())
+        problems << humidity;
     problems << timeStepProblems();
     const QString warmUp = warmUpProblem();
     if (!warmUp.isEmpty())
         problems << warmUp;
+    return problems;
+}
+
+QString GsflowData::humidityProblem() const
+{
+    if (!settings || settings->GetPotetModule() != QLatin1String("potet_pt"))
+        return QString();
+    const QStringList keys = hruKeys(getHRUIds(hruModel()));
+    TableRows rows;
+    getHRUTableFromDB(hruModel(), rows, modelDataTypeName(XEnum::MDT_GSFLOW_humidity_percent));
+    alignTableRows(rows, keys, GsflowParameterDefaults::of(XEnum::MDT_GSFLOW_humidity_percent, settings.get()), 12);
+    QStringList without;
+    for (const auto& row : qAsConst(rows)) {
+        const bool sound = std::all_of(row.second.cbegin(), row.second.cend(), [](const QVariant& value) {
+            const double percent = value.toDouble();
+            return percent > 0.0 && percent <= 100.0;
+        });
+        if (!sound)
+            without << row.first;
+    }
+    if (without.isEmpty())
+        return QString();
+    return QCoreApplication::translate("GsflowData",
+                                       "The potential evapotranspiration module potet_pt reads each HRU's monthly "
+                                       "relative humidity (humidity_percent), but %1 of the %2 HRUs (HRU %3 first) "
+                                       "hold a month of none or of more than 100 %: GSFLOW 1.2.2 computes no "
+                                       "evapotranspiration from a humidity of 0 %. Give the humidity in GSFLOW > "
+                                       "Modules > Potential Evapotranspiration...")
+        .arg(without.size())
+        .arg(keys.size())
+        .arg(without.first());
+}
+
+GsflowData::TableRows GsflowData::writtenCascadeLinks() const
+{
+    TableRows links;
+    if (settings && settings->cascade_flag)
+        getHRUTableFromDB(hruModel(), links, modelDataTypeName(XEnum::MDT_GSFLOW_CascadeFlowLink));
+    return links;
+}
+
+QStringList GsflowData::cascadeProblems() const
+{
+    if (!settings)
+        return {};
+    if (settings->cascade_flag && writtenCascadeLinks().isEmpty())
+        return {QCoreApplication::translate("GsflowData",
+                                            "Cascading flow is on (cascade_flag in GSFLOW > Settings...), but no "
+                                            "cascading flow link is given: GSFLOW would route no cascade (ncascade = 0) "
+                                            "and stops or crashes on it. Give the links in GSFLOW > Cascading Flow Links, "
+                                            "or switch cascading flow off.")};
+    if (!settings->cascade_flag && settings->ModelMode == 0)
+        return {QCoreApplication::translate("GsflowData",
+                                            "A coupled GSFLOW run routes PRMS's runoff to the stream segments through "
+                                            "its cascades, but cascading flow is off: GSFLOW stops on it (\"GSFLOW "
+                                            "requires that PRMS cascade routing is active\"). Switch cascade_flag on in "
+                                            "GSFLOW > Settings... and give the links in GSFLOW > Cascading Flow Links.")};
+    return {};
+}
+
+QStringList GsflowData::coupledPackageProblems() const
+{
+    if (!settings || settings->ModelMode != 0 || !packageSet())
+        return {};
+    const struct {
+        PackageKind kind;
+        const char* name;
+        const char* role;
+    } needs[] = {
+        {PackageKind::UZF, "UZF", "PRMS's soil zone drains into MODFLOW's unsaturated zone"},
+        {PackageKind::SFR2, "SFR2", "PRMS's runoff flows into MODFLOW's stream segments"},
+    };
+    QStringList problems;
+    for (const auto& need : needs) {
+        const ZModflowPackage* package = packageSet()->typedPackage(need.kind);
+        if (package && package->Active && !package->excludedFromBuild)
+            continue;
+        problems << QCoreApplication::translate("GsflowData",
+                                                "A coupled GSFLOW run needs the MODFLOW package %1 (%2), but the model "
+                                                "does not use it: GSFLOW cannot run without it. Add it in MODFLOW > "
+                                                "Packages.")
+                        .arg(QLatin1String(need.name), QLatin1String(need.role));
+    }
     return problems;
 }
 

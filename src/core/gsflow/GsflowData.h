@@ -74,12 +74,35 @@ public:
     // written into the log first). The tick (may be null) is called after each step is announced.
     bool BuildInputFiles(ProgressTick* tick = nullptr);
     // What keeps the engine from running the set-up, one sentence each: no HRUs, a chosen module
-    // without the stations it reads, MODFLOW time steps the coupled run cannot take
+    // without the stations it reads or HRUs without one (stationChoiceProblems), cascades a run
+    // cannot take (cascadeProblems), a coupled run without the packages it needs
+    // (coupledPackageProblems), MODFLOW time steps the coupled run cannot take
     // (timeStepProblems), an HRU summary's warm-up that outlasts the run (warmUpProblem).
     QStringList setUpProblems() const;
     // The engine stops when the HRU summary's warm-up years, counted from the start year, pass the
     // year of the last day ("ERROR, prms_warmup > than simulation time period"); empty otherwise.
     QString warmUpProblem() const;
+    // HRUs without a station a chosen module reads for each (hru_tsta, hru_psta, ...) while the
+    // kind has several, and a basin station (basin_tsta) none of several names
+    // (GsflowDataStations.cpp); the one station of a kind serves every HRU and the basin.
+    QStringList stationChoiceProblems() const;
+    // Cascading flow on without a link (the engine would route ncascade 0: GSFLOW 1.2.2 crashes
+    // in its soil zone, 2.x stops), and a coupled run without cascades (2.x: "GSFLOW requires
+    // that PRMS cascade routing is active").
+    QStringList cascadeProblems() const;
+    // The MODFLOW packages a coupled run hands PRMS's water to, UZF and SFR2, missing or left out
+    // of the build (GSFLOW 1.2.2 crashes without either).
+    QStringList coupledPackageProblems() const;
+    // The cascading flow links the cascade file and the dimension ncascade are written from:
+    // none while cascading flow is off.
+    TableRows writtenCascadeLinks() const;
+    // potet_pt with a monthly relative humidity (humidity_percent) outside (0, 100] for an HRU:
+    // GSFLOW 1.2.2 computes its evapotranspiration from the humidity day file the build writes,
+    // and from 0 % it computes none (NaN); empty otherwise.
+    QString humidityProblem() const;
+    // The number of basin_tsta among the temperature stations: the one chosen, else the only one;
+    // 0 for none.
+    int basinTemperatureStation() const;
     // Why the build may not write the files the stored output settings name (the HRU output
     // files' base name, WrittenFileNames); empty when it may. Nothing is written when it may not.
     QStringList refusedFileNames() const;
@@ -188,6 +211,10 @@ public:
     // maximum temperatures of the temperature table). False, with an empty file, when an HRU
     // that needs a station has none, or names one that is no observation point.
     bool WriteClimateHRUFile(QTextStream* log, const QString& path, int stationTable, bool maximum);
+    // The humidity day file potet_pt reads in GSFLOW 2.2 (the control file's humidity_day; other
+    // releases take the parameter humidity_percent): each HRU's monthly humidity_percent on
+    // every day of its month, so that every release computes with the same humidity.
+    bool WriteHumidityDayFile(QTextStream* log, const QString& path);
     // Steps 18 to 25, the module files of values stored per HRU. Solar radiation by climate_hru
     // writes its day file instead of a parameter file. The potential ET file fails for a module
     // it does not know and when its climate_hru day file fails; the depression-storage file is
@@ -241,6 +268,11 @@ private:
     static QString parameterFileLine(const QString& fileName);
     // The records of a module file, in order, for the current HRUs.
     void writeRecords(QTextStream& out, QTextStream* log, const QList<PrmsModuleRecord>& records);
+    // Each HRU's station numbered by its place among the stations, 0 for none; a record the
+    // engine must give a station for every HRU takes the only station for an HRU that names none.
+    // A named point that holds no values of the kind is logged.
+    QList<int> stationNumbers(const PrmsModuleRecord& record, const QStringList& hruKeys,
+                              const QStringList& stationIds, QTextStream* log) const;
     // evenWithoutStations: the record is written (all zeros) when the kind has no station.
     void writeStationNumbers(QTextStream& out, QTextStream* log, const PrmsModuleRecord& record,
                              const QStringList& hruKeys, bool evenWithoutStations = false);
@@ -272,8 +304,6 @@ private:
     // module outside the kind's count ("precipitation", "temperature").
     bool writeCommonClimateRecords(QTextStream& out, QTextStream* log, const QStringList& hrus, int module,
                                    int moduleCount, const QString& kind);
-    // The basin station record, only for a setting that names one of the stations.
-    void writeBasinStation(QTextStream& out, const char* name, const QString& station, const StationSet& stations);
     // The snow depletion curves, eleven values a curve for ndepl curves (the default curve for
     // one not stored).
     QList<double> depletionCurveValues();

@@ -4,6 +4,7 @@
 
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
+#include "gsflow/GsflowParameterDefaults.h"
 #include "gsflow/GsflowSettings.h"
 #include "formats/ArrayTextBuffer.h"
 #include "gsflow/PrmsRecordCodes.h"
@@ -238,6 +239,9 @@ bool GsflowData::WriteClimateHRUFile(QTextStream* log, const QString& path, int 
         stringValues(getHRUValuesWithDefault(modelDataTypeName(stationTable), hruKeys(ids), ZObservation::kNoneKey));
     const QMap<int, int> types = getHRUTypes(hruModel());
     Obs* points = ZObservation::ofModel(model);
+    // The only station of the series serves every HRU that names none.
+    const QStringList stations = points ? points->stationIds(table->seriesKind) : QStringList();
+    const QString onlyStation = stations.size() == 1 ? stations.first() : QString();
 
     return writeInputFile(
         log, QString(), path, logLine, QString(),
@@ -246,10 +250,13 @@ bool GsflowData::WriteClimateHRUFile(QTextStream* log, const QString& path, int 
             QList<ObservationPoint*> stationPoints;
             bool complete = true;
             for (int i = 0; i < ids.size(); ++i) {
-                const QString& station = stationTexts.value(i);
+                QString station = stationTexts.value(i);
+                const bool active = types.value(ids[i], 1) != 0;
+                if (station == ZObservation::kNoneKey && !onlyStation.isEmpty() && active)
+                    station = onlyStation;
                 ObservationPoint* point = points && points->points.contains(station) ? &points->points[station] : nullptr;
                 stationPoints << point;
-                if (point || types.value(ids[i], 1) == 0)
+                if (point || !active)
                     continue;
                 complete = false;
                 if (!log)
@@ -267,6 +274,35 @@ bool GsflowData::WriteClimateHRUFile(QTextStream* log, const QString& path, int 
             out << table->variable << " " << ids.size() << PrmsRecordCodes::LineEnd;
             out << QString(29, QLatin1Char('#')) << PrmsRecordCodes::LineEnd;
             writeDayLines(out, runDays(), stationPoints, table->seriesKind);
+            return true;
+        },
+        FileLogStyle(QStringLiteral("   ")));
+}
+
+bool GsflowData::WriteHumidityDayFile(QTextStream* log, const QString& path)
+{
+    const QStringList keys = hruKeys(getHRUIds(hruModel()));
+    // Twelve months of each HRU, all HRUs of January first.
+    const QList<double> months =
+        getRealColumnWithDefault(modelDataTypeName(XEnum::MDT_GSFLOW_humidity_percent), keys,
+                                 GsflowParameterDefaults::of(XEnum::MDT_GSFLOW_humidity_percent, settings.get()), 12, 0);
+    const int hrus = int(keys.size());
+    return writeInputFile(
+        log, QString(), path, QStringLiteral("...write the Humidity Climate_HRU File \"%1\"").arg(path), QString(),
+        [&](QTextStream& out) {
+            out << "GSFLOW Humidity Climate_HRU File; " << ApplicationInfo::builtByText() << PrmsRecordCodes::LineEnd;
+            out << "humidity_hru " << hrus << PrmsRecordCodes::LineEnd;
+            out << QString(29, QLatin1Char('#')) << PrmsRecordCodes::LineEnd;
+            ArrayTextBuffer text(out);
+            for (const QDate& day : runDays()) {
+                char start[32];
+                text.append(start, std::size_t(writeDayLineStart(start, day) - start));
+                const int month = day.month() - 1;
+                for (int hru = 0; hru < hrus; ++hru)
+                    appendValue(text, months.value(month * hrus + hru));
+                text.append(PrmsRecordCodes::LineEnd, std::strlen(PrmsRecordCodes::LineEnd));
+            }
+            text.flush();
             return true;
         },
         FileLogStyle(QStringLiteral("   ")));

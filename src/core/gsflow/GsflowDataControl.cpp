@@ -70,6 +70,9 @@ bool GsflowData::WriteControlFile(QTextStream* log, const QString& folder)
             WriteControlTyped(out, "et_module", PrmsRecordCodes::Text, s.GetPotetModule());
             if (s.GetPotetModule() == kClimateHru)
                 WriteControlTyped(out, "potet_day", PrmsRecordCodes::Text, "gsflow.potet.day");
+            // GSFLOW 2.2's potet_pt reads a humidity day file, whatever else gives the humidity.
+            if (s.GetPotetModule() == QLatin1String("potet_pt"))
+                WriteControlTyped(out, "humidity_day", PrmsRecordCodes::Text, "gsflow.humidity.day");
             WriteControlTyped(out, "transp_module", PrmsRecordCodes::Text, s.GetTranspModule());
             WriteControlTyped(out, "srunoff_module", PrmsRecordCodes::Text, s.GetRunoffModule());
             WriteControlTyped(out, "solrad_module", PrmsRecordCodes::Text, s.GetSolradModule());

@@ -35,7 +35,9 @@ const QList<PrmsModuleRecord> kPotetModules[] = {
     {R::monthly("pt_alpha", XEnum::MDT_GSFLOW_pt_alpha), R::monthly("humidity_percent", XEnum::MDT_GSFLOW_humidity_percent)},
     {R::monthly("potet_cbh_adj", XEnum::MDT_GSFLOW_potet_cbh_adj)},
 };
+constexpr int kPotetPriestleyTaylor = 5;
 constexpr int kPotetClimateHru = 6;
+const char* const kHumidityDayFile = "gsflow.humidity.day";
 
 const QList<PrmsModuleRecord> kInterceptionRecords = {
     R::integer("cov_type", XEnum::MDT_GSFLOW_cov_type),       R::real("covden_sum", XEnum::MDT_GSFLOW_covden_sum),
@@ -175,16 +177,7 @@ void GsflowData::writeStationNumbers(QTextStream& out, QTextStream* log, const P
     if (stationIds.isEmpty() && !evenWithoutStations)
         return;
     const QString name = QLatin1String(record.name);
-    const QStringList chosen =
-        stringValues(getHRUValuesWithDefault(modelDataTypeName(record.table), hruKeys, ZObservation::kNoneKey));
-    QList<int> numbers;
-    for (int i = 0; i < chosen.size(); ++i) {
-        const int number = stationIds.indexOf(chosen[i]) + 1;
-        numbers << number;
-        if (number == 0 && chosen[i] != ZObservation::kNoneKey && log)
-            *log << QStringLiteral("   ...[Warning]: The station %1 of HRU %2 holds no %3 values: %4 is 0 for it.\r\n")
-                        .arg(chosen[i], hruKeys.value(i), ZObservation::typeText(record.stationKind), name);
-    }
+    const QList<int> numbers = stationNumbers(record, hruKeys, stationIds, log);
     WriteParameterIntegerArray(out, name, record.typeCode, QStringLiteral("nhru"), numbers);
 }
 
@@ -204,6 +197,8 @@ bool GsflowData::WritePotentialETFile(QTextStream* log, const QString& folder)
                 return false;
             }
             bool dayFileWritten = true;
+            if (module == kPotetPriestleyTaylor)
+                dayFileWritten = WriteHumidityDayFile(log, folder + QLatin1String(kHumidityDayFile));
             if (module == kPotetClimateHru)
                 dayFileWritten = WriteClimateHRUFile(log, folder + QStringLiteral("gsflow.potet.day"),
                                                      XEnum::MDT_GSFLOW_hru_potetsta, false);

@@ -76,8 +76,7 @@ bool GsflowData::WriteDimensionFile(QTextStream* log, const QString& folder)
             const GsflowSettings& s = *settings;
             const QList<int> ids = getHRUIds(hruModel());
             const StationCounts stations = stationCounts(ZObservation::ofModel(model));
-            TableRows links;
-            getHRUTableFromDB(hruModel(), links, modelDataTypeName(XEnum::MDT_GSFLOW_CascadeFlowLink));
+            const TableRows links = writtenCascadeLinks();
             out << QStringLiteral("GSFLOW Parameter File: Dimensions; Built by %1 %2")
                        .arg(ApplicationInfo::applicationName(), ApplicationInfo::versionText())
                 << PrmsRecordCodes::LineEnd << "Version : 1.7" << PrmsRecordCodes::LineEnd << "** Dimensions **" << PrmsRecordCodes::LineEnd;
@@ -187,8 +186,7 @@ bool GsflowData::WriteCascadeFile(QTextStream* log, const QString& folder)
             WriteParameterInteger(out, "cascade_flg", settings->cascade_flg);
             WriteParameterFloat(out, "cascade_tol", float(settings->cascade_tol));
             WriteParameterInteger(out, "circle_switch", settings->circle_switch);
-            TableRows links;
-            getHRUTableFromDB(hruModel(), links, modelDataTypeName(XEnum::MDT_GSFLOW_CascadeFlowLink));
+            const TableRows links = writtenCascadeLinks();
             QList<int> upIds, downIds, segmentIds;
             QList<double> shares;
             for (const auto& link : qAsConst(links)) {

@@ -118,14 +118,6 @@ void GsflowData::writeStationPositions(QTextStream& out, const char* xName, cons
     WriteParameterArray(out, yName, PrmsRecordCodes::Real, stations.dimension, y);
 }
 
-void GsflowData::writeBasinStation(QTextStream& out, const char* name, const QString& station,
-                                   const StationSet& stations)
-{
-    const int number = stations.ids.indexOf(station.simplified()) + 1;
-    if (number > 0)
-        WriteParameterInteger(out, name, number);
-}
-
 bool GsflowData::writeCommonClimateRecords(QTextStream& out, QTextStream* log, const QStringList& hrus, int module,
                                            int moduleCount, const QString& kind)
 {

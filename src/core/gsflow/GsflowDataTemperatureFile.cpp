@@ -35,7 +35,10 @@ bool GsflowData::WriteTemperatureFile(QTextStream* log, const QString& folder)
             // the twelve values the dimension counts.
             const auto monthlyList = [&](const char* name, int table) { writeMonthValues(out, name, table); };
             const auto real = [&](const char* name, double value) { WriteParameterReal(out, name, value); };
-            const auto basinStation = [&] { writeBasinStation(out, "basin_tsta", s.basin_tsta, stations); };
+            const auto basinStation = [&] {
+                if (const int number = basinTemperatureStation())
+                    WriteParameterInteger(out, "basin_tsta", number);
+            };
             const auto elevations = [&] { writeStationElevations(out, "tsta_elev", stations); };
 
             if (!writeCommonClimateRecords(out, log, hrus, module, kTempModuleCount, QStringLiteral("temperature")))

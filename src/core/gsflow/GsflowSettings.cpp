@@ -185,7 +185,7 @@ QList<QPair<QString, QString>> GsflowSettings::SortByValue(const QMap<QString, Q
 
 QString GsflowSettings::GetModelMode() const
 {
-    return QStringLiteral("GSFLOW");
+    return ModelMode == 1 ? QStringLiteral("PRMS") : QStringLiteral("GSFLOW");
 }
 
 QString GsflowSettings::GetPrecipModule() const

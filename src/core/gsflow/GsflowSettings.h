@@ -33,6 +33,7 @@ public:
     // The stations of a picker ordered by name, the "None" entry left out.
     static QList<QPair<QString, QString>> SortByValue(const QMap<QString, QString>& stations);
 
+    // "GSFLOW" (ModelMode 0, the coupled run the settings dialog offers) or "PRMS" (1, PRMS alone).
     QString GetModelMode() const;
     QString GetPrecipModule() const;
     QString GetTempModule() const;
@@ -46,7 +47,7 @@ public:
     QString m_qsObjectType;
     QString m_qsDescription = QStringLiteral("GsflowSettings");
     QString m_qsDisplayName = QStringLiteral("GsflowSettings");
-    int ModelMode = 0;
+    int ModelMode = 0;  // 0 GSFLOW (coupled), 1 PRMS alone
     QDateTime start_time;
     QDateTime end_time;
     bool cascade_flag = true;

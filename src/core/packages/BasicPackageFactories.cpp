@@ -38,6 +38,7 @@
 #include "packages/ZModflowUZFPackage.h"
 #include "packages/ZModflowWELPackage.h"
 #include "packages/ZModflowWetting.h"
+#include "model/ZModflowData.h"
 
 #include <type_traits>
 

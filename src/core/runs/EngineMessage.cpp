@@ -3,6 +3,8 @@
 #include <QIODevice>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 // "error" as the first word (after marks such as "***" and a "STOP") of the line or of what
@@ -54,7 +56,8 @@ void EngineMessage::take(const QString& line, bool standardError)
     const QString words = line.trimmed();
     if (words.isEmpty())
         return;
-    if (!standardError)
+    // A rule of "=" or "-" under an engine's last words says nothing.
+    if (!standardError && std::any_of(words.cbegin(), words.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
         m_lastOutputLine = words;
     else if (m_firstErrorLine.isEmpty())
         m_firstErrorLine = words;

@@ -92,6 +92,8 @@ bool EngineProcess::start(const Request& request)
     m_successSeen = false;
     m_message.clear();
     m_warnings.clear();
+    m_banner.clear();
+    m_bannerLines = 0;
     m_active = true;
     emit runningChanged(true);
     m_refusedLinks = refusedFiles(request);
@@ -240,6 +242,11 @@ void EngineProcess::readChannel(bool standardError, bool flush)
             if (line.contains(success, Qt::CaseInsensitive))
                 m_successSeen = true;
         m_message.take(line, standardError);
+        constexpr int kBannerLines = 20;
+        if (!standardError && m_bannerLines < kBannerLines && !line.trimmed().isEmpty()) {
+            m_banner += line + QLatin1Char('\n');
+            ++m_bannerLines;
+        }
         if (standardError || isShownOutputLine(line))
             emit outputLine(line, standardError);
     }
@@ -313,12 +320,28 @@ void EngineProcess::end(Outcome outcome)
     emit runningChanged(false);
 }
 
+EngineRelease EngineProcess::release() const
+{
+    return EngineRelease::fromBanner(m_banner);
+}
+
+QString EngineProcess::releaseLine() const
+{
+    const EngineRelease engine = release();
+    return engine.known() ? tr("The engine's release: %1.").arg(engine.name()) : QString();
+}
+
 QString EngineProcess::outcomeText() const
 {
-    const QString verdict = outcomeVerdict();
-    if (verdict.isEmpty() || m_request.releaseNote.isEmpty() || !engineStarted(m_outcome))
-        return verdict;
-    return verdict + QLatin1Char('\n') + m_request.releaseNote;
+    QString text = outcomeVerdict();
+    if (text.isEmpty() || !engineStarted(m_outcome))
+        return text;
+    const QString releaseText = releaseLine();
+    if (!releaseText.isEmpty())
+        text += QLatin1Char('\n') + releaseText;
+    if (!m_request.releaseNote.isEmpty())
+        text += QLatin1Char('\n') + m_request.releaseNote;
+    return text;
 }
 
 QString EngineProcess::outcomeVerdict() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runs/EngineMessage.h"
+#include "runs/EngineRelease.h"
 #include "runs/EngineWarnings.h"
 
 #include <QByteArray>
@@ -90,9 +91,16 @@ public:
     // One line that says how the last run ended (empty while none ended); a failed run adds the
     // engine's own message on a second line: its error line (with the file it was read from,
     // when it came from one), else its last words. A normal end adds the warnings of the
-    // engine's report files (EngineWarnings: a lake gone dry, a stage outside its limits ...). A
-    // run of a release with a known fault ends with the request's note of it.
+    // engine's report files (EngineWarnings: a lake gone dry, a stage outside its limits ...).
+    // A run whose engine printed its release names it (releaseLine), and a run of a release with
+    // a known fault ends with the request's note of it.
     QString outcomeText() const;
+    // The release of the last run's engine as its banner said it (EngineRelease::fromBanner);
+    // unknown when it printed none.
+    EngineRelease release() const;
+    // "The engine's release: GSFLOW 2.2.1.", as the outcome ends with it; empty for an unknown
+    // release.
+    QString releaseLine() const;
     // The line of the engine's output that names the cause (EngineMessage); empty when it
     // printed nothing.
     QString engineMessage() const { return m_message.text(); }
@@ -165,4 +173,7 @@ private:
     EngineMessage m_message;
     EngineWarnings m_warnings;
     QStringList m_refusedLinks;
+    // The first lines of the engine's output, where it prints its banner.
+    QString m_banner;
+    int m_bannerLines = 0;
 };

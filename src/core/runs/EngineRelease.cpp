@@ -55,13 +55,17 @@ QString EngineRelease::name() const
 {
     // The banner's title carries the processes built in ("MODFLOW-NWT-SWR1"): the release is
     // named by the engine.
-    const QString engine = isModflowNwt() ? QStringLiteral("MODFLOW-NWT") : title;
+    QString engine = isModflowNwt() ? QStringLiteral("MODFLOW-NWT") : title;
+    // GSFLOW's title is a sentence ending in its name: "Coupled Groundwater and Surface-water FLOW
+    // model (GSFLOW)".
+    if (title.contains(QLatin1String("(GSFLOW)")))
+        engine = QStringLiteral("GSFLOW");
     return version.isEmpty() ? engine : engine + QLatin1Char(' ') + version;
 }
 
 EngineRelease EngineRelease::fromBanner(const QString& banner)
 {
-    static const QRegularExpression versionWord(QStringLiteral("\\bVersion\\s+(\\d+(?:\\.\\d+)+[A-Za-z]*)"),
+    static const QRegularExpression versionWord(QStringLiteral("\\bVersion:?\\s+(\\d+(?:\\.\\d+)+[A-Za-z]*)"),
                                                 QRegularExpression::CaseInsensitiveOption);
     EngineRelease release;
     for (const QString& line : banner.split(QLatin1Char('\n'))) {

@@ -16,13 +16,14 @@ public:
 
     bool known() const { return !version.isEmpty(); }
     bool isModflowNwt() const;
-    // "MODFLOW-NWT 1.2.0"; the title alone when no version was read.
+    // "MODFLOW-NWT 1.2.0", "GSFLOW 2.2.1"; the title alone when no version was read.
     QString name() const;
 
     // What the banner of that program says; an absolute path or a bare name found on PATH.
     static EngineRelease of(const QString& program);
     // The title and version of a banner's text: the first line that is not blank and is not
-    // the maker's line ("U.S. GEOLOGICAL SURVEY ..."), and the first "Version <number>".
+    // the maker's line ("U.S. GEOLOGICAL SURVEY ..."), and the first "Version <number>" (GSFLOW
+    // 2.2: "Version: <number>").
     static EngineRelease fromBanner(const QString& banner);
 
     // Whether the release's UZF package reads its CAPILLARYUZET flag without setting it

@@ -152,6 +152,33 @@ EngineProcess::Request modflowRequest(const QString& modelFolder, const QString&
     return request;
 }
 
+namespace {
+
+// The control file's entries of the outputs GSFLOW writes by their names.
+const QStringList& gsflowOutputEntries()
+{
+    static const QStringList entries = {QStringLiteral("gsflow_output_file"), QStringLiteral("model_output_file"),
+                                        QStringLiteral("csv_output_file"),    QStringLiteral("stat_var_file"),
+                                        QStringLiteral("var_save_file"),      QStringLiteral("ani_output_file")};
+    return entries;
+}
+
+}  // namespace
+
+QStringList gsflowOutputFiles(const QString& modelFolder)
+{
+    QStringList paths;
+    for (const PrmsControlFile::Entry& entry : PrmsControlFile::read(modelFolder, QLatin1String(kGsflowControlFile))) {
+        if (!gsflowOutputEntries().contains(entry.name, Qt::CaseInsensitive))
+            continue;
+        for (const QString& name : entry.values)
+            if (!name.isEmpty() && !ProjectPaths::leadsOutOfFolder(name))
+                paths << QDir(modelFolder).filePath(name);
+    }
+    paths.removeDuplicates();
+    return paths;
+}
+
 EngineProcess::Request gsflowRequest(const QString& modelFolder, const QString& projectFolder, const QString& program,
                                      int timeoutSeconds)
 {
@@ -172,11 +199,8 @@ EngineProcess::Request gsflowRequest(const QString& modelFolder, const QString& 
         request.writtenFiles = EngineProcess::writtenFileNames(request.workingFolder, nameFile);
     }
     // The outputs GSFLOW writes by the control file's names, every entry of such a name counted.
-    static const QStringList kOutputs = {QStringLiteral("gsflow_output_file"), QStringLiteral("model_output_file"),
-                                         QStringLiteral("csv_output_file"),    QStringLiteral("stat_var_file"),
-                                         QStringLiteral("var_save_file"),      QStringLiteral("ani_output_file")};
     for (const PrmsControlFile::Entry& entry : control)
-        if (kOutputs.contains(entry.name, Qt::CaseInsensitive))
+        if (gsflowOutputEntries().contains(entry.name, Qt::CaseInsensitive))
             request.writtenFiles += entry.values;
     request.timeoutSeconds = timeoutSeconds;
     request.insideFolder = projectFolder;

@@ -22,6 +22,10 @@ inline constexpr const char* kNormalTermination = "Normal termination of simulat
 // the model folder does not lie inside the project folder (links followed): they are not the
 // model's to replace.
 QStringList resultFiles(const ModelResultHooks& results, const QString& projectFolder);
+// The outputs GSFLOW writes by the names of the model folder's control file ("gsflow.control":
+// gsflow_output_file, model_output_file, csv_output_file, ...), full paths, the names that lead
+// out of the folder left out; none without the file.
+QStringList gsflowOutputFiles(const QString& modelFolder);
 // The files of the list that exist and cannot be written or are marked read-only.
 QStringList unwritableFiles(const QStringList& paths);
 // The message that refuses a run over those files.

@@ -17,6 +17,10 @@ public:
 
     // Whether any file was set aside: results of an earlier run were there.
     bool any() const { return !m_moved.isEmpty(); }
+    // The files set aside, in the list's order.
+    const QStringList& setAside() const { return m_moved; }
+    // Every file of the list, set aside or not.
+    const QStringList& paths() const { return m_paths; }
     // Whether a file of the list holds anything: the run wrote a result of its own. An engine
     // that stops after opening its files leaves them empty.
     static bool anyWritten(const QStringList& paths);

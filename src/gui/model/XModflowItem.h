@@ -379,8 +379,10 @@ private:
     // work is done: true when it waits.
     bool runEndWaitsForChangeMark(EngineProcess::Outcome outcome);
     // After a flow run that set results aside: they go back when the run did not end normally
-    // and wrote none of its own (true then), and go when it wrote some or ended normally.
-    bool settlePreviousResults(EngineProcess::Outcome outcome);
+    // and wrote none of its own (heads, drawdowns, budget ...), with every other output the run
+    // rewrote (gage files, GSFLOW's budget summaries), and the names of those put back are
+    // returned; they go when it wrote some or ended normally (nothing returned).
+    QStringList settlePreviousResults(EngineProcess::Outcome outcome);
     EngineProcess m_engine;
     QMetaObject::Connection m_startHandler;
     QMetaObject::Connection m_waitingRunEnd;
@@ -404,6 +406,12 @@ private:
     QDateTime m_pestRunStart;  // when the last PEST run started
     // The result files of the run before the last flow run, set aside until it ends.
     ResultFilesAside m_previousResults;
+    // The concentration files of the transport run before the last one, set aside until it ends:
+    // put back (and returned by name) when it did not end normally and wrote none of its own.
+    ResultFilesAside m_previousConcentrations;
+    QStringList settlePreviousConcentrations(EngineProcess::Outcome outcome);
+    // The budget files of the ZONEBUDGET run before the last one, likewise.
+    ResultFilesAside m_previousZoneBudgets;
     // The agents this item started for its BeoPEST run: they end with their master, with the
     // item and with the program.
     PestAgents m_agents;

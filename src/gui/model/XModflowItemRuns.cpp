@@ -12,6 +12,8 @@
 #include "model/XModflowModelChildItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
+#include "model/ZModflowPackageOutputs.h"
+#include "files/ProjectPaths.h"
 #include "model/ModelParts.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "results/ZModflowDrawdownResult.h"
@@ -105,6 +107,25 @@ bool lakesMayRun(ZModflowData& model)
            || UserInteraction::askYesNo(warning + QStringLiteral("\n\nRun the model anyway?"), UserInteraction::No);
 }
 
+// Files set aside go back when they are kept (their names returned), else they go.
+QStringList settleAside(ResultFilesAside& aside, bool keep)
+{
+    QStringList kept;
+    for (const QString& path : aside.setAside())
+        kept << QFileInfo(path).fileName();
+    if (keep && aside.putBack())
+        return kept;
+    aside.drop();
+    return {};
+}
+
+// What a failed run that wrote no results of its own says of the files it put back.
+QString keptResultsNote(const QStringList& keptNames)
+{
+    return QStringLiteral("This run wrote no results of its own; the results of the previous run stay as they were: %1.")
+        .arg(keptNames.join(QStringLiteral(", ")));
+}
+
 // The newest time one of the files was written at, as the result maps name their runs.
 QString newestWriteTime(const QStringList& paths)
 {
@@ -125,11 +146,40 @@ QString replacedFlowNote(const QStringList& concentrationFiles, const QStringLis
         .arg(newestWriteTime(concentrationFiles), newestWriteTime(flowResultFiles));
 }
 
-// The old result files are set aside until the run has ended (settlePreviousResults); the readers
-// index the files there are then.
-ResultFilesAside setFlowResultsAside(ZModflowData& model)
+// The outputs of the model's files a flow run rewrites besides its results (replacedFlowFiles): the
+// subsidence outputs, the stream and lake gage files, the packages' own output files and, for
+// GSFLOW, the outputs its control file names. None outside the project folder.
+QStringList otherRewrittenFiles(const ZModflowData& model, bool gsflow)
 {
-    ResultFilesAside aside(replacedFlowFiles(model));
+    const QStringList results = replacedFlowFiles(model);
+    if (results.isEmpty())
+        return {};
+    const ModelResultFiles files = model.results.resultFiles();
+    QStringList names = {model.results.subsidenceFileName, model.results.compactionFileName,
+                         model.results.zDisplacementFileName, model.results.reachprobeFileName,
+                         model.results.poolprobeFileName};
+    for (const NameFileOutput& output : model.packageOutputFiles())
+        names << model.writtenOutputFileName(output);
+    if (const ZModflowPackageOutputs* mnw2 = model.packageSet.packageOutputs(PackageKind::MNW2))
+        for (int option : {1, 2, 3})
+            names << mnw2->mnwiOutputFileName(option);
+    QStringList paths;
+    for (const QString& name : qAsConst(names))
+        if (!name.isEmpty() && !ProjectPaths::leadsOutOfFolder(name))
+            paths << files.path(name);
+    if (gsflow)
+        paths << ModflowRunSteps::gsflowOutputFiles(files.folder());
+    paths.removeDuplicates();
+    for (const QString& result : results)
+        paths.removeAll(result);
+    return paths;
+}
+
+// The old result files, and every other output the run rewrites, are set aside until the run has
+// ended (settlePreviousResults); the readers index the files there are then.
+ResultFilesAside setFlowResultsAside(ZModflowData& model, bool gsflow)
+{
+    ResultFilesAside aside(replacedFlowFiles(model) + otherRewrittenFiles(model, gsflow));
     model.results.GetHeadResult()->clearData();
     model.results.GetDrawdownResult()->clearData();
     model.results.GetFlowResult()->clearData();
@@ -159,7 +209,7 @@ void XModflowItem::RunModflow()
     }
     if (!lakesMayRun(*m_model))
         return;
-    m_previousResults = setFlowResultsAside(*m_model);
+    m_previousResults = setFlowResultsAside(*m_model, false);
 
     prepareConsole(QStringLiteral("MODFLOW Output"), 0, QStringLiteral(" Starting MODFLOW..."));
     connectStartHandler(&XModflowItem::runModflowStarted);
@@ -188,9 +238,10 @@ void XModflowItem::RunMt3d()
         if (!preRunDialogAccepted(dialog))
             return;
     }
-    // The concentration maps read the files the run writes afresh.
+    // The concentration maps read the files the run writes afresh; those of the run before are
+    // set aside until it ends.
     announceConcentrationFiles(false);
-    ModflowRunSteps::removeFiles(results);
+    m_previousConcentrations = ResultFilesAside(results);
     const QString engine = Mt3dRunSteps::engineName(*m_model->GetMt3dData());
     const QString title = QStringLiteral("%1 Output").arg(engine);
     prepareConsole(title, 1, QStringLiteral(" Starting ") + engine + QStringLiteral("..."));
@@ -215,7 +266,7 @@ void XModflowItem::RunGsflow()
     }
     if (!lakesMayRun(*m_model))
         return;
-    m_previousResults = setFlowResultsAside(*m_model);
+    m_previousResults = setFlowResultsAside(*m_model, true);
     prepareConsole(QStringLiteral("GSFLOW Output"), 0, QStringLiteral(" Starting GSFLOW..."));
     connectStartHandler(&XModflowItem::runGsflowStarted);
     m_engine.start(ModflowRunSteps::gsflowRequest(m_model->GetModelFolder(true), m_model->projectFolderPath(), program,
@@ -388,7 +439,9 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     }
     const bool replacedEarlierResults = m_previousResults.any();
     // Only a flow run sets results aside.
-    const bool previousResultsKept = m_model && replacedEarlierResults && settlePreviousResults(outcome);
+    const QStringList keptFiles =
+        m_model && replacedEarlierResults ? settlePreviousResults(outcome) : QStringList();
+    const bool previousResultsKept = !keptFiles.isEmpty();
     // The flow the transport results and pathlines came from is gone unless it was put back.
     if (engineKind == 0 && m_model && EngineProcess::engineStarted(outcome) && !previousResultsKept)
         dropResultsComputedFromFlow();
@@ -401,7 +454,9 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         m_model->InvalidateObservationValues();
         refreshResultsAfterRun(run);
     }
-    if (engineKind == 1 && m_model && EngineProcess::engineStarted(outcome)) {
+    const QStringList keptConcentrations =
+        engineKind == 1 && m_model ? settlePreviousConcentrations(outcome) : QStringList();
+    if (engineKind == 1 && m_model && (EngineProcess::engineStarted(outcome) || !keptConcentrations.isEmpty())) {
         announceConcentrationFiles(true);
         m_model->InvalidateConcentrationValues();
         refreshResultsAfterRun(run);
@@ -411,14 +466,30 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     const bool flowRunCutShort = engineKind == 0 && m_model && EngineProcess::engineStarted(outcome)
                                  && outcome != EngineProcess::Outcome::Normal;
     QString resultsNote;
+    // ZONEBUDGET's budget files: put back after a run that wrote none of its own.
+    const QStringList keptZoneBudgets =
+        engineKind == 5 && m_model
+            ? settleAside(m_previousZoneBudgets,
+                          outcome != EngineProcess::Outcome::Normal
+                              && !ResultFilesAside::anyWritten(m_previousZoneBudgets.paths()))
+            : QStringList();
     if (previousResultsKept)
-        resultsNote = QStringLiteral("This run wrote no results of its own; the results of the previous run stay as they were.");
+        resultsNote = keptResultsNote(keptFiles);
+    else if (!keptConcentrations.isEmpty())
+        resultsNote = keptResultsNote(keptConcentrations);
+    else if (!keptZoneBudgets.isEmpty())
+        resultsNote = keptResultsNote(keptZoneBudgets);
     else if (flowRunCutShort)
         resultsNote = ModflowRunSteps::unfinishedRunNote(m_model->results, m_model->grid, replacedEarlierResults);
     if (m_console && !resultsNote.isEmpty())
         m_console->appendLine(QStringLiteral(" ") + QString(resultsNote).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     if (ProjectSession* session = this->session())
         session->modelRunning = false;
+    // The status bar tells which release ran, with its known fault.
+    if (EngineProcess::engineStarted(outcome) && !m_engine.releaseLine().isEmpty()) {
+        const QString fault = m_engine.request().releaseNote;
+        showReleaseNotice(dialogWindow(), fault.isEmpty() ? m_engine.releaseLine() : m_engine.releaseLine() + QLatin1Char(' ') + fault);
+    }
     // The results of this run are those of the model as it is; those of earlier runs the run did
     // not replace say whether it changed since.
     refreshRunMarks();
@@ -447,14 +518,18 @@ void XModflowItem::dropResultsComputedFromFlow()
             instance->dropResultsOfReplacedFlow();
 }
 
-bool XModflowItem::settlePreviousResults(EngineProcess::Outcome outcome)
+QStringList XModflowItem::settlePreviousResults(EngineProcess::Outcome outcome)
 {
     const bool keep = outcome != EngineProcess::Outcome::Normal
                       && !ResultFilesAside::anyWritten(replacedFlowFiles(*m_model));
-    if (keep && m_previousResults.putBack())
-        return true;
-    m_previousResults.drop();
-    return false;
+    return settleAside(m_previousResults, keep);
+}
+
+QStringList XModflowItem::settlePreviousConcentrations(EngineProcess::Outcome outcome)
+{
+    const bool keep = outcome != EngineProcess::Outcome::Normal
+                      && !ResultFilesAside::anyWritten(replacedConcentrationFiles(*m_model));
+    return settleAside(m_previousConcentrations, keep);
 }
 
 void XModflowItem::announceConcentrationFiles(bool written, const QString& goneNote) const

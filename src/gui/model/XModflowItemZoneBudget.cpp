@@ -20,15 +20,16 @@ namespace {
 
 const QString kBuildLog = QStringLiteral("ZoneBudget_build_log.txt");
 
-// False (after the message) when a result file in the folder cannot be replaced; else removes them.
-bool clearResultFiles(const QString& folder)
+// False (after the message) when a result file in the folder cannot be replaced; else sets them
+// aside until the run ends.
+bool setResultFilesAside(const QString& folder, ResultFilesAside& aside)
 {
     const QStringList results = ZoneBudgetRunSteps::resultFiles(folder);
     if (!ModflowRunSteps::unwritableFiles(results).isEmpty()) {
         UserInteraction::warning(ZoneBudgetRunSteps::unwritableResultsMessage(results));
         return false;
     }
-    ModflowRunSteps::removeFiles(results);
+    aside = ResultFilesAside(results);
     return true;
 }
 
@@ -94,9 +95,10 @@ void XModflowItem::RunZoneBudget()
     if (!m_model->ModelFolderMayBeWritten())
         return;
     const QString folder = m_model->GetModelFolderPath(true);
-    if (!clearResultFiles(folder))
+    if (!setResultFilesAside(folder, m_previousZoneBudgets))
         return;
-    startZoneBudget(folder, m_model->GetModelFolder(true), nullptr);
+    if (!startZoneBudget(folder, m_model->GetModelFolder(true), nullptr))
+        m_previousZoneBudgets.putBack();
 }
 
 void XModflowItem::RunZoneBudgetWithZoneFile()
@@ -122,17 +124,20 @@ void XModflowItem::RunZoneBudgetWithZoneFile()
         const QString subfolder = ZoneBudgetRunSteps::batchFolder(modelFolder, file, usedNames);
         makeOwnFolder(subfolder);
         const QString folder = subfolder + QLatin1Char('/');
-        if (!clearResultFiles(folder))
+        if (!setResultFilesAside(folder, m_previousZoneBudgets))
             break;
         QList<QList<double>> zones;
         QString message;
         if (!ZoneBudgetRunSteps::readZoneArrayFile(m_model->grid, *m_model, file, zones, message)) {
+            m_previousZoneBudgets.putBack();
             UserInteraction::error(message);
             continue;
         }
         m_terminateRequested = false;
-        if (!startZoneBudget(folder, subfolder, &zones))
+        if (!startZoneBudget(folder, subfolder, &zones)) {
+            m_previousZoneBudgets.putBack();
             continue;
+        }
         if (IsRunning()) {
             // Until the run's end is taken in, which may wait for a redraw to end after the
             // engine's (runEndWaitsForChangeMark): the next run must not start before it.

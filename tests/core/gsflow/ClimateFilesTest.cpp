@@ -139,6 +139,13 @@ TEST_F(ClimateFiles, DayFileRefusesHrusWithoutAStationThatNeedOne)
     ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"3", 0}}, modelDataTypeName(XEnum::MDT_GSFLOW_HRUTYPETABLE)));
     addSeries("T1", "Met", ZObservation::Tmin, {1, 2, 3});
     storeStations(XEnum::MDT_GSFLOW_hru_tsta, {{"2", "T9"}});
+    // The one station serves HRU 1, which names none.
+    EXPECT_FALSE(writeDayFile("gsflow.tmin.day", XEnum::MDT_GSFLOW_hru_tsta));
+    logStream.flush();
+    EXPECT_FALSE(log.contains("HRU 1")) << log.toStdString();
+    addSeries("T2", "Met 2", ZObservation::Tmin, {1, 2, 3});
+    log.clear();
+    logStream.seek(0);
     EXPECT_FALSE(writeDayFile("gsflow.tmin.day", XEnum::MDT_GSFLOW_hru_tsta));
     EXPECT_TRUE(log.contains("   ...[Error]: HRU 1 is not associated with a station.\r\n")) << log.toStdString();
     EXPECT_TRUE(log.contains("   ...[Error]: The station T9 of HRU 2 is not an observation point.\r\n"));

@@ -109,6 +109,19 @@ TEST_F(ControlFile, ClimateByHruModulesNameTheirDayFilesRightAfterThem)
     EXPECT_EQ(files.last(), "gsflow.surfacedepressionstorage");
 }
 
+// GSFLOW 2.2's potet_pt reads a humidity day file (without one it reads a unit it never opened);
+// the control file names the file the build writes.
+TEST_F(ControlFile, PriestleyTaylorNamesItsHumidityDayFile)
+{
+    settings().PotetModule = 5;
+    const PrmsFile file = written();
+    const QStringList names = file.names();
+    EXPECT_EQ(names.value(names.indexOf("et_module") + 1), "humidity_day");
+    EXPECT_EQ(file.block("humidity_day")->values, QStringList{"gsflow.humidity.day"});
+    settings().PotetModule = 2;
+    EXPECT_FALSE(written().names().contains("humidity_day"));
+}
+
 TEST_F(ControlFile, HruSummaryOutput)
 {
     GsflowOCSettings& oc = *gsflow().GetOCSettings();

@@ -64,6 +64,7 @@ inline void prepare(ZModflowData& model, const QStringList& hruKeys)
     settings.end_time = model.m_startDateTime.addDays(kDays);
     settings.PotetModule = 2;   // potet_jh
     settings.SolradModule = 0;  // ddsolrad
+    settings.ModelMode = 1;  // PRMS alone: no MODFLOW packages, and no cascades
     settings.cascade_flag = false;
     settings.basin_tsta = "P1";
     settings.precip_units = 0;  // the series below are in inches, whatever the model's length unit

@@ -175,6 +175,9 @@ TEST_F(GsflowSettingsTest, ModuleNamesAndStationOrder)
 {
     GsflowSettings s(model.get(), &model->grid);
     EXPECT_EQ(s.GetModelMode(), "GSFLOW");
+    s.ModelMode = 1;
+    EXPECT_EQ(s.GetModelMode(), "PRMS");
+    s.ModelMode = 0;
     EXPECT_EQ(s.GetPotetModule(), "potet_pan");
     EXPECT_EQ(s.GetSolradModule(), "ccsolrad");
     s.SolradModule = 2;

@@ -35,6 +35,12 @@ protected:
     }
 
     GsflowData& gsflow() { return *model->GetGsflowData(); }
+    // PRMS alone, without cascades: a set-up that needs no MODFLOW package and no cascade link.
+    void runPrmsAlone()
+    {
+        settings().ModelMode = 1;
+        settings().cascade_flag = false;
+    }
     GsflowSettings& settings() { return *gsflow().GetSettings(); }
 
     void storeGrid(int type, const QList<double>& values)

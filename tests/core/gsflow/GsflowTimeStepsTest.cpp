@@ -90,7 +90,11 @@ TEST_F(GsflowTimeSteps, TheStepsACoupledRunCannotTakeAreRefusedNamingBothSteps)
         SCOPED_TRACE(c.what);
         shape(c);
         EXPECT_EQ(gsflow().timeStepProblems().join('\n').toStdString(), c.problems.join('\n').toStdString());
-        EXPECT_EQ(gsflow().setUpProblems(), c.problems);
+        // Beside what the small model lacks for a coupled run (cascades, UZF and SFR2).
+        QStringList problems = gsflow().setUpProblems();
+        for (const QString& coupling : gsflow().cascadeProblems() + gsflow().coupledPackageProblems())
+            problems.removeOne(coupling);
+        EXPECT_EQ(problems, c.problems);
         model.reset();
     }
 }

@@ -177,6 +177,88 @@ TEST_F(ModuleFiles, StationNumbersFollowTheStationsTextOrder)
     EXPECT_TRUE(log.contains("The station 77 of HRU 3 holds no")) << log.toStdString();
 }
 
+// The engine stops on an HRU or a basin without the station its module reads ("out-of-bounds
+// value for bounded parameter: basin_tsta"). One station of a kind serves every HRU that names
+// none, and the basin; with several, the set-up problems name the HRUs without one.
+TEST_F(ModuleFiles, OneStationServesEveryHruAndSeveralNameTheHrusWithoutOne)
+{
+    addStation("P1", ZObservation::Precip);
+    addStation("T1", ZObservation::Tmax);
+    addStation("T1", ZObservation::Tmin);
+    settings().PrecipModule = 0;  // precip_1sta
+    settings().TempModule = 0;    // temp_1sta
+    settings().PotetModule = 2;   // potet_jh
+    storeValues(XEnum::MDT_GSFLOW_hru_tsta, {{"2", ZObservation::kNoneKey}});
+    EXPECT_EQ(gsflow().stationChoiceProblems(), QStringList());
+    EXPECT_EQ(valuesOf(written(&GsflowData::WritePrecipitationFile, "gsflow.precipitation"), "hru_psta"),
+              repeated("1", 3));
+    PrmsFile temperature = written(&GsflowData::WriteTemperatureFile, "gsflow.temperature");
+    EXPECT_EQ(valuesOf(temperature, "hru_tsta"), repeated("1", 3));
+    EXPECT_EQ(valuesOf(temperature, "basin_tsta"), QStringList{"1"});
+
+    // A station read only where chosen (hru_solsta) keeps 0 for none.
+    addStation("S1", ZObservation::Solrad);
+    settings().SolradModule = 0;
+    EXPECT_EQ(valuesOf(written(&GsflowData::WriteSolarRadiationFile, "gsflow.solarradiation"), "hru_solsta"),
+              repeated("0", 3));
+
+    addStation("P2", ZObservation::Precip);
+    addStation("T2", ZObservation::Tmax);
+    addStation("T2", ZObservation::Tmin);
+    dimensions.clear();
+    storeValues(XEnum::MDT_GSFLOW_hru_tsta, {{"1", "T2"}, {"2", ZObservation::kNoneKey}});
+    storeValues(XEnum::MDT_GSFLOW_hru_psta, {{"1", "P2"}, {"2", "P2"}, {"3", "P1"}});
+    EXPECT_EQ(gsflow().stationChoiceProblems(),
+              (QStringList{"The module temp_1sta reads a station of \"Maximum Air Temperature\" data for every HRU "
+                           "(hru_tsta), but HRUs 2 and 3 name none of the 2 stations: choose one for each HRU in "
+                           "GSFLOW > Modules > Temperature Distribution...",
+                           "The temperature module temp_1sta reads the basin's temperature station (basin_tsta), but "
+                           "none of the 2 stations is chosen: choose one in GSFLOW > Modules > Temperature "
+                           "Distribution..."}));
+    temperature = written(&GsflowData::WriteTemperatureFile, "gsflow.temperature");
+    EXPECT_EQ(valuesOf(temperature, "hru_tsta"), (QStringList{"2", "0", "0"}));
+    EXPECT_EQ(temperature.block("basin_tsta"), nullptr);
+    EXPECT_EQ(valuesOf(written(&GsflowData::WritePrecipitationFile, "gsflow.precipitation"), "hru_psta"),
+              (QStringList{"2", "2", "1"}));
+    settings().basin_tsta = "T2";
+    settings().TempModule = 1;  // temp_laps reads hru_tlaps too
+    EXPECT_EQ(gsflow().stationChoiceProblems().size(), 2);
+    EXPECT_TRUE(gsflow().stationChoiceProblems().value(1).contains("(hru_tlaps), but HRUs 1, 2 and 3 name none"))
+        << gsflow().stationChoiceProblems().join('\n').toStdString();
+    settings().TempModule = 3;  // xyz_dist reads no station per HRU
+    EXPECT_EQ(gsflow().stationChoiceProblems(), QStringList());
+}
+
+// potet_pt's humidity day file: each HRU's monthly humidity_percent on every day of its month. A
+// humidity of none (the default) is refused before the run: GSFLOW 1.2.2 computes its
+// evapotranspiration from the file, and from 0 % none.
+TEST_F(ModuleFiles, PriestleyTaylorWritesEachHrusMonthlyHumidityByDay)
+{
+    settings().PotetModule = 5;
+    model->m_startDateTime = QDateTime(QDate(2000, 1, 30), QTime(0, 0), Qt::UTC);
+    settings().start_time = model->m_startDateTime;
+    settings().end_time = model->m_startDateTime.addDays(3);
+    QList<QVariant> first, second;
+    for (int month = 1; month <= 12; ++month) {
+        first << 40 + month;
+        second << 60 + month;
+    }
+    EXPECT_TRUE(gsflow().humidityProblem().startsWith(
+        "The potential evapotranspiration module potet_pt reads each HRU's monthly relative humidity "
+        "(humidity_percent), but 3 of the 3 HRUs (HRU 1 first) hold a month of none or of more than 100 %"))
+        << gsflow().humidityProblem().toStdString();
+    EXPECT_TRUE(gsflow().setUpProblems().contains(gsflow().humidityProblem()));
+    storeTable(XEnum::MDT_GSFLOW_humidity_percent, {{"1", first}, {"2", second}, {"3", second}});
+    EXPECT_EQ(gsflow().humidityProblem(), "");
+    written(&GsflowData::WritePotentialETFile, "gsflow.potentialevapotranspiration");
+    const QStringList lines = engineFileLines(modelFolder() + "gsflow.humidity.day");
+    ASSERT_GE(lines.size(), 6) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.mid(1, 5), (QStringList{"humidity_hru 3", QString(29, '#'), "2000 1 30 0 0 0 41 61 61 ",
+                                            "2000 1 31 0 0 0 41 61 61 ", "2000 2 1 0 0 0 42 62 62 "}));
+    storeTable(XEnum::MDT_GSFLOW_humidity_percent, {{"1", first}, {"2", second}, {"3", QVector<QVariant>(12, 101).toList()}});
+    EXPECT_TRUE(gsflow().humidityProblem().contains("1 of the 3 HRUs (HRU 3 first)")) << gsflow().humidityProblem().toStdString();
+}
+
 TEST_F(ModuleFiles, PrecipitationModulesAgainstTheDimensionFile)
 {
     settings().temp_units = 0;  // the defaults below in degrees Fahrenheit

@@ -16,6 +16,7 @@ protected:
     void SetUp() override
     {
         makeModel(2, 1);
+        runPrmsAlone();
         storeHruGrid({1, 2});
         storeSurface({10, 9});
     }
@@ -106,6 +107,7 @@ TEST_F(ModuleMarks, ASetUpWithoutItsSurfaceOrTemperatureStationIsRefusedNamingWh
                               "\"Minimum Air Temperature\" data (Observation Points), or choose climate_hru in GSFLOW > "
                               "Modules > Temperature Distribution...";
     makeModel(2, 1);
+    runPrmsAlone();
     storeHruGrid({1, 2});  // and no surface
     settings().PotetModule = 2;
     settings().TempModule = 5;  // climate_hru reads the temperatures per HRU, no station
@@ -139,6 +141,7 @@ TEST_F(ModuleMarks, ASetUpWithoutItsSurfaceOrTemperatureStationIsRefusedNamingWh
 TEST_F(ModuleMarks, ABuildWithoutHrusSaysThatNoneAreDefined)
 {
     makeModel(2, 1);
+    runPrmsAlone();
     settings().PotetModule = 2;
     settings().TempModule = 5;  // climate_hru, which reads no station
     const QString none = "No HRUs are defined: the HRU Index grid holds no HRU number (GSFLOW > HRU Index).";

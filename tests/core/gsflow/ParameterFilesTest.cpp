@@ -10,6 +10,7 @@
 #include "model/ZModflowPackage.h"
 #include "observations/ZObservation.h"
 #include "packages/ZModflowSFR2Package.h"
+#include "packages/ZModflowUZFPackage.h"
 
 #include <QDir>
 #include <QTextStream>
@@ -269,6 +270,58 @@ TEST_F(ParameterFiles, CascadeLinksAreWrittenUpDownSegmentThenShare)
     EXPECT_TRUE(QFile::exists(modelFolder() + "gsflow.cascade"));
 }
 
+// What is written is what the person set: with cascading flow off, stored links give no
+// cascades (ncascade 0; the engine would route ncascade cascades of default parameters), and the
+// set-ups the engine cannot run are named before it: cascading flow on without a link, a coupled
+// run without cascades, and a coupled run without UZF or SFR2.
+TEST_F(ParameterFiles, CascadesAreWrittenAsSetAndACoupledRunWithoutWhatItNeedsIsNamed)
+{
+    makeModel(2, 1);
+    storeHruGrid({1, 2});
+    storeSurface({2, 1});
+    ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model), {{"1", {1, 1.0, 2, 0}}}, "MDT_GSFLOW_CascadeFlowLink"));
+    const QString noCascades = "A coupled GSFLOW run routes PRMS's runoff to the stream segments through its cascades, "
+                               "but cascading flow is off: GSFLOW stops on it (\"GSFLOW requires that PRMS cascade "
+                               "routing is active\"). Switch cascade_flag on in GSFLOW > Settings... and give the links "
+                               "in GSFLOW > Cascading Flow Links.";
+    const QString noLinks = "Cascading flow is on (cascade_flag in GSFLOW > Settings...), but no cascading flow link is "
+                            "given: GSFLOW would route no cascade (ncascade = 0) and stops or crashes on it. Give the "
+                            "links in GSFLOW > Cascading Flow Links, or switch cascading flow off.";
+    EXPECT_EQ(dimensionFile().dimensions.value("ncascade"), 1);
+    EXPECT_TRUE(gsflow().cascadeProblems().isEmpty());
+
+    settings().cascade_flag = false;
+    EXPECT_EQ(dimensionFile().dimensions.value("ncascade", -1), 0);
+    EXPECT_EQ(gsflow().cascadeProblems(), QStringList{noCascades});
+    settings().ModelMode = 1;  // PRMS alone runs without cascades
+    EXPECT_TRUE(gsflow().cascadeProblems().isEmpty());
+    EXPECT_TRUE(gsflow().coupledPackageProblems().isEmpty());
+
+    settings().cascade_flag = true;
+    ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model), {}, "MDT_GSFLOW_CascadeFlowLink"));
+    EXPECT_EQ(gsflow().cascadeProblems(), QStringList{noLinks});
+    EXPECT_TRUE(gsflow().setUpProblems().contains(noLinks));
+
+    settings().ModelMode = 0;
+    const auto needs = [](const char* package, const char* role) {
+        return QString("A coupled GSFLOW run needs the MODFLOW package %1 (%2), but the model does not use it: GSFLOW "
+                       "cannot run without it. Add it in MODFLOW > Packages.")
+            .arg(package, role);
+    };
+    const QString noUzf = needs("UZF", "PRMS's soil zone drains into MODFLOW's unsaturated zone");
+    const QString noSfr = needs("SFR2", "PRMS's runoff flows into MODFLOW's stream segments");
+    EXPECT_EQ(gsflow().coupledPackageProblems(), (QStringList{noUzf, noSfr}));
+    auto* uzf = new ZModflowUZFPackage(model.get(), nullptr);  // owned by the model
+    uzf->Active = true;
+    auto* sfr = new ZModflowSFR2Package(model.get(), nullptr);
+    sfr->Active = true;
+    EXPECT_TRUE(gsflow().coupledPackageProblems().isEmpty());
+    uzf->excludedFromBuild = true;
+    sfr->Active = false;
+    EXPECT_EQ(gsflow().coupledPackageProblems(), (QStringList{noUzf, noSfr}));
+    EXPECT_TRUE(gsflow().setUpProblems().contains(noSfr));
+}
+
 // The model's tree item as the build sees it: it records the notices of the build's steps.
 class StepRecorder : public ZModelTreeLink
 {
@@ -308,6 +361,9 @@ protected:
         storeHruGrid({1, 1, 2, 2});
         storeSurface({1, 2, 3, 4});
         settings().PotetModule = 2;  // potet_jh: the default potet_pan needs a pan evaporation station
+        settings().ModelMode = 1;    // PRMS alone, with cascades: HRU 1 drains onto 2
+        ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model), {{"1", {1, 1.0, 2, 0}}},
+                                                 modelDataTypeName(XEnum::MDT_GSFLOW_CascadeFlowLink)));
         // The default temp_1sta reads a temperature station.
         gsflowengine::addSeries(*model, ZObservation::Tmax, {60.0, 61.0});
         gsflowengine::addSeries(*model, ZObservation::Tmin, {35.0, 36.0});

@@ -141,6 +141,9 @@ const Output kOutputs[] = {
      "read_control: Couldn't open nothere.control", false},
     {"GSFLOW, stopped after its banner", kGsflowBanner, {},
      "and the Modular Groundwater Model (MODFLOW-NWT and MODFLOW-2005)", false},
+    // A crash after a rule: the last words are the line above it.
+    {"GSFLOW, crashed after its list of modules", kGsflowBanner + kGsflowModules + QStringList{"=========="}, {},
+     "Potential Evapotranspiration   potet_pan                  2015-12-04", false},
     {"PEST, no control file",
      {" PEST Version 13.6. Watermark Numerical Computing.", "",
       " ******************************************************************************",

@@ -42,6 +42,12 @@ const QByteArray kMf2005Banner =
     "    U.S. GEOLOGICAL SURVEY MODULAR FINITE-DIFFERENCE GROUND-WATER FLOW MODEL\n"
     "                             Version 1.12.01b 3/7/2019\n\n";
 
+// GSFLOW's banner with its version line, as its runs print it first.
+const QString kGsflowReleaseTitle = "Coupled Groundwater and Surface-water FLOW model (GSFLOW)";
+const QString kGsflowReleaseBanner = "\n\n                          U.S. Geological Survey\n        " + kGsflowReleaseTitle +
+                              "\n                         %1\n\n"
+                              "    An integration of the Precipitation-Runoff Modeling System (PRMS)\n";
+
 bool addressSpaceFixed(const QByteArray& personalityText)
 {
     bool ok = false;
@@ -82,6 +88,10 @@ TEST_F(EngineReleaseTest, TheBannerNamesTheEngineAndItsRelease)
         {"MODFLOW-NWT 1.3.0", kNwt130Banner, "MODFLOW-NWT-SWR1", "1.3.0", "MODFLOW-NWT 1.3.0", false},
         {"MODFLOW-2005 (a letter after the number)", kMf2005Banner, "MODFLOW-2005", "1.12.01b", "MODFLOW-2005 1.12.01b",
          false},
+        {"GSFLOW 1.2.2", kGsflowReleaseBanner.arg("Version 1.2.2 02/23/2018").toLatin1(), kGsflowReleaseTitle, "1.2.2",
+         "GSFLOW 1.2.2", false},
+        {"GSFLOW 2.2.1 (a colon after the word)", kGsflowReleaseBanner.arg("Version: 2.2.1 09/28/2021").toLatin1(),
+         kGsflowReleaseTitle, "2.2.1", "GSFLOW 2.2.1", false},
         {"no version line", "MODFLOW-NWT-SWR1\n Enter the name of the NAME FILE:\n", "MODFLOW-NWT-SWR1", "",
          "MODFLOW-NWT", false},
         {"nothing printed", "", "", "", "", false},
@@ -136,6 +146,7 @@ TEST_F(EngineReleaseTest, OnlyARunOfTheFaultyReleaseWithUzfHasAFixedAddressSpace
         QString program;
         QByteArray nameFile;
         bool fixed;
+        const char* release = "MODFLOW-NWT 1.2.0";  // as the banner of the run names it
     } cases[] = {
         {"MODFLOW-NWT 1.2.0 with UZF", engine("nwt120", kNwt120Banner), withUzf, true},
         {"MODFLOW-NWT 1.2.0 with UZF in a comment-led name file",
@@ -143,8 +154,8 @@ TEST_F(EngineReleaseTest, OnlyARunOfTheFaultyReleaseWithUzfHasAFixedAddressSpace
         {"MODFLOW-NWT 1.2.0 without UZF", folder.filePath("nwt120"), withoutUzf, false},
         {"MODFLOW-NWT 1.2.0 with UZF only in a comment", folder.filePath("nwt120"), withoutUzf + "#UZF 19 modflow.uzf\n",
          false},
-        {"MODFLOW-NWT 1.3.0 with UZF", engine("nwt130", kNwt130Banner), withUzf, false},
-        {"MODFLOW-2005 with UZF", engine("mf2005", kMf2005Banner), withUzf, false},
+        {"MODFLOW-NWT 1.3.0 with UZF", engine("nwt130", kNwt130Banner), withUzf, false, "MODFLOW-NWT 1.3.0"},
+        {"MODFLOW-2005 with UZF", engine("mf2005", kMf2005Banner), withUzf, false, "MODFLOW-2005 1.12.01b"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,6 +176,11 @@ TEST_F(EngineReleaseTest, OnlyARunOfTheFaultyReleaseWithUzfHasAFixedAddressSpace
         const QString told = "MODFLOW-NWT 1.2.0 leaves its UZF package's CAPILLARYUZET flag unset";
         EXPECT_EQ(lines.value(0).startsWith(told), c.fixed) << lines.join('\n').toStdString();
         EXPECT_EQ(process.outcomeText().contains(told), c.fixed) << process.outcomeText().toStdString();
+        // Every run names the release its banner printed, the one of a known fault before its note.
+        const QString releaseLine = QString("\nThe engine's release: %1.").arg(c.release);
+        EXPECT_EQ(process.releaseLine(), releaseLine.mid(1));
+        EXPECT_TRUE(process.outcomeText().contains(releaseLine + (c.fixed ? "\n" + told : QString())))
+            << process.outcomeText().toStdString();
         if (c.fixed) {
             EXPECT_TRUE(lines.value(0).contains("started without address-space randomisation"));
             EXPECT_TRUE(lines.value(0).endsWith("MODFLOW-NWT 1.3.0 mends this fault.")) << lines.value(0).toStdString();

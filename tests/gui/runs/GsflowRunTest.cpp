@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTableView>
@@ -64,6 +65,11 @@ protected:
         ASSERT_TRUE(ModelDataStore::writeDoubleList(model()->m_id, "ModelData",
                                                      modelDataTypeName(XEnum::MDT_GSFLOW_SurfaceElevation), -1, -1,
                                                      -1, {10, 9, 8, 10, 9, 8}));
+        // PRMS alone, without cascades: no MODFLOW package or cascade link is asked for. The
+        // coupled cases build their own (gsflowcoupled::build).
+        GsflowSettings& settings = *model()->GetGsflowData()->GetSettings();
+        settings.ModelMode = 1;
+        settings.cascade_flag = false;
     }
     ZModflowData* model() const { return item->model(); }
     QString folder() const { return model()->GetModelFolderPath(true); }
@@ -219,7 +225,7 @@ TEST_F(GsflowRunTest, AFailedRunKeepsTheResultsOfTheRunBeforeUnlessItWroteItsOwn
         ASSERT_TRUE(runToEnd()) << (interaction.messages + clicker.others).join('|').toStdString();
         EXPECT_EQ(readWholeFile(heads), c.headsAfter);
         EXPECT_FALSE(QFileInfo::exists(ResultFilesAside::asideName(heads)));
-        const QString note = "This run wrote no results of its own; the results of the previous run stay as they were.";
+        const QString note = "This run wrote no results of its own; the results of the previous run stay as they were: modflow.head.";
         EXPECT_EQ(interaction.messages.join('|').contains(note), c.told) << interaction.messages.join('|').toStdString();
     }
 }
@@ -358,14 +364,164 @@ TEST_P(GsflowEngineRunTest, TheMenusRunOfACoupledModelRoutesTheBasinsStreamflowT
     EXPECT_NEAR(days.last().split(',').value(1).toDouble(), outflow, 1e-3 * outflow);
 }
 
+// The set-ups the GSFLOW menu allows on the small coupled model, built through the menu's Run as a
+// person starts it: every potential-ET module, cascades linked, off or on without links, with UZF
+// and SFR2 or without one of them, and one climate station or two (their HRU and basin choices
+// given or not). Each runs to a normal end whose GSFLOW budget closes, or its build names every
+// missing part before any engine starts.
+enum class MenuCascades { Linked, Off, WithoutLinks };
+enum class MenuPackages { Both, WithoutUzf, WithoutSfr2 };
+enum class MenuStations { One, TwoChosen, TwoUnchosen };
+
+struct MenuSetUp
+{
+    int potet;
+    MenuCascades cascades;
+    MenuPackages packages;
+    MenuStations stations;
+
+    // What the build must name, one part of its sentence each; none: the set-up runs.
+    QStringList lacks() const
+    {
+        QStringList parts;
+        if (cascades == MenuCascades::Off)
+            parts << "but cascading flow is off";
+        if (cascades == MenuCascades::WithoutLinks)
+            parts << "but no cascading flow link is given";
+        if (packages == MenuPackages::WithoutUzf)
+            parts << "needs the MODFLOW package UZF";
+        if (packages == MenuPackages::WithoutSfr2)
+            parts << "needs the MODFLOW package SFR2";
+        if (stations == MenuStations::TwoUnchosen)
+            parts << "(hru_psta), but HRUs 1, 2, 3, 4, 5 and 6 name none of the 2 stations"
+                  << "(hru_tsta), but HRUs 1, 2, 3, 4, 5 and 6 name none of the 2 stations"
+                  << "(basin_tsta), but none of the 2 stations is chosen";
+        return parts;
+    }
+    std::string name() const
+    {
+        return QString("potet %1, cascades %2, packages %3, stations %4")
+            .arg(potet)
+            .arg(int(cascades))
+            .arg(int(packages))
+            .arg(int(stations))
+            .toStdString();
+    }
+};
+
+TEST_P(GsflowEngineRunTest, EverySetUpTheMenuAllowsRunsOrIsNamedBeforeTheRun)
+{
+    gsflowcoupled::build(*model());
+    appData.engines.gsflow = engine;
+    GsflowSettings& settings = *model()->GetGsflowData()->GetSettings();
+    // What every module reads at the one station: pan evaporation (potet_pan), humidity and wind
+    // (potet_pm_sta), the potential ET itself (climate_hru), and each HRU's humidity (potet_pt).
+    gsflowengine::addSeries(*model(), ZObservation::Panevap, QVector<double>(gsflowengine::kDays, 0.1).toList());
+    gsflowengine::addSeries(*model(), ZObservation::Humidity, QVector<double>(gsflowengine::kDays, 50.0).toList());
+    gsflowengine::addSeries(*model(), ZObservation::Windspeed, QVector<double>(gsflowengine::kDays, 5.0).toList());
+    gsflowengine::addSeries(*model(), ZObservation::Potet, QVector<double>(gsflowengine::kDays, 0.05).toList());
+    GsflowData::TableRows humidity;
+    for (const QString& hru : gsflowcoupled::hruKeys())
+        humidity << qMakePair(hru, QVector<QVariant>(12, 50.0).toList());
+    ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model()), humidity, modelDataTypeName(XEnum::MDT_GSFLOW_humidity_percent)));
+    ZModflowPackage* uzf = model()->packageSet.typedPackage(PackageKind::UZF);
+    ZModflowPackage* sfr = model()->packageSet.typedPackage(PackageKind::SFR2);
+    ASSERT_TRUE(uzf && sfr);
+    auto* menu = qobject_cast<GsflowMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::Gsflow));
+    ASSERT_NE(menu, nullptr);
+
+    int runs = 0, refused = 0;
+    for (MenuStations stations : {MenuStations::One, MenuStations::TwoChosen, MenuStations::TwoUnchosen}) {
+        if (stations == MenuStations::TwoChosen) {  // a second station recording other days' weather
+            gsflowengine::addSeries(*model(), ZObservation::Precip, gsflowengine::precipitation(), "P2");
+            gsflowengine::addSeries(*model(), ZObservation::Tmax, QVector<double>(gsflowengine::kDays, 62.0).toList(), "P2");
+            gsflowengine::addSeries(*model(), ZObservation::Tmin, QVector<double>(gsflowengine::kDays, 33.0).toList(), "P2");
+        }
+        // One station serves every HRU and the basin unchosen; two need the person's choice.
+        const bool chosen = stations == MenuStations::TwoChosen;
+        GsflowData::ValueList choices;
+        for (const QString& hru : gsflowcoupled::hruKeys())
+            choices << qMakePair(hru, QVariant(QStringLiteral("P1")));
+        for (int table : {XEnum::MDT_GSFLOW_hru_psta, XEnum::MDT_GSFLOW_hru_tsta})
+            ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model()), chosen ? choices : GsflowData::ValueList(),
+                                                      modelDataTypeName(table)));
+        settings.basin_tsta = chosen ? "P1" : "";
+        for (MenuCascades cascades : {MenuCascades::Linked, MenuCascades::Off, MenuCascades::WithoutLinks}) {
+            settings.cascade_flag = cascades != MenuCascades::Off;
+            if (cascades == MenuCascades::WithoutLinks)
+                ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model()), {}, modelDataTypeName(XEnum::MDT_GSFLOW_CascadeFlowLink)));
+            else
+                gsflowcoupled::cascadeIntoTheStream(*model());
+            for (MenuPackages packages : {MenuPackages::Both, MenuPackages::WithoutUzf, MenuPackages::WithoutSfr2}) {
+                uzf->Active = packages != MenuPackages::WithoutUzf;
+                sfr->Active = packages != MenuPackages::WithoutSfr2;
+                for (int potet = 0; potet < 7; ++potet) {
+                    const MenuSetUp setUp{potet, cascades, packages, stations};
+                    SCOPED_TRACE(setUp.name());
+                    settings.PotetModule = potet;
+                    for (ZModflowPackage* package : model()->packageSet.packages)
+                        package->rebuildInputFile = true;
+                    QFile::remove(folder() + "gsflow.out");
+                    interaction.messages.clear();
+                    const QStringList lacks = setUp.lacks();
+                    if (lacks.isEmpty()) {
+                        ++runs;
+                        const QString output = menuRunOutput();
+                        EXPECT_TRUE(output.contains("Normal termination of simulation")) << output.right(2000).toStdString();
+                        EXPECT_TRUE(output.contains(settings.GetPotetModule())) << "the module is active";
+                        gsflowengine::expectNoRefusal(output);
+                        const QVector<double> discrepancies =
+                            lastDiscrepancies(gsflowengine::engineText(folder() + "gsflow.out"));
+                        ASSERT_EQ(discrepancies.size(), 2);
+                        EXPECT_LT(std::fabs(discrepancies[0]), 0.5) << "the run's budget closes";
+                        continue;
+                    }
+                    ++refused;
+                    // The refusal is the build's, before any release is started.
+                    if (GetParam() == Release::Second)
+                        continue;
+                    // The dialog stays open on its refused build; then the person closes it.
+                    RunDialogClicker clicker([](ModflowRunDialog& dialog) { QTimer::singleShot(0, &dialog, &QDialog::reject); });
+                    menu->runAction->trigger();
+                    EXPECT_FALSE(item->IsRunning());
+                    ASSERT_EQ(interaction.messages.size(), 1) << interaction.messages.join('|').toStdString();
+                    const QString& message = interaction.messages.first();
+                    EXPECT_TRUE(message.startsWith("Not every input file could be built; the engine is not started.\n"))
+                        << message.toStdString();
+                    for (const QString& lack : lacks)
+                        EXPECT_TRUE(message.contains(lack)) << lack.toStdString() << "\n" << message.toStdString();
+                    EXPECT_FALSE(QFileInfo::exists(folder() + "gsflow.out")) << "no engine started";
+                }
+            }
+        }
+    }
+    EXPECT_EQ(runs, 2 * 7);
+    EXPECT_EQ(refused, 3 * 3 * 3 * 7 - runs);
+}
+
 // The MODFLOW part of a coupled run tells a word where a number belongs only in MODFLOW's listing
-// and the engine stops without a line of success: the run failed, and the message quotes the
-// listing's line and names the listing.
+// and the engine stops without a line of success: the run failed, the message quotes the
+// listing's line and names the listing, and every output of the good run before is put back.
 TEST_P(GsflowEngineRunTest, AnErrorToldOnlyInTheModflowListingFailsTheRunAndIsQuoted)
 {
     gsflowcoupled::build(*model());
     appData.engines.gsflow = engine;
-    ASSERT_FALSE(menuRunOutput().isEmpty());
+    const QString goodOutput = menuRunOutput();
+    ASSERT_FALSE(goodOutput.isEmpty());
+    // The release as the engine's banner says it ("Version 1.2.2", "Version: 2.2.1").
+    const QRegularExpressionMatch version = QRegularExpression(R"(Version:?\s+(\d[\d.]*))").match(goodOutput);
+    ASSERT_TRUE(version.hasMatch()) << goodOutput.left(1000).toStdString();
+    const QString gsflowVersion = version.captured(1);
+    EXPECT_TRUE(goodOutput.contains("The engine's release: GSFLOW " + gsflowVersion + ".")) << goodOutput.right(500).toStdString();
+    // The good run's outputs, which the failed run rewrites as it goes (the stream gage file, the
+    // budget summaries): each is put back byte for byte.
+    const QStringList outputs = {"modflow.head", "modflow.drawdown", "modflow.flow", "modflow.reachprobeoutput",
+                                 "gsflow.out", "gsflow.out.csv", "gsflow.prms.out"};
+    QMap<QString, QByteArray> goodRun;
+    for (const QString& name : outputs) {
+        goodRun[name] = readWholeFile(folder() + name);
+        EXPECT_FALSE(goodRun[name].isEmpty()) << name.toStdString();
+    }
     ZModflowPackage* solver = model()->packageSet.typedPackage(PackageKind::PCG);
     ASSERT_NE(solver, nullptr);
     const QString solverFile = folder() + solver->m_qsOutputFileName;
@@ -392,9 +548,14 @@ TEST_P(GsflowEngineRunTest, AnErrorToldOnlyInTheModflowListingFailsTheRunAndIsQu
               QStringList{"The run failed: the engine ended without \"Normal termination of simulation\" or \"Normal "
                           "completion of GSFLOW\".\n"
                           "The engine reported in \"modflow.list\": FILE UNIT  301 : ERROR CONVERTING \"XX\" TO AN "
-                          "INTEGER IN LINE: XX 30 1 -- 1. Data MXITER ITER1 NPCOND\n\n"
-                          "This run wrote no results of its own; the results of the previous run stay as they were."})
+                          "INTEGER IN LINE: XX 30 1 -- 1. Data MXITER ITER1 NPCOND\n"
+                          "The engine's release: GSFLOW " + gsflowVersion + ".\n\n"
+                          "This run wrote no results of its own; the results of the previous run stay as they were: "
+                          + outputs.join(", ") + "."})
         << item->console()->textBox->toPlainText().right(1500).toStdString() << interaction.messages.join('|').toStdString();
+    for (const QString& name : outputs)
+        EXPECT_EQ(readWholeFile(folder() + name), goodRun[name]) << name.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ResultFilesAside::asideName(folder() + "gsflow.prms.out")));
 }
 
 }  // namespace

@@ -388,7 +388,8 @@ TEST_F(ModelRunsTest, AnImportedModelIsDrawnAndRunsOnTheRealEngine)
 
 // A model with UZF run by an engine whose banner says MODFLOW-NWT 1.2.0, whose UZF package leaves
 // a flag unset: the console and the status bar's notice say so, and name the release that mends
-// it; a run of another release, or the project's close (File > New), takes the notice away.
+// it; a run of another release leaves only its release on the notice, and the project's close
+// (File > New) takes the notice away.
 TEST_F(ModelRunsTest, TheConsoleAndTheNoticeNameAReleasesFault)
 {
     XModflowItem* item = newModel();
@@ -411,13 +412,16 @@ TEST_F(ModelRunsTest, TheConsoleAndTheNoticeNameAReleasesFault)
     const QStringList console = consoleText(item).split('\n');
     EXPECT_TRUE(console.value(1).startsWith(told)) << consoleText(item).toStdString();
     EXPECT_TRUE(console.filter(told).size() == 2) << "at the start and with the outcome: " << consoleText(item).toStdString();
-    EXPECT_TRUE(notice->shownText().startsWith(told)) << notice->shownText().toStdString();
+    EXPECT_TRUE(console.contains("The engine's release: MODFLOW-NWT 1.2.0.")) << consoleText(item).toStdString();
+    EXPECT_TRUE(notice->shownText().startsWith("The engine's release: MODFLOW-NWT 1.2.0. " + told))
+        << notice->shownText().toStdString();
     EXPECT_TRUE(notice->shownText().endsWith("MODFLOW-NWT 1.3.0 mends this fault."));
 
     appData.engines.modflow2005 = writeScript(dir.filePath("nwt130"), QByteArray(banner).replace("1.2.0", "1.3.0"));
     ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
     EXPECT_TRUE(consoleText(item).split('\n').filter(told).isEmpty()) << consoleText(item).toStdString();
-    EXPECT_EQ(notice->shownText(), "");
+    EXPECT_TRUE(consoleText(item).split('\n').contains("The engine's release: MODFLOW-NWT 1.3.0."));
+    EXPECT_EQ(notice->shownText(), "The engine's release: MODFLOW-NWT 1.3.0.");
 
     appData.engines.modflow2005 = dir.filePath("nwt120");
     ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();

@@ -15,6 +15,7 @@
 #include "runs/ModflowOutputDialog.h"
 #include "runs/Mt3dRunDialog.h"
 #include "runs/Mt3dRunModel.h"
+#include "runs/ResultFilesAside.h"
 #include "transport/Mt3dADVPackage.h"
 #include "transport/Mt3dBTNPackage.h"
 #include "transport/Mt3dDSPPackage.h"
@@ -23,6 +24,7 @@
 #include "transport/Mt3dSSMPackage.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -199,6 +201,39 @@ TEST_F(Mt3dRunTest, AMissingMt3dEngineOffersTheInstalledOne)
     EXPECT_EQ(readWholeFile(model()->GetModelFolderPath(false) + "received.txt"), QByteArray("mt3d.nam\r\n"));
     EXPECT_EQ(item->console()->windowTitle(), "MT3D-USGS Output");
     EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal);
+}
+
+// A transport run that writes no concentrations of its own (it stops before its first output)
+// leaves those of the run before in their places and says so; one that writes them replaces
+// them, however it ends.
+TEST_F(Mt3dRunTest, AFailedRunKeepsTheConcentrationsOfTheRunBeforeUnlessItWroteItsOwn)
+{
+    ASSERT_FALSE(transport().getActiveSpecies().isEmpty());
+    ASSERT_TRUE(QDir().mkpath(item->model()->GetModelFolderPath(false)));
+    const QString ucn = item->model()->GetModelFolderPath(false) + "MT3D001.UCN";
+    const struct {
+        const char* what;
+        const char* engine;
+        QByteArray after;
+        bool told;
+    } cases[] = {
+        {"stopped before its output", "echo ' ERROR: INVALID BTN PACKAGE INPUT KEYWORDS'\nexit 1\n", "the run before's", true},
+        {"failed after writing", "printf 'new' > MT3D001.UCN\nexit 1\n", "new", false},
+        {"ended normally", "printf 'new' > MT3D001.UCN\necho ' Program completed.'\n", "new", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeWholeFile(ucn, "the run before's"));
+        interaction.messages.clear();
+        appData.engines.mt3dUsgs = writeScript(dir.filePath("transport.sh"), c.engine);
+        transport().TransportModel = ZMt3dData::MT3DUSGS;
+        RunDialogClicker clicker;
+        ASSERT_TRUE(runToEnd()) << interaction.messages.join('|').toStdString();
+        EXPECT_EQ(readWholeFile(ucn), c.after);
+        EXPECT_FALSE(QFileInfo::exists(ResultFilesAside::asideName(ucn)));
+        const QString note = "This run wrote no results of its own; the results of the previous run stay as they were: MT3D001.UCN.";
+        EXPECT_EQ(interaction.messages.join('|').contains(note), c.told) << interaction.messages.join('|').toStdString();
+    }
 }
 
 TEST_F(Mt3dRunTest, TheEngineIsAskedForTheNameFile)

@@ -93,6 +93,41 @@ TEST_F(ZoneBudgetRunsTest, ASingleRunAnswersTheEngineAndWritesTheZoneFile)
     EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join('|').toStdString();
 }
 
+// A run that writes no budget of its own (the engine stops before its listing) leaves the files of
+// the run before in their places and says so; one that writes them replaces them.
+TEST_F(ZoneBudgetRunsTest, AFailedRunKeepsTheBudgetsOfTheRunBeforeUnlessItWroteItsOwn)
+{
+    XModflowItem* item = newModel();
+    ASSERT_NE(item, nullptr);
+    ZModflowData* model = item->model();
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_NumericZone", 0, -1, -1,
+                                                 {1, 1, 2, 1, 2, 2}));
+    ASSERT_TRUE(QDir().mkpath(model->GetModelFolderPath(false)));
+    const QString listing = model->GetModelFolderPath(false) + "zonebudget.zblst";
+    const struct {
+        const char* what;
+        QByteArray engine;
+        QByteArray after;
+        bool told;
+    } cases[] = {
+        {"stopped before its output", "cat > /dev/null\necho 'Error opening file'\nexit 1\n", "the run before's", true},
+        {"ended after writing", "cat > /dev/null\nprintf 'new' > zonebudget.zblst\n", "new", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeWholeFile(listing, "the run before's"));
+        interaction.messages.clear();
+        appData.engines.zoneBudget = writeEngineScript(dir.filePath("zonbud.sh"), c.engine);
+        item->RunZoneBudget();
+        ASSERT_TRUE(waitForEnd(item));
+        EXPECT_EQ(readWholeFile(listing), c.after);
+        EXPECT_FALSE(QFileInfo::exists(listing + ".previous"));
+        const QString note = "This run wrote no results of its own; the results of the previous run stay as they were: "
+                             "zonebudget.zblst.";
+        EXPECT_EQ(interaction.messages.join('|').contains(note), c.told) << interaction.messages.join('|').toStdString();
+    }
+}
+
 TEST_F(ZoneBudgetRunsTest, RefusalsLeaveTheModelFolderAsItWas)
 {
     XModflowItem* item = newModel();
