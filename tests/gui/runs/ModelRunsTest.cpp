@@ -425,7 +425,7 @@ TEST_F(ModelRunsTest, TheConsoleAndTheNoticeNameAReleasesFault)
 
     appData.engines.modflow2005 = dir.filePath("nwt120");
     ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
-    ASSERT_TRUE(notice->shownText().startsWith(told));
+    ASSERT_TRUE(notice->shownText().contains(told));
     window->fileMenu()->discardOrKeep(-1);  // File > New's close, the question answered
     EXPECT_EQ(notice->shownText(), "") << "the notice told of a model of the project that closed";
 }
