@@ -375,7 +375,7 @@ TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
         "\"modflow.swi2zeta\" \"modflow.sfr2.list\" \"modflow.subsidence\" \"modflow.compaction\" "
         "\"modflow.zdisplacement\" \"modflow.interbed\" \"modflow.reachprobeoutput\" \"modflow.poolprobeoutput\" "
         "\"pest.mod2obsheadoutput\" \"pest.mod2obsdrawdownoutput\" \"pest.headoutput\" \"pest.drawdownoutput\" "
-        "\"pest.streamoutput\" \"pest.lakeoutput\" || exit 1\n"
+        "\"pest.streamoutput\" \"pest.lakeoutput\" \"pest.lakegageoutput\" || exit 1\n"
         ": > modelrun.start || exit 1\n"
         "\"$GV_FLOW_ENGINE\" < startit > modelrun.log 2>&1 || { echo \"modelrun.bat: the flow engine failed (its "
         "console: modelrun.log)\" >&2; exit 1; }\n"
@@ -421,9 +421,12 @@ TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
     EXPECT_EQ(pest->lakeGageFiles(), (QStringList{"modflow.poolprobeoutput", "modflow.poolprobeoutput.4001"}));
     EXPECT_EQ(pest->WriteModelRunBatch(&stream, modelFolder, engines), 1);
     EXPECT_TRUE(QString::fromLatin1(testsupport::readWholeFile(modelFolder + "modelrun.bat"))
-                    .endsWith("cat \"modflow.poolprobeoutput\" \"modflow.poolprobeoutput.4001\" > pest.lakegageoutput\n"
-                              "\"" + tools + "/poolprobe\" pest.lakegageoutput pest.lakeobspt pest.lakestageobstimes "
-                              "pest.lakeoutput > /dev/null\n"));
+                    .endsWith("cat \"modflow.poolprobeoutput\" \"modflow.poolprobeoutput.4001\" > pest.lakegageoutput"
+                              " || { echo \"modelrun.bat: joining the lake gages' files failed\" >&2; exit 1; }\n"
+                              "\"$GV_POOLPROBE\" --run-start modelrun.start pest.lakegageoutput pest.lakeobspt "
+                              "pest.lakestageobstimes pest.lakeoutput > /dev/null"
+                              " || { echo \"modelrun.bat: poolprobe failed\" >&2; exit 1; }\n"))
+        << testsupport::readWholeFile(modelFolder + "modelrun.bat").toStdString();
 
     const struct
     {
