@@ -9,7 +9,9 @@ namespace {
 
 // A line the engine marks as a warning ("WARNING-- COMPUTED STAGE ...", "*** WARNING *** ...",
 // "**WARNING** CELL BENEATH STREAM REACH IS INACTIVE"), a lake or cells gone dry, a well or
-// boundary cell that went dry, a solution that did not converge.
+// boundary cell that went dry, a solution that did not converge, SEAWAT's density coupling that met
+// a concentration below its reference ("0WARNING: NUMERICAL OSCILLATION ENCOUNTERED", the "0" its
+// format's carriage control).
 const QRegularExpression& warningWords()
 {
     static const QRegularExpression words(
@@ -17,7 +19,8 @@ const QRegularExpression& warningWords()
                        "|\\bLAKE\\s*\\d+\\s+(IS|JUST GONE)\\s+DRY\\b"
                        "|\\bLAKE BOTTOM HAVE BECOME DRY\\b"
                        "|\\bWENT DRY\\b"
-                       "|\\b(DID NOT|FAILED TO|FAILURE TO)\\s+(CONVERGE|MEET SOLVER CONVERGENCE)"),
+                       "|\\b(DID NOT|FAILED TO|FAILURE TO)\\s+(CONVERGE|MEET SOLVER CONVERGENCE)"
+                       "|\\bNUMERICAL OSCILLATION ENCOUNTERED\\b"),
         QRegularExpression::CaseInsensitiveOption);
     return words;
 }

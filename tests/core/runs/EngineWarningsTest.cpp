@@ -24,6 +24,8 @@ TEST(EngineWarningsTest, LinesOfDryLakesDryBoundariesAndConvergenceAreWarningsRo
         {" CONSTANT-HEAD CELL WENT DRY -- SIMULATION ABORTED", true},
         {"   LAKE   1 DID NOT CONVERGE-- PREVIOUS INTERNAL ITERATION STAGE", true},
         {" FAILURE TO MEET SOLVER CONVERGENCE CRITERIA", true},
+        {"0WARNING: NUMERICAL OSCILLATION ENCOUNTERED", true},
+        {" ONE OR MORE CELL CONCENTRATIONS LESS THAN CRHOREF", false},
         {"     0  LAKE CELLS ARE DRY.", false},
         {" HEAD AT CELLS THAT CONVERT TO DRY= -999.00", false},
         {"   DRY(  9,  7)   DRY(  9,  8)", false},
