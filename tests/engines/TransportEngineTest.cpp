@@ -16,11 +16,16 @@
 #include "transport/Mt3dDSPPackage.h"
 #include "transport/Mt3dGCGPackage.h"
 #include "transport/Mt3dSSMPackage.h"
+#include "transport/ZMt3dConcentrationReport.h"
 
 #include <QFile>
+#include <QMap>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 
 using namespace testsupport;
@@ -51,16 +56,31 @@ protected:
     // coefficient; the concentration records of the first species come back.
     QList<QVector<float>> runStrip(const QString& id, double diffusion)
     {
+        const std::unique_ptr<ZModflowData> model = runStripModel(id, diffusion, false);
+        return model ? concentrationValues(model->GetModelFolder(false) + "/MT3D001.UCN") : QList<QVector<float>>();
+    }
+
+    // The strip run, kept; a sloping one is a water-table layer between constant heads of 8 and
+    // 4 in its end cells, its concentrations falling from 10 to 1 along the flow.
+    std::unique_ptr<ZModflowData> runStripModel(const QString& id, double diffusion, bool sloping)
+    {
         auto model = std::make_unique<ZModflowData>();
         model->m_id = id;
         model->projectFolder = folder.path();
         if (!model->InitializeNewModel(uniformGrid(kColumns, 1, 1, 1)))
             return {};
-        model->grid.discretization->layers[0].LAYTYP = 0;
+        model->grid.discretization->layers[0].LAYTYP = sloping ? 1 : 0;
         model->grid.discretization->periods[0].isSteady = false;
         model->grid.discretization->periods[0].nTimeSteps = 4;
-        ModelDataStore::writeDoubleList(id, "ModelData", "MDT_IBOUND", 0, -1, -1, filled(kColumns, 1.0));
-        ModelDataStore::writeDoubleList(id, "ModelData", "MDT_StartingHead", 0, -1, -1, filled(kColumns, 5.0));
+        QList<double> ibound = filled(kColumns, 1.0);
+        QList<double> heads = filled(kColumns, 5.0);
+        if (sloping) {
+            ibound.first() = ibound.last() = -1.0;
+            for (int column = 0; column < kColumns; ++column)
+                heads[column] = 8.0 - 4.0 * column / (kColumns - 1);
+        }
+        ModelDataStore::writeDoubleList(id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound);
+        ModelDataStore::writeDoubleList(id, "ModelData", "MDT_StartingHead", 0, -1, -1, heads);
         model->CreateRequiredPackages();
         for (ZModflowPackage* package : model->packageSet.packages)
             package->rebuildInputFile = true;
@@ -77,6 +97,9 @@ protected:
         transport.TIMPRS = {0.25, 0.5, 1.0};
         QList<double> initial = filled(kColumns, 0.0);
         initial[0] = 1.0;
+        if (sloping)
+            for (int column = 0; column < kColumns; ++column)
+                initial[column] = 10.0 - column;
         model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 0, initial);
         model->writeStoredReals("MDT_ICBOUND", 0, -1, -1, filled(kColumns, 1.0));
         model->writeStoredReals("MDT_Porosity", 0, -1, -1, filled(kColumns, 0.3));
@@ -98,7 +121,7 @@ protected:
         const EngineRun result = results.value(0);
         EXPECT_TRUE(result.started && result.exitCode == 0 && result.output.contains("Program completed"))
             << result.output.right(2000).toStdString();
-        return concentrationValues(run + "/MT3D001.UCN");
+        return model;
     }
 
     BasicPackageClasses classes;
@@ -122,6 +145,45 @@ TEST_F(TransportEngineTest, DiffusionSpreadsTheMassAndKeepsIt)
     EXPECT_LT(records.last().at(0), 1.0f) << "the first cell gave some of its mass away";
     for (const QVector<float>& record : records)
         EXPECT_NEAR(std::accumulate(record.cbegin(), record.cend(), 0.0), 1.0, 1e-5);
+}
+
+// The concentration summary's mass at each output time is the engine's own "TOTAL MASS IN
+// AQUIFER" of its mass budget file at that time: porosity over the saturated thickness of a
+// water-table layer whose heads slope, not its specific yield or elastic storage.
+TEST_F(TransportEngineTest, TheConcentrationSummaryHoldsTheMassOfTheEnginesBudget)
+{
+    const std::unique_ptr<ZModflowData> model = runStripModel("summary", 100.0, true);
+    ASSERT_NE(model, nullptr);
+    const QString run = model->GetModelFolder(false);
+    QString text;
+    QTextStream out(&text);
+    const ZMt3dConcentrationReport::Outcome outcome = ZMt3dConcentrationReport::write(*model, run + "/MT3D001.UCN", out);
+    out.flush();
+    EXPECT_EQ(outcome.times, 3);
+    EXPECT_EQ(outcome.timesWithValues, 3) << text.toStdString();
+    QMap<double, double> summaryMass;
+    for (const QString& line : text.split("\r\n"))
+        if (line.contains(",All,"))
+            summaryMass.insert(line.section(',', 0, 0).toDouble(), line.section(',', 6, 6).toDouble());
+    ASSERT_EQ(summaryMass.size(), 3) << text.toStdString();
+    // The budget file's rows: time, total in, out, sources, sinks, storage, mass in aquifer, ...
+    QMap<double, double> budgetMass;
+    for (const QString& line : QString::fromLatin1(readWholeFile(run + "/MT3D001.MAS")).split('\n')) {
+        const QStringList fields = line.simplified().split(' ');
+        bool number = false;
+        const double time = fields.value(0).toDouble(&number);
+        if (number && fields.size() >= 7)
+            budgetMass.insert(time, fields.at(6).toDouble());
+    }
+    for (auto at = summaryMass.cbegin(); at != summaryMass.cend(); ++at) {
+        double engineMass = -1.0;
+        for (auto row = budgetMass.cbegin(); row != budgetMass.cend(); ++row)
+            if (std::fabs(row.key() - at.key()) <= 1e-4 * std::max(1.0, at.key()))
+                engineMass = row.value();
+        ASSERT_GT(engineMass, 0.0) << "no budget row at t = " << at.key();
+        // The budget file prints five significant digits.
+        EXPECT_NEAR(at.value(), engineMass, 1e-4 * engineMass) << "t = " << at.key();
+    }
 }
 
 // Beside the engine runs: the files written for them read back to what was written.
