@@ -15,6 +15,7 @@
 #include "transport/Mt3dBTNPackage.h"
 #include "transport/Mt3dDSPPackage.h"
 #include "transport/Mt3dGCGPackage.h"
+#include "transport/MassBudgetFile.h"
 #include "transport/Mt3dSSMPackage.h"
 #include "transport/ZMt3dConcentrationReport.h"
 
@@ -166,20 +167,12 @@ TEST_F(TransportEngineTest, TheConcentrationSummaryHoldsTheMassOfTheEnginesBudge
         if (line.contains(",All,"))
             summaryMass.insert(line.section(',', 0, 0).toDouble(), line.section(',', 6, 6).toDouble());
     ASSERT_EQ(summaryMass.size(), 3) << text.toStdString();
-    // The budget file's rows: time, total in, out, sources, sinks, storage, mass in aquifer, ...
-    QMap<double, double> budgetMass;
-    for (const QString& line : QString::fromLatin1(readWholeFile(run + "/MT3D001.MAS")).split('\n')) {
-        const QStringList fields = line.simplified().split(' ');
-        bool number = false;
-        const double time = fields.value(0).toDouble(&number);
-        if (number && fields.size() >= 7)
-            budgetMass.insert(time, fields.at(6).toDouble());
-    }
+    const QList<MassBudgetFile::Row> budget = MassBudgetFile::rows(run + "/MT3D001.MAS");
     for (auto at = summaryMass.cbegin(); at != summaryMass.cend(); ++at) {
         double engineMass = -1.0;
-        for (auto row = budgetMass.cbegin(); row != budgetMass.cend(); ++row)
-            if (std::fabs(row.key() - at.key()) <= 1e-4 * std::max(1.0, at.key()))
-                engineMass = row.value();
+        for (const MassBudgetFile::Row& row : budget)
+            if (std::fabs(row.time - at.key()) <= 1e-4 * std::max(1.0, at.key()))
+                engineMass = row.massInAquifer;
         ASSERT_GT(engineMass, 0.0) << "no budget row at t = " << at.key();
         // The budget file prints five significant digits.
         EXPECT_NEAR(at.value(), engineMass, 1e-4 * engineMass) << "t = " << at.key();
