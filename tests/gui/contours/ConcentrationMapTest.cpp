@@ -264,6 +264,43 @@ TEST_F(ConcentrationMapTest, OutputTimeSetsTheDateAndSyncModesEnableTheTimeContr
     }
 }
 
+// "Output Times" names the output whose values an Auto map draws as it follows the model; between
+// two outputs (interpolated values) it names none and says so.
+TEST_F(ConcentrationMapTest, TheOutputTimesBoxNamesTheOutputTheMapDraws)
+{
+    XMt3dConcItem* item = newMap(speciesB);
+    ZMt3dConc* map = item->concentration();
+    ASSERT_EQ(map->Sync, 2);
+    XMt3dConcSettingTable* table = tableOf(item);
+    ASSERT_NE(table, nullptr);
+    XComboBox* times = table->outputTimesBox();
+    const ZModflowDiscretization& dis = *model->grid.discretization;
+    const struct
+    {
+        int period;
+        int box;
+        float value;  // cell 150 of layer 1
+    } cases[] = {
+        {2, 1, 7.5f},
+        {1, -1, 0.0f},
+        {0, 0, 2.5f},
+    };
+    for (const auto& c : cases) {
+        moveTo(c.period, dis.GetNumberOfTimeSteps(c.period) - 1);
+        item->updateObject(false);
+        EXPECT_EQ(times->currentIndex(), c.box) << "period " << c.period + 1;
+        if (c.box >= 0) {
+            EXPECT_FLOAT_EQ(float(map->Result2D[150]), c.value) << "period " << c.period + 1;
+            EXPECT_EQ(dis.GetSimulationTime(times->currentData().toDateTime()), dis.GetSimulationTime(map->shownDateTime()));
+            EXPECT_TRUE(times->placeholderText().isEmpty());
+        } else {
+            EXPECT_GT(map->Result2D[150], 2.5) << "values between the two outputs";
+            EXPECT_LT(map->Result2D[150], 7.5);
+            EXPECT_EQ(times->placeholderText(), "between output times (interpolated)");
+        }
+    }
+}
+
 TEST_F(ConcentrationMapTest, TableEditsOpacityDistanceAndNativeResolution)
 {
     XMt3dConcItem* item = newMap(speciesB);
