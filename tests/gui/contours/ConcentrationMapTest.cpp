@@ -301,6 +301,42 @@ TEST_F(ConcentrationMapTest, TheOutputTimesBoxNamesTheOutputTheMapDraws)
     }
 }
 
+// A map whose file holds fewer output times than its run should have written (a run that
+// stopped) carries the run mark, and its tool tip and legend say what the file lacks.
+TEST_F(ConcentrationMapTest, AFileShortOfItsOutputTimesIsMarked)
+{
+    ZMt3dData& transport = *model->GetMt3dData();
+    transport.NPRS = 0;  // the ends of the three periods
+    const ZModflowDiscretization& dis = *model->grid.discretization;
+    const auto writePeriodEnds = [&](const QList<int>& periods) {
+        BudgetFileWriter writer;
+        for (int period : periods) {
+            const int step = dis.GetNumberOfTimeSteps(period) - 1;
+            const float time = float(dis.GetSimulationTime(dis.GetTimeStepEndDateTime(period, step)));
+            for (int layer = 1; layer <= 4; ++layer)
+                writer.concentrationRecord(9, step + 1, period + 1, time, "CONCENTRATION", 15, 20, layer,
+                                           QVector<float>(300, 1.0f));
+        }
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + "MT3D001.UCN", writer.bytes()));
+    };
+    writePeriodEnds({0});
+    XMt3dConcItem* item = newMap(speciesB);
+    item->setCheckState(0, Qt::Checked);
+    item->updateObject(true);
+    const QString note = item->incompleteResultsNote();
+    EXPECT_TRUE(note.startsWith("Incomplete: the concentration file holds 1 of the 3 output times")) << note.toStdString();
+    EXPECT_TRUE(note.endsWith(": the run did not end normally.")) << note.toStdString();
+    EXPECT_TRUE(item->runMarked());
+    EXPECT_TRUE(item->data(0, Qt::ToolTipRole).toString().contains(note));
+    EXPECT_TRUE(item->legendNotes().contains(note)) << item->legendNotes().join('|').toStdString();
+
+    writePeriodEnds({0, 1, 2});
+    item->updateObject(true);
+    EXPECT_EQ(item->incompleteResultsNote(), "");
+    EXPECT_FALSE(item->runMarked()) << "a whole file";
+    EXPECT_FALSE(item->legendNotes().join('|').contains("Incomplete"));
+}
+
 TEST_F(ConcentrationMapTest, TableEditsOpacityDistanceAndNativeResolution)
 {
     XMt3dConcItem* item = newMap(speciesB);
