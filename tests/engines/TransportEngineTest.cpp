@@ -15,6 +15,8 @@
 #include "transport/Mt3dBTNPackage.h"
 #include "transport/Mt3dDSPPackage.h"
 #include "transport/Mt3dGCGPackage.h"
+#include "results/ZMt3dConcResult.h"
+#include "transport/ConcentrationFileShortfall.h"
 #include "transport/MassBudgetFile.h"
 #include "transport/Mt3dSSMPackage.h"
 #include "transport/ZMt3dConcentrationReport.h"
@@ -57,14 +59,24 @@ protected:
     // coefficient; the concentration records of the first species come back.
     QList<QVector<float>> runStrip(const QString& id, double diffusion)
     {
-        const std::unique_ptr<ZModflowData> model = runStripModel(id, diffusion, false);
+        const std::unique_ptr<ZModflowData> model = runStripModel(id, diffusion, {});
         return model ? concentrationValues(model->GetModelFolder(false) + "/MT3D001.UCN") : QList<QVector<float>>();
     }
 
-    // The strip run, kept; a sloping one is a water-table layer between constant heads of 8 and
-    // 4 in its end cells, its concentrations falling from 10 to 1 along the flow.
-    std::unique_ptr<ZModflowData> runStripModel(const QString& id, double diffusion, bool sloping)
+    struct StripOptions
     {
+        // A water-table layer between constant heads of 8 and 4 in its end cells, its
+        // concentrations falling from 10 to 1 along the flow.
+        bool sloping = false;
+        // Above 0: transport steps of 0.01 at most this many, which stop the engine in the first
+        // flow step.
+        int maxTransportSteps = 0;
+    };
+
+    // The strip run, kept.
+    std::unique_ptr<ZModflowData> runStripModel(const QString& id, double diffusion, const StripOptions& options)
+    {
+        const bool sloping = options.sloping;
         auto model = std::make_unique<ZModflowData>();
         model->m_id = id;
         model->projectFolder = folder.path();
@@ -108,6 +120,10 @@ protected:
         model->writeStoredReals("MDT_MT3DDSP_DMCOEF", 0, -1, 0, filled(kColumns, diffusion));
         QString nameFile = ZModflowData::NameFileLine("LIST", 16, "mt3d.list") +
                            ZModflowData::NameFileLine("FTL", 10, "modflow.linkmt3d");
+        if (options.maxTransportSteps > 0) {
+            model->grid.discretization->periods[0].TransportStepSize = 0.01;
+            model->grid.discretization->periods[0].MaxNumberOfTransportSteps = options.maxTransportSteps;
+        }
         // The engine wants the mixing file in a transient model, though nothing enters the strip.
         transport.ssm->Active = true;
         transport.ssm->SetBasicSettingsXML();
@@ -120,8 +136,11 @@ protected:
         EXPECT_TRUE(writeWholeFile(run + "/mt3d.nam", nameFile.toLatin1()));
         const QVector<EngineRun> results = runEngine("mt3dusgs", {{run, "mt3d.nam"}});
         const EngineRun result = results.value(0);
-        EXPECT_TRUE(result.started && result.exitCode == 0 && result.output.contains("Program completed"))
-            << result.output.right(2000).toStdString();
+        if (options.maxTransportSteps > 0)
+            EXPECT_TRUE(result.started && !result.output.contains("Program completed")) << result.output.right(2000).toStdString();
+        else
+            EXPECT_TRUE(result.started && result.exitCode == 0 && result.output.contains("Program completed"))
+                << result.output.right(2000).toStdString();
         return model;
     }
 
@@ -153,7 +172,7 @@ TEST_F(TransportEngineTest, DiffusionSpreadsTheMassAndKeepsIt)
 // water-table layer whose heads slope, not its specific yield or elastic storage.
 TEST_F(TransportEngineTest, TheConcentrationSummaryHoldsTheMassOfTheEnginesBudget)
 {
-    const std::unique_ptr<ZModflowData> model = runStripModel("summary", 100.0, true);
+    const std::unique_ptr<ZModflowData> model = runStripModel("summary", 100.0, {true, 0});
     ASSERT_NE(model, nullptr);
     const QString run = model->GetModelFolder(false);
     QString text;
@@ -177,6 +196,24 @@ TEST_F(TransportEngineTest, TheConcentrationSummaryHoldsTheMassOfTheEnginesBudge
         // The budget file prints five significant digits.
         EXPECT_NEAR(at.value(), engineMass, 1e-4 * engineMass) << "t = " << at.key();
     }
+}
+
+// MT3D-USGS stopped by its limit of transport steps (MXSTRN) saves the concentrations of its last
+// step and ends without "Program completed": the file it leaves is named incomplete.
+TEST_F(TransportEngineTest, AStoppedRunLeavesAFileNamedIncomplete)
+{
+    const std::unique_ptr<ZModflowData> model = runStripModel("stopped", 0.0, {false, 3});
+    ASSERT_NE(model, nullptr);
+    const QString run = model->GetModelFolder(false);
+    ZMt3dConcResult file(&model->grid, model->GetMt3dData());
+    file.setFileName(run + "/MT3D001.UCN");
+    ASSERT_TRUE(file.buildTimeIndex());
+    ASSERT_EQ(file.index().size(), 1) << "the one step saved before the stop";
+    EXPECT_NEAR(file.index().first().time, 0.03, 1e-6);
+    EXPECT_EQ(ConcentrationFileShortfall::note(*model->GetMt3dData(), *model->grid.discretization, file.index()),
+              "Incomplete: the concentration file holds 0 of the 3 output times its transport run should have "
+              "written, the last at t = 0.03 of 1: the run did not end normally.");
+    EXPECT_TRUE(readWholeFile(run + "/mt3d.list").contains("NUMBER OF TRANSPORT STEPS EXCEEDS"));
 }
 
 // Beside the engine runs: the files written for them read back to what was written.
