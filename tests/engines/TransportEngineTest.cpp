@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <numeric>
 
 using namespace testsupport;
@@ -71,6 +72,8 @@ protected:
         // Above 0: transport steps of 0.01 at most this many, which stop the engine in the first
         // flow step.
         int maxTransportSteps = 0;
+        // MT3D-USGS, or MT3DMS.
+        bool mt3dms = false;
     };
 
     // The strip run, kept.
@@ -105,7 +108,7 @@ protected:
         EXPECT_TRUE(QFile::exists(run + "/modflow.linkmt3d")) << "the flow run writes the link file";
 
         ZMt3dData& transport = *model->GetMt3dData();
-        transport.TransportModel = ZMt3dData::MT3DUSGS;
+        transport.TransportModel = options.mt3dms ? ZMt3dData::MT3DMS : ZMt3dData::MT3DUSGS;
         transport.NPRS = 1;
         transport.TIMPRS = {0.25, 0.5, 1.0};
         QList<double> initial = filled(kColumns, 0.0);
@@ -134,7 +137,7 @@ protected:
             nameFile += package->GetNameFileEntry();
         }
         EXPECT_TRUE(writeWholeFile(run + "/mt3d.nam", nameFile.toLatin1()));
-        const QVector<EngineRun> results = runEngine("mt3dusgs", {{run, "mt3d.nam"}});
+        const QVector<EngineRun> results = runEngine(options.mt3dms ? "mt3dms" : "mt3dusgs", {{run, "mt3d.nam"}});
         const EngineRun result = results.value(0);
         if (options.maxTransportSteps > 0)
             EXPECT_TRUE(result.started && !result.output.contains("Program completed")) << result.output.right(2000).toStdString();
@@ -147,32 +150,9 @@ protected:
     BasicPackageClasses classes;
 };
 
-TEST_F(TransportEngineTest, WithoutDispersionTheConcentrationStaysPut)
+// The summary's total mass at each of the strip's output times against the engine's budget file.
+void checkSummaryAgainstTheBudget(const std::unique_ptr<ZModflowData>& model)
 {
-    const QList<QVector<float>> records = runStrip("still", 0.0);
-    ASSERT_FALSE(records.isEmpty());
-    for (const QVector<float>& record : records) {
-        ASSERT_EQ(record.size(), kColumns);
-        for (int column = 0; column < kColumns; ++column)
-            EXPECT_NEAR(record.at(column), column == 0 ? 1.0 : 0.0, 1e-6) << "column " << column;
-    }
-}
-
-TEST_F(TransportEngineTest, DiffusionSpreadsTheMassAndKeepsIt)
-{
-    const QList<QVector<float>> records = runStrip("spread", 100.0);
-    ASSERT_FALSE(records.isEmpty());
-    EXPECT_LT(records.last().at(0), 1.0f) << "the first cell gave some of its mass away";
-    for (const QVector<float>& record : records)
-        EXPECT_NEAR(std::accumulate(record.cbegin(), record.cend(), 0.0), 1.0, 1e-5);
-}
-
-// The concentration summary's mass at each output time is the engine's own "TOTAL MASS IN
-// AQUIFER" of its mass budget file at that time: porosity over the saturated thickness of a
-// water-table layer whose heads slope, not its specific yield or elastic storage.
-TEST_F(TransportEngineTest, TheConcentrationSummaryHoldsTheMassOfTheEnginesBudget)
-{
-    const std::unique_ptr<ZModflowData> model = runStripModel("summary", 100.0, {true, 0});
     ASSERT_NE(model, nullptr);
     const QString run = model->GetModelFolder(false);
     QString text;
@@ -198,6 +178,41 @@ TEST_F(TransportEngineTest, TheConcentrationSummaryHoldsTheMassOfTheEnginesBudge
     }
 }
 
+TEST_F(TransportEngineTest, WithoutDispersionTheConcentrationStaysPut)
+{
+    const QList<QVector<float>> records = runStrip("still", 0.0);
+    ASSERT_FALSE(records.isEmpty());
+    for (const QVector<float>& record : records) {
+        ASSERT_EQ(record.size(), kColumns);
+        for (int column = 0; column < kColumns; ++column)
+            EXPECT_NEAR(record.at(column), column == 0 ? 1.0 : 0.0, 1e-6) << "column " << column;
+    }
+}
+
+TEST_F(TransportEngineTest, DiffusionSpreadsTheMassAndKeepsIt)
+{
+    const QList<QVector<float>> records = runStrip("spread", 100.0);
+    ASSERT_FALSE(records.isEmpty());
+    EXPECT_LT(records.last().at(0), 1.0f) << "the first cell gave some of its mass away";
+    for (const QVector<float>& record : records)
+        EXPECT_NEAR(std::accumulate(record.cbegin(), record.cend(), 0.0), 1.0, 1e-5);
+}
+
+// The concentration summary's mass at each output time is the engine's own "TOTAL MASS IN
+// AQUIFER" of its mass budget file at that time, MT3D-USGS's and MT3DMS's: porosity over the
+// saturated thickness of a water-table layer whose heads slope, not its specific yield or elastic
+// storage.
+TEST_F(TransportEngineTest, TheConcentrationSummaryHoldsTheMassOfTheEnginesBudget)
+{
+    for (const bool mt3dms : {false, true}) {
+        SCOPED_TRACE(mt3dms ? "MT3DMS" : "MT3D-USGS");
+        if (mt3dms && enginePath("mt3dms").isEmpty()) {
+            std::cout << "MT3DMS not found: set GV_ENGINE_DIR; its summary is not checked\n";
+            continue;
+        }
+        checkSummaryAgainstTheBudget(runStripModel(mt3dms ? "summaryMs" : "summary", 100.0, {true, 0, mt3dms}));
+    }
+}
 // MT3D-USGS stopped by its limit of transport steps (MXSTRN) saves the concentrations of its last
 // step and ends without "Program completed": the file it leaves is named incomplete.
 TEST_F(TransportEngineTest, AStoppedRunLeavesAFileNamedIncomplete)
