@@ -279,4 +279,26 @@ TEST_F(Mt3dmsMenuTest, SummariesNumberSpeciesAmongTheActiveOnes)
     QTRY_VERIFY(QFile::exists(folder + "seawat.list"));
 }
 
+// The Concentration Summary of a concentration file without an output time (a run that wrote
+// only what it opened) is an error naming why, and offers no report to open.
+TEST_F(Mt3dmsMenuTest, AConcentrationSummaryWithoutValuesIsAFailure)
+{
+    addModel(1);
+    testsupport::setActiveSpecies(*transport, {"tracer"});
+    const auto pickFirst = [](SelectItemDialog* dialog) { dialog->accept(); };
+    const QString folder = model->GetModelFolderPath(true);
+    ASSERT_TRUE(testsupport::writeWholeFile(folder + "MT3D001.UCN", QByteArray()));
+    answers.fileNames = QStringList{folder + "summary.csv"};
+    {
+        ModalDriver<SelectItemDialog> driver(pickFirst);
+        menu->concentrationReportAction->trigger();
+        ASSERT_TRUE(driver.handled());
+    }
+    EXPECT_EQ(answers.messages,
+              QStringList{"The concentration summary holds no values: the concentration file holds no record."});
+    EXPECT_TRUE(answers.questions.isEmpty()) << "nothing offered to open";
+    EXPECT_EQ(testsupport::readWholeFile(folder + "summary.csv"),
+              QByteArray("SimulationTime, Period, TimeStep, Date, Layer, Volume, Mass, Concentration\r\n"));
+}
+
 }  // namespace
