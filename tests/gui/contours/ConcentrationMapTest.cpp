@@ -330,6 +330,12 @@ TEST_F(ConcentrationMapTest, AFileShortOfItsOutputTimesIsMarked)
     EXPECT_TRUE(item->data(0, Qt::ToolTipRole).toString().contains(note));
     EXPECT_TRUE(item->legendNotes().contains(note)) << item->legendNotes().join('|').toStdString();
 
+    writePeriodEnds({});  // a run stopped before its first output (SEAWAT's solver, say)
+    item->updateObject(true);
+    EXPECT_TRUE(item->incompleteResultsNote().startsWith("Incomplete: the concentration file holds none of the 3"))
+        << item->incompleteResultsNote().toStdString();
+    EXPECT_TRUE(item->runMarked());
+
     writePeriodEnds({0, 1, 2});
     item->updateObject(true);
     EXPECT_EQ(item->incompleteResultsNote(), "");
