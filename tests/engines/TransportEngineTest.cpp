@@ -11,19 +11,28 @@
 #include "model/ZMt3dData.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
-#include "runs/Mt3dRunSteps.h"
-#include "OpenedFilesTrace.h"
 #include "transport/Mt3dADVPackage.h"
 #include "transport/Mt3dBTNPackage.h"
 #include "transport/Mt3dDSPPackage.h"
 #include "transport/Mt3dGCGPackage.h"
+#include "results/ZMt3dConcResult.h"
+#include "transport/ConcentrationFileShortfall.h"
+#include "transport/MassBudgetFile.h"
 #include "transport/Mt3dSSMPackage.h"
+#include "transport/ZMt3dConcentrationReport.h"
+#include "runs/Mt3dRunSteps.h"
+#include "OpenedFilesTrace.h"
 
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iostream>
 #include <numeric>
 
 using namespace testsupport;
@@ -54,16 +63,43 @@ protected:
     // coefficient; the concentration records of the first species come back.
     QList<QVector<float>> runStrip(const QString& id, double diffusion)
     {
-        model = std::make_unique<ZModflowData>();
+        const std::unique_ptr<ZModflowData> model = runStripModel(id, diffusion, {});
+        return model ? concentrationValues(model->GetModelFolder(false) + "/MT3D001.UCN") : QList<QVector<float>>();
+    }
+
+    struct StripOptions
+    {
+        // A water-table layer between constant heads of 8 and 4 in its end cells, its
+        // concentrations falling from 10 to 1 along the flow.
+        bool sloping = false;
+        // Above 0: transport steps of 0.01 at most this many, which stop the engine in the first
+        // flow step.
+        int maxTransportSteps = 0;
+        // MT3D-USGS, or MT3DMS.
+        bool mt3dms = false;
+    };
+
+    // The strip run, kept.
+    std::unique_ptr<ZModflowData> runStripModel(const QString& id, double diffusion, const StripOptions& options)
+    {
+        const bool sloping = options.sloping;
+        auto model = std::make_unique<ZModflowData>();
         model->m_id = id;
         model->projectFolder = folder.path();
         if (!model->InitializeNewModel(uniformGrid(kColumns, 1, 1, 1)))
             return {};
-        model->grid.discretization->layers[0].LAYTYP = 0;
+        model->grid.discretization->layers[0].LAYTYP = sloping ? 1 : 0;
         model->grid.discretization->periods[0].isSteady = false;
         model->grid.discretization->periods[0].nTimeSteps = 4;
-        ModelDataStore::writeDoubleList(id, "ModelData", "MDT_IBOUND", 0, -1, -1, filled(kColumns, 1.0));
-        ModelDataStore::writeDoubleList(id, "ModelData", "MDT_StartingHead", 0, -1, -1, filled(kColumns, 5.0));
+        QList<double> ibound = filled(kColumns, 1.0);
+        QList<double> heads = filled(kColumns, 5.0);
+        if (sloping) {
+            ibound.first() = ibound.last() = -1.0;
+            for (int column = 0; column < kColumns; ++column)
+                heads[column] = 8.0 - 4.0 * column / (kColumns - 1);
+        }
+        ModelDataStore::writeDoubleList(id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound);
+        ModelDataStore::writeDoubleList(id, "ModelData", "MDT_StartingHead", 0, -1, -1, heads);
         model->CreateRequiredPackages();
         for (ZModflowPackage* package : model->packageSet.packages)
             package->rebuildInputFile = true;
@@ -75,11 +111,14 @@ protected:
         EXPECT_TRUE(QFile::exists(run + "/modflow.linkmt3d")) << "the flow run writes the link file";
 
         ZMt3dData& transport = *model->GetMt3dData();
-        transport.TransportModel = ZMt3dData::MT3DUSGS;
+        transport.TransportModel = options.mt3dms ? ZMt3dData::MT3DMS : ZMt3dData::MT3DUSGS;
         transport.NPRS = 1;
         transport.TIMPRS = {0.25, 0.5, 1.0};
         QList<double> initial = filled(kColumns, 0.0);
         initial[0] = 1.0;
+        if (sloping)
+            for (int column = 0; column < kColumns; ++column)
+                initial[column] = 10.0 - column;
         model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 0, initial);
         model->writeStoredReals("MDT_ICBOUND", 0, -1, -1, filled(kColumns, 1.0));
         model->writeStoredReals("MDT_Porosity", 0, -1, -1, filled(kColumns, 0.3));
@@ -87,6 +126,10 @@ protected:
         model->writeStoredReals("MDT_MT3DDSP_DMCOEF", 0, -1, 0, filled(kColumns, diffusion));
         QString nameFile = ZModflowData::NameFileLine("LIST", 16, "mt3d.list") +
                            ZModflowData::NameFileLine("FTL", 10, "modflow.linkmt3d");
+        if (options.maxTransportSteps > 0) {
+            model->grid.discretization->periods[0].TransportStepSize = 0.01;
+            model->grid.discretization->periods[0].MaxNumberOfTransportSteps = options.maxTransportSteps;
+        }
         // The engine wants the mixing file in a transient model, though nothing enters the strip.
         transport.ssm->Active = true;
         transport.ssm->SetBasicSettingsXML();
@@ -97,16 +140,46 @@ protected:
             nameFile += package->GetNameFileEntry();
         }
         EXPECT_TRUE(writeWholeFile(run + "/mt3d.nam", nameFile.toLatin1()));
-        const QVector<EngineRun> results = runEngine("mt3dusgs", {{run, "mt3d.nam"}});
+        const QVector<EngineRun> results = runEngine(options.mt3dms ? "mt3dms" : "mt3dusgs", {{run, "mt3d.nam"}});
         const EngineRun result = results.value(0);
-        EXPECT_TRUE(result.started && result.exitCode == 0 && result.output.contains("Program completed"))
-            << result.output.right(2000).toStdString();
-        return concentrationValues(run + "/MT3D001.UCN");
+        if (options.maxTransportSteps > 0)
+            EXPECT_TRUE(result.started && !result.output.contains("Program completed")) << result.output.right(2000).toStdString();
+        else
+            EXPECT_TRUE(result.started && result.exitCode == 0 && result.output.contains("Program completed"))
+                << result.output.right(2000).toStdString();
+        return model;
     }
 
     BasicPackageClasses classes;
-    std::unique_ptr<ZModflowData> model;  // the strip last run
 };
+
+// The summary's total mass at each of the strip's output times against the engine's budget file.
+void checkSummaryAgainstTheBudget(const std::unique_ptr<ZModflowData>& model)
+{
+    ASSERT_NE(model, nullptr);
+    const QString run = model->GetModelFolder(false);
+    QString text;
+    QTextStream out(&text);
+    const ZMt3dConcentrationReport::Outcome outcome = ZMt3dConcentrationReport::write(*model, run + "/MT3D001.UCN", out);
+    out.flush();
+    EXPECT_EQ(outcome.times, 3);
+    EXPECT_EQ(outcome.timesWithValues, 3) << text.toStdString();
+    QMap<double, double> summaryMass;
+    for (const QString& line : text.split("\r\n"))
+        if (line.contains(",All,"))
+            summaryMass.insert(line.section(',', 0, 0).toDouble(), line.section(',', 6, 6).toDouble());
+    ASSERT_EQ(summaryMass.size(), 3) << text.toStdString();
+    const QList<MassBudgetFile::Row> budget = MassBudgetFile::rows(run + "/MT3D001.MAS");
+    for (auto at = summaryMass.cbegin(); at != summaryMass.cend(); ++at) {
+        double engineMass = -1.0;
+        for (const MassBudgetFile::Row& row : budget)
+            if (std::fabs(row.time - at.key()) <= 1e-4 * std::max(1.0, at.key()))
+                engineMass = row.massInAquifer;
+        ASSERT_GT(engineMass, 0.0) << "no budget row at t = " << at.key();
+        // The budget file prints five significant digits.
+        EXPECT_NEAR(at.value(), engineMass, 1e-4 * engineMass) << "t = " << at.key();
+    }
+}
 
 TEST_F(TransportEngineTest, WithoutDispersionTheConcentrationStaysPut)
 {
@@ -135,7 +208,8 @@ TEST_F(TransportEngineTest, OpensOnlyTheFilesTheRunCheckHolds)
 {
     if (openedfiles::straceProgram().isEmpty())
         GTEST_SKIP() << "strace not found: the files an engine opens cannot be traced";
-    ASSERT_FALSE(runStrip("traced", 0.0).isEmpty());
+    const std::unique_ptr<ZModflowData> model = runStripModel("traced", 0.0, {});
+    ASSERT_TRUE(model);
     const QTemporaryDir traces;
     QStringList opened, left;
     ASSERT_TRUE(openedfiles::runTraced(Mt3dRunSteps::transportRequest(*model->GetMt3dData(), model->GetModelFolder(true),
@@ -144,6 +218,39 @@ TEST_F(TransportEngineTest, OpensOnlyTheFilesTheRunCheckHolds)
     for (const char* name : {"mt3d.nam", "modflow.linkmt3d", "MT3D001.UCN"})
         EXPECT_TRUE(opened.contains(name)) << name << " among " << opened.join(", ").toStdString();
     EXPECT_TRUE(left.isEmpty()) << "opened, not in the run check's list: " << left.join(", ").toStdString();
+}
+
+// The concentration summary's mass at each output time is the engine's own "TOTAL MASS IN
+// AQUIFER" of its mass budget file at that time, MT3D-USGS's and MT3DMS's: porosity over the
+// saturated thickness of a water-table layer whose heads slope, not its specific yield or elastic
+// storage.
+TEST_F(TransportEngineTest, TheConcentrationSummaryHoldsTheMassOfTheEnginesBudget)
+{
+    for (const bool mt3dms : {false, true}) {
+        SCOPED_TRACE(mt3dms ? "MT3DMS" : "MT3D-USGS");
+        if (mt3dms && enginePath("mt3dms").isEmpty()) {
+            std::cout << "MT3DMS not found: set GV_ENGINE_DIR; its summary is not checked\n";
+            continue;
+        }
+        checkSummaryAgainstTheBudget(runStripModel(mt3dms ? "summaryMs" : "summary", 100.0, {true, 0, mt3dms}));
+    }
+}
+// MT3D-USGS stopped by its limit of transport steps (MXSTRN) saves the concentrations of its last
+// step and ends without "Program completed": the file it leaves is named incomplete.
+TEST_F(TransportEngineTest, AStoppedRunLeavesAFileNamedIncomplete)
+{
+    const std::unique_ptr<ZModflowData> model = runStripModel("stopped", 0.0, {false, 3});
+    ASSERT_NE(model, nullptr);
+    const QString run = model->GetModelFolder(false);
+    ZMt3dConcResult file(&model->grid, model->GetMt3dData());
+    file.setFileName(run + "/MT3D001.UCN");
+    ASSERT_TRUE(file.buildTimeIndex());
+    ASSERT_EQ(file.index().size(), 1) << "the one step saved before the stop";
+    EXPECT_NEAR(file.index().first().time, 0.03, 1e-6);
+    EXPECT_EQ(ConcentrationFileShortfall::note(*model->GetMt3dData(), *model->grid.discretization, file.index()),
+              "Incomplete: the concentration file holds 0 of the 3 output times its transport run should have "
+              "written, the last at t = 0.03 of 1: the run did not end normally.");
+    EXPECT_TRUE(readWholeFile(run + "/mt3d.list").contains("NUMBER OF TRANSPORT STEPS EXCEEDS"));
 }
 
 // Beside the engine runs: the files written for them read back to what was written.

@@ -416,14 +416,11 @@ void ZMt3dData::setDefaultOutputTimes(double simulationLength)
     OutputTimeEnd = simulationLength;
     OutputTimeInterval = simulationLength / 10.0;
     TIMPRS.clear();
-    if (OutputTimeInterval > 0.0) {
-        for (int step = 0; step < 10; ++step) {
-            const double time = step * OutputTimeInterval;
-            if (isAlmostEqual(time, simulationLength, 0.0001, 0.0, 2))
-                break;
-            TIMPRS.append(time);
-        }
-    }
+    // Every tenth of the simulation up to its end itself (a product of the interval may fall
+    // short of the end by a rounding).
+    if (OutputTimeInterval > 0.0)
+        for (int step = 1; step <= 10; ++step)
+            TIMPRS.append(step == 10 ? simulationLength : step * OutputTimeInterval);
     NPRS = TIMPRS.isEmpty() ? 0 : 1;
 }
 

@@ -76,8 +76,8 @@ public:
     QStringList activeSpeciesNames() const;
     ZModflowPackage* getPackageById(const QString& packageId) const;
 
-    // The output times of a new or imported model of the given simulated time: 0 to the end in
-    // tenths (the end itself not among them), NPRS 1 when there are any.
+    // The output times of a new or imported model of the given simulated time: every tenth of it
+    // up to the end itself, NPRS 1 when there are any.
     void setDefaultOutputTimes(double simulationLength);
 
     // The MT3D array records (see formats/Mt3dArrayRecords.h).

@@ -9,8 +9,10 @@ namespace {
 
 // A line the engine marks as a warning ("WARNING-- COMPUTED STAGE ...", "*** WARNING *** ...",
 // "**WARNING** CELL BENEATH STREAM REACH IS INACTIVE"), a lake or cells gone dry, a well or
-// boundary cell that went dry, a solution that did not converge, and the unsaturated zone's
-// cells or package it sets inactive ("... -- SETTING UNSATURATED FLOW IN CELL TO INACTIVE").
+// boundary cell that went dry, a solution that did not converge, the unsaturated zone's cells or
+// package it sets inactive ("... -- SETTING UNSATURATED FLOW IN CELL TO INACTIVE"), and SEAWAT's
+// density coupling that met a concentration below its reference ("0WARNING: NUMERICAL
+// OSCILLATION ENCOUNTERED", the "0" its format's carriage control).
 const QRegularExpression& warningWords()
 {
     static const QRegularExpression words(
@@ -19,7 +21,8 @@ const QRegularExpression& warningWords()
                        "|\\bLAKE BOTTOM HAVE BECOME DRY\\b"
                        "|\\bWENT DRY\\b"
                        "|\\b(DID NOT|FAILED TO|FAILURE TO)\\s+(CONVERGE|MEET SOLVER CONVERGENCE)"
-                       "|\\bSETTING\\b.*\\bTO\\s+INACTIVE\\b"),
+                       "|\\bSETTING\\b.*\\bTO\\s+INACTIVE\\b"
+                       "|\\bNUMERICAL OSCILLATION ENCOUNTERED\\b"),
         QRegularExpression::CaseInsensitiveOption);
     return words;
 }

@@ -19,6 +19,8 @@
 #include <QTextStream>
 #include <QVector>
 
+#include <algorithm>
+
 using TransportImportSteps::bracketedOutcome;
 using TransportImportSteps::readLoggedArray;
 
@@ -178,6 +180,43 @@ int Mt3dDSPPackage::WriteInputFile(QTextStream* log, const QString& folder)
         GetBasicSettingsXML();
         writeRecords(out);
     });
+}
+
+namespace {
+
+// Whether the stored rows of a name hold anything but 0 in a layer (a missing row is written as 0s).
+bool dspArrayHoldsNonZero(const ModflowFileModel& values, const QString& name, int layers, const QList<int>& species)
+{
+    for (int s : species)
+        for (int layer = 0; layer < layers; ++layer) {
+            QList<double> row;
+            if (!values.readStoredReals(name, layer, -1, s, row))
+                continue;
+            for (double value : qAsConst(row))
+                if (value != 0.0)
+                    return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+QString Mt3dDSPPackage::dispersionGap() const
+{
+    if (!Active || !model)
+        return QString();
+    const int layers = grid().GetNumberOfLayers();
+    if (dspArrayHoldsNonZero(*fileModel(), kAL, layers, {-1}))
+        return QString();
+    QList<int> mobile;
+    const QList<species> active = transport->getActiveSpecies();
+    for (int position = 0; position < std::min(int(active.size()), transport->mobileSpeciesCount()); ++position)
+        mobile.append(active.at(position).index);
+    QString text = dspText("The dispersion package (DSP) is on, but its longitudinal dispersivity AL is 0 in every "
+                           "cell: the engine computes no mechanical dispersion.");
+    if (!dspArrayHoldsNonZero(*fileModel(), kDMCOEF, layers, mobile))
+        text += dspText(" The diffusion coefficient DMCOEF is 0 as well: the run has no dispersion at all.");
+    return text;
 }
 
 bool Mt3dDSPPackage::CheckModelData(QTextStream* log)

@@ -23,6 +23,11 @@ public:
 
     // The records of the input file.
     void writeRecords(QTextStream& out) const;
+    // What a run of the active package would not do although the person asked for dispersion: with
+    // the longitudinal dispersivity AL 0 (or not given) in every cell, the engine computes no
+    // mechanical dispersion, and with every diffusion coefficient 0 too none at all. Empty
+    // otherwise, or when the package is off.
+    QString dispersionGap() const;
 
     bool NOCROSS = false;
     bool MultiDiffusion = true;

@@ -20,7 +20,7 @@ public:
 
     void UpdateTimeRows() override;
     // The Date/Time row shows the date of the values drawn (read with the map's values).
-    void showShownDateTime();
+    virtual void showShownDateTime();
     // Shows the contour's result file name in its row again.
     static void setResultFileRow(XModflowContourSettingTable* table);
 

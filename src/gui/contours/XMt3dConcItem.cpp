@@ -13,8 +13,11 @@
 #include "model/ZMt3dData.h"
 #include "model/ZModflowDiscretization.h"
 #include "results/ZMt3dConcResult.h"
+#include "transport/ConcentrationFileShortfall.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -111,6 +114,9 @@ void XMt3dConcItem::clearResultIndex()
 void XMt3dConcItem::setConcentrationsGone(const QString& note)
 {
     m_goneNote = note;
+    // Files a run wrote, or none while one starts: what they lack is taken again.
+    if (note.isEmpty())
+        takeFileShortfall();
     refreshRunMark();
 }
 
@@ -120,6 +126,7 @@ void XMt3dConcItem::updateObject(bool rescan)
         return;
     if (rescan)
         m_conc->reader()->buildTimeIndex();
+    takeFileShortfall();
     XModflowContourItem::updateObject(rescan);
 }
 
@@ -127,7 +134,29 @@ void XMt3dConcItem::refreshAfterRun(const ModelResultFiles& run)
 {
     if (m_conc && checkState(0) == Qt::Checked)
         m_conc->reader()->buildTimeIndex();
+    takeFileShortfall();
     XModflowContourItem::refreshAfterRun(run);
+}
+
+void XMt3dConcItem::takeFileShortfall()
+{
+    const ZModflowDiscretization* dis = m_conc && m_conc->grid() ? m_conc->grid()->discretization : nullptr;
+    QString note;
+    if (dis && m_transport && m_conc->reader()->ScanFile())
+        note = ConcentrationFileShortfall::note(*m_transport, *dis, m_conc->reader()->index());
+    if (note == m_shortfallNote)
+        return;
+    m_shortfallNote = note;
+    refreshRunMark();
+}
+
+QStringList XMt3dConcItem::legendNotes() const
+{
+    QStringList notes = XModflowContourItem::legendNotes();
+    const QString incomplete = incompleteResultsNote();
+    if (!incomplete.isEmpty())
+        notes.insert(std::min(1, int(notes.size())), incomplete);
+    return notes;
 }
 
 void XMt3dConcItem::registerFactory()

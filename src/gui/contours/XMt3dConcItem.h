@@ -37,6 +37,11 @@ public:
     // empty note: the map has its files, or a transport run is writing them.
     void setConcentrationsGone(const QString& note);
     QString resultsGoneNote() const override { return m_goneNote; }
+    // The file holds fewer output times than its run should have written
+    // (ConcentrationFileShortfall), as found when the map last read it.
+    QString incompleteResultsNote() const override { return m_goneNote.isEmpty() ? m_shortfallNote : QString(); }
+    // The run's lines, then the shortfall of the file.
+    QStringList legendNotes() const override;
     ZMt3dConc* concentration() const { return m_conc; }
 
     // The factories of the model tree: new maps from "Result Contours", stored maps when a
@@ -53,9 +58,12 @@ protected:
 
 private:
     void createData(ZModflowData* model);
+    // Takes what the file lacks again, from the reader's index.
+    void takeFileShortfall();
 
     ZMt3dConc* m_conc = nullptr;
     VModflowContour* m_visual = nullptr;
     ZMt3dData* m_transport = nullptr;
     QString m_goneNote;
+    QString m_shortfallNote;
 };

@@ -6,6 +6,7 @@
 #include "model/ModelGrid.h"
 #include "model/ZModflowDiscretization.h"
 #include "results/ZMt3dConcResult.h"
+#include "values/ValueFunctions.h"
 
 #include <QDateTimeEdit>
 #include <QSignalBlocker>
@@ -75,7 +76,34 @@ void XMt3dConcSettingTable::UpdateOutputTimes()
         const QDateTime date = dis.GetDateTime(time);
         m_outputTimes->addItem(date.toString(kDateFormat), date);
     }
-    m_outputTimes->setCurrentIndex(std::max(0, m_outputTimes->findData(map->m_MT3DOutputTime)));
+    selectShownOutputTime();
+}
+
+void XMt3dConcSettingTable::selectShownOutputTime()
+{
+    ZMt3dConc* map = concentration();
+    if (!map || !m_outputTimes)
+        return;
+    const ZModflowDiscretization& dis = *map->grid()->discretization;
+    const QDateTime shown = map->shownDateTime();
+    int drawn = -1;
+    if (shown.isValid()) {
+        const double time = dis.GetSimulationTime(shown);
+        for (int i = 0; i < m_outputTimes->count(); ++i)
+            if (isAlmostEqual(dis.GetSimulationTime(m_outputTimes->itemData(i).toDateTime()), time, 1e-4, 1e-6, 2))
+                drawn = i;
+    }
+    const QSignalBlocker blocker(m_outputTimes);
+    m_outputTimes->setCurrentIndex(drawn);
+    m_outputTimes->setPlaceholderText(drawn < 0 && m_outputTimes->count() > 0
+                                          ? QStringLiteral("between output times (interpolated)")
+                                          : QString());
+}
+
+void XMt3dConcSettingTable::showShownDateTime()
+{
+    XModflowContourSettingTable::showShownDateTime();
+    selectShownOutputTime();
 }
 
 void XMt3dConcSettingTable::UpdateTimeRows()

@@ -18,9 +18,11 @@ public:
     void UpdateTimeRows() override;
     // Shows the map's result file in its row.
     void SetInfoText(const QString& path) override;
-    // Refills "Output Times" from the reader's index and selects the map's output time (else the
-    // first).
+    // Refills "Output Times" from the reader's index and selects the output time whose values the
+    // map draws; none, the box saying so, where the map draws values between two of them.
     void UpdateOutputTimes();
+    // The Date/Time row and "Output Times" name the values drawn.
+    void showShownDateTime() override;
     XComboBox* outputTimesBox() const { return m_outputTimes; }
 
 protected:
@@ -28,6 +30,7 @@ protected:
 
 private:
     ZMt3dConc* concentration() const;
+    void selectShownOutputTime();
 
     XComboBox* m_outputTimes = nullptr;
 };

@@ -23,6 +23,7 @@
 #include "transport/Mt3dDSPPackage.h"
 #include "transport/Mt3dGCGDialog.h"
 #include "transport/Mt3dGCGPackage.h"
+#include "transport/MassBudgetFile.h"
 #include "transport/Mt3dOCDialog.h"
 #include "transport/Mt3dRCTPackage.h"
 #include "transport/Mt3dSSMPackage.h"
@@ -514,7 +515,15 @@ void Mt3dmsMenu::MassReport_slot()
             "Output Control, \n then run the model to generate the file. "));
         return;
     }
-    startTextEditor(m_parts.engines, *item->model(), path);
+    const QString empty = MassBudgetFile::emptyReason(path);
+    if (!empty.isEmpty()) {
+        UserInteraction::warning(empty);
+        return;
+    }
+    if (!UserInteraction::current().showTextFile(path))
+        UserInteraction::warning(QStringLiteral("Could not show the mass budget file \"%1\": neither the text editor of "
+                                                "File > Preferences nor a window of the program's own could open it.")
+                                     .arg(path));
 }
 
 void Mt3dmsMenu::ConcentrationReport_slot()

@@ -6,6 +6,7 @@
 #include "model/ZModflowPackage.h"
 #include "model/ZMt3dData.h"
 #include "runs/Mt3dRunModel.h"
+#include "transport/Mt3dDSPPackage.h"
 
 #include <QCoreApplication>
 
@@ -40,6 +41,21 @@ bool Mt3dRunDialog::buildInputFiles()
     const bool transportBuilt = !m_model->runSettings.stopRequested && transport->buildInputFiles(&m_events);
     return finishBuild(flowBuilt && transportBuilt,
                        seawat ? QStringLiteral("seawat_build_log.txt") : QStringLiteral("mt3d_build_log.txt"));
+}
+
+void Mt3dRunDialog::accept()
+{
+    if (!m_model)
+        return;
+    if (!m_runModel->applyToPackages())
+        return;
+    const ZMt3dData* transport = m_model->GetMt3dData();
+    const QString gap = transport->dsp && transportRunModel()->rebuildsTransportPackage(transport->dsp)
+                            ? transport->dsp->dispersionGap()
+                            : QString();
+    if (!gap.isEmpty() && !UserInteraction::askYesNo(gap + tr("\n\nRun anyway?")))
+        return;
+    ModflowRunDialog::accept();
 }
 
 void Mt3dRunDialog::checkModelData()

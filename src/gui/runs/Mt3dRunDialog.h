@@ -17,6 +17,9 @@ public:
     Mt3dRunModel* transportRunModel() const;
 
 public slots:
+    // The run starts once the person accepts what the packages would not do as asked (see
+    // Mt3dDSPPackage::dispersionGap).
+    void accept() override;
     void checkModelData() override;
     void RebuildInputFilesSlot() override;
 

@@ -210,7 +210,8 @@ QString XItem::getClassName() const { return QStringLiteral("XItem"); }
 
 bool XItem::refreshRunMark()
 {
-    const bool marked = (!runOfResults().isEmpty() && modelChangedSinceRun()) || !resultsGoneNote().isEmpty();
+    const bool marked = (!runOfResults().isEmpty() && modelChangedSinceRun()) || !resultsGoneNote().isEmpty()
+                        || !incompleteResultsNote().isEmpty();
     if (marked == m_runMarked)
         return false;
     m_runMarked = marked;
@@ -230,6 +231,9 @@ QVariant XItem::data(int column, int role) const
         if (!gone.isEmpty())
             return gone;
         const QString run = runOfResults();
+        const QString incomplete = incompleteResultsNote();
+        if (!incomplete.isEmpty())
+            return (run.isEmpty() ? QString() : run + QStringLiteral(".\n")) + incomplete;
         if (!run.isEmpty() && !m_runMarked)
             return run + QLatin1Char('.');
         if (!run.isEmpty())

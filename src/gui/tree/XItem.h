@@ -136,6 +136,10 @@ public:
     // concentrations of a transport run whose flow a newer flow run replaced). Such an item
     // carries the same mark, with these words as its tool tip; empty while it has its results.
     virtual QString resultsGoneNote() const { return QString(); }
+    // Why the results shown are not all the run should have written (a concentration file that a
+    // stopped run left short). Such an item carries the same mark, these words in its tool tip
+    // after its run; empty while its results are whole.
+    virtual QString incompleteResultsNote() const { return QString(); }
     bool runMarked() const { return m_runMarked; }
     // The words of the mark, as every place that shows it says them.
     static QString modelChangedNote();

@@ -29,6 +29,8 @@ TEST(EngineWarningsTest, LinesOfDryLakesDryBoundariesAndConvergenceAreWarningsRo
         {" SATURATED VERTICAL K FOR CELL AT ROW     3, COL.     4 IS LESS THAN OR EQUAL TO ZERO-- SETTING "
          "UNSATURATED FLOW IN CELL TO INACTIVE", true},
         {" PLEASE CHECK INPUT  --  SETTING UZF PACKAGE TO INACTIVE", true},
+        {"0WARNING: NUMERICAL OSCILLATION ENCOUNTERED", true},
+        {" ONE OR MORE CELL CONCENTRATIONS LESS THAN CRHOREF", false},
         {"     0  LAKE CELLS ARE DRY.", false},
         {" IBOUND: CELLS ARE INACTIVE WHERE 0", false},
         {" HEAD AT CELLS THAT CONVERT TO DRY= -999.00", false},

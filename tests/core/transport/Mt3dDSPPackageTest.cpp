@@ -171,4 +171,45 @@ TEST_F(DSPPackageTest, SpeciesWithoutASlotFailTheImport)
     EXPECT_TRUE(log.contains("outside the 100 species slots")) << log.toStdString();
 }
 
+// The run dialog asks before a run whose dispersion package would disperse nothing.
+TEST_F(DSPPackageTest, AnActivePackageWithoutDispersivityIsNamed)
+{
+    for (species* slot : transport.speciesList)
+        slot->isActive = slot->index == 1;
+    const QString noMechanical = "its longitudinal dispersivity AL is 0 in every cell";
+    const QString noneAtAll = "the run has no dispersion at all";
+    struct Case
+    {
+        const char* name;
+        bool active;
+        QList<double> al;      // layer 3; stored when not empty
+        QList<double> dmcoef;  // layer 2, species 1; stored when not empty
+        bool namesMechanical;
+        bool namesNone;
+    };
+    const Case cases[] = {
+        {"off", false, {}, {}, false, false},
+        {"nothing stored", true, {}, {}, true, true},
+        {"zeros stored", true, {0, 0, 0, 0}, {0, 0, 0, 0}, true, true},
+        {"diffusion only", true, {0, 0, 0, 0}, {0, 0, 1e-9, 0}, true, false},
+        {"one cell of the last layer disperses", true, {0, 0, 0, 0.5}, {0, 0, 0, 0}, false, false},
+    };
+    for (const Case& c : cases) {
+        dsp.Active = c.active;
+        if (!c.al.isEmpty()) {
+            ASSERT_TRUE(model->writeStoredReals("MDT_MT3DDSP_AL", 2, -1, -1, c.al));
+        }
+        if (!c.dmcoef.isEmpty()) {
+            ASSERT_TRUE(model->writeStoredReals("MDT_MT3DDSP_DMCOEF", 1, -1, 1, c.dmcoef));
+        }
+        const QString gap = dsp.dispersionGap();
+        EXPECT_EQ(gap.contains(noMechanical), c.namesMechanical) << c.name << ": " << gap.toStdString();
+        EXPECT_EQ(gap.contains(noneAtAll), c.namesNone) << c.name << ": " << gap.toStdString();
+    }
+    // The coefficients of a species not active do not count.
+    ASSERT_TRUE(model->writeStoredReals("MDT_MT3DDSP_AL", 2, -1, -1, {0, 0, 0, 0}));
+    ASSERT_TRUE(model->writeStoredReals("MDT_MT3DDSP_DMCOEF", 1, -1, 4, {1, 1, 1, 1}));
+    EXPECT_TRUE(dsp.dispersionGap().contains(noneAtAll));
+}
+
 }  // namespace

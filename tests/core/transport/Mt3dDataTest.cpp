@@ -285,7 +285,11 @@ TEST_F(Mt3dDataTest, OutputTimesOfANewModelAreTenthsOfTheSimulation)
     EXPECT_EQ(transport.OutputTimeEnd, 100.0);
     EXPECT_EQ(transport.OutputTimeInterval, 10.0);
     ASSERT_EQ(transport.TIMPRS.size(), 10);
-    EXPECT_EQ(transport.TIMPRS.last(), 90.0) << "the end itself is not among them";
+    EXPECT_EQ(transport.TIMPRS.first(), 10.0);
+    EXPECT_EQ(transport.TIMPRS.last(), 100.0) << "the end itself is among them";
+    transport.setDefaultOutputTimes(0.7);
+    ASSERT_EQ(transport.TIMPRS.size(), 10);
+    EXPECT_EQ(transport.TIMPRS.last(), 0.7) << "exactly the end, whatever the rounding of a tenth";
     EXPECT_EQ(transport.NPRS, 1);
     transport.setDefaultOutputTimes(0.0);
     EXPECT_TRUE(transport.TIMPRS.isEmpty());

@@ -12,6 +12,10 @@
 #include <QDateTimeEdit>
 #include <QFile>
 
+#include "results/ModflowResultTime.h"
+#include "results/ZMt3dConcResult.h"
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +52,49 @@ TEST_F(ConcentrationMapDateTest, TheMapOfTheLastOutputIsLabelledWithItsTime)
     EXPECT_EQ(table->dateTimeEditor()->dateTime(), recordTime)
         << table->dateTimeEditor()->dateTime().toString(Qt::ISODate).toStdString();
     EXPECT_EQ(table->outputTimesBox()->currentData().toDateTime(), recordTime);
+}
+
+// The engine's own whole concentration file (MT3D-USGS's cts1) carries no mark; the same file cut
+// after its first output time (a run that stopped there) is marked.
+TEST_F(ConcentrationMapDateTest, TheEnginesWholeFilesAreUnmarkedAndACutOneIsMarked)
+{
+    {
+        ASSERT_NE(importFixture("mt3dusgs/cts1"), nullptr) << importNotes.join('|').toStdString();
+        ZMt3dData& transport = *model()->GetMt3dData();
+        testsupport::setActiveSpecies(transport, {"tracer"});
+        QFile::remove(modelFile("MT3D001.UCN"));
+        ASSERT_TRUE(QFile::copy(dir.filePath("source/MT3D001.UCN"), modelFile("MT3D001.UCN")));
+        auto* map = new XMt3dConcItem(modelItem, modelItem->childFolder("ContourFolder"), "Concentration [M/L^3]",
+                                      transport.speciesList[0]->id, 0);
+        ASSERT_TRUE(map->m_bCreated) << interaction.messages.join('|').toStdString();
+        map->setOn(true);
+        map->updateObject(true);
+        EXPECT_EQ(map->incompleteResultsNote().toStdString(), "");
+        EXPECT_FALSE(map->runMarked());
+
+        const QList<ModflowResultTime> records = map->concentration()->reader()->index();
+        ASSERT_FALSE(records.isEmpty());
+        QFile whole(modelFile("MT3D001.UCN"));
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        whole.close();
+        qint64 cut = bytes.size();
+        for (const ModflowResultTime& record : records)
+            if (record.time != records.first().time) {
+                cut = record.offset;
+                break;
+            }
+        ASSERT_LT(cut, bytes.size()) << "more than one output time";
+        ASSERT_TRUE(testsupport::writeWholeFile(modelFile("MT3D001.UCN"), bytes.left(int(cut))));
+        QFile file(modelFile("MT3D001.UCN"));  // newer than the last scan, whatever the clock's grain
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        file.close();
+        map->updateObject(true);
+        EXPECT_TRUE(map->incompleteResultsNote().startsWith("Incomplete: the concentration file holds 1 of the "))
+            << map->incompleteResultsNote().toStdString();
+        EXPECT_TRUE(map->runMarked());
+    }
 }
 
 }  // namespace

@@ -264,6 +264,85 @@ TEST_F(ConcentrationMapTest, OutputTimeSetsTheDateAndSyncModesEnableTheTimeContr
     }
 }
 
+// "Output Times" names the output whose values an Auto map draws as it follows the model; between
+// two outputs (interpolated values) it names none and says so.
+TEST_F(ConcentrationMapTest, TheOutputTimesBoxNamesTheOutputTheMapDraws)
+{
+    XMt3dConcItem* item = newMap(speciesB);
+    ZMt3dConc* map = item->concentration();
+    ASSERT_EQ(map->Sync, 2);
+    XMt3dConcSettingTable* table = tableOf(item);
+    ASSERT_NE(table, nullptr);
+    XComboBox* times = table->outputTimesBox();
+    const ZModflowDiscretization& dis = *model->grid.discretization;
+    const struct
+    {
+        int period;
+        int box;
+        float value;  // cell 150 of layer 1
+    } cases[] = {
+        {2, 1, 7.5f},
+        {1, -1, 0.0f},
+        {0, 0, 2.5f},
+    };
+    for (const auto& c : cases) {
+        moveTo(c.period, dis.GetNumberOfTimeSteps(c.period) - 1);
+        item->updateObject(false);
+        EXPECT_EQ(times->currentIndex(), c.box) << "period " << c.period + 1;
+        if (c.box >= 0) {
+            EXPECT_FLOAT_EQ(float(map->Result2D[150]), c.value) << "period " << c.period + 1;
+            EXPECT_EQ(dis.GetSimulationTime(times->currentData().toDateTime()), dis.GetSimulationTime(map->shownDateTime()));
+            EXPECT_TRUE(times->placeholderText().isEmpty());
+        } else {
+            EXPECT_GT(map->Result2D[150], 2.5) << "values between the two outputs";
+            EXPECT_LT(map->Result2D[150], 7.5);
+            EXPECT_EQ(times->placeholderText(), "between output times (interpolated)");
+        }
+    }
+}
+
+// A map whose file holds fewer output times than its run should have written (a run that
+// stopped) carries the run mark, and its tool tip and legend say what the file lacks.
+TEST_F(ConcentrationMapTest, AFileShortOfItsOutputTimesIsMarked)
+{
+    ZMt3dData& transport = *model->GetMt3dData();
+    transport.NPRS = 0;  // the ends of the three periods
+    const ZModflowDiscretization& dis = *model->grid.discretization;
+    const auto writePeriodEnds = [&](const QList<int>& periods) {
+        BudgetFileWriter writer;
+        for (int period : periods) {
+            const int step = dis.GetNumberOfTimeSteps(period) - 1;
+            const float time = float(dis.GetSimulationTime(dis.GetTimeStepEndDateTime(period, step)));
+            for (int layer = 1; layer <= 4; ++layer)
+                writer.concentrationRecord(9, step + 1, period + 1, time, "CONCENTRATION", 15, 20, layer,
+                                           QVector<float>(300, 1.0f));
+        }
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + "MT3D001.UCN", writer.bytes()));
+    };
+    writePeriodEnds({0});
+    XMt3dConcItem* item = newMap(speciesB);
+    item->setCheckState(0, Qt::Checked);
+    item->updateObject(true);
+    const QString note = item->incompleteResultsNote();
+    EXPECT_TRUE(note.startsWith("Incomplete: the concentration file holds 1 of the 3 output times")) << note.toStdString();
+    EXPECT_TRUE(note.endsWith(": the run did not end normally.")) << note.toStdString();
+    EXPECT_TRUE(item->runMarked());
+    EXPECT_TRUE(item->data(0, Qt::ToolTipRole).toString().contains(note));
+    EXPECT_TRUE(item->legendNotes().contains(note)) << item->legendNotes().join('|').toStdString();
+
+    writePeriodEnds({});  // a run stopped before its first output (SEAWAT's solver, say)
+    item->updateObject(true);
+    EXPECT_TRUE(item->incompleteResultsNote().startsWith("Incomplete: the concentration file holds none of the 3"))
+        << item->incompleteResultsNote().toStdString();
+    EXPECT_TRUE(item->runMarked());
+
+    writePeriodEnds({0, 1, 2});
+    item->updateObject(true);
+    EXPECT_EQ(item->incompleteResultsNote(), "");
+    EXPECT_FALSE(item->runMarked()) << "a whole file";
+    EXPECT_FALSE(item->legendNotes().join('|').contains("Incomplete"));
+}
+
 TEST_F(ConcentrationMapTest, TableEditsOpacityDistanceAndNativeResolution)
 {
     XMt3dConcItem* item = newMap(speciesB);

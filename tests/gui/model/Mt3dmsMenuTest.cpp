@@ -253,17 +253,52 @@ TEST_F(Mt3dmsMenuTest, SummariesNumberSpeciesAmongTheActiveOnes)
     EXPECT_FALSE(QFile::exists(folder + "ran")) << "the model folder's program ran";
     gAppData->engines.textEditor = "/usr/bin/touch";
     QFile::remove(folder + "seawat.list");
+    // A mass file without a budget row says so; one with rows is shown.
+    {
+        ModalDriver<SelectItemDialog> driver(pickFirst);
+        menu->massReportAction->trigger();
+        ASSERT_TRUE(driver.handled());
+    }
+    ASSERT_EQ(answers.messages.size(), 1);
+    EXPECT_TRUE(answers.messages[0].contains("holds no budget row")) << answers.messages[0].toStdString();
+    EXPECT_TRUE(answers.shownTextFiles.isEmpty());
+    answers.messages.clear();
+    ASSERT_TRUE(testsupport::writeWholeFile(
+        folder + "MT3D001.MAS", "      TIME       TOTAL IN\n    100.00   5417.5   -5417.5   9144.4   -3962.4   0.0000   5182.0\n"));
     {
         ModalDriver<SelectItemDialog> driver(pickFirst);
         menu->massReportAction->trigger();
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_TRUE(answers.messages.isEmpty());
+    EXPECT_EQ(answers.shownTextFiles, QStringList{folder + "MT3D001.MAS"});
 
     // SEAWAT's listing is "seawat.list" whatever exists; touch makes it in the model folder.
     transport->TransportModel = ZMt3dData::SEAWAT;
     menu->listingAction->trigger();
     QTRY_VERIFY(QFile::exists(folder + "seawat.list"));
+}
+
+// The Concentration Summary of a concentration file without an output time (a run that wrote
+// only what it opened) is an error naming why, and offers no report to open.
+TEST_F(Mt3dmsMenuTest, AConcentrationSummaryWithoutValuesIsAFailure)
+{
+    addModel(1);
+    testsupport::setActiveSpecies(*transport, {"tracer"});
+    const auto pickFirst = [](SelectItemDialog* dialog) { dialog->accept(); };
+    const QString folder = model->GetModelFolderPath(true);
+    ASSERT_TRUE(testsupport::writeWholeFile(folder + "MT3D001.UCN", QByteArray()));
+    answers.fileNames = QStringList{folder + "summary.csv"};
+    {
+        ModalDriver<SelectItemDialog> driver(pickFirst);
+        menu->concentrationReportAction->trigger();
+        ASSERT_TRUE(driver.handled());
+    }
+    EXPECT_EQ(answers.messages,
+              QStringList{"The concentration summary holds no values: the concentration file holds no record."});
+    EXPECT_TRUE(answers.questions.isEmpty()) << "nothing offered to open";
+    EXPECT_EQ(testsupport::readWholeFile(folder + "summary.csv"),
+              QByteArray("SimulationTime, Period, TimeStep, Date, Layer, Volume, Mass, Concentration\r\n"));
 }
 
 }  // namespace

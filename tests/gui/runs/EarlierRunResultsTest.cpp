@@ -233,6 +233,44 @@ TEST_F(EarlierRunResultsTest, AConcentrationMapSaysWhenItsTransportOrFlowModelCh
     EXPECT_TRUE(map->runMarked()) << "the flow the concentrations came from is not the model's now";
 }
 
+// A transport run that stops after its first output (cts1's file cut after 912.5 days, the engine
+// quitting) is a failure, and the map of what it wrote carries the mark and says what the file
+// lacks; the next whole run takes the mark away.
+TEST_F(EarlierRunResultsTest, AConcentrationMapOfAStoppedRunIsMarked)
+{
+    XMt3dConcItem* map = concentrationMapOf("mt3dusgs/cts1");
+    ASSERT_NE(map, nullptr) << interaction.messages.join('|').toStdString();
+    EXPECT_EQ(map->incompleteResultsNote(), "");
+    const QByteArray whole = readWholeFile(dir.filePath("source/MT3D001.UCN"));
+    const int recordBytes = 44 + 4 * 31 * 31;  // one layer of 31 x 31 cells
+    ASSERT_EQ(whole.size(), 2 * recordBytes);
+    ASSERT_TRUE(writeWholeFile(dir.filePath("cut.ucn"), whole.left(recordBytes)));
+    const auto runTransport = [&](const QString& body) {
+        appData.engines.mt3dUsgs = writeScript(dir.filePath("transport.sh"), body.toUtf8());
+        appData.engines.mt3dms = appData.engines.mt3dUsgs;
+        RunDialogClicker clicker;
+        QSignalSpy states(modelItem, &XModflowItem::RunStateChanged);
+        modelItem->RunMt3d();
+        return QTest::qWaitFor([&] { return states.count() >= 2 && !modelItem->IsRunning(); }, 60000);
+    };
+    ASSERT_TRUE(runTransport(QString("cp '%1' MT3D001.UCN\necho ' STOP. GCG SOLVER FAILED TO CONVERGE'\nexit 1\n")
+                                 .arg(dir.filePath("cut.ucn"))));
+    EXPECT_EQ(modelItem->lastRunOutcome(), EngineProcess::Outcome::Failed);
+    const QString note = map->incompleteResultsNote();
+    EXPECT_TRUE(note.startsWith("Incomplete: the concentration file holds 1 of the ")) << note.toStdString();
+    EXPECT_TRUE(note.contains("the last at t = 912.5 of 3650: the run did not end normally.")) << note.toStdString();
+    EXPECT_TRUE(map->runMarked());
+    EXPECT_FALSE(map->data(0, Qt::DecorationRole).value<QIcon>().isNull()) << "the warning sign";
+    EXPECT_TRUE(map->data(0, Qt::ToolTipRole).toString().endsWith(note));
+    EXPECT_TRUE(map->legendNotes().contains(note)) << map->legendNotes().join('|').toStdString();
+
+    ASSERT_TRUE(runTransport(QString("cp '%1' MT3D001.UCN\necho ' Program completed.'\n")
+                                 .arg(dir.filePath("source/MT3D001.UCN"))));
+    EXPECT_EQ(modelItem->lastRunOutcome(), EngineProcess::Outcome::Normal);
+    EXPECT_EQ(map->incompleteResultsNote(), "");
+    EXPECT_FALSE(map->legendNotes().join('|').contains("Incomplete"));
+}
+
 // A new project after a model with two stress periods: the period and step lists are empty and
 // off, as they are at the start.
 TEST_F(EarlierRunResultsTest, ANewProjectLeavesNoPeriodsOfTheLastOneOnTheToolBar)

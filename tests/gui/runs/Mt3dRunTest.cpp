@@ -264,6 +264,42 @@ TEST_F(Mt3dRunTest, TheEngineIsAskedForTheNameFile)
     }
 }
 
+// Dispersion asked for with no dispersivity is named before the run, and the person decides.
+TEST_F(Mt3dRunTest, ADispersionPackageWithoutDispersivityIsNamedBeforeTheRun)
+{
+    appData.engines.mt3dms = writeScript(dir.filePath("mt3d.sh"), "cat > received.txt\nprintf ' Program completed.'\n");
+    const QString received = model()->GetModelFolderPath(true) + "received.txt";
+    const auto gapQuestions = [this] {
+        int count = 0;
+        for (const QString& question : qAsConst(interaction.questions))
+            count += question.contains("longitudinal dispersivity AL is 0 in every cell") ? 1 : 0;
+        return count;
+    };
+
+    interaction.answers = {UserInteraction::No};
+    EXPECT_EQ(runWithRefusedBuild([this] { item->RunMt3d(); }), 1);
+    EXPECT_EQ(gapQuestions(), 1);
+    EXPECT_FALSE(item->IsRunning());
+    EXPECT_FALSE(QFileInfo::exists(received)) << "No keeps the engine from starting";
+
+    interaction.answers = {UserInteraction::Yes};
+    {
+        RunDialogClicker clicker;
+        ASSERT_TRUE(runToEnd()) << interaction.messages.join('|').toStdString();
+    }
+    EXPECT_EQ(gapQuestions(), 2);
+    EXPECT_TRUE(QFileInfo::exists(received)) << "Yes runs it as it stands";
+
+    QFile::remove(received);
+    ASSERT_TRUE(model()->writeStoredReals("MDT_MT3DDSP_AL", 0, -1, -1, QVector<double>(6, 10.0).toList()));
+    {
+        RunDialogClicker clicker;
+        ASSERT_TRUE(runToEnd()) << interaction.messages.join('|').toStdString();
+    }
+    EXPECT_EQ(gapQuestions(), 2) << "a dispersivity given asks nothing";
+    EXPECT_TRUE(QFileInfo::exists(received));
+}
+
 // The strip of ten cells in which nothing flows, a unit concentration in its first cell, runs
 // through the program's commands: MODFLOW-2005 writes the link file, then MT3D-USGS reads the
 // files the transport pre-run dialog built. Without dispersion the concentration stays put.
