@@ -132,6 +132,8 @@ QStringList EngineProcess::refusedFiles(const Request& request)
         outside.removeDuplicates();
         return outside;
     }
+    // The name file's entries are among the files and the written files alike: each is checked once.
+    engineFiles.removeDuplicates();
     const QStringList links = ProjectPaths::linksAmong(folder, engineFiles);
     if (!links.isEmpty())
         return links;
