@@ -219,7 +219,7 @@ TEST_F(ConcentrationMapTest, LockedKeepsAutoFollowsManualMovesOnlyAfterARun)
 
 // A quick rerun on a file system of coarse times writes a file of the same size and time of last
 // change, with outputs at other times: after the run the map shows the new run's times and values,
-// shown or not.
+// shown or not, in a shown folder or a hidden one.
 TEST_F(ConcentrationMapTest, AfterARerunTheMapReadsAFileThatLooksUnchanged)
 {
     const QString path = model->GetModelFolderPath(false) + "MT3D001.UCN";
@@ -236,11 +236,19 @@ TEST_F(ConcentrationMapTest, AfterARerunTheMapReadsAFileThatLooksUnchanged)
                 periods << entry.period;
         return periods;
     };
-    for (const bool shown : {true, false}) {
-        SCOPED_TRACE(shown ? "shown" : "not shown");
+    struct Case {
+        const char* what;
+        bool shown;
+        bool folderShown;
+    };
+    contourFolder->m_bIsFolder = true;
+    for (const Case& c : {Case{"shown", true, true}, Case{"not shown", false, true}, Case{"in a hidden folder", true, false}}) {
+        SCOPED_TRACE(c.what);
+        const bool shown = c.shown && c.folderShown;
+        contourFolder->setCheckState(0, Qt::Checked);
         writeFile("MT3D001.UCN", 1.0f);
         XMt3dConcItem* item = newMap(speciesB);
-        item->setCheckState(0, shown ? Qt::Checked : Qt::Unchecked);
+        item->setCheckState(0, c.shown ? Qt::Checked : Qt::Unchecked);
         ZMt3dConc* map = item->concentration();
         map->Sync = 2;
         moveTo(1, model->grid.discretization->GetNumberOfTimeSteps(1) - 1);
@@ -255,7 +263,8 @@ TEST_F(ConcentrationMapTest, AfterARerunTheMapReadsAFileThatLooksUnchanged)
         item->updateObject(true);
         EXPECT_EQ(periodsOf(map), (QList<int>{1, 3})) << "without a run a file that looks unchanged is not read";
 
-        item->refreshAfterRun(model->results.resultFiles());
+        contourFolder->setCheckState(0, c.folderShown ? Qt::Checked : Qt::Unchecked);
+        contourFolder->refreshAfterRun(model->results.resultFiles());
         EXPECT_EQ(map->reader()->filePath(), path);
         EXPECT_EQ(periodsOf(map), (QList<int>{2, 3})) << "the rerun's output times";
         std::unique_ptr<float[]> values = map->reader()->getValuesAt(model->m_currentDateTime, 1);
