@@ -65,8 +65,11 @@ public:
     virtual bool LoadColumnSectionValues(QList<double>& list, int column, int period, int species);
     virtual QString getResultFileName();
     virtual void setResultFileName(const QString& name);
-    // The result files a map with readers of its own reads from now on (after a run, the run's);
-    // a map that reads the model's readers reads the model folder's files through them.
+    // The files the run that just ended hands the map: a map with readers of its own reads them
+    // from now on, and afresh: its readers forget what they read, even of a file whose size and
+    // time of last change look the same (a quick rerun on a file system of coarse times). A map
+    // that reads the model's readers reads the model folder's files through them, which forget
+    // theirs in ModelResultHooks::scanRun.
     virtual void takeResultFiles(const ModelResultFiles& /*files*/) {}
     virtual double GetCellValue(int cellIndex3D);
     // Whether the node grid holds values and all of them lie outside the levels' range, so that

@@ -60,6 +60,7 @@ ZModflowSUBContour::~ZModflowSUBContour() = default;
 void ZModflowSUBContour::takeResultFiles(const ModelResultFiles& files)
 {
     m_reader->setFilePath(subFileOf(m_qsObjectType, files));
+    m_reader->clearIndex();
 }
 
 ZModflowLayerResult* ZModflowSUBContour::resultReader() const

@@ -32,6 +32,7 @@ ZModflowSWI2Contour::~ZModflowSWI2Contour() = default;
 void ZModflowSWI2Contour::takeResultFiles(const ModelResultFiles& files)
 {
     m_reader->setFilePath(files.zetas());
+    m_reader->clearListing();
 }
 
 bool ZModflowSWI2Contour::ReloadFromProject()

@@ -4,6 +4,7 @@
 #include "files/ProjectPaths.h"
 #include "values/ValueFunctions.h"
 #include "model/ModelParts.h"
+#include "model/ModelResultFiles.h"
 #include "model/ZMt3dData.h"
 #include "results/ZMt3dConcResult.h"
 
@@ -49,13 +50,28 @@ QString ZMt3dConc::markedValueText(double value) const
     return isNoHead(value) ? QStringLiteral("inactive") : QString();
 }
 
+void ZMt3dConc::takeResultFiles(const ModelResultFiles& files)
+{
+    QString folder = files.folder();
+    if (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    const QString path = speciesFileIn(folder);
+    if (!path.isEmpty())
+        m_reader->setFileName(path);
+    m_reader->clearIndex();
+}
+
 QString ZMt3dConc::speciesFilePath() const
 {
-    const int number = m_model && m_transport ? ZMt3dConcResult::activeSpeciesNumber(*m_transport, SpeciesID) : 0;
-    if (number < 1)
+    return m_model ? speciesFileIn(modelFolderOf(m_model, false)) : QString();
+}
+
+QString ZMt3dConc::speciesFileIn(const QString& folder) const
+{
+    const int number = m_transport ? ZMt3dConcResult::activeSpeciesNumber(*m_transport, SpeciesID) : 0;
+    if (number < 1 || folder.isEmpty())
         return QString();
-    return ZMt3dConcResult::modelFilePath(modelFolderOf(m_model, false),
-                                          ZMt3dConcResult::concentrationFileName(number, phase));
+    return ZMt3dConcResult::modelFilePath(folder, ZMt3dConcResult::concentrationFileName(number, phase));
 }
 
 QString ZMt3dConc::storedMapFilePath() const

@@ -24,6 +24,8 @@ public:
     // Stores the path, gives it to the reader and indexes the file at once.
     void setResultFileName(const QString& name) override;
     QString markedValueText(double value) const override;
+    // The species' file among the run's files; a map stored without a species keeps its file.
+    void takeResultFiles(const ModelResultFiles& files) override;
 
     ZMt3dConcResult* reader() const { return m_reader.get(); }
     // The concentration file of the stored species and phase in the model folder; empty when
@@ -40,6 +42,9 @@ protected:
     bool isNoHead(double value, double tolerance = 1e-5) const override;
 
 private:
+    // The species' file in the folder (given without a trailing separator).
+    QString speciesFileIn(const QString& folder) const;
+
     ZModflowData* m_model;
     const ZMt3dData* m_transport;
     std::unique_ptr<ZMt3dConcResult> m_reader;

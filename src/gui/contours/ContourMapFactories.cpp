@@ -16,10 +16,11 @@ void ContourMapFactories::registerAll()
     ResultMapHooks& hooks = ResultMapHooks::installed();
     hooks.concentrationFiles = [](XItem& item, bool written, const QString& goneNote) {
         if (auto* map = dynamic_cast<XMt3dConcItem*>(&item)) {
+            // A run wrote them, removed them or is about to write them: what the map read is
+            // forgotten, shown or not, even where the files' size and time look the same.
+            map->clearResultIndex();
             if (written)
                 map->UpdateResultFile();
-            else
-                map->clearResultIndex();
             map->setConcentrationsGone(written ? QString() : goneNote);
         }
     };

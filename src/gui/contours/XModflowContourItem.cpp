@@ -255,11 +255,17 @@ void XModflowContourItem::refreshAfterRun(const ModelResultFiles& run)
     ZModflowContour* c = contour();
     if (!c || m_bDestroying)
         return;
-    c->takeResultFiles(run);
+    takeRunFiles(run);
     if (checkState(0) == Qt::Checked)
         redraw(true);
     else
         followModel(true, true);
+}
+
+void XModflowContourItem::takeRunFiles(const ModelResultFiles& run)
+{
+    if (ZModflowContour* c = contour(); c && !m_bDestroying)
+        c->takeResultFiles(run);
 }
 
 // A map in Auto mode takes the model's layer, period, step, species and date, and after a run

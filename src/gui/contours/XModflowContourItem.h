@@ -46,6 +46,7 @@ public:
     // Takes the run's files (ZModflowContour::takeResultFiles) and reads them afresh: a map in
     // Manual mode takes the model's layer and species then, one in Auto mode rebuilds.
     void refreshAfterRun(const ModelResultFiles& run) override;
+    void takeRunFiles(const ModelResultFiles& run) override;
     // The map's value at a cell for the cell information table.
     void appendCellValueRows(int mode, QTableWidget* table, int cellIndex3D, bool visible) override;
     void showAll() override;

@@ -517,14 +517,23 @@ void XItem::refreshAfterRun(const ModelResultFiles& run)
             UpdateDisplay(true);
         return;
     }
-    if (checkState(0) != Qt::Checked || !isShownUnderOwner())
+    if (checkState(0) != Qt::Checked || !isShownUnderOwner()) {
+        takeRunFiles(run);
         return;
+    }
     BusyScope busy(session());
     try {
         for (XItem* child : childItems())
             child->refreshAfterRun(run);
     } catch (...) {
     }
+}
+
+void XItem::takeRunFiles(const ModelResultFiles& run)
+{
+    if (m_bIsFolder)
+        for (XItem* child : childItems())
+            child->takeRunFiles(run);
 }
 
 void XItem::deleteAllChildren()

@@ -90,8 +90,12 @@ public:
     // Shows the results of the run that just ended, whose files run holds, as refreshShownChildren
     // shows the model: a shown folder hands the run to its items; an item of results reads the
     // run's files afresh even where its layer, period and step stay the same (the override), any
-    // other draws itself again.
+    // other draws itself again. A folder that is not shown hands its items the files only
+    // (takeRunFiles), so that they read them afresh once shown.
     virtual void refreshAfterRun(const ModelResultFiles& run);
+    // Takes the files of the run that just ended without drawing: a folder hands them to its
+    // items, a map's readers forget what they read (the override).
+    virtual void takeRunFiles(const ModelResultFiles& run);
     virtual void deleteAllChildren();
     virtual void refreshShownVisuals() {}
     virtual void restoreFolderState() {}

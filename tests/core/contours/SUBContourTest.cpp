@@ -4,11 +4,14 @@
 #include "contours/ZModflowSUBContour.h"
 #include "core/results/BudgetFileWriter.h"
 #include "model/ModelResultFiles.h"
+#include "model/ZModflowDiscretization.h"
 #include "results/ZModflowSubSubsidenceResult.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -151,6 +154,44 @@ TEST_F(SUBContourTest, EachMapKindReadsItsOwnFileAmongTheRunsFiles)
         ASSERT_EQ(shown.size(), 300);
         EXPECT_EQ(shown[cell(15, 5)], value(1, cell(15, 5)) + float(c.shift));
     }
+}
+
+// A quick rerun on a file system of coarse times writes a file of the same size and time of last
+// change with its record at another time: handed the run's files, the map shows the rerun's record.
+TEST_F(SUBContourTest, AfterARerunTheMapReadsAFileThatLooksUnchanged)
+{
+    const QString path = model->results.resultFiles().path(ModelResultFiles::subsidenceName);
+    const ZModflowDiscretization& dis = *model->grid.discretization;
+    const auto writeAt = [&](int period, int shift) {
+        QVector<float> values(300);
+        for (int i = 0; i < 300; ++i)
+            values[i] = value(1, i) + float(shift);
+        const QDateTime end = dis.GetTimeStepEndDateTime(period - 1, 0);
+        BudgetFileWriter writer;
+        writer.layerRecord(1, period, float(dis.GetSimulationTime(end)), kSubsidence, 15, 20, 1, values);
+        write(writer, model->results.subsidenceFileName);
+    };
+    writeAt(2, 0);
+    ZModflowSUBContour* shownMap = newMap(kSubsidence, XEnum::MDT_SUBSubsidenceContour, QStringLiteral("Subsidence"));
+    shownMap->m_currentDateTime = dis.GetTimeStepEndDateTime(1, 0);
+    QList<double> shown;
+    const auto shownAt = [&](int cellIndex) {
+        shownMap->Result2D.clear();
+        shown.clear();
+        shownMap->GetLayerValues(shown);
+        return shown.value(cellIndex, -1.0);
+    };
+    ASSERT_EQ(shownAt(cell(15, 5)), value(1, cell(15, 5))) << "period 2 of the first run";
+    const QDateTime written = QFileInfo(path).lastModified();
+
+    writeAt(1, 500);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(written, QFileDevice::FileModificationTime));
+    file.close();
+    shownMap->m_currentDateTime = dis.GetTimeStepEndDateTime(0, 0);
+    EXPECT_EQ(shownAt(cell(15, 5)), -1.0) << "without a run the file looks unchanged: its old index finds no record";
+    shownMap->takeResultFiles(model->results.resultFiles());
+    EXPECT_EQ(shownAt(cell(15, 5)), value(1, cell(15, 5)) + 500.0f) << "period 1 of the rerun";
 }
 
 }  // namespace

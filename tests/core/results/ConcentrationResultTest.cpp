@@ -168,10 +168,11 @@ TEST_F(ConcentrationResultTest, SectionsAndAllLayers)
     reader.releaseAllLayers();
 }
 
-// A file that looks unchanged (its size and time of last change) is not read again; one of
+// A file that looks unchanged (its size and time of last change) is not read again until the
+// reader is told that a run rewrote it (a quick rerun on a file system of coarse times); one of
 // another time or size is scanned on the next request, even when its time went back (a file put
 // back from aside), and another path drops the index of the old one.
-TEST_F(ConcentrationResultTest, RescansAChangedFileOrAnotherPathOnly)
+TEST_F(ConcentrationResultTest, RescansAChangedFileARewrittenOneOrAnotherPathOnly)
 {
     ASSERT_TRUE(testsupport::writeWholeFile(path, twoOutputs()));
     ZMt3dConcResult reader(&model->grid, model->GetMt3dData());
@@ -194,9 +195,14 @@ TEST_F(ConcentrationResultTest, RescansAChangedFileOrAnotherPathOnly)
     ASSERT_TRUE(setTime(path, written));
     ASSERT_TRUE(reader.buildTimeIndex());
     EXPECT_EQ(reader.index()[2].period, 2) << "a file that looks unchanged is not scanned again";
+    reader.clearIndex();
+    ASSERT_TRUE(reader.buildTimeIndex());
+    EXPECT_EQ(reader.index()[2].period, 5) << "a file a run rewrote is scanned again, though it looks unchanged";
+
+    ASSERT_TRUE(testsupport::writeWholeFile(path, twoOutputs()));
     ASSERT_TRUE(setTime(path, written.addSecs(3600)));
     ASSERT_TRUE(reader.buildTimeIndex());
-    EXPECT_EQ(reader.index()[2].period, 5) << "a newer file is scanned again";
+    EXPECT_EQ(reader.index()[2].period, 2) << "a newer file is scanned again";
 
     const QByteArray oneOutput = twoOutputs().left(2 * (44 + 24));
     ASSERT_TRUE(testsupport::writeWholeFile(path, oneOutput));

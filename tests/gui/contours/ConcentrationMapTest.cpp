@@ -16,6 +16,8 @@
 
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -58,12 +60,16 @@ protected:
         model.reset();
     }
 
-    void writeFile(const QString& name, float scale) { writeFileAt(model->GetModelFolderPath(true) + name, scale); }
-    void writeFileAt(const QString& path, float scale)
+    void writeFile(const QString& name, float scale, const QVector<int>& periods = {0, 2})
+    {
+        writeFileAt(model->GetModelFolderPath(true) + name, scale, periods);
+    }
+    // The outputs at the ends of the periods (0-based).
+    void writeFileAt(const QString& path, float scale, const QVector<int>& periods = {0, 2})
     {
         const ZModflowDiscretization& dis = *model->grid.discretization;
         BudgetFileWriter writer;
-        for (int period : {0, 2}) {
+        for (int period : periods) {
             const int step = dis.GetNumberOfTimeSteps(period) - 1;
             const float time = float(dis.GetSimulationTime(dis.GetTimeStepEndDateTime(period, step)));
             for (int layer = 1; layer <= 4; ++layer) {
@@ -209,6 +215,65 @@ TEST_F(ConcentrationMapTest, LockedKeepsAutoFollowsManualMovesOnlyAfterARun)
     EXPECT_EQ(map->layer, 1) << "Manual takes the layer after a run";
     EXPECT_EQ(map->stressPeriod, 2) << "and keeps its own date";
     EXPECT_FLOAT_EQ(float(map->Result2D[150]), 3 * 3.5f);
+}
+
+// A quick rerun on a file system of coarse times writes a file of the same size and time of last
+// change, with outputs at other times: after the run the map shows the new run's times and values,
+// shown or not, in a shown folder or a hidden one.
+TEST_F(ConcentrationMapTest, AfterARerunTheMapReadsAFileThatLooksUnchanged)
+{
+    const QString path = model->GetModelFolderPath(false) + "MT3D001.UCN";
+    const auto setTime = [&path](const QDateTime& time) {
+        QFile file(path);
+        return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
+    };
+    // The periods of the outputs the map's next request finds.
+    const auto periodsOf = [](ZMt3dConc* map) {
+        map->reader()->buildTimeIndex();
+        QList<int> periods;
+        for (const ModflowResultTime& entry : map->reader()->index())
+            if (!periods.contains(entry.period))
+                periods << entry.period;
+        return periods;
+    };
+    struct Case {
+        const char* what;
+        bool shown;
+        bool folderShown;
+    };
+    contourFolder->m_bIsFolder = true;
+    for (const Case& c : {Case{"shown", true, true}, Case{"not shown", false, true}, Case{"in a hidden folder", true, false}}) {
+        SCOPED_TRACE(c.what);
+        const bool shown = c.shown && c.folderShown;
+        contourFolder->setCheckState(0, Qt::Checked);
+        writeFile("MT3D001.UCN", 1.0f);
+        XMt3dConcItem* item = newMap(speciesB);
+        item->setCheckState(0, c.shown ? Qt::Checked : Qt::Unchecked);
+        ZMt3dConc* map = item->concentration();
+        map->Sync = 2;
+        moveTo(1, model->grid.discretization->GetNumberOfTimeSteps(1) - 1);
+        item->updateObject(false);
+        ASSERT_EQ(periodsOf(map), (QList<int>{1, 3}));
+        const qint64 size = QFileInfo(path).size();
+        const QDateTime written = QFileInfo(path).lastModified();
+
+        writeFile("MT3D001.UCN", 10.0f, {1, 2});
+        ASSERT_TRUE(setTime(written));
+        ASSERT_EQ(QFileInfo(path).size(), size);
+        item->updateObject(true);
+        EXPECT_EQ(periodsOf(map), (QList<int>{1, 3})) << "without a run a file that looks unchanged is not read";
+
+        contourFolder->setCheckState(0, c.folderShown ? Qt::Checked : Qt::Unchecked);
+        contourFolder->refreshAfterRun(model->results.resultFiles());
+        EXPECT_EQ(map->reader()->filePath(), path);
+        EXPECT_EQ(periodsOf(map), (QList<int>{2, 3})) << "the rerun's output times";
+        std::unique_ptr<float[]> values = map->reader()->getValuesAt(model->m_currentDateTime, 1);
+        ASSERT_NE(values, nullptr);
+        EXPECT_FLOAT_EQ(values[150], 10.0f * 2 * 3.5f) << "layer 2 at the end of period 2, the rerun's own output";
+        if (shown) {
+            EXPECT_FLOAT_EQ(float(map->Result2D[150]), 10.0f * 2 * 2.5f) << "the map draws the rerun's layer 1";
+        }
+    }
 }
 
 // An "Auto" map's levels follow the shown layer and period: each new span overlaps the old one,
