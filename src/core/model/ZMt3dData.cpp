@@ -412,17 +412,16 @@ ZModflowPackage* ZMt3dData::getPackageById(const QString& packageId) const
 
 void ZMt3dData::setDefaultOutputTimes(double simulationLength)
 {
-    OutputTimeStart = 0.0;
-    OutputTimeEnd = simulationLength;
+    // Tenths of the simulation, the last its end. No time is 0: SEAWAT stops on a print time of
+    // 0 where density is coupled, and the starting concentrations are no answer of the run.
     OutputTimeInterval = simulationLength / 10.0;
+    OutputTimeStart = OutputTimeInterval;
+    OutputTimeEnd = simulationLength;
     TIMPRS.clear();
     if (OutputTimeInterval > 0.0) {
-        for (int step = 0; step < 10; ++step) {
-            const double time = step * OutputTimeInterval;
-            if (isAlmostEqual(time, simulationLength, 0.0001, 0.0, 2))
-                break;
-            TIMPRS.append(time);
-        }
+        for (int step = 1; step < 10; ++step)
+            TIMPRS.append(step * OutputTimeInterval);
+        TIMPRS.append(simulationLength);
     }
     NPRS = TIMPRS.isEmpty() ? 0 : 1;
 }
