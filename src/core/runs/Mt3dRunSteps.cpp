@@ -77,8 +77,7 @@ EngineProcess::Request transportRequest(const ZMt3dData& transport, const QStrin
     // MT3D.CNF, ...).
     request.files = EngineProcess::nameFileNames(request.workingFolder, nameFile) + QStringList{QStringLiteral("MT3D*")};
     request.writtenFiles = EngineProcess::writtenFileNames(request.workingFolder, nameFile);
-    if (!seawat)
-        request.successTexts = QStringList{QStringLiteral("Program completed")};
+    request.successTexts = QStringList{seawat ? QLatin1String(kSeawatNormalTermination) : QLatin1String(kMt3dNormalTermination)};
     request.timeoutSeconds = timeoutSeconds;
     request.insideFolder = projectFolder;
     return request;
