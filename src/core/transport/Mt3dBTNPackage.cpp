@@ -225,11 +225,26 @@ bool readKeywords(QTextStream& in, const QString& line, ZMt3dData& t, QTextStrea
     return true;
 }
 
-// Record 21's SSTATE, in columns 31 to 40.
+// Record 21's SSTATE as MT3DMS and MT3D-USGS read it: the line into 200 characters, the last made
+// blank, and of it the first word from column 31 on (URWORD: words end at a blank or comma, a
+// quoted word at its closing quote), in any case.
 bool steadyStateFlag(const QString& line)
 {
-    return ModflowInputReader::givesColumns(line, 31, 40) &&
-           fixedField(line, 3).contains(QLatin1String("SSTATE"), Qt::CaseInsensitive);
+    const QString rest = line.left(199).mid(30);
+    int start = 0;
+    while (start < rest.size() && (rest.at(start) == QLatin1Char(' ') || rest.at(start) == QLatin1Char(',')))
+        ++start;
+    QString word;
+    if (start < rest.size() && rest.at(start) == QLatin1Char('\'')) {
+        const int close = rest.indexOf(QLatin1Char('\''), start + 1);
+        word = rest.mid(start + 1, close < 0 ? -1 : close - start - 1);
+    } else {
+        int end = start;
+        while (end < rest.size() && rest.at(end) != QLatin1Char(' ') && rest.at(end) != QLatin1Char(','))
+            ++end;
+        word = rest.mid(start, end - start);
+    }
+    return word.compare(QLatin1String("SSTATE"), Qt::CaseInsensitive) == 0;
 }
 
 QString boolField(bool value)

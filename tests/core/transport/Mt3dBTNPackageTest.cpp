@@ -451,6 +451,42 @@ TEST_F(BTNPackageTest, MobileSpeciesAndTimeStepFlagAreKeptAsRead)
     EXPECT_EQ(writtenLines().at(3), "         2         2         3         2         1         1");
 }
 
+// SSTATE is the first word from column 31 on, in any case, as the engines read it; a word that
+// only holds it, or a later word, is not.
+TEST_F(BTNPackageTest, SteadyStateTransportIsTheFirstWordFromColumnThirtyOne)
+{
+    const QStringList lines = writtenLines();
+    const int record = lines.indexOf(lineWith(lines, "-- 21. PERLEN NSTP TSMULT SSFlag for Period 2"));
+    ASSERT_GT(record, 0);
+    const QString fields = lines.at(record).left(30);
+    const struct
+    {
+        const char* rest;  // from column 31 on
+        bool steady;
+    } cases[] = {
+        {"    SSTATE", true},
+        {"       SState -- columns 38 to 43", true},
+        {"sstate", true},
+        {" , 'SSTATE' quoted", true},
+        {"SSTATE,transient", true},
+        {"   xSSTATE", false},
+        {"   SSTATEx", false},
+        {"   transient SSTATE", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rest);
+        QStringList edited = lines;
+        edited[record] = fields + QString::fromLatin1(c.rest);
+        model->grid.discretization->periods[1].SSFlag = !c.steady;
+        QString log;
+        ASSERT_TRUE(import(edited.join("\r\n"), &log)) << log.toStdString();
+        EXPECT_EQ(model->grid.discretization->periods[1].SSFlag, c.steady);
+        EXPECT_EQ(lineWith(writtenLines(), "SSFlag for Period 2").mid(30, 10).trimmed(), c.steady ? "SSTATE" : "")
+            << "written where the engine reads it";
+    }
+}
+
 // With IATS the engine takes the periods' time steps from the file of the name file's TSO entry:
 // it reads record 21 for SSTATE alone (its other fields need be no numbers) and no step lengths
 // (record 22), whatever TSMULT says; without a TSO entry it turns IATS off and reads them.
