@@ -242,9 +242,10 @@ inline const RefusalCase kRefusals[] = {
      "the file ends before DT0 MXSTRN TTSMULT TTSMAX of stress period 1"},
     {"NegativeTimeStepMultiplier", "p7.btn", replaceLine(51, "      100.         1       -1."), 52,
      "the file ends before DT0 MXSTRN TTSMULT TTSMAX of stress period 1"},
-    // A cut line reads NSTP and TSMULT 0, and a read of no step lengths takes a line all the same.
-    {"CutPeriodLine", "p7.btn", replaceLine(51, "      100."), 52,
-     "the file ends before DT0 MXSTRN TTSMULT TTSMAX of stress period 1"},
+    // A cut line reads NSTP and TSMULT 0: a period of no steps, which simulates no time.
+    {"CutPeriodLine", "p7.btn", replaceLine(51, "      100."), 51, "NSTP is 0; the engine simulates no time in the period"},
+    {"PeriodOfNoLength", "p7.btn", replaceLine(51, "      -100         1        1."), 51,
+     "PERLEN is -100; the engine simulates no time in the period"},
     {"TimeStepsBeyondTheEngine", "p7.btn", replaceLine(51, "      100.    100001        1."), 51,
      "NSTP is 100001; the engine holds at most 9000 time steps a period and stops: \"MAXIMUM NUMBER OF TIME STEPS "
      "EXCEEDED!\""},
