@@ -287,6 +287,23 @@ bool runFileImportStep(ZModflowData& model, QTextStream* log, const QString& pat
 
 namespace {
 
+// SEAWAT runs a variable-density (or viscosity) model without transport, its densities from the
+// VDF file's arrays; the program keeps a SEAWAT model with its basic transport file, and read as
+// MODFLOW alone the model would lose its density. Refused at the VDF (or VSC) entry.
+void refuseDensityWithoutTransport(const QString& nameFile, const QMap<QString, int>& typeLines)
+{
+    if (typeLines.contains(QStringLiteral("btn")))
+        return;
+    for (const char* type : {"vdf", "vsc"})
+        if (typeLines.contains(QLatin1String(type)))
+            throw ModflowReadError(
+                ModflowInputReader::location(nameFile, typeLines.value(QLatin1String(type))) +
+                QStringLiteral(": the name file lists %1 without BTN: a SEAWAT model of density without transport, "
+                               "which the program does not keep (it keeps SEAWAT models with their transport files); "
+                               "read as MODFLOW alone, the model would lose its density")
+                    .arg(QString::fromLatin1(type).toUpper()));
+}
+
 // The check of ZModflowData::ValidateNameFile; `validated`, where given, receives the entries
 // checked, in their order, for a reading of them that needs not read the file again.
 bool validateNameFile(ZModflowData& model, const QString& nameFile, FolderEntries& folders,
@@ -353,6 +370,7 @@ bool validateNameFile(ZModflowData& model, const QString& nameFile, FolderEntrie
             std::none_of(solvers.begin(), solvers.end(), [&](const QString& type) { return typeLines.contains(type); }))
             reader.refuse(QStringLiteral("the name file lists no solver (PCG, SIP, DE4, GMG, PCGN or NWT); the engine "
                                          "reads MXITER from memory it never set"));
+        refuseDensityWithoutTransport(nameFile, typeLines);
     } catch (const ModflowReadError& error) {
         model.importFailure = error.message();
         UserInteraction::error(QStringLiteral("The Name File cannot be imported.\n") + error.message());

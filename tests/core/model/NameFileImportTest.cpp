@@ -364,8 +364,8 @@ TEST_F(NameFileImportTest, SeawatNameFilesTakeGlobalFirstAndTheOutputUnit)
     };
     const Case cases[] = {
         {"GLOBAL 6 model.glo\nLIST 7 model.lst\n" + flow + "BTN 1 model.btn\n", nullptr},
-        {"GLOBAL 2 model.glo\n" + flow + "VDF 31 model.vdf\n", nullptr},
-        {"LIST 6 model.lst\n" + flow + "VDF 31 model.vdf\n", nullptr},
+        {"GLOBAL 2 model.glo\n" + flow + "BTN 1 model.btn\nVDF 31 model.vdf\n", nullptr},
+        {"LIST 6 model.lst\n" + flow + "VDF 31 model.vdf\nBTN 1 model.btn\n", nullptr},
         {"GLOBAL 2 model.glo\n" + flow,
          "<file>, line 1: the first entry is GLOBAL; the engine stops: \"FIRST ENTRY IN NAME FILE MUST BE \"LIST\".\""},
         {"LIST 2 model.lst\nGLOBAL 4 model.glo\n" + flow + "BTN 1 model.btn\n",
@@ -374,6 +374,10 @@ TEST_F(NameFileImportTest, SeawatNameFilesTakeGlobalFirstAndTheOutputUnit)
         {"LIST 6 model.lst\n" + flow,
          "<file>, line 1: the unit 6 is the run-time's own output; the engine stops: \"CANNOT OPEN model.lst ON UNIT 6 "
          "BECAUSE UNIT IS ALREADY BEING USED\""},
+        {"LIST 2 model.lst\n" + flow + "VDF 31 model.vdf\n",
+         "<file>, line 4: the name file lists VDF without BTN: a SEAWAT model of density without transport, which the "
+         "program does not keep (it keeps SEAWAT models with their transport files); read as MODFLOW alone, the model "
+         "would lose its density"},
         {"LIST 2 model.lst\n" + flow + "BTN 99 model.btn\n",
          "<file>, line 4: the unit 99 is the one the engine reads the name file on; SEAWAT closes the name file to "
          "open model.btn there, and reads its next entries from that file"},
