@@ -146,7 +146,7 @@ TEST_F(LakeFixturesTest, L1a2kImportsWritesReimportsAndRunsTheSame)
 
     ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *lak, "lak", ours));
     const QStringList written = QString::fromLatin1(readWholeFile(ours + "/l1a2k.lak")).split("\r\n");
-    EXPECT_EQ(written.value(1), "1 308 --1b. NLAKES ILKCB");
+    EXPECT_EQ(written.value(1), "1 508 --1b. NLAKES ILKCB");
     EXPECT_EQ(written.value(3), "110 -- 3. STAGES");
     auto again = importFixtureModel(nameFileIn(ours), "again_l1a2k", folder.path());
     ASSERT_TRUE(again);

@@ -22,6 +22,7 @@
 #include "transport/Mt3dBTNPackage.h"
 #include "transport/Mt3dDSPPackage.h"
 #include "transport/Mt3dGCGPackage.h"
+#include "transport/Mt3dRCTPackage.h"
 #include "transport/Mt3dSSMPackage.h"
 #include "transport/SeawatVDFPackage.h"
 
@@ -33,35 +34,35 @@ using namespace testsupport;
 
 namespace {
 
-constexpr int kColumns = 10;
-constexpr int kLayers = 4;
+constexpr int kBoxColumns = 10;
+constexpr int kBoxLayers = 4;
 
 class NewTransportModelEngineTest : public ::testing::Test, protected ModelTestProject
 {
 protected:
-    // A vertical section of kColumns by kLayers cells: fresh water held at its head in the first
+    // A vertical section of kBoxColumns by kBoxLayers cells: fresh water held at its head in the first
     // column, sea water (35, held) in the last, salt entering by density and dispersion.
     std::unique_ptr<ZModflowData> newBox(const QString& id, int engine)
     {
         auto model = std::make_unique<ZModflowData>();
         model->m_id = id;
         model->projectFolder = folder.path();
-        if (!model->InitializeNewModel(uniformGrid(kColumns, 1, kLayers, 1)))
+        if (!model->InitializeNewModel(uniformGrid(kBoxColumns, 1, kBoxLayers, 1)))
             return nullptr;
         model->grid.discretization->periods[0].Length = 10.0;
         for (Layer& layer : model->grid.discretization->layers)
             layer.LAYTYP = 0;
-        QList<double> ibound = filled(kColumns, 1.0), salt = filled(kColumns, 0.0), icbund = filled(kColumns, 1.0);
+        QList<double> ibound = filled(kBoxColumns, 1.0), salt = filled(kBoxColumns, 0.0), icbund = filled(kBoxColumns, 1.0);
         ibound.first() = ibound.last() = -1.0;
         salt.last() = 35.0;
         icbund.last() = -1.0;
-        for (int layer = 0; layer < kLayers; ++layer) {
+        for (int layer = 0; layer < kBoxLayers; ++layer) {
             ModelDataStore::writeDoubleList(id, "ModelData", "MDT_IBOUND", layer, -1, -1, ibound);
-            ModelDataStore::writeDoubleList(id, "ModelData", "MDT_StartingHead", layer, -1, -1, filled(kColumns, 10.0));
+            ModelDataStore::writeDoubleList(id, "ModelData", "MDT_StartingHead", layer, -1, -1, filled(kBoxColumns, 10.0));
             model->writeStoredReals("MDT_MT3DSCONC", layer, -1, 0, salt);
             model->writeStoredReals("MDT_ICBOUND", layer, -1, -1, icbund);
-            model->writeStoredReals("MDT_Porosity", layer, -1, -1, filled(kColumns, 0.3));
-            model->writeStoredReals("MDT_MT3DDSP_AL", layer, -1, -1, filled(kColumns, 10.0));
+            model->writeStoredReals("MDT_Porosity", layer, -1, -1, filled(kBoxColumns, 0.3));
+            model->writeStoredReals("MDT_MT3DDSP_AL", layer, -1, -1, filled(kBoxColumns, 10.0));
         }
         model->CreateRequiredPackages();
         ZMt3dData& transport = *model->GetMt3dData();
@@ -140,6 +141,34 @@ TEST_F(NewTransportModelEngineTest, AVariableDensityBoxRunsToSeawatsNormalEnd)
         text);
     EXPECT_EQ(outcome, EngineProcess::Outcome::Normal) << text.right(3000).toStdString();
     EXPECT_TRUE(text.contains("Normal termination of SEAWAT")) << text.right(3000).toStdString();
+    EXPECT_EQ(savedTimes(folder + "/MT3D001.UCN"), expectedTimes(transport));
+}
+
+// SEAWAT writes a sorbing species' sorbed concentrations on unit 301: no file of the program's may
+// be there (the solver's was, and SEAWAT stopped: "Cannot write to file opened for READ").
+TEST_F(NewTransportModelEngineTest, ASorbingSpeciesRunsBesideTheProgramsUnits)
+{
+    GV_SKIP_WITHOUT_ENGINE("swt_v4");
+    auto model = newBox("sorbing", ZMt3dData::SEAWAT);
+    ASSERT_TRUE(model);
+    ZMt3dData& transport = *model->GetMt3dData();
+    transport.rct->Active = true;
+    transport.rct->Isothm = 1;
+    transport.rct->SetBasicSettingsXML();
+    for (int layer = 0; layer < kBoxLayers; ++layer) {
+        model->writeStoredReals("MDT_BulkDensity", layer, -1, -1, filled(kBoxColumns, 1600.0));
+        model->writeStoredReals("MDT_MT3DRCT_Kd", layer, -1, 0, filled(kBoxColumns, 1e-4));
+    }
+    ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+    ASSERT_TRUE(transport.buildInputFiles()) << messages.join('\n').toStdString();
+    const QString folder = model->GetModelFolder(false);
+    QString text;
+    const EngineProcess::Outcome outcome = run(
+        Mt3dRunSteps::transportRequest(transport, model->GetModelFolder(true), model->projectFolderPath(),
+                                       enginePath("swt_v4"), 0),
+        text);
+    EXPECT_EQ(outcome, EngineProcess::Outcome::Normal) << text.right(3000).toStdString();
+    EXPECT_EQ(savedTimes(folder + "/MT3D001S.UCN"), expectedTimes(transport)) << "the sorbed concentrations";
     EXPECT_EQ(savedTimes(folder + "/MT3D001.UCN"), expectedTimes(transport));
 }
 

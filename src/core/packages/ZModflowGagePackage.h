@@ -8,8 +8,8 @@
 class ZModflowGageSites;
 
 // The GAGE file: the gages of the lakes and stream reaches gathered into one file, each lake
-// gage writing to the unit its lake's record gives (324 for the program's own) and each stream
-// gage to the unit its reach's record gives (323 for the program's own).
+// gage writing to the unit its lake's record gives (524 for the program's own) and each stream
+// gage to the unit its reach's record gives (523 for the program's own).
 class ZModflowGagePackage : public ZModflowPackage, public ZModflowFileImport
 {
     Q_OBJECT
