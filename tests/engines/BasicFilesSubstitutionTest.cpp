@@ -82,19 +82,19 @@ QStringList rebindOutputUnits(const QString& nameFile, const SaveUnits& units, i
             continue;
         const int unit = fields.at(1).toInt();
         if (units.head > 0 && unit == units.head && !headBound) {
-            line = "DATA(BINARY) 309 " + fields.mid(2).join(' ');
+            line = "DATA(BINARY) 509 " + fields.mid(2).join(' ');
             headBound = true;
             compared.append(fields.at(2));
         } else if (units.drawdown > 0 && unit == units.drawdown && !drawdownBound) {
-            line = "DATA(BINARY) 310 " + fields.mid(2).join(' ');
+            line = "DATA(BINARY) 510 " + fields.mid(2).join(' ');
             drawdownBound = true;
             compared.append(fields.at(2));
         }
     }
     if (!headBound)
-        lines.append("DATA(BINARY) 309 substituted.head");
+        lines.append("DATA(BINARY) 509 substituted.head");
     if (!drawdownBound)
-        lines.append("DATA(BINARY) 310 substituted.drawdown");
+        lines.append("DATA(BINARY) 510 substituted.drawdown");
     writeWholeFile(nameFile, lines.join('\n').toLatin1() + "\n");
     return compared;
 }

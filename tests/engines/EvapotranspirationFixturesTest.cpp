@@ -131,7 +131,7 @@ TEST_F(EvapotranspirationFixturesTest, ImportWriteReimportAndRunTheEngine)
             ASSERT_TRUE(again);
             EXPECT_TRUE(dataOf(*again, type) == data) << "our file reads back to the original's values";
 
-            ASSERT_TRUE(runs.add(name, original, ours, "DATA(BINARY)  308 gv_et.cbc"));
+            ASSERT_TRUE(runs.add(name, original, ours, "DATA(BINARY)  508 gv_et.cbc"));
         }
     }
     EXPECT_GE(imported, 5) << "l1a2k, l1b2k_bath, test1ss, test1tr and tc2hufv4 carry EVT";
@@ -246,7 +246,7 @@ TEST_F(EvapotranspirationFixturesTest, SegmentsOnTheStraightLineRemoveWhatEvtRem
             (petm == 0.5 ? trip.straight : trip.lower) = copy;
             // Engine-free: the file carries two segments and the shares of the straight line.
             const QString ets = QString::fromLatin1(readWholeFile(copy + "/modflow.ets"));
-            EXPECT_TRUE(ets.contains(QString(" 308 0 2\r\n"))) << ets.left(300).toStdString();
+            EXPECT_TRUE(ets.contains(QString(" 508 0 2\r\n"))) << ets.left(300).toStdString();
             EXPECT_TRUE(ets.contains(QString("CONSTANT   %1 -- 11. [PETM(NCOL,NROW)] for Segment #1. Stress Period 1 ")
                                          .arg(petm)));
         }

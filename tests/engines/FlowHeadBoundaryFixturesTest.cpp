@@ -120,11 +120,11 @@ TEST_F(FlowHeadBoundaryFixturesTest, ImportWriteReimportAndRunTheEngineOnFhb)
             continue;
         const QStringList lines = QString::fromLatin1(readWholeFile(ours + "/fhb.fhb")).split("\r\n");
         EXPECT_EQ(lines.mid(0, 5),
-                  (QStringList{"4 1 3 1 308 0 0 -- 1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2",
+                  (QStringList{"4 1 3 1 508 0 0 -- 1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2",
                                "110 1.0 0 -- 4a. IFHBUN CNSTM IFHBPT", "0 307 791 1000  -- 4b. BDTIM(NBDTIM)",
                                "110 1.0 0 -- 5a. IFHBUN CNSTM IFHBPT",
                                "1 2 1 0 2000 6000 5000 9000  -- 5b. Layer Row Column IAUX FLWRAT(NBDTIM) "}));
-        ASSERT_TRUE(runs.add(name, original, ours, "DATA(BINARY)  308 gv_fhb.cbc", 308));
+        ASSERT_TRUE(runs.add(name, original, ours, "DATA(BINARY)  508 gv_fhb.cbc", 508));
         fhbFolder = ours;
     }
     ASSERT_FALSE(fhbFolder.isEmpty()) << "fhb carries FHB";
@@ -170,7 +170,7 @@ TEST_F(FlowHeadBoundaryFixturesTest, AFlowDrawnFromAPolygonGivesTheSameFileAndHe
     ASSERT_GE(lines.size(), 5);
     EXPECT_EQ(lines.at(4), "1 2 1 0 2000 6000 5000 9000  -- 5b. Layer Row Column IAUX FLWRAT(NBDTIM) ");
     SubstitutionRuns runs;
-    ASSERT_TRUE(runs.add("fhb", original, ours, "DATA(BINARY)  308 gv_fhb.cbc", 308));
+    ASSERT_TRUE(runs.add("fhb", original, ours, "DATA(BINARY)  508 gv_fhb.cbc", 508));
     ASSERT_TRUE(runs.runAndCompare());
     EXPECT_GE(runs.comparedHeadFiles(), 1);
 }
@@ -201,7 +201,7 @@ TEST_F(FlowHeadBoundaryFixturesTest, AFlowShortOfAValueRunsAsTheOriginalWithZero
     GV_SKIP_WITHOUT_ENGINE("mf2005");
     const QString file = reference + "/fhb.fhb";
     writeWholeFile(file, readWholeFile(file).replace("2000. 6000. 5000. 9000.", "2000. 6000. 5000. 0."));
-    writeWholeFile(nameFileIn(ours), readWholeFile(nameFileIn(ours)) + "\nDATA(BINARY)  308 gv_fhb.cbc\n");
+    writeWholeFile(nameFileIn(ours), readWholeFile(nameFileIn(ours)) + "\nDATA(BINARY)  508 gv_fhb.cbc\n");
     for (const QString& run : {reference, ours})
         SubstitutionRuns::removeOutputs(run, "fhb.nam");
     const QVector<EngineRun> runs = runMf2005({{reference, "fhb.nam"}, {ours, "fhb.nam"}});

@@ -88,9 +88,9 @@ TEST_F(InterbedFixturesTest, ImportWriteReimportAndRunTheEngine)
         // Our file saves its results on the unit the program's name file declares.
         QFile nameFile(nameFileIn(ours));
         ASSERT_TRUE(nameFile.open(QIODevice::Append | QIODevice::Text));
-        nameFile.write("\nDATA(BINARY) 311 modflow.interbed\n");
+        nameFile.write("\nDATA(BINARY) 511 modflow.interbed\n");
         nameFile.close();
-        ASSERT_TRUE(runs.add(name, original, ours, "DATA(BINARY)  308 gv_ibs.cbc"));
+        ASSERT_TRUE(runs.add(name, original, ours, "DATA(BINARY)  508 gv_ibs.cbc"));
         if (name == "ibs2k") {
             ibs2kFolder = ours;
             ibs2k = std::move(model);

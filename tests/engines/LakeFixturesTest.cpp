@@ -151,7 +151,7 @@ TEST_F(LakeFixturesTest, L1a2kImportsWritesReimportsAndRunsTheSame)
 
     ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *lak, "lak", ours));
     const QStringList written = QString::fromLatin1(readWholeFile(ours + "/l1a2k.lak")).split("\r\n");
-    EXPECT_EQ(written.value(1), "1 308 --1b. NLAKES ILKCB");
+    EXPECT_EQ(written.value(1), "1 508 --1b. NLAKES ILKCB");
     EXPECT_EQ(written.value(3), "110 -- 3. STAGES");
     auto again = importFixtureModel(nameFileIn(ours), "again_l1a2k", folder.path());
     ASSERT_TRUE(again);
@@ -330,7 +330,7 @@ TEST_F(LakeFixturesTest, TwoLakesOfTheProgramsOwnGagesWriteAFileEachThatTheStage
     EXPECT_TRUE(data.contains("modflow.poolprobeoutput") && data.contains("modflow.poolprobeoutput.4001"))
         << data.join(", ").toStdString();
     const QStringList gageLines = QString::fromLatin1(readWholeFile(written + "/modflow.gage")).split("\r\n");
-    EXPECT_TRUE(gageLines.value(1).startsWith("-1 324 ") && gageLines.value(2).startsWith("-2 4001 "))
+    EXPECT_TRUE(gageLines.value(1).startsWith("-1 524 ") && gageLines.value(2).startsWith("-2 4001 "))
         << gageLines.join('|').toStdString();
 
     const QVector<EngineRun> runs = runEngine("mf2005", {{written, "modflow.nam"}}, kEngineTimeoutMs, NameFileGiven::AtPrompt);

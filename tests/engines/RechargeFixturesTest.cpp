@@ -154,8 +154,8 @@ TEST_F(RechargeFixturesTest, ImportWriteReimportAndRunTheEngine)
             EXPECT_EQ(reimported.irch, imported.irch);
         }
 
-        // The recharge budget goes to unit 308.
-        ASSERT_TRUE(runs.add(name, original, ours, "DATA(BINARY)  308 gv_rch.cbc", rch->IRCHCB));
+        // The recharge budget goes to unit 508.
+        ASSERT_TRUE(runs.add(name, original, ours, "DATA(BINARY)  508 gv_rch.cbc", rch->IRCHCB));
     }
 
     if (!runs.runAndCompare())

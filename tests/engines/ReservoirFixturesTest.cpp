@@ -90,7 +90,7 @@ TEST_F(ReservoirFixturesTest, RestestImportsWritesReimportsAndRunsTheSame)
     // Our file in place of the model's, read back to the same arrays and stage lines.
     ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *res, "res", ours));
     const QStringList written = QString::fromLatin1(readWholeFile(ours + "/restest.res")).split("\r\n");
-    EXPECT_TRUE(written.value(0).startsWith("         1       308         1")) << written.value(0).toStdString();
+    EXPECT_TRUE(written.value(0).startsWith("         1       508         1")) << written.value(0).toStdString();
     EXPECT_TRUE(written.value(0).endsWith("        15 --1. NRES IRESCB NRESOP IRESPT NPTS (5I10)"));
     EXPECT_EQ(written.mid(written.size() - 4),
               QStringList({"         4        12", "        12        14", "        14         4", ""}));
@@ -102,7 +102,7 @@ TEST_F(ReservoirFixturesTest, RestestImportsWritesReimportsAndRunsTheSame)
     EXPECT_EQ(reimported.series, imported.series);
 
     SubstitutionRuns runs;
-    ASSERT_TRUE(runs.add("restest", original, ours, "DATA(BINARY)  308 gv_res.cbc", 308));
+    ASSERT_TRUE(runs.add("restest", original, ours, "DATA(BINARY)  508 gv_res.cbc", 508));
     if (!runs.runAndCompare())
         GTEST_SKIP() << missingEngineMessage("mf2005").toStdString();
     // The last budget's cumulative reservoir leakage, in and out, as the reference prints it.

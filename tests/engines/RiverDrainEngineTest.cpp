@@ -79,10 +79,10 @@ TEST_F(RiverDrainEngineTest, OurRiverAndDrainFilesGiveTheReferenceBudgetsAndHead
         ASSERT_NE(package, nullptr);
         ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *package, fixture.type, ours));
         const QString written = QString::fromLatin1(readWholeFile(entry->fileName));
-        EXPECT_TRUE(written.contains(QRegularExpression(river ? "\\r\\n\\d+ 308( NOPRINT)? -- 2\\. MXACTR IRIVCB"
-                                                              : "\\r\\n\\d+ 308( NOPRINT)? -- 2\\. MXACTD IDRNCB")));
-        // Our budget goes to unit 308.
-        ASSERT_TRUE(runs.add(name, fixturesDir() + "/mf2005/" + name, ours, "DATA(BINARY)  308 gv_list.cbc"));
+        EXPECT_TRUE(written.contains(QRegularExpression(river ? "\\r\\n\\d+ 508( NOPRINT)? -- 2\\. MXACTR IRIVCB"
+                                                              : "\\r\\n\\d+ 508( NOPRINT)? -- 2\\. MXACTD IDRNCB")));
+        // Our budget goes to unit 508.
+        ASSERT_TRUE(runs.add(name, fixturesDir() + "/mf2005/" + name, ours, "DATA(BINARY)  508 gv_list.cbc"));
     }
 
     if (!runs.runAndCompare())

@@ -291,7 +291,7 @@ OutputComparison compareOtherOutputs(const RoundTrip& trip, const QString& their
         QRegularExpression("^(?!roundtrip\\.hds$)(?!" + QRegularExpression::escape(theirListing) + "$)"));
     QStringList ours =
         runoutputs::writtenSince(trip.written, since).filter(QRegularExpression("^(?!roundtrip\\.hds$)(?!modflow\\.list$)"));
-    // A unit a name file does not name is written as Fortran records (their fort.30, our fort.308
+    // A unit a name file does not name is written as Fortran records (their fort.30, our fort.508
     // where the model's own output control saves no budget file but the test's does): compared
     // without the record lengths, which a named budget file does not have.
     QMap<QString, QString> shownAs;

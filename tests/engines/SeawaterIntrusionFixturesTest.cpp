@@ -131,7 +131,7 @@ TEST_F(SeawaterIntrusionFixturesTest, ImportWriteReimportAndRunTheEngine)
     QStringList lines;
     ASSERT_TRUE(readCrLfLines(ours + "/swi2ex4sww.swi", lines));
     ASSERT_GE(lines.size(), 5);
-    EXPECT_EQ(lines[1], "1 1 0 312 308 0  -- 1. NSRF ISTRAT NOBS ISWIZT ISWIBD ISWIOBS [OPTIONS]");
+    EXPECT_EQ(lines[1], "1 1 0 512 508 0  -- 1. NSRF ISTRAT NOBS ISWIZT ISWIBD ISWIOBS [OPTIONS]");
     EXPECT_EQ(lines[2], "1 999 3 -- 2a. NSOLVER IPRSOL MUTSOL");
     EXPECT_EQ(lines[3], "0.005 0.005 0.1 0.1 -- 3a. TOESLOPE TIPSLOPE [ALPHA] [BETA]");
     auto again = importFixtureModel(nameFileIn(ours), "again_swi", folder.path());
@@ -145,10 +145,10 @@ TEST_F(SeawaterIntrusionFixturesTest, ImportWriteReimportAndRunTheEngine)
     // Our file saves the zeta surfaces on the unit the program's name file declares.
     QFile nameFile(nameFileIn(ours));
     ASSERT_TRUE(nameFile.open(QIODevice::Append | QIODevice::Text));
-    nameFile.write("\nDATA(BINARY) 312 modflow.swi2zeta\n");
+    nameFile.write("\nDATA(BINARY) 512 modflow.swi2zeta\n");
     nameFile.close();
     SubstitutionRuns runs;
-    ASSERT_TRUE(runs.add(name, original, ours, "DATA(BINARY)  308 gv_swi.cbc"));
+    ASSERT_TRUE(runs.add(name, original, ours, "DATA(BINARY)  508 gv_swi.cbc"));
     if (!runs.runAndCompare())
         GTEST_SKIP() << missingEngineMessage("mf2005").toStdString();
 

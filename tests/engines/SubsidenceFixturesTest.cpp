@@ -121,7 +121,7 @@ TEST_F(SubsidenceFixturesTest, ImportWriteReimportAndRunTheEngine)
         // Our file keeps the original's output control: its results go to the units the
         // original's name file declares (tr2k_s3.sbs on 41), not the fixture's copy of it.
         QFile::remove(ours + "/tr2k_s3.sbs");
-        ASSERT_TRUE(runs.add(name, original, ours, "DATA(BINARY)  308 gv_sub.cbc"));
+        ASSERT_TRUE(runs.add(name, original, ours, "DATA(BINARY)  508 gv_sub.cbc"));
         oursFolders << ours;
     }
     ASSERT_FALSE(names.isEmpty()) << "tr2k_s3 carries SUB";

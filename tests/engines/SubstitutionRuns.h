@@ -38,7 +38,7 @@ public:
 
     // Queues the copy `ours` of fixture `name`, whose reference files lie in `original`. The
     // copy's listing and binary outputs are removed, so that every compared file is one the run
-    // wrote. `budgetLine` (a name-file line such as "DATA(BINARY)  308 gv_wel.cbc") is appended
+    // wrote. `budgetLine` (a name-file line such as "DATA(BINARY)  508 gv_wel.cbc") is appended
     // when the name file has no entry of its unit; `excludedUnit` is never compared.
     ::testing::AssertionResult add(const QString& name, const QString& original, const QString& ours,
                                    const QString& budgetLine = {}, int excludedUnit = -1);

@@ -77,11 +77,11 @@ TEST_F(TransportRefusalEngineTest, Mt3dUsgsCompletesNoneOfTheCopiesTheImportRefu
     }
     // Where the engine completes all the same; the import keeps its refusal for the reason given.
     const QMap<QString, QString> engineRunsIt = {
-        {"SpecifiedConcentrationOfZero", "the engine holds a specified concentration of 0; the model cannot"},
         {"NaNSourceConcentration", "the engine reads NaN as given and computes on with it"},
         {"PointSourceOfATypeOfNoFlowTerm", "the engine keeps a point source no flow term of the link file matches "
                                            "(a transport well of cts1 then no longer matches the program's files)"},
         {"PointSourceOutsideTheGrid", "the engine takes a point source beyond the grid unchecked, out of its arrays"},
+        {"PeriodOfNoLength", "the engine simulates no time in the period: its run ends with nothing simulated"},
         {"CellsWithoutWidth", "the engine divides by volumes of 0: its concentrations are NaN"},
         {"RowsWithoutWidth", "the engine divides by volumes of 0: its concentrations are NaN"},
         {"NegativeCellWidths", "the engine computes with negative volumes and masses"},

@@ -128,7 +128,7 @@ TEST_F(UZFFixturesTest, ImportWriteReimportAndRunTheEngine)
 
         // Our file writes its gages on the original's units (those up to 100 stay) and its
         // budget to our unit, not to the original's 61.
-        ASSERT_TRUE(runs.add(name, original, ours, "DATA(BINARY)  308 gv_uzf.cbc", 61));
+        ASSERT_TRUE(runs.add(name, original, ours, "DATA(BINARY)  508 gv_uzf.cbc", 61));
         listings << ours + "/" + listingNameIn(ours);
     }
     ASSERT_FALSE(names.isEmpty()) << "UZFtest2 carries UZF";

@@ -139,7 +139,7 @@ TEST_F(WellChdCellFiles, PeriodsThroughCellFilesRunAsTheOriginals)
             package = chd;
         }
         ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *package, type, ours));
-        ASSERT_TRUE(runs.add(name, original, ours, type == "wel" ? "DATA(BINARY)  308 gv_wel.cbc" : QString()));
+        ASSERT_TRUE(runs.add(name, original, ours, type == "wel" ? "DATA(BINARY)  508 gv_wel.cbc" : QString()));
     }
     if (!runs.runAndCompare())
         GTEST_SKIP() << missingEngineMessage("mf2005").toStdString();

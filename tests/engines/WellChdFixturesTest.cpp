@@ -133,8 +133,8 @@ TEST_F(WellChdFixturesTest, ImportWriteReimportAndRunTheEngine)
         ASSERT_TRUE(again);
         EXPECT_TRUE(recordsOf(*again, type) == imported);
 
-        // The well budget goes to unit 308 where the name file has no such unit.
-        ASSERT_TRUE(runs.add(name, original, ours, type == "wel" ? "DATA(BINARY)  308 gv_wel.cbc" : QString()));
+        // The well budget goes to unit 508 where the name file has no such unit.
+        ASSERT_TRUE(runs.add(name, original, ours, type == "wel" ? "DATA(BINARY)  508 gv_wel.cbc" : QString()));
     }
 
     if (!runs.runAndCompare())

@@ -80,12 +80,12 @@ TEST_F(WellEngineTest, TheEngineTakesTheWrittenWellsOfEveryPeriod)
     wel->rebuildInputFile = true;
     ASSERT_EQ(wel->WriteInputFile(nullptr, run + "/"), 1);
     const QString wellFile = QString::fromLatin1(readWholeFile(run + "/modflow.wel"));
-    EXPECT_TRUE(wellFile.contains("4 308 AUX WELDENS"));
+    EXPECT_TRUE(wellFile.contains("4 508 AUX WELDENS"));
 
     QFile names(nameFile);
     ASSERT_TRUE(names.open(QIODevice::Append));
     names.write(wel->GetNameFileEntry().toLatin1());
-    names.write("DATA(BINARY) 308 wells.cbc\r\n");
+    names.write("DATA(BINARY) 508 wells.cbc\r\n");
     names.close();
     const auto entries = nameFileEntries(nameFile);
     const QString listing = run + "/" + entries.value("LIST").value(0);

@@ -12,7 +12,7 @@ namespace {
 
 // The units the program's writers give these lines; the longest tag of the FILE: records.
 constexpr int kEntryUnit = 40;
-constexpr int kMnw1Unit = 318;
+constexpr int kMnw1Unit = 518;
 
 QString nameFileEntryRead(const QString& type, const QString& stored)
 {

@@ -16,7 +16,7 @@ enum class Line {
     // The file name of a name file's entry ("DATA  40 <name>"): a word that ends at a blank, a tab
     // or a comma.
     NameFileEntry,
-    // An MNW1 FILE: record ("FILE:<name> BYNODE:318 ALLTIME"): up to the first blank.
+    // An MNW1 FILE: record ("FILE:<name> BYNODE:518 ALLTIME"): up to the first blank.
     Mnw1FileRecord,
     // An MNW1 site label ("SITE:<label>"), which the engine makes the file "MNW1Output.<label>.txt".
     Mnw1SiteLabel,

@@ -143,12 +143,12 @@ constexpr KindRow kKindRows[] = {
         .inspectedAt(7).inTreeAt(21).refined(PerPeriod | Reloaded).onSections().editOutdates(OwnFile),
     row(Kind::GAGE, XEnum::MDT_GAGE).inputFile("GAGE", 129, "modflow.gage"),
     row(Kind::Wetting, XEnum::MDT_WETDRY).documentFlag("iWettingPackage").inTreeAt(22),
-    row(Kind::DE4, XEnum::MDT_DE4).inputFile("DE4", 304, "modflow.de4").imports("de4"),
-    row(Kind::GMG, XEnum::MDT_GMG).inputFile("GMG", 303, "modflow.gmg").imports("gmg"),
-    row(Kind::NWT, XEnum::MDT_NWT).inputFile("NWT", 306, "modflow.nwt").imports("nwt"),
-    row(Kind::PCG, XEnum::MDT_PCG).inputFile("PCG", 301, "modflow.pcg").imports("pcg"),
-    row(Kind::PCGN, XEnum::MDT_PCGN).inputFile("PCGN", 305, "modflow.pcgn").imports("pcgn"),
-    row(Kind::SIP, XEnum::MDT_SIP).inputFile("SIP", 302, "modflow.sip").imports("sip"),
+    row(Kind::DE4, XEnum::MDT_DE4).inputFile("DE4", 504, "modflow.de4").imports("de4"),
+    row(Kind::GMG, XEnum::MDT_GMG).inputFile("GMG", 503, "modflow.gmg").imports("gmg"),
+    row(Kind::NWT, XEnum::MDT_NWT).inputFile("NWT", 506, "modflow.nwt").imports("nwt"),
+    row(Kind::PCG, XEnum::MDT_PCG).inputFile("PCG", 501, "modflow.pcg").imports("pcg"),
+    row(Kind::PCGN, XEnum::MDT_PCGN).inputFile("PCGN", 505, "modflow.pcgn").imports("pcgn"),
+    row(Kind::SIP, XEnum::MDT_SIP).inputFile("SIP", 502, "modflow.sip").imports("sip"),
 };
 // clang-format on
 static_assert(std::size(kKindRows) == PackageKindTable::kCount, "one row per package kind");

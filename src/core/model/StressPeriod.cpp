@@ -13,7 +13,7 @@
 
 namespace {
 
-// The stored attributes, in written order (the transport length only when set); the period's
+// The stored attributes, in written order (the transport length and steps only when set); the period's
 // place on the time axis and its step count follow them, then the steps.
 const SettingTable<StressPeriod>& periodSettings()
 {
@@ -31,6 +31,10 @@ const SettingTable<StressPeriod>& periodSettings()
         {"SSFlag", &StressPeriod::SSFlag},
         SettingTable<StressPeriod>::Setting{"TransportLength", &StressPeriod::TransportLength, 0.0}.writtenWhen(
             [](const StressPeriod& p) { return p.TransportLength > 0.0; }),
+        SettingTable<StressPeriod>::Setting{"TransportTimeSteps", &StressPeriod::TransportTimeSteps, 0}.writtenWhen(
+            [](const StressPeriod& p) { return p.TransportTimeSteps > 0; }),
+        SettingTable<StressPeriod>::Setting{"TransportTimeStepMultiplier", &StressPeriod::TransportTimeStepMultiplier, 1.0}
+            .writtenWhen([](const StressPeriod& p) { return p.TransportTimeSteps > 0; }),
     };
     return table;
 }

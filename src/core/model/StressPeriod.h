@@ -43,6 +43,15 @@ public:
     // PERLEN of the transport model's period when the transport file gave its own; 0: Length.
     double TransportLength = 0.0;
     double transportPeriodLength() const { return TransportLength > 0.0 ? TransportLength : Length; }
+    // NSTP and TSMULT of the transport model's period where the transport file gave its own over a
+    // flow model of one steady period (which the engine reads once for every step); 0: the flow's.
+    qint32 TransportTimeSteps = 0;
+    double TransportTimeStepMultiplier = 1.0;
+    qint32 transportTimeSteps() const { return TransportTimeSteps > 0 ? TransportTimeSteps : nTimeSteps; }
+    double transportTimeStepMultiplier() const
+    {
+        return TransportTimeSteps > 0 ? TransportTimeStepMultiplier : TimeStepMultiplier;
+    }
     double LengthInSeconds = 0.0;
     double startElapsedTime = 0.0;
     double endElapsedTime = 0.0;

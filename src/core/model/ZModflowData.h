@@ -460,7 +460,7 @@ public:
     // reads them).
     TransportLinkOptions transportLinkOptions() const;
     // The name-file lines of the subsidence package's outputs: the units an imported file saves
-    // into, else the program's units 313 to 315 by its save switches.
+    // into, else the program's units 513 to 515 by its save switches.
     QString subsidenceNameFileLines(const ZModflowPackageOutputs& sub) const;
     // The output files of the active packages (their gages, net fluxes, reach flows) as the name
     // file lists them: where packages give one unit for outputs of one form (an imported model's

@@ -78,13 +78,46 @@ bool isEngineFileType(const QString& type)
     return types.contains(type);
 }
 
+// Whether the name file is SEAWAT's: it lists a basic transport or a variable-density file,
+// which only SEAWAT reads with the flow files.
+bool listsSeawatFileTypes(const QString& nameFile)
+{
+    QFile file(nameFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream in(&file);
+    QString raw;
+    NameFileFields fields;
+    while (ModflowInputReader::nextRecord(in, raw))
+        if (NameFileEntries::parseLine(raw, fields) && fields.complete &&
+            (fields.type == QLatin1String("btn") || fields.type == QLatin1String("vdf")))
+            return true;
+    return false;
+}
+
+// Whether the engine knows the type of an entry after the first. SEAWAT takes a LIST there (the
+// listing beside the GLOBAL file), and GLOBAL first only.
+bool isKnownLaterEntryType(const QString& type, bool seawat)
+{
+    if (seawat)
+        return type == QLatin1String("list") || (type != QLatin1String("global") && isEngineFileType(type));
+    return isEngineFileType(type);
+}
+
 // Why the flow engine cannot open the entry's file on its unit, which is not negative; empty where
 // it can. The run-time holds units 0, 5 and 6 open (error output, input, output), and the engine
-// reads the name file on unit 99.
-QString unitInUseProblem(int unit, const QString& fileName)
+// reads the name file on unit 99. SEAWAT closes a unit that is open before it opens an entry's
+// file there, so that its input and output units take a file too (0 it reads as "no file").
+QString unitInUseProblem(int unit, const QString& fileName, bool seawat)
 {
     if (unit != 0 && unit != 5 && unit != 6 && unit != 99)
         return {};
+    if (seawat && (unit == 5 || unit == 6))
+        return {};
+    if (seawat && unit == 99)
+        return QStringLiteral("the unit 99 is the one the engine reads the name file on; SEAWAT closes the name file "
+                              "to open %1 there, and reads its next entries from that file")
+            .arg(fileName);
     const QString alreadyUsed =
         QStringLiteral("; the engine stops: \"CANNOT OPEN %1 ON UNIT %2 BECAUSE UNIT IS ALREADY BEING USED\"")
             .arg(fileName)
@@ -295,6 +328,23 @@ QString nameFileRunFolder(const QString& nameFile, FolderEntries& folders, QStri
     return own;
 }
 
+// SEAWAT runs a variable-density (or viscosity) model without transport, its densities from the
+// VDF file's arrays; the program keeps a SEAWAT model with its basic transport file, and read as
+// MODFLOW alone the model would lose its density. Refused at the VDF (or VSC) entry.
+void refuseDensityWithoutTransport(const QString& nameFile, const QMap<QString, int>& typeLines)
+{
+    if (typeLines.contains(QStringLiteral("btn")))
+        return;
+    for (const char* type : {"vdf", "vsc"})
+        if (typeLines.contains(QLatin1String(type)))
+            throw ModflowReadError(
+                ModflowInputReader::location(nameFile, typeLines.value(QLatin1String(type))) +
+                QStringLiteral(": the name file lists %1 without BTN: a SEAWAT model of density without transport, "
+                               "which the program does not keep (it keeps SEAWAT models with their transport files); "
+                               "read as MODFLOW alone, the model would lose its density")
+                    .arg(QString::fromLatin1(type).toUpper()));
+}
+
 // The check of ZModflowData::ValidateNameFile; `validated`, where given, receives the entries
 // checked, in their order, for a reading of them that needs not read the file again.
 bool validateNameFile(ZModflowData& model, const QString& nameFile, FolderEntries& folders,
@@ -319,6 +369,8 @@ bool validateNameFile(ZModflowData& model, const QString& nameFile, FolderEntrie
     NameFileFields fields;
     QHash<int, int> unitLines;     // unit -> line of its entry
     QMap<QString, int> typeLines;  // package type -> line of its entry
+    // SEAWAT takes GLOBAL or LIST first, and LIST second after GLOBAL; MODFLOW-2005 LIST only.
+    const bool seawat = listsSeawatFileTypes(nameFile);
     try {
         while (reader.next(raw)) {
             if (!NameFileEntries::parseLine(raw, fields))
@@ -329,12 +381,13 @@ bool validateNameFile(ZModflowData& model, const QString& nameFile, FolderEntrie
             const int unitNumber = reader.integer(fields.unit, QStringLiteral("the unit of the entry"));
             if (unitNumber < 0)
                 NameFileEntries::refuseNegativeUnit(reader, unitNumber);
-            if (const QString problem = unitInUseProblem(unitNumber, fields.writtenFileName); !problem.isEmpty())
+            if (const QString problem = unitInUseProblem(unitNumber, fields.writtenFileName, seawat); !problem.isEmpty())
                 reader.refuse(problem);
             const bool firstEntry = unitLines.isEmpty();
-            if (firstEntry && fields.type != QLatin1String("list"))
+            const bool globalFirst = seawat && fields.type == QLatin1String("global");
+            if (firstEntry && fields.type != QLatin1String("list") && !globalFirst)
                 NameFileEntries::refuseFirstEntryOtherThanList(reader, fields.type);
-            if (!firstEntry && !isEngineFileType(fields.type))
+            if (!firstEntry && !isKnownLaterEntryType(fields.type, seawat))
                 NameFileEntries::refuseUnknownType(reader, fields.type);
             QString path = locateListedFile(importFolder, fields.fileName, folders);
             if (path.isEmpty())
@@ -367,6 +420,7 @@ bool validateNameFile(ZModflowData& model, const QString& nameFile, FolderEntrie
             std::none_of(solvers.begin(), solvers.end(), [&](const QString& type) { return typeLines.contains(type); }))
             reader.refuse(QStringLiteral("the name file lists no solver (PCG, SIP, DE4, GMG, PCGN or NWT); the engine "
                                          "reads MXITER from memory it never set"));
+        refuseDensityWithoutTransport(nameFile, typeLines);
     } catch (const ModflowReadError& error) {
         model.importFailure = error.message();
         UserInteraction::error(QStringLiteral("The Name File cannot be imported.\n") + error.message());

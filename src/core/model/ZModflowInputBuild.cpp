@@ -104,7 +104,7 @@ ZModflowData::BuildConditions ZModflowData::buildConditions() const
 }
 
 // The subsidence outputs' lines: the units an imported file saves into, each under the
-// program's name of the first output saved there, else the program's own units 313 to 315.
+// program's name of the first output saved there, else the program's own units 513 to 515.
 QString ZModflowData::subsidenceNameFileLines(const ZModflowPackageOutputs& sub) const
 {
     const QString binary = QStringLiteral("DATA(BINARY)");
@@ -112,11 +112,11 @@ QString ZModflowData::subsidenceNameFileLines(const ZModflowPackageOutputs& sub)
     QString text;
     if (imported.isEmpty()) {
         if (sub.saveSubsidence())
-            text += NameFileLine(binary, 313, results.subsidenceFileName);
+            text += NameFileLine(binary, 513, results.subsidenceFileName);
         if (sub.saveCompaction())
-            text += NameFileLine(binary, 314, results.compactionFileName);
+            text += NameFileLine(binary, 514, results.compactionFileName);
         if (sub.saveVerticalDisplacement())
-            text += NameFileLine(binary, 315, results.zDisplacementFileName);
+            text += NameFileLine(binary, 515, results.zDisplacementFileName);
         return text;
     }
     const QString criticalHeads = QStringLiteral("modflow.criticalhead");
@@ -149,25 +149,25 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
     const QString data = QStringLiteral("DATA");
     const QString binary = QStringLiteral("DATA(BINARY)");
     if (conditions.sfr2 && ownFileGageCountOf(packageSet.typedPackage(PackageKind::SFR2)) > 0)
-        text += NameFileLine(data, 323, results.reachprobeFileName);
+        text += NameFileLine(data, 523, results.reachprobeFileName);
     for (const NameFileOutput& file : packageOutputFiles())
         text += NameFileLine(file.type, file.unit, file.fileName);
     if (oc && oc->saveTransportLink() && !conditions.swi2)
-        text += NameFileLine(QStringLiteral("LMT6"), 307, QLatin1String(kLinkFileName));
+        text += NameFileLine(QStringLiteral("LMT6"), 507, QLatin1String(kLinkFileName));
     if (oc && oc->saveHeadFile())
-        text += NameFileLine(binary, 309, results.headFileName);
+        text += NameFileLine(binary, 509, results.headFileName);
     if (oc && oc->saveBudgetFile())
-        text += NameFileLine(binary, 308, results.budgetFileName);
+        text += NameFileLine(binary, 508, results.budgetFileName);
     if (oc && oc->saveDrawdownFile())
-        text += NameFileLine(binary, 310, results.drawdownFileName);
+        text += NameFileLine(binary, 510, results.drawdownFileName);
     if (conditions.ibs)
-        text += NameFileLine(binary, 311, results.interbedFileName);
+        text += NameFileLine(binary, 511, results.interbedFileName);
     if (conditions.swi2)
-        text += NameFileLine(binary, 312, results.zetaFileName);
+        text += NameFileLine(binary, 512, results.zetaFileName);
     if (conditions.mnw2) {
         const ZModflowPackageOutputs* mnw2 = packageSet.packageOutputs(PackageKind::MNW2);
         // The engine's own order of the three outputs, not that of their units.
-        for (const auto& [option, unit] : {std::pair{1, 320}, std::pair{3, 322}, std::pair{2, 321}}) {
+        for (const auto& [option, unit] : {std::pair{1, 520}, std::pair{3, 522}, std::pair{2, 521}}) {
             const QString file = mnw2 ? mnw2->mnwiOutputFileName(option) : QString();
             if (!file.isEmpty())
                 text += NameFileLine(data, unit, file);
@@ -177,7 +177,7 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
         text += subsidenceNameFileLines(*packageSet.packageOutputs(PackageKind::SUB));
     const ZModflowPackageOutputs* streams = conditions.sfr2 ? packageSet.packageOutputs(PackageKind::SFR2) : nullptr;
     if (conditions.sfr2 && oc && oc->streamOutputOption() == 1 && !(streams && streams->keepsStreamOutputUnit()))
-        text += NameFileLine(data, 316, results.sfrListFileName);
+        text += NameFileLine(data, 516, results.sfrListFileName);
     if (conditions.sfr2) {
         const QMap<QString, int> series = streams ? streams->tabularSeriesUnits() : QMap<QString, int>();
         for (auto it = series.cbegin(); it != series.cend(); ++it) {

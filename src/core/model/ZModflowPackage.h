@@ -134,6 +134,9 @@ public:
     // What the package adds to the name file and the engine's outputs (gages, output control's
     // file choices, ...); null for a package that adds nothing.
     virtual const ZModflowPackageOutputs* outputs() const { return nullptr; }
+    // The files of the model folder the engine opens by names the package's own file gives, as
+    // the engine reads them, beyond its name file's entries (a run checks them as those).
+    virtual QStringList engineReadFiles() const { return {}; }
     // A package of a boundary kind (WEL, RIV, DRN, ...), whose stress-period cell lists the
     // Package menu imports from a MODFLOW input file, as the package's kind row says.
     bool isBoundaryPackage() const;

@@ -412,9 +412,11 @@ ZModflowPackage* ZMt3dData::getPackageById(const QString& packageId) const
 
 void ZMt3dData::setDefaultOutputTimes(double simulationLength)
 {
-    OutputTimeStart = 0.0;
-    OutputTimeEnd = simulationLength;
+    // Tenths of the simulation, the last its end. No time is 0: SEAWAT stops on a print time of
+    // 0 where density is coupled, and the starting concentrations are no answer of the run.
     OutputTimeInterval = simulationLength / 10.0;
+    OutputTimeStart = OutputTimeInterval;
+    OutputTimeEnd = simulationLength;
     TIMPRS.clear();
     // Every tenth of the simulation up to its end itself (a product of the interval may fall
     // short of the end by a rounding).

@@ -45,8 +45,8 @@ void writeTransportLog(QTextStream* log, const QString& text)
 // Outputs of the engines, which need not exist when a model is imported.
 bool isTransportOutputType(const QString& type)
 {
-    return type == QLatin1String("list") || type == QLatin1String("ftl") || type == QLatin1String("data") ||
-           type == QLatin1String("data(binary)");
+    return type == QLatin1String("list") || type == QLatin1String("global") || type == QLatin1String("ftl") ||
+           type == QLatin1String("data") || type == QLatin1String("data(binary)");
 }
 
 QString dateTimeLine()

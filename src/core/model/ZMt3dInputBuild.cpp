@@ -138,13 +138,13 @@ bool ZMt3dData::writeSeawatNameFile(const QString& path)
         const ZModflowPackageOutputs* oc = model->outputControl();
         const QString binary = QStringLiteral("DATA(BINARY)");
         if (oc && oc->saveHeadFile())
-            text += ZModflowData::NameFileLine(binary, 309, model->results.headFileName);
+            text += ZModflowData::NameFileLine(binary, 509, model->results.headFileName);
         if (oc && oc->saveBudgetFile())
-            text += ZModflowData::NameFileLine(binary, 308, model->results.budgetFileName);
+            text += ZModflowData::NameFileLine(binary, 508, model->results.budgetFileName);
         if (oc && oc->saveDrawdownFile())
-            text += ZModflowData::NameFileLine(binary, 310, model->results.drawdownFileName);
+            text += ZModflowData::NameFileLine(binary, 510, model->results.drawdownFileName);
         if (interbedStorage)
-            text += ZModflowData::NameFileLine(binary, 311, model->results.interbedFileName);
+            text += ZModflowData::NameFileLine(binary, 511, model->results.interbedFileName);
     }
     text += transportNameFileEntries();
     return model && writeTransportNameFile(*model, path, text, model->packageSet.packages + packages);

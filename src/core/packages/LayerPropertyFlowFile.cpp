@@ -217,9 +217,9 @@ void LayerPropertyFlowFile::writeHeaderItems(QTextStream& out, bool asTemplate, 
         out << "#" << FlowPackageFiles::descriptionLine(m_model.m_qsDescription) << "\r\n";
     const QString hdry = ZModflowUtility::formatReal(m_model.runSettings.HDRY);
     if (isUPW())
-        out << "308 " << hdry << " 0 " << (m_model.runSettings.IPHDRY ? 1 : 0) << "\r\n";
+        out << "508 " << hdry << " 0 " << (m_model.runSettings.IPHDRY ? 1 : 0) << "\r\n";
     else
-        out << "308 " << hdry << " 0" << itemOneOptions() << "\r\n";
+        out << "508 " << hdry << " 0" << itemOneOptions() << "\r\n";
 
     const ZModflowDiscretization* dis = m_model.grid.discretization;
     QList<int> laytyp, layavg, layvka;

@@ -296,7 +296,7 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
         out << "ptf !\r\n";
     const bool wetting = FlowPackageFiles::rewettingInUse(*this);
     out << QStringLiteral("%1 %2 %3 %4 %5 %6 # -- 1. IBCFCB HDRY IWDFLG  WETFCT IWETIT IHDWET\r\n")
-               .arg(308)
+               .arg(508)
                .arg(ZModflowUtility::formatReal(runSettings().HDRY))
                .arg(wetting ? 1 : 0)
                .arg(ZModflowUtility::formatReal(dis->WETFCT))

@@ -15,7 +15,7 @@ public:
     explicit ZModflowDRNPackage(ZModflowData* model, ZItemLink* item = nullptr);
     ~ZModflowDRNPackage() override;
 
-    static constexpr int kBudgetUnit = 308;  // IDRNCB, the unit of the cell-by-cell budget file
+    static constexpr int kBudgetUnit = 508;  // IDRNCB, the unit of the cell-by-cell budget file
     static constexpr int kPolylineValues = 4;
 
     QString headerLine(int maxCount) override;

@@ -19,7 +19,7 @@ public:
     // The cells whose concentrations the mixing file's import sets.
     std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;
 
-    static constexpr int kBudgetUnit = 308;  // IDRTCB
+    static constexpr int kBudgetUnit = 508;  // IDRTCB
 
     QString getClassName() const override { return QStringLiteral("ZModflowDRTPackage"); }
 

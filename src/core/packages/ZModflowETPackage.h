@@ -20,7 +20,7 @@ public:
     // The value index of the data tools (FloodFillParameter), also the storage order.
     enum Variable { RateVariable = 0, SurfaceVariable = 1, DepthVariable = 2, LayerVariable = 3, ParameterVariable = 4 };
     static constexpr int kETArrayCount = 5;
-    static constexpr int kBudgetUnit = 308;
+    static constexpr int kBudgetUnit = 508;
 
     bool CopyLayerData(int, int, int, int) override { return true; }
 

@@ -43,7 +43,7 @@ class ZModflowFHBPackage : public ZModflowFlowPackage,
     Q_OBJECT
 
 public:
-    static constexpr int kBudgetUnit = 308;
+    static constexpr int kBudgetUnit = 508;
 
     // What the interface's dialogs are asked. The cell dialog (roles CurrentCell, Section, Reset)
     // gets the instances of one grid cell and gives back those to keep; a reset also answers

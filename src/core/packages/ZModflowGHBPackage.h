@@ -26,7 +26,7 @@ public:
     // The cells whose concentrations the mixing file's import sets.
     std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;
 
-    static constexpr int kBudgetUnit = 308;  // IGHBCB
+    static constexpr int kBudgetUnit = 508;  // IGHBCB
     static constexpr int kParameterLimit = 10000;
 
     QString getClassName() const override { return QStringLiteral("ZModflowGHBPackage"); }

@@ -9,7 +9,7 @@ class ZModflowGageSites;
 
 // The GAGE file: the gages of the lakes and stream reaches gathered into one file, each lake
 // gage writing to the unit its lake's record gives (each of the program's own on a unit of its
-// own, the first 324) and each stream gage to the unit its reach's record gives (323 for the
+// own, the first 524) and each stream gage to the unit its reach's record gives (523 for the
 // program's own).
 class ZModflowGagePackage : public ZModflowPackage, public ZModflowFileImport
 {

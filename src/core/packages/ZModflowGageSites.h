@@ -26,7 +26,7 @@ public:
             return segment == o.segment && reach == o.reach && unit == o.unit && outType == o.outType;
         }
     };
-    static constexpr int kStreamGageUnit = 323;
+    static constexpr int kStreamGageUnit = 523;
 
     virtual ~ZModflowGageSites() = default;
 
@@ -56,12 +56,12 @@ public:
     {
         return setReachGage(segment, reach, true);
     }
-    // The stream records of the GAGE file: by default each gaged reach on unit 323 with OUTTYPE
+    // The stream records of the GAGE file: by default each gaged reach on unit 523 with OUTTYPE
     // 1 (ownGageLines).
     virtual QList<StreamGageLine> streamGageLines() const { return ownGageLines(gageReaches()); }
 
     // The program's own records of the gaged reaches: segments in order of first appearance,
     // reaches ascending within a segment (a later reach of the same numbers replaces the
-    // earlier one), each on unit 323 with OUTTYPE 1.
+    // earlier one), each on unit 523 with OUTTYPE 1.
     static QList<StreamGageLine> ownGageLines(const QList<Reach>& reaches);
 };

@@ -39,8 +39,8 @@ class ZModflowIBSPackage : public ZModflowFlowPackage,
 public:
     enum Field { HC = 0, Sfe, Sfv, Com, PN };
     static constexpr int kFieldCount = 5;
-    static constexpr int kBudgetUnit = 308;
-    static constexpr int kResultUnit = 311;
+    static constexpr int kBudgetUnit = 508;
+    static constexpr int kResultUnit = 511;
 
     // Everything the program says of one field, in one row.
     struct FieldInfo {

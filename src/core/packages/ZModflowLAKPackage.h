@@ -49,11 +49,11 @@ public:
     ZModflowGageSites* gageSites() override { return this; }
     using Lakes = QMap<int, ZModflowLake>;              // by lake index (lake number - 1)
     using SublakeSystems = QMap<int, QList<ZSubLake>>;  // by system index; entry 0 the center lake
-    static constexpr int kBudgetUnit = 308;
+    static constexpr int kBudgetUnit = 508;
     static constexpr int kFirstTableUnit = 2001;
     // The lake gage file of the program's first own gage, and where an imported gage unit above
     // 100 moves to (PackageOutputUnits), the program's further own gages after them.
-    static constexpr int kGageUnit = 324;
+    static constexpr int kGageUnit = 524;
     static constexpr int kFirstMovedGageUnit = PackageOutputUnits::kFirstLakeGageUnit;
     static constexpr int kTableRows = 151;  // the engine's rows of a bathymetry table
 

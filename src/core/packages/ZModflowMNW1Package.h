@@ -24,9 +24,9 @@ public:
     // The cells whose concentrations the mixing file's import sets.
     std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;
 
-    static constexpr int kBudgetUnit = 308;  // IWL2CB, the unit of the cell-by-cell budget file
-    static constexpr int kByNodeUnit = 318;
-    static constexpr int kQSumUnit = 319;
+    static constexpr int kBudgetUnit = 508;  // IWL2CB, the unit of the cell-by-cell budget file
+    static constexpr int kByNodeUnit = 518;
+    static constexpr int kQSumUnit = 519;
     enum LossType { Skin = 0, Linear = 1, Nonlinear = 2 };
 
     // ---- Settings, stored with the wells ----

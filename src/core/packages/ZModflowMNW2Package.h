@@ -36,7 +36,7 @@ class ZModflowMNW2Package : public ZModflowFlowPackage,
     Q_OBJECT
 
 public:
-    static constexpr int kBudgetUnit = 308;  // IWL2CB
+    static constexpr int kBudgetUnit = 508;  // IWL2CB
     static constexpr int kLongestWellID = 20;
     // What item 1's IWL2CB asks for, by its sign: the wells' flows in the budget file (> 0), in
     // it and, each well and node, in the listing (< 0), or not saved (0).

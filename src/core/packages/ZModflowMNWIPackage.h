@@ -22,9 +22,9 @@ class ZModflowMNWIPackage : public ZModflowFlowPackage, public PackageInputImpor
 
 public:
     static constexpr int kUnit = 128;
-    static constexpr int kWel1Unit = 320;
-    static constexpr int kBynodeUnit = 321;
-    static constexpr int kQsumUnit = 322;
+    static constexpr int kWel1Unit = 520;
+    static constexpr int kBynodeUnit = 521;
+    static constexpr int kQsumUnit = 522;
     // The observation wells' files take units from here on, one per file.
     static constexpr int kFirstObservationUnit = PackageOutputUnits::kFirstObservationWellUnit;
 

@@ -262,11 +262,11 @@ int ZModflowOCPackage::WriteInputFile(QTextStream* log, const QString& folder)
         GetBasicSettingsXML();
         out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";
         if (SaveHead)
-            out << "HEAD SAVE UNIT " << 309 << "\r\n";
+            out << "HEAD SAVE UNIT " << 509 << "\r\n";
         if (PrintHead)
             out << "HEAD PRINT FORMAT " << HeadPrintFormat << "\r\n";
         if (SaveDrawdown)
-            out << "DRAWDOWN SAVE UNIT " << 310 << "\r\n";
+            out << "DRAWDOWN SAVE UNIT " << 510 << "\r\n";
         if (PrintDrawdown)
             out << "DRAWDOWN PRINT FORMAT " << DrawdownPrintFormat << "\r\n";
         if (CompactBudget != 0)

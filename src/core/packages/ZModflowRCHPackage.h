@@ -21,7 +21,7 @@ public:
     enum Variable { Flux = 0, Layer = 1, ParameterNumber = 2 };
     static constexpr int kVariableCount = 3;
     static constexpr int kNameFileUnit = 119;
-    static constexpr int kBudgetUnit = 308;
+    static constexpr int kBudgetUnit = 508;
 
     // An edit request holds [RECH, IRCH, parameter number, NRCHOP].
 

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kReservoirBudgetUnit = 308;
+constexpr int kReservoirBudgetUnit = 508;
 constexpr int kStageWidth = 10;
 const QString kReservoirPestPrefix = QStringLiteral("RES");
 

@@ -17,7 +17,7 @@ public:
     // The cells whose concentrations the mixing file's import sets.
     std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;
 
-    static constexpr int kBudgetUnit = 308;  // IRIVCB, the unit of the cell-by-cell budget file
+    static constexpr int kBudgetUnit = 508;  // IRIVCB, the unit of the cell-by-cell budget file
     static constexpr int kPolylineValues = 7;
 
     QString headerLine(int maxCount) override;

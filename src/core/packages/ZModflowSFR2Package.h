@@ -36,7 +36,7 @@ public:
     const ZModflowPackageOutputs* outputs() const override { return this; }
     ZModflowGageSites* gageSites() override { return this; }
     using TabSeries = QList<QPair<double, double>>;  // (time, inflow)
-    static constexpr int kListingUnit = 316;
+    static constexpr int kListingUnit = 516;
     // Where an imported output unit above 100 moves to (PackageOutputUnits); an imported gage
     // record on the program's own gage file (kStreamGageUnit) stays there.
     static constexpr int kFirstMovedOutputUnit = PackageOutputUnits::kFirstStreamUnit;
@@ -116,11 +116,11 @@ public:
     bool setReachGage(int segment, int reach, bool on) override;
     bool addReachGage(int segment, int reach, const ZModflowSFR2Cell::GageRecord& record) override;
     // The GAGE file's records of the gaged reaches, with the units the written files give them:
-    // each reach's imported records, or unit 323 and OUTTYPE 1 for a gage of the program's own;
+    // each reach's imported records, or unit 523 and OUTTYPE 1 for a gage of the program's own;
     // in the order of the imported file, then those of the program's own in file order.
     QList<StreamGageLine> streamGageLines() const override;
     // The files of the imported gage records' units and of an imported ISTCB2, in that order
-    // (the program's own gage file, unit 323, is the name file's).
+    // (the program's own gage file, unit 523, is the name file's).
     QList<NameFileOutput> outputFiles() const override;
     // The files of the imported gage records' units, each "modflow.reachprobeoutput.<unit>".
     QList<NameFileOutput> streamGageFiles() const override;

@@ -24,7 +24,7 @@ class ModflowInputReader;
 // solver values and the output control. The settings (output control included) are one XML
 // document in the row key + "_SettingsXML"; each array of a system is the row "<kind key>.<system
 // from 0>" (MDT_SUB_HC.0), layer, period and species -1. The input file is "modflow.sub"; the
-// results go to units 313 to 315, which the name file declares from the three save switches.
+// results go to units 513 to 515, which the name file declares from the three save switches.
 class ZModflowSUBPackage : public ZModflowFlowPackage,
                            public PackageInputImport,
                            public PackageRefinement,
@@ -40,10 +40,10 @@ public:
     static constexpr int kArrayKindCount = 10;
     static constexpr int kNoDelayKindCount = 4;
     static constexpr int kDelayKindCount = 6;
-    static constexpr int kBudgetUnit = 308;
-    static constexpr int kSubsidenceUnit = 313;
-    static constexpr int kCompactionUnit = 314;
-    static constexpr int kZDisplacementUnit = 315;
+    static constexpr int kBudgetUnit = 508;
+    static constexpr int kSubsidenceUnit = 513;
+    static constexpr int kCompactionUnit = 514;
+    static constexpr int kZDisplacementUnit = 515;
 
     // Everything the program says of one array kind, in one row.
     struct ArrayKindInfo {

@@ -23,7 +23,7 @@ class ModflowInputReader;
 // adaptive steps) and the zone densities NU are one XML document in the row key + "_SettingsXML";
 // each layer has the rows "MDT_SWI2_ISOURCE" and "MDT_SWI2_ZETA<surface from 0>" (period and
 // species -1). Only the current layer is held. The input file is "modflow.swi"; the zeta surfaces
-// go to unit 312 and the zone budgets to the budget file on unit 308. The file's SSZ array is the
+// go to unit 512 and the zone budgets to the budget file on unit 508. The file's SSZ array is the
 // model's porosity.
 class ZModflowSWI2Package : public ZModflowFlowPackage,
                             public PackageInputImport,
@@ -40,8 +40,8 @@ public:
     static constexpr int kValueCount = SurfaceCapacity + 1;
     // The most surfaces an imported file may give.
     static constexpr int kMostImportedSurfaces = 100;
-    static constexpr int kZetaUnit = 312;
-    static constexpr int kBudgetUnit = 308;
+    static constexpr int kZetaUnit = 512;
+    static constexpr int kBudgetUnit = 508;
 
     // "MDT_SWI2_ISOURCE" and "MDT_SWI2_ZETA<surface from 0>".
     static QString isourceName();

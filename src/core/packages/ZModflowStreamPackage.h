@@ -36,7 +36,7 @@ class ZModflowStreamPackage : public ZModflowFlowPackage,
     Q_OBJECT
 
 public:
-    static constexpr int kBudgetUnit = 308;
+    static constexpr int kBudgetUnit = 508;
 
     ~ZModflowStreamPackage() override;
 

@@ -34,7 +34,7 @@ public:
     bool LoadPeriodData(int) override { return false; }
     bool CopyLayerData(int, int, int, int) override { return false; }
 
-    qint32 IUPWCB = 0;  // as imported; the writer always writes 308
+    qint32 IUPWCB = 0;  // as imported; the writer always writes 508
 
 private:
     LayerPropertyFlowFile file();

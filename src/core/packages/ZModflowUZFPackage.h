@@ -41,7 +41,7 @@ public:
         RunoffVariable = 11,
     };
     static constexpr int kVariableCount = 12;
-    static constexpr int kBudgetUnit = 308;
+    static constexpr int kBudgetUnit = 508;
     // Where an imported output unit above 100 moves to (PackageOutputUnits).
     static constexpr int kFirstMovedOutputUnit = PackageOutputUnits::kFirstUnsaturatedZoneUnit;
 
@@ -81,7 +81,7 @@ public:
     QList<PropertyRow> CellInfoRows(int index3D) override;
 
     // Item 1's two budget units, IUZFCB1 and IUZFCB2: those an imported file gives, on the
-    // model's budget file (308) with their signs, an IUZFCB2 apart from a different IUZFCB1 on a
+    // model's budget file (508) with their signs, an IUZFCB2 apart from a different IUZFCB1 on a
     // file of its own; else those the output control asks for.
     QPair<int, int> budgetUnits() const;
 

@@ -17,7 +17,7 @@ public:
     // The cells whose concentrations the mixing file's import sets.
     std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;
 
-    static constexpr int kBudgetUnit = 308;  // IWELCB, the unit of the cell-by-cell budget file
+    static constexpr int kBudgetUnit = 508;  // IWELCB, the unit of the cell-by-cell budget file
     static constexpr int kParameterLimit = 10000;
 
     QString headerLine(int maxCount) override;

@@ -1,6 +1,7 @@
 #include "runs/Mt3dRunSteps.h"
 
 #include "files/ProjectPaths.h"
+#include "model/ZModflowPackage.h"
 #include "model/ZMt3dData.h"
 #include "runs/EnginePaths.h"
 #include "runs/EngineReportFiles.h"
@@ -76,9 +77,10 @@ EngineProcess::Request transportRequest(const ZMt3dData& transport, const QStrin
     // The files of its name file and those of fixed names it writes (MT3D001.UCN, MT3D001.MAS,
     // MT3D.CNF, ...).
     request.files = EngineProcess::nameFileNames(request.workingFolder, nameFile) + QStringList{QStringLiteral("MT3D*")};
+    for (const ZModflowPackage* package : transport.packages)
+        request.files += package->engineReadFiles();
     request.writtenFiles = EngineProcess::writtenFileNames(request.workingFolder, nameFile);
-    if (!seawat)
-        request.successTexts = QStringList{QStringLiteral("Program completed")};
+    request.successTexts = QStringList{seawat ? QLatin1String(kSeawatNormalTermination) : QLatin1String(kMt3dNormalTermination)};
     request.timeoutSeconds = timeoutSeconds;
     request.insideFolder = projectFolder;
     return request;

@@ -12,6 +12,9 @@ class ZMt3dData;
 // the model's choice, the concentration files a run replaces and the request that starts it.
 namespace Mt3dRunSteps {
 
+inline constexpr const char* kMt3dNormalTermination = "Program completed";
+inline constexpr const char* kSeawatNormalTermination = "Normal termination of SEAWAT";
+
 // "MT3D-USGS", "SEAWAT" or "MT3DMS" as the transport model chose, and the program the engine
 // paths name for it.
 QString engineName(const ZMt3dData& transport);
@@ -33,8 +36,9 @@ QString unwritableFilesMessage();
 
 // Starts the engine in the model folder (the caller makes it; it must really lie inside the
 // project folder) with the name file ("mt3d.nam", SEAWAT "seawat.nam") as the answer to its
-// prompt. The MT3D engines end a good run with "Program completed"; SEAWAT's exit code alone
-// decides.
+// prompt. The MT3D engines end a good run with "Program completed", SEAWAT with "Normal
+// termination of SEAWAT"; a run without them failed, whatever its exit code (SEAWAT's stops end
+// with 0).
 EngineProcess::Request transportRequest(const ZMt3dData& transport, const QString& modelFolder,
                                         const QString& projectFolder, const QString& program, int timeoutSeconds);
 

@@ -49,7 +49,7 @@ public:
     QString observationPointName = QStringLiteral("none");
     double weight = 1.0;
     // The imported gage records of the reach while its gage flag is set; none for a gage of the
-    // program's own (unit 323, OUTTYPE 1).
+    // program's own (unit 523, OUTTYPE 1).
     QList<GageRecord> gageRecords;
     QList<double> conc;     // per species; NoValue where not given
     QList<double> dispsf;   // per species

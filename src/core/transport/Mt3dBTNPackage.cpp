@@ -225,11 +225,26 @@ bool readKeywords(QTextStream& in, const QString& line, ZMt3dData& t, QTextStrea
     return true;
 }
 
-// Record 21's SSTATE, in columns 31 to 40.
+// Record 21's SSTATE as MT3DMS and MT3D-USGS read it: the line into 200 characters, the last made
+// blank, and of it the first word from column 31 on (URWORD: words end at a blank or comma, a
+// quoted word at its closing quote), in any case.
 bool steadyStateFlag(const QString& line)
 {
-    return ModflowInputReader::givesColumns(line, 31, 40) &&
-           fixedField(line, 3).contains(QLatin1String("SSTATE"), Qt::CaseInsensitive);
+    const QString rest = line.left(199).mid(30);
+    int start = 0;
+    while (start < rest.size() && (rest.at(start) == QLatin1Char(' ') || rest.at(start) == QLatin1Char(',')))
+        ++start;
+    QString word;
+    if (start < rest.size() && rest.at(start) == QLatin1Char('\'')) {
+        const int close = rest.indexOf(QLatin1Char('\''), start + 1);
+        word = rest.mid(start + 1, close < 0 ? -1 : close - start - 1);
+    } else {
+        int end = start;
+        while (end < rest.size() && rest.at(end) != QLatin1Char(' ') && rest.at(end) != QLatin1Char(','))
+            ++end;
+        word = rest.mid(start, end - start);
+    }
+    return word.compare(QLatin1String("SSTATE"), Qt::CaseInsensitive) == 0;
 }
 
 QString boolField(bool value)
@@ -429,7 +444,8 @@ void Mt3dBTNPackage::writePeriods(QTextStream& out)
     const QList<StressPeriod>& periods = grid().discretization->periods;
     for (int p = 0; p < transport->transportPeriodCount(); ++p) {
         const StressPeriod& period = periods.at(p);
-        out << realField(period.transportPeriodLength()) << integerField(period.nTimeSteps) << realField(period.TimeStepMultiplier)
+        out << realField(period.transportPeriodLength()) << integerField(period.transportTimeSteps())
+            << realField(period.transportTimeStepMultiplier())
             << (period.SSFlag ? textField(QStringLiteral("SSTATE")) : QString(10, QLatin1Char(' ')))
             << QStringLiteral(" -- 21. PERLEN NSTP TSMULT SSFlag for Period %1\r\n").arg(p + 1);
         out << realField(period.TransportStepSize) << integerField(period.MaxNumberOfTransportSteps)
@@ -825,11 +841,16 @@ void Mt3dBTNPackage::readPeriods(QTextStream& in, QTextStream* log)
         const int nstp = ModflowInputReader::integerAt(in, fixedField(line, 1), QStringLiteral("NSTP"));
         const double tsmult = ModflowInputReader::realAt(in, fixedField(line, 2), QStringLiteral("TSMULT"));
         period.SSFlag = steadyStateFlag(line);
+        if (nstp < 1 || perlen <= 0.0)
+            ModflowInputReader::refuseAt(in, QStringLiteral("%1 is %2; the engine simulates no time in the period")
+                                                 .arg(nstp < 1 ? QStringLiteral("NSTP") : QStringLiteral("PERLEN"))
+                                                 .arg(nstp < 1 ? QString::number(nstp) : QString::number(perlen)));
         if (nstp > kMostTimeSteps)
             ModflowInputReader::refuseAt(in, QStringLiteral("NSTP is %1; the engine holds at most %2 time steps a period "
                                                             "and stops: \"MAXIMUM NUMBER OF TIME STEPS EXCEEDED!\"")
                                                  .arg(nstp).arg(kMostTimeSteps));
         requireTheFlowModelsTimeSteps(in, p, nstp);
+        keepOwnTimeSteps(in, period, nstp, tsmult);
         if (tsmult <= 0.0) {
             // The engine reads the step lengths, one record at least (a read of no values takes one).
             logText(log, QStringLiteral("....Skip 22. TSLNGH for Stress Period %1\r\n").arg(p + 1));
@@ -863,6 +884,28 @@ void Mt3dBTNPackage::requireTheFlowModelsTimeSteps(QTextStream& in, int p, int n
     ModflowInputReader::refuseAt(in, unmatched + QStringLiteral("; the engine stops at the link file's record of another "
                                                                 "period or step: \"INVALID NUMBER OF STRESS PERIOD OR "
                                                                 "TIME STEP IN FLOW-TRANSPORT LINK FILE\""));
+}
+
+// Over a flow model of one steady period the engine takes the file's own time steps (it reads the
+// link file's one record for each): NSTP and TSMULT are kept where they are not the flow model's.
+// Step lengths of their own (TSMULT not above 0) the program has no place for.
+void Mt3dBTNPackage::keepOwnTimeSteps(QTextStream& in, StressPeriod& period, int nstp, double tsmult) const
+{
+    const QList<StressPeriod>& flow = grid().discretization->periods;
+    period.TransportTimeSteps = 0;
+    period.TransportTimeStepMultiplier = 1.0;
+    if (flow.size() != 1 || !flow.first().isSteady)
+        return;
+    if (nstp == period.nTimeSteps && (nstp == 1 || tsmult == period.TimeStepMultiplier))
+        return;
+    if (tsmult <= 0.0)
+        ModflowInputReader::refuseAt(in, QStringLiteral("NSTP %1 with TSMULT %2 gives time steps of lengths of their own "
+                                                        "over the flow model's one steady period; the program keeps the "
+                                                        "transport model's time steps by NSTP and TSMULT only")
+                                             .arg(nstp)
+                                             .arg(tsmult));
+    period.TransportTimeSteps = nstp;
+    period.TransportTimeStepMultiplier = tsmult;
 }
 
 // The engine's transport steps are never longer than |DT0| for a negative DT0, than TTSMAX where

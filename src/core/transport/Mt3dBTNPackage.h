@@ -53,6 +53,7 @@ private:
     void readObservationCells(QTextStream& in, QTextStream* log);
     void readPeriods(QTextStream& in, QTextStream* log);
     void requireTheFlowModelsTimeSteps(QTextStream& in, int p, int nstp) const;
+    void keepOwnTimeSteps(QTextStream& in, StressPeriod& period, int nstp, double tsmult) const;
     static void readTransportSteps(QTextStream& in, StressPeriod& period, int p);
     static void requireTransportStepsWithinMXSTRN(QTextStream& in, const StressPeriod& period, double perlen, int nstp);
 };

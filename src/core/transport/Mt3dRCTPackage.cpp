@@ -324,6 +324,17 @@ void Mt3dRCTPackage::writeCustomReaction(QTextStream& out, const QList<species>&
         out << Rec_Filename << "\r\n";
 }
 
+// MT3D-USGS reads record 9B as (A1000) and opens the name without its trailing blanks.
+QStringList Mt3dRCTPackage::engineReadFiles() const
+{
+    if (!Active || !transport || transport->TransportModel != ZMt3dData::MT3DUSGS || Ireaction != 2)
+        return {};
+    QString name = Rec_Filename.left(1000);
+    while (name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    return name.isEmpty() ? QStringList() : QStringList{name};
+}
+
 // A file read with one value per layer is written so again while every array holds one value in
 // each layer: MT3D-USGS reads the two forms differently (see readRecords), and the same form gives
 // its answer again. An array that varies within a layer is written cell by cell (IRCTOP 2).
@@ -560,5 +571,10 @@ void Mt3dRCTPackage::readCustomReaction(Mt3dRecordReader& in, QTextStream* log, 
     if (Ireaction == 2) {
         logText(log, QStringLiteral("....Read 9B. Rec_Filename\r\n"));
         Rec_Filename = in.record(QStringLiteral("Rec_Filename")).simplified();
+        // The file is another's data the engine parses; the program neither reads nor carries it.
+        in.refuse(QStringLiteral("IREACTION 2 names the reaction file \"%1\", which MT3D-USGS reads from the model "
+                                 "folder; the program does not carry that file into its model folder (the engine would "
+                                 "stop: \"FILE %1 DOES NOT EXIST\")")
+                      .arg(Rec_Filename));
     }
 }

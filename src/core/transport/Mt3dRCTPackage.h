@@ -27,6 +27,8 @@ public:
 
     // The records of the input file.
     void writeRecords(QTextStream& out) const;
+    // The reaction file of record 9B where the package's file gives it (MT3D-USGS, IREACTION 2).
+    QStringList engineReadFiles() const override;
 
     qint32 Isothm = 0;
     qint32 Ireact = 0;

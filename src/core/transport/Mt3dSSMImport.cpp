@@ -130,9 +130,6 @@ void checkSource(const Mt3dRecordReader& in, const SourceRecord& source, int nco
                                      "NEEDED IF K IS SET TO 0\""));
         in.refuse(QStringLiteral("KSS 0 (a constant concentration in the recharge layer) is not taken by the import"));
     }
-    if (itype == -1 && std::all_of(source.conc.begin(), source.conc.end(), [](double c) { return c == 0.0; }))
-        in.refuse(QStringLiteral("a specified concentration of 0 (ITYPE -1) is not taken by the import: the model marks a "
-                                 "specified-concentration cell by a concentration other than 0"));
     if (itype == 2 && source.css < 0.0) {
         const double node = -std::trunc(source.css);
         if (node < 1.0 || node > double(ncol) * nrow * nlay)
@@ -171,6 +168,45 @@ void requireRoomForTheFlowModelsCells(const QString& mxssLocation, int mxss, int
 }
 
 // A checked record as the model keeps a source: from 0, with its cell indexes.
+// A constant concentration of 0 in every species (ITYPE -1): the engine makes the cell a
+// constant-concentration one at 0 from the period on. The mixing file's arrays mark such a cell by
+// a concentration other than 0; one of the first period is the basic transport file's
+// constant-concentration cell (ICBUND below 0) starting at 0, which the engine holds alike.
+bool isConstantAtZero(const ss& source)
+{
+    return source.ITYPE == -1 && std::all_of(source.conc.begin(), source.conc.end(), [](double c) { return c == 0.0; });
+}
+
+// Makes the cells constant-concentration cells of the basic transport file starting at 0 in every
+// species, as the engine makes them (an inactive cell stays inactive: it takes -|ICBUND|).
+void makeConstantAtZero(ZModflowData& model, const QList<ss>& sources, const QList<species>& active, int ncol, int nrow)
+{
+    const int n = ncol * nrow;
+    QMap<int, QList<int>> cellsOfLayer;
+    for (const ss& source : sources)
+        cellsOfLayer[source.Layer].append(source.cellindex2D);
+    for (auto layer = cellsOfLayer.cbegin(); layer != cellsOfLayer.cend(); ++layer) {
+        QList<double> icbund;
+        model.readStoredReals(QStringLiteral("MDT_ICBOUND"), layer.key(), -1, -1, icbund);
+        if (icbund.size() != n)
+            model.readStoredReals(QStringLiteral("MDT_IBOUND"), layer.key(), -1, -1, icbund);
+        if (icbund.size() != n)
+            icbund = QVector<double>(n, 1.0).toList();
+        for (int cell : layer.value())
+            icbund[cell] = -std::abs(icbund.at(cell));
+        model.writeStoredReals(QStringLiteral("MDT_ICBOUND"), layer.key(), -1, -1, icbund);
+        for (const species& slot : active) {
+            QList<double> start;
+            model.readStoredReals(QStringLiteral("MDT_MT3DSCONC"), layer.key(), -1, slot.index, start);
+            if (start.size() != n)
+                start = QVector<double>(n, 0.0).toList();
+            for (int cell : layer.value())
+                start[cell] = 0.0;
+            model.writeStoredReals(QStringLiteral("MDT_MT3DSCONC"), layer.key(), -1, slot.index, start);
+        }
+    }
+}
+
 ss sourceOf(const SourceRecord& record, int ncol, int nrow)
 {
     ss source;
@@ -302,14 +338,30 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     // The reaches' concentrations are the stream transport file's boundaries where the name file
     // lists one: no mixing-file list clears them.
     const bool streamsOfTheStreamTransport = transport->findInputFile(QStringLiteral("sft")) != nullptr;
+    QSet<int> constantAtZero;  // cells of the first period's constant concentrations of 0
     const auto storeSources = [&](int i, const QList<SourceRecord>& records, const QString& listLocation) {
         const int P = i + 1;
         std::map<int, SourceCells> cells = sourceCellsOf(*model, i);
         QList<ss> arraySources;
+        QList<ss> newlyConstantAtZero;
         int constantHeadsNamed = 0;  // point sources of the constant-head type, which match such cells
         for (const SourceRecord& record : records) {
             const ss source = sourceOf(record, ncol, nrow);
             constantHeadsNamed += source.ITYPE == 1 ? 1 : 0;
+            if (isConstantAtZero(source)) {
+                if (i == 0 && !constantAtZero.contains(source.cellindex3D)) {
+                    constantAtZero.insert(source.cellindex3D);
+                    newlyConstantAtZero.append(source);
+                } else if (!constantAtZero.contains(source.cellindex3D)) {
+                    throw ModflowReadError(
+                        listLocation +
+                        QStringLiteral(": the point source of KSS ISS JSS %1 %2 %3 in stress period %4 makes the cell a "
+                                       "constant-concentration one at 0 (ITYPE -1) from that period on; the model keeps "
+                                       "such a cell at 0 from the start only")
+                            .arg(record.kss).arg(record.iss).arg(record.jss).arg(P));
+                }
+                continue;  // the cell is constant at 0 already: the engine sets it to 0 again
+            }
             if (isBoundaryCellType(source.ITYPE)) {
                 const auto target = cells.find(source.ITYPE);
                 if (target != cells.end())
@@ -333,6 +385,19 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
             served.storeWhenChanged();
         }
         requireRoomForTheFlowModelsCells(mxssLocation, mxss, int(records.size()), constantHeadsNamed, constantHeads, P);
+        if (!newlyConstantAtZero.isEmpty()) {
+            makeConstantAtZero(*model, newlyConstantAtZero, active, ncol, nrow);
+            logText(log, ModflowInputReader::warningLine(
+                             QStringLiteral("%1: %2 of a constant concentration of 0 (ITYPE -1) %3 kept as the basic "
+                                            "transport file's constant-concentration %4 (ICBUND -1) starting at 0, which "
+                                            "the engine holds alike")
+                                 .arg(listLocation,
+                                      newlyConstantAtZero.size() == 1
+                                          ? QStringLiteral("1 point source")
+                                          : QStringLiteral("%1 point sources").arg(newlyConstantAtZero.size()),
+                                      newlyConstantAtZero.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+                                      newlyConstantAtZero.size() == 1 ? QStringLiteral("cell") : QStringLiteral("cells"))));
+        }
 
         QList<int> arrayTypes;
         for (const ss& source : qAsConst(arraySources))

@@ -38,15 +38,24 @@ std::unique_ptr<ZMT3DMultiSpeciesData> mixingArray(ZModflowData* model, int data
                                                    -1e30, 1e30, QString(), true);
 }
 
-// The boundary packages whose concentrations alone make the mixing package needed: those whose
-// cells keep the concentrations of their point sources.
-bool hasPointSourcePackageInUse(const ZModflowData& model)
+// Whether the flows the link file carries make the engines stop without the mixing package (MT3DMS,
+// MT3D-USGS and SEAWAT alike: "THE SSM PACKAGE MUST BE USED"): a sink or source package of the flow
+// model in use, whether or not its cells carry concentrations, or a constant-head cell (IBOUND
+// below 0; CHD is such a package).
+bool flowModelNeedsMixing(const ZModflowData& model)
 {
     using Info = PackageKindInfo;
-    for (PackageKind kind :
-         PackageKindTable::kindsWhere([](const Info& info) { return info.concentrationPerCell; })) {
+    for (PackageKind kind : PackageKindTable::kindsWhere([](const Info& info) { return info.sinkSource; })) {
         const ZModflowPackage* package = packagesOf(&model)->typedPackage(kind);
-        if (package && package->Active && package->includeConcInTransportModel)
+        if (package && package->Active)
+            return true;
+    }
+    const ModelGrid& grid = model.grid;
+    const int cells = grid.GetNumberOfColumns() * grid.GetNumberOfRows();
+    for (int layer = 0; layer < grid.GetNumberOfLayers(); ++layer) {
+        QList<double> ibound;
+        fileModelOf(&model)->readStoredReals(QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound);
+        if (ibound.size() == cells && std::any_of(ibound.cbegin(), ibound.cend(), [](double v) { return v < 0.0; }))
             return true;
     }
     return false;
@@ -108,7 +117,7 @@ QString Mt3dSSMPackage::GetNameFileEntry()
         return QString();
     const bool transient = modelGrid->discretization && modelGrid->discretization->hasTransientPeriod();
     const bool option = EVT || ConstantHead || RCH || LAK || GWET || UZRCH || SPECIFIED_CONC || MassLoading;
-    if (!transient && !option && !hasPointSourcePackageInUse(*model))
+    if (!transient && !option && !flowModelNeedsMixing(*model))
         return QString();
     return nameFileLine();
 }

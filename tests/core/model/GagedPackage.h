@@ -20,7 +20,7 @@ public:
     GagedPackage(ZModflowData* model, PackageKind kind) : LeastPackage(model, kind, "gaged")
     {
         if (kind == PackageKind::LAK)
-            lakeFiles = {{"DATA", 324, "modflow.poolprobeoutput"}};
+            lakeFiles = {{"DATA", 524, "modflow.poolprobeoutput"}};
     }
     QStringList lakeGageNames() const override { return lakes; }
     QList<NameFileOutput> outputFiles() const override { return lakeFiles + streamFiles; }

@@ -72,7 +72,7 @@ const KindLine kKinds[] = {
     {Kind::Basic, "Basic (BAS6)", "BAS6", 103},
     {Kind::LPF, "Layer-Property Flow (LPF)", "LPF", 115},
     {Kind::GAGE, "Gage (GAGE)", "GAGE", 129},
-    {Kind::PCG, "Preconditioned Conjugate Gradient (PCG)", "PCG", 301},
+    {Kind::PCG, "Preconditioned Conjugate Gradient (PCG)", "PCG", 501},
     {Kind::RCH, "Recharge (RCH)", "RCH", 119},
     {Kind::RIV, "River (RIV)", "RIV", 121},
     {Kind::WEL, "Well (WEL)", "WEL", 126},
@@ -168,12 +168,12 @@ TEST_F(ModelInputBuild, NameFileListsTheActivePackagesInDisplayNameOrderWithCrLf
               "DIS              102 modflow.dis\r\n"
               "LPF              115 modflow.lpf\r\n"
               "OC               118 modflow.oc\r\n"
-              "PCG              301 modflow.pcg\r\n"
+              "PCG              501 modflow.pcg\r\n"
               "RCH              119 modflow.rch\r\n"
               "RIV              121 modflow.riv\r\n"
               "WEL              126 modflow.wel\r\n"
-              "DATA(BINARY)     309 modflow.head\r\n"
-              "DATA(BINARY)     308 modflow.flow\r\n");
+              "DATA(BINARY)     509 modflow.head\r\n"
+              "DATA(BINARY)     508 modflow.flow\r\n");
     EXPECT_FALSE(named(Kind::GAGE).Active);
     EXPECT_FALSE(QFile::exists(folder() + "modflow.lmt"));
     const QString log = QString::fromUtf8(fileText("modflow_build_log.txt"));
@@ -196,17 +196,17 @@ TEST_F(ModelInputBuild, GageProbeAndTabFileLinesFollowTheStreamAndLakePackages)
     };
     const QString tab10 = line("DATA", 3001, "tabfiles/modflow.sfr2.tabfile_10", 10);
     const QString tabB = line("DATA", 55, "tabfiles/modflow.sfr2.tabfile_B b", 10);
-    const NameFileOutput programs{"DATA", 324, "modflow.poolprobeoutput"};
+    const NameFileOutput programs{"DATA", 524, "modflow.poolprobeoutput"};
     const QList<NameFileOutput> ownUnits{{"DATA", 37, "modflow.poolprobeoutput"},
                                          {"DATA", 4001, "modflow.poolprobeoutput.4001"}};
     const Case cases[] = {
         {"lake in use without gages", 0, 0, false, true, {}, true},
-        {"lake gages", 0, 2, false, true, {line("DATA", 324, "modflow.poolprobeoutput")}, true, {programs}},
+        {"lake gages", 0, 2, false, true, {line("DATA", 524, "modflow.poolprobeoutput")}, true, {programs}},
         {"lake gages on units of their own", 0, 2, false, true,
          {line("DATA", 37, "modflow.poolprobeoutput"), line("DATA", 4001, "modflow.poolprobeoutput.4001")}, true,
          ownUnits},
         {"stream gages and series", 1, 0, true, false,
-         {line("DATA", 323, "modflow.reachprobeoutput"), tab10, tabB}, true},
+         {line("DATA", 523, "modflow.reachprobeoutput"), tab10, tabB}, true},
         {"neither in use", 3, 3, false, false, {}, false, ownUnits},
     };
     for (const Case& c : cases) {
@@ -312,8 +312,8 @@ TEST_F(ModelInputBuild, LinkFileAndItsNameFileLine)
                   c.sftReads && c.saveSfr)
             << c.name;
         const QStringList lines = nameFileLines();
-        EXPECT_EQ(lines.contains(line("LMT6", 307, "modflow.lmt")), !c.swi2) << c.name;
-        EXPECT_EQ(lines.contains(line("DATA(BINARY)", 312, "modflow.swi2zeta")), c.swi2) << c.name;
+        EXPECT_EQ(lines.contains(line("LMT6", 507, "modflow.lmt")), !c.swi2) << c.name;
+        EXPECT_EQ(lines.contains(line("DATA(BINARY)", 512, "modflow.swi2zeta")), c.swi2) << c.name;
     }
 }
 
@@ -433,12 +433,12 @@ TEST_F(ModelInputBuild, WellSubsidenceAndInterbedOutputLinesFollowTheEnginesOrde
     ASSERT_TRUE(model.BuildInputFiles());
     const QStringList lines = nameFileLines();
     EXPECT_EQ(lines.mid(lines.indexOf(line("WEL", 126, "modflow.wel")) + 1),
-              (QStringList{line("DATA(BINARY)", 311, "modflow.interbed"),
-                           line("DATA", 320, "modflow_mnwi_wel1.txt"),
-                           line("DATA", 322, "modflow_mnwi_qsum.txt"),
-                           line("DATA", 321, "modflow_mnwi_bynode.txt"),
-                           line("DATA(BINARY)", 314, "modflow.compaction"),
-                           line("DATA(BINARY)", 315, "modflow.zdisplacement")}));
+              (QStringList{line("DATA(BINARY)", 511, "modflow.interbed"),
+                           line("DATA", 520, "modflow_mnwi_wel1.txt"),
+                           line("DATA", 522, "modflow_mnwi_qsum.txt"),
+                           line("DATA", 521, "modflow_mnwi_bynode.txt"),
+                           line("DATA(BINARY)", 514, "modflow.compaction"),
+                           line("DATA(BINARY)", 515, "modflow.zdisplacement")}));
 
     sub.Active = false;
     mnw2.Active = false;

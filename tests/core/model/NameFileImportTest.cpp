@@ -397,6 +397,53 @@ TEST_F(NameFileImportTest, ValidationStopsAtTheFirstBadEntryWithItsMessage)
     EXPECT_FALSE(model->ValidateNameFile(folder.filePath("bad/absent.nam")));
 }
 
+// SEAWAT takes GLOBAL or LIST first and a LIST after GLOBAL, and closes a unit the run-time holds
+// open (6) before it opens an entry's file there; MODFLOW-2005 takes LIST first only.
+TEST_F(NameFileImportTest, SeawatNameFilesTakeGlobalFirstAndTheOutputUnit)
+{
+    for (const char* name : {"model.ba6", "model.pcg", "model.btn", "model.vdf"})
+        writeFile(QStringLiteral("swt/") + name, "x\n");
+    const QString flow = QStringLiteral("BAS6 3 model.ba6\nPCG 19 model.pcg\n");
+    struct Case
+    {
+        QString nameFile;
+        const char* message;  // null: taken
+    };
+    const Case cases[] = {
+        {"GLOBAL 6 model.glo\nLIST 7 model.lst\n" + flow + "BTN 1 model.btn\n", nullptr},
+        {"GLOBAL 2 model.glo\n" + flow + "BTN 1 model.btn\nVDF 31 model.vdf\n", nullptr},
+        {"LIST 6 model.lst\n" + flow + "VDF 31 model.vdf\nBTN 1 model.btn\n", nullptr},
+        {"GLOBAL 2 model.glo\n" + flow,
+         "<file>, line 1: the first entry is GLOBAL; the engine stops: \"FIRST ENTRY IN NAME FILE MUST BE \"LIST\".\""},
+        {"LIST 2 model.lst\nGLOBAL 4 model.glo\n" + flow + "BTN 1 model.btn\n",
+         "<file>, line 2: the file type GLOBAL is none the engine knows; it stops: \"ILLEGAL FILE TYPE IN NAME FILE: "
+         "GLOBAL\""},
+        {"LIST 6 model.lst\n" + flow,
+         "<file>, line 1: the unit 6 is the run-time's own output; the engine stops: \"CANNOT OPEN model.lst ON UNIT 6 "
+         "BECAUSE UNIT IS ALREADY BEING USED\""},
+        {"LIST 2 model.lst\n" + flow + "VDF 31 model.vdf\n",
+         "<file>, line 4: the name file lists VDF without BTN: a SEAWAT model of density without transport, which the "
+         "program does not keep (it keeps SEAWAT models with their transport files); read as MODFLOW alone, the model "
+         "would lose its density"},
+        {"LIST 2 model.lst\n" + flow + "BTN 99 model.btn\n",
+         "<file>, line 4: the unit 99 is the one the engine reads the name file on; SEAWAT closes the name file to "
+         "open model.btn there, and reads its next entries from that file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nameFile.toStdString());
+        messages.clear();
+        const QString nameFile = writeFile("swt/model.nam", c.nameFile.toLatin1());
+        EXPECT_EQ(model->ValidateNameFile(nameFile), c.message == nullptr);
+        if (c.message) {
+            ASSERT_EQ(messages.size(), 1);
+            const QString expected = QStringLiteral("The Name File cannot be imported.\n") + QString(c.message).replace("<file>", nameFile);
+            EXPECT_EQ(messages.first().toStdString(), expected.toStdString());
+        } else {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+        }
+    }
+}
+
 // The single-package imports read name files that were not validated.
 TEST_F(NameFileImportTest, ReaderSkipsAShortLineWithALogLineAndReadsTheRest)
 {

@@ -44,7 +44,7 @@ TEST_F(BCFPackageTest, WritesTheExampleFile)
     project->model->defaultValues.T = 100;
     project->model->defaultValues.VCONT = 0.001;
     const QStringList expected = {
-        "308 -1E+30 0 1 1 0 # -- 1. IBCFCB HDRY IWDFLG  WETFCT IWETIT IHDWET",
+        "508 -1E+30 0 1 1 0 # -- 1. IBCFCB HDRY IWDFLG  WETFCT IWETIT IHDWET",
         "01 00 ",
         "CONSTANT   1  # -- 3. TRPY(NLAY) ",
         "CONSTANT   10  # -- 6. HY(NCOL,NROW) = HK of Layer 1 ",
@@ -126,11 +126,11 @@ TEST_F(BCFPackageTest, RewettingWritesFlagAndWetdry)
     ZModflowBCFPackage* bcf = makePackage(1);
     project->dis->layers[0].LAYTYP = 1;
     project->dis->IWDFLG = 1;
-    EXPECT_TRUE(writtenLines(*bcf).at(0).startsWith("308 -1E+30 0 ")) << "no wetting object";
+    EXPECT_TRUE(writtenLines(*bcf).at(0).startsWith("508 -1E+30 0 ")) << "no wetting object";
     project->useRewetting();
     project->store("MDT_WETDRY", 0, -2.0);
     const QStringList file = writtenLines(*bcf);
-    EXPECT_TRUE(file.at(0).startsWith("308 -1E+30 1 1 1 0 "));
+    EXPECT_TRUE(file.at(0).startsWith("508 -1E+30 1 1 1 0 "));
     EXPECT_EQ(file.at(4), "CONSTANT   -2  # -- 9. WETDRY(NCOL,NROW) of Layer 1 ");
 }
 

@@ -90,7 +90,7 @@ TEST_F(DRNPackage, InputFileLinesWithAndWithoutTheBottomColumn)
     QStringList lines = fileLines("modflow.drn");
     ASSERT_EQ(lines.size(), 7);
     EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("#Modflow Drain Package Input File; Built by ")));
-    EXPECT_EQ(lines.at(1), QStringLiteral("2 308 NOPRINT -- 2. MXACTD IDRNCB [Option]")) << "the lines written";
+    EXPECT_EQ(lines.at(1), QStringLiteral("2 508 NOPRINT -- 2. MXACTD IDRNCB [Option]")) << "the lines written";
     EXPECT_EQ(lines.at(2), QStringLiteral("0  0 -- 5. ITMP NP. Stress Period 1"));
     EXPECT_EQ(lines.at(3), QStringLiteral("2  0 -- 5. ITMP NP. Stress Period 2"));
     EXPECT_EQ(lines.at(4), QStringLiteral("1 5 7 98.2 40  -- 6. Layer Row Column Elevation Cond [DRNBELEV]"));
@@ -100,7 +100,7 @@ TEST_F(DRNPackage, InputFileLinesWithAndWithoutTheBottomColumn)
     model.GetMt3dData()->DRNBELEV = 1;
     EXPECT_EQ(write(), 1);
     lines = fileLines("modflow.drn");
-    EXPECT_EQ(lines.at(1), QStringLiteral("2 308 AUX DRNBELEV NOPRINT -- 2. MXACTD IDRNCB [Option]"));
+    EXPECT_EQ(lines.at(1), QStringLiteral("2 508 AUX DRNBELEV NOPRINT -- 2. MXACTD IDRNCB [Option]"));
     EXPECT_EQ(lines.at(4), QStringLiteral("1 5 7 98.2 40 97  -- 6. Layer Row Column Elevation Cond [DRNBELEV]"));
     EXPECT_EQ(lines.at(5), QStringLiteral("3 10 10 -1E-05 0.5 0 "));
 

@@ -184,7 +184,7 @@ TEST_F(FHBPackageTest, AListOfTheFirstLayoutLoadsAndIsSavedInTheCurrentOne)
 
 TEST_F(FHBPackageTest, SettingsAndPeriodConcentrationsAreStoredAndGiveTheTransportSources)
 {
-    fhb->BDTIM = {0, 307, 791};
+    fhb->BDTIM = {0, 507, 791};
     fhb->MultiplierHead = 2.0;
     ZVarWeight weight;
     weight.name = "aux";
@@ -204,7 +204,7 @@ TEST_F(FHBPackageTest, SettingsAndPeriodConcentrationsAreStoredAndGiveTheTranspo
     ZModflowFHBPackage& again = reopened();
     again.Active = true;
     ASSERT_TRUE(again.LoadData(0, -1, -1, true, false));
-    EXPECT_EQ(again.BDTIM, (QList<double>{0, 307, 791}));
+    EXPECT_EQ(again.BDTIM, (QList<double>{0, 507, 791}));
     EXPECT_EQ(again.MultiplierHead, 2.0);
     ASSERT_EQ(again.FlowVarWeight.size(), 1);
     EXPECT_EQ(again.FlowVarWeight.at(0).name, "aux");
@@ -269,7 +269,7 @@ TEST_F(FHBPackageTest, InputFileWritesActiveFlowsAndOneMeanHeadLinePerGridCell)
     fhb->loadedPeriod = -1;
     QString log;
     const QString lines = written(&log).join('\n');
-    EXPECT_EQ(lines.toStdString(), QStringList({"3 1 3 1 308 0 0 -- 1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2",
+    EXPECT_EQ(lines.toStdString(), QStringList({"3 1 3 1 508 0 0 -- 1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2",
                                   "110 1.0 0 -- 4a. IFHBUN CNSTM IFHBPT",
                                   "0 10 20  -- 4b. BDTIM(NBDTIM)",
                                   "110 1.0 0 -- 5a. IFHBUN CNSTM IFHBPT",
@@ -300,7 +300,7 @@ TEST_F(FHBPackageTest, InputFileWritesActiveFlowsAndOneMeanHeadLinePerGridCell)
     fhb->m_cells.clear();
     fhb->modified = true;
     dis->periods[1].isSteady = true;
-    EXPECT_EQ(written().mid(0, 3), (QStringList{"0 0 0 0 308 0 0 -- 1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2",
+    EXPECT_EQ(written().mid(0, 3), (QStringList{"0 0 0 0 508 0 0 -- 1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2",
                                                 "110 1.0 0 -- 4a. IFHBUN CNSTM IFHBPT", " -- 4b. BDTIM(NBDTIM)"}));
     fhb->rebuildInputFile = false;
     EXPECT_EQ(fhb->WriteInputFile(nullptr, folder.path() + "/"), -1);

@@ -86,7 +86,7 @@ TEST_F(GHBPackage, InputFileSkipsInactiveCellsAndReusesPeriods)
     ASSERT_TRUE(ghb->SaveCells(0, cells, true));
     model.GetMt3dData()->GHBELEV = 1;
     model.GetMt3dData()->GHBDENS = 1;
-    EXPECT_EQ(ghb->headerLine(120), QStringLiteral("120 308 AUX GHBELEV AUX GHBDENS NOPRINT -- 2. MXACTB IGHBCB [Option]\r\n"));
+    EXPECT_EQ(ghb->headerLine(120), QStringLiteral("120 508 AUX GHBELEV AUX GHBDENS NOPRINT -- 2. MXACTB IGHBCB [Option]\r\n"));
     model.GetMt3dData()->GHBELEV = 0;
     model.GetMt3dData()->GHBDENS = 0;
 
@@ -95,7 +95,7 @@ TEST_F(GHBPackage, InputFileSkipsInactiveCellsAndReusesPeriods)
     const QStringList lines = fileLines("modflow.ghb");
     ASSERT_EQ(lines.size(), 2 + 1 + 2 + 2);
     EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("#Modflow General-Head Boundary Package Input File; Built by ")));
-    EXPECT_EQ(lines.at(1), QStringLiteral("2 308 NOPRINT -- 2. MXACTB IGHBCB [Option]")) << "MXACTB counts the lines written";
+    EXPECT_EQ(lines.at(1), QStringLiteral("2 508 NOPRINT -- 2. MXACTB IGHBCB [Option]")) << "MXACTB counts the lines written";
     EXPECT_EQ(lines.at(2), QStringLiteral("2  0 -- 5. ITMP NP. Stress Period 1"));
     EXPECT_EQ(lines.at(3), QStringLiteral("1 12 40 105.25 350.5 -- 6. Layer Row Column Bhead Cond [GHBELEV] [GHBDENS]"));
     EXPECT_EQ(lines.at(4), QStringLiteral("1 12 41 105.25 350.5 "));

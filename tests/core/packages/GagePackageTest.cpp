@@ -86,14 +86,14 @@ TEST_F(GagePackageTest, LakeRecordsThenStreamRecordsBySegmentAndReach)
 {
     // Each lake gage on a unit of its own, so that each writes a file of its own.
     setLakes({true, false, true, true});
-    EXPECT_EQ(writeFile(), QStringList({"3", "-1 324 1", "-3 4001 1", "-4 4002 1"}));
-    EXPECT_EQ(lakes->outputFiles(), (QList<NameFileOutput>{{"DATA", 324, "modflow.poolprobeoutput"},
+    EXPECT_EQ(writeFile(), QStringList({"3", "-1 524 1", "-3 4001 1", "-4 4002 1"}));
+    EXPECT_EQ(lakes->outputFiles(), (QList<NameFileOutput>{{"DATA", 524, "modflow.poolprobeoutput"},
                                                           {"DATA", 4001, "modflow.poolprobeoutput.4001"},
                                                           {"DATA", 4002, "modflow.poolprobeoutput.4002"}}));
 
     setLakes({false, true});
     streams->reaches = {{2, 5, true}, {1, 3, true}, {2, 1, true}, {1, 4, false}};
-    EXPECT_EQ(writeFile(), QStringList({"4", "-2 324 1", "2 1 323 1", "2 5 323 1", "1 3 323 1"}));
+    EXPECT_EQ(writeFile(), QStringList({"4", "-2 524 1", "2 1 523 1", "2 5 523 1", "1 3 523 1"}));
 
     lakes->Active = false;
     streams->reaches.clear();
@@ -109,18 +109,18 @@ TEST_F(GagePackageTest, ALakesOwnRecordsKeepTheirUnitsAndOutputTypes)
     setLakes({true, true, false});
     lakes->m_Lakes[0].m_GageOutputs = {37, 3, 138, -1};
     lakes->m_Lakes[2].m_GageOutputs = {39, 1};
-    EXPECT_EQ(writeFile(), QStringList({"3", "-1 -37 3", "-1 4001 1", "-2 324 1"}));
+    EXPECT_EQ(writeFile(), QStringList({"3", "-1 -37 3", "-1 4001 1", "-2 524 1"}));
     lakes->m_Lakes[2].m_Gage = true;
     lakes->m_Lakes[2].m_GageOutputs.clear();
-    EXPECT_EQ(writeFile(), QStringList({"4", "-1 -37 3", "-1 4001 1", "-2 324 1", "-3 4002 1"}))
+    EXPECT_EQ(writeFile(), QStringList({"4", "-1 -37 3", "-1 4001 1", "-2 524 1", "-3 4002 1"}))
         << "the program's further own gages after the moved units";
     lakes->m_Lakes[2].m_Gage = false;
     lakes->m_Lakes[2].m_GageOutputs = {39, 1};
     EXPECT_EQ(lakes->outputFiles(), (QList<NameFileOutput>{{"DATA", 37, "modflow.poolprobeoutput"},
                                                           {"DATA", 4001, "modflow.poolprobeoutput.4001"},
-                                                          {"DATA", 324, "modflow.poolprobeoutput.324"}}));
+                                                          {"DATA", 524, "modflow.poolprobeoutput.524"}}));
     lakes->m_Lakes[0].m_Gage = false;
-    EXPECT_EQ(lakes->outputFiles(), (QList<NameFileOutput>{{"DATA", 324, "modflow.poolprobeoutput"}}));
+    EXPECT_EQ(lakes->outputFiles(), (QList<NameFileOutput>{{"DATA", 524, "modflow.poolprobeoutput"}}));
 
     // Stored with the lake's settings and read back; an older record without them reads none.
     QByteArray stored;

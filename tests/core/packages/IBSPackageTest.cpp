@@ -99,14 +99,14 @@ TEST_F(IBSPackageTest, InputFileHasTheFlaggedLayersArraysAndAStepLineEach)
     ibs->saveCompaction = true;  // the build writes what is stored
     const QStringList lines = written();
     ASSERT_EQ(lines.size(), 13);
-    EXPECT_EQ(lines[0], "       308         1");
+    EXPECT_EQ(lines[0], "       508         1");
     EXPECT_EQ(lines[1], " 0 1 0 0");
     EXPECT_EQ(lines[2], "CONSTANT   25.5 -- 3. HC(NCOL,NROW) of Layer 2 ");
     EXPECT_EQ(lines[3], "INTERNAL 1 (FREE) -1 -- 4. Sfe(NCOL,NROW) of Layer 2");
     EXPECT_EQ(lines[4], "1 2 3 ");
     EXPECT_EQ(lines[6], "CONSTANT   0 -- 5. Sfv(NCOL,NROW) of Layer 2 ") << "no stored row";
     EXPECT_EQ(lines[7], "CONSTANT   0 -- 6. COM(NCOL,NROW) of Layer 2 ");
-    EXPECT_EQ(lines[8], "         0         0         0       311       311       311 -- 7. ISUBFM ICOMFM IHCFM "
+    EXPECT_EQ(lines[8], "         0         0         0       511       511       511 -- 7. ISUBFM ICOMFM IHCFM "
                         "ISUBUN ICOMUN IHCUN");
     for (int step = 9; step < 13; ++step)
         EXPECT_EQ(lines[step], kStepLine) << step;
@@ -242,13 +242,13 @@ TEST_F(IBSPackageTest, ImportReadsFixedFieldsAndEveryFlaggedLayersArrays)
     QString log;
     // IBQ 3 and 2 flag interbeds, -1 none (the engine takes a positive flag only); a line that
     // ends early counts as 0 and the import goes on.
-    ASSERT_TRUE(import("       308         1\n 3 2-1\nCONSTANT 5\nCONSTANT 1e-4\nCONSTANT 1e-3\nCONSTANT 0\n"
+    ASSERT_TRUE(import("       508         1\n 3 2-1\nCONSTANT 5\nCONSTANT 1e-4\nCONSTANT 1e-3\nCONSTANT 0\n"
                        "INTERNAL 1.0 (FREE) 0\n1 2 3\n4 5 6\nCONSTANT 2\nCONSTANT 3\nCONSTANT 4\n"
-                       "         0         0         0       311       311       311\n"
-                       "         0         0         0       311       311       311\n",
+                       "         0         0         0       511       511       511\n"
+                       "         0         0         0       511       511       511\n",
                        log))
         << log.toStdString();
-    EXPECT_EQ(ibs->cellBudgetUnit, 308);
+    EXPECT_EQ(ibs->cellBudgetUnit, 508);
     EXPECT_EQ(ibs->outputControlFlag, 1);
     QList<int> flags;
     for (const Layer& layer : dis->layers)
@@ -270,9 +270,9 @@ TEST_F(IBSPackageTest, ImportReadsFixedFieldsAndEveryFlaggedLayersArrays)
     Q_UNUSED(ours);
 
     // A free-format item 1 reads as the engine reads it: blanks inside a ten-column field are
-    // ignored, so "308 1" is 3081, and the next field is blank.
-    ASSERT_TRUE(import("308 1\n 0 0 0 0\n", log));
-    EXPECT_EQ(ibs->cellBudgetUnit, 3081);
+    // ignored, so "508 1" is 5081, and the next field is blank.
+    ASSERT_TRUE(import("508 1\n 0 0 0 0\n", log));
+    EXPECT_EQ(ibs->cellBudgetUnit, 5081);
     EXPECT_EQ(ibs->outputControlFlag, 0);
 }
 

@@ -2016,7 +2016,7 @@ inline QList<const FixtureLinesLeft*> fixtureLinesLeftBesides(const char* fixtur
 
 // What the import says of test1tr_byreach's stream file, whose reach flows go to the listing.
 constexpr const char* kPrintedReachFlows =
-    "ISTCB1 is -1 (the reach flows printed in the listing); kept as 308, the model's budget file";
+    "ISTCB1 is -1 (the reach flows printed in the listing); kept as 508, the model's budget file";
 
 // test1tr's streams given by reach with line n replaced, their reach flows saved with the model's
 // other flows (ISTCB1 59, the file of its unit 59, where the import keeps its own budget file
@@ -2407,10 +2407,10 @@ inline const TakenCase kTaken[] = {
     // The engine interpolates a negative streambed conductivity along the segment as given.
     {"NegativeSegmentStreambedConductivity", "test1tr", "test1tr.sfr",
      sfr2fromtest1tr::ownFileByReach(replaceLine(45, "  -0.00003  3.  1075.  12.")), 3,
-     "ISTCB1 is -1 (the reach flows printed in the listing); kept as 308, the model's budget file"},
+     "ISTCB1 is -1 (the reach flows printed in the listing); kept as 508, the model's budget file"},
     {"NegativeStreambedConductivity", "test1tr", "test1tr.sfr",
      sfr2fromtest1tr::asReachInput(replaceLine(5, "1 2 2 1 2 7000 1088.06 8.677E-4 3 -3E-5")), 3,
-     "ISTCB1 is -1 (the reach flows printed in the listing); kept as 308, the model's budget file"},
+     "ISTCB1 is -1 (the reach flows printed in the listing); kept as 508, the model's budget file"},
     // List-directed items: repeats, a null the engine sets afterwards (the bottom layer's LAYCBD)
     // and items between commas read as the engine reads them.
     {"RepeatedConfiningBedFlags", "mnw1", "mnw1.dis", replaceLine(2, " 2*0                     LAYCBD"), 0, nullptr},

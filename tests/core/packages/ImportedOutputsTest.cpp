@@ -109,13 +109,13 @@ const QStringList kUzfTest2GageFiles = {"DATA              65 modflow.uzfgage.65
 TEST_F(ImportedOutputsTest, UnsaturatedZoneGagesAndOptionsAreWrittenAndReadAgain)
 {
     const UzfCase cases[] = {
-        {"UZFtest2", {}, QStringList{"1 1 1 1 0 308 25 20 4 1", "-- [4. Data VKS(NCOL,NROW)]"} + kUzfTest2Gages,
+        {"UZFtest2", {}, QStringList{"1 1 1 1 0 508 25 20 4 1", "-- [4. Data VKS(NCOL,NROW)]"} + kUzfTest2Gages,
          kUzfTest2GageFiles},
         {"UZFtest2 with IUZFOPT 2", uzftest2variants::withUnsaturatedFlowOnTheFlowPackagesConductivity,
-         QStringList{"1 2 1 1 0 308 25 20 4 1", "-- [5. Data EPS(NCOL,NROW)]"} + kUzfTest2Gages, kUzfTest2GageFiles},
+         QStringList{"1 2 1 1 0 508 25 20 4 1", "-- [5. Data EPS(NCOL,NROW)]"} + kUzfTest2Gages, kUzfTest2GageFiles},
         {"UZFtest2 with the options of an OPTIONS block", uzftest2variants::withNwtOptions,
          QStringList{"OPTIONS", "SPECIFYSURFK", "REJECTSURFK", "SEEPSURFK", "ETSQUARE 0.5", "NETFLUX 100 4501", "END",
-                     "1 1 1 1 0 308 25 20 4 1", "-- [4. Data VKS(NCOL,NROW)]", "CONSTANT   5E-09 -- [4b. Data SURFK(NCOL,NROW)] ",
+                     "1 1 1 1 0 508 25 20 4 1", "-- [4. Data VKS(NCOL,NROW)]", "CONSTANT   5E-09 -- [4b. Data SURFK(NCOL,NROW)] ",
                      "-- [5. Data EPS(NCOL,NROW)]"} +
              kUzfTest2Gages,
          kUzfTest2GageFiles + QStringList{"DATA(BINARY)     100 modflow.uzfnetrech.100",
@@ -149,7 +149,7 @@ TEST_F(ImportedOutputsTest, UnsaturatedZoneGagesAndOptionsAreWrittenAndReadAgain
         auto second = writtenAgain(written + "/modflow.nam", "again" + id);
         ASSERT_TRUE(second) << messages.join('\n').toStdString();
         UzfOutputs expected = imported;
-        expected.fileIUZFCB2 = 308;  // the compact budget on the model's budget file
+        expected.fileIUZFCB2 = 508;  // the compact budget on the model's budget file
         if (expected.NETFLUX)
             expected.UNITDIS = 4501;
         EXPECT_TRUE(uzfOutputsOf(*second) == expected) << "what was written reads back to the values imported";
@@ -245,8 +245,8 @@ TEST_F(ImportedOutputsTest, StreamGagesAndReachFlowsKeepTheirUnitsAndOutputTypes
     const Case cases[] = {
         {"as imported", {}, gages, files},
         {"with a gage of the program's own", gageOn(6, 2, 0),
-         QStringList{"8"} + gages.mid(1) + QStringList{"6 2 323 1"},
-         QStringList{"DATA             323 modflow.reachprobeoutput"} + files},
+         QStringList{"8"} + gages.mid(1) + QStringList{"6 2 523 1"},
+         QStringList{"DATA             523 modflow.reachprobeoutput"} + files},
         {"with a gage on unit 183 first", gageOn(6, 2, 183),
          QStringList{"8", "6 2 5501 2"} + gages.mid(1),
          QStringList{"DATA            5501 modflow.reachprobeoutput.5501"} + files},
@@ -268,7 +268,7 @@ TEST_F(ImportedOutputsTest, StreamGagesAndReachFlowsKeepTheirUnitsAndOutputTypes
             EXPECT_EQ(names.filter("sfr2.list"), QStringList{"DATA              81 modflow.sfr2.list"});
             const QStringList sfr = crLfLines(written + "/modflow.sfr2").filter("--1b.");
             ASSERT_EQ(sfr.size(), 1);
-            EXPECT_EQ(sfr.first().section(' ', 4, 7).toStdString(), "1.486 1E-05 308 81");
+            EXPECT_EQ(sfr.first().section(' ', 4, 7).toStdString(), "1.486 1E-05 508 81");
         }
         auto second = importStreams(first->GetModelFolder(false) + "/modflow.nam", "streamsAgain" + id, folder.path());
         ASSERT_TRUE(second) << messages.join('\n').toStdString();

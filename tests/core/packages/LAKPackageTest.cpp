@@ -203,7 +203,7 @@ TEST_F(LAKPackageTest, TheInputFileHoldsEveryItemAsTheEngineReadsIt)
     const QStringList lines = built();
     ASSERT_GE(lines.size(), 12);
     EXPECT_TRUE(lines.at(0).startsWith("#Modflow Lake Package Input File; Built by "));
-    EXPECT_EQ(lines.at(1), "3 308 --1b. NLAKES ILKCB");
+    EXPECT_EQ(lines.at(1), "3 508 --1b. NLAKES ILKCB");
     EXPECT_EQ(lines.at(2), "-0.5 100 1e-05 0 --2. THETA NSSITR SSCNCR SURFDEPTH");
     EXPECT_EQ(lines.mid(3, 3), QStringList({"110 -- 3. STAGES", "105 ", "100 "}));
     EXPECT_EQ(lines.at(6), "1 1 0 -- //4. ITMP ITMP1 LWRT. Stress Period 1");

@@ -41,7 +41,7 @@ TEST_F(LPFPackageTest, WritesTheItemsAndOneBlockPerArray)
     const QStringList file = lines(project->read("modflow.lpf"));
     ASSERT_GE(file.size(), 11);
     EXPECT_TRUE(file[0].startsWith("#Modflow Layer-Property Flow Package Input File; Built by "));
-    const QStringList expected = {"308 -1E+30 0", "3 0 ", "0 2 ", "1 1 ", "0 0 ", "0 0 ",
+    const QStringList expected = {"508 -1E+30 0", "3 0 ", "0 2 ", "1 1 ", "0 0 ", "0 0 ",
                                   "CONSTANT   10 -- HK of Layer 1 ", "CONSTANT   1 -- VK of Layer 1 ",
                                   "CONSTANT   10 -- HK of Layer 2 ", "CONSTANT   1 -- VK of Layer 2 ", ""};
     EXPECT_EQ(file.mid(1), expected);
@@ -176,7 +176,7 @@ TEST_F(LPFPackageTest, ThickStrtOptionAndNegativeTypeAreWrittenBack)
 
     ASSERT_EQ(lpf->WriteInputFile(nullptr, project->outputFolder()), 1);
     const QStringList file = lines(project->read("modflow.lpf"));
-    EXPECT_EQ(file[1], "308 -999 0 THICKSTRT NOCVCORRECTION");
+    EXPECT_EQ(file[1], "508 -999 0 THICKSTRT NOCVCORRECTION");
     EXPECT_EQ(file[2], "-1 3 ");
     EXPECT_EQ(file[6], "0 1 ");
     EXPECT_EQ(file[7], "1.5 2 0 ");
@@ -234,7 +234,7 @@ TEST_F(LPFPackageTest, StorageCoefficientArraysGoToTheSsPlaces)
     EXPECT_TRUE(project->stored("MDT_Ss", 0).isEmpty());
     ASSERT_EQ(lpf->WriteInputFile(nullptr, project->outputFolder()), 1);
     const QStringList file = lines(project->read("modflow.lpf"));
-    EXPECT_EQ(file[1], "308 -1 0 STORAGECOEFFICIENT");
+    EXPECT_EQ(file[1], "508 -1 0 STORAGECOEFFICIENT");
     EXPECT_TRUE(file.contains("CONSTANT   0.001 -- Ss of Layer 1 ")) << file.join("|").toStdString();
 }
 

@@ -222,10 +222,10 @@ TEST_F(MNW1Package, HeaderRecordsFollowTheSettings)
     mnw->IsBynodeChecked = true;
     const QStringList lines = mnw->headerLine(12).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 7);
-    EXPECT_EQ(lines.at(1), QStringLiteral("12 308 1 9999 REFerence SP: 1"));
+    EXPECT_EQ(lines.at(1), QStringLiteral("12 508 1 9999 REFerence SP: 1"));
     EXPECT_EQ(lines.at(3), QStringLiteral("NONLINEAR 2"));
     EXPECT_EQ(lines.at(4), QStringLiteral("PREFIX:MNW1Output"));
-    EXPECT_EQ(lines.at(6), QStringLiteral("FILE:MNW1_BYNODE.txt BYNODE:318 ALLTIME"));
+    EXPECT_EQ(lines.at(6), QStringLiteral("FILE:MNW1_BYNODE.txt BYNODE:518 ALLTIME"));
 }
 
 TEST_F(MNW1Package, InputFileWritesTheNodesInTheirOrderEachWellTogether)
@@ -261,7 +261,7 @@ TEST_F(MNW1Package, InputFileWritesTheNodesInTheirOrderEachWellTogether)
     const QStringList lines = fileLines("modflow.mnw1");
     const QStringList expected = {
         "#1. MXMNW IWL2CB IWELPT [NOMOITER] REFerence SP: kspref (Required record)",
-        "5 308 1 9999 REFerence SP: 1",
+        "5 508 1 9999 REFerence SP: 1",
         "#2. LOSSTYPE (PLossMNW) (Required record)",
         "SKIN",
         "PREFIX:MNW1Output",
@@ -298,7 +298,7 @@ TEST_F(MNW1Package, InputFileWritesTheNodesInTheirOrderEachWellTogether)
 TEST_F(MNW1Package, ImportReadsNodesIntoWells)
 {
     const bool imported = import(
-        "10 308 1 REFERENCE SP = 2\n"
+        "10 508 1 REFERENCE SP = 2\n"
         "Nonlinear 2.5 ! the loss\n"
         "PREFIX:OUT\n"
         "# a comment\n"
@@ -389,11 +389,11 @@ TEST_F(MNW1Package, ImportReadsLinesAsTheEngineReadsThem)
                           Loss{"use SKIN ! or LINEAR", ZModflowMNW1Package::Skin, 0}}) {
         SCOPED_TRACE(l.line);
         mnw->exponent = 0;
-        ASSERT_TRUE(import(QStringLiteral("5 308 1\n%1\n0\n-1\n-1\n").arg(l.line))) << logText.toStdString();
+        ASSERT_TRUE(import(QStringLiteral("5 508 1\n%1\n0\n-1\n-1\n").arg(l.line))) << logText.toStdString();
         EXPECT_EQ(mnw->lossType, l.type);
         EXPECT_EQ(mnw->exponent, l.exponent);
     }
-    ASSERT_TRUE(import("5 308 1\nSKIN\n4\n"
+    ASSERT_TRUE(import("5 508 1\nSKIN\n4\n"
                        "1 1 1 -100 1 0.1 0 QCUT: 50 100 SITE:Low\n"
                        "2 1 1 -100 MN 1 0 0\n"
                        "1 2 2 -10 1 0.1 0 q-%cut: 20\n"
@@ -429,21 +429,21 @@ TEST_F(MNW1Package, ImportRefusals)
         const char* logged;
     };
     const Case cases[] = {
-        {"5 308 1\nSKIN\n1\n1 1 1 -5 MULTI 1 0.1 0\n", "....Failed: Encountered the unsupported MULTI flag in line #4"},
-        {"5 308 1\nSKIN\n1\n4 1 1 -5 1 0.1 0\n", "outside the model grid"},
-        {"5 308 1\nSKIN\n2\n1 1 1 -5 1 0.1 0\n", "....Failed: "},
-        {"5 308 1\nSKIN\n1\n0\n", "....Failed: "},  // the file ends in period 2
+        {"5 508 1\nSKIN\n1\n1 1 1 -5 MULTI 1 0.1 0\n", "....Failed: Encountered the unsupported MULTI flag in line #4"},
+        {"5 508 1\nSKIN\n1\n4 1 1 -5 1 0.1 0\n", "outside the model grid"},
+        {"5 508 1\nSKIN\n2\n1 1 1 -5 1 0.1 0\n", "....Failed: "},
+        {"5 508 1\nSKIN\n1\n0\n", "....Failed: "},  // the file ends in period 2
         // What the engine stops on, or reads as something else than it shows.
-        {"1 308 1\nSKIN\n2\n1 1 1 -5 1 0.1 0\n1 1 2 -5 1 0.1 0\n-1\n-1\n",
+        {"1 508 1\nSKIN\n2\n1 1 1 -5 1 0.1 0\n1 1 2 -5 1 0.1 0\n-1\n-1\n",
          ", line 3: stress period 1 holds 2 well nodes, more than MXMNW (1)"},
-        {"5 308 1\nNONLINEAR 3.7\n0\n-1\n-1\n", ", line 2: the well-loss exponent 3.7 exceeds the engine's maximum of 3.6"},
-        {"5 308 1\nSKIN\n2\n1 1 1 -5 1 0.1 0\n\n-1\n-1\n",
+        {"5 508 1\nNONLINEAR 3.7\n0\n-1\n-1\n", ", line 2: the well-loss exponent 3.7 exceeds the engine's maximum of 3.6"},
+        {"5 508 1\nSKIN\n2\n1 1 1 -5 1 0.1 0\n\n-1\n-1\n",
          ", line 5: a blank line stands where node 2 of 2 of stress period 1 is expected"},
-        {"5 308 1\nSKIN\n1\n1 1 1 -5 1 0.1 nan\n-1\n-1\n", "\"NAN\" is not a finite number (expected a value of the node"},
-        {"5 308 1\nSKIN\n1\n1 1 1 -5 1 0.1 0 1E26 0 1e10\n-1\n-1\n", "Iqwgrp is 1e+10, beyond the range"},
-        {"5 308 1\nSKIN\n1\n1 1 1 -5 1 0.1 0 QCUT:\n-1\n-1\n", "QCUT or Q-%CUT is not followed by Qfrcmn"},
-        {"5 308 1\nSKIN\nabc\n-1\n-1\n", "\"ABC\" is not a whole number (expected ITMP)"},
-        {"5 308 1 REF SP\nSKIN\n0\n-1\n-1\n", "REFerence SP is not followed by the stress period"},
+        {"5 508 1\nSKIN\n1\n1 1 1 -5 1 0.1 nan\n-1\n-1\n", "\"NAN\" is not a finite number (expected a value of the node"},
+        {"5 508 1\nSKIN\n1\n1 1 1 -5 1 0.1 0 1E26 0 1e10\n-1\n-1\n", "Iqwgrp is 1e+10, beyond the range"},
+        {"5 508 1\nSKIN\n1\n1 1 1 -5 1 0.1 0 QCUT:\n-1\n-1\n", "QCUT or Q-%CUT is not followed by Qfrcmn"},
+        {"5 508 1\nSKIN\nabc\n-1\n-1\n", "\"ABC\" is not a whole number (expected ITMP)"},
+        {"5 508 1 REF SP\nSKIN\n0\n-1\n-1\n", "REFerence SP is not followed by the stress period"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -454,7 +454,7 @@ TEST_F(MNW1Package, ImportRefusals)
     // A node whose numbers cannot be read is refused (the engine, finding a word among them, reads
     // the columns of its fixed form instead and stops on them), and nothing kept.
     logText.clear();
-    EXPECT_FALSE(import("5 308 1\nSKIN\n2\n1 x 1 -5 1 0.1 0\n1 1 1 -5 1 0.1 0\n-1\n-1\n"));
+    EXPECT_FALSE(import("5 508 1\nSKIN\n2\n1 x 1 -5 1 0.1 0\n1 1 1 -5 1 0.1 0\n-1\n-1\n"));
     EXPECT_TRUE(logText.contains(", line 4: the node's first words are not its layer, row, column and Qdes (\"X\" stands "
                                  "among them), so the engine reads them from columns 1 to 40 as (3I10,F10.0), where "
                                  "\"1 x 1 -5 1\" in columns 1 to 10 is no number to it, and it stops"))
@@ -467,7 +467,7 @@ TEST_F(MNW1Package, ImportRefusals)
 // beyond every head), not 0, and it reads back unchanged.
 TEST_F(MNW1Package, ANodeWithoutHrefIsWrittenWithoutOne)
 {
-    ASSERT_TRUE(import("5 308 1\nSKIN\n2\n1 1 1 -5 1 0.1 0 3 DD\n1 1 2 -5 1 0.1 0 4 12 DD\n-1\n-1\n"))
+    ASSERT_TRUE(import("5 508 1\nSKIN\n2\n1 1 1 -5 1 0.1 0 3 DD\n1 1 2 -5 1 0.1 0 4 12 DD\n-1\n-1\n"))
         << logText.toStdString();
     QVector<Node> nodes = period(0);
     ASSERT_EQ(nodes.size(), 2);
@@ -497,7 +497,7 @@ TEST_F(MNW1Package, ANodeWithoutHrefIsWrittenWithoutOne)
 
 TEST_F(MNW1Package, ImportedFileWritesBackTheSameNodes)
 {
-    const QString text = "10 308 1 REF SP: 1\nLINEAR\n3\n1 2 3 -100 0.5 0.2 0.7 DD 5 9 SITE:A\n"
+    const QString text = "10 508 1 REF SP: 1\nLINEAR\n3\n1 2 3 -100 0.5 0.2 0.7 DD 5 9 SITE:A\n"
                          "2 2 3 -50 MN 1 0.3 0.1 -1E26 0 2 Q-%CUT: 20 60\n3 4 5 40 1 -2 0 QCUT: 1 2\n-1\n0\n";
     ASSERT_TRUE(import(text)) << logText.toStdString();
     const auto byCell = [](QVector<Node> nodes) {

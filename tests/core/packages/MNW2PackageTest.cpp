@@ -186,7 +186,7 @@ TEST_F(MNW2Package, WithoutWellsEveryPeriodHasNoWells)
     ASSERT_TRUE(mnw->SaveData(-1, -1, -1));
     ASSERT_EQ(write(), 1);
     const QStringList lines = fileLines("modflow.mnw2");
-    EXPECT_EQ(lines.mid(1), (QStringList{"0 308 0 --- 1. MNWMAX IWL2CB MNWPRNT {OPTION}",
+    EXPECT_EQ(lines.mid(1), (QStringList{"0 508 0 --- 1. MNWMAX IWL2CB MNWPRNT {OPTION}",
                                          "0 --- 3. Data Itmp for period 1", "0 --- 3. Data Itmp for period 2",
                                          "0 --- 3. Data Itmp for period 3"}));
     EXPECT_TRUE(lines.at(0).startsWith("#Modflow Multi-Node Well 2 (MNW2) Package Input File; Built by "));
@@ -229,7 +229,7 @@ TEST_F(MNW2Package, TheFileListsEachWellAndItsLatestRecordFromItsFirstPeriodOn)
     ASSERT_EQ(write(), 1);
     const QString w20 = QString(20, 'W');
     EXPECT_EQ(fileLines("modflow.mnw2").mid(1),
-              (QStringList{"4 308 0 --- 1. MNWMAX IWL2CB MNWPRNT {OPTION}",
+              (QStringList{"4 508 0 --- 1. MNWMAX IWL2CB MNWPRNT {OPTION}",
                            "\"" + w20 + "\" 2 --- 2a.Data : WELLID NNODES",
                            "THIEM 0 0 0 0 --- 2b. Data: LOSSTYPE PUMPLOC Qlimit PPFLAG PUMPCAP",
                            "-1 --- 2c. Data: {Rw Rskin Kskin B C P CWC}",
@@ -262,7 +262,7 @@ TEST_F(MNW2Package, TheFileListsEachWellAndItsLatestRecordFromItsFirstPeriodOn)
                            "\"SCREEN\" -100 0.5  --- 4a. Data: WELLID Qdes CapMult",
                            "-7.5 -1 0.1 0.15  --- 4b. Data: Hlim QCUT Qfrcmn Qfrcmx"}));
     // The companion's file: every output on, then MNWOBS 0 without a line end.
-    EXPECT_EQ(fileText("modflow.mnwi"), "320 322 321 -- 1. WEL1flag, QSUMflag, BYNDflag\r\n0");
+    EXPECT_EQ(fileText("modflow.mnwi"), "520 522 521 -- 1. WEL1flag, QSUMflag, BYNDflag\r\n0");
     mnw->WEL1flag = mnw->QSUMflag = mnw->BYNDflag = false;
     EXPECT_EQ(mnw->mnwi()->inputFileText(), "0 0 0 -- 1. WEL1flag, QSUMflag, BYNDflag\r\n0");
     // The wells held were stored first.
@@ -481,7 +481,7 @@ TEST_F(MNW2Package, ANameOfColonsAndEqualSignsIsOneWord)
 TEST_F(MNW2Package, TheCompanionReadsItsSwitchesAndTheCheckRefusesMnw1BesideIt)
 {
     // Its three values read list-directed: a record short of them goes on to the next line.
-    model.AddInputFile("mnwi", inputFile("in.mnwi", "320, 0\n 321 9\n0\n"), "128");
+    model.AddInputFile("mnwi", inputFile("in.mnwi", "520, 0\n 521 9\n0\n"), "128");
     ASSERT_TRUE(mnw->mnwi()->ImportModflow2000File(log, QString())) << logText.toStdString();
     EXPECT_TRUE(mnw->WEL1flag);
     EXPECT_FALSE(mnw->QSUMflag);
@@ -738,12 +738,12 @@ TEST_F(MNW2Package, ItemOneKeepsTheFilesBudgetChoiceAndPrintFlag)
         bool auxiliaryValues = false;
     };
     const Case cases[] = {
-        {"2 -53 2 ; MNWMAX IWL2CB MNWPRNT", "2 -308 2", ZModflowMNW2Package::BudgetListedToo},
+        {"2 -53 2 ; MNWMAX IWL2CB MNWPRNT", "2 -508 2", ZModflowMNW2Package::BudgetListedToo},
         {"2 0 0", "2 0 0", ZModflowMNW2Package::BudgetNotSaved},
-        {"2 60 1", "2 308 1", ZModflowMNW2Package::BudgetSaved},
-        {"-2 7 -53 2", "2 -308 2", ZModflowMNW2Package::BudgetListedToo},
+        {"2 60 1", "2 508 1", ZModflowMNW2Package::BudgetSaved},
+        {"-2 7 -53 2", "2 -508 2", ZModflowMNW2Package::BudgetListedToo},
         {"2", "2 0 0", ZModflowMNW2Package::BudgetNotSaved},
-        {"2, -1, -3 AUX CONC AUXILIARY DEPTH", "2 -308 0", ZModflowMNW2Package::BudgetListedToo, true},
+        {"2, -1, -3 AUX CONC AUXILIARY DEPTH", "2 -508 0", ZModflowMNW2Package::BudgetListedToo, true},
     };
     const QString comment = QStringLiteral(" --- 1. MNWMAX IWL2CB MNWPRNT {OPTION}");
     for (const Case& c : cases) {
@@ -787,7 +787,7 @@ TEST_F(MNW2Package, OlderRecordsReadAsAModelMadeInTheProgram)
     EXPECT_EQ(mnw->budgetChoice, ZModflowMNW2Package::BudgetSaved);
     EXPECT_TRUE(mnw->observations.isEmpty());
     EXPECT_EQ(mnw->writtenPrintFlag(), 0);
-    EXPECT_EQ(mnw->writtenBudgetUnit(), 308);
+    EXPECT_EQ(mnw->writtenBudgetUnit(), 508);
 
     MNWIObservation observed;
     observed.wellKey = wells.at(0).GUID;
@@ -845,7 +845,7 @@ TEST_F(MNW2Package, ObservationWellsOfTheMnwiFileAreKeptAndWrittenOnUnitsOfTheir
     mnw->Active = true;
     ZModflowMNWIPackage* mnwi = mnw->mnwi();
     const QString item3 = QStringLiteral(" -- 3. WELLID UNIT QNDflag QBHflag CONCflag\r\n");
-    const QString expected = QStringLiteral("0 322 321 -- 1. WEL1flag, QSUMflag, BYNDflag\r\n2 -- 2. MNWOBS\r\n") +
+    const QString expected = QStringLiteral("0 522 521 -- 1. WEL1flag, QSUMflag, BYNDflag\r\n2 -- 2. MNWOBS\r\n") +
                              "\"WELL-A\" 5001 1 1 1" + item3 + "\"WELL A\" 5001 0 0 0" + item3;
     ASSERT_EQ(write(), 1);
     EXPECT_EQ(fileText("modflow.mnwi"), expected);
@@ -867,7 +867,7 @@ TEST_F(MNW2Package, ObservationWellsOfTheMnwiFileAreKeptAndWrittenOnUnitsOfTheir
     ASSERT_TRUE(mnw->SaveData(-1, -1, -1));
     logText.clear();
     ASSERT_EQ(write(), 1);
-    EXPECT_EQ(fileText("modflow.mnwi"), QStringLiteral("0 322 321 -- 1. WEL1flag, QSUMflag, BYNDflag\r\n1 -- 2. MNWOBS\r\n") +
+    EXPECT_EQ(fileText("modflow.mnwi"), QStringLiteral("0 522 521 -- 1. WEL1flag, QSUMflag, BYNDflag\r\n1 -- 2. MNWOBS\r\n") +
                                             "\"WELL-A\" 5001 1 1 1" + item3);
     EXPECT_TRUE(logText.contains("...1 observation well(s) left out")) << logText.toStdString();
     EXPECT_EQ(mnwi->GetNameFileEntry().count("DATA"), 1);
@@ -916,7 +916,7 @@ TEST_F(MNW2Package, AnMnwiFileTheEngineStopsOnRefusesTheImport)
         model.ClearInputFiles();
         model.AddInputFile("data", inputFile("obs.txt", ""), "45");
         // Every output switched on, where the stored file has WEL1 off.
-        model.AddInputFile("mnwi", inputFile("in.mnwi", QString(c.text).replace("0, 81", "320, 81")), "128");
+        model.AddInputFile("mnwi", inputFile("in.mnwi", QString(c.text).replace("0, 81", "520, 81")), "128");
         model.importFailure.clear();
         EXPECT_FALSE(import(kImportedFile, true));
         EXPECT_TRUE(model.importFailure.contains(c.refusal)) << model.importFailure.toStdString();

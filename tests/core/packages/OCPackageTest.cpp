@@ -61,7 +61,7 @@ TEST_F(OCPackageTest, CompactBudgetExampleOfOnePeriodOfTwoSteps)
     const QStringList step = {"   SAVE HEAD", "   SAVE DRAWDOWN", "   SAVE BUDGET", "   PRINT BUDGET"};
     const QStringList expected = QStringList{QString("#Modflow Output Control Options Input File; Built by %1 %2")
                                                  .arg(ApplicationInfo::applicationName(), ApplicationInfo::versionText()),
-                                             "HEAD SAVE UNIT 309", "DRAWDOWN SAVE UNIT 310", "COMPACT BUDGET AUX",
+                                             "HEAD SAVE UNIT 509", "DRAWDOWN SAVE UNIT 510", "COMPACT BUDGET AUX",
                                              "PERIOD 1 STEP 1"} +
                                  step + QStringList{"PERIOD 1 STEP 2"} + step;
     EXPECT_EQ(writeFile(), expected);

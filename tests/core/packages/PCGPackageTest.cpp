@@ -58,7 +58,7 @@ TEST_F(PCGPackageTest, DefaultsGiveTheTwoDataLines)
 
 TEST_F(PCGPackageTest, OnlyTheSelectedSolverWritesFileAndNameLine)
 {
-    EXPECT_EQ(pcg->GetNameFileEntry(), "PCG" + QString(14, ' ') + "301 modflow.pcg\r\n");
+    EXPECT_EQ(pcg->GetNameFileEntry(), "PCG" + QString(14, ' ') + "501 modflow.pcg\r\n");
     project.model->runSettings.SelectedModflowSolver = XEnum::MDT_SIP;
     EXPECT_EQ(pcg->GetNameFileEntry(), "");
     pcg->rebuildInputFile = true;

@@ -146,9 +146,9 @@ TEST_F(RCHPackageTest, InputFileFollowsTheOptionAndThePeriodsWithData)
         const char* line2;
         bool layerArray;
     };
-    const Case cases[] = {{0, "1 308 -- 2. NRCHOP IRCHCB", false},
-                          {1, "2 308 -- 2. NRCHOP IRCHCB", true},
-                          {2, "3 308 -- 2. NRCHOP IRCHCB", false}};
+    const Case cases[] = {{0, "1 508 -- 2. NRCHOP IRCHCB", false},
+                          {1, "2 508 -- 2. NRCHOP IRCHCB", true},
+                          {2, "3 508 -- 2. NRCHOP IRCHCB", false}};
     store("MDT_RCH_RECH", 0, six(0.0005, 0.0005, 0.0005, 0.0005, 0.0005, 0.0005));
     store("MDT_RCH_IRCH", 0, six(1, 2, 1, 2, 1, 2));
     for (const Case& c : cases) {

@@ -92,7 +92,7 @@ TEST_F(RESFilesTest, ItemOneArraysAndNameFileLine)
     ASSERT_EQ(res->WriteInputFile(nullptr, folder.path() + "/"), 1);
     const QStringList lines = writtenLines("modflow.res1");
     ASSERT_GE(lines.size(), 14);
-    EXPECT_EQ(lines.at(0), "         2       308         2         1        15 --1. NRES IRESCB NRESOP IRESPT NPTS (5I10)");
+    EXPECT_EQ(lines.at(0), "         2       508         2         1        15 --1. NRES IRESCB NRESOP IRESPT NPTS (5I10)");
     EXPECT_EQ(lines.at(1), "INTERNAL 1 (FREE) 0 -- 2. IRES(NCOL,NROW)");
     EXPECT_EQ(lines.at(2), "1 0 0 ");
     EXPECT_EQ(lines.at(3), "0 0 2 ");
@@ -136,7 +136,7 @@ TEST_F(RESFilesTest, NoReservoirsAndAnUnselectedBuild)
     ASSERT_EQ(res->WriteInputFile(nullptr, folder.path() + "/"), 1);
     const QStringList lines = writtenLines("modflow.res1");
     ASSERT_EQ(lines.size(), 5) << "item 1 and four constant arrays, no stage line";
-    EXPECT_TRUE(lines.at(0).startsWith("         0       308         1"));
+    EXPECT_TRUE(lines.at(0).startsWith("         0       508         1"));
     EXPECT_EQ(lines.at(1), "CONSTANT 0 -- 2. IRES(NCOL,NROW)");
     EXPECT_EQ(lines.at(2), "CONSTANT   0 -- 4. BRES(NCOL,NROW) ");
     QFile::remove(folder.filePath("modflow.res1"));
@@ -244,7 +244,7 @@ TEST_F(RESFilesTest, PestTemplateMarksTheConductivityOfActiveParameters)
     const QStringList lines = writtenLines("pest.res1");
     ASSERT_GE(lines.size(), 10);
     EXPECT_EQ(lines.at(0), "ptf !");
-    EXPECT_TRUE(lines.at(1).startsWith("         2       308         1"));
+    EXPECT_TRUE(lines.at(1).startsWith("         2       508         1"));
     const int item5 = lines.indexOf("INTERNAL 1 (FREE) -1 -- 5. [HCres(NCOL,NROW)]");
     ASSERT_GT(item5, 0);
     EXPECT_EQ(lines.at(item5 + 1), "! RES_3       ! 0 0 ");
@@ -301,7 +301,7 @@ TEST_F(RESFilesTest, CheckListsBadBedsAndReservoirNumbersTheFileCannotKeep)
 TEST_F(RESFilesTest, ImportTurnsStageLinesIntoSeries)
 {
     setPeriodLengths({5, 10});
-    const QString header = "         1       308         1         1        15\n"
+    const QString header = "         1       508         1         1        15\n"
                            "INTERNAL 1 (FREE) -1\n"
                            "0 3 0\n"
                            "1 -2 1\n";

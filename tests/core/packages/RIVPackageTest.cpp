@@ -94,7 +94,7 @@ TEST_F(RIVPackage, InputFileSelectsActiveCellsOfUsedPeriods)
     const QStringList lines = fileLines("modflow.riv");
     ASSERT_EQ(lines.size(), 8);
     EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("#Modflow River Package Input File; Built by ")));
-    EXPECT_EQ(lines.at(1), QStringLiteral("3 308 NOPRINT -- 2. MXACTR IRIVCB [Option]"))
+    EXPECT_EQ(lines.at(1), QStringLiteral("3 508 NOPRINT -- 2. MXACTR IRIVCB [Option]"))
         << "MXACTR counts the lines written, not the reaches left out";
     EXPECT_EQ(lines.at(2), QStringLiteral("3  0  -- 5. ITMP NP. Stress Period 1 "));
     EXPECT_EQ(lines.at(3), QStringLiteral("1 5 7 101.5 250 99.75 -- 6. Layer Row Column Stage Cond Rbot [RBDTHK] [RIVDEN]"));
@@ -130,7 +130,7 @@ TEST_F(RIVPackage, SeawatColumnsFollowTheTransportFlags)
         ASSERT_EQ(write(), 1);
         const QStringList lines = fileLines("modflow.riv");
         ASSERT_EQ(lines.size(), 7) << c.options;
-        EXPECT_EQ(lines.at(1), QStringLiteral("2 308%1 NOPRINT -- 2. MXACTR IRIVCB [Option]").arg(c.options));
+        EXPECT_EQ(lines.at(1), QStringLiteral("2 508%1 NOPRINT -- 2. MXACTR IRIVCB [Option]").arg(c.options));
         EXPECT_EQ(lines.at(3),
                   QStringLiteral("1 5 7 101.5 250 99.75%1 -- 6. Layer Row Column Stage Cond Rbot [RBDTHK] [RIVDEN]")
                       .arg(c.values));

@@ -236,7 +236,7 @@ TEST_F(SFR2Package, InputFileLinesPeriodsAndTabFiles)
     storePeriod(0, {segment(1)});
     QStringList lines = written();
     EXPECT_EQ(lines.mid(1, 4), (QStringList{"OPTIONS", "REACHINPUT", "TABFILES 2 2", "END"}));
-    EXPECT_TRUE(lines.at(5).startsWith("2 1 0 0 1 0.0001 308 -308 1 ")) << lines.at(5).toStdString();
+    EXPECT_TRUE(lines.at(5).startsWith("2 1 0 0 1 0.0001 508 -508 1 ")) << lines.at(5).toStdString();
     EXPECT_TRUE(lines.at(6).startsWith("1 1 1 1 1 10 5 0.001 1 1  -- 2. Data:")) << lines.at(6).toStdString();
     EXPECT_EQ(lines.at(7), "1 1 2 1 2 10 5 0.001 1 1 ");
     EXPECT_EQ(lines.at(8), "         1         1         0 -- 5. ITMP IRDFLG IPTFLG {NP} for Period 1");
@@ -248,9 +248,9 @@ TEST_F(SFR2Package, InputFileLinesPeriodsAndTabFiles)
     EXPECT_EQ(fileLines(folder() + "tabfiles/modflow.sfr2.tabfile_2").first(), "0,5");
 
     oc->SFR2OutputOption = 1;
-    EXPECT_TRUE(written().at(5).startsWith("2 1 0 0 1 0.0001 308 316 1 "));
+    EXPECT_TRUE(written().at(5).startsWith("2 1 0 0 1 0.0001 508 516 1 "));
     oc->SaveFlow = false;
-    EXPECT_TRUE(written().at(5).startsWith("2 1 0 0 1 0.0001 308 0 1 "));
+    EXPECT_TRUE(written().at(5).startsWith("2 1 0 0 1 0.0001 508 0 1 "));
 
     sfr->PeriodDataStatus.clear();
     lines = written();
@@ -462,13 +462,13 @@ TEST_F(SFR2Import, DataSet1cIsKeptAsTheFileGivesIt)
         QList<NameFileOutput> files;
         const char* warning;  // in the log; none where empty
     } cases[] = {
-        {"2 1 0 0 1.486 0.00001 -1 81 1", "1.486 1E-05 308 81", {{"DATA", 81, "modflow.sfr2.list"}},
-         "ISTCB1 is -1 (the reach flows printed in the listing); kept as 308"},
-        {"2 1 0 0 128390.4 0.0001 50 -50 1", "128390.4 0.0001 308 -308", {}, ""},
-        {"2 1 0 0 1 0.0001 50 -60 1", "1 0.0001 308 -60", {{"DATA(BINARY)", 60, "modflow.sfr2.flows.60"}}, ""},
-        {"2 1 0 0 1 0.0001 0 0 1", "1 0.0001 308 0", {}, "ISTCB1 is 0 (no reach flows saved); kept as 308"},
-        {"2 1 0 0 1 1e-3 40 215 1", "1 0.001 308 5501", {{"DATA", 5501, "modflow.sfr2.list"}}, ""},
-        {"2 1 0 0 1 1e-3 40 81 1\n1 1 1 1 1 1.5D-3 5 0.001 1 2\n1 1 2 1 2 10 4 0.001 1 2\n1 0 2", "1 0.001 308 81",
+        {"2 1 0 0 1.486 0.00001 -1 81 1", "1.486 1E-05 508 81", {{"DATA", 81, "modflow.sfr2.list"}},
+         "ISTCB1 is -1 (the reach flows printed in the listing); kept as 508"},
+        {"2 1 0 0 128390.4 0.0001 50 -50 1", "128390.4 0.0001 508 -508", {}, ""},
+        {"2 1 0 0 1 0.0001 50 -60 1", "1 0.0001 508 -60", {{"DATA(BINARY)", 60, "modflow.sfr2.flows.60"}}, ""},
+        {"2 1 0 0 1 0.0001 0 0 1", "1 0.0001 508 0", {}, "ISTCB1 is 0 (no reach flows saved); kept as 508"},
+        {"2 1 0 0 1 1e-3 40 215 1", "1 0.001 508 5501", {{"DATA", 5501, "modflow.sfr2.list"}}, ""},
+        {"2 1 0 0 1 1e-3 40 81 1\n1 1 1 1 1 1.5D-3 5 0.001 1 2\n1 1 2 1 2 10 4 0.001 1 2\n1 0 2", "1 0.001 508 81",
          {{"DATA", 81, "modflow.sfr2.list"}}, "IPTFLG of stress period 1 is 2 (no reach flows printed); kept as 0"},
     };
     for (const Case& c : cases) {
@@ -516,7 +516,7 @@ TEST_F(SFR2Import, AModelOfTheProgramsOwnKeepsTheDefaults)
     EXPECT_FALSE(sfr->keepsStreamOutputUnit());
     const QStringList dataSet1c = written().filter("--1b.");
     ASSERT_EQ(dataSet1c.size(), 1);
-    EXPECT_TRUE(dataSet1c.first().startsWith("2 1 0 0 1 0.0001 308 ")) << dataSet1c.first().toStdString();
+    EXPECT_TRUE(dataSet1c.first().startsWith("2 1 0 0 1 0.0001 508 ")) << dataSet1c.first().toStdString();
 }
 
 TEST_F(SFR2Import, RefusalsNameTheirCause)

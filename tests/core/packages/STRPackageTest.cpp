@@ -294,7 +294,7 @@ TEST_F(STRPackage, InputFileItemsAndPeriodsWithoutData)
     storePeriod(1, {second, strReach(0, 0, 0, 1, 1)}, {strSegment(1, "main")});
     QStringList lines = written();
     EXPECT_TRUE(lines.at(0).startsWith("#Modflow Stream (STR) Package Input File; Built by "));
-    EXPECT_EQ(lines.at(1), "         2          1         10          0          0                1        308        308"
+    EXPECT_EQ(lines.at(1), "         2          1         10          0          0                1        508        508"
                            " -- 2. MXACTS NSS NTRIB NDIV ICALC CONST ISTCB1 ISTCB2");
     EXPECT_EQ(lines.at(2), "         0         1         0 -- 5. ITMP IRDFLG IPTFLG for Period 1");
     EXPECT_EQ(lines.at(3), "         2         1         0 -- 5. ITMP IRDFLG IPTFLG for Period 2");
@@ -310,7 +310,7 @@ TEST_F(STRPackage, InputFileItemsAndPeriodsWithoutData)
     str->NDIV = 1;
     str->CONST = 1.486;
     lines = written();
-    EXPECT_TRUE(lines.at(1).endsWith("1          1            1.486        308         -1"
+    EXPECT_TRUE(lines.at(1).endsWith("1          1            1.486        508         -1"
                                      " -- 2. MXACTS NSS NTRIB NDIV ICALC CONST ISTCB1 ISTCB2"))
         << lines.at(1).toStdString();
     EXPECT_TRUE(lines.at(3).startsWith("         2         0         0")) << "IRDFLG 0 while input is printed";

@@ -237,7 +237,7 @@ TEST_F(SUBPackageTest, InputFileHoldsTheItemsOfTheStoredPackage)
     const QStringList lines = written();
     ASSERT_GE(lines.size(), 20);
     EXPECT_TRUE(lines[0].startsWith("#Modflow Subsidence Package Input File; Built by ")) << lines[0].toStdString();
-    EXPECT_EQ(lines[1], "308 1 2 1 1 20 0 0.2 5 0 0");
+    EXPECT_EQ(lines[1], "508 1 2 1 1 20 0 0.2 5 0 0");
     EXPECT_EQ(lines[2], "3 1 ");
     EXPECT_EQ(lines[3], "3 ");
     EXPECT_EQ(lines[4], "CONSTANT   5 -- 4. RNB(NCOL,NROW) for delay interbed #1 ");
@@ -248,7 +248,7 @@ TEST_F(SUBPackageTest, InputFileHoldsTheItemsOfTheStoredPackage)
     EXPECT_EQ(lines[zone - 1], "CONSTANT   0 -- 11. Com(NCOL,NROW) for no-delay interbed #2 ") << "no stored row";
     EXPECT_EQ(lines[zone + 1], "CONSTANT   6 -- 14. Dstart(NCOL,NROW) for delay interbed #1 ");
     EXPECT_EQ(lines[zone + 5], "CONSTANT   10 -- 19. NZ(NCOL,NROW) for delay interbed #1 ");
-    EXPECT_EQ(lines[zone + 6], "0 313 0 314 0 0 0 315 0 0 0 0");
+    EXPECT_EQ(lines[zone + 6], "0 513 0 514 0 0 0 515 0 0 0 0");
     EXPECT_EQ(lines[zone + 7], "1 2 1 99999 0 1 0 1 0 0 0 1 0 0 0 0 1");
     EXPECT_EQ(lines.size(), zone + 8);
     EXPECT_EQ(sub->GetNameFileEntry(), "SUB" + QString(14, ' ') + "127 modflow.sub\r\n");
@@ -264,7 +264,7 @@ TEST_F(SUBPackageTest, InputFileWithoutSystemsAndAfterAnEditNotYetStored)
     ASSERT_TRUE(sub->SaveData(-1, -1, -1));
     QStringList lines = written();
     ASSERT_EQ(lines.size(), 5);
-    EXPECT_EQ(lines[1], "308 1 0 0 0 0 0 1 50 0 0");
+    EXPECT_EQ(lines[1], "508 1 0 0 0 0 0 1 50 0 0");
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(lines[4], "1 12 1 99999 0 1 0 1 0 0 0 1 0 0 0 0 1");
 
@@ -275,7 +275,7 @@ TEST_F(SUBPackageTest, InputFileWithoutSystemsAndAfterAnEditNotYetStored)
     sub->setModifiedFlags();
     lines = written();
     ASSERT_GE(lines.size(), 4);
-    EXPECT_EQ(lines[1], "308 1 1 0 0 0 0 1 50 0 0");
+    EXPECT_EQ(lines[1], "508 1 1 0 0 0 0 1 50 0 0");
     EXPECT_EQ(lines[3], "CONSTANT   4.5 -- 8. HC(NCOL,NROW) for no-delay interbed #1 ");
 }
 
@@ -332,19 +332,19 @@ TEST_F(SUBPackageTest, ImportedOutputControlIsWrittenBackAsRead)
     sub->LoadSettingsXML();
     const QStringList lines = written();
     ASSERT_GE(lines.size(), 4);
-    EXPECT_TRUE(lines[1].startsWith("308 2 1 0 ")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("508 2 1 0 ")) << lines[1].toStdString();
     EXPECT_EQ(lines.mid(lines.size() - 3), (QStringList{"0 41 0 42 0 42 0 41 0 43 0 43",
                                                         "1 2 6 6 -1 2 -1 2 -1 2 -1 2 -1 -1 -1 -1 2",
                                                         "2 2 1 1 0 0 0 0 0 0 0 0 0 0 0 0 0"}));
     const QString names = model->subsidenceNameFileLines(*sub);
     EXPECT_TRUE(names.contains(QRegularExpression("DATA\\(BINARY\\) +41 modflow.subsidence\r\n")) &&
-                names.contains(QRegularExpression("DATA\\(BINARY\\) +42 modflow.compaction\r\n")) && !names.contains("313"))
+                names.contains(QRegularExpression("DATA\\(BINARY\\) +42 modflow.compaction\r\n")) && !names.contains("513"))
         << names.toStdString();
 
     // Another choice in the dialog's settings gives the program's own output control again.
     sub->forgetImportedOutputControl();
     EXPECT_TRUE(written().last().startsWith("1 2 6 6 0 1 0 1 0 0 0 1 ")) << "the first line's steps and switches";
-    EXPECT_TRUE(model->subsidenceNameFileLines(*sub).contains("313"));
+    EXPECT_TRUE(model->subsidenceNameFileLines(*sub).contains("513"));
 
     ASSERT_TRUE(import("0 0 1 0 0 0 0 1 5 0 0\n1\nCONSTANT 1\nCONSTANT 2\nCONSTANT 3\nCONSTANT 4\n", log));
     EXPECT_TRUE(written().last().contains("-- 11. Com")) << "no output control";

@@ -113,7 +113,7 @@ TEST_F(SWI2PackageTest, DefaultsWriteTheItemsWithNuPaddedToItsCount)
     const QStringList lines = written();
     ASSERT_GE(lines.size(), 7);
     EXPECT_TRUE(lines[0].startsWith("#Modflow Seawater Intrusion 2 Package Input File; Built by ")) << lines[0].toStdString();
-    EXPECT_EQ(lines[1], "1 0 0 312 308 0  -- 1. NSRF ISTRAT NOBS ISWIZT ISWIBD ISWIOBS [OPTIONS]");
+    EXPECT_EQ(lines[1], "1 0 0 512 508 0  -- 1. NSRF ISTRAT NOBS ISWIZT ISWIBD ISWIOBS [OPTIONS]");
     EXPECT_EQ(lines[2], "2 1 0 -- 2a. NSOLVER IPRSOL MUTSOL");
     EXPECT_EQ(lines[3], "50 30 1 0.01 0.01 1 0 1  -- 2b. MXITER ITER1 NPCOND ZCLOSE RCLOSE RELAX NBPOL DAMP [DAMPT]");
     EXPECT_EQ(lines[4], "0.2 0.2 0.1 0.1 -- 3a. TOESLOPE TIPSLOPE [ALPHA] [BETA]");
@@ -141,7 +141,7 @@ TEST_F(SWI2PackageTest, SolverDampingAndAdaptiveStepsAndTheirReimport)
     swi->NU = {0, 0.025, 1, 2, 3};  // more than NSRF + 1: all written
     ASSERT_TRUE(swi->SaveSettingsXML());
     QStringList lines = written();
-    EXPECT_EQ(lines[1], "1 1 0 312 308 0 ADAPTIVE -- 1. NSRF ISTRAT NOBS ISWIZT ISWIBD ISWIOBS [OPTIONS]");
+    EXPECT_EQ(lines[1], "1 1 0 512 508 0 ADAPTIVE -- 1. NSRF ISTRAT NOBS ISWIZT ISWIBD ISWIOBS [OPTIONS]");
     EXPECT_EQ(lines[3], "50 30 1 0.01 0.01 1 0 -0.5 0.7 -- 2b. MXITER ITER1 NPCOND ZCLOSE RCLOSE RELAX NBPOL DAMP [DAMPT]");
     EXPECT_EQ(lines[5], "7 1 0.25 -- 3b. NADPTMX NADPTMN ADPTFCT");
     EXPECT_EQ(lines[6], "INTERNAL 1 (FREE) -1  -- 4. NU(ISTRAT = 0 : NSRF + 2; ISTRAT = 1 : NSRF + 1)");

@@ -227,9 +227,9 @@ TEST_F(SolverPackagesTest, OnlyTheSelectedSolverWritesAFileAndANameFileLine)
     ZModflowGMGPackage gmg(&model);
     ZModflowPCGNPackage pcgn(&model);
     const QList<ZModflowSolverPackage*> solvers{&nwt, &sip, &de4, &gmg, &pcgn};
-    const QStringList lines{"NWT              306 modflow.nwt\r\n", "SIP              302 modflow.sip\r\n",
-                            "DE4              304 modflow.de4\r\n", "GMG              303 modflow.gmg\r\n",
-                            "PCGN             305 modflow.pcgn\r\n"};
+    const QStringList lines{"NWT              506 modflow.nwt\r\n", "SIP              502 modflow.sip\r\n",
+                            "DE4              504 modflow.de4\r\n", "GMG              503 modflow.gmg\r\n",
+                            "PCGN             505 modflow.pcgn\r\n"};
     for (int selected = 0; selected < solvers.size(); ++selected) {
         model.runSettings.SelectedModflowSolver = solvers[selected]->m_Type;
         for (int i = 0; i < solvers.size(); ++i) {

@@ -33,7 +33,7 @@ TEST_F(UPWPackageTest, WritesDescriptionIphdryAndNoRewetting)
         ASSERT_EQ(upw->WriteInputFile(nullptr, project->outputFolder()), 1);
         const QStringList file = project->read("modflow.upw").split("\r\n");
         EXPECT_TRUE(file[0].startsWith("#Modflow Upstream Weighting Package Input File; Built by "));
-        const QStringList expected = {"#My model", iphdry ? "308 -1E+30 0 1" : "308 -1E+30 0 0", "3 0 ", "0 0 ",
+        const QStringList expected = {"#My model", iphdry ? "508 -1E+30 0 1" : "508 -1E+30 0 0", "3 0 ", "0 0 ",
                                       "1 1 ", "0 0 ", "0 0 ", "CONSTANT   10 -- HK of Layer 1 ",
                                       "CONSTANT   1 -- VK of Layer 1 ", "CONSTANT   10 -- HK of Layer 2 ",
                                       "CONSTANT   1 -- VK of Layer 2 ", ""};

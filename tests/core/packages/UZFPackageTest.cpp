@@ -167,7 +167,7 @@ TEST_P(UZFFileTest, WritesItemOneAndTheRecordsItsSettingsCallFor)
 
 const FileCase kFileCases[] = {
     {"Defaults", [](ZModflowUZFPackage&) {}, true,
-     {"1 0 0 1 308 0 0 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ", "1 -- 9. NUZF1. Stress Period 1",
+     {"1 0 0 1 508 0 0 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ", "1 -- 9. NUZF1. Stress Period 1",
       "CONSTANT   0 -- 10. [FINF(NCOL,NROW)]. Stress Period 1 ", "1 -- 11. NUZF2. Stress Period 1",
       "CONSTANT   0 -- 12. [PET(NCOL,NROW)]. Stress Period 1 ", "1 -- 13. NUZF3. Stress Period 1",
       "CONSTANT   0 -- 14. [EXTDP(NCOL,NROW)]. Stress Period 1 ", "-1 -- 9. NUZF1. Stress Period 2",
@@ -178,11 +178,11 @@ const FileCase kFileCases[] = {
          p.SPECIFYTHTR = true;
          p.IETFLG = false;
      },
-     true, {"NOSURFLEAK ", "1 0 0 0 308 0 0 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ",
+     true, {"NOSURFLEAK ", "1 0 0 0 508 0 0 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ",
             "1 -- 9. NUZF1. Stress Period 1", "CONSTANT   0 -- 10. [FINF(NCOL,NROW)]. Stress Period 1 ",
             "-1 -- 9. NUZF1. Stress Period 2", ""}},
     {"SpecifyThtrWithoutUnsaturatedFlowIsNoOption",
-     [](ZModflowUZFPackage& p) { p.SPECIFYTHTR = true; }, true, {"1 0 0 1 308 0 0 0.5"}},
+     [](ZModflowUZFPackage& p) { p.SPECIFYTHTR = true; }, true, {"1 0 0 1 508 0 0 0.5"}},
     {"UnsaturatedFlowSteadyStartHasNoThti",
      [](ZModflowUZFPackage& p) {
          p.IUZFOPT = true;
@@ -192,12 +192,12 @@ const FileCase kFileCases[] = {
          p.SURFDEP = 1.25;
      },
      true,
-     {"SPECIFYTHTR ", "3 1 1 1 308 0 15 10 0 1.25", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ",
+     {"SPECIFYTHTR ", "3 1 1 1 508 0 15 10 0 1.25", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ",
       "CONSTANT   0 -- [3. Data IRUNBND(NCOL,NROW)] ", "CONSTANT   0 -- [4. Data VKS(NCOL,NROW)] ",
       "CONSTANT   0 -- [5. Data EPS(NCOL,NROW)] ", "CONSTANT   0 -- [6a. Data THTS(NCOL,NROW)] ",
       "CONSTANT   0 -- [6b. Data THTR(NCOL,NROW)] ", "1 -- 9. NUZF1. Stress Period 1"}},
     {"TransientStartHasThti", [](ZModflowUZFPackage& p) { p.IUZFOPT = true; }, false,
-     {"1 1 0 1 308 0 15 10 0 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ",
+     {"1 1 0 1 508 0 15 10 0 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ",
       "CONSTANT   0 -- [4. Data VKS(NCOL,NROW)] ", "CONSTANT   0 -- [5. Data EPS(NCOL,NROW)] ",
       "CONSTANT   0 -- [6a. Data THTS(NCOL,NROW)] ", "CONSTANT   0 -- [7. Data THTI(NCOL,NROW)] "}},
     // What only imported files give: IUZFOPT 2 reads no VKS, -1 reads VKS alone; the switch
@@ -208,13 +208,13 @@ const FileCase kFileCases[] = {
          p.fileIUZFOPT = 2;
      },
      true,
-     {"1 2 0 1 308 0 15 10 0 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ",
+     {"1 2 0 1 508 0 15 10 0 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ",
       "CONSTANT   0 -- [5. Data EPS(NCOL,NROW)] ", "CONSTANT   0 -- [6a. Data THTS(NCOL,NROW)] ",
       "1 -- 9. NUZF1. Stress Period 1"}},
     {"ImportedIuzfoptTwoSwitchedOffIsZero", [](ZModflowUZFPackage& p) { p.fileIUZFOPT = 2; }, true,
-     {"1 0 0 1 308 0 0 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ", "1 -- 9. NUZF1. Stress Period 1"}},
+     {"1 0 0 1 508 0 0 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ", "1 -- 9. NUZF1. Stress Period 1"}},
     {"ImportedIuzfoptMinusOneReadsVksAlone", [](ZModflowUZFPackage& p) { p.fileIUZFOPT = -1; }, true,
-     {"1 -1 0 1 308 0 0 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ",
+     {"1 -1 0 1 508 0 0 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ",
       "CONSTANT   0 -- [4. Data VKS(NCOL,NROW)] ", "1 -- 9. NUZF1. Stress Period 1"}},
     {"ImportedIuzfoptMinusOneSwitchedOnIsOne",
      [](ZModflowUZFPackage& p) {
@@ -222,7 +222,7 @@ const FileCase kFileCases[] = {
          p.fileIUZFOPT = -1;
      },
      true,
-     {"1 1 0 1 308 0 15 10 0 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ",
+     {"1 1 0 1 508 0 15 10 0 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ",
       "CONSTANT   0 -- [4. Data VKS(NCOL,NROW)] ", "CONSTANT   0 -- [5. Data EPS(NCOL,NROW)] "}},
     // The options the older line cannot hold make an OPTIONS block, with SURFK after VKS; the
     // gages follow the arrays of the whole run, NUZGAG counting them, a unit above 100 moved.
@@ -237,7 +237,7 @@ const FileCase kFileCases[] = {
      },
      true,
      {"OPTIONS", "SPECIFYTHTR", "NOSURFLEAK", "SPECIFYSURFK", "REJECTSURFK", "SAVEFINF", "ETSQUARE 0.25",
-      "NETFLUX 40 4502", "END", "1 1 0 1 308 0 15 10 2 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ",
+      "NETFLUX 40 4502", "END", "1 1 0 1 508 0 15 10 2 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ",
       "CONSTANT   0 -- [4. Data VKS(NCOL,NROW)] ", "CONSTANT   0 -- [4b. Data SURFK(NCOL,NROW)] ",
       "CONSTANT   0 -- [5. Data EPS(NCOL,NROW)] ", "CONSTANT   0 -- [6a. Data THTS(NCOL,NROW)] ",
       "CONSTANT   0 -- [6b. Data THTR(NCOL,NROW)] ", "2 3 65 3 -- 8. IUZROW IUZCOL IFTUNIT IUZOPT",
@@ -295,13 +295,13 @@ TEST_F(UZFPackageTest, BudgetUnitsFollowTheOutputControl)
     BasicPackageClasses classes;
     auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(PackageKind::OC));
     ASSERT_NE(oc, nullptr);
-    EXPECT_EQ(uzf->budgetUnits(), qMakePair(308, 0));
+    EXPECT_EQ(uzf->budgetUnits(), qMakePair(508, 0));
     oc->SaveUnsatZoneETAndInfiltration = true;
-    EXPECT_EQ(uzf->budgetUnits(), qMakePair(-308, 0));
+    EXPECT_EQ(uzf->budgetUnits(), qMakePair(-508, 0));
     oc->CompactBudget = 1;
-    EXPECT_EQ(uzf->budgetUnits(), qMakePair(0, -308));
+    EXPECT_EQ(uzf->budgetUnits(), qMakePair(0, -508));
     ASSERT_EQ(writeInputFile(), 1);
-    EXPECT_EQ(writtenLines("modflow.uzf").value(1), "1 0 0 1 0 -308 0 0.5");
+    EXPECT_EQ(writtenLines("modflow.uzf").value(1), "1 0 0 1 0 -508 0 0.5");
     EXPECT_EQ(uzf->GetNameFileEntry(), "UZF" + QString(12, ' ') + "  125 modflow.uzf\r\n");
 
     QFile::remove(folder.filePath("modflow.uzf"));
@@ -320,11 +320,11 @@ TEST_F(UZFPackageTest, ImportedBudgetUnitsKeepTheirFormOnTheBudgetFile)
         QList<NameFileOutput> files;
     };
     const Case cases[] = {
-        {0, 61, {0, 308}, {}},
-        {-60, 0, {-308, 0}, {}},
-        {60, 60, {308, 308}, {}},
-        {60, -61, {308, -61}, {{"DATA(BINARY)", 61, "modflow.uzfbudget.61"}}},
-        {60, 161, {308, 4501}, {{"DATA(BINARY)", 4501, "modflow.uzfbudget.4501"}}},
+        {0, 61, {0, 508}, {}},
+        {-60, 0, {-508, 0}, {}},
+        {60, 60, {508, 508}, {}},
+        {60, -61, {508, -61}, {{"DATA(BINARY)", 61, "modflow.uzfbudget.61"}}},
+        {60, 161, {508, 4501}, {{"DATA(BINARY)", 4501, "modflow.uzfbudget.4501"}}},
     };
     BasicPackageClasses classes;
     auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(PackageKind::OC));
@@ -370,7 +370,7 @@ TEST_F(UZFPackageTest, PestParametersScaleTheInfiltrationAndTheTemplateIsTheInpu
         }
     }
     EXPECT_EQ(markedLines, 1) << "the template differs by the markers only";
-    EXPECT_EQ(input.value(1), "1 1 1 1 308 0 15 10 0 0.5") << "IRUNFLG as the package says";
+    EXPECT_EQ(input.value(1), "1 1 1 1 508 0 15 10 0 0.5") << "IRUNFLG as the package says";
     EXPECT_TRUE(input.contains("CONSTANT   3 -- [3. Data IRUNBND(NCOL,NROW)] "));
 }
 
@@ -480,7 +480,7 @@ TEST_F(UZFPackageTest, AnOptionsBlockAndItsGagesAreKeptAndWrittenAgain)
     const QStringList written = writtenLines("modflow.uzf");
     EXPECT_EQ(written.mid(1, 11), (QStringList{"OPTIONS", "SPECIFYTHTI", "SPECIFYSURFK", "REJECTSURFK", "SEEPSURFK",
                                                "SAVEFINF", "ETSQUARE 0.5", "NETFLUX 40 4501", "END",
-                                               "1 1 0 1 0 -308 15 10 2 0.5",
+                                               "1 1 0 1 0 -508 15 10 2 0.5",
                                                "CONSTANT   1 -- [2. Data IUZFBND(NCOL,NROW)] "}));
     EXPECT_EQ(written.value(13), "CONSTANT   2E-07 -- [4b. Data SURFK(NCOL,NROW)] ") << "after VKS";
     EXPECT_TRUE(written.contains("2 3 65 1 -- 8. IUZROW IUZCOL IFTUNIT IUZOPT"));
@@ -493,7 +493,7 @@ TEST_F(UZFPackageTest, AnOptionsBlockAndItsGagesAreKeptAndWrittenAgain)
     ASSERT_TRUE(again.ImportModflow2000File(out, folder.filePath("modflow.uzf"))) << againLog.toStdString();
     ImportedUzf expected = imported;
     expected.UNITDIS = 4501;
-    expected.fileIUZFCB2 = -308;
+    expected.fileIUZFCB2 = -508;
     EXPECT_TRUE(ImportedUzf::of(again) == expected);
     EXPECT_EQ(stored(ZModflowUZFPackage::surfaceConductivityKey(), -1), uzfAll(2e-7));
 }
@@ -530,7 +530,7 @@ TEST_F(UZFPackageTest, TheOlderOptionsLineAndOlderSettingsRows)
     EXPECT_EQ(older.fileIUZFCB2, 9) << "an absent value keeps the package's";
     older.fileIUZFCB2 = 0;
     older.gages.clear();
-    EXPECT_EQ(older.budgetUnits(), qMakePair(308, 0));
+    EXPECT_EQ(older.budgetUnits(), qMakePair(508, 0));
     EXPECT_TRUE(older.outputFiles().isEmpty());
 }
 

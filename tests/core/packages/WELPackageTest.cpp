@@ -55,7 +55,7 @@ TEST_F(WELPackage, InputFileLines)
     ASSERT_TRUE(wel->SaveCells(0, wells, true));
     model.GetMt3dData()->WELDENS = 1;
     EXPECT_EQ(wel->headerLine(wel->GetSinkSourceCount()),
-              QStringLiteral("12 308 AUX WELDENS NOPRINT -- 2. MXACTW IWELCB [Option]\r\n"));
+              QStringLiteral("12 508 AUX WELDENS NOPRINT -- 2. MXACTW IWELCB [Option]\r\n"));
 
     // Data only in period 2 of 3; an unnamed well at layer 2, row 3, column 4 is named 123.
     model.GetMt3dData()->WELDENS = 0;
@@ -70,7 +70,7 @@ TEST_F(WELPackage, InputFileLines)
     const QStringList lines = fileLines("modflow.wel");
     ASSERT_EQ(lines.size(), 2 + 3 + 3);
     EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("#Modflow Well Package Input File; Built by ")));
-    EXPECT_EQ(lines.at(1), QStringLiteral("3 308 NOPRINT -- 2. MXACTW IWELCB [Option]"));
+    EXPECT_EQ(lines.at(1), QStringLiteral("3 508 NOPRINT -- 2. MXACTW IWELCB [Option]"));
     EXPECT_EQ(lines.at(2), QStringLiteral("0 0  -- 5. ITMP NP. Stress Period 1"));
     EXPECT_EQ(lines.at(3), QStringLiteral("3 0  -- 5. ITMP NP. Stress Period 2"));
     EXPECT_EQ(lines.at(4), QStringLiteral("2 3 4 2.5E-07 123  -- 6. Layer Row Column Q [WELDENS] [WELLID]"));
@@ -242,7 +242,7 @@ TEST_F(WELPackage, RowsStoredInFullLoadTheSameAndAreStoredAgainCompactly)
     EXPECT_EQ(write(), 1) << logText.toStdString();
     const QStringList lines = fileLines("modflow.wel");
     ASSERT_EQ(lines.size(), 2 + 3 + 2);
-    EXPECT_EQ(lines.at(1), QStringLiteral("2 308 NOPRINT -- 2. MXACTW IWELCB [Option]"));
+    EXPECT_EQ(lines.at(1), QStringLiteral("2 508 NOPRINT -- 2. MXACTW IWELCB [Option]"));
     EXPECT_EQ(lines.at(2), QStringLiteral("0 0  -- 5. ITMP NP. Stress Period 1"));
     EXPECT_EQ(lines.at(3), QStringLiteral("2 0  -- 5. ITMP NP. Stress Period 2"));
     EXPECT_EQ(lines.at(4), QStringLiteral("1 3 4 -4.5 23  -- 6. Layer Row Column Q [WELDENS] [WELLID]"));

@@ -157,7 +157,7 @@ TEST_F(DRTPackage, InputFileLinesByOption)
         const QStringList lines = fileLines("modflow.drt");
         ASSERT_EQ(lines.size(), 8);
         EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("#Modflow Drain Return Package Input File; Built by ")));
-        EXPECT_EQ(lines.at(1), QStringLiteral("3 308 0 0%1 -- 1. MXADRT IDRTCB NPDRT MXL [Option]").arg(c.options))
+        EXPECT_EQ(lines.at(1), QStringLiteral("3 508 0 0%1 -- 1. MXADRT IDRTCB NPDRT MXL [Option]").arg(c.options))
             << "the lines written";
         EXPECT_EQ(lines.at(2), QStringLiteral("3  0 -- 4. ITMP NP. Stress Period 1"));
         EXPECT_EQ(lines.at(3), QLatin1String(c.plainLine));
@@ -201,7 +201,7 @@ TEST_F(DRTPackage, TemplateMarksConductancesOfDefinedParameters)
     ASSERT_EQ(lines.size(), 3 + 1 + 4 + 2);
     EXPECT_EQ(lines.at(0), QStringLiteral("ptf !"));
     EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("#Modflow Drain Return Package Template File; Built by ")));
-    EXPECT_EQ(lines.at(2), QStringLiteral("4 308 0 0 NOPRINT -- 2. MXADRT IDRTCB NPDRT MXL [Option]"));
+    EXPECT_EQ(lines.at(2), QStringLiteral("4 508 0 0 NOPRINT -- 2. MXADRT IDRTCB NPDRT MXL [Option]"));
     EXPECT_EQ(lines.at(4), QStringLiteral("1 2 3 10.5 ! DRT_12       ! "));
     EXPECT_EQ(lines.at(5), QStringLiteral("1 4 4 1 2 ")) << "DRT_3 is not defined";
     EXPECT_EQ(lines.at(7), QStringLiteral("1 6 4 1 6 ")) << "10000 is no parameter number";

@@ -97,9 +97,9 @@ TEST_F(ETSPackageTest, InputFileWritesTheSegmentsNetsegUses)
         int segmentLines;
     };
     const Case cases[] = {
-        {1, "1 308 0 1", "1 1 1    -- 4. INETSS INETSR INETSX [INIETS [INSGDF]]. Stress Period 1",
+        {1, "1 508 0 1", "1 1 1    -- 4. INETSS INETSR INETSX [INIETS [INSGDF]]. Stress Period 1",
          "-1 -1 -1  -- 4. INETSS INETSR INETSX [INIETS [INSGDF]]. Stress Period 2", 0},
-        {3, "1 308 0 3", "1 1 1 1 1  -- 4. INETSS INETSR INETSX [INIETS [INSGDF]]. Stress Period 1",
+        {3, "1 508 0 3", "1 1 1 1 1  -- 4. INETSS INETSR INETSX [INIETS [INSGDF]]. Stress Period 1",
          "-1 -1 -1 -1 -1  -- 4. INETSS INETSR INETSX [INIETS [INSGDF]]. Stress Period 2", 4},
     };
     ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, kEtsTable, "MDT_ETS_PETM0", -1, 0, -1, etsAll(0.5)));

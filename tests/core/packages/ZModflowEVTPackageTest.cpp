@@ -135,7 +135,7 @@ TEST_F(EVTPackageTest, InputFileFollowsTheOptionAndThePeriodsWithData)
     EXPECT_EQ(writeInputFile(), 1);
     QStringList lines = writtenLines("modflow.evt");
     EXPECT_TRUE(lines.value(0).startsWith("#Modflow Evapotranspiration Package Input File; Built by Gravale "));
-    EXPECT_EQ(lines.value(1), "1 308");
+    EXPECT_EQ(lines.value(1), "1 508");
     EXPECT_EQ(lines.value(2), "1 1 1 1 -- INSURF INEVTR INEXDP INIEVT. Stress Period 1");
     EXPECT_EQ(lines.value(3), "CONSTANT   0 -- [SURF(NCOL,NROW)]. Stress Period 1 ");
     EXPECT_EQ(lines.value(4), "CONSTANT   0 -- [EVTR(NCOL,NROW)]. Stress Period 1 ");
@@ -150,7 +150,7 @@ TEST_F(EVTPackageTest, InputFileFollowsTheOptionAndThePeriodsWithData)
     store("MDT_EVT_RATE", 1, evtAll(9));
     ASSERT_EQ(writeInputFile(), 1);
     lines = writtenLines("modflow.evt");
-    EXPECT_EQ(lines.value(1), "2 308");
+    EXPECT_EQ(lines.value(1), "2 508");
     EXPECT_EQ(lines.value(3), "INTERNAL 1 (FREE) -1 -- [SURF(NCOL,NROW)]. Stress Period 1");
     EXPECT_EQ(lines.value(4), "1 2 3 ");
     EXPECT_EQ(lines.value(8), "CONSTANT 1 -- [IEVT(NCOL,NROW)]. Stress Period 1");
@@ -179,7 +179,7 @@ TEST_F(EVTPackageTest, PestParametersAverageTheRateOfTheirCells)
     const QStringList lines = writtenLines("pest.evt");
     EXPECT_EQ(lines.value(0), "ptf !");
     EXPECT_TRUE(lines.value(1).startsWith("#Modflow Evapotranspiration Package Template File; Built by "));
-    EXPECT_EQ(lines.value(2), "1 308");
+    EXPECT_EQ(lines.value(2), "1 508");
     EXPECT_EQ(lines.value(4), "CONSTANT   0 -- [SURF(NCOL,NROW)]. Stress Period 1 ");
     EXPECT_EQ(lines.value(5), "INTERNAL 1 (FREE) -1 -- [EVTR(NCOL,NROW)] Stress Period 1");
     EXPECT_EQ(lines.value(6), "! EVT_3       ! 5 ! EVT_3       ! ") << "the cells of parameter 3";

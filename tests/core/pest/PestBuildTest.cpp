@@ -417,7 +417,7 @@ TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
 
     // Each lake gage writes a file of its own: poolprobe reads them joined.
     auto* lak = new GagedPackage(model.get(), PackageKind::LAK);  // owned by the model
-    lak->lakeFiles = {{"DATA", 324, "modflow.poolprobeoutput"}, {"DATA", 4001, "modflow.poolprobeoutput.4001"}};
+    lak->lakeFiles = {{"DATA", 524, "modflow.poolprobeoutput"}, {"DATA", 4001, "modflow.poolprobeoutput.4001"}};
     EXPECT_EQ(pest->lakeGageFiles(), (QStringList{"modflow.poolprobeoutput", "modflow.poolprobeoutput.4001"}));
     EXPECT_EQ(pest->WriteModelRunBatch(&stream, modelFolder, engines), 1);
     EXPECT_TRUE(QString::fromLatin1(testsupport::readWholeFile(modelFolder + "modelrun.bat"))

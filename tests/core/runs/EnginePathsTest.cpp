@@ -30,14 +30,15 @@ TEST(EnginePathsTest, ARunTakesItsOwnEngineAndIsRefusedWhenItIsMissing)
         int flowPackage;
         int transport;  // -1: a flow run
         QString EnginePaths::*engine;
+        const char* success;  // the words that end a good run
     };
     const Case cases[] = {
-        {"MODFLOW-2005", ModflowRunSettings::LpfFlowPackage, -1, &EnginePaths::modflow2005},
-        {"MODFLOW-2005", ModflowRunSettings::BcfFlowPackage, -1, &EnginePaths::modflow2005},
-        {"MODFLOW-NWT", ModflowRunSettings::UpwFlowPackage, -1, &EnginePaths::modflowNwt},
-        {"MT3D-USGS", ModflowRunSettings::LpfFlowPackage, ZMt3dData::MT3DUSGS, &EnginePaths::mt3dUsgs},
-        {"MT3DMS", ModflowRunSettings::LpfFlowPackage, ZMt3dData::MT3DMS, &EnginePaths::mt3dms},
-        {"SEAWAT", ModflowRunSettings::LpfFlowPackage, ZMt3dData::SEAWAT, &EnginePaths::seawat},
+        {"MODFLOW-2005", ModflowRunSettings::LpfFlowPackage, -1, &EnginePaths::modflow2005, "Normal termination of simulation"},
+        {"MODFLOW-2005", ModflowRunSettings::BcfFlowPackage, -1, &EnginePaths::modflow2005, "Normal termination of simulation"},
+        {"MODFLOW-NWT", ModflowRunSettings::UpwFlowPackage, -1, &EnginePaths::modflowNwt, "Normal termination of simulation"},
+        {"MT3D-USGS", ModflowRunSettings::LpfFlowPackage, ZMt3dData::MT3DUSGS, &EnginePaths::mt3dUsgs, "Program completed"},
+        {"MT3DMS", ModflowRunSettings::LpfFlowPackage, ZMt3dData::MT3DMS, &EnginePaths::mt3dms, "Program completed"},
+        {"SEAWAT", ModflowRunSettings::LpfFlowPackage, ZMt3dData::SEAWAT, &EnginePaths::seawat, "Normal termination of SEAWAT"},
     };
     QTemporaryDir bin;
     const QString absent = bin.filePath("no-such-engine");
@@ -64,6 +65,7 @@ TEST(EnginePathsTest, ARunTakesItsOwnEngineAndIsRefusedWhenItIsMissing)
                                                     : Mt3dRunSteps::transportRequest(*model.GetMt3dData(), model.GetModelFolder(true), model.projectFolderPath(), program, engines.timeoutSeconds);
         EXPECT_EQ(request.program, absent) << "a missing program is started as named, and fails to start";
         EXPECT_EQ(request.timeoutSeconds, 77);
+        EXPECT_EQ(request.successTexts, QStringList{c.success});
 
         engines.*c.engine = QStringLiteral("/bin/sh");
         EXPECT_EQ(ModflowRunSteps::executableProblem(name, flow ? engines.flowEngine(model.runSettings)

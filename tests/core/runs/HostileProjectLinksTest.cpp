@@ -11,6 +11,9 @@
 #include "model/ZModflowData.h"
 #include "runs/EngineProcess.h"
 #include "runs/ModflowRunSteps.h"
+#include "runs/Mt3dRunSteps.h"
+#include "model/ZMt3dData.h"
+#include "transport/Mt3dRCTPackage.h"
 #include "runs/PestRunSteps.h"
 #include "runs/ZoneBudgetRunSteps.h"
 #include "support/AgentStartFiles.h"
@@ -223,6 +226,54 @@ TEST_F(HostileProjectLinksTest, ARunIsRefusedWhenTheEnginesFilesLeadThroughLinks
     ASSERT_TRUE(finished.count() == 1 || finished.wait(30000));
     EXPECT_EQ(process.outcome(), EngineProcess::Outcome::Normal) << process.outcomeText().toStdString();
     EXPECT_EQ(readWholeFile(modelFolder + "/pest.rec"), "written\n");
+}
+
+// RCT's reaction file (IREACTION 2, record 9B) is one MT3D-USGS opens by the name the RCT file
+// gives: a link there refuses the run, a pipe there is removed before the engine starts (it would
+// wait on it for ever).
+TEST_F(HostileProjectLinksTest, TheReactionFileIsAmongTheTransportEnginesFiles)
+{
+    auto model = builtStrip();
+    ASSERT_TRUE(model);
+    ZMt3dData& transport = *model->GetMt3dData();
+    transport.TransportModel = ZMt3dData::MT3DUSGS;
+    transport.rct->Active = true;
+    transport.rct->Ireaction = 2;
+    transport.rct->Rec_Filename = QStringLiteral("react.dat");
+    const QString engine = outside.filePath("reader.sh");
+    ASSERT_TRUE(writeWholeFile(engine, "#!/bin/sh\n[ -e react.dat ] && cat react.dat\necho ' Program completed'\n"));
+    ASSERT_TRUE(QFile::setPermissions(engine, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const auto request = [&] {
+        return Mt3dRunSteps::transportRequest(transport, model->GetModelFolder(true), model->projectFolderPath(), engine, 20);
+    };
+    EXPECT_TRUE(request().files.contains("react.dat"));
+    transport.TransportModel = ZMt3dData::MT3DMS;
+    EXPECT_FALSE(request().files.contains("react.dat")) << "MT3DMS reads no record 9B";
+    transport.TransportModel = ZMt3dData::MT3DUSGS;
+
+    link("m1/react.dat", "precious1.txt");
+    {
+        EngineProcess process;
+        QSignalSpy finished(&process, &EngineProcess::finished);
+        EXPECT_TRUE(process.start(request()));
+        EXPECT_EQ(finished.count(), 1);
+        EXPECT_EQ(process.outcome(), EngineProcess::Outcome::Refused);
+        EXPECT_TRUE(process.outcomeText().contains("react.dat (a link to " + victim + "/precious1.txt)"))
+            << process.outcomeText().toStdString();
+    }
+    expectVictimUnchanged("after the refused run");
+    ASSERT_TRUE(QFile::remove(folder.filePath("m1/react.dat")));
+
+    const QString pipe = folder.filePath("m1/react.dat");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EngineProcess process;
+    QSignalSpy finished(&process, &EngineProcess::finished);
+    ASSERT_TRUE(process.start(request()));
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(20000));
+    EXPECT_NE(process.outcome(), EngineProcess::Outcome::TimedOut) << process.outcomeText().toStdString();
+    struct stat status {};
+    EXPECT_FALSE(::lstat(QFile::encodeName(pipe).constData(), &status) == 0 && S_ISFIFO(status.st_mode))
+        << "no pipe is left where the engine reads";
 }
 
 // A link at a result's name goes before the run, itself, not what it leads to.

@@ -350,15 +350,56 @@ TEST_F(BTNPackageTest, TimeStepsOtherThanTheFlowModelsAreRefusedWhereTheyChangeT
     QString log;
     ASSERT_TRUE(import(lines.join("\r\n"), &log)) << log.toStdString();
 
+    // One steady flow period serves every step: the file's own NSTP and TSMULT are kept and
+    // written again, never the flow model's.
     std::unique_ptr<ZModflowData> steady = makeModel("steady", 3, 2, 2, 1);
-    QString text;
-    QTextStream out(&text);
-    steady->GetMt3dData()->btn->writeRecords(out);
-    out.flush();
+    Mt3dBTNPackage& steadyBtn = *steady->GetMt3dData()->btn;
+    const auto written = [&] {
+        QString text;
+        QTextStream out(&text);
+        steadyBtn.writeRecords(out);
+        out.flush();
+        return text.split("\r\n");
+    };
+    const QStringList flowSteps = written();
+    QStringList ownSteps = withSteps(flowSteps, 1, 5);
+    const int record = ownSteps.indexOf(lineWith(ownSteps, "-- 21. PERLEN NSTP TSMULT SSFlag for Period 1"));
+    ownSteps[record].replace(20, 10, "       1.5");
     QTextStream logStream(&log);
-    EXPECT_TRUE(steady->GetMt3dData()->btn->ImportFromMt3dFile(
-        &logStream, fileWith("steady.btn", withSteps(text.split("\r\n"), 1, 5).join("\r\n"))))
-        << "one steady flow period serves every step";
+    ASSERT_TRUE(steadyBtn.ImportFromMt3dFile(&logStream, fileWith("steady.btn", ownSteps.join("\r\n")))) << log.toStdString();
+    EXPECT_EQ(steady->grid.discretization->periods[0].nTimeSteps, 1) << "the flow model's steps as they were";
+    EXPECT_EQ(written(), ownSteps);
+    ASSERT_TRUE(steadyBtn.ImportFromMt3dFile(&logStream, fileWith("steady.btn", flowSteps.join("\r\n"))));
+    EXPECT_EQ(steady->grid.discretization->periods[0].TransportTimeSteps, 0) << "the flow model's steps again";
+    EXPECT_EQ(written(), flowSteps);
+}
+
+// A period of no steps or of no length simulates no time: refused at its line, never written as
+// another.
+TEST_F(BTNPackageTest, PeriodsOfNoStepsOrNoLengthAreRefusedAtTheirLine)
+{
+    const QStringList lines = writtenLines();
+    const int record = lines.indexOf(lineWith(lines, "-- 21. PERLEN NSTP TSMULT SSFlag for Period 2"));
+    ASSERT_GT(record, 0);
+    const struct
+    {
+        int start;
+        const char* field;
+        const char* refusal;
+    } cases[] = {
+        {10, "         0", "NSTP is 0; the engine simulates no time in the period"},
+        {10, "        -1", "NSTP is -1; the engine simulates no time in the period"},
+        {0, "         0", "PERLEN is 0; the engine simulates no time in the period"},
+        {0, "      -100", "PERLEN is -100; the engine simulates no time in the period"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        QStringList edited = lines;
+        edited[record].replace(c.start, 10, c.field);
+        QString log;
+        EXPECT_FALSE(import(edited.join("\r\n"), &log));
+        EXPECT_TRUE(log.contains(QString("in.btn, line %1: %2").arg(record + 1).arg(c.refusal))) << log.toStdString();
+    }
 }
 
 // Record 3 as MT3D-USGS reads it: the first line after the headings that does not start with
@@ -449,6 +490,42 @@ TEST_F(BTNPackageTest, MobileSpeciesAndTimeStepFlagAreKeptAsRead)
     transport.MCOMP = 0;
     transport.IATS = 0;
     EXPECT_EQ(writtenLines().at(3), "         2         2         3         2         1         1");
+}
+
+// SSTATE is the first word from column 31 on, in any case, as the engines read it; a word that
+// only holds it, or a later word, is not.
+TEST_F(BTNPackageTest, SteadyStateTransportIsTheFirstWordFromColumnThirtyOne)
+{
+    const QStringList lines = writtenLines();
+    const int record = lines.indexOf(lineWith(lines, "-- 21. PERLEN NSTP TSMULT SSFlag for Period 2"));
+    ASSERT_GT(record, 0);
+    const QString fields = lines.at(record).left(30);
+    const struct
+    {
+        const char* rest;  // from column 31 on
+        bool steady;
+    } cases[] = {
+        {"    SSTATE", true},
+        {"       SState -- columns 38 to 43", true},
+        {"sstate", true},
+        {" , 'SSTATE' quoted", true},
+        {"SSTATE,transient", true},
+        {"   xSSTATE", false},
+        {"   SSTATEx", false},
+        {"   transient SSTATE", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rest);
+        QStringList edited = lines;
+        edited[record] = fields + QString::fromLatin1(c.rest);
+        model->grid.discretization->periods[1].SSFlag = !c.steady;
+        QString log;
+        ASSERT_TRUE(import(edited.join("\r\n"), &log)) << log.toStdString();
+        EXPECT_EQ(model->grid.discretization->periods[1].SSFlag, c.steady);
+        EXPECT_EQ(lineWith(writtenLines(), "SSFlag for Period 2").mid(30, 10).trimmed(), c.steady ? "SSTATE" : "")
+            << "written where the engine reads it";
+    }
 }
 
 // With IATS the engine takes the periods' time steps from the file of the name file's TSO entry:

@@ -278,10 +278,11 @@ TEST_F(Mt3dDataTest, ModelChangesMarkTheTransportPackagesTheyOutdate)
         EXPECT_EQ(package->Status, ZModflowPackage::DataChanged);
 }
 
+// No print time of 0 (SEAWAT stops on one where density is coupled), the last the end.
 TEST_F(Mt3dDataTest, OutputTimesOfANewModelAreTenthsOfTheSimulation)
 {
     transport.setDefaultOutputTimes(100.0);
-    EXPECT_EQ(transport.OutputTimeStart, 0.0);
+    EXPECT_EQ(transport.OutputTimeStart, 10.0);
     EXPECT_EQ(transport.OutputTimeEnd, 100.0);
     EXPECT_EQ(transport.OutputTimeInterval, 10.0);
     ASSERT_EQ(transport.TIMPRS.size(), 10);
@@ -291,6 +292,10 @@ TEST_F(Mt3dDataTest, OutputTimesOfANewModelAreTenthsOfTheSimulation)
     ASSERT_EQ(transport.TIMPRS.size(), 10);
     EXPECT_EQ(transport.TIMPRS.last(), 0.7) << "exactly the end, whatever the rounding of a tenth";
     EXPECT_EQ(transport.NPRS, 1);
+    transport.setDefaultOutputTimes(0.3);
+    ASSERT_EQ(transport.TIMPRS.size(), 10);
+    EXPECT_GT(transport.TIMPRS.first(), 0.0);
+    EXPECT_EQ(transport.TIMPRS.last(), 0.3) << "the end exactly, not ten sums of a tenth";
     transport.setDefaultOutputTimes(0.0);
     EXPECT_TRUE(transport.TIMPRS.isEmpty());
     EXPECT_EQ(transport.NPRS, 0);

@@ -4,7 +4,18 @@
 #include "core/model/QuietModelTreeLink.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/transport/TransportTestProject.h"
+#include "model/PackageKindInfo.h"
+#include "model/PackageKindTable.h"
+#include "packages/ZModflowGageSites.h"
+#include "packages/ZModflowIBSPackage.h"
+#include "packages/ZModflowLAKPackage.h"
+#include "packages/ZModflowMNW1Package.h"
+#include "packages/ZModflowMNWIPackage.h"
 #include "packages/ZModflowOCPackage.h"
+#include "packages/ZModflowSFR2Package.h"
+#include "packages/ZModflowSUBPackage.h"
+#include "packages/ZModflowSWI2Package.h"
+#include "packages/ZModflowWELPackage.h"
 #include "support/InertPackage.h"
 #include "support/RecordingInteraction.h"
 #include "transport/Mt3dADVPackage.h"
@@ -135,12 +146,12 @@ TEST_F(Mt3dInputBuildTest, SeawatNameFileListsFlowPackagesAndTheSavedOutputs)
     ASSERT_TRUE(transport.buildInputFiles());
     QString nam = text("seawat.nam");
     EXPECT_TRUE(nam.startsWith(line("LIST", 16, "seawat.list")));
-    const int heads = nam.indexOf(line("DATA(BINARY)", 309, "modflow.head"));
-    const int budget = nam.indexOf(line("DATA(BINARY)", 308, "modflow.flow"));
+    const int heads = nam.indexOf(line("DATA(BINARY)", 509, "modflow.head"));
+    const int budget = nam.indexOf(line("DATA(BINARY)", 508, "modflow.flow"));
     EXPECT_GE(heads, 0);
     EXPECT_GT(budget, heads);
-    EXPECT_FALSE(nam.contains(" 310 "));
-    EXPECT_FALSE(nam.contains(" 311 "));
+    EXPECT_FALSE(nam.contains(" 510 "));
+    EXPECT_FALSE(nam.contains(" 511 "));
     EXPECT_LT(nam.indexOf("OC "), heads) << "the flow packages come before the outputs";
     EXPECT_GT(nam.indexOf(line("BTN", 1, "mt3d.btn")), budget) << "and the transport packages after them";
 
@@ -148,7 +159,47 @@ TEST_F(Mt3dInputBuildTest, SeawatNameFileListsFlowPackagesAndTheSavedOutputs)
     model->packageSet.registerPackage(PackageKind::IBS, ibs);
     ASSERT_TRUE(transport.buildInputFiles());
     nam = text("seawat.nam");
-    EXPECT_GT(nam.indexOf(line("DATA(BINARY)", 311, "modflow.interbed")), nam.indexOf(line("DATA(BINARY)", 308, "modflow.flow")));
+    EXPECT_GT(nam.indexOf(line("DATA(BINARY)", 511, "modflow.interbed")), nam.indexOf(line("DATA(BINARY)", 508, "modflow.flow")));
+}
+
+// SEAWAT, MT3DMS and MT3D-USGS open files of their own on fixed units: the name file on 99, the
+// grid file on 17 (199 in SEAWAT), and for species n of up to 100 the concentrations on 200+n,
+// the sorbed or immobile ones on 300+n, the observation points on 400+n, the mass budget on 600+n
+// and the budget file on 800. A unit of the program's there makes SEAWAT write into one of the
+// model's files ("Cannot write to file opened for READ (unit = 301, ...)").
+bool isTransportEnginesOwnUnit(int unit)
+{
+    return unit == 17 || unit == 99 || unit == 199 || unit == 800 || (unit > 200 && unit <= 500) ||
+           (unit > 600 && unit <= 700);
+}
+
+TEST_F(Mt3dInputBuildTest, NoUnitOfTheSeawatNameFileIsOneTheEngineKeepsForItsOwnFiles)
+{
+    for (int kind = 0; kind < PackageKindTable::kCount; ++kind) {
+        const PackageKindInfo& info = PackageKindTable::info(PackageKind(kind));
+        EXPECT_FALSE(isTransportEnginesOwnUnit(info.fileUnit)) << info.fileType.toStdString() << " " << info.fileUnit;
+    }
+    transport.TransportModel = ZMt3dData::SEAWAT;
+    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(PackageKind::OC));
+    ASSERT_NE(oc, nullptr);
+    oc->SaveHead = oc->SaveFlow = oc->SaveDrawdown = true;
+    model->packageSet.registerPackage(PackageKind::IBS, new FlowStandIn(model.get(), XEnum::MDT_IBS, line("IBS", 119, "modflow.ibs")));
+    ASSERT_TRUE(transport.buildInputFiles());
+    const QStringList entries = text("seawat.nam").split("\r\n", Qt::SkipEmptyParts);
+    EXPECT_GE(entries.size(), 8);
+    for (const QString& entry : entries) {
+        bool number = false;
+        const int unit = entry.section(' ', 1, 1, QString::SectionSkipEmpty).toInt(&number);
+        ASSERT_TRUE(number) << entry.toStdString();
+        EXPECT_FALSE(isTransportEnginesOwnUnit(unit)) << entry.toStdString();
+    }
+    for (int unit : {ZModflowWELPackage::kBudgetUnit, ZModflowIBSPackage::kResultUnit, ZModflowMNW1Package::kByNodeUnit,
+                     ZModflowMNW1Package::kQSumUnit, ZModflowMNWIPackage::kWel1Unit, ZModflowMNWIPackage::kBynodeUnit,
+                     ZModflowMNWIPackage::kQsumUnit, ZModflowSUBPackage::kSubsidenceUnit,
+                     ZModflowSUBPackage::kCompactionUnit, ZModflowSUBPackage::kZDisplacementUnit,
+                     ZModflowSWI2Package::kZetaUnit, ZModflowSFR2Package::kListingUnit, ZModflowGageSites::kStreamGageUnit,
+                     ZModflowLAKPackage::kGageUnit})
+        EXPECT_FALSE(isTransportEnginesOwnUnit(unit)) << unit;
 }
 
 TEST_F(Mt3dInputBuildTest, StreamAndLakeTransportListedTogetherTakeTwoUnits)

@@ -82,8 +82,8 @@ TEST_F(Mt3dModelImportTest, ListedFilesResolveBesideTheNameFile)
     ASSERT_TRUE(QDir(folder.path()).mkpath("data"));
     fileWith("data/P7.BTN", "x");
     fileWith("p7.dsp", "x");
-    const QString nameFile = fileWith("t.nam", "BTN 1 data\\p7.btn\nDSP 3 gone\\P7.DSP\nLIST 16 missing.list\n"
-                                               "DATA(BINARY) 201 missing.ucn\n");
+    const QString nameFile = fileWith("t.nam", "GLOBAL 6 missing.glo\nBTN 1 data\\p7.btn\nDSP 3 gone\\P7.DSP\n"
+                                               "LIST 16 missing.list\nDATA(BINARY) 201 missing.ucn\n");
     auto model = makeModel("n2", 2, 2, 1, 1);
     ZMt3dData& transport = *model->GetMt3dData();
     QString log;

@@ -160,6 +160,24 @@ TEST_F(Mt3dRCTPackageTest, CheckAsksForTheArraysTheChoiceNeeds)
     EXPECT_FALSE(rct->CheckModelData(nullptr));
 }
 
+// IREACTION 2 names a reaction file of record 9B that MT3D-USGS reads from the model folder; the
+// program does not carry it there, and refuses the file at that record rather than leave it behind.
+TEST_F(Mt3dRCTPackageTest, AReactionFileOfRecordNineBIsRefusedWithTheReason)
+{
+    transport->TransportModel = ZMt3dData::MT3DUSGS;
+    const QString bulkDensity = "         0       1.6\n";
+    const QString path = fileWith("r.rct", "         0         0         2         0         2\n" + bulkDensity + bulkDensity +
+                                               bulkDensity + "reactions.dat\n");
+    QString text;
+    QTextStream log(&text);
+    EXPECT_FALSE(rct->ImportFromMt3dFile(&log, path));
+    log.flush();
+    EXPECT_TRUE(text.contains(path + ", line 5: IREACTION 2 names the reaction file \"reactions.dat\", which MT3D-USGS "
+                                     "reads from the model folder; the program does not carry that file into its model "
+                                     "folder (the engine would stop: \"FILE reactions.dat DOES NOT EXIST\")"))
+        << text.toStdString();
+}
+
 // Record 1 as MT3D-USGS reads it, (6I10): a blank field, or one the line does not reach, is 0; a
 // field that does not convert has the record read again as (4I10), IREACTION 0, else as (2I10),
 // IRCTOP 1 and IGETSC 0. IRCTOP below 2 is taken (one value per layer) and kept as read.

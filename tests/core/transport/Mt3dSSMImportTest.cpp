@@ -211,6 +211,42 @@ TEST_F(Mt3dSSMImportTest, APeriodReusingThePointSourcesBeforeKeepsThemAndIsWritt
         << written.toStdString();
 }
 
+// A constant concentration of 0 in every species (ITYPE -1) makes the cell a constant-concentration
+// one at 0 from the period on: of the first period, the basic transport file's (ICBUND -1, starting
+// at 0), which the engine holds alike; naming it again later changes nothing. A cell first made so
+// in a later period the model has no place for.
+TEST_F(Mt3dSSMImportTest, AConstantConcentrationOfZeroIsAConstantCellOfTheBasicTransportFile)
+{
+    model = makeModel("ssmzero", 5, 4, 2, 3);
+    transport = model->GetMt3dData();
+    ssm = transport->ssm;
+    testsupport::setActiveSpecies(*transport, {"A", "B"});
+    ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSCONC", 1, -1, 1, QVector<double>(20, 5.0).toList()));
+    const QString head = QStringLiteral(" F F F F F F\n        10         0\n");
+    const QString zero = sourceLine(2, 3, 4, -1, "0 0");
+    ASSERT_TRUE(import(head + "         1\n" + zero + "        -1\n" + "         1\n" + zero)) << logText.toStdString();
+    const int cell = 3 + 2 * 5;
+    QList<double> icbund = QVector<double>(20, 1.0).toList();
+    icbund[cell] = -1.0;
+    EXPECT_EQ(stored("MDT_ICBOUND", 1, -1, -1), icbund);
+    EXPECT_EQ(stored("MDT_ICBOUND", 0, -1, -1), QList<double>()) << "a layer without such a cell is left as it was";
+    QList<double> start = QVector<double>(20, 5.0).toList();
+    start[cell] = 0.0;
+    EXPECT_EQ(stored("MDT_MT3DSCONC", 1, -1, 1), start);
+    EXPECT_EQ(stored("MDT_MT3DSCONC", 1, -1, 0).value(cell, -1.0), 0.0);
+    EXPECT_FALSE(ssm->SPECIFIED_CONC) << "no specified-concentration array";
+    EXPECT_TRUE(logText.contains("test.ssm, line 3: 1 point source of a constant concentration of 0 (ITYPE -1) is kept "
+                                 "as the basic transport file's constant-concentration cell (ICBUND -1) starting at 0, "
+                                 "which the engine holds alike"))
+        << logText.toStdString();
+
+    EXPECT_FALSE(import(head + "         0\n" + "         1\n" + zero + "         0\n"));
+    EXPECT_TRUE(logText.contains("test.ssm, line 4: the point source of KSS ISS JSS 2 3 4 in stress period 2 makes the "
+                                 "cell a constant-concentration one at 0 (ITYPE -1) from that period on; the model keeps "
+                                 "such a cell at 0 from the start only"))
+        << logText.toStdString();
+}
+
 // INCEVT below 0 in the first period keeps the evaporation concentrations the engine starts
 // from (-1E-30: the evaporation takes the cell's), and is written so again.
 TEST_F(Mt3dSSMImportTest, ArealRecordsReusedInTheFirstPeriodAreWrittenSo)

@@ -114,6 +114,8 @@ ZModflowWell well(int layer, int row, int column, double rate, double concentrat
 
 const QString kSsmLine = QStringLiteral("SSM") + QString(16, ' ') + QStringLiteral("4 mt3d.ssm\r\n");
 
+// The engines stop without the mixing file where the link file carries a sink or source package's
+// flows (with concentrations or not), constant-head cells, or a transient period.
 TEST_F(Mt3dSSMPackageTest, NameFileLineNeedsAnActivePackageAndSomeSource)
 {
     makeMixingModel();
@@ -125,9 +127,15 @@ TEST_F(Mt3dSSMPackageTest, NameFileLineNeedsAnActivePackageAndSomeSource)
     ZModflowWELPackage* wel = addWells({well(0, 0, 0, 1.0)});
     EXPECT_EQ(ssm->GetNameFileEntry(), kSsmLine) << "an active well package with concentrations";
     wel->includeConcInTransportModel = false;
-    EXPECT_EQ(ssm->GetNameFileEntry(), QString());
+    EXPECT_EQ(ssm->GetNameFileEntry(), kSsmLine) << "the link file carries the wells' flows all the same";
     wel->includeConcInTransportModel = true;
     wel->Active = false;
+    EXPECT_EQ(ssm->GetNameFileEntry(), QString());
+
+    storeIbound(0, 0);
+    storeIbound(1, 1);
+    EXPECT_EQ(ssm->GetNameFileEntry(), kSsmLine) << "a constant-head cell in the second layer";
+    storeIbound(1, 0);
     EXPECT_EQ(ssm->GetNameFileEntry(), QString());
 
     model->grid.discretization->periods[1].isSteady = false;

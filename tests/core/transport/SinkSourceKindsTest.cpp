@@ -107,16 +107,17 @@ TEST_F(SinkSourceKindsTest, EveryKindAnswersFromItsRow)
     }
 }
 
-// The kinds whose cells keep the concentrations of their point sources are those whose active
-// package alone puts the mixing file on a steady model's name file.
-TEST_F(SinkSourceKindsTest, PointSourceKindsAloneEnterTheMixingFile)
+// The kinds whose flows carry solute are those whose active package alone puts the mixing file
+// on a steady model's name file: the engines stop without it where the link file holds their
+// flows, whether their cells keep concentrations or not.
+TEST_F(SinkSourceKindsTest, SoluteCarryingKindsAloneEnterTheMixingFile)
 {
     for (Kind kind : allKinds()) {
         auto model = modelWith(kind);
         Mt3dSSMPackage* ssm = model->GetMt3dData()->ssm;
         ssm->Active = true;
         model->packageSet.typedPackage(kind)->Active = true;
-        EXPECT_EQ(!ssm->GetNameFileEntry().isEmpty(), PackageKindTable::info(kind).concentrationPerCell)
+        EXPECT_EQ(!ssm->GetNameFileEntry().isEmpty(), PackageKindTable::info(kind).sinkSource)
             << modelDataTypeName(PackageKindTable::info(kind).dataType).toStdString();
     }
 }

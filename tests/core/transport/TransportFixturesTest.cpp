@@ -275,7 +275,8 @@ TEST_F(TransportFixturesTest, ImportedFilesAgreeWithTheListingAndReadBackAsWritt
                 own.insert(type, files.paths.value(type));
         }
         const auto original = importedModel(QString("a%1").arg(index), files, own);
-        if (!files.listing.isEmpty()) {
+        // A fixture may leave its listing out (SEAWAT's box prints 1.7 MB of concentrations).
+        if (!files.listing.isEmpty() && QFileInfo::exists(files.listing)) {
             EXPECT_GT(checkAgainstListing(files, *original), 0) << "the listing echoes nothing we know";
         }
 

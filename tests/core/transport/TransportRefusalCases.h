@@ -90,9 +90,6 @@ inline const RefusalCase kRefusals[] = {
     {"PointSourceOutsideTheGrid", "p7.ssm", replaceLine(4, "         9         8         3      100.         2"), 4,
      "KSS ISS JSS 9 8 3 is outside the grid of 8 layers, 15 rows and 21 columns"},
     // The model keeps a specified-concentration cell by its concentration: one of 0 would be lost.
-    {"SpecifiedConcentrationOfZero", "p7.ssm", replaceLine(4, "         7         8         3        0.        -1"), 4,
-     "a specified concentration of 0 (ITYPE -1) is not taken by the import: the model marks a specified-concentration "
-     "cell by a concentration other than 0"},
     {"MorePointSourcesThanMXSS", "p7.ssm", replaceLine(2, "         0        MXSS"), 3,
      "NSS is 1, more than MXSS (0); the engine stops: \"MAXIMUM NUMBER OF POINT SINKS/SOURCES EXCEEDED\""},
     {"UnknownDispersionKeyword", "p7.dsp", replaceLine(1, "$ MultiDiffusion NOCROS\n         0       10.   AL"), 1,
@@ -242,9 +239,10 @@ inline const RefusalCase kRefusals[] = {
      "the file ends before DT0 MXSTRN TTSMULT TTSMAX of stress period 1"},
     {"NegativeTimeStepMultiplier", "p7.btn", replaceLine(51, "      100.         1       -1."), 52,
      "the file ends before DT0 MXSTRN TTSMULT TTSMAX of stress period 1"},
-    // A cut line reads NSTP and TSMULT 0, and a read of no step lengths takes a line all the same.
-    {"CutPeriodLine", "p7.btn", replaceLine(51, "      100."), 52,
-     "the file ends before DT0 MXSTRN TTSMULT TTSMAX of stress period 1"},
+    // A cut line reads NSTP and TSMULT 0: a period of no steps, which simulates no time.
+    {"CutPeriodLine", "p7.btn", replaceLine(51, "      100."), 51, "NSTP is 0; the engine simulates no time in the period"},
+    {"PeriodOfNoLength", "p7.btn", replaceLine(51, "      -100         1        1."), 51,
+     "PERLEN is -100; the engine simulates no time in the period"},
     {"TimeStepsBeyondTheEngine", "p7.btn", replaceLine(51, "      100.    100001        1."), 51,
      "NSTP is 100001; the engine holds at most 9000 time steps a period and stops: \"MAXIMUM NUMBER OF TIME STEPS "
      "EXCEEDED!\""},
@@ -532,6 +530,16 @@ inline QString observationPoints(const ZMt3dData& t, ZModflowData&)
     return points.join(QStringLiteral(", ")) + QStringLiteral("; NPROBS %1").arg(t.NPROBS);
 }
 
+// ICBUND and the starting concentration of p7's cell 7 8 3 (layer, row, column).
+inline QString constantCellOfP7(const ZMt3dData&, ZModflowData& model)
+{
+    QList<double> icbund, start;
+    model.readStoredReals(QStringLiteral("MDT_ICBOUND"), 6, -1, -1, icbund);
+    model.readStoredReals(QStringLiteral("MDT_MT3DSCONC"), 6, -1, 0, start);
+    const int cell = 2 + 7 * 21;
+    return QStringLiteral("ICBUND %1, SCONC %2").arg(icbund.value(cell, 99)).arg(start.value(cell, 99));
+}
+
 inline QString massCheck(const ZMt3dData& t, ZModflowData&)
 {
     return QStringLiteral("CHKMAS %1, NPRMAS %2").arg(t.CHKMAS ? "T" : "F").arg(t.NPRMAS);
@@ -699,6 +707,13 @@ inline QString streamObservations(const ZMt3dData& t, ZModflowData&)
 }
 
 inline const TakenCase kTaken[] = {
+    // A constant concentration of 0 (ITYPE -1) in the first period: the engine makes the cell a
+    // constant-concentration one at 0, as the basic transport file's ICBUND -1 starting at 0 does
+    // (the well there no longer given its concentration, the engine's answers are others).
+    {"SpecifiedConcentrationOfZero", "p7.ssm", replaceLine(4, "         7         8         3        0.        -1"),
+     constantCellOfP7, "ICBUND -1, SCONC 0", false, "p7", 3,
+     "1 point source of a constant concentration of 0 (ITYPE -1) is kept as the basic transport file's "
+     "constant-concentration cell (ICBUND -1) starting at 0, which the engine holds alike"},
     // The engine reads an observation point unchecked: outside the grid it records no cell there,
     // and the concentrations are the same.
     {"ObservationPointBelowTheGrid", "p7.btn", replaceLine(46, "         9         8         3"), observationPoints,

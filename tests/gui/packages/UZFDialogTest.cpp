@@ -345,11 +345,11 @@ TEST_F(UZFFixtureDialog, TheImportedOutputAndGagesAreShownEditedAndWritten)
     ASSERT_GT(before.size(), 10);
 
     // The file's IUZFCB2 61 saves on the model's budget file: the dialog shows what is written.
-    ASSERT_TRUE(before.at(0).startsWith("1 1 1 1 0 308 ")) << before.at(0).toStdString();
+    ASSERT_TRUE(before.at(0).startsWith("1 1 1 1 0 508 ")) << before.at(0).toStdString();
     editAndAccept(*model, *uzf, [](ModflowUZFDialog& dialog) {
         UZFFileSettingsTab* tab = dialog.fileSettings;
         EXPECT_EQ(tab->sbIUZFCB1->value(), 0);
-        EXPECT_EQ(tab->sbIUZFCB2->value(), 308);
+        EXPECT_EQ(tab->sbIUZFCB2->value(), 508);
         const QList<IntegerRecordTable::Record> gages{{3, 6, 65, 1}, {6, 3, 66, 2}, {10, 5, 67, 3}, {0, 0, 68, 4}};
         EXPECT_EQ(tab->gageTable->records(), gages);
         EXPECT_FALSE(tab->cbSPECIFYSURFK->isEnabled()) << "the file gives no SURFK";
@@ -380,7 +380,7 @@ TEST_F(UZFFixtureDialog, TheImportedOutputAndGagesAreShownEditedAndWritten)
     ASSERT_GT(after.size(), 5);
     EXPECT_EQ(after.mid(0, 5), (QStringList{"OPTIONS", "SAVEFINF", "ETSQUARE 0.25", "NETFLUX 70 71", "END"}));
     // IUZFCB1 saves to the model's budget file, IUZFCB2 to its own unit apart from it.
-    EXPECT_TRUE(after.at(5).startsWith("1 1 1 1 308 61 ")) << after.at(5).toStdString();
+    EXPECT_TRUE(after.at(5).startsWith("1 1 1 1 508 61 ")) << after.at(5).toStdString();
     QList<int> named;
     for (const NameFileOutput& file : uzf->outputFiles())
         named << file.unit;

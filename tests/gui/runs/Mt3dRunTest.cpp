@@ -243,12 +243,14 @@ TEST_F(Mt3dRunTest, TheEngineIsAskedForTheNameFile)
         int engine;
         const char* answer;
         const char* console;
+        const char* success;  // the words the engine ends a good run with
     };
-    for (const Case& c : {Case{ZMt3dData::MT3DMS, "mt3d.nam\r\n", "MT3DMS Output"},
-                          Case{ZMt3dData::MT3DUSGS, "mt3d.nam\r\n", "MT3D-USGS Output"},
-                          Case{ZMt3dData::SEAWAT, "seawat.nam\r\n", "SEAWAT Output"}}) {
+    for (const Case& c : {Case{ZMt3dData::MT3DMS, "mt3d.nam\r\n", "MT3DMS Output", "Program completed."},
+                          Case{ZMt3dData::MT3DUSGS, "mt3d.nam\r\n", "MT3D-USGS Output", "Program completed."},
+                          Case{ZMt3dData::SEAWAT, "seawat.nam\r\n", "SEAWAT Output", "Normal termination of SEAWAT"}}) {
         transport().TransportModel = c.engine;
-        const QString script = writeScript(dir.filePath("transport.sh"), "cat > received.txt\nprintf ' Program completed.'\n");
+        const QString script = writeScript(dir.filePath("transport.sh"),
+                                           QString("cat > received.txt\nprintf ' %1'\n").arg(c.success).toUtf8());
         appData.engines.mt3dms = script;
         appData.engines.mt3dUsgs = script;
         appData.engines.seawat = script;
@@ -298,6 +300,21 @@ TEST_F(Mt3dRunTest, ADispersionPackageWithoutDispersivityIsNamedBeforeTheRun)
     }
     EXPECT_EQ(gapQuestions(), 2) << "a dispersivity given asks nothing";
     EXPECT_TRUE(QFileInfo::exists(received));
+}
+
+// SEAWAT ends a stopped run with exit code 0 as well: only its closing words make a normal end.
+TEST_F(Mt3dRunTest, ASeawatRunThatStopsIsAFailureInTheEnginesWords)
+{
+    transport().TransportModel = ZMt3dData::SEAWAT;
+    appData.engines.seawat = writeScript(dir.filePath("seawat.sh"),
+                                         "cat > received.txt\necho ' STOP. GCG SOLVER FAILED TO CONVERGE'\nexit 0\n");
+    RunDialogClicker clicker;
+    runToEnd();
+    EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Failed);
+    const QString text = item->lastRunOutcomeText();
+    EXPECT_TRUE(text.startsWith("The run failed: the engine ended without \"Normal termination of SEAWAT\"."))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("STOP. GCG SOLVER FAILED TO CONVERGE")) << text.toStdString();
 }
 
 // The strip of ten cells in which nothing flows, a unit concentration in its first cell, runs

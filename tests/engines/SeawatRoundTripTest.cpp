@@ -1,0 +1,137 @@
+// SEAWAT's own models through the program: each model of the fixture set's "seawat" folder is
+// imported as the window imports it (its name file may start with GLOBAL, on unit 6), written
+// again as SEAWAT's files, and run by SEAWAT beside the original: every concentration of every
+// saved time, and the heads, the same.
+#include "core/model/ModelTestProject.h"
+#include "core/packages/BasicPackagesProject.h"
+#include "engines/Mt3dOutputs.h"
+#include "model/ZModflowData.h"
+#include "model/TransportFileTable.h"
+#include "model/ZMt3dData.h"
+#include "support/EngineRun.h"
+#include "support/FixtureImportOutcome.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace testsupport;
+
+namespace {
+
+class SeawatRoundTripTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    // Imports the copy's SEAWAT name file as the window does; what came of it.
+    FixtureImportOutcome importModel(const QString& name, const QString& copy)
+    {
+        model = std::make_unique<ZModflowData>();
+        model->m_id = "ours_" + name;
+        model->projectFolder = folder.path();
+        model->OpenImportLog(model->GetModelFolder(true));
+        const QString nameFile = copy + "/seawat.nam";
+        if (!model->ImportBasicFiles(nameFile, model->importLog.get()))
+            return FixtureImportOutcome::refused(model->importFailure, copy);
+        const ImportOutcome outcome = model->ImportModelFromNameFile();
+        if (!outcome)
+            return FixtureImportOutcome::refused(model->importFailure + messages.join(' ').simplified(), copy);
+        // The flow import's log names the transport entries it leaves to the SEAWAT import.
+        const QStringList seawatTypes = TransportFileTable::typesReadBy(TransportFileTable::Seawat);
+        QStringList passedOver;
+        for (const QString& type :
+             FixtureImportOutcome::passedOverIn(model->GetModelFolder(false) + "/modflow_import_log.txt"))
+            if (!seawatTypes.contains(type, Qt::CaseInsensitive))
+                passedOver << type;
+        for (const QString& file : model->GetMt3dData()->passedOverFiles)
+            passedOver << file.section(' ', 0, 0).toUpper();
+        return FixtureImportOutcome::passingOver(passedOver);
+    }
+
+    BasicPackageClasses classes;
+    std::unique_ptr<ZModflowData> model;
+};
+
+void expectTheSameConcentrationRecords(const QString& expectedFile, const QString& actualFile)
+{
+    const QList<ConcentrationRecord> expected = concentrationRecords(expectedFile);
+    const QList<ConcentrationRecord> actual = concentrationRecords(actualFile);
+    ASSERT_FALSE(expected.isEmpty());
+    ASSERT_EQ(actual.size(), expected.size());
+    float largest = 0.0f;
+    for (const ConcentrationRecord& record : expected)
+        for (float c : record.values)
+            largest = std::max(largest, std::fabs(c));
+    for (int r = 0; r < expected.size(); ++r) {
+        EXPECT_FLOAT_EQ(actual[r].time, expected[r].time) << "record " << r;
+        ASSERT_EQ(actual[r].values.size(), expected[r].values.size()) << "record " << r;
+        for (int i = 0; i < expected[r].values.size(); ++i)
+            ASSERT_LE(std::fabs(actual[r].values[i] - expected[r].values[i]), 1e-6 * largest)
+                << "record " << r << ", cell " << i << ": " << actual[r].values[i] << ", expected " << expected[r].values[i];
+    }
+}
+
+TEST_F(SeawatRoundTripTest, EverySeawatFixtureRunsTheSameFromTheProgramsFiles)
+{
+    const QStringList names = QDir(fixturesDir() + "/seawat").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString original = folder.filePath("original_" + name);
+        ASSERT_TRUE(copyFixtureFolder("seawat/" + name, original));
+        const FixtureImportOutcome outcome = importModel(name, original);
+        EXPECT_TRUE(outcome.isExpectedOf("seawat/" + name));
+        if (outcome.isRefused()) {
+            std::printf("[ round trip ] seawat/%s: %s\n", qPrintable(name), qPrintable(outcome.text()));
+            continue;
+        }
+        ZMt3dData& transport = *model->GetMt3dData();
+        ASSERT_EQ(transport.TransportModel, int(ZMt3dData::SEAWAT))
+            << "kept as the SEAWAT model it is\n"
+            << QString::fromLatin1(readWholeFile(model->GetModelFolder(false) + "/seawat_import_log.txt")).right(3000).toStdString();
+        for (ZModflowPackage* package : model->packageSet.packages)
+            package->rebuildInputFile = true;
+        for (ZModflowPackage* package : transport.packages)
+            package->rebuildInputFile = true;
+        ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+        ASSERT_TRUE(transport.buildInputFiles()) << messages.join('\n').toStdString();
+        const QString written = model->GetModelFolder(false);
+        if (enginePath("swt_v4").isEmpty()) {
+            std::printf("[ round trip ] seawat/%s: imported and written; SEAWAT not found: set GV_ENGINE_DIR\n",
+                        qPrintable(name));
+            continue;
+        }
+        for (const QString& output : QDir(original).entryList({"MT3D0*"}, QDir::Files))
+            QFile::remove(original + "/" + output);
+        const QVector<EngineRun> runs =
+            runEngine("swt_v4", {{original, "seawat.nam"}, {written, "seawat.nam"}}, kEngineTimeoutMs, NameFileGiven::AsArgument);
+        ASSERT_EQ(runs.size(), 2);
+        for (const EngineRun& run : runs)
+            ASSERT_TRUE(run.started && run.exitCode == 0) << run.output.right(2000).toStdString();
+        EXPECT_TRUE(runs[1].output.contains("Normal termination of SEAWAT")) << runs[1].output.right(2000).toStdString();
+        expectTheSameConcentrationRecords(original + "/MT3D001.UCN", written + "/MT3D001.UCN");
+        std::printf("[ round trip ] seawat/%s | swt_v4 | concentrations of every saved time equal\n", qPrintable(name));
+    }
+}
+
+// The fixtures' outputs are SEAWAT's own: the engine run again in a copy writes the same
+// concentrations.
+TEST_F(SeawatRoundTripTest, EverySeawatFixtureHoldsTheEnginesOwnOutputs)
+{
+    GV_SKIP_WITHOUT_ENGINE("swt_v4");
+    const QStringList names = QDir(fixturesDir() + "/seawat").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString copy = folder.filePath("again_" + name);
+        ASSERT_TRUE(copyFixtureFolder("seawat/" + name, copy));
+        for (const QString& output : QDir(copy).entryList({"MT3D0*"}, QDir::Files))
+            QFile::remove(copy + "/" + output);
+        const QVector<EngineRun> runs = runEngine("swt_v4", {{copy, "seawat.nam"}});
+        ASSERT_TRUE(runs.value(0).started && runs.value(0).exitCode == 0) << runs.value(0).output.right(2000).toStdString();
+        expectTheSameConcentrationRecords(fixturesDir() + "/seawat/" + name + "/MT3D001.UCN", copy + "/MT3D001.UCN");
+    }
+}
+
+}  // namespace
