@@ -138,9 +138,9 @@ TEST_F(HostileLinksEngineTest, MODFLOWWritesItsListingAndHeadsIntoFilesOfTheFold
 }
 
 // The output control of a model that saves only the unsaturated zone's flows: the budget it saves
-// goes to the file of the name file's unit 308, never to "fort.308", where a folder from someone
+// goes to the file of the name file's unit 508, never to "fort.508", where a folder from someone
 // else holds a link or a second name of an outside file. A folder whose name file leaves the unit
-// out (MODFLOW writes "fort.308" then) runs only once that file is the folder's own.
+// out (MODFLOW writes "fort.508" then) runs only once that file is the folder's own.
 TEST_F(HostileLinksEngineTest, MODFLOWWritesTheBudgetOfAnUnlistedUnitIntoAFileOfTheFoldersOwn)
 {
     QTemporaryDir outside;
@@ -156,14 +156,14 @@ TEST_F(HostileLinksEngineTest, MODFLOWWritesTheBudgetOfAnUnlistedUnitIntoAFileOf
         package->rebuildInputFile = true;
     ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
     const QString modelFolder = model->GetModelFolderPath(false);
-    const QString unit = modelFolder + "fort.308";
+    const QString unit = modelFolder + "fort.508";
     const QString nameFile = modelFolder + "modflow.nam";
     const QByteArray built = readWholeFile(nameFile);
-    ASSERT_TRUE(built.contains(" 308 modflow.flow")) << built.toStdString();
+    ASSERT_TRUE(built.contains(" 508 modflow.flow")) << built.toStdString();
     const auto hardLink = [&] { return ::link(QFile::encodeName(victim).constData(), QFile::encodeName(unit).constData()) == 0; };
     const struct {
         const char* what;
-        bool listed;  // the name file as built, else without its unit 308
+        bool listed;  // the name file as built, else without its unit 508
         std::function<bool()> make;
         EngineProcess::Outcome outcome;
     } cases[] = {
@@ -175,16 +175,16 @@ TEST_F(HostileLinksEngineTest, MODFLOWWritesTheBudgetOfAnUnlistedUnitIntoAFileOf
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(writeWholeFile(victim, "export PATH=/usr/bin\n"));
-        ASSERT_TRUE(writeWholeFile(nameFile, c.listed ? built : QByteArray(built).replace(" 308 modflow.flow", " 999 modflow.flow")));
+        ASSERT_TRUE(writeWholeFile(nameFile, c.listed ? built : QByteArray(built).replace(" 508 modflow.flow", " 999 modflow.flow")));
         QFile::remove(modelFolder + "modflow.flow");
         ASSERT_TRUE(c.make());
         QString told;
         EXPECT_EQ(run(*model, &told), c.outcome) << told.toStdString();
         EXPECT_EQ(readWholeFile(victim), "export PATH=/usr/bin\n");
         if (c.outcome == EngineProcess::Outcome::Refused) {
-            EXPECT_TRUE(told.contains("fort.308 (a link to " + victim + ")")) << told.toStdString();
+            EXPECT_TRUE(told.contains("fort.508 (a link to " + victim + ")")) << told.toStdString();
         } else {
-            // The budget lands in the listed file, or in the folder's own "fort.308".
+            // The budget lands in the listed file, or in the folder's own "fort.508".
             EXPECT_GT(QFileInfo(c.listed ? modelFolder + "modflow.flow" : unit).size(), 100) << told.toStdString();
             EXPECT_EQ(c.listed, readWholeFile(unit) == "export PATH=/usr/bin\n");
         }

@@ -147,9 +147,8 @@ private:
             // The project's own: cts1's transport model (NPER 2) beside a flow model of 5 periods.
             {"mt3dusgs/cts1_nper2", "passes over CTS"},
             // SEAWAT's own name file (GLOBAL first, on unit 6); its SIP file's item 2 is fixed
-            // fields that touch ("1.0000e-08         11.0000e+00"), which the import reads as
-            // free words as yet.
-            {"seawat/box1", "refused: case1.sip, line 2: the file ends before WSEED IPRSIP"},
+            // fields that touch ("1.0000e-08         11.0000e+00"), read in SEAWAT's fields.
+            {"seawat/box1", whole},
         };
         return outcomes;
     }

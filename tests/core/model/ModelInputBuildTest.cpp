@@ -226,9 +226,9 @@ TEST_F(ModelInputBuild, GageProbeAndTabFileLinesFollowTheStreamAndLakePackages)
     EXPECT_EQ(tab10, "DATA                 3001 tabfiles/modflow.sfr2.tabfile_10");
 }
 
-// Output control saves the budget (SAVE BUDGET) exactly when the name file lists its unit 308,
+// Output control saves the budget (SAVE BUDGET) exactly when the name file lists its unit 508,
 // whichever switch asks for it: a unit MODFLOW writes that no entry names would go to a file of
-// the engine's own naming, "fort.308".
+// the engine's own naming, "fort.508".
 TEST_F(ModelInputBuild, TheBudgetIsSavedExactlyWhenTheNameFileListsItsUnit)
 {
     const struct {
@@ -246,7 +246,7 @@ TEST_F(ModelInputBuild, TheBudgetIsSavedExactlyWhenTheNameFileListsItsUnit)
         oc().rebuildInputFile = true;
         ASSERT_TRUE(model.BuildInputFiles());
         EXPECT_EQ(fileText("modflow.oc").contains("SAVE BUDGET"), c.saved);
-        EXPECT_EQ(nameFileLines().contains(line("DATA(BINARY)", 308, model.results.budgetFileName)), c.saved);
+        EXPECT_EQ(nameFileLines().contains(line("DATA(BINARY)", 508, model.results.budgetFileName)), c.saved);
         EXPECT_EQ(oc().saveBudgetFile(), c.saved);
     }
 }

@@ -343,7 +343,7 @@ TEST_F(ReopenedModelFilesTest, DeactivatedWettingStaysInactiveOnceOpenedAgain)
     ASSERT_TRUE(QMetaObject::invokeMethod(item, "deactivatePackage"));  // the item's context menu entry
     ASSERT_FALSE(wetting->Active);
     const QMap<QString, QByteArray> built = builtFiles();
-    ASSERT_TRUE(built.value(QStringLiteral("modflow.bcf6")).contains("308 777.77 0 ")) << "no rewetting while off";
+    ASSERT_TRUE(built.value(QStringLiteral("modflow.bcf6")).contains("508 777.77 0 ")) << "no rewetting while off";
     expectTheSameFilesAfterReopening(QStringLiteral("bcf2ss with its wetting switched off"), built);
     EXPECT_FALSE(model()->packageSet.typedPackage(PackageKind::Wetting)->Active);
     XItem* shown = modelItem->GetPackageItem(XEnum::MDT_WETDRY);

@@ -547,7 +547,7 @@ TEST_P(GsflowEngineRunTest, AnErrorToldOnlyInTheModflowListingFailsTheRunAndIsQu
     EXPECT_EQ(interaction.messages,
               QStringList{"The run failed: the engine ended without \"Normal termination of simulation\" or \"Normal "
                           "completion of GSFLOW\".\n"
-                          "The engine reported in \"modflow.list\": FILE UNIT  301 : ERROR CONVERTING \"XX\" TO AN "
+                          "The engine reported in \"modflow.list\": FILE UNIT  501 : ERROR CONVERTING \"XX\" TO AN "
                           "INTEGER IN LINE: XX 30 1 -- 1. Data MXITER ITER1 NPCOND\n"
                           "The engine's release: GSFLOW " + gsflowVersion + ".\n\n"
                           "This run wrote no results of its own; the results of the previous run stay as they were: "
