@@ -262,7 +262,22 @@ ZDatabase::Batch::Batch(const QString& path)
     if (!m_database->execute(QStringLiteral("BEGIN TRANSACTION;"))) {
         g_batch = {};
         m_registered = false;
+        return;
     }
+    m_database->indexRowsByModel();
+}
+
+// A model's array rows are found through an index on their model rather than by a pass over
+// every model's rows, so that a model's work costs what it costs in a project of that model
+// alone. An index on the model alone keeps the rows of one model in the order of the table
+// itself (by row id), the order every query without ORDER BY has always answered in. Made by the
+// first batch on a file without it, inside the batch's transaction (it changes no row); a file
+// where it cannot be made (read-only, or another program writing it) is read as before, by passes.
+void ZDatabase::indexRowsByModel()
+{
+    access(OnError::Silent, [&] {
+        m_connection->exec("CREATE INDEX IF NOT EXISTS ModelDataByModel ON ModelData (ModelID);");
+    }, Effect::LeavesArrayRows);
 }
 
 ZDatabase::Batch::~Batch()

@@ -157,6 +157,7 @@ private:
     // transaction as outside one. It is compiled once while the connection stays open.
     void replaceRow(const QByteArray& sql, const std::function<void(CppSQLite3Statement&)>& bind);
     bool createTable(const QString& name, const char* layout);
+    void indexRowsByModel();
     bool tableExistsChecked(const QString& name, bool& exists);
     void closeQuietly();
     bool sharesBatchConnection() const;

@@ -319,6 +319,57 @@ TEST_F(ZDatabaseTest, BatchCommitsDurablyAndLeavesOneFile)
     EXPECT_EQ(rawRows(path, "select ModelDataID from ModelData", 1), QList<QStringList>{{"k"}});
 }
 
+// A model's rows are looked up through an index on the model, made by the first batch on a file
+// without it (a file of an older version included), and come in the order they were stored, as
+// a pass over the table gave them; a file that cannot take it is read as before, without an error.
+TEST_F(ZDatabaseTest, BatchIndexesTheRowsByModelKeepingTheirOrder)
+{
+    const QString path = pathOf(QStringLiteral("p.gvproj"));
+    {
+        ZDatabase db(path);
+        for (const char* key : {"k3", "k1", "k2"}) {
+            ASSERT_TRUE(db.replaceModelData(ZDatabase::ModelDataTable, "other", QString(key) + "o", "ByteArray", "HK", 0,
+                                            -1, -1, "x"));
+            ASSERT_TRUE(db.replaceModelData(ZDatabase::ModelDataTable, "m", key, "ByteArray",
+                                            QString(key) == "k1" ? "ZZ" : "AA", 0, -1, -1, "x"));
+        }
+    }
+    const char* plan = "EXPLAIN QUERY PLAN SELECT ModelDataID FROM ModelData WHERE ModelID = 'm' AND Name = 'AA'";
+    EXPECT_FALSE(rawRows(path, plan, 4).value(0).value(3).contains("ModelDataByModel"));
+    {
+        ZDatabase::Batch batch(path);
+        ZDatabase db(path);
+        ASSERT_TRUE(db.inBatch());
+        ASSERT_TRUE(batch.commit());
+    }
+    EXPECT_TRUE(m_host.errors.isEmpty());
+    EXPECT_TRUE(rawRows(path, plan, 4).value(0).value(3).contains("USING INDEX ModelDataByModel"));
+    EXPECT_EQ(ZDatabase(path).selectRows(QStringLiteral("SELECT ModelDataID FROM ModelData WHERE ModelID = ?"), 1,
+                                         QVariantList{QStringLiteral("m")}),
+              (QList<QStringList>{{"k3"}, {"k1"}, {"k2"}}));
+
+    const QString readOnly = pathOf(QStringLiteral("r.gvproj"));
+    { ZDatabase create(readOnly); }
+    const auto everyone = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ReadUser;
+    ASSERT_TRUE(QFile::setPermissions(readOnly, everyone));
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), everyone | QFile::ExeOwner | QFile::ExeGroup
+                                                        | QFile::ExeOther | QFile::ExeUser));
+    const auto check = [&] {
+        if (geteuid() == 0 && setuid(65534) != 0)
+            _exit(3);
+        RecordingHost host;
+        ZDatabase::setHost(&host);
+        ZDatabase::Batch batch(readOnly);
+        ZDatabase db(readOnly);
+        if (!db.inBatch() || !host.errors.isEmpty())
+            _exit(4);
+        if (db.selectString(QStringLiteral("SELECT count(*) FROM ModelData")) != "0" || !host.errors.isEmpty())
+            _exit(5);
+        _exit(0);
+    };
+    EXPECT_EXIT(check(), ::testing::ExitedWithCode(0), "");
+}
+
 // Checked in a child process without privileges, since file permissions do not bind root.
 TEST_F(ZDatabaseTest, ReadOnlyFileRefusesWritesWithAnError)
 {
