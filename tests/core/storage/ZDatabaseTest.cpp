@@ -319,22 +319,26 @@ TEST_F(ZDatabaseTest, BatchCommitsDurablyAndLeavesOneFile)
     EXPECT_EQ(rawRows(path, "select ModelDataID from ModelData", 1), QList<QStringList>{{"k"}});
 }
 
-// A model's rows are looked up through an index on the model, made by the first batch on a file
-// without it (a file of an older version included), and come in the order they were stored, as
-// a pass over the table gave them; a file that cannot take it is read as before, without an error.
-TEST_F(ZDatabaseTest, BatchIndexesTheRowsByModelKeepingTheirOrder)
+// A model's rows are looked up through an index on the model, made with a new file's tables and
+// by the first batch on a file of an older version, and come in the order they were stored, as a
+// pass over the table gave them; a file that cannot take it is read as before, without an error.
+TEST_F(ZDatabaseTest, ModelRowsAreIndexedByModelKeepingTheirOrder)
 {
+    const char* plan = "EXPLAIN QUERY PLAN SELECT ModelDataID FROM ModelData WHERE ModelID = 'm' AND Name = 'AA'";
+    const QString fresh = pathOf(QStringLiteral("new.gvproj"));
+    { ZDatabase create(fresh); }
+    EXPECT_TRUE(rawRows(fresh, plan, 4).value(0).value(3).contains("USING INDEX ModelDataByModel"));
+
     const QString path = pathOf(QStringLiteral("p.gvproj"));
     {
-        ZDatabase db(path);
-        for (const char* key : {"k3", "k1", "k2"}) {
-            ASSERT_TRUE(db.replaceModelData(ZDatabase::ModelDataTable, "other", QString(key) + "o", "ByteArray", "HK", 0,
-                                            -1, -1, "x"));
-            ASSERT_TRUE(db.replaceModelData(ZDatabase::ModelDataTable, "m", key, "ByteArray",
-                                            QString(key) == "k1" ? "ZZ" : "AA", 0, -1, -1, "x"));
-        }
+        CppSQLite3DB older;
+        older.open(path.toUtf8().constData());
+        older.exec("CREATE TABLE ModelData (ModelDataID varchar(100) primary key, ModelID varchar(100), DataType "
+                   "varchar(30) default 'ByteArray', Name varchar(100), Period int Default -1, Layer int Default -1, "
+                   "Species int Default -1, Data BLOB);");
+        older.exec("INSERT INTO ModelData (ModelDataID, ModelID, Name) VALUES ('k3o', 'other', 'HK'), ('k3', 'm', 'AA'),"
+                   " ('k1', 'm', 'ZZ'), ('k1o', 'other', 'HK'), ('k2', 'm', 'AA');");
     }
-    const char* plan = "EXPLAIN QUERY PLAN SELECT ModelDataID FROM ModelData WHERE ModelID = 'm' AND Name = 'AA'";
     EXPECT_FALSE(rawRows(path, plan, 4).value(0).value(3).contains("ModelDataByModel"));
     {
         ZDatabase::Batch batch(path);
@@ -349,7 +353,12 @@ TEST_F(ZDatabaseTest, BatchIndexesTheRowsByModelKeepingTheirOrder)
               (QList<QStringList>{{"k3"}, {"k1"}, {"k2"}}));
 
     const QString readOnly = pathOf(QStringLiteral("r.gvproj"));
-    { ZDatabase create(readOnly); }
+    QFile::copy(pathOf(QStringLiteral("p.gvproj")), readOnly);
+    {
+        CppSQLite3DB older;
+        older.open(readOnly.toUtf8().constData());
+        older.exec("DROP INDEX ModelDataByModel;");
+    }
     const auto everyone = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ReadUser;
     ASSERT_TRUE(QFile::setPermissions(readOnly, everyone));
     ASSERT_TRUE(QFile::setPermissions(m_dir.path(), everyone | QFile::ExeOwner | QFile::ExeGroup
@@ -363,7 +372,7 @@ TEST_F(ZDatabaseTest, BatchIndexesTheRowsByModelKeepingTheirOrder)
         ZDatabase db(readOnly);
         if (!db.inBatch() || !host.errors.isEmpty())
             _exit(4);
-        if (db.selectString(QStringLiteral("SELECT count(*) FROM ModelData")) != "0" || !host.errors.isEmpty())
+        if (db.selectString(QStringLiteral("SELECT count(*) FROM ModelData")) != "5" || !host.errors.isEmpty())
             _exit(5);
         _exit(0);
     };
