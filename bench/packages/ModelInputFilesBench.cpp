@@ -643,4 +643,124 @@ void SmallModelImportAndWrite(benchmark::State& state, const char* fixture)
 BENCHMARK_CAPTURE(SmallModelImportAndWrite, twrip, "twrip")->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(SmallModelImportAndWrite, bcf2ss, "bcf2ss")->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The fixture's round trip (import, then the input files written) into a new model of `project`,
+// timed from the import's start to the build's end; the model is appended to `models` and left
+// there (its rows are dropped when it goes, outside the timing). Empty written folder: it failed.
+struct ProjectRoundTrip
+{
+    paired_timing::Spent spent;
+    QString written;
+};
+
+ProjectRoundTrip roundTripInto(const BenchProject& project, const QString& nameFile,
+                               std::vector<std::unique_ptr<ZModflowData>>& models, const QString& idPrefix)
+{
+    project.use();
+    models.push_back(std::make_unique<ZModflowData>());
+    ZModflowData& model = *models.back();
+    model.m_id = idPrefix + QString::number(models.size());
+    model.projectFolder = QFileInfo(project.path).absolutePath();
+    ProjectRoundTrip trip;
+    bool done = false;
+    trip.spent = paired_timing::measure([&] {
+        model.OpenImportLog(model.GetModelFolder(true));
+        done = model.ImportBasicFiles(nameFile, model.importLog.get()) && model.ImportPackageFiles(model.importLog.get());
+        model.CloseImportLog();
+        for (ZModflowPackage* package : model.packageSet.packages)
+            package->rebuildInputFile = true;
+        done = done && model.BuildInputFiles();
+    });
+    if (done)
+        trip.written = model.GetModelFolder(false);
+    return trip;
+}
+
+// Whether two folders hold the same files, byte for byte.
+bool sameFolderFiles(const QString& one, const QString& other)
+{
+    const QStringList names = QDir(one).entryList(QDir::Files, QDir::Name);
+    if (names.isEmpty() || names != QDir(other).entryList(QDir::Files, QDir::Name))
+        return false;
+    for (const QString& name : names) {
+        QFile a(one + "/" + name), b(other + "/" + name);
+        if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.readAll() != b.readAll())
+            return false;
+    }
+    return true;
+}
+
+// The fixture mf2005/twrip's round trip (import and write, as SmallModelImportAndWrite's) in a
+// project that already holds 199 models of it (program side) against the same round trip in a
+// project of its own, made anew for each iteration outside the timing (the baseline): what the
+// other models of a project add to one model's work. Both sides must write the same files.
+void SmallModelRoundTripInLargeProject(benchmark::State& state)
+{
+    const QString source = qEnvironmentVariable("GV_FIXTURES") + "/mf2005/twrip";
+    if (!QFileInfo(source).isDir()) {
+        state.SkipWithError("no GV_FIXTURES with the model");
+        return;
+    }
+    silenceBenchMessages();
+    registerBasicPackageFactories();
+    const int modelsBefore = int(state.range(0)) - 1;
+    QTemporaryDir sourceFolder;
+    const QString nameFile = sourceFolder.filePath("twrip.nam");
+    for (const QString& name : QDir(source).entryList(QDir::Files))
+        QFile::copy(source + "/" + name, sourceFolder.filePath(name));
+    if (!QFileInfo(nameFile).isFile()) {
+        state.SkipWithError("the fixture has no twrip.nam");
+        return;
+    }
+    // Declared before the models, so that the models go (and drop their rows) while it stands.
+    BenchProject large;
+    std::vector<std::unique_ptr<ZModflowData>> largeModels;
+    for (int i = 0; i < modelsBefore; ++i) {
+        if (roundTripInto(large, nameFile, largeModels, "filled").written.isEmpty()) {
+            state.SkipWithError("the fixture did not import and write");
+            return;
+        }
+    }
+    auto alone = [&] {
+        BenchProject small;
+        std::vector<std::unique_ptr<ZModflowData>> smallModels;
+        return roundTripInto(small, nameFile, smallModels, "small");
+    };
+    {
+        // The check: the same files from a project of its own and from the large project.
+        BenchProject small;
+        std::vector<std::unique_ptr<ZModflowData>> smallModels;
+        const QString ownFiles = roundTripInto(small, nameFile, smallModels, "small").written;
+        const QString largeFiles = roundTripInto(large, nameFile, largeModels, "small").written;
+        if (ownFiles.isEmpty() || largeFiles.isEmpty() || !sameFolderFiles(ownFiles, largeFiles)) {
+            state.SkipWithError("the round trips in the two projects wrote other files");
+            return;
+        }
+    }
+    paired_timing::Spent programTotal, bareTotal;
+    bool programFirst = true;
+    bool ok = true;
+    for (auto _ : state) {
+        ProjectRoundTrip inLarge, inOwn;
+        if (programFirst) {
+            inLarge = roundTripInto(large, nameFile, largeModels, "timed");
+            inOwn = alone();
+        } else {
+            inOwn = alone();
+            inLarge = roundTripInto(large, nameFile, largeModels, "timed");
+        }
+        programFirst = !programFirst;
+        ok = ok && !inLarge.written.isEmpty() && !inOwn.written.isEmpty();
+        programTotal.cpu += inLarge.spent.cpu;
+        programTotal.wall += inLarge.spent.wall;
+        bareTotal.cpu += inOwn.spent.cpu;
+        bareTotal.wall += inOwn.spent.wall;
+    }
+    paired_timing::report(state, programTotal, bareTotal);
+    state.counters["models_in_project"] = double(largeModels.size());
+    if (!ok)
+        state.SkipWithError("a round trip failed");
+    large.use();
+}
+BENCHMARK(SmallModelRoundTripInLargeProject)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 }  // namespace

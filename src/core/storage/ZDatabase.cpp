@@ -13,6 +13,7 @@
 #include <QPair>
 #include <QSet>
 
+#include <algorithm>
 #include <atomic>
 
 const QString ZDatabase::VersionControlTable = QStringLiteral("VersionControl");
@@ -27,6 +28,8 @@ const char* const kModelDataLayout =
     "(ModelDataID varchar(100) primary key, ModelID varchar(100), DataType varchar(30) default "
     "'ByteArray', Name varchar(100), Period int Default -1, Layer int Default -1, Species int "
     "Default -1, Data BLOB);";
+
+const char* const kModelRowsIndex = "CREATE INDEX IF NOT EXISTS ModelDataByModel ON ModelData (ModelID);";
 
 ZDatabaseHost* g_host = nullptr;
 
@@ -236,10 +239,13 @@ ZDatabase::ZDatabase(const QString& path)
             q.finish();
         }, Effect::Reads))
         return;
+    std::vector<std::pair<const QString*, const char*>> missing;
     for (const auto& table : standardTables) {
-        if (!present.contains(*table.first) && !createTable(*table.first, table.second))
-            return;
+        if (!present.contains(*table.first))
+            missing.push_back(table);
     }
+    if (!missing.empty() && !createStandardTables(missing))
+        return;
     kept = keptSharing(m_connection);
     if (kept)
         kept->standardTablesFound = true;
@@ -262,7 +268,23 @@ ZDatabase::Batch::Batch(const QString& path)
     if (!m_database->execute(QStringLiteral("BEGIN TRANSACTION;"))) {
         g_batch = {};
         m_registered = false;
+        return;
     }
+    m_database->indexRowsByModel();
+}
+
+// A model's array rows are found through an index on their model rather than by a pass over
+// every model's rows, so that a model's work costs what it costs in a project of that model
+// alone. An index on the model alone keeps the rows of one model in the order of the table
+// itself (by row id), the order every query without ORDER BY has always answered in. Made with a
+// new file's tables, and by the first batch on a file of an older version, inside the batch's
+// transaction (it changes no row); a file where it cannot be made (read-only, or another program
+// writing it) is read as before, by passes.
+void ZDatabase::indexRowsByModel()
+{
+    access(OnError::Silent, [&] {
+        m_connection->exec(kModelRowsIndex);
+    }, Effect::LeavesArrayRows);
 }
 
 ZDatabase::Batch::~Batch()
@@ -480,6 +502,32 @@ bool ZDatabase::createTable(const QString& name, const char* layout)
     return access(OnError::Show, [&] {
         const QString sql = QStringLiteral("CREATE TABLE ") + checkedName(name) + QLatin1String(layout);
         m_connection->exec(sql.toUtf8().constData());
+    });
+}
+
+// In one transaction, so that a new file is written (and synced) once, never left with some of
+// them; a new array table comes with its index on the model (indexRowsByModel).
+bool ZDatabase::createStandardTables(const std::vector<std::pair<const QString*, const char*>>& missing)
+{
+    return access(OnError::Show, [&] {
+        m_connection->exec("SAVEPOINT standardTables;");
+        try {
+            for (const auto& table : missing) {
+                const QString sql = QStringLiteral("CREATE TABLE ") + checkedName(*table.first) + QLatin1String(table.second);
+                m_connection->exec(sql.toUtf8().constData());
+            }
+            const bool arrays = std::any_of(missing.begin(), missing.end(),
+                                            [](const auto& table) { return table.first == &ModelDataTable; });
+            if (arrays)
+                m_connection->exec(kModelRowsIndex);
+            m_connection->exec("RELEASE standardTables;");
+        } catch (const CppSQLite3Exception&) {
+            ignoreSqliteFailure([&] {
+                m_connection->exec("ROLLBACK TO standardTables;");
+                m_connection->exec("RELEASE standardTables;");
+            });
+            throw;
+        }
     });
 }
 

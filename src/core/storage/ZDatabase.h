@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CppSQLite3DB;
 class CppSQLite3Query;
@@ -157,6 +159,8 @@ private:
     // transaction as outside one. It is compiled once while the connection stays open.
     void replaceRow(const QByteArray& sql, const std::function<void(CppSQLite3Statement&)>& bind);
     bool createTable(const QString& name, const char* layout);
+    bool createStandardTables(const std::vector<std::pair<const QString*, const char*>>& missing);
+    void indexRowsByModel();
     bool tableExistsChecked(const QString& name, bool& exists);
     void closeQuietly();
     bool sharesBatchConnection() const;

@@ -319,6 +319,66 @@ TEST_F(ZDatabaseTest, BatchCommitsDurablyAndLeavesOneFile)
     EXPECT_EQ(rawRows(path, "select ModelDataID from ModelData", 1), QList<QStringList>{{"k"}});
 }
 
+// A model's rows are looked up through an index on the model, made with a new file's tables and
+// by the first batch on a file of an older version, and come in the order they were stored, as a
+// pass over the table gave them; a file that cannot take it is read as before, without an error.
+TEST_F(ZDatabaseTest, ModelRowsAreIndexedByModelKeepingTheirOrder)
+{
+    const char* plan = "EXPLAIN QUERY PLAN SELECT ModelDataID FROM ModelData WHERE ModelID = 'm' AND Name = 'AA'";
+    const QString fresh = pathOf(QStringLiteral("new.gvproj"));
+    { ZDatabase create(fresh); }
+    EXPECT_TRUE(rawRows(fresh, plan, 4).value(0).value(3).contains("USING INDEX ModelDataByModel"));
+
+    const QString path = pathOf(QStringLiteral("p.gvproj"));
+    {
+        CppSQLite3DB older;
+        older.open(path.toUtf8().constData());
+        older.exec("CREATE TABLE ModelData (ModelDataID varchar(100) primary key, ModelID varchar(100), DataType "
+                   "varchar(30) default 'ByteArray', Name varchar(100), Period int Default -1, Layer int Default -1, "
+                   "Species int Default -1, Data BLOB);");
+        older.exec("INSERT INTO ModelData (ModelDataID, ModelID, Name) VALUES ('k3o', 'other', 'HK'), ('k3', 'm', 'AA'),"
+                   " ('k1', 'm', 'ZZ'), ('k1o', 'other', 'HK'), ('k2', 'm', 'AA');");
+    }
+    EXPECT_FALSE(rawRows(path, plan, 4).value(0).value(3).contains("ModelDataByModel"));
+    {
+        ZDatabase::Batch batch(path);
+        ZDatabase db(path);
+        ASSERT_TRUE(db.inBatch());
+        ASSERT_TRUE(batch.commit());
+    }
+    EXPECT_TRUE(m_host.errors.isEmpty());
+    EXPECT_TRUE(rawRows(path, plan, 4).value(0).value(3).contains("USING INDEX ModelDataByModel"));
+    EXPECT_EQ(ZDatabase(path).selectRows(QStringLiteral("SELECT ModelDataID FROM ModelData WHERE ModelID = ?"), 1,
+                                         QVariantList{QStringLiteral("m")}),
+              (QList<QStringList>{{"k3"}, {"k1"}, {"k2"}}));
+
+    const QString readOnly = pathOf(QStringLiteral("r.gvproj"));
+    QFile::copy(pathOf(QStringLiteral("p.gvproj")), readOnly);
+    {
+        CppSQLite3DB older;
+        older.open(readOnly.toUtf8().constData());
+        older.exec("DROP INDEX ModelDataByModel;");
+    }
+    const auto everyone = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ReadUser;
+    ASSERT_TRUE(QFile::setPermissions(readOnly, everyone));
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), everyone | QFile::ExeOwner | QFile::ExeGroup
+                                                        | QFile::ExeOther | QFile::ExeUser));
+    const auto check = [&] {
+        if (geteuid() == 0 && setuid(65534) != 0)
+            _exit(3);
+        RecordingHost host;
+        ZDatabase::setHost(&host);
+        ZDatabase::Batch batch(readOnly);
+        ZDatabase db(readOnly);
+        if (!db.inBatch() || !host.errors.isEmpty())
+            _exit(4);
+        if (db.selectString(QStringLiteral("SELECT count(*) FROM ModelData")) != "5" || !host.errors.isEmpty())
+            _exit(5);
+        _exit(0);
+    };
+    EXPECT_EXIT(check(), ::testing::ExitedWithCode(0), "");
+}
+
 // Checked in a child process without privileges, since file permissions do not bind root.
 TEST_F(ZDatabaseTest, ReadOnlyFileRefusesWritesWithAnError)
 {
