@@ -38,7 +38,7 @@ namespace {
 std::vector<std::string> reopenedFixtureModels()
 {
     std::vector<std::string> models;
-    for (const char* set : {"mf2005", "mfnwt", "mt3dusgs", "mp7", "zonbud"}) {
+    for (const char* set : {"mf2005", "mfnwt", "mt3dusgs", "seawat", "mp7", "zonbud"}) {
         const QDir root(testsupport::fixturesDir() + "/" + set);
         for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
             if (!QDir(root.filePath(name)).entryList({"*.nam"}, QDir::Files).isEmpty())
