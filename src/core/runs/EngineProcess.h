@@ -121,9 +121,9 @@ public:
     static bool isShownOutputLine(const QString& line);
     // True when a run of that outcome started the engine (it may have written its outputs).
     static bool engineStarted(Outcome outcome) { return outcome != Outcome::StartFailed && outcome != Outcome::Refused; }
-    // The names a Fortran engine (gfortran's runtime, as the Intel one) opens for a unit its
-    // name file does not list, "fort.<unit>": whatever unit a package file of the folder names,
-    // its file is among these.
+    // The names a Fortran engine (the GNU Fortran runtime's, as the Intel one's) opens for a
+    // unit its name file does not list, "fort.<unit>": whatever unit a package file of the
+    // folder names, its file is among these.
     static constexpr const char* kUnlistedUnitFiles = "fort.*";
     // The name file and the files its entries name, as written there, with the files an MNW1
     // file has the engine open (Mnw1Lines::openedBy), the link file an LMT6 file names, as the
