@@ -3,7 +3,7 @@
 // and a plain transport model under MT3DMS. Their output times are the new model's (none at 0,
 // which SEAWAT stops on where density is coupled), their constant-head cells put the mixing file
 // in the name file (the engines stop without it), and only the engines' closing words make a
-// normal end.
+// normal end. Traced, both engines open no file of the folder that the run check does not hold.
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "engines/Mt3dOutputs.h"
