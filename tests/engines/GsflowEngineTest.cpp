@@ -3,7 +3,9 @@
 #include "core/gsflow/GsflowCoupledModel.h"
 #include "core/gsflow/GsflowEngineModel.h"
 #include "core/gsflow/GsflowTestModel.h"
+#include "core/packages/BasicPackagesProject.h"
 #include "gsflow/GsflowOCSettings.h"
+#include "packages/ZModflowOCPackage.h"
 #include "runs/EngineMessage.h"
 #include "runs/EngineProcess.h"
 #include "runs/ModflowRunSteps.h"
@@ -11,11 +13,14 @@
 #include "OpenedFilesTrace.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <functional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -329,6 +334,104 @@ TEST_P(GsflowEngine, OpensOnlyTheFilesTheRunCheckHolds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Releases, GsflowEngine, ::testing::Values(Release::First, Release::Second),
+                         [](const ::testing::TestParamInfo<Release>& info) { return releaseName(info.param); });
+
+// The small coupled model (GsflowCoupledModel.h), built, with its output control saving only the
+// unsaturated zone's flows, which MODFLOW writes on the budget unit.
+class GsflowCoupledEngine : public GsflowTestModel, public ::testing::WithParamInterface<Release>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam() == Release::First) {
+            GV_SKIP_WITHOUT_ENGINE("gsflow");
+            program = testsupport::enginePath("gsflow");
+        } else {
+            GV_SKIP_WITHOUT_SECOND_RELEASE("gsflow");
+            program = testsupport::secondReleasePath("gsflow");
+        }
+        makeModel(gsflowcoupled::kColumns, gsflowcoupled::kRows);
+        model->CreateRequiredPackages();
+        gsflowcoupled::build(*model);
+        auto* oc = model->packageSet.packageAs<ZModflowOCPackage>(PackageKind::OC);
+        ASSERT_TRUE(oc);
+        oc->SaveFlow = false;
+        oc->SaveUnsatZoneETAndInfiltration = true;
+        ASSERT_TRUE(oc->SetBasicSettingsXML());
+        ASSERT_TRUE(gsflow().BuildInputFiles()) << fileLines(modelFolder() + "gsflow_build_log.txt").join('\n').toStdString();
+        ASSERT_TRUE(model->BuildInputFiles());
+    }
+    EngineProcess::Request request() const
+    {
+        return ModflowRunSteps::gsflowRequest(model->GetModelFolder(true), model->projectFolderPath(), program, 0);
+    }
+    EngineProcess::Outcome run(QString& told)
+    {
+        EngineProcess process;
+        QSignalSpy finished(&process, &EngineProcess::finished);
+        if (!process.start(request()) || !(finished.count() == 1 || finished.wait(testsupport::kEngineTimeoutMs)))
+            return EngineProcess::Outcome::None;
+        told = process.outcomeText();
+        return process.outcome();
+    }
+
+    QString program;
+    BasicPackageClasses classes;
+};
+
+// Every file a coupled run opens in the model folder, PRMS's and MODFLOW's, or tries to, as strace
+// sees it through the program's request, is among the run check's names (`OpenedFilesTrace.h`).
+TEST_P(GsflowCoupledEngine, OpensOnlyTheFilesTheRunCheckHolds)
+{
+    if (openedfiles::straceProgram().isEmpty())
+        GTEST_SKIP() << "strace not found: the files an engine opens cannot be traced";
+    const QTemporaryDir traces;
+    QStringList opened, left;
+    ASSERT_TRUE(openedfiles::runTraced(request(), traces.filePath("trace.txt"), opened, left));
+    for (const char* name : {"gsflow.control", "modflow.nam", "modflow.flow"})
+        EXPECT_TRUE(opened.contains(name)) << name << " among " << opened.join(", ").toStdString();
+    EXPECT_TRUE(left.isEmpty()) << "opened, not in the run check's list: " << left.join(", ").toStdString();
+}
+
+// A coupled run whose MODFLOW name file leaves the budget unit 508 out writes the budget to
+// "fort.508": a symbolic link there from a folder of someone else's is refused before the run, a
+// second name (hard link) of an outside file is made the folder's own; the outside file keeps its
+// bytes either way.
+TEST_P(GsflowCoupledEngine, TheBudgetOfAnUnlistedUnitNeverReachesAFileOutsideTheFolder)
+{
+    QTemporaryDir outside;
+    const QString victim = outside.filePath("profile");
+    const QString unit = modelFolder() + "fort.508";
+    const QString nameFile = modelFolder() + "modflow.nam";
+    const QByteArray built = readWholeFile(nameFile);
+    ASSERT_TRUE(built.contains(" 508 modflow.flow")) << built.toStdString();
+    ASSERT_TRUE(writeWholeFile(nameFile, QByteArray(built).replace(" 508 modflow.flow", " 999 modflow.flow")));
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+        EngineProcess::Outcome outcome;
+    } cases[] = {
+        {"a symbolic link", [&] { return QFile::link(victim, unit); }, EngineProcess::Outcome::Refused},
+        {"a hard link",
+         [&] { return ::link(QFile::encodeName(victim).constData(), QFile::encodeName(unit).constData()) == 0; },
+         EngineProcess::Outcome::Normal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeWholeFile(victim, "export PATH=/usr/bin\n"));
+        ASSERT_TRUE(c.make());
+        QString told;
+        EXPECT_EQ(run(told), c.outcome) << told.toStdString();
+        EXPECT_EQ(readWholeFile(victim), "export PATH=/usr/bin\n");
+        if (c.outcome == EngineProcess::Outcome::Refused)
+            EXPECT_TRUE(told.contains("fort.508 (a link to " + victim + ")")) << told.toStdString();
+        else
+            EXPECT_GT(QFileInfo(unit).size(), 100) << "the budget lands in the folder's own file; " << told.toStdString();
+        QFile::remove(unit);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Releases, GsflowCoupledEngine, ::testing::Values(Release::First, Release::Second),
                          [](const ::testing::TestParamInfo<Release>& info) { return releaseName(info.param); });
 
 // Each module choice the engine reads with what one or two stations record, run once: the

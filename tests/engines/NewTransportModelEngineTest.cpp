@@ -3,7 +3,7 @@
 // and a plain transport model under MT3DMS. Their output times are the new model's (none at 0,
 // which SEAWAT stops on where density is coupled), their constant-head cells put the mixing file
 // in the name file (the engines stop without it), and only the engines' closing words make a
-// normal end.
+// normal end. Traced, both engines open no file of the folder that the run check does not hold.
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "engines/Mt3dOutputs.h"
@@ -25,10 +25,15 @@
 #include "transport/Mt3dRCTPackage.h"
 #include "transport/Mt3dSSMPackage.h"
 #include "transport/SeawatVDFPackage.h"
+#include "OpenedFilesTrace.h"
+
+#include <QTemporaryDir>
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 using namespace testsupport;
 
@@ -221,6 +226,45 @@ TEST_F(NewTransportModelEngineTest, APlainTransportModelRunsToMt3dmsNormalEnd)
     EXPECT_EQ(outcome, EngineProcess::Outcome::Normal) << text.right(3000).toStdString();
     EXPECT_TRUE(text.contains("Program completed")) << text.right(3000).toStdString();
     EXPECT_EQ(savedTimes(folder + "/MT3D001.UCN"), expectedTimes(transport));
+}
+
+// Every file SEAWAT and MT3DMS open in the box's folder, or try to, as strace sees it through the
+// program's request (their name files' entries, their default outputs, "fort.<unit>"), is among
+// the run check's names (`OpenedFilesTrace.h`).
+TEST_F(NewTransportModelEngineTest, SeawatAndMt3dmsOpenOnlyTheFilesTheRunCheckHolds)
+{
+    if (openedfiles::straceProgram().isEmpty())
+        GTEST_SKIP() << "strace not found: the files an engine opens cannot be traced";
+    const QTemporaryDir traces;
+    for (const int engine : {ZMt3dData::SEAWAT, ZMt3dData::MT3DMS}) {
+        const char* program = engine == ZMt3dData::SEAWAT ? "swt_v4" : "mt3dms";
+        SCOPED_TRACE(program);
+        if (enginePath(program).isEmpty() || (engine == ZMt3dData::MT3DMS && enginePath("mf2005").isEmpty())) {
+            std::cout << missingEngineMessage(enginePath(program).isEmpty() ? program : "mf2005").toStdString() << '\n';
+            continue;
+        }
+        auto model = newBox(QStringLiteral("traced_") + program, engine);
+        ASSERT_TRUE(model);
+        ZMt3dData& transport = *model->GetMt3dData();
+        ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+        QString text;
+        if (engine == ZMt3dData::MT3DMS) {
+            ASSERT_EQ(run(ModflowRunSteps::modflowRequest(model->GetModelFolder(true), model->projectFolderPath(),
+                                                          enginePath("mf2005"), 0),
+                          text),
+                      EngineProcess::Outcome::Normal)
+                << text.right(3000).toStdString();
+        }
+        ASSERT_TRUE(transport.buildInputFiles()) << messages.join('\n').toStdString();
+        QStringList opened, left;
+        ASSERT_TRUE(openedfiles::runTraced(Mt3dRunSteps::transportRequest(transport, model->GetModelFolder(true),
+                                                                          model->projectFolderPath(), enginePath(program), 0),
+                                           traces.filePath(QStringLiteral("%1.txt").arg(program)), opened, left));
+        const char* nameFile = engine == ZMt3dData::SEAWAT ? "seawat.nam" : "mt3d.nam";
+        for (const char* name : {nameFile, "MT3D001.UCN"})
+            EXPECT_TRUE(opened.contains(name)) << name << " among " << opened.join(", ").toStdString();
+        EXPECT_TRUE(left.isEmpty()) << "opened, not in the run check's list: " << left.join(", ").toStdString();
+    }
 }
 
 }  // namespace

@@ -20,11 +20,12 @@
 namespace openedfiles {
 
 // The names of the working folder that the traced calls open, create, rename or link, relative
-// to it; a name outside the folder is left out, as are the system's own files.
+// to it; a name outside the folder is left out, as are the system's own files. A name only removed
+// ("unlink", "unlinkat": a link removed is not followed) is not one of them.
 inline QStringList folderNamesIn(const QString& trace, const QString& workingFolder)
 {
     static const QRegularExpression call(
-        R"re((?:open|openat|creat|rename|renameat2?|link|linkat|symlink|symlinkat|mknod|mknodat)\((?:AT_FDCWD, )?"([^"]+)"(?:, (?:AT_FDCWD, )?"([^"]+)")?)re");
+        R"re(\b(?:open|openat|creat|rename|renameat2?|link|linkat|symlink|symlinkat|mknod|mknodat)\((?:AT_FDCWD, )?"([^"]+)"(?:, (?:AT_FDCWD, )?"([^"]+)")?)re");
     const QString folder = QDir::cleanPath(workingFolder) + QLatin1Char('/');
     QStringList names;
     for (const QString& line : QString::fromUtf8(testsupport::readWholeFile(trace)).split('\n')) {

@@ -16,14 +16,21 @@
 #include "runs/PestRunSteps.h"
 #include "support/FolderProcesses.h"
 #include "support/TestSupport.h"
+#include "OpenedFilesTrace.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QNetworkInterface>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+#include <iostream>
 #include <memory>
+
+#include <unistd.h>
 
 using namespace testsupport;
 using namespace pesttwin;
@@ -607,6 +614,83 @@ TEST_F(PestGageTwinCalibrationTest, PestItselfFindsTheKnownValuesFromStreamflows
     for (const char* engine : {"mf2005", "pest"})
         GV_SKIP_WITHOUT_ENGINE(engine);
     calibrate(enginePath("pest"), 50);
+}
+
+// Every file PEST++'s and PEST's runs open in the model folder, or try to, as strace sees it
+// through the program's request, following the model command, the flow engine and the gage tools
+// it starts (`OpenedFilesTrace.h`), is among the run check's names. One model run each (NOPTMAX 0).
+TEST_F(PestGageTwinCalibrationTest, PestAndPestppOpenOnlyTheFilesTheRunCheckHolds)
+{
+    if (openedfiles::straceProgram().isEmpty())
+        GTEST_SKIP() << "strace not found: the files an engine opens cannot be traced";
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    addGageCalibration(*model, {{150.0, 600.0}, 6.5}, 0);
+    const QTemporaryDir traces;
+    for (const char* pest : {"pestpp-glm", "pest"}) {
+        SCOPED_TRACE(pest);
+        if (enginePath(pest).isEmpty()) {
+            std::cout << missingEngineMessage(pest).toStdString() << '\n';
+            continue;
+        }
+        engines.pest = enginePath(pest);
+        ASSERT_TRUE(model->GetPestData()->BuildInputFiles(engines, pestRun)) << messages.join('\n').toStdString();
+        ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+        QStringList opened, left;
+        ASSERT_TRUE(openedfiles::runTraced(PestRunSteps::pestRequest(engines.pest, modelFolder),
+                                           traces.filePath(QStringLiteral("%1.txt").arg(pest)), opened, left));
+        for (const char* name : {"pest.pst", "modelrun.bat", "modflow.nam", "pest.streamoutput", "pest.lakeoutput"})
+            EXPECT_TRUE(opened.contains(name)) << name << " among " << opened.join(", ").toStdString();
+        EXPECT_TRUE(left.isEmpty()) << "opened, not in the run check's list: " << left.join(", ").toStdString();
+    }
+}
+
+// PEST++'s model command runs MODFLOW on a name file that leaves the budget unit 508 out, with an
+// output control that saves the unsaturated zone's flows: MODFLOW writes "fort.508". A symbolic
+// link there is refused before PEST++ starts, a second name (hard link) of an outside file is made
+// the folder's own; the outside file keeps its bytes either way.
+TEST_F(PestGageTwinCalibrationTest, TheModelCommandsUnlistedBudgetUnitNeverReachesAFileOutsideTheFolder)
+{
+    for (const char* engine : {"mf2005", "pestpp-glm"})
+        GV_SKIP_WITHOUT_ENGINE(engine);
+    engines.pest = enginePath("pestpp-glm");
+    auto* oc = model->packageSet.packageAs<ZModflowOCPackage>(PackageKind::OC);
+    ASSERT_TRUE(oc);
+    oc->SaveFlow = false;
+    oc->SaveUnsatZoneETAndInfiltration = true;
+    ASSERT_TRUE(oc->SetBasicSettingsXML());
+    buildCalibration({{150.0, 600.0}, 6.5}, 0);
+    const QString nameFile = modelFolder + "/modflow.nam";
+    const QByteArray built = readWholeFile(nameFile);
+    ASSERT_TRUE(built.contains(" 508 modflow.flow")) << built.toStdString();
+    ASSERT_TRUE(writeWholeFile(nameFile, QByteArray(built).replace(" 508 modflow.flow", " 999 modflow.flow")));
+    QTemporaryDir outside;
+    const QString victim = outside.filePath("profile");
+    const QString unit = modelFolder + "/fort.508";
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+        EngineProcess::Outcome outcome;
+    } cases[] = {
+        {"a symbolic link", [&] { return QFile::link(victim, unit); }, EngineProcess::Outcome::Refused},
+        {"a hard link",
+         [&] { return ::link(QFile::encodeName(victim).constData(), QFile::encodeName(unit).constData()) == 0; },
+         EngineProcess::Outcome::Normal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeWholeFile(victim, "export PATH=/usr/bin\n"));
+        ASSERT_TRUE(c.make());
+        EngineProcess pest;
+        QStringList lines;
+        EXPECT_EQ(runToEnd(pest, PestRunSteps::pestRequest(engines.pest, modelFolder), lines), c.outcome)
+            << pest.outcomeText().toStdString() << lines.mid(lines.size() - 40).join('\n').toStdString();
+        EXPECT_EQ(readWholeFile(victim), "export PATH=/usr/bin\n");
+        if (c.outcome == EngineProcess::Outcome::Refused)
+            EXPECT_TRUE(pest.outcomeText().contains("fort.508 (a link to " + victim + ")")) << pest.outcomeText().toStdString();
+        else
+            EXPECT_GT(QFileInfo(unit).size(), 100) << "the budget lands in the folder's own file";
+        QFile::remove(unit);
+    }
 }
 
 }  // namespace

@@ -77,6 +77,10 @@ EngineProcess::Request transportRequest(const ZMt3dData& transport, const QStrin
     // The files of its name file and those of fixed names it writes (MT3D001.UCN, MT3D001.MAS,
     // MT3D.CNF, ...).
     request.files = EngineProcess::nameFileNames(request.workingFolder, nameFile) + QStringList{QStringLiteral("MT3D*")};
+    // SEAWAT, built on MODFLOW-2000, opens its parallel-processing error file "mf2kerr.p00" in the
+    // working folder on every run, whatever its name file holds.
+    if (seawat)
+        request.files << QStringLiteral("mf2kerr.p00");
     for (const ZModflowPackage* package : transport.packages)
         request.files += package->engineReadFiles();
     request.writtenFiles = EngineProcess::writtenFileNames(request.workingFolder, nameFile);

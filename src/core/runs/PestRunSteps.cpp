@@ -66,9 +66,11 @@ EngineProcess::Request requestOn(const QString& program, const QString& modelFol
     request.workingFolder = modelFolder;
     request.arguments = arguments;
     // PEST's own files, the model command's and, since that runs the flow engine in the folder,
-    // the flow engine's.
-    request.files = QStringList{QStringLiteral("pest.*"), QStringLiteral("beopest*"), QStringLiteral("modelrun.*"),
-                                QStringLiteral("startit"), QStringLiteral("settings.fig")}
+    // the flow engine's. Beside the case's files PEST writes "jacob.runs" and PEST++ "run.info"
+    // in the folder, names of their own.
+    request.files = QStringList{QStringLiteral("pest.*"),  QStringLiteral("beopest*"),     QStringLiteral("modelrun.*"),
+                                QStringLiteral("startit"), QStringLiteral("settings.fig"), QStringLiteral("jacob.runs"),
+                                QStringLiteral("run.info")}
                     + EngineProcess::nameFileNames(modelFolder, QStringLiteral("modflow.nam"));
     request.writtenFiles =
         EngineProcess::writtenFileNames(modelFolder, QStringLiteral("modflow.nam")) + modelFilesOf(modelFolder);

@@ -201,6 +201,14 @@ TEST_F(HostileProjectLinksTest, ARunIsRefusedWhenTheEnginesFilesLeadThroughLinks
         {"a unit no entry lists, in PEST's model runs", "fort.308", PestRunSteps::pestRequest(engine, modelFolder)},
         {"a unit no entry lists, in a coupled GSFLOW run", "fort.308",
          ModflowRunSteps::gsflowRequest(model->GetModelFolder(true), model->projectFolderPath(), engine, 0)},
+        // Names the engines give files of their own, whatever they are given.
+        {"PEST's record of its Jacobian runs", "jacob.runs", PestRunSteps::pestRequest(engine, modelFolder)},
+        {"PEST++'s run information", "run.info", PestRunSteps::pestRequest(engine, modelFolder)},
+        {"SEAWAT's error file", "mf2kerr.p00", [&] {
+             model->GetMt3dData()->TransportModel = ZMt3dData::SEAWAT;
+             return Mt3dRunSteps::transportRequest(*model->GetMt3dData(), model->GetModelFolder(true),
+                                                   model->projectFolderPath(), engine, 0);
+         }()},
     };
     for (const auto& c : cases) {
         link("m1/" + c.linkName, "precious1.txt");
