@@ -63,8 +63,10 @@ struct ParallelRunTwin
         pesttwin::shapeGageModel(*model);
         modelFolder = model->GetModelFolder(true);
         const pesttwin::GageValues known = knownValues();
-        if (failed("the twin's plain run failed"))
+        if (known.flows.isEmpty() || failed("the twin's plain run gave no gage values")) {
+            problem = "the twin's plain run gave no gage values";
             return;
+        }
         pesttwin::addGageCalibration(*model, known, 1);
         pestRun.version = PestRunSettings::kBeopest;
         pestRun.agents = 1;
