@@ -80,7 +80,8 @@ inline constexpr const char* kOpenPortNote =
 // The time a PEST++ agent waits between its looks for the master's word, in seconds, as the
 // control file sets it ("++panther_poll_interval"): PEST++'s own 1 s is waited once or twice
 // per model run, most of a short run's time; a tenth of a second keeps the wait small beside
-// any model run while an agent's look costs next to nothing.
+// any model run while an agent's look costs next to nothing. A shorter one gains nothing: what
+// is left of the wait is not the agents' interval (bench_pest measures it).
 inline constexpr double kAgentPollSeconds = 0.1;
 // The control file's line that sets it, for a parallel run of PEST++ (PEST and PESTCHEK pass
 // over lines led by "++").

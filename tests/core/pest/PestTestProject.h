@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 // A model of 3 columns, 2 rows (10 m cells) and 3 layers in days from 1 January 2000, with three
