@@ -1,10 +1,13 @@
 // SEAWAT's own models through the program: each model of the fixture set's "seawat" folder is
 // imported as the window imports it (its name file may start with GLOBAL, on unit 6), written
 // again as SEAWAT's files, and run by SEAWAT beside the original: every concentration of every
-// saved time, and the heads, the same.
+// saved time, and the heads, the listing's and the cells' flow budgets, the mass budgets and the
+// observation points' concentrations the same.
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "engines/Mt3dOutputs.h"
+#include "engines/RunOutputs.h"
+#include "model/ModelResultFiles.h"
 #include "model/ZModflowData.h"
 #include "model/TransportFileTable.h"
 #include "model/ZMt3dData.h"
@@ -13,6 +16,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +77,49 @@ void expectTheSameConcentrationRecords(const QString& expectedFile, const QStrin
     }
 }
 
+// What SEAWAT wrote from the original's files and from the program's: the listing's flow budgets,
+// the heads and cell budgets where the original saves them, and every species' concentrations,
+// mass budget and observation points. Returns what was compared.
+QString expectTheSameSeawatOutputs(const QString& original, const QString& written)
+{
+    QStringList compared;
+    const QMap<QString, QStringList> theirs = nameFileEntries(original + "/seawat.nam");
+    const QMap<QString, QStringList> ours = nameFileEntries(written + "/seawat.nam");
+    const QVector<BudgetEntry> budgets = listingBudgets(original + "/" + theirs.value("LIST").value(0));
+    EXPECT_FALSE(budgets.isEmpty());
+    const QString budgetDifference = compareBudgets(budgets, listingBudgets(written + "/" + ours.value("LIST").value(0)));
+    EXPECT_TRUE(budgetDifference.isEmpty()) << "listing budgets: " << budgetDifference.toStdString();
+    compared << "flow budgets";
+    for (const QString& file : theirs.value("DATA(BINARY)")) {
+        if (file.endsWith(QLatin1String(".hds"), Qt::CaseInsensitive)) {
+            const QString heads = compareHeadFiles(original + "/" + file, written + "/" + ModelResultFiles::headName, 1e-5, 1e-5);
+            EXPECT_TRUE(heads.isEmpty()) << file.toStdString() << ": " << heads.toStdString();
+            compared << "heads";
+        } else if (file.endsWith(QLatin1String(".cbb"), Qt::CaseInsensitive)) {
+            const QString cells = compareBinaryOutputs(original + "/" + file, written + "/" + ModelResultFiles::budgetName);
+            EXPECT_TRUE(cells.isEmpty()) << file.toStdString() << ": " << cells.toStdString();
+            compared << "cell budgets";
+        }
+    }
+    const QStringList species =
+        QDir(original).entryList({"MT3D0*.UCN"}, QDir::Files, QDir::Name).filter(QRegularExpression("^MT3D\\d{3}\\.UCN$"));
+    EXPECT_FALSE(species.isEmpty());
+    for (const QString& ucn : species) {
+        SCOPED_TRACE(ucn.toStdString());
+        expectTheSameConcentrationRecords(original + "/" + ucn, written + "/" + ucn);
+        const QString mas = QString(ucn).replace(".UCN", ".MAS");
+        const QString massBudget = massBudgetDifference(original + "/" + mas, written + "/" + mas);
+        EXPECT_TRUE(massBudget.isEmpty()) << mas.toStdString() << ": " << massBudget.toStdString();
+        const QString obs = QString(ucn).replace(".UCN", ".OBS");
+        if (QFile::exists(original + "/" + obs)) {
+            const QString observed = runoutputs::compareTextOutputs(original + "/" + obs, written + "/" + obs, 1e-5, 1e-6);
+            EXPECT_TRUE(observed.isEmpty()) << obs.toStdString() << ": " << observed.toStdString();
+        }
+    }
+    compared << QString("concentrations, mass budgets and observations of %1 species").arg(species.size());
+    return compared.join(", ");
+}
+
 TEST_F(SeawatRoundTripTest, EverySeawatFixtureRunsTheSameFromTheProgramsFiles)
 {
     const QStringList names = QDir(fixturesDir() + "/seawat").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -110,8 +157,8 @@ TEST_F(SeawatRoundTripTest, EverySeawatFixtureRunsTheSameFromTheProgramsFiles)
         for (const EngineRun& run : runs)
             ASSERT_TRUE(run.started && run.exitCode == 0) << run.output.right(2000).toStdString();
         EXPECT_TRUE(runs[1].output.contains("Normal termination of SEAWAT")) << runs[1].output.right(2000).toStdString();
-        expectTheSameConcentrationRecords(original + "/MT3D001.UCN", written + "/MT3D001.UCN");
-        std::printf("[ round trip ] seawat/%s | swt_v4 | concentrations of every saved time equal\n", qPrintable(name));
+        const QString compared = expectTheSameSeawatOutputs(original, written);
+        std::printf("[ round trip ] seawat/%s | swt_v4 | the same %s\n", qPrintable(name), qPrintable(compared));
     }
 }
 

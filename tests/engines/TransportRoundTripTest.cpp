@@ -324,18 +324,8 @@ void TransportRoundTripTest::runBoth(const TransportTrip& trip)
             ++sorbedFiles;
         }
         const QString mas = QString(ucn).replace(".UCN", ".MAS");
-        const QList<QList<double>> massExpected = massBudgetRows(trip.original + "/" + mas);
-        const QList<QList<double>> massActual = massBudgetRows(trip.written + "/" + mas);
-        ASSERT_FALSE(massExpected.isEmpty());
-        ASSERT_EQ(massActual.size(), massExpected.size());
-        double scale = 0.0;
-        for (const QList<double>& row : massExpected)
-            for (double v : row.mid(1, 6))
-                scale = std::max(scale, std::fabs(v));
-        for (int r = 0; r < massExpected.size(); ++r)
-            for (int k = 0; k < std::min<int>(7, massExpected[r].size()); ++k)
-                EXPECT_NEAR(massActual[r].value(k), massExpected[r][k], 1e-5 * std::max(scale, std::fabs(massExpected[r][k])))
-                    << "mass budget line " << r << ", column " << k;
+        const QString massBudget = massBudgetDifference(trip.original + "/" + mas, trip.written + "/" + mas);
+        EXPECT_TRUE(massBudget.isEmpty()) << mas.toStdString() << ": " << massBudget.toStdString();
     }
     // Every species' observation points' concentrations, at every time the original's run
     // prints them.

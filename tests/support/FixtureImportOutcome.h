@@ -162,6 +162,7 @@ private:
             // SEAWAT's own name file (GLOBAL first, on unit 6); its SIP file's item 2 is fixed
             // fields that touch ("1.0000e-08         11.0000e+00"), read in SEAWAT's fields.
             {"seawat/box1", whole},
+            {"seawat/henry1", whole},
         };
         return outcomes;
     }
