@@ -78,8 +78,8 @@ void expectTheSameConcentrationRecords(const QString& expectedFile, const QStrin
 }
 
 // What SEAWAT wrote from the original's files and from the program's: the listing's flow budgets,
-// the heads and cell budgets where the original saves them, and every species' concentrations,
-// mass budget and observation points. Returns what was compared.
+// the heads and cell budgets where the original saves them, and every species' concentrations (of
+// the sorbed or immobile phase too, where saved), mass budget and observation points. Returns what was compared.
 QString expectTheSameSeawatOutputs(const QString& original, const QString& written)
 {
     QStringList compared;
@@ -104,9 +104,17 @@ QString expectTheSameSeawatOutputs(const QString& original, const QString& writt
     const QStringList species =
         QDir(original).entryList({"MT3D0*.UCN"}, QDir::Files, QDir::Name).filter(QRegularExpression("^MT3D\\d{3}\\.UCN$"));
     EXPECT_FALSE(species.isEmpty());
+    int sorbedFiles = 0;
     for (const QString& ucn : species) {
         SCOPED_TRACE(ucn.toStdString());
         expectTheSameConcentrationRecords(original + "/" + ucn, written + "/" + ucn);
+        // The sorbed or immobile phase's concentrations where the run saves them (MT3D001S.UCN).
+        const QString sorbed = QString(ucn).replace(".UCN", "S.UCN");
+        if (QFile::exists(original + "/" + sorbed)) {
+            SCOPED_TRACE(sorbed.toStdString());
+            expectTheSameConcentrationRecords(original + "/" + sorbed, written + "/" + sorbed);
+            ++sorbedFiles;
+        }
         const QString mas = QString(ucn).replace(".UCN", ".MAS");
         const QString massBudget = massBudgetDifference(original + "/" + mas, written + "/" + mas);
         EXPECT_TRUE(massBudget.isEmpty()) << mas.toStdString() << ": " << massBudget.toStdString();
@@ -116,7 +124,9 @@ QString expectTheSameSeawatOutputs(const QString& original, const QString& writt
             EXPECT_TRUE(observed.isEmpty()) << obs.toStdString() << ": " << observed.toStdString();
         }
     }
-    compared << QString("concentrations, mass budgets and observations of %1 species").arg(species.size());
+    compared << QString("concentrations%1, mass budgets and observations of %2 species")
+                    .arg(sorbedFiles > 0 ? " (their sorbed or immobile phase too)" : "")
+                    .arg(species.size());
     return compared.join(", ");
 }
 
@@ -162,7 +172,7 @@ TEST_F(SeawatRoundTripTest, EverySeawatFixtureRunsTheSameFromTheProgramsFiles)
     }
 }
 
-// The fixtures' outputs are SEAWAT's own: the engine run again in a copy writes the same
+// The fixtures' outputs are SEAWAT's own: the engine run again in a copy writes the same heads and
 // concentrations.
 TEST_F(SeawatRoundTripTest, EverySeawatFixtureHoldsTheEnginesOwnOutputs)
 {
@@ -173,11 +183,19 @@ TEST_F(SeawatRoundTripTest, EverySeawatFixtureHoldsTheEnginesOwnOutputs)
         SCOPED_TRACE(name.toStdString());
         const QString copy = folder.filePath("again_" + name);
         ASSERT_TRUE(copyFixtureFolder("seawat/" + name, copy));
-        for (const QString& output : QDir(copy).entryList({"MT3D0*"}, QDir::Files))
+        const QString fixture = fixturesDir() + "/seawat/" + name;
+        const QStringList heads = nameFileEntries(copy + "/seawat.nam").value("DATA(BINARY)").filter(".hds", Qt::CaseInsensitive);
+        for (const QString& output : QDir(copy).entryList({"MT3D0*"}, QDir::Files) + heads)
             QFile::remove(copy + "/" + output);
         const QVector<EngineRun> runs = runEngine("swt_v4", {{copy, "seawat.nam"}});
         ASSERT_TRUE(runs.value(0).started && runs.value(0).exitCode == 0) << runs.value(0).output.right(2000).toStdString();
-        expectTheSameConcentrationRecords(fixturesDir() + "/seawat/" + name + "/MT3D001.UCN", copy + "/MT3D001.UCN");
+        for (const QString& file : heads) {
+            const QString difference = compareHeadFiles(fixture + "/" + file, copy + "/" + file, 1e-6, 1e-6);
+            EXPECT_TRUE(difference.isEmpty()) << file.toStdString() << ": " << difference.toStdString();
+        }
+        // A model of density without transport saves no concentrations.
+        if (QFile::exists(fixture + "/MT3D001.UCN"))
+            expectTheSameConcentrationRecords(fixture + "/MT3D001.UCN", copy + "/MT3D001.UCN");
     }
 }
 

@@ -163,6 +163,11 @@ private:
             // fields that touch ("1.0000e-08         11.0000e+00"), read in SEAWAT's fields.
             {"seawat/box1", whole},
             {"seawat/henry1", whole},
+            {"seawat/henry3",
+             "refused: seawat.nam, line 6: the name file lists VDF without BTN: a SEAWAT model of density without "
+             "transport, which the program does not keep (it keeps SEAWAT models with their transport files); read "
+             "as MODFLOW alone, the model would lose its density"},
+            {"seawat/henry5", whole},
         };
         return outcomes;
     }
