@@ -162,6 +162,8 @@ private:
             // SEAWAT's own name file (GLOBAL first, on unit 6); its SIP file's item 2 is fixed
             // fields that touch ("1.0000e-08         11.0000e+00"), read in SEAWAT's fields.
             {"seawat/box1", whole},
+            // The Henry problem: classic, of density without transport (VDF without BTN), and of a
+            // dual domain.
             {"seawat/henry1", whole},
             {"seawat/henry3",
              "refused: seawat.nam, line 6: the name file lists VDF without BTN: a SEAWAT model of density without "
