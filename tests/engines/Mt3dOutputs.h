@@ -12,6 +12,8 @@
 #include <QVector>
 #include <QtEndian>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace testsupport {
@@ -98,6 +100,32 @@ inline QList<QList<double>> massBudgetRows(const QString& path)
             rows << row;
     }
     return rows;
+}
+
+// Compares two mass-budget files line by line: their time and the first six terms of each line
+// within 1e-5 of the largest of those terms over the expected file (or of the value, where
+// larger). Empty when they agree, else the first difference.
+inline QString massBudgetDifference(const QString& expectedPath, const QString& actualPath)
+{
+    const QList<QList<double>> expected = massBudgetRows(expectedPath);
+    const QList<QList<double>> actual = massBudgetRows(actualPath);
+    if (expected.isEmpty())
+        return QStringLiteral("no mass budget lines in ") + expectedPath;
+    if (actual.size() != expected.size())
+        return QStringLiteral("%1 mass budget lines, %2 expected").arg(actual.size()).arg(expected.size());
+    double scale = 0.0;
+    for (const QList<double>& row : expected)
+        for (double v : row.mid(1, 6))
+            scale = std::max(scale, std::fabs(v));
+    for (int r = 0; r < expected.size(); ++r)
+        for (int k = 0; k < std::min<int>(7, expected[r].size()); ++k)
+            if (std::fabs(actual[r].value(k) - expected[r][k]) > 1e-5 * std::max(scale, std::fabs(expected[r][k])))
+                return QStringLiteral("mass budget line %1, column %2: %3, expected %4")
+                    .arg(r)
+                    .arg(k)
+                    .arg(actual[r].value(k), 0, 'g', 9)
+                    .arg(expected[r][k], 0, 'g', 9);
+    return {};
 }
 
 }  // namespace testsupport

@@ -1,10 +1,13 @@
 // SEAWAT's own models through the program: each model of the fixture set's "seawat" folder is
 // imported as the window imports it (its name file may start with GLOBAL, on unit 6), written
 // again as SEAWAT's files, and run by SEAWAT beside the original: every concentration of every
-// saved time, and the heads, the same.
+// saved time, and the heads, the listing's and the cells' flow budgets, the mass budgets and the
+// observation points' concentrations the same.
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "engines/Mt3dOutputs.h"
+#include "engines/RunOutputs.h"
+#include "model/ModelResultFiles.h"
 #include "model/ZModflowData.h"
 #include "model/TransportFileTable.h"
 #include "model/ZMt3dData.h"
@@ -13,6 +16,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +77,59 @@ void expectTheSameConcentrationRecords(const QString& expectedFile, const QStrin
     }
 }
 
+// What SEAWAT wrote from the original's files and from the program's: the listing's flow budgets,
+// the heads and cell budgets where the original saves them, and every species' concentrations (of
+// the sorbed or immobile phase too, where saved), mass budget and observation points. Returns what was compared.
+QString expectTheSameSeawatOutputs(const QString& original, const QString& written)
+{
+    QStringList compared;
+    const QMap<QString, QStringList> theirs = nameFileEntries(original + "/seawat.nam");
+    const QMap<QString, QStringList> ours = nameFileEntries(written + "/seawat.nam");
+    const QVector<BudgetEntry> budgets = listingBudgets(original + "/" + theirs.value("LIST").value(0));
+    EXPECT_FALSE(budgets.isEmpty());
+    const QString budgetDifference = compareBudgets(budgets, listingBudgets(written + "/" + ours.value("LIST").value(0)));
+    EXPECT_TRUE(budgetDifference.isEmpty()) << "listing budgets: " << budgetDifference.toStdString();
+    compared << "flow budgets";
+    for (const QString& file : theirs.value("DATA(BINARY)")) {
+        if (file.endsWith(QLatin1String(".hds"), Qt::CaseInsensitive)) {
+            const QString heads = compareHeadFiles(original + "/" + file, written + "/" + ModelResultFiles::headName, 1e-5, 1e-5);
+            EXPECT_TRUE(heads.isEmpty()) << file.toStdString() << ": " << heads.toStdString();
+            compared << "heads";
+        } else if (file.endsWith(QLatin1String(".cbb"), Qt::CaseInsensitive)) {
+            const QString cells = compareBinaryOutputs(original + "/" + file, written + "/" + ModelResultFiles::budgetName);
+            EXPECT_TRUE(cells.isEmpty()) << file.toStdString() << ": " << cells.toStdString();
+            compared << "cell budgets";
+        }
+    }
+    const QStringList species =
+        QDir(original).entryList({"MT3D0*.UCN"}, QDir::Files, QDir::Name).filter(QRegularExpression("^MT3D\\d{3}\\.UCN$"));
+    EXPECT_FALSE(species.isEmpty());
+    int sorbedFiles = 0;
+    for (const QString& ucn : species) {
+        SCOPED_TRACE(ucn.toStdString());
+        expectTheSameConcentrationRecords(original + "/" + ucn, written + "/" + ucn);
+        // The sorbed or immobile phase's concentrations where the run saves them (MT3D001S.UCN).
+        const QString sorbed = QString(ucn).replace(".UCN", "S.UCN");
+        if (QFile::exists(original + "/" + sorbed)) {
+            SCOPED_TRACE(sorbed.toStdString());
+            expectTheSameConcentrationRecords(original + "/" + sorbed, written + "/" + sorbed);
+            ++sorbedFiles;
+        }
+        const QString mas = QString(ucn).replace(".UCN", ".MAS");
+        const QString massBudget = massBudgetDifference(original + "/" + mas, written + "/" + mas);
+        EXPECT_TRUE(massBudget.isEmpty()) << mas.toStdString() << ": " << massBudget.toStdString();
+        const QString obs = QString(ucn).replace(".UCN", ".OBS");
+        if (QFile::exists(original + "/" + obs)) {
+            const QString observed = runoutputs::compareTextOutputs(original + "/" + obs, written + "/" + obs, 1e-5, 1e-6);
+            EXPECT_TRUE(observed.isEmpty()) << obs.toStdString() << ": " << observed.toStdString();
+        }
+    }
+    compared << QString("concentrations%1, mass budgets and observations of %2 species")
+                    .arg(sorbedFiles > 0 ? " (their sorbed or immobile phase too)" : "")
+                    .arg(species.size());
+    return compared.join(", ");
+}
+
 TEST_F(SeawatRoundTripTest, EverySeawatFixtureRunsTheSameFromTheProgramsFiles)
 {
     const QStringList names = QDir(fixturesDir() + "/seawat").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -110,12 +167,12 @@ TEST_F(SeawatRoundTripTest, EverySeawatFixtureRunsTheSameFromTheProgramsFiles)
         for (const EngineRun& run : runs)
             ASSERT_TRUE(run.started && run.exitCode == 0) << run.output.right(2000).toStdString();
         EXPECT_TRUE(runs[1].output.contains("Normal termination of SEAWAT")) << runs[1].output.right(2000).toStdString();
-        expectTheSameConcentrationRecords(original + "/MT3D001.UCN", written + "/MT3D001.UCN");
-        std::printf("[ round trip ] seawat/%s | swt_v4 | concentrations of every saved time equal\n", qPrintable(name));
+        const QString compared = expectTheSameSeawatOutputs(original, written);
+        std::printf("[ round trip ] seawat/%s | swt_v4 | the same %s\n", qPrintable(name), qPrintable(compared));
     }
 }
 
-// The fixtures' outputs are SEAWAT's own: the engine run again in a copy writes the same
+// The fixtures' outputs are SEAWAT's own: the engine run again in a copy writes the same heads and
 // concentrations.
 TEST_F(SeawatRoundTripTest, EverySeawatFixtureHoldsTheEnginesOwnOutputs)
 {
@@ -126,11 +183,19 @@ TEST_F(SeawatRoundTripTest, EverySeawatFixtureHoldsTheEnginesOwnOutputs)
         SCOPED_TRACE(name.toStdString());
         const QString copy = folder.filePath("again_" + name);
         ASSERT_TRUE(copyFixtureFolder("seawat/" + name, copy));
-        for (const QString& output : QDir(copy).entryList({"MT3D0*"}, QDir::Files))
+        const QString fixture = fixturesDir() + "/seawat/" + name;
+        const QStringList heads = nameFileEntries(copy + "/seawat.nam").value("DATA(BINARY)").filter(".hds", Qt::CaseInsensitive);
+        for (const QString& output : QDir(copy).entryList({"MT3D0*"}, QDir::Files) + heads)
             QFile::remove(copy + "/" + output);
         const QVector<EngineRun> runs = runEngine("swt_v4", {{copy, "seawat.nam"}});
         ASSERT_TRUE(runs.value(0).started && runs.value(0).exitCode == 0) << runs.value(0).output.right(2000).toStdString();
-        expectTheSameConcentrationRecords(fixturesDir() + "/seawat/" + name + "/MT3D001.UCN", copy + "/MT3D001.UCN");
+        for (const QString& file : heads) {
+            const QString difference = compareHeadFiles(fixture + "/" + file, copy + "/" + file, 1e-6, 1e-6);
+            EXPECT_TRUE(difference.isEmpty()) << file.toStdString() << ": " << difference.toStdString();
+        }
+        // A model of density without transport saves no concentrations.
+        if (QFile::exists(fixture + "/MT3D001.UCN"))
+            expectTheSameConcentrationRecords(fixture + "/MT3D001.UCN", copy + "/MT3D001.UCN");
     }
 }
 

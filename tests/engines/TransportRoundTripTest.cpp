@@ -1,7 +1,7 @@
-// The transport models of the MT3D-USGS fixtures through the program: the flow model and the
+// The transport models of the MT3D-USGS and MT3DMS fixtures through the program: the flow model and the
 // transport model imported with the packages of the start-up, written again by the program (a
 // transport package it does not read runs from its original file, named in the output), run in
-// MODFLOW-2005 (or MODFLOW-NWT, for a flow model of its packages) and MT3D-USGS beside
+// MODFLOW-2005 (or MODFLOW-NWT, for a flow model of its packages) and MT3D-USGS (MT3DMS) beside
 // the original files. The flow budgets of the listings, the heads where the original saves them,
 // the concentrations at every saved time (within 1e-6 of the largest one) and the mass budget
 // must agree. Beside the fixtures runs a model the test writes itself, whose basic transport file
@@ -43,6 +43,7 @@ struct TransportTrip
 {
     QString name;
     QString flowEngine = QStringLiteral("mf2005");
+    QString transportEngine = QStringLiteral("mt3dusgs");  // also the fixture set's folder
     QString original;  // scratch copy of the fixture
     QString flowNameFile, transportNameFile;
     QString written;   // the program's folder
@@ -188,7 +189,7 @@ protected:
         trip.original = folder.filePath("original_" + name);
         if (writeModel)
             writeModel(trip.original);
-        else if (!copyFixtureFolder("mt3dusgs/" + name, trip.original))
+        else if (!copyFixtureFolder(trip.transportEngine + "/" + name, trip.original))
             return false;
         for (const QString& file : QDir(trip.original).entryList({"*.nam"}, QDir::Files))
             (file.endsWith("_mt.nam") ? trip.transportNameFile : trip.flowNameFile) = trip.original + "/" + file;
@@ -199,6 +200,7 @@ protected:
     // fixture imports (the types passed over are the flow model's, then the transport model's).
     FixtureImportOutcome importBoth(const TransportTrip& trip)
     {
+        messages.clear();  // a refusal quotes this import's messages alone
         model = std::make_unique<ZModflowData>();
         model->m_id = "ours_" + trip.name;
         model->projectFolder = folder.path();
@@ -222,7 +224,7 @@ protected:
     ::testing::AssertionResult writeOurs(TransportTrip& trip)
     {
         ZMt3dData& transport = *model->GetMt3dData();
-        transport.TransportModel = ZMt3dData::MT3DUSGS;
+        transport.TransportModel = trip.transportEngine == "mt3dms" ? ZMt3dData::MT3DMS : ZMt3dData::MT3DUSGS;
         for (ZModflowPackage* package : model->packageSet.packages)
             package->rebuildInputFile = true;
         for (ZModflowPackage* package : transport.packages)
@@ -247,6 +249,7 @@ protected:
     void expectTheSameFilesWrittenAgain(const TransportTrip& trip, const FixtureImportOutcome& first)
     {
         TransportTrip again;
+        again.transportEngine = trip.transportEngine;
         again.name = "again_" + trip.name;
         again.original = trip.written;
         again.flowNameFile = trip.written + "/modflow.nam";
@@ -258,12 +261,13 @@ protected:
         const QStringList differences = runoutputs::builtFileDifferences(trip.written, again.written, files);
         for (const QString& difference : differences)
             ADD_FAILURE() << trip.name.toStdString() << ", " << difference.toStdString();
-        std::printf("[ fixed point ] mt3dusgs/%s | %d files | %s\n", qPrintable(trip.name), files,
+        std::printf("[ fixed point ] %s/%s | %d files | %s\n", qPrintable(trip.transportEngine), qPrintable(trip.name), files,
                     differences.isEmpty() ? "the same bytes" : "DIFFERENT");
     }
 
     void runBoth(const TransportTrip& trip);
     FixtureImportOutcome travel(TransportTrip& trip, bool prepared);
+    void travelEveryFixtureOf(const QString& fixtureSet);
 
     BasicPackageClasses classes;
     std::unique_ptr<ZModflowData> model;
@@ -282,7 +286,7 @@ void TransportRoundTripTest::runBoth(const TransportTrip& trip)
     ASSERT_TRUE(flow.value(0).normalTermination()) << flow.value(0).output.right(1500).toStdString();
     ASSERT_TRUE(flow.value(1).normalTermination()) << flow.value(1).output.right(1500).toStdString();
     const QVector<EngineRun> transport = runEngine(
-        "mt3dusgs", {{trip.original, QFileInfo(trip.transportNameFile).fileName()}, {trip.written, "mt3d.nam"}},
+        trip.transportEngine, {{trip.original, QFileInfo(trip.transportNameFile).fileName()}, {trip.written, "mt3d.nam"}},
         kEngineTimeoutMs, NameFileGiven::AtPrompt);
     for (const EngineRun& run : transport)
         ASSERT_TRUE(run.started && run.exitCode == 0 && run.output.contains("Program completed"))
@@ -320,25 +324,19 @@ void TransportRoundTripTest::runBoth(const TransportTrip& trip)
             ++sorbedFiles;
         }
         const QString mas = QString(ucn).replace(".UCN", ".MAS");
-        const QList<QList<double>> massExpected = massBudgetRows(trip.original + "/" + mas);
-        const QList<QList<double>> massActual = massBudgetRows(trip.written + "/" + mas);
-        ASSERT_FALSE(massExpected.isEmpty());
-        ASSERT_EQ(massActual.size(), massExpected.size());
-        double scale = 0.0;
-        for (const QList<double>& row : massExpected)
-            for (double v : row.mid(1, 6))
-                scale = std::max(scale, std::fabs(v));
-        for (int r = 0; r < massExpected.size(); ++r)
-            for (int k = 0; k < std::min<int>(7, massExpected[r].size()); ++k)
-                EXPECT_NEAR(massActual[r].value(k), massExpected[r][k], 1e-5 * std::max(scale, std::fabs(massExpected[r][k])))
-                    << "mass budget line " << r << ", column " << k;
+        const QString massBudget = massBudgetDifference(trip.original + "/" + mas, trip.written + "/" + mas);
+        EXPECT_TRUE(massBudget.isEmpty()) << mas.toStdString() << ": " << massBudget.toStdString();
     }
-    // The observation points' concentrations, at every time the original's run prints them.
+    // Every species' observation points' concentrations, at every time the original's run
+    // prints them.
     const bool observed = QFile::exists(trip.original + "/MT3D001.OBS");
-    if (observed) {
-        const QString obs = runoutputs::compareTextOutputs(trip.original + "/MT3D001.OBS", trip.written + "/MT3D001.OBS",
+    for (const QString& ucn : speciesFiles) {
+        const QString obsFile = QString(ucn).replace(".UCN", ".OBS");
+        if (!QFile::exists(trip.original + "/" + obsFile))
+            continue;
+        const QString obs = runoutputs::compareTextOutputs(trip.original + "/" + obsFile, trip.written + "/" + obsFile,
                                                            1e-5, 1e-6 * cmax);
-        EXPECT_TRUE(obs.isEmpty()) << trip.name.toStdString() << ", MT3D001.OBS: " << obs.toStdString();
+        EXPECT_TRUE(obs.isEmpty()) << trip.name.toStdString() << ", " << obsFile.toStdString() << ": " << obs.toStdString();
     }
     // The stream transport's observation reaches, each time the original's run writes them; none
     // where it writes none.
@@ -352,9 +350,9 @@ void TransportRoundTripTest::runBoth(const TransportTrip& trip)
         EXPECT_TRUE(reaches.isEmpty()) << trip.name.toStdString() << ", " << theirStreamObservations.toStdString()
                                        << ": " << reaches.toStdString();
     }
-    std::printf("[ round trip ] %s | %s, mt3dusgs | ours: all but %s | outputs compared: flow budgets%s, concentrations "
+    std::printf("[ round trip ] %s | %s, %s | ours: all but %s | outputs compared: flow budgets%s, concentrations "
                 "of %d species at every saved time%s, mass budgets%s%s\n",
-                qPrintable(trip.name), qPrintable(trip.flowEngine),
+                qPrintable(trip.name), qPrintable(trip.flowEngine), qPrintable(trip.transportEngine),
                 trip.originals.isEmpty() ? "none" : qPrintable(trip.originals.join(", ")),
                 headFile.isEmpty() ? "" : ", heads", int(speciesFiles.size()),
                 sorbedFiles > 0 ? " (their sorbed phase too)" : "", observed ? ", observation points" : "",
@@ -385,26 +383,38 @@ FixtureImportOutcome TransportRoundTripTest::travel(TransportTrip& trip, bool pr
     if (const QString lmt = nameFileEntries(trip.flowNameFile).value("LMT6").value(0); !lmt.isEmpty()) {
         EXPECT_EQ(linkOptionsOf(trip.written + "/modflow.lmt").text(), linkOptionsOf(trip.original + "/" + lmt).text());
     }
-    if (!enginePath(trip.flowEngine).isEmpty() && !enginePath("mt3dusgs").isEmpty())
+    if (!enginePath(trip.flowEngine).isEmpty() && !enginePath(trip.transportEngine).isEmpty())
         runBoth(trip);
     return outcome;
 }
 
-TEST_F(TransportRoundTripTest, EveryTransportFixtureRunsTheSameFromTheProgramsFiles)
+// Every model of a fixture set ("mt3dusgs" or "mt3dms", the transport engine that runs it).
+void TransportRoundTripTest::travelEveryFixtureOf(const QString& fixtureSet)
 {
-    const QStringList names = QDir(fixturesDir() + "/mt3dusgs").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    if (names.isEmpty())
-        GTEST_SKIP() << "no MT3D-USGS fixture models";
+    const QStringList names = QDir(fixturesDir() + "/" + fixtureSet).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    ASSERT_FALSE(names.isEmpty()) << "no fixture models in " << fixtureSet.toStdString();
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         TransportTrip trip;
+        trip.transportEngine = fixtureSet;
         const bool prepared = prepare(name, trip);
         // A flow model of MODFLOW-NWT's packages runs in MODFLOW-NWT.
         const QMap<QString, QStringList> flowFiles = nameFileEntries(trip.flowNameFile);
         if (flowFiles.contains("NWT") || flowFiles.contains("UPW"))
             trip.flowEngine = QStringLiteral("mfnwt");
-        EXPECT_TRUE(travel(trip, prepared).isExpectedOf("mt3dusgs/" + name));
+        EXPECT_TRUE(travel(trip, prepared).isExpectedOf(fixtureSet + "/" + name));
     }
+}
+
+TEST_F(TransportRoundTripTest, EveryTransportFixtureRunsTheSameFromTheProgramsFiles)
+{
+    travelEveryFixtureOf("mt3dusgs");
+}
+
+// The MT3DMS test problems, written for and run by MT3DMS.
+TEST_F(TransportRoundTripTest, EveryMt3dmsFixtureRunsTheSameFromTheProgramsFiles)
+{
+    travelEveryFixtureOf("mt3dms");
 }
 
 // Damaged copies of the fixtures that the engines run, each read as its engine reads it and run

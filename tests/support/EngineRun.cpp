@@ -199,9 +199,10 @@ bool closeEnough(double expected, double actual, double relativeTolerance, doubl
 
 // "  VOLUMETRIC BUDGET FOR ENTIRE MODEL AT END OF TIME STEP   10, STRESS PERIOD   1"
 // MODFLOW-2005's "TIME STEP    1, STRESS PERIOD   1"; MODFLOW-2000's (SEAWAT's) "TIME STEP  1 IN
-// STRESS PERIOD   1".
+// STRESS PERIOD   1". SEAWAT's flow budget of a variable-density model is of fluid mass: "MASS
+// BUDGET FOR ENTIRE MODEL AT END OF TIME STEP  1 IN STRESS PERIOD   1".
 const QRegularExpression budgetHeading(
-    "VOLUMETRIC BUDGET FOR ENTIRE MODEL AT END OF TIME STEP\\s+(\\d+)(?:,\\s*| IN )STRESS PERIOD\\s+(\\d+)");
+    "(?:VOLUMETRIC|MASS) BUDGET FOR ENTIRE MODEL AT END OF TIME STEP\\s+(\\d+)(?:,\\s*| IN )STRESS PERIOD\\s+(\\d+)");
 // The seawater-intrusion package's zone budgets: "VOLUMETRIC SWI ZONE BUDGET FOR ENTIRE MODEL",
 // then "AT END OF TIME STEP    1 IN STRESS PERIOD   1" and "ZONE     1" on lines of their own.
 const QRegularExpression zoneBudgetHeading("VOLUMETRIC SWI ZONE BUDGET FOR ENTIRE MODEL");

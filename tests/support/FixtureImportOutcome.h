@@ -146,9 +146,30 @@ private:
             {"mt3dusgs/p7_irctop1", whole},
             // The project's own: cts1's transport model (NPER 2) beside a flow model of 5 periods.
             {"mt3dusgs/cts1_nper2", "passes over CTS"},
+            // MT3DMS's test problem 7, run by MT3DMS; the project's own, made from it: two
+            // species, steady-state transport (SSTATE in columns 38-43), and two species over
+            // three transport periods on its one steady flow period, which MT3DMS runs but the
+            // program cannot hold.
+            {"mt3dms/p7", whole},
+            {"mt3dms/p7_ncomp2", whole},
+            {"mt3dms/p7_ss", whole},
+            {"mt3dms/p7_nper3",
+             "refused: The length unit of the model is undefined and is assumed to be Meter. Failed to import the "
+             "input file for the Basic Transport (BTN) package p7_nper3.btn, line 3: NPER is 3 in the BTN Package "
+             "input file, more than the flow "
+             "model's 1 stress periods; the program keeps the transport periods with the flow model's and cannot "
+             "hold more"},
             // SEAWAT's own name file (GLOBAL first, on unit 6); its SIP file's item 2 is fixed
             // fields that touch ("1.0000e-08         11.0000e+00"), read in SEAWAT's fields.
             {"seawat/box1", whole},
+            // The Henry problem: classic, of density without transport (VDF without BTN), and of a
+            // dual domain.
+            {"seawat/henry1", whole},
+            {"seawat/henry3",
+             "refused: seawat.nam, line 6: the name file lists VDF without BTN: a SEAWAT model of density without "
+             "transport, which the program does not keep (it keeps SEAWAT models with their transport files); read "
+             "as MODFLOW alone, the model would lose its density"},
+            {"seawat/henry5", whole},
         };
         return outcomes;
     }
