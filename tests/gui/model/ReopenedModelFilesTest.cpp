@@ -6,6 +6,7 @@
 #include "core/modpath/Mp7InputText.h"
 #include "support/BuiltFileDifferences.h"
 #include "support/FixtureImportOutcome.h"
+#include "support/ModalWatcher.h"
 #include "menus/ModelMenu.h"
 #include "menus/ModflowMenu.h"
 #include "model/XFlowPathFolder.h"
@@ -158,7 +159,14 @@ TEST_P(ReopenedFixtureTest, ImportedModelWritesTheSameFilesOnceOpenedAgain)
         std::printf("[ reopened ] %s: %s\n", qPrintable(fixture), why);
         return true;
     };
-    if (!importFixture(fixture)) {
+    // A refusal the name file's set-up shows in a box (the VDF of a SEAWAT model without BTN) is
+    // closed as a person would close it.
+    bool imported = false;
+    {
+        testsupport::ModalWatcher refusals;
+        imported = importFixture(fixture) != nullptr;
+    }
+    if (!imported) {
         if (!notWritten("not imported")) {
             EXPECT_TRUE(expected->isRefused()) << fixture.toStdString() << " did not import";
         }
