@@ -39,7 +39,7 @@ namespace {
 std::vector<std::string> reopenedFixtureModels()
 {
     std::vector<std::string> models;
-    for (const char* set : {"mf2005", "mfnwt", "mt3dusgs", "seawat", "mp7", "zonbud"}) {
+    for (const char* set : {"mf2005", "mfnwt", "mt3dusgs", "mt3dms", "seawat", "mp7", "zonbud"}) {
         const QDir root(testsupport::fixturesDir() + "/" + set);
         for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
             if (!QDir(root.filePath(name)).entryList({"*.nam"}, QDir::Files).isEmpty())
@@ -172,7 +172,11 @@ TEST_P(ReopenedFixtureTest, ImportedModelWritesTheSameFilesOnceOpenedAgain)
         }
         return;
     }
-    ASSERT_TRUE(importTransport()) << interaction.messages.join('\n').toStdString();
+    if (!importTransport()) {
+        // A transport model the import refuses (the table says why) leaves nothing to reopen.
+        EXPECT_TRUE(expected && expected->isRefused()) << interaction.messages.join('\n').toStdString();
+        return;
+    }
     // A model whose flow package the import passes over (tc2hufv4's HUF2) builds nothing.
     QMap<QString, QByteArray> first;
     if (!build(first)) {
