@@ -31,6 +31,8 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include "support/FixtureImportOutcome.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -543,9 +545,15 @@ TEST_F(Mt3dSSMImportTest, SharedFixturesImportWithTheirFlowModels)
     while (it.hasNext()) {
         const QString transportNameFile = it.next();
         const QMap<QString, QStringList> entries = testsupport::nameFileEntries(transportNameFile);
-        if (!entries.contains("SSM") || !entries.contains("BTN"))
+        // A SEAWAT name file lists its flow and transport files alike: the window imports it as
+        // one model (SeawatRoundTripTest), not as a transport model beside a flow model.
+        if (!entries.contains("SSM") || !entries.contains("BTN") || entries.contains("BAS6"))
             continue;
         const QDir fixture = QFileInfo(transportNameFile).dir();
+        const QDir sets(testsupport::fixturesDir());
+        const std::optional<FixtureImportOutcome> expected = FixtureImportOutcome::expectedOf(sets.relativeFilePath(fixture.path()));
+        if (expected && expected->isRefused())
+            continue;
         QString flowNameFile;
         for (const QString& name : fixture.entryList({"*.nam"}, QDir::Files))
             if (testsupport::nameFileEntries(fixture.filePath(name)).contains("BAS6"))
@@ -556,8 +564,9 @@ TEST_F(Mt3dSSMImportTest, SharedFixturesImportWithTheirFlowModels)
         auto flow = importFixtureModel(flowNameFile, "flow_" + id, folder.path());
         ASSERT_TRUE(flow) << id.toStdString();
         ZMt3dData& t = *flow->GetMt3dData();
-        ASSERT_TRUE(t.importMt3dModel(flowNameFile, transportNameFile)) << id.toStdString();
+        const bool imported = bool(t.importMt3dModel(flowNameFile, transportNameFile));
         const QString importLog = QString::fromLatin1(testsupport::readWholeFile(flow->GetModelFolderPath(false) + "mt3d_import_log.txt"));
+        ASSERT_TRUE(imported) << id.toStdString() << "\n" << importLog.toStdString();
         EXPECT_TRUE(importLog.contains("Import " + t.ssm->m_qsDescription + "\r\n")) << importLog.toStdString();
         EXPECT_TRUE(t.ssm->Active);
 
