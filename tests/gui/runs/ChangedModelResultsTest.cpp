@@ -249,7 +249,8 @@ TEST_F(ChangedModelResultsTest, TheMarkComesBackWithTheProjectAndAsksNothing)
     auto* map = dynamic_cast<XModflowContourItem*>(modelItem->childFolder("ContourFolder")->child(0));
     ASSERT_NE(map, nullptr);
     map->showSettings();
-    EXPECT_TRUE(shownMark(map).all()) << shownMark(map).text();
+    // The setting table fills once the window's events have run.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownMark(map).all(); })) << shownMark(map).text();
     EXPECT_FALSE(appData.session().isChanged());
     window->close();
     EXPECT_EQ(prompts->questions.join('|').toStdString(), "");
