@@ -517,7 +517,8 @@ Mt3dBTNPackage::SpeciesCounts Mt3dBTNPackage::speciesCounts(QTextStream& in, con
 // What of the dimension record the engine cannot run beside the flow model (its link file), with
 // both values; empty when it runs. The engine checks the grid of each link-file record against
 // NLAY, NROW and NCOL and stops; it reads the records period by period for its own NPER, so
-// fewer periods than the flow model's are simulated, more run past the link file's end.
+// fewer periods than the flow model's are simulated, more run past the link file's end, but over
+// a flow model of one steady period it reads the one record once for every period it has.
 QString Mt3dBTNPackage::unmatchedDimension(int nlay, int nrow, int ncol, int nper) const
 {
     const struct
@@ -536,6 +537,12 @@ QString Mt3dBTNPackage::unmatchedDimension(int nlay, int nrow, int ncol, int npe
                 .arg(dimension.file)
                 .arg(dimension.flow);
     const int periods = grid().GetNumberOfStressPeriods();
+    const QList<StressPeriod>& flow = grid().discretization->periods;
+    if (nper > periods && flow.size() == 1 && flow.first().isSteady)
+        return QStringLiteral("NPER is %1 in the BTN Package input file over the flow model's one steady stress period; "
+                              "the engine takes every transport period on the one flow solution, but the program keeps "
+                              "the transport periods with the flow model's and cannot hold more")
+            .arg(nper);
     if (nper > periods)
         return QStringLiteral("NPER is %1 in the BTN Package input file, more than the flow model's %2 stress periods; "
                               "the program keeps the transport periods with the flow model's and cannot hold more")

@@ -372,6 +372,17 @@ TEST_F(BTNPackageTest, TimeStepsOtherThanTheFlowModelsAreRefusedWhereTheyChangeT
     ASSERT_TRUE(steadyBtn.ImportFromMt3dFile(&logStream, fileWith("steady.btn", flowSteps.join("\r\n"))));
     EXPECT_EQ(steady->grid.discretization->periods[0].TransportTimeSteps, 0) << "the flow model's steps again";
     EXPECT_EQ(written(), flowSteps);
+
+    // More transport periods than the one steady flow period the engine runs on its one solution;
+    // the program has no place for them, and says so rather than that the engine cannot run them.
+    QStringList morePeriods = flowSteps;
+    morePeriods[2].replace(30, 10, "         3");
+    log.clear();
+    EXPECT_FALSE(steadyBtn.ImportFromMt3dFile(&logStream, fileWith("steady.btn", morePeriods.join("\r\n"))));
+    EXPECT_TRUE(log.contains("steady.btn, line 3: NPER is 3 in the BTN Package input file over the flow model's one "
+                             "steady stress period; the engine takes every transport period on the one flow solution, "
+                             "but the program keeps the transport periods with the flow model's and cannot hold more"))
+        << log.toStdString();
 }
 
 // A period of no steps or of no length simulates no time: refused at its line, never written as
