@@ -255,6 +255,15 @@ TEST_F(TransportPeriodsPastTheFlowModel, AreRefusedWhereAPackageCannotHoldThemNa
                 << model->importFailure.toStdString();
         }
     }
+
+    // SEAWAT simulates flow and transport in the same periods.
+    ASSERT_NO_FATAL_FAILURE(makeDamagedCopy(three));
+    auto seawat = modelOf(three);
+    const QString nameFile = fileWith("seawat.nam", "BTN 0 " + copy + "/p7.btn\n");
+    EXPECT_FALSE(seawat->GetMt3dData()->importSeawatModel(nameFile));
+    EXPECT_EQ(seawat->importFailure.toStdString(),
+              "p7.btn: NPER is 3 in the BTN Package input file, more than the flow model's 1 stress period; the program "
+              "keeps a SEAWAT model's transport periods with the flow model's and cannot hold more");
 }
 
 // The CTS file is passed over once its wells are checked against the flow model's: cts1's own
