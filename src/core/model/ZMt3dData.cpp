@@ -10,6 +10,7 @@
 #include "model/ZFDModel.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
+#include "model/ZModflowDiscretization.h"
 #include "model/ModelParts.h"
 #include "model/PackageKindTable.h"
 #include "model/ZModflowPackage.h"
@@ -56,6 +57,43 @@ void readObservationCells(const QXmlStreamAttributes& attributes, const char* ke
         cells.append({int(numbers.at(i)), int(numbers.at(i + 1)), int(numbers.at(i + 2))});
 }
 
+// Each later transport period as PERLEN, NSTP, TSMULT, SSTATE, DT0, MXSTRN, TTSMULT and TTSMAX.
+constexpr int kLaterPeriodFields = 8;
+
+QString laterTransportPeriodsText(const QList<StressPeriod>& periods)
+{
+    QList<double> numbers;
+    for (const StressPeriod& period : periods)
+        numbers << period.Length << period.nTimeSteps << period.TimeStepMultiplier << (period.SSFlag ? 1 : 0)
+                << period.TransportStepSize << period.MaxNumberOfTransportSteps << period.TransportMultipiler
+                << period.MaxTransportStepSize;
+    return toBase64Value(numbers);
+}
+
+void readLaterTransportPeriods(const QXmlStreamAttributes& attributes, const char* key, QList<StressPeriod>& periods)
+{
+    QList<double> numbers;
+    RecordXml::read(attributes, key, numbers);
+    periods.clear();
+    for (int i = 0; i + kLaterPeriodFields <= numbers.size(); i += kLaterPeriodFields) {
+        StressPeriod period;
+        period.Length = numbers.at(i);
+        period.nTimeSteps = int(numbers.at(i + 1));
+        period.TimeStepMultiplier = numbers.at(i + 2);
+        period.SSFlag = numbers.at(i + 3) != 0.0;
+        period.TransportStepSize = numbers.at(i + 4);
+        period.MaxNumberOfTransportSteps = int(numbers.at(i + 5));
+        period.TransportMultipiler = numbers.at(i + 6);
+        period.MaxTransportStepSize = numbers.at(i + 7);
+        periods.append(period);
+    }
+}
+
+bool hasLaterTransportPeriods(const ZMt3dData& transport)
+{
+    return transport.hasPeriodsPastTheFlowModel();
+}
+
 bool hasObservationCells(const ZMt3dData& transport)
 {
     return !transport.observationCells.isEmpty();
@@ -94,6 +132,9 @@ const SettingTable<ZMt3dData>& transportSettings()
         Setting{"MCOMP", &ZMt3dData::MCOMP, 0}.omittedAtFallback(),
         Setting{"IATS", &ZMt3dData::IATS, 0}.omittedAtFallback(),
         Setting{"NPER", &ZMt3dData::NPER, 0}.omittedAtFallback(),
+        Setting{"LaterTransportPeriods", &ZMt3dData::laterTransportPeriods, laterTransportPeriodsText,
+                readLaterTransportPeriods}
+            .writtenWhen(hasLaterTransportPeriods),
         Setting{"TUNIT", &ZMt3dData::TUNIT, QString()}.omittedAtFallback(),
         Setting{"LUNIT", &ZMt3dData::LUNIT, QString()}.omittedAtFallback(),
         Setting{"MUNIT", &ZMt3dData::MUNIT, QString()}.omittedAtFallback(),
@@ -390,7 +431,21 @@ int ZMt3dData::mobileSpeciesCount() const
 int ZMt3dData::transportPeriodCount() const
 {
     const int flowPeriods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
+    if (flowPeriods == 1 && hasPeriodsPastTheFlowModel())
+        return 1 + int(laterTransportPeriods.size());
     return NPER >= 1 ? std::min(NPER, flowPeriods) : flowPeriods;
+}
+
+StressPeriod& ZMt3dData::transportPeriod(int p)
+{
+    QList<StressPeriod>& flow = gridOf(model)->discretization->periods;
+    return p < flow.size() ? flow[p] : laterTransportPeriods[p - int(flow.size())];
+}
+
+const StressPeriod& ZMt3dData::transportPeriod(int p) const
+{
+    const QList<StressPeriod>& flow = gridOf(model)->discretization->periods;
+    return p < flow.size() ? flow.at(p) : laterTransportPeriods.at(p - int(flow.size()));
 }
 
 QStringList ZMt3dData::activeSpeciesNames() const

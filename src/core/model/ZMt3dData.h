@@ -3,6 +3,7 @@
 #include "model/ImportOutcome.h"
 #include "model/InspectionOutcome.h"
 #include "model/Mt3dInputFile.h"
+#include "model/StressPeriod.h"
 #include "model/species.h"
 
 #include <QList>
@@ -70,8 +71,15 @@ public:
     // as the file gives it (the dispersion file then holds MCOMP species' coefficients, of which
     // the engine uses those of the active species).
     int mobileSpeciesCount() const;
-    // The stress periods the transport model simulates, the first of the flow model's (NPER).
+    // The stress periods the transport model simulates, the first of the flow model's (NPER),
+    // or, over a flow model of one steady period, that one and the later transport periods.
     int transportPeriodCount() const;
+    // Transport period p (from 0): the flow model's period p, or a later transport period.
+    StressPeriod& transportPeriod(int p);
+    const StressPeriod& transportPeriod(int p) const;
+    // Whether the transport model has periods past the flow model's (which a transport file of
+    // data per period other than the BTN and SSM ones cannot hold).
+    bool hasPeriodsPastTheFlowModel() const { return !laterTransportPeriods.isEmpty(); }
     // The display names of the active species, in list order.
     QStringList activeSpeciesNames() const;
     ZModflowPackage* getPackageById(const QString& packageId) const;
@@ -219,6 +227,10 @@ public:
     // periods: MT3D-USGS simulates the first NPER of them (it reads the link file's records in
     // order and stops after its last period). 0: every period.
     int NPER = 0;
+    // The transport periods after the first over a flow model of one steady period, which the
+    // engine runs each on the one flow solution (NPER above 1 there): their PERLEN (Length),
+    // NSTP, TSMULT, SSTATE and transport steps as the basic transport file gave them.
+    QList<StressPeriod> laterTransportPeriods;
     double CINACT = -1e20;
     double THKMIN = 0.01;
     bool IFMTCN = false;

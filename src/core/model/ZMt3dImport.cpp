@@ -120,6 +120,22 @@ bool takenByTheEngine(ZModflowData* model, const QString& nameFile, QTextStream*
     }
 }
 
+// Why a name-file entry cannot be read over transport periods past the flow model's: its package
+// reads data for each transport period and keeps it with the flow model's periods; empty when it
+// can (the BTN and SSM files hold every transport period).
+QString dataPerPeriodPastTheFlowModel(const Mt3dInputFile& entry, int periods)
+{
+    static const QStringList perFlowPeriod{QStringLiteral("sft"), QStringLiteral("lkt"), QStringLiteral("cts"),
+                                           QStringLiteral("uzt2")};
+    if (!perFlowPeriod.contains(entry.fileType))
+        return {};
+    return QStringLiteral("%1: the %2 Package reads its data for each of the basic transport file's %3 stress periods, "
+                          "and the program keeps the %2 Package's data with the flow model's one steady stress period, "
+                          "which cannot hold more")
+        .arg(QFileInfo(entry.path).fileName(), entry.fileType.toUpper())
+        .arg(periods);
+}
+
 QMap<QString, ZMt3dData::PassedOverFileCheck>& passedOverFileChecks()
 {
     static QMap<QString, ZMt3dData::PassedOverFileCheck> checks;
@@ -296,6 +312,19 @@ bool ZMt3dData::importPackageWalk(QTextStream* log, const QString& nameFile, boo
         }
         progress->advance();
     }
+    // SEAWAT simulates flow and transport in the same periods, which the program keeps as the
+    // flow model's.
+    if (seawat && hasPeriodsPastTheFlowModel())
+        return refused(model, log,
+                       ModflowReadError(QStringLiteral("%1: NPER is %2 in the BTN Package input file, more than the flow "
+                                                       "model's 1 stress period; the program keeps a SEAWAT model's "
+                                                       "transport periods with the flow model's and cannot hold more")
+                                            .arg(QFileInfo(findInputFile(QStringLiteral("btn"))->path).fileName())
+                                            .arg(transportPeriodCount())));
+    if (hasPeriodsPastTheFlowModel())
+        for (const Mt3dInputFile* entry : qAsConst(inputFiles))
+            if (const QString refusal = dataPerPeriodPastTheFlowModel(*entry, transportPeriodCount()); !refusal.isEmpty())
+                return refused(model, log, ModflowReadError(refusal));
     QMap<QString, ZModflowPackage*> byType;
     for (ZModflowPackage* package : qAsConst(packages))
         byType.insert(typeOf(*package), package);

@@ -441,9 +441,8 @@ void Mt3dBTNPackage::writeOutputControl(QTextStream& out)
 
 void Mt3dBTNPackage::writePeriods(QTextStream& out)
 {
-    const QList<StressPeriod>& periods = grid().discretization->periods;
     for (int p = 0; p < transport->transportPeriodCount(); ++p) {
-        const StressPeriod& period = periods.at(p);
+        const StressPeriod& period = transport->transportPeriod(p);
         out << realField(period.transportPeriodLength()) << integerField(period.transportTimeSteps())
             << realField(period.transportTimeStepMultiplier())
             << (period.SSFlag ? textField(QStringLiteral("SSTATE")) : QString(10, QLatin1Char(' ')))
@@ -517,7 +516,9 @@ Mt3dBTNPackage::SpeciesCounts Mt3dBTNPackage::speciesCounts(QTextStream& in, con
 // What of the dimension record the engine cannot run beside the flow model (its link file), with
 // both values; empty when it runs. The engine checks the grid of each link-file record against
 // NLAY, NROW and NCOL and stops; it reads the records period by period for its own NPER, so
-// fewer periods than the flow model's are simulated, more run past the link file's end.
+// fewer periods than the flow model's are simulated, more run past the link file's end, but over
+// a flow model of one steady period it reads the one record once for every period it has (kept
+// as the later transport periods).
 QString Mt3dBTNPackage::unmatchedDimension(int nlay, int nrow, int ncol, int nper) const
 {
     const struct
@@ -536,7 +537,7 @@ QString Mt3dBTNPackage::unmatchedDimension(int nlay, int nrow, int ncol, int npe
                 .arg(dimension.file)
                 .arg(dimension.flow);
     const int periods = grid().GetNumberOfStressPeriods();
-    if (nper > periods)
+    if (nper > periods && !runsOnOneSteadyFlowPeriod())
         return QStringLiteral("NPER is %1 in the BTN Package input file, more than the flow model's %2 stress periods; "
                               "the program keeps the transport periods with the flow model's and cannot hold more")
             .arg(nper)
@@ -581,6 +582,13 @@ bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncom
     if (!unmatched.isEmpty())
         ModflowInputReader::refuseAt(in, unmatched);
     t.NPER = nper < grid().GetNumberOfStressPeriods() ? nper : 0;
+    t.laterTransportPeriods.clear();
+    for (int p = grid().GetNumberOfStressPeriods(); p < nper; ++p)
+        t.laterTransportPeriods.append(StressPeriod());
+    if (t.hasPeriodsPastTheFlowModel())
+        logText(log, QStringLiteral("    NPER is %1: the transport model simulates %1 stress periods on the flow model's "
+                                    "one steady period.\r\n")
+                         .arg(nper));
     if (t.NPER != 0)
         logText(log, QStringLiteral("    NPER is %1: the transport model simulates the first %1 of the flow model's %2 "
                                     "stress periods.\r\n")
@@ -818,12 +826,17 @@ void Mt3dBTNPackage::readObservationCells(QTextStream& in, QTextStream* log)
 
 void Mt3dBTNPackage::readPeriods(QTextStream& in, QTextStream* log)
 {
-    QList<StressPeriod>& periods = grid().discretization->periods;
     // With IATS the engine takes each period's length and time steps from the file of the name
     // file's TSO entry: of record 21 it reads SSTATE alone, and no record 22.
     const bool stepsOfTheTimeStepFile = transport->IATS >= 1 && transport->findInputFile(QStringLiteral("tso"));
     for (int p = 0; p < transport->transportPeriodCount(); ++p) {
-        StressPeriod& period = periods[p];
+        StressPeriod& period = transport->transportPeriod(p);
+        const bool later = p >= grid().GetNumberOfStressPeriods();
+        if (stepsOfTheTimeStepFile && later)
+            ModflowInputReader::refuseAt(in, QStringLiteral("the time steps of the TSO file (IATS %1) over transport "
+                                                            "periods past the flow model's one steady period; the "
+                                                            "program keeps those periods' steps by NSTP and TSMULT only")
+                                                 .arg(transport->IATS));
         if (stepsOfTheTimeStepFile) {
             logText(log, QStringLiteral("....Read 21. SSFlag for Stress Period %1 (its steps of the TSO file)\r\n").arg(p + 1));
             const QString line = requiredLine(in, QStringLiteral("SSFlag of stress period %1").arg(p + 1));
@@ -837,9 +850,11 @@ void Mt3dBTNPackage::readPeriods(QTextStream& in, QTextStream* log)
         // (F10.0,I10,F10.0): a blank or missing NSTP or TSMULT reads 0.
         QString line = requiredLine(in, QStringLiteral("PERLEN NSTP TSMULT of stress period %1").arg(p + 1));
         const double perlen = ModflowInputReader::realAt(in, fixedField(line, 0), QStringLiteral("PERLEN"));
-        period.TransportLength = perlen > 0.0 && perlen != period.Length ? perlen : 0.0;
         const int nstp = ModflowInputReader::integerAt(in, fixedField(line, 1), QStringLiteral("NSTP"));
         const double tsmult = ModflowInputReader::realAt(in, fixedField(line, 2), QStringLiteral("TSMULT"));
+        if (later)
+            keepLaterPeriod(in, period, perlen, nstp, tsmult);
+        period.TransportLength = perlen > 0.0 && perlen != period.Length ? perlen : 0.0;
         period.SSFlag = steadyStateFlag(line);
         if (nstp < 1 || perlen <= 0.0)
             ModflowInputReader::refuseAt(in, QStringLiteral("%1 is %2; the engine simulates no time in the period")
@@ -906,6 +921,29 @@ void Mt3dBTNPackage::keepOwnTimeSteps(QTextStream& in, StressPeriod& period, int
                                              .arg(tsmult));
     period.TransportTimeSteps = nstp;
     period.TransportTimeStepMultiplier = tsmult;
+}
+
+// A transport period past the flow model's one steady period is its own: PERLEN, NSTP and TSMULT
+// are its Length, time steps and multiplier. Step lengths of their own (TSMULT not above 0) the
+// program has no place for.
+void Mt3dBTNPackage::keepLaterPeriod(QTextStream& in, StressPeriod& period, double perlen, int nstp, double tsmult) const
+{
+    if (tsmult <= 0.0)
+        ModflowInputReader::refuseAt(in, QStringLiteral("TSMULT %1 gives time steps of lengths of their own in a transport "
+                                                        "period past the flow model's one steady period; the program "
+                                                        "keeps such a period's time steps by NSTP and TSMULT only")
+                                             .arg(tsmult));
+    period.Length = perlen;
+    period.nTimeSteps = nstp;
+    period.TimeStepMultiplier = tsmult;
+}
+
+// Whether the flow model is one steady period, which the engine reads once for every transport
+// time step of every period.
+bool Mt3dBTNPackage::runsOnOneSteadyFlowPeriod() const
+{
+    const QList<StressPeriod>& flow = grid().discretization->periods;
+    return flow.size() == 1 && flow.first().isSteady;
 }
 
 // The engine's transport steps are never longer than |DT0| for a negative DT0, than TTSMAX where

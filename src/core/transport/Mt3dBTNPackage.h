@@ -54,6 +54,8 @@ private:
     void readPeriods(QTextStream& in, QTextStream* log);
     void requireTheFlowModelsTimeSteps(QTextStream& in, int p, int nstp) const;
     void keepOwnTimeSteps(QTextStream& in, StressPeriod& period, int nstp, double tsmult) const;
+    void keepLaterPeriod(QTextStream& in, StressPeriod& period, double perlen, int nstp, double tsmult) const;
+    bool runsOnOneSteadyFlowPeriod() const;
     static void readTransportSteps(QTextStream& in, StressPeriod& period, int p);
     static void requireTransportStepsWithinMXSTRN(QTextStream& in, const StressPeriod& period, double perlen, int nstp);
 };

@@ -341,7 +341,8 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     QSet<int> constantAtZero;  // cells of the first period's constant concentrations of 0
     const auto storeSources = [&](int i, const QList<SourceRecord>& records, const QString& listLocation) {
         const int P = i + 1;
-        std::map<int, SourceCells> cells = sourceCellsOf(*model, i);
+        std::map<int, SourceCells> cells = sourceCellsOf(*model, flowPeriodOf(i));
+        const bool pastTheFlowModel = i != flowPeriodOf(i);
         QList<ss> arraySources;
         QList<ss> newlyConstantAtZero;
         int constantHeadsNamed = 0;  // point sources of the constant-head type, which match such cells
@@ -374,6 +375,15 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
             ConcentrationCells& served = *target.second.cells;
             if (!(target.second.kind == FlowKind::SFR2 && streamsOfTheStreamTransport))
                 served.zeroUnserved(active);
+            if (pastTheFlowModel && served.valuesChanged())
+                throw ModflowReadError(
+                    listLocation +
+                    QStringLiteral(": the point sources of stress period %1 give the %2 cells other concentrations than "
+                                   "the flow model's one steady period has (a cell the list leaves out has 0); the "
+                                   "engine takes each transport period's, and the model keeps the %2 cells' "
+                                   "concentrations with the flow model's periods")
+                        .arg(P)
+                        .arg(PackageKindTable::info(target.second.kind).fileType));
             if (i > 0 && served.sameInEveryPeriod() && served.valuesChanged())
                 throw ModflowReadError(
                     listLocation +

@@ -343,6 +343,13 @@ int Mt3dSSMPackage::largestPointSourceCount(QTextStream* log)
     return largest;
 }
 
+// The flow model's period of transport period `period`: its own, or the one steady period for a
+// transport period past it (which the engine runs on that period's flows).
+int Mt3dSSMPackage::flowPeriodOf(int period) const
+{
+    return std::min(period, grid().GetNumberOfStressPeriods() - 1);
+}
+
 QList<ss> Mt3dSSMPackage::GetPointSources(int period)
 {
     QList<ss> sources;
@@ -350,7 +357,7 @@ QList<ss> Mt3dSSMPackage::GetPointSources(int period)
         return sources;
     for (ZModflowPackage* package : packageSet().packages)
         if (PackageSinkSources* packageSources = package->sinkSources())
-            sources += packageSources->GetSinkSourceCells(this, period);
+            sources += packageSources->GetSinkSourceCells(this, flowPeriodOf(period));
     if (ConstantHead)
         sources += GetConstantHeadSources(period);
     if (SPECIFIED_CONC)

@@ -42,6 +42,7 @@ public:
     // The point sources of a period: every package's, then the constant-head, specified-
     // concentration and mass-loading cells where their options are on.
     QList<ss> GetPointSources(int period);
+    int flowPeriodOf(int period) const;
     // The cells where the per-layer array of that data type (XEnum) holds a value other than 0
     // for any active species in the array's effective period, as sources of type itype; with
     // withConc each gets one concentration per active species.

@@ -372,6 +372,30 @@ TEST_F(BTNPackageTest, TimeStepsOtherThanTheFlowModelsAreRefusedWhereTheyChangeT
     ASSERT_TRUE(steadyBtn.ImportFromMt3dFile(&logStream, fileWith("steady.btn", flowSteps.join("\r\n"))));
     EXPECT_EQ(steady->grid.discretization->periods[0].TransportTimeSteps, 0) << "the flow model's steps again";
     EXPECT_EQ(written(), flowSteps);
+
+    // More transport periods than the one steady flow period: the engine runs each on the one
+    // flow solution, and every period's own records are kept and written again.
+    QStringList morePeriods = flowSteps;
+    morePeriods[2].replace(30, 10, "         3");
+    const int first = morePeriods.indexOf(lineWith(morePeriods, "-- 21. PERLEN NSTP TSMULT SSFlag for Period 1"));
+    for (int p = 2; p <= 3; ++p) {
+        const int at = first + 2 * (p - 1);
+        morePeriods.insert(at, QString(morePeriods.at(first)).replace("Period 1", QString("Period %1").arg(p)));
+        morePeriods.insert(at + 1, QString(morePeriods.at(first + 1)).replace("Period 1", QString("Period %1").arg(p)));
+    }
+    morePeriods[first + 2].replace(0, 30, "         7         4       1.2");
+    log.clear();
+    ASSERT_TRUE(steadyBtn.ImportFromMt3dFile(&logStream, fileWith("steady.btn", morePeriods.join("\r\n"))))
+        << log.toStdString();
+    EXPECT_EQ(steady->GetMt3dData()->transportPeriodCount(), 3);
+    EXPECT_EQ(steady->grid.discretization->periods.size(), 1) << "the flow model's periods as they were";
+    EXPECT_EQ(written().join("\n").toStdString(), morePeriods.join("\n").toStdString());
+    // The later periods are kept by the project file's settings too.
+    ZMt3dData& settings = *steady->GetMt3dData();
+    ASSERT_TRUE(settings.writeXML());
+    settings.laterTransportPeriods.clear();
+    ASSERT_TRUE(settings.readXML());
+    EXPECT_EQ(written().join("\n").toStdString(), morePeriods.join("\n").toStdString());
 }
 
 // A period of no steps or of no length simulates no time: refused at its line, never written as

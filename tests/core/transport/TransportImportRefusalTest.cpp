@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <functional>
@@ -43,12 +44,12 @@ protected:
         return copy + "/" + c.file;
     }
 
-    // The transport model of the copy, with its flow model where the case has one; null where the
-    // flow import refuses (its failure kept in flowFailure).
+    // The transport model of the copy, with its flow model where the case has one (or where
+    // `flowModel` asks for it); null where the flow import refuses (its failure kept in flowFailure).
     template <class Case>
-    std::unique_ptr<ZModflowData> modelOf(const Case& c)
+    std::unique_ptr<ZModflowData> modelOf(const Case& c, bool flowModel = false)
     {
-        if (!withFlowModel(c))
+        if (!flowModel && !withFlowModel(c))
             return makeModel("p7", 21, 15, 8, 1);
         flowNameFile = flowNameFileIn(copy);
         registerPackageFactory(PackageKind::LAK);
@@ -139,6 +140,131 @@ TEST_P(TransportImportTaken, IsImportedAsTheEngineReadsIt)
 
 INSTANTIATE_TEST_SUITE_P(DamagedCopies, TransportImportTaken, ::testing::ValuesIn(kTaken),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// The first `count` fields of ten columns of a fixed-field line, each number as its value.
+QStringList tenColumnFields(const QString& line, int count)
+{
+    QStringList fields;
+    for (int i = 0; i < count; ++i) {
+        const QString field = line.mid(i * 10, 10).trimmed();
+        bool number = false;
+        const double value = field.toDouble(&number);
+        fields << (number ? QString::number(value, 'g', 17) : field);
+    }
+    return fields;
+}
+
+QStringList fileLines(const QString& path)
+{
+    return QString::fromLatin1(testsupport::readWholeFile(path)).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+}
+
+// Over a flow model of one steady period the engine runs each of the basic transport file's
+// periods on the one flow solution; what the model keeps of them is written again as read, and a
+// transport package that keeps its data with the flow model's periods refuses them by its name.
+class TransportPeriodsPastTheFlowModel : public ::testing::Test, public DamagedTransportCopy
+{
+protected:
+    static const TakenCase& threePeriods()
+    {
+        return *std::find_if(std::begin(kTaken), std::end(kTaken), [](const TakenCase& c) {
+            return QLatin1String(c.what) == QLatin1String("ThreeTransportPeriodsOnOneSteadyFlowPeriod");
+        });
+    }
+};
+
+TEST_F(TransportPeriodsPastTheFlowModel, BasicTransportAndMixingFilesAreWrittenAgainFieldForField)
+{
+    const TakenCase& c = threePeriods();
+    ASSERT_NO_FATAL_FAILURE(makeDamagedCopy(c));
+    auto model = modelOf(c, true);
+    ASSERT_TRUE(model) << "the flow model of the copy is refused";
+    ZMt3dData& transport = *model->GetMt3dData();
+    ASSERT_TRUE(transport.importMt3dModel(flowNameFile, transportNameFile(c))) << model->importFailure.toStdString();
+    ASSERT_EQ(transport.transportPeriodCount(), 3);
+    EXPECT_EQ(model->grid.discretization->periods.size(), 1);
+
+    // The dimension record, NPRS and TIMPRS, and records 21 and 23 of each period.
+    const QStringList readBtn = fileLines(copy + "/p7.btn");
+    const QStringList writtenBtn = QString(writtenFile(*transport.btn)).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    const auto writtenLine = [&](const QString& comment, int after = 0) {
+        const int at = writtenBtn.indexOf(QRegularExpression(".*" + QRegularExpression::escape(comment) + ".*"));
+        return at < 0 ? QString() : writtenBtn.value(at + after);
+    };
+    EXPECT_EQ(tenColumnFields(writtenBtn.value(2), 6), tenColumnFields(readBtn.at(2), 6));
+    EXPECT_EQ(tenColumnFields(writtenLine("NPRS"), 1), tenColumnFields(readBtn.at(43), 1));
+    EXPECT_EQ(tenColumnFields(writtenLine("NPRS", 1), 4), tenColumnFields(readBtn.at(44), 4));
+    for (int p = 0; p < 3; ++p) {
+        SCOPED_TRACE(p + 1);
+        EXPECT_EQ(tenColumnFields(writtenLine(QString("-- 21. PERLEN NSTP TSMULT SSFlag for Period %1").arg(p + 1)), 4),
+                  tenColumnFields(readBtn.at(51 + 2 * p), 4));
+        EXPECT_EQ(tenColumnFields(writtenLine(QString("-- 23. DT0, MXSTRN, TTSMULT, TTSMAX for Period %1").arg(p + 1)), 4),
+                  tenColumnFields(readBtn.at(52 + 2 * p), 4));
+    }
+
+    // Each period's NSS and point sources (the second reusing the first's), after MXSS.
+    const QStringList readSsm = fileLines(copy + "/p7.ssm");
+    const QStringList writtenSsm =
+        QString(writtenFile(*transport.ssm)).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    const int fieldsOfLine[] = {1, 5, 1, 1, 5};
+    for (int i = 0; i < int(std::size(fieldsOfLine)); ++i)
+        EXPECT_EQ(tenColumnFields(writtenSsm.value(2 + i), fieldsOfLine[i]), tenColumnFields(readSsm.at(2 + i), fieldsOfLine[i]))
+            << "line " << 3 + i;
+    EXPECT_TRUE(writtenSsm.mid(7).join(QString()).trimmed().isEmpty()) << writtenSsm.join('\n').toStdString();
+}
+
+TEST_F(TransportPeriodsPastTheFlowModel, AreRefusedWhereAPackageCannotHoldThemNamingIt)
+{
+    const TakenCase& three = threePeriods();
+    const auto uzsftOfThreePeriods = [](const QByteArray& text) {
+        QByteArray edited = testsupport::replaceLine(3, "         1         3        15         3         1         1")(text);
+        for (int p = 0; p < 2; ++p)
+            edited = testsupport::appendLine("        0.     10000        1.        0.")(
+                testsupport::appendLine("      100.         1        1.")(edited));
+        return edited;
+    };
+    const struct
+    {
+        TakenCase copy;
+        const char* refusedFile;
+        const char* refusal;
+    } cases[] = {
+        // The well's concentration of the third period is not the flow model's one period's.
+        {{"OtherWellConcentration", three.file, three.edit, nullptr, nullptr, false, "p7", 0, nullptr, 0, nullptr,
+          {{"p7.ssm", testsupport::wholeFile(testsupport::replaceLine(
+                          7, "         7         8         3       50.         2")(kThreePeriodsOfP7Sources))}}},
+         "p7.ssm",
+         "the point sources of stress period 3 give the WEL cells other concentrations than the flow model's one "
+         "steady period has (a cell the list leaves out has 0); the engine takes each transport period's, and the "
+         "model keeps the WEL cells' concentrations with the flow model's periods"},
+        // The unsaturated zone's transport, first of uzsft's name file of the two per-period files.
+        {{"UnsaturatedZoneTransport", "uzsft.btn", uzsftOfThreePeriods, nullptr, nullptr, false, "uzsft"},
+         nullptr,
+         "uzsft.uzt: the UZT2 Package reads its data for each of the basic transport file's 3 stress periods, and the "
+         "program keeps the UZT2 Package's data with the flow model's one steady stress period, which cannot hold more"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copy.what);
+        ASSERT_NO_FATAL_FAILURE(makeDamagedCopy(c.copy));
+        auto model = modelOf(c.copy, true);
+        ASSERT_TRUE(model) << "the flow model of the copy is refused";
+        EXPECT_FALSE(model->GetMt3dData()->importMt3dModel(flowNameFile, transportNameFile(c.copy)));
+        EXPECT_TRUE(model->importFailure.contains(QLatin1String(c.refusal))) << model->importFailure.toStdString();
+        if (c.refusedFile) {
+            EXPECT_TRUE(model->importFailure.startsWith(ModflowInputReader::location(copy + "/" + c.refusedFile, 6)))
+                << model->importFailure.toStdString();
+        }
+    }
+
+    // SEAWAT simulates flow and transport in the same periods.
+    ASSERT_NO_FATAL_FAILURE(makeDamagedCopy(three));
+    auto seawat = modelOf(three);
+    const QString nameFile = fileWith("seawat.nam", "BTN 0 " + copy + "/p7.btn\n");
+    EXPECT_FALSE(seawat->GetMt3dData()->importSeawatModel(nameFile));
+    EXPECT_EQ(seawat->importFailure.toStdString(),
+              "p7.btn: NPER is 3 in the BTN Package input file, more than the flow model's 1 stress period; the program "
+              "keeps a SEAWAT model's transport periods with the flow model's and cannot hold more");
+}
 
 // The CTS file is passed over once its wells are checked against the flow model's: cts1's own
 // file says nothing more, and where the program cannot check them the log says why.

@@ -694,6 +694,49 @@ inline QString wellConcentrations(const ZMt3dData& t, ZModflowData& model)
     return periods.join(QStringLiteral(", "));
 }
 
+// Each transport period as the model keeps it: PERLEN NSTP TSMULT, then DT0 MXSTRN TTSMULT TTSMAX.
+inline QString transportPeriods(const ZMt3dData& t, ZModflowData&)
+{
+    QStringList periods;
+    for (int p = 0; p < t.transportPeriodCount(); ++p) {
+        const StressPeriod& period = t.transportPeriod(p);
+        periods << QStringLiteral("%1 %2 %3, %4 %5 %6 %7")
+                       .arg(period.transportPeriodLength())
+                       .arg(period.transportTimeSteps())
+                       .arg(period.transportTimeStepMultiplier())
+                       .arg(period.TransportStepSize)
+                       .arg(period.MaxNumberOfTransportSteps)
+                       .arg(period.TransportMultipiler)
+                       .arg(period.MaxTransportStepSize);
+    }
+    return periods.join(QStringLiteral("; "));
+}
+
+// p7's basic transport file of three periods on the flow model's one steady period, saving the
+// concentrations at four times across them, and its mixing file of the well's record in each
+// (the second reusing the first's).
+inline QByteArray threeTransportPeriodsOfP7(const QByteArray& text)
+{
+    QByteArray edited = testsupport::replaceLine(3, "         8        15        21         3         1         1  !NLAY,NROW,NCOL,NPER")(text);
+    edited = testsupport::replaceLine(44, "         4                                                    !NPRS")(edited);
+    edited = testsupport::insertLine(45, "       20.       45.       70.      100.")(edited);
+    edited = testsupport::keepLines(51)(edited);
+    for (const QByteArray& line : {QByteArray("       30.         1        1.                                !PERLEN,NSTP,TSMULT"),
+                                   QByteArray("        0.     10000        1.       3.5"),
+                                   QByteArray("       30.         2       1.5"),
+                                   QByteArray("        0.     10000        1.        2."),
+                                   QByteArray("       40.         3        1."),
+                                   QByteArray("        0.      5000        1.       3.5")})
+        edited = testsupport::appendLine(line)(edited);
+    return edited;
+}
+
+inline const QByteArray kThreePeriodsOfP7Sources =
+    " T F F F F F      FWEL,FDRN,FRCH,FEVT,FRIV,FGHB\n      1000        MXSS\n"
+    "         1        NSS\n         7         8         3      100.         2      KSS,ISS,JSS,CSS,ITYPE\n"
+    "        -1\n"
+    "         1\n         7         8         3      100.         2\n";
+
 inline QString linkFileEcho(const ZMt3dData& t, ZModflowData&)
 {
     return t.FtlEntryPrint ? QStringLiteral("FTL PRINT") : QStringLiteral("no FTL PRINT");
@@ -859,6 +902,11 @@ inline const TakenCase kTaken[] = {
     {"NoStreamObservationFile", "uzsft_reuse.sft",
      replaceLine(1, "        12         1         0         0         0   NSFINIT,MXSFBC,ICBCSF,IOUTOBS,IETSFR"),
      streamObservations, "IOUTOBS 0, 2 observation reaches", true, "uzsft_reuse"},
+    // Over the flow model's one steady period the engine runs every transport period on its one
+    // solution: the three periods, their steps and the well's record in each are kept.
+    {"ThreeTransportPeriodsOnOneSteadyFlowPeriod", "p7.btn", threeTransportPeriodsOfP7, transportPeriods,
+     "30 1 1, 0 10000 1 3.5; 30 2 1.5, 0 10000 1 2; 40 3 1, 0 5000 1 3.5", false, "p7", 0, nullptr, 0, nullptr,
+     {{"p7.ssm", wholeFile(kThreePeriodsOfP7Sources)}}},
 };
 
 }  // namespace transportcases
