@@ -153,12 +153,14 @@ private:
             {"mt3dms/p7", whole},
             {"mt3dms/p7_ncomp2", whole},
             {"mt3dms/p7_ss", whole},
+            // Three transport periods on one steady flow period, taken but for its third period's
+            // well concentrations, which the model keeps with the flow model's one period.
             {"mt3dms/p7_nper3",
              "refused: The length unit of the model is undefined and is assumed to be Meter. Failed to import the "
-             "input file for the Basic Transport (BTN) package p7_nper3.btn, line 3: NPER is 3 in the BTN Package "
-             "input file, more than the flow "
-             "model's 1 stress periods; the program keeps the transport periods with the flow model's and cannot "
-             "hold more"},
+             "input file for the MT3D Sink/Source Mixing Package p7_nper3.ssm, line 6: the point sources of stress "
+             "period 3 give the WEL cells other concentrations than the flow model's one steady period has (a cell "
+             "the list leaves out has 0); the engine takes each transport period's, and the model keeps the WEL "
+             "cells' concentrations with the flow model's periods"},
             // SEAWAT's own name file (GLOBAL first, on unit 6); its SIP file's item 2 is fixed
             // fields that touch ("1.0000e-08         11.0000e+00"), read in SEAWAT's fields.
             {"seawat/box1", whole},

@@ -342,7 +342,15 @@ bool ZMt3dData::importPackageWalk(QTextStream* log, const QString& nameFile, boo
         }
         announce(entry->fileType);
         const QString extra = entry->fileType == QLatin1String("ssm") ? nameFile : QString();
-        if (!importPackage(byType.value(entry->fileType), log, QString(), extra)) {
+        ZModflowPackage* package = byType.value(entry->fileType);
+        if (!importPackage(package, log, QString(), extra)) {
+            // The person hears why, as of the basic transport file: the package and its refusal.
+            if (package) {
+                const QString text = QStringLiteral("Failed to import the input file for the %1").arg(package->m_qsDescription);
+                writeTransportLog(log, text + QStringLiteral("\r\n"));
+                wait.end();
+                UserInteraction::warning(withRefusal(model, text));
+            }
             imported = false;
             break;
         }
