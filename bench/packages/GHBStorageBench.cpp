@@ -114,7 +114,7 @@ bool decodeEntries(const std::vector<unsigned char>& bytes, std::vector<BareGhbE
 bool bareFile(const QString& path, BareModelData& bare, const std::vector<BareGhbEntry>& entries)
 {
     return bareListFile(path, bare, entries, "#Modflow General-Head Boundary Package Input File;\r\n",
-                        "308 NOPRINT -- 2. MXACTB IGHBCB [Option]\r\n", " 0 -- 5. ITMP NP. Stress Period 1\r\n",
+                        "508 NOPRINT -- 2. MXACTB IGHBCB [Option]\r\n", " 0 -- 5. ITMP NP. Stress Period 1\r\n",
                         "-- 6. Layer Row Column Bhead Cond [GHBELEV] [GHBDENS]", [](const BareGhbEntry& e, BareText& out) {
                             out.realFromShortest(e.head);
                             out.realFromShortest(e.cond);
@@ -216,7 +216,7 @@ void GhbFileAgainstLineNumbers(benchmark::State& state)
     auto bareSide = [&] {
         complete = readStoredChunkRows(bare, 0, rowName, decode, lines)
                    && bareListFile(barePath, bare, lines, "#Modflow General-Head Boundary Package Input File;\r\n",
-                                   "308 NOPRINT -- 2. MXACTB IGHBCB [Option]\r\n", " 0 -- 5. ITMP NP. Stress Period 1\r\n",
+                                   "508 NOPRINT -- 2. MXACTB IGHBCB [Option]\r\n", " 0 -- 5. ITMP NP. Stress Period 1\r\n",
                                    "-- 6. Layer Row Column Bhead Cond [GHBELEV] [GHBDENS]",
                                    [](const BareListLine& line, BareText& out) {
                                        out.realFromShortest(line.reals[0]);

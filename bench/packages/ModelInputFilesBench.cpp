@@ -527,7 +527,7 @@ bool writeReferenceCopy(const QString& source, const QString& nameFile, const QS
         lines += fields.value(0).toUpper() == "OC" ? "OC " + fields.value(1) + " reference.oc" : line;
         lines += '\n';
     }
-    lines += "DATA(BINARY) 309 reference.hds\nDATA(BINARY) 310 reference.ddn\n";
+    lines += "DATA(BINARY) 509 reference.hds\nDATA(BINARY) 510 reference.ddn\n";
     QFile out(folder + "/" + nameFile);
     return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(lines) == lines.size();
 }

@@ -113,7 +113,7 @@ bool bareReservoirFile(ReservoirFileModel& m, const QString& path)
         }
     }
     BareText file(path);
-    file.text("         3       308         1         0        15 --1. NRES IRESCB NRESOP IRESPT NPTS (5I10)\r\n");
+    file.text("         3       508         1         0        15 --1. NRES IRESCB NRESOP IRESPT NPTS (5I10)\r\n");
     for (int a : {0, 2, 3, 4})
         file.internalArray(arrays[a], kFileColumns, a == 0);
     for (int line = 0; line < 6; ++line)

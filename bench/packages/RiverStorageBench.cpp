@@ -177,7 +177,7 @@ void RiverFileAgainstBareWriter(benchmark::State& state)
     auto bareSide = [&] {
         complete = readStoredChunkRows(bare, 0, rowName, decodeReaches, read)
                    && bareListFile(folder + "bare.riv", bare, read, "#Modflow River Package Input File;\r\n",
-                                   "308 NOPRINT -- 2. MXACTR IRIVCB [Option]\r\n",
+                                   "508 NOPRINT -- 2. MXACTR IRIVCB [Option]\r\n",
                                    " 0  -- 5. ITMP NP. Stress Period 1 \r\n",
                                    "-- 6. Layer Row Column Stage Cond Rbot [RBDTHK] [RIVDEN]",
                                    [](const BareReach& r, BareText& out) {
@@ -220,7 +220,7 @@ void RiverFileAgainstLineNumbers(benchmark::State& state)
     auto bareSide = [&] {
         complete = readStoredChunkRows(bare, 0, rowName, decode, lines)
                    && bareListFile(folder + "lines.riv", bare, lines, "#Modflow River Package Input File;\r\n",
-                                   "308 NOPRINT -- 2. MXACTR IRIVCB [Option]\r\n",
+                                   "508 NOPRINT -- 2. MXACTR IRIVCB [Option]\r\n",
                                    " 0  -- 5. ITMP NP. Stress Period 1 \r\n",
                                    "-- 6. Layer Row Column Stage Cond Rbot [RBDTHK] [RIVDEN]",
                                    [](const BareListLine& line, BareText& out) {

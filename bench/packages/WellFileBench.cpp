@@ -382,7 +382,7 @@ bool bareWellFile(BarePeriodLoad& load, const QString& path)
 {
     BareText file(path);
     file.text(("#Modflow Well Package Input File; Built by Gravale " GV_VERSION_TEXT "\r\n" + std::to_string(kWells)
-               + " 308 NOPRINT -- 2. MXACTW IWELCB [Option]\r\n").c_str());
+               + " 508 NOPRINT -- 2. MXACTW IWELCB [Option]\r\n").c_str());
     std::vector<BareWell> wells;
     bool complete = true;
     for (int p = 0; p < kPeriods; ++p) {
@@ -409,7 +409,7 @@ bool lineNumbersWellFile(BarePeriodLoad& load, const QString& path)
     const int columns = load.form.columns, rows = load.form.rows;
     BareText file(path);
     file.text(("#Modflow Well Package Input File; Built by Gravale " GV_VERSION_TEXT "\r\n" + std::to_string(kWells)
-               + " 308 NOPRINT -- 2. MXACTW IWELCB [Option]\r\n").c_str());
+               + " 508 NOPRINT -- 2. MXACTW IWELCB [Option]\r\n").c_str());
     std::vector<BareListLine> lines;
     bool complete = true;
     for (int p = 0; p < kPeriods; ++p) {
