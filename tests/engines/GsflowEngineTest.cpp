@@ -1,6 +1,7 @@
 // The GSFLOW files a build writes, run by the engine: it must read every one of them and report
 // what the small model implies.
 #include "core/gsflow/GsflowCoupledModel.h"
+#include "support/UnitFileLinks.h"
 #include "core/gsflow/GsflowEngineModel.h"
 #include "core/gsflow/GsflowTestModel.h"
 #include "core/packages/BasicPackagesProject.h"
@@ -406,16 +407,7 @@ TEST_P(GsflowCoupledEngine, TheBudgetOfAnUnlistedUnitNeverReachesAFileOutsideThe
     const QByteArray built = readWholeFile(nameFile);
     ASSERT_TRUE(built.contains(" 508 modflow.flow")) << built.toStdString();
     ASSERT_TRUE(writeWholeFile(nameFile, QByteArray(built).replace(" 508 modflow.flow", " 999 modflow.flow")));
-    const struct {
-        const char* what;
-        std::function<bool()> make;
-        EngineProcess::Outcome outcome;
-    } cases[] = {
-        {"a symbolic link", [&] { return QFile::link(victim, unit); }, EngineProcess::Outcome::Refused},
-        {"a hard link",
-         [&] { return ::link(QFile::encodeName(victim).constData(), QFile::encodeName(unit).constData()) == 0; },
-         EngineProcess::Outcome::Normal},
-    };
+    const std::vector<testsupport::UnitFileLink> cases = testsupport::unitFileLinks(victim, unit);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(writeWholeFile(victim, "export PATH=/usr/bin\n"));

@@ -4,6 +4,7 @@
 // program builds: MODFLOW-2005, then the program's own `reachprobe` and `poolprobe` on the gage
 // output (no head observation, so no mod2obs), and must find the known values again.
 #include "core/model/ModelTestProject.h"
+#include "support/UnitFileLinks.h"
 #include "core/pest/PestFileRules.h"
 #include "core/pest/PestGageTwin.h"
 #include "runs/EnginePaths.h"
@@ -491,16 +492,7 @@ TEST_F(PestGageTwinCalibrationTest, TheModelCommandsUnlistedBudgetUnitNeverReach
     QTemporaryDir outside;
     const QString victim = outside.filePath("profile");
     const QString unit = modelFolder + "/fort.508";
-    const struct {
-        const char* what;
-        std::function<bool()> make;
-        EngineProcess::Outcome outcome;
-    } cases[] = {
-        {"a symbolic link", [&] { return QFile::link(victim, unit); }, EngineProcess::Outcome::Refused},
-        {"a hard link",
-         [&] { return ::link(QFile::encodeName(victim).constData(), QFile::encodeName(unit).constData()) == 0; },
-         EngineProcess::Outcome::Normal},
-    };
+    const std::vector<testsupport::UnitFileLink> cases = testsupport::unitFileLinks(victim, unit);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(writeWholeFile(victim, "export PATH=/usr/bin\n"));

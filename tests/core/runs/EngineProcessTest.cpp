@@ -2,6 +2,7 @@
 // the answers on standard input, the output lines of both channels, and a start that does not
 // copy the program's memory.
 #include "support/TestSupport.h"
+#include "support/UnitFileLinks.h"
 #include "files/FileFunctions.h"
 #include "runs/EngineProcess.h"
 
@@ -283,18 +284,11 @@ TEST_F(EngineProcessTest, TheFileOfAUnitNoEntryListsIsTheFoldersOwnBeforeTheEngi
     const QString victim = outside.filePath("victim.txt");
     ASSERT_TRUE(writeWholeFile(folder.filePath("m.nam"), "LIST 2 m.lst\r\nBAS6 1 m.bas\r\n"));
     const QString unit = folder.filePath("fort.308");
-    const struct {
-        const char* what;
-        std::function<bool()> make;
-        EngineProcess::Outcome outcome;
-    } cases[] = {
-        {"a symbolic link", [&] { return QFile::link(victim, unit); }, EngineProcess::Outcome::Refused},
-        {"a hard link",
-         [&] { return ::link(QFile::encodeName(victim).constData(), QFile::encodeName(unit).constData()) == 0; },
-         EngineProcess::Outcome::Normal},
-        {"a pipe", [&] { return ::mkfifo(QFile::encodeName(unit).constData(), 0600) == 0; }, EngineProcess::Outcome::Normal},
-        {"a link in capitals", [&] { return QFile::link(victim, folder.filePath("FORT.308")); }, EngineProcess::Outcome::Refused},
-    };
+    std::vector<testsupport::UnitFileLink> cases = testsupport::unitFileLinks(victim, unit);
+    cases.push_back({"a pipe", [&] { return ::mkfifo(QFile::encodeName(unit).constData(), 0600) == 0; },
+                     EngineProcess::Outcome::Normal});
+    cases.push_back({"a link in capitals", [&] { return QFile::link(victim, folder.filePath("FORT.308")); },
+                     EngineProcess::Outcome::Refused});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(writeWholeFile(victim, "precious"));
