@@ -56,10 +56,10 @@ protected:
     {
         auto model = std::make_unique<ZModflowData>();
         model->m_id = id;
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         if (!model->InitializeNewModel(uniformGrid(11, 2, 1, 1)))
             return nullptr;
-        model->grid.discretization->layers[0].LAYTYP = 0;
+        model->grid().discretization->layers[0].LAYTYP = 0;
         QList<double> ibound = filled(22, 1.0), heads = filled(22, 5.0);
         for (int first : {0, 11}) {
             ibound[first] = ibound[first + 10] = -1;
@@ -69,12 +69,12 @@ protected:
         ModelDataStore::writeDoubleList(id, "ModelData", modelDataTypeName(XEnum::MDT_IBOUND), 0, -1, -1, ibound);
         ModelDataStore::writeDoubleList(id, "ModelData", modelDataTypeName(XEnum::MDT_StartingHead), 0, -1, -1, heads);
         model->CreateRequiredPackages();
-        auto* oc = model->packageSet.packageAs<ZModflowOCPackage>(PackageKind::OC);
+        auto* oc = model->packageSet().packageAs<ZModflowOCPackage>(PackageKind::OC);
         if (!oc)
             return nullptr;
         oc->SaveHead = oc->SaveFlow = oc->SaveDrawdown = oc->SaveUnsatZoneETAndInfiltration = true;
         oc->SetBasicSettingsXML();
-        for (ZModflowPackage* package : model->packageSet.packages)
+        for (ZModflowPackage* package : model->packageSet().packages)
             package->rebuildInputFile = true;
         return model->BuildInputFiles() ? std::move(model) : nullptr;
     }

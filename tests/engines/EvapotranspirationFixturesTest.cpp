@@ -39,7 +39,7 @@ struct ArealData {
 
 ZModflowArealPackage* evapotranspirationOf(ZModflowData& model, const QString& type)
 {
-    return dynamic_cast<ZModflowArealPackage*>(type == "ETS" ? model.packageSet.typedPackage(PackageKind::ETS) : model.packageSet.typedPackage(PackageKind::EVT));
+    return dynamic_cast<ZModflowArealPackage*>(type == "ETS" ? model.packageSet().typedPackage(PackageKind::ETS) : model.packageSet().typedPackage(PackageKind::EVT));
 }
 
 ArealData dataOf(ZModflowData& model, const QString& type)
@@ -53,7 +53,7 @@ ArealData dataOf(ZModflowData& model, const QString& type)
         data.option = evt->NEVTOP;
     if (auto* ets = dynamic_cast<ZModflowETSPackage*>(package))
         data.option = ets->NETSOP * 100 + ets->NETSEG;
-    for (int period = 0; period < model.grid.GetNumberOfStressPeriods(); ++period) {
+    for (int period = 0; period < model.grid().GetNumberOfStressPeriods(); ++period) {
         if (!package->HasPeriodData(period)) {
             data.withoutData << period;
             continue;
@@ -170,7 +170,7 @@ double finalEtOut(const QVector<BudgetEntry>& entries, const QVector<BudgetEntry
 // half the depth and the given share of the rate, in place of its EVT file.
 ::testing::AssertionResult writeSegmentsCopy(ZModflowData& model, const QString& copy, double petm)
 {
-    auto* evt = model.packageSet.packageAs<ZModflowEVTPackage>(PackageKind::EVT);
+    auto* evt = model.packageSet().packageAs<ZModflowEVTPackage>(PackageKind::EVT);
     if (!evt)
         return ::testing::AssertionFailure() << "no EVT package";
     auto* ets = new ZModflowETSPackage(&model, nullptr);
@@ -181,7 +181,7 @@ double finalEtOut(const QVector<BudgetEntry>& entries, const QVector<BudgetEntry
     const QStringList evtKeys = {"MDT_EVT_RATE", "MDT_EVT_SURFACE", "MDT_EVT_DEPTH", "MDT_EVT_IEVT"};
     const QStringList etsKeys = {"MDT_ETS_RATE", "MDT_ETS_SURFACE", "MDT_ETS_DEPTH", "MDT_ETS_IETS"};
     const int count = model.GetNumberOfColumns() * model.GetNumberOfRows();
-    for (int period = 0; period < model.grid.GetNumberOfStressPeriods(); ++period) {
+    for (int period = 0; period < model.grid().GetNumberOfStressPeriods(); ++period) {
         if (!evt->HasPeriodData(period)) {
             ets->SetPeriodStatus(period, 0, 0);
             continue;
@@ -233,7 +233,7 @@ TEST_F(EvapotranspirationFixturesTest, SegmentsOnTheStraightLineRemoveWhatEvtRem
         ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, original));
         auto model = importFixtureModel(nameFileIn(original), "ets_" + name, folder.path());
         ASSERT_TRUE(model) << messages.join('\n').toStdString();
-        auto* evt = model->packageSet.packageAs<ZModflowEVTPackage>(PackageKind::EVT);
+        auto* evt = model->packageSet().packageAs<ZModflowEVTPackage>(PackageKind::EVT);
         ASSERT_NE(evt, nullptr);
         Trip trip;
         for (double petm : {0.5, 0.1}) {

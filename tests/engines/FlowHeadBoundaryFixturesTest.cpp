@@ -27,7 +27,7 @@ struct ImportedBoundary {
 ImportedBoundary boundaryOf(ZModflowData& model)
 {
     ImportedBoundary imported;
-    auto* fhb = model.packageSet.packageAs<ZModflowFHBPackage>(PackageKind::FHB);
+    auto* fhb = model.packageSet().packageAs<ZModflowFHBPackage>(PackageKind::FHB);
     if (!fhb || !fhb->LoadData(-1, -1, -1, true, false))
         return imported;
     imported.times = fhb->BDTIM;
@@ -149,13 +149,13 @@ TEST_F(FlowHeadBoundaryFixturesTest, AFlowDrawnFromAPolygonGivesTheSameFileAndHe
     const QString& original = copies.original;
     const QString& ours = copies.ours;
     std::unique_ptr<ZModflowData>& model = copies.model;
-    auto* fhb = model->packageSet.packageAs<ZModflowFHBPackage>(PackageKind::FHB);
+    auto* fhb = model->packageSet().packageAs<ZModflowFHBPackage>(PackageKind::FHB);
     ASSERT_NE(fhb, nullptr);
     ASSERT_TRUE(fhb->LoadData(-1, -1, -1, true, false));
     const Cell flow = fhb->m_cells.at(0);
     fhb->m_cells.removeFirst();
-    model->grid.currentLayer = flow.Layer;
-    const double area = model->grid.discretization->GetCellArea(flow.Column, flow.Row);
+    model->grid().currentLayer = flow.Layer;
+    const double area = model->grid().discretization->GetCellArea(flow.Column, flow.Row);
     cell polygonCell;
     polygonCell.index = flow.cellindex2D;
     polygonCell.values = {double(Cell::SpecifiedFlow), 0};
@@ -186,7 +186,7 @@ TEST_F(FlowHeadBoundaryFixturesTest, AFlowShortOfAValueRunsAsTheOriginalWithZero
     ASSERT_TRUE(copyFixtureFolder("mf2005/fhb", ours));
     auto model = importFixtureModel(nameFileIn(reference), "m_fhb", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    auto* fhb = model->packageSet.packageAs<ZModflowFHBPackage>(PackageKind::FHB);
+    auto* fhb = model->packageSet().packageAs<ZModflowFHBPackage>(PackageKind::FHB);
     ASSERT_NE(fhb, nullptr);
     ASSERT_TRUE(fhb->LoadData(-1, -1, -1, true, false));
     ASSERT_EQ(fhb->m_cells.at(0).var.size(), 4);

@@ -68,10 +68,10 @@ QList<ListedPeriod> listedGhbPeriods(const QString& listing)
 QMap<int, QVector<ZModflowGHBCell>> ghbPeriods(ZModflowData& model)
 {
     QMap<int, QVector<ZModflowGHBCell>> periods;
-    auto* ghb = model.packageSet.packageAs<ZModflowGHBPackage>(PackageKind::GHB);
+    auto* ghb = model.packageSet().packageAs<ZModflowGHBPackage>(PackageKind::GHB);
     if (!ghb)
         return periods;
-    for (int period = 0; period < model.grid.GetNumberOfStressPeriods(); ++period) {
+    for (int period = 0; period < model.grid().GetNumberOfStressPeriods(); ++period) {
         if (!ghb->PeriodInUse(period))
             continue;
         bool found = false;
@@ -115,7 +115,7 @@ TEST_F(GHBFixturesTest, ImportWriteReimportAndRunTheEngine)
         const QString listingName = listingNameIn(original);
         const QList<ListedPeriod> listed =
             listedGhbPeriods(QString::fromLatin1(readWholeFile(original + "/" + listingName)));
-        ASSERT_EQ(listed.size(), model->grid.GetNumberOfStressPeriods());
+        ASSERT_EQ(listed.size(), model->grid().GetNumberOfStressPeriods());
         for (int period = 0; period < listed.size(); ++period) {
             EXPECT_EQ(listed[period].reused, !imported.contains(period)) << "period " << period + 1;
             if (listed[period].reused)

@@ -354,7 +354,7 @@ protected:
         makeModel(gsflowcoupled::kColumns, gsflowcoupled::kRows);
         model->CreateRequiredPackages();
         gsflowcoupled::build(*model);
-        auto* oc = model->packageSet.packageAs<ZModflowOCPackage>(PackageKind::OC);
+        auto* oc = model->packageSet().packageAs<ZModflowOCPackage>(PackageKind::OC);
         ASSERT_TRUE(oc);
         oc->SaveFlow = false;
         oc->SaveUnsatZoneETAndInfiltration = true;

@@ -42,7 +42,7 @@ TEST_P(HFBEngineTest, TheBarrierAddsItsConductanceInSeries)
     barrier.direction = ZModflowHFBCell::Right;
     barrier.Hydchr = 1e-6;
     ASSERT_TRUE(hfb->WriteStoredCells({barrier}));
-    for (ZModflowPackage* package : model->packageSet.packages)
+    for (ZModflowPackage* package : model->packageSet().packages)
         package->rebuildInputFile = true;
     ASSERT_TRUE(model->BuildInputFiles());
     const QDir built(model->GetModelFolder(false));
@@ -51,7 +51,7 @@ TEST_P(HFBEngineTest, TheBarrierAddsItsConductanceInSeries)
     const QVector<EngineRun> runs = runEngine(GetParam(), {{built.path(), "modflow.nam"}});
     ASSERT_EQ(runs.size(), 1);
     ASSERT_TRUE(runs.at(0).normalTermination()) << runs.at(0).output.toStdString();
-    ZModflowHeadResult* heads = model->results.GetHeadResult();
+    ZModflowHeadResult* heads = model->results().GetHeadResult();
     ASSERT_TRUE(heads->ScanFile());
     const auto values = heads->GetRecord(0, 0, 0);
     ASSERT_TRUE(values);
@@ -89,7 +89,7 @@ TEST_P(HFBEngineTest, ADrawnBarrierChangesTheHeadsAsTheTypedBarrierOfItsFaces)
     auto drawnModel = makeStripModel("hfbdrawn", folder.path(), 5, 4);
     ASSERT_TRUE(drawnModel);
     auto* drawn = new ZModflowHFBPackage(drawnModel.get());  // owned by the model
-    ZModflowDiscretization& dis = *drawnModel->grid.discretization;
+    ZModflowDiscretization& dis = *drawnModel->grid().discretization;
     const QList<ZPoint2D> c = dis.GetModelCorners(true);
     ZBaseline2D line(ZModflowHFBPackage::kShapeValues);
     // Offsets in metres along the rows and down the columns from the upper-left corner.
@@ -115,14 +115,14 @@ TEST_P(HFBEngineTest, ADrawnBarrierChangesTheHeadsAsTheTypedBarrierOfItsFaces)
     ASSERT_TRUE((new ZModflowHFBPackage(typedModel.get()))->WriteStoredCells(typed));
     std::vector<std::unique_ptr<float[]>> heads;
     for (ZModflowData* model : {drawnModel.get(), typedModel.get()}) {
-        for (ZModflowPackage* package : model->packageSet.packages)
+        for (ZModflowPackage* package : model->packageSet().packages)
             package->rebuildInputFile = true;
         ASSERT_TRUE(model->BuildInputFiles());
         const QDir built(model->GetModelFolder(false));
         const QVector<EngineRun> runs = runEngine(GetParam(), {{built.path(), "modflow.nam"}});
         ASSERT_EQ(runs.size(), 1);
         ASSERT_TRUE(runs.at(0).normalTermination()) << runs.at(0).output.toStdString();
-        ZModflowHeadResult* result = model->results.GetHeadResult();
+        ZModflowHeadResult* result = model->results().GetHeadResult();
         ASSERT_TRUE(result->ScanFile());
         heads.push_back(result->GetRecord(0, 0, 0));
         ASSERT_TRUE(heads.back());

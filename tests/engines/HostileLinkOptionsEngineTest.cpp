@@ -61,7 +61,7 @@ TEST_P(HostileLinkOptionsEngineTest, ALineEndInAStoredOptionNeverNamesTheLinkFil
     oc->ImportedLink.formatted = true;  // a text link file: its lines show where the data went
     oc->LinkFromFile = true;
     const auto rebuild = [&model] {
-        for (ZModflowPackage* package : model->packageSet.packages)
+        for (ZModflowPackage* package : model->packageSet().packages)
             package->rebuildInputFile = true;
         return model->BuildInputFiles();
     };

@@ -51,7 +51,7 @@ protected:
         auto model = makeStripModel(id, projectFolder, 11);
         if (!model)
             return nullptr;
-        for (ZModflowPackage* package : model->packageSet.packages)
+        for (ZModflowPackage* package : model->packageSet().packages)
             package->rebuildInputFile = true;
         EXPECT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
         return model;
@@ -91,7 +91,7 @@ TEST_F(HostileLinksEngineTest, MODFLOWNeverWritesItsListingThroughALink)
 
     auto model = makeStripModel("m1", folder.path(), 11);
     ASSERT_TRUE(model);
-    for (ZModflowPackage* package : model->packageSet.packages)
+    for (ZModflowPackage* package : model->packageSet().packages)
         package->rebuildInputFile = true;
     ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
     const QString listing = model->GetModelFolderPath(false) + "modflow.list";
@@ -147,12 +147,12 @@ TEST_F(HostileLinksEngineTest, MODFLOWWritesTheBudgetOfAnUnlistedUnitIntoAFileOf
     const QString victim = outside.filePath("profile");
     auto model = makeStripModel("m1", folder.path(), 11);
     ASSERT_TRUE(model);
-    auto* oc = model->packageSet.packageAs<ZModflowOCPackage>(PackageKind::OC);
+    auto* oc = model->packageSet().packageAs<ZModflowOCPackage>(PackageKind::OC);
     ASSERT_TRUE(oc);
     oc->SaveFlow = false;
     oc->SaveUnsatZoneETAndInfiltration = true;
     ASSERT_TRUE(oc->SetBasicSettingsXML());
-    for (ZModflowPackage* package : model->packageSet.packages)
+    for (ZModflowPackage* package : model->packageSet().packages)
         package->rebuildInputFile = true;
     ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
     const QString modelFolder = model->GetModelFolderPath(false);
@@ -241,7 +241,7 @@ protected:
     QMap<QString, QByteArray> victimBytes() const { return outside.bytes(); }
     static void rebuildAll(ZModflowData& model)
     {
-        for (ZModflowPackage* package : model.packageSet.packages)
+        for (ZModflowPackage* package : model.packageSet().packages)
             package->rebuildInputFile = true;
     }
 
@@ -265,7 +265,7 @@ std::unique_ptr<ZModflowData> mnw1Model(const QString& projectFolder)
 
 void storeMnw1(ZModflowData& model, bool byNode, const QString& name)
 {
-    auto* mnw1 = model.packageSet.packageAs<ZModflowMNW1Package>(PackageKind::MNW1);
+    auto* mnw1 = model.packageSet().packageAs<ZModflowMNW1Package>(PackageKind::MNW1);
     ASSERT_TRUE(mnw1);
     bool found = false;
     mnw1->wells = mnw1->ReadSettingsAndWells(found);
@@ -294,7 +294,7 @@ std::unique_ptr<ZModflowData> mnw2Model(const QString& projectFolder)
 
 void storeMnw2(ZModflowData& model, const std::function<void(ZModflowMNW2Package&)>& set)
 {
-    auto* mnw2 = model.packageSet.packageAs<ZModflowMNW2Package>(PackageKind::MNW2);
+    auto* mnw2 = model.packageSet().packageAs<ZModflowMNW2Package>(PackageKind::MNW2);
     ASSERT_TRUE(mnw2);
     mnw2->LoadData(0, -1, -1, true, false);
     set(*mnw2);
@@ -308,7 +308,7 @@ std::unique_ptr<ZModflowData> lakeTableModel(const QString& projectFolder)
 
 void storeLakeTable(ZModflowData& model, const QString& name)
 {
-    auto* lak = model.packageSet.packageAs<ZModflowLAKPackage>(PackageKind::LAK);
+    auto* lak = model.packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     ASSERT_TRUE(lak);
     lak->LoadPackageSettings();
     for (ZModflowLake& lake : lak->m_Lakes)
@@ -391,8 +391,8 @@ std::unique_ptr<ZModflowData> mnw1TablesModel(const QString& projectFolder, cons
     auto model = mnw1Model(projectFolder);
     if (!model)
         return nullptr;
-    auto* oc = model->packageSet.packageAs<ZModflowOCPackage>(PackageKind::OC);
-    auto* mnw1 = model->packageSet.packageAs<ZModflowMNW1Package>(PackageKind::MNW1);
+    auto* oc = model->packageSet().packageAs<ZModflowOCPackage>(PackageKind::OC);
+    auto* mnw1 = model->packageSet().packageAs<ZModflowMNW1Package>(PackageKind::MNW1);
     if (!oc || !mnw1)
         return nullptr;
     oc->SaveHead = oc->SaveDrawdown = oc->SaveFlow = oc->SaveLinkMT3D = false;
@@ -405,7 +405,7 @@ std::unique_ptr<ZModflowData> mnw1TablesModel(const QString& projectFolder, cons
     }
     if (!oc->SetBasicSettingsXML() || !mnw1->SaveSettingsAndWells())
         return nullptr;
-    for (ZModflowPackage* package : model->packageSet.packages)
+    for (ZModflowPackage* package : model->packageSet().packages)
         package->rebuildInputFile = true;
     return model;
 }

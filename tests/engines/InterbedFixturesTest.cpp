@@ -33,8 +33,8 @@ struct IbsData {
 IbsData ibsDataOf(ZModflowData& model)
 {
     IbsData data;
-    for (int layer = 0; layer < model.grid.GetNumberOfLayers(); ++layer) {
-        data.flags << model.grid.discretization->layers.at(layer).LAY_IBS1;
+    for (int layer = 0; layer < model.grid().GetNumberOfLayers(); ++layer) {
+        data.flags << model.grid().discretization->layers.at(layer).LAY_IBS1;
         if (!data.flags.last())
             continue;
         for (const int field : {Ibs::HC, Ibs::Sfe, Ibs::Sfv, Ibs::Com}) {
@@ -109,7 +109,7 @@ TEST_F(InterbedFixturesTest, ImportWriteReimportAndRunTheEngine)
         }
     EXPECT_NEAR(stored, 549999.8125, 1e-4 * 549999.8125);
 
-    ZModflowIBSResult result(&ibs2k->grid, &ibs2k->runSettings, &ibs2k->results, ModelResultFiles(ibs2kFolder).path(ModelResultFiles::interbedName));
+    ZModflowIBSResult result(&ibs2k->grid(), &ibs2k->runSettings(), &ibs2k->results(), ModelResultFiles(ibs2kFolder).path(ModelResultFiles::interbedName));
     ASSERT_TRUE(result.ScanFile("      SUBSIDENCE")) << result.messages().join('\n').toStdString();
     const std::unique_ptr<float[]> subsidence = result.ReadRecord("      SUBSIDENCE", 1, 10, 1);
     EXPECT_EQ(subsidence[0], 0.0f);

@@ -40,7 +40,7 @@ struct ImportedLakes {
 ImportedLakes lakesOf(ZModflowData& model)
 {
     ImportedLakes imported;
-    auto* lak = model.packageSet.packageAs<ZModflowLAKPackage>(PackageKind::LAK);
+    auto* lak = model.packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     if (!lak || !lak->LoadData(0, 0, -1, true, false))
         return imported;
     imported.theta = lak->m_Theta;
@@ -55,11 +55,11 @@ ImportedLakes lakesOf(ZModflowData& model)
         imported.tableUnits << lake.m_TableUnit;
     }
     imported.gages = lak->lakeGageFlags();
-    for (int layer = 0; layer < model.grid.GetNumberOfLayers(); ++layer) {
+    for (int layer = 0; layer < model.grid().GetNumberOfLayers(); ++layer) {
         imported.lakeArrays << lak->storedArray(XEnum::MDT_LAK_LKARR, layer, 0);
         imported.leakanceArrays << lak->storedArray(XEnum::MDT_LAK_BDLKNC, layer, 0);
     }
-    for (int period = 0; period < model.grid.GetNumberOfStressPeriods(); ++period)
+    for (int period = 0; period < model.grid().GetNumberOfStressPeriods(); ++period)
         if (lak->HasPeriodData(period))
             imported.periodsInUse << period;
     return imported;
@@ -134,7 +134,7 @@ TEST_F(LakeFixturesTest, L1a2kImportsWritesReimportsAndRunsTheSame)
     ASSERT_TRUE(copyFixtureFolder("mf2005/l1a2k", ours));
     auto model = importFixtureModel(nameFileIn(original), "m_l1a2k", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    auto* lak = model->packageSet.packageAs<ZModflowLAKPackage>(PackageKind::LAK);
+    auto* lak = model->packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     ASSERT_NE(lak, nullptr);
     const ImportedLakes imported = lakesOf(*model);
 
@@ -187,7 +187,7 @@ TEST_F(LakeFixturesTest, L1b2kBathKeepsItsSteadySettingsAndItsTable)
     EXPECT_EQ(imported.ssmx, QList<double>{170.0});
     EXPECT_EQ(imported.tableUnits, QList<int>{22});
 
-    for (ZModflowPackage* package : model->packageSet.packages)
+    for (ZModflowPackage* package : model->packageSet().packages)
         package->rebuildInputFile = true;
     ASSERT_TRUE(model->BuildInputFiles());
     const QString ours = model->GetModelFolder(false);
@@ -230,7 +230,7 @@ TEST_F(LakeFixturesTest, AStageFieldEndingTheLineIsTheLakesStage)
     }
     auto model = importFixtureModel(nameFileIn(original), "m_short", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    auto* lak = model->packageSet.packageAs<ZModflowLAKPackage>(PackageKind::LAK);
+    auto* lak = model->packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     ASSERT_NE(lak, nullptr);
     EXPECT_EQ(lakesOf(*model).stages, QList<double>{130.0});
     ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *lak, "lak", ours));
@@ -269,7 +269,7 @@ TEST_F(LakeFixturesTest, APeriodReusingTheLakeArraysKeepsItsNewRates)
     }
     auto model = importFixtureModel(nameFileIn(original), "m_rates", folder.path());
     ASSERT_TRUE(model) << readWholeFile(folder.filePath("m_rates/modflow_import_log.txt")).right(1500).toStdString();
-    auto* lak = model->packageSet.packageAs<ZModflowLAKPackage>(PackageKind::LAK);
+    auto* lak = model->packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     ASSERT_NE(lak, nullptr);
     ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *lak, "lak", ours));
     const QStringList written = QString::fromLatin1(readWholeFile(ours + "/l1a2k.lak")).split("\r\n");
@@ -291,7 +291,7 @@ namespace {
 void splitIntoTwoGagedLakes(ZModflowData& model, ZModflowLAKPackage& lak, int firstOfSecond)
 {
     const int ncol = model.GetNumberOfColumns();
-    for (int layer = 0; layer < model.grid.GetNumberOfLayers(); ++layer) {
+    for (int layer = 0; layer < model.grid().GetNumberOfLayers(); ++layer) {
         QList<double> numbers = lak.storedArray(XEnum::MDT_LAK_LKARR, layer, 0);
         for (int cell = 0; cell < numbers.size(); ++cell)
             if (numbers.at(cell) == 1.0 && cell % ncol >= firstOfSecond)
@@ -319,10 +319,10 @@ TEST_F(LakeFixturesTest, TwoLakesOfTheProgramsOwnGagesWriteAFileEachThatTheStage
     ASSERT_TRUE(copyFixtureFolder("mf2005/l1a2k", copy));
     auto model = importFixtureModel(nameFileIn(copy), "m_twolakes", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    auto* lak = model->packageSet.packageAs<ZModflowLAKPackage>(PackageKind::LAK);
+    auto* lak = model->packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     ASSERT_NE(lak, nullptr);
     splitIntoTwoGagedLakes(*model, *lak, 8);
-    for (ZModflowPackage* package : model->packageSet.packages)
+    for (ZModflowPackage* package : model->packageSet().packages)
         package->rebuildInputFile = true;
     ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
     const QString written = model->GetModelFolder(false);

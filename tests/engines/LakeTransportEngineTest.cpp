@@ -74,7 +74,7 @@ protected:
         setActiveSpecies(*transport, {"C"});
         transport->NPRS = 0;
         const int cells = model->GetNumberOfColumns() * model->GetNumberOfRows();
-        for (int layer = 0; layer < model->grid.GetNumberOfLayers(); ++layer) {
+        for (int layer = 0; layer < model->grid().GetNumberOfLayers(); ++layer) {
             model->writeStoredReals("MDT_ICBOUND", layer, -1, -1, filled(cells, 1.0));
             model->writeStoredReals("MDT_Porosity", layer, -1, -1, filled(cells, 0.3));
             model->writeStoredReals("MDT_MT3DSCONC", layer, -1, 0, filled(cells, 0.0));
@@ -83,7 +83,7 @@ protected:
         }
         transport->adv->MIXELM = Mt3dADVPackage::TVD;  // lake transport needs MIXELM <= 0
 
-        lak = model->packageSet.packageAs<ZModflowLAKPackage>(PackageKind::LAK);
+        lak = model->packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK);
         if (!lak || !lak->LoadData(0, 0, -1, true, false) || lak->m_Lakes.size() != 1)
             return false;
         lak->m_Lakes[0].setConcentration(ZModflowLake::Cinit, 0, kInitialLakeConcentration);
@@ -100,7 +100,7 @@ protected:
             return false;
         oc->SaveLinkMT3D = true;
         oc->SaveLAK = true;
-        for (ZModflowPackage* package : model->packageSet.packages)
+        for (ZModflowPackage* package : model->packageSet().packages)
             package->rebuildInputFile = true;
         if (!model->BuildInputFiles())
             return false;
@@ -312,7 +312,7 @@ protected:
             return ::testing::AssertionFailure() << "flow import: " << messages.join('\n').toStdString();
         transport = model->GetMt3dData();
         if (!transport->importMt3dModel(original + "/modflow.nam", original + "/mt3d.nam"))
-            return ::testing::AssertionFailure() << "transport import: " << model->importFailure.toStdString();
+            return ::testing::AssertionFailure() << "transport import: " << model->importFailure().toStdString();
         transport->TransportModel = ZMt3dData::MT3DUSGS;
         if (!writeFiles())
             return ::testing::AssertionFailure() << "ours: " << messages.join('\n').toStdString();

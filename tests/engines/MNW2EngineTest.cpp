@@ -54,7 +54,7 @@ protected:
     {
         auto model = std::make_unique<ZModflowData>();
         model->m_id = "mnw2block";
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         if (!model->InitializeNewModel(uniformGrid(kBlockColumns, kBlockRows, kBlockLayers, 2)))
             return nullptr;
         QList<double> ibound;
@@ -62,7 +62,7 @@ protected:
             for (int column = 0; column < kBlockColumns; ++column)
                 ibound << (row == 0 || column == 0 || row == kBlockRows - 1 || column == kBlockColumns - 1 ? -1.0 : 1.0);
         for (int layer = 0; layer < kBlockLayers; ++layer) {
-            model->grid.discretization->layers[layer].LAYTYP = 0;
+            model->grid().discretization->layers[layer].LAYTYP = 0;
             ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", layer, -1, -1, ibound);
             ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_StartingHead", layer, -1, -1,
                                             QVector<double>(kBlockColumns * kBlockRows, 10.0).toList());
@@ -119,7 +119,7 @@ protected:
         mnw2->wells[1].Pumping[1].Conc[0] = concentration;
         if (!mnw2->SaveData(-1, -1, -1))
             return nullptr;
-        for (ZModflowPackage* package : model.packageSet.packages)
+        for (ZModflowPackage* package : model.packageSet().packages)
             package->rebuildInputFile = true;
         return model.BuildInputFiles() ? mnw2 : nullptr;
     }
@@ -133,7 +133,7 @@ protected:
         transport->TransportModel = ZMt3dData::MT3DUSGS;
         setActiveSpecies(*transport, {"C"});
         transport->NPRS = 1;
-        transport->TIMPRS = {model.grid.discretization->GetSimulationLength()};
+        transport->TIMPRS = {model.grid().discretization->GetSimulationLength()};
         const QList<double> ones = QVector<double>(kBlockColumns * kBlockRows, 1.0).toList();
         const QList<double> zeros = QVector<double>(kBlockColumns * kBlockRows, 0.0).toList();
         for (int layer = 0; layer < kBlockLayers; ++layer) {
@@ -233,7 +233,7 @@ TEST_F(MNW2EngineTest, TheMixingFileCarriesTheInjectionAtItsPumpCell)
     EXPECT_EQ(ssm.value(4), "         3         2         4         5        27 5");
 
     // Read back into wells that have forgotten it, the line gives the injection its concentration.
-    auto* mnw2 = static_cast<ZModflowMNW2Package*>(model->packageSet.typedPackage(PackageKind::MNW2));
+    auto* mnw2 = static_cast<ZModflowMNW2Package*>(model->packageSet().typedPackage(PackageKind::MNW2));
     mnw2->LoadData(0, -1, -1, true, false);
     mnw2->wells[1].Pumping[1].Conc[0] = 0.0;
     ASSERT_TRUE(mnw2->SaveData(-1, -1, -1));
@@ -356,12 +356,12 @@ TEST_F(MNW2FileEngineTest, TheEngineStopsOnTheMnwiFilesTheImportRefuses)
         ASSERT_TRUE(makeObservedCopy(copy, c.mnwi));
         ZModflowData model;
         model.m_id = "refused_" + id;
-        model.projectFolder = folder.path();
+        model.setProjectFolder(folder.path());
         model.OpenImportLog(model.GetModelFolder(true));
-        EXPECT_FALSE(model.ImportBasicFiles(nameFileIn(copy), model.importLog.get()) &&
-                     model.ImportPackageFiles(model.importLog.get()));
+        EXPECT_FALSE(model.ImportBasicFiles(nameFileIn(copy), model.importLog()) &&
+                     model.ImportPackageFiles(model.importLog()));
         model.CloseImportLog();
-        EXPECT_TRUE(model.importFailure.contains(c.refusal)) << model.importFailure.toStdString();
+        EXPECT_TRUE(model.importFailure().contains(c.refusal)) << model.importFailure().toStdString();
         runs.append({copy, QFileInfo(nameFileIn(copy)).fileName()});
     }
     if (mf2005Path().isEmpty())
@@ -386,7 +386,7 @@ TEST_F(MNW2FileEngineTest, WellsLeftOutOfAPeriodStayOutOfItAndTheHeadsAreTheFile
     ASSERT_TRUE(makeCopy(original) && makeCopy(ours));
     auto model = importFixtureModel(nameFileIn(original), "mnw2_of_mnw1", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    auto* mnw2 = model->packageSet.packageAs<ZModflowMNW2Package>(PackageKind::MNW2);
+    auto* mnw2 = model->packageSet().packageAs<ZModflowMNW2Package>(PackageKind::MNW2);
     ASSERT_NE(mnw2, nullptr);
     mnw2->LoadData(0, -1, -1, true, false);
     ASSERT_EQ(mnw2->wells.size(), 3);

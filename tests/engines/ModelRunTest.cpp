@@ -63,7 +63,7 @@ protected:
     {
         auto model = makeStripModel("strip", folder.path(), kColumns);
         if (model)
-            for (ZModflowPackage* package : model->packageSet.packages)
+            for (ZModflowPackage* package : model->packageSet().packages)
                 package->rebuildInputFile = true;
         return model;
     }
@@ -77,7 +77,7 @@ TEST_F(ModelRunTest, ACreatedModelRunsAndItsHeadsFallOnTheStraightLine)
     auto model = stripModel();
     ASSERT_TRUE(model);
     for (Kind kind : {Kind::Basic, Kind::LPF, Kind::OC, Kind::PCG})
-        EXPECT_NE(model->packageSet.typedPackage(kind), nullptr) << int(kind);
+        EXPECT_NE(model->packageSet().typedPackage(kind), nullptr) << int(kind);
     ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
 
     EngineProcess process;
@@ -86,7 +86,7 @@ TEST_F(ModelRunTest, ACreatedModelRunsAndItsHeadsFallOnTheStraightLine)
     ASSERT_EQ(outcome, EngineProcess::Outcome::Normal) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.filter(ModflowRunSteps::kNormalTermination).size() == 1);
 
-    ZModflowHeadResult* heads = model->results.GetHeadResult();
+    ZModflowHeadResult* heads = model->results().GetHeadResult();
     ASSERT_TRUE(heads->ScanFile());
     const auto values = heads->GetRecord(0, 0, 0);
     ASSERT_TRUE(values);

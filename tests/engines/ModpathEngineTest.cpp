@@ -75,7 +75,7 @@ protected:
         instance.reset();  // it belongs to the model made before
         model = std::make_unique<ZModflowData>();
         model->m_id = "strip" + QString::number(rows);
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         const bool made = model->InitializeNewModel([rows](ZModflowDiscretization& dis) {
             dis.NCOL = kColumns;
             dis.NROW = rows;
@@ -90,8 +90,8 @@ protected:
         });
         if (!made)
             return false;
-        model->grid.discretization->layers[0].LAYTYP = 0;
-        model->defaultPorosity = 0.25;
+        model->grid().discretization->layers[0].LAYTYP = 0;
+        model->setDefaultPorosity(0.25);
         QList<double> ibound, heads;
         for (int row = 0; row < rows; ++row) {
             QList<double> rowBound = filled(kColumns, 1.0), rowHeads = filled(kColumns, 5.0);
@@ -107,7 +107,7 @@ protected:
         ModelDataStore::writeDoubleList(model->m_id, table, modelDataTypeName(XEnum::MDT_HK), 0, -1, -1,
                                          filled(kColumns * rows, 10.0));
         model->CreateRequiredPackages();
-        for (ZModflowPackage* package : model->packageSet.packages)
+        for (ZModflowPackage* package : model->packageSet().packages)
             package->rebuildInputFile = true;
         instance = std::make_unique<ZModflowPathline>(model.get(), nullptr);
         Particle start;
@@ -127,8 +127,8 @@ protected:
         const QVector<EngineRun> runs = runMf2005({{model->GetModelFolder(false), "modflow.nam"}});
         if (!runs.value(0).normalTermination())
             return ::testing::AssertionFailure() << runs.value(0).output.right(1500).toStdString();
-        if (!QFile::exists(model->GetModelFolderPath(false) + model->results.budgetFileName))
-            return ::testing::AssertionFailure() << "no budget file " << model->results.budgetFileName.toStdString();
+        if (!QFile::exists(model->GetModelFolderPath(false) + model->results().budgetFileName))
+            return ::testing::AssertionFailure() << "no budget file " << model->results().budgetFileName.toStdString();
         return ::testing::AssertionSuccess();
     }
 
@@ -156,8 +156,8 @@ TEST_F(ModpathEngineTest, StripFilesNameTheParticleAndTheFlowOutputs)
     const QString locations = QString::fromLatin1(readWholeFile(instance->instanceFilePath(".locations")));
     EXPECT_TRUE(locations.endsWith("1 1\r\n1 1 1 2 0.5 0.5 0.5 0 0\r\n")) << locations.toStdString();
     const QString names = QString::fromLatin1(readWholeFile(instance->instanceFilePath(".nam")));
-    EXPECT_TRUE(names.contains(" 309 " + model->results.headFileName + "\r\n")) << names.toStdString();
-    EXPECT_TRUE(names.contains(" 308 " + model->results.budgetFileName + "\r\n")) << names.toStdString();
+    EXPECT_TRUE(names.contains(" 309 " + model->results().headFileName + "\r\n")) << names.toStdString();
+    EXPECT_TRUE(names.contains(" 308 " + model->results().budgetFileName + "\r\n")) << names.toStdString();
     const QString basic = QString::fromLatin1(readWholeFile(instance->instanceFilePath(".bas")));
     EXPECT_TRUE(basic.contains("\r\n0 \r\n")) << "one confined layer: " << basic.toStdString();
     EXPECT_TRUE(basic.contains("0.25")) << basic.toStdString();
@@ -170,7 +170,7 @@ TEST_F(ModpathEngineTest, BudgetFileMODPATH7CannotReadIsNamedBeforeARun)
     ASSERT_TRUE(makeStrip(1));
     EXPECT_TRUE(instance->budgetFileProblem().contains("more than one row")) << instance->budgetFileProblem().toStdString();
     ASSERT_TRUE(makeStrip(2));
-    const QString budget = model->GetModelFolderPath(true) + model->results.budgetFileName;
+    const QString budget = model->GetModelFolderPath(true) + model->results().budgetFileName;
     // A full record of the grid's size that is not the flow across rows.
     QByteArray record(36, '\0');
     const qint32 header[] = {1, 1};
@@ -261,9 +261,9 @@ TEST_F(ModpathEngineTest, TwripParticlesOfEveryActiveCellOfLayerOneEnd)
     // so until the modeller saves the flow terms.
     instance = std::make_unique<ZModflowPathline>(model.get(), nullptr);
     EXPECT_TRUE(instance->budgetFileProblem().contains("does not save")) << instance->budgetFileProblem().toStdString();
-    model->packageSet.packageAs<ZModflowOCPackage>(PackageKind::OC)->SaveFlow = true;
-    model->packageSet.packageAs<ZModflowOCPackage>(PackageKind::OC)->SetBasicSettingsXML();
-    for (ZModflowPackage* package : model->packageSet.packages)
+    model->packageSet().packageAs<ZModflowOCPackage>(PackageKind::OC)->SaveFlow = true;
+    model->packageSet().packageAs<ZModflowOCPackage>(PackageKind::OC)->SetBasicSettingsXML();
+    for (ZModflowPackage* package : model->packageSet().packages)
         package->rebuildInputFile = true;
     ASSERT_TRUE(runFlow());
     GV_SKIP_WITHOUT_ENGINE("mp7");
@@ -286,7 +286,7 @@ TEST_F(ModpathEngineTest, TwripParticlesOfEveryActiveCellOfLayerOneEnd)
     ASSERT_TRUE(instance->BuildModpathFiles());
     // twrip's confining beds are what MODPATH 7 cannot track through: the program says so before
     // a run, and the engine, run all the same, stops on them.
-    const bool confiningBeds = std::any_of(model->grid.discretization->layers.begin(), model->grid.discretization->layers.end(),
+    const bool confiningBeds = std::any_of(model->grid().discretization->layers.begin(), model->grid().discretization->layers.end(),
                                            [](const Layer& layer) { return layer.LAYCBD != 0; });
     EXPECT_EQ(instance->budgetFileProblem().contains("quasi-3D confining beds"), confiningBeds)
         << instance->budgetFileProblem().toStdString();
@@ -316,10 +316,10 @@ TEST_F(ModpathEngineTest, ExampleOneEndsWhereTheExampleEndsFromTheProgramsFiles)
     ASSERT_TRUE(copyFixtureFolder("mp7/ex01_mf2005", copy));
     model = importFixtureModel(copy + "/ex01_mf2005.nam", "ex01_ours", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    for (ZModflowPackage* package : model->packageSet.packages)
+    for (ZModflowPackage* package : model->packageSet().packages)
         package->rebuildInputFile = true;
 
-    const int nlay = model->grid.GetNumberOfLayers();
+    const int nlay = model->grid().GetNumberOfLayers();
     const int cells = model->GetNumberOfColumns() * model->GetNumberOfRows();
     const mp7text::Simulation theirs = mp7text::readSimulation(fixture + "ex01a_mf2005.mpsim", nlay);
     const mp7text::BasicData basic = mp7text::readBasicData(fixture + "ex01_mf2005.mpbas", nlay);
@@ -344,7 +344,7 @@ TEST_F(ModpathEngineTest, ExampleOneEndsWhereTheExampleEndsFromTheProgramsFiles)
     instance->stopZone = theirs.stopZone;
     instance->RCHFace = basic.faces.value("RECHARGE") + 1;
     instance->ETFace = basic.faces.value("ET") + 1;
-    model->defaultPorosity = basic.porosity.value(0);
+    model->setDefaultPorosity(basic.porosity.value(0));
     // The example's zones: 1 in layers 1 and 2, the zone file's array in layer 3.
     const QList<double> layerThree = zoneNumbers(fixture + "zones_layer_3.txt");
     ASSERT_EQ(layerThree.size(), cells);

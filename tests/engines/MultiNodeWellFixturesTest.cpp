@@ -51,8 +51,8 @@ struct NodeRow {
 QList<std::optional<QList<NodeRow>>> nodesOf(ZModflowData& model)
 {
     QList<std::optional<QList<NodeRow>>> periods;
-    auto* mnw = model.packageSet.packageAs<ZModflowMNW1Package>(PackageKind::MNW1);
-    for (int period = 0; period < model.grid.GetNumberOfStressPeriods(); ++period) {
+    auto* mnw = model.packageSet().packageAs<ZModflowMNW1Package>(PackageKind::MNW1);
+    for (int period = 0; period < model.grid().GetNumberOfStressPeriods(); ++period) {
         if (!mnw || !mnw->PeriodInUse(period)) {
             periods.append(std::nullopt);
             continue;
@@ -80,7 +80,7 @@ TEST_F(MultiNodeWellFixturesTest, ImportWriteReimportAndRunTheEngine)
     FixtureCopies copies = importFixtureCopies("mnw1", folder.path());
     ASSERT_TRUE(copies.model) << messages.join('\n').toStdString();
     ZModflowData& model = *copies.model;
-    auto* mnw = model.packageSet.packageAs<ZModflowMNW1Package>(PackageKind::MNW1);
+    auto* mnw = model.packageSet().packageAs<ZModflowMNW1Package>(PackageKind::MNW1);
     ASSERT_NE(mnw, nullptr);
 
     // "REFERENCE SP = 2", the SKIN loss, 17 nodes in each of the first three periods ("17 MNW
@@ -185,7 +185,7 @@ TEST_F(MultiNodeWellFixturesTest, ADrawdownLimitWithoutHrefKeepsTheStartingHead)
     ASSERT_TRUE(writeWholeFile(copies.original + "/mnw1.mnw", text.toLatin1()));
     copies.model = importFixtureModel(nameFileIn(copies.original), "m_nohref", folder.path());
     ASSERT_TRUE(copies.model) << messages.join('\n').toStdString();
-    auto* mnw = copies.model->packageSet.packageAs<ZModflowMNW1Package>(PackageKind::MNW1);
+    auto* mnw = copies.model->packageSet().packageAs<ZModflowMNW1Package>(PackageKind::MNW1);
     ASSERT_NE(mnw, nullptr);
     bool found = false;
     const QVector<Node> second = mnw->LoadCells(1, found);

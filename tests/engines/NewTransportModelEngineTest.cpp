@@ -51,11 +51,11 @@ protected:
     {
         auto model = std::make_unique<ZModflowData>();
         model->m_id = id;
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         if (!model->InitializeNewModel(uniformGrid(kBoxColumns, 1, kBoxLayers, 1)))
             return nullptr;
-        model->grid.discretization->periods[0].Length = 10.0;
-        for (Layer& layer : model->grid.discretization->layers)
+        model->grid().discretization->periods[0].Length = 10.0;
+        for (Layer& layer : model->grid().discretization->layers)
             layer.LAYTYP = 0;
         QList<double> ibound = filled(kBoxColumns, 1.0), salt = filled(kBoxColumns, 0.0), icbund = filled(kBoxColumns, 1.0);
         ibound.first() = ibound.last() = -1.0;
@@ -72,7 +72,7 @@ protected:
         model->CreateRequiredPackages();
         ZMt3dData& transport = *model->GetMt3dData();
         transport.TransportModel = engine;
-        transport.setDefaultOutputTimes(model->grid.discretization->GetSimulationLength());
+        transport.setDefaultOutputTimes(model->grid().discretization->GetSimulationLength());
         testsupport::setActiveSpecies(transport, {"salt"});
         transport.speciesList[0]->densityOn = engine == ZMt3dData::SEAWAT;
         transport.speciesList[0]->drhodc = 0.7143;
@@ -82,7 +82,7 @@ protected:
             package->Active = true;
             package->SetBasicSettingsXML();
         }
-        for (ZModflowPackage* package : model->packageSet.packages)
+        for (ZModflowPackage* package : model->packageSet().packages)
             package->rebuildInputFile = true;
         for (ZModflowPackage* package : transport.packages)
             package->rebuildInputFile = true;

@@ -34,7 +34,7 @@ protected:
             ADD_FAILURE() << name.toStdString() << " imports: " << messages.join('\n').toStdString();
             return nullptr;
         }
-        auto* package = copies.model->packageSet.packageAs<Package>(kind);
+        auto* package = copies.model->packageSet().packageAs<Package>(kind);
         EXPECT_NE(package, nullptr) << name.toStdString() << " carries the package";
         return package;
     }

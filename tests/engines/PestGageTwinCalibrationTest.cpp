@@ -41,7 +41,7 @@ protected:
     {
         model = std::make_unique<ZModflowData>();
         model->m_id = "gagetwin";
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         ASSERT_TRUE(model->InitializeNewModel(uniformGrid(kGageColumns, kGageRows, 2, 1)));
         shapeGageModel(*model);
         modelFolder = model->GetModelFolder(true);
@@ -59,7 +59,7 @@ protected:
     // gages' values at the end of the day.
     GageValues modflowRun()
     {
-        for (ZModflowPackage* package : model->packageSet.packages)
+        for (ZModflowPackage* package : model->packageSet().packages)
             package->rebuildInputFile = true;
         EXPECT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
         EngineProcess process;
@@ -329,7 +329,7 @@ TEST_F(PestGageTwinCalibrationTest, AnAgentWithoutItsEngineFailsItsRunsInPestpps
     buildCalibration(known, 1);
     // The model folder holds the outputs of the run with the known values, as a calibration's
     // folder does: an agent must never copy them.
-    ASSERT_TRUE(QFileInfo::exists(modelFolder + "/" + model->results.reachprobeFileName));
+    ASSERT_TRUE(QFileInfo::exists(modelFolder + "/" + model->results().reachprobeFileName));
     EngineProcess master;
     ASSERT_TRUE(master.start(PestRunSteps::beopestMasterRequest(engines.beopest, modelFolder, pestRun.port)));
     ASSERT_TRUE(master.waitForStarted());
@@ -339,7 +339,7 @@ TEST_F(PestGageTwinCalibrationTest, AnAgentWithoutItsEngineFailsItsRunsInPestpps
         return model->GetPestData()->WriteAgentStartFiles(agentFolder, agentEngines, pestRun);
     });
     ASSERT_TRUE(made.fresh()) << made.problems.join('\n').toStdString();
-    EXPECT_FALSE(QFileInfo::exists(made.path + "/" + model->results.reachprobeFileName));
+    EXPECT_FALSE(QFileInfo::exists(made.path + "/" + model->results().reachprobeFileName));
     PestAgents agents;
     ASSERT_TRUE(agents.start({made.path}).isEmpty());
     QSignalSpy finished(&master, &EngineProcess::finished);
@@ -479,7 +479,7 @@ TEST_F(PestGageTwinCalibrationTest, TheModelCommandsUnlistedBudgetUnitNeverReach
     for (const char* engine : {"mf2005", "pestpp-glm"})
         GV_SKIP_WITHOUT_ENGINE(engine);
     engines.pest = enginePath("pestpp-glm");
-    auto* oc = model->packageSet.packageAs<ZModflowOCPackage>(PackageKind::OC);
+    auto* oc = model->packageSet().packageAs<ZModflowOCPackage>(PackageKind::OC);
     ASSERT_TRUE(oc);
     oc->SaveFlow = false;
     oc->SaveUnsatZoneETAndInfiltration = true;

@@ -30,7 +30,7 @@ protected:
     {
         model = std::make_unique<ZModflowData>();
         model->m_id = "twin";
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         ASSERT_TRUE(model->InitializeNewModel(uniformGrid(kColumns, kRows, 1, 1)));
         shapeModel(*model);
         modelFolder = model->GetModelFolder(true);

@@ -75,12 +75,12 @@ struct RechargeData {
 RechargeData rechargeOf(ZModflowData& model)
 {
     RechargeData data;
-    auto* rch = model.packageSet.packageAs<ZModflowRCHPackage>(PackageKind::RCH);
+    auto* rch = model.packageSet().packageAs<ZModflowRCHPackage>(PackageKind::RCH);
     if (!rch)
         return data;
     rch->ReadSettings();
     data.nrchop = rch->NRCHOP;
-    for (int period = 0; period < model.grid.GetNumberOfStressPeriods(); ++period) {
+    for (int period = 0; period < model.grid().GetNumberOfStressPeriods(); ++period) {
         if (!rch->HasPeriodData(period)) {
             data.withoutData << period;
             continue;

@@ -225,12 +225,12 @@ TEST_F(TakenCopiesEngineTest, TheEngineRunsWhatTheImportWritesOfThemToTheSameBud
                          ? importFixtureModelWithStreams(nameFile, id, folder.path())
                          : importFixtureModel(nameFile, id, folder.path());
         ASSERT_TRUE(model) << messages.join('\n').toStdString();
-        for (ZModflowPackage* package : model->packageSet.packages)
+        for (ZModflowPackage* package : model->packageSet().packages)
             package->rebuildInputFile = true;
         ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
         ourRunOf.last() = ourRuns.size();
         ourRuns.append({model->GetModelFolder(false), QStringLiteral("modflow.nam")});
-        ourHeadFiles.append(QFileInfo(model->results.headFileName).fileName());
+        ourHeadFiles.append(QFileInfo(model->results().headFileName).fileName());
     }
     QStringList theirEngines, ourEngines;
     for (int i = 0; i < cases.size(); ++i) {

@@ -30,7 +30,7 @@ struct ImportedReservoirs {
 ImportedReservoirs reservoirsOf(ZModflowData& model)
 {
     ImportedReservoirs imported;
-    auto* res = model.packageSet.packageAs<ZModflowRESPackage>(PackageKind::RES);
+    auto* res = model.packageSet().packageAs<ZModflowRESPackage>(PackageKind::RES);
     if (!res || !res->LoadCellsFromDatabase())
         return imported;
     imported.option = res->NRESOP;
@@ -62,7 +62,7 @@ TEST_F(ReservoirFixturesTest, RestestImportsWritesReimportsAndRunsTheSame)
     ASSERT_TRUE(copyFixtureFolder("mf2005/restest", ours));
     auto model = importFixtureModel(nameFileIn(original), "m_restest", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    auto* res = model->packageSet.packageAs<ZModflowRESPackage>(PackageKind::RES);
+    auto* res = model->packageSet().packageAs<ZModflowRESPackage>(PackageKind::RES);
     ASSERT_NE(res, nullptr);
     const ImportedReservoirs imported = reservoirsOf(*model);
 

@@ -75,7 +75,7 @@ TEST_F(RiverDrainEngineTest, OurRiverAndDrainFilesGiveTheReferenceBudgetsAndHead
         ASSERT_TRUE(entry);
         const bool river = QLatin1String(fixture.type) == QLatin1String("riv");
         auto* package =
-            dynamic_cast<ZModflowListPackageBase*>(river ? model->packageSet.typedPackage(PackageKind::RIV) : model->packageSet.typedPackage(PackageKind::DRN));
+            dynamic_cast<ZModflowListPackageBase*>(river ? model->packageSet().typedPackage(PackageKind::RIV) : model->packageSet().typedPackage(PackageKind::DRN));
         ASSERT_NE(package, nullptr);
         ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *package, fixture.type, ours));
         const QString written = QString::fromLatin1(readWholeFile(entry->fileName));
@@ -111,7 +111,7 @@ std::unique_ptr<ZModflowData> drainReturnStrip(const QString& id, const QString&
     ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_HK", 0, -1, -1, filled(kColumns, 10.0));
     drt = new ZModflowDRTPackage(model.get());  // owned by the model
     drt->Active = true;
-    auto* pcg = dynamic_cast<ZModflowPCGPackage*>(model->packageSet.typedPackage(PackageKind::PCG));
+    auto* pcg = dynamic_cast<ZModflowPCGPackage*>(model->packageSet().typedPackage(PackageKind::PCG));
     if (!pcg)
         return nullptr;
     pcg->HCLOSE = pcg->RCLOSE = 1e-9;
@@ -132,7 +132,7 @@ ZModflowDRTCell returningDrain(double elevation, double cd, double proportion)
 
 bool buildInputFiles(ZModflowData& model)
 {
-    for (ZModflowPackage* package : model.packageSet.packages)
+    for (ZModflowPackage* package : model.packageSet().packages)
         package->rebuildInputFile = true;
     return model.BuildInputFiles();
 }
@@ -159,7 +159,7 @@ TEST_F(RiverDrainEngineTest, AReturningDrainGivesTheHandSolution)
     const QVector<EngineRun> results = runMf2005({{run, "modflow.nam"}});
     ASSERT_EQ(results.size(), 1);
     ASSERT_TRUE(results[0].normalTermination()) << results[0].output.right(2000).toStdString();
-    const QVector<double> heads = headFileValues(run + "/" + QFileInfo(model->results.headFileName).fileName());
+    const QVector<double> heads = headFileValues(run + "/" + QFileInfo(model->results().headFileName).fileName());
     ASSERT_EQ(heads.size(), 4);
 
     // C (10 - h1) + C (h2 - h1) - Cd (h1 - d) = 0 and C (h1 - h2) - C h2 + p Cd (h1 - d) = 0.
@@ -187,9 +187,9 @@ TEST_F(RiverDrainEngineTest, ADrainDrawnFromAPolygonAndReadBackFromACellFileGive
     ZModflowDRTPackage* drt = nullptr;
     auto drawn = drainReturnStrip("drt_drawn", folder.path(), drt);
     ASSERT_TRUE(drawn);
-    drawn->grid.discretization->UpdateGridGeometry();
-    ASSERT_EQ(drawn->grid.discretization->cellCenters.size(), 4);
-    const ZPoint2D centre = drawn->grid.discretization->cellCenters.at(1);
+    drawn->grid().discretization->UpdateGridGeometry();
+    ASSERT_EQ(drawn->grid().discretization->cellCenters.size(), 4);
+    const ZPoint2D centre = drawn->grid().discretization->cellCenters.at(1);
     ZPolygon2D polygon(QRectF(centre.x - 20, centre.y + 20, 40, 40), 0, 1);  // from its top edge down
     polygon.m_id = QStringLiteral("drain");
     using Value = ZModflowDRTPackage::ShapeValue;
@@ -226,8 +226,8 @@ TEST_F(RiverDrainEngineTest, ADrainDrawnFromAPolygonAndReadBackFromACellFileGive
     ASSERT_EQ(results.size(), 2);
     for (const EngineRun& result : results)
         ASSERT_TRUE(result.normalTermination()) << result.output.right(2000).toStdString();
-    const QVector<double> handHeads = headFileValues(handRun + "/" + QFileInfo(hand->results.headFileName).fileName());
-    const QVector<double> drawnHeads = headFileValues(drawnRun + "/" + QFileInfo(drawn->results.headFileName).fileName());
+    const QVector<double> handHeads = headFileValues(handRun + "/" + QFileInfo(hand->results().headFileName).fileName());
+    const QVector<double> drawnHeads = headFileValues(drawnRun + "/" + QFileInfo(drawn->results().headFileName).fileName());
     ASSERT_EQ(handHeads.size(), 4);
     ASSERT_EQ(drawnHeads.size(), 4);
     EXPECT_LT(handHeads.at(1), 6.0) << "the drain lowers the strip's line";

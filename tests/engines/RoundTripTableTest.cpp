@@ -368,13 +368,13 @@ protected:
     {
         auto model = std::make_unique<ZModflowData>();
         model->m_id = id;
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         model->OpenImportLog(model->GetModelFolder(true));
-        const bool imported = model->ImportBasicFiles(nameFile, model->importLog.get()) &&
-                              model->ImportPackageFiles(model->importLog.get());
+        const bool imported = model->ImportBasicFiles(nameFile, model->importLog()) &&
+                              model->ImportPackageFiles(model->importLog());
         model->CloseImportLog();
         if (!imported) {
-            failure = model->importFailure.isEmpty() ? messages.join(' ').simplified() : model->importFailure;
+            failure = model->importFailure().isEmpty() ? messages.join(' ').simplified() : model->importFailure();
             model.reset();
         }
         return model;
@@ -437,12 +437,12 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
                         qPrintable(failure));
             continue;
         }
-        if (!model->runSettings.hasFlowPackage()) {
+        if (!model->runSettings().hasFlowPackage()) {
             std::printf("[ round trip ] %s | %s | refused: its flow package (%s) is not read\n", qPrintable(trip.name),
                         qPrintable(engine), qPrintable(model->unreadFlowPackageType().toUpper()));
             continue;
         }
-        for (ZModflowPackage* package : model->packageSet.packages)
+        for (ZModflowPackage* package : model->packageSet().packages)
             package->rebuildInputFile = true;
         if (!model->BuildInputFiles()) {
             ADD_FAILURE() << messages.join('\n').toStdString();
@@ -459,7 +459,7 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
         trip.writeMs = clock.elapsed();
 
         QList<int> steps;
-        for (const StressPeriod& period : model->grid.discretization->periods)
+        for (const StressPeriod& period : model->grid().discretization->periods)
             steps << period.nTimeSteps;
         removeBinaryOutputs(trip.original, trip.nameFile);
         if (!trip.ownOutputControl) {
@@ -654,7 +654,7 @@ TEST_F(RoundTripTableTest, ASeawatModelsFixedFormatSolverFileRunsTheSameFromTheF
     QString failure;
     auto model = importAsTheWindowDoes(original + "/import.nam", "seawat_written", failure);
     ASSERT_TRUE(model) << failure.toStdString();
-    for (ZModflowPackage* package : model->packageSet.packages)
+    for (ZModflowPackage* package : model->packageSet().packages)
         package->rebuildInputFile = true;
     ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
     const QString written = model->GetModelFolder(false);
@@ -770,17 +770,17 @@ TEST_F(RoundTripTableTest, EveryWholeImportWrittenAndImportedAgainGivesTheSameFi
             std::printf("[ fixed point ] %s | not whole: %s\n", qPrintable(c.name), qPrintable(outcome.text()));
             continue;
         }
-        EXPECT_TRUE(first->runSettings.hasFlowPackage()) << name << " imports whole, but without a flow package";
-        if (!first->runSettings.hasFlowPackage())
+        EXPECT_TRUE(first->runSettings().hasFlowPackage()) << name << " imports whole, but without a flow package";
+        if (!first->runSettings().hasFlowPackage())
             continue;
-        for (ZModflowPackage* package : first->packageSet.packages)
+        for (ZModflowPackage* package : first->packageSet().packages)
             package->rebuildInputFile = true;
         ASSERT_TRUE(first->BuildInputFiles()) << messages.join('\n').toStdString();
         const QString written = first->GetModelFolder(false);
         auto second = importAsTheWindowDoes(written + "/modflow.nam", "second_" + id, failure);
         ASSERT_TRUE(second) << name << ": what the program wrote is refused: " << failure.toStdString();
         EXPECT_TRUE(importOutcome(second.get(), failure, written).isWhole()) << name << ": what the program wrote";
-        for (ZModflowPackage* package : second->packageSet.packages)
+        for (ZModflowPackage* package : second->packageSet().packages)
             package->rebuildInputFile = true;
         ASSERT_TRUE(second->BuildInputFiles()) << messages.join('\n').toStdString();
         int files = 0;
@@ -801,25 +801,25 @@ TEST_F(RoundTripTableTest, EveryFixtureImportsItsBasicPackagesAndLogsThoseNotBui
         const QString nameFile = nameFileIn(copy);
         auto model = importFixtureModel(nameFile, "imported_" + fixture, folder.path());
         ASSERT_TRUE(model) << messages.join('\n').toStdString();
-        EXPECT_NE(model->grid.discretization, nullptr);
-        EXPECT_NE(model->packageSet.typedPackage(PackageKind::Basic), nullptr);
-        EXPECT_NE(model->packageSet.typedPackage(Kind::OC), nullptr);
+        EXPECT_NE(model->grid().discretization, nullptr);
+        EXPECT_NE(model->packageSet().typedPackage(PackageKind::Basic), nullptr);
+        EXPECT_NE(model->packageSet().typedPackage(Kind::OC), nullptr);
         const QString types = nameFileEntries(nameFile).keys().join(' ');
         // The hydrogeologic-unit flow package stands in for BCF and LPF there: outside the program.
         if (!types.contains("HUF2")) {
-            EXPECT_TRUE(model->packageSet.typedPackage(PackageKind::BCF) || model->packageSet.typedPackage(PackageKind::LPF));
+            EXPECT_TRUE(model->packageSet().typedPackage(PackageKind::BCF) || model->packageSet().typedPackage(PackageKind::LPF));
         }
         const QString log = QString::fromLatin1(readWholeFile(model->GetModelFolder(false) + "/modflow_import_log.txt"));
         for (const QString& type : missingPackages(nameFile)) {
             // The gage tests give lakes and streams stand-ins that read their files.
             const std::optional<Kind> kind = kindOfType(type.toLower());
-            if (kind && model->packageSet.typedPackage(*kind))
+            if (kind && model->packageSet().typedPackage(*kind))
                 continue;
             EXPECT_TRUE(log.contains("'" + type.toLower() + "'")) << "not logged: " << type.toStdString();
         }
         bool hasSolver = false;
         for (Kind solver : {Kind::DE4, Kind::GMG, Kind::PCG, Kind::PCGN, Kind::SIP, Kind::NWT})
-            hasSolver = hasSolver || model->packageSet.typedPackage(solver);
+            hasSolver = hasSolver || model->packageSet().typedPackage(solver);
         EXPECT_TRUE(hasSolver);
     }
 }

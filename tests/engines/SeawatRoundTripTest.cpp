@@ -34,14 +34,14 @@ protected:
     {
         model = std::make_unique<ZModflowData>();
         model->m_id = "ours_" + name;
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         model->OpenImportLog(model->GetModelFolder(true));
         const QString nameFile = copy + "/seawat.nam";
-        if (!model->ImportBasicFiles(nameFile, model->importLog.get()))
-            return FixtureImportOutcome::refused(model->importFailure, copy);
+        if (!model->ImportBasicFiles(nameFile, model->importLog()))
+            return FixtureImportOutcome::refused(model->importFailure(), copy);
         const ImportOutcome outcome = model->ImportModelFromNameFile();
         if (!outcome)
-            return FixtureImportOutcome::refused(model->importFailure + messages.join(' ').simplified(), copy);
+            return FixtureImportOutcome::refused(model->importFailure() + messages.join(' ').simplified(), copy);
         // The flow import's log names the transport entries it leaves to the SEAWAT import.
         const QStringList seawatTypes = TransportFileTable::typesReadBy(TransportFileTable::Seawat);
         QStringList passedOver;
@@ -147,7 +147,7 @@ TEST_F(SeawatRoundTripTest, EverySeawatFixtureRunsTheSameFromTheProgramsFiles)
         ASSERT_EQ(transport.TransportModel, int(ZMt3dData::SEAWAT))
             << "kept as the SEAWAT model it is\n"
             << QString::fromLatin1(readWholeFile(model->GetModelFolder(false) + "/seawat_import_log.txt")).right(3000).toStdString();
-        for (ZModflowPackage* package : model->packageSet.packages)
+        for (ZModflowPackage* package : model->packageSet().packages)
             package->rebuildInputFile = true;
         for (ZModflowPackage* package : transport.packages)
             package->rebuildInputFile = true;

@@ -38,7 +38,7 @@ struct SwiData {
 SwiData swiDataOf(ZModflowData& model)
 {
     SwiData data;
-    auto* swi = model.packageSet.packageAs<Swi>(PackageKind::SWI2);
+    auto* swi = model.packageSet().packageAs<Swi>(PackageKind::SWI2);
     if (!swi)
         return data;
     swi->LoadSettingsXML();
@@ -46,7 +46,7 @@ SwiData swiDataOf(ZModflowData& model)
                      double(swi->MUTSOL), swi->TOESLOPE,      swi->TIPSLOPE,        swi->ALPHA,
                      swi->BETA,          double(swi->adaptive)};
     data.nu = swi->NU;
-    for (int layer = 0; layer < model.grid.GetNumberOfLayers(); ++layer) {
+    for (int layer = 0; layer < model.grid().GetNumberOfLayers(); ++layer) {
         QStringList names;
         for (int surface = 0; surface < swi->NSRF; ++surface)
             names << Swi::zetaName(surface);
@@ -107,7 +107,7 @@ TEST_F(SeawaterIntrusionFixturesTest, ImportWriteReimportAndRunTheEngine)
     ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, ours));
     auto model = importFixtureModel(nameFileIn(original), "m_swi", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    auto* swi = model->packageSet.packageAs<Swi>(PackageKind::SWI2);
+    auto* swi = model->packageSet().packageAs<Swi>(PackageKind::SWI2);
     ASSERT_NE(swi, nullptr);
     const SwiData data = swiDataOf(*model);
     // "1 1 0 55 0 0", "1 0 3", "5.000000e-03  5.000000e-03", NU "0 0.025", zeta -10 and -11,
@@ -170,15 +170,15 @@ TEST_F(SeawaterIntrusionFixturesTest, ImportWriteReimportAndRunTheEngine)
     EXPECT_EQ(compareBinaryOutputs(original + "/swi2ex4sww.zta", ours + "/modflow.swi2zeta").toStdString(), "");
 
     // The surface-1 map of the engine's zeta file, layer by layer, is the record as written.
-    const QString zetaFile = model->GetModelFolderPath(true) + model->results.zetaFileName;
+    const QString zetaFile = model->GetModelFolderPath(true) + model->results().zetaFileName;
     QFile::remove(zetaFile);
     ASSERT_TRUE(QFile::copy(ours + "/modflow.swi2zeta", zetaFile));
     const QString label = ZModflowSWI2Result::surfaceLabel(1);
     const ZetaRecord record = firstZetaRecord(zetaFile, label.toLatin1());
     ASSERT_EQ(record.values.size(), 61 * 61 * 2);
     ZModflowSWI2Contour map(ContourModelParts::of(model.get()), nullptr, label, "Zeta Surface [L] (SWI2)",
-                            model->results.resultFiles());
-    map.m_currentDateTime = model->grid.discretization->GetTimeStepEndDateTime(record.period - 1, record.step - 1);
+                            model->results().resultFiles());
+    map.m_currentDateTime = model->grid().discretization->GetTimeStepEndDateTime(record.period - 1, record.step - 1);
     for (int layer : {0, 1}) {
         map.layer = layer;
         QList<double> shown;

@@ -86,11 +86,11 @@ protected:
         const QString nameFile = copy + "/" + name + ".nam";
         ZModflowData model;
         model.m_id = name + "_" + suffix;
-        model.projectFolder = folder.path();
+        model.setProjectFolder(folder.path());
         const QString sipFile = nameFileEntries(nameFile).value("SIP").value(0);
         model.AddInputFile("SIP", copy + "/" + sipFile, "19");
         const QString basicFile = nameFileEntries(nameFile).value("BAS6").value(0);
-        model.runSettings.freeFormatInput = SubstitutionRuns::basicOptionsAreFree(copy + "/" + basicFile);
+        model.runSettings().freeFormatInput = SubstitutionRuns::basicOptionsAreFree(copy + "/" + basicFile);
         ZModflowSIPPackage sip(&model);
         if (!sip.ImportFromModflowFile(nullptr))
             return false;
@@ -98,7 +98,7 @@ protected:
         Package solver(&model);
         prepare(solver, sip);
         solver.SetBasicSettingsXML();
-        model.runSettings.SelectedModflowSolver = solver.m_Type;
+        model.runSettings().SelectedModflowSolver = solver.m_Type;
         if (solver.m_Type == XEnum::MDT_SIP) {
             solver.m_qsOutputFileName = sipFile;
         } else {
@@ -229,13 +229,13 @@ TEST_F(SolverFilesEngineTest, De4CountsBeyondTheGridAreWrittenAsTheGridNeedsThem
     de4->MXUP = de4->MXLOW = de4->MXBW = 99999999;
     de4->ITMX = 100;
     ASSERT_TRUE(de4->SetBasicSettingsXML());
-    model->runSettings.SelectedModflowSolver = de4->m_Type;
-    for (ZModflowPackage* package : model->packageSet.packages)
+    model->runSettings().SelectedModflowSolver = de4->m_Type;
+    for (ZModflowPackage* package : model->packageSet().packages)
         package->rebuildInputFile = true;
     ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
     const QString written = model->GetModelFolder(false);
     const QStringList lines = QString::fromLatin1(readWholeFile(written + "/modflow.de4")).split("\r\n");
-    const int nodes = model->GetNumberOfColumns() * model->GetNumberOfRows() * model->grid.GetNumberOfLayers();
+    const int nodes = model->GetNumberOfColumns() * model->GetNumberOfRows() * model->grid().GetNumberOfLayers();
     const QStringList counts = lines.value(1).split(' ');
     ASSERT_EQ(counts.size(), 4) << lines.join('|').toStdString();
     // Checked before the run: a count as read would have the engine allocate gigabytes.

@@ -31,7 +31,7 @@ constexpr double kEditStage = 5.0, kCondPerLength = 0.01, kTypedCond = 2.0;
 QPointF cellCentreOf(const ZModflowData& model, int column)
 {
     double x = 0, y = 0;
-    ImportTargetArea::cellCentre(*model.grid.discretization, column, x, y);
+    ImportTargetArea::cellCentre(*model.grid().discretization, column, x, y);
     return {x, y};
 }
 
@@ -72,7 +72,7 @@ std::unique_ptr<ZModflowData> drawnStreamStrip(const QString& id, const QString&
         reach.sBottom = 0.5;
         return true;
     };
-    model->grid.currentColumn = 7;
+    model->grid().currentColumn = 7;
     testsupport::editCell(*str, CellEditPlace::CurrentCell, typedReach);
     if (!str->SaveData(0, -1, -1))
         return nullptr;
@@ -81,7 +81,7 @@ std::unique_ptr<ZModflowData> drawnStreamStrip(const QString& id, const QString&
 
 bool buildFiles(ZModflowData& model)
 {
-    for (ZModflowPackage* package : model.packageSet.packages)
+    for (ZModflowPackage* package : model.packageSet().packages)
         package->rebuildInputFile = true;
     return model.BuildInputFiles();
 }
@@ -161,7 +161,7 @@ TEST_F(StreamEditEngineTest, LeakageOfDrawnAndTypedReachesAndTheRefinedGridRuns)
     ASSERT_EQ(results.size(), 1);
     ASSERT_TRUE(results[0].normalTermination()) << results[0].output.right(2000).toStdString();
 
-    const QVector<double> heads = headFileValues(run + "/" + QFileInfo(model->results.headFileName).fileName());
+    const QVector<double> heads = headFileValues(run + "/" + QFileInfo(model->results().headFileName).fileName());
     ASSERT_EQ(heads.size(), kEditColumns);
     int itmp = 0;
     double expectedLeakage = 0.0;

@@ -85,7 +85,7 @@ std::unique_ptr<ZModflowData> streamStrip(const QString& id, const QString& fold
     data.Segments = {first, diversion, joined};
     if (!str->SaveData(0, -1, -1))
         return nullptr;
-    for (ZModflowPackage* package : model->packageSet.packages)
+    for (ZModflowPackage* package : model->packageSet().packages)
         package->rebuildInputFile = true;
     return model->BuildInputFiles() ? std::move(model) : nullptr;
 }
@@ -125,7 +125,7 @@ TEST_F(StreamEngineTest, LeakageAndRoutedFlowFollowTheReaches)
     ASSERT_EQ(results.size(), 1);
     ASSERT_TRUE(results[0].normalTermination()) << results[0].output.right(2000).toStdString();
 
-    const QVector<double> heads = headFileValues(run + "/" + QFileInfo(model->results.headFileName).fileName());
+    const QVector<double> heads = headFileValues(run + "/" + QFileInfo(model->results().headFileName).fileName());
     ASSERT_EQ(heads.size(), kStrColumns);
     double expectedLeakage = 0.0;  // out of the stream into the aquifer
     for (const StreamReach& r : kStreamReaches)
@@ -145,7 +145,7 @@ TEST_F(StreamEngineTest, LeakageAndRoutedFlowFollowTheReaches)
         EXPECT_TRUE(line.match(echo).hasMatch()) << "reach " << r.segment << "/" << r.reach;
     }
 
-    ZModflowFlowResult budget(&model->grid, run + "/" + QFileInfo(model->results.budgetFileName).fileName());
+    ZModflowFlowResult budget(&model->grid(), run + "/" + QFileInfo(model->results().budgetFileName).fileName());
     ASSERT_TRUE(budget.ScanBudgetFile("STREAM FLOW OUT "));
     bool ok = false;
     const auto flowOut = budget.ReadTermRecord("STREAM FLOW OUT ", 1, 1, ok);

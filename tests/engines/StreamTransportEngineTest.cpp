@@ -105,14 +105,14 @@ TEST_F(StreamTransportEngineTest, SteadyReachConcentrationsDiluteTheHeadwater)
     ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound);
     ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, heads);
     ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_HK", 0, -1, -1, filled(kStripColumns, 10.0));
-    model->grid.discretization->periods[0].Length = 1000.0;
-    model->grid.discretization->periods[0].isSteady = true;
+    model->grid().discretization->periods[0].Length = 1000.0;
+    model->grid().discretization->periods[0].isSteady = true;
     ZModflowSFR2Package* sfr = addStream(*model);
     ASSERT_TRUE(sfr->SaveData(0, -1, -1));
     // The link file carries the stream's flows only for a transport model that reads them.
     model->GetMt3dData()->TransportModel = ZMt3dData::MT3DUSGS;
     model->GetMt3dData()->sft->Active = true;
-    for (ZModflowPackage* package : model->packageSet.packages)
+    for (ZModflowPackage* package : model->packageSet().packages)
         package->rebuildInputFile = true;
     ASSERT_TRUE(model->BuildInputFiles());
     ASSERT_TRUE(readWholeFile(model->GetModelFolder(false) + "/modflow.lmt").contains("PACKAGE_FLOWS      SFR"));

@@ -80,7 +80,7 @@ TEST_F(StreamflowRoutingEngineTest, StreamLeakageIsConductanceTimesStageAboveHea
     auto* wel = new ZModflowWELPackage(model.get());  // owned by the model
     wel->Active = true;
     ASSERT_TRUE(wel->SaveCells(0, {ZModflowWell(0, 0, 6, -50.0, 1000)}, true));
-    for (ZModflowPackage* package : model->packageSet.packages)
+    for (ZModflowPackage* package : model->packageSet().packages)
         package->rebuildInputFile = true;
     ASSERT_TRUE(model->BuildInputFiles());
 
@@ -89,7 +89,7 @@ TEST_F(StreamflowRoutingEngineTest, StreamLeakageIsConductanceTimesStageAboveHea
     ASSERT_EQ(results.size(), 1);
     ASSERT_TRUE(results[0].normalTermination()) << results[0].output.right(2000).toStdString();
 
-    const QVector<double> solved = headFileValues(run + "/" + QFileInfo(model->results.headFileName).fileName());
+    const QVector<double> solved = headFileValues(run + "/" + QFileInfo(model->results().headFileName).fileName());
     ASSERT_EQ(solved.size(), kColumns);
     double expectedNet = 0.0;  // into the aquifer
     for (int column = 2; column <= 6; ++column)
@@ -111,7 +111,7 @@ TEST_F(StreamflowRoutingEngineTest, StreamLeakageIsConductanceTimesStageAboveHea
     // The gage of the segment's last reach, read back as the observations read it: the flow out
     // of the segment is its inflow less what it lost to the aquifer.
     QList<GageOutputFile::Gage> gages;
-    ASSERT_TRUE(GageOutputFile::readStreamGages(run + "/" + model->results.reachprobeFileName, gages,
+    ASSERT_TRUE(GageOutputFile::readStreamGages(run + "/" + model->results().reachprobeFileName, gages,
                                                 GageOutputFile::StreamValue::Outflow));
     ASSERT_EQ(gages.size(), 1);
     EXPECT_EQ(gages.first().segment, 1);
@@ -125,7 +125,7 @@ TEST_F(StreamflowRoutingEngineTest, TheWrittenFileImportsBackWithoutTheEngine)
 {
     auto model = std::make_unique<ZModflowData>();
     model->m_id = "stream_file";
-    model->projectFolder = folder.path();
+    model->setProjectFolder(folder.path());
     ASSERT_TRUE(model->InitializeNewModel(uniformGrid(kColumns, 1, 1, 1)));
     auto* sfr = new ZModflowSFR2Package(model.get(), nullptr);  // owned by the model
     for (int column = 2; column <= 6; ++column) {
@@ -235,9 +235,9 @@ protected:
     {
         auto model = std::make_unique<ZModflowData>();
         model->m_id = "sfr2_of_test1tr";
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         if (!model->ImportBasicFiles(original + "/test1tr.nam", nullptr) || !model->ImportPackageFiles(nullptr)) {
-            ADD_FAILURE() << model->importFailure.toStdString() << messages.join('\n').toStdString();
+            ADD_FAILURE() << model->importFailure().toStdString() << messages.join('\n').toStdString();
             return nullptr;
         }
         return model;
@@ -253,7 +253,7 @@ TEST_F(SFR2FileEngineTest, SegmentsKeptFromPeriodToPeriodAndTheRunIsTheFilesOwn)
     ASSERT_TRUE(makeCopy(original) && makeCopy(ours));
     auto model = importCopy(original);
     ASSERT_TRUE(model);
-    auto* sfr = model->packageSet.packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
+    auto* sfr = model->packageSet().packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
     ASSERT_NE(sfr, nullptr);
     ASSERT_EQ(sfr->Reaches.size(), 36);
     EXPECT_EQ(sfr->isfropt, 1);
@@ -307,7 +307,7 @@ TEST_F(SFR2FileEngineTest, TheFixturesOwnStreamsByReachRunTheSame)
     }
     auto model = importCopy(original);
     ASSERT_TRUE(model);
-    auto* sfr = model->packageSet.packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
+    auto* sfr = model->packageSet().packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
     ASSERT_NE(sfr, nullptr);
     EXPECT_EQ(sfr->isfropt, 0);
     ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *sfr, "sfr", ours));

@@ -20,10 +20,10 @@ inline std::unique_ptr<ZModflowData> makeStripModel(const QString& id, const QSt
 {
     auto model = std::make_unique<ZModflowData>();
     model->m_id = id;
-    model->projectFolder = projectFolder;
+    model->setProjectFolder(projectFolder);
     if (!model->InitializeNewModel(uniformGrid(columns, rows, 1, 1)))
         return nullptr;
-    model->grid.discretization->layers[0].LAYTYP = 0;
+    model->grid().discretization->layers[0].LAYTYP = 0;
     QList<double> ibound = filled(columns * rows, 1.0), heads = filled(columns * rows, 5.0);
     for (int row = 0; row < rows; ++row) {
         const int first = row * columns, last = first + columns - 1;

@@ -38,7 +38,7 @@ struct SubData {
 SubData subDataOf(ZModflowData& model)
 {
     SubData data;
-    auto* package = model.packageSet.packageAs<Sub>(PackageKind::SUB);
+    auto* package = model.packageSet().packageAs<Sub>(PackageKind::SUB);
     if (!package || !package->LoadData(-1, -1, -1, true, false))
         return data;
     data.settings = {double(package->NNDB), double(package->NDB), double(package->NMZ), double(package->NN),

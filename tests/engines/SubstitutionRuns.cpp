@@ -69,7 +69,7 @@ void SubstitutionRuns::removeOutputs(const QString& folder, const QString& nameF
     QString log;
     if (!writePackageFile(package, QFileInfo(own->fileName).fileName(), folder, log))
         return ::testing::AssertionFailure() << log.toStdString();
-    if (!model.runSettings.freeFormatInput) {
+    if (!model.runSettings().freeFormatInput) {
         ZModflowPackage* basic = model.packageCreatedOnUse(PackageKind::Basic);
         const auto* basicFile = model.GetInputFileByType("bas6");
         if (!basic || !basicFile || !writePackageFile(*basic, QFileInfo(basicFile->fileName).fileName(), folder, log))

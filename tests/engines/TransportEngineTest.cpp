@@ -85,12 +85,12 @@ protected:
         const bool sloping = options.sloping;
         auto model = std::make_unique<ZModflowData>();
         model->m_id = id;
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         if (!model->InitializeNewModel(uniformGrid(kColumns, 1, 1, 1)))
             return {};
-        model->grid.discretization->layers[0].LAYTYP = sloping ? 1 : 0;
-        model->grid.discretization->periods[0].isSteady = false;
-        model->grid.discretization->periods[0].nTimeSteps = 4;
+        model->grid().discretization->layers[0].LAYTYP = sloping ? 1 : 0;
+        model->grid().discretization->periods[0].isSteady = false;
+        model->grid().discretization->periods[0].nTimeSteps = 4;
         QList<double> ibound = filled(kColumns, 1.0);
         QList<double> heads = filled(kColumns, 5.0);
         if (sloping) {
@@ -101,7 +101,7 @@ protected:
         ModelDataStore::writeDoubleList(id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound);
         ModelDataStore::writeDoubleList(id, "ModelData", "MDT_StartingHead", 0, -1, -1, heads);
         model->CreateRequiredPackages();
-        for (ZModflowPackage* package : model->packageSet.packages)
+        for (ZModflowPackage* package : model->packageSet().packages)
             package->rebuildInputFile = true;
         EXPECT_TRUE(model->BuildInputFiles());
         const QString run = model->GetModelFolder(false);
@@ -127,8 +127,8 @@ protected:
         QString nameFile = ZModflowData::NameFileLine("LIST", 16, "mt3d.list") +
                            ZModflowData::NameFileLine("FTL", 10, "modflow.linkmt3d");
         if (options.maxTransportSteps > 0) {
-            model->grid.discretization->periods[0].TransportStepSize = 0.01;
-            model->grid.discretization->periods[0].MaxNumberOfTransportSteps = options.maxTransportSteps;
+            model->grid().discretization->periods[0].TransportStepSize = 0.01;
+            model->grid().discretization->periods[0].MaxNumberOfTransportSteps = options.maxTransportSteps;
         }
         // The engine wants the mixing file in a transient model, though nothing enters the strip.
         transport.ssm->Active = true;
@@ -242,12 +242,12 @@ TEST_F(TransportEngineTest, AStoppedRunLeavesAFileNamedIncomplete)
     const std::unique_ptr<ZModflowData> model = runStripModel("stopped", 0.0, {false, 3});
     ASSERT_NE(model, nullptr);
     const QString run = model->GetModelFolder(false);
-    ZMt3dConcResult file(&model->grid, model->GetMt3dData());
+    ZMt3dConcResult file(&model->grid(), model->GetMt3dData());
     file.setFileName(run + "/MT3D001.UCN");
     ASSERT_TRUE(file.buildTimeIndex());
     ASSERT_EQ(file.index().size(), 1) << "the one step saved before the stop";
     EXPECT_NEAR(file.index().first().time, 0.03, 1e-6);
-    EXPECT_EQ(ConcentrationFileShortfall::note(*model->GetMt3dData(), *model->grid.discretization, file.index()),
+    EXPECT_EQ(ConcentrationFileShortfall::note(*model->GetMt3dData(), *model->grid().discretization, file.index()),
               "Incomplete: the concentration file holds 0 of the 3 output times its transport run should have "
               "written, the last at t = 0.03 of 1: the run did not end normally.");
     EXPECT_TRUE(readWholeFile(run + "/mt3d.list").contains("NUMBER OF TRANSPORT STEPS EXCEEDS"));
@@ -260,7 +260,7 @@ TEST(TransportEngineFilesTest, StripFilesReadBack)
     BasicPackageClasses classes;
     auto model = std::make_unique<ZModflowData>();
     model->m_id = "strip";
-    model->projectFolder = project.folder.path();
+    model->setProjectFolder(project.folder.path());
     ASSERT_TRUE(model->InitializeNewModel(uniformGrid(kColumns, 1, 1, 1)));
     ZMt3dData& transport = *model->GetMt3dData();
     transport.TransportModel = ZMt3dData::MT3DUSGS;

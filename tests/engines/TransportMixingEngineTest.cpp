@@ -42,7 +42,7 @@ protected:
     {
         model = std::make_unique<ZModflowData>();
         model->m_id = id;
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         const bool made = model->InitializeNewModel([=](ZModflowDiscretization& dis) {
             dis.NCOL = kCells;
             dis.NROW = 1;
@@ -57,8 +57,8 @@ protected:
         });
         if (!made)
             return false;
-        model->grid.discretization->layers[0].LAYTYP = 0;
-        model->grid.discretization->periods[0].isSteady = flowing;
+        model->grid().discretization->layers[0].LAYTYP = 0;
+        model->grid().discretization->periods[0].isSteady = flowing;
         QList<double> ibound = filled(kCells, 1.0), heads = filled(kCells, 5.0);
         if (flowing) {
             ibound[0] = ibound[kCells - 1] = -1;
@@ -88,7 +88,7 @@ protected:
     // Writes the flow files and the given transport packages' files with their name file.
     bool writeFiles(const QList<Mt3dPackage*>& extra)
     {
-        for (ZModflowPackage* package : model->packageSet.packages)
+        for (ZModflowPackage* package : model->packageSet().packages)
             package->rebuildInputFile = true;
         if (!model->BuildInputFiles())
             return false;
@@ -115,7 +115,7 @@ protected:
         model->writeStoredReals("MDT_MT3DRCT_RC11", 0, -1, 0, filled(kCells, 0.1));
         transport->rct->Ireact = 1;
         transport->rct->SetBasicSettingsXML();
-        StressPeriod& period = model->grid.discretization->periods[0];
+        StressPeriod& period = model->grid().discretization->periods[0];
         period.TransportStepSize = 0.01;
         period.MaxNumberOfTransportSteps = 100000;
     }

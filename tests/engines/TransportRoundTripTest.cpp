@@ -203,13 +203,13 @@ protected:
         messages.clear();  // a refusal quotes this import's messages alone
         model = std::make_unique<ZModflowData>();
         model->m_id = "ours_" + trip.name;
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         model->OpenImportLog(model->GetModelFolder(true));
-        const bool flow = model->ImportBasicFiles(trip.flowNameFile, model->importLog.get()) &&
-                          model->ImportPackageFiles(model->importLog.get());
+        const bool flow = model->ImportBasicFiles(trip.flowNameFile, model->importLog()) &&
+                          model->ImportPackageFiles(model->importLog());
         model->CloseImportLog();
         if (!flow)
-            return FixtureImportOutcome::refused(model->importFailure, trip.original);
+            return FixtureImportOutcome::refused(model->importFailure(), trip.original);
         ZMt3dData& transport = *model->GetMt3dData();
         if (!transport.importMt3dModel(trip.flowNameFile, trip.transportNameFile))
             return FixtureImportOutcome::refused(messages.join(' ').simplified(), trip.original);
@@ -225,7 +225,7 @@ protected:
     {
         ZMt3dData& transport = *model->GetMt3dData();
         transport.TransportModel = trip.transportEngine == "mt3dms" ? ZMt3dData::MT3DMS : ZMt3dData::MT3DUSGS;
-        for (ZModflowPackage* package : model->packageSet.packages)
+        for (ZModflowPackage* package : model->packageSet().packages)
             package->rebuildInputFile = true;
         for (ZModflowPackage* package : transport.packages)
             package->rebuildInputFile = true;

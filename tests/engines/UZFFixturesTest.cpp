@@ -47,7 +47,7 @@ struct UzfData {
 
 ZModflowUZFPackage* uzfOf(ZModflowData& model)
 {
-    return model.packageSet.packageAs<ZModflowUZFPackage>(PackageKind::UZF);
+    return model.packageSet().packageAs<ZModflowUZFPackage>(PackageKind::UZF);
 }
 
 UzfData uzfDataOf(ZModflowData& model)
@@ -69,11 +69,11 @@ UzfData uzfDataOf(ZModflowData& model)
                 data.arrays[array.key].insert(-1, values);
             continue;
         }
-        for (int period = 0; period < model.grid.GetNumberOfStressPeriods(); ++period)
+        for (int period = 0; period < model.grid().GetNumberOfStressPeriods(); ++period)
             if (ModelDataStore::readDoubleList(model.m_id, "ModelData", array.key, -1, period, -1, values))
                 data.arrays[array.key].insert(period, values);
     }
-    for (int period = 0; period < model.grid.GetNumberOfStressPeriods(); ++period)
+    for (int period = 0; period < model.grid().GetNumberOfStressPeriods(); ++period)
         if (!package->HasPeriodData(period))
             data.withoutData << period;
     return data;
@@ -191,14 +191,14 @@ TEST_F(UZFFixturesTest, ATransientModelWithoutThtiRechargesTheAquiferAndThtiZero
     ASSERT_TRUE(model);
     gsflowcoupled::makeDailyTransient(*model);
     gsflowcoupled::addUnsaturatedZone(*model);
-    auto* uzf = model->packageSet.packageAs<ZModflowUZFPackage>(PackageKind::UZF);
+    auto* uzf = model->packageSet().packageAs<ZModflowUZFPackage>(PackageKind::UZF);
     ASSERT_NE(uzf, nullptr);
     uzf->IUZFBND = {0, 1, 0, 0, 1, 0};  // the cells between the fixed heads
     uzf->THTI = gsflowcoupled::filledWith(0.0);
     uzf->VKS = gsflowcoupled::filledWith(1.0);
     uzf->FINF = gsflowcoupled::filledWith(0.05);  // m/d: the front reaches the water table 1.5 m down
     ASSERT_TRUE(uzf->SaveData(0, -1, -1));
-    for (ZModflowPackage* package : model->packageSet.packages)
+    for (ZModflowPackage* package : model->packageSet().packages)
         package->rebuildInputFile = true;
     ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
     const QString written = model->GetModelFolder(false);
@@ -227,7 +227,7 @@ TEST_F(UZFFixturesTest, ATransientModelWithoutThtiRechargesTheAquiferAndThtiZero
     // The recharge the program reads from the run's budget file is the listing's.
     bool read = false;
     const std::unique_ptr<float[]> recharge =
-        model->results.GetFlowResult()->ReadTermRecord("    UZF RECHARGE", 1, gsflowengine::kDays, read);
+        model->results().GetFlowResult()->ReadTermRecord("    UZF RECHARGE", 1, gsflowengine::kDays, read);
     ASSERT_TRUE(read && recharge);
     const double sum = std::accumulate(recharge.get(), recharge.get() + gsflowcoupled::kCells, 0.0);
     EXPECT_NEAR(sum, listed, 1e-5 * listed);

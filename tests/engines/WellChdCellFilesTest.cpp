@@ -73,7 +73,7 @@ QList<CellFileRow> rowsOf(Package& package)
 template <class Package>
 ::testing::AssertionResult passPeriodsThroughCellFiles(Package& package, ZModflowData& model, const QString& folder)
 {
-    for (int period = 0; period < model.grid.GetNumberOfStressPeriods(); ++period) {
+    for (int period = 0; period < model.grid().GetNumberOfStressPeriods(); ++period) {
         if (!package.PeriodInUse(period))
             continue;
         bool found = false;
@@ -128,12 +128,12 @@ TEST_F(WellChdCellFiles, PeriodsThroughCellFilesRunAsTheOriginals)
         std::unique_ptr<ZModflowData> model = std::move(copies.model);
         ZModflowListPackageBase* package = nullptr;
         if (type == "wel") {
-            auto* wel = model->packageSet.packageAs<ZModflowWELPackage>(PackageKind::WEL);
+            auto* wel = model->packageSet().packageAs<ZModflowWELPackage>(PackageKind::WEL);
             ASSERT_NE(wel, nullptr);
             ASSERT_TRUE(passPeriodsThroughCellFiles(*wel, *model, ours));
             package = wel;
         } else {
-            auto* chd = model->packageSet.packageAs<ZModflowCHDPackage>(PackageKind::CHD);
+            auto* chd = model->packageSet().packageAs<ZModflowCHDPackage>(PackageKind::CHD);
             ASSERT_NE(chd, nullptr);
             ASSERT_TRUE(passPeriodsThroughCellFiles(*chd, *model, ours));
             package = chd;
@@ -152,7 +152,7 @@ TEST_F(WellChdCellFiles, HalvedRatesAndAnAppendedWellReachTheBudget)
     ASSERT_TRUE(copyFixtureFolder("mf2005/bcf2ss", halved));
     auto bcf = importFixtureModel(nameFileIn(halved), "m_bcf2ss", folder.path());
     ASSERT_TRUE(bcf) << messages.join('\n').toStdString();
-    auto* wells = bcf->packageSet.packageAs<ZModflowWELPackage>(PackageKind::WEL);
+    auto* wells = bcf->packageSet().packageAs<ZModflowWELPackage>(PackageKind::WEL);
     ASSERT_NE(wells, nullptr);
     wells->LoadData(0, 0, -1, true, true);  // the data tools work on the shown package
     wells->ModifyData(QStringLiteral("Q"), ZModflowWELPackage::Rate, 3, QStringLiteral("all"), 0.5,
@@ -164,10 +164,10 @@ TEST_F(WellChdCellFiles, HalvedRatesAndAnAppendedWellReachTheBudget)
     ASSERT_TRUE(copyFixtureFolder("mf2005/twrip", appended));
     auto twrip = importFixtureModel(nameFileIn(appended), "m_twrip", folder.path());
     ASSERT_TRUE(twrip) << messages.join('\n').toStdString();
-    auto* twripWells = twrip->packageSet.packageAs<ZModflowWELPackage>(PackageKind::WEL);
+    auto* twripWells = twrip->packageSet().packageAs<ZModflowWELPackage>(PackageKind::WEL);
     ASSERT_NE(twripWells, nullptr);
     double x = 0, y = 0;
-    ASSERT_TRUE(twrip->grid.discretization->GetCellCenter(7, 7, x, y));
+    ASSERT_TRUE(twrip->grid().discretization->GetCellCenter(7, 7, x, y));
     const QString wellFile = folder.filePath("twrip.csv");
     QFile file(wellFile);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -60,9 +60,9 @@ struct Row {
 QList<std::optional<QList<Row>>> recordsOf(ZModflowData& model, const QString& type)
 {
     QList<std::optional<QList<Row>>> periods;
-    auto* wel = model.packageSet.packageAs<ZModflowWELPackage>(PackageKind::WEL);
-    auto* chd = model.packageSet.packageAs<ZModflowCHDPackage>(PackageKind::CHD);
-    for (int period = 0; period < model.grid.GetNumberOfStressPeriods(); ++period) {
+    auto* wel = model.packageSet().packageAs<ZModflowWELPackage>(PackageKind::WEL);
+    auto* chd = model.packageSet().packageAs<ZModflowCHDPackage>(PackageKind::CHD);
+    for (int period = 0; period < model.grid().GetNumberOfStressPeriods(); ++period) {
         QList<Row> rows;
         bool found = false;
         if (type == "wel" && wel && wel->PeriodInUse(period)) {
@@ -99,7 +99,7 @@ TEST_F(WellChdFixturesTest, ImportWriteReimportAndRunTheEngine)
         const QString& ours = copies.ours;
         std::unique_ptr<ZModflowData>& model = copies.model;
         const auto imported = recordsOf(*model, type);
-        ASSERT_EQ(imported.size(), model->grid.GetNumberOfStressPeriods());
+        ASSERT_EQ(imported.size(), model->grid().GetNumberOfStressPeriods());
         ASSERT_TRUE(imported.value(0).has_value());
 
         // The numbers of the reference listing.

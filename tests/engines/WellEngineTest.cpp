@@ -57,7 +57,7 @@ TEST_F(WellEngineTest, TheEngineTakesTheWrittenWellsOfEveryPeriod)
     const QString nameFile = nameFileIn(run);
     auto model = importFixtureModel(nameFile, "model_wells", folder.path());
     ASSERT_TRUE(model);
-    ASSERT_EQ(model->grid.GetNumberOfStressPeriods(), 3);
+    ASSERT_EQ(model->grid().GetNumberOfStressPeriods(), 3);
 
     // Our basic file declares free format, which the well file needs.
     const ModflowInputFile* basic = model->GetInputFileByType("bas6");

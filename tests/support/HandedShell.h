@@ -10,8 +10,8 @@ namespace testsupport {
 
 inline ZModflowData& handedShell(ZModflowData& model, GAppData& app)
 {
-    model.sessionLink.setSession(&app.session());
-    model.sessionLink.setPreferences(&app.preferences());
+    model.sessionLink().setSession(&app.session());
+    model.sessionLink().setPreferences(&app.preferences());
     return model;
 }
 

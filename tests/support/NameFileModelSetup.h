@@ -13,7 +13,7 @@ namespace testsupport {
 inline bool acceptNameFileSetup(ZModflowData& model)
 {
     // Geographic as the model's project is (a project without a session is geographic).
-    const bool geographic = !model.sessionLink.session() || model.sessionLink.session()->coordinateSystemId == 0;
+    const bool geographic = !model.sessionLink().session() || model.sessionLink().session()->coordinateSystemId == 0;
     ModflowModelSetup dialog(nullptr, geographic);
     dialog.initialize(&model);
     dialog.pbNameFileClicked();

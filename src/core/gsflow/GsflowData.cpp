@@ -97,10 +97,10 @@ const SettingTable<GsflowData>& gsflowSettings()
 
 }  // namespace
 
-GsflowData::GsflowData(ZModflowData* model) : model(model), discretization(model ? model->grid.discretization : nullptr)
+GsflowData::GsflowData(ZModflowData* model) : model(model), discretization(model ? model->grid().discretization : nullptr)
 {
     WaitScope wait;
-    settings = std::make_unique<GsflowSettings>(model, model ? &model->grid : nullptr);
+    settings = std::make_unique<GsflowSettings>(model, model ? &model->grid() : nullptr);
     settings->readXML(ZObservation::ofModel(model));
     ocSettings = std::make_unique<GsflowOCSettings>(model);
     ocSettings->readXML();
@@ -119,12 +119,12 @@ const ZFDModel* GsflowData::modelObject() const
 
 const ModelGrid* GsflowData::grid() const
 {
-    return model ? &model->grid : nullptr;
+    return model ? &model->grid() : nullptr;
 }
 
 const ModelPackageSet* GsflowData::packageSet() const
 {
-    return model ? &model->packageSet : nullptr;
+    return model ? &model->packageSet() : nullptr;
 }
 
 HruModel GsflowData::hruModel() const
@@ -181,7 +181,7 @@ void GsflowData::migrateStationReferences()
     if (!model)
         return;
     const QMap<QString, QString> idOfName =
-        model->observationSet ? model->observationSet->observations()->RebuildNameIndex() : QMap<QString, QString>();
+        model->observationSet() ? model->observationSet()->observations()->RebuildNameIndex() : QMap<QString, QString>();
     // A list the project does not hold has nothing to rename.
     const QSet<QString> stored = storedHRULists(hruModel());
     for (XEnum::ModelDataType type : kStationValueLists) {
@@ -240,17 +240,17 @@ QString GsflowData::stepCaption(GsflowBuildStep step, int day, int days)
 
 void GsflowData::announceStep(ZModflowPackage* marker, GsflowBuildStep step, int day, int days)
 {
-    if (!model || !model->modelItem)
+    if (!model || !model->modelItem())
         return;
     marker->progressText = stepCaption(step, day, days);
-    model->modelItem->EmitWriteInputFileStart(marker);
+    model->modelItem()->EmitWriteInputFileStart(marker);
     model->tickProgress();
 }
 
 void GsflowData::endStep(ZModflowPackage* marker)
 {
-    if (model && model->modelItem)
-        model->modelItem->EmitWriteInputFileEnd(marker);
+    if (model && model->modelItem())
+        model->modelItem()->EmitWriteInputFileEnd(marker);
 }
 
 bool GsflowData::BuildInputFiles(ProgressTick* tick)
@@ -438,8 +438,8 @@ void GsflowData::readClimateObservations()
     ZModflowDummyPackage marker(model, 0);
     for (const ClimateStep& step : kClimateSteps) {
         announceStep(&marker, step.step);
-        if (model && model->observationSet)
-            model->observationSet->observations()->LoadObservedValues(step.type);
+        if (model && model->observationSet())
+            model->observationSet()->observations()->LoadObservedValues(step.type);
     }
 }
 

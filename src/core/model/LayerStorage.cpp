@@ -29,7 +29,7 @@ QList<double> storedLayerArrayOr(const ZModflowData& model, const char* name, in
 
 LayerStorage::LayerStorage(const ZModflowData& model, int layer) : m_model(model), m_layer(layer)
 {
-    const ZModflowDiscretization* dis = model.grid.discretization;
+    const ZModflowDiscretization* dis = model.grid().discretization;
     if (!dis)
         return;
     m_cells = dis->NCOL * dis->NROW;
@@ -39,12 +39,12 @@ LayerStorage::LayerStorage(const ZModflowData& model, int layer) : m_model(model
     m_complete = m_cells > 0 && !m_ibound.isEmpty() && !m_tops.isEmpty() && !m_bottoms.isEmpty();
     if (!m_complete)
         return;
-    m_sy = storedLayerArrayOr(model, "MDT_Sy", layer, m_cells, model.defaultValues.Sy);
+    m_sy = storedLayerArrayOr(model, "MDT_Sy", layer, m_cells, model.defaultValues().Sy);
     if (dis->layers.value(layer).LAY_S == 1) {
-        m_ss = storedLayerArrayOr(model, "MDT_Ss", layer, m_cells, model.defaultValues.Ss);
+        m_ss = storedLayerArrayOr(model, "MDT_Ss", layer, m_cells, model.defaultValues().Ss);
         return;
     }
-    m_ss = storedLayerArrayOr(model, "MDT_S", layer, m_cells, model.defaultValues.S);
+    m_ss = storedLayerArrayOr(model, "MDT_S", layer, m_cells, model.defaultValues().S);
     for (int i = 0; i < m_cells; ++i) {
         const double thickness = m_tops[i] - m_bottoms[i];
         m_ss[i] = thickness > 0 && m_ibound[i] != 0 ? m_ss[i] / thickness : 0.0;
@@ -56,12 +56,12 @@ LayerStorage::Sums LayerStorage::sum(const QList<double>& heads, const float* co
     Sums sums;
     if (!m_complete || heads.size() != m_cells)
         return sums;
-    const ZModflowDiscretization& dis = *m_model.grid.discretization;
+    const ZModflowDiscretization& dis = *m_model.grid().discretization;
     const bool convertibleTop = m_layer == 0 && dis.layers.value(0).LAYTYP == 1;
     for (int i = 0; i < m_cells; ++i) {
         const double h = heads[i];
-        if (m_ibound[i] == 0 || isAlmostEqual(h, m_model.runSettings.HDRY, 0.001, 0.0, 2)
-            || isAlmostEqual(h, m_model.runSettings.HNOFLOW, 0.001, 0.0, 2))
+        if (m_ibound[i] == 0 || isAlmostEqual(h, m_model.runSettings().HDRY, 0.001, 0.0, 2)
+            || isAlmostEqual(h, m_model.runSettings().HNOFLOW, 0.001, 0.0, 2))
             continue;
         const double t = m_tops[i], b = m_bottoms[i];
         const double area = dis.GetCellArea(i);

@@ -14,42 +14,42 @@ const ZFDModel* modelObjectOf(const ZModflowData* model)
 
 ModelGrid* gridOf(ZModflowData* model)
 {
-    return model ? &model->grid : nullptr;
+    return model ? &model->grid() : nullptr;
 }
 
 const ModelGrid* gridOf(const ZModflowData* model)
 {
-    return model ? &model->grid : nullptr;
+    return model ? &model->grid() : nullptr;
 }
 
 ModelPackageSet* packagesOf(ZModflowData* model)
 {
-    return model ? &model->packageSet : nullptr;
+    return model ? &model->packageSet() : nullptr;
 }
 
 const ModelPackageSet* packagesOf(const ZModflowData* model)
 {
-    return model ? &model->packageSet : nullptr;
+    return model ? &model->packageSet() : nullptr;
 }
 
 ModflowRunSettings* runSettingsOf(ZModflowData* model)
 {
-    return model ? &model->runSettings : nullptr;
+    return model ? &model->runSettings() : nullptr;
 }
 
 const ModflowRunSettings* runSettingsOf(const ZModflowData* model)
 {
-    return model ? &model->runSettings : nullptr;
+    return model ? &model->runSettings() : nullptr;
 }
 
 ModelResultHooks* resultHooksOf(ZModflowData* model)
 {
-    return model ? &model->results : nullptr;
+    return model ? &model->results() : nullptr;
 }
 
 const ModelResultHooks* resultHooksOf(const ZModflowData* model)
 {
-    return model ? &model->results : nullptr;
+    return model ? &model->results() : nullptr;
 }
 
 ModflowFileModel* fileModelOf(ZModflowData* model)
@@ -64,12 +64,12 @@ const ModflowFileModel* fileModelOf(const ZModflowData* model)
 
 ModelSessionLink* sessionOf(ZModflowData* model)
 {
-    return model ? &model->sessionLink : nullptr;
+    return model ? &model->sessionLink() : nullptr;
 }
 
 const ModelSessionLink* sessionOf(const ZModflowData* model)
 {
-    return model ? &model->sessionLink : nullptr;
+    return model ? &model->sessionLink() : nullptr;
 }
 
 void markPackagesModified(ZModflowData* model, int dataType)
@@ -90,7 +90,7 @@ const ZModflowPackageOutputs* outputControlOf(ZModflowData* model)
 
 ZModelTreeLink* treeItemOf(const ZModflowData* model)
 {
-    return model ? model->modelItem : nullptr;
+    return model ? model->modelItem() : nullptr;
 }
 
 ZMt3dData* transportOf(const ZModflowData* model)
@@ -110,7 +110,7 @@ GsflowData* gsflowOf(ZModflowData* model)
 
 ZModflowObservationSet* observationSetOf(const ZModflowData* model)
 {
-    return model ? model->observationSet : nullptr;
+    return model ? model->observationSet() : nullptr;
 }
 
 QString modelFolderOf(const ZModflowData* model, bool create)

@@ -135,7 +135,7 @@ void NewModelValues::convertDefaults(Texts& texts, int fromTime, int toTime, int
 
 void NewModelValues::applyTo(ZModflowData& model, const std::function<double(Field)>& value, bool retardation)
 {
-    ZModflowData::DefaultPropertyValues& defaults = model.defaultValues;
+    ZModflowData::DefaultPropertyValues& defaults = model.defaultValues();
     defaults.HK = value(HK);
     defaults.T = value(T);
     defaults.VK = value(VK);
@@ -145,10 +145,10 @@ void NewModelValues::applyTo(ZModflowData& model, const std::function<double(Fie
     defaults.Ss = value(Ss);
     defaults.S = value(S);
     defaults.Sy = value(Sy);
-    model.defaultPorosity = value(Ne);
+    model.setDefaultPorosity(value(Ne));
     if (retardation)
-        model.defaultRetardationFactor = value(R);
+        model.setDefaultRetardationFactor(value(R));
     defaults.BulkDensity = value(BD);
-    model.runSettings.HDRY = value(HDRY);
-    model.runSettings.HNOFLOW = value(HNOFLOW);
+    model.runSettings().HDRY = value(HDRY);
+    model.runSettings().HNOFLOW = value(HNOFLOW);
 }

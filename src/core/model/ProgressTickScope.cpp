@@ -6,13 +6,13 @@ ProgressTickScope::ProgressTickScope(ZModflowData* model, ProgressTick* tick) : 
 {
     if (!m_model)
         return;
-    m_held = m_model->operationTick;
+    m_held = m_model->operationTick();
     if (tick)
-        m_model->operationTick = tick;
+        m_model->setOperationTick(tick);
 }
 
 ProgressTickScope::~ProgressTickScope()
 {
     if (m_model)
-        m_model->operationTick = m_held;
+        m_model->setOperationTick(m_held);
 }

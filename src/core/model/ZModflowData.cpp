@@ -112,12 +112,12 @@ ModelResultHooks::FolderSource folderOf(const ZModflowData& model)
 
 ModelResultHooks::ReaderMaker readerMakerOf(ZModflowData& model)
 {
-    return [&model](const ModelResultFiles& files) { return makeResultReaders(model.grid, model.runSettings, files); };
+    return [&model](const ModelResultFiles& files) { return makeResultReaders(model.grid(), model.runSettings(), files); };
 }
 
 }  // namespace
 
-ZModflowData::ZModflowData() : results(folderOf(*this), readerMakerOf(*this))
+ZModflowData::ZModflowData() : m_results(folderOf(*this), readerMakerOf(*this))
 {
     registerLiveModel(this, true);
     initializeSettings();
@@ -125,7 +125,7 @@ ZModflowData::ZModflowData() : results(folderOf(*this), readerMakerOf(*this))
 
 ZModflowData::ZModflowData(ZModelTreeLink* item, const QString& databaseKey)
     : ZFDModel(item ? item->itemLink() : nullptr),
-      results(folderOf(*this), readerMakerOf(*this))
+      m_results(folderOf(*this), readerMakerOf(*this))
 {
     registerLiveModel(this, true);
     initializeSettings();
@@ -133,7 +133,7 @@ ZModflowData::ZModflowData(ZModelTreeLink* item, const QString& databaseKey)
     const QString baseName = QFileInfo(ModelDataStore::workingDatabasePath()).baseName();
     m_id = chooseModelId(projectFolderPath(), baseName.isEmpty() ? QStringLiteral("untitled") : baseName,
                          item ? item->siblingModelIds() : QStringList());
-    modelItem = item;
+    m_modelItem = item;
     if (item)
         item->adoptModel(this);
     readXML();
@@ -146,11 +146,11 @@ void ZModflowData::initializeSettings()
     m_qsDescription = QStringLiteral("Model");
     m_bAnimated = false;
     for (const char* section : kPropertyTableSections)
-        propertyTableExpanded.insert(QLatin1String(section), true);
+        m_propertyTableExpanded.insert(QLatin1String(section), true);
     for (const char* section : kSettingTableSections)
-        settingTableExpanded.insert(QLatin1String(section), true);
+        m_settingTableExpanded.insert(QLatin1String(section), true);
     for (const char* array : kDescribedArrays)
-        descriptions.insert(descriptionKey(array), QString());
+        m_descriptions.insert(descriptionKey(array), QString());
 }
 
 // A model that goes takes its stored rows along, unless the project is being closed (the
@@ -159,56 +159,56 @@ ZModflowData::~ZModflowData()
 {
     abandonImportRows();  // a model discarded within its import: nothing of it stays
     mt3dData.reset();
-    if (gridData)
-        gridData->detachModel();
+    if (m_gridData)
+        m_gridData->detachModel();
     if (!m_id.isEmpty())
         ModelDataStore::deleteAllModelData(m_id);
     RemoveModel();
     registerLiveModel(this, false);
-    results.releaseResultReaders();
+    m_results.releaseResultReaders();
 }
 
 void ZModflowData::RemoveModel()
 {
     gsflowSetup.reset();
-    delete observationSet;
-    observationSet = nullptr;
-    const QList<ZModflowPackage*> owned = packageSet.packages;
-    packageSet.packages.clear();
+    delete m_observationSet;
+    m_observationSet = nullptr;
+    const QList<ZModflowPackage*> owned = m_packageSet.packages;
+    m_packageSet.packages.clear();
     for (ZModflowPackage* package : owned) {
         package->model = nullptr;  // its destructor then leaves the model's lists alone
-        if (package == grid.discretization)
-            grid.discretization = nullptr;
-        if (package == packageSet.editingData)
-            packageSet.editingData = nullptr;
+        if (package == m_grid.discretization)
+            m_grid.discretization = nullptr;
+        if (package == m_packageSet.editingData)
+            m_packageSet.editingData = nullptr;
         delete package;
     }
-    delete grid.discretization;  // one that never joined the list
-    grid.discretization = nullptr;
+    delete m_grid.discretization;  // one that never joined the list
+    m_grid.discretization = nullptr;
     gridSizeChanged();
-    packageSet.forgetTypedPackages();
+    m_packageSet.forgetTypedPackages();
     layerFiles.forgetAll();
     layerFileKeys.clear();
-    cellTopCache.clear();
-    cellBottomCache.clear();
+    m_cellTopCache.clear();
+    m_cellBottomCache.clear();
     if (!m_id.isEmpty() && ProjectPaths::liesInside(projectFolderPath(), GetModelFolder(false)))
         removeFolder(GetBinaryFolder(false));
-    packageSet.packages.clear();
+    m_packageSet.packages.clear();
     inputFiles.clear();
-    grid.currentLayerIBOUND.clear();
-    grid.currentLayerICBOUND.clear();
+    m_grid.currentLayerIBOUND.clear();
+    m_grid.currentLayerICBOUND.clear();
 }
 
 void ZModflowData::RegisterModelFolder()
 {
-    if (sessionLink.session() && ProjectPaths::liesInside(projectFolderPath(), GetModelFolder(false)))
-        sessionLink.session()->pendingFolderDeletions.append(GetModelFolderPath(false));
+    if (m_sessionLink.session() && ProjectPaths::liesInside(projectFolderPath(), GetModelFolder(false)))
+        m_sessionLink.session()->pendingFolderDeletions.append(GetModelFolderPath(false));
 }
 
 QString ZModflowData::projectFolderPath() const
 {
-    if (!projectFolder.isEmpty())
-        return projectFolder;
+    if (!m_projectFolder.isEmpty())
+        return m_projectFolder;
     const QString path = ModelDataStore::workingDatabasePath();
     return path.isEmpty() ? QString() : QFileInfo(path).path();
 }
@@ -275,53 +275,53 @@ void ZModflowData::useFlowPackage(PackageKind used)
 {
     packageCreatedOnUse(used);
     for (PackageKind kind : PackageKindTable::flowPackageKinds())
-        if (ZModflowPackage* package = packageSet.typedPackage(kind))
+        if (ZModflowPackage* package = m_packageSet.typedPackage(kind))
             package->excludedFromBuild = kind != used;
 }
 
 void ZModflowData::UseNWTSolver()
 {
-    runSettings.SelectedModflowSolver = XEnum::MDT_NWT;
+    m_runSettings.SelectedModflowSolver = XEnum::MDT_NWT;
     packageCreatedOnUse(PackageKind::NWT);
 }
 
 void ZModflowData::FitSolverToFlowPackage()
 {
-    if (runSettings.UsesUPW())
+    if (m_runSettings.UsesUPW())
         UseNWTSolver();
-    else if (runSettings.SelectedModflowSolver == XEnum::MDT_NWT)
-        runSettings.SelectedModflowSolver = XEnum::MDT_PCG;
+    else if (m_runSettings.SelectedModflowSolver == XEnum::MDT_NWT)
+        m_runSettings.SelectedModflowSolver = XEnum::MDT_PCG;
 }
 
 void ZModflowData::CreateSelectedSolver()
 {
     PackageKind solver;
-    if (solverKind(runSettings.SelectedModflowSolver, solver))
+    if (solverKind(m_runSettings.SelectedModflowSolver, solver))
         packageCreatedOnUse(solver);
 }
 
 void ZModflowData::CreateRequiredPackages()
 {
-    if (PackageKind flow; PackageKindTable::flowPackageKind(runSettings.PrimaryFlowPackage, flow)) {
+    if (PackageKind flow; PackageKindTable::flowPackageKind(m_runSettings.PrimaryFlowPackage, flow)) {
         useFlowPackage(flow);
         FitSolverToFlowPackage();
     }
-    if (!grid.discretization)
+    if (!m_grid.discretization)
         new ZModflowDiscretization(this);
     packageCreatedOnUse(PackageKind::Basic);
     packageCreatedOnUse(PackageKind::OC);
     packageCreatedOnUse(PackageKind::GAGE);
     CreateSelectedSolver();
-    std::stable_sort(packageSet.packages.begin(), packageSet.packages.end(), [](const ZModflowPackage* a, const ZModflowPackage* b) {
+    std::stable_sort(m_packageSet.packages.begin(), m_packageSet.packages.end(), [](const ZModflowPackage* a, const ZModflowPackage* b) {
         return a->m_qsDisplayName < b->m_qsDisplayName;
     });
 }
 
 bool ZModflowData::InitializeNewModel(const std::function<bool(ZModflowDiscretization&)>& fill)
 {
-    if (!grid.discretization)
+    if (!m_grid.discretization)
         new ZModflowDiscretization(this);
-    ZModflowDiscretization* dis = grid.discretization;
+    ZModflowDiscretization* dis = m_grid.discretization;
     if (!fill || !fill(*dis)) {
         delete dis;
         return false;
@@ -331,8 +331,8 @@ bool ZModflowData::InitializeNewModel(const std::function<bool(ZModflowDiscretiz
     dis->writeXML();
     m_endDateTime = dis->GetEndDateTime();
     m_bAnimated = false;
-    grid.currentStressPeriod = 0;
-    grid.currentTimeStep = 0;
+    m_grid.currentStressPeriod = 0;
+    m_grid.currentTimeStep = 0;
     m_currentDateTime = dis->GetTimeStepEndDateTime(0, 0);
     if (!m_currentDateTime.isValid())
         m_currentDateTime = m_startDateTime;
@@ -346,14 +346,14 @@ void ZModflowData::CreateDefaultSolver()
     WaitScope wait;
     if (ZModflowPackage* pcg = packageCreatedOnUse(PackageKind::PCG))
         pcg->SetBasicSettingsXML();
-    runSettings.SelectedModflowSolver = XEnum::MDT_PCG;
+    m_runSettings.SelectedModflowSolver = XEnum::MDT_PCG;
 }
 
 void ZModflowData::ApplyGeoreference()
 {
     WaitScope wait;
-    if (grid.discretization)
-        grid.discretization->UpdateGridGeometry();
+    if (m_grid.discretization)
+        m_grid.discretization->UpdateGridGeometry();
     UpdateObservationPointCells();
 }
 
@@ -375,7 +375,7 @@ ZPoint2D ZModflowData::lowerLeftCorner() const
 PlaneRotation ZModflowData::gridLevelRotation() const
 {
     ZPoint2D centre = lowerLeftCorner();
-    if (sessionLink.isGeographicProject()) {
+    if (m_sessionLink.isGeographicProject()) {
         const QString wgs84 = QStringLiteral("WGE");
         double x = 0.0;
         double y = 0.0;
@@ -388,9 +388,9 @@ PlaneRotation ZModflowData::gridLevelRotation() const
 int ZModflowData::CountTreeItems()
 {
     int count = 1;
-    if (!modelItem)
+    if (!m_modelItem)
         return count;
-    for (ZItemLink* item : modelItem->subtreeLinks())
+    for (ZItemLink* item : m_modelItem->subtreeLinks())
         if (item->getData())
             ++count;
     return count;
@@ -398,11 +398,11 @@ int ZModflowData::CountTreeItems()
 
 QList<double> ZModflowData::currentLayerBoundary(const QString& arrayName) const
 {
-    const int cells = grid.discretization ? grid.discretization->NCOL * grid.discretization->NROW : 0;
+    const int cells = m_grid.discretization ? m_grid.discretization->NCOL * m_grid.discretization->NROW : 0;
     if (cells <= 0)
         return {};
     QList<double> values;
-    if (ModelDataStore::readDoubleList(m_id, QStringLiteral("ModelData"), arrayName, grid.currentLayer, -1, -1, values)
+    if (ModelDataStore::readDoubleList(m_id, QStringLiteral("ModelData"), arrayName, m_grid.currentLayer, -1, -1, values)
         && values.size() == cells)
         return values;
     return QVector<double>(cells, 1.0).toList();
@@ -410,27 +410,27 @@ QList<double> ZModflowData::currentLayerBoundary(const QString& arrayName) const
 
 void ZModflowData::LoadCurrentLayerIBOUND()
 {
-    grid.currentLayerIBOUND = currentLayerBoundary(QStringLiteral("MDT_IBOUND"));
+    m_grid.currentLayerIBOUND = currentLayerBoundary(QStringLiteral("MDT_IBOUND"));
 }
 
 void ZModflowData::LoadCurrentLayerICBOUND()
 {
-    grid.currentLayerICBOUND = currentLayerBoundary(QStringLiteral("MDT_ICBOUND"));
+    m_grid.currentLayerICBOUND = currentLayerBoundary(QStringLiteral("MDT_ICBOUND"));
 }
 
 bool ZModflowData::IsWettableCell(int index3D) const
 {
-    if (!rewettingInUse(grid, packageSet, m_id))
+    if (!rewettingInUse(m_grid, m_packageSet, m_id))
         return false;
-    const int perLayer = grid.discretization->NCOL * grid.discretization->NROW;
+    const int perLayer = m_grid.discretization->NCOL * m_grid.discretization->NROW;
     const int layer = perLayer > 0 ? index3D / perLayer : -1;
-    if (layer < 0 || layer >= grid.discretization->layers.size())
+    if (layer < 0 || layer >= m_grid.discretization->layers.size())
         return false;
-    const int type = grid.discretization->layers.at(layer).LAYTYP;
+    const int type = m_grid.discretization->layers.at(layer).LAYTYP;
     bool typeMayWet = false;
-    if (runSettings.PrimaryFlowPackage == ModflowRunSettings::LpfFlowPackage)
+    if (m_runSettings.PrimaryFlowPackage == ModflowRunSettings::LpfFlowPackage)
         typeMayWet = type > 0 || (type < 0 && !lpfThicknessFromStartingHeads());
-    else if (runSettings.PrimaryFlowPackage == ModflowRunSettings::BcfFlowPackage)
+    else if (m_runSettings.PrimaryFlowPackage == ModflowRunSettings::BcfFlowPackage)
         typeMayWet = type == 1 || type == 3;
     return typeMayWet && GetCellValue(index3D, QStringLiteral("MDT_WETDRY")) != 0;
 }
@@ -464,11 +464,11 @@ ZMt3dData* ZModflowData::GetMt3dData() const
 // vertical conductance from them.
 bool ZModflowData::bcfUsesLayerElevations() const
 {
-    if (!grid.discretization)
+    if (!m_grid.discretization)
         return false;
-    const int layerCount = std::min(int(grid.discretization->NLAY), int(grid.discretization->layers.size()));
+    const int layerCount = std::min(int(m_grid.discretization->NLAY), int(m_grid.discretization->layers.size()));
     for (int i = 0; i < layerCount; ++i) {
-        const Layer& layer = grid.discretization->layers[i];
+        const Layer& layer = m_grid.discretization->layers[i];
         if (layer.LAY_T == 1 || layer.LAY_S == 1 || layer.LAY_VCONT == 1)
             return true;
     }
@@ -480,13 +480,13 @@ QList<ZModflowPackage*> ZModflowData::packagesOutdatedBy(int dataType) const
     QList<ZModflowPackage*> outdated;
     const auto add = [&](const QList<PackageKind>& kinds) {
         for (PackageKind kind : kinds)
-            if (ZModflowPackage* package = packageSet.typedPackage(kind))
+            if (ZModflowPackage* package = m_packageSet.typedPackage(kind))
                 outdated << package;
     };
     const QList<PackageKind> flowKinds = PackageKindTable::flowPackageKinds();
     const auto addDiscretization = [&] {
-        if (grid.discretization)
-            outdated << grid.discretization;
+        if (m_grid.discretization)
+            outdated << m_grid.discretization;
     };
     PackageKind kind;
     switch (dataType) {
@@ -494,7 +494,7 @@ QList<ZModflowPackage*> ZModflowData::packagesOutdatedBy(int dataType) const
         addDiscretization();
         break;
     case XEnum::MDT_TIME:
-        return packageSet.packages;
+        return m_packageSet.packages;
     case XEnum::MDT_StartingHead:
     case XEnum::MDT_IBOUND:
         add({PackageKind::Basic});
@@ -534,19 +534,19 @@ void ZModflowData::MarkPackagesModified(int dataType)
         package->Status = ZModflowPackage::DataChanged;
     for (ZModflowPackage* package : GetMt3dData()->packagesOutdatedBy(dataType))
         package->Status = ZModflowPackage::DataChanged;
-    packageSet.markDependentPackagesModified(dataType);
+    m_packageSet.markDependentPackagesModified(dataType);
 }
 
 ZModflowPackage* ZModflowData::packageCreatedOnUse(PackageKind kind)
 {
-    if (ZModflowPackage* package = packageSet.typedPackage(kind))
+    if (ZModflowPackage* package = m_packageSet.typedPackage(kind))
         return package;
     const PackageKindInfo::Factory& create = PackageKindTable::info(kind).create;
     if (!create)
         return nullptr;
     // The package registers itself; one that does not is registered here so the model owns it.
-    packageSet.adoptMadePackage(kind, create(*this));
-    return packageSet.typedPackage(kind);
+    m_packageSet.adoptMadePackage(kind, create(*this));
+    return m_packageSet.typedPackage(kind);
 }
 
 const ZModflowPackageOutputs* ZModflowData::outputControl()
@@ -557,7 +557,7 @@ const ZModflowPackageOutputs* ZModflowData::outputControl()
 
 int ZModflowData::GetValuesPerLine() const
 {
-    switch (wrapOption) {
+    switch (m_wrapOption) {
     case 1: return 10;
     case 2: return 20;
     case 3: return 50;
@@ -630,7 +630,7 @@ ModflowInputFile* ZModflowData::GetInputFileByUnit(const QString& unit) const
 
 double ZModflowData::parameterValue(const QString& lowerCaseName, double fallback) const
 {
-    return pvalValues.value(lowerCaseName, fallback);
+    return m_pvalValues.value(lowerCaseName, fallback);
 }
 
 bool ZModflowData::readStoredReals(const QString& name, int layer, int period, int species,
@@ -722,26 +722,6 @@ struct AttributeReader {
 };
 
 template <typename Visit>
-void visitDefaultValues(ZModflowData& m, const Visit& visit)
-{
-    for (const auto& [name, field] : kDefaultFields)
-        visit(name, m.defaultValues.*field);
-    visit("defaultRetardationFactor", m.defaultRetardationFactor);
-    visit("defaultPorosity", m.defaultPorosity);
-    visit("rncols", m.rncols);
-    visit("rnrows", m.rnrows);
-    visit("rnpoints", m.rnpoints);
-    visit("rnarea", m.rnarea);
-    visit("rxmin", m.rxmin);
-    visit("rxmax", m.rxmax);
-    visit("rymin", m.rymin);
-    visit("rymax", m.rymax);
-    visit("rExcludeInactiveCells", m.rExcludeInactiveCells);
-    visit("exportFormat", m.exportFormat);
-    visit("importFormat", m.importFormat);
-}
-
-template <typename Visit>
 void visitCamera(ZCamera& camera, const Visit& visit)
 {
     visit("initialized", camera.initialized);
@@ -770,43 +750,64 @@ void visitDescriptions(QMap<QString, QString>& descriptions, const Visit& visit)
 
 }  // namespace
 
+// "DefaultValues": the defaults of new arrays and the exchange settings.
+template <typename Visit>
+void ZModflowData::visitDefaultValues(const Visit& visit)
+{
+    for (const auto& [name, field] : kDefaultFields)
+        visit(name, m_defaultValues.*field);
+    visit("defaultRetardationFactor", m_defaultRetardationFactor);
+    visit("defaultPorosity", m_defaultPorosity);
+    visit("rncols", m_exchangeSettings.rncols);
+    visit("rnrows", m_exchangeSettings.rnrows);
+    visit("rnpoints", m_exchangeSettings.rnpoints);
+    visit("rnarea", m_exchangeSettings.rnarea);
+    visit("rxmin", m_exchangeSettings.rxmin);
+    visit("rxmax", m_exchangeSettings.rxmax);
+    visit("rymin", m_exchangeSettings.rymin);
+    visit("rymax", m_exchangeSettings.rymax);
+    visit("rExcludeInactiveCells", m_exchangeSettings.rExcludeInactiveCells);
+    visit("exportFormat", m_exchangeSettings.exportFormat);
+    visit("importFormat", m_exchangeSettings.importFormat);
+}
+
 // "ModelSetting": the child lists and the item's states travel in the given variables.
 template <typename Visit>
 void ZModflowData::visitModelSetting(const Visit& visit, ChildObjects& children, bool& on, bool& open)
 {
-    visit("dataVersion", dataVersion);
-    visit("Heading1", runSettings.Heading1);
-    visit("Heading2", runSettings.Heading2);
-    visit("InstanceSaved", InstanceSaved);
-    visit("HDRY", runSettings.HDRY);
-    visit("HNOFLOW", runSettings.HNOFLOW);
-    visit("IPHDRY", runSettings.IPHDRY);
-    visit("nXItems", nXItems);
+    visit("dataVersion", m_dataVersion);
+    visit("Heading1", m_runSettings.Heading1);
+    visit("Heading2", m_runSettings.Heading2);
+    visit("InstanceSaved", m_instanceSaved);
+    visit("HDRY", m_runSettings.HDRY);
+    visit("HNOFLOW", m_runSettings.HNOFLOW);
+    visit("IPHDRY", m_runSettings.IPHDRY);
+    visit("nXItems", m_storedItemCount);
     visit("ObjectTypes", children.types);
     visit("Guids", children.ids);
     visit("DisplayNames", children.names);
-    visit("ModflowVersion", runSettings.ModflowVersion);
-    visit("freeFormatInput", runSettings.freeFormatInput);
-    visit("XSectionInput", runSettings.XSectionInput);
-    visit("verticalExaggerationCXSection", verticalExaggerationCXSection);
-    visit("verticalExaggerationRXSection", verticalExaggerationRXSection);
-    visit("currentLayer", grid.currentLayer);
-    visit("currentRow", grid.currentRow);
-    visit("currentColumn", grid.currentColumn);
-    visit("currentStressPeriod", grid.currentStressPeriod);
-    visit("currentTimeStep", grid.currentTimeStep);
-    visit("currentSpeciesIndex", grid.currentSpeciesIndex);
+    visit("ModflowVersion", m_runSettings.ModflowVersion);
+    visit("freeFormatInput", m_runSettings.freeFormatInput);
+    visit("XSectionInput", m_runSettings.XSectionInput);
+    visit("verticalExaggerationCXSection", m_columnSectionExaggeration);
+    visit("verticalExaggerationRXSection", m_rowSectionExaggeration);
+    visit("currentLayer", m_grid.currentLayer);
+    visit("currentRow", m_grid.currentRow);
+    visit("currentColumn", m_grid.currentColumn);
+    visit("currentStressPeriod", m_grid.currentStressPeriod);
+    visit("currentTimeStep", m_grid.currentTimeStep);
+    visit("currentSpeciesIndex", m_grid.currentSpeciesIndex);
     visit("isOn", on);
     visit("isOpen", open);
-    visit("wrapOption", wrapOption);
-    visit("MagicNumber", MagicNumber);
-    visit("STOPERROR", runSettings.STOPERROR);
-    visit("STOPER", runSettings.STOPER);
-    visit("CHTOCH", runSettings.CHTOCH);
-    visit("PRINTTIME", runSettings.PRINTTIME);
-    visit("SHOWPROGRESS", runSettings.SHOWPROGRESS);
-    visit("lastFindColumn", lastFindColumn);
-    visit("lastFindRow", lastFindRow);
+    visit("wrapOption", m_wrapOption);
+    visit("MagicNumber", m_magicNumber);
+    visit("STOPERROR", m_runSettings.STOPERROR);
+    visit("STOPER", m_runSettings.STOPER);
+    visit("CHTOCH", m_runSettings.CHTOCH);
+    visit("PRINTTIME", m_runSettings.PRINTTIME);
+    visit("SHOWPROGRESS", m_runSettings.SHOWPROGRESS);
+    visit("lastFindColumn", m_lastFoundColumn);
+    visit("lastFindRow", m_lastFoundRow);
 }
 
 // "MiscSetting" up to the package flags.
@@ -815,13 +816,13 @@ void ZModflowData::visitMiscSetting(const Visit& visit)
 {
     visit("m_bAnimated", m_bAnimated);
     visit("m_bTemporalDataAvailable", m_bTemporalDataAvailable);
-    visit("DisplayModelBeforeSimulationStart", runSettings.DisplayModelBeforeSimulationStart);
-    visit("DisplayModelAfterSimulationEnd", runSettings.DisplayModelAfterSimulationEnd);
-    visit("currentStressPeriod", grid.currentStressPeriod);
-    visit("currentTimeStep", grid.currentTimeStep);
-    visit("SelectedModflowSolver", runSettings.SelectedModflowSolver);
-    visit("binaryFileChecksum", binaryFileChecksum);
-    visit("PrimaryFlowPackage", runSettings.PrimaryFlowPackage);
+    visit("DisplayModelBeforeSimulationStart", m_runSettings.DisplayModelBeforeSimulationStart);
+    visit("DisplayModelAfterSimulationEnd", m_runSettings.DisplayModelAfterSimulationEnd);
+    visit("currentStressPeriod", m_grid.currentStressPeriod);
+    visit("currentTimeStep", m_grid.currentTimeStep);
+    visit("SelectedModflowSolver", m_runSettings.SelectedModflowSolver);
+    visit("binaryFileChecksum", m_binaryFileChecksums);
+    visit("PrimaryFlowPackage", m_runSettings.PrimaryFlowPackage);
 }
 
 QStringList ZModflowData::documentPackageFlags()
@@ -836,9 +837,9 @@ QStringList ZModflowData::documentPackageFlags()
 ZModflowData::ChildObjects ZModflowData::treeChildren() const
 {
     ChildObjects children;
-    if (!modelItem)
+    if (!m_modelItem)
         return children;
-    for (ZItemLink* item : modelItem->subtreeLinks()) {
+    for (ZItemLink* item : m_modelItem->subtreeLinks()) {
         if (ZObjectData* child = item->getData()) {
             children.objects << child;
             children.types << child->m_qsObjectType;
@@ -857,27 +858,27 @@ QByteArray ZModflowData::composeXML()
 
 bool ZModflowData::writeXML()
 {
-    if (packageSet.editingData)
-        packageSet.editingData->FinishEdit(ZObjectData::EditEnd::Keep);
+    if (m_packageSet.editingData)
+        m_packageSet.editingData->FinishEdit(ZObjectData::EditEnd::Keep);
     const ChildObjects children = treeChildren();
     // Every child is written, but one that could not be stored makes the save fail: the
     // project would otherwise be saved without it and nobody told.
     bool childrenStored = true;
     for (ZObjectData* child : children.objects)
         childrenStored = child->writeXML() && childrenStored;
-    InstanceSaved = true;
-    dataVersion = QLatin1String(kDataVersion);
-    nXItems = children.objects.size();
+    m_instanceSaved = true;
+    m_dataVersion = QLatin1String(kDataVersion);
+    m_storedItemCount = children.objects.size();
     return storeDocument(composeXML()) && writeOwnedPackages() && GetMt3dData()->writeXML()
            && (!pestSetup || pestSetup->writeXML()) && childrenStored && (!gsflowSetup || gsflowSetup->writeXML());
 }
 
 bool ZModflowData::writeOwnedPackages()
 {
-    if (grid.discretization && !grid.discretization->writeXML())
+    if (m_grid.discretization && !m_grid.discretization->writeXML())
         return false;
     for (int i = 0; i < PackageKindTable::kCount; ++i) {
-        ZModflowPackage* package = packageSet.typedPackage(PackageKind(i));
+        ZModflowPackage* package = m_packageSet.typedPackage(PackageKind(i));
         if (package && !PackageKindTable::info(PackageKind(i)).flag.isEmpty() && !package->writeXML())
             return false;
     }
@@ -896,36 +897,36 @@ void ZModflowData::writeOwnElements(QXmlStreamWriter& writer, ChildObjects& chil
     writer.writeEndElement();
 
     writer.writeStartElement("ModelDescription");
-    visitDescriptions(descriptions, visit);
+    visitDescriptions(m_descriptions, visit);
     writer.writeEndElement();
     writer.writeStartElement("DefaultValues");
-    visitDefaultValues(*this, visit);
+    visitDefaultValues(visit);
     writer.writeEndElement();
     writer.writeStartElement("RowCamera");
-    visitCamera(RowCamera, visit);
+    visitCamera(m_rowCamera, visit);
     writer.writeEndElement();
     writer.writeStartElement("ColumnCamera");
-    visitCamera(ColumnCamera, visit);
+    visitCamera(m_columnCamera, visit);
     writer.writeEndElement();
     writer.writeStartElement("PropertyTable");
-    visitSections(propertyTableExpanded, kPropertyTableSections, std::size(kPropertyTableSections), visit);
+    visitSections(m_propertyTableExpanded, kPropertyTableSections, std::size(kPropertyTableSections), visit);
     writer.writeEndElement();
     writer.writeStartElement("SettingTable");
-    visitSections(settingTableExpanded, kSettingTableSections, std::size(kSettingTableSections), visit);
+    visitSections(m_settingTableExpanded, kSettingTableSections, std::size(kSettingTableSections), visit);
     writer.writeEndElement();
 
     writer.writeStartElement("MiscSetting");
     visitMiscSetting(visit);
-    put(writer, "iDiscretization", grid.discretization ? 1 : 0);
+    put(writer, "iDiscretization", m_grid.discretization ? 1 : 0);
     for (int i = 0; i < PackageKindTable::kCount; ++i)
         if (const QString& flag = PackageKindTable::info(PackageKind(i)).flag; !flag.isEmpty())
-            writer.writeAttribute(flag, toBase64Value(packageSet.typedPackage(PackageKind(i)) ? 1 : 0));
+            writer.writeAttribute(flag, toBase64Value(m_packageSet.typedPackage(PackageKind(i)) ? 1 : 0));
     writer.writeEndElement();
 
     for (const bool onOff : {true, false}) {
         writer.writeStartElement(onOff ? "FolderOnOffState" : "FolderOpenCloseState");
         for (const QString& key : ZModelTreeLink::folderKeys()) {
-            ZItemLink* folder = modelItem ? modelItem->childFolderLink(key) : nullptr;
+            ZItemLink* folder = m_modelItem ? m_modelItem->childFolderLink(key) : nullptr;
             const bool state = folder && (onOff ? folder->isOn() : folder->isExpanded());
             writer.writeAttribute(key, toBase64Value(state));
         }
@@ -955,9 +956,9 @@ bool ZModflowData::readXML()
     }
     LoadCurrentLayerICBOUND();
     LoadCurrentLayerIBOUND();
-    if (modelItem && storedChildren.types.size() == storedChildren.ids.size()) {
+    if (m_modelItem && storedChildren.types.size() == storedChildren.ids.size()) {
         for (int i = 0; i < storedChildren.types.size(); ++i)
-            modelItem->RestoreChildItem(storedChildren.types[i], storedChildren.ids[i]);
+            m_modelItem->RestoreChildItem(storedChildren.types[i], storedChildren.ids[i]);
     }
     return true;
 }
@@ -976,17 +977,17 @@ bool ZModflowData::readDocument(const QByteArray& document, QString* error)
         if (name == QLatin1String("ModelSetting"))
             readModelSetting(visit.attributes);
         else if (name == QLatin1String("ModelDescription"))
-            visitDescriptions(descriptions, visit);
+            visitDescriptions(m_descriptions, visit);
         else if (name == QLatin1String("DefaultValues"))
-            visitDefaultValues(*this, visit);
+            visitDefaultValues(visit);
         else if (name == QLatin1String("RowCamera"))
-            visitCamera(RowCamera, visit);
+            visitCamera(m_rowCamera, visit);
         else if (name == QLatin1String("ColumnCamera"))
-            visitCamera(ColumnCamera, visit);
+            visitCamera(m_columnCamera, visit);
         else if (name == QLatin1String("PropertyTable"))
-            visitSections(propertyTableExpanded, kPropertyTableSections, std::size(kPropertyTableSections), visit);
+            visitSections(m_propertyTableExpanded, kPropertyTableSections, std::size(kPropertyTableSections), visit);
         else if (name == QLatin1String("SettingTable"))
-            visitSections(settingTableExpanded, kSettingTableSections, std::size(kSettingTableSections), visit);
+            visitSections(m_settingTableExpanded, kSettingTableSections, std::size(kSettingTableSections), visit);
         else if (name == QLatin1String("MiscSetting"))
             readMiscSetting(visit.attributes);
         else if (name == QLatin1String("FolderOnOffState") || name == QLatin1String("FolderOpenCloseState"))
@@ -1013,20 +1014,20 @@ void ZModflowData::readModelSetting(const QXmlStreamAttributes& attributes)
 {
     const AttributeReader visit{attributes};
     // Defaults of the keys that do not keep the current value when absent.
-    InstanceSaved = true;
-    nXItems = 0;
+    m_instanceSaved = true;
+    m_storedItemCount = 0;
     bool on = true;
     bool open = true;
-    visit("verticalExaggeration", verticalExaggerationRXSection);  // the older single key
+    visit("verticalExaggeration", m_rowSectionExaggeration);  // the older single key
     visitModelSetting(visit, storedChildren, on, open);
     if (m_pItem) {
         m_pItem->setOn(on);
         m_pItem->setExpanded(open);
     }
     bool isNumber = false;
-    const double version = dataVersion.toDouble(&isNumber);
+    const double version = m_dataVersion.toDouble(&isNumber);
     if (!isNumber || version < 1.01)
-        oldDataVersion = true;
+        m_oldDataVersion = true;
 }
 
 void ZModflowData::readMiscSetting(const QXmlStreamAttributes& attributes)
@@ -1041,7 +1042,7 @@ void ZModflowData::readMiscSetting(const QXmlStreamAttributes& attributes)
 void ZModflowData::readFolderStates(const QXmlStreamAttributes& attributes, bool onOff)
 {
     for (const QString& key : ZModelTreeLink::folderKeys()) {
-        ZItemLink* folder = modelItem ? modelItem->childFolderLink(key) : nullptr;
+        ZItemLink* folder = m_modelItem ? m_modelItem->childFolderLink(key) : nullptr;
         if (!folder)
             continue;
         const bool state = fromBase64Value(attributes.value(key).toString(), true);
@@ -1056,7 +1057,7 @@ void ZModflowData::readFolderStates(const QXmlStreamAttributes& attributes, bool
 // loads its own stored settings.
 void ZModflowData::restoreOwnedPackages()
 {
-    if (existenceFlags.value(QStringLiteral("iDiscretization")) != 0 && !grid.discretization)
+    if (existenceFlags.value(QStringLiteral("iDiscretization")) != 0 && !m_grid.discretization)
         new ZModflowDiscretization(this);
     for (int i = 0; i < PackageKindTable::kCount; ++i) {
         const PackageKind kind = PackageKind(i);
@@ -1073,7 +1074,7 @@ void ZModflowData::restoreOwnedPackages()
 // rewetting switch and its stored settings say it was there.
 bool ZModflowData::storedWithoutFlag(PackageKind kind) const
 {
-    if (kind != PackageKind::Wetting || !grid.discretization || grid.discretization->IWDFLG == 0)
+    if (kind != PackageKind::Wetting || !m_grid.discretization || m_grid.discretization->IWDFLG == 0)
         return false;
     return ModelDataStore::modelDataExistsById(m_id, QStringLiteral("MDT_WETDRY_BasicSettingsXML"), -1, -1, -1);
 }

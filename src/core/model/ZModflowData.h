@@ -76,11 +76,17 @@ class ZModflowData : public ZFDModel,
                      public CellValueSource
 {
 public:
-    ModelGrid grid{*this};
-    ModelPackageSet packageSet;
-    ModflowRunSettings runSettings;
-    ModelSessionLink sessionLink;
-    ModelResultHooks results;
+    // The model's parts.
+    ModelGrid& grid() { return m_grid; }
+    const ModelGrid& grid() const { return m_grid; }
+    ModelPackageSet& packageSet() { return m_packageSet; }
+    const ModelPackageSet& packageSet() const { return m_packageSet; }
+    ModflowRunSettings& runSettings() { return m_runSettings; }
+    const ModflowRunSettings& runSettings() const { return m_runSettings; }
+    ModelSessionLink& sessionLink() { return m_sessionLink; }
+    const ModelSessionLink& sessionLink() const { return m_sessionLink; }
+    ModelResultHooks& results() { return m_results; }
+    const ModelResultHooks& results() const { return m_results; }
 
     // A model made in code, outside the tree: its id is a fresh key.
     ZModflowData();
@@ -271,40 +277,50 @@ public:
     void removeRefusedImportFolder(bool logShown);
     // Some entry's type contains "btn": the transport part is imported after the flow model.
     bool listsTransportFiles() const;
-    std::unique_ptr<QFile> importLogFile;
-    std::unique_ptr<QTextStream> importLog;
-    QMap<QString, double> pvalValues;  // PVAL values by lower-case parameter name
-    QHash<QString, int> pvalLines;     // the PVAL file's line of each name, as the engine compares it
+    // The import log opened by OpenImportLog (null when none is open); a log of the caller's
+    // may stand in for it.
+    QTextStream* importLog() const { return m_importLog.get(); }
+    void setImportLog(std::unique_ptr<QTextStream> log) { m_importLog = std::move(log); }
+    // PVAL values by lower-case parameter name.
+    QMap<QString, double>& pvalValues() { return m_pvalValues; }
+    const QMap<QString, double>& pvalValues() const { return m_pvalValues; }
+    // The PVAL file's line of each name, as the engine compares it.
+    const QHash<QString, int>& pvalLines() const { return m_pvalLines; }
     // The first refusal of the running import (a value that cannot be read, with its file and
     // line), shown to the person when the import fails; cleared when a name file is validated.
-    QString importFailure;
+    const QString& importFailure() const { return m_importFailure; }
+    void setImportFailure(const QString& message) { m_importFailure = message; }
     // Keeps the first refusal; the readers call it where they catch one.
     void noteImportFailure(const QString& message) override
     {
-        if (importFailure.isEmpty())
-            importFailure = message;
+        if (m_importFailure.isEmpty())
+            m_importFailure = message;
     }
     // Into the import log, when one is open.
     void noteImportWarning(const QString& message) override;
     // The parameter names the running import defined, as the engine compares them, with the
     // place of each definition: kept from the name file's basic files to the end of its package
     // imports, or through the import of one package on its own.
-    std::optional<QHash<QString, QString>> importedParameterPlaces;
+    std::optional<QHash<QString, QString>>& importedParameterPlaces() { return m_importedParameterPlaces; }
+    const std::optional<QHash<QString, QString>>& importedParameterPlaces() const { return m_importedParameterPlaces; }
     // The running import's one transaction of the project file, from the basic files to the end
     // of the package files (of ImportModelFromNameFile when it runs them): one durable commit for
     // the whole import, and nothing of it kept when it fails or is abandoned (another name file
     // chosen, the set-up cancelled, the model discarded).
-    std::unique_ptr<ModelRowsTransaction> importRows;
     void abandonImportRows();
     // IBOUND and the elevations as the basic files' import stored them, for its checks.
-    ImportHeldLayers importHeldLayers;
+    ImportHeldLayers& importHeldLayers() { return m_importHeldLayers; }
+    const ImportHeldLayers& importHeldLayers() const { return m_importHeldLayers; }
     QString parameterNameProblem(const QString& name, const QString& place) override;
     // ---- end of import ----
 
     // The rest of the model as the engine-file readers and writers see it: the import's name
     // file and PVAL values, the active PEST parameters and the "ModelData" rows of this model.
-    QString importedNameFile() const override { return importNameFile; }
-    QString importedFolder() const override { return importFolder; }
+    // The imported name file's path and its absolute folder.
+    QString importedNameFile() const override { return m_importNameFile; }
+    QString importedFolder() const override { return m_importFolder; }
+    void setImportedNameFile(const QString& path) { m_importNameFile = path; }
+    void setImportedFolder(const QString& folder) { m_importFolder = folder; }
     double parameterValue(const QString& lowerCaseName, double fallback) const override;
     bool isActivePestParameter(const QString& name) const override;
     bool readStoredReals(const QString& name, int layer, int period, int species,
@@ -325,8 +341,8 @@ public:
     bool PrintInputValues() const override;
 
     // NCOL and NROW of the discretization (the grid's); -1 without one.
-    int GetNumberOfColumns() const override { return grid.GetNumberOfColumns(); }
-    int GetNumberOfRows() const override { return grid.GetNumberOfRows(); }
+    int GetNumberOfColumns() const override { return m_grid.GetNumberOfColumns(); }
+    int GetNumberOfRows() const override { return m_grid.GetNumberOfRows(); }
 
     // Per-layer working files. Each layer of a stored array (key such as "MDT_CellTop",
     // "MDT_IBOUND", "MDT_HK") has a working copy "<key>_Layer<n>.bin" (n = layer + 1) in the
@@ -334,7 +350,7 @@ public:
     // Single cells are written there and read from the file's values, kept in memory from the
     // first read of one of its cells (layerFiles, at most as many values as the application's
     // cell-cache limit); the tops and bottoms of models below that limit are in addition kept
-    // in cellTopCache and cellBottomCache.
+    // in cellTopCache() and cellBottomCache().
     // Writing an array's rows through ModelDataStore drops the files and caches made from
     // them, so the next read takes the stored values.
     //
@@ -390,8 +406,8 @@ public:
     static void ArrayRowsChanged(const QString& modelId, const QString& name, int layer, bool prefix);
     // Every layer's tops (bottoms) one after the other, as GetCellValue reads them for models
     // below the cache limit; empty until the first read.
-    mutable QList<double> cellTopCache;
-    mutable QList<double> cellBottomCache;
+    const QList<double>& cellTopCache() const { return m_cellTopCache; }
+    const QList<double>& cellBottomCache() const { return m_cellBottomCache; }
 
     // ---- Grid refinement (ZModflowGridRefinement.cpp) ----
     // Splits each column, row and layer into counts[i] parts (1 = unchanged) and carries every
@@ -416,11 +432,12 @@ public:
     // The caller's tick of the long operation in progress (an import, a build): handed to the
     // operation's entry point and held here until it returns (ProgressTickScope), for the package
     // readers and writers the operation calls; null when none was handed.
-    ProgressTick* operationTick = nullptr;
+    ProgressTick* operationTick() const { return m_operationTick; }
+    void setOperationTick(ProgressTick* tick) { m_operationTick = tick; }
     void tickProgress(ProgressTick::Input input = ProgressTick::Input::Held) const
     {
-        if (operationTick)
-            operationTick->tick(input);
+        if (m_operationTick)
+            m_operationTick->tick(input);
     }
 
     // The packages whose input file holds data of the kind (an XEnum::ModelDataType), those of
@@ -475,7 +492,9 @@ public:
     // build asks before it writes anything.
     QStringList refusedFileNames(const QString& nameFileName, const QString& nameFileText,
                                  const QList<ZModflowPackage*>& packages) const;
-    CellValueMask cellMask;  // the cells marked for holding one value (the grid view draws them)
+    // The cells marked for holding one value (the grid view draws them).
+    CellValueMask& cellMask() { return m_cellMask; }
+    const CellValueMask& cellMask() const { return m_cellMask; }
 
     // ---- Model data inspection (ZModflowDataInspection.cpp) ----
     // Checks the model's data into the inspection log of the model folder, each package writing
@@ -511,7 +530,8 @@ public:
 
     // The model's observation set: set by the observation tree item, deleted by RemoveModel.
     // Its observations() is the set's full type (ZObservation).
-    ZModflowObservationSet* observationSet = nullptr;
+    ZModflowObservationSet* observationSet() const { return m_observationSet; }
+    void setObservationSet(ZModflowObservationSet* set) { m_observationSet = set; }
     // The lake (from 1) of the lake package whose gage names the observation point by its id; 0
     // when none. The first gaged reach of the streamflow-routing package that names it; null
     // when none. (ZModflowDataObservations.cpp)
@@ -525,24 +545,39 @@ public:
     void InvalidateConcentrationValues();
     void InvalidateObservationValues();
 
-    ZModelTreeLink* modelItem = nullptr;                // the owning tree item, when there is one
-    ZModflowGridData* gridData = nullptr;              // grid-editing state, when one exists
+    // The owning tree item, when there is one.
+    ZModelTreeLink* modelItem() const { return m_modelItem; }
+    void setModelItem(ZModelTreeLink* item) { m_modelItem = item; }
+    // The grid-editing state, when one exists.
+    ZModflowGridData* gridData() const { return m_gridData; }
+    void setGridData(ZModflowGridData* data) { m_gridData = data; }
     // The model has been changed: the dialogs that change its settings set it, never clear it.
-    bool modified = false;
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified) { m_modified = modified; }
 
-    QString projectFolder;     // the project folder, when it is not the open project file's
-    int wrapOption = 2;
-    QString importNameFile;    // path of the imported name file
-    QString importFolder;      // its absolute folder
+    // The project folder, when it is not the open project file's.
+    const QString& projectFolder() const { return m_projectFolder; }
+    void setProjectFolder(const QString& folder) { m_projectFolder = folder; }
+    // How written arrays wrap their lines (GetValuesPerLine).
+    int wrapOption() const { return m_wrapOption; }
+    void setWrapOption(int option) { m_wrapOption = option; }
     // MD5 digests of per-layer binary files by array name, as older projects stored them; kept and
     // written back unchanged, an entry dropped when its array's file is written again.
-    QMap<QString, QByteArray> binaryFileChecksum;
+    const QMap<QString, QByteArray>& binaryFileChecksums() const { return m_binaryFileChecksums; }
+    void setBinaryFileChecksum(const QString& arrayName, const QByteArray& digest)
+    {
+        m_binaryFileChecksums.insert(arrayName, digest);
+    }
 
     // Settings stored in the model's document.
-    quint32 MagicNumber = 0;
-    bool InstanceSaved = false;
-    int nXItems = 0;
-    QString dataVersion;
+    quint32 magicNumber() const { return m_magicNumber; }
+    void setMagicNumber(quint32 number) { m_magicNumber = number; }
+    // Whether the model's document was written (or read) in this session.
+    bool instanceSaved() const { return m_instanceSaved; }
+    void setInstanceSaved(bool saved) { m_instanceSaved = saved; }
+    // The number of the tree item's child objects the last document written or read listed.
+    int storedItemCount() const { return m_storedItemCount; }
+    const QString& dataVersion() const { return m_dataVersion; }
     // Default values of new property arrays.
     struct DefaultPropertyValues {
         double HK = 0.0001;
@@ -556,39 +591,115 @@ public:
         double S = 0.001;
         double VCONT = 0.000001;
     };
-    DefaultPropertyValues defaultValues;
-    double defaultRetardationFactor = 1.0;
-    double defaultPorosity = 0.2;
-    double verticalExaggerationCXSection = 1.0;
-    double verticalExaggerationRXSection = 1.0;
-    ZCamera RowCamera;
-    ZCamera ColumnCamera;
-    int lastFindColumn = 0;
-    int lastFindRow = 0;
-    // Refinement and exchange settings.
-    int rncols = 100;
-    int rnrows = 100;
-    int rnpoints = 30;
-    int rnarea = 2;
-    double rxmin = -999999999;
-    double rxmax = -999999999;
-    double rymin = -999999999;
-    double rymax = -999999999;
-    bool rExcludeInactiveCells = true;
-    int exportFormat = -1;
-    int importFormat = -1;
+    DefaultPropertyValues& defaultValues() { return m_defaultValues; }
+    const DefaultPropertyValues& defaultValues() const { return m_defaultValues; }
+    double defaultRetardationFactor() const { return m_defaultRetardationFactor; }
+    void setDefaultRetardationFactor(double factor) { m_defaultRetardationFactor = factor; }
+    double defaultPorosity() const { return m_defaultPorosity; }
+    void setDefaultPorosity(double porosity) { m_defaultPorosity = porosity; }
+    // The cross-section windows' vertical exaggerations and cameras, of the column and of the row
+    // section; the windows keep them up to date.
+    double& columnSectionExaggeration() { return m_columnSectionExaggeration; }
+    double columnSectionExaggeration() const { return m_columnSectionExaggeration; }
+    double& rowSectionExaggeration() { return m_rowSectionExaggeration; }
+    double rowSectionExaggeration() const { return m_rowSectionExaggeration; }
+    ZCamera& columnCamera() { return m_columnCamera; }
+    const ZCamera& columnCamera() const { return m_columnCamera; }
+    ZCamera& rowCamera() { return m_rowCamera; }
+    const ZCamera& rowCamera() const { return m_rowCamera; }
+    // The cell the location dialog last went to (from 1; 0 when none).
+    int lastFoundColumn() const { return m_lastFoundColumn; }
+    int lastFoundRow() const { return m_lastFoundRow; }
+    void setLastFoundColumn(int column) { m_lastFoundColumn = column; }
+    void setLastFoundRow(int row) { m_lastFoundRow = row; }
+    // Refinement and exchange settings, as the export and import dialogs left them.
+    struct ExchangeSettings {
+        int rncols = 100;
+        int rnrows = 100;
+        int rnpoints = 30;
+        int rnarea = 2;
+        double rxmin = -999999999;
+        double rxmax = -999999999;
+        double rymin = -999999999;
+        double rymax = -999999999;
+        bool rExcludeInactiveCells = true;
+        int exportFormat = -1;
+        int importFormat = -1;
+    };
+    ExchangeSettings& exchangeSettings() { return m_exchangeSettings; }
+    const ExchangeSettings& exchangeSettings() const { return m_exchangeSettings; }
     // Open sections of the model's property and setting tables, by section key.
-    QMap<QString, bool> propertyTableExpanded;
-    QMap<QString, bool> settingTableExpanded;
+    QMap<QString, bool>& propertyTableExpanded() { return m_propertyTableExpanded; }
+    const QMap<QString, bool>& propertyTableExpanded() const { return m_propertyTableExpanded; }
+    QMap<QString, bool>& settingTableExpanded() { return m_settingTableExpanded; }
+    const QMap<QString, bool>& settingTableExpanded() const { return m_settingTableExpanded; }
     // A free description per data array, by "MDT_<type>".
-    QMap<QString, QString> descriptions;
-    bool stopDrawing = false;
-    bool cellByCellMode = true;  // the edited package takes cell-by-cell input (not shapes)
+    const QMap<QString, QString>& descriptions() const { return m_descriptions; }
+    void setDescription(const QString& key, const QString& text) { m_descriptions.insert(key, text); }
+    // Set to stop the grid view's drawing of a long mask; the view holds it by reference.
+    bool& stopDrawing() { return m_stopDrawing; }
+    bool stopDrawing() const { return m_stopDrawing; }
+    // The edited package takes cell-by-cell input (not shapes).
+    bool cellByCellMode() const { return m_cellByCellMode; }
+    void setCellByCellMode(bool on) { m_cellByCellMode = on; }
     // Set by readXML for a document older than version 1.01; the model item marks the
     // time-dependent packages and clears it.
-    bool oldDataVersion = false;
+    bool isOldDataVersion() const { return m_oldDataVersion; }
+    void setOldDataVersion(bool old) { m_oldDataVersion = old; }
 
 private:
+    // The parts.
+    ModelGrid m_grid{*this};
+    ModelPackageSet m_packageSet;
+    ModflowRunSettings m_runSettings;
+    ModelSessionLink m_sessionLink;
+    ModelResultHooks m_results;
+
+    // The links and state of the session.
+    ZModelTreeLink* m_modelItem = nullptr;
+    ZModflowGridData* m_gridData = nullptr;
+    ZModflowObservationSet* m_observationSet = nullptr;
+    bool m_modified = false;
+    ProgressTick* m_operationTick = nullptr;
+    CellValueMask m_cellMask;
+    bool m_stopDrawing = false;
+    bool m_cellByCellMode = true;
+
+    // The running import.
+    std::unique_ptr<QFile> m_importLogFile;
+    std::unique_ptr<QTextStream> m_importLog;
+    QMap<QString, double> m_pvalValues;
+    QHash<QString, int> m_pvalLines;
+    QString m_importFailure;
+    std::optional<QHash<QString, QString>> m_importedParameterPlaces;
+    std::unique_ptr<ModelRowsTransaction> m_importRows;
+    ImportHeldLayers m_importHeldLayers;
+
+    // The folders and the settings stored in the model's document.
+    QString m_projectFolder;
+    QString m_importNameFile;
+    QString m_importFolder;
+    int m_wrapOption = 2;
+    QMap<QString, QByteArray> m_binaryFileChecksums;
+    quint32 m_magicNumber = 0;
+    bool m_instanceSaved = false;
+    int m_storedItemCount = 0;
+    QString m_dataVersion;
+    bool m_oldDataVersion = false;
+    DefaultPropertyValues m_defaultValues;
+    double m_defaultRetardationFactor = 1.0;
+    double m_defaultPorosity = 0.2;
+    double m_columnSectionExaggeration = 1.0;
+    double m_rowSectionExaggeration = 1.0;
+    ZCamera m_rowCamera;
+    ZCamera m_columnCamera;
+    int m_lastFoundColumn = 0;
+    int m_lastFoundRow = 0;
+    ExchangeSettings m_exchangeSettings;
+    QMap<QString, bool> m_propertyTableExpanded;
+    QMap<QString, bool> m_settingTableExpanded;
+    QMap<QString, QString> m_descriptions;
+
     // The tree item's child objects in tree order, as the document lists them.
     struct ChildObjects {
         QList<ZObjectData*> objects;
@@ -609,6 +720,8 @@ private:
     void visitModelSetting(const Visit& visit, ChildObjects& children, bool& on, bool& open);
     template <typename Visit>
     void visitMiscSetting(const Visit& visit);
+    template <typename Visit>
+    void visitDefaultValues(const Visit& visit);
     // The existence flags of the document: "iDiscretization", then the flagged kinds'.
     static QStringList documentPackageFlags();
     // The solver kind of a SelectedModflowSolver number; false for another number.
@@ -698,6 +811,9 @@ private:
     mutable std::unique_ptr<ZMt3dData> mt3dData;
     std::unique_ptr<ZModflowPestSetup> pestSetup;
     std::unique_ptr<ZModflowGsflowSetup> gsflowSetup;
+    // Every layer's tops and bottoms kept (cellTopCache, cellBottomCache).
+    mutable QList<double> m_cellTopCache;
+    mutable QList<double> m_cellBottomCache;
 };
 
 // A cell of a layer kept in memory is answered here, inline at the caller, in a few instructions
@@ -714,7 +830,7 @@ inline double ZModflowData::GetCellValue(int index3D, const QString& arrayName) 
     // Marked likely, so that a loop over cells keeps its own locals in registers on this path and
     // saves them only around the call below.
     if (Q_LIKELY(layerFiles.cellValue(arrayName, index3D, layer, value)
-                 && (int(layer) != grid.currentLayer || grid.currentLayerIBOUND.size() != int(layerFiles.cellsPerLayer()))))
+                 && (int(layer) != m_grid.currentLayer || m_grid.currentLayerIBOUND.size() != int(layerFiles.cellsPerLayer()))))
         return value;
     return cellValueNotKept(index3D, arrayName);
 }

@@ -61,7 +61,7 @@ bool ZModflowData::ExtractFlowData(const QString& locationName, const QString& o
     const int lines = countLines(listing);
     WaitScope wait;
     SfrFlowExtraction extraction;
-    const ZModflowDiscretization* dis = grid.discretization;
+    const ZModflowDiscretization* dis = m_grid.discretization;
     extraction.stepLength = [dis](int period, int step) {
         return dis ? dis->GetTimeStepLength(period - 1, step - 1) : -1.0;
     };

@@ -33,31 +33,31 @@ void writeInspectionLogHeader(QTextStream& log)
 ZModflowPackage* inspectedFlowPackage(const ZModflowData& model)
 {
     PackageKind kind;
-    return PackageKindTable::flowPackageKind(model.runSettings.PrimaryFlowPackage, kind) ? model.packageSet.typedPackage(kind) : nullptr;
+    return PackageKindTable::flowPackageKind(model.runSettings().PrimaryFlowPackage, kind) ? model.packageSet().typedPackage(kind) : nullptr;
 }
 
 // Runs the checks into the log; `passed` tells whether every check that ran passed. False when
 // the stop flag ended the checks early.
 bool runInspectionChecks(ZModflowData& model, QTextStream& log, bool& passed)
 {
-    ZModflowPackage* basic = model.packageSet.typedPackage(PackageKind::Basic);
+    ZModflowPackage* basic = model.packageSet().typedPackage(PackageKind::Basic);
     const bool basicPassed = basic && basic->CheckModelData(&log);
-    if (model.runSettings.stopRequested)
+    if (model.runSettings().stopRequested)
         return false;
-    const bool discretizationPassed = basicPassed && model.grid.discretization && model.grid.discretization->CheckModelData(&log);
-    if (model.runSettings.stopRequested)
+    const bool discretizationPassed = basicPassed && model.grid().discretization && model.grid().discretization->CheckModelData(&log);
+    if (model.runSettings().stopRequested)
         return false;
     ZModflowPackage* flow = inspectedFlowPackage(model);
     passed = discretizationPassed && flow && flow->CheckModelData(&log);
     for (PackageKind kind : ZModflowData::inspectedBoundaryKinds()) {
-        if (model.runSettings.stopRequested)
+        if (model.runSettings().stopRequested)
             return false;
-        ZModflowPackage* package = model.packageSet.typedPackage(kind);
+        ZModflowPackage* package = model.packageSet().typedPackage(kind);
         if (package && package->Active)
             passed = package->CheckModelData(&log) && passed;
     }
     // Esc during the last check leaves no later step to see it; it still ends as a cancellation.
-    return !model.runSettings.stopRequested;
+    return !model.runSettings().stopRequested;
 }
 
 }  // namespace
@@ -99,8 +99,8 @@ InspectionOutcome ZModflowData::InspectModelData(ProgressTick* tick)
     wait.end();
     log.flush();
     logFile.close();
-    if (modelItem)
-        modelItem->EmitCheckModelDataEnd();
+    if (m_modelItem)
+        m_modelItem->EmitCheckModelDataEnd();
 
     InspectionOutcome outcome;
     outcome.passed = completed && passed;

@@ -6,7 +6,7 @@
 
 int ZModflowData::FindGagedLake(const QString& pointId) const
 {
-    const ZModflowPackageOutputs* lak = packageSet.packageOutputs(PackageKind::LAK);
+    const ZModflowPackageOutputs* lak = m_packageSet.packageOutputs(PackageKind::LAK);
     if (!lak)
         return 0;
     const QStringList names = lak->lakeGageNames();
@@ -18,7 +18,7 @@ int ZModflowData::FindGagedLake(const QString& pointId) const
 
 const ZModflowSFR2Cell* ZModflowData::FindGagedReach(const QString& pointId) const
 {
-    const ZModflowPackageOutputs* sfr2 = packageSet.packageOutputs(PackageKind::SFR2);
+    const ZModflowPackageOutputs* sfr2 = m_packageSet.packageOutputs(PackageKind::SFR2);
     if (!sfr2)
         return nullptr;
     for (const ZModflowSFR2Cell* reach : sfr2->streamReaches())
@@ -29,28 +29,28 @@ const ZModflowSFR2Cell* ZModflowData::FindGagedReach(const QString& pointId) con
 
 void ZModflowData::UpdateObservationPointCells()
 {
-    if (observationSet)
-        observationSet->UpdatePointCells();
+    if (m_observationSet)
+        m_observationSet->UpdatePointCells();
 }
 
 void ZModflowData::RefineObservationLayers(const QList<int>& layerCounts)
 {
-    if (observationSet)
-        observationSet->RefineLayers(layerCounts);
+    if (m_observationSet)
+        m_observationSet->RefineLayers(layerCounts);
 }
 
 void ZModflowData::InvalidateConcentrationValues()
 {
-    if (observationSet)
-        observationSet->InvalidateConcentrationValues();
+    if (m_observationSet)
+        m_observationSet->InvalidateConcentrationValues();
 }
 
 void ZModflowData::InvalidateObservationValues()
 {
-    if (!observationSet)
+    if (!m_observationSet)
         return;
-    observationSet->InvalidateHeadValues();
-    observationSet->InvalidateDrawdownValues();
-    observationSet->InvalidateStreamflowValues();
-    observationSet->InvalidateStageValues();
+    m_observationSet->InvalidateHeadValues();
+    m_observationSet->InvalidateDrawdownValues();
+    m_observationSet->InvalidateStreamflowValues();
+    m_observationSet->InvalidateStageValues();
 }

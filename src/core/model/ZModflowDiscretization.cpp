@@ -143,7 +143,7 @@ ZModflowDiscretization::ZModflowDiscretization(ZModflowData* model)
           std::numeric_limits<double>::max(), 1)
 {
     if (model) {
-        model->grid.discretization = this;
+        model->grid().discretization = this;
         model->gridSizeChanged();
     }
     m_qsObjectType = modelDataTypeName(kDisType);
@@ -157,7 +157,7 @@ ZModflowDiscretization::ZModflowDiscretization(ZModflowData* model)
     m_bRemovable = false;
     readXML();
     if (model)
-        model->packageSet.packages.append(this);
+        model->packageSet().packages.append(this);
 }
 
 ZModflowDiscretization::~ZModflowDiscretization()
@@ -572,13 +572,13 @@ void ZModflowDiscretization::UpdateCurrentRefinements()
 {
     currentColumnRefinement = 1;
     currentRowRefinement = 1;
-    if (!model || !model->gridData)
+    if (!model || !model->gridData())
         return;
-    const ZModflowGridData& grid = *model->gridData;
-    if (model->grid.currentColumn >= 0 && model->grid.currentColumn < grid.columnRefinements.size())
-        currentColumnRefinement = grid.columnRefinements[model->grid.currentColumn];
-    if (model->grid.currentRow >= 0 && model->grid.currentRow < grid.rowRefinements.size())
-        currentRowRefinement = grid.rowRefinements[model->grid.currentRow];
+    const ZModflowGridData& grid = *model->gridData();
+    if (model->grid().currentColumn >= 0 && model->grid().currentColumn < grid.columnRefinements.size())
+        currentColumnRefinement = grid.columnRefinements[model->grid().currentColumn];
+    if (model->grid().currentRow >= 0 && model->grid().currentRow < grid.rowRefinements.size())
+        currentRowRefinement = grid.rowRefinements[model->grid().currentRow];
 }
 
 bool ZModflowDiscretization::IsUniformGrid() const

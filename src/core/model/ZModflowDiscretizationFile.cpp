@@ -397,8 +397,8 @@ void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit, bool
     }
     if (stored) {
         for (int l = 0; l < NLAY; ++l) {
-            model->importHeldLayers.hold(kCellTop, l, tops.at(l));
-            model->importHeldLayers.hold(kCellBottom, l, bottoms.at(l));
+            model->importHeldLayers().hold(kCellTop, l, tops.at(l));
+            model->importHeldLayers().hold(kCellBottom, l, bottoms.at(l));
         }
         model->keepStoredElevations(kCellTop, tops);
         model->keepStoredElevations(kCellBottom, bottoms);
@@ -421,7 +421,7 @@ QString ZModflowDiscretization::negativeThicknessRefusal(const std::function<boo
 {
     const ElevationLines& lines = importedElevationLines;
     const QString id = modelId();
-    const ImportHeldLayers& held = model->importHeldLayers;
+    const ImportHeldLayers& held = model->importHeldLayers();
     for (int l = 0; l < NLAY && l < lines.bottoms.size(); ++l) {
         if (!tested(l))
             continue;
@@ -451,7 +451,7 @@ QString ZModflowDiscretization::negativeConfiningBedRefusal(const QString& flowT
 {
     const ElevationLines& lines = importedElevationLines;
     const QString id = modelId();
-    const ImportHeldLayers& held = model->importHeldLayers;
+    const ImportHeldLayers& held = model->importHeldLayers();
     for (int l = 0; l + 1 < NLAY && l + 1 < lines.tops.size(); ++l) {
         if (!hasConfiningBed(layers, l))
             continue;

@@ -114,16 +114,16 @@ ZModflowGridData::ZModflowGridData(ZModflowData* model, ZItemLink* item) : ZObje
         cellClassStyles[row.cellClass] = {row.expanded, row.visible, row.opacity, row.color, row.lineWidth,
                                           row.drawingOption};
     if (m_model) {
-        m_model->gridData = this;
-        m_exported = {&m_model->grid, &m_model->results, m_model, &m_model->sessionLink};
+        m_model->setGridData(this);
+        m_exported = {&m_model->grid(), &m_model->results(), m_model, &m_model->sessionLink()};
     }
     ResetSplitFactors();
 }
 
 ZModflowGridData::~ZModflowGridData()
 {
-    if (m_model && m_model->gridData == this)
-        m_model->gridData = nullptr;
+    if (m_model && m_model->gridData() == this)
+        m_model->setGridData(nullptr);
 }
 
 const QList<ZModflowGridData::GridCellClass>& ZModflowGridData::cellClassOrder()
@@ -151,7 +151,7 @@ void ZModflowGridData::ResetSplitFactors()
 {
     if (m_model)
         ResetRefinementCounts(m_model->GetNumberOfColumns(), m_model->GetNumberOfRows(),
-                              m_model->grid.GetNumberOfLayers());
+                              m_model->grid().GetNumberOfLayers());
     else
         ResetRefinementCounts(0, 0, 0);
 }
@@ -165,7 +165,7 @@ void ZModflowGridData::ResetRefinementCounts(int columns, int rows, int layers)
 
 bool ZModflowGridData::IsDryCell(float head) const
 {
-    return m_model && isAlmostEqual(double(head), m_model->runSettings.HDRY, 1e-5, 0.0, 2);
+    return m_model && isAlmostEqual(double(head), m_model->runSettings().HDRY, 1e-5, 0.0, 2);
 }
 
 void ZModflowGridData::writeDetails(QXmlStreamWriter& writer)

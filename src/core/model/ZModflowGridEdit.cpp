@@ -58,7 +58,7 @@ bool ZModflowGridData::StartEdit()
 {
     m_bChanged = false;
     ResetSplitFactors();
-    if (ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr) {
+    if (ZModflowDiscretization* dis = m_model ? m_model->grid().discretization : nullptr) {
         ModelDataStore::writeDoubleListGlobal(m_model->m_id, kWidthTable, kColumnBackup, dis->DELR);
         ModelDataStore::writeDoubleListGlobal(m_model->m_id, kWidthTable, kRowBackup, dis->DELC);
     }
@@ -67,14 +67,14 @@ bool ZModflowGridData::StartEdit()
 
 QString ZModflowGridData::finishEditQuestion() const
 {
-    if (!m_bChanged || !m_model || !m_model->grid.discretization)
+    if (!m_bChanged || !m_model || !m_model->grid().discretization)
         return QString();
     return QStringLiteral("Save the changes to the grid of the model '%1'?").arg(m_model->m_qsDisplayName);
 }
 
 bool ZModflowGridData::FinishEdit(EditEnd end)
 {
-    ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
+    ZModflowDiscretization* dis = m_model ? m_model->grid().discretization : nullptr;
     if (m_bChanged && dis) {
         if (end == EditEnd::Discard) {
             restoreWidths(m_model->m_id, kColumnBackup, dis->DELR);
@@ -87,7 +87,7 @@ bool ZModflowGridData::FinishEdit(EditEnd end)
         } else {
             QList<int> columns(columnRefinements), rows(rowRefinements), layers(layerRefinements);
             m_model->RefineModelGrid(columns, rows, layers);
-            dis = m_model->grid.discretization;
+            dis = m_model->grid().discretization;
             ModelDataStore::writeDoubleListGlobal(m_model->m_id, kWidthTable, QStringLiteral("ColumnWidth"),
                                                    dis->DELR);
             ModelDataStore::writeDoubleListGlobal(m_model->m_id, kWidthTable, QStringLiteral("RowWidth"), dis->DELC);
@@ -97,8 +97,8 @@ bool ZModflowGridData::FinishEdit(EditEnd end)
             ModelDataStore::deleteModelData(m_model->m_id, kWidthTable, row, -1, -1, -1);
     }
     ResetSplitFactors();
-    if (m_model && m_model->packageSet.editingData == this)
-        m_model->packageSet.editingData = nullptr;
+    if (m_model && m_model->packageSet().editingData == this)
+        m_model->packageSet().editingData = nullptr;
     // The owner reads the flag after the finish to tell whether the grid changed.
     const bool changed = m_bChanged;
     ZObjectData::FinishEdit(end);
@@ -109,10 +109,10 @@ bool ZModflowGridData::FinishEdit(EditEnd end)
 ZModflowGridData::CellSizeEntry ZModflowGridData::currentCellSize() const
 {
     CellSizeEntry entry;
-    const ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
+    const ZModflowDiscretization* dis = m_model ? m_model->grid().discretization : nullptr;
     if (!dis)
         return entry;
-    const int c = m_model->grid.currentColumn, r = m_model->grid.currentRow, l = m_model->grid.currentLayer;
+    const int c = m_model->grid().currentColumn, r = m_model->grid().currentRow, l = m_model->grid().currentLayer;
     entry.columnWidth = widthText(dis->DELR.value(c));
     entry.rowWidth = widthText(dis->DELC.value(r));
     entry.columnSplit = columnRefinements.value(c, 1);
@@ -133,10 +133,10 @@ bool ZModflowGridData::parseWidth(const QString& text, double& width)
 
 bool ZModflowGridData::applyCellSize(const CellSizeEntry& entry, bool carryWidths, bool carrySplits)
 {
-    ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
+    ZModflowDiscretization* dis = m_model ? m_model->grid().discretization : nullptr;
     if (!dis)
         return false;
-    const int c = m_model->grid.currentColumn, r = m_model->grid.currentRow, l = m_model->grid.currentLayer;
+    const int c = m_model->grid().currentColumn, r = m_model->grid().currentRow, l = m_model->grid().currentLayer;
     const CellSizeEntry shown = currentCellSize();
     // A field left as shown keeps the stored width, even one that six digits cannot show.
     auto typedWidth = [](const QString& text, const QString& shownText, double stored) {
@@ -159,7 +159,7 @@ bool ZModflowGridData::applyCellSize(const CellSizeEntry& entry, bool carryWidth
         return false;
 
     if (m_model)
-        m_model->sessionLink.markProjectChanged();
+        m_model->sessionLink().markProjectChanged();
     m_bChanged = true;
     dis->UpdateModelCorners();
     dis->UpdateEdgeCoordinates();
@@ -175,21 +175,21 @@ bool ZModflowGridData::applyCellSize(const CellSizeEntry& entry, bool carryWidth
 
 QString ZModflowGridData::splitRefusal(const CellSizeEntry& entry) const
 {
-    const ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
+    const ZModflowDiscretization* dis = m_model ? m_model->grid().discretization : nullptr;
     if (!dis)
         return QString();
-    return GridCellLimit::refusal(refinedCount(layerRefinements, dis->NLAY, m_model->grid.currentLayer, entry.layerSplit),
-                                  refinedCount(rowRefinements, dis->NROW, m_model->grid.currentRow, entry.rowSplit),
-                                  refinedCount(columnRefinements, dis->NCOL, m_model->grid.currentColumn, entry.columnSplit),
+    return GridCellLimit::refusal(refinedCount(layerRefinements, dis->NLAY, m_model->grid().currentLayer, entry.layerSplit),
+                                  refinedCount(rowRefinements, dis->NROW, m_model->grid().currentRow, entry.rowSplit),
+                                  refinedCount(columnRefinements, dis->NCOL, m_model->grid().currentColumn, entry.columnSplit),
                                   GridCellLimit::physicalMemory());
 }
 
 bool ZModflowGridData::applyCarriedValues(bool carryWidths, bool carrySplits)
 {
-    ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
+    ZModflowDiscretization* dis = m_model ? m_model->grid().discretization : nullptr;
     if (!dis)
         return false;
-    const int c = m_model->grid.currentColumn, r = m_model->grid.currentRow;
+    const int c = m_model->grid().currentColumn, r = m_model->grid().currentRow;
     bool widthsChanged = false;
     if (carryWidths) {
         // A carried width of 0 means the tool has not taken one yet.
@@ -215,6 +215,6 @@ bool ZModflowGridData::applyCarriedValues(bool carryWidths, bool carrySplits)
         return false;
     m_bChanged = true;
     if (m_model)
-        m_model->sessionLink.markProjectChanged();
+        m_model->sessionLink().markProjectChanged();
     return true;
 }

@@ -51,7 +51,7 @@ QList<ZModflowPackage*> heldPackages(const ZModflowData& model, const QList<Refi
 {
     QList<ZModflowPackage*> held;
     for (RefinedKind kind : kinds)
-        if (ZModflowPackage* package = model.packageSet.typedPackage(kind))
+        if (ZModflowPackage* package = model.packageSet().typedPackage(kind))
             held << package;
     return held;
 }
@@ -155,19 +155,19 @@ void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<i
                       + (mt3dData ? mt3dData->refineStepCount() : 0);
     const std::unique_ptr<ProgressSteps> progress = showProgress(ProgressTask::RefineGrid, steps);
 
-    const int period = grid.currentStressPeriod;
-    const int layer = grid.currentLayer;
+    const int period = m_grid.currentStressPeriod;
+    const int layer = m_grid.currentLayer;
     for (ZModflowPackage* package : steady)
         refinePackagePeriod(*package, columnCounts, rowCounts, layerCounts,
-                            package == packageSet.typedPackage(PackageKind::MNW2) ? period : -1, progress.get());
+                            package == m_packageSet.typedPackage(PackageKind::MNW2) ? period : -1, progress.get());
     for (int p = 0; p <= lastPeriod; ++p) {
         for (ZModflowPackage* package : periodic)
             refinePackagePeriod(*package, columnCounts, rowCounts, layerCounts, p, progress.get());
         for (int type : refinedPeriodArrayTypes())
             RefineStoredArray(type, columnCounts, rowCounts, layerCounts, progress.get(), p, -1);
     }
-    grid.currentStressPeriod = period;
-    grid.currentLayer = layer;
+    m_grid.currentStressPeriod = period;
+    m_grid.currentLayer = layer;
 
     if (inPlane)
         RefineCellTopsBottomsInPlane(columnCounts, rowCounts);
@@ -181,14 +181,14 @@ void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<i
         mt3dData->refineGrid(columnCounts, rowCounts, layerCounts, progress.get());
     if (layersRefined)
         RefineObservationLayers(layerCounts);
-    if (grid.discretization) {
-        grid.discretization->RefineGrid(columnCounts, rowCounts, layerCounts, progress.get());
-        grid.discretization->UpdateEdgeCoordinates();
-        grid.discretization->UpdateGridPoints();
+    if (m_grid.discretization) {
+        m_grid.discretization->RefineGrid(columnCounts, rowCounts, layerCounts, progress.get());
+        m_grid.discretization->UpdateEdgeCoordinates();
+        m_grid.discretization->UpdateGridPoints();
     }
     UpdateObservationPointCells();
-    if (gridData)
-        gridData->ResetRefinementCounts(GetNumberOfColumns(), GetNumberOfRows(), grid.GetNumberOfLayers());
+    if (m_gridData)
+        m_gridData->ResetRefinementCounts(GetNumberOfColumns(), GetNumberOfRows(), m_grid.GetNumberOfLayers());
 
     // The elevations' import subgrid is the whole refined grid.
     for (int type : {int(XEnum::MDT_CellTop), int(XEnum::MDT_CellBottom)}) {
@@ -202,17 +202,17 @@ void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<i
         elevations->SetBasicSettingsXML();
     }
     for (ZModflowPackage* package : heldPackages(*this, kindsWith(&KindInfo::reloadedAfterRefinement)))
-        package->LoadData(grid.currentStressPeriod, grid.currentLayer, -1, true, true);
+        package->LoadData(m_grid.currentStressPeriod, m_grid.currentLayer, -1, true, true);
     DeleteAllLayerBinaryFiles();
-    if (ZModflowPackage* mnw2 = packageSet.typedPackage(PackageKind::MNW2))
-        mnw2->LoadData(grid.currentStressPeriod, -1, -1, true, true);
+    if (ZModflowPackage* mnw2 = m_packageSet.typedPackage(PackageKind::MNW2))
+        mnw2->LoadData(m_grid.currentStressPeriod, -1, -1, true, true);
     MarkPackagesModified(XEnum::MDT_TIME);
     m_bChanged = true;
-    sessionLink.markProjectChanged();
+    m_sessionLink.markProjectChanged();
     // Results of the old grid no longer fit.
-    if (modelItem)
+    if (m_modelItem)
         for (const char* folder : {"FlowVectorFolder", "FlowPathFolder", "ContourFolder", "ParameterContourFolder"})
-            modelItem->DeleteFolderChildren(QString::fromLatin1(folder));
+            m_modelItem->DeleteFolderChildren(QString::fromLatin1(folder));
     LoadCurrentLayerIBOUND();
     LoadCurrentLayerICBOUND();
 }

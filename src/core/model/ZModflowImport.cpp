@@ -173,7 +173,7 @@ void writeImportLog(QTextStream* log, const QString& text)
 // convertible layers with a top (type 3), SWI2 every cell; UPW and HUF2 stop on none.
 QString negativeThicknessRefusal(const ZModflowData& model)
 {
-    const ZModflowDiscretization& dis = *model.grid.discretization;
+    const ZModflowDiscretization& dis = *model.grid().discretization;
     const auto layerType = [&](int layer) { return layer < dis.layers.size() ? dis.layers.at(layer).LAYTYP : 0; };
     if (model.GetInputFileByType(QStringLiteral("swi2")))
         if (QString refusal = dis.negativeThicknessRefusal([](int) { return true; }, true); !refusal.isEmpty())
@@ -195,7 +195,7 @@ QString negativeConfiningBedRefusal(const ZModflowData& model)
     const ModflowInputFile* flow = firstEntryOfTypes(model, {QStringLiteral("lpf"), QStringLiteral("upw")});
     if (!flow)
         return {};
-    const ZModflowDiscretization& dis = *model.grid.discretization;
+    const ZModflowDiscretization& dis = *model.grid().discretization;
     QHash<QPair<QString, int>, QList<double>> rows;
     const auto row = [&](const QString& name, int layer) -> const QList<double>& {
         const auto key = qMakePair(name, layer);
@@ -226,11 +226,11 @@ QString negativeConfiningBedRefusal(const ZModflowData& model)
 QString undefinedParameterValueRefusal(ZModflowData& model)
 {
     const ModflowInputFile* pval = model.GetInputFileByType(QStringLiteral("pval"));
-    if (!pval || !model.importedParameterPlaces || firstEntryOfTypes(model, {"huf2", "huf", "lvda", "kdep"}))
+    if (!pval || !model.importedParameterPlaces() || firstEntryOfTypes(model, {"huf2", "huf", "lvda", "kdep"}))
         return {};
     QList<QPair<int, QString>> undefined;  // line, name
-    for (auto listed = model.pvalLines.cbegin(); listed != model.pvalLines.cend(); ++listed)
-        if (!model.importedParameterPlaces->contains(listed.key()))
+    for (auto listed = model.pvalLines().cbegin(); listed != model.pvalLines().cend(); ++listed)
+        if (!model.importedParameterPlaces()->contains(listed.key()))
             undefined.append({listed.value(), listed.key()});
     if (undefined.isEmpty())
         return {};
@@ -238,7 +238,7 @@ QString undefinedParameterValueRefusal(ZModflowData& model)
     const auto [line, name] = undefined.first();
     const QString where = ModflowInputReader::location(pval->fileName, line) +
                           QStringLiteral(": the parameter %1 is defined by no package of the model").arg(name);
-    if (model.grid.discretization->NPER < 2) {
+    if (model.grid().discretization->NPER < 2) {
         model.noteImportWarning(where + QStringLiteral("; the engine checks the names at the start of stress period 2 "
                                                        "only, and this model of one period never uses it"));
         return {};
@@ -350,14 +350,14 @@ void refuseDensityWithoutTransport(const QString& nameFile, const QMap<QString, 
 bool validateNameFile(ZModflowData& model, const QString& nameFile, FolderEntries& folders,
                       QVector<NameFileFields>* validated)
 {
-    model.importFailure.clear();
+    model.setImportFailure(QString());
     QString runFolderSaid;
-    model.importFolder = nameFileRunFolder(nameFile, folders, runFolderSaid);
+    model.setImportedFolder(nameFileRunFolder(nameFile, folders, runFolderSaid));
     if (!runFolderSaid.isEmpty()) {
         model.noteImportWarning(runFolderSaid);
         UserInteraction::warning(runFolderSaid + QLatin1Char('.'));
     }
-    const QString& importFolder = model.importFolder;
+    const QString& importFolder = model.importedFolder();
     QFile file(nameFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
@@ -422,7 +422,7 @@ bool validateNameFile(ZModflowData& model, const QString& nameFile, FolderEntrie
                                          "reads MXITER from memory it never set"));
         refuseDensityWithoutTransport(nameFile, typeLines);
     } catch (const ModflowReadError& error) {
-        model.importFailure = error.message();
+        model.setImportFailure(error.message());
         UserInteraction::error(QStringLiteral("The Name File cannot be imported.\n") + error.message());
         return false;
     }
@@ -432,7 +432,7 @@ bool validateNameFile(ZModflowData& model, const QString& nameFile, FolderEntrie
 // One complete entry of a name file added to the model's entries (ZModflowData::ReadNameFile).
 void addListedFile(ZModflowData& model, const NameFileFields& fields, QTextStream* log, FolderEntries& folders)
 {
-    const QString& importFolder = model.importFolder;
+    const QString& importFolder = model.importedFolder();
     const QString path = locateListedFile(importFolder, fields.fileName, folders);
     if (!path.isEmpty())
         model.AddInputFile(fields.type, path, fields.unit);
@@ -459,7 +459,7 @@ bool ZModflowData::ReadNameFile(const QString& nameFile, QTextStream* log, Folde
     FolderEntries ownListing;
     FolderEntries& folders = listed ? *listed : ownListing;
     QString runFolderSaid;
-    importFolder = nameFileRunFolder(nameFile, folders, runFolderSaid);
+    m_importFolder = nameFileRunFolder(nameFile, folders, runFolderSaid);
     if (!runFolderSaid.isEmpty())
         writeImportLog(log, ModflowInputReader::warningLine(runFolderSaid));
     QFile file(nameFile);
@@ -517,34 +517,34 @@ void ZModflowData::OpenImportLog(const QString& folder)
         UserInteraction::error(QStringLiteral("Could not open the following log file for writing.\n") + path);
         return;
     }
-    importLogFile = std::move(file);
-    importLog = std::make_unique<QTextStream>(importLogFile.get());
-    *importLog << QStringLiteral("DateTime: ") << QDateTime::currentDateTime().toString(Qt::TextDate)
+    m_importLogFile = std::move(file);
+    m_importLog = std::make_unique<QTextStream>(m_importLogFile.get());
+    *m_importLog << QStringLiteral("DateTime: ") << QDateTime::currentDateTime().toString(Qt::TextDate)
                << QStringLiteral("\r\n");
 }
 
 void ZModflowData::noteImportWarning(const QString& message)
 {
-    if (importLog)
-        *importLog << ModflowInputReader::warningLine(message);
+    if (m_importLog)
+        *m_importLog << ModflowInputReader::warningLine(message);
 }
 
 QString ZModflowData::parameterNameProblem(const QString& name, const QString& place)
 {
-    if (!importedParameterPlaces)
+    if (!m_importedParameterPlaces)
         return {};
     const QString engineName = ZModflowUtility::engineParameterName(name);
-    const auto earlier = importedParameterPlaces->constFind(engineName);
-    if (earlier != importedParameterPlaces->constEnd())
+    const auto earlier = m_importedParameterPlaces->constFind(engineName);
+    if (earlier != m_importedParameterPlaces->constEnd())
         return QStringLiteral("the parameter %1 is defined twice (also at %2); the engine requires each parameter's "
                               "name (upper case, 10 characters) to be unique")
             .arg(engineName, *earlier);
-    importedParameterPlaces->insert(engineName, place);
+    m_importedParameterPlaces->insert(engineName, place);
     // The engine's table holds the parameter-value file's names and every new one defined.
     QSet<QString> names;
-    for (auto value = pvalValues.cbegin(); value != pvalValues.cend(); ++value)
+    for (auto value = m_pvalValues.cbegin(); value != m_pvalValues.cend(); ++value)
         names.insert(ZModflowUtility::engineParameterName(value.key()));
-    for (auto defined = importedParameterPlaces->cbegin(); defined != importedParameterPlaces->cend(); ++defined)
+    for (auto defined = m_importedParameterPlaces->cbegin(); defined != m_importedParameterPlaces->cend(); ++defined)
         names.insert(defined.key());
     if (names.size() > ZModflowUtility::kMostParameters)
         return QStringLiteral("the parameter %1 is parameter %2 of the model (with the names of the parameter-value "
@@ -557,10 +557,10 @@ QString ZModflowData::parameterNameProblem(const QString& name, const QString& p
 
 void ZModflowData::CloseImportLog()
 {
-    if (importLog)
-        importLog->flush();
-    importLog.reset();
-    importLogFile.reset();
+    if (m_importLog)
+        m_importLog->flush();
+    m_importLog.reset();
+    m_importLogFile.reset();
 }
 
 namespace {
@@ -589,7 +589,7 @@ bool importPackageOfKind(ZModflowData& model, PackageKind kind, const ModflowInp
         return true;
     }
     if (replace)
-        delete model.packageSet.typedPackage(kind);
+        delete model.packageSet().typedPackage(kind);
     ZModflowPackage* package = model.packageCreatedOnUse(kind);
     if (!package) {
         logNoReader(log, entry);
@@ -624,17 +624,17 @@ QString ZModflowData::unreadFlowPackageType() const
 
 bool ZModflowData::ImportBasicFiles(const QString& nameFile, QTextStream* log)
 {
-    results.releaseResultReaders();
+    m_results.releaseResultReaders();
     // The parameters of the model's files share one list of names from here to the end of the
     // package imports.
-    importedParameterPlaces.emplace();
+    m_importedParameterPlaces.emplace();
     // What an earlier name file's basic files left unfinished goes with them.
     abandonImportRows();
-    importRows = std::make_unique<ModelRowsTransaction>();
+    m_importRows = std::make_unique<ModelRowsTransaction>();
     const bool imported = importBasicFiles(nameFile, log);
-    importHeldLayers.release();
+    m_importHeldLayers.release();
     if (!imported) {
-        importedParameterPlaces.reset();
+        m_importedParameterPlaces.reset();
         abandonImportRows();
     }
     return imported;
@@ -642,10 +642,10 @@ bool ZModflowData::ImportBasicFiles(const QString& nameFile, QTextStream* log)
 
 void ZModflowData::abandonImportRows()
 {
-    if (!importRows)
+    if (!m_importRows)
         return;
-    importRows->rollBack();
-    importRows.reset();
+    m_importRows->rollBack();
+    m_importRows.reset();
 }
 
 bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
@@ -655,13 +655,13 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
     FolderEntries listed;
     QVector<NameFileFields> entries;
     if (!validateNameFile(*this, nameFile, listed, &entries)) {
-        if (!importFailure.isEmpty())
-            writeImportLog(log, QStringLiteral("....Failed: %1\r\n").arg(importFailure));
+        if (!m_importFailure.isEmpty())
+            writeImportLog(log, QStringLiteral("....Failed: %1\r\n").arg(m_importFailure));
         return false;
     }
-    importNameFile = nameFile;
+    m_importNameFile = nameFile;
     // The folder the name file's names resolve from, as the check found it.
-    const QString defaultDis = importFolder + QStringLiteral("/discret.dat");
+    const QString defaultDis = m_importFolder + QStringLiteral("/discret.dat");
     // The entries the check read are every complete entry of the file, the lines the reading
     // would read again (ReadNameFile): they are added from the check's reading.
     ClearInputFiles();
@@ -670,9 +670,9 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
     WaitScope wait;
 
     if (GetInputFileByType(QStringLiteral("bas6")))
-        runSettings.ModflowVersion = 1;
+        m_runSettings.ModflowVersion = 1;
     else if (GetInputFileByType(QStringLiteral("bas")))
-        runSettings.ModflowVersion = 0;
+        m_runSettings.ModflowVersion = 0;
     else {
         UserInteraction::error(QStringLiteral("The required input file to the Basic Package is not given in the selected Name file."));
         return false;
@@ -681,15 +681,15 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
         UserInteraction::error(missing);
         return false;
     }
-    pvalLines.clear();
+    m_pvalLines.clear();
     if (const ModflowInputFile* pval = GetInputFileByType(QStringLiteral("pval"))) {
         bool read = false;
         runFileImportStep(*this, log, pval->fileName, [&] {
-            pvalValues = ZModflowUtility::importPvalFile(*this, pval->fileName, log, &read, &pvalLines);
+            m_pvalValues = ZModflowUtility::importPvalFile(*this, pval->fileName, log, &read, &m_pvalLines);
             return read;
         });
         if (!read) {
-            UserInteraction::error(QStringLiteral("Failed to read the parameter value file.\n") + importFailure);
+            UserInteraction::error(QStringLiteral("Failed to read the parameter value file.\n") + m_importFailure);
             return false;
         }
     }
@@ -702,48 +702,48 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
         UserInteraction::error(disFailed + QLatin1Char('\n') + disEntry->fileName);
         return false;
     }
-    if (!grid.discretization)
+    if (!m_grid.discretization)
         new ZModflowDiscretization(this);
     // The discretization's import and the flow packages' each set the layers (nothing reads their
     // row between them): their document is stored once, as the last leaves them, also when the
     // import stops on the way.
-    ZModflowDiscretization* const dis = grid.discretization;
+    ZModflowDiscretization* const dis = m_grid.discretization;
     dis->holdLayersDocument();
     const auto storeHeldLayers = qScopeGuard([this, dis] {
-        if (grid.discretization == dis)  // not a grid the import's failure has since removed
+        if (m_grid.discretization == dis)  // not a m_grid the import's failure has since removed
             dis->releaseLayersDocument();
     });
     // The basic package's import, next in this transaction, stores every layer's IBOUND (and,
     // from a BAS6 file, its ICBOUND of ones): the grid's defaults would be replaced unread, and
     // only those it leaves absent are stored after it.
     dis->leaveDefaultsToBasicPackage();
-    if (!runFileImportStep(*this, log, disEntry->fileName, [&] { return grid.discretization->ImportFromModflowFile(log); })) {
+    if (!runFileImportStep(*this, log, disEntry->fileName, [&] { return m_grid.discretization->ImportFromModflowFile(log); })) {
         UserInteraction::error(disFailed + QLatin1Char('\n') +
-                               (importFailure.isEmpty() ? disEntry->fileName : importFailure));
+                               (m_importFailure.isEmpty() ? disEntry->fileName : m_importFailure));
         return false;
     }
-    m_bTemporalDataAvailable = grid.discretization->NPER > 1 ||
-                               (!grid.discretization->periods.isEmpty() && grid.discretization->periods.first().nTimeSteps > 1);
+    m_bTemporalDataAvailable = m_grid.discretization->NPER > 1 ||
+                               (!m_grid.discretization->periods.isEmpty() && m_grid.discretization->periods.first().nTimeSteps > 1);
 
     if (const ModflowInputFile* zone = GetInputFileByType(QStringLiteral("zone"));
         zone && !runFileImportStep(*this, log, zone->fileName, [&] {
             return ZModflowUtility::importZoneFile(*this, zone->fileName, zone->unit.toInt(), log);
         })) {
-        UserInteraction::error(QStringLiteral("Failed to read the zone file.\n") + importFailure);
+        UserInteraction::error(QStringLiteral("Failed to read the zone file.\n") + m_importFailure);
         return false;
     }
     if (const ModflowInputFile* mult = GetInputFileByType(QStringLiteral("mult"));
         mult && !runFileImportStep(*this, log, mult->fileName, [&] {
             return ZModflowUtility::importMultFile(*this, mult->fileName, mult->unit.toInt(), log);
         })) {
-        UserInteraction::error(QStringLiteral("Failed to read the multiplier file.\n") + importFailure);
+        UserInteraction::error(QStringLiteral("Failed to read the multiplier file.\n") + m_importFailure);
         return false;
     }
 
-    const ModflowInputFile* basic = GetInputFileByType(runSettings.ModflowVersion == 1 ? QStringLiteral("bas6") : QStringLiteral("bas"));
+    const ModflowInputFile* basic = GetInputFileByType(m_runSettings.ModflowVersion == 1 ? QStringLiteral("bas6") : QStringLiteral("bas"));
     if (!importPackageOfKind(*this, PackageKind::Basic, *basic, log, false)) {
         UserInteraction::error(QStringLiteral("Failed to read the required input file to the Basic Package.\n") +
-                               importFailure);
+                               m_importFailure);
         return false;
     }
     if (!dis->storeAbsentDefaults()) {
@@ -758,10 +758,10 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
         const ModflowInputFile* entry = firstEntryOfTypes(*this, flow.importTypes);
         if (!entry)
             continue;
-        runSettings.PrimaryFlowPackage = flow.flowPackagePlace - 1;
+        m_runSettings.PrimaryFlowPackage = flow.flowPackagePlace - 1;
         if (!importPackageOfKind(*this, kind, *entry, log, false)) {
             UserInteraction::error(QStringLiteral("Failed to read the input file to the %1.\n").arg(flow.flowPackageName) +
-                                   importFailure);
+                                   m_importFailure);
             return false;
         }
     }
@@ -770,7 +770,7 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
         return false;
     }
     if (const QString unread = unreadFlowPackageType(); !unread.isEmpty()) {
-        runSettings.PrimaryFlowPackage = ModflowRunSettings::NoFlowPackage;
+        m_runSettings.PrimaryFlowPackage = ModflowRunSettings::NoFlowPackage;
         writeImportLog(log, QStringLiteral("....The flow package of the model (%1) is not read: the model is incomplete, "
                                            "and its input files are not built.\r\n").arg(unread.toUpper()));
     }
@@ -784,7 +784,7 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
     }
     if (const ModflowInputFile* oc = GetInputFileByType(QStringLiteral("oc"));
         oc && !importPackageOfKind(*this, PackageKind::OC, *oc, log, false)) {
-        UserInteraction::error(QStringLiteral("Failed to read the input file to the Output Control.\n") + importFailure);
+        UserInteraction::error(QStringLiteral("Failed to read the input file to the Output Control.\n") + m_importFailure);
         return false;
     }
 
@@ -800,11 +800,11 @@ bool ZModflowData::ImportPackageFiles(QTextStream* log, ProgressTick* tick)
     const ProgressTickScope held(this, tick);
     const bool imported = importPackageFiles(log);
     // The import ends here unless ImportModelFromNameFile holds its transaction to its own end.
-    if (importRows && !imported)
+    if (m_importRows && !imported)
         abandonImportRows();
-    else if (importRows && !importRows->commit())
+    else if (m_importRows && !m_importRows->commit())
         qWarning() << "The project file's transaction of the model's import did not commit";
-    importRows.reset();
+    m_importRows.reset();
     return imported;
 }
 
@@ -826,7 +826,7 @@ bool ZModflowData::importPackageFiles(QTextStream* log)
         if (info.flowPackagePlace > 0)  // read with the basic files
             continue;
         if (info.solver)
-            runSettings.SelectedModflowSolver = info.dataType;
+            m_runSettings.SelectedModflowSolver = info.dataType;
         if (!importPackageOfKind(*this, kind, *entry, log, !info.solver)) {
             result = false;
             break;
@@ -847,7 +847,7 @@ bool ZModflowData::importPackageFiles(QTextStream* log)
         });
     for (const auto& entry : inputFiles)
         entry->linesRead = 0;
-    importedParameterPlaces.reset();
+    m_importedParameterPlaces.reset();
     return result;
 }
 
@@ -861,45 +861,45 @@ bool ZModflowData::listsTransportFiles() const
 
 ImportOutcome ZModflowData::ImportModelFromNameFile(ProgressTick* tick)
 {
-    if (!importedParameterPlaces)
+    if (!m_importedParameterPlaces)
         return {};
     const ProgressTickScope held(this, tick);
     // The import's one transaction lasts to the end of the transport part and the dropped arrays.
-    const std::unique_ptr<ModelRowsTransaction> rows = std::move(importRows);
+    const std::unique_ptr<ModelRowsTransaction> rows = std::move(m_importRows);
     tickProgress();
     {
         WaitScope wait;
         // Results the model folder already holds are the model's (the readers read nothing else).
-        const ModelResultFiles files = results.resultFiles();
+        const ModelResultFiles files = m_results.resultFiles();
         if (QFileInfo(files.heads()).isFile())
-            results.GetHeadResult();
+            m_results.GetHeadResult();
         if (QFileInfo(files.drawdowns()).isFile())
-            results.GetDrawdownResult();
+            m_results.GetDrawdownResult();
         if (QFileInfo(files.budget()).isFile())
-            results.GetFlowResult();
-        if (grid.discretization) {
-            m_endDateTime = grid.discretization->GetEndDateTime();
-            m_currentDateTime = grid.discretization->GetTimeStepEndDateTime(0, 0);
+            m_results.GetFlowResult();
+        if (m_grid.discretization) {
+            m_endDateTime = m_grid.discretization->GetEndDateTime();
+            m_currentDateTime = m_grid.discretization->GetTimeStepEndDateTime(0, 0);
         }
         if (!m_currentDateTime.isValid())
             m_currentDateTime = m_startDateTime;
         m_bAnimated = false;
-        grid.currentStressPeriod = 0;
-        grid.currentTimeStep = 0;
+        m_grid.currentStressPeriod = 0;
+        m_grid.currentTimeStep = 0;
     }
 
     ImportOutcome outcome;
-    const bool imported = ImportPackageFiles(importLog.get());
+    const bool imported = ImportPackageFiles(m_importLog.get());
     outcome.imported = imported;
     CloseImportLog();
-    if (grid.discretization)
-        GetMt3dData()->setDefaultOutputTimes(grid.discretization->GetSimulationLength());
+    if (m_grid.discretization)
+        GetMt3dData()->setDefaultOutputTimes(m_grid.discretization->GetSimulationLength());
     GetMt3dData()->markPackagesModified();
     // A name file that lists a basic transport file is a SEAWAT model: its transport part is
     // read from the same file (with its own log, offered on failure).
     if (imported && listsTransportFiles()) {
         ZMt3dData* transport = GetMt3dData();
-        const ImportOutcome transportPart = transport->importSeawatModel(importNameFile);
+        const ImportOutcome transportPart = transport->importSeawatModel(m_importNameFile);
         outcome.log = transportPart.log;
         if (transportPart) {
             transport->TransportModel = ZMt3dData::SEAWAT;
@@ -907,7 +907,7 @@ ImportOutcome ZModflowData::ImportModelFromNameFile(ProgressTick* tick)
             transport->writeXML();
         }
     }
-    if (imported && !runSettings.hasFlowPackage() && !unreadFlowPackageType().isEmpty())
+    if (imported && !m_runSettings.hasFlowPackage() && !unreadFlowPackageType().isEmpty())
         UserInteraction::warning(QStringLiteral("The flow package of the model (%1) is not read: the model is incomplete, "
                                                 "and its input files are not built.")
                                      .arg(unreadFlowPackageType().toUpper()));
@@ -915,7 +915,7 @@ ImportOutcome ZModflowData::ImportModelFromNameFile(ProgressTick* tick)
         const QString logPath = projectFolderPath() + QLatin1Char('/') + m_id + QStringLiteral("/modflow_import_log.txt");
         outcome.log = {QStringLiteral("Failed to read the input files of the flow model.\n%1\nDo you want to review the "
                                       "following log file?\n%2")
-                           .arg(importFailure, logPath),
+                           .arg(m_importFailure, logPath),
                        logPath, UserInteraction::No};
     }
     // The zone and multiplier arrays served the import only: both go in one commit.

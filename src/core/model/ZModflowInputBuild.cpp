@@ -83,20 +83,20 @@ struct ZModflowData::BuildConditions {
 
 bool ZModflowData::PrintInputValues() const
 {
-    const ZModflowPackageOutputs* oc = packageSet.packageOutputs(PackageKind::OC);
+    const ZModflowPackageOutputs* oc = m_packageSet.packageOutputs(PackageKind::OC);
     return oc && oc->printInputArrays();
 }
 
 ZModflowData::BuildConditions ZModflowData::buildConditions() const
 {
     BuildConditions conditions;
-    conditions.ibs = isActive(packageSet.typedPackage(PackageKind::IBS));
-    conditions.swi2 = isActive(packageSet.typedPackage(PackageKind::SWI2));
-    conditions.sfr2 = isActive(packageSet.typedPackage(PackageKind::SFR2));
-    conditions.mnw2 = isActive(packageSet.typedPackage(PackageKind::MNW2));
-    conditions.lak = isActive(packageSet.typedPackage(PackageKind::LAK));
-    if (isActive(packageSet.typedPackage(PackageKind::SUB))) {
-        const ZModflowPackageOutputs* sub = packageSet.packageOutputs(PackageKind::SUB);
+    conditions.ibs = isActive(m_packageSet.typedPackage(PackageKind::IBS));
+    conditions.swi2 = isActive(m_packageSet.typedPackage(PackageKind::SWI2));
+    conditions.sfr2 = isActive(m_packageSet.typedPackage(PackageKind::SFR2));
+    conditions.mnw2 = isActive(m_packageSet.typedPackage(PackageKind::MNW2));
+    conditions.lak = isActive(m_packageSet.typedPackage(PackageKind::LAK));
+    if (isActive(m_packageSet.typedPackage(PackageKind::SUB))) {
+        const ZModflowPackageOutputs* sub = m_packageSet.packageOutputs(PackageKind::SUB);
         conditions.subOutput = sub && (sub->saveSubsidence() || sub->saveCompaction() || sub->saveVerticalDisplacement() ||
                                        !sub->importedSubsidenceUnits().isEmpty());
     }
@@ -112,15 +112,15 @@ QString ZModflowData::subsidenceNameFileLines(const ZModflowPackageOutputs& sub)
     QString text;
     if (imported.isEmpty()) {
         if (sub.saveSubsidence())
-            text += NameFileLine(binary, 513, results.subsidenceFileName);
+            text += NameFileLine(binary, 513, m_results.subsidenceFileName);
         if (sub.saveCompaction())
-            text += NameFileLine(binary, 514, results.compactionFileName);
+            text += NameFileLine(binary, 514, m_results.compactionFileName);
         if (sub.saveVerticalDisplacement())
-            text += NameFileLine(binary, 515, results.zDisplacementFileName);
+            text += NameFileLine(binary, 515, m_results.zDisplacementFileName);
         return text;
     }
     const QString criticalHeads = QStringLiteral("modflow.criticalhead");
-    const QStringList byOutput = {results.subsidenceFileName, results.compactionFileName, results.compactionFileName, results.zDisplacementFileName,
+    const QStringList byOutput = {m_results.subsidenceFileName, m_results.compactionFileName, m_results.compactionFileName, m_results.zDisplacementFileName,
                                   criticalHeads, criticalHeads};
     QStringList named;
     for (auto unit = imported.cbegin(); unit != imported.cend(); ++unit) {
@@ -135,37 +135,37 @@ QString ZModflowData::subsidenceNameFileLines(const ZModflowPackageOutputs& sub)
 
 QString ZModflowData::nameFileText(const BuildConditions& conditions)
 {
-    const ZModflowPackageOutputs* oc = packageSet.packageOutputs(PackageKind::OC);
+    const ZModflowPackageOutputs* oc = m_packageSet.packageOutputs(PackageKind::OC);
     QString text = NameFileLine(QStringLiteral("LIST"), 101, QStringLiteral("modflow.list"));
     QString streamLine;
-    for (ZModflowPackage* package : packageSet.packages) {
+    for (ZModflowPackage* package : m_packageSet.packages) {
         if (!package->Active)
             continue;
         const QString entry = package->GetNameFileEntry();
-        if (package == packageSet.typedPackage(PackageKind::STR))
+        if (package == m_packageSet.typedPackage(PackageKind::STR))
             streamLine = entry;
         text += entry;
     }
     const QString data = QStringLiteral("DATA");
     const QString binary = QStringLiteral("DATA(BINARY)");
-    if (conditions.sfr2 && ownFileGageCountOf(packageSet.typedPackage(PackageKind::SFR2)) > 0)
-        text += NameFileLine(data, 523, results.reachprobeFileName);
+    if (conditions.sfr2 && ownFileGageCountOf(m_packageSet.typedPackage(PackageKind::SFR2)) > 0)
+        text += NameFileLine(data, 523, m_results.reachprobeFileName);
     for (const NameFileOutput& file : packageOutputFiles())
         text += NameFileLine(file.type, file.unit, file.fileName);
     if (oc && oc->saveTransportLink() && !conditions.swi2)
         text += NameFileLine(QStringLiteral("LMT6"), 507, QLatin1String(kLinkFileName));
     if (oc && oc->saveHeadFile())
-        text += NameFileLine(binary, 509, results.headFileName);
+        text += NameFileLine(binary, 509, m_results.headFileName);
     if (oc && oc->saveBudgetFile())
-        text += NameFileLine(binary, 508, results.budgetFileName);
+        text += NameFileLine(binary, 508, m_results.budgetFileName);
     if (oc && oc->saveDrawdownFile())
-        text += NameFileLine(binary, 510, results.drawdownFileName);
+        text += NameFileLine(binary, 510, m_results.drawdownFileName);
     if (conditions.ibs)
-        text += NameFileLine(binary, 511, results.interbedFileName);
+        text += NameFileLine(binary, 511, m_results.interbedFileName);
     if (conditions.swi2)
-        text += NameFileLine(binary, 512, results.zetaFileName);
+        text += NameFileLine(binary, 512, m_results.zetaFileName);
     if (conditions.mnw2) {
-        const ZModflowPackageOutputs* mnw2 = packageSet.packageOutputs(PackageKind::MNW2);
+        const ZModflowPackageOutputs* mnw2 = m_packageSet.packageOutputs(PackageKind::MNW2);
         // The engine's own order of the three outputs, not that of their units.
         for (const auto& [option, unit] : {std::pair{1, 520}, std::pair{3, 522}, std::pair{2, 521}}) {
             const QString file = mnw2 ? mnw2->mnwiOutputFileName(option) : QString();
@@ -174,10 +174,10 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
         }
     }
     if (conditions.subOutput)
-        text += subsidenceNameFileLines(*packageSet.packageOutputs(PackageKind::SUB));
-    const ZModflowPackageOutputs* streams = conditions.sfr2 ? packageSet.packageOutputs(PackageKind::SFR2) : nullptr;
+        text += subsidenceNameFileLines(*m_packageSet.packageOutputs(PackageKind::SUB));
+    const ZModflowPackageOutputs* streams = conditions.sfr2 ? m_packageSet.packageOutputs(PackageKind::SFR2) : nullptr;
     if (conditions.sfr2 && oc && oc->streamOutputOption() == 1 && !(streams && streams->keepsStreamOutputUnit()))
-        text += NameFileLine(data, 516, results.sfrListFileName);
+        text += NameFileLine(data, 516, m_results.sfrListFileName);
     if (conditions.sfr2) {
         const QMap<QString, int> series = streams ? streams->tabularSeriesUnits() : QMap<QString, int>();
         for (auto it = series.cbegin(); it != series.cend(); ++it) {
@@ -189,14 +189,14 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
     // stream package takes a free one.
     if (conditions.sfr2 && !streamLine.isEmpty())
         text.replace(streamLine, NameFileLine(PackageKindTable::info(PackageKind::STR).fileType, freeNameFileUnit(text, 123),
-                                              packageSet.typedPackage(PackageKind::STR)->m_qsOutputFileName));
+                                              m_packageSet.typedPackage(PackageKind::STR)->m_qsOutputFileName));
     return text;
 }
 
 QList<NameFileOutput> ZModflowData::packageOutputFiles() const
 {
     QList<NameFileOutput> files;
-    for (ZModflowPackage* package : packageSet.packages) {
+    for (ZModflowPackage* package : m_packageSet.packages) {
         const ZModflowPackageOutputs* outputs = package->Active ? package->outputs() : nullptr;
         for (const NameFileOutput& file : outputs ? outputs->outputFiles() : QList<NameFileOutput>()) {
             // Outputs an imported model gives one unit (a stream gage and an unsaturated-zone
@@ -258,13 +258,13 @@ bool linkCarriesStreamFlows(const ZModflowPackageOutputs* oc, const ZModflowPack
 
 TransportLinkOptions ZModflowData::transportLinkOptions() const
 {
-    const ZModflowPackageOutputs* oc = packageSet.packageOutputs(PackageKind::OC);
+    const ZModflowPackageOutputs* oc = m_packageSet.packageOutputs(PackageKind::OC);
     if (const TransportLinkOptions* imported = oc ? oc->importedLinkOptions() : nullptr)
         return *imported;
     TransportLinkOptions options;
-    if (linkCarriesStreamFlows(oc, packageSet.typedPackage(PackageKind::SFR2), mt3dData.get()))
+    if (linkCarriesStreamFlows(oc, m_packageSet.typedPackage(PackageKind::SFR2), mt3dData.get()))
         options.packageFlows << QStringLiteral("SFR");
-    if (oc && oc->linkLakeFlows() && packageSet.typedPackage(PackageKind::LAK))
+    if (oc && oc->linkLakeFlows() && m_packageSet.typedPackage(PackageKind::LAK))
         options.packageFlows << QStringLiteral("LAK");
     return options;
 }
@@ -294,7 +294,7 @@ QStringList ZModflowData::refusedFileNames(const QString& nameFileName, const QS
     for (ZModflowPackage* package : packages)
         if (package->Active)
             package->addWrittenFileNames(names);
-    const ZModflowPackageOutputs* oc = packageSet.packageOutputs(PackageKind::OC);
+    const ZModflowPackageOutputs* oc = m_packageSet.packageOutputs(PackageKind::OC);
     if (oc && oc->saveTransportLink())
         names.add(transportLinkOptions().outputFileName, QStringLiteral("the flow-transport link file"),
                   TransportLinkOptions().outputFileName, EngineNameReading::Line::TransportLink);
@@ -303,7 +303,7 @@ QStringList ZModflowData::refusedFileNames(const QString& nameFileName, const QS
 
 QString ZModflowData::refusedLinkOptions() const
 {
-    const ZModflowPackageOutputs* oc = packageSet.packageOutputs(PackageKind::OC);
+    const ZModflowPackageOutputs* oc = m_packageSet.packageOutputs(PackageKind::OC);
     const QStringList problems = oc && oc->saveTransportLink() ? transportLinkOptions().problems() : QStringList();
     if (problems.isEmpty())
         return QString();
@@ -327,7 +327,7 @@ bool ZModflowData::BuildInputFiles(ProgressTick* tick)
     if (!openForWriting(logFile, QStringLiteral("Could not open the following log file for writing.\n")))
         return false;
     // Aquifer properties are never invented: without the model's flow package nothing is built.
-    if (!runSettings.hasFlowPackage()) {
+    if (!m_runSettings.hasFlowPackage()) {
         const QString text = QStringLiteral("The model has no flow package the program reads (BCF, LPF or UPW): "
                                             "its input files are not built.");
         QTextStream(&logFile) << text << "\r\n";
@@ -345,7 +345,7 @@ bool ZModflowData::BuildInputFiles(ProgressTick* tick)
     };
     const BuildConditions conditions = buildConditions();
     // GAGE is written exactly when a package that defines gages is in use.
-    if (ZModflowPackage* gage = packageSet.typedPackage(PackageKind::GAGE))
+    if (ZModflowPackage* gage = m_packageSet.typedPackage(PackageKind::GAGE))
         gage->Active = conditions.sfr2 || conditions.lak;
     const QString names = nameFileText(conditions);
     if (const QString twice = unitListedTwice(names); !twice.isEmpty()) {
@@ -353,7 +353,7 @@ bool ZModflowData::BuildInputFiles(ProgressTick* tick)
         UserInteraction::error(twice);
         return false;
     }
-    const QStringList refused = refusedFileNames(QLatin1String(kNameFileName), names, packageSet.packages);
+    const QStringList refused = refusedFileNames(QLatin1String(kNameFileName), names, m_packageSet.packages);
     if (!refused.isEmpty()) {
         const QString text = WrittenFileNames::refusal(refused);
         QTextStream(&logFile) << QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n")) << "\r\n";
@@ -369,36 +369,36 @@ bool ZModflowData::BuildInputFiles(ProgressTick* tick)
         return false;
 
     packageCreatedOnUse(PackageKind::OC);
-    const ZModflowPackageOutputs* oc = packageSet.packageOutputs(PackageKind::OC);
+    const ZModflowPackageOutputs* oc = m_packageSet.packageOutputs(PackageKind::OC);
     QTextStream log(&logFile);
     log << QString(108, QLatin1Char('-')) << "\r\n"
         << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
     if (oc && oc->saveTransportLink() && !writeWhole(kLinkFileName, linkFileText(names, log)))
         return false;
-    if (oc && oc->saveTransportLink() && packageSet.typedPackage(PackageKind::SFR2) && transportLinkOptions().names(QStringLiteral("SFR")))
+    if (oc && oc->saveTransportLink() && m_packageSet.typedPackage(PackageKind::SFR2) && transportLinkOptions().names(QStringLiteral("SFR")))
         log << "The link file asks for the stream flows (PACKAGE_FLOWS SFR) that the transport model's SFT "
                "package reads. MODFLOW-2005 1.12.01b is known to end with a segmentation fault on it; "
                "MODFLOW-NWT runs it.\r\n";
-    runSettings.building = true;
+    m_runSettings.building = true;
     bool result = false;
     {
         WaitScope wait;
         result = buildPackageFiles(log, folder);
     }
     log.flush();
-    runSettings.building = false;
+    m_runSettings.building = false;
     return result;
 }
 
 QList<ZModflowPackage*> ZModflowData::runPackages() const
 {
     QList<ZModflowPackage*> taken;
-    for (ZModflowPackage* package : packageSet.packages) {
+    for (ZModflowPackage* package : m_packageSet.packages) {
         if (package->excludedFromBuild || !package->Active)
             continue;
         PackageKind kind;
         const bool solver = PackageKindTable::kindOfType(package->m_Type, kind) && PackageKindTable::info(kind).solver;
-        if (solver && package->m_Type != runSettings.SelectedModflowSolver)
+        if (solver && package->m_Type != m_runSettings.SelectedModflowSolver)
             continue;
         taken << package;
     }
@@ -425,24 +425,24 @@ bool ZModflowData::inputChangedAfter(const QDateTime& written)
 bool ZModflowData::buildPackageFiles(QTextStream& log, const QString& folder)
 {
     bool allWritten = true;
-    for (int i = 0; i < packageSet.packages.size(); ++i) {
+    for (int i = 0; i < m_packageSet.packages.size(); ++i) {
         tickProgress(ProgressTick::Input::Taken);
-        ZModflowPackage* package = packageSet.packages[i];
+        ZModflowPackage* package = m_packageSet.packages[i];
         if (package->Active && package->rebuildInputFile) {
             package->setProgressStep(ProgressStep::BuildInputFile);
-            if (modelItem)
-                modelItem->EmitWriteInputFileStart(package);
+            if (m_modelItem)
+                m_modelItem->EmitWriteInputFileStart(package);
             package->WriteInputFile(&log, folder);
             log << "\r\n";
             if (writerFailed(package))
                 allWritten = false;
             package->UnloadData();
             m_bChanged = true;
-            sessionLink.markProjectChanged();
-            if (modelItem)
-                modelItem->EmitWriteInputFileEnd(package);
+            m_sessionLink.markProjectChanged();
+            if (m_modelItem)
+                m_modelItem->EmitWriteInputFileEnd(package);
         }
-        if (runSettings.stopRequested)
+        if (m_runSettings.stopRequested)
             return false;
     }
     return allWritten;

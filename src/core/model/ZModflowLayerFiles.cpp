@@ -133,23 +133,23 @@ QString ZModflowData::layerFileName(const QString& typeKey, int layer) const
 
 int ZModflowData::cellCacheLimit() const
 {
-    return Preferences::orDefaults(sessionLink.preferences()).cellCacheThreshold;
+    return Preferences::orDefaults(m_sessionLink.preferences()).cellCacheThreshold;
 }
 
 bool ZModflowData::belowCacheLimit() const
 {
-    if (!grid.discretization)
+    if (!m_grid.discretization)
         return false;
-    const qint64 cells = qint64(grid.discretization->NCOL) * grid.discretization->NROW * grid.discretization->NLAY;
+    const qint64 cells = qint64(m_grid.discretization->NCOL) * m_grid.discretization->NROW * m_grid.discretization->NLAY;
     return cells < cellCacheLimit();
 }
 
 QList<double>* ZModflowData::elevationCache(const QString& typeKey) const
 {
     if (ZKeptLayerFiles::sameKey(typeKey, kCellTop))
-        return &cellTopCache;
+        return &m_cellTopCache;
     if (ZKeptLayerFiles::sameKey(typeKey, kCellBottom))
-        return &cellBottomCache;
+        return &m_cellBottomCache;
     return nullptr;
 }
 
@@ -157,14 +157,14 @@ bool ZModflowData::storedLayerValues(const QString& typeKey, int layer, QList<do
 {
     if (isLayerlessArray(typeKey))
         return ModelDataStore::readDoubleList(m_id, kTable, typeKey, -1, -1, -1, values);
-    const int period = isPeriodArray(typeKey) ? grid.currentStressPeriod : -1;
+    const int period = isPeriodArray(typeKey) ? m_grid.currentStressPeriod : -1;
     return ModelDataStore::readDoubleList(m_id, kTable, typeKey, layer, period, -1, values);
 }
 
 bool ZModflowData::decodedStoredValue(const QString& typeKey, int layer, int index2D, double& value) const
 {
     const StoredRowsRead& last = lastStoredRows;
-    if (last.typeKey != typeKey || last.period != (isPeriodArray(typeKey) ? grid.currentStressPeriod : -1))
+    if (last.typeKey != typeKey || last.period != (isPeriodArray(typeKey) ? m_grid.currentStressPeriod : -1))
         return false;
     const auto row = last.layers.constFind(isLayerlessArray(typeKey) ? -1 : layer);
     if (row == last.layers.cend() || !row->decoded)
@@ -183,7 +183,7 @@ ZModflowData::StoredRowsRead& ZModflowData::storedRowsRead(const QString& typeKe
 
 const ZModflowData::StoredRow* ZModflowData::decodedStoredRow(const QString& typeKey, int layer) const
 {
-    StoredRowsRead& last = storedRowsRead(typeKey, isPeriodArray(typeKey) ? grid.currentStressPeriod : -1);
+    StoredRowsRead& last = storedRowsRead(typeKey, isPeriodArray(typeKey) ? m_grid.currentStressPeriod : -1);
     if (!last.arrayExists)
         return nullptr;
     const int rowLayer = isLayerlessArray(typeKey) ? -1 : layer;
@@ -200,18 +200,18 @@ const ZModflowData::StoredRow* ZModflowData::decodedStoredRow(const QString& typ
 // the layer's file, else its stored row.
 void ZModflowData::GetLayerCellValues(int layer, const QString& arrayName, std::vector<double>& values) const
 {
-    const int perLayer = grid.discretization ? grid.discretization->NCOL * grid.discretization->NROW : 0;
+    const int perLayer = m_grid.discretization ? m_grid.discretization->NCOL * m_grid.discretization->NROW : 0;
     values.assign(size_t(std::max(perLayer, 0)), kNotAvailable);
-    if (perLayer <= 0 || layer < 0 || layer >= grid.discretization->NLAY)
+    if (perLayer <= 0 || layer < 0 || layer >= m_grid.discretization->NLAY)
         return;
     if (elevationCache(arrayName) && belowCacheLimit()) {
         for (int i = 0; i < perLayer; ++i)
             values[size_t(i)] = GetCellValue(layer * perLayer + i, arrayName);
         return;
     }
-    if (layer == grid.currentLayer && grid.currentLayerIBOUND.size() == perLayer
+    if (layer == m_grid.currentLayer && m_grid.currentLayerIBOUND.size() == perLayer
         && arrayName.compare(kIbound, Qt::CaseInsensitive) == 0) {
-        std::copy(grid.currentLayerIBOUND.cbegin(), grid.currentLayerIBOUND.cend(), values.begin());
+        std::copy(m_grid.currentLayerIBOUND.cbegin(), m_grid.currentLayerIBOUND.cend(), values.begin());
         return;
     }
     double value = kNotAvailable;
@@ -242,10 +242,10 @@ void ZModflowData::GetLayerCellValues(int layer, const QString& arrayName, std::
 // CreateLayerBinaryFile), without making the file.
 double ZModflowData::storedLayerValue(const QString& typeKey, int layer, int index2D) const
 {
-    if (layer < 0 || layer >= grid.GetNumberOfLayers())
+    if (layer < 0 || layer >= m_grid.GetNumberOfLayers())
         return kNotAvailable;
     const int rowLayer = isLayerlessArray(typeKey) ? -1 : layer;
-    const int period = isPeriodArray(typeKey) ? grid.currentStressPeriod : -1;
+    const int period = isPeriodArray(typeKey) ? m_grid.currentStressPeriod : -1;
     StoredRowsRead& last = storedRowsRead(typeKey, period);
     if (!last.arrayExists)
         return kNotAvailable;
@@ -272,11 +272,11 @@ void ZModflowData::fillElevationCache(const QString& typeKey, QList<double>& cac
     cache.clear();
     if (!ModelDataStore::modelDataExists(m_id, kTable, typeKey))
         return;
-    const int perLayer = grid.discretization->NCOL * grid.discretization->NROW;
-    cache.reserve(perLayer * grid.discretization->NLAY);
+    const int perLayer = m_grid.discretization->NCOL * m_grid.discretization->NROW;
+    cache.reserve(perLayer * m_grid.discretization->NLAY);
     const QString folder = GetBinaryFolderPath(false);
     const bool inside = workingFolderInside();
-    for (int layer = 0; layer < grid.discretization->NLAY; ++layer) {
+    for (int layer = 0; layer < m_grid.discretization->NLAY; ++layer) {
         QList<double> values;
         QFile file(folder + layerFileName(typeKey, layer));
         if (inside && openOwnFile(file, QIODevice::ReadOnly, projectFolderPath())) {
@@ -302,44 +302,44 @@ void ZModflowData::fillElevationCache(const QString& typeKey, QList<double>& cac
 void ZModflowData::keepStoredElevations(const QString& typeKey, const QList<QList<double>>& layers) const
 {
     QList<double>* cache = elevationCache(typeKey);
-    if (!cache || !belowCacheLimit() || layers.size() != grid.discretization->NLAY)
+    if (!cache || !belowCacheLimit() || layers.size() != m_grid.discretization->NLAY)
         return;
-    const int perLayer = grid.discretization->NCOL * grid.discretization->NROW;
+    const int perLayer = m_grid.discretization->NCOL * m_grid.discretization->NROW;
     if (std::any_of(layers.cbegin(), layers.cend(), [&](const QList<double>& layer) { return layer.size() != perLayer; }))
         return;
     // Without the folder no layer's file opens, and fillElevationCache takes every stored row.
     if (QFileInfo::exists(GetBinaryFolder(false)))
         return;
     cache->clear();
-    cache->reserve(perLayer * grid.discretization->NLAY);
+    cache->reserve(perLayer * m_grid.discretization->NLAY);
     for (const QList<double>& layer : layers)
         cache->append(layer);
 }
 
 double ZModflowData::cellValueNotKept(int index3D, const QString& arrayName) const
 {
-    const int perLayer = grid.discretization ? grid.discretization->NCOL * grid.discretization->NROW : 0;
+    const int perLayer = m_grid.discretization ? m_grid.discretization->NCOL * m_grid.discretization->NROW : 0;
     if (perLayer <= 0 || index3D < 0)
         return kNotAvailable;
     const int layer = index3D / perLayer;
     const int index2D = index3D % perLayer;
-    if (layer >= grid.discretization->NLAY)
+    if (layer >= m_grid.discretization->NLAY)
         return kNotAvailable;
     if (QList<double>* cache = elevationCache(arrayName); cache && belowCacheLimit()) {
-        if (cache->size() != perLayer * grid.discretization->NLAY)
+        if (cache->size() != perLayer * m_grid.discretization->NLAY)
             fillElevationCache(arrayName, *cache);
         if (index3D < cache->size())
             return cache->at(index3D);
     }
-    if (layer == grid.currentLayer && grid.currentLayerIBOUND.size() == perLayer
+    if (layer == m_grid.currentLayer && m_grid.currentLayerIBOUND.size() == perLayer
         && arrayName.compare(kIbound, Qt::CaseInsensitive) == 0)
-        return grid.currentLayerIBOUND[index2D];
+        return m_grid.currentLayerIBOUND[index2D];
     return readLayerFileValue(arrayName, layer, index2D);
 }
 
 void ZModflowData::gridSizeChanged()
 {
-    const ZModflowDiscretization* dis = grid.discretization;
+    const ZModflowDiscretization* dis = m_grid.discretization;
     const bool sized = dis && dis->NCOL > 0 && dis->NROW > 0;
     layerFiles.setGrid(sized ? qint64(dis->NCOL) * dis->NROW : 0, sized ? int(dis->NLAY) : 0);
 }
@@ -369,9 +369,9 @@ double ZModflowData::readLayerFileValue(const QString& typeKey, int layer, int i
 
 bool ZModflowData::SetCellValue(int index2D, int layer, double value, const QString& typeKey)
 {
-    if (!grid.discretization || index2D < 0 || layer < 0)
+    if (!m_grid.discretization || index2D < 0 || layer < 0)
         return false;
-    const int perLayer = grid.discretization->NCOL * grid.discretization->NROW;
+    const int perLayer = m_grid.discretization->NCOL * m_grid.discretization->NROW;
     if (!workingFilesMayBeWritten())
         return false;
     const QString path = GetBinaryFolderPath(true) + layerFileName(typeKey, layer);
@@ -395,7 +395,7 @@ bool ZModflowData::SetCellValue(int index2D, int layer, double value, const QStr
     // The cache is filled from the files, so one filled before or after this write both hold
     // the new value.
     if (QList<double>* cache = elevationCache(typeKey); cache && belowCacheLimit()) {
-        const int total = perLayer * grid.discretization->NLAY;
+        const int total = perLayer * m_grid.discretization->NLAY;
         if (cache->size() != total)
             fillElevationCache(typeKey, *cache);
         const qint64 i = qint64(perLayer) * layer + index2D;
@@ -407,21 +407,21 @@ bool ZModflowData::SetCellValue(int index2D, int layer, double value, const QStr
 
 bool ZModflowData::CreateLayerBinaryFile(const QString& typeKey, bool /*force*/, int layer, double defaultValue)
 {
-    if (layer < 0 || layer >= grid.GetNumberOfLayers())
+    if (layer < 0 || layer >= m_grid.GetNumberOfLayers())
         return false;
     // A data type that was never stored gets no file, whatever the default.
     if (!ModelDataStore::modelDataExists(m_id, kTable, typeKey))
         return false;
     QList<double> values;
     storedLayerValues(typeKey, layer, values);  // none without a row: all defaults
-    const int perLayer = grid.discretization->NCOL * grid.discretization->NROW;
+    const int perLayer = m_grid.discretization->NCOL * m_grid.discretization->NROW;
     return writeLayerFile(typeKey, layer, layerBytes(values, perLayer, defaultValue));
 }
 
 bool ZModflowData::CreateLayerBinaryFiles(const QString& typeKey, bool force, double defaultValue)
 {
     bool all = true;
-    for (int layer = 0; layer < grid.GetNumberOfLayers(); ++layer)
+    for (int layer = 0; layer < m_grid.GetNumberOfLayers(); ++layer)
         all = CreateLayerBinaryFile(typeKey, force, layer, defaultValue) && all;
     return all;
 }
@@ -534,7 +534,7 @@ bool ZModflowData::writeLayerFile(const QString& typeKey, int layer, const QByte
     // A digest recorded for this key described the file just replaced. None is recorded for the
     // new one: every write rewrites its file whatever it held, the working files go when the edit
     // ends, and nothing compares a digest, so hashing each file would only cost the edit time.
-    binaryFileChecksum.remove(typeKey);
+    m_binaryFileChecksums.remove(typeKey);
     if (QList<double>* cache = elevationCache(typeKey))
         cache->clear();
     QStringList& keys = layerFileKeys[typeKey.toUpper()];
@@ -596,9 +596,9 @@ void ZModflowData::dropLayerCopies(const QString& typeKey, int layer) const
     else
         layerFiles.forget(typeKey, layer);
     if (typeKey.isEmpty() || typeKey.compare(kCellTop, Qt::CaseInsensitive) == 0)
-        cellTopCache.clear();
+        m_cellTopCache.clear();
     if (typeKey.isEmpty() || typeKey.compare(kCellBottom, Qt::CaseInsensitive) == 0)
-        cellBottomCache.clear();
+        m_cellBottomCache.clear();
 }
 
 void ZModflowData::dropLayerCopiesEverywhere(const QString& typeKey, int layer) const
@@ -622,9 +622,9 @@ void ZModflowData::rowsChanged(const QString& name, int layer, bool prefix)
     if (matches(lastStoredRows.typeKey.toUpper()))
         lastStoredRows = StoredRowsRead{};
     if (matches(kCellTop.toUpper()))
-        cellTopCache.clear();
+        m_cellTopCache.clear();
     if (matches(kCellBottom.toUpper()))
-        cellBottomCache.clear();
+        m_cellBottomCache.clear();
     QList<QPair<QString, int>> dropped;
     for (auto it = layerFileKeys.cbegin(); it != layerFileKeys.cend(); ++it) {
         if (!matches(it.key()))
@@ -642,7 +642,7 @@ void ZModflowData::RefineCellTopsBottomsInPlane(const QList<int>& columnCounts, 
     PackageRefinement* refinement = elevation ? elevation->refinement() : nullptr;
     if (!refinement)
         return;
-    for (int layer = 0; layer < grid.GetNumberOfLayers(); ++layer) {
+    for (int layer = 0; layer < m_grid.GetNumberOfLayers(); ++layer) {
         for (const QString& name : {kCellTop, kCellBottom}) {
             ModelDataStore::readDoubleList(m_id, kTable, name, layer, -1, -1, elevation->currentValues);
             if (elevation->currentValues.isEmpty())
@@ -660,7 +660,7 @@ void ZModflowData::RefineCellTopsBottomsLayers(const QList<int>& layerCounts)
         k += count;
     --k;
     // From the bottom up, so that no layer is overwritten before it was split.
-    for (int n = qMin(grid.GetNumberOfLayers(), layerCounts.size()) - 1; n >= 0; --n) {
+    for (int n = qMin(m_grid.GetNumberOfLayers(), layerCounts.size()) - 1; n >= 0; --n) {
         const int parts = layerCounts.at(n);
         QList<double> top, bottom;
         ModelDataStore::readDoubleList(m_id, kTable, kCellTop, n, -1, -1, top);

@@ -49,10 +49,10 @@ ZModflowPackage::ZModflowPackage(ZModflowData* owner, ZItemLink* ownerItem, doub
     , defaultValue(defaultValueOfCells)
     , realValued(realValues != 0)
     , ModifiedDateTime(QDateTime::currentDateTimeUtc())
-    , m_grid(owner ? &owner->grid : nullptr)
-    , m_packageSet(owner ? &owner->packageSet : nullptr)
-    , m_runSettings(owner ? &owner->runSettings : nullptr)
-    , m_sessionLink(owner ? &owner->sessionLink : nullptr)
+    , m_grid(owner ? &owner->grid() : nullptr)
+    , m_packageSet(owner ? &owner->packageSet() : nullptr)
+    , m_runSettings(owner ? &owner->runSettings() : nullptr)
+    , m_sessionLink(owner ? &owner->sessionLink() : nullptr)
 {
     m_display = ZModflowPackageDisplay::create(*this);
     connect(this, &ZModflowPackage::PolygonChanged, this, &ZModflowPackage::DrawPolygons);
@@ -153,8 +153,8 @@ void ZModflowPackage::showSectionCellEdit(const std::function<void()>& redrawVie
         return;
     if (item)
         item->updateObject(false);
-    if (row == grid().currentRow && column == grid().currentColumn && model->modelItem)
-        model->modelItem->ShowData(grid().GetCurrentCellIndex3D());
+    if (row == grid().currentRow && column == grid().currentColumn && model->modelItem())
+        model->modelItem()->ShowData(grid().GetCurrentCellIndex3D());
 }
 
 PackageSections* ZModflowPackage::sections()
@@ -241,7 +241,7 @@ bool stopRequestedAfterTick(const ZModflowData* model)
     if (!model)
         return false;
     model->tickProgress(ProgressTick::Input::Taken);
-    return model->runSettings.stopRequested;
+    return model->runSettings().stopRequested;
 }
 
 }  // namespace
@@ -260,8 +260,8 @@ void ZModflowPackage::setProgressStep(ProgressStep::Action action, ProgressStep:
 
 bool ZModflowPackage::StartWriteInputFile(QTextStream* log)
 {
-    if (model && model->modelItem)
-        model->modelItem->EmitWriteInputFileStart(this);
+    if (model && model->modelItem())
+        model->modelItem()->EmitWriteInputFileStart(this);
     if (!stopRequestedAfterTick(model))
         return false;
     if (log)
@@ -272,8 +272,8 @@ bool ZModflowPackage::StartWriteInputFile(QTextStream* log)
 
 bool ZModflowPackage::StartCheckModelData(QTextStream* report)
 {
-    if (model && model->modelItem)
-        model->modelItem->EmitCheckModelDataStart(this);
+    if (model && model->modelItem())
+        model->modelItem()->EmitCheckModelDataStart(this);
     if (!stopRequestedAfterTick(model))
         return false;
     if (report)
@@ -304,7 +304,7 @@ ZFDModel* ZModflowPackage::modelObject() const
 
 ZModelTreeLink* ZModflowPackage::modelTreeItem() const
 {
-    return model ? model->modelItem : nullptr;
+    return model ? model->modelItem() : nullptr;
 }
 
 QString ZModflowPackage::modelFolder() const
@@ -338,16 +338,16 @@ void ZModflowPackage::dropLayerFiles(const QString& typeKey)
 
 bool ZModflowPackage::beginOwnParameterNames()
 {
-    if (!model || model->importedParameterPlaces)
+    if (!model || model->importedParameterPlaces())
         return false;
-    model->importedParameterPlaces.emplace();
+    model->importedParameterPlaces().emplace();
     return true;
 }
 
 void ZModflowPackage::endOwnParameterNames()
 {
     if (model)
-        model->importedParameterPlaces.reset();
+        model->importedParameterPlaces().reset();
 }
 
 const PlaneRotation& ZModflowPackage::mapRotation() const
@@ -574,7 +574,7 @@ bool ZModflowPackage::GetBasicSettingsXML()
 
 ModelResultHooks* ZModflowPackage::resultHooks() const
 {
-    return model ? &model->results : nullptr;
+    return model ? &model->results() : nullptr;
 }
 
 const ZModflowPackageOutputs* ZModflowPackage::outputControl() const
@@ -595,15 +595,15 @@ ZMt3dData* ZModflowPackage::madeTransport() const
 const QMap<QString, double>& ZModflowPackage::parameterValues() const
 {
     static const QMap<QString, double> none;
-    return model ? model->pvalValues : none;
+    return model ? model->pvalValues() : none;
 }
 
 double ZModflowPackage::defaultPorosity() const
 {
-    return model->defaultPorosity;
+    return model->defaultPorosity();
 }
 
 ImportHeldLayers* ZModflowPackage::importHeldLayers() const
 {
-    return model ? &model->importHeldLayers : nullptr;
+    return model ? &model->importHeldLayers() : nullptr;
 }

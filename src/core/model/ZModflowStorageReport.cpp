@@ -37,12 +37,12 @@ QString storageNumber(double value)
 
 void ZModflowData::WriteStorageReport(QTextStream& out, ProgressTick* tick)
 {
-    ZModflowDiscretization* dis = grid.discretization;
+    ZModflowDiscretization* dis = m_grid.discretization;
     out << "SimulationTime, Period, TimeStep, Date, Layer, Vsy, Vs, Volume\r\n";
     if (!dis)
         return;
     const int cells = dis->NCOL * dis->NROW;
-    ZModflowResultReaders* reader = results.resultReaders();
+    ZModflowResultReaders* reader = m_results.resultReaders();
     if (reader)
         reader->scanHeads();
     const QString line = QStringLiteral("%1, %2, %3, %4, %5, %6, %7, %8\r\n");
@@ -88,7 +88,7 @@ void ZModflowData::WriteStorageReport(QTextStream& out, ProgressTick* tick)
 
 FileOffer ZModflowData::CreateStorageReport(const QString& fileName, ProgressTick* tick)
 {
-    if (ZModflowResultReaders* reader = results.resultReaders())
+    if (ZModflowResultReaders* reader = m_results.resultReaders())
         reader->scanHeads();
     QFile file;
     if (!openReportFile(file, fileName, true))

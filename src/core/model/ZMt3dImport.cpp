@@ -33,7 +33,7 @@ namespace {
 // reason), where a reader gave one.
 QString withRefusal(const ZModflowData* model, const QString& text)
 {
-    return model && !model->importFailure.isEmpty() ? text + QStringLiteral("\n") + model->importFailure : text;
+    return model && !model->importFailure().isEmpty() ? text + QStringLiteral("\n") + model->importFailure() : text;
 }
 
 void writeTransportLog(QTextStream* log, const QString& text)
@@ -72,7 +72,7 @@ QStringList linkedTransportTypes(const ZModflowData& model)
 {
     const TransportLinkOptions link = model.transportLinkOptions();
     const auto linked = [&](PackageKind kind, const char* flows) {
-        const ZModflowPackage* package = model.packageSet.typedPackage(kind);
+        const ZModflowPackage* package = model.packageSet().typedPackage(kind);
         return package && package->Active && link.names(QLatin1String(flows));
     };
     QStringList types;
@@ -88,7 +88,7 @@ QStringList linkedTransportTypes(const ZModflowData& model)
 // The flow model's link options where it was imported with its LMT6 file, and that file's name.
 const TransportLinkOptions* importedLinkOptions(const ZModflowData& model, QString& lmtFileName)
 {
-    const ZModflowPackageOutputs* oc = model.packageSet.packageOutputs(PackageKind::OC);
+    const ZModflowPackageOutputs* oc = model.packageSet().packageOutputs(PackageKind::OC);
     const ModflowInputFile* lmt = model.GetInputFileByType(QStringLiteral("lmt6"));
     if (!oc || !lmt)
         return nullptr;
@@ -415,7 +415,7 @@ ImportOutcome ZMt3dData::importMt3dModel(const QString& flowNameFile, const QStr
     {
         WaitScope wait;
         openImportLog(logPath);
-        model->importFailure.clear();
+        model->setImportFailure(QString());
         imported = takenByTheEngine(model, mt3dNameFile, importLog.get()) && readNameFile(mt3dNameFile, importLog.get()) &&
                    importMt3dPackages(importLog.get(), flowNameFile);
         importedNameFileUnits.clear();
@@ -434,7 +434,7 @@ ImportOutcome ZMt3dData::importSeawatModel(const QString& seawatNameFile, Progre
     {
         WaitScope wait;
         openImportLog(logPath);
-        model->importFailure.clear();
+        model->setImportFailure(QString());
         imported = readNameFile(seawatNameFile, importLog.get()) && importSeawatPackages(importLog.get(), seawatNameFile);
         importedNameFileUnits.clear();
     }
@@ -465,7 +465,7 @@ ImportOutcome ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QS
             logStream << QString(108, QLatin1Char('-')) << "\r\n" << dateTimeLine();
             log = &logStream;
         }
-        model->importFailure.clear();
+        model->setImportFailure(QString());
         imported = importPackage(package, log, fileName, QString());
         logStream.flush();
     }

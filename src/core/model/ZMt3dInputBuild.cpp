@@ -65,9 +65,9 @@ bool ZMt3dData::appliesToEngine(const ZModflowPackage* package) const
     if (package == packages.value(VDFPlace) || package == packages.value(VSCPlace))
         return TransportModel == SEAWAT && package->Active;
     if (package == packages.value(LKTPlace))
-        return TransportModel == MT3DUSGS && model && packageOn(model->packageSet.typedPackage(PackageKind::LAK)) && package->Active;
+        return TransportModel == MT3DUSGS && model && packageOn(model->packageSet().typedPackage(PackageKind::LAK)) && package->Active;
     if (package == packages.value(SFTPlace))
-        return TransportModel == MT3DUSGS && model && packageOn(model->packageSet.typedPackage(PackageKind::SFR2)) && package->Active;
+        return TransportModel == MT3DUSGS && model && packageOn(model->packageSet().typedPackage(PackageKind::SFR2)) && package->Active;
     return true;
 }
 
@@ -129,7 +129,7 @@ bool ZMt3dData::writeSeawatNameFile(const QString& path)
     QString text = ZModflowData::NameFileLine(QStringLiteral("LIST"), 16, QStringLiteral("seawat.list"));
     bool interbedStorage = false;
     if (model) {
-        for (ZModflowPackage* package : qAsConst(model->packageSet.packages)) {
+        for (ZModflowPackage* package : qAsConst(model->packageSet().packages)) {
             if (!package->Active)
                 continue;
             text += package->GetNameFileEntry();
@@ -138,16 +138,16 @@ bool ZMt3dData::writeSeawatNameFile(const QString& path)
         const ZModflowPackageOutputs* oc = model->outputControl();
         const QString binary = QStringLiteral("DATA(BINARY)");
         if (oc && oc->saveHeadFile())
-            text += ZModflowData::NameFileLine(binary, 509, model->results.headFileName);
+            text += ZModflowData::NameFileLine(binary, 509, model->results().headFileName);
         if (oc && oc->saveBudgetFile())
-            text += ZModflowData::NameFileLine(binary, 508, model->results.budgetFileName);
+            text += ZModflowData::NameFileLine(binary, 508, model->results().budgetFileName);
         if (oc && oc->saveDrawdownFile())
-            text += ZModflowData::NameFileLine(binary, 510, model->results.drawdownFileName);
+            text += ZModflowData::NameFileLine(binary, 510, model->results().drawdownFileName);
         if (interbedStorage)
-            text += ZModflowData::NameFileLine(binary, 511, model->results.interbedFileName);
+            text += ZModflowData::NameFileLine(binary, 511, model->results().interbedFileName);
     }
     text += transportNameFileEntries();
-    return model && writeTransportNameFile(*model, path, text, model->packageSet.packages + packages);
+    return model && writeTransportNameFile(*model, path, text, model->packageSet().packages + packages);
 }
 
 // MT3D reads the flows from the link file the MODFLOW run writes; a flow model whose output
@@ -156,7 +156,7 @@ bool ZMt3dData::writeSeawatNameFile(const QString& path)
 bool ZMt3dData::flowModelWritesLink() const
 {
     // Without output control yet, the flow build makes one that writes it.
-    const ZModflowPackageOutputs* oc = model->packageSet.packageOutputs(PackageKind::OC);
+    const ZModflowPackageOutputs* oc = model->packageSet().packageOutputs(PackageKind::OC);
     if (!oc || oc->saveTransportLink())
         return true;
     UserInteraction::warning(QStringLiteral("The flow model writes no flow-transport link file, from which the transport "
@@ -188,7 +188,7 @@ bool ZMt3dData::buildInputFiles(ProgressTick* tick)
     QTextStream log(&logFile);
     log << QString(108, QLatin1Char('-')) << "\r\n"
         << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
-    model->runSettings.building = true;
+    model->runSettings().building = true;
     bool result = false;
     {
         WaitScope wait;
@@ -196,7 +196,7 @@ bool ZMt3dData::buildInputFiles(ProgressTick* tick)
     }
     log.flush();
     logFile.close();
-    model->runSettings.building = false;
+    model->runSettings().building = false;
     return result;
 }
 
@@ -210,19 +210,19 @@ bool ZMt3dData::buildPackageFiles(QTextStream& log, const QString& folder)
             continue;
         if (package->Active && package->rebuildInputFile) {
             package->setProgressStep(ProgressStep::BuildInputFile);
-            if (model->modelItem)
-                model->modelItem->EmitWriteInputFileStart(package);
+            if (model->modelItem())
+                model->modelItem()->EmitWriteInputFileStart(package);
             package->WriteInputFile(&log, folder);
             log << "\r\n";
             if (transportWriterFailed(package))
                 allWritten = false;
             package->UnloadData();
             model->m_bChanged = true;
-            model->sessionLink.markProjectChanged();
-            if (model->modelItem)
-                model->modelItem->EmitWriteInputFileEnd(package);
+            model->sessionLink().markProjectChanged();
+            if (model->modelItem())
+                model->modelItem()->EmitWriteInputFileEnd(package);
         }
-        if (model->runSettings.stopRequested)
+        if (model->runSettings().stopRequested)
             return false;
     }
     return allWritten;

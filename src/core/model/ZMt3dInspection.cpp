@@ -22,7 +22,7 @@ bool holdsSinkSourcePackage(const ZModflowData& model)
 {
     const auto sinkSource = [](const PackageKindInfo& info) { return info.sinkSource; };
     for (PackageKind kind : PackageKindTable::kindsWhere(sinkSource))
-        if (model.packageSet.typedPackage(kind))
+        if (model.packageSet().typedPackage(kind))
             return true;
     return false;
 }
@@ -65,14 +65,14 @@ bool ZMt3dData::runInspectionChecks(QTextStream& log, bool& passed)
     const auto check = [&](ZModflowPackage* package, bool inspected) {
         if (package && inspected)
             passed = package->CheckModelData(&log) && passed;
-        return !model->runSettings.stopRequested;
+        return !model->runSettings().stopRequested;
     };
     if (!check(packages.value(BTNPlace), true) || !check(packages.value(DSPPlace), packageActive(DSPPlace)) ||
         !check(packages.value(RCTPlace), packageActive(RCTPlace)))
         return false;
-    const int fixedHeadCells = model->grid.discretization ? model->grid.discretization->GetNumberOfFixedHeadCells() : 0;
+    const int fixedHeadCells = model->grid().discretization ? model->grid().discretization->GetNumberOfFixedHeadCells() : 0;
     passed = checkSSMRequired(&log, model, packageActive(SSMPlace), fixedHeadCells) && passed;
-    if (model->runSettings.stopRequested)
+    if (model->runSettings().stopRequested)
         return false;
     if (TransportModel == SEAWAT)
         return check(packages.value(VDFPlace), packageActive(VDFPlace)) &&
@@ -105,8 +105,8 @@ InspectionOutcome ZMt3dData::CheckModelData(ProgressTick* tick)
     wait.end();
     log.flush();
     logFile.close();
-    if (model->modelItem)
-        model->modelItem->EmitCheckModelDataEnd();
+    if (model->modelItem())
+        model->modelItem()->EmitCheckModelDataEnd();
     InspectionOutcome outcome;
     outcome.passed = completed && passed;
     outcome.log = {ZModflowData::InspectionQuestion(completed, passed, logPath), logPath, UserInteraction::Yes};

@@ -82,7 +82,7 @@ ZModflowPathline::ZModflowPathline(ZModflowData* owner, ZItemLink* item) : ZObje
     m_bTemporalDataAvailable = model->m_bTemporalDataAvailable;
     timePointInterval = simulationLength() / 10.0;
     stopTime = simulationLength();
-    model->grid.GetModelSize(ncol, nrow, nlay);
+    model->grid().GetModelSize(ncol, nrow, nlay);
     modelFolder = model->GetModelFolderPath(true);
 }
 
@@ -93,22 +93,22 @@ ZFDModel* ZModflowPathline::modelObject() const
 
 ModelGrid* ZModflowPathline::grid() const
 {
-    return model ? &model->grid : nullptr;
+    return model ? &model->grid() : nullptr;
 }
 
 const ModflowRunSettings* ZModflowPathline::runSettings() const
 {
-    return model ? &model->runSettings : nullptr;
+    return model ? &model->runSettings() : nullptr;
 }
 
 ModelResultHooks* ZModflowPathline::results() const
 {
-    return model ? &model->results : nullptr;
+    return model ? &model->results() : nullptr;
 }
 
 ZModflowPathline::~ZModflowPathline()
 {
-    if (model && !model->InstanceSaved) {
+    if (model && !model->instanceSaved()) {
         for (const QString& path : instanceFiles(modelFolder))
             QFile::remove(path);
     }
@@ -158,8 +158,8 @@ QStringList ZModflowPathline::instanceFiles(const QString& folder) const
 
 void ZModflowPathline::registerFilesForRemoval()
 {
-    ProjectSession* session = model ? model->sessionLink.session() : nullptr;
-    const Preferences* preferences = model ? model->sessionLink.preferences() : nullptr;
+    ProjectSession* session = model ? model->sessionLink().session() : nullptr;
+    const Preferences* preferences = model ? model->sessionLink().preferences() : nullptr;
     if (!session || !Preferences::orDefaults(preferences).deleteModelFiles)
         return;
     session->pendingFileDeletions << instanceFiles(model->GetModelFolderPath(false));
@@ -172,7 +172,7 @@ bool ZModflowPathline::removeFromDatabase()
 
 double ZModflowPathline::simulationLength() const
 {
-    return model && model->grid.discretization ? model->grid.discretization->GetSimulationLength() : 0.0;
+    return model && model->grid().discretization ? model->grid().discretization->GetSimulationLength() : 0.0;
 }
 
 // ---- Document ----
@@ -214,10 +214,10 @@ void ZModflowPathline::readDetails(QXmlStreamReader& reader)
 
 void ZModflowPathline::fillGridcoord(Particle& particle) const
 {
-    if (!particle.gridcoordMissing() || !model || !model->grid.discretization)
+    if (!particle.gridcoordMissing() || !model || !model->grid().discretization)
         return;
     ZPoint2D point;
-    if (model->grid.discretization->GetLocalPoint(particle.cell.column, particle.cell.row, particle.local.x,
+    if (model->grid().discretization->GetLocalPoint(particle.cell.column, particle.cell.row, particle.local.x,
                                              particle.local.y, point))
         particle.gridcoord = point;
 }
@@ -290,9 +290,9 @@ bool ZModflowPathline::readXML()
 
 void ZModflowPathline::updateGlobalCoordinates()
 {
-    if (!model || !model->grid.discretization)
+    if (!model || !model->grid().discretization)
         return;
-    ZModflowDiscretization* dis = model->grid.discretization;
+    ZModflowDiscretization* dis = model->grid().discretization;
     const auto place = [dis](Particle& p) {
         const ZPoint2D point = dis->GetPointInCell(p.cell.column, p.cell.row, p.local.x, p.local.y);
         p.global.x = point.x;
@@ -310,7 +310,7 @@ void ZModflowPathline::updateGlobalCoordinates()
 
 double ZModflowPathline::getTimeStepTime(int period, int step) const
 {
-    if (!model || !model->grid.discretization)
+    if (!model || !model->grid().discretization)
         return -1.0;
-    return model->grid.discretization->GetElapsedTime(period, step, trackingDirection == 0 ? 0.0 : 1.0);
+    return model->grid().discretization->GetElapsedTime(period, step, trackingDirection == 0 ? 0.0 : 1.0);
 }

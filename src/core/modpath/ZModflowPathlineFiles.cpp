@@ -39,19 +39,19 @@ QString g15(double value)
 QString ZModflowPathline::budgetFileProblem() const
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !model->grid.GetModelSize(ncol, nrow, nlay))
+    if (!model || !model->grid().GetModelSize(ncol, nrow, nlay))
         return QString();
-    if (const ZModflowPackageOutputs* outputs = model->packageSet.packageOutputs(PackageKind::OC); outputs && !outputs->saveBudgetFile())
+    if (const ZModflowPackageOutputs* outputs = model->packageSet().packageOutputs(PackageKind::OC); outputs && !outputs->saveBudgetFile())
         return QStringLiteral("MODPATH 7 reads the cell-by-cell budget file, which the model's output control does not "
                               "save: check \"Save Flow\" in Output Control and run MODFLOW again.\n");
     if (nrow < 2)
         return QStringLiteral("MODPATH 7 needs the flow across the front faces of the cells (\"FLOW FRONT FACE\"), "
                               "which MODFLOW saves only for a model of more than one row.\n");
-    for (const Layer& layer : model->grid.discretization->layers)
+    for (const Layer& layer : model->grid().discretization->layers)
         if (layer.LAYCBD != 0)
             return QStringLiteral("MODPATH 7 does not track through quasi-3D confining beds, which the model's "
                                   "discretization has (LAYCBD).\n");
-    ModflowBudgetFile file(model->results.resultFiles().budget(), ncol, nrow, nlay);
+    ModflowBudgetFile file(model->results().resultFiles().budget(), ncol, nrow, nlay);
     int full = 0, compact = 0;
     bool frontFaces = false;
     const bool read = file.scan([&](const ModflowBudgetFile::Record& record) {
@@ -71,7 +71,7 @@ QString ZModflowPathline::budgetFileProblem() const
 
 bool ZModflowPathline::BuildModpathFiles()
 {
-    if (!model || !model->grid.discretization)
+    if (!model || !model->grid().discretization)
         return false;
     const ReplacedLinks told;
     const FolderHandle::Inside inside(model->projectFolderPath());
@@ -124,7 +124,7 @@ bool ZModflowPathline::WriteSimulationFile(QTextStream&)
 
 void ZModflowPathline::writeSimulationLines(QTextStream& out)
 {
-    const ZModflowDiscretization* dis = model->grid.discretization;
+    const ZModflowDiscretization* dis = model->grid().discretization;
     const int ntp = numberofTimePoints;
     out << QStringLiteral("#MODPATH 7 Simulation File; %1\r\n").arg(ApplicationInfo::builtByText());
     out << fileStem() + QStringLiteral(".nam\r\n");
@@ -144,7 +144,7 @@ void ZModflowPathline::writeSimulationLines(QTextStream& out)
         if (trackingDirection == 0) {
             out << "1  1  0\r\n";
         } else {
-            const int periodCount = model->grid.GetNumberOfStressPeriods();
+            const int periodCount = model->grid().GetNumberOfStressPeriods();
             const int lastSteps =
                 periodCount > 0 && dis && dis->periods.size() >= periodCount ? dis->periods.at(periodCount - 1).nTimeSteps : 1;
             out << QStringLiteral("%1 %2 1\r\n").arg(periodCount).arg(lastSteps);
@@ -175,7 +175,7 @@ void ZModflowPathline::writeSimulationLines(QTextStream& out)
     if (useRetardation) {
         for (int k = 0; k < nlay; ++k)
             ZModflowUtility::writeRealArrayFromDB(*model, out, QStringLiteral("MDT_RetardationFactor"), k, -1, -1, ncol,
-                                                  nrow, model->defaultRetardationFactor, false,
+                                                  nrow, model->defaultRetardationFactor(), false,
                                                   QStringLiteral(" -- 24. Retardation of Layer %1").arg(k + 1));
     }
     out << "1 --Item 25. ParticleGroupCount\r\n";
@@ -192,9 +192,9 @@ bool ZModflowPathline::WriteNameFile(QTextStream&)
             out << QStringLiteral("%1%2 %3\r\n").arg(type, -15).arg(unit, 5).arg(file);
         };
         line(QStringLiteral("MPBAS"), 100, fileStem() + QStringLiteral(".bas"));
-        line(QStringLiteral("DIS"), 102, model->grid.discretization ? model->grid.discretization->m_qsOutputFileName : QString());
-        line(QStringLiteral("HEAD"), 309, model->results.headFileName);
-        line(QStringLiteral("BUDGET"), 308, model->results.budgetFileName);
+        line(QStringLiteral("DIS"), 102, model->grid().discretization ? model->grid().discretization->m_qsOutputFileName : QString());
+        line(QStringLiteral("HEAD"), 309, model->results().headFileName);
+        line(QStringLiteral("BUDGET"), 308, model->results().budgetFileName);
     });
 }
 
@@ -207,15 +207,15 @@ bool ZModflowPathline::WriteBasicDataFile(QTextStream&)
 void ZModflowPathline::writeBasicDataLines(QTextStream& out)
 {
     out << QStringLiteral("#MODPATH Basic Data File; %1\r\n").arg(ApplicationInfo::builtByText());
-    out << QStringLiteral("%1 %2 -- Item 1. HNOFLO NDRY \r\n").arg(g15(model->runSettings.HNOFLOW), g15(model->runSettings.HDRY));
+    out << QStringLiteral("%1 %2 -- Item 1. HNOFLO NDRY \r\n").arg(g15(model->runSettings().HNOFLOW), g15(model->runSettings().HDRY));
     struct FaceLine {
         bool present;
         const char* label;
         int face;
     };
-    const FaceLine faces[] = {{model->packageSet.typedPackage(PackageKind::RCH) != nullptr, "RECHARGE", RCHFace},
-                              {model->packageSet.typedPackage(PackageKind::EVT) != nullptr, "ET", ETFace},
-                              {model->packageSet.typedPackage(PackageKind::ETS) != nullptr, "ET SEGMENTS", ETFace}};
+    const FaceLine faces[] = {{model->packageSet().typedPackage(PackageKind::RCH) != nullptr, "RECHARGE", RCHFace},
+                              {model->packageSet().typedPackage(PackageKind::EVT) != nullptr, "ET", ETFace},
+                              {model->packageSet().typedPackage(PackageKind::ETS) != nullptr, "ET SEGMENTS", ETFace}};
     const int faceCount = int(std::count_if(std::begin(faces), std::end(faces), [](const FaceLine& f) { return f.present; }));
     out << QStringLiteral("%1 -- Item 2. DefaultFaceCount \r\n").arg(faceCount);
     for (const FaceLine& f : faces) {
@@ -223,7 +223,7 @@ void ZModflowPathline::writeBasicDataLines(QTextStream& out)
             out << f.label << "\r\n" << (f.face - 1) << "\r\n";
     }
     QList<int> layerTypes;
-    const QList<Layer>& layers = model->grid.discretization->layers;
+    const QList<Layer>& layers = model->grid().discretization->layers;
     for (int k = 0; k < nlay; ++k)
         layerTypes << (k < layers.size() && layers.at(k).LAYTYP != 0 ? 1 : 0);
     ZModflowUtility::writeIntegerLine(out, layerTypes);
@@ -232,7 +232,7 @@ void ZModflowPathline::writeBasicDataLines(QTextStream& out)
                                                  QStringLiteral(" -- 6. IBOUND of Layer %1").arg(k + 1), false);
     for (int k = 0; k < nlay; ++k)
         ZModflowUtility::writeRealArrayFromDB(*model, out, QStringLiteral("MDT_Porosity"), k, -1, -1, ncol, nrow,
-                                              model->defaultPorosity, false,
+                                              model->defaultPorosity(), false,
                                               QStringLiteral(" -- 7. Porosity of Layer %1").arg(k + 1));
 }
 

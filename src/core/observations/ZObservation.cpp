@@ -122,12 +122,12 @@ void ZObservation::setElevationFactory(const ElevationFactory& factory)
 
 ZObservation* ZObservation::ofModel(const ZModflowData* model)
 {
-    return model && model->observationSet ? model->observationSet->observations() : nullptr;
+    return model && model->observationSet() ? model->observationSet()->observations() : nullptr;
 }
 
 bool ZObservation::inCartesianProject() const
 {
-    return !model || !model->sessionLink.isGeographicProject();
+    return !model || !model->sessionLink().isGeographicProject();
 }
 
 ZFDModel* ZObservation::modelObject() const
@@ -137,7 +137,7 @@ ZFDModel* ZObservation::modelObject() const
 
 ModelGrid* ZObservation::grid() const
 {
-    return model ? &model->grid : nullptr;
+    return model ? &model->grid() : nullptr;
 }
 
 ZMt3dData* ZObservation::transport() const
@@ -185,8 +185,8 @@ ZObservation::ZObservation(ZModflowData* owner, ZItemLink* item) : ZObjectData(i
 
 ZObservation::~ZObservation()
 {
-    if (model && model->observationSet == this)
-        model->observationSet = nullptr;
+    if (model && model->observationSet() == this)
+        model->setObservationSet(nullptr);
 }
 
 QList<ChartSettings*> ZObservation::chartSettingsInOrder()
@@ -200,7 +200,7 @@ QList<ChartSettings*> ZObservation::chartSettingsInOrder()
 // floor(diagonal / 300) of the grid, at least 1 so that points stay visible on small grids.
 double ZObservation::defaultSymbolSize() const
 {
-    ZModflowDiscretization* dis = model ? model->grid.discretization : nullptr;
+    ZModflowDiscretization* dis = model ? model->grid().discretization : nullptr;
     if (!dis)
         return 1.0;
     const double w = dis->GetTotalColumnWidth(true);
@@ -361,7 +361,7 @@ void ZObservation::LoadObservedValues(int type)
 
 void ZObservation::UpdatePointCells()
 {
-    ZModflowDiscretization* dis = model ? model->grid.discretization : nullptr;
+    ZModflowDiscretization* dis = model ? model->grid().discretization : nullptr;
     for (ObservationPoint& point : points) {
         int column = -1, row = -1;
         point.inGrid = dis && dis->GetColumnRow(point.mercator.x, point.mercator.y, column, row);
@@ -377,7 +377,7 @@ void ZObservation::UpdatePointCells()
 
 void ZObservation::RefineLayers(const QList<int>& subLayerCounts)
 {
-    const int oldLayers = model ? model->grid.GetNumberOfLayers() : 0;
+    const int oldLayers = model ? model->grid().GetNumberOfLayers() : 0;
     QList<int> lastNewLayer;
     int next = 0;
     for (int count : subLayerCounts) {
@@ -463,7 +463,7 @@ bool ZObservation::HasDrawdownObservations()
 
 bool ZObservation::HasStageObservations()
 {
-    if (!model || !model->packageSet.typedPackage(PackageKind::LAK))
+    if (!model || !model->packageSet().typedPackage(PackageKind::LAK))
         return false;
     bool any = false;
     for (ObservationPoint& point : points) {
@@ -477,7 +477,7 @@ bool ZObservation::HasStageObservations()
 
 bool ZObservation::HasStreamflowObservations()
 {
-    if (!model || !model->packageSet.typedPackage(PackageKind::SFR2))
+    if (!model || !model->packageSet().typedPackage(PackageKind::SFR2))
         return false;
     bool any = false;
     for (ObservationPoint& point : points) {

@@ -59,8 +59,8 @@ void ZObservation::ComputeCalculatedStreamflows()
         return;
     // The program's own gage file and those of an imported model's gage units.
     QStringList paths;
-    const ZModflowPackageOutputs* streams = model->packageSet.packageOutputs(PackageKind::SFR2);
-    QStringList names{model->results.reachprobeFileName};
+    const ZModflowPackageOutputs* streams = model->packageSet().packageOutputs(PackageKind::SFR2);
+    QStringList names{model->results().reachprobeFileName};
     // A gage on a unit another package's output shares is in that output's file.
     for (const NameFileOutput& file : streams ? streams->streamGageFiles() : QList<NameFileOutput>())
         names << model->writtenOutputFileName(file);
@@ -104,7 +104,7 @@ void ZObservation::ComputeCalculatedStages()
     if (!model)
         return;
     QStringList paths;
-    const ZModflowPackageOutputs* lakes = model->packageSet.packageOutputs(PackageKind::LAK);
+    const ZModflowPackageOutputs* lakes = model->packageSet().packageOutputs(PackageKind::LAK);
     for (const NameFileOutput& file : lakes ? lakes->outputFiles() : QList<NameFileOutput>())
         if (const QString name = model->writtenOutputFileName(file); QFileInfo::exists(model->GetModelFolderPath(false) + name))
             paths << model->GetModelFolderPath(false) + name;

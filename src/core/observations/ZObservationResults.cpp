@@ -54,8 +54,8 @@ ZObservation::ResultKind ZObservation::headKind(ZModflowHeadResult* reader, QLis
                                                  QList<TimeValue> ObservationPoint::*calculated,
                                                  bool ObservationPoint::*computed) const
 {
-    const double dry = model->runSettings.HDRY;
-    const double inactive = model->runSettings.HNOFLOW;
+    const double dry = model->runSettings().HDRY;
+    const double inactive = model->runSettings().HNOFLOW;
     return {reader,
             [observed](ObservationPoint& point) -> QList<TimeValue>& { return point.*observed; },
             [calculated](ObservationPoint& point) -> QList<TimeValue>& { return point.*calculated; },
@@ -67,14 +67,14 @@ ZObservation::ResultKind ZObservation::headKind(ZModflowHeadResult* reader, QLis
 void ZObservation::ComputeCalculatedHeads()
 {
     if (model)
-        computeCalculated(headKind(model->results.GetHeadResult(), &ObservationPoint::headObserved,
+        computeCalculated(headKind(model->results().GetHeadResult(), &ObservationPoint::headObserved,
                                    &ObservationPoint::headCalculated, &ObservationPoint::headComputed));
 }
 
 void ZObservation::ComputeCalculatedDrawdowns()
 {
     if (model)
-        computeCalculated(headKind(model->results.GetDrawdownResult(), &ObservationPoint::drawdownObserved,
+        computeCalculated(headKind(model->results().GetDrawdownResult(), &ObservationPoint::drawdownObserved,
                                    &ObservationPoint::drawdownCalculated, &ObservationPoint::drawdownComputed));
 }
 
@@ -107,9 +107,9 @@ void ZObservation::ComputeCalculatedConcentrations(const QString& speciesId)
         return;
     const QString path =
         ZMt3dConcResult::modelFilePath(model->GetModelFolder(false), ZMt3dConcResult::concentrationFileName(number, 0));
-    if (!ZMt3dConcResult::isConcentrationFile(path, &model->grid))
+    if (!ZMt3dConcResult::isConcentrationFile(path, &model->grid()))
         return;
-    ZMt3dConcResult reader(&model->grid, transport);
+    ZMt3dConcResult reader(&model->grid(), transport);
     reader.setFileName(path);
     if (!reader.buildTimeIndex())
         return;
@@ -146,7 +146,7 @@ void ZObservation::computeCalculated(const ResultKind& kind)
 {
     if (!model)
         return;
-    const int layers = model->grid.GetNumberOfLayers();
+    const int layers = model->grid().GetNumberOfLayers();
     std::vector<ObservationPoint*> pending;
     for (ObservationPoint& point : points) {
         point.touchedInPass = false;

@@ -36,9 +36,9 @@ bool listed(ZModflowData* model, const char* type)
         return false;
     if (PackageKindTable::info(kind).flowPackagePlace > 0) {
         PackageKind flow{};
-        return PackageKindTable::flowPackageKind(model->runSettings.PrimaryFlowPackage, flow) && flow == kind;
+        return PackageKindTable::flowPackageKind(model->runSettings().PrimaryFlowPackage, flow) && flow == kind;
     }
-    const ZModflowPackage* package = model->packageSet.typedPackage(kind);
+    const ZModflowPackage* package = model->packageSet().typedPackage(kind);
     return package && package->Active;
 }
 
@@ -119,7 +119,7 @@ QString ConstantHeadDryCheck::bottomText(ZModflowData* model, Thickness thicknes
 
 ConstantHeadDryCheck* ConstantHeadDryCheck::ofImport(ZModflowData* model)
 {
-    auto* basic = model ? model->packageSet.packageAs<ZModflowBasicPackage>(PackageKind::Basic) : nullptr;
+    auto* basic = model ? model->packageSet().packageAs<ZModflowBasicPackage>(PackageKind::Basic) : nullptr;
     return basic ? &basic->constantHeads() : nullptr;
 }
 
@@ -269,7 +269,7 @@ bool ConstantHeadDryCheck::importAlone(ZModflowPackage& package, PackageKind kin
 {
     ZModflowData* model = package.model;
     // A model's import checks its constant heads once every file of its name file is read.
-    auto* basic = model && !model->importedParameterPlaces ? model->packageSet.packageAs<ZModflowBasicPackage>(PackageKind::Basic)
+    auto* basic = model && !model->importedParameterPlaces() ? model->packageSet().packageAs<ZModflowBasicPackage>(PackageKind::Basic)
                                                            : nullptr;
     if (!basic)
         return read();
@@ -279,10 +279,10 @@ bool ConstantHeadDryCheck::importAlone(ZModflowPackage& package, PackageKind kin
         return false;
     basic->noteStoredStartingHeads();
     if (kind == PackageKind::CHD) {
-        auto* fhb = model->packageSet.packageAs<ZModflowFHBPackage>(PackageKind::FHB);
+        auto* fhb = model->packageSet().packageAs<ZModflowFHBPackage>(PackageKind::FHB);
         if (fhb && fhb->Active)
             fhb->noteSpecifiedHeads(*check);
-    } else if (auto* chd = model->packageSet.packageAs<ZModflowCHDPackage>(PackageKind::CHD); chd && chd->Active) {
+    } else if (auto* chd = model->packageSet().packageAs<ZModflowCHDPackage>(PackageKind::CHD); chd && chd->Active) {
         chd->noteConstantHeads(*check);
     }
     try {

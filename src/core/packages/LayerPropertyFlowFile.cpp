@@ -90,7 +90,7 @@ int LayerPropertyFlowFile::effectiveLayerType(int laytyp, bool thickStrt)
 
 QList<int> LayerPropertyFlowFile::layerWetFlags() const
 {
-    const ZModflowDiscretization* dis = m_model.grid.discretization;
+    const ZModflowDiscretization* dis = m_model.grid().discretization;
     QList<int> wet;
     const bool inUse = !isUPW() && FlowPackageFiles::rewettingInUse(m_package);
     for (int k = 0; dis && k < dis->NLAY; ++k) {
@@ -104,9 +104,9 @@ QList<int> LayerPropertyFlowFile::layerWetFlags() const
 
 QList<LayerPropertyFlowFile::LayerArray> LayerPropertyFlowFile::layerArrays(int layer, bool wet) const
 {
-    const ZModflowDiscretization* dis = m_model.grid.discretization;
+    const ZModflowDiscretization* dis = m_model.grid().discretization;
     const Layer record = layer < dis->layers.size() ? dis->layers.at(layer) : Layer();
-    const auto& defaults = m_model.defaultValues;
+    const auto& defaults = m_model.defaultValues();
     const int first = isUPW() ? 9 : 10;  // item number of HK
     const QString k = QString::number(layer + 1);
     const QString checkPrefix = QStringLiteral("  %1. ");
@@ -215,13 +215,13 @@ void LayerPropertyFlowFile::writeHeaderItems(QTextStream& out, bool asTemplate, 
                .arg(m_package.m_qsDescription, kind, ApplicationInfo::applicationName(), ApplicationInfo::versionText());
     if (asTemplate || isUPW())
         out << "#" << FlowPackageFiles::descriptionLine(m_model.m_qsDescription) << "\r\n";
-    const QString hdry = ZModflowUtility::formatReal(m_model.runSettings.HDRY);
+    const QString hdry = ZModflowUtility::formatReal(m_model.runSettings().HDRY);
     if (isUPW())
-        out << "508 " << hdry << " 0 " << (m_model.runSettings.IPHDRY ? 1 : 0) << "\r\n";
+        out << "508 " << hdry << " 0 " << (m_model.runSettings().IPHDRY ? 1 : 0) << "\r\n";
     else
         out << "508 " << hdry << " 0" << itemOneOptions() << "\r\n";
 
-    const ZModflowDiscretization* dis = m_model.grid.discretization;
+    const ZModflowDiscretization* dis = m_model.grid().discretization;
     QList<int> laytyp, layavg, layvka;
     QList<double> chani;
     for (int k = 0; k < dis->NLAY; ++k) {
@@ -243,7 +243,7 @@ void LayerPropertyFlowFile::writeHeaderItems(QTextStream& out, bool asTemplate, 
 int LayerPropertyFlowFile::writeFile(QTextStream* log, const QString& folder, bool asTemplate)
 {
     ZModflowPackage& p = m_package;
-    const ZModflowDiscretization* dis = m_model.grid.discretization;
+    const ZModflowDiscretization* dis = m_model.grid().discretization;
     if (!dis)
         throw std::runtime_error("the model has no discretization");
     const QString fileName = asTemplate ? p.templateFilename : p.m_qsOutputFileName;
@@ -307,7 +307,7 @@ bool LayerPropertyFlowFile::checkModelData(QTextStream* log)
 {
     if (!log)
         return false;
-    const ZModflowDiscretization* dis = m_model.grid.discretization;
+    const ZModflowDiscretization* dis = m_model.grid().discretization;
     if (!dis)
         return false;
     *log << m_package.m_qsDescription << "\r\n";
@@ -345,7 +345,7 @@ bool LayerPropertyFlowFile::checkModelData(QTextStream* log)
 
 QStringList LayerPropertyFlowFile::searchPestParameters(bool filter)
 {
-    const ZModflowDiscretization* dis = m_model.grid.discretization;
+    const ZModflowDiscretization* dis = m_model.grid().discretization;
     QStringList list;
     if (!dis)
         return list;
@@ -361,7 +361,7 @@ QStringList LayerPropertyFlowFile::searchPestParameters(bool filter)
 PestEstimates::Taken LayerPropertyFlowFile::takePestEstimates(const PestEstimates& estimates)
 {
     PestEstimates::Taken taken;
-    const ZModflowDiscretization* dis = m_model.grid.discretization;
+    const ZModflowDiscretization* dis = m_model.grid().discretization;
     if (!dis || m_package.excludedFromBuild)
         return taken;
     const QList<int> wet = layerWetFlags();
@@ -382,7 +382,7 @@ QString LayerPropertyFlowFile::fileType() const
 
 bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
 {
-    ZModflowDiscretization* dis = m_model.grid.discretization;
+    ZModflowDiscretization* dis = m_model.grid().discretization;
     log << QStringLiteral("Import %1 %2\r\n").arg(m_package.m_qsDescription, name);
     m_package.setProgressStep(ProgressStep::Import);
     QString fileName = name;
@@ -407,11 +407,11 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
         WrittenUnitCheck::checkBudgetUnit(in, m_package, budgetUnitRead,
                                           isUPW() ? QStringLiteral("IUPWCB") : QStringLiteral("ILPFCB"), &log);
         if (fields.size() > 1)
-            m_model.runSettings.HDRY = ModflowInputReader::realAt(in, fields.at(1), QStringLiteral("HDRY"));
+            m_model.runSettings().HDRY = ModflowInputReader::realAt(in, fields.at(1), QStringLiteral("HDRY"));
         const int parameterCount = fields.size() > 2 ? ModflowInputReader::integerAt(in, fields.at(2), QStringLiteral("the parameter count")) : 0;
         if (isUPW()) {
             if (fields.size() > 3)
-                m_model.runSettings.IPHDRY = ModflowInputReader::integerAt(in, fields.at(3), QStringLiteral("IPHDRY")) > 0;
+                m_model.runSettings().IPHDRY = ModflowInputReader::integerAt(in, fields.at(3), QStringLiteral("IPHDRY")) > 0;
         } else {
             m_options.storageCoefficient |= item1.contains(QLatin1String("STORAGECOEFFICIENT")) ? 1 : 0;
             m_options.constantCV |= item1.contains(QLatin1String("CONSTANTCV")) ? 1 : 0;
@@ -490,7 +490,7 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
 
 bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
 {
-    ZModflowDiscretization* dis = m_model.grid.discretization;
+    ZModflowDiscretization* dis = m_model.grid().discretization;
     const int nlay = dis->NLAY;
     while (dis->layers.size() < nlay)
         dis->layers.append(Layer());
@@ -569,7 +569,7 @@ bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
 // VANI parameter of one whose LAYVKA 0 gives VK. Empty where it takes it.
 QString LayerPropertyFlowFile::parameterLayersProblem(const MF2KParameter& parameter) const
 {
-    const QList<Layer>& layers = m_model.grid.discretization->layers;
+    const QList<Layer>& layers = m_model.grid().discretization->layers;
     if (parameter.PARTYP == QLatin1String("HANI")) {
         for (int k = 0; k < layers.size(); ++k)
             if (layers.at(k).CHANI > 0.0)
@@ -605,7 +605,7 @@ void LayerPropertyFlowFile::warnOfNegativeParameter(QTextStream& log, const Modf
                                                     const MF2KParameter& parameter) const
 {
     // The parameter-value file's value stands in the place of the line's.
-    const double value = m_model.pvalValues.value(parameter.PARNAM.toLower(), parameter.Parval);
+    const double value = m_model.pvalValues().value(parameter.PARNAM.toLower(), parameter.Parval);
     static const QStringList needPositive = {QStringLiteral("HK"), QStringLiteral("VK"), QStringLiteral("VANI"),
                                              QStringLiteral("SS"), QStringLiteral("SY")};
     if (value < 0.0 && needPositive.contains(parameter.PARTYP))
@@ -626,14 +626,14 @@ QString LayerPropertyFlowFile::propertyTheSolverNeedsPositive(const QString& key
                                                  {QStringLiteral("MDT_Ss"), QStringLiteral("Ss")},
                                                  {QStringLiteral("MDT_S"), QStringLiteral("Ss")},
                                                  {QStringLiteral("MDT_Sy"), QStringLiteral("Sy")}};
-    if (names.value(key) == QLatin1String("VKA") && m_model.grid.discretization->NLAY < 2)
+    if (names.value(key) == QLatin1String("VKA") && m_model.grid().discretization->NLAY < 2)
         return {};
     return names.value(key);
 }
 
 bool LayerPropertyFlowFile::readLayerArrays(QTextStream& in, QTextStream& log, int unit, const QStringList& types)
 {
-    const ZModflowDiscretization* dis = m_model.grid.discretization;
+    const ZModflowDiscretization* dis = m_model.grid().discretization;
     const int count = dis->NCOL * dis->NROW;
     const bool transient = dis->hasTransientPeriod();
     const bool thickStrt = m_options.thickStrt != 0;
@@ -720,7 +720,7 @@ void LayerPropertyFlowFile::warnOfClusterOutsideTheLayers(QTextStream& log, cons
                                                           const ParameterCluster& cluster, int number,
                                                           const QString& parameter) const
 {
-    const int nlay = m_model.grid.discretization->NLAY;
+    const int nlay = m_model.grid().discretization->NLAY;
     if (cluster.Layer >= 1 && cluster.Layer <= nlay)
         return;
     reader.warn(log, QStringLiteral("cluster %1 of parameter %2 names layer %3, not one of the %4 layers; the engine "
@@ -733,7 +733,7 @@ void LayerPropertyFlowFile::warnOfClusterOutsideTheLayers(QTextStream& log, cons
 
 QStringList LayerPropertyFlowFile::typesTheEngineChecks(int k, const QStringList& types) const
 {
-    const ZModflowDiscretization* dis = m_model.grid.discretization;
+    const ZModflowDiscretization* dis = m_model.grid().discretization;
     const Layer& layer = dis->layers.at(k);
     const bool transient = dis->hasTransientPeriod();
     const auto given = [&](const char* type) { return types.contains(QLatin1String(type)); };
@@ -756,7 +756,7 @@ QStringList LayerPropertyFlowFile::typesTheEngineChecks(int k, const QStringList
 void LayerPropertyFlowFile::requireDefinedCells(const ModflowInputReader& reader, int layer, const QString& type,
                                                 const QList<MF2KParameter>& parameters) const
 {
-    const ZModflowDiscretization* dis = m_model.grid.discretization;
+    const ZModflowDiscretization* dis = m_model.grid().discretization;
     QList<double> ibound;
     ModelDataStore::readDoubleList(m_model.m_id, kLpfModelData, QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound);
     const QList<int> covered = ZModflowUtility::parameterCoverage(m_model, layer + 1, type, parameters);
@@ -773,7 +773,7 @@ void LayerPropertyFlowFile::requireDefinedCells(const ModflowInputReader& reader
 bool LayerPropertyFlowFile::decodeParameterType(int layer, const QString& type, const QList<MF2KParameter>& parameters,
                                                 QTextStream* log)
 {
-    const ZModflowDiscretization* dis = m_model.grid.discretization;
+    const ZModflowDiscretization* dis = m_model.grid().discretization;
     const int count = dis->NCOL * dis->NROW;
     auto write = [log](const QString& text) {
         if (log)
@@ -787,7 +787,7 @@ bool LayerPropertyFlowFile::decodeParameterType(int layer, const QString& type, 
     for (const MF2KParameter& parameter : parameters) {
         if (parameter.PARTYP != type)
             continue;
-        const double value = m_model.pvalValues.value(parameter.PARNAM.toLower(), parameter.Parval);
+        const double value = m_model.pvalValues().value(parameter.PARNAM.toLower(), parameter.Parval);
         for (const ParameterCluster& cluster : parameter.clusters) {
             if (cluster.Layer != layer + 1)
                 continue;

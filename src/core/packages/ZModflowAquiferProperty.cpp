@@ -43,7 +43,7 @@ constexpr int kNoPeriodStored = -2;
 // On without preferences.
 bool autoAdjust(const ZModflowPackage& package)
 {
-    return Preferences::orDefaults(package.model ? package.model->sessionLink.preferences() : nullptr).autoAdjustLayerElevation;
+    return Preferences::orDefaults(package.model ? package.model->sessionLink().preferences() : nullptr).autoAdjustLayerElevation;
 }
 
 // A short-lived object of another array type, for the rows of the linked elevation array.
@@ -448,7 +448,7 @@ void ZModflowAquiferProperty::initializeForEdit()
         return;
     }
     // Storing the defaults sets the period's status, which counts as a change.
-    const ProjectChangeKept unchanged(model ? model->sessionLink.session() : nullptr);
+    const ProjectChangeKept unchanged(model ? model->sessionLink().session() : nullptr);
     InitializeData();
     modified = false;
     m_madeForEdit = {true, periodDependent ? currentPeriod() : -1, speciesDependent ? currentSpecies() : -1};
@@ -487,7 +487,7 @@ bool ZModflowAquiferProperty::dropIfMadeAndLeft()
     if (!m_madeForEdit.made || !holdsOnlyItsDefaults())
         return false;
     // Taking the rows away sets the periods' status again: no change either.
-    const ProjectChangeKept unchanged(model ? model->sessionLink.session() : nullptr);
+    const ProjectChangeKept unchanged(model ? model->sessionLink().session() : nullptr);
     clearData();
     UnloadData();
     modified = false;
@@ -1215,9 +1215,9 @@ bool pasteIntoSection(ZModflowAquiferProperty& array, SectionEdit edit, int laye
     ZModflowData* model = array.model;
     const int i = column + row * model->GetNumberOfColumns();
     // The loaded layer is what the edit stores at its end: it must not undo the section's change.
-    if (layer == model->grid.currentLayer && i < array.currentValues.size())
+    if (layer == model->grid().currentLayer && i < array.currentValues.size())
         array.currentValues[i] = edit.value;
-    if (layer == model->grid.currentLayer)
+    if (layer == model->grid().currentLayer)
         array.updateBoundCache(i, edit.value);
     array.setModifiedFlags();
     if (!autoAdjust(array))
@@ -1226,7 +1226,7 @@ bool pasteIntoSection(ZModflowAquiferProperty& array, SectionEdit edit, int laye
     const bool bottom = array.dataType == XEnum::MDT_CellBottom;
     const int neighbour = top ? layer - 1 : layer + 1;
     const int linkedPosition = edit.position + (top ? -edit.stride : edit.stride);
-    if ((top || bottom) && neighbour >= 0 && neighbour < model->grid.GetNumberOfLayers() && linkedPosition >= 0
+    if ((top || bottom) && neighbour >= 0 && neighbour < model->grid().GetNumberOfLayers() && linkedPosition >= 0
         && linkedPosition < edit.linked.size()) {
         edit.linked[linkedPosition] = edit.value;
         addOnce(array.sectionEditedLayers, neighbour);

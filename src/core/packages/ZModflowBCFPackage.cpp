@@ -75,9 +75,9 @@ BcfBlock bcfCalculatedBlock(Calculation calculation, const char* source, int typ
 QList<BcfBlock> bcfBlocks(const ZModflowData& model, int k, bool wetting)
 {
     using namespace ZModflowUtility;
-    const ZModflowDiscretization* dis = model.grid.discretization;
+    const ZModflowDiscretization* dis = model.grid().discretization;
     const Layer layer = k < dis->layers.size() ? dis->layers.at(k) : Layer();
-    const auto& d = model.defaultValues;
+    const auto& d = model.defaultValues();
     const bool transient = dis->hasTransientPeriod();
     const int type = layer.LAYTYP;
     const QString n = QString::number(k + 1);
@@ -218,7 +218,7 @@ QList<double> ZModflowBCFPackage::storedArray(const QString& arrayKey, int layer
 
 QList<double> ZModflowBCFPackage::calculatedTransmissivity(int layer) const
 {
-    QList<double> values = storedArray(QStringLiteral("MDT_HK"), layer, model->defaultValues.HK);
+    QList<double> values = storedArray(QStringLiteral("MDT_HK"), layer, model->defaultValues().HK);
     const QList<double> thickness = grid().discretization->GetLayerThickness(layer);
     for (int i = 0; i < values.size(); ++i)
         values[i] *= thickness.value(i);
@@ -227,7 +227,7 @@ QList<double> ZModflowBCFPackage::calculatedTransmissivity(int layer) const
 
 QList<double> ZModflowBCFPackage::calculatedStorage(int layer) const
 {
-    QList<double> values = storedArray(QStringLiteral("MDT_Ss"), layer, model->defaultValues.Ss);
+    QList<double> values = storedArray(QStringLiteral("MDT_Ss"), layer, model->defaultValues().Ss);
     const QList<double> thickness = grid().discretization->GetLayerThickness(layer);
     for (int i = 0; i < values.size(); ++i)
         values[i] *= thickness.value(i);
@@ -236,8 +236,8 @@ QList<double> ZModflowBCFPackage::calculatedStorage(int layer) const
 
 QList<double> ZModflowBCFPackage::calculatedLeakance(int layer) const
 {
-    const QList<double> upperK = storedArray(QStringLiteral("MDT_VK"), layer, model->defaultValues.VK);
-    const QList<double> lowerK = storedArray(QStringLiteral("MDT_VK"), layer + 1, model->defaultValues.VK);
+    const QList<double> upperK = storedArray(QStringLiteral("MDT_VK"), layer, model->defaultValues().VK);
+    const QList<double> lowerK = storedArray(QStringLiteral("MDT_VK"), layer + 1, model->defaultValues().VK);
     const QList<double> upper = grid().discretization->GetLayerThickness(layer);
     const QList<double> lower = grid().discretization->GetLayerThickness(layer + 1);
     QList<double> values;

@@ -196,7 +196,7 @@ QList<double> ZModflowUZFPackage::writtenInitialWaterContent(int ncol, int nrow)
                 break;
             if (sy[layer].isEmpty())
                 sy[layer] = stored(QStringLiteral("MDT_Sy"), layer);
-            return sy[layer].value(cell, model->defaultValues.Sy);
+            return sy[layer].value(cell, model->defaultValues().Sy);
         }
         return std::nan("");
     };

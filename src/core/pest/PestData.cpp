@@ -89,7 +89,7 @@ QStringList PestData::activeParameterNames() const
 
 ZModflowDiscretization* PestData::discretization() const
 {
-    return model ? model->grid.discretization : nullptr;
+    return model ? model->grid().discretization : nullptr;
 }
 
 const ZFDModel* PestData::modelObject() const
@@ -99,22 +99,22 @@ const ZFDModel* PestData::modelObject() const
 
 const ModelGrid* PestData::grid() const
 {
-    return model ? &model->grid : nullptr;
+    return model ? &model->grid() : nullptr;
 }
 
 const ModelPackageSet* PestData::packageSet() const
 {
-    return model ? &model->packageSet : nullptr;
+    return model ? &model->packageSet() : nullptr;
 }
 
 const ModflowRunSettings* PestData::runSettings() const
 {
-    return model ? &model->runSettings : nullptr;
+    return model ? &model->runSettings() : nullptr;
 }
 
 const ModelResultHooks* PestData::resultHooks() const
 {
-    return model ? &model->results : nullptr;
+    return model ? &model->results() : nullptr;
 }
 
 int PestData::gagedLake(const QString& pointId) const
@@ -147,7 +147,7 @@ QList<ZModflowPackage*> PestData::TakingPartPackages() const
     QList<ZModflowPackage*> taking;
     if (!model)
         return taking;
-    for (ZModflowPackage* package : model->packageSet.packages)
+    for (ZModflowPackage* package : model->packageSet().packages)
         if (package && package->Active && !package->excludedFromBuild)
             taking.append(package);
     return taking;
@@ -156,7 +156,7 @@ QList<ZModflowPackage*> PestData::TakingPartPackages() const
 PestData::TakenEstimates PestData::takeEstimates(const QString& parameterValueFile)
 {
     TakenEstimates result;
-    if (!model || model->packageSet.editingData)
+    if (!model || model->packageSet().editingData)
         return result;
     const QList<PestParameter> before = parameters->parameters;
     result.parval1 = parameters->takeEstimates(PestParameterData::readEstimates(parameterValueFile));
@@ -177,7 +177,7 @@ PestData::TakenEstimates PestData::takeEstimates(const QString& parameterValueFi
         result.packages.append({package, taken});
     }
     if (result.parval1 > 0)
-        model->sessionLink.markProjectChanged();
+        model->sessionLink().markProjectChanged();
     return result;
 }
 
@@ -354,13 +354,13 @@ bool PestData::BuildInputFiles(const EnginePaths& engines, const PestRunSettings
     bool allWritten = true;
     for (const BuildStep& step : steps) {
         placeholder.setProgressStep(ProgressStep::BuildPestFiles, step.file);
-        if (model->modelItem)
-            model->modelItem->EmitWriteInputFileStart(&placeholder);
+        if (model->modelItem())
+            model->modelItem()->EmitWriteInputFileStart(&placeholder);
         model->tickProgress();
         for (const PestWriter& writer : step.writers)
             allWritten = writer(&log, folder) != 0 && allWritten;
-        if (model->modelItem)
-            model->modelItem->EmitWriteInputFileEnd(&placeholder);
+        if (model->modelItem())
+            model->modelItem()->EmitWriteInputFileEnd(&placeholder);
     }
     // Bores or not, PEST needs some observation to compare with the model.
     if (controlData->ObservationCount() == 0)
@@ -374,11 +374,11 @@ bool PestData::BuildInputFiles(const EnginePaths& engines, const PestRunSettings
         if (parameterUses(*package, true).isEmpty())
             continue;
         package->setProgressStep(ProgressStep::BuildTemplateFile);
-        if (model->modelItem)
-            model->modelItem->EmitWriteInputFileStart(package);
+        if (model->modelItem())
+            model->modelItem()->EmitWriteInputFileStart(package);
         allWritten = !templateFailed(package->pest()->WritePestTemplateFile(&log, folder)) && allWritten;
-        if (model->modelItem)
-            model->modelItem->EmitWriteInputFileEnd(package);
+        if (model->modelItem())
+            model->modelItem()->EmitWriteInputFileEnd(package);
     }
     return allWritten;
 }

@@ -138,7 +138,7 @@ const ZFDModel* ZModflowFlowVector::modelObject() const
 
 const ModelGrid* ZModflowFlowVector::grid() const
 {
-    return m_model ? &m_model->grid : nullptr;
+    return m_model ? &m_model->grid() : nullptr;
 }
 
 ZModflowFlowVector::ZModflowFlowVector(ZModflowData* model, ZItemLink* item)
@@ -151,10 +151,10 @@ ZModflowFlowVector::ZModflowFlowVector(ZModflowData* model, ZItemLink* item)
     if (m_model) {
         const int ncol = m_model->GetNumberOfColumns();
         const int nrow = m_model->GetNumberOfRows();
-        const int nlay = m_model->grid.GetNumberOfLayers();
-        stressPeriod = m_model->grid.currentStressPeriod;
-        timeStep = m_model->grid.currentTimeStep;
-        layer = m_model->grid.currentLayer;
+        const int nlay = m_model->grid().GetNumberOfLayers();
+        stressPeriod = m_model->grid().currentStressPeriod;
+        timeStep = m_model->grid().currentTimeStep;
+        layer = m_model->grid().currentLayer;
         ColumnEnd = ncol - 1;
         RowEnd = nrow - 1;
         LayerEnd = nlay - 1;
@@ -219,9 +219,9 @@ bool ZModflowFlowVector::readLayerInputs(const QDateTime& time, int k, PlaneInpu
     // upper faces.
     const bool aboveRead = k > 0 && in.lowerLayer == k - 1 && in.lowerTime == time;
     in.lowerLayer = -1;
-    ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
-    ZModflowFlowResult* budget = m_model ? m_model->results.GetFlowResult() : nullptr;
-    ZModflowHeadResult* heads = m_model ? m_model->results.GetHeadResult() : nullptr;
+    ZModflowDiscretization* dis = m_model ? m_model->grid().discretization : nullptr;
+    ZModflowFlowResult* budget = m_model ? m_model->results().GetFlowResult() : nullptr;
+    ZModflowHeadResult* heads = m_model ? m_model->results().GetHeadResult() : nullptr;
     if (!dis || !budget || !heads || quantity() < 0 || !budget->ScanFlowTerms())
         return false;
     if (!time.isValid() || time < dis->GetStartDateTime() || time > dis->GetEndDateTime())
@@ -270,7 +270,7 @@ bool ZModflowFlowVector::readLayerInputs(const QDateTime& time, int k, PlaneInpu
 
 void ZModflowFlowVector::refreshGridArrays(int firstLayer, int lastLayer)
 {
-    ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
+    ZModflowDiscretization* dis = m_model ? m_model->grid().discretization : nullptr;
     if (!dis)
         return;
     QStringList names{QStringLiteral("MDT_IBOUND"), QStringLiteral("MDT_CellTop"), QStringLiteral("MDT_CellBottom")};
@@ -281,9 +281,9 @@ void ZModflowFlowVector::refreshGridArrays(int firstLayer, int lastLayer)
 
 bool ZModflowFlowVector::readSectionInputs(const QDateTime& time, bool columnSection, int index, PlaneInputs& in)
 {
-    ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
-    ZModflowFlowResult* budget = m_model ? m_model->results.GetFlowResult() : nullptr;
-    ZModflowHeadResult* heads = m_model ? m_model->results.GetHeadResult() : nullptr;
+    ZModflowDiscretization* dis = m_model ? m_model->grid().discretization : nullptr;
+    ZModflowFlowResult* budget = m_model ? m_model->results().GetFlowResult() : nullptr;
+    ZModflowHeadResult* heads = m_model ? m_model->results().GetHeadResult() : nullptr;
     if (!dis || !budget || !heads || quantity() < 0 || !budget->ScanFlowTerms())
         return false;
     if (!time.isValid() || time < dis->GetStartDateTime() || time > dis->GetEndDateTime())
@@ -341,7 +341,7 @@ bool ZModflowFlowVector::readSectionInputs(const QDateTime& time, bool columnSec
     if (in.ibound.empty() || in.top.empty() || in.bottom.empty())
         return false;
     if (quantity() == PoreVelocity)
-        readSection("MDT_Porosity", in.porosity, m_model->defaultPorosity);
+        readSection("MDT_Porosity", in.porosity, m_model->defaultPorosity());
     in.layerType.resize(in.count);
     for (int s = 0; s < in.count; ++s) {
         const int k = s / width;
@@ -423,10 +423,10 @@ namespace {
 CellRules rulesOf(const ZModflowFlowVector& v, const ZModflowData& model)
 {
     CellRules rules;
-    rules.setMarkers(model.runSettings.HNOFLOW, model.runSettings.HDRY);
+    rules.setMarkers(model.runSettings().HNOFLOW, model.runSettings().HDRY);
     rules.skipDry = v.SkipDryArea != 0;
     rules.quantity = v.quantity();
-    rules.defaultPorosity = model.defaultPorosity;
+    rules.defaultPorosity = model.defaultPorosity();
     return rules;
 }
 
@@ -559,7 +559,7 @@ void ZModflowFlowVector::visitLayerCells(const PlaneInputs& in, int k, SquaredRa
 {
     const CellRules rules = rulesOf(*this, *m_model);
     SquaredRange taken = range;  // a local, which the loop keeps in registers
-    const ZModflowDiscretization& dis = *m_model->grid.discretization;
+    const ZModflowDiscretization& dis = *m_model->grid().discretization;
     const int ncol = dis.NCOL, nrow = dis.NROW, nlay = dis.NLAY;
     constexpr bool needAreas = quantity != FlowRate;
     const int layerType = in.planLayerType;
@@ -640,7 +640,7 @@ template <class Visit>
 void ZModflowFlowVector::visitSectionVectors(const PlaneInputs& in, bool columnSection, int index,
                                              Visit&& visit) const
 {
-    const ZModflowDiscretization& dis = *m_model->grid.discretization;
+    const ZModflowDiscretization& dis = *m_model->grid().discretization;
     const int ncol = dis.NCOL, nrow = dis.NROW, nlay = dis.NLAY;
     const int width = columnSection ? nrow : ncol;
     const CellRules rules = rulesOf(*this, *m_model);
@@ -760,15 +760,15 @@ FlowVector planVector(double vx, double vy, double vz, const NodeCentres& centre
 
 void ZModflowFlowVector::BuildLayerVectors(const QDateTime& time, int k, bool modelCoordinates)
 {
-    const ZModflowFlowResult::ReadScope budgetReads(m_model ? m_model->results.GetFlowResult() : nullptr);
-    const ZModflowLayerResult::ReadScope headReads(m_model ? m_model->results.GetHeadResult() : nullptr);
+    const ZModflowFlowResult::ReadScope budgetReads(m_model ? m_model->results().GetFlowResult() : nullptr);
+    const ZModflowLayerResult::ReadScope headReads(m_model ? m_model->results().GetHeadResult() : nullptr);
     FlowVectors.clear();
     refreshGridArrays(k, k);
     PlaneInputs in;
     if (!readLayerInputs(time, k, in))
         return;
     FlowVectors.reserve(in.count);
-    const NodeCentres centres(m_model->grid.discretization, modelCoordinates);
+    const NodeCentres centres(m_model->grid().discretization, modelCoordinates);
     const int layerOffset = k * in.count;
     SquaredRange range;
     visitLayerVectors(in, k, range, [&](int j, int i, int c, double vx, double vy, double vz) {
@@ -796,7 +796,7 @@ void ZModflowFlowVector::buildSection(const QDateTime& time, bool columnSection,
     PlaneInputs in;
     if (!readSectionInputs(time, columnSection, index, in))
         return;
-    const ZModflowDiscretization& dis = *m_model->grid.discretization;
+    const ZModflowDiscretization& dis = *m_model->grid().discretization;
     const QList<double>& edges = columnSection ? dis.rowEdges : dis.columnEdges;
     vectors.reserve(in.count);
     visitSectionVectors(in, columnSection, index, [&](int k, int j, int s, double vx, double vy, double vz) {
@@ -823,8 +823,8 @@ void ZModflowFlowVector::buildSection(const QDateTime& time, bool columnSection,
 
 void ZModflowFlowVector::finishBuild(int stride)
 {
-    if (VectorSize == -1.0 && m_model && m_model->grid.discretization) {
-        const double v = stride * 2.0 * m_model->grid.discretization->GetReferenceLength(false);
+    if (VectorSize == -1.0 && m_model && m_model->grid().discretization) {
+        const double v = stride * 2.0 * m_model->grid().discretization->GetReferenceLength(false);
         const double unit = m_model->lengthUnit == 1 ? 1.0 : lengthUnitFactor(m_model->lengthUnit, 1);
         const double s = v * unit;
         if (s > 0.0) {
@@ -840,8 +840,8 @@ void ZModflowFlowVector::finishBuild(int stride)
 
 bool ZModflowFlowVector::GetLayerMagnitudeRange(const QDateTime& time, int k, double& min, double& max)
 {
-    const ZModflowFlowResult::ReadScope budgetReads(m_model ? m_model->results.GetFlowResult() : nullptr);
-    const ZModflowLayerResult::ReadScope headReads(m_model ? m_model->results.GetHeadResult() : nullptr);
+    const ZModflowFlowResult::ReadScope budgetReads(m_model ? m_model->results().GetFlowResult() : nullptr);
+    const ZModflowLayerResult::ReadScope headReads(m_model ? m_model->results().GetHeadResult() : nullptr);
     refreshGridArrays(k, k);
     PlaneInputs in;
     return layerMagnitudeRange(time, k, in, min, max);
@@ -876,17 +876,17 @@ bool ZModflowFlowVector::magnitudeRangeWanted(const QDateTime& time) const
 
 bool ZModflowFlowVector::magnitudePass(const QDateTime& time, int buildLayer, bool modelCoordinates)
 {
-    const ZModflowFlowResult::ReadScope budgetReads(m_model ? m_model->results.GetFlowResult() : nullptr);
-    const ZModflowLayerResult::ReadScope headReads(m_model ? m_model->results.GetHeadResult() : nullptr);
+    const ZModflowFlowResult::ReadScope budgetReads(m_model ? m_model->results().GetFlowResult() : nullptr);
+    const ZModflowLayerResult::ReadScope headReads(m_model ? m_model->results().GetHeadResult() : nullptr);
     if (buildLayer >= 0)
         FlowVectors.clear();
     bool built = false;
     // The range is taken over squared magnitudes: the square root keeps their order.
     SquaredRange range;
-    refreshGridArrays(0, m_model->grid.GetNumberOfLayers() - 1);
+    refreshGridArrays(0, m_model->grid().GetNumberOfLayers() - 1);
     PlaneInputs in;
-    const NodeCentres centres(m_model->grid.discretization, modelCoordinates);
-    for (int k = 0; k < m_model->grid.GetNumberOfLayers(); ++k) {
+    const NodeCentres centres(m_model->grid().discretization, modelCoordinates);
+    for (int k = 0; k < m_model->grid().GetNumberOfLayers(); ++k) {
         if (!readLayerInputs(time, k, in))
             continue;
         if (k != buildLayer) {
@@ -914,9 +914,9 @@ bool ZModflowFlowVector::magnitudePass(const QDateTime& time, int buildLayer, bo
 
 bool ZModflowFlowVector::GetCellVelocity(int cellIndex3D, double& horizontal, double& vertical)
 {
-    ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
-    ZModflowFlowResult* budget = m_model ? m_model->results.GetFlowResult() : nullptr;
-    ZModflowHeadResult* heads = m_model ? m_model->results.GetHeadResult() : nullptr;
+    ZModflowDiscretization* dis = m_model ? m_model->grid().discretization : nullptr;
+    ZModflowFlowResult* budget = m_model ? m_model->results().GetFlowResult() : nullptr;
+    ZModflowHeadResult* heads = m_model ? m_model->results().GetHeadResult() : nullptr;
     if (!dis || !budget || !heads)
         return false;
     const QDateTime time = m_currentDateTime;
@@ -970,7 +970,7 @@ bool ZModflowFlowVector::GetCellVelocity(int cellIndex3D, double& horizontal, do
     auto porosityOf = [&](int index3D) {
         if (quantity() != PoreVelocity)
             return 1.0;
-        return porosityArray ? m_model->GetCellValue(index3D, QStringLiteral("MDT_Porosity")) : m_model->defaultPorosity;
+        return porosityArray ? m_model->GetCellValue(index3D, QStringLiteral("MDT_Porosity")) : m_model->defaultPorosity();
     };
     auto take = [&](FaceMean& mean, const char* label, int owner, double area) {
         const double term = budget->GetCellValue(QLatin1String(label), time, owner);

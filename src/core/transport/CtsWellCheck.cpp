@@ -288,7 +288,7 @@ bool numberingOf(ZModflowData& model, int ictspkg, WellNumbering& numbering, QSt
             numbering.none = QStringLiteral("ICTSPKG is 1, and the flow model's name file lists no WEL file");
             return true;
         }
-        const auto* wel = model.packageSet.packageAs<ZModflowWELPackage>(PackageKind::WEL);
+        const auto* wel = model.packageSet().packageAs<ZModflowWELPackage>(PackageKind::WEL);
         if (!wel || wel->importedPeriods().isEmpty() ||
             !sameFile(wel->importedPeriods().first().fileName, listedWel->fileName)) {
             why = QStringLiteral("the flow model's WEL file was not read by this import");

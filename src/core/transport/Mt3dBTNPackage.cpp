@@ -393,7 +393,7 @@ void Mt3dBTNPackage::writeArrays(QTextStream& out)
         writeLayerArray(thickness, comment);
     }
     for (int k = 1; k <= nlay; ++k)
-        writeStoredArray(out, kBtnPorosity, k - 1, -1, model->defaultPorosity,
+        writeStoredArray(out, kBtnPorosity, k - 1, -1, model->defaultPorosity(),
                          QStringLiteral("-- 11. PRSITY(NCOL, NROW) for Layer %1").arg(k));
     const bool printICBUND = model->PrintInputValues();
     for (int k = 1; k <= nlay; ++k) {
@@ -645,7 +645,7 @@ void Mt3dBTNPackage::keepOwnLayerTypes(const QList<double>& types)
 // transport grid that is the flow grid follows the flow model's later edits.
 void Mt3dBTNPackage::keepOwnGrid(const QList<QList<double>>& grid)
 {
-    const ZModflowDiscretization& dis = *model->grid.discretization;
+    const ZModflowDiscretization& dis = *model->grid().discretization;
     QList<QList<double>> flow{{}};
     model->readStoredReals(kFlowCellTop, 0, -1, -1, flow[0]);
     for (int k = 0; k < dis.NLAY; ++k)
@@ -671,7 +671,7 @@ void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int
 {
     const int ncol = model->GetNumberOfColumns();
     const int nrow = model->GetNumberOfRows();
-    const int nlay = model->grid.GetNumberOfLayers();
+    const int nlay = model->grid().GetNumberOfLayers();
     logText(log, QStringLiteral("....Read 4. TUNIT, LUNIT, MUNIT\r\n"));
     const QString units = lineOrEmpty(in);
     // Kept as the build writes them again: four characters each, on the record's line.

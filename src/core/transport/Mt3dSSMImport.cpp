@@ -68,7 +68,7 @@ std::map<int, SourceCells> sourceCellsOf(ZModflowData& model, int period)
     using Info = PackageKindInfo;
     std::map<int, SourceCells> targets;
     for (FlowKind kind : PackageKindTable::kindsWhere([](const Info& info) { return info.concentrationPerCell; })) {
-        ZModflowPackage* package = model.packageSet.typedPackage(kind);
+        ZModflowPackage* package = model.packageSet().typedPackage(kind);
         PackageSinkSources* sources = package ? package->sinkSources() : nullptr;
         if (std::unique_ptr<ConcentrationCells> cells = sources ? sources->concentrationCells(period) : nullptr)
             targets[sourceTypeOf(kind)] = {kind, std::move(cells)};

@@ -50,7 +50,7 @@ bool flowModelNeedsMixing(const ZModflowData& model)
         if (package && package->Active)
             return true;
     }
-    const ModelGrid& grid = model.grid;
+    const ModelGrid& grid = model.grid();
     const int cells = grid.GetNumberOfColumns() * grid.GetNumberOfRows();
     for (int layer = 0; layer < grid.GetNumberOfLayers(); ++layer) {
         QList<double> ibound;

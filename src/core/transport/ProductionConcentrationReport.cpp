@@ -47,13 +47,13 @@ void ProductionConcentrationReport::write(ZModflowWELPackage& wells, const QStri
 {
     out << "SimulationTime, Period, TimeStep, Date, Well, PumpingRate, MassRate, Concentration\r\n";
     ZModflowData* model = wells.model;
-    const ZModflowDiscretization* dis = model ? model->grid.discretization : nullptr;
+    const ZModflowDiscretization* dis = model ? model->grid().discretization : nullptr;
     if (!dis)
         return;
-    ZMt3dConcResult concentrations(&model->grid, model->GetMt3dData());
+    ZMt3dConcResult concentrations(&model->grid(), model->GetMt3dData());
     concentrations.setFileName(concentrationFile);
     concentrations.buildTimeIndex();
-    ZModflowFlowResult* budget = model->results.GetFlowResult();
+    ZModflowFlowResult* budget = model->results().GetFlowResult();
     budget->ScanBudgetFile(kWellsTerm);
     const QList<ModflowResultTime> budgetIndex = budget->GetIndex(kWellsTerm);
     if (budgetIndex.isEmpty())
@@ -109,7 +109,7 @@ bool ProductionConcentrationReport::resultFilesExist(ZModflowWELPackage& wells, 
     ZModflowData* model = wells.model;
     if (!model)
         return false;
-    if (!QFileInfo::exists(model->results.resultFiles().budget())) {
+    if (!QFileInfo::exists(model->results().resultFiles().budget())) {
         UserInteraction::warning(QStringLiteral(
             "The result file storing cell-by-cell flow terms does not exist.\nCheck the Save Cell-By-Cell Flow Term box "
             "in MODFLOW > Output Control, \n then run the model to generate the file. "));
@@ -140,7 +140,7 @@ FileOffer ProductionConcentrationReport::WriteProductionConcentrationReport(ZMod
     if (!model->openReportFile(file, fileName, false))
         return {};
     {
-        ZMt3dConcResult times(&model->grid, model->GetMt3dData());
+        ZMt3dConcResult times(&model->grid(), model->GetMt3dData());
         times.setFileName(concentrationFile);
         times.buildTimeIndex();
         const std::unique_ptr<ProgressSteps> progress = ZModflowData::showProgress(

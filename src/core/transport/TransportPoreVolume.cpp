@@ -23,7 +23,7 @@ QList<double> transportLayerRow(const ZModflowData& model, const QString& name, 
 int transportLayerType(const ZModflowData& model, int layer)
 {
     QList<double> own;
-    const QList<Layer>& layers = model.grid.discretization->layers;
+    const QList<Layer>& layers = model.grid().discretization->layers;
     if (model.readStoredReals(QStringLiteral("MDT_MT3DBTN_LAYCON"), 0, -1, -1, own) && own.size() == layers.size())
         return int(own.at(layer));
     return layers.value(layer).LAYTYP;
@@ -33,7 +33,7 @@ int transportLayerType(const ZModflowData& model, int layer)
 
 TransportPoreVolume::TransportPoreVolume(const ZModflowData& model, int layer) : m_model(model), m_layer(layer)
 {
-    const ZModflowDiscretization* dis = model.grid.discretization;
+    const ZModflowDiscretization* dis = model.grid().discretization;
     const ZMt3dData* transport = model.GetMt3dData();
     if (!dis || !transport || !transport->btn || layer < 0 || layer >= dis->NLAY)
         return;
@@ -46,7 +46,7 @@ TransportPoreVolume::TransportPoreVolume(const ZModflowData& model, int layer) :
     m_icbund = transport->btn->layerICBUND(layer);
     m_porosity = transportLayerRow(model, QStringLiteral("MDT_Porosity"), layer, m_cells);
     if (m_porosity.isEmpty())
-        m_porosity = QVector<double>(m_cells, model.defaultPorosity).toList();
+        m_porosity = QVector<double>(m_cells, model.defaultPorosity()).toList();
     m_thickness = transportLayerRow(model, QStringLiteral("MDT_MT3DBTN_DZ"), layer, m_cells);
     if (m_thickness.isEmpty())
         m_thickness = dis->GetLayerThickness(layer);
@@ -58,11 +58,11 @@ TransportPoreVolume::Sums TransportPoreVolume::sum(const QList<double>& heads, c
     Sums sums;
     if (!m_complete || heads.size() != m_cells || m_thickness.size() != m_cells)
         return sums;
-    const ZModflowDiscretization& dis = *m_model.grid.discretization;
+    const ZModflowDiscretization& dis = *m_model.grid().discretization;
     for (int i = 0; i < m_cells; ++i) {
         const double h = heads[i];
-        if (m_icbund[i] <= 0 || isAlmostEqual(h, m_model.runSettings.HDRY, 0.001, 0.0, 2)
-            || isAlmostEqual(h, m_model.runSettings.HNOFLOW, 0.001, 0.0, 2))
+        if (m_icbund[i] <= 0 || isAlmostEqual(h, m_model.runSettings().HDRY, 0.001, 0.0, 2)
+            || isAlmostEqual(h, m_model.runSettings().HNOFLOW, 0.001, 0.0, 2))
             continue;
         const double saturated = m_fromHeads ? std::min(h, m_tops[i]) - m_bottoms[i] : m_thickness[i];
         if (!(saturated > 0.0))

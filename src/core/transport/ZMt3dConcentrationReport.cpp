@@ -90,19 +90,19 @@ ZMt3dConcentrationReport::Outcome ZMt3dConcentrationReport::write(ZModflowData& 
 {
     out << "SimulationTime, Period, TimeStep, Date, Layer, Volume, Mass, Concentration\r\n";
     Outcome outcome;
-    const ZModflowDiscretization* dis = model.grid.discretization;
+    const ZModflowDiscretization* dis = model.grid().discretization;
     if (!dis) {
         outcome.reasons << QStringLiteral("the model has no grid");
         return outcome;
     }
-    ZMt3dConcResult concentrations(&model.grid, model.GetMt3dData());
+    ZMt3dConcResult concentrations(&model.grid(), model.GetMt3dData());
     concentrations.setFileName(concentrationFile);
     concentrations.buildTimeIndex();
     const QList<double> times = distinctTimes(concentrations.index());
     outcome.times = int(times.size());
     if (times.isEmpty())
         outcome.reasons << QStringLiteral("the concentration file holds no record");
-    ZModflowHeadResult* heads = model.results.GetHeadResult();
+    ZModflowHeadResult* heads = model.results().GetHeadResult();
     heads->ScanFile();
     const ZModflowLayerResult::ReadScope concentrationReads(&concentrations);
     const ZModflowLayerResult::ReadScope headReads(heads);
@@ -181,7 +181,7 @@ FileOffer ZMt3dConcentrationReport::concentrationReport(ZModflowData& model, con
     Outcome outcome;
     {
         WaitScope wait;
-        ZMt3dConcResult times(&model.grid, model.GetMt3dData());
+        ZMt3dConcResult times(&model.grid(), model.GetMt3dData());
         times.setFileName(concentrationFile);
         times.buildTimeIndex();
         const std::unique_ptr<ProgressSteps> progress =

@@ -204,12 +204,12 @@ ZMt3dData* ChartDialog::transport() const
     return model ? transportOf(model) : nullptr;
 }
 
-const Preferences* ChartDialog::preferences() const { return model ? model->sessionLink.preferences() : nullptr; }
+const Preferences* ChartDialog::preferences() const { return model ? model->sessionLink().preferences() : nullptr; }
 
 void ChartDialog::markProjectChanged() const
 {
     if (model)
-        model->sessionLink.markProjectChanged();
+        model->sessionLink().markProjectChanged();
 }
 
 void ChartDialog::setupChartWidget()

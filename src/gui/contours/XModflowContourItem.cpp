@@ -129,7 +129,7 @@ ContourModelParts XModflowContourItem::adoptMapModel(ZModflowData* model)
 
 ModelPackageSet* XModflowContourItem::mapPackages() const
 {
-    return m_mapModel ? &m_mapModel->packageSet : nullptr;
+    return m_mapModel ? &m_mapModel->packageSet() : nullptr;
 }
 
 void XModflowContourItem::sharePropertyTable()
@@ -275,7 +275,7 @@ void XModflowContourItem::followModel(bool refreshTable, bool afterRun)
 {
     ZModflowContour* c = contour();
     ZModflowData* m = model();
-    const ModelGrid* grid = m ? &m->grid : nullptr;
+    const ModelGrid* grid = m ? &m->grid() : nullptr;
     if (!c || !grid || !grid->discretization)
         return;
     const ZModflowDiscretization& dis = *grid->discretization;
@@ -648,8 +648,8 @@ void XModflowContourItem::ModelDataEditFinishedSlot(int type)
 void XModflowContourItem::Refresh()
 {
     ZModflowData* m = model();
-    const ModelGrid* grid = m ? &m->grid : nullptr;
-    auto* package = m ? m->packageSet.editedPackage() : nullptr;
+    const ModelGrid* grid = m ? &m->grid() : nullptr;
+    auto* package = m ? m->packageSet().editedPackage() : nullptr;
     if (!package)
         return;
     package->SaveData(grid->currentStressPeriod, grid->currentLayer, grid->currentSpeciesIndex);
@@ -663,7 +663,7 @@ void XModflowContourItem::appendCellValueRows(int mode, QTableWidget* table, int
 {
     ZModflowContour* c = contour();
     ZModflowData* m = model();
-    const ModelGrid* grid = m ? &m->grid : nullptr;
+    const ModelGrid* grid = m ? &m->grid() : nullptr;
     if (!table || !c || !m || !isOn())
         return;
     int column = 0, row = 0, cellLayer = 0;
@@ -750,8 +750,8 @@ void XModflowContourItem::fillContextMenu(QMenu& menu)
     menu.addAction(QIcon(":/images/show.png"), "Show All Items", this, &XItem::showAllObjects);
     menu.addAction(QIcon(":/images/hide.png"), "Hide All Items", this, &XItem::hideAllObjects);
     menu.addSeparator();
-    if (c && m && m->packageSet.editingData
-        && m->packageSet.editingData->m_qsObjectType + QLatin1String("Contour") == c->m_qsObjectType) {
+    if (c && m && m->packageSet().editingData
+        && m->packageSet().editingData->m_qsObjectType + QLatin1String("Contour") == c->m_qsObjectType) {
         QAction* refresh = menu.addAction(QIcon(":/images/gv/reload64.png"), "Refresh", this, &XModflowContourItem::Refresh);
         refresh->setToolTip("Refresh the contour map based on the current data.");
         menu.addSeparator();

@@ -216,12 +216,12 @@ void XModflowContourItem::SetMatrixAsStartingHead()
 {
     auto* head = dynamic_cast<ZModflowHead*>(contour());
     ZModflowData* m = model();
-    if (!head || !m || !m->grid.discretization)
+    if (!head || !m || !m->grid().discretization)
         return;
-    const ZModflowDiscretization& dis = *m->grid.discretization;
+    const ZModflowDiscretization& dis = *m->grid().discretization;
     const int n = dis.NCOL * dis.NROW;
     const QString key = modelDataTypeName(XEnum::MDT_StartingHead);
-    ZModflowHeadResult* reader = m->results.GetHeadResult();
+    ZModflowHeadResult* reader = m->results().GetHeadResult();
     reader->ScanFile();
     for (int L = 0; L < dis.NLAY; ++L) {
         // The engine's heads as they are, without the map's reference or blanking.
@@ -240,7 +240,7 @@ void XModflowContourItem::SetMatrixAsStartingHead()
         for (int i = 0; i < n; ++i) {
             const double h = heads[i];
             const bool noHead = isAlmostEqual(h, ZModflowContour::kNoCellValue, 1e-5, 0.0, 2)
-                                || isAlmostEqual(h, m->runSettings.HNOFLOW, 1e-5, 0.0, 2) || isAlmostEqual(h, m->runSettings.HDRY, 1e-5, 0.0, 2);
+                                || isAlmostEqual(h, m->runSettings().HNOFLOW, 1e-5, 0.0, 2) || isAlmostEqual(h, m->runSettings().HDRY, 1e-5, 0.0, 2);
             values.append(ibound[i] > 0 && noHead ? bottom[i] : h);
         }
         ModelDataStore::writeDoubleList(m->m_id, kModelData, key, L, -1, -1, values);
@@ -301,9 +301,9 @@ void XModflowContourItem::CopyCurrentLayerTo(int destinationType)
     c->GetLayerValues(values);
     ModelDataStore::writeDoubleList(m->m_id, kModelData, key, c->layer, -1, -1, values);
     ZModflowUtility::writeLayerBinaryFile(*m, c->layer, key, values);
-    if (m->packageSet.editingData && m->packageSet.editingData->getType() == destinationType) {
+    if (m->packageSet().editingData && m->packageSet().editingData->getType() == destinationType) {
         m->m_bChanged = true;
-        m->packageSet.editingData->m_bChanged = true;
+        m->packageSet().editingData->m_bChanged = true;
     }
     m->MarkPackagesModified(destinationType);
     emitCellDataChanged(key);
@@ -315,17 +315,17 @@ void XModflowContourItem::CopyAllLayersTo(int destinationType)
 {
     ZModflowContour* c = contour();
     ZModflowData* m = model();
-    if (!c || !m || !m->grid.discretization)
+    if (!c || !m || !m->grid().discretization)
         return;
     const QString key = modelDataTypeName(destinationType);
     const bool transient = isTransientSandboxType(destinationType);
     if (isStaticSandboxType(destinationType) || transient) {
-        const int period = transient ? m->grid.currentStressPeriod : -1;
-        for (int L = 0; L < m->grid.discretization->NLAY; ++L)
+        const int period = transient ? m->grid().currentStressPeriod : -1;
+        for (int L = 0; L < m->grid().discretization->NLAY; ++L)
             ModelDataStore::writeDoubleList(m->m_id, kModelData, key, L, period, -1, layerValuesOf(L));
-        ZModflowPackage* edited = m->packageSet.editedPackage();
+        ZModflowPackage* edited = m->packageSet().editedPackage();
         if (edited && edited->getType() == destinationType) {
-            edited->LoadData(period, m->grid.currentLayer, -1, true, true);
+            edited->LoadData(period, m->grid().currentLayer, -1, true, true);
             emitCellDataChanged(edited->m_qsObjectType);
             m->m_bChanged = true;
             edited->m_bChanged = true;

@@ -81,7 +81,7 @@ XModflowFlowVectorItem::XModflowFlowVectorItem(XModflowItem* modelItem, XItem* f
     WaitScope wait;
     createObjects();
     m_vectors->m_id = createGuidKey();
-    if (ZModflowHeadResult* heads = m_model->results.GetHeadResult())
+    if (ZModflowHeadResult* heads = m_model->results().GetHeadResult())
         heads->GetAllLayers(m_model->m_currentDateTime);
     if (!m_visual->Create())
         return;
@@ -142,13 +142,13 @@ XModflowFlowVectorItem::~XModflowFlowVectorItem()
 
 const ModelGrid* XModflowFlowVectorItem::grid() const
 {
-    return m_model ? &m_model->grid : nullptr;
+    return m_model ? &m_model->grid() : nullptr;
 }
 
 bool XModflowFlowVectorItem::hasBudgetRecords()
 {
-    ZModflowFlowResult* budget = m_model->results.GetFlowResult();
-    if (ZModflowHeadResult* heads = m_model->results.GetHeadResult())
+    ZModflowFlowResult* budget = m_model->results().GetFlowResult();
+    if (ZModflowHeadResult* heads = m_model->results().GetHeadResult())
         heads->ScanFile();
     return budget && budget->ScanFlowTerms();
 }
@@ -184,7 +184,7 @@ void XModflowFlowVectorItem::followModel(bool refreshTable, bool afterRun)
 {
     ZModflowFlowVector* v = m_vectors;
     ZModflowData* m = m_model;
-    const ModelGrid* grid = m ? &m->grid : nullptr;
+    const ModelGrid* grid = m ? &m->grid() : nullptr;
     if (!v || !grid || !grid->discretization)
         return;
     const ZModflowDiscretization& dis = *grid->discretization;
@@ -227,13 +227,13 @@ void XModflowFlowVectorItem::followModel(bool refreshTable, bool afterRun)
 
 QString XModflowFlowVectorItem::runOfResults() const
 {
-    ZModflowFlowResult* budget = m_vectors && m_model ? m_model->results.GetFlowResult() : nullptr;
+    ZModflowFlowResult* budget = m_vectors && m_model ? m_model->results().GetFlowResult() : nullptr;
     return budget ? budget->recordSpanText() : QString();
 }
 
 bool XModflowFlowVectorItem::modelChangedSinceRun() const
 {
-    const ZModflowFlowResult* budget = m_model ? m_model->results.GetFlowResult() : nullptr;
+    const ZModflowFlowResult* budget = m_model ? m_model->results().GetFlowResult() : nullptr;
     return budget && m_model->inputChangedAfter(QFileInfo(budget->filePath()).lastModified());
 }
 

@@ -63,7 +63,7 @@ bool ExportDataDialog::Settings::operator==(const Settings& o) const
 
 ExportDataDialog::ExportDataDialog(QWidget* parent, ZModflowData* model, QString settingsFile, ZObjectData* object)
     : XDialog(parent, std::move(settingsFile)), m_model(model),
-      m_object(object ? object : model ? model->packageSet.editingData : nullptr)
+      m_object(object ? object : model ? model->packageSet().editingData : nullptr)
 {
     WaitScope wait;
     m_SettingsGroup = QStringLiteral("Dialogs/ExportDataDialog");
@@ -186,16 +186,16 @@ ExportDataDialog::Settings ExportDataDialog::modelSettings() const
     Settings s;
     if (!m_model)
         return s;
-    s.format = m_model->exportFormat;
-    s.columns = m_model->rncols;
-    s.rows = m_model->rnrows;
-    s.points = m_model->rnpoints;
-    s.area = m_model->rnarea;
-    s.xmin = m_model->rxmin;
-    s.xmax = m_model->rxmax;
-    s.ymin = m_model->rymin;
-    s.ymax = m_model->rymax;
-    s.excludeInactive = m_model->rExcludeInactiveCells;
+    s.format = m_model->exchangeSettings().exportFormat;
+    s.columns = m_model->exchangeSettings().rncols;
+    s.rows = m_model->exchangeSettings().rnrows;
+    s.points = m_model->exchangeSettings().rnpoints;
+    s.area = m_model->exchangeSettings().rnarea;
+    s.xmin = m_model->exchangeSettings().rxmin;
+    s.xmax = m_model->exchangeSettings().rxmax;
+    s.ymin = m_model->exchangeSettings().rymin;
+    s.ymax = m_model->exchangeSettings().rymax;
+    s.excludeInactive = m_model->exchangeSettings().rExcludeInactiveCells;
     return s;
 }
 
@@ -221,18 +221,18 @@ void ExportDataDialog::saveState()
     if (m_model) {
         if (!(m_settings == modelSettings())) {
             m_model->m_bChanged = true;
-            m_model->sessionLink.markProjectChanged();
+            m_model->sessionLink().markProjectChanged();
         }
-        m_model->exportFormat = m_settings.format;
-        m_model->rncols = m_settings.columns;
-        m_model->rnrows = m_settings.rows;
-        m_model->rnpoints = m_settings.points;
-        m_model->rnarea = m_settings.area;
-        m_model->rxmin = m_settings.xmin;
-        m_model->rxmax = m_settings.xmax;
-        m_model->rymin = m_settings.ymin;
-        m_model->rymax = m_settings.ymax;
-        m_model->rExcludeInactiveCells = m_settings.excludeInactive;
+        m_model->exchangeSettings().exportFormat = m_settings.format;
+        m_model->exchangeSettings().rncols = m_settings.columns;
+        m_model->exchangeSettings().rnrows = m_settings.rows;
+        m_model->exchangeSettings().rnpoints = m_settings.points;
+        m_model->exchangeSettings().rnarea = m_settings.area;
+        m_model->exchangeSettings().rxmin = m_settings.xmin;
+        m_model->exchangeSettings().rxmax = m_settings.xmax;
+        m_model->exchangeSettings().rymin = m_settings.ymin;
+        m_model->exchangeSettings().rymax = m_settings.ymax;
+        m_model->exchangeSettings().rExcludeInactiveCells = m_settings.excludeInactive;
     }
     XDialog::saveState();
 }

@@ -114,7 +114,7 @@ ImportDataDialog::ImportDataDialog(QWidget* parent, ZModflowData* model, QString
     pbFile->setFixedWidth(pbFile->sizeHint().height());
     progressLabel->hide();
     progressBar->hide();
-    m_package = model ? model->packageSet.editedPackage() : nullptr;
+    m_package = model ? model->packageSet().editedPackage() : nullptr;
     fillFromPackage();
     connect(pbFile, &QPushButton::clicked, this, &ImportDataDialog::FileClicked);
     connect(pbOK, &QPushButton::clicked, this, &ImportDataDialog::accept);
@@ -273,7 +273,7 @@ void ImportDataDialog::fillFromPackage()
     sbEndColumn->setValue(m_package->endColumn);
     sbEndRow->setValue(m_package->endRow);
     if (m_package->radiusOfInfluence == kRadiusNotSet) {
-        ZModflowDiscretization* dis = m_model->grid.discretization;
+        ZModflowDiscretization* dis = m_model->grid().discretization;
         m_package->radiusOfInfluence =
             dis ? roundTo(std::hypot(dis->GetTotalColumnWidth(true), dis->GetTotalRowWidth(true)), 2) : 1000.0;
     }
@@ -286,7 +286,7 @@ void ImportDataDialog::fillFromPackage()
     sbNumberofPoints->setValue(m_package->numberofNeighbors);
     for (const ExchangeFormat& format : m_package->getImportFormats())
         cbFileType->addItem(ExchangeFormatTexts::filter(format), format.code);
-    const int stored = cbFileType->findData(m_model->importFormat);
+    const int stored = cbFileType->findData(m_model->exchangeSettings().importFormat);
     cbFileType->setCurrentIndex(stored >= 0 ? stored : 0);
     const int code = currentCode();
     gbInterpolationParameters->setEnabled(code == 4 || code == 5 || code == 6);
@@ -406,7 +406,7 @@ bool ImportDataDialog::shapefileCompanionsUsable(const QString& fileName) const
     };
     if (!QFileInfo::exists(QDir(dir).filePath(base + QStringLiteral(".dbf"))))
         return missing(QStringLiteral(".dbf"));
-    const ProjectSession* session = m_model ? m_model->sessionLink.session() : nullptr;
+    const ProjectSession* session = m_model ? m_model->sessionLink().session() : nullptr;
     const bool cartesian = session && session->coordinateSystemId != 0;
     if (cartesian)
         return true;
@@ -556,10 +556,10 @@ void ImportDataDialog::accept()
     progressBar->hide();
     if (!imported)
         return;
-    if (m_model->modelItem && m_package->notifyCellDataChanged) {
-        m_model->modelItem->EmitCellDataChanged(m_package->m_qsObjectType);
+    if (m_model->modelItem() && m_package->notifyCellDataChanged) {
+        m_model->modelItem()->EmitCellDataChanged(m_package->m_qsObjectType);
         m_package->cellDataChangedMark = true;
     }
-    m_model->importFormat = code;
+    m_model->exchangeSettings().importFormat = code;
     XDialog::accept();
 }

@@ -222,12 +222,12 @@ void LocationDialog::initCell()
 {
     if (!m_Model)
         return;
-    if (m_Model->lastFindColumn != 0 && m_Model->lastFindRow != 0) {
-        sbColumn->setValue(m_Model->lastFindColumn);
-        sbRow->setValue(m_Model->lastFindRow);
+    if (m_Model->lastFoundColumn() != 0 && m_Model->lastFoundRow() != 0) {
+        sbColumn->setValue(m_Model->lastFoundColumn());
+        sbRow->setValue(m_Model->lastFoundRow());
     } else {
-        sbColumn->setValue(m_Model->grid.currentColumn + 1);
-        sbRow->setValue(m_Model->grid.currentRow + 1);
+        sbColumn->setValue(m_Model->grid().currentColumn + 1);
+        sbRow->setValue(m_Model->grid().currentRow + 1);
     }
 }
 
@@ -336,8 +336,8 @@ void LocationDialog::accept()
     }
     rememberLocation();
     if (m_Model) {
-        m_Model->lastFindColumn = sbColumn->value();
-        m_Model->lastFindRow = sbRow->value();
+        m_Model->setLastFoundColumn(sbColumn->value());
+        m_Model->setLastFoundRow(sbRow->value());
     }
     {
         SettingsFile settings(settingsFilePath());

@@ -141,20 +141,20 @@ PrmsEditorOpener PrmsModuleDialog::editorOpener()
 
 HruModel PrmsModuleDialog::hruModel() const
 {
-    return m_model ? HruModel{m_model, &m_model->grid} : HruModel{};
+    return m_model ? HruModel{m_model, &m_model->grid()} : HruModel{};
 }
 
 void PrmsModuleDialog::markProjectModified() const
 {
     if (m_model)
-        m_model->sessionLink.markProjectChanged();
+        m_model->sessionLink().markProjectChanged();
 }
 
 void PrmsModuleDialog::storeSettings(GsflowSettings& settings)
 {
     if (!settings.writeXML())
         showMessageBox(tr("The GSFLOW settings could not be stored in the project."), this);
-    m_model->modified = true;
+    m_model->setModified(true);
     markProjectModified();
 }
 

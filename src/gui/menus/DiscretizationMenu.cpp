@@ -43,7 +43,7 @@ ZModflowData* discretizationModel(const ModelSelection& selection)
 
 ZModflowPackage* discretizationEditedPackage(ZModflowData* model)
 {
-    return model ? model->packageSet.editedPackage() : nullptr;
+    return model ? model->packageSet().editedPackage() : nullptr;
 }
 
 bool stored(const ZModflowData* model, int type)
@@ -231,9 +231,9 @@ void DiscretizationMenu::updateMenu(XModflowItem* item)
     const ZModflowData* model = item ? item->model() : nullptr;
     const QIcon mark(QStringLiteral(":/images/check2.png"));
     const auto set = [&](QAction* action, bool on) { action->setIcon(model && on ? mark : QIcon()); };
-    const bool hasDis = model && model->grid.discretization;
+    const bool hasDis = model && model->grid().discretization;
     set(timeAction, hasDis);
-    set(gridAction, model && model->gridData);
+    set(gridAction, model && model->gridData());
     set(layerPropertyAction, hasDis);
     set(topElevationAction, model && stored(model, XEnum::MDT_CellTop));
     set(bottomElevationAction, model && stored(model, XEnum::MDT_CellBottom));
@@ -309,9 +309,9 @@ void DiscretizationMenu::time_slot()
 {
     XModflowItem* item = discretizationItem(m_parts.selection);
     ZModflowData* model = item ? item->model() : nullptr;
-    if (!model || !model->grid.discretization)
+    if (!model || !model->grid().discretization)
         return;
-    TimeDialog dialog(this, m_parts.settingsFile, *model, model->grid, model->sessionLink);
+    TimeDialog dialog(this, m_parts.settingsFile, *model, model->grid(), model->sessionLink());
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_parts.selection.announceModelMenusChanged(item);
@@ -319,8 +319,8 @@ void DiscretizationMenu::time_slot()
     updatePeriodComboBox();
     updateTimeStepComboBox();
     model->m_currentDateTime =
-        model->grid.discretization->GetTimeStepEndDateTime(model->grid.currentStressPeriod, model->grid.currentTimeStep);
-    showStatusType(m_parts.selection, QStringLiteral("Stress Period: %1").arg(model->grid.currentStressPeriod + 1));
+        model->grid().discretization->GetTimeStepEndDateTime(model->grid().currentStressPeriod, model->grid().currentTimeStep);
+    showStatusType(m_parts.selection, QStringLiteral("Stress Period: %1").arg(model->grid().currentStressPeriod + 1));
     item->ShowData(-1);
     item->refreshShownChildren();
 }
@@ -341,11 +341,11 @@ void DiscretizationMenu::layerproperty_slot()
 void DiscretizationMenu::ManagePeriodData_slot()
 {
     ZModflowData* model = discretizationModel(m_parts.selection);
-    if (!model || !model->packageSet.editingData)
+    if (!model || !model->packageSet().editingData)
         return;
     if (ZModflowPackage* package = discretizationEditedPackage(model))
-        saveQuietly(package, model->grid.currentStressPeriod, model->grid.currentLayer, model->grid.currentSpeciesIndex);
-    StressPeriodDataDialog dialog(this, m_parts.settingsFile, model->packageSet.editedPackage());
+        saveQuietly(package, model->grid().currentStressPeriod, model->grid().currentLayer, model->grid().currentSpeciesIndex);
+    StressPeriodDataDialog dialog(this, m_parts.settingsFile, model->packageSet().editedPackage());
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int period = dialog.selectedPeriod();

@@ -29,12 +29,12 @@ namespace {
 XModflowItem* selectorItem(const ModelSelection& selection)
 {
     XModflowItem* item = selection.activeModel();
-    return item && item->model() && item->model()->grid.discretization ? item : nullptr;
+    return item && item->model() && item->model()->grid().discretization ? item : nullptr;
 }
 
 ZModflowPackage* packageInEdit(ZModflowData* model)
 {
-    return model ? model->packageSet.editedPackage() : nullptr;
+    return model ? model->packageSet().editedPackage() : nullptr;
 }
 
 void switchOff(QAction* action)
@@ -92,7 +92,7 @@ void stepSelector(QComboBox* box, int current, int count, int delta)
 // The time steps of the model's current stress period.
 int timeStepCount(const ZModflowData& model)
 {
-    return model.grid.discretization->GetNumberOfTimeSteps(model.grid.currentStressPeriod);
+    return model.grid().discretization->GetNumberOfTimeSteps(model.grid().currentStressPeriod);
 }
 
 }  // namespace
@@ -127,16 +127,16 @@ void DiscretizationMenu::updatePeriodComboBox()
     if (!item)
         return;
     ZModflowData* model = item->model();
-    const ZModflowDiscretization* dis = model->grid.discretization;
+    const ZModflowDiscretization* dis = model->grid().discretization;
     reconnect(periodComboBox, &DiscretizationMenu::PeriodChanged_slot, false);
     periodComboBox->clear();
     for (int i = 0; i < dis->NPER; ++i)
         periodComboBox->addItem(periodItemText(i, dis->GetPeriodEndDateTime(i)), i);
     periodComboBox->setEnabled(dis->NPER > 1);
-    if (model->grid.currentStressPeriod >= dis->NPER)
+    if (model->grid().currentStressPeriod >= dis->NPER)
         m_parts.selection.setPeriod(std::max(0, dis->NPER - 1));
-    periodComboBox->setCurrentIndex(model->grid.currentStressPeriod);
-    const int p = model->grid.currentStressPeriod;
+    periodComboBox->setCurrentIndex(model->grid().currentStressPeriod);
+    const int p = model->grid().currentStressPeriod;
     previousPeriodAction->setEnabled(p >= 1 && dis->NPER >= 2);
     nextPeriodAction->setEnabled(p < dis->NPER - 1 && dis->NPER > 1);
     reconnect(periodComboBox, &DiscretizationMenu::PeriodChanged_slot, true);
@@ -156,14 +156,14 @@ void DiscretizationMenu::updateTimeStepComboBox()
     ZModflowData* model = item->model();
     reconnect(timeStepComboBox, &DiscretizationMenu::TimeStepChanged_slot, false);
     timeStepComboBox->clear();
-    const int count = model->grid.discretization->GetNumberOfTimeSteps(model->grid.currentStressPeriod);
+    const int count = model->grid().discretization->GetNumberOfTimeSteps(model->grid().currentStressPeriod);
     for (int i = 0; i < count; ++i)
         timeStepComboBox->addItem(QString::number(i + 1), i);
-    if (model->grid.currentTimeStep >= count)
+    if (model->grid().currentTimeStep >= count)
         m_parts.selection.setTimeStep(0);
-    timeStepComboBox->setCurrentIndex(model->grid.currentTimeStep);
+    timeStepComboBox->setCurrentIndex(model->grid().currentTimeStep);
     timeStepComboBox->setEnabled(count > 1);
-    setStepButtons(model->grid.currentTimeStep, count);
+    setStepButtons(model->grid().currentTimeStep, count);
     reconnect(timeStepComboBox, &DiscretizationMenu::TimeStepChanged_slot, true);
 }
 
@@ -175,9 +175,9 @@ void DiscretizationMenu::updateLayerComboBox()
     ZModflowData* model = item->model();
     reconnect(layerComboBox, &DiscretizationMenu::LayerChanged_slot, false);
     layerComboBox->clear();
-    for (int i = 0; i < model->grid.discretization->NLAY; ++i)
+    for (int i = 0; i < model->grid().discretization->NLAY; ++i)
         layerComboBox->addItem(QString::number(i + 1), i);
-    layerComboBox->setCurrentIndex(model->grid.currentLayer);
+    layerComboBox->setCurrentIndex(model->grid().currentLayer);
     reconnect(layerComboBox, &DiscretizationMenu::LayerChanged_slot, true);
 }
 
@@ -191,7 +191,7 @@ void DiscretizationMenu::updateSpeciesComboBox()
     speciesComboBox->clear();
     for (const species& active : model->GetMt3dData()->getActiveSpecies())
         speciesComboBox->addItem(active.displayName, active.index);
-    const int found = speciesComboBox->findData(model->grid.currentSpeciesIndex);
+    const int found = speciesComboBox->findData(model->grid().currentSpeciesIndex);
     speciesComboBox->setCurrentIndex(found >= 0 ? found : 0);
     m_parts.selection.setSpecies(speciesComboBox->count() > 0 ? speciesComboBox->currentData().toInt() : 0);
     reconnect(speciesComboBox, &DiscretizationMenu::SpeciesChanged_slot, true);
@@ -233,7 +233,7 @@ void DiscretizationMenu::PeriodChanged_slot(int period)
     ZModflowData* model = item->model();
     ZModflowPackage* package = packageInEdit(model);
     if (package && package->modified)
-        saveWithoutNotice(package, model->grid.currentStressPeriod, model->grid.currentLayer, model->grid.currentSpeciesIndex);
+        saveWithoutNotice(package, model->grid().currentStressPeriod, model->grid().currentLayer, model->grid().currentSpeciesIndex);
     setCurrentPeriod(period);
 }
 
@@ -244,9 +244,9 @@ void DiscretizationMenu::setCurrentPeriod(int period)
         return;
     WaitCursor wait;
     ZModflowData* model = item->model();
-    const ZModflowDiscretization* dis = model->grid.discretization;
-    for (ZModflowPackage* package : qAsConst(model->packageSet.packages))
-        package->LoadData(period, model->grid.currentLayer, model->grid.currentSpeciesIndex, true, true);
+    const ZModflowDiscretization* dis = model->grid().discretization;
+    for (ZModflowPackage* package : qAsConst(model->packageSet().packages))
+        package->LoadData(period, model->grid().currentLayer, model->grid().currentSpeciesIndex, true, true);
     m_parts.selection.setPeriod(period);
     ZModflowPackage* edited = packageInEdit(model);
     if (edited) {
@@ -257,7 +257,7 @@ void DiscretizationMenu::setCurrentPeriod(int period)
                 edited->CopyPeriodData(effective, period);
                 edited->notifyCellDataChanged = true;
             }
-            edited->LoadData(period, model->grid.currentLayer, model->grid.currentSpeciesIndex, true, true);
+            edited->LoadData(period, model->grid().currentLayer, model->grid().currentSpeciesIndex, true, true);
         }
         redrawPackageShapes(edited, m_parts.session);
     }
@@ -266,9 +266,9 @@ void DiscretizationMenu::setCurrentPeriod(int period)
     previousPeriodAction->setEnabled(period > 0 && dis->NPER > 1);
     nextPeriodAction->setEnabled(period < dis->NPER - 1 && dis->NPER > 1);
     updateTimeStepComboBox();
-    model->m_currentDateTime = dis->GetTimeStepEndDateTime(model->grid.currentStressPeriod, model->grid.currentTimeStep);
+    model->m_currentDateTime = dis->GetTimeStepEndDateTime(model->grid().currentStressPeriod, model->grid().currentTimeStep);
     refreshActiveModelViews(true);
-    ZObjectData* object = model->packageSet.editingData;
+    ZObjectData* object = model->packageSet().editingData;
     const bool periodData = object && (object->isTimeDependent || (edited && edited->periodDependent));
     const bool plane = object && (object->is2D || (edited && edited->twoDimensional));
     if (periodData)
@@ -286,11 +286,11 @@ void DiscretizationMenu::TimeStepChanged_slot(int step)
     WaitCursor wait;
     ZModflowData* model = item->model();
     m_parts.selection.setTimeStep(step);
-    model->m_currentDateTime = model->grid.discretization->GetTimeStepEndDateTime(model->grid.currentStressPeriod, step);
+    model->m_currentDateTime = model->grid().discretization->GetTimeStepEndDateTime(model->grid().currentStressPeriod, step);
     const ProjectChangeKept kept(&m_parts.session);
     if (XItem* visualization = item->childFolder(QStringLiteral("VisualizationFolder")))
         visualization->refreshShownChildren();
-    setStepButtons(step, model->grid.discretization->GetNumberOfTimeSteps(model->grid.currentStressPeriod));
+    setStepButtons(step, model->grid().discretization->GetNumberOfTimeSteps(model->grid().currentStressPeriod));
     if (XCaptionFolder* captions = m_captions)
         captions->SetDateTime(model->m_currentDateTime);
     item->ShowData(-1);
@@ -304,9 +304,9 @@ void DiscretizationMenu::LayerChanged_slot(int layer)
     switchCopyDataToolsOff(ToolMenu::of(m_parts.mapView), false);
     WaitCursor wait;
     ZModflowData* model = item->model();
-    const int old = model->grid.currentLayer;
-    const int period = model->grid.currentStressPeriod;
-    const int species = model->grid.currentSpeciesIndex;
+    const int old = model->grid().currentLayer;
+    const int period = model->grid().currentStressPeriod;
+    const int species = model->grid().currentSpeciesIndex;
     if (ZModflowPackage* package = packageInEdit(model)) {
         ToolMenu* tools = ToolMenu::of(m_parts.mapView);
         if (tools && tools->layerCopyAction->isChecked()) {
@@ -320,7 +320,7 @@ void DiscretizationMenu::LayerChanged_slot(int layer)
         redrawPackageShapes(package, m_parts.session);
     }
     m_parts.selection.setLayer(layer);
-    layerDownAction->setEnabled(layer < model->grid.discretization->NLAY - 1);
+    layerDownAction->setEnabled(layer < model->grid().discretization->NLAY - 1);
     layerUpAction->setEnabled(layer > 0);
     model->LoadCurrentLayerIBOUND();
     model->LoadCurrentLayerICBOUND();
@@ -340,7 +340,7 @@ void DiscretizationMenu::SpeciesChanged_slot(int)
         return;
     WaitCursor wait;
     ZModflowData* model = item->model();
-    const int old = model->grid.currentSpeciesIndex;
+    const int old = model->grid().currentSpeciesIndex;
     const int species = speciesComboBox->currentData().toInt();
     if (ZModflowPackage* package = packageInEdit(model)) {
         switchCopyDataToolsOff(ToolMenu::of(m_parts.mapView), true);
@@ -349,7 +349,7 @@ void DiscretizationMenu::SpeciesChanged_slot(int)
     }
     m_parts.selection.setSpecies(species);
     const ProjectChangeKept kept(&m_parts.session);
-    item->ShowData(model->grid.GetCurrentCellIndex3D());
+    item->ShowData(model->grid().GetCurrentCellIndex3D());
     item->refreshShownChildren();
 }
 
@@ -359,37 +359,37 @@ void DiscretizationMenu::SpeciesChanged_slot(int)
 void DiscretizationMenu::PeriodNext_slot()
 {
     if (XModflowItem* item = selectorItem(m_parts.selection))
-        stepSelector(periodComboBox, item->model()->grid.currentStressPeriod, item->model()->grid.discretization->NPER, 1);
+        stepSelector(periodComboBox, item->model()->grid().currentStressPeriod, item->model()->grid().discretization->NPER, 1);
 }
 
 void DiscretizationMenu::PeriodPrevious_slot()
 {
     if (XModflowItem* item = selectorItem(m_parts.selection))
-        stepSelector(periodComboBox, item->model()->grid.currentStressPeriod, item->model()->grid.discretization->NPER, -1);
+        stepSelector(periodComboBox, item->model()->grid().currentStressPeriod, item->model()->grid().discretization->NPER, -1);
 }
 
 void DiscretizationMenu::TimeStepNext_slot()
 {
     if (XModflowItem* item = selectorItem(m_parts.selection))
-        stepSelector(timeStepComboBox, item->model()->grid.currentTimeStep, timeStepCount(*item->model()), 1);
+        stepSelector(timeStepComboBox, item->model()->grid().currentTimeStep, timeStepCount(*item->model()), 1);
 }
 
 void DiscretizationMenu::TimeStepPrevious_slot()
 {
     if (XModflowItem* item = selectorItem(m_parts.selection))
-        stepSelector(timeStepComboBox, item->model()->grid.currentTimeStep, timeStepCount(*item->model()), -1);
+        stepSelector(timeStepComboBox, item->model()->grid().currentTimeStep, timeStepCount(*item->model()), -1);
 }
 
 void DiscretizationMenu::LayerDown_slot()
 {
     if (XModflowItem* item = selectorItem(m_parts.selection))
-        stepSelector(layerComboBox, item->model()->grid.currentLayer, item->model()->grid.discretization->NLAY, 1);
+        stepSelector(layerComboBox, item->model()->grid().currentLayer, item->model()->grid().discretization->NLAY, 1);
 }
 
 void DiscretizationMenu::LayerUp_slot()
 {
     if (XModflowItem* item = selectorItem(m_parts.selection))
-        stepSelector(layerComboBox, item->model()->grid.currentLayer, item->model()->grid.discretization->NLAY, -1);
+        stepSelector(layerComboBox, item->model()->grid().currentLayer, item->model()->grid().discretization->NLAY, -1);
 }
 
 void DiscretizationMenu::moveToLayer(int layer)
@@ -427,23 +427,23 @@ void DiscretizationMenu::enterNavigationMode()
         return;
     }
     const ZModflowData* model = item->model();
-    const ZModflowDiscretization* dis = model->grid.discretization;
+    const ZModflowDiscretization* dis = model->grid().discretization;
     setEnabled(true);
     menuAction()->setEnabled(true);
     for (QToolBar* bar : {timeToolBar, layerToolBar, speciesToolBar})
         bar->setEnabled(true);
     defineTimeAction->setEnabled(true);
     managePeriodDataAction->setEnabled(false);
-    const int p = model->grid.currentStressPeriod;
+    const int p = model->grid().currentStressPeriod;
     const int steps = dis->GetNumberOfTimeSteps(p);
     nextPeriodAction->setEnabled(p < dis->NPER - 1 && dis->NPER > 1);
     previousPeriodAction->setEnabled(p > 0 && dis->NPER >= 2);
-    setStepButtons(model->grid.currentTimeStep, steps);
+    setStepButtons(model->grid().currentTimeStep, steps);
     periodComboBox->setEnabled(dis->NPER > 1);
     timeStepComboBox->setEnabled(steps > 1);
     defineLayerAction->setEnabled(true);
-    layerDownAction->setEnabled(model->grid.currentLayer < dis->NLAY - 1);
-    layerUpAction->setEnabled(model->grid.currentLayer > 0);
+    layerDownAction->setEnabled(model->grid().currentLayer < dis->NLAY - 1);
+    layerUpAction->setEnabled(model->grid().currentLayer > 0);
     layerComboBox->setEnabled(dis->NLAY > 1);
     mt3dSettingsAction->setEnabled(hasMt3dSettingsCommand());
     speciesComboBox->setEnabled(speciesComboBox->count() > 1);
@@ -455,7 +455,7 @@ void DiscretizationMenu::enterDataEditMode()
     if (!item)
         return;
     const ZModflowData* model = item->model();
-    const ZModflowDiscretization* dis = model->grid.discretization;
+    const ZModflowDiscretization* dis = model->grid().discretization;
     setEnabled(false);
     menuAction()->setEnabled(false);
     timeToolBar->setEnabled(true);
@@ -465,18 +465,18 @@ void DiscretizationMenu::enterDataEditMode()
     speciesToolBar->setEnabled(speciesBar);
     defineTimeAction->setEnabled(false);
     const bool periodData =
-        model->packageSet.editingData && (model->packageSet.editingData->isTimeDependent || (package && package->periodDependent));
+        model->packageSet().editingData && (model->packageSet().editingData->isTimeDependent || (package && package->periodDependent));
     managePeriodDataAction->setEnabled(dis->NPER >= 2 && periodData);
-    const int p = model->grid.currentStressPeriod;
+    const int p = model->grid().currentStressPeriod;
     const int steps = dis->GetNumberOfTimeSteps(p);
     nextPeriodAction->setEnabled(p < dis->NPER - 1 && dis->NPER > 1);
     previousPeriodAction->setEnabled(p > 0 && dis->NPER >= 2);
-    setStepButtons(model->grid.currentTimeStep, steps);
+    setStepButtons(model->grid().currentTimeStep, steps);
     periodComboBox->setEnabled(dis->NPER > 1);
     timeStepComboBox->setEnabled(steps > 1);
     defineLayerAction->setEnabled(false);
-    layerDownAction->setEnabled(model->grid.currentLayer < dis->NLAY - 1);
-    layerUpAction->setEnabled(model->grid.currentLayer > 0);
+    layerDownAction->setEnabled(model->grid().currentLayer < dis->NLAY - 1);
+    layerUpAction->setEnabled(model->grid().currentLayer > 0);
     layerComboBox->setEnabled(dis->NLAY > 1);
     mt3dSettingsAction->setEnabled(false);
     speciesComboBox->setEnabled(speciesBar && speciesComboBox->count() > 1);
@@ -494,7 +494,7 @@ void DiscretizationMenu::enterGridEditMode()
     layerToolBar->setEnabled(true);
     speciesToolBar->setEnabled(false);
     defineLayerAction->setEnabled(false);
-    layerDownAction->setEnabled(model->grid.currentLayer < model->grid.discretization->NLAY - 1);
-    layerUpAction->setEnabled(model->grid.currentLayer > 0);
-    layerComboBox->setEnabled(model->grid.discretization->NLAY > 1);
+    layerDownAction->setEnabled(model->grid().currentLayer < model->grid().discretization->NLAY - 1);
+    layerUpAction->setEnabled(model->grid().currentLayer > 0);
+    layerComboBox->setEnabled(model->grid().discretization->NLAY > 1);
 }

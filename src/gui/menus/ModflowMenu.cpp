@@ -69,7 +69,7 @@ ZModflowPackage* modflowPackageOfType(ZModflowData* model, int dataType)
     PackageKind kind;
     if (!model || !PackageKindTable::kindOfType(dataType, kind))
         return nullptr;
-    return model->packageSet.typedPackage(kind);
+    return model->packageSet().typedPackage(kind);
 }
 
 bool modflowPackageBuilt(int dataType)
@@ -250,7 +250,7 @@ void ModflowMenu::updateSolvers(XModflowItem* item)
 {
     const ZModflowData* model = item->model();
     QAction* nwt = solverAction(XEnum::MDT_NWT);
-    if (model->runSettings.UsesUPW()) {
+    if (model->runSettings().UsesUPW()) {
         for (QAction* action : m_solverActions)
             if (action != nwt) {
                 action->setIcon(QIcon());
@@ -267,7 +267,7 @@ void ModflowMenu::updateSolvers(XModflowItem* item)
         action->setEnabled(action != nwt);
     }
     m_wettingAction->setEnabled(modflowPackageBuilt(XEnum::MDT_WETDRY));
-    const int selected = model->runSettings.SelectedModflowSolver;
+    const int selected = model->runSettings().SelectedModflowSolver;
     if (QAction* action = solverAction(selected); action && modflowSettingsStored(model, selected))
         action->setIcon(storedActiveIcon());
 }
@@ -282,11 +282,11 @@ void ModflowMenu::updateViewers(XModflowItem* item)
     const ZModflowData* model = item->model();
     runListingAction->setEnabled(modflowFileExists(model, QStringLiteral("modflow.list")));
     checkLogAction->setEnabled(modflowFileExists(model, QStringLiteral("modflow_inspection_log.txt")));
-    reachprobeAction->setEnabled(modflowFileExists(model, model->results.reachprobeFileName));
-    poolprobeAction->setEnabled(modflowFileExists(model, model->results.poolprobeFileName));
+    reachprobeAction->setEnabled(modflowFileExists(model, model->results().reachprobeFileName));
+    poolprobeAction->setEnabled(modflowFileExists(model, model->results().poolprobeFileName));
     // A chart needs the model's observation set and a built chart of its kind.
     for (QAction* action : m_chartActions)
-        action->setEnabled(hooks.showChart && model->observationSet
+        action->setEnabled(hooks.showChart && model->observationSet()
                            && hooks.chartKinds.contains(action->data().toString()));
     volumeSummaryAction->setEnabled(bool(hooks.createStorageReport));
 }
@@ -301,7 +301,7 @@ void ModflowMenu::editPackage(int dataType)
     if (!item || !modflowPackageBuilt(dataType) || !PackageKindTable::kindOfType(dataType, kind))
         return;
     ZModflowData* model = item->model();
-    ZModflowPackage* package = model->packageSet.typedPackage(kind);
+    ZModflowPackage* package = model->packageSet().typedPackage(kind);
     if (package) {
         const UserInteraction::Answer answer =
             PackageActivationPrompt::askToActivatePackage(package, [this, item] { updateMenu(item); });
@@ -325,7 +325,7 @@ void ModflowMenu::editPackage(int dataType)
     if (tools.status == PackageEditTools::Status::CellLocations)
         selection.announceEditedDataKind(QStringLiteral("[2D, Time-independent cell locations]"));
     else if (tools.status == PackageEditTools::Status::AlwaysPeriod)
-        selection.announceEditedDataKind(QStringLiteral("[3D, Stress Period %1]").arg(model->grid.currentStressPeriod + 1));
+        selection.announceEditedDataKind(QStringLiteral("[3D, Stress Period %1]").arg(model->grid().currentStressPeriod + 1));
 }
 
 void ModflowMenu::applyTools(const PackageEditTools& edit, ZModflowPackage* package)
@@ -377,7 +377,7 @@ void ModflowMenu::oc_slot()
         return;
     item->model()->packageCreatedOnUse(PackageKind::OC);
     const PackageInterfaces::Row& row = PackageInterfaces::of(PackageKind::OC);
-    if (item->model()->packageSet.packageAs<ZModflowOCPackage>(PackageKind::OC) && row.settingsDialog)
+    if (item->model()->packageSet().packageAs<ZModflowOCPackage>(PackageKind::OC) && row.settingsDialog)
         row.settingsDialog(QApplication::activeWindow(), item->model(), item->settingsFilePath())->exec();
 }
 

@@ -330,10 +330,10 @@ void Mt3dmsMenu::updateMenu(XModflowItem* item)
     const bool seawat = transport.TransportModel == ZMt3dData::SEAWAT;
     vdfMenu->setEnabled(seawat && transport.vdf && transport.vdf->Active);
     vscMenu->setEnabled(seawat && transport.vsc && transport.vsc->Active);
-    productionReportAction->setEnabled(model->packageSet.typedPackage(PackageKind::WEL) != nullptr);
+    productionReportAction->setEnabled(model->packageSet().typedPackage(PackageKind::WEL) != nullptr);
     // The concentration charts compare with the observation points' measurements.
-    scatterChartAction->setEnabled(model->observationSet != nullptr);
-    lineChartAction->setEnabled(model->observationSet != nullptr);
+    scatterChartAction->setEnabled(model->observationSet() != nullptr);
+    lineChartAction->setEnabled(model->observationSet() != nullptr);
 }
 
 void Mt3dmsMenu::updateMarks(ZModflowData& model)
@@ -383,9 +383,9 @@ void Mt3dmsMenu::updateReactionEntries(ZModflowData& model)
 void Mt3dmsMenu::updateSourceEntries(ZModflowData& model)
 {
     arrayAction(XEnum::MDT_MT3DSSM_EVT)
-        ->setEnabled(activeWithSettings(model, model.packageSet.typedPackage(PackageKind::EVT)) || activeWithSettings(model, model.packageSet.typedPackage(PackageKind::ETS)));
-    arrayAction(XEnum::MDT_MT3DSSM_RCH)->setEnabled(activeWithSettings(model, model.packageSet.typedPackage(PackageKind::RCH)));
-    const bool uzf = activeWithSettings(model, model.packageSet.typedPackage(PackageKind::UZF));
+        ->setEnabled(activeWithSettings(model, model.packageSet().typedPackage(PackageKind::EVT)) || activeWithSettings(model, model.packageSet().typedPackage(PackageKind::ETS)));
+    arrayAction(XEnum::MDT_MT3DSSM_RCH)->setEnabled(activeWithSettings(model, model.packageSet().typedPackage(PackageKind::RCH)));
+    const bool uzf = activeWithSettings(model, model.packageSet().typedPackage(PackageKind::UZF));
     arrayAction(XEnum::MDT_MT3DSSM_CUZRCH)->setEnabled(uzf);
     arrayAction(XEnum::MDT_MT3DSSM_CGWET)->setEnabled(uzf);
     for (int type : {int(XEnum::MDT_MT3DSSM_CONSTANT_HEAD), int(XEnum::MDT_MT3DSSM_SPECIFIED_CONC),
@@ -434,7 +434,7 @@ void Mt3dmsMenu::Advection_slot()
         if (answer != UserInteraction::Yes && answer != UserInteraction::Save)
             return;
     }
-    Mt3dADVDialog dialog(m_parts.window, model.GetMt3dData(), model.modelItem, m_parts.settingsFile);
+    Mt3dADVDialog dialog(m_parts.window, model.GetMt3dData(), model.modelItem(), m_parts.settingsFile);
     if (dialog.exec() == QDialog::Accepted)
         updateMenu(item);
 }
@@ -455,8 +455,8 @@ void Mt3dmsMenu::oc_slot()
     if (!item)
         return;
     ZModflowData* model = item->model();
-    Mt3dOCDialog dialog(m_parts.window, model ? model->GetMt3dData() : nullptr, model ? &model->grid : nullptr,
-                        model ? &model->sessionLink : nullptr, m_parts.settingsFile);
+    Mt3dOCDialog dialog(m_parts.window, model ? model->GetMt3dData() : nullptr, model ? &model->grid() : nullptr,
+                        model ? &model->sessionLink() : nullptr, m_parts.settingsFile);
     if (dialog.exec() == QDialog::Accepted)
         updateMenu(item);
 }
@@ -550,7 +550,7 @@ void Mt3dmsMenu::ConcentrationReport_slot()
 void Mt3dmsMenu::ProductionConcentration_Slot()
 {
     XModflowItem* item = activeTransportItem(m_parts.selection);
-    auto* wells = item ? item->model()->packageSet.packageAs<ZModflowWELPackage>(PackageKind::WEL) : nullptr;
+    auto* wells = item ? item->model()->packageSet().packageAs<ZModflowWELPackage>(PackageKind::WEL) : nullptr;
     int number = 0;
     if (!wells || !chooseSpecies(*item->model(), number))
         return;

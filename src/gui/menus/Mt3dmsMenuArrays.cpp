@@ -142,7 +142,7 @@ ZModflowPackage* newArrayObject(ZModflowData& model, const TransportArray& array
     // object leaves the list when the model item deletes it at the end of the edit.
     if (array.perPeriod) {
         object->dataArrayNames.insert(modelDataTypeName(array.dataType), true);
-        model.packageSet.packages.append(object);
+        model.packageSet().packages.append(object);
     }
     return object;
 }

@@ -63,7 +63,7 @@ ZModflowPackage* editedPackage(const ModelSelection& selection)
 {
     XModflowItem* item = activeItem(selection);
     ZModflowData* model = item ? item->model() : nullptr;
-    return model ? model->packageSet.editedPackage() : nullptr;
+    return model ? model->packageSet().editedPackage() : nullptr;
 }
 
 QAction* addEntry(QMenu* menu, const QString& text, const QString& tip)
@@ -171,11 +171,11 @@ void PackageMenu::importPackage(bool append)
         if (nameFile.isEmpty())
             return;
     }
-    model->runSettings.freeFormatInput = selectedFilter.contains(QLatin1String("Free Format"));
+    model->runSettings().freeFormatInput = selectedFilter.contains(QLatin1String("Free Format"));
     const int version = selectedFilter.contains(QLatin1String("MODFLOW-2005")) ? 1 : 0;
 
     QString outcome;
-    model->importFailure.clear();
+    model->setImportFailure(QString());
     {
         ImportProgress progress(m_progressBar);
         // The bar is drawn before the read and again between its stress periods.
@@ -185,10 +185,10 @@ void PackageMenu::importPackage(bool append)
         const bool imported = runImport(*package, section.log(), fileName, nameFile, version, append, &events);
         // A value that could not be read is named with its file and line; what was kept otherwise
         // than the file gives is named in the log, which the person is pointed to.
-        outcome = section.outcome(imported, model->importFailure);
+        outcome = section.outcome(imported, model->importFailure());
     }
     showInformation(outcome, m_window, QStringLiteral("Import Pacakage"));
-    package->LoadData(model->grid.currentStressPeriod, model->grid.currentLayer, model->grid.currentSpeciesIndex, true, true);
+    package->LoadData(model->grid().currentStressPeriod, model->grid().currentLayer, model->grid().currentSpeciesIndex, true, true);
     package->modified = true;
     renderActiveModelMap(m_selection);
     if (XModflowItem* item = activeItem(m_selection))
@@ -236,7 +236,7 @@ void PackageMenu::AppendFromFileClicked()
 void PackageMenu::RemoveFeaturesClicked()
 {
     ZModflowData* model = activeItem(m_selection) ? activeItem(m_selection)->model() : nullptr;
-    auto* wells = model ? model->packageSet.packageAs<ZModflowWELPackage>(PackageKind::WEL) : nullptr;
+    auto* wells = model ? model->packageSet().packageAs<ZModflowWELPackage>(PackageKind::WEL) : nullptr;
     double first = 0.0, second = 0.0;
     if (wells && wells == editedPackage(m_selection) && GenericTwoValuesDialog::askWellRateRange(m_window, first, second, m_settingsFile)) {
         PeriodicEvents events;

@@ -61,30 +61,30 @@ const ParameterMenu::ArrayEntry& ParameterMenu::entry(int dataType)
         {XEnum::MDT_StartingHead, "Starting Hydraulic Head", "Hydraulic Head [L]", zero, true, -kHuge, kHuge, true,
          false},
         {XEnum::MDT_HK, "Horizontal Hydraulic Conductivity", "Horizontal Hydraulic Conductivity [L/T]",
-         [](const ZModflowData& m) { return m.defaultValues.HK; }, true, kTiny, kHuge, false, false},
+         [](const ZModflowData& m) { return m.defaultValues().HK; }, true, kTiny, kHuge, false, false},
         {XEnum::MDT_VK, "Vertical Hydraulic Conductivity", "Vertical Hydraulic Conductivity [L/T]",
-         [](const ZModflowData& m) { return m.defaultValues.VK; }, true, kTiny, kHuge, false, false},
+         [](const ZModflowData& m) { return m.defaultValues().VK; }, true, kTiny, kHuge, false, false},
         {XEnum::MDT_Ss, "Specific Storage", "Specific Storage [1/L]",
-         [](const ZModflowData& m) { return m.defaultValues.Ss; }, true, kTiny, kHuge, false, false},
+         [](const ZModflowData& m) { return m.defaultValues().Ss; }, true, kTiny, kHuge, false, false},
         {XEnum::MDT_S, "Storage Coefficient", "Storage Coefficient [-]",
-         [](const ZModflowData& m) { return m.defaultValues.S; }, true, kTiny, kHuge, false, false},
+         [](const ZModflowData& m) { return m.defaultValues().S; }, true, kTiny, kHuge, false, false},
         {XEnum::MDT_HANI, "Horizontal Anisotropy", "Horizontal Anisotropy [-]",
-         [](const ZModflowData& m) { return m.defaultValues.HANI; }, true, kTiny, kHuge, false, false},
+         [](const ZModflowData& m) { return m.defaultValues().HANI; }, true, kTiny, kHuge, false, false},
         {XEnum::MDT_VANI, "Vertical Anisotropy", "Vertical Anisotropy [-]",
-         [](const ZModflowData& m) { return m.defaultValues.VANI; }, true, kTiny, kHuge, false, false},
+         [](const ZModflowData& m) { return m.defaultValues().VANI; }, true, kTiny, kHuge, false, false},
         {XEnum::MDT_T, "Transmissivity", "Transmissivity [L^2/T]",
-         [](const ZModflowData& m) { return m.defaultValues.T; }, true, kTiny, kHuge, false, false},
+         [](const ZModflowData& m) { return m.defaultValues().T; }, true, kTiny, kHuge, false, false},
         {XEnum::MDT_VCONT, "Vertical Leakance", "Vertical Leakance [1/T]",
-         [](const ZModflowData& m) { return m.defaultValues.VCONT; }, true, kTiny, kHuge, false, false},
+         [](const ZModflowData& m) { return m.defaultValues().VCONT; }, true, kTiny, kHuge, false, false},
         {XEnum::MDT_Sy, "Specific Yield", "Specific Yield [-]",
-         [](const ZModflowData& m) { return m.defaultValues.Sy; }, true, kTiny, 1.0, false, false},
+         [](const ZModflowData& m) { return m.defaultValues().Sy; }, true, kTiny, 1.0, false, false},
         {XEnum::MDT_Porosity, "Effective Porosity", "Effective Porosity [-]",
-         [](const ZModflowData& m) { return m.defaultPorosity; }, true, kTiny, 1.0, false, false},
+         [](const ZModflowData& m) { return m.defaultPorosity(); }, true, kTiny, 1.0, false, false},
         {XEnum::MDT_RetardationFactor, "Retardation Factor", "Retardation Factor [-]",
-         [](const ZModflowData& m) { return m.defaultRetardationFactor; }, true, 1e-10, 1e10, false, false},
+         [](const ZModflowData& m) { return m.defaultRetardationFactor(); }, true, 1e-10, 1e10, false, false},
         {XEnum::MDT_StopZone, "Stop Zone", "Stop Zone [-]", zero, false, 0, 9999, true, false},
         {XEnum::MDT_BulkDensity, "Bulk Density", "Bulk Density [M/L^3]",
-         [](const ZModflowData& m) { return m.defaultValues.BulkDensity; }, true, kTiny, kHuge, false, false},
+         [](const ZModflowData& m) { return m.defaultValues().BulkDensity; }, true, kTiny, kHuge, false, false},
         {XEnum::MDT_SandBox1, "Static Sandbox 1", "Static Sandbox 1 [-]", zero, true, -kHuge, kHuge, true, false},
         {XEnum::MDT_SandBox2, "Static Sandbox 2", "Static Sandbox 2 [-]", zero, true, -kHuge, kHuge, true, false},
         {XEnum::MDT_SandBox3, "Static Sandbox 3", "Static Sandbox 3 [-]", zero, true, -kHuge, kHuge, true, false},
@@ -251,7 +251,7 @@ void ParameterMenu::updateActions(XModflowItem* item)
     if (!activeModel)
         return;
 
-    const FlowPropertyUse use = FlowPropertyUse::of(activeModel->grid, activeModel->runSettings);
+    const FlowPropertyUse use = FlowPropertyUse::of(activeModel->grid(), activeModel->runSettings());
     hkAction->setEnabled(use.HK);
     vkAction->setEnabled(use.VK);
     ssAction->setEnabled(use.Ss);

@@ -14,7 +14,7 @@ void ModelMapRotation::follow(MapView& view)
 
 void ModelMapRotation::applyGeoreference(ZModflowData& model)
 {
-    auto* item = dynamic_cast<XModflowItem*>(model.modelItem);
+    auto* item = dynamic_cast<XModflowItem*>(model.modelItem());
     if (MapView* view = item ? item->mapView() : nullptr)
         follow(*view);
     model.ApplyGeoreference();

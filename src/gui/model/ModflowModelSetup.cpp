@@ -101,8 +101,8 @@ void ModflowModelSetup::initialize(ZModflowData* pData)
     if (!pData)
         return;
     cbGeoreferecingMethod->setCurrentIndex(0);
-    defaultValueEdit(NewModelValues::HNOFLOW)->setText(general6(pData->runSettings.HNOFLOW));
-    defaultValueEdit(NewModelValues::HDRY)->setText(general6(pData->runSettings.HDRY));
+    defaultValueEdit(NewModelValues::HNOFLOW)->setText(general6(pData->runSettings().HNOFLOW));
+    defaultValueEdit(NewModelValues::HDRY)->setText(general6(pData->runSettings().HDRY));
     dateEdit->setDate(pData->m_startDateTime.isValid() ? pData->m_startDateTime.date() : QDate::currentDate());
     timeEdit->setTime(QTime(0, 0, 0));
 }
@@ -129,26 +129,26 @@ void ModflowModelSetup::pbNameFileClicked()
     LastFolder(settingsFile()).remember(nameFile.absolutePath());
 
     const QString base = nameFile.fileName().section(QLatin1Char('.'), 0, 0).left(50);
-    const QStringList taken = m_model->modelItem ? m_model->modelItem->siblingModelIds() : QStringList();
+    const QStringList taken = m_model->modelItem() ? m_model->modelItem()->siblingModelIds() : QStringList();
     const QString projectFolder = m_model->projectFolderPath();
     m_model->m_id = ZModflowData::chooseModelId(projectFolder, base, taken);
     m_model->OpenImportLog(projectFolder + QLatin1Char('/') + m_model->m_id);
 
     WaitScope wait;
-    if (!m_model->ImportBasicFiles(nameFile.absoluteFilePath(), m_model->importLog.get()))
+    if (!m_model->ImportBasicFiles(nameFile.absoluteFilePath(), m_model->importLog()))
         return;
-    leNameFile->setText(m_model->importNameFile);
+    leNameFile->setText(m_model->importedNameFile());
     showReadValues();
 }
 
 void ModflowModelSetup::showReadValues()
 {
-    defaultValueEdit(NewModelValues::HNOFLOW)->setText(general6(m_model->runSettings.HNOFLOW));
-    defaultValueEdit(NewModelValues::HDRY)->setText(general6(m_model->runSettings.HDRY));
+    defaultValueEdit(NewModelValues::HNOFLOW)->setText(general6(m_model->runSettings().HNOFLOW));
+    defaultValueEdit(NewModelValues::HDRY)->setText(general6(m_model->runSettings().HDRY));
     // The units go through the conversion of the default values, as a person's choice would;
     // one note says what both converted.
     setUnitsTogether(m_model->timeUnit, m_model->lengthUnit);
-    ZModflowDiscretization* dis = m_model->grid.discretization;
+    ZModflowDiscretization* dis = m_model->grid().discretization;
     if (!dis)
         return;
     labelLength->setText(QString::number(dis->GetSimulationLength(), 'G', 15));
@@ -162,7 +162,7 @@ void ModflowModelSetup::showReadValues()
 void ModflowModelSetup::pbOKClicked()
 {
     const QString name = leNameFile->text().simplified();
-    if (name.isEmpty() || !QFileInfo(name).isFile() || !m_model || !m_model->grid.discretization) {
+    if (name.isEmpty() || !QFileInfo(name).isFile() || !m_model || !m_model->grid().discretization) {
         showMessageBox(tr("Pleaes select a MODFLOW Name File"), this);
         return;
     }
@@ -179,9 +179,9 @@ void ModflowModelSetup::finalize(ZModflowData* pData)
     pData->timeUnit = cbTimeUnit->currentIndex();
     georeferenceFields().writeTo(*pData, geographic());
     pData->lengthUnit = cbLengthUnit->currentIndex();
-    pData->m_qsDisplayName = QFileInfo(pData->importNameFile).fileName().section(QLatin1Char('.'), 0, 0);
-    if (pData->grid.discretization)
-        pData->grid.discretization->UpdateTimeSteps();
+    pData->m_qsDisplayName = QFileInfo(pData->importedNameFile()).fileName().section(QLatin1Char('.'), 0, 0);
+    if (pData->grid().discretization)
+        pData->grid().discretization->UpdateTimeSteps();
     NewModelValues::applyTo(
         *pData, [this](NewModelValues::Field field) { return defaultValueEdit(field)->text().toDouble(); }, false);
 }

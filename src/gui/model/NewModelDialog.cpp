@@ -435,7 +435,7 @@ void NewModelDialog::initialize(ZModflowData* pData)
     cbLengthUnit->setCurrentIndex(pData->lengthUnit);
     m_timeUnit = pData->timeUnit;
     m_lengthUnit = pData->lengthUnit;
-    const NewModelValues::Texts initial = NewModelValues::initialTexts(pData->runSettings.HNOFLOW, pData->runSettings.HDRY);
+    const NewModelValues::Texts initial = NewModelValues::initialTexts(pData->runSettings().HNOFLOW, pData->runSettings().HDRY);
     m_defaults[NewModelValues::HNOFLOW]->setText(initial[NewModelValues::HNOFLOW]);
     m_defaults[NewModelValues::HDRY]->setText(initial[NewModelValues::HDRY]);
 
@@ -451,7 +451,7 @@ void NewModelDialog::initialize(ZModflowData* pData)
 
     cbGeoreferecingMethod->setCurrentIndex(pData->GeoreferencingMethod);
     stackedWidget->setCurrentIndex(cbGeoreferecingMethod->currentIndex());
-    cbPrimaryFlowPackage->setCurrentIndex(pData->runSettings.PrimaryFlowPackage);
+    cbPrimaryFlowPackage->setCurrentIndex(pData->runSettings().PrimaryFlowPackage);
     dateEdit->setDate(QDate::currentDate());
 
     connect(cbTimeUnit, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &NewModelDialog::UnitChanged);
@@ -709,11 +709,11 @@ void NewModelDialog::finalize(ZModflowData* pData)
 {
     if (!pData)
         return;
-    pData->runSettings.PrimaryFlowPackage = cbPrimaryFlowPackage->currentIndex();
+    pData->runSettings().PrimaryFlowPackage = cbPrimaryFlowPackage->currentIndex();
     pData->timeUnit = cbTimeUnit->currentIndex();
     pData->m_startDateTime = QDateTime(dateEdit->date(), timeEdit->time());
 
-    ZModflowDiscretization* dis = pData->grid.discretization;
+    ZModflowDiscretization* dis = pData->grid().discretization;
     if (dis) {
         dis->newSimulationLength = leSimulationLength->text().toDouble();
         dis->NPER = sbNumberStressPeriods->value();

@@ -90,7 +90,7 @@ void XModflowFolder::setVisible(bool on, bool render)
     }
     for (XModflowItem* item : GetModelItems()) {
         ZModflowData* model = item->model();
-        if (item->isOn() && item->isActiveModel() && model && !model->packageSet.editingData)
+        if (item->isOn() && item->isActiveModel() && model && !model->packageSet().editingData)
             window->setMenusEnabled(true);
     }
 }
@@ -151,8 +151,8 @@ void XModflowFolder::SetActiveModel(XItem* target)
     if (!item || !item->model() || !selection)
         return;
     XModflowItem* current = selection->activeModel();
-    if (current && current != item && current->model() && current->model()->packageSet.editingData
-        && !current->EndPackageEditing(current->model()->packageSet.editingData, true))
+    if (current && current != item && current->model() && current->model()->packageSet().editingData
+        && !current->EndPackageEditing(current->model()->packageSet().editingData, true))
         return;
     WaitScope wait;
     if (current)
@@ -170,7 +170,7 @@ void XModflowFolder::SetActiveModel(XItem* target)
     // The period, step, layer and species lists show the new model's position.
     if (XDiscretizationMenu* selectors = discretizationMenu()) {
         selectors->refillSelectors();
-        if (!item->model()->packageSet.editingData)
+        if (!item->model()->packageSet().editingData)
             selectors->enterNavigationMode();
     }
 }

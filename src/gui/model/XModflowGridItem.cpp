@@ -51,7 +51,7 @@ void XModflowGridItem::build(bool loaded)
     m_pData = m_settings;
     if (loaded)
         m_settings->readXML();
-    m_grid = new VModflowGrid(this, m_settings, {model, &model->grid, &model->packageSet, &model->results});
+    m_grid = new VModflowGrid(this, m_settings, {model, &model->grid(), &model->packageSet(), &model->results()});
     m_pVisual = m_grid;
     const ModelGrid* modelGrid = gridOf(model);
     if (!loaded && (modelGrid->GetNumberOfColumns() > kLargeGrid || modelGrid->GetNumberOfRows() > kLargeGrid))
@@ -64,8 +64,8 @@ void XModflowGridItem::build(bool loaded)
     }
     if (!loaded || isVisibleInTree())
         m_grid->Show(true);
-    m_cursor = new VModflowGridCursor(this, *model, model->grid, model->packageSet);
-    m_mask = new VModflowGridMask(this, *model, model->grid, model->stopDrawing);
+    m_cursor = new VModflowGridCursor(this, *model, model->grid(), model->packageSet());
+    m_mask = new VModflowGridMask(this, *model, model->grid(), model->stopDrawing());
     m_pSettingTable = new XModflowGridSettingTable(this, settingDock());
     m_pPropertyTable = m_modelItem->propertyTable();
     if (!loaded)
@@ -183,8 +183,8 @@ void XModflowGridItem::showPickMenu(const QString&)
     ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr;
     ZObjectData* edited = model ? packagesOf(model)->editingData : nullptr;
     // The grid in edit opens its cell-size dialog on a pick.
-    if (edited && edited == model->gridData)
-        GridSizeDialog::editCurrentCell(*model->gridData, *this);
+    if (edited && edited == model->gridData())
+        GridSizeDialog::editCurrentCell(*model->gridData(), *this);
     else if (edited)
         edited->showPickContextMenu(QString(), -1);
 }

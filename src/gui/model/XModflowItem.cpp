@@ -115,7 +115,7 @@ void XModflowItem::createNewModel(const NewModelSettings& settings)
     m_pSettingTable = new XModflowSettingTable(this, settingDock());
     m_bCreated = true;
     if (m_model)
-        m_model->sessionLink.markProjectChanged();  // a new model is a change; the view that shows it is none
+        m_model->sessionLink().markProjectChanged();  // a new model is a change; the view that shows it is none
     zoomToModel(1);
 }
 
@@ -139,13 +139,13 @@ void XModflowItem::importNameFile(const ImportSetup& setup, ProgressTick* tick)
         return;
     }
     // The transport part of a SEAWAT model offers its log when it was not read.
-    FileOfferPrompt::offerModelLog(m_model->modelItem, imported.log);
+    FileOfferPrompt::offerModelLog(m_model->modelItem(), imported.log);
     m_objectId = m_model->m_id;
     // The window stays painted during the import's own steps; the model's items are built unseen.
     const WindowUpdateHold treeBuild(dialogWindow());
     WaitScope wait;
-    if (m_model->grid.discretization)
-        m_model->grid.discretization->UpdateGridPoints();
+    if (m_model->grid().discretization)
+        m_model->grid().discretization->UpdateGridPoints();
     setText(0, m_model->m_qsDisplayName);
     setOn(true);
     setExpanded(true);
@@ -159,7 +159,7 @@ void XModflowItem::importNameFile(const ImportSetup& setup, ProgressTick* tick)
     m_pSettingTable = new XModflowSettingTable(this, settingDock());
     m_bCreated = true;
     if (m_model)
-        m_model->sessionLink.markProjectChanged();  // a new model is a change; the view that shows it is none
+        m_model->sessionLink().markProjectChanged();  // a new model is a change; the view that shows it is none
     zoomToModel(1);
 }
 
@@ -168,7 +168,7 @@ void XModflowItem::createImportedPackageItems()
 {
     using Kind = PackageKind;
     for (Kind kind : PackageKindTable::kindsByPlace(&PackageKindInfo::treePlace)) {
-        ZModflowPackage* package = m_model->packageSet.typedPackage(kind);
+        ZModflowPackage* package = m_model->packageSet().typedPackage(kind);
         if (package && !GetPackageItem(package->m_Type))
             LoadChildItem(modelDataTypeName(package->m_Type), package->m_id);
     }
@@ -182,12 +182,12 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& key, const QSt
     new ZModflowData(this, key);
     m_objectId = m_model->m_id;
     setText(0, m_model->m_qsDisplayName);
-    if (m_model->grid.discretization)
-        m_model->m_endDateTime = m_model->grid.discretization->GetEndDateTime();
-    const ProjectSession* session = m_model->sessionLink.session();
-    if ((session && session->legacyProject) || m_model->oldDataVersion) {
+    if (m_model->grid().discretization)
+        m_model->m_endDateTime = m_model->grid().discretization->GetEndDateTime();
+    const ProjectSession* session = m_model->sessionLink().session();
+    if ((session && session->legacyProject) || m_model->isOldDataVersion()) {
         m_model->MarkPackagesModified(XEnum::MDT_TIME);
-        m_model->oldDataVersion = false;
+        m_model->setOldDataVersion(false);
     }
     m_model->CreateRequiredPackages();
     m_pSettingTable = new XModflowSettingTable(this, settingDock());
@@ -246,7 +246,7 @@ XModflowItem::~XModflowItem()
     if (m_showDataTimerId != 0)
         killTimer(m_showDataTimerId);
     deleteTables();
-    if (m_model && m_temporaryEditObject && m_model->packageSet.editingData != m_temporaryEditObject)
+    if (m_model && m_temporaryEditObject && m_model->packageSet().editingData != m_temporaryEditObject)
         m_temporaryEditObject = nullptr;
     // The model deletes its packages: their items must not delete them a second time.
     for (const QPointer<XItem>& item : qAsConst(m_packageItems))
@@ -266,8 +266,8 @@ void XModflowItem::adoptModel(ZModflowData* model)
     m_model = model;
     m_pData = model;
     model->setMapRotation(mapView() ? &mapView()->rotation() : nullptr);
-    model->sessionLink.setSession(session());
-    model->sessionLink.setPreferences(m_parts ? &m_parts->preferences : nullptr);
+    model->sessionLink().setSession(session());
+    model->sessionLink().setPreferences(m_parts ? &m_parts->preferences : nullptr);
     if (ProjectSession* projectSession = session())
         connect(projectSession, &ProjectSession::changeMarked, &m_runMarkTimer, QOverload<>::of(&QTimer::start),
                 Qt::UniqueConnection);
@@ -358,7 +358,7 @@ void XModflowItem::LoadChildItem(const QString& typeKey, const QString& key)
 
 void XModflowItem::CreateObservationItem()
 {
-    if (!m_inputFolder || !m_model || m_model->observationSet)
+    if (!m_inputFolder || !m_model || m_model->observationSet())
         return;
     const ModelChildItemFactory& create = modelChildItemFactory(ModelChildItemKind::NewObservationPoints);
     if (!create)
@@ -381,12 +381,12 @@ ZFDModel* XModflowItem::modelObject() const
 
 ModelGrid* XModflowItem::modelGrid() const
 {
-    return m_model ? &m_model->grid : nullptr;
+    return m_model ? &m_model->grid() : nullptr;
 }
 
 ModelPackageSet* XModflowItem::modelPackages() const
 {
-    return m_model ? &m_model->packageSet : nullptr;
+    return m_model ? &m_model->packageSet() : nullptr;
 }
 
 bool XModflowItem::isActiveModel() const
@@ -418,9 +418,9 @@ void XModflowItem::ZoomTo()
 void XModflowItem::zoomToModel(int steps)
 {
     MapView* view = mapView();
-    if (!view || !m_model || !m_model->grid.discretization)
+    if (!view || !m_model || !m_model->grid().discretization)
         return;
-    const QList<ZPoint2D> corners = m_model->grid.discretization->GetModelCorners(false);
+    const QList<ZPoint2D> corners = m_model->grid().discretization->GetModelCorners(false);
     if (corners.isEmpty())
         return;
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
@@ -452,7 +452,7 @@ void XModflowItem::showSettings()
         showOwnTables();
     else
         showDefaultTables();
-    if (isActiveModel() && m_model && !m_model->packageSet.editingData)
+    if (isActiveModel() && m_model && !m_model->packageSet().editingData)
         if (XMainWindow* window = mainform())
             window->setMenusEnabled(isVisibleInTree());
     if (XToolMenu* tools = toolMenu())
@@ -479,7 +479,7 @@ void XModflowItem::setVisible(bool on, bool render)
 {
     if (!m_model)
         return;
-    if (isActiveModel() && !m_model->packageSet.editingData)
+    if (isActiveModel() && !m_model->packageSet().editingData)
         if (XMainWindow* window = mainform())
             window->setMenusEnabled(isVisibleInTree());
     if (on != m_bOn)
@@ -514,7 +514,7 @@ void XModflowItem::showContextMenu()
 
 ZModflowPackage* XModflowItem::editedPackage() const
 {
-    return m_model ? m_model->packageSet.editedPackage() : nullptr;
+    return m_model ? m_model->packageSet().editedPackage() : nullptr;
 }
 
 bool XModflowItem::StartPackageEditing(ZModflowPackage* package, bool temporary,
@@ -522,7 +522,7 @@ bool XModflowItem::StartPackageEditing(ZModflowPackage* package, bool temporary,
 {
     if (!m_model || !package)
         return false;
-    m_model->packageSet.editingData = package;
+    m_model->packageSet().editingData = package;
     m_temporaryEditObject = temporary ? package : nullptr;
     if (XMainWindow* window = mainform())
         window->beginEditMode();
@@ -542,7 +542,7 @@ bool XModflowItem::StartPackageEditing(ZModflowPackage* package, bool temporary,
     selection->announceEditedDataName(package->m_qsDisplayName);
     const QString extent = package->is2D || package->twoDimensional ? QStringLiteral("2D") : QStringLiteral("3D");
     const QString time = package->isTimeDependent || package->periodDependent
-                             ? QStringLiteral("Stress Period %1").arg(m_model->grid.currentStressPeriod + 1)
+                             ? QStringLiteral("Stress Period %1").arg(m_model->grid().currentStressPeriod + 1)
                              : QStringLiteral("Time-independent");
     selection->announceEditedDataKind(QStringLiteral("[%1, %2]").arg(extent, time));
     return true;
@@ -553,7 +553,7 @@ bool XModflowItem::ReloadModelData()
     WaitScope wait;
     processEventsWithoutInput();
     if (m_model) {
-        ShowData(m_model->grid.GetCurrentCellIndex3D());
+        ShowData(m_model->grid().GetCurrentCellIndex3D());
         m_model->LoadCurrentLayerICBOUND();
         m_model->LoadCurrentLayerIBOUND();
     }
@@ -577,7 +577,7 @@ bool XModflowItem::EndPackageEditing(ZObjectData* object, bool askToSave)
         return false;
     m_editFinishedIds.remove(object);
     if (object->m_qsObjectType == modelDataTypeName(XEnum::MDT_Grid)) {
-        if (ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr) {
+        if (ZModflowDiscretization* dis = m_model ? m_model->grid().discretization : nullptr) {
             dis->UpdateEdgeCoordinates();
             dis->UpdateModelCorners();
             dis->UpdateGridPoints();
@@ -590,14 +590,14 @@ bool XModflowItem::EndPackageEditing(ZObjectData* object, bool askToSave)
         if (!stored && object->m_pItem && object->m_pItem != this) {
             delete object->m_pItem;  // a package made for this edit and never saved
         } else if (object == m_temporaryEditObject) {
-            if (m_model && m_model->packageSet.editingData == object)
-                m_model->packageSet.editingData = nullptr;
+            if (m_model && m_model->packageSet().editingData == object)
+                m_model->packageSet().editingData = nullptr;
             delete object;
         }
     }
     m_temporaryEditObject = nullptr;
     if (m_model)
-        m_model->packageSet.editingData = nullptr;
+        m_model->packageSet().editingData = nullptr;
     refreshShownChildren();
     processEventsWithoutInput();
     if (mapView())
@@ -675,7 +675,7 @@ void XModflowItem::showShapeInput(bool polygons, bool polylines)
 void XModflowItem::setCBCMode()
 {
     if (m_model)
-        m_model->cellByCellMode = true;
+        m_model->setCellByCellMode(true);
     showShapeInput(false, false);
     finishModeSwitch();
 }
@@ -683,7 +683,7 @@ void XModflowItem::setCBCMode()
 void XModflowItem::setPolygonMode()
 {
     if (m_model)
-        m_model->cellByCellMode = false;
+        m_model->setCellByCellMode(false);
     showShapeInput(true, false);
     finishModeSwitch();
 }
@@ -691,7 +691,7 @@ void XModflowItem::setPolygonMode()
 void XModflowItem::setPolylineMode()
 {
     if (m_model)
-        m_model->cellByCellMode = false;
+        m_model->setCellByCellMode(false);
     showShapeInput(false, true);
     finishModeSwitch();
 }

@@ -62,11 +62,11 @@ bool showTextFile(const QString& path, const QString& textEditor, QWidget* windo
 
 void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
 {
-    ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
+    ZModflowDiscretization* dis = m_model ? m_model->grid().discretization : nullptr;
     if (!dis || !dis->isInGrid(column, row))
         return;
-    m_model->grid.currentColumn = column;
-    m_model->grid.currentRow = row;
+    m_model->grid().currentColumn = column;
+    m_model->grid().currentRow = row;
     const auto followTimer = [this, restartTimer] {
         if (restartTimer)
             m_editRefreshTimer.start();
@@ -75,11 +75,11 @@ void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
     };
     // The grid's copy tools carry widths and split factors into the cell; a change marks the
     // grid edit as modified, so that finishing it asks and refines.
-    ZModflowGridData* grid = m_model->gridData;
+    ZModflowGridData* grid = m_model->gridData();
     const auto markGridChanged = [this, grid] {
         if (grid)
             grid->m_bChanged = true;
-        m_model->sessionLink.markProjectChanged();
+        m_model->sessionLink().markProjectChanged();
     };
     bool gridChanged = false;
     if (isToolChecked(&XToolMenu::gridSizeCopyAction) && column < dis->DELR.size() && row < dis->DELC.size()
@@ -111,9 +111,9 @@ void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
                 buffer[index2D] = std::trunc(package->GetCurrentCellValue());
         };
         if (package->m_Type == XEnum::MDT_ICBOUND)
-            copyInto(m_model->grid.currentLayerICBOUND);
+            copyInto(m_model->grid().currentLayerICBOUND);
         else if (package->m_Type == XEnum::MDT_IBOUND)
-            copyInto(m_model->grid.currentLayerIBOUND);
+            copyInto(m_model->grid().currentLayerIBOUND);
         else
             package->SetCurrentCellValue();
         MarkEditedCell(column, row);
@@ -125,12 +125,12 @@ void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
 
 void XModflowItem::MarkEditedCell(int column, int row)
 {
-    if (!m_model || !m_model->grid.discretization)
+    if (!m_model || !m_model->grid().discretization)
         return;
-    const int index = column + row * m_model->grid.discretization->NCOL;
-    if (m_model->cellMask.cells.contains(index))
+    const int index = column + row * m_model->grid().discretization->NCOL;
+    if (m_model->cellMask().cells.contains(index))
         return;
-    m_model->cellMask.cells << index;
+    m_model->cellMask().cells << index;
     if (m_gridItem && m_gridItem->mask() && m_gridItem->mask()->AddCell(index))
         m_gridItem->mask()->Create();
     emit EditedCellMarked();
@@ -138,10 +138,10 @@ void XModflowItem::MarkEditedCell(int column, int row)
 
 void XModflowItem::CellPicked(double x, double y)
 {
-    if (!m_model || !m_model->packageSet.editingData || !m_model->grid.discretization)
+    if (!m_model || !m_model->packageSet().editingData || !m_model->grid().discretization)
         return;
     int column = -1, row = -1;
-    if (!m_model->grid.discretization->GetColumnRow(x, y, column, row) || column < 0 || row < 0)
+    if (!m_model->grid().discretization->GetColumnRow(x, y, column, row) || column < 0 || row < 0)
         return;
     SetCurrentCell(column, row, false);
     // A double click opens the cell's editor wherever Return does.
@@ -155,26 +155,26 @@ void XModflowItem::CellPicked(double x, double y)
 
 bool XModflowItem::editCurrentCell()
 {
-    if (!m_model || !isToolChecked(&XToolMenu::cellByCellAction) || !m_model->packageSet.editingData)
+    if (!m_model || !isToolChecked(&XToolMenu::cellByCellAction) || !m_model->packageSet().editingData)
         return false;
     // The grid in edit opens its cell-size dialog.
-    if (m_model->gridData && m_model->packageSet.editingData == m_model->gridData) {
-        GridSizeDialog::editCurrentCell(*m_model->gridData, *this);
+    if (m_model->gridData() && m_model->packageSet().editingData == m_model->gridData()) {
+        GridSizeDialog::editCurrentCell(*m_model->gridData(), *this);
         return true;
     }
-    return editCurrentCellOf(m_model->packageSet.editedPackage(), dialogWindow());
+    return editCurrentCellOf(m_model->packageSet().editedPackage(), dialogWindow());
 }
 
 bool XModflowItem::MapKeyPressed(QKeyEvent* event)
 {
-    if (!event || !m_model || !m_model->grid.discretization)
+    if (!event || !m_model || !m_model->grid().discretization)
         return false;
-    const int ncol = m_model->grid.discretization->NCOL;
-    const int nrow = m_model->grid.discretization->NROW;
+    const int ncol = m_model->grid().discretization->NCOL;
+    const int nrow = m_model->grid().discretization->NROW;
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     const bool shift = event->modifiers() & Qt::ShiftModifier;
-    int column = m_model->grid.currentColumn;
-    int row = m_model->grid.currentRow;
+    int column = m_model->grid().currentColumn;
+    int row = m_model->grid().currentRow;
     switch (event->key()) {
     case Qt::Key_Left: column = ctrl ? 0 : column - 1; break;
     case Qt::Key_Right: column = ctrl ? ncol - 1 : column + 1; break;
@@ -208,12 +208,12 @@ bool XModflowItem::MapKeyPressed(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // The grid's cell-size dialog ends there; any other editor then ends the drawing as Escape.
-        if (editCurrentCell() && m_model->packageSet.editingData == m_model->gridData)
+        if (editCurrentCell() && m_model->packageSet().editingData == m_model->gridData())
             return true;
         [[fallthrough]];
     case Qt::Key_Escape:
-        if (m_model->packageSet.editingData)
-            m_model->stopDrawing = true;
+        if (m_model->packageSet().editingData)
+            m_model->stopDrawing() = true;
         return true;
     default:
         return false;
@@ -234,7 +234,7 @@ void XModflowItem::ShowData(int cellIndex)
     auto* dock = qobject_cast<XPropertyDockWindow*>(propertyDock());
     if (dock && dock->currentWidget() != table)
         dock->setWidget(table);
-    table->UpdateCellValues(0, cellIndex < 0 ? m_model->grid.GetCurrentCellIndex3D() : cellIndex);
+    table->UpdateCellValues(0, cellIndex < 0 ? m_model->grid().GetCurrentCellIndex3D() : cellIndex);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -245,9 +245,9 @@ void XModflowItem::setDateTime(const QDate& date, const QTime& time)
     if (!m_model)
         return;
     m_model->m_currentDateTime = QDateTime(date, time);
-    if (m_model->grid.discretization)
-        m_model->grid.discretization->FindTimeStep(m_model->m_currentDateTime, m_model->grid.currentStressPeriod,
-                                              m_model->grid.currentTimeStep);
+    if (m_model->grid().discretization)
+        m_model->grid().discretization->FindTimeStep(m_model->m_currentDateTime, m_model->grid().currentStressPeriod,
+                                              m_model->grid().currentTimeStep);
     // The setting table shows the new time: a fresh one takes the old one's place.
     XPropertyTableWidget* replaced = m_pSettingTable;
     auto* settings = qobject_cast<XSettingDockWindow*>(settingDock());
@@ -255,8 +255,8 @@ void XModflowItem::setDateTime(const QDate& date, const QTime& time)
     if (settings && replaced && settings->currentWidget() == replaced)
         settings->setWidget(m_pSettingTable);
     delete replaced;
-    if (m_model->results.HasHeadResult())
-        m_model->results.GetHeadResult()->GetAllLayers(m_model->m_currentDateTime);
+    if (m_model->results().HasHeadResult())
+        m_model->results().GetHeadResult()->GetAllLayers(m_model->m_currentDateTime);
 }
 
 void XModflowItem::ZoomToLocation(double x, double y, bool drawPushPin)
@@ -264,7 +264,7 @@ void XModflowItem::ZoomToLocation(double x, double y, bool drawPushPin)
     if (!mapView() || !mapView()->canvas())
         return;
     if (m_model)
-        m_model->sessionLink.markProjectChanged();
+        m_model->sessionLink().markProjectChanged();
     mapView()->updateViewScaleFactors();
     const double w = mapView()->worldWidthPerScale();
     const double h = mapView()->worldHeightPerScale();
@@ -301,13 +301,13 @@ void XModflowItem::ShowRunListingFile() { ShowModelFile(QStringLiteral("modflow.
 void XModflowItem::ShowReachprobeFile()
 {
     if (m_model)
-        ShowModelFile(m_model->results.reachprobeFileName);
+        ShowModelFile(m_model->results().reachprobeFileName);
 }
 
 void XModflowItem::ShowPoolprobeFile()
 {
     if (m_model)
-        ShowModelFile(m_model->results.poolprobeFileName);
+        ShowModelFile(m_model->results().poolprobeFileName);
 }
 
 void XModflowItem::ShowCheckLogFile(const QString& logPath)

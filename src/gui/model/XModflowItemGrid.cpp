@@ -49,10 +49,10 @@ void XModflowItem::UpdateGridCursor()
 
 void XModflowItem::DrawGridCursor(double x, double y)
 {
-    if (!m_model || !m_model->grid.discretization)
+    if (!m_model || !m_model->grid().discretization)
         return;
     int column = -1, row = -1;
-    if (!m_model->grid.discretization->GetColumnRow(x, y, column, row) || column < 0 || row < 0)
+    if (!m_model->grid().discretization->GetColumnRow(x, y, column, row) || column < 0 || row < 0)
         return;
     SetCurrentCell(column, row, true);
     if (m_gridItem && m_gridItem->cursor())
@@ -73,10 +73,10 @@ void XModflowItem::SetGeoreferenceEditing(bool on)
 
 bool XModflowItem::StartGridEditing()
 {
-    ZModflowGridData* grid = m_model ? m_model->gridData : nullptr;
-    if (!grid || !m_model->grid.discretization)
+    ZModflowGridData* grid = m_model ? m_model->gridData() : nullptr;
+    if (!grid || !m_model->grid().discretization)
         return false;
-    m_model->packageSet.editingData = grid;
+    m_model->packageSet().editingData = grid;
     grid->writeXML();
     if (XMainWindow* window = mainWindow())
         window->beginGridEditMode();
@@ -92,21 +92,21 @@ bool XModflowItem::StartGridEditing()
 
 bool XModflowItem::ShowEqualValueCells()
 {
-    auto* package = m_model ? m_model->packageSet.editedPackage() : nullptr;
-    ZModflowDiscretization* dis = m_model ? m_model->grid.discretization : nullptr;
+    auto* package = m_model ? m_model->packageSet().editedPackage() : nullptr;
+    ZModflowDiscretization* dis = m_model ? m_model->grid().discretization : nullptr;
     VModflowGridMask* mask = m_gridItem ? m_gridItem->mask() : nullptr;
     if (!package || !dis || !mask)
         return false;
     // A package of records compares the mean of its highlight parameter over each cell's records.
-    QList<double> values = package->LayerHighlightValues(m_model->grid.currentLayer);
+    QList<double> values = package->LayerHighlightValues(m_model->grid().currentLayer);
     if (values.isEmpty()) {
         values.reserve(dis->NCOL * dis->NROW);
         for (int row = 0; row < dis->NROW; ++row)
             for (int column = 0; column < dis->NCOL; ++column)
-                values.append(package->GetCellValue(dis->GetCellIndex3D(column, row, m_model->grid.currentLayer)));
+                values.append(package->GetCellValue(dis->GetCellIndex3D(column, row, m_model->grid().currentLayer)));
     }
     const double reference =
-        values.value(dis->GetCellIndex2D(m_model->grid.currentColumn, m_model->grid.currentRow));
+        values.value(dis->GetCellIndex2D(m_model->grid().currentColumn, m_model->grid().currentRow));
     const double opacity = preferences().maskOpacity;
     const VModflowGridMask::Highlight found =
         mask->HighlightEqualValues(values, reference, VModflowGridMask::requestColour(), opacity);

@@ -130,7 +130,7 @@ void XModflowItem::RunPest()
     const QString modelFolder = m_model->GetModelFolder(true);
     if (!PestRunSteps::removeStopFile(modelFolder) && m_console)
         m_console->appendLine(QStringLiteral(" Could not remove pest.stp; PEST may stop at once."));
-    const QString flowEngine = engines.flowEngine(m_model->runSettings);
+    const QString flowEngine = engines.flowEngine(m_model->runSettings());
     if (beopest) {
         startBeopest(program, run, flowEngine);
         return;
@@ -157,8 +157,8 @@ QStringList XModflowItem::pestRunProblems(const EnginePaths& engines, bool beope
     const QStringList problems = {
         ModflowRunSteps::executableProblem(beopest ? QStringLiteral("BeoPEST") : QStringLiteral("PEST"),
                                            pestRunProgram(engines, beopest)),
-        ModflowRunSteps::executableProblem(EnginePaths::flowEngineName(m_model->runSettings),
-                                           engines.flowEngine(m_model->runSettings)),
+        ModflowRunSteps::executableProblem(EnginePaths::flowEngineName(m_model->runSettings()),
+                                           engines.flowEngine(m_model->runSettings())),
         m_model->GetPestData()->modelCommandProblem(engines),
     };
     QStringList found;
@@ -382,7 +382,7 @@ void XModflowItem::offerPestEstimates(int engineKind, EngineProcess::Outcome out
     }
     // The estimates go into the stored values: an edit in progress ends first, its changes kept
     // or not as the person answers.
-    if (m_model->packageSet.editingData && !EndPackageEditing(m_model->packageSet.editingData, true)) {
+    if (m_model->packageSet().editingData && !EndPackageEditing(m_model->packageSet().editingData, true)) {
         appendConsoleLine(QStringLiteral("The estimates were not taken: the edit in progress goes on."));
         return;
     }

@@ -55,7 +55,7 @@ bool g_terminateCursor = false;
 // The flow results and concentration files in the model folder that a run replaces.
 QStringList replacedFlowFiles(const ZModflowData& model)
 {
-    return ModflowRunSteps::resultFiles(model.results, model.projectFolderPath());
+    return ModflowRunSteps::resultFiles(model.results(), model.projectFolderPath());
 }
 
 QStringList replacedConcentrationFiles(const ZModflowData& model)
@@ -154,13 +154,13 @@ QStringList otherRewrittenFiles(const ZModflowData& model, bool gsflow)
     const QStringList results = replacedFlowFiles(model);
     if (results.isEmpty())
         return {};
-    const ModelResultFiles files = model.results.resultFiles();
-    QStringList names = {model.results.subsidenceFileName, model.results.compactionFileName,
-                         model.results.zDisplacementFileName, model.results.reachprobeFileName,
-                         model.results.poolprobeFileName};
+    const ModelResultFiles files = model.results().resultFiles();
+    QStringList names = {model.results().subsidenceFileName, model.results().compactionFileName,
+                         model.results().zDisplacementFileName, model.results().reachprobeFileName,
+                         model.results().poolprobeFileName};
     for (const NameFileOutput& output : model.packageOutputFiles())
         names << model.writtenOutputFileName(output);
-    if (const ZModflowPackageOutputs* mnw2 = model.packageSet.packageOutputs(PackageKind::MNW2))
+    if (const ZModflowPackageOutputs* mnw2 = model.packageSet().packageOutputs(PackageKind::MNW2))
         for (int option : {1, 2, 3})
             names << mnw2->mnwiOutputFileName(option);
     QStringList paths;
@@ -180,9 +180,9 @@ QStringList otherRewrittenFiles(const ZModflowData& model, bool gsflow)
 ResultFilesAside setFlowResultsAside(ZModflowData& model, bool gsflow)
 {
     ResultFilesAside aside(replacedFlowFiles(model) + otherRewrittenFiles(model, gsflow));
-    model.results.GetHeadResult()->clearData();
-    model.results.GetDrawdownResult()->clearData();
-    model.results.GetFlowResult()->clearData();
+    model.results().GetHeadResult()->clearData();
+    model.results().GetDrawdownResult()->clearData();
+    model.results().GetFlowResult()->clearData();
     return aside;
 }
 
@@ -199,8 +199,8 @@ void XModflowItem::RunModflow()
     if (!m_model || !m_parts || IsRunning())
         return;
     const EnginePaths& engines = enginePaths();
-    const QString program = engines.flowEngine(m_model->runSettings);
-    if (!flowRunAllowed(*m_model, EnginePaths::flowEngineName(m_model->runSettings), program))
+    const QString program = engines.flowEngine(m_model->runSettings());
+    if (!flowRunAllowed(*m_model, EnginePaths::flowEngineName(m_model->runSettings()), program))
         return;
     {
         ModflowRunDialog dialog(dialogWindow(), settingsFilePath(), m_model, m_parts->preferences);
@@ -301,7 +301,7 @@ bool XModflowItem::transportEngineReady(const EnginePaths& engines)
     m_model->GetMt3dData()->TransportModel = other;
     m_model->GetMt3dData()->markPackagesModified();
     if (m_model)
-        m_model->sessionLink.markProjectChanged();
+        m_model->sessionLink().markProjectChanged();
     return true;
 }
 
@@ -356,7 +356,7 @@ void XModflowItem::engineStarted()
 void XModflowItem::runModflowStarted()
 {
     if (m_model)
-        m_model->runSettings.runStartTime = QDateTime::currentDateTime();
+        m_model->runSettings().runStartTime = QDateTime::currentDateTime();
     engineStarted();
 }
 
@@ -416,7 +416,7 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     if (runEndWaitsForChangeMark(outcome))
         return;
     if (m_model)
-        m_model->runSettings.runEndTime = QDateTime::currentDateTime();
+        m_model->runSettings().runEndTime = QDateTime::currentDateTime();
     if (g_terminateCursor) {
         QApplication::restoreOverrideCursor();
         g_terminateCursor = false;
@@ -446,11 +446,11 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     if (engineKind == 0 && m_model && EngineProcess::engineStarted(outcome) && !previousResultsKept)
         dropResultsComputedFromFlow();
     // The files the run left, made once: the readers scan them and the maps show them.
-    const ModelResultFiles run = m_model ? m_model->results.resultFiles() : ModelResultFiles();
+    const ModelResultFiles run = m_model ? m_model->results().resultFiles() : ModelResultFiles();
     if (m_model && ((engineKind == 0 && EngineProcess::engineStarted(outcome)) || previousResultsKept)) {
-        m_model->results.scanRun(run);
-        if (m_model->packageSet.typedPackage(PackageKind::SWI2))
-            m_model->results.GetSWI2Result()->ScanBudgetFile(ZModflowSWI2Result::surfaceLabel(1));
+        m_model->results().scanRun(run);
+        if (m_model->packageSet().typedPackage(PackageKind::SWI2))
+            m_model->results().GetSWI2Result()->ScanBudgetFile(ZModflowSWI2Result::surfaceLabel(1));
         m_model->InvalidateObservationValues();
         refreshResultsAfterRun(run);
     }
@@ -480,7 +480,7 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     else if (!keptZoneBudgets.isEmpty())
         resultsNote = keptResultsNote(keptZoneBudgets);
     else if (flowRunCutShort)
-        resultsNote = ModflowRunSteps::unfinishedRunNote(m_model->results, m_model->grid, replacedEarlierResults);
+        resultsNote = ModflowRunSteps::unfinishedRunNote(m_model->results(), m_model->grid(), replacedEarlierResults);
     if (m_console && !resultsNote.isEmpty())
         m_console->appendLine(QStringLiteral(" ") + QString(resultsNote).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     if (ProjectSession* session = this->session())

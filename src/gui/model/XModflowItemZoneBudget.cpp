@@ -78,7 +78,7 @@ namespace {
 QString zoneBudgetRunProblem(const ZModflowData& model, const QString& zoneBudget)
 {
     const QString program = ModflowRunSteps::executableProblem(QStringLiteral("ZoneBudget"), zoneBudget);
-    return program.isEmpty() ? ZoneBudgetRunSteps::budgetFileProblem(model.packageSet) : program;
+    return program.isEmpty() ? ZoneBudgetRunSteps::budgetFileProblem(model.packageSet()) : program;
 }
 
 }  // namespace
@@ -128,7 +128,7 @@ void XModflowItem::RunZoneBudgetWithZoneFile()
             break;
         QList<QList<double>> zones;
         QString message;
-        if (!ZoneBudgetRunSteps::readZoneArrayFile(m_model->grid, *m_model, file, zones, message)) {
+        if (!ZoneBudgetRunSteps::readZoneArrayFile(m_model->grid(), *m_model, file, zones, message)) {
             m_previousZoneBudgets.putBack();
             UserInteraction::error(message);
             continue;

@@ -95,7 +95,7 @@ void XModflowPackageItem::releasePackage()
 
 bool XModflowPackageItem::isInEdit() const
 {
-    return m_model && m_pData && m_model->packageSet.editingData == m_pData;
+    return m_model && m_pData && m_model->packageSet().editingData == m_pData;
 }
 
 bool XModflowPackageItem::isRemovable() const
@@ -105,11 +105,11 @@ bool XModflowPackageItem::isRemovable() const
 
 void XModflowPackageItem::updateGageActivity()
 {
-    ZModflowPackage* gage = m_model ? m_model->packageSet.typedPackage(PackageKind::GAGE) : nullptr;
+    ZModflowPackage* gage = m_model ? m_model->packageSet().typedPackage(PackageKind::GAGE) : nullptr;
     if (!gage)
         return;
-    const ZModflowPackage* sfr = m_model->packageSet.typedPackage(PackageKind::SFR2);
-    const ZModflowPackage* lak = m_model->packageSet.typedPackage(PackageKind::LAK);
+    const ZModflowPackage* sfr = m_model->packageSet().typedPackage(PackageKind::SFR2);
+    const ZModflowPackage* lak = m_model->packageSet().typedPackage(PackageKind::LAK);
     gage->Active = (sfr && sfr->Active) || (lak && lak->Active);
 }
 
@@ -118,7 +118,7 @@ void XModflowPackageItem::applyActive(bool active)
     ZModflowPackage* own = package();
     own->Active = active;
     if (own->m_Type == XEnum::MDT_MNW2 && m_model)
-        if (ZModflowPackage* companion = m_model->packageSet.GetPackageByKey(modelDataTypeName(XEnum::MDT_MNWI)))
+        if (ZModflowPackage* companion = m_model->packageSet().GetPackageByKey(modelDataTypeName(XEnum::MDT_MNWI)))
             companion->Active = active;
     if (ModelSelection* selection = modelSelection())
         selection->announceModelMenusChanged(m_modelItem);

@@ -168,13 +168,13 @@ XModflowPropertyTable::~XModflowPropertyTable() { saveState(); }
 bool XModflowPropertyTable::expanded(const char* key) const
 {
     const ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr;
-    return !model || model->propertyTableExpanded.value(QLatin1String(key), true);
+    return !model || model->propertyTableExpanded().value(QLatin1String(key), true);
 }
 
 void XModflowPropertyTable::setExpanded(const char* key, bool on)
 {
     if (ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr)
-        model->propertyTableExpanded.insert(QLatin1String(key), on);
+        model->propertyTableExpanded().insert(QLatin1String(key), on);
 }
 
 QList<XModflowPropertyTable::Group> XModflowPropertyTable::groups() const
@@ -263,7 +263,7 @@ void XModflowPropertyTable::writeTimeRow(int row, const QString& caption, const 
 void XModflowPropertyTable::UpdateTable()
 {
     const ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr;
-    const ZModflowDiscretization* dis = model ? model->grid.discretization : nullptr;
+    const ZModflowDiscretization* dis = model ? model->grid().discretization : nullptr;
     clearContents();
     clearSpans();
     setRowCount(kModelInfoRows);
@@ -297,8 +297,8 @@ void XModflowPropertyTable::UpdateTable()
     setCellWidget(4, 1, m_sizeEditor);
     connect(m_sizeEditor, &XLabelPushButton::buttonClicked, this, &XModflowPropertyTable::DisplayModelInfo);
 
-    const int p = model->grid.currentStressPeriod;
-    const int s = model->grid.currentTimeStep;
+    const int p = model->grid().currentStressPeriod;
+    const int s = model->grid().currentTimeStep;
     writeTimeRow(5, QStringLiteral("Start of Current Period"), dis->GetTimeStepStartDateTime(p, 0),
                  dis->GetElapsedTime(p, 0, 0.0));
     writeTimeRow(6, QStringLiteral("End of Current Period"), dis->GetPeriodEndDateTime(p),
@@ -314,12 +314,12 @@ void XModflowPropertyTable::UpdateCellValues(int anyLayer, int cellIndex)
     m_objectFirst = m_objectEnd = -1;
     m_parameterContourRow = m_resultContourRow = m_flowVectorRow = -1;
     ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr;
-    const ZModflowDiscretization* dis = model ? model->grid.discretization : nullptr;
+    const ZModflowDiscretization* dis = model ? model->grid().discretization : nullptr;
     if (!dis || cellIndex < 0 || cellIndex >= dis->NCOL * dis->NROW * dis->NLAY)
         return;
     int column = 0, row = 0, layer = 0;
-    model->grid.GetColumnRowLayer(column, row, layer, cellIndex);
-    const int index2D = model->grid.GetCellIndex2D(column, row);
+    model->grid().GetColumnRowLayer(column, row, layer, cellIndex);
+    const int index2D = model->grid().GetCellIndex2D(column, row);
     const auto valueOf = [&](int type, bool plane) {
         return model->GetCellValue(plane ? index2D : cellIndex, modelDataTypeName(type));
     };
@@ -379,7 +379,7 @@ void XModflowPropertyTable::UpdateCellValues(int anyLayer, int cellIndex)
                        .arg(cellIndex + 1),
                    open, QStringLiteral("Cell location in [layer, row, column] and [Cell Number]."));
     const int editedType =
-        model->packageSet.editingData ? XEnum::modelDataTypeFromKey(model->packageSet.editingData->m_qsObjectType) : -1;
+        model->packageSet().editingData ? XEnum::modelDataTypeFromKey(model->packageSet().editingData->m_qsObjectType) : -1;
     int tableRow = kAquiferHeaderRow + 1;
     for (const Written& written : rows) {
         const QString caption = units.inBrackets(QString::fromLatin1(written.row->caption));
@@ -406,9 +406,9 @@ void XModflowPropertyTable::UpdateCellValues(int anyLayer, int cellIndex)
     }
     m_aquiferEnd = tableRow;
 
-    if (model->packageSet.editingData && objectRowsHook()) {
+    if (model->packageSet().editingData && objectRowsHook()) {
         int objectRow = m_aquiferEnd;
-        objectRowsHook()(model->packageSet.editingData, anyLayer, cellIndex, this, &objectRow);
+        objectRowsHook()(model->packageSet().editingData, anyLayer, cellIndex, this, &objectRow);
         if (objectRow > m_aquiferEnd) {
             m_objectFirst = m_aquiferEnd;
             m_objectEnd = objectRow;
@@ -448,10 +448,10 @@ int XModflowPropertyTable::appendFolderGroup(const QString& folderKey, const cha
 QString XModflowPropertyTable::modelStatistics() const
 {
     const ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr;
-    auto* dis = model ? model->grid.discretization : nullptr;
+    auto* dis = model ? model->grid().discretization : nullptr;
     if (!dis)
         return QString();
-    const int layer = model->grid.currentLayer;
+    const int layer = model->grid().currentLayer;
     const QString length = lengthUnitName(model->lengthUnit);
     QString text;
     const auto line = [&text](const QString& line) { text += line + QStringLiteral("\r\n"); };
@@ -513,7 +513,7 @@ void XModflowPropertyTable::offerNotes(XLabelPushButton* editor, int type, const
 bool XModflowPropertyTable::editsArray(int type) const
 {
     const ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr;
-    return model && model->packageSet.editingData && XEnum::modelDataTypeFromKey(model->packageSet.editingData->m_qsObjectType) == type;
+    return model && model->packageSet().editingData && XEnum::modelDataTypeFromKey(model->packageSet().editingData->m_qsObjectType) == type;
 }
 
 void XModflowPropertyTable::EditValue(int type)
@@ -548,13 +548,13 @@ void XModflowPropertyTable::DisplayNotes(int type)
     const QString key = noteKey(type);
     XNoteDialog dialog(this, m_settingsFile);
     dialog.setWindowTitle(QStringLiteral("Notes"));
-    dialog.text->setPlainText(model->descriptions.value(key));
+    dialog.text->setPlainText(model->descriptions().value(key));
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString note = dialog.text->toPlainText();
-    if (note == model->descriptions.value(key))
+    if (note == model->descriptions().value(key))
         return;
-    model->descriptions.insert(key, note);
+    model->setDescription(key, note);
     // The note is part of the model's document: without these marks a close would drop it.
     model->m_bChanged = true;
     m_modelItem->markProjectChanged();

@@ -138,7 +138,7 @@ void XModflowSettingTable::setMemberLabel(int row, const QString& text, const QS
 
 void XModflowSettingTable::fillRows()
 {
-    QMap<QString, bool>& groups = m_model->settingTableExpanded;
+    QMap<QString, bool>& groups = m_model->settingTableExpanded();
     auto isOpen = [&groups, this](int header) {
         return header == GeneralHeader ? m_model->General_Expanded : groups.value(QLatin1String(groupFlag(header)), true);
     };
@@ -158,7 +158,7 @@ void XModflowSettingTable::fillRows()
     auto* wrap = new XComboBox(this, WrapArrays, 1);
     wrap->addItems({"Do not wrap arrays", "Wrap arrays every 10 columns", "Wrap arrays every 20 columns",
                     "Wrap arrays every 50 columns", "Wrap arrays every 100 columns"});
-    wrap->setCurrentIndex(m_model->wrapOption);
+    wrap->setCurrentIndex(m_model->wrapOption());
     wrap->setToolTip(QStringLiteral("The arrays in the generated model input files will be \nwrapped according to the selected option."));
     setCellWidget(WrapArrays, 1, wrap);
 
@@ -183,23 +183,23 @@ void XModflowSettingTable::fillRows()
     setMemberLabel(ActivePackage, QStringLiteral("Active Package"), QString());
     auto* flow = new XComboBox(this, ActivePackage, 1);
     flow->addItems(PackageKindSeenTable::flowChoices());
-    flow->setCurrentIndex(m_model->runSettings.PrimaryFlowPackage);
+    flow->setCurrentIndex(m_model->runSettings().PrimaryFlowPackage);
     flow->setToolTip(flowTip);
     setCellWidget(ActivePackage, 1, flow);
     const QString wettingTip = QStringLiteral("Switch on/off the wetting capability of the BCF or LPF package.\nSpecify the Wetting Threshold first to enable this option.");
     setMemberLabel(Wetting, QStringLiteral("Wetting Capability"), wettingTip);
-    auto* wetting = new QInt32Item(m_model->grid.discretization ? m_model->grid.discretization->IWDFLG : 0);
+    auto* wetting = new QInt32Item(m_model->grid().discretization ? m_model->grid().discretization->IWDFLG : 0);
     wetting->setToolTip(wettingTip);
     setItem(Wetting, 1, wetting);
     setMemberLabel(StopError, QStringLiteral("STOPERROR/STOPER"), QString());
-    auto* stop = new XCheckDoubleSpinBox(this, StopError, 1, m_model->runSettings.STOPERROR, m_model->runSettings.STOPER, false, 0, 100);
+    auto* stop = new XCheckDoubleSpinBox(this, StopError, 1, m_model->runSettings().STOPERROR, m_model->runSettings().STOPER, false, 0, 100);
     stop->setToolTip(QStringLiteral("Check this box to allow the model run to continue to the next \ntime step, if it "
                                     "failed to converge and the budget percent \ndiscrepancy is less than the given value."));
     setCellWidget(StopError, 1, stop);
-    setOptionRow(ConstantHeadFlows, QStringLiteral("CHTOCH"), m_model->runSettings.CHTOCH,
+    setOptionRow(ConstantHeadFlows, QStringLiteral("CHTOCH"), m_model->runSettings().CHTOCH,
                  QStringLiteral("Check this box to compute the flows between adjacent constant-head cells\n"
                                 "(the basic package's option CHTOCH); the budget file then carries them."));
-    setOptionRow(PrintTime, QStringLiteral("PRINTTIME"), m_model->runSettings.PRINTTIME,
+    setOptionRow(PrintTime, QStringLiteral("PRINTTIME"), m_model->runSettings().PRINTTIME,
                  QStringLiteral("Check this box to print the start, end and elapsed time of the run\n"
                                 "in the listing file (the basic package's option PRINTTIME)."));
 
@@ -233,13 +233,22 @@ void XModflowSettingTable::takeOptionRow(int row, bool& option)
     if (!shown || option == (shown->value() != 0))
         return;
     option = shown->value() != 0;
-    if (ZModflowPackage* basic = m_model->packageSet.typedPackage(PackageKind::Basic))
+    if (ZModflowPackage* basic = m_model->packageSet().typedPackage(PackageKind::Basic))
         basic->Status = ZModflowPackage::DataChanged;
 }
 
-double& XModflowSettingTable::defaultValue(int row) const
+double XModflowSettingTable::defaultValue(int row) const
 {
-    ZModflowData::DefaultPropertyValues& v = m_model->defaultValues;
+    if (row - FirstDefault == 9)
+        return m_model->defaultPorosity();
+    if (row - FirstDefault == 10)
+        return m_model->defaultRetardationFactor();
+    return defaultPropertyValue(row);
+}
+
+double& XModflowSettingTable::defaultPropertyValue(int row) const
+{
+    ZModflowData::DefaultPropertyValues& v = m_model->defaultValues();
     switch (row - FirstDefault) {
     case 0: return v.HK;
     case 1: return v.VK;
@@ -250,8 +259,6 @@ double& XModflowSettingTable::defaultValue(int row) const
     case 6: return v.Ss;
     case 7: return v.Sy;
     case 8: return v.S;
-    case 9: return m_model->defaultPorosity;
-    case 10: return m_model->defaultRetardationFactor;
     default: return v.BulkDensity;
     }
 }
@@ -295,13 +302,13 @@ void XModflowSettingTable::applyFlowPackageEnabling()
     if (QTableWidgetItem* wetting = item(Wetting, 1)) {
         QSignalBlocker quiet(this);
         PackageKind flow;
-        const bool rewetting = PackageKindTable::flowPackageKind(m_model->runSettings.PrimaryFlowPackage, flow) &&
+        const bool rewetting = PackageKindTable::flowPackageKind(m_model->runSettings().PrimaryFlowPackage, flow) &&
                                PackageKindTable::info(flow).flowRewetting;
         const bool checkable = wettingSettingsExist() && rewetting;
         wetting->setFlags(checkable ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemFlags());
     }
     if (QWidget* stop = cellWidget(StopError, 1))
-        stop->setEnabled(!m_model->runSettings.UsesUPW());
+        stop->setEnabled(!m_model->runSettings().UsesUPW());
 }
 
 void XModflowSettingTable::CellClicked(int row, int column)
@@ -313,8 +320,8 @@ void XModflowSettingTable::CellClicked(int row, int column)
         m_model->General_Expanded = !m_model->General_Expanded;
         open = m_model->General_Expanded;
     } else {
-        bool& flag = m_model->settingTableExpanded[QLatin1String(groupFlag(row))];
-        flag = !m_model->settingTableExpanded.value(QLatin1String(groupFlag(row)), true);
+        bool& flag = m_model->settingTableExpanded()[QLatin1String(groupFlag(row))];
+        flag = !m_model->settingTableExpanded().value(QLatin1String(groupFlag(row)), true);
         open = flag;
     }
     item(row, 0)->setData(Qt::DecorationRole, indicator(open ? "open" : "close"));
@@ -344,14 +351,14 @@ void XModflowSettingTable::ValueChanged(int row, int column)
         return;
     case WrapArrays:
         if (auto* wrap = dynamic_cast<XComboBox*>(cellWidget(WrapArrays, 1))) {
-            m_model->wrapOption = wrap->currentIndex();
+            m_model->setWrapOption(wrap->currentIndex());
             m_model->MarkPackagesModified(XEnum::MDT_TIME);
         }
         return;
     case Georeference: {
         ZModflowData* model = m_model;
         const auto apply = [model] { ModelMapRotation::applyGeoreference(*model); };
-        if (GeoreferenceDialog::edit(*model, model->sessionLink.isGeographicProject(), apply,
+        if (GeoreferenceDialog::edit(*model, model->sessionLink().isGeographicProject(), apply,
                                      m_modelItem ? m_modelItem->settingsFilePath() : QString())
             && m_modelItem)
             m_modelItem->RefreshGridView();
@@ -359,7 +366,7 @@ void XModflowSettingTable::ValueChanged(int row, int column)
     }
     case ActivePackage:
         if (auto* flow = dynamic_cast<XComboBox*>(cellWidget(ActivePackage, 1))) {
-            m_model->runSettings.PrimaryFlowPackage = flow->currentIndex();
+            m_model->runSettings().PrimaryFlowPackage = flow->currentIndex();
             m_model->CreateRequiredPackages();
             if (ModelSelection* selection = m_modelItem ? m_modelItem->modelSelection() : nullptr)
                 selection->announceModelMenusChanged(m_modelItem);
@@ -367,24 +374,24 @@ void XModflowSettingTable::ValueChanged(int row, int column)
         }
         return;
     case Wetting:
-        if (auto* wetting = dynamic_cast<QInt32Item*>(item(Wetting, 1)); wetting && m_model->grid.discretization) {
-            m_model->grid.discretization->IWDFLG = wetting->value();
+        if (auto* wetting = dynamic_cast<QInt32Item*>(item(Wetting, 1)); wetting && m_model->grid().discretization) {
+            m_model->grid().discretization->IWDFLG = wetting->value();
             for (PackageKind kind : PackageKindTable::kindsWhere([](const PackageKindInfo& info) { return info.flowRewetting; }))
-                if (ZModflowPackage* package = m_model->packageSet.typedPackage(kind))
+                if (ZModflowPackage* package = m_model->packageSet().typedPackage(kind))
                     package->Status = ZModflowPackage::DataChanged;
         }
         return;
     case ConstantHeadFlows:
-        takeOptionRow(ConstantHeadFlows, m_model->runSettings.CHTOCH);
+        takeOptionRow(ConstantHeadFlows, m_model->runSettings().CHTOCH);
         return;
     case PrintTime:
-        takeOptionRow(PrintTime, m_model->runSettings.PRINTTIME);
+        takeOptionRow(PrintTime, m_model->runSettings().PRINTTIME);
         return;
     case StopError:
         if (auto* stop = dynamic_cast<XCheckDoubleSpinBox*>(cellWidget(StopError, 1))) {
-            m_model->runSettings.STOPERROR = stop->m_pCheckBox->isChecked();
-            m_model->runSettings.STOPER = stop->m_pSpinBox->value();
-            if (ZModflowPackage* basic = m_model->packageSet.typedPackage(PackageKind::Basic))
+            m_model->runSettings().STOPERROR = stop->m_pCheckBox->isChecked();
+            m_model->runSettings().STOPER = stop->m_pSpinBox->value();
+            if (ZModflowPackage* basic = m_model->packageSet().typedPackage(PackageKind::Basic))
                 basic->Status = ZModflowPackage::DataChanged;
         }
         return;
@@ -403,7 +410,12 @@ void XModflowSettingTable::ValueChanged(int row, int column)
     const double value = item(row, 1)->text().simplified().toDouble();
     if (value == defaultValue(row))
         return;
-    defaultValue(row) = value;
+    if (row - FirstDefault == 9)
+        m_model->setDefaultPorosity(value);
+    else if (row - FirstDefault == 10)
+        m_model->setDefaultRetardationFactor(value);
+    else
+        defaultPropertyValue(row) = value;
     m_model->MarkPackagesModified(defaultRow(row).dataType);
 }
 
@@ -436,7 +448,7 @@ void XModflowSettingTable::renameModelId()
         showStoredId();
         return;
     }
-    ProjectSession* session = m_model->sessionLink.session();
+    ProjectSession* session = m_model->sessionLink().session();
     const QString projectPath = session ? session->projectPath : QString();
     if (ModelIdRename::storedRowCount(projectPath, newId) > 0) {
         UserInteraction::warning(QStringLiteral("The Model ID '%1' has already been used.").arg(newId));
@@ -491,9 +503,9 @@ void XModflowSettingTable::startDateTimeEditFinished()
     if (start == m_model->m_startDateTime)
         return;
     m_model->m_startDateTime = start;
-    if (m_model->grid.discretization) {
-        m_model->grid.discretization->UpdateTimeSteps();
-        m_model->m_endDateTime = m_model->grid.discretization->GetEndDateTime();
+    if (m_model->grid().discretization) {
+        m_model->grid().discretization->UpdateTimeSteps();
+        m_model->m_endDateTime = m_model->grid().discretization->GetEndDateTime();
     }
     markModified(m_modelItem);
 }

@@ -45,7 +45,9 @@ private:
     void applyFlowPackageEnabling();
     void renameModelId();
     void showStoredId();
-    double& defaultValue(int row) const;
+    double defaultValue(int row) const;
+    // The default of a new property array the row shows (not the porosity or retardation rows).
+    double& defaultPropertyValue(int row) const;
     void showDefaultValue(int row);
     bool wettingSettingsExist() const;
     // A check box row of a basic package option the model holds.

@@ -139,8 +139,8 @@ ZModflowData* XModflowPathlineItem::model() const
 void XModflowPathlineItem::createData(ZModflowData* model)
 {
     // The readers of the flow results know their records before the instance asks for times.
-    model->results.GetFlowResult()->ScanFlowTerms();
-    model->results.GetHeadResult()->ScanFile();
+    model->results().GetFlowResult()->ScanFlowTerms();
+    model->results().GetHeadResult()->ScanFile();
     m_pathline = new ZModflowPathline(model, this);
     setDataObject(m_pathline);
 }
@@ -261,7 +261,7 @@ QFileInfo tracedFlowFile(const ZModflowPathline* pathline)
 {
     const bool traced = pathline && pathline->model
                         && !(pathline->Pathlines.isEmpty() && pathline->EndPoints.isEmpty() && pathline->TimeMarks.isEmpty());
-    return traced ? QFileInfo(pathline->model->results.resultFiles().budget()) : QFileInfo();
+    return traced ? QFileInfo(pathline->model->results().resultFiles().budget()) : QFileInfo();
 }
 
 }  // namespace
@@ -331,7 +331,7 @@ void XModflowPathlineItem::ImportParticleFromCSV()
         return;
     ParticleFile::ImportOptions options;
     options.useReleaseTime = dialog.cbReleaseTimeOption->currentIndex() == 1;
-    const ZModflowDiscretization* dis = model() ? model()->grid.discretization : nullptr;
+    const ZModflowDiscretization* dis = model() ? model()->grid().discretization : nullptr;
     if (options.useReleaseTime && dis)
         options.releaseTime =
             ParticleFile::clampedReleaseTime(*m_pathline, dis->GetSimulationTime(dialog.releaseDateTime()));
@@ -392,11 +392,11 @@ QString XModflowPathlineItem::runProblem() const
     if (m_pathline->Particles.isEmpty())
         return QStringLiteral("No particles found.\n");
     const ZModflowData* m = model();
-    const QString gridProblem = ModpathRunSteps::gridProblem(m->grid);
+    const QString gridProblem = ModpathRunSteps::gridProblem(m->grid());
     if (!gridProblem.isEmpty())
         return gridProblem;
     const QString folder = m->GetModelFolderPath(false);
-    const ModelResultFiles results = m->results.resultFiles();
+    const ModelResultFiles results = m->results().resultFiles();
     const QList<QPair<QString, QString>> needed = {
         {folder + QStringLiteral("modflow.bas6"), QStringLiteral("MODFLOW basic data file does not exist.\n")},
         {folder + QStringLiteral("modflow.dis"), QStringLiteral("MODFLOW discretization file does not exist.\n")},

@@ -330,7 +330,7 @@ void ObservationDialog::SetupModels()
     pointModel = nullptr;
     delete valueModel;
     valueModel = nullptr;
-    pointModel = new ObservationPointModel(workingPoints, model ? gridOf(model) : nullptr, !model || model->sessionLink.isGeographicProject());
+    pointModel = new ObservationPointModel(workingPoints, model ? gridOf(model) : nullptr, !model || model->sessionLink().isGeographicProject());
     pointProxy->setSourceModel(pointModel);
     pointProxy->m_SortTypes = pointModel->m_SortTypes;
     ObservationPointTable->setModel(pointProxy);
@@ -531,7 +531,7 @@ void ObservationDialog::OKClicked()
         observation->RebuildNameIndex();
     }
     if (model)
-        model->sessionLink.markProjectChanged();
+        model->sessionLink().markProjectChanged();
     accept();  // saves the state and emits closed
 }
 

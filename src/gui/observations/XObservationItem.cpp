@@ -59,7 +59,7 @@ XObservationItem::XObservationItem(XModflowItem* modelItem, XItem* parent, const
     createSet();
     observation->GetBasicSettingsXML();
     // Points stored before layer proportions existed lie wholly in their layer.
-    const int layers = std::max(0, m_model->grid.GetNumberOfLayers());
+    const int layers = std::max(0, m_model->grid().GetNumberOfLayers());
     for (ObservationPoint& point : observation->points) {
         if (!point.TierBlend.isEmpty())
             continue;
@@ -87,9 +87,9 @@ XObservationItem::~XObservationItem()
 void XObservationItem::createSet()
 {
     // A set made earlier for this model (a rebuilt item) gives way to the new one.
-    delete m_model->observationSet;
+    delete m_model->observationSet();
     observation = new ZObservation(m_model, this);
-    m_model->observationSet = observation;
+    m_model->setObservationSet(observation);
     m_pData = observation;
     // The model deletes the set before the tree deletes this item.
     connect(observation, &QObject::destroyed, this, [this] { m_pData = nullptr; });
@@ -270,5 +270,5 @@ bool XObservationItem::exportToShapefile(const QString& fileName)
 {
     if (!observation || !m_model)
         return false;
-    return exportObservationShapefile(*observation, fileName, m_model->grid.currentLayer, m_model->mapRotation());
+    return exportObservationShapefile(*observation, fileName, m_model->grid().currentLayer, m_model->mapRotation());
 }

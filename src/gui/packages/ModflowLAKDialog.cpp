@@ -182,7 +182,7 @@ ModflowLAKDialog::ModflowLAKDialog(ZModflowData* model, const QList<double>& cel
     connect(sbNSLMS, &QSpinBox::editingFinished, this, &ModflowLAKDialog::UpdateMultiLakeSystemTable);
     connect(pbOK, &QPushButton::clicked, this, &ModflowLAKDialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &ModflowLAKDialog::reject);
-    const int parameterLimit = Preferences::orDefaults(m_model ? m_model->sessionLink.preferences() : nullptr).parameterSlotCount;
+    const int parameterLimit = Preferences::orDefaults(m_model ? m_model->sessionLink().preferences() : nullptr).parameterSlotCount;
     sbParameterNumber->setMaximum(parameterLimit - 1);
     LoadInputData();
     keepTableStateUnder(lakeTable, QStringLiteral("lakeTableState"));
@@ -628,7 +628,7 @@ void ModflowLAKDialog::EditSublakeSlot(int row, int)
 
 bool ModflowLAKDialog::editSublakes(QList<ZSubLake>& system)
 {
-    SublakesDialog dialog(this, system, m_model ? m_model->sessionLink.session() : nullptr, settingsFilePath());
+    SublakesDialog dialog(this, system, m_model ? m_model->sessionLink().session() : nullptr, settingsFilePath());
     if (dialog.exec() != QDialog::Accepted)
         return false;
     system = dialog.GetSublakes();

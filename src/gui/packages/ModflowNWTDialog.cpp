@@ -355,7 +355,7 @@ void ModflowNWTDialog::import_slot()
     const QString fileName = UserInteraction::current().openFileName(tr("Open File"), tr("NWT Package File (*.nwt *)"));
     if (fileName.isEmpty())
         return;
-    m_model->importFailure.clear();
+    m_model->setImportFailure(QString());
     ImportLogSection section(folder + QStringLiteral("/modflow_import_log.txt"));
     QString discarded;
     QTextStream noLog(&discarded);
@@ -365,7 +365,7 @@ void ModflowNWTDialog::import_slot()
     const ProgressTickScope ticked(m_model, &events);
     const bool imported =
         ModflowInputReader::readSayingLinesLeft(&out, fileName, [&] { return p->ImportModflowFile(out, fileName, 0, false); });
-    UserInteraction::current().message(section.outcome(imported, m_model->importFailure),
+    UserInteraction::current().message(section.outcome(imported, m_model->importFailure()),
                                        UserInteraction::Kind::Information, tr("Import Pacakage"));
     fillTable();
     applyEnabling(kLinearMethodRow);

@@ -259,7 +259,7 @@ void ModflowSFR2PolylineDialog::table_ValueChanged(int row, int column)
 {
     if (column != 1)
         return;
-    markSFR2ProjectModified(m_model ? m_model->sessionLink.session() : nullptr);
+    markSFR2ProjectModified(m_model ? m_model->sessionLink().session() : nullptr);
     if (sfr2IsValueRow(SFR2Table::Vertex, row)) {
         const QString message = sfr2FieldRefusal(SFR2Table::Vertex, row, getCellText(table, row, 1));
         if (message.isEmpty())
@@ -281,7 +281,7 @@ void ModflowSFR2PolylineDialog::table1_ValueChanged(int row, int column)
 {
     if (column != 1)
         return;
-    markSFR2ProjectModified(m_model ? m_model->sessionLink.session() : nullptr);
+    markSFR2ProjectModified(m_model ? m_model->sessionLink().session() : nullptr);
     if (row == SegmentProperties)
         segmentsClicked();
     else if (row == Concentration)
@@ -290,7 +290,7 @@ void ModflowSFR2PolylineDialog::table1_ValueChanged(int row, int column)
 
 void ModflowSFR2PolylineDialog::segmentsClicked()
 {
-    SFR2SegmentDialog dialog(this, gridOf(m_model), m_streams, m_model ? m_model->sessionLink.session() : nullptr,
+    SFR2SegmentDialog dialog(this, gridOf(m_model), m_streams, m_model ? m_model->sessionLink().session() : nullptr,
                              m_segments, settingsFilePath());
     if (dialog.exec() == QDialog::Accepted)
         m_segments = dialog.getSegments();

@@ -370,7 +370,7 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     sub.cellEditor = [] {
         cellRequestDialog(Kind::SUB, ModflowSUBDialog::edit)();
         XParameterContourFolder::setSubArraySource([](const ZModflowData& model) {
-            auto* sub = model.packageSet.packageAs<ZModflowSUBPackage>(Kind::SUB);
+            auto* sub = model.packageSet().packageAs<ZModflowSUBPackage>(Kind::SUB);
             return sub ? DataToolVariables::of(sub) : ZObjectData::KeyLabelList();
         });
     };
@@ -449,17 +449,17 @@ std::array<Row, PackageKindTable::kCount>& interfaceRows()
 XContourFolder::ResultOutputOptions resultOutputOptions(const ZModflowData& model)
 {
     XContourFolder::ResultOutputOptions options;
-    if (const auto* sub = model.packageSet.packageAs<ZModflowSUBPackage>(Kind::SUB)) {
+    if (const auto* sub = model.packageSet().packageAs<ZModflowSUBPackage>(Kind::SUB)) {
         options.subSubsidence = sub->saveSubsidence();
         options.subCompaction = sub->saveCompaction();
         options.subDisplacement = sub->saveVerticalDisplacement();
     }
-    if (const auto* ibs = model.packageSet.packageAs<ZModflowIBSPackage>(Kind::IBS)) {
+    if (const auto* ibs = model.packageSet().packageAs<ZModflowIBSPackage>(Kind::IBS)) {
         options.ibsSubsidence = ibs->saveSubsidence;
         options.ibsCompaction = ibs->saveCompaction;
         options.ibsCriticalHead = ibs->savePreconsolidationHead;
     }
-    if (const auto* swi = model.packageSet.packageAs<ZModflowSWI2Package>(Kind::SWI2))
+    if (const auto* swi = model.packageSet().packageAs<ZModflowSWI2Package>(Kind::SWI2))
         options.zetaSurfaces = swi->NSRF;
     return options;
 }
@@ -476,7 +476,7 @@ XItem* restoredPackageItem(const ModelChildItemRequest& request)
     ZModflowData* model = request.modelItem->model();
     PackageKind kind;
     const ZModflowPackage* held =
-        model && PackageKindTable::kindOfType(request.dataType, kind) ? model->packageSet.typedPackage(kind) : nullptr;
+        model && PackageKindTable::kindOfType(request.dataType, kind) ? model->packageSet().typedPackage(kind) : nullptr;
     if (!held)
         return row->treeItem.restore(request.modelItem, request.parent, request.key);
     XItem* item = row->treeItem.create(request.modelItem, request.parent);

@@ -16,7 +16,7 @@ namespace {
 
 XModflowItem* itemOfModel(ZModflowData* model)
 {
-    return model ? dynamic_cast<XModflowItem*>(model->modelItem) : nullptr;
+    return model ? dynamic_cast<XModflowItem*>(model->modelItem()) : nullptr;
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ bool PestRunDialog::buildInputFiles()
     const bool estimates = pest->estimationProblem().isEmpty();
     const bool flowFailed = estimates && !m_model->BuildInputFiles(&m_events);
     const bool pestBuilt =
-        !flowFailed && !m_model->runSettings.stopRequested && pest->BuildInputFiles(m_engines, m_pestRun, &m_events);
+        !flowFailed && !m_model->runSettings().stopRequested && pest->BuildInputFiles(m_engines, m_pestRun, &m_events);
     const bool built = finishBuild(!flowFailed && pestBuilt,
                                    flowFailed ? QStringLiteral("modflow_build_log.txt") : QStringLiteral("pest_build_log.txt"),
                                    flowFailed ? QString() : pest->estimationProblem());

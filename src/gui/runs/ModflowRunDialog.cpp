@@ -107,7 +107,7 @@ void ModflowRunDialog::buildForm()
     connect(inspectAction, &QAction::triggered, this, &ModflowRunDialog::checkModelData);
     connect(buildAction, &QAction::triggered, this, &ModflowRunDialog::BuildInputFilesSlot);
     connect(rebuildAction, &QAction::triggered, this, &ModflowRunDialog::RebuildInputFilesSlot);
-    if (auto* item = m_model ? dynamic_cast<XModflowItem*>(m_model->modelItem) : nullptr) {
+    if (auto* item = m_model ? dynamic_cast<XModflowItem*>(m_model->modelItem()) : nullptr) {
         connect(item, &XModflowItem::WriteInputFileStart, this, &ModflowRunDialog::WriteInputFileStartSlot);
         connect(item, &XModflowItem::WriteInputFileEnd, this, &ModflowRunDialog::WriteInputFileEndSlot);
         connect(item, &XModflowItem::CheckModelDataStart, this, &ModflowRunDialog::CheckModelDataStartSlot);
@@ -150,7 +150,7 @@ void ModflowRunDialog::createRunModel()
     if (m_runModel->rowCount() > 0)
         table->setCurrentIndex(m_runModel->index(0, ModflowRunModel::ColumnBuild));
     m_columnsConfigured = true;
-    if (auto* item = m_model ? dynamic_cast<XModflowItem*>(m_model->modelItem) : nullptr) {
+    if (auto* item = m_model ? dynamic_cast<XModflowItem*>(m_model->modelItem()) : nullptr) {
         connect(item, &XModflowItem::WriteInputFileStart, m_runModel, &ModflowRunModel::WriteInputFileStartSlot);
         connect(item, &XModflowItem::WriteInputFileEnd, m_runModel, &ModflowRunModel::WriteInputFileEndSlot);
     }
@@ -179,7 +179,7 @@ bool ModflowRunDialog::finishBuild(bool built, const QString& logName, const QSt
 {
     setButtonsEnabled(true);
     m_runModel->SetupModelData();
-    if (!built && !m_model->runSettings.stopRequested)
+    if (!built && !m_model->runSettings().stopRequested)
         UserInteraction::warning(
             QStringLiteral("Not every input file could be built; the engine is not started.\n%1Details are stored in the following log file\n%2")
                 .arg(cause.isEmpty() ? QString() : cause + QLatin1Char('\n'), m_model->GetModelFolderPath(false) + logName));
@@ -194,8 +194,8 @@ void ModflowRunDialog::checkModelData()
         WaitScope wait;
         m_runModel->applyToPackages();
     }
-    m_model->runSettings.stopRequested = false;
-    FileOfferPrompt::offerModelLog(m_model->modelItem, m_model->InspectModelData(&m_events).log);
+    m_model->runSettings().stopRequested = false;
+    FileOfferPrompt::offerModelLog(m_model->modelItem(), m_model->InspectModelData(&m_events).log);
 }
 
 void ModflowRunDialog::BuildInputFilesSlot()
@@ -204,7 +204,7 @@ void ModflowRunDialog::BuildInputFilesSlot()
         return;
     WaitScope wait;
     m_runModel->applyToPackages();
-    m_model->runSettings.stopRequested = false;
+    m_model->runSettings().stopRequested = false;
     processEventsWithoutInput();
     buildInputFiles();
 }
@@ -215,8 +215,8 @@ void ModflowRunDialog::RebuildInputFilesSlot()
         return;
     WaitScope wait;
     m_runModel->applyToPackages();
-    m_model->runSettings.stopRequested = false;
-    for (ZModflowPackage* package : qAsConst(m_model->packageSet.packages)) {
+    m_model->runSettings().stopRequested = false;
+    for (ZModflowPackage* package : qAsConst(m_model->packageSet().packages)) {
         const bool listed = package->Active && !package->excludedFromBuild;
         if (listed)
             package->Status = ZModflowPackage::DataChanged;
@@ -250,14 +250,14 @@ void ModflowRunDialog::accept()
         return;
     if (!m_runModel->applyToPackages())
         return;
-    m_model->runSettings.stopRequested = false;
+    m_model->runSettings().stopRequested = false;
     setButtonsEnabled(false);
     const bool save = decideToSaveProject();
     // Every checked file must be built: a run on a missing or stale file would mislead.
     const bool built = buildInputFiles();
     if (built)
         XDialog::accept();
-    if (save && m_model->sessionLink.session() && m_model->sessionLink.session()->isChanged() && projectSaver())
+    if (save && m_model->sessionLink().session() && m_model->sessionLink().session()->isChanged() && projectSaver())
         projectSaver()();
     setButtonsEnabled(true);
 }
@@ -266,8 +266,8 @@ void ModflowRunDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         if (m_model) {
-            m_model->runSettings.stopRequested = true;
-            if (m_model->runSettings.building)
+            m_model->runSettings().stopRequested = true;
+            if (m_model->runSettings().building)
                 m_runModel->SetupModelData();
         }
         event->accept();

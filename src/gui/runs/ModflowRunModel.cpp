@@ -76,9 +76,9 @@ void ModflowRunModel::resetColumns()
 void ModflowRunModel::appendFlowPackageRows()
 {
     m_model->CreateRequiredPackages();
-    if (ZModflowPackage* gage = m_model->packageSet.typedPackage(PackageKind::GAGE)) {
-        const ZModflowPackage* sfr = m_model->packageSet.typedPackage(PackageKind::SFR2);
-        const ZModflowPackage* lak = m_model->packageSet.typedPackage(PackageKind::LAK);
+    if (ZModflowPackage* gage = m_model->packageSet().typedPackage(PackageKind::GAGE)) {
+        const ZModflowPackage* sfr = m_model->packageSet().typedPackage(PackageKind::SFR2);
+        const ZModflowPackage* lak = m_model->packageSet().typedPackage(PackageKind::LAK);
         gage->Active = (sfr && sfr->Active) || (lak && lak->Active);
     }
     for (ZModflowPackage* package : m_model->runPackages())
@@ -97,7 +97,7 @@ ZModflowPackage* ModflowRunModel::packageOfRow(int row) const
 {
     if (!m_model || row < 0 || row >= rowCount())
         return nullptr;
-    return m_model->packageSet.GetPackageByKey(m_Cells.value(cellPosition(row, ColumnId)).toString().simplified());
+    return m_model->packageSet().GetPackageByKey(m_Cells.value(cellPosition(row, ColumnId)).toString().simplified());
 }
 
 int ModflowRunModel::rowOfPackage(const ZModflowPackage* package) const

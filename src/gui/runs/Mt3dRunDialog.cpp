@@ -38,7 +38,7 @@ bool Mt3dRunDialog::buildInputFiles()
     const bool seawat = transport->TransportModel == ZMt3dData::SEAWAT;
     setButtonsEnabled(false);
     const bool flowBuilt = !seawat || m_model->BuildInputFiles(&m_events);
-    const bool transportBuilt = !m_model->runSettings.stopRequested && transport->buildInputFiles(&m_events);
+    const bool transportBuilt = !m_model->runSettings().stopRequested && transport->buildInputFiles(&m_events);
     return finishBuild(flowBuilt && transportBuilt,
                        seawat ? QStringLiteral("seawat_build_log.txt") : QStringLiteral("mt3d_build_log.txt"));
 }
@@ -66,8 +66,8 @@ void Mt3dRunDialog::checkModelData()
         WaitScope wait;
         m_runModel->applyToPackages();
     }
-    m_model->runSettings.stopRequested = false;
-    FileOfferPrompt::offerModelLog(m_model->modelItem, m_model->GetMt3dData()->CheckModelData(&m_events).log);
+    m_model->runSettings().stopRequested = false;
+    FileOfferPrompt::offerModelLog(m_model->modelItem(), m_model->GetMt3dData()->CheckModelData(&m_events).log);
 }
 
 // Every package the run reads gets status 6 and its build flag: under SEAWAT the active flow
@@ -79,10 +79,10 @@ void Mt3dRunDialog::RebuildInputFilesSlot()
         return;
     WaitScope wait;
     m_runModel->applyToPackages();
-    m_model->runSettings.stopRequested = false;
+    m_model->runSettings().stopRequested = false;
     ZMt3dData* transport = m_model->GetMt3dData();
     if (transport->TransportModel == ZMt3dData::SEAWAT) {
-        for (ZModflowPackage* package : qAsConst(m_model->packageSet.packages)) {
+        for (ZModflowPackage* package : qAsConst(m_model->packageSet().packages)) {
             const bool rebuilt = package->Active && !package->excludedFromBuild;
             if (rebuilt)
                 package->Status = ZModflowPackage::DataChanged;

@@ -54,7 +54,7 @@ bool Mt3dRunModel::listsTransportPackage(const ZModflowPackage* package) const
     if (package == t->adv || package == t->dsp || package == t->rct)
         return package->Active;
     if (package == t->ssm)
-        return package->Active || (m_model->grid.discretization && m_model->grid.discretization->hasTransientPeriod());
+        return package->Active || (m_model->grid().discretization && m_model->grid().discretization->hasTransientPeriod());
     if (package == t->btn || package == t->gcg)
         return true;
     return t->appliesToEngine(package);
@@ -98,7 +98,7 @@ ZModflowPackage* Mt3dRunModel::packageOfRow(int row) const
     const QString key = m_Cells.value(cellPosition(row, ColumnId)).toString().simplified();
     if (ZModflowPackage* package = transport()->getPackageById(key))
         return package;
-    return transport()->TransportModel == ZMt3dData::SEAWAT ? m_model->packageSet.GetPackageByKey(key) : nullptr;
+    return transport()->TransportModel == ZMt3dData::SEAWAT ? m_model->packageSet().GetPackageByKey(key) : nullptr;
 }
 
 bool Mt3dRunModel::IsValidValue(const QModelIndex& index, const QVariant& value)

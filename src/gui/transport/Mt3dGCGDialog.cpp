@@ -249,10 +249,10 @@ void Mt3dGCGDialog::import_slot()
                                                                      QStringLiteral("GCG Package File (*.gcg *)"));
     if (fileName.isEmpty())
         return;
-    m_model->importFailure.clear();
+    m_model->setImportFailure(QString());
     ImportLogSection section(QDir::cleanPath(folder + QStringLiteral("/mt3d_import_log.txt")));
     const bool imported = importFile(fileName, section.log());
-    showInformation(section.outcome(imported, m_model->importFailure), this, QStringLiteral("Import Pacakage"));
+    showInformation(section.outcome(imported, m_model->importFailure()), this, QStringLiteral("Import Pacakage"));
     LoadSettings();
     m_gcg->setModifiedFlags();
 }

@@ -152,29 +152,29 @@ double XSDialog::GetExaggeration() const
 
 ZCamera& XSDialog::storedCamera() const
 {
-    return mode == 1 ? m_model->ColumnCamera : m_model->RowCamera;
+    return mode == 1 ? m_model->columnCamera() : m_model->rowCamera();
 }
 
 double& XSDialog::storedExaggeration() const
 {
-    return mode == 1 ? m_model->verticalExaggerationCXSection : m_model->verticalExaggerationRXSection;
+    return mode == 1 ? m_model->columnSectionExaggeration() : m_model->rowSectionExaggeration();
 }
 
 ModelGrid* XSDialog::modelGrid() const
 {
     ZModflowData* shown = model();
-    return shown ? &shown->grid : nullptr;
+    return shown ? &shown->grid() : nullptr;
 }
 
 ModelPackageSet* XSDialog::modelPackages() const
 {
     ZModflowData* shown = model();
-    return shown ? &shown->packageSet : nullptr;
+    return shown ? &shown->packageSet() : nullptr;
 }
 
 ZModflowPackage* XSDialog::editedPackage() const
 {
-    return m_model ? m_model->packageSet.editedPackage() : nullptr;
+    return m_model ? m_model->packageSet().editedPackage() : nullptr;
 }
 
 PackageSections* XSDialog::editedSections() const
@@ -185,7 +185,7 @@ PackageSections* XSDialog::editedSections() const
 
 XModflowItem* XSDialog::modelTreeItem() const
 {
-    return m_model ? dynamic_cast<XModflowItem*>(m_model->modelItem) : nullptr;
+    return m_model ? dynamic_cast<XModflowItem*>(m_model->modelItem()) : nullptr;
 }
 
 const Preferences& XSDialog::preferences() const
@@ -197,7 +197,7 @@ const Preferences& XSDialog::preferences() const
 void XSDialog::markProjectChanged() const
 {
     if (m_model)
-        m_model->sessionLink.markProjectChanged();
+        m_model->sessionLink().markProjectChanged();
 }
 
 ToolMenu* XSDialog::toolMenu() const
@@ -225,10 +225,10 @@ void XSDialog::buildWindow(int windowMode)
     sectionTimer->setSingleShot(true);
     sectionTimer->setInterval(800);
     if (m_model) {
-        m_model->grid.GetModelSize(NCOL, NROW, NLAY);
-        period = m_model->grid.currentStressPeriod;
-        timeStep = m_model->grid.currentTimeStep;
-        species = m_model->grid.currentSpeciesIndex;
+        m_model->grid().GetModelSize(NCOL, NROW, NLAY);
+        period = m_model->grid().currentStressPeriod;
+        timeStep = m_model->grid().currentTimeStep;
+        species = m_model->grid().currentSpeciesIndex;
     }
     if (ToolMenu* tools = toolMenu()) {
         for (QAction* action : {tools->cellCopyAction, tools->layerCopyAction, tools->gridSizeCopyAction,
@@ -291,9 +291,9 @@ void XSDialog::buildWindow(int windowMode)
     removeHighlightAction =
         toolbar->addAction(QIcon(":/images/gv/refresh_96.png"), tr("Remove highlight"), this, &XSDialog::Redraw);
     toolbar->addSeparator();
-    layerList = new XLabledComboBox(toolbar, tr("Layer:"), m_model ? m_model->grid.currentLayer : 0, numberItems(NLAY));
-    rowList = new XLabledComboBox(toolbar, tr("Row:"), m_model ? m_model->grid.currentRow : 0, numberItems(NROW));
-    columnList = new XLabledComboBox(toolbar, tr("Column:"), m_model ? m_model->grid.currentColumn : 0, numberItems(NCOL));
+    layerList = new XLabledComboBox(toolbar, tr("Layer:"), m_model ? m_model->grid().currentLayer : 0, numberItems(NLAY));
+    rowList = new XLabledComboBox(toolbar, tr("Row:"), m_model ? m_model->grid().currentRow : 0, numberItems(NROW));
+    columnList = new XLabledComboBox(toolbar, tr("Column:"), m_model ? m_model->grid().currentColumn : 0, numberItems(NCOL));
     toolbar->addWidget(layerList);
     toolbar->addWidget(rowList);
     toolbar->addWidget(columnList);
@@ -306,8 +306,8 @@ void XSDialog::buildWindow(int windowMode)
     toolbar->addWidget(exaggerationBox);
     toolbar->addSeparator();
     QStringList periods;
-    if (m_model && m_model->grid.discretization) {
-        const ZModflowDiscretization* dis = m_model->grid.discretization;
+    if (m_model && m_model->grid().discretization) {
+        const ZModflowDiscretization* dis = m_model->grid().discretization;
         for (int i = 0; i < dis->periods.size(); ++i)
             periods << periodText(i + 1, dis->periods[i].endDt);
     }
@@ -325,15 +325,15 @@ void XSDialog::buildWindow(int windowMode)
     if (package) {
         if (PackageSections* sections = package->sections())
             sections->ResetSectionCache();
-        package->SaveData(period, m_model->grid.currentLayer, species);
-        loadSection(mode == 1 ? m_model->grid.currentColumn : m_model->grid.currentRow);
+        package->SaveData(period, m_model->grid().currentLayer, species);
+        loadSection(mode == 1 ? m_model->grid().currentColumn : m_model->grid().currentRow);
     }
-    if (m_model && m_model->gridData) {
-        const GridDrawingModel drawn{m_model, &m_model->grid, &m_model->packageSet, &m_model->results};
+    if (m_model && m_model->gridData()) {
+        const GridDrawingModel drawn{m_model, &m_model->grid(), &m_model->packageSet(), &m_model->results()};
         if (mode == 1)
-            sliceGrid = new VModflowColumnSliceGrid(this, m_model->gridData, drawn);
+            sliceGrid = new VModflowColumnSliceGrid(this, m_model->gridData(), drawn);
         else
-            sliceGrid = new VModflowRowSliceGrid(this, m_model->gridData, drawn);
+            sliceGrid = new VModflowRowSliceGrid(this, m_model->gridData(), drawn);
     }
     cursor = new VModflowSliceGridCursor(this, nullptr, mode);
     SectionChangedTimeoutSlot();
@@ -387,8 +387,8 @@ void XSDialog::fillTimeSteps()
     if (!timeStepList)
         return;
     int steps = 1;
-    if (m_model && m_model->grid.discretization && period >= 0 && period < m_model->grid.discretization->periods.size())
-        steps = std::max(1, m_model->grid.discretization->periods[period].nTimeSteps);
+    if (m_model && m_model->grid().discretization && period >= 0 && period < m_model->grid().discretization->periods.size())
+        steps = std::max(1, m_model->grid().discretization->periods[period].nTimeSteps);
     timeStep = std::clamp(timeStep, 0, steps - 1);
     QComboBox* combo = timeStepList->m_pComboBox;
     const bool blocked = combo->blockSignals(true);
@@ -440,17 +440,17 @@ void XSDialog::InitializeView()
 
 int XSDialog::GetCurrentRow() const
 {
-    return rowList ? rowList->m_pComboBox->currentIndex() : (m_model ? m_model->grid.currentRow : -1);
+    return rowList ? rowList->m_pComboBox->currentIndex() : (m_model ? m_model->grid().currentRow : -1);
 }
 
 int XSDialog::GetCurrentColumn() const
 {
-    return columnList ? columnList->m_pComboBox->currentIndex() : (m_model ? m_model->grid.currentColumn : -1);
+    return columnList ? columnList->m_pComboBox->currentIndex() : (m_model ? m_model->grid().currentColumn : -1);
 }
 
 int XSDialog::GetCurrentLayer() const
 {
-    return layerList ? layerList->m_pComboBox->currentIndex() : (m_model ? m_model->grid.currentLayer : -1);
+    return layerList ? layerList->m_pComboBox->currentIndex() : (m_model ? m_model->grid().currentLayer : -1);
 }
 
 int XSDialog::GetCurrentStressPeriod() const
@@ -520,7 +520,7 @@ void XSDialog::UpdateSection()
             item->UpdateRowSectionView(index, static_cast<RXSDialog*>(this));
     };
     // The packages' cells, for each package whose tree item is shown.
-    for (ZModflowPackage* package : m_model->packageSet.packages) {
+    for (ZModflowPackage* package : m_model->packageSet().packages) {
         XItem* item = XItem::of(package->m_pItem);
         VModflowPackage* visual = VModflowPackage::of(*package);
         if (!item || !visual || !item->isVisibleInTree())
@@ -559,18 +559,18 @@ void XSDialog::UpdateModpathItems()
 
 void XSDialog::ZoomOutSlot()
 {
-    if (m_renderer && m_model && m_model->grid.discretization)
+    if (m_renderer && m_model && m_model->grid().discretization)
         markProjectChanged();
     fitSection();
 }
 
 void XSDialog::fitSection()
 {
-    if (!m_renderer || !m_model || !m_model->grid.discretization)
+    if (!m_renderer || !m_model || !m_model->grid().discretization)
         return;
     m_renderer->ResetCamera();
     WaitScope wait;
-    ZModflowDiscretization* dis = m_model->grid.discretization;
+    ZModflowDiscretization* dis = m_model->grid().discretization;
     QList<double> tops, bottoms;
     const QString id = m_model->m_id;
     const QString topKey = modelDataTypeName(XEnum::MDT_CellTop);
@@ -664,7 +664,7 @@ void XSDialog::ShowCellValues()
 {
     if (!m_model || !table)
         return;
-    const int index = m_model->grid.GetCellIndex3D(GetCurrentColumn(), GetCurrentRow(), GetCurrentLayer());
+    const int index = m_model->grid().GetCellIndex3D(GetCurrentColumn(), GetCurrentRow(), GetCurrentLayer());
     if (index >= 0)
         table->UpdateCellValues(1, index);
 }
@@ -902,8 +902,8 @@ void XSDialog::StressPeriodChanged()
     UpdateCursor();
     restartTimer(ValuesTimer, 300);
     if (m_model) {
-        m_model->grid.currentStressPeriod = period;
-        m_model->grid.currentTimeStep = timeStep;
+        m_model->grid().currentStressPeriod = period;
+        m_model->grid().currentTimeStep = timeStep;
     }
 }
 
@@ -922,7 +922,7 @@ void XSDialog::TimeStepChanged()
     UpdateCursor();
     restartTimer(ValuesTimer, 300);
     if (m_model)
-        m_model->grid.currentTimeStep = timeStep;
+        m_model->grid().currentTimeStep = timeStep;
 }
 
 // ---- Editing ----
@@ -932,7 +932,7 @@ void XSDialog::CBC_Copy_slot(bool on)
     PackageSections* sections = editedSections();
     if (!on || !sections || !cursor || !m_model)
         return;
-    const int index = m_model->grid.GetCellIndex3D(cursor->column, cursor->row, cursor->layer);
+    const int index = m_model->grid().GetCellIndex3D(cursor->column, cursor->row, cursor->layer);
     if (mode == 1)
         sections->GetColumnSectionCellValue(index);
     else
@@ -973,7 +973,7 @@ void XSDialog::afterPaste(int layer)
         restartTimer(RefreshTimer, 1000);
     if (type == XEnum::MDT_IBOUND || type == XEnum::MDT_ICBOUND) {
         restartTimer(RefreshTimer, 1000);
-        if (m_model && layer == m_model->grid.currentLayer)
+        if (m_model && layer == m_model->grid().currentLayer)
             restartTimer(GridViewTimer, 1000);
     }
 }
@@ -1230,13 +1230,13 @@ void XSDialog::closeEvent(QCloseEvent* event)
     ZModflowPackage* package = editedPackage();
     if (package) {
         saveSection(period);
-        package->LoadData(period, m_model->grid.currentLayer, species, true, true);
+        package->LoadData(period, m_model->grid().currentLayer, species, true, true);
     }
     saveState();
     RemoveHighlight(false);
     WaitScope wait;
     if (m_model && layerList) {
-        if (layerList->m_pComboBox->currentIndex() == m_model->grid.currentLayer) {
+        if (layerList->m_pComboBox->currentIndex() == m_model->grid().currentLayer) {
             if (package) {
                 const int type = package->getType();
                 if ((type == XEnum::MDT_IBOUND || type == XEnum::MDT_ICBOUND) && modelTreeItem())
@@ -1268,7 +1268,7 @@ void XSDialog::installToolMenuOpener()
     ToolMenu::setSectionWindowOpener([](const ModelSelection& selection, bool column, QWidget* parent) {
         XModflowItem* item = selection.activeModel();
         ZModflowData* model = item ? item->model() : nullptr;
-        if (!model || !model->grid.discretization)
+        if (!model || !model->grid().discretization)
             return;
         if (column) {
             CXSDialog window(parent, item->settingsFilePath(), model);

@@ -28,13 +28,13 @@ protected:
     void SetUp() override
     {
         model = std::make_unique<ZModflowData>(nullptr, QString());
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         ASSERT_TRUE(model->InitializeNewModel(uniformGrid(3, 2, 2, 1)));
         ZMt3dData& transport = *model->GetMt3dData();
         transport.CINACT = kInactive;
         testsupport::setActiveSpecies(transport, {"salt"});
         BudgetFileWriter writer;
-        const float end = float(model->grid.discretization->GetSimulationTime(model->grid.discretization->GetEndDateTime()));
+        const float end = float(model->grid().discretization->GetSimulationTime(model->grid().discretization->GetEndDateTime()));
         writer.concentrationRecord(3, 1, 1, end, "CONCENTRATION", 3, 2, 1, {2, kInactive, 4, 6, 8, 10});
         writer.concentrationRecord(3, 1, 1, end, "CONCENTRATION", 3, 2, 2, {1, 1, 1, 1, 1, 1});
         ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + "MT3D001.UCN", writer.bytes()));
@@ -46,7 +46,7 @@ protected:
         auto map = std::make_unique<ZMt3dConc>(ContourModelParts::of(model.get()), model.get(), model->GetMt3dData(), nullptr);
         map->SpeciesID = model->GetMt3dData()->speciesList[0]->id;
         map->setResultFileName(map->speciesFilePath());
-        map->m_currentDateTime = model->grid.discretization->GetEndDateTime();
+        map->m_currentDateTime = model->grid().discretization->GetEndDateTime();
         map->Sync = 1;
         return map;
     }

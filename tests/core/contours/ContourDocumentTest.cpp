@@ -222,8 +222,8 @@ TEST_F(ContourDocumentTest, MissingOrDamagedDocumentIsNotRead)
 
 TEST_F(ContourDocumentTest, NewContourTakesTheModelsStateAndDiagonal)
 {
-    model->grid.currentLayer = 2;
-    model->grid.currentStressPeriod = 3;
+    model->grid().currentLayer = 2;
+    model->grid().currentStressPeriod = 3;
     ListContour fresh(model.get());
     EXPECT_EQ(fresh.layer, 2);
     EXPECT_EQ(fresh.stressPeriod, 3);

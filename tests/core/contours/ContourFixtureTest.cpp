@@ -19,8 +19,8 @@ class SwtexExportTest : public ResultFixtureModel
 TEST_F(SwtexExportTest, LayerArrayReadsBackThroughTheArrayReader)
 {
     ASSERT_TRUE(importFixture("swtex4"));
-    ASSERT_TRUE(place("swtex4.hed", model->results.headFileName));
-    model->runSettings.HNOFLOW = 0;
+    ASSERT_TRUE(place("swtex4.hed", model->results().headFileName));
+    model->runSettings().HNOFLOW = 0;
     HeadFileContour heads(model.get());
     const QString file = folder.filePath("layer1.2DArray");
     ASSERT_TRUE(heads.ExportData(file, 1, QString(), {}));
@@ -52,8 +52,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(importFixture("bcf2ss"));
-        model->runSettings.HDRY = -888;
-        model->runSettings.HNOFLOW = -999;
+        model->runSettings().HDRY = -888;
+        model->runSettings().HNOFLOW = -999;
         setGeometry(20, 0, 20, 0);
         dis().layers[0].LAYTYP = 1;
         dis().layers[1].LAYTYP = 3;
@@ -86,12 +86,12 @@ protected:
     {
         QVector<float> first(150, upper), second(150, lower);
         for (int r = 0; r < 10; ++r)
-            first[r * 15 + 3] = float(model->runSettings.HDRY);
+            first[r * 15 + 3] = float(model->runSettings().HDRY);
         const float time = float(dis().GetElapsedTime(0, 0, 1.0));
         BudgetFileWriter writer;
         writer.layerRecord(1, 1, time, "HEAD", 15, 10, 1, first);
         writer.layerRecord(1, 1, time, "HEAD", 15, 10, 2, second);
-        ASSERT_TRUE(placeBytes(writer.bytes(), model->results.headFileName));
+        ASSERT_TRUE(placeBytes(writer.bytes(), model->results().headFileName));
     }
 
     double nodeZ(int column, int row) const { return contour->rowSectionZ[row * contour->rowSectionNodeColumns + column]; }

@@ -26,8 +26,8 @@ protected:
         contour.reset();
         model = std::make_unique<ZModflowData>();
         model->m_id = QStringLiteral("m1");
-        model->projectFolder = folder.path();
-        model->sessionLink.setSession(&session);
+        model->setProjectFolder(folder.path());
+        model->sessionLink().setSession(&session);
         dis = new ZModflowDiscretization(model.get());
         dis->NCOL = ncol;
         dis->NROW = nrow;

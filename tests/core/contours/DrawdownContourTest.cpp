@@ -41,18 +41,18 @@ protected:
         BudgetFileWriter writer;
         for (int layer = 1; layer <= 3; ++layer)
             writer.layerRecord(1, 1, t, "DRAWDOWN", 10, 10, layer, values);
-        return placeBytes(writer.bytes(), model->results.drawdownFileName);
+        return placeBytes(writer.bytes(), model->results().drawdownFileName);
     }
 };
 
 TEST_F(DrawdownContourTest, EveryDrawdownRecordIsShownAsTheFileHoldsIt)
 {
-    ASSERT_TRUE(place("tr2k_s3.hed", model->results.headFileName));
-    ASSERT_TRUE(place("tr2k_s3.ddn", model->results.drawdownFileName));
-    ZModflowDrawdownResult* reader = model->results.GetDrawdownResult();
+    ASSERT_TRUE(place("tr2k_s3.hed", model->results().headFileName));
+    ASSERT_TRUE(place("tr2k_s3.ddn", model->results().drawdownFileName));
+    ZModflowDrawdownResult* reader = model->results().GetDrawdownResult();
     ASSERT_TRUE(reader->ScanFile());
     ASSERT_EQ(reader->index().size(), 93);
-    ZModflowHeadResult* heads = model->results.GetHeadResult();
+    ZModflowHeadResult* heads = model->results().GetHeadResult();
     ASSERT_TRUE(heads->ScanFile());
 
     ZModflowDrawdown drawdown(ContourModelParts::of(model.get()), nullptr);
@@ -78,22 +78,22 @@ TEST_F(DrawdownContourTest, EveryDrawdownRecordIsShownAsTheFileHoldsIt)
 
 TEST_F(DrawdownContourTest, InvertedStartingHeadReferenceGivesTheHeads)
 {
-    ASSERT_TRUE(place("tr2k_s3.hed", model->results.headFileName));
-    ASSERT_TRUE(place("tr2k_s3.ddn", model->results.drawdownFileName));
+    ASSERT_TRUE(place("tr2k_s3.hed", model->results().headFileName));
+    ASSERT_TRUE(place("tr2k_s3.ddn", model->results().drawdownFileName));
     for (int layer = 0; layer < 3; ++layer)
         ASSERT_TRUE(storeLayer(kStartingHead, layer, uniformDrawdownList(100, 0.0)));
     ZModflowDrawdown drawdown(ContourModelParts::of(model.get()), nullptr);
     drawdown.m_Reference = XEnum::MDT_StartingHead;
     drawdown.InvertReference = true;
     // The last saved step of layer 3: the head file holds a record at the same time.
-    ASSERT_TRUE(model->results.GetDrawdownResult()->ScanFile());
-    ASSERT_TRUE(model->results.GetHeadResult()->ScanFile());
-    const ModflowResultTime last = model->results.GetDrawdownResult()->index().last();
+    ASSERT_TRUE(model->results().GetDrawdownResult()->ScanFile());
+    ASSERT_TRUE(model->results().GetHeadResult()->ScanFile());
+    const ModflowResultTime last = model->results().GetDrawdownResult()->index().last();
     drawdown.layer = last.layer - 1;
     drawdown.m_currentDateTime = endOf(last.period - 1, last.step - 1);
     QList<double> shown;
     drawdown.GetLayerValues(shown);
-    const std::unique_ptr<float[]> head = model->results.GetHeadResult()->GetRecord(last.layer - 1, last.period - 1, last.step - 1);
+    const std::unique_ptr<float[]> head = model->results().GetHeadResult()->GetRecord(last.layer - 1, last.period - 1, last.step - 1);
     ASSERT_TRUE(head);
     ASSERT_EQ(shown.size(), 100);
     for (int i = 0; i < 100; ++i)
@@ -104,8 +104,8 @@ TEST_F(DrawdownContourTest, InvertedStartingHeadReferenceGivesTheHeads)
 // inactive cell (9).
 TEST_F(DrawdownContourTest, ReferenceDryAndInactiveCells)
 {
-    model->runSettings.HNOFLOW = 999.0;
-    model->runSettings.HDRY = -888.0;
+    model->runSettings().HNOFLOW = 999.0;
+    model->runSettings().HDRY = -888.0;
     ASSERT_TRUE(writeDrawdowns({{7, -888.0f}, {8, 999.0f}}));
     QList<double> ibound = uniformDrawdownList(100, 1.0);
     ibound[9] = 0;
@@ -140,7 +140,7 @@ TEST_F(DrawdownContourTest, ReferenceDryAndInactiveCells)
 
 TEST_F(DrawdownContourTest, LockedMapKeepsItsValuesWhileTheirCountFits)
 {
-    ASSERT_TRUE(place("tr2k_s3.ddn", model->results.drawdownFileName));
+    ASSERT_TRUE(place("tr2k_s3.ddn", model->results().drawdownFileName));
     ZModflowDrawdown drawdown(ContourModelParts::of(model.get()), nullptr);
     drawdown.m_currentDateTime = endOf(30, 0);
     QList<double> shown;
@@ -155,7 +155,7 @@ TEST_F(DrawdownContourTest, LockedMapKeepsItsValuesWhileTheirCountFits)
 
     drawdown.Sync = 1;
     drawdown.GetLayerValues(shown);
-    const std::unique_ptr<float[]> early = model->results.GetDrawdownResult()->GetLayerValues(drawdown.m_currentDateTime, 0);
+    const std::unique_ptr<float[]> early = model->results().GetDrawdownResult()->GetLayerValues(drawdown.m_currentDateTime, 0);
     ASSERT_TRUE(early);
     EXPECT_NE(drawdown.Result2D, late);
     EXPECT_FLOAT_EQ(static_cast<float>(drawdown.Result2D[55]), early[55]);
@@ -163,10 +163,10 @@ TEST_F(DrawdownContourTest, LockedMapKeepsItsValuesWhileTheirCountFits)
 
 TEST_F(DrawdownContourTest, SectionsHoldTheLayersOfTheRowOrColumn)
 {
-    ASSERT_TRUE(place("tr2k_s3.ddn", model->results.drawdownFileName));
+    ASSERT_TRUE(place("tr2k_s3.ddn", model->results().drawdownFileName));
     ZModflowDrawdown drawdown(ContourModelParts::of(model.get()), nullptr);
     drawdown.m_currentDateTime = endOf(30, 0);
-    ZModflowDrawdownResult* reader = model->results.GetDrawdownResult();
+    ZModflowDrawdownResult* reader = model->results().GetDrawdownResult();
     ASSERT_TRUE(reader->ScanFile());
     QList<double> row, column;
     drawdown.GetRowSectionValues(row, 4);

@@ -30,7 +30,7 @@ protected:
         writer.method1(1, 1, "FLOW FRONT FACE", kSide, kSide, 3, front);
         if (withLower)
             writer.full(1, 1, "FLOW LOWER FACE", kSide, kSide, 3, lower);
-        ASSERT_TRUE(placeBytes(writer.bytes(), model->results.budgetFileName));
+        ASSERT_TRUE(placeBytes(writer.bytes(), model->results().budgetFileName));
     }
     std::unique_ptr<ZModflowFlowContour> map(const QString& term, const QString& type = "MDT_HorizontalFlowContour")
     {
@@ -128,12 +128,12 @@ TEST_F(FlowContourTest, InactiveCellsAndMissingFaces)
 TEST_F(FlowContourTest, TermMapsPerUnitAreaSumBackToTheListingAndCellValuesAgree)
 {
     ASSERT_TRUE(importFixture("mnw1"));
-    ASSERT_TRUE(place("mnw1.cbc", model->results.budgetFileName));
+    ASSERT_TRUE(place("mnw1.cbc", model->results().budgetFileName));
     // The rates of mnw1.lst's budget at step 15 of period 1 (in minus out).
     const double listed = -948872.875;
     const double recharge = 2730000.0;
     ASSERT_TRUE(listing("mnw1.lst").contains("DRAINS =      948872.8750"));
-    EXPECT_FALSE(model->results.GetFlowResult()->ScanFlowTerms()) << "mnw1.cbc holds no face flows";
+    EXPECT_FALSE(model->results().GetFlowResult()->ScanFlowTerms()) << "mnw1.cbc holds no face flows";
 
     const struct {
         const char* term;

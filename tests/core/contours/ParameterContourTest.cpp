@@ -60,7 +60,7 @@ TEST_F(ParameterContourTest, RechargeReadsTheLastPeriodWithData)
             rch->PeriodDataStatus.insert(p, StatusNote());
         ASSERT_TRUE(rch->SetBasicSettingsXML());
         rch->PeriodDataStatus.clear();  // the map reads the stored status
-        ZModflowParameterContour recharge(ContourModelParts::of(model.get()), &model->packageSet, model.get(), nullptr,
+        ZModflowParameterContour recharge(ContourModelParts::of(model.get()), &model->packageSet(), model.get(), nullptr,
                                           "MDT_RCH_RECHContour", XEnum::MDT_RCH);
         recharge.is2D = true;
         recharge.isTimeDependent = true;
@@ -91,7 +91,7 @@ TEST_F(ParameterContourTest, ReferenceInactiveCellsAndLockedValues)
     store("MDT_HK", 0, -1, {1, 2, 3, 4, -1e20, 6});
     store("MDT_CellTop", 0, -1, {10, 10, 10, 10, 10, -1e20});
     store("MDT_IBOUND", 0, -1, {1, 0, -1, 1, 1, 1});
-    ZModflowParameterContour hk(ContourModelParts::of(model.get()), &model->packageSet, model.get(), nullptr, "MDT_HKContour",
+    ZModflowParameterContour hk(ContourModelParts::of(model.get()), &model->packageSet(), model.get(), nullptr, "MDT_HKContour",
                                 XEnum::MDT_HK);
     hk.layer = 0;
     hk.m_Reference = XEnum::MDT_CellTop;
@@ -116,7 +116,7 @@ TEST_F(ParameterContourTest, CellValueOfAnotherLayerAndOutsideTheGrid)
 {
     store("MDT_HK", 1, -1, {11, 12, 13, 14, 15, 16});
     store("MDT_CellTop", 1, -1, {1, 1, 1, 1, 1, 1});
-    ZModflowParameterContour hk(ContourModelParts::of(model.get()), &model->packageSet, model.get(), nullptr, "MDT_HKContour",
+    ZModflowParameterContour hk(ContourModelParts::of(model.get()), &model->packageSet(), model.get(), nullptr, "MDT_HKContour",
                                 XEnum::MDT_HK);
     hk.layer = 0;
     hk.m_Reference = XEnum::MDT_CellTop;
@@ -129,7 +129,7 @@ TEST_F(ParameterContourTest, TransientSandboxInterpolatesBetweenPeriodsWithData)
     const QString name = modelDataTypeName(XEnum::MDT_TransientSandBox1);
     store(name, 0, 2, {2, 2, 2, 2, 2, 2});
     store(name, 0, 4, {6, 6, 6, 6, 6, 6});
-    ZModflowTransientParameterContour sandbox(ContourModelParts::of(model.get()), &model->packageSet, model.get(), nullptr,
+    ZModflowTransientParameterContour sandbox(ContourModelParts::of(model.get()), &model->packageSet(), model.get(), nullptr,
                                               name + "Contour", XEnum::MDT_TransientSandBox1);
     {
         // The sandbox's array object keeps which periods hold data.

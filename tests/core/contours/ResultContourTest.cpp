@@ -18,9 +18,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(import());
-        ASSERT_TRUE(place("swtex4.hed", model->results.headFileName));
-        ASSERT_EQ(model->grid.discretization->NCOL, 15);
-        model->grid.currentLayer = 0;
+        ASSERT_TRUE(place("swtex4.hed", model->results().headFileName));
+        ASSERT_EQ(model->grid().discretization->NCOL, 15);
+        model->grid().currentLayer = 0;
         moveTo(0, 0);
     }
     static int cell(int row, int column) { return (column - 1) + (row - 1) * 15; }
@@ -38,7 +38,7 @@ TEST_F(ResultContourTest, HeadsLessTheTopAndInactiveCells)
     // Row 1, column 1 is inactive: its head is HNOFLO (0), so it is blank in both lists.
     EXPECT_EQ(shown[cell(1, 1)], ZModflowContour::kNoCellValue);
     EXPECT_EQ(head.Result2D[cell(1, 1)], 0.0) << "a cell without head keeps its value in Result2D";
-    EXPECT_EQ(head.resultFilename, model->results.GetHeadResult()->filePath());
+    EXPECT_EQ(head.resultFilename, model->results().GetHeadResult()->filePath());
 }
 
 // The map marks the cells by the run settings it is handed, not by the model's: here a copy whose
@@ -46,9 +46,9 @@ TEST_F(ResultContourTest, HeadsLessTheTopAndInactiveCells)
 TEST_F(ResultContourTest, CellsAreMarkedByTheRunSettingsHandedToTheMap)
 {
     ModflowRunSettings settings;
-    settings.HDRY = model->runSettings.HDRY;
+    settings.HDRY = model->runSettings().HDRY;
     ASSERT_NE(settings.HDRY, 0.0);
-    ASSERT_EQ(model->runSettings.HNOFLOW, 0.0);
+    ASSERT_EQ(model->runSettings().HNOFLOW, 0.0);
     ContourModelParts parts = ContourModelParts::of(model.get());
     parts.runSettings = &settings;
     {
@@ -88,12 +88,12 @@ TEST_F(ResultContourTest, SyncModesDecideWhetherTheFileIsReadAgain)
     QList<double> shown;
     head.GetLayerValues(shown);
     const double first = shown[cell(15, 5)];
-    head.m_currentDateTime = model->grid.discretization->GetTimeStepEndDateTime(2, 59);
+    head.m_currentDateTime = model->grid().discretization->GetTimeStepEndDateTime(2, 59);
     head.Sync = 0;
-    removeModelFile(model->results.headFileName);
+    removeModelFile(model->results().headFileName);
     head.GetLayerValues(shown);
     EXPECT_EQ(shown[cell(15, 5)], first) << "a locked map keeps its values without the file";
-    ASSERT_TRUE(place("swtex4.hed", model->results.headFileName));
+    ASSERT_TRUE(place("swtex4.hed", model->results().headFileName));
     head.Sync = 1;
     head.GetLayerValues(shown);
     EXPECT_NEAR(shown[cell(15, 5)], listedHeads(1, 60, 3)[cell(15, 5)], 1e-3);
@@ -111,11 +111,11 @@ TEST_F(ResultContourTest, CellValueOfAnotherLayerTakesThatLayersReference)
 
 TEST_F(ResultContourTest, SubsidenceFromTheInterbedFile)
 {
-    ASSERT_TRUE(place("swtex4.sb", model->results.interbedFileName));
+    ASSERT_TRUE(place("swtex4.sb", model->results().interbedFileName));
     ZModflowIBSContour subsidence(ContourModelParts::of(model.get()), nullptr, "      SUBSIDENCE",
-                                  "Subsidence [L] (IBS)", "MDT_IBSSubsidenceContour", model->results.resultFiles());
+                                  "Subsidence [L] (IBS)", "MDT_IBSSubsidenceContour", model->results().resultFiles());
     ASSERT_FALSE(subsidence.reader()->index().isEmpty());
-    subsidence.m_currentDateTime = model->grid.discretization->GetTimeStepEndDateTime(1, 59);
+    subsidence.m_currentDateTime = model->grid().discretization->GetTimeStepEndDateTime(1, 59);
     QList<double> shown;
     subsidence.GetLayerValues(shown);
     ASSERT_EQ(shown.size(), 300);
@@ -124,16 +124,16 @@ TEST_F(ResultContourTest, SubsidenceFromTheInterbedFile)
 
     // Locked in an earlier session: the stored values are shown without the file.
     ZModflowIBSContour stored(ContourModelParts::of(model.get()), nullptr, "      SUBSIDENCE",
-                              "Subsidence [L] (IBS)", "MDT_IBSSubsidenceContour", model->results.resultFiles());
+                              "Subsidence [L] (IBS)", "MDT_IBSSubsidenceContour", model->results().resultFiles());
     stored.Sync = 0;
     stored.Result2D = subsidence.Result2D;
-    removeModelFile(model->results.interbedFileName);
+    removeModelFile(model->results().interbedFileName);
     stored.GetLayerValues(shown);
     ASSERT_EQ(shown.size(), 300);
     EXPECT_NEAR(shown[cell(9, 10)], 0.611, 1e-3);
 
     ZModflowIBSContour compaction(ContourModelParts::of(model.get()), nullptr, "      COMPACTION",
-                                  "Compaction [L] (IBS)", "MDT_IBSCompactionContour", model->results.resultFiles());
+                                  "Compaction [L] (IBS)", "MDT_IBSCompactionContour", model->results().resultFiles());
     EXPECT_TRUE(compaction.reader()->index().isEmpty()) << "the file holds subsidence only";
 }
 

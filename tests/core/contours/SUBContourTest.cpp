@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(import());
-        ASSERT_TRUE(place("swtex4.hed", model->results.headFileName));
+        ASSERT_TRUE(place("swtex4.hed", model->results().headFileName));
         moveTo(0, 0);
         for (int layer = 1; layer <= 4; ++layer)
             ASSERT_NE(listedHeads(layer, 1, 1).value(cell(15, 5)), 0.0) << "layer " << layer;
@@ -40,7 +40,7 @@ protected:
         QVector<float> values(300);
         for (int i = 0; i < 300; ++i)
             values[i] = value(layer, i) + float(shift);
-        const float time = float(model->grid.discretization->GetSimulationTime(model->m_currentDateTime));
+        const float time = float(model->grid().discretization->GetSimulationTime(model->m_currentDateTime));
         writer.layerRecord(1, 1, time, label, 15, 20, layer, values);
     }
     void write(const BudgetFileWriter& writer, const QString& fileName) const
@@ -50,7 +50,7 @@ protected:
     ZModflowSUBContour* newMap(const char* label, int type, const QString& title)
     {
         map = std::make_unique<ZModflowSUBContour>(ContourModelParts::of(model.get()), nullptr, label, title,
-                                                   modelDataTypeName(type), model->results.resultFiles());
+                                                   modelDataTypeName(type), model->results().resultFiles());
         map->m_currentDateTime = model->m_currentDateTime;
         return map.get();
     }
@@ -62,7 +62,7 @@ TEST_F(SUBContourTest, SubsidenceMapsShowTheLandSurfaceWhateverLayerTheyShow)
 {
     BudgetFileWriter writer;
     addRecord(writer, kSubsidence, 1);
-    write(writer, model->results.subsidenceFileName);
+    write(writer, model->results().subsidenceFileName);
     ZModflowSUBContour* subsidence = newMap(kSubsidence, XEnum::MDT_SUBSubsidenceContour, "Subsidence (SUB)");
     ASSERT_EQ(subsidence->reader()->index().size(), 1);
     subsidence->layer = 2;
@@ -90,7 +90,7 @@ TEST_F(SUBContourTest, CompactionMapsReadTheirLabelAtTheirLayer)
         addRecord(writer, "NDSYS COMPACTION", layer, -500);
         addRecord(writer, kLayerCompaction, layer);
     }
-    write(writer, model->results.compactionFileName);
+    write(writer, model->results().compactionFileName);
     ZModflowSUBContour* compaction =
         newMap(kLayerCompaction, XEnum::MDT_SUBLayerCompactionContour, "Layer Compaction (SUB)");
     ASSERT_EQ(compaction->reader()->index().size(), 4) << "the systems' records are not the map's";
@@ -111,7 +111,7 @@ TEST_F(SUBContourTest, CompactionMapsReadTheirLabelAtTheirLayer)
     compaction->m_id = "sub_map";
     ASSERT_TRUE(compaction->writeXML());
     ZModflowSUBContour stored(ContourModelParts::of(model.get()), nullptr, QString(), QString(),
-                              modelDataTypeName(XEnum::MDT_SUBLayerCompactionContour), model->results.resultFiles());
+                              modelDataTypeName(XEnum::MDT_SUBLayerCompactionContour), model->results().resultFiles());
     stored.m_id = "sub_map";
     ASSERT_TRUE(stored.ReloadFromProject());
     EXPECT_EQ(stored.m_flowTerm, kLayerCompaction);
@@ -124,7 +124,7 @@ TEST_F(SUBContourTest, EachMapKindReadsItsOwnFileAmongTheRunsFiles)
 {
     BudgetFileWriter folderFile;
     addRecord(folderFile, kSubsidence, 1, 7000);
-    write(folderFile, model->results.subsidenceFileName);
+    write(folderFile, model->results().subsidenceFileName);
     const ModelResultFiles run(folder.filePath("run"));
     ASSERT_TRUE(QDir().mkpath(run.folder()));
     struct Case {
@@ -160,8 +160,8 @@ TEST_F(SUBContourTest, EachMapKindReadsItsOwnFileAmongTheRunsFiles)
 // change with its record at another time: handed the run's files, the map shows the rerun's record.
 TEST_F(SUBContourTest, AfterARerunTheMapReadsAFileThatLooksUnchanged)
 {
-    const QString path = model->results.resultFiles().path(ModelResultFiles::subsidenceName);
-    const ZModflowDiscretization& dis = *model->grid.discretization;
+    const QString path = model->results().resultFiles().path(ModelResultFiles::subsidenceName);
+    const ZModflowDiscretization& dis = *model->grid().discretization;
     const auto writeAt = [&](int period, int shift) {
         QVector<float> values(300);
         for (int i = 0; i < 300; ++i)
@@ -169,7 +169,7 @@ TEST_F(SUBContourTest, AfterARerunTheMapReadsAFileThatLooksUnchanged)
         const QDateTime end = dis.GetTimeStepEndDateTime(period - 1, 0);
         BudgetFileWriter writer;
         writer.layerRecord(1, period, float(dis.GetSimulationTime(end)), kSubsidence, 15, 20, 1, values);
-        write(writer, model->results.subsidenceFileName);
+        write(writer, model->results().subsidenceFileName);
     };
     writeAt(2, 0);
     ZModflowSUBContour* shownMap = newMap(kSubsidence, XEnum::MDT_SUBSubsidenceContour, QStringLiteral("Subsidence"));
@@ -190,7 +190,7 @@ TEST_F(SUBContourTest, AfterARerunTheMapReadsAFileThatLooksUnchanged)
     file.close();
     shownMap->m_currentDateTime = dis.GetTimeStepEndDateTime(0, 0);
     EXPECT_EQ(shownAt(cell(15, 5)), -1.0) << "without a run the file looks unchanged: its old index finds no record";
-    shownMap->takeResultFiles(model->results.resultFiles());
+    shownMap->takeResultFiles(model->results().resultFiles());
     EXPECT_EQ(shownAt(cell(15, 5)), value(1, cell(15, 5)) + 500.0f) << "period 1 of the rerun";
 }
 

@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(import());
-        removeModelFile(model->results.headFileName);
+        removeModelFile(model->results().headFileName);
         moveTo(0, 0);
     }
     static int cell(int row, int column) { return (column - 1) + (row - 1) * 15; }
@@ -38,7 +38,7 @@ protected:
                 values[i] = elevation(surface, i);
             writer.full(1, 1, ZModflowSWI2Result::surfaceLabel(surface).toLatin1().constData(), 15, 20, 4, values);
         }
-        const QString path = model->GetModelFolderPath(true) + model->results.zetaFileName;
+        const QString path = model->GetModelFolderPath(true) + model->results().zetaFileName;
         QFile::remove(path);
         ASSERT_TRUE(testsupport::writeWholeFile(path, writer.bytes()));
     }
@@ -46,7 +46,7 @@ protected:
     {
         map = std::make_unique<ZModflowSWI2Contour>(ContourModelParts::of(model.get()), nullptr,
                                                     ZModflowSWI2Result::surfaceLabel(surface),
-                                                    "Zeta Surface [L] (SWI2)", model->results.resultFiles());
+                                                    "Zeta Surface [L] (SWI2)", model->results().resultFiles());
         map->m_currentDateTime = model->m_currentDateTime;
         return map.get();
     }
@@ -94,7 +94,7 @@ TEST_F(SWI2ContourTest, SectionsHaveOneNodePerCellAtItsCentre)
     ASSERT_EQ(zeta->columnSectionX.size(), 4 * 20) << "NROW nodes per layer";
     EXPECT_EQ(zeta->columnSectionNodeColumns, 20);
     EXPECT_EQ(zeta->columnSectionNodeRows, 4);
-    ZModflowDiscretization* dis = model->grid.discretization;
+    ZModflowDiscretization* dis = model->grid().discretization;
     dis->UpdateEdgeCoordinates();
     EXPECT_DOUBLE_EQ(zeta->columnSectionX[20 + 3], (dis->rowEdges[3] + dis->rowEdges[4]) / 2);
     QList<double> tops, bottoms;
@@ -118,7 +118,7 @@ TEST_F(SWI2ContourTest, TheReaderFollowsANewFileAndAStoredMapComesBack)
     QVector<float> values(15 * 20 * 4, -3.0f);
     longer.full(1, 1, "      ZETASRF  1", 15, 20, 4, values);
     longer.full(1, 2, "      ZETASRF  1", 15, 20, 4, values);
-    const QString path = model->GetModelFolderPath(true) + model->results.zetaFileName;
+    const QString path = model->GetModelFolderPath(true) + model->results().zetaFileName;
     ASSERT_TRUE(testsupport::writeWholeFile(path, longer.bytes()));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -132,7 +132,7 @@ TEST_F(SWI2ContourTest, TheReaderFollowsANewFileAndAStoredMapComesBack)
     zeta->m_id = "zeta_map";
     ASSERT_TRUE(zeta->writeXML());
     ZModflowSWI2Contour stored(ContourModelParts::of(model.get()), nullptr, QString(), QString(),
-                               model->results.resultFiles());
+                               model->results().resultFiles());
     stored.m_id = "zeta_map";
     ASSERT_TRUE(stored.ReloadFromProject());
     EXPECT_EQ(stored.m_flowTerm, "      ZETASRF  1");

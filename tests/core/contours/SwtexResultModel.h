@@ -29,8 +29,8 @@ public:
         if (!model)
             return false;
         // The no-head markers of the fixture's BAS6 and LPF files.
-        model->runSettings.HNOFLOW = 0;
-        model->runSettings.HDRY = 1e30;
+        model->runSettings().HNOFLOW = 0;
+        model->runSettings().HDRY = 1e30;
         return true;
     }
     bool place(const QString& fixtureFile, const QString& modelFileName) const
@@ -42,9 +42,9 @@ public:
     void removeModelFile(const QString& modelFileName) const { QFile::remove(model->GetModelFolderPath(false) + modelFileName); }
     void moveTo(int period, int step) const
     {
-        model->grid.currentStressPeriod = period;
-        model->grid.currentTimeStep = step;
-        model->m_currentDateTime = model->grid.discretization->GetTimeStepEndDateTime(period, step);
+        model->grid().currentStressPeriod = period;
+        model->grid().currentTimeStep = step;
+        model->m_currentDateTime = model->grid().discretization->GetTimeStepEndDateTime(period, step);
     }
     // The heads of a layer the listing prints at the end of a step (1-based numbers), row-major.
     QList<double> listedHeads(int layer, int step, int period) const

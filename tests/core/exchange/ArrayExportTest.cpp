@@ -73,7 +73,7 @@ TEST(ArrayExport, ModflowArrayRowsBreakAfterTheValuesPerLine)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ncol);
         ExchangeProject project(c.ncol, c.nrow, 1);
-        project.model->wrapOption = 2;
+        project.model->setWrapOption(2);
         project.package->currentValues = sequence(c.ncol * c.nrow);
         const QByteArrayList lines = linesOf(project.exported(ArrayExchange::ModflowArray2D));
         ASSERT_EQ(lines.size(), 3 + c.counts.size());
@@ -86,7 +86,7 @@ TEST(ArrayExport, ModflowArrayRowsBreakAfterTheValuesPerLine)
 TEST(ArrayExport, ThreeDimensionalArrayTakesOtherLayersFromTheStoredRowsAndZeroForAMissingOne)
 {
     ExchangeProject project(3, 2, 3);
-    project.model->grid.currentLayer = 0;
+    project.model->grid().currentLayer = 0;
     project.package->currentValues = sequence(6);
     ASSERT_TRUE(project.store("MDT_HK", 2, QList<double>{7, 7, 7, 7, 7, 7}));
     const QByteArrayList lines = linesOf(project.exported(ArrayExchange::ModflowArray3D));
@@ -230,7 +230,7 @@ namespace {
 TEST(CellShapefile, CellsOfTheCurrentLayerReadBackInOgr)
 {
     ExchangeProject project(3, 2, 2);
-    project.model->grid.currentLayer = 1;
+    project.model->grid().currentLayer = 1;
     auto cellAt = [](int layer, int row, int column) {
         ModflowCell cell;
         cell.Layer = layer;

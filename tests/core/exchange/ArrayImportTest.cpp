@@ -94,7 +94,7 @@ TEST_F(ArrayImport, ModflowArrayNeedsItsMarkerAndReadableValues)
 
 TEST_F(ArrayImport, ThreeDimensionalImportStoresEveryLayerItReads)
 {
-    model->grid.currentLayer = 1;
+    model->grid().currentLayer = 1;
     package->currentValues = {9, 9, 9, 9, 9, 9};
     const QByteArray text = "#3DMODFLOWARRAY\n3,2,3\nCONSTANT 1\nINTERNAL 1 (FREE) -1\n1 2 3 4 5 6\nCONSTANT 3\n";
     ASSERT_TRUE(import(text, ModflowArray3D, 1));
@@ -108,13 +108,13 @@ TEST_F(ArrayImport, IntegerArraysStoreWholeNumbersLikeTheirEditBuffers)
 {
     ExchangeProject ibound(3, 2, 1, XEnum::MDT_IBOUND, false);
     ibound.package->currentValues = {1, 1, 1, 1, 1, 1};
-    ibound.model->grid.currentLayerIBOUND = {1, 1, 1, 1, 1, 1};
+    ibound.model->grid().currentLayerIBOUND = {1, 1, 1, 1, 1, 1};
     const QString file = ibound.writeText("ibound.txt", "#2DMATRIX\n3 2\n1.7 -1.2 0 1 1 1\n");
     ASSERT_TRUE(ibound.package->ImportArrayFile(file, Matrix2D, "MDT_IBOUND", 0, 1, 1, 2, 3, "all"));
     ibound.package->FollowUpImport(Matrix2D);
     const QList<double> expected{1, -1, 0, 1, 1, 1};
     EXPECT_EQ(ibound.stored("MDT_IBOUND", 0), expected);
-    EXPECT_EQ(ibound.model->grid.currentLayerIBOUND, expected);
+    EXPECT_EQ(ibound.model->grid().currentLayerIBOUND, expected);
 }
 
 TEST_F(ArrayImport, BottomImportOnTheFirstLayerMovesTheTopOfTheSecondWhenAdjusting)
@@ -124,7 +124,7 @@ TEST_F(ArrayImport, BottomImportOnTheFirstLayerMovesTheTopOfTheSecondWhenAdjusti
         Preferences preferences;
         preferences.autoAdjustLayerElevation = adjust;
         ExchangeProject bottoms(3, 2, 2, XEnum::MDT_CellBottom);
-        bottoms.model->sessionLink.setPreferences(&preferences);
+        bottoms.model->sessionLink().setPreferences(&preferences);
         bottoms.package->currentValues = {0, 0, 0, 0, 0, 0};
         const QString file = bottoms.writeText("botm.txt", "#2DMATRIX\n3 2\n1 2 3 4 5 6\n");
         ASSERT_TRUE(bottoms.package->ImportArrayFile(file, Matrix2D, "MDT_CellBottom", 0, 1, 1, 2, 3, "all"));
@@ -191,8 +191,8 @@ TEST_F(ArrayImport, RasterImportInterpolatesOntoTheCellsAndStoresByTheArraysDime
 {
     ExchangeProject rates(3, 2, 2, XEnum::MDT_HK);
     rates.package->periodDependent = true;
-    rates.model->grid.currentStressPeriod = 2;
-    rates.model->grid.currentLayer = 1;
+    rates.model->grid().currentStressPeriod = 2;
+    rates.model->grid().currentLayer = 1;
     rates.package->currentValues = {0, 0, 0, 0, 0, 0};
     // One raster cell per model cell, on the same centres.
     const QString file = rates.writeText(

@@ -44,8 +44,8 @@ public:
     {
         model = std::make_unique<ZModflowData>();
         model->m_id = "m1";
-        model->projectFolder = folder.path();
-        model->sessionLink.setSession(&session);
+        model->setProjectFolder(folder.path());
+        model->sessionLink().setSession(&session);
         dis = new ZModflowDiscretization(model.get());
         setGrid(ncol, nrow, nlay);
         package = std::make_unique<ArrayPackage>(model.get(), dataType, real);

@@ -26,8 +26,8 @@ TEST(FixtureRoundTrip, BottomElevationsOfEveryFixtureExportAndImportUnchanged)
         ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/" + name, copy));
         const QStringList nameFiles = QDir(copy).entryList({"*.nam"});
         ASSERT_EQ(nameFiles.size(), 1);
-        project.model->importNameFile = copy + "/" + nameFiles.first();
-        ASSERT_TRUE(project.model->ReadNameFile(project.model->importNameFile, nullptr));
+        project.model->setImportedNameFile(copy + "/" + nameFiles.first());
+        ASSERT_TRUE(project.model->ReadNameFile(project.model->importedNameFile(), nullptr));
         QString log;
         QTextStream logStream(&log);
         ASSERT_TRUE(project.dis->ImportFromModflowFile(&logStream)) << log.toStdString();
@@ -44,7 +44,7 @@ TEST(FixtureRoundTrip, BottomElevationsOfEveryFixtureExportAndImportUnchanged)
 
         for (int layer = 0; layer < nlay; ++layer) {
             SCOPED_TRACE(layer);
-            project.model->grid.currentLayer = layer;
+            project.model->grid().currentLayer = layer;
             const QList<double> expected = project.stored("MDT_CellBottom", layer);
             ASSERT_EQ(expected.size(), ncol * nrow);
             bottoms.currentValues = expected;
@@ -70,7 +70,7 @@ TEST(FixtureRoundTrip, BottomElevationsOfEveryFixtureExportAndImportUnchanged)
         }
 
         // All layers at once.
-        project.model->grid.currentLayer = 0;
+        project.model->grid().currentLayer = 0;
         bottoms.currentValues = project.stored("MDT_CellBottom", 0);
         const QString file = project.path("all.3DArray");
         ASSERT_TRUE(bottoms.ExportData(file, ArrayExchange::ModflowArray3D, bottoms.key, {}));

@@ -97,16 +97,16 @@ TEST(ModifyData, LayerIndicatorsAreClampedToTheModelsLayers)
 TEST(ModifyData, IboundChangesReachTheEditBuffer)
 {
     ExchangeProject project(3, 2, 1, XEnum::MDT_IBOUND, false);
-    project.model->grid.currentLayerIBOUND = {1, 1, 1, 1, 1, 1};
+    project.model->grid().currentLayerIBOUND = {1, 1, 1, 1, 1, 1};
     project.package->currentValues = {1, 1, 1, 1, 1, 1};
     project.package->ModifyData("MDT_IBOUND", 0, 3, "all", -1, -DBL_MAX, DBL_MAX, 0, -1, -1, false, false);
-    EXPECT_EQ(project.model->grid.currentLayerIBOUND, (QList<double>{-1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(project.model->grid().currentLayerIBOUND, (QList<double>{-1, -1, -1, -1, -1, -1}));
 }
 
 TEST(ApplySourceData, CurrentLayerAndAllLayers)
 {
     ExchangeProject project(3, 2, 2);
-    project.model->grid.currentLayer = 0;
+    project.model->grid().currentLayer = 0;
     project.package->currentValues = {1, 1, 1, 1, 1, 1};
     ASSERT_TRUE(project.store("MDT_CellTop", 0, {1, 2, 3, 4, 5, 6}));
     ASSERT_TRUE(project.store("MDT_CellTop", 1, {10, 20, 30, 40, 50, 60}));
@@ -129,7 +129,7 @@ TEST(ApplySourceData, TopsFollowIntoTheBottomsAboveWhenAdjusting)
     Preferences preferences;
     preferences.autoAdjustLayerElevation = true;
     ExchangeProject project(3, 2, 2, XEnum::MDT_CellTop);
-    project.model->sessionLink.setPreferences(&preferences);
+    project.model->sessionLink().setPreferences(&preferences);
     project.package->currentValues = {0, 0, 0, 0, 0, 0};
     ASSERT_TRUE(project.store("MDT_HK", 0, {1, 2, 3, 4, 5, 6}));
     ASSERT_TRUE(project.store("MDT_HK", 1, {7, 8, 9, 10, 11, 12}));

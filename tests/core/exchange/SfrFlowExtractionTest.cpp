@@ -27,8 +27,8 @@ protected:
     {
         const QString copy = path("fixture");
         ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/test1tr", copy));
-        model->importNameFile = copy + "/test1tr.nam";
-        ASSERT_TRUE(model->ReadNameFile(model->importNameFile, nullptr));
+        model->setImportedNameFile(copy + "/test1tr.nam");
+        ASSERT_TRUE(model->ReadNameFile(model->importedNameFile(), nullptr));
         QString log;
         QTextStream logStream(&log);
         ASSERT_TRUE(dis->ImportFromModflowFile(&logStream)) << log.toStdString();

@@ -20,8 +20,8 @@ protected:
     // A point whose series of that kind holds the values, one per day.
     void addSeries(const QString& id, const QString& name, int kind, const QList<double>& values)
     {
-        if (!model->observationSet)
-            model->observationSet = new ZObservation(model.get());
+        if (!model->observationSet())
+            model->setObservationSet(new ZObservation(model.get()));
         ObservationPoint& point = ZObservation::ofModel(model.get())->points[id];
         point.id = id;
         point.name = name;

@@ -41,8 +41,8 @@ TEST_F(ControlFile, DefaultSettings)
                            "dprst_flag", "temp_module", "precip_module", "et_module", "transp_module",
                            "srunoff_module", "solrad_module", "param_file"}));
     const auto value = [&](const char* name) { return file.block(name)->values; };
-    const QDate start = model->grid.discretization->GetStartDateTime().date();
-    const QDateTime endTime = model->grid.discretization->GetEndDateTime();
+    const QDate start = model->grid().discretization->GetStartDateTime().date();
+    const QDateTime endTime = model->grid().discretization->GetEndDateTime();
     // The engine's end_time is the last simulated day: the day whose start comes before the end.
     const QDate end = endTime.time() == QTime(0, 0) ? endTime.date().addDays(-1) : endTime.date();
     EXPECT_EQ(value("model_mode"), QStringList{"GSFLOW"});

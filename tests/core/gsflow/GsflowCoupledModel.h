@@ -50,7 +50,7 @@ inline void makeDailyTransient(ZModflowData& model)
     model.timeUnit = 3;
     model.lengthUnit = 1;
     model.m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
-    ZModflowDiscretization& dis = *model.grid.discretization;
+    ZModflowDiscretization& dis = *model.grid().discretization;
     dis.layers[0].LAYTYP = 1;
     StressPeriod period;
     period.Length = gsflowengine::kDays;
@@ -91,10 +91,10 @@ inline void addStream(ZModflowData& model)
 {
     auto* sfr = new ZModflowSFR2Package(&model, nullptr);  // owned by the model
     sfr->Active = true;
-    for (int row = 0; row < model.grid.discretization->NROW; ++row) {
+    for (int row = 0; row < model.grid().discretization->NROW; ++row) {
         ZModflowSFR2Cell reach;
         reach.Row = row;
-        reach.Column = model.grid.discretization->NCOL - 1;
+        reach.Column = model.grid().discretization->NCOL - 1;
         reach.iseg = 1;
         reach.ireach = row + 1;
         reach.rchlen = 100.0;
@@ -142,7 +142,7 @@ inline void build(ZModflowData& model)
     settings.ModelMode = 0;  // GSFLOW
     settings.cascade_flag = true;
     cascadeIntoTheStream(model);
-    for (ZModflowPackage* package : model.packageSet.packages)
+    for (ZModflowPackage* package : model.packageSet().packages)
         package->rebuildInputFile = true;
 }
 

@@ -59,7 +59,7 @@ TEST_F(GsflowDataObject, MadeOnFirstUseStoredAndDeletedWithTheModelsData)
 TEST_F(GsflowDataObject, OlderProjectsStationNamesBecomePointIds)
 {
     auto* set = new ZObservation(model.get());
-    model->observationSet = set;
+    model->setObservationSet(set);
     ObservationPoint p;
     p.id = "17";
     p.name = "North";
@@ -79,7 +79,7 @@ TEST_F(GsflowDataObject, OlderProjectsStationNamesBecomePointIds)
     // A project at 1.1 is not migrated again.
     ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"1", "North"}}, "MDT_GSFLOW_hru_psta"));
     model->RemoveModel();
-    model->observationSet = nullptr;
+    model->setObservationSet(nullptr);
     model->GetGsflowData();
     ASSERT_TRUE(GsflowData::getHRUValuesFromDB(hruOf(*model), values, "MDT_GSFLOW_hru_psta"));
     EXPECT_EQ(values, (GsflowData::ValueList{{"1", "North"}}));

@@ -39,8 +39,8 @@ inline double precipitationTotal()
 
 inline void addSeries(ZModflowData& model, int kind, const QList<double>& values, const QString& pointId = "P1")
 {
-    if (!model.observationSet)
-        model.observationSet = new ZObservation(&model);  // the model deletes it
+    if (!model.observationSet())
+        model.setObservationSet(new ZObservation(&model));  // the model deletes it
     ObservationPoint& point = ZObservation::ofModel(&model)->points[pointId];
     point.id = pointId;
     point.name = "Gauge " + pointId;

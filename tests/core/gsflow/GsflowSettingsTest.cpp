@@ -47,7 +47,7 @@ protected:
     {
         makeModel(2, 2);
         auto* set = new ZObservation(model.get());
-        model->observationSet = set;
+        model->setObservationSet(set);
         for (const auto& idName : {qMakePair(QString("p1"), QString("Gauge A")), qMakePair(QString("p2"), QString("Gauge B"))}) {
             ObservationPoint p;
             p.id = idName.first;
@@ -64,9 +64,9 @@ protected:
 
 TEST_F(GsflowSettingsTest, WrittenDocumentHoldsEveryFieldAtVersionOnePointOne)
 {
-    GsflowSettings s(model.get(), &model->grid);
-    EXPECT_EQ(s.start_time, model->grid.discretization->GetStartDateTime());
-    EXPECT_EQ(s.end_time, model->grid.discretization->GetEndDateTime());
+    GsflowSettings s(model.get(), &model->grid());
+    EXPECT_EQ(s.start_time, model->grid().discretization->GetStartDateTime());
+    EXPECT_EQ(s.end_time, model->grid().discretization->GetEndDateTime());
     s.cascade_tol = 2.5;
     s.outlet_sta = "p2";
     s.PotetModule = 5;
@@ -81,7 +81,7 @@ TEST_F(GsflowSettingsTest, WrittenDocumentHoldsEveryFieldAtVersionOnePointOne)
     EXPECT_EQ(fromBase64Value(details.value("dataVersion").toString(), 0.0), 1.1);
     EXPECT_EQ(fromBase64Value(details.value("m_qsObjectType").toString(), QString()), "MDT_GSFLOW_Settings");
 
-    GsflowSettings back(model.get(), &model->grid);
+    GsflowSettings back(model.get(), &model->grid());
     ASSERT_TRUE(back.readXML(ZObservation::ofModel(model.get())));
     EXPECT_EQ(back.cascade_tol, 2.5);
     EXPECT_EQ(back.outlet_sta, "p2");
@@ -96,7 +96,7 @@ TEST_F(GsflowSettingsTest, StationNamesOfAnOldDocumentBecomePointIds)
                                     {"basin_tsta", toBase64Value(QString("Unknown"))},
                                     {"basin_solsta", toBase64Value(QString("Gauge A"))},
                                     {"rpt_days", toBase64Value(3)}}));
-    GsflowSettings old(model.get(), &model->grid);
+    GsflowSettings old(model.get(), &model->grid());
     ASSERT_TRUE(old.readXML(ZObservation::ofModel(model.get())));
     EXPECT_EQ(old.outlet_sta, "p2");
     EXPECT_EQ(old.basin_solsta, "p1");
@@ -106,21 +106,21 @@ TEST_F(GsflowSettingsTest, StationNamesOfAnOldDocumentBecomePointIds)
     EXPECT_EQ(old.dataVersion, 1.1);
 
     // Without stations to look the names up in they stay names, and the document stays old.
-    GsflowSettings unmatched(model.get(), &model->grid);
+    GsflowSettings unmatched(model.get(), &model->grid());
     ASSERT_TRUE(unmatched.readXML(nullptr));
     EXPECT_EQ(unmatched.outlet_sta, "Gauge B");
     EXPECT_EQ(unmatched.dataVersion, 1.0);
 
     // Version 1.1 already holds ids.
     storeSettings(settingsDocument({{"dataVersion", toBase64Value(1.1)}, {"outlet_sta", toBase64Value(QString("Gauge B"))}}));
-    GsflowSettings current(model.get(), &model->grid);
+    GsflowSettings current(model.get(), &model->grid());
     ASSERT_TRUE(current.readXML(ZObservation::ofModel(model.get())));
     EXPECT_EQ(current.outlet_sta, "Gauge B");
 }
 
 TEST_F(GsflowSettingsTest, MissingOrDamagedDocumentsAndARefusedStore)
 {
-    GsflowSettings s(model.get(), &model->grid);
+    GsflowSettings s(model.get(), &model->grid());
     EXPECT_FALSE(s.readXML(ZObservation::ofModel(model.get())));
     EXPECT_TRUE(messages.isEmpty());
     storeSettings("<ObjectData><Details rpt_days=\"" + toBase64Value(9).toLatin1() + "\"/><Broken");
@@ -148,7 +148,7 @@ TEST_F(GsflowSettingsTest, ANewSetUpTakesTheModelsUnitsAndAStoredOneKeepsItsOwn)
     for (const auto& u : units) {
         SCOPED_TRACE(u.unit);
         modelObjectOf(model.get())->lengthUnit = u.lengthUnit;
-        const GsflowSettings fresh(model.get(), &model->grid);
+        const GsflowSettings fresh(model.get(), &model->grid());
         EXPECT_EQ(fresh.elev_units, u.expected);
         EXPECT_EQ(fresh.precip_units, u.expected);
         EXPECT_EQ(fresh.temp_units, u.expected);
@@ -156,13 +156,13 @@ TEST_F(GsflowSettingsTest, ANewSetUpTakesTheModelsUnitsAndAStoredOneKeepsItsOwn)
         EXPECT_EQ(fresh.tmax_allsnow_dist, u.threshold);
     }
     modelObjectOf(model.get())->lengthUnit = 1;
-    GsflowSettings stored(model.get(), &model->grid);
+    GsflowSettings stored(model.get(), &model->grid());
     stored.elev_units = 0;
     stored.precip_units = 0;
     stored.temp_units = 0;
     stored.runoff_units = 0;
     ASSERT_TRUE(stored.writeXML());
-    GsflowSettings reread(model.get(), &model->grid);
+    GsflowSettings reread(model.get(), &model->grid());
     ASSERT_EQ(reread.elev_units, 1) << "the metre model's default";
     ASSERT_TRUE(reread.readXML(ZObservation::ofModel(model.get())));
     EXPECT_EQ(reread.elev_units, 0);
@@ -173,7 +173,7 @@ TEST_F(GsflowSettingsTest, ANewSetUpTakesTheModelsUnitsAndAStoredOneKeepsItsOwn)
 
 TEST_F(GsflowSettingsTest, ModuleNamesAndStationOrder)
 {
-    GsflowSettings s(model.get(), &model->grid);
+    GsflowSettings s(model.get(), &model->grid());
     EXPECT_EQ(s.GetModelMode(), "GSFLOW");
     s.ModelMode = 1;
     EXPECT_EQ(s.GetModelMode(), "PRMS");

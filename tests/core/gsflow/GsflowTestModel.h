@@ -29,7 +29,7 @@ protected:
     void makeModel(int ncol, int nrow, int nlay = 1, int nper = 1)
     {
         model = std::make_unique<ZModflowData>(nullptr, QString());
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         model->timeUnit = 3;
         ASSERT_TRUE(model->InitializeNewModel(uniformGrid(ncol, nrow, nlay, nper)));
     }

@@ -43,7 +43,7 @@ protected:
         storeSurface({10, 9});
         settings().PotetModule = 2;
         settings().TempModule = 5;
-        ZModflowDiscretization& dis = *model->grid.discretization;
+        ZModflowDiscretization& dis = *model->grid().discretization;
         dis.periods.clear();
         for (const Period& p : c.periods) {
             StressPeriod period;

@@ -120,14 +120,14 @@ TEST_F(HruGeometry, LatitudesAndLongitudesAgreeWithCs2cs)
     makeModel(3, 1);
     model->GridLongitude = 1234567.0;
     model->GridLatitude = 5432100.0;
-    model->grid.discretization->GetModelCorners(true);
-    model->grid.discretization->UpdateEdgeCoordinates();
-    model->grid.discretization->UpdateGridPoints();
+    model->grid().discretization->GetModelCorners(true);
+    model->grid().discretization->UpdateEdgeCoordinates();
+    model->grid().discretization->UpdateGridPoints();
     storeHruGrid({1, 1, 2});
     QString input;
     for (int cell : {0, 1}) {
         double x = 0, y = 0;
-        ASSERT_TRUE(model->grid.discretization->GetCellCenter(cell, x, y));
+        ASSERT_TRUE(model->grid().discretization->GetCellCenter(cell, x, y));
         ASSERT_GT(x, 1.0e6);
         input += QString::number(x, 'f', 6) + ' ' + QString::number(y, 'f', 6) + '\n';
     }

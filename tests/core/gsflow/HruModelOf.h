@@ -6,5 +6,5 @@
 // A test model as its HRU lists, tables and geometry are read and stored.
 inline HruModel hruOf(const ZModflowData& model)
 {
-    return {&model, &model.grid};
+    return {&model, &model.grid()};
 }

@@ -60,8 +60,8 @@ protected:
     }
     void addStation(const QString& id, int kind)
     {
-        if (!model->observationSet)
-            model->observationSet = new ZObservation(model.get());
+        if (!model->observationSet())
+            model->setObservationSet(new ZObservation(model.get()));
         ObservationPoint& point = ZObservation::ofModel(model.get())->points[id];
         point.id = id;
         TimeValue value;

@@ -43,8 +43,8 @@ protected:
 
     void addPoint(const QString& id, const QString& name)
     {
-        if (!model->observationSet)
-            model->observationSet = new ZObservation(model.get());
+        if (!model->observationSet())
+            model->setObservationSet(new ZObservation(model.get()));
         ObservationPoint p;
         p.id = id;
         p.name = name;
@@ -357,7 +357,7 @@ protected:
     void SetUp() override
     {
         makeModel(2, 2);
-        model->modelItem = &recorder;
+        model->setModelItem(&recorder);
         storeHruGrid({1, 1, 2, 2});
         storeSurface({1, 2, 3, 4});
         settings().PotetModule = 2;  // potet_jh: the default potet_pan needs a pan evaporation station
@@ -376,7 +376,7 @@ protected:
     void TearDown() override
     {
         GsflowData::setStepCaption({});
-        model->modelItem = nullptr;
+        model->setModelItem(nullptr);
         ParameterFiles::TearDown();
     }
     QStringList buildLog() { return fileLines(modelFolder() + "gsflow_build_log.txt"); }

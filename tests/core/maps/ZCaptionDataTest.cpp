@@ -14,9 +14,9 @@ protected:
     {
         model = std::make_unique<ZModflowData>(nullptr, QString());
         ASSERT_TRUE(model->InitializeNewModel(uniformGrid(3, 3, 2, 2)));
-        ASSERT_NE(model->grid.discretization, nullptr);
-        start = model->grid.discretization->GetStartDateTime();
-        end = model->grid.discretization->GetEndDateTime();
+        ASSERT_NE(model->grid().discretization, nullptr);
+        start = model->grid().discretization->GetStartDateTime();
+        end = model->grid().discretization->GetEndDateTime();
         ASSERT_TRUE(start.isValid());
         ASSERT_LT(start, end);
     }
@@ -68,7 +68,7 @@ TEST_F(ZCaptionDataTest, PeriodAndStepFollowTheModelAndStayAsTypedOutsideItsTime
     };
     const Case cases[] = {
         {"in the first step", start.addSecs(1), "Period 1, step 1"},
-        {"at the end", end, QString("Period 2, step %1").arg(model->grid.discretization->GetNumberOfTimeSteps(1))},
+        {"at the end", end, QString("Period 2, step %1").arg(model->grid().discretization->GetNumberOfTimeSteps(1))},
         {"after the end", end.addDays(3), "Period {p}, step {t}"},
         {"before the start", start.addDays(-3), "Period {p}, step {t}"},
     };

@@ -38,7 +38,7 @@ protected:
     {
         model = std::make_unique<ZModflowData>();
         model->m_id = "project_1";
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         dis = new ZModflowDiscretization(model.get());
     }
 
@@ -89,7 +89,7 @@ protected:
     bool import(const QString& disPath, const QString& unit, QString* log = nullptr)
     {
         model->ClearInputFiles();
-        model->importFolder = QFileInfo(disPath).absolutePath();
+        model->setImportedFolder(QFileInfo(disPath).absolutePath());
         model->AddInputFile("DIS", disPath, unit);
         QString logText;
         QTextStream logStream(&logText);
@@ -182,7 +182,7 @@ TEST_F(DisFileTest, ClearBuildFlagOrStopRequestOrUnwritableFolder)
     // A build stopped halfway leaves the file of the build before it whole.
     const QString whole = writeDis();
     ASSERT_TRUE(whole.contains("DELC(NROW)\r\n") && !whole.endsWith("DELC(NROW)\r\n")) << whole.toStdString();
-    model->runSettings.stopRequested = true;
+    model->runSettings().stopRequested = true;
     int status = 0;
     const QString afterStop = writeDis(&status, &log);
     EXPECT_EQ(status, 3);
@@ -190,7 +190,7 @@ TEST_F(DisFileTest, ClearBuildFlagOrStopRequestOrUnwritableFolder)
     EXPECT_TRUE(dis->rebuildInputFile);
     EXPECT_TRUE(log.endsWith("...Build Canceled by User.\r\n"));
     EXPECT_EQ(afterStop, whole);
-    model->runSettings.stopRequested = false;
+    model->runSettings().stopRequested = false;
 
     dis->rebuildInputFile = true;
     QTextStream logStream2(&log);
@@ -477,7 +477,7 @@ TEST_F(DisFileTest, ExternalAndOpenCloseArraysResolveInTheModelFolderIgnoringCas
                                       "OPEN/CLOSE 'ARRAYS/top.ref' 1.0 (FREE) -1\n"
                                       "EXTERNAL 33 1.0 (FREE) -1\nEXTERNAL 33 10 (FREE) -1\n1 1 1 SS\n");
     model->ClearInputFiles();
-    model->importFolder = modelFolder;
+    model->setImportedFolder(modelFolder);
     model->AddInputFile("DIS", path, "10");
     model->AddInputFile("DATA", modelFolder + "/bottoms.dat", "33");
     QString log;
@@ -521,8 +521,8 @@ TEST_F(DisFileTest, EveryEngineDisFileImportsWritesBackAndReimportsTheSameNumber
         ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/" + name, copy));
         const QStringList nameFiles = QDir(copy).entryList({"*.nam"});
         ASSERT_EQ(nameFiles.size(), 1);
-        model->importNameFile = copy + "/" + nameFiles.first();
-        ASSERT_TRUE(model->ReadNameFile(model->importNameFile, nullptr));
+        model->setImportedNameFile(copy + "/" + nameFiles.first());
+        ASSERT_TRUE(model->ReadNameFile(model->importedNameFile(), nullptr));
         QString log;
         QTextStream logStream(&log);
         ASSERT_TRUE(dis->ImportFromModflowFile(&logStream)) << log.toStdString();
@@ -790,8 +790,8 @@ TEST_F(DisFileTest, EveryGridChangeLeavesTheCellsReadyForLookups)
 
     const QString copy = folder.filePath("bcf2ss");
     ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/bcf2ss", copy));
-    model->importNameFile = copy + "/" + QDir(copy).entryList({"*.nam"}).value(0);
-    ASSERT_TRUE(model->ReadNameFile(model->importNameFile, nullptr));
+    model->setImportedNameFile(copy + "/" + QDir(copy).entryList({"*.nam"}).value(0));
+    ASSERT_TRUE(model->ReadNameFile(model->importedNameFile(), nullptr));
     QString log;
     QTextStream logStream(&log);
     ASSERT_TRUE(dis->ImportFromModflowFile(&logStream)) << log.toStdString();
@@ -814,8 +814,8 @@ TEST_F(DisFileTest, DimensionsBeyondTheMachinesMemoryAreRefusedBeforeAllocation)
         EXPECT_FALSE(import(path, "10", &log)) << item1;
         EXPECT_TRUE(dis->layers.isEmpty() && dis->periods.isEmpty()) << item1;
         // The refusal is the model's import failure, which the import shows the person.
-        const QString refusal = model->importFailure;
-        model->importFailure.clear();
+        const QString refusal = model->importFailure();
+        model->setImportFailure(QString());
         EXPECT_TRUE(refusal.startsWith(path + ", line 1: ")) << refusal.toStdString();
         EXPECT_TRUE(refusal.contains(QString(item1).startsWith("1000 ") ? "NLAY 1000, NROW 100000" : "NLAY 100000"))
             << refusal.toStdString();

@@ -89,7 +89,7 @@ TEST(FlowPropertyUseTest, AModelsUseFollowsItsFlowPackageLayersAndPeriods)
     StressPeriod steady;
     StressPeriod transient;
     transient.isSteady = false;
-    const ModelGrid& grid = project.model->grid;
+    const ModelGrid& grid = project.model->grid();
     struct ModelCase {
         const char* name;
         int package;
@@ -112,5 +112,5 @@ TEST(FlowPropertyUseTest, AModelsUseFollowsItsFlowPackageLayersAndPeriods)
     // Without a discretization nothing is read, where LPF over no layer records still reads HK.
     ZModflowData bare;
     ModflowRunSettings lpf;
-    EXPECT_EQ(code(FlowPropertyUse::of(bare.grid, lpf)), "000000000");
+    EXPECT_EQ(code(FlowPropertyUse::of(bare.grid(), lpf)), "000000000");
 }

@@ -79,7 +79,7 @@ TEST(GridDisplaySettingsTest, DefaultsAreStoredInTheirStreamForm)
 {
     SmallGridProject project(2);
     G grid(project.model.get());
-    EXPECT_EQ(project.model->gridData, &grid);
+    EXPECT_EQ(project.model->gridData(), &grid);
     EXPECT_EQ(grid.m_qsObjectType, "MDT_Grid");
     EXPECT_EQ(grid.columnRefinements, QList<qint32>({1, 1, 1}));
     EXPECT_EQ(grid.rowRefinements, QList<qint32>({1, 1}));
@@ -118,7 +118,7 @@ TEST(GridDisplaySettingsTest, WriteAndReadBackReproducesEverySetting)
         link.on = false;
         ASSERT_TRUE(written.writeXML());
     }
-    EXPECT_EQ(project.model->gridData, nullptr);
+    EXPECT_EQ(project.model->gridData(), nullptr);
     link.on = true;
     G read(project.model.get(), &link);
     ASSERT_TRUE(read.readXML());
@@ -178,7 +178,7 @@ TEST(GridDisplaySettingsTest, MissingAttributesKeepValuesAndBadDocumentsSayWhy)
 TEST(GridDisplaySettingsTest, DryCellsMatchHdryWithinARelativeTolerance)
 {
     SmallGridProject project(1);
-    project.model->runSettings.HDRY = -1e30;
+    project.model->runSettings().HDRY = -1e30;
     G grid(project.model.get());
     const struct {
         double head;

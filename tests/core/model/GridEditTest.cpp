@@ -15,7 +15,7 @@ class GridEdit : public ::testing::Test
 protected:
     void SetUp() override
     {
-        model.packageSet.editingData = &grid;
+        model.packageSet().editingData = &grid;
         ASSERT_TRUE(grid.StartEdit());
     }
 
@@ -46,7 +46,7 @@ TEST_F(GridEdit, StartKeepsTheWidthsAsBackupsAndAnUnchangedFinishAsksNothing)
     EXPECT_TRUE(grid.finishEditQuestion().isEmpty());
     EXPECT_TRUE(grid.FinishEdit(ZObjectData::EditEnd::Keep));
     EXPECT_EQ(storedRow("ColumnWidth"), (QList<double>{1, 2, 3})) << "nothing is stored";
-    EXPECT_EQ(model.packageSet.editingData, nullptr);
+    EXPECT_EQ(model.packageSet().editingData, nullptr);
     EXPECT_FALSE(grid.m_bChanged);
 }
 
@@ -54,7 +54,7 @@ TEST_F(GridEdit, StartKeepsTheWidthsAsBackupsAndAnUnchangedFinishAsksNothing)
 // project would not open again. The 3 x 2 x 2 grid reaches 10^8 cells at 25 million columns.
 TEST_F(GridEdit, ASplitPastTheCellsAModelMayHaveIsRefused)
 {
-    model.grid.currentColumn = 1;
+    model.grid().currentColumn = 1;
     ZModflowGridData::CellSizeEntry entry = shown();
     entry.columnSplit = 24999998;
     EXPECT_EQ(grid.splitRefusal(entry), QString()) << "10^8 cells";
@@ -71,7 +71,7 @@ TEST_F(GridEdit, ASplitPastTheCellsAModelMayHaveIsRefused)
 
 TEST_F(GridEdit, SplitFactorSavedWithYesRefinesTheModel)
 {
-    model.grid.currentColumn = 1;
+    model.grid().currentColumn = 1;
     ZModflowGridData::CellSizeEntry entry = shown();
     entry.columnSplit = 3;
     ASSERT_TRUE(grid.applyCellSize(entry, false, false));
@@ -178,8 +178,8 @@ TEST_F(GridEdit, CarriedValuesCountAsAnEditAndFollowTheDialog)
     EXPECT_EQ(dis.currentColumnRefinement, 2);
 
     grid.m_bChanged = false;
-    model.grid.currentColumn = 2;
-    model.grid.currentRow = 1;
+    model.grid().currentColumn = 2;
+    model.grid().currentRow = 1;
     EXPECT_TRUE(grid.applyCarriedValues(true, true));
     EXPECT_EQ(dis.DELR, (QList<double>{30, 10, 30}));
     EXPECT_EQ(grid.columnRefinements, (QList<qint32>{2, 1, 2}));

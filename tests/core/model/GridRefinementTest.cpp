@@ -37,12 +37,12 @@ protected:
             shown.append({task, maximum, 0});
             return std::make_unique<RecordedProgress>(shown.last());
         });
-        model.gridData = &gridData;
+        model.setGridData(&gridData);
     }
     void TearDown() override
     {
         ZModflowData::setProgressDialogFactory({});
-        model.gridData = nullptr;
+        model.setGridData(nullptr);
     }
     void store(const QString& name, int layer, int period, int size, double value)
     {
@@ -87,17 +87,17 @@ TEST_F(GridRefinement, EveryArrayPackageAndPeriodFollowsTheRefinedGrid)
     store("MDT_IBOUND", 1, -1, 6, 1.0);
     ASSERT_TRUE(model.CreateLayerBinaryFile("MDT_HK", true, 0, 0.0));
     ASSERT_FALSE(QDir(model.GetBinaryFolder(false)).entryList({"*.bin"}, QDir::Files).isEmpty());
-    model.grid.currentStressPeriod = 1;
-    model.grid.currentLayer = 1;
+    model.grid().currentStressPeriod = 1;
+    model.grid().currentLayer = 1;
     gridData.columnRefinements = {2, 1, 1};
     struct FoldersLink : QuietModelTreeLink {
         void DeleteFolderChildren(const QString& key) override { emptied << key; }
         QStringList emptied;
     } link;
-    model.modelItem = &link;
+    model.setModelItem(&link);
 
     model.RefineModelGrid({2, 1, 1}, {1, 1}, {1, 1});
-    model.modelItem = nullptr;
+    model.setModelItem(nullptr);
     EXPECT_EQ(link.emptied, QStringList({"FlowVectorFolder", "FlowPathFolder", "ContourFolder", "ParameterContourFolder"}))
         << "the result views of the old grid go";
 
@@ -113,13 +113,13 @@ TEST_F(GridRefinement, EveryArrayPackageAndPeriodFollowsTheRefinedGrid)
          QList<std::tuple<QString, int, int>>{{"MDT_HK", 0, -1}, {"MDT_HK", 1, -1}, {"MDT_VKCB", 0, -1},
                                               {"MDT_WETDRY", 1, -1}, {"MDT_TRANSIENTSANDBOX1", 0, 1}})
         EXPECT_EQ(storedSize(name, layer, period), 8) << name.toStdString() << " layer " << layer;
-    for (ZModflowPackage* package : model.packageSet.packages)
+    for (ZModflowPackage* package : model.packageSet().packages)
         EXPECT_EQ(package->Status, ZModflowPackage::DataChanged) << package->key.toStdString();
     EXPECT_TRUE(QDir(model.GetBinaryFolder(false)).entryList({"*.bin"}, QDir::Files).isEmpty());
-    EXPECT_EQ(model.grid.currentStressPeriod, 1);
-    EXPECT_EQ(model.grid.currentLayer, 1);
-    EXPECT_EQ(model.grid.currentLayerIBOUND.size(), 8);
-    EXPECT_EQ(model.grid.currentLayerICBOUND.size(), 8);
+    EXPECT_EQ(model.grid().currentStressPeriod, 1);
+    EXPECT_EQ(model.grid().currentLayer, 1);
+    EXPECT_EQ(model.grid().currentLayerIBOUND.size(), 8);
+    EXPECT_EQ(model.grid().currentLayerICBOUND.size(), 8);
     EXPECT_EQ(gridData.columnRefinements, QList<qint32>({1, 1, 1, 1}));
     EXPECT_EQ(gridData.layerRefinements, QList<qint32>({1, 1}));
 }
@@ -134,7 +134,7 @@ TEST_F(GridRefinement, LayersAloneSplitTheElevationsAndTheArraysLayers)
     store("MDT_HK", 1, -1, 6, 3.0);
     model.RefineModelGrid({1, 1, 1}, {1, 1}, {2, 1});
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(model.grid.GetNumberOfLayers(), 3);
+    EXPECT_EQ(model.grid().GetNumberOfLayers(), 3);
     EXPECT_EQ(storedSize("MDT_HK", 2, -1), 6);
     QList<double> bottom;
     ASSERT_TRUE(ModelDataStore::readDoubleList("m1", "ModelData", "MDT_CELLBOTTOM", 0, -1, -1, bottom));

@@ -35,7 +35,7 @@ TEST_F(HostileProjectTest, AModelIdOutsideTheProjectFolderNeitherDeletesNorMakes
                               QStringLiteral("linked")}) {
         {
             ZModflowData model;
-            model.sessionLink.setSession(&session);
+            model.sessionLink().setSession(&session);
             model.m_id = id;
             model.GetModelFolder(true);
             model.GetBinaryFolder(true);
@@ -70,7 +70,7 @@ TEST_F(HostileProjectTest, ABuildIntoAFolderOutsideTheProjectWritesNothingAndSay
 TEST_F(HostileProjectTest, APlainModelIdStillMakesAndRemovesItsOwnFolders)
 {
     ZModflowData model;
-    model.sessionLink.setSession(&session);
+    model.sessionLink().setSession(&session);
     model.m_id = "Model1";
     model.GetBinaryFolder(true);
     EXPECT_TRUE(QFileInfo(dir.path() + "/project/Model1/binary").isDir());
@@ -133,9 +133,9 @@ TEST_F(HostileProjectTest, TheImportLogIsMadeAtItsOwnNameWhateverStoodThere)
         testsupport::RecordingInteraction interaction;
         ZModflowData model;
         model.OpenImportLog(folder);
-        EXPECT_EQ(model.importLog != nullptr, c.opened);
-        if (model.importLog)
-            *model.importLog << "one line\r\n";
+        EXPECT_EQ(model.importLog() != nullptr, c.opened);
+        if (model.importLog())
+            *model.importLog() << "one line\r\n";
         model.CloseImportLog();
         const QFileInfo at(log);
         if (c.opened) {

@@ -88,8 +88,8 @@ TEST_F(LayerCellValues, StoredRowsFilesAndTheEditBufferReadAsTheirCells)
         {"IBOUND of the current layer being edited",
          [](LayerCellValues& t) {
              t.store("MDT_IBOUND", 1, {1, 1, 1, 1, 1, 1});
-             t.model->grid.currentLayer = 1;
-             t.model->grid.currentLayerIBOUND = {0, 1, -1, 1, 0, 1};
+             t.model->grid().currentLayer = 1;
+             t.model->grid().currentLayerIBOUND = {0, 1, -1, 1, 0, 1};
          },
          "MDT_IBOUND", {0, 1, -1, 1, 0, 1}},
         {"tops kept whole", [](LayerCellValues& t) { t.store("MDT_CellTop", 1, {10, 11, 12, 13, 14, 15}); },
@@ -110,14 +110,14 @@ TEST_F(LayerCellValues, ActiveCellRowsAnswerAsTheGrid)
 {
     store("MDT_IBOUND", 0, {1, 0, -1, 2, 1, 0});
     store("MDT_IBOUND", 1, {1, 1});  // the rest of the layer reads as 0
-    model->grid.currentLayer = 2;
-    model->grid.currentLayerIBOUND = {0, 0, 1, 1, 0, 0};
-    const ActiveCellRows rows(model->grid);
+    model->grid().currentLayer = 2;
+    model->grid().currentLayerIBOUND = {0, 0, 1, 1, 0, 0};
+    const ActiveCellRows rows(model->grid());
     std::vector<bool> expected = {true, false, false, true, true, false, true, true, false, false,
                                   false, false, false, false, true, true, false, false};
     for (int index3D = -2; index3D < 3 * kCellsPerLayer + 2; ++index3D) {
         SCOPED_TRACE(index3D);
-        EXPECT_EQ(rows.isActive(index3D), model->grid.IsActiveCell(index3D));
+        EXPECT_EQ(rows.isActive(index3D), model->grid().IsActiveCell(index3D));
         if (index3D >= 0 && index3D < 3 * kCellsPerLayer) {
             EXPECT_EQ(rows.isActive(index3D), expected[size_t(index3D)]);
         }

@@ -28,7 +28,7 @@ public:
         m_qsObjectType = key;
         m_qsDisplayName = displayName;
         if (model)
-            model->packageSet.registerPackage(kind, this);
+            model->packageSet().registerPackage(kind, this);
     }
 
     void ClearCurrentData() override { currentValues.clear(); }

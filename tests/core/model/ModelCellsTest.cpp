@@ -28,33 +28,33 @@ TEST(ModelCells, IndexesOfTenColumnsAndFiveRows)
     ZModflowData& model = *project.model;
     project.dis->NCOL = 10;
     project.dis->NROW = 5;
-    EXPECT_EQ(model.grid.GetCellIndex3D(0, 0, 1), 50);
+    EXPECT_EQ(model.grid().GetCellIndex3D(0, 0, 1), 50);
     int column = -1, row = -1, layer = -1;
-    model.grid.GetColumnRowLayer(column, row, layer, 57);
+    model.grid().GetColumnRowLayer(column, row, layer, 57);
     EXPECT_EQ(std::make_tuple(column, row, layer), std::make_tuple(7, 0, 1));
-    EXPECT_EQ(model.grid.GetCellIndex3D(9, 4, 2), 149);
-    EXPECT_EQ(model.grid.GetCellIndex2D(3, 2), 23);
+    EXPECT_EQ(model.grid().GetCellIndex3D(9, 4, 2), 149);
+    EXPECT_EQ(model.grid().GetCellIndex2D(3, 2), 23);
 
     // Every cell's index leads back to the cell, in three and in two dimensions.
     for (int l = 0; l < 3; ++l) {
         for (int r = 0; r < 5; ++r) {
             for (int c = 0; c < 10; ++c) {
-                model.grid.GetColumnRowLayer(column, row, layer, model.grid.GetCellIndex3D(c, r, l));
+                model.grid().GetColumnRowLayer(column, row, layer, model.grid().GetCellIndex3D(c, r, l));
                 ASSERT_EQ(std::make_tuple(column, row, layer), std::make_tuple(c, r, l));
-                model.grid.GetColumnRow(column, row, model.grid.GetCellIndex2D(c, r));
+                model.grid().GetColumnRow(column, row, model.grid().GetCellIndex2D(c, r));
                 ASSERT_EQ(std::make_tuple(column, row), std::make_tuple(c, r));
             }
         }
     }
 
-    model.grid.currentColumn = 4;
-    model.grid.currentRow = 3;
-    model.grid.currentLayer = 2;
-    EXPECT_EQ(model.grid.GetCurrentCellIndex2D(), 34);
-    EXPECT_EQ(model.grid.GetCurrentCellIndex3D(), 134);
+    model.grid().currentColumn = 4;
+    model.grid().currentRow = 3;
+    model.grid().currentLayer = 2;
+    EXPECT_EQ(model.grid().GetCurrentCellIndex2D(), 34);
+    EXPECT_EQ(model.grid().GetCurrentCellIndex3D(), 134);
 
     int ncol = 0, nrow = 0, nlay = 0;
-    ASSERT_TRUE(model.grid.GetModelSize(ncol, nrow, nlay));
+    ASSERT_TRUE(model.grid().GetModelSize(ncol, nrow, nlay));
     EXPECT_EQ(std::make_tuple(ncol, nrow, nlay), std::make_tuple(10, 5, 3));
 }
 
@@ -62,7 +62,7 @@ TEST(ModelCells, SizeIsUnknownWithoutDiscretization)
 {
     ZModflowData model;
     int ncol = 7, nrow = 8, nlay = 9;
-    EXPECT_FALSE(model.grid.GetModelSize(ncol, nrow, nlay));
+    EXPECT_FALSE(model.grid().GetModelSize(ncol, nrow, nlay));
     EXPECT_EQ(std::make_tuple(ncol, nrow, nlay), std::make_tuple(7, 8, 9));
 }
 
@@ -72,14 +72,14 @@ TEST(ModelCells, IboundAnswersTheThreeCellTestsOnEveryLayer)
     ZModflowData& model = *project.model;
     storeLayer(model, "MDT_IBOUND", 0, {1, 0, -1, 2, 0, -3});
     storeLayer(model, "MDT_IBOUND", 1, {0, -1, 1, 1, 1, 0});
-    model.grid.currentLayer = 0;
+    model.grid().currentLayer = 0;
     model.LoadCurrentLayerIBOUND();
     const char* expected = "a0fa0f" "0faaa0";  // a active, 0 inactive, f fixed head
     for (int index = 0; index < 12; ++index) {
         const char state = expected[index];
-        EXPECT_EQ(model.grid.IsActiveCell(index), state == 'a') << index;
-        EXPECT_EQ(model.grid.IsInactiveCell(index), state == '0') << index;
-        EXPECT_EQ(model.grid.IsFixedHeadCell(index), state == 'f') << index;
+        EXPECT_EQ(model.grid().IsActiveCell(index), state == 'a') << index;
+        EXPECT_EQ(model.grid().IsInactiveCell(index), state == '0') << index;
+        EXPECT_EQ(model.grid().IsFixedHeadCell(index), state == 'f') << index;
     }
 }
 
@@ -108,7 +108,7 @@ protected:
     {
         QList<bool> result;
         for (int layer = 0; layer < 4; ++layer)
-            result << model.IsWettableCell(model.grid.GetCellIndex3D(1, 0, layer));
+            result << model.IsWettableCell(model.grid().GetCellIndex3D(1, 0, layer));
         return result;
     }
 
@@ -121,19 +121,19 @@ protected:
 
 TEST_F(WettableCells, LayerTypeDecidesByFlowPackage)
 {
-    model.runSettings.PrimaryFlowPackage = 0;
+    model.runSettings().PrimaryFlowPackage = 0;
     EXPECT_EQ(wettableLayers(), (QList<bool>{false, true, true, true})) << "LPF";
-    model.runSettings.PrimaryFlowPackage = 1;
+    model.runSettings().PrimaryFlowPackage = 1;
     project.dis->layers[2].LAYTYP = 2;
     EXPECT_EQ(wettableLayers(), (QList<bool>{false, true, false, true})) << "BCF: types 1 and 3 only";
-    model.runSettings.PrimaryFlowPackage = 2;
+    model.runSettings().PrimaryFlowPackage = 2;
     EXPECT_EQ(wettableLayers(), (QList<bool>{false, false, false, false})) << "UPW never";
 }
 
 TEST_F(WettableCells, LpfThicknessFromStartingHeadsKeepsNegativeLayersDry)
 {
     const QString details = QStringLiteral("<?xml version=\"1.0\"?><ObjectData><Details THICKSTRT=\"%1\"/></ObjectData>");
-    model.runSettings.PrimaryFlowPackage = 0;
+    model.runSettings().PrimaryFlowPackage = 0;
     ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal(model.m_id, kTable, "ZModflowLPFPackage_SettingsXML",
                                                       details.arg(toBase64Value(1)).toUtf8()));
     EXPECT_EQ(wettableLayers(), (QList<bool>{false, true, false, true}));
@@ -144,11 +144,11 @@ TEST_F(WettableCells, LpfThicknessFromStartingHeadsKeepsNegativeLayersDry)
 
 TEST_F(WettableCells, RewettingMustBeInUseAndTheCellMustHaveWetdry)
 {
-    model.runSettings.PrimaryFlowPackage = 0;
-    const int layer1 = model.grid.GetCellIndex3D(1, 0, 1);
+    model.runSettings().PrimaryFlowPackage = 0;
+    const int layer1 = model.grid().GetCellIndex3D(1, 0, 1);
     EXPECT_TRUE(model.IsWettableCell(layer1));
-    EXPECT_FALSE(model.IsWettableCell(model.grid.GetCellIndex3D(0, 0, 1))) << "WETDRY 0";
-    EXPECT_TRUE(model.IsWettableCell(model.grid.GetCellIndex3D(2, 0, 1))) << "a negative WETDRY is not 0";
+    EXPECT_FALSE(model.IsWettableCell(model.grid().GetCellIndex3D(0, 0, 1))) << "WETDRY 0";
+    EXPECT_TRUE(model.IsWettableCell(model.grid().GetCellIndex3D(2, 0, 1))) << "a negative WETDRY is not 0";
 
     wetting->Active = false;
     EXPECT_FALSE(model.IsWettableCell(layer1)) << "wetting switched off";

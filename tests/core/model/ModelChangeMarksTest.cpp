@@ -38,7 +38,7 @@ protected:
     // reset first.
     QStringList markedBy(int dataType)
     {
-        for (ZModflowPackage* package : model.packageSet.packages)
+        for (ZModflowPackage* package : model.packageSet().packages)
             package->Status = ZModflowPackage::FileBuilt;
         model.MarkPackagesModified(dataType);
         QStringList marked;
@@ -190,14 +190,14 @@ TEST_F(ModelSave, AChildThatCannotBeStoredFailsTheModelsSave)
     ChildItem firstItem(&first), secondItem(&second);
     ModelItemWithChildren item;
     item.children = {&firstItem, &secondItem};
-    model.modelItem = &item;
+    model.setModelItem(&item);
 
     EXPECT_TRUE(model.writeXML());
     first.stores = false;
     EXPECT_FALSE(model.writeXML());
     EXPECT_EQ(second.writes, 2) << "the children after the failing one are still written";
-    EXPECT_EQ(model.nXItems, 2);
-    model.modelItem = nullptr;
+    EXPECT_EQ(model.storedItemCount(), 2);
+    model.setModelItem(nullptr);
 }
 
 namespace {

@@ -61,7 +61,7 @@ public:
         if (checked.isEmpty() || checked.last() != name)
             checked << name;
         if (name == stopDuring)
-            package->model->runSettings.stopRequested = true;
+            package->model->runSettings().stopRequested = true;
     }
     void EmitCheckModelDataEnd() override { ++ends; }
 
@@ -78,12 +78,12 @@ class ModelDataInspection : public ::testing::Test
 protected:
     ModelDataInspection()
     {
-        model.modelItem = &item;
+        model.setModelItem(&item);
         storeLayer("MDT_CellTop", {10, 10, 10, 10, 10, 10});
         storeLayer("MDT_CellBottom", {0, 0, 0, 0, 0, 0});
         storeLayer("MDT_IBOUND", {1, 1, 1, 1, 1, 1});
     }
-    ~ModelDataInspection() override { model.modelItem = nullptr; }
+    ~ModelDataInspection() override { model.setModelItem(nullptr); }
 
     void storeLayer(const char* name, const QList<double>& values)
     {
@@ -189,11 +189,11 @@ TEST_F(ModelDataInspection, ChecksRunInOrderAndSkipAfterStructuralErrors)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        for (ZModflowPackage* package : QList<ZModflowPackage*>(model.packageSet.packages))
+        for (ZModflowPackage* package : QList<ZModflowPackage*>(model.packageSet().packages))
             if (package != project.dis)
                 delete package;
         storeLayer("MDT_CellBottom", {0, 0, 0, 0, 0, c.disValid ? 0.0 : 10.0});
-        model.runSettings.PrimaryFlowPackage = c.primaryFlowPackage;
+        model.runSettings().PrimaryFlowPackage = c.primaryFlowPackage;
         for (const PackageSetup& setup : c.packages)
             add(setup.kind, setup.name, setup.passes)->Active = setup.active;
         item.checked.clear();
@@ -235,7 +235,7 @@ TEST_F(ModelDataInspection, EscEndsTheInspectionAfterTheCheckItHappenedIn)
     add(Kind::IBS, "IBS");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stopDuring);
-        model.runSettings.stopRequested = false;
+        model.runSettings().stopRequested = false;
         item.checked.clear();
         item.stopDuring = c.stopDuring;
 
@@ -246,7 +246,7 @@ TEST_F(ModelDataInspection, EscEndsTheInspectionAfterTheCheckItHappenedIn)
         EXPECT_EQ(outcome.log.path, logPath()) << "the log of a cancelled inspection is offered too";
         EXPECT_TRUE(logText().endsWith("...Data Check Canceled by User.\r\n")) << "what was written so far stays";
         ZModflowPackage* stopped = project.dis;
-        for (ZModflowPackage* package : model.packageSet.packages)
+        for (ZModflowPackage* package : model.packageSet().packages)
             if (package != project.dis && package->m_qsDisplayName == c.stopDuring)
                 stopped = package;
         EXPECT_EQ(stopped->Status, ZModflowPackage::CheckCancelled);
@@ -258,7 +258,7 @@ TEST_F(ModelDataInspection, AStopRequestedBeforehandStopsAfterTheBasicPackage)
 {
     add(Kind::Basic, "BAS6");
     add(Kind::LPF, "LPF");
-    model.runSettings.stopRequested = true;
+    model.runSettings().stopRequested = true;
     const InspectionOutcome outcome = model.InspectModelData();
     EXPECT_FALSE(outcome.passed);
     EXPECT_EQ(item.checked, QStringList{"BAS6"});
@@ -294,7 +294,7 @@ TEST_F(ModelDataInspection, AnUnwritableLogIsReportedAndNothingIsChecked)
 
 TEST_F(ModelDataInspection, WorksWithoutATreeItem)
 {
-    model.modelItem = nullptr;
+    model.setModelItem(nullptr);
     add(Kind::Basic, "BAS6");
     add(Kind::LPF, "LPF");
     const InspectionOutcome outcome = model.InspectModelData();

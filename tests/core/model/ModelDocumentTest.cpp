@@ -55,54 +55,57 @@ QString attribute(const char* name, T value)
 TEST_F(ModelDocumentTest, EverySettingComesBackFromTheDocument)
 {
     ZModflowData model;
+    // A document of the current version, as a save leaves it.
+    ASSERT_TRUE(model.readDocument(documentOf("<ModelSetting" + attribute("dataVersion", QStringLiteral("1.01")) + "/>"),
+                                   nullptr));
+    ASSERT_EQ(model.dataVersion(), "1.01");
     model.m_id = "site_7";
-    model.runSettings.Heading1 = "Valley aquifer";
-    model.runSettings.Heading2 = "second line";
-    model.runSettings.HDRY = -888;
-    model.runSettings.HNOFLOW = -777;
-    model.runSettings.IPHDRY = false;
-    model.MagicNumber = 4000000000u;
-    model.runSettings.ModflowVersion = 0;
-    model.runSettings.freeFormatInput = true;
-    model.runSettings.XSectionInput = true;
-    model.runSettings.SelectedModflowSolver = 4005;
-    model.runSettings.PrimaryFlowPackage = 2;
-    model.runSettings.STOPERROR = false;
-    model.runSettings.STOPER = 1.5;
-    model.runSettings.CHTOCH = false;
-    model.runSettings.PRINTTIME = true;
-    model.runSettings.SHOWPROGRESS = true;
-    model.runSettings.DisplayModelBeforeSimulationStart = 0;
-    model.runSettings.DisplayModelAfterSimulationEnd = 2;
-    model.wrapOption = 4;
-    model.grid.currentLayer = 1;
-    model.grid.currentRow = 2;
-    model.grid.currentColumn = 3;
-    model.grid.currentStressPeriod = 4;
-    model.grid.currentTimeStep = 5;
-    model.grid.currentSpeciesIndex = 6;
-    model.defaultValues.HK = 12.5;
-    model.defaultValues.VCONT = 0.25;
-    model.defaultPorosity = 0.3;
-    model.verticalExaggerationCXSection = 3;
-    model.verticalExaggerationRXSection = 4;
-    model.RowCamera.initialized = true;
-    model.RowCamera.position = ZPoint3D(1, 2, 3);
-    model.RowCamera.parallelScale = 9;
-    model.ColumnCamera.viewUp = ZPoint3D(0, 1, 0);
-    model.lastFindColumn = 11;
-    model.lastFindRow = 12;
-    model.rncols = 7;
-    model.rxmin = -5.5;
-    model.rExcludeInactiveCells = false;
-    model.importFormat = 3;
-    model.propertyTableExpanded["CellValuesExpanded"] = false;
-    model.settingTableExpanded["Misc_Expanded"] = false;
-    model.descriptions["MDT_HK_Description"] = "pumping test, 2019";
-    model.binaryFileChecksum.insert("MDT_HK", QByteArray("\x01\x02", 2));
+    model.runSettings().Heading1 = "Valley aquifer";
+    model.runSettings().Heading2 = "second line";
+    model.runSettings().HDRY = -888;
+    model.runSettings().HNOFLOW = -777;
+    model.runSettings().IPHDRY = false;
+    model.setMagicNumber(4000000000u);
+    model.runSettings().ModflowVersion = 0;
+    model.runSettings().freeFormatInput = true;
+    model.runSettings().XSectionInput = true;
+    model.runSettings().SelectedModflowSolver = 4005;
+    model.runSettings().PrimaryFlowPackage = 2;
+    model.runSettings().STOPERROR = false;
+    model.runSettings().STOPER = 1.5;
+    model.runSettings().CHTOCH = false;
+    model.runSettings().PRINTTIME = true;
+    model.runSettings().SHOWPROGRESS = true;
+    model.runSettings().DisplayModelBeforeSimulationStart = 0;
+    model.runSettings().DisplayModelAfterSimulationEnd = 2;
+    model.setWrapOption(4);
+    model.grid().currentLayer = 1;
+    model.grid().currentRow = 2;
+    model.grid().currentColumn = 3;
+    model.grid().currentStressPeriod = 4;
+    model.grid().currentTimeStep = 5;
+    model.grid().currentSpeciesIndex = 6;
+    model.defaultValues().HK = 12.5;
+    model.defaultValues().VCONT = 0.25;
+    model.setDefaultPorosity(0.3);
+    model.columnSectionExaggeration() = 3;
+    model.rowSectionExaggeration() = 4;
+    model.rowCamera().initialized = true;
+    model.rowCamera().position = ZPoint3D(1, 2, 3);
+    model.rowCamera().parallelScale = 9;
+    model.columnCamera().viewUp = ZPoint3D(0, 1, 0);
+    model.setLastFoundColumn(11);
+    model.setLastFoundRow(12);
+    model.exchangeSettings().rncols = 7;
+    model.exchangeSettings().rxmin = -5.5;
+    model.exchangeSettings().rExcludeInactiveCells = false;
+    model.exchangeSettings().importFormat = 3;
+    model.propertyTableExpanded()["CellValuesExpanded"] = false;
+    model.settingTableExpanded()["Misc_Expanded"] = false;
+    model.setDescription("MDT_HK_Description", "pumping test, 2019");
+    model.setBinaryFileChecksum("MDT_HK", QByteArray("\x01\x02", 2));
     model.m_bTemporalDataAvailable = true;
     model.timeUnit = 3;
-    model.dataVersion = "1.01";
 
     const QByteArray document = model.composeXML();
     ZModflowData copy;
@@ -110,55 +113,55 @@ TEST_F(ModelDocumentTest, EverySettingComesBackFromTheDocument)
     ASSERT_TRUE(copy.readDocument(document, &error)) << error.toStdString();
     EXPECT_EQ(copy.m_id, "site_7");
     EXPECT_EQ(copy.m_qsObjectType, "Modflow Model");
-    EXPECT_EQ(copy.runSettings.Heading1, model.runSettings.Heading1);
-    EXPECT_EQ(copy.runSettings.Heading2, model.runSettings.Heading2);
-    EXPECT_EQ(copy.runSettings.HDRY, -888);
-    EXPECT_EQ(copy.runSettings.HNOFLOW, -777);
-    EXPECT_FALSE(copy.runSettings.IPHDRY);
-    EXPECT_EQ(copy.MagicNumber, 4000000000u);
-    EXPECT_EQ(copy.runSettings.ModflowVersion, 0);
-    EXPECT_TRUE(copy.runSettings.freeFormatInput);
-    EXPECT_TRUE(copy.runSettings.XSectionInput);
-    EXPECT_EQ(copy.runSettings.SelectedModflowSolver, 4005);
-    EXPECT_EQ(copy.runSettings.PrimaryFlowPackage, 2);
-    EXPECT_FALSE(copy.runSettings.STOPERROR);
-    EXPECT_EQ(copy.runSettings.STOPER, 1.5);
-    EXPECT_FALSE(copy.runSettings.CHTOCH);
-    EXPECT_TRUE(copy.runSettings.PRINTTIME);
-    EXPECT_TRUE(copy.runSettings.SHOWPROGRESS);
-    EXPECT_EQ(copy.runSettings.DisplayModelBeforeSimulationStart, 0);
-    EXPECT_EQ(copy.runSettings.DisplayModelAfterSimulationEnd, 2);
-    EXPECT_EQ(copy.wrapOption, 4);
-    EXPECT_EQ(copy.grid.currentLayer, 1);
-    EXPECT_EQ(copy.grid.currentRow, 2);
-    EXPECT_EQ(copy.grid.currentColumn, 3);
-    EXPECT_EQ(copy.grid.currentStressPeriod, 4);
-    EXPECT_EQ(copy.grid.currentTimeStep, 5);
-    EXPECT_EQ(copy.grid.currentSpeciesIndex, 6);
-    EXPECT_EQ(copy.defaultValues.HK, 12.5);
-    EXPECT_EQ(copy.defaultValues.VCONT, 0.25);
-    EXPECT_EQ(copy.defaultValues.Sy, 0.2);
-    EXPECT_EQ(copy.defaultPorosity, 0.3);
-    EXPECT_EQ(copy.verticalExaggerationCXSection, 3);
-    EXPECT_EQ(copy.verticalExaggerationRXSection, 4);
-    EXPECT_TRUE(copy.RowCamera.initialized);
-    EXPECT_EQ(copy.RowCamera.position, ZPoint3D(1, 2, 3));
-    EXPECT_EQ(copy.RowCamera.parallelScale, 9);
-    EXPECT_EQ(copy.ColumnCamera.viewUp, ZPoint3D(0, 1, 0));
-    EXPECT_EQ(copy.lastFindColumn, 11);
-    EXPECT_EQ(copy.lastFindRow, 12);
-    EXPECT_EQ(copy.rncols, 7);
-    EXPECT_EQ(copy.rxmin, -5.5);
-    EXPECT_FALSE(copy.rExcludeInactiveCells);
-    EXPECT_EQ(copy.importFormat, 3);
-    EXPECT_FALSE(copy.propertyTableExpanded.value("CellValuesExpanded"));
-    EXPECT_TRUE(copy.propertyTableExpanded.value("ModelIDExpanded"));
-    EXPECT_FALSE(copy.settingTableExpanded.value("Misc_Expanded"));
-    EXPECT_EQ(copy.descriptions.value("MDT_HK_Description"), "pumping test, 2019");
-    EXPECT_EQ(copy.binaryFileChecksum, model.binaryFileChecksum);
+    EXPECT_EQ(copy.runSettings().Heading1, model.runSettings().Heading1);
+    EXPECT_EQ(copy.runSettings().Heading2, model.runSettings().Heading2);
+    EXPECT_EQ(copy.runSettings().HDRY, -888);
+    EXPECT_EQ(copy.runSettings().HNOFLOW, -777);
+    EXPECT_FALSE(copy.runSettings().IPHDRY);
+    EXPECT_EQ(copy.magicNumber(), 4000000000u);
+    EXPECT_EQ(copy.runSettings().ModflowVersion, 0);
+    EXPECT_TRUE(copy.runSettings().freeFormatInput);
+    EXPECT_TRUE(copy.runSettings().XSectionInput);
+    EXPECT_EQ(copy.runSettings().SelectedModflowSolver, 4005);
+    EXPECT_EQ(copy.runSettings().PrimaryFlowPackage, 2);
+    EXPECT_FALSE(copy.runSettings().STOPERROR);
+    EXPECT_EQ(copy.runSettings().STOPER, 1.5);
+    EXPECT_FALSE(copy.runSettings().CHTOCH);
+    EXPECT_TRUE(copy.runSettings().PRINTTIME);
+    EXPECT_TRUE(copy.runSettings().SHOWPROGRESS);
+    EXPECT_EQ(copy.runSettings().DisplayModelBeforeSimulationStart, 0);
+    EXPECT_EQ(copy.runSettings().DisplayModelAfterSimulationEnd, 2);
+    EXPECT_EQ(copy.wrapOption(), 4);
+    EXPECT_EQ(copy.grid().currentLayer, 1);
+    EXPECT_EQ(copy.grid().currentRow, 2);
+    EXPECT_EQ(copy.grid().currentColumn, 3);
+    EXPECT_EQ(copy.grid().currentStressPeriod, 4);
+    EXPECT_EQ(copy.grid().currentTimeStep, 5);
+    EXPECT_EQ(copy.grid().currentSpeciesIndex, 6);
+    EXPECT_EQ(copy.defaultValues().HK, 12.5);
+    EXPECT_EQ(copy.defaultValues().VCONT, 0.25);
+    EXPECT_EQ(copy.defaultValues().Sy, 0.2);
+    EXPECT_EQ(copy.defaultPorosity(), 0.3);
+    EXPECT_EQ(copy.columnSectionExaggeration(), 3);
+    EXPECT_EQ(copy.rowSectionExaggeration(), 4);
+    EXPECT_TRUE(copy.rowCamera().initialized);
+    EXPECT_EQ(copy.rowCamera().position, ZPoint3D(1, 2, 3));
+    EXPECT_EQ(copy.rowCamera().parallelScale, 9);
+    EXPECT_EQ(copy.columnCamera().viewUp, ZPoint3D(0, 1, 0));
+    EXPECT_EQ(copy.lastFoundColumn(), 11);
+    EXPECT_EQ(copy.lastFoundRow(), 12);
+    EXPECT_EQ(copy.exchangeSettings().rncols, 7);
+    EXPECT_EQ(copy.exchangeSettings().rxmin, -5.5);
+    EXPECT_FALSE(copy.exchangeSettings().rExcludeInactiveCells);
+    EXPECT_EQ(copy.exchangeSettings().importFormat, 3);
+    EXPECT_FALSE(copy.propertyTableExpanded().value("CellValuesExpanded"));
+    EXPECT_TRUE(copy.propertyTableExpanded().value("ModelIDExpanded"));
+    EXPECT_FALSE(copy.settingTableExpanded().value("Misc_Expanded"));
+    EXPECT_EQ(copy.descriptions().value("MDT_HK_Description"), "pumping test, 2019");
+    EXPECT_EQ(copy.binaryFileChecksums(), model.binaryFileChecksums());
     EXPECT_TRUE(copy.m_bTemporalDataAvailable);
     EXPECT_EQ(copy.timeUnit, 3);
-    EXPECT_FALSE(copy.oldDataVersion);
+    EXPECT_FALSE(copy.isOldDataVersion());
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 
@@ -173,26 +176,26 @@ TEST_F(ModelDocumentTest, AbsentAttributesKeepTheDefaultsAndOlderKeysAreRead)
     ZModflowData model;
     QString error;
     ASSERT_TRUE(model.readDocument(document, &error)) << error.toStdString();
-    EXPECT_EQ(model.runSettings.Heading1, "old");
-    EXPECT_EQ(model.verticalExaggerationRXSection, 6.0);
-    EXPECT_EQ(model.verticalExaggerationCXSection, 1.0);
-    EXPECT_EQ(model.grid.currentStressPeriod, 3) << "the later element wins";
-    EXPECT_TRUE(model.oldDataVersion);
-    EXPECT_EQ(model.runSettings.HDRY, -1e20);
-    EXPECT_EQ(model.wrapOption, 2);
-    EXPECT_EQ(model.runSettings.SelectedModflowSolver, 4002);
-    EXPECT_EQ(model.defaultValues.HK, 0.0001);
-    EXPECT_EQ(model.rncols, 100);
-    EXPECT_TRUE(model.runSettings.STOPERROR);
+    EXPECT_EQ(model.runSettings().Heading1, "old");
+    EXPECT_EQ(model.rowSectionExaggeration(), 6.0);
+    EXPECT_EQ(model.columnSectionExaggeration(), 1.0);
+    EXPECT_EQ(model.grid().currentStressPeriod, 3) << "the later element wins";
+    EXPECT_TRUE(model.isOldDataVersion());
+    EXPECT_EQ(model.runSettings().HDRY, -1e20);
+    EXPECT_EQ(model.wrapOption(), 2);
+    EXPECT_EQ(model.runSettings().SelectedModflowSolver, 4002);
+    EXPECT_EQ(model.defaultValues().HK, 0.0001);
+    EXPECT_EQ(model.exchangeSettings().rncols, 100);
+    EXPECT_TRUE(model.runSettings().STOPERROR);
     // A document of before the basic package kept its options: the program's own.
-    EXPECT_TRUE(model.runSettings.CHTOCH);
-    EXPECT_FALSE(model.runSettings.PRINTTIME);
-    EXPECT_FALSE(model.runSettings.SHOWPROGRESS);
+    EXPECT_TRUE(model.runSettings().CHTOCH);
+    EXPECT_FALSE(model.runSettings().PRINTTIME);
+    EXPECT_FALSE(model.runSettings().SHOWPROGRESS);
 
     ZModflowData current;
     ASSERT_TRUE(current.readDocument(documentOf("<ModelSetting" + attribute("dataVersion", QStringLiteral("1.01")) + "/>"),
                                      &error));
-    EXPECT_FALSE(current.oldDataVersion);
+    EXPECT_FALSE(current.isOldDataVersion());
 }
 
 TEST_F(ModelDocumentTest, DamagedDocumentsAreRefusedWithoutHarm)
@@ -218,8 +221,8 @@ TEST_F(ModelDocumentTest, DamagedDocumentsAreRefusedWithoutHarm)
         if (c.reported) {
             EXPECT_TRUE(error.startsWith("ZModflowData::readXML: ")) << c.name;
         }
-        EXPECT_EQ(model.grid.discretization, nullptr) << c.name;
-        EXPECT_EQ(model.runSettings.HDRY, -1e20) << c.name;
+        EXPECT_EQ(model.grid().discretization, nullptr) << c.name;
+        EXPECT_EQ(model.runSettings().HDRY, -1e20) << c.name;
     }
 }
 
@@ -267,15 +270,15 @@ TEST_F(ModelDocumentTest, StoredModelBringsBackItsGridAndOwnedPackages)
 
     ZModflowData model(nullptr, QString());
     ASSERT_TRUE(model.InitializeNewModel(uniformGrid(4, 3, 2, 2)));
-    ASSERT_NE(model.grid.discretization, nullptr);
+    ASSERT_NE(model.grid().discretization, nullptr);
     new LeastPackage(&model, Kind::LPF, "Layer-Property Flow (LPF)");
     new LeastPackage(&model, Kind::WEL, "Well (WEL)");  // a tree child, not recorded by the model
-    model.runSettings.Heading1 = "stored";
+    model.runSettings().Heading1 = "stored";
     model.m_qsStorageKey = "1_" + model.m_id + "_XML";
     startSave();
     ASSERT_TRUE(model.writeXML());
-    EXPECT_TRUE(model.InstanceSaved);
-    EXPECT_EQ(model.dataVersion, "1.01");
+    EXPECT_TRUE(model.instanceSaved());
+    EXPECT_EQ(model.dataVersion(), "1.01");
     finishSave();
     const QByteArray document = model.composeXML();
     for (const char* flag : {"iDiscretization", "iLPFPackage"})
@@ -285,23 +288,23 @@ TEST_F(ModelDocumentTest, StoredModelBringsBackItsGridAndOwnedPackages)
 
     ZModflowData copy(nullptr, model.m_qsStorageKey);
     EXPECT_EQ(copy.m_id, model.m_id);
-    EXPECT_EQ(copy.runSettings.Heading1, "stored");
-    ASSERT_NE(copy.grid.discretization, nullptr);
-    EXPECT_EQ(copy.grid.discretization->NCOL, 4);
-    EXPECT_EQ(copy.grid.discretization->NROW, 3);
-    EXPECT_EQ(copy.grid.discretization->NLAY, 2);
-    EXPECT_EQ(copy.grid.discretization->NPER, 2);
-    EXPECT_EQ(copy.grid.currentLayerIBOUND.size(), 12);
+    EXPECT_EQ(copy.runSettings().Heading1, "stored");
+    ASSERT_NE(copy.grid().discretization, nullptr);
+    EXPECT_EQ(copy.grid().discretization->NCOL, 4);
+    EXPECT_EQ(copy.grid().discretization->NROW, 3);
+    EXPECT_EQ(copy.grid().discretization->NLAY, 2);
+    EXPECT_EQ(copy.grid().discretization->NPER, 2);
+    EXPECT_EQ(copy.grid().currentLayerIBOUND.size(), 12);
     EXPECT_EQ(created, 1) << "the owned kind recorded as present is made again";
-    EXPECT_NE(copy.packageSet.typedPackage(PackageKind::LPF), nullptr);
-    EXPECT_EQ(copy.packageSet.typedPackage(PackageKind::BCF), nullptr);
-    EXPECT_EQ(copy.packageSet.typedPackage(PackageKind::WEL), nullptr);
+    EXPECT_NE(copy.packageSet().typedPackage(PackageKind::LPF), nullptr);
+    EXPECT_EQ(copy.packageSet().typedPackage(PackageKind::BCF), nullptr);
+    EXPECT_EQ(copy.packageSet().typedPackage(PackageKind::WEL), nullptr);
 
     ZModflowData notStored(nullptr, "no key of a stored model");
     EXPECT_FALSE(notStored.readXML());
-    EXPECT_EQ(notStored.grid.discretization, nullptr);
+    EXPECT_EQ(notStored.grid().discretization, nullptr);
     ZModflowData missing(nullptr, "9_missing_XML");
-    EXPECT_EQ(missing.grid.discretization, nullptr);
+    EXPECT_EQ(missing.grid().discretization, nullptr);
     EXPECT_EQ(created, 1);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     PackageKindTable::registerFactory(Kind::LPF, {});
@@ -330,7 +333,7 @@ TEST_F(ModelDocumentTest, StoredModelBringsBackItsWettingHoweverItWasMade)
     for (const Case& c : {Case{"flagged", nullptr, 0, true}, Case{"older, switch on", "", 1, true},
                           Case{"older, switch off", "", 0, false}}) {
         SCOPED_TRACE(c.name);
-        model.grid.discretization->IWDFLG = c.rewetting;
+        model.grid().discretization->IWDFLG = c.rewetting;
         startSave();
         ASSERT_TRUE(model.writeXML());
         finishSave();
@@ -343,7 +346,7 @@ TEST_F(ModelDocumentTest, StoredModelBringsBackItsWettingHoweverItWasMade)
             ASSERT_TRUE(database.replaceObjectData(model.m_qsStorageKey, model.m_qsObjectType, document, "Objects"));
         }
         ZModflowData copy(nullptr, model.m_qsStorageKey);
-        EXPECT_EQ(copy.packageSet.typedPackage(Kind::Wetting) != nullptr, c.back);
+        EXPECT_EQ(copy.packageSet().typedPackage(Kind::Wetting) != nullptr, c.back);
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     PackageKindTable::registerFactory(Kind::Wetting, {});
@@ -355,19 +358,19 @@ TEST_F(ModelDocumentTest, NewModelKeepsItsDefaultSolverWhenOpenedAgain)
     PackageKindTable::registerFactory(Kind::PCG, [](ZModflowData& m) { return new ZModflowPCGPackage(&m); });
 
     ZModflowData model(nullptr, QString());
-    model.runSettings.SelectedModflowSolver = XEnum::MDT_SIP;
+    model.runSettings().SelectedModflowSolver = XEnum::MDT_SIP;
     ASSERT_TRUE(model.InitializeNewModel(uniformGrid(4, 3, 2, 2)));
-    EXPECT_EQ(model.runSettings.SelectedModflowSolver, XEnum::MDT_PCG);
-    ASSERT_NE(model.packageSet.packageAs<ZModflowPCGPackage>(Kind::PCG), nullptr);
+    EXPECT_EQ(model.runSettings().SelectedModflowSolver, XEnum::MDT_PCG);
+    ASSERT_NE(model.packageSet().packageAs<ZModflowPCGPackage>(Kind::PCG), nullptr);
     model.m_qsStorageKey = "1_" + model.m_id + "_XML";
     startSave();
     ASSERT_TRUE(model.writeXML());
     finishSave();
 
     ZModflowData copy(nullptr, model.m_qsStorageKey);
-    EXPECT_EQ(copy.runSettings.SelectedModflowSolver, XEnum::MDT_PCG);
+    EXPECT_EQ(copy.runSettings().SelectedModflowSolver, XEnum::MDT_PCG);
     copy.CreateRequiredPackages();
-    auto* pcg = copy.packageSet.packageAs<ZModflowPCGPackage>(Kind::PCG);
+    auto* pcg = copy.packageSet().packageAs<ZModflowPCGPackage>(Kind::PCG);
     ASSERT_NE(pcg, nullptr);
     EXPECT_TRUE(pcg->GetBasicSettingsXML()) << "the settings were stored with the new model";
     const ZModflowPCGPackage defaults(nullptr);
@@ -381,8 +384,8 @@ TEST_F(ModelDocumentTest, CancelledNewModelKeepsNoGrid)
 {
     ZModflowData model(nullptr, QString());
     EXPECT_FALSE(model.InitializeNewModel([](ZModflowDiscretization&) { return false; }));
-    EXPECT_EQ(model.grid.discretization, nullptr);
-    EXPECT_TRUE(model.packageSet.packages.isEmpty());
+    EXPECT_EQ(model.grid().discretization, nullptr);
+    EXPECT_TRUE(model.packageSet().packages.isEmpty());
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ protected:
             });
         }
         PackageKindTable::registerFactory(Kind::OC, [](ZModflowData& m) { return new ZModflowOCPackage(&m); });
-        model.modelItem = &watcher;
+        model.setModelItem(&watcher);
         // The example model: BAS6, DIS, LPF, OC, PCG, RCH, RIV and WEL in use, heads and flows saved.
         for (Kind kind : {Kind::WEL, Kind::RIV, Kind::RCH, Kind::Basic})
             model.packageCreatedOnUse(kind);
@@ -126,7 +126,7 @@ protected:
     }
     ~ModelInputBuild() override
     {
-        model.modelItem = nullptr;
+        model.setModelItem(nullptr);
         for (const KindLine& k : kKinds)
             PackageKindTable::registerFactory(k.kind, {});
         PackageKindTable::registerFactory(Kind::OC, {});
@@ -246,7 +246,7 @@ TEST_F(ModelInputBuild, TheBudgetIsSavedExactlyWhenTheNameFileListsItsUnit)
         oc().rebuildInputFile = true;
         ASSERT_TRUE(model.BuildInputFiles());
         EXPECT_EQ(fileText("modflow.oc").contains("SAVE BUDGET"), c.saved);
-        EXPECT_EQ(nameFileLines().contains(line("DATA(BINARY)", 508, model.results.budgetFileName)), c.saved);
+        EXPECT_EQ(nameFileLines().contains(line("DATA(BINARY)", 508, model.results().budgetFileName)), c.saved);
         EXPECT_EQ(oc().saveBudgetFile(), c.saved);
     }
 }
@@ -324,10 +324,10 @@ TEST_F(ModelInputBuild, EscDuringTheThirdPackageEndsTheBuildAfterIt)
     // Built in order: BAS6, LPF, PCG, RCH, RIV, WEL.
     watcher.onStart = [&](int started) {
         if (started == 3)
-            model.runSettings.stopRequested = true;
+            model.runSettings().stopRequested = true;
     };
     EXPECT_FALSE(model.BuildInputFiles());
-    EXPECT_FALSE(model.runSettings.building);
+    EXPECT_FALSE(model.runSettings().building);
     EXPECT_EQ(named(Kind::Basic).written, (QStringList{"step 1", "step 2"}));
     EXPECT_EQ(named(Kind::LPF).written, (QStringList{"step 1", "step 2"}));
     EXPECT_EQ(named(Kind::PCG).Status, ZModflowPackage::BuildCancelled);
@@ -352,7 +352,7 @@ TEST_F(ModelInputBuild, TheCallersTickTakesTheStopBetweenTheFiles)
         {
             inputs << input;
             if (input == Input::Taken && watcher.started.size() == 3)
-                model.runSettings.stopRequested = true;
+                model.runSettings().stopRequested = true;
         }
         ZModflowData& model;
         const BuildWatcher& watcher;
@@ -368,7 +368,7 @@ TEST_F(ModelInputBuild, TheCallersTickTakesTheStopBetweenTheFiles)
     // (the third stopped at its first).
     EXPECT_GE(tick.inputs.size(), 3 + 2 + 2 + 1);
     EXPECT_EQ(tick.inputs.count(ProgressTick::Input::Held), 0) << "a build takes the input at every tick";
-    EXPECT_EQ(model.operationTick, nullptr);
+    EXPECT_EQ(model.operationTick(), nullptr);
 }
 
 // A package whose file could not be written must not let a run start on a stale file.

@@ -46,43 +46,43 @@ QStringList displayNames(const QList<ZModflowPackage*>& packages)
 TEST_F(ModelPackagesTest, FlowPackageDecidesTheSolverAndWhichFlowPackageIsBuilt)
 {
     ZModflowData model;
-    model.runSettings.PrimaryFlowPackage = 2;
-    model.runSettings.SelectedModflowSolver = XEnum::MDT_PCG;
+    model.runSettings().PrimaryFlowPackage = 2;
+    model.runSettings().SelectedModflowSolver = XEnum::MDT_PCG;
     model.CreateRequiredPackages();
-    EXPECT_EQ(model.runSettings.SelectedModflowSolver, XEnum::MDT_NWT);
-    ZModflowPackage* nwt = model.packageSet.typedPackage(Kind::NWT);
+    EXPECT_EQ(model.runSettings().SelectedModflowSolver, XEnum::MDT_NWT);
+    ZModflowPackage* nwt = model.packageSet().typedPackage(Kind::NWT);
     ASSERT_NE(nwt, nullptr);
-    ASSERT_NE(model.packageSet.typedPackage(PackageKind::UPW), nullptr);
-    EXPECT_FALSE(model.packageSet.typedPackage(PackageKind::UPW)->excludedFromBuild);
-    EXPECT_EQ(model.packageSet.typedPackage(PackageKind::LPF), nullptr) << "only the used flow package is made";
-    EXPECT_EQ(model.packageSet.typedPackage(Kind::PCG), nullptr);
+    ASSERT_NE(model.packageSet().typedPackage(PackageKind::UPW), nullptr);
+    EXPECT_FALSE(model.packageSet().typedPackage(PackageKind::UPW)->excludedFromBuild);
+    EXPECT_EQ(model.packageSet().typedPackage(PackageKind::LPF), nullptr) << "only the used flow package is made";
+    EXPECT_EQ(model.packageSet().typedPackage(Kind::PCG), nullptr);
 
-    model.runSettings.PrimaryFlowPackage = 0;
+    model.runSettings().PrimaryFlowPackage = 0;
     model.CreateRequiredPackages();
-    EXPECT_EQ(model.runSettings.SelectedModflowSolver, XEnum::MDT_PCG);
-    EXPECT_EQ(model.packageSet.typedPackage(Kind::NWT), nwt) << "the NWT package stays";
-    EXPECT_TRUE(model.packageSet.packages.contains(nwt));
-    ASSERT_NE(model.packageSet.typedPackage(Kind::PCG), nullptr);
-    ASSERT_NE(model.packageSet.typedPackage(PackageKind::LPF), nullptr);
-    EXPECT_FALSE(model.packageSet.typedPackage(PackageKind::LPF)->excludedFromBuild);
-    EXPECT_TRUE(model.packageSet.typedPackage(PackageKind::UPW)->excludedFromBuild);
+    EXPECT_EQ(model.runSettings().SelectedModflowSolver, XEnum::MDT_PCG);
+    EXPECT_EQ(model.packageSet().typedPackage(Kind::NWT), nwt) << "the NWT package stays";
+    EXPECT_TRUE(model.packageSet().packages.contains(nwt));
+    ASSERT_NE(model.packageSet().typedPackage(Kind::PCG), nullptr);
+    ASSERT_NE(model.packageSet().typedPackage(PackageKind::LPF), nullptr);
+    EXPECT_FALSE(model.packageSet().typedPackage(PackageKind::LPF)->excludedFromBuild);
+    EXPECT_TRUE(model.packageSet().typedPackage(PackageKind::UPW)->excludedFromBuild);
 
-    model.runSettings.PrimaryFlowPackage = 1;
-    model.runSettings.SelectedModflowSolver = XEnum::MDT_NWT;
+    model.runSettings().PrimaryFlowPackage = 1;
+    model.runSettings().SelectedModflowSolver = XEnum::MDT_NWT;
     model.CreateRequiredPackages();
-    EXPECT_EQ(model.runSettings.SelectedModflowSolver, XEnum::MDT_PCG);
-    ASSERT_NE(model.packageSet.typedPackage(PackageKind::BCF), nullptr);
-    EXPECT_FALSE(model.packageSet.typedPackage(PackageKind::BCF)->excludedFromBuild);
-    EXPECT_TRUE(model.packageSet.typedPackage(PackageKind::LPF)->excludedFromBuild);
-    EXPECT_TRUE(model.packageSet.typedPackage(PackageKind::UPW)->excludedFromBuild);
+    EXPECT_EQ(model.runSettings().SelectedModflowSolver, XEnum::MDT_PCG);
+    ASSERT_NE(model.packageSet().typedPackage(PackageKind::BCF), nullptr);
+    EXPECT_FALSE(model.packageSet().typedPackage(PackageKind::BCF)->excludedFromBuild);
+    EXPECT_TRUE(model.packageSet().typedPackage(PackageKind::LPF)->excludedFromBuild);
+    EXPECT_TRUE(model.packageSet().typedPackage(PackageKind::UPW)->excludedFromBuild);
 
     // Another value touches no flow package and leaves the solver alone.
-    model.runSettings.PrimaryFlowPackage = 3;
-    model.runSettings.SelectedModflowSolver = XEnum::MDT_NWT;
+    model.runSettings().PrimaryFlowPackage = 3;
+    model.runSettings().SelectedModflowSolver = XEnum::MDT_NWT;
     model.CreateRequiredPackages();
-    EXPECT_EQ(model.runSettings.SelectedModflowSolver, XEnum::MDT_NWT);
-    EXPECT_FALSE(model.packageSet.typedPackage(PackageKind::BCF)->excludedFromBuild);
-    EXPECT_TRUE(model.packageSet.typedPackage(PackageKind::LPF)->excludedFromBuild);
+    EXPECT_EQ(model.runSettings().SelectedModflowSolver, XEnum::MDT_NWT);
+    EXPECT_FALSE(model.packageSet().typedPackage(PackageKind::BCF)->excludedFromBuild);
+    EXPECT_TRUE(model.packageSet().typedPackage(PackageKind::LPF)->excludedFromBuild);
 }
 
 // The menu's refresh fits the solver to the flow package through the model's own step: any flow
@@ -102,17 +102,17 @@ TEST_F(ModelPackagesTest, FittingTheSolverFollowsTheFlowPackage)
     };
     for (const Case& c : cases) {
         ZModflowData model;
-        model.runSettings.PrimaryFlowPackage = c.flowPackage;
-        model.runSettings.SelectedModflowSolver = c.selected;
+        model.runSettings().PrimaryFlowPackage = c.flowPackage;
+        model.runSettings().SelectedModflowSolver = c.selected;
         model.FitSolverToFlowPackage();
-        EXPECT_EQ(model.runSettings.SelectedModflowSolver, c.fitted) << c.flowPackage << " " << c.selected;
-        EXPECT_EQ(model.packageSet.packages.size(), c.fitted == XEnum::MDT_NWT ? 1 : 0) << c.flowPackage << " " << c.selected;
+        EXPECT_EQ(model.runSettings().SelectedModflowSolver, c.fitted) << c.flowPackage << " " << c.selected;
+        EXPECT_EQ(model.packageSet().packages.size(), c.fitted == XEnum::MDT_NWT ? 1 : 0) << c.flowPackage << " " << c.selected;
         model.CreateSelectedSolver();
         Kind kind = Kind::Basic;
         const bool solver = PackageKindTable::kindOfType(c.fitted, kind);
-        EXPECT_EQ(model.packageSet.packages.size(), solver ? 1 : 0) << c.flowPackage << " " << c.selected;
+        EXPECT_EQ(model.packageSet().packages.size(), solver ? 1 : 0) << c.flowPackage << " " << c.selected;
         if (solver) {
-            EXPECT_NE(model.packageSet.typedPackage(kind), nullptr) << c.fitted;
+            EXPECT_NE(model.packageSet().typedPackage(kind), nullptr) << c.fitted;
         }
     }
 }
@@ -124,19 +124,19 @@ TEST_F(ModelPackagesTest, TheSelectedSolverIsMadeAndOtherSolversStay)
         {XEnum::MDT_PCGN, Kind::PCGN}, {XEnum::MDT_SIP, Kind::SIP}, {XEnum::MDT_NWT, Kind::NWT},
     };
     ZModflowData model;
-    model.runSettings.PrimaryFlowPackage = 3;  // the solver is taken as it is
+    model.runSettings().PrimaryFlowPackage = 3;  // the solver is taken as it is
     for (const auto& [number, kind] : solvers) {
-        model.runSettings.SelectedModflowSolver = number;
+        model.runSettings().SelectedModflowSolver = number;
         model.CreateRequiredPackages();
-        ASSERT_NE(model.packageSet.typedPackage(kind), nullptr) << number;
-        EXPECT_EQ(model.packageSet.typedPackage(kind)->m_Type, number);
+        ASSERT_NE(model.packageSet().typedPackage(kind), nullptr) << number;
+        EXPECT_EQ(model.packageSet().typedPackage(kind)->m_Type, number);
     }
     for (const auto& solver : solvers)
-        EXPECT_NE(model.packageSet.typedPackage(solver.second), nullptr) << "solver " << solver.first << " stays";
-    const int count = model.packageSet.packages.size();
-    model.runSettings.SelectedModflowSolver = 4010;
+        EXPECT_NE(model.packageSet().typedPackage(solver.second), nullptr) << "solver " << solver.first << " stays";
+    const int count = model.packageSet().packages.size();
+    model.runSettings().SelectedModflowSolver = 4010;
     model.CreateRequiredPackages();
-    EXPECT_EQ(model.packageSet.packages.size(), count) << "no package for an unknown solver";
+    EXPECT_EQ(model.packageSet().packages.size(), count) << "no package for an unknown solver";
 }
 
 TEST_F(ModelPackagesTest, PackagesAreSortedByDisplayName)
@@ -145,13 +145,13 @@ TEST_F(ModelPackagesTest, PackagesAreSortedByDisplayName)
     auto* well = new LeastPackage(&model, Kind::WEL, "aquifer wells");  // lower case: after upper case
     auto* chd = new LeastPackage(&model, Kind::CHD, "Time-Variant Specified-Head (CHD)");
     model.CreateRequiredPackages();
-    ASSERT_NE(model.grid.discretization, nullptr);
-    EXPECT_EQ(displayNames(model.packageSet.packages),
+    ASSERT_NE(model.grid().discretization, nullptr);
+    EXPECT_EQ(displayNames(model.packageSet().packages),
               (QStringList{"Discretization (DIS)", "Gage (GAGE)", "Layer-Property Flow (LPF)", "Output Control (OC)",
                            "Preconditioned Conjugate-Gradient (PCG)", "Time-Variant Specified-Head (CHD)",
                            "aquifer wells"}));
-    EXPECT_EQ(model.packageSet.typedPackage(PackageKind::WEL), well);
-    EXPECT_EQ(model.packageSet.typedPackage(PackageKind::CHD), chd);
+    EXPECT_EQ(model.packageSet().typedPackage(PackageKind::WEL), well);
+    EXPECT_EQ(model.packageSet().typedPackage(PackageKind::CHD), chd);
 }
 
 TEST_F(ModelPackagesTest, AfterRemovalNoTypedPackageIsLeftAndTheRequiredOnesComeBack)
@@ -160,23 +160,23 @@ TEST_F(ModelPackagesTest, AfterRemovalNoTypedPackageIsLeftAndTheRequiredOnesCome
     for (int i = 0; i < PackageKindTable::kCount; ++i)
         new LeastPackage(&model, Kind(i), QStringLiteral("kind %1").arg(i));
     new ZModflowDiscretization(&model);
-    model.packageSet.editingData = model.packageSet.typedPackage(PackageKind::WEL);
+    model.packageSet().editingData = model.packageSet().typedPackage(PackageKind::WEL);
     for (int i = 0; i < PackageKindTable::kCount; ++i)
-        ASSERT_NE(model.packageSet.typedPackage(Kind(i)), nullptr) << i;
+        ASSERT_NE(model.packageSet().typedPackage(Kind(i)), nullptr) << i;
 
     model.RemoveModel();
     for (int i = 0; i < PackageKindTable::kCount; ++i)
-        EXPECT_EQ(model.packageSet.typedPackage(Kind(i)), nullptr) << i;
-    EXPECT_EQ(model.grid.discretization, nullptr);
-    EXPECT_EQ(model.packageSet.editingData, nullptr);
-    EXPECT_TRUE(model.packageSet.packages.isEmpty());
+        EXPECT_EQ(model.packageSet().typedPackage(Kind(i)), nullptr) << i;
+    EXPECT_EQ(model.grid().discretization, nullptr);
+    EXPECT_EQ(model.packageSet().editingData, nullptr);
+    EXPECT_TRUE(model.packageSet().packages.isEmpty());
 
     model.CreateRequiredPackages();
-    ZModflowPackage* gage = model.packageSet.typedPackage(PackageKind::GAGE);
+    ZModflowPackage* gage = model.packageSet().typedPackage(PackageKind::GAGE);
     ASSERT_NE(gage, nullptr);
     EXPECT_EQ(gage->m_qsDisplayName, "Gage (GAGE)") << "a new GAGE package from the factory";
-    EXPECT_TRUE(model.packageSet.packages.contains(gage));
-    EXPECT_NE(model.grid.discretization, nullptr);
+    EXPECT_TRUE(model.packageSet().packages.contains(gage));
+    EXPECT_NE(model.grid().discretization, nullptr);
 }
 
 TEST_F(ModelPackagesTest, ADeletedPackageLeavesTheModel)
@@ -184,22 +184,22 @@ TEST_F(ModelPackagesTest, ADeletedPackageLeavesTheModel)
     ZModflowData model;
     auto* lpf = new LeastPackage(&model, Kind::LPF, "LPF");
     auto* other = new LeastPackage(&model, Kind::RIV, "RIV");
-    model.packageSet.editingData = lpf;
+    model.packageSet().editingData = lpf;
     delete lpf;
-    EXPECT_EQ(model.packageSet.typedPackage(PackageKind::LPF), nullptr);
-    EXPECT_EQ(model.packageSet.editingData, nullptr);
-    EXPECT_EQ(model.packageSet.packages, QList<ZModflowPackage*>{other});
+    EXPECT_EQ(model.packageSet().typedPackage(PackageKind::LPF), nullptr);
+    EXPECT_EQ(model.packageSet().editingData, nullptr);
+    EXPECT_EQ(model.packageSet().packages, QList<ZModflowPackage*>{other});
 }
 
 TEST_F(ModelPackagesTest, TypedGettersTestTheClassOfThePackage)
 {
     ZModflowData model;
     auto* lpf = new LeastPackage(&model, Kind::LPF, "LPF");
-    model.packageSet.registerPackage(Kind::WEL, lpf);  // a pointer of the wrong kind
-    EXPECT_EQ(model.packageSet.typedPackage(PackageKind::WEL), nullptr);
-    EXPECT_EQ(model.packageSet.typedPackage(PackageKind::LPF), lpf);
-    EXPECT_EQ(model.packageSet.packageAs<LeastPackage>(Kind::LPF), lpf);
-    EXPECT_EQ(model.packageSet.packages.count(lpf), 1) << "registered once";
+    model.packageSet().registerPackage(Kind::WEL, lpf);  // a pointer of the wrong kind
+    EXPECT_EQ(model.packageSet().typedPackage(PackageKind::WEL), nullptr);
+    EXPECT_EQ(model.packageSet().typedPackage(PackageKind::LPF), lpf);
+    EXPECT_EQ(model.packageSet().packageAs<LeastPackage>(Kind::LPF), lpf);
+    EXPECT_EQ(model.packageSet().packages.count(lpf), 1) << "registered once";
 }
 
 TEST_F(ModelPackagesTest, SolversAndOutputControlAreMadeOnFirstUseOnly)
@@ -209,14 +209,14 @@ TEST_F(ModelPackagesTest, SolversAndOutputControlAreMadeOnFirstUseOnly)
     ASSERT_NE(oc, nullptr);
     EXPECT_EQ(model.packageCreatedOnUse(PackageKind::OC), oc);
     EXPECT_EQ(model.packageCreatedOnUse(PackageKind::PCG), model.packageCreatedOnUse(PackageKind::PCG));
-    EXPECT_EQ(model.packageSet.packages.size(), 2);
-    EXPECT_EQ(model.packageSet.typedPackage(PackageKind::Basic), nullptr) << "typed getters never create";
-    EXPECT_EQ(model.packageSet.typedPackage(PackageKind::Wetting), nullptr);
+    EXPECT_EQ(model.packageSet().packages.size(), 2);
+    EXPECT_EQ(model.packageSet().typedPackage(PackageKind::Basic), nullptr) << "typed getters never create";
+    EXPECT_EQ(model.packageSet().typedPackage(PackageKind::Wetting), nullptr);
 
     PackageKindTable::registerFactory(Kind::OC, {});
     ZModflowData bare;
     EXPECT_EQ(bare.packageCreatedOnUse(PackageKind::OC), nullptr) << "a kind without a class";
-    EXPECT_TRUE(bare.packageSet.packages.isEmpty());
+    EXPECT_TRUE(bare.packageSet().packages.isEmpty());
 }
 
 TEST_F(ModelPackagesTest, PackagesAreFoundByTheirExactKey)
@@ -228,10 +228,10 @@ TEST_F(ModelPackagesTest, PackagesAreFoundByTheirExactKey)
     first->m_id = "{ab}";
     second->m_id = "{abc}";
     third->m_id = "{abc}";
-    EXPECT_EQ(model.packageSet.GetPackageByKey("{abc}"), second);
-    EXPECT_EQ(model.packageSet.GetPackageByKey("{ab}"), first);
-    EXPECT_EQ(model.packageSet.GetPackageByKey("{a"), nullptr);
-    EXPECT_EQ(model.packageSet.GetPackageByKey("{ABC}"), nullptr);
+    EXPECT_EQ(model.packageSet().GetPackageByKey("{abc}"), second);
+    EXPECT_EQ(model.packageSet().GetPackageByKey("{ab}"), first);
+    EXPECT_EQ(model.packageSet().GetPackageByKey("{a"), nullptr);
+    EXPECT_EQ(model.packageSet().GetPackageByKey("{ABC}"), nullptr);
 }
 
 TEST_F(ModelPackagesTest, NameFileEntriesAreFoundByTheirUnitNumber)
@@ -270,7 +270,7 @@ TEST_F(ModelPackagesTest, AnEditOfAPackagesDataMarksItsFileAndTheLakesTheGageFil
     auto* barrier = new LeastPackage(&model, Kind::HFB, "HFB");
     const auto changed = [&] {
         QStringList names;
-        for (const ZModflowPackage* package : model.packageSet.packages)
+        for (const ZModflowPackage* package : model.packageSet().packages)
             if (package->Status == ZModflowPackage::DataChanged)
                 names << package->m_qsDisplayName;
         return names;

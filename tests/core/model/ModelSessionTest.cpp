@@ -26,17 +26,17 @@ TEST_F(ModelSession, APackageMarksOnlyTheSessionItsModelWasGiven)
     EXPECT_FALSE(first.isChanged());
     EXPECT_FALSE(second.isChanged());
 
-    model.sessionLink.setSession(&first);
+    model.sessionLink().setSession(&first);
     river->SetPeriodStatus(0, 1, 1);
     EXPECT_TRUE(first.isChanged());
     EXPECT_FALSE(second.isChanged());
 
     first.setChanged(false);
-    model.sessionLink.setSession(&second);
+    model.sessionLink().setSession(&second);
     river->SetPeriodStatus(0, 1, 1);
     EXPECT_FALSE(first.isChanged());
     EXPECT_TRUE(second.isChanged());
-    model.sessionLink.setSession(nullptr);
+    model.sessionLink().setSession(nullptr);
 }
 
 // The model's folder is queued for deletion in its session only.
@@ -45,25 +45,25 @@ TEST_F(ModelSession, TheModelFolderIsQueuedInTheGivenSession)
     model.GetModelFolder(true);
     model.RegisterModelFolder();  // without a session: queued nowhere, and no fault
     ProjectSession session;
-    model.sessionLink.setSession(&session);
+    model.sessionLink().setSession(&session);
     model.RegisterModelFolder();
     EXPECT_EQ(session.pendingFolderDeletions, QStringList{model.GetModelFolderPath(false)});
-    model.sessionLink.setSession(nullptr);
+    model.sessionLink().setSession(nullptr);
 }
 
 // Without preferences a model answers with the values a fresh installation has; given some, it
 // answers with theirs.
 TEST_F(ModelSession, WithoutPreferencesTheDefaultsHold)
 {
-    EXPECT_EQ(model.sessionLink.displayPrecision(), Preferences::defaults().displayPrecision);
+    EXPECT_EQ(model.sessionLink().displayPrecision(), Preferences::defaults().displayPrecision);
     river->Active = false;
     EXPECT_EQ(PackageActivationQuestion::answerWithoutAsking(*river), std::nullopt) << "the question is asked";
 
     Preferences preferences;
     preferences.displayPrecision = 3;
     preferences.displayPackageOption = false;
-    model.sessionLink.setPreferences(&preferences);
-    EXPECT_EQ(model.sessionLink.displayPrecision(), 3);
+    model.sessionLink().setPreferences(&preferences);
+    EXPECT_EQ(model.sessionLink().displayPrecision(), 3);
     EXPECT_EQ(PackageActivationQuestion::answerWithoutAsking(*river), std::optional(UserInteraction::Yes)) << "activated unasked";
-    model.sessionLink.setPreferences(nullptr);
+    model.sessionLink().setPreferences(nullptr);
 }

@@ -36,7 +36,7 @@ protected:
     {
         model = std::make_unique<ZModflowData>();
         model->m_id = "project_1";
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
     }
 
     void TearDown() override { model.reset(); }
@@ -128,10 +128,10 @@ TEST_F(NameFileImportTest, EveryEngineModelValidatesReadsAndImportsWithItsListin
 
         model = std::make_unique<ZModflowData>();
         model->m_id = "import_" + name;
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         model->OpenImportLog(model->GetModelFolder(true));
-        ASSERT_TRUE(model->ImportBasicFiles(nameFile, model->importLog.get())) << messages.join('\n').toStdString();
-        ASSERT_TRUE(model->ImportPackageFiles(model->importLog.get()));
+        ASSERT_TRUE(model->ImportBasicFiles(nameFile, model->importLog())) << messages.join('\n').toStdString();
+        ASSERT_TRUE(model->ImportPackageFiles(model->importLog()));
         const QString log = importLogText();
         EXPECT_TRUE(log.startsWith("DateTime: "));
         EXPECT_FALSE(log.contains("Could not find the input file")) << log.toStdString();
@@ -148,8 +148,8 @@ TEST_F(NameFileImportTest, EveryEngineModelValidatesReadsAndImportsWithItsListin
             // The solvers other than PCG read their files; no reader is registered for the other
             // package kinds here: each is logged and passed over.
             if (listed.type == "SIP") {
-                EXPECT_EQ(model->runSettings.SelectedModflowSolver, XEnum::MDT_SIP);
-                EXPECT_NE(model->packageSet.typedPackage(PackageKind::SIP), nullptr);
+                EXPECT_EQ(model->runSettings().SelectedModflowSolver, XEnum::MDT_SIP);
+                EXPECT_NE(model->packageSet().typedPackage(PackageKind::SIP), nullptr);
                 EXPECT_TRUE(log.contains("Import Modflow Strongly Implicit Procedure Package")) << log.toStdString();
             } else if (listed.type != "DIS" && listed.type != "ZONE" && listed.type != "MULT" && listed.type != "PVAL" &&
                 listed.type != "GAGE") {
@@ -157,12 +157,12 @@ TEST_F(NameFileImportTest, EveryEngineModelValidatesReadsAndImportsWithItsListin
             }
         }
 
-        ASSERT_NE(model->grid.discretization, nullptr);
+        ASSERT_NE(model->grid().discretization, nullptr);
         const ListingGrid listed = gridOfListing(copy);
         if (listed.nlay > 0) {
-            EXPECT_EQ(model->grid.discretization->NLAY, listed.nlay);
-            EXPECT_EQ(model->grid.discretization->NROW, listed.nrow);
-            EXPECT_EQ(model->grid.discretization->NCOL, listed.ncol);
+            EXPECT_EQ(model->grid().discretization->NLAY, listed.nlay);
+            EXPECT_EQ(model->grid().discretization->NROW, listed.nrow);
+            EXPECT_EQ(model->grid().discretization->NCOL, listed.ncol);
         }
         // Only the notes on units the engine files leave undefined.
         for (const QString& message : messages)
@@ -246,13 +246,13 @@ TEST_F(NameFileImportTest, EntriesFoundFromAParentFolderAreReadFromThereAndSaidS
     ASSERT_TRUE(testsupport::writeWholeFile(modflow + "/twrip.nam", text.toLatin1()));
 
     model->OpenImportLog(model->GetModelFolder(true));
-    ASSERT_TRUE(model->ImportBasicFiles(modflow + "/twrip.nam", model->importLog.get()))
+    ASSERT_TRUE(model->ImportBasicFiles(modflow + "/twrip.nam", model->importLog()))
         << messages.join('\n').toStdString();
-    ASSERT_TRUE(model->ImportPackageFiles(model->importLog.get()));
+    ASSERT_TRUE(model->ImportPackageFiles(model->importLog()));
     const ModflowInputFile* wells = model->GetInputFileByType("wel");
     ASSERT_NE(wells, nullptr);
     EXPECT_EQ(QFileInfo(wells->fileName).canonicalFilePath(), QFileInfo(modflow + "/twrip.wel").canonicalFilePath());
-    EXPECT_NE(model->packageSet.typedPackage(PackageKind::SIP), nullptr);
+    EXPECT_NE(model->packageSet().typedPackage(PackageKind::SIP), nullptr);
     const QString said = "the files the name file lists are not found beside it but from the folder " + input +
                          ", one level above it, where its engine is started; they are read from there";
     const QString log = importLogText();
@@ -264,7 +264,7 @@ TEST_F(NameFileImportTest, EntriesFoundFromAParentFolderAreReadFromThereAndSaidS
     ASSERT_TRUE(QFile::remove(modflow + "/twrip.drn"));
     model = std::make_unique<ZModflowData>();
     model->m_id = "project_2";
-    model->projectFolder = folder.path();
+    model->setProjectFolder(folder.path());
     EXPECT_FALSE(model->ImportBasicFiles(modflow + "/twrip.nam", nullptr));
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_TRUE(messages.last().contains("Could not find the input file ../input/modflow/twrip.drn for the file type "
@@ -481,10 +481,10 @@ TEST_F(NameFileImportTest, WithoutADisEntryTheNameFilesFolderGivesDiscretDat)
     EXPECT_EQ(dis->fileName, target + "/discret.dat");
     EXPECT_EQ(dis->unit, "-4999");
     EXPECT_EQ(model->GetInputFileByType("bas6")->fileName, target + "/model.ba6");
-    EXPECT_EQ(model->runSettings.ModflowVersion, 1);
-    ASSERT_NE(model->grid.discretization, nullptr);
-    EXPECT_EQ(model->grid.discretization->NCOL, 15);
-    EXPECT_EQ(model->grid.discretization->NLAY, 3);
+    EXPECT_EQ(model->runSettings().ModflowVersion, 1);
+    ASSERT_NE(model->grid().discretization, nullptr);
+    EXPECT_EQ(model->grid().discretization->NCOL, 15);
+    EXPECT_EQ(model->grid().discretization->NLAY, 3);
 }
 
 TEST_F(NameFileImportTest, ABasicPackageEntryIsRequired)
@@ -611,8 +611,8 @@ TEST_F(NameFileImportTest, RegisteredReadersImportTheirEntriesAndAFailureStopsTh
 
     EXPECT_FALSE(imported);
     EXPECT_EQ(welMade, 2);  // the second "wel" entry replaces the first package
-    EXPECT_NE(model->packageSet.typedPackage(PackageKind::WEL), nullptr);
-    EXPECT_EQ(model->runSettings.SelectedModflowSolver, 4002);
+    EXPECT_NE(model->packageSet().typedPackage(PackageKind::WEL), nullptr);
+    EXPECT_EQ(model->runSettings().SelectedModflowSolver, 4002);
     EXPECT_TRUE(logText.contains("read m.wel unit 12\r\n"));
     EXPECT_TRUE(logText.contains("read m.pcg unit 19\r\n"));
     EXPECT_TRUE(logText.contains("read m.drn unit 13\r\n"));
@@ -657,7 +657,7 @@ TEST_F(NameFileImportTest, TheCallersTickComesBetweenThePackagesAndInsideTheirRe
     EXPECT_GE(wel, 0) << logText.toStdString();
     EXPECT_GT(pcg, wel) << logText.toStdString();
     EXPECT_FALSE(logText.contains("taking input"));
-    EXPECT_EQ(model->operationTick, nullptr);
+    EXPECT_EQ(model->operationTick(), nullptr);
 }
 
 TEST_F(NameFileImportTest, WholeImportRunsTheSetUpThenThePackagesAndDropsTheImportArrays)
@@ -666,13 +666,13 @@ TEST_F(NameFileImportTest, WholeImportRunsTheSetUpThenThePackagesAndDropsTheImpo
     EXPECT_FALSE(model->ImportModelFromNameFile()) << "no first phase: nothing is imported";
     // What the set-up dialog does: the first phase, then the model does the rest.
     model->OpenImportLog(model->GetModelFolder(true));
-    ASSERT_TRUE(model->ImportBasicFiles(copy + "/twrip.nam", model->importLog.get()));
-    EXPECT_EQ(model->importNameFile, copy + "/twrip.nam");
+    ASSERT_TRUE(model->ImportBasicFiles(copy + "/twrip.nam", model->importLog()));
+    EXPECT_EQ(model->importedNameFile(), copy + "/twrip.nam");
     EXPECT_TRUE(ModelDataStore::modelDataExistsById(model->m_id, "MDT_ZONEARRAY_RCHZONES", -1, -1, -1));
     const ImportOutcome imported = model->ImportModelFromNameFile();
     EXPECT_TRUE(imported) << messages.join('\n').toStdString();
     EXPECT_FALSE(imported.log.offered()) << "a read model offers no log";
-    EXPECT_EQ(model->importLog, nullptr);
+    EXPECT_EQ(model->importLog(), nullptr);
     EXPECT_FALSE(ModelDataStore::modelDataExistsById(model->m_id, "MDT_ZONEARRAY_RCHZONES", -1, -1, -1));
     EXPECT_FALSE(ModelDataStore::modelDataExistsById(model->m_id, "MDT_MULTIPLIERARRAY_MULT1", -1, -1, -1));
     const QString log = QString::fromLatin1(
@@ -683,8 +683,8 @@ TEST_F(NameFileImportTest, WholeImportRunsTheSetUpThenThePackagesAndDropsTheImpo
 
     // The transport model takes the imported simulation's output times and rebuilds every file.
     const ZMt3dData& transport = *model->GetMt3dData();
-    ASSERT_NE(model->grid.discretization, nullptr);
-    EXPECT_EQ(transport.OutputTimeEnd, model->grid.discretization->GetSimulationLength());
+    ASSERT_NE(model->grid().discretization, nullptr);
+    EXPECT_EQ(transport.OutputTimeEnd, model->grid().discretization->GetSimulationLength());
     EXPECT_EQ(transport.OutputTimeInterval, transport.OutputTimeEnd / 10);
     EXPECT_EQ(transport.NPRS, 1);
     for (const ZModflowPackage* package : transport.packages)
@@ -716,21 +716,21 @@ TEST_F(NameFileImportTest, ImportTakesTheResultFilesOfTheModelFolderOnly)
 {
     const QString copy = copyFixture("twrip");
     QTemporaryDir elsewhere;
-    for (const QString& name : {model->results.headFileName, model->results.drawdownFileName, model->results.budgetFileName})
+    for (const QString& name : {model->results().headFileName, model->results().drawdownFileName, model->results().budgetFileName})
         ASSERT_TRUE(testsupport::writeWholeFile(QDir(elsewhere.path()).filePath(name), "another run"));
     const CurrentFolderGuard current(elsewhere.path());
     for (const bool headsInModelFolder : {true, false}) {
-        const QString heads = model->results.resultFiles().heads();
+        const QString heads = model->results().resultFiles().heads();
         QFile::remove(heads);
         if (headsInModelFolder) {
-            ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->results.headFileName, "this run"));
+            ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->results().headFileName, "this run"));
         }
-        ASSERT_TRUE(model->ImportBasicFiles(copy + "/twrip.nam", model->importLog.get()));
+        ASSERT_TRUE(model->ImportBasicFiles(copy + "/twrip.nam", model->importLog()));
         ASSERT_TRUE(model->ImportModelFromNameFile()) << messages.join('\n').toStdString();
-        EXPECT_EQ(model->results.HasHeadResult(), headsInModelFolder);
-        EXPECT_EQ(model->results.GetHeadResult()->filePath(), heads);
+        EXPECT_EQ(model->results().HasHeadResult(), headsInModelFolder);
+        EXPECT_EQ(model->results().GetHeadResult()->filePath(), heads);
         EXPECT_TRUE(heads.startsWith(model->GetModelFolderPath(false))) << heads.toStdString();
-        EXPECT_EQ(model->results.GetFlowResult()->filePath(), model->GetModelFolderPath(false) + model->results.budgetFileName);
+        EXPECT_EQ(model->results().GetFlowResult()->filePath(), model->GetModelFolderPath(false) + model->results().budgetFileName);
     }
 }
 

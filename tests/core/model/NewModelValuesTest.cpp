@@ -21,13 +21,13 @@ TEST(NewModelValuesTest, EachFieldLandsInItsOwnMember)
 {
     ZModflowData model;
     V::applyTo(model, distinctValue, true);
-    const ZModflowData::DefaultPropertyValues& d = model.defaultValues;
+    const ZModflowData::DefaultPropertyValues& d = model.defaultValues();
     const std::pair<V::Field, double> landed[] = {
         {V::HK, d.HK},     {V::T, d.T},     {V::VK, d.VK},
         {V::VCONT, d.VCONT}, {V::HANI, d.HANI}, {V::VANI, d.VANI},
-        {V::Ss, d.Ss},     {V::S, d.S},     {V::R, model.defaultRetardationFactor},
-        {V::Sy, d.Sy},     {V::Ne, model.defaultPorosity}, {V::BD, d.BulkDensity},
-        {V::HNOFLOW, model.runSettings.HNOFLOW}, {V::HDRY, model.runSettings.HDRY},
+        {V::Ss, d.Ss},     {V::S, d.S},     {V::R, model.defaultRetardationFactor()},
+        {V::Sy, d.Sy},     {V::Ne, model.defaultPorosity()}, {V::BD, d.BulkDensity},
+        {V::HNOFLOW, model.runSettings().HNOFLOW}, {V::HDRY, model.runSettings().HDRY},
     };
     ASSERT_EQ(std::size(landed), std::size_t(V::FieldCount));
     for (const auto& [field, member] : landed)
@@ -37,11 +37,11 @@ TEST(NewModelValuesTest, EachFieldLandsInItsOwnMember)
 TEST(NewModelValuesTest, AnImportedModelKeepsItsRetardationFactor)
 {
     ZModflowData model;
-    const double before = model.defaultRetardationFactor;
+    const double before = model.defaultRetardationFactor();
     V::applyTo(model, distinctValue, false);
-    EXPECT_EQ(model.defaultRetardationFactor, before);
-    EXPECT_EQ(model.defaultPorosity, distinctValue(V::Ne));
-    EXPECT_EQ(model.runSettings.HDRY, distinctValue(V::HDRY));
+    EXPECT_EQ(model.defaultRetardationFactor(), before);
+    EXPECT_EQ(model.defaultPorosity(), distinctValue(V::Ne));
+    EXPECT_EQ(model.runSettings().HDRY, distinctValue(V::HDRY));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ protected:
     {
         river->item = &entry;
         river->Status = ZModflowPackage::FileBuilt;
-        model.sessionLink.setPreferences(&preferences);
+        model.sessionLink().setPreferences(&preferences);
     }
     ~PackageActivation() override { river->item = nullptr; }
 
@@ -93,11 +93,11 @@ TEST_F(PackageActivation, TheAnswerDecidesWhatHappensToThePackage)
         river->Status = ZModflowPackage::FileBuilt;
         entry.on = entry.enabled = c.activeBefore;
         entry.refreshes = 0;
-        model.packageSet.editingData = nullptr;
+        model.packageSet().editingData = nullptr;
         menuUpdates = 0;
         EXPECT_EQ(answer(c.scripted), c.expected) << c.name;
         EXPECT_EQ(river->Active, c.activeAfter) << c.name;
-        EXPECT_EQ(model.packageSet.editingData == river, c.editing) << c.name;
+        EXPECT_EQ(model.packageSet().editingData == river, c.editing) << c.name;
         EXPECT_EQ(river->Status == ZModflowPackage::DataChanged, c.markedChanged) << c.name;
         EXPECT_TRUE(interaction.questions.isEmpty()) << c.name << ": the interface asks";
         const bool changed = c.activeAfter != c.activeBefore || c.editing;
@@ -127,18 +127,18 @@ TEST_F(PackageActivation, ActiveAndInactivePackagesAreAskedDifferentQuestions)
 TEST_F(PackageActivation, EqualValueCellsAreCountedWithTheirArea)
 {
     // 3 x 2 cells of 10 m; the current cell (column 1, row 0) holds 2.
-    model.grid.currentColumn = 1;
-    model.grid.currentRow = 0;
+    model.grid().currentColumn = 1;
+    model.grid().currentRow = 0;
     const QList<double> values{1, 2, 2, 3, 2.0 + 1e-12, 4};
     const CellValueMask::Summary summary = EqualValueDisplay::showEqualValueCells(&model, values);
     EXPECT_EQ(summary.count, 3);
     EXPECT_DOUBLE_EQ(summary.area, 300.0);
-    EXPECT_EQ(model.cellMask.cells, (QList<int>{1, 2, 4}));
-    EXPECT_EQ(model.cellMask.opacity, 70);
+    EXPECT_EQ(model.cellMask().cells, (QList<int>{1, 2, 4}));
+    EXPECT_EQ(model.cellMask().opacity, 70);
 
     EqualValueDisplay::showCellsWithValue(&model, values, 3);
-    EXPECT_EQ(model.cellMask.cells, QList<int>{3});
-    EXPECT_EQ(model.cellMask.opacity, 60);
+    EXPECT_EQ(model.cellMask().cells, QList<int>{3});
+    EXPECT_EQ(model.cellMask().opacity, 60);
     EXPECT_EQ(EqualValueDisplay::showEqualValueCells(&model, {1, 2, 2}).count, 0) << "values of another grid";
 }
 

@@ -39,8 +39,8 @@ public:
 class PackageBuildStep : public ::testing::Test
 {
 protected:
-    PackageBuildStep() { model.modelItem = &item; }
-    ~PackageBuildStep() override { model.modelItem = nullptr; }
+    PackageBuildStep() { model.setModelItem(&item); }
+    ~PackageBuildStep() override { model.setModelItem(nullptr); }
 
     SmallGridProject project{2};
     ZModflowData& model = *project.model;
@@ -79,10 +79,10 @@ TEST_F(PackageBuildStep, StopRequestCancelsTheBuildAtTheNextStep)
         package->Status = ZModflowPackage::FileOutOfDate;
         item.buildSteps.clear();
         log.clear();
-        model.runSettings.stopRequested = c.stopAtStep == 0;
+        model.runSettings().stopRequested = c.stopAtStep == 0;
         item.onBuildStep = [&](int step) {
             if (step == c.stopAtStep)
-                model.runSettings.stopRequested = true;
+                model.runSettings().stopRequested = true;
         };
         EXPECT_EQ(package->WriteInputFile(&logStream, project.folder.path()), 0) << c.name;
         logStream.flush();
@@ -99,7 +99,7 @@ TEST_F(PackageBuildStep, StopRequestCancelsTheDataCheck)
     EXPECT_EQ(item.checkSteps, QList<ZModflowPackage*>{package});
     EXPECT_TRUE(item.buildSteps.isEmpty());
 
-    model.runSettings.stopRequested = true;
+    model.runSettings().stopRequested = true;
     EXPECT_FALSE(package->CheckModelData(&logStream));
     logStream.flush();
     EXPECT_EQ(log, "...Data Check Canceled by User.\r\n");
@@ -108,8 +108,8 @@ TEST_F(PackageBuildStep, StopRequestCancelsTheDataCheck)
 
 TEST_F(PackageBuildStep, HooksRunWithoutTreeItemOrModel)
 {
-    model.modelItem = nullptr;
-    model.runSettings.stopRequested = true;
+    model.setModelItem(nullptr);
+    model.runSettings().stopRequested = true;
     EXPECT_EQ(package->WriteInputFile(&logStream, project.folder.path()), 0);
     EXPECT_EQ(package->Status, ZModflowPackage::BuildCancelled);
     LeastPackage orphan(nullptr, Kind::RIV, "orphan");
@@ -182,11 +182,11 @@ TEST_F(PackageBuildStep, DefaultCellValueIsTheLoadedLayersAtTheSameColumnAndRow)
 {
     EXPECT_EQ(package->GetCellValue(0), 0.0) << "nothing loaded";
     package->currentValues = {1, 2, 3, 4, 5, 6};
-    EXPECT_EQ(package->GetCellValue(model.grid.GetCellIndex3D(2, 1, 0)), 6.0);
-    EXPECT_EQ(package->GetCellValue(model.grid.GetCellIndex3D(1, 1, 1)), 5.0) << "another layer";
+    EXPECT_EQ(package->GetCellValue(model.grid().GetCellIndex3D(2, 1, 0)), 6.0);
+    EXPECT_EQ(package->GetCellValue(model.grid().GetCellIndex3D(1, 1, 1)), 5.0) << "another layer";
     EXPECT_EQ(package->GetCellValue(-1), 0.0);
     package->currentValues = {1, 2};
-    EXPECT_EQ(package->GetCellValue(model.grid.GetCellIndex3D(0, 1, 0)), 0.0) << "outside the loaded values";
+    EXPECT_EQ(package->GetCellValue(model.grid().GetCellIndex3D(0, 1, 0)), 0.0) << "outside the loaded values";
 
     EXPECT_EQ(package->refinement(), nullptr);
     EXPECT_EQ(package->sinkSources(), nullptr);

@@ -16,7 +16,7 @@ protected:
     {
         model = std::make_unique<ZModflowData>();
         model->m_id = "project_1";
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         package = new LeastPackage(model.get(), PackageKind::LPF, "LPF");
     }
 

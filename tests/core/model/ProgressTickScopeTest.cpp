@@ -43,7 +43,7 @@ TEST(ProgressTickScope, HoldsTheCallersTickForTheOperationAndNests)
     }
     EXPECT_EQ(outer.inputs, (QList<Input>{Input::Taken, Input::Held, Input::Held}));
     EXPECT_EQ(inner.inputs, (QList<Input>{Input::Held}));
-    EXPECT_EQ(model.operationTick, nullptr) << "no tick outlives its operation";
+    EXPECT_EQ(model.operationTick(), nullptr) << "no tick outlives its operation";
     model.tickProgress();
     EXPECT_EQ(outer.inputs.size(), 3);
 }

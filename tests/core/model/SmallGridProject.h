@@ -32,8 +32,8 @@ public:
         session.coordinateSystemId = 1;
         model = std::make_unique<ZModflowData>();
         model->m_id = "m1";
-        model->projectFolder = folder.path();
-        model->sessionLink.setSession(&session);
+        model->setProjectFolder(folder.path());
+        model->sessionLink().setSession(&session);
         dis = new ZModflowDiscretization(model.get());
         dis->NCOL = 3;
         dis->NROW = 2;

@@ -60,8 +60,8 @@ TEST_F(DiscretizationTest, NewModelStartsEmptyAndRegistersItself)
 {
     ZModflowData model;
     auto* dis = new ZModflowDiscretization(&model);
-    EXPECT_EQ(model.grid.discretization, dis);
-    EXPECT_TRUE(model.packageSet.packages.contains(dis));
+    EXPECT_EQ(model.grid().discretization, dis);
+    EXPECT_TRUE(model.packageSet().packages.contains(dis));
     EXPECT_EQ(dis->NCOL, 0);
     EXPECT_EQ(dis->NPER, 0);
     EXPECT_FALSE(dis->readXML());
@@ -72,8 +72,8 @@ TEST_F(DiscretizationTest, NewModelStartsEmptyAndRegistersItself)
     EXPECT_FALSE(dis->m_bRemovable);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     delete dis;
-    EXPECT_EQ(model.grid.discretization, nullptr);
-    EXPECT_TRUE(model.packageSet.packages.isEmpty());
+    EXPECT_EQ(model.grid().discretization, nullptr);
+    EXPECT_TRUE(model.packageSet().packages.isEmpty());
 }
 
 TEST_F(DiscretizationTest, ModelDeletesItsDiscretization)
@@ -359,18 +359,18 @@ TEST_F(DiscretizationTest, IndexesAndValuesOutsideTheGrid)
     EXPECT_FALSE(dis.GetLocalPoint(0, 4, 0.5, 0.5, local));
     EXPECT_DOUBLE_EQ(dis.GetReferenceLength(false), std::sqrt(1.0 + 4.0) / 5.0);
 
-    model.grid.currentColumn = 2;
-    model.grid.currentRow = 3;
+    model.grid().currentColumn = 2;
+    model.grid().currentRow = 3;
     dis.UpdateCurrentWidths();
     EXPECT_EQ(dis.currentColumnWidth, 3.0);
     EXPECT_EQ(dis.currentRowWidth, 1.0);
     ZModflowGridData editing;
     editing.columnRefinements = {1, 1, 4};
-    model.gridData = &editing;
+    model.setGridData(&editing);
     dis.UpdateCurrentRefinements();
     EXPECT_EQ(dis.currentColumnRefinement, 4);
     EXPECT_EQ(dis.currentRowRefinement, 1);
-    model.gridData = nullptr;
+    model.setGridData(nullptr);
 
     // More columns than widths (a count changed before its widths): nothing reads past the list.
     dis.NCOL = 5;
@@ -434,8 +434,8 @@ TEST_F(DiscretizationTest, ElevationsLayersAndCellCounts)
     EXPECT_EQ(dis.GetNumberOfFixedHeadCells(), 1);  // cached until reset
     dis.ResetCachedValues();
     EXPECT_EQ(dis.GetNumberOfFixedHeadCells(), 3);
-    model.grid.currentLayer = 1;
-    model.grid.currentLayerIBOUND = {0.0, 0.0};  // being edited: counted instead of the stored array
+    model.grid().currentLayer = 1;
+    model.grid().currentLayerIBOUND = {0.0, 0.0};  // being edited: counted instead of the stored array
     EXPECT_EQ(dis.GetNumberOfInactiveCells(1), 2);
 }
 
@@ -483,7 +483,7 @@ TEST_F(DiscretizationTest, GeographicGridLiesOnTheMercatorMap)
 {
     session.coordinateSystemId = 0;
     ZModflowData model;
-    model.sessionLink.setSession(&session);
+    model.sessionLink().setSession(&session);
     model.GridLongitude = 10.0;
     model.GridLatitude = 50.0;
     model.lengthUnit = 0;  // feet: 2 x 2 cells of 1000 ft

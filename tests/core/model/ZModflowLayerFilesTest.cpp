@@ -80,12 +80,12 @@ TEST_F(LayerFiles, ALayerFileHoldsTheCellsRowByRowAtEightBytesEach)
 // drops it and records none; the other arrays' digests stay as stored.
 TEST_F(LayerFiles, AWriteDropsTheArraysStoredDigestOnly)
 {
-    model->binaryFileChecksum.insert("MDT_HK", QByteArray(16, '\x01'));
-    model->binaryFileChecksum.insert("MDT_VK", QByteArray(16, '\x02'));
+    model->setBinaryFileChecksum("MDT_HK", QByteArray(16, '\x01'));
+    model->setBinaryFileChecksum("MDT_VK", QByteArray(16, '\x02'));
     store("MDT_HK", 0, {1, 2, 3, 4, 5, 6});
     ASSERT_TRUE(model->CreateLayerBinaryFile("MDT_HK", true, 0, 99));
-    EXPECT_FALSE(model->binaryFileChecksum.contains("MDT_HK"));
-    EXPECT_EQ(model->binaryFileChecksum.value("MDT_VK"), QByteArray(16, '\x02'));
+    EXPECT_FALSE(model->binaryFileChecksums().contains("MDT_HK"));
+    EXPECT_EQ(model->binaryFileChecksums().value("MDT_VK"), QByteArray(16, '\x02'));
 }
 
 // What the file of layer 1 holds for the stored row of that layer, the rest of the layer being
@@ -151,7 +151,7 @@ TEST_F(LayerFiles, ACellIsReadFromTheStoredRowWithoutMakingItsFile)
         {"row of the current period", "MDT_TransientSandBox1", 1, 1, {7, 8, 9, 10, 11, 12}},
         {"grid row of every layer", "MDT_GSFLOW_HRUIDXGRID", -1, -1, {3, 4, 5, 6, 7, 8}},
     };
-    model->grid.currentStressPeriod = 1;
+    model->grid().currentStressPeriod = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         model->DeleteAllLayerBinaryFiles();
@@ -183,16 +183,16 @@ TEST_F(LayerFiles, CellsReadInTurnFollowARowWrittenAgainAndTheCurrentPeriod)
         return read;
     };
     EXPECT_EQ(layer("MDT_IBOUND"), (QList<double>{1, 0, -1, 1, 0, 1}));
-    EXPECT_TRUE(model->grid.IsFixedHeadCell(kCells + 2));
+    EXPECT_TRUE(model->grid().IsFixedHeadCell(kCells + 2));
     store("MDT_IBOUND", 1, {0, 0, 1, 1});
     EXPECT_EQ(layer("MDT_IBOUND"), (QList<double>{0, 0, 1, 1, 0, 0}));
-    EXPECT_FALSE(model->grid.IsFixedHeadCell(kCells + 2));
+    EXPECT_FALSE(model->grid().IsFixedHeadCell(kCells + 2));
 
     store("MDT_TransientSandBox1", 1, filled(3), 0);
     store("MDT_TransientSandBox1", 1, filled(5), 1);
-    model->grid.currentStressPeriod = 0;
+    model->grid().currentStressPeriod = 0;
     EXPECT_EQ(layer("MDT_TransientSandBox1"), filled(3));
-    model->grid.currentStressPeriod = 1;
+    model->grid().currentStressPeriod = 1;
     EXPECT_EQ(layer("MDT_TransientSandBox1"), filled(5));
     EXPECT_EQ(QDir(model->GetBinaryFolder(false)).entryList({"*.bin"}, QDir::Files), QStringList());
 }
@@ -226,7 +226,7 @@ TEST_F(LayerFiles, DeletingTheFilesOfOneArrayLeavesArraysWhoseKeysBeginAlike)
 TEST_F(LayerFiles, ASetTopIsReadBackWhileTheStoredRowKeepsTheOldOne)
 {
     Preferences preferences;
-    model->sessionLink.setPreferences(&preferences);
+    model->sessionLink().setPreferences(&preferences);
     for (int limit : {40000000, 1}) {
         SCOPED_TRACE(limit);
         preferences.cellCacheThreshold = limit;
@@ -242,7 +242,7 @@ TEST_F(LayerFiles, ASetTopIsReadBackWhileTheStoredRowKeepsTheOldOne)
         EXPECT_EQ(fileValues("MDT_CellTop_Layer2.bin").value(4), 42.0);
         EXPECT_EQ(stored("MDT_CellTop", 1), filled(10));
         EXPECT_EQ(stored("MDT_CellTop", 2), filled(20));
-        EXPECT_EQ(model->cellTopCache.isEmpty(), limit == 1);
+        EXPECT_EQ(model->cellTopCache().isEmpty(), limit == 1);
     }
 }
 
@@ -254,10 +254,10 @@ TEST_F(LayerFiles, RewritingATopFileEmptiesTheTopsAndNewRowsAreReadAgain)
     }
     EXPECT_EQ(model->GetCellValue(kCells, "MDT_CellTop"), 10.0);
     EXPECT_EQ(model->GetCellValue(kCells, "MDT_CellBottom"), 0.0);
-    EXPECT_EQ(model->cellTopCache.size(), 3 * kCells);
+    EXPECT_EQ(model->cellTopCache().size(), 3 * kCells);
     ASSERT_TRUE(model->CreateLayerBinaryFile("MDT_CellTop", true, 2, 0.0));
-    EXPECT_TRUE(model->cellTopCache.isEmpty());
-    EXPECT_EQ(model->cellBottomCache.size(), 3 * kCells);
+    EXPECT_TRUE(model->cellTopCache().isEmpty());
+    EXPECT_EQ(model->cellBottomCache().size(), 3 * kCells);
 
     // Whoever stores a new row makes the old files and tops go.
     store("MDT_CellTop", 1, filled(11));
@@ -273,7 +273,7 @@ TEST_F(LayerFiles, RewritingATopFileEmptiesTheTopsAndNewRowsAreReadAgain)
 TEST_F(LayerFiles, TopsWithAMissingLayerKeepTheirPlaces)
 {
     Preferences preferences;
-    model->sessionLink.setPreferences(&preferences);
+    model->sessionLink().setPreferences(&preferences);
     for (int limit : {40000000, 1}) {
         SCOPED_TRACE(limit);
         preferences.cellCacheThreshold = limit;
@@ -377,7 +377,7 @@ TEST_F(LayerFiles, OnlyTheModelsOwnWorkingFilesAreMadeWritable)
 
 TEST_F(LayerFiles, PeriodAndLayerlessArraysReadTheirOwnRows)
 {
-    model->grid.currentStressPeriod = 1;
+    model->grid().currentStressPeriod = 1;
     store("MDT_TransientSandBox1", 2, filled(5), 0);
     store("MDT_TransientSandBox1", 2, filled(6), 1);
     store("MDT_GSFLOW_HRUIDXGRID", -1, {1, 2, 3, 4, 5, 6});
@@ -395,7 +395,7 @@ std::unique_ptr<ZModflowData> modelSharingTheFiles(const ZModflowData& model)
 {
     auto other = std::make_unique<ZModflowData>();
     other->m_id = model.m_id;
-    other->projectFolder = model.projectFolder;
+    other->setProjectFolder(model.projectFolder());
     auto* dis = new ZModflowDiscretization(other.get());
     dis->NCOL = 3;
     dis->NROW = 2;
@@ -496,7 +496,7 @@ TEST_F(LayerFiles, RefiningElevationsRewritesTheStoredTopsAndBottoms)
         store("MDT_CellTop", layer, filled(100 - 10.0 * layer));
         store("MDT_CellBottom", layer, filled(90 - 10.0 * layer));
     }
-    const QList<ZModflowPackage*> packages = model->packageSet.packages;
+    const QList<ZModflowPackage*> packages = model->packageSet().packages;
     model->RefineCellTopsBottomsLayers({1, 2, 1});
     EXPECT_EQ(stored("MDT_CellTop", 1), filled(90));
     EXPECT_EQ(stored("MDT_CellBottom", 1), filled(85));
@@ -505,7 +505,7 @@ TEST_F(LayerFiles, RefiningElevationsRewritesTheStoredTopsAndBottoms)
     model->RefineCellTopsBottomsInPlane({2, 1, 1}, {1, 1});
     EXPECT_EQ(stored("MDT_CellTop", 0), filled(100, 8));
     EXPECT_EQ(stored("MDT_CellBottom", 2), filled(80, 8));
-    EXPECT_EQ(model->packageSet.packages, packages);  // the array that resampled them is gone
+    EXPECT_EQ(model->packageSet().packages, packages);  // the array that resampled them is gone
 }
 
 }  // namespace

@@ -78,9 +78,9 @@ public:
     using RowPackage::RowPackage;
     bool ImportModflow2000File(QTextStream&, const QString&) override
     {
-        namesKeptWhileReading = model && model->importedParameterPlaces.has_value();
+        namesKeptWhileReading = model && model->importedParameterPlaces().has_value();
         if (namesKeptWhileReading)
-            model->importedParameterPlaces->insert("P1", "x.rch");
+            model->importedParameterPlaces()->insert("P1", "x.rch");
         return true;
     }
     bool namesKeptWhileReading = false;
@@ -99,7 +99,7 @@ protected:
         env.projectPath = [this] { return path; };
         ZObjectData::setEnvironment(env);
         model.m_id = "m1";
-        model.projectFolder = folder.path();
+        model.setProjectFolder(folder.path());
     }
     void TearDown() override
     {
@@ -373,7 +373,7 @@ TEST_F(PackageStorage, ImportPicksTheReaderAndUnloadsAlways)
     RowPackage rch(&model, "MDT_RCH");
     store("MDT_RCH", -1, 0, {1});
 
-    model.runSettings.ModflowVersion = 0;
+    model.runSettings().ModflowVersion = 0;
     rch.LoadData(0, 0, -1, true, false);
     EXPECT_TRUE(rch.ImportModflowFile(log, "x.rch", -1, true));
     EXPECT_EQ(rch.reader, 0);
@@ -401,13 +401,13 @@ TEST_F(PackageStorage, APackageReadOnItsOwnKeepsParameterNamesOnlyWhileItReads)
 
     EXPECT_TRUE(rch.ImportModflowFile(log, "x.rch", 1, true));
     EXPECT_TRUE(rch.namesKeptWhileReading);
-    EXPECT_FALSE(model.importedParameterPlaces.has_value());
+    EXPECT_FALSE(model.importedParameterPlaces().has_value());
 
-    model.importedParameterPlaces.emplace();
-    model.importedParameterPlaces->insert("P0", "y.wel");
+    model.importedParameterPlaces().emplace();
+    model.importedParameterPlaces()->insert("P0", "y.wel");
     EXPECT_TRUE(rch.ImportModflowFile(log, "x.rch", 1, true));
-    ASSERT_TRUE(model.importedParameterPlaces.has_value());
-    QStringList names = model.importedParameterPlaces->keys();
+    ASSERT_TRUE(model.importedParameterPlaces().has_value());
+    QStringList names = model.importedParameterPlaces()->keys();
     names.sort();
     EXPECT_EQ(names, QStringList({"P0", "P1"}));
 }
@@ -588,7 +588,7 @@ TEST_F(PackageStorage, UpdatingTheBinaryFileWritesTheLoadedLayerAndShowsTheCell)
     SmallGridProject project(2);
     ZModflowData& grid = *project.model;
     ShownCells item;
-    grid.modelItem = &item;
+    grid.setModelItem(&item);
     struct Case {
         const char* key;
         int type;
@@ -609,7 +609,7 @@ TEST_F(PackageStorage, UpdatingTheBinaryFileWritesTheLoadedLayerAndShowsTheCell)
         EXPECT_EQ(item.shown, QList<int>{-1});
         EXPECT_EQ(project.dis->activeCellCount, c.resetsCounts ? -1 : 5);
     }
-    grid.modelItem = nullptr;
+    grid.setModelItem(nullptr);
 }
 
 // The working files of a transient sandbox hold the current stress period's rows: changing that
@@ -618,7 +618,7 @@ TEST_F(PackageStorage, PeriodChangesOfATransientSandboxDropItsCurrentFiles)
 {
     SmallGridProject project(1);
     ZModflowData& grid = *project.model;
-    grid.grid.currentStressPeriod = 1;
+    grid.grid().currentStressPeriod = 1;
     const QString file = grid.GetBinaryFolderPath(false) + "MDT_TransientSandBox2_Layer1.bin";
     RowPackage sandbox(&grid, "MDT_TransientSandBox2");
     sandbox.m_Type = 1025;

@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         model = std::make_unique<ZModflowData>(nullptr, QString());
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         ASSERT_TRUE(model->InitializeNewModel(uniformGrid(3, 2, 2, 1)));
     }
     void TearDown() override { model.reset(); }
@@ -49,10 +49,10 @@ protected:
     void writeHeads(float value)
     {
         BudgetFileWriter writer;
-        const float time = float(model->grid.discretization->GetElapsedTime(0, 0, 1.0));
+        const float time = float(model->grid().discretization->GetElapsedTime(0, 0, 1.0));
         for (int layer = 1; layer <= 2; ++layer)
             writer.layerRecord(1, 1, time, "HEAD", 3, 2, layer, QVector<float>(6, value));
-        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->results.headFileName, writer.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->results().headFileName, writer.bytes()));
     }
 
     std::unique_ptr<ZModflowData> model;
@@ -111,7 +111,7 @@ TEST_F(StorageReportTest, ShortBoundaryArrayGivesANotAvailableLine)
 TEST_F(StorageReportTest, DryCellsAndInactiveCellsHoldNothing)
 {
     writeHeads(5);
-    model->runSettings.HDRY = 5;
+    model->runSettings().HDRY = 5;
     const QStringList lines = reportLines(*model);
     EXPECT_DOUBLE_EQ(fields(lines[4])[7].toDouble(), 0.0);
 }
@@ -146,7 +146,7 @@ class StorageReportFixtureTest : public ResultFixtureModel
 TEST_F(StorageReportFixtureTest, EveryStepOfTheSubsidenceSample)
 {
     ASSERT_TRUE(importFixture("tr2k_s3"));
-    ASSERT_TRUE(place("tr2k_s3.hed", model->results.headFileName));
+    ASSERT_TRUE(place("tr2k_s3.hed", model->results().headFileName));
     QFile basic(fixture + "/tr2k_s3.ba6");
     ASSERT_TRUE(basic.open(QIODevice::ReadOnly | QIODevice::Text));
     QTextStream in(&basic);
@@ -157,14 +157,14 @@ TEST_F(StorageReportFixtureTest, EveryStepOfTheSubsidenceSample)
         ASSERT_TRUE(ZModflowUtility::readRealArray(*model, 0, in, ibound, 100, true));
         ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", layer, -1, -1, ibound));
     }
-    model->runSettings.HNOFLOW = in.readLine().trimmed().section(' ', 0, 0).toDouble();
-    ASSERT_EQ(model->runSettings.HNOFLOW, 999.0);
+    model->runSettings().HNOFLOW = in.readLine().trimmed().section(' ', 0, 0).toDouble();
+    ASSERT_EQ(model->runSettings().HNOFLOW, 999.0);
     for (int layer = 0; layer < 3; ++layer) {
         QList<double> start;
         ASSERT_TRUE(ZModflowUtility::readRealArray(*model, 0, in, start, 100, true));
         ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_StartingHead", layer, -1, -1, start));
     }
-    model->runSettings.HDRY = 0.0;
+    model->runSettings().HDRY = 0.0;
     const int layerTypes[] = {1, 0, 0};
     for (int layer = 0; layer < 3; ++layer)
         dis().layers[layer].LAYTYP = layerTypes[layer];
@@ -176,7 +176,7 @@ TEST_F(StorageReportFixtureTest, EveryStepOfTheSubsidenceSample)
 
     // Period 2, step 4 recomputed from the file's heads.
     const int period = 1, step = 3;
-    ZModflowHeadResult reader(&model->grid, &model->runSettings, model->results.resultFiles().heads());
+    ZModflowHeadResult reader(&model->grid(), &model->runSettings(), model->results().resultFiles().heads());
     ASSERT_TRUE(reader.ScanFile());
     double total = 0;
     for (int layer = 0; layer < 3; ++layer) {
@@ -191,7 +191,7 @@ TEST_F(StorageReportFixtureTest, EveryStepOfTheSubsidenceSample)
             if (ibound[i] == 0 || std::fabs(h - 999.0) < 1 || h == 0.0)
                 continue;
             const double area = dis().GetCellArea(i);
-            const double ss = model->defaultValues.Ss, sy = model->defaultValues.Sy;
+            const double ss = model->defaultValues().Ss, sy = model->defaultValues().Sy;
             if (h > t && layer != 0)
                 total += (t - b) * area * (ss * (h - (t + b) / 2) + sy);
             else

@@ -27,9 +27,9 @@ protected:
             GTEST_SKIP() << "fixture mp7/ex01_mf2005 not found";
         model = std::make_unique<ZModflowData>();
         model->m_id = "model_1";
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         auto* dis = new ZModflowDiscretization(model.get());
-        model->importFolder = fixture;
+        model->setImportedFolder(fixture);
         model->AddInputFile("DIS", fixture + "ex01_mf2005.dis", "10");
         QString log;
         QTextStream logStream(&log);
@@ -48,12 +48,12 @@ protected:
     void takeFlowInput()
     {
         const QList<QStringList> lpf = mp7text::valueLines(fixture + "ex01_mf2005.lpf");
-        model->runSettings.HDRY = lpf.value(0).value(1).toDouble();
-        for (int k = 0; k < model->grid.discretization->layers.size(); ++k)
-            model->grid.discretization->layers[k].LAYTYP = lpf.value(1).value(k).toInt();
+        model->runSettings().HDRY = lpf.value(0).value(1).toDouble();
+        for (int k = 0; k < model->grid().discretization->layers.size(); ++k)
+            model->grid().discretization->layers[k].LAYTYP = lpf.value(1).value(k).toInt();
         for (const QStringList& line : mp7text::valueLines(fixture + "ex01_mf2005.ba6"))
             if (line.value(1).compare("HNOFLO", Qt::CaseInsensitive) == 0)
-                model->runSettings.HNOFLOW = line.value(0).toDouble();
+                model->runSettings().HNOFLOW = line.value(0).toDouble();
         for (const QStringList& line : mp7text::valueLines(fixture + "ex01_mf2005.nam")) {
             const QString type = line.value(0).toUpper();
             if (type == "RCH")
@@ -71,7 +71,7 @@ protected:
 
 TEST_F(ModpathFixtureInputsTest, OurFilesHoldTheExamplesSimulation)
 {
-    const int nlay = model->grid.GetNumberOfLayers();
+    const int nlay = model->grid().GetNumberOfLayers();
     const mp7text::Simulation theirs = mp7text::readSimulation(fixture + "ex01a_mf2005.mpsim", nlay);
     ASSERT_TRUE(theirs.complete);
     const QList<mp7text::Location> theirLocations = mp7text::readLocations(fixture + theirs.locations);
@@ -98,7 +98,7 @@ TEST_F(ModpathFixtureInputsTest, OurFilesHoldTheExamplesSimulation)
     instance->stopZone = theirs.stopZone;
     instance->RCHFace = theirBasic.faces.value("RECHARGE") + 1;
     instance->ETFace = theirBasic.faces.value("ET") + 1;
-    model->defaultPorosity = theirBasic.porosity.value(0);
+    model->setDefaultPorosity(theirBasic.porosity.value(0));
     takeFlowInput();
     ASSERT_TRUE(instance->BuildModpathFiles());
 

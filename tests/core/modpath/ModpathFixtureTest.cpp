@@ -81,9 +81,9 @@ protected:
         const QDir dir = QFileInfo(endPointPath).dir();
         model = std::make_unique<ZModflowData>();
         model->m_id = "model_1";
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         auto* dis = new ZModflowDiscretization(model.get());
-        model->importFolder = dir.path();
+        model->setImportedFolder(dir.path());
         model->AddInputFile("DIS", dir.filePath(dir.entryList({"*.dis"}).first()), "10");
         QString log;
         QTextStream logStream(&log);
@@ -110,7 +110,7 @@ protected:
             Particle p;
             p.particleID = r[2].toInt();
             int column = 0, row = 0, layer = 0;
-            model->grid.GetColumnRowLayer(column, row, layer, r[6].toInt() - 1);
+            model->grid().GetColumnRowLayer(column, row, layer, r[6].toInt() - 1);
             p.cell = ZCell3D(column, row, layer);
             p.local = ZPoint3D(r[8].toDouble(), r[9].toDouble(), r[10].toDouble());
             p.tag = "start";
@@ -156,7 +156,7 @@ TEST_F(ModpathFixtureTest, EveryFixtureOutputReadsBack)
             EXPECT_EQ(statuses.value(status), statusCounts[status].toInt()) << "status " << status;
 
         // Each end point sits where the file puts it, measured from the grid's lower-left corner.
-        const double gridHeight = model->grid.discretization->GetTotalRowWidth(true);
+        const double gridHeight = model->grid().discretization->GetTotalRowWidth(true);
         for (const QStringList& r : endPoints.records) {
             const Particle& start = instance->Particles[QStringLiteral("p%1").arg(r[2].toInt(), 8, 10, QChar('0'))];
             ASSERT_TRUE(instance->EndPoints.contains(start.m_id));

@@ -68,7 +68,7 @@ TEST_F(ModpathInputFilesTest, SimulationFileOptionsInOrder)
     instance->weakSinkOption = 1;
     instance->stopOption = 2;
     instance->stopTime = 1000;  // beyond the simulation's 3
-    model->grid.discretization->periods[2].nTimeSteps = 10;
+    model->grid().discretization->periods[2].nTimeSteps = 10;
     const QStringList expected{
         "MODPATH-" + instance->m_id + ".nam",
         "MODPATH-" + instance->m_id + ".list",
@@ -106,7 +106,7 @@ TEST_F(ModpathInputFilesTest, SimulationFileWithReferenceTimeStopZoneAndRetardat
     instance->ReferenceTime = 1234.5;
     instance->stopZone = 2;
     instance->useRetardation = true;
-    model->defaultRetardationFactor = 1.5;
+    model->setDefaultRetardationFactor(1.5);
     const QString text = simulationLines().join("\n");
     EXPECT_TRUE(text.contains("1 --Item 11 ReferenceTimeOption\n1234.5\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("2 --Item 20: ZoneDataOption\n2 --Item 21: StopZone\nCONSTANT 0  -- 22. Zone of Layer 1\n"
@@ -139,15 +139,15 @@ TEST_F(ModpathInputFilesTest, NameFileColumns)
     EXPECT_EQ(lines[3], "BUDGET" + QString(9, ' ') + "  308 modflow.flow");
 
     // File names go out in UTF-8.
-    model->grid.discretization->m_qsOutputFileName = QStringLiteral("gel\u00e4nde.dis");
+    model->grid().discretization->m_qsOutputFileName = QStringLiteral("gel\u00e4nde.dis");
     ASSERT_TRUE(instance->WriteNameFile(stream));
     EXPECT_TRUE(testsupport::readWholeFile(instance->instanceFilePath(".nam")).contains("  102 gel\xc3\xa4nde.dis\r\n"));
 }
 
 TEST_F(ModpathInputFilesTest, BasicDataFaceLinesFollowThePackages)
 {
-    model->runSettings.HNOFLOW = -999;
-    model->runSettings.HDRY = 1e30;
+    model->runSettings().HNOFLOW = -999;
+    model->runSettings().HDRY = 1e30;
     QStringList lines = basicDataLines();
     ASSERT_GE(lines.size(), 4);
     EXPECT_TRUE(lines[0].startsWith("#MODPATH Basic Data File; Built by "));
@@ -170,9 +170,9 @@ TEST_F(ModpathInputFilesTest, BasicDataFaceLinesFollowThePackages)
 
 TEST_F(ModpathInputFilesTest, BasicDataArraysFromTheModel)
 {
-    model->grid.discretization->layers[0].LAYTYP = 0;
-    model->grid.discretization->layers[1].LAYTYP = 3;
-    model->defaultPorosity = 0.25;
+    model->grid().discretization->layers[0].LAYTYP = 0;
+    model->grid().discretization->layers[1].LAYTYP = 3;
+    model->setDefaultPorosity(0.25);
     QList<double> ibound, porosity;
     for (int i = 0; i < 12; ++i)
         ibound << (i == 5 ? 0.0 : 1.0);
@@ -305,7 +305,7 @@ TEST_F(ModpathInputFilesTest, TheFilesOfAnyStoredIdAreNamedAsMODPATHReadsThem)
         ModpathRunSteps::request(model->GetModelFolderPath(false), QString(), "mp7", instance->simulationFileName(), 0);
     EXPECT_EQ(request.standardInput, (stem + ".sim\r\n").toUtf8());
     EXPECT_EQ(request.files.value(0), stem + "*");
-    for (const QString& read : {model->results.headFileName, model->results.budgetFileName})
+    for (const QString& read : {model->results().headFileName, model->results().budgetFileName})
         EXPECT_TRUE(request.files.contains(read)) << read.toStdString() << " among " << request.files.join(' ').toStdString();
     EXPECT_TRUE(QFile::exists(model->GetModelFolderPath(false) + stem + ".sim"));
 }

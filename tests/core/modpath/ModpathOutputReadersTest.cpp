@@ -199,8 +199,8 @@ TEST_F(ModpathOutputReadersTest, MissingOutputsEmptyTheSets)
 
 TEST_F(ModpathOutputReadersTest, TimeStepTimesFollowTheDirection)
 {
-    model->grid.discretization->periods[0].nTimeSteps = 4;
-    model->grid.discretization->UpdateTimeSteps();
+    model->grid().discretization->periods[0].nTimeSteps = 4;
+    model->grid().discretization->UpdateTimeSteps();
     EXPECT_DOUBLE_EQ(instance->getTimeStepTime(0, 0), 0.0);
     EXPECT_DOUBLE_EQ(instance->getTimeStepTime(1, -1), 1.0);
     instance->trackingDirection = 1;

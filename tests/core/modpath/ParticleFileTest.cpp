@@ -57,7 +57,7 @@ TEST_F(ParticleFileTest, StartingPointsRoundTripThroughTheFile)
         EXPECT_DOUBLE_EQ(p.releaseElapsedTime, 1.25);
         EXPECT_DOUBLE_EQ(p.elapsedTime, 1.25);
         EXPECT_EQ(p.color, a.color);
-        EXPECT_DOUBLE_EQ(p.global.z, model->grid.discretization->GetCellTop(a.cell)) << "local z 1 is the cell top";
+        EXPECT_DOUBLE_EQ(p.global.z, model->grid().discretization->GetCellTop(a.cell)) << "local z 1 is the cell top";
     }
     EXPECT_TRUE(sawA);
     EXPECT_TRUE(instance->m_bChanged);
@@ -108,7 +108,7 @@ TEST_F(ParticleFileTest, ReaderSkipsBadLinesAndCellsOutsideTheGrid)
         if (p.tag == "two")
             EXPECT_EQ(p.color, QColor(Qt::red));
         else
-            EXPECT_DOUBLE_EQ(p.global.z, model->grid.discretization->GetCellBottom(ZCell3D(3, 2, 1)));
+            EXPECT_DOUBLE_EQ(p.global.z, model->grid().discretization->GetCellBottom(ZCell3D(3, 2, 1)));
     }
 }
 
@@ -119,7 +119,7 @@ TEST_F(ParticleFileTest, MarkerIsNeededAndOptionsReplaceTimesAndColours)
     EXPECT_TRUE(instance->Particles.isEmpty());
     EXPECT_EQ(ParticleFile::read(path("missing.csv"), *instance, {}), ParticleFile::ReadStatus::NotReadable);
 
-    const double length = model->grid.discretization->GetSimulationLength();
+    const double length = model->grid().discretization->GetSimulationLength();
     EXPECT_DOUBLE_EQ(ParticleFile::clampedReleaseTime(*instance, -5.0), 0.0);
     EXPECT_DOUBLE_EQ(ParticleFile::clampedReleaseTime(*instance, length + 5.0), length);
 

@@ -13,7 +13,7 @@ namespace {
 class ParticlePlacementTest : public PathlineTestModel
 {
 protected:
-    ZModflowDiscretization& dis() { return *model->grid.discretization; }
+    ZModflowDiscretization& dis() { return *model->grid().discretization; }
 
     // A setting that places only inside the cells: nx x ny x nz particles.
     static AddParticleSetting withinOnly(int nx, int ny, int nz, bool optimized)
@@ -144,7 +144,7 @@ TEST_F(ParticlePlacementTest, HeadsOfTheLayerAreTheTopOfTheRangeAndDryCellsGetNo
     const double head = bottom + 0.4 * (top - bottom);
     std::unique_ptr<float[]> heads(new float[2]);
     heads[0] = float(head);
-    heads[1] = float(model->runSettings.HDRY);
+    heads[1] = float(model->runSettings().HDRY);
     ParticlePlacement placement(*instance);
     placement.setHeads(std::move(heads));
     EXPECT_EQ(placement.placeInCells(withinOnly(1, 1, 1, true), [](int, int) { return true; }), 1)
@@ -155,7 +155,7 @@ TEST_F(ParticlePlacementTest, HeadsOfTheLayerAreTheTopOfTheRangeAndDryCellsGetNo
     EXPECT_NEAR(p.global.z, bottom + 0.5 * (float(head) - bottom), 1e-4) << "halfway to the head, not to the top";
 
     // Without heads (a confined layer asks for none) the range reaches the cell top.
-    model->grid.discretization->layers[0].LAYTYP = 0;
+    model->grid().discretization->layers[0].LAYTYP = 0;
     placement.useCurrentLayerHeads();
     instance->Particles.clear();
     EXPECT_EQ(placement.placeInCells(withinOnly(1, 1, 1, true), oneCell(1, 0)), 1);
@@ -165,7 +165,7 @@ TEST_F(ParticlePlacementTest, HeadsOfTheLayerAreTheTopOfTheRangeAndDryCellsGetNo
 TEST_F(ParticlePlacementTest, AClickPlacesOneParticleInTheCellUnderIt)
 {
     makeModel(3, 2, 2, 2);
-    model->grid.currentLayer = 1;
+    model->grid().currentLayer = 1;
     instance->defaultLocalZ = 0.25;
     instance->particleColor = QColor(10, 20, 30);
     const ZPoint2D point = dis().GetPointInCell(2, 1, 0.3, 0.6);
@@ -208,7 +208,7 @@ TEST_F(ParticlePlacementTest, RectangleRemovalTakesTheRecordsOfTheParticlesAndRe
     const double xLimit = dis().GetPointInCell(1, 0, 1.0, 0.5).x;
     const double xStart = dis().GetPointInCell(0, 0, 0.0, 0.5).x;
     const auto inside = [&](double x, double) { return x >= std::min(xStart, xLimit) && x <= std::max(xStart, xLimit); };
-    model->grid.currentLayer = 1;
+    model->grid().currentLayer = 1;
     ParticlePlacement placement(*instance);
     EXPECT_EQ(placement.removeParticles(inside, false), 2) << "Shift: the current layer only";
     for (const Particle& p : instance->Particles)

@@ -222,7 +222,7 @@ TEST_F(PathlineInstanceTest, RemovalDeletesTheXmlRowOnly)
 TEST_F(PathlineInstanceTest, FilesGoWithAnInstanceOfAModelNeverSaved)
 {
     for (bool saved : {true, false}) {
-        model->InstanceSaved = saved;
+        model->setInstanceSaved(saved);
         auto other = std::make_unique<ZModflowPathline>(model.get(), nullptr);
         const QStringList files = other->instanceFiles(model->GetModelFolderPath(true));
         ASSERT_EQ(files.size(), 9);
@@ -275,13 +275,13 @@ TEST_F(PathlineInstanceTest, CoordinatesFollowTheCellsOfEveryRecord)
     instance->Pathlines.insert(start.m_id, path);
     instance->updateGlobalCoordinates();
 
-    const ZPoint2D expected = model->grid.discretization->GetPointInCell(1, 2, 0.25, 0.75);
+    const ZPoint2D expected = model->grid().discretization->GetPointInCell(1, 2, 0.25, 0.75);
     for (const Particle& p : {instance->Particles.first(), instance->EndPoints.first(), instance->TimeMarks.first(),
                               instance->Pathlines.first().vertices.first()}) {
         EXPECT_EQ(p.global, ZPoint3D(expected.x, expected.y, 3.5));
     }
     const Pathline& moved = instance->Pathlines.first();
-    const ZPoint2D corner = model->grid.discretization->GetPointInCell(3, 0, 1.0, 1.0);
+    const ZPoint2D corner = model->grid().discretization->GetPointInCell(3, 0, 1.0, 1.0);
     EXPECT_EQ(moved.Min.x, std::min(expected.x, corner.x));
     EXPECT_EQ(moved.Max.y, std::max(expected.y, corner.y));
 }
@@ -291,8 +291,8 @@ TEST_F(PathlineInstanceTest, FilesAreRegisteredOnlyWhenGeneratedFilesGo)
     ProjectSession session;
     Preferences preferences;
     instance->registerFilesForRemoval();  // a model without a session registers nowhere
-    model->sessionLink.setSession(&session);
-    model->sessionLink.setPreferences(&preferences);
+    model->sessionLink().setSession(&session);
+    model->sessionLink().setPreferences(&preferences);
     instance->registerFilesForRemoval();
     EXPECT_TRUE(session.pendingFileDeletions.isEmpty());
     preferences.deleteModelFiles = true;

@@ -85,7 +85,7 @@ TEST_F(PathlineShapefileExportTest, LayersOfTheNonEmptySetsWithTheirFields)
     auto* line = dynamic_cast<OGRLineString*>(path->GetGeometryRef());
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->getNumPoints(), 2);
-    const ZPoint2D first = model->grid.discretization->GetPointInCell(1, 2, 0.25, 0.75);
+    const ZPoint2D first = model->grid().discretization->GetPointInCell(1, 2, 0.25, 0.75);
     EXPECT_NEAR(line->getX(0), first.x, 1e-6);
     EXPECT_NEAR(line->getY(0), first.y, 1e-6);
     OGRFeature::DestroyFeature(path);

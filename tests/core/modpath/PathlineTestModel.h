@@ -24,7 +24,7 @@ protected:
     void makeModel(int ncol, int nrow, int nlay, int nper)
     {
         model = std::make_unique<ZModflowData>(nullptr, QString());
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         ASSERT_TRUE(model->InitializeNewModel(uniformGrid(ncol, nrow, nlay, nper)));
         instance = std::make_unique<ZModflowPathline>(model.get(), nullptr);
     }

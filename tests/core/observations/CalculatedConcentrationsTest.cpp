@@ -26,7 +26,7 @@ protected:
         a = transport.speciesList[0]->id;
         c = transport.speciesList[2]->id;
         ASSERT_TRUE(place("MT3D001.UCN", "MT3D002.UCN"));
-        reader = std::make_unique<ZMt3dConcResult>(&model->grid, model->GetMt3dData());
+        reader = std::make_unique<ZMt3dConcResult>(&model->grid(), model->GetMt3dData());
         reader->setFileName(model->GetModelFolderPath(false) + "MT3D002.UCN");
         ASSERT_TRUE(reader->buildTimeIndex());
         set = std::make_unique<ZObservation>(model.get());

@@ -78,11 +78,11 @@ TEST_F(CalculatedHeadsTest, APointAtACellCentreTakesItsCellsValueAtEverySavedTim
             if (files.isEmpty())
                 continue;
             SCOPED_TRACE(files.first().toStdString());
-            ASSERT_TRUE(place(files.first(), isHead ? model->results.headFileName : model->results.drawdownFileName));
+            ASSERT_TRUE(place(files.first(), isHead ? model->results().headFileName : model->results().drawdownFileName));
             set = std::make_unique<ZObservation>(model.get());
             const int column = ncol / 2, row = nrow / 2, layer = nlay - 1;
             addPoint("p", column, row, layer);
-            ZModflowHeadResult* reader = isHead ? model->results.GetHeadResult() : model->results.GetDrawdownResult();
+            ZModflowHeadResult* reader = isHead ? model->results().GetHeadResult() : model->results().GetDrawdownResult();
             if (isHead)
                 set->ComputeCalculatedHeads();
             else
@@ -108,7 +108,7 @@ TEST_F(CalculatedHeadsTest, APointAtACellCentreTakesItsCellsValueAtEverySavedTim
 TEST_F(CalculatedHeadsTest, LayerProportionsWeighTheLayersOfTr2kS3)
 {
     ASSERT_TRUE(importFixture("tr2k_s3"));
-    ASSERT_TRUE(place("tr2k_s3.hed", model->results.headFileName));
+    ASSERT_TRUE(place("tr2k_s3.hed", model->results().headFileName));
     ASSERT_EQ(dis().NLAY, 3);
     set = std::make_unique<ZObservation>(model.get());
     ObservationPoint& spread = addPoint("spread", 3, 4, 0);
@@ -124,9 +124,9 @@ TEST_F(CalculatedHeadsTest, LayerProportionsWeighTheLayersOfTr2kS3)
 
     set->ComputeCalculatedHeads();
     const int cell = 3 + 4 * dis().NCOL;
-    const QMap<double, double> layer1 = recordValues(model->results.GetHeadResult(), 0, cell);
-    const QMap<double, double> layer2 = recordValues(model->results.GetHeadResult(), 1, cell);
-    const QMap<double, double> layer3 = recordValues(model->results.GetHeadResult(), 2, cell);
+    const QMap<double, double> layer1 = recordValues(model->results().GetHeadResult(), 0, cell);
+    const QMap<double, double> layer2 = recordValues(model->results().GetHeadResult(), 1, cell);
+    const QMap<double, double> layer3 = recordValues(model->results().GetHeadResult(), 2, cell);
     const ObservationPoint& s = set->points["spread"];
     ASSERT_EQ(s.headCalculated.size(), layer1.size());
     for (const TimeValue& v : s.headCalculated)
@@ -157,13 +157,13 @@ TEST_F(CalculatedHeadsTest, LayerProportionsWeighTheLayersOfTr2kS3)
 TEST_F(CalculatedHeadsTest, DryLayersAreLeftOutOfTheMean)
 {
     ASSERT_TRUE(importFixture("tr2k_s3"));
-    ASSERT_TRUE(place("tr2k_s3.hed", model->results.headFileName));
+    ASSERT_TRUE(place("tr2k_s3.hed", model->results().headFileName));
     set = std::make_unique<ZObservation>(model.get());
     const int cell = 3 + 4 * dis().NCOL;
-    const QMap<double, double> layer1 = recordValues(model->results.GetHeadResult(), 0, cell);
-    const QMap<double, double> layer2 = recordValues(model->results.GetHeadResult(), 1, cell);
+    const QMap<double, double> layer1 = recordValues(model->results().GetHeadResult(), 0, cell);
+    const QMap<double, double> layer2 = recordValues(model->results().GetHeadResult(), 1, cell);
     // Layer 2 of the cell is dry at the first output time.
-    model->runSettings.HDRY = layer2.first();
+    model->runSettings().HDRY = layer2.first();
     ObservationPoint& spread = addPoint("spread", 3, 4, 0);
     spread.Layer = -1;
     spread.TierBlend = {0.5, 0.5, 0};
@@ -173,7 +173,7 @@ TEST_F(CalculatedHeadsTest, DryLayersAreLeftOutOfTheMean)
     EXPECT_EQ(first.elapsedTime, layer1.firstKey());
     EXPECT_DOUBLE_EQ(first.calculatedValue, layer1.first());
     EXPECT_NE(set->points["only2"].headCalculated.first().elapsedTime, layer2.firstKey());
-    const int wet = int(std::count_if(layer2.begin(), layer2.end(), [&](double v) { return v != model->runSettings.HDRY; }));
+    const int wet = int(std::count_if(layer2.begin(), layer2.end(), [&](double v) { return v != model->runSettings().HDRY; }));
     EXPECT_EQ(set->points["only2"].headCalculated.size(), wet);
 }
 
@@ -191,7 +191,7 @@ private:
 TEST_F(CalculatedHeadsTest, TheProgressAdvancesOncePerHundredthOfTheRecords)
 {
     ASSERT_TRUE(importFixture("tr2k_s3"));
-    ASSERT_TRUE(place("tr2k_s3.hed", model->results.headFileName));
+    ASSERT_TRUE(place("tr2k_s3.hed", model->results().headFileName));
     set = std::make_unique<ZObservation>(model.get());
     addPoint("p", 1, 1, 0);
     ProgressTask shown = ProgressTask::RefineGrid;
@@ -203,7 +203,7 @@ TEST_F(CalculatedHeadsTest, TheProgressAdvancesOncePerHundredthOfTheRecords)
     });
     set->ComputeCalculatedHeads();
     ZModflowData::setProgressDialogFactory({});
-    const int records = model->results.GetHeadResult()->index().size();
+    const int records = model->results().GetHeadResult()->index().size();
     ASSERT_GT(records, 0);
     EXPECT_EQ(shown, ProgressTask::CalculatedHeads);
     EXPECT_EQ(steps, (records + std::max(1, records / 100) - 1) / std::max(1, records / 100));

@@ -73,7 +73,7 @@ protected:
 
 TEST_F(GageValuesTest, StreamflowOfTheGagedReachFromTheEnginesStreamGageFile)
 {
-    placeFixture("mf2005/UZFtest2/UZFtest2.sg1", model->results.reachprobeFileName);
+    placeFixture("mf2005/UZFtest2/UZFtest2.sg1", model->results().reachprobeFileName);
     gageReach("onReach", 1, 4);
     gageReach("elsewhere", 9, 9);
     addPoint("onReach").streamflowObserved = series({{2.628e6, 16}});
@@ -101,13 +101,13 @@ TEST_F(GageValuesTest, StreamflowsFromEveryStreamGageFileOfTheModel)
 {
     placeText(" \"GAGE No.  1:  K,I,J Coord. =   1,  3,  4;  STREAM SEGMENT =   3;  REACH =   2 \"\n"
               " \"DATA: Time Stage Midpt-Flow Width\"\n 1.0 100 11 1\n 2.0 100 12 1\n",
-              model->results.reachprobeFileName);
+              model->results().reachprobeFileName);
     placeText(" \"GAGE No.  2:  K,I,J Coord. =   1,  3,  5;  STREAM SEGMENT =   5;  REACH =   1 \"\n"
               " \"DATA: Time Stage Midpt-Flow Width Depth Flow\"\n 1.0 200 21 2 1 20\n 2.0 200 22 2 1 21\n",
-              model->results.reachprobeFileName + ".84");
+              model->results().reachprobeFileName + ".84");
     gageReach("own", 3, 2);
     gageReach("imported", 5, 1);
-    sfr->streamFiles = {{"DATA", 84, model->results.reachprobeFileName + ".84"}};
+    sfr->streamFiles = {{"DATA", 84, model->results().reachprobeFileName + ".84"}};
     addPoint("own");
     addPoint("imported");
     set->ComputeCalculatedStreamflows();
@@ -125,7 +125,7 @@ TEST_F(GageValuesTest, GagesSharingAFileTakeTheRowsInTurn)
               " \"GAGE No.  2:  K,I,J Coord. =   1,  3,  5;  STREAM SEGMENT =   5;  REACH =   1 \"\n"
               " \"DATA: Time Stage Midpt-Flow Width\"\n"
               " 1.0 100 11 1\n 1.0 200 21 2\n 2.0 100 12 1\n 2.0 200 22 2\n",
-              model->results.reachprobeFileName);
+              model->results().reachprobeFileName);
     gageReach("a", 3, 2);
     gageReach("b", 5, 1);
     addPoint("a");
@@ -146,8 +146,8 @@ TEST_F(GageValuesTest, GageHeadersWithoutTheirColumnGiveNoValues)
 {
     QList<GageOutputFile::Gage> gages;
     placeText(" \"GAGE No.  1: STREAM SEGMENT =   3;  REACH =   2 \"\n \"DATA: Time Stage Flow\"\n 1.0 100 11\n",
-              model->results.reachprobeFileName);
-    EXPECT_FALSE(GageOutputFile::readStreamGages(model->GetModelFolderPath(false) + model->results.reachprobeFileName, gages));
+              model->results().reachprobeFileName);
+    EXPECT_FALSE(GageOutputFile::readStreamGages(model->GetModelFolderPath(false) + model->results().reachprobeFileName, gages));
     EXPECT_TRUE(gages.isEmpty());
     gageReach("a", 3, 2);
     addPoint("a").streamflowCalculated = series({{1, 1}});
@@ -155,7 +155,7 @@ TEST_F(GageValuesTest, GageHeadersWithoutTheirColumnGiveNoValues)
     EXPECT_TRUE(set->points["a"].streamflowCalculated.isEmpty());
     EXPECT_FALSE(set->points["a"].streamflowComputed);
 
-    QFile::remove(model->GetModelFolderPath(false) + model->results.reachprobeFileName);
+    QFile::remove(model->GetModelFolderPath(false) + model->results().reachprobeFileName);
     set->points["a"].streamflowCalculated = series({{1, 1}});
     set->ComputeCalculatedStreamflows();
     EXPECT_EQ(set->points["a"].streamflowCalculated.size(), 1) << "no file: nothing changes";
@@ -167,8 +167,8 @@ TEST_F(GageValuesTest, GageHeadersWithoutTheirColumnGiveNoValues)
 TEST_F(GageValuesTest, TheReachOutflowIsTheFlowColumn)
 {
     using Value = GageOutputFile::StreamValue;
-    const QString path = model->GetModelFolderPath(false) + model->results.reachprobeFileName;
-    placeFixture("mf2005/UZFtest2/UZFtest2.sg1", model->results.reachprobeFileName);
+    const QString path = model->GetModelFolderPath(false) + model->results().reachprobeFileName;
+    placeFixture("mf2005/UZFtest2/UZFtest2.sg1", model->results().reachprobeFileName);
     QList<GageOutputFile::Gage> outflow, midpoint;
     ASSERT_TRUE(GageOutputFile::readStreamGages(path, outflow, Value::Outflow));
     ASSERT_TRUE(GageOutputFile::readStreamGages(path, midpoint, Value::MidpointFlow));
@@ -178,7 +178,7 @@ TEST_F(GageValuesTest, TheReachOutflowIsTheFlowColumn)
     EXPECT_DOUBLE_EQ(midpoint.first().rows.first().second, 1.6646263E+01);
 
     placeText(" \"GAGE No.  1: STREAM SEGMENT =   3;  REACH =   2 \"\n \"DATA: Time Stage Flow\"\n 1.0 100 11\n",
-              model->results.reachprobeFileName);
+              model->results().reachprobeFileName);
     ASSERT_TRUE(GageOutputFile::readStreamGages(path, outflow, Value::Outflow));
     ASSERT_EQ(outflow.size(), 1);
     EXPECT_EQ(outflow.first().rows, (QList<QPair<double, double>>{{1.0, 11.0}}));
@@ -186,7 +186,7 @@ TEST_F(GageValuesTest, TheReachOutflowIsTheFlowColumn)
 
 TEST_F(GageValuesTest, LakeStageOfTheGagedLakeFromTheEnginesLakeGageFile)
 {
-    placeFixture("mf2005/l1a2k/l1a2k.got", model->results.poolprobeFileName);
+    placeFixture("mf2005/l1a2k/l1a2k.got", model->results().poolprobeFileName);
     gageLake("lakePoint", 1);
     addPoint("lakePoint");
     addPoint("free");
@@ -206,12 +206,12 @@ TEST_F(GageValuesTest, LakeStageOfTheGagedLakeFromTheEnginesLakeGageFile)
 TEST_F(GageValuesTest, LakeGagesOfSeveralFilesEachTakeTheirFilesRows)
 {
     placeText(" \"GAGE No.  1:  Lake No. =   1 \"\n \"DATA: Time Stage(H) Volume\"\n 0.0 10 500\n 1.0 11 510\n",
-              model->results.poolprobeFileName);
+              model->results().poolprobeFileName);
     placeText(" \"GAGE No.  2:  Lake No. =   2 \"\n \"DATA: Time Volume Stage(H) \"\n 0.0 700 20\n 1.0 710 21\n",
               "modflow.poolprobeoutput.38");
     gageLake("one", 1);
     gageLake("two", 2);
-    lak->lakeFiles = {{"DATA", 37, model->results.poolprobeFileName}, {"DATA", 38, "modflow.poolprobeoutput.38"}};
+    lak->lakeFiles = {{"DATA", 37, model->results().poolprobeFileName}, {"DATA", 38, "modflow.poolprobeoutput.38"}};
     addPoint("one");
     addPoint("two");
     set->ComputeCalculatedStages();
@@ -231,7 +231,7 @@ TEST_F(GageValuesTest, LakeGagesSharingAFileTakeTheRowsInTurn)
     placeText(" \"GAGE No.  1:  Lake No. =   2 \"\n \"DATA: Time Volume Stage(H) \"\n"
               " \"GAGE No.  2:  Lake No. =   1 \"\n \"DATA: Time Stage(H) \"\n"
               " 0.0 500 20\n 0.0 10\n 1.0 510 21\n 1.0 11\n",
-              model->results.poolprobeFileName);
+              model->results().poolprobeFileName);
     gageLake("one", 1);
     gageLake("two", 2);
     addPoint("one");
@@ -252,7 +252,7 @@ TEST_F(GageValuesTest, AStageTheLakeCannotHaveIsLeftOutAndNamed)
 {
     placeText(" \"GAGE No.  1:  Lake No. =   1 \"\n \"DATA: Time Stage(H) \"\n"
               " 0.0 110\n 1.0 999999\n 2.0 999999\n 3.0 111\n",
-              model->results.poolprobeFileName);
+              model->results().poolprobeFileName);
     gageLake("one", 1);
     lak->stageRanges.insert(1, {100.0, 170.0});
     addPoint("one").stageObserved = series({{0.5, 110}, {2.5, 110}, {3.0, 111}});

@@ -47,7 +47,7 @@ protected:
     {
         QXmlStreamReader reader(bytes);
         ObservationPoint p;
-        p.readXML(model.get(), &model->grid, reader, true, oldKeys);
+        p.readXML(model.get(), &model->grid(), reader, true, oldKeys);
         EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
         return p;
     }
@@ -263,12 +263,12 @@ TEST_F(ObservationPointTest, WeightsOfTheFourCellCentresAroundThePoint)
 
     ObservationPoint outside = pointInCell(1, 1, 0.5, 0.5);
     outside.mercator.x += 1e6;
-    outside.UpdateInterpolationWeights(&model->grid);
+    outside.UpdateInterpolationWeights(&model->grid());
     EXPECT_EQ(outside.col, -1);
     EXPECT_EQ(outside.row, -1);
     for (float a : {outside.a1, outside.a2, outside.a3, outside.a4})
         EXPECT_EQ(a, -1.0f);
-    EXPECT_FALSE(outside.UpdateInGridFlag(&model->grid));
+    EXPECT_FALSE(outside.UpdateInGridFlag(&model->grid()));
 }
 
 }  // namespace

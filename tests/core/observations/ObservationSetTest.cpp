@@ -208,7 +208,7 @@ TEST_F(ObservationSetTest, ChangedGridPlacesThePointsAgainAndClearsTheirValues)
     makeModel(4, 3, 1);
     ZObservation set(model.get());
     ObservationPoint& p = add(set, "p", "P");
-    p.mercator = model->grid.discretization->GetPointInCell(3, 2, 0.5, 0.5);
+    p.mercator = model->grid().discretization->GetPointInCell(3, 2, 0.5, 0.5);
     p.headComputed = p.stageComputed = true;
     set.UpdatePointCells();
     EXPECT_EQ(set.points["p"].col, 3);
@@ -226,13 +226,13 @@ TEST_F(ObservationSetTest, ChangedGridPlacesThePointsAgainAndClearsTheirValues)
 TEST_F(ObservationSetTest, TheModelDeletesItsSetAndTheSetLeavesTheModel)
 {
     makeModel(2, 2, 1);
-    model->observationSet = new ZObservation(model.get());
+    model->setObservationSet(new ZObservation(model.get()));
     model->RemoveModel();
-    EXPECT_EQ(model->observationSet, nullptr);
+    EXPECT_EQ(model->observationSet(), nullptr);
     auto* set = new ZObservation(model.get());
-    model->observationSet = set;
+    model->setObservationSet(set);
     delete set;
-    EXPECT_EQ(model->observationSet, nullptr);
+    EXPECT_EQ(model->observationSet(), nullptr);
 }
 
 TEST_F(ObservationSetTest, StationsAreThePointsWithAValueOfTheirKind)
@@ -307,7 +307,7 @@ TEST_F(ObservationSetTest, ThePointsFollowARefinedGridAndRunsMakeTheirValuesStal
 {
     makeModel(3, 2, 2);
     auto* set = new ZObservation(model.get());
-    model->observationSet = set;
+    model->setObservationSet(set);
     ObservationPoint p = pointInCell(1, 1, 0.5, 0.5);
     p.Layer = 1;
     p.TierBlend = {0, 1};

@@ -70,7 +70,7 @@ protected:
         GDALAllRegister();
         makeModel(4, 3, 3);
         set = new ZObservation(model.get());
-        model->observationSet = set;
+        model->setObservationSet(set);
         set->ObservationPointRadius = 10;
         set->ObservationPointLabelSize = 5;
     }

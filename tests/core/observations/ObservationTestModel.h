@@ -17,9 +17,9 @@ inline ObservationPoint cellCentrePoint(ZModflowData& model, const QString& id, 
 {
     ObservationPoint p;
     p.id = id;
-    p.mercator = model.grid.discretization->GetPointInCell(column, row, 0.5, 0.5);
-    p.local = model.grid.discretization->GetCellFraction(p.mercator.x, p.mercator.y);
-    p.UpdateInterpolationWeights(&model.grid);
+    p.mercator = model.grid().discretization->GetPointInCell(column, row, 0.5, 0.5);
+    p.local = model.grid().discretization->GetCellFraction(p.mercator.x, p.mercator.y);
+    p.UpdateInterpolationWeights(&model.grid());
     p.DoSpatialInterpolation = false;
     p.Layer = layer;
     return p;
@@ -34,8 +34,8 @@ protected:
     void makeModel(int ncol, int nrow, int nlay, int nper = 1)
     {
         model = std::make_unique<ZModflowData>(nullptr, QString());
-        model->projectFolder = folder.path();
-        model->sessionLink.setSession(&session);
+        model->setProjectFolder(folder.path());
+        model->sessionLink().setSession(&session);
         ASSERT_TRUE(model->InitializeNewModel(uniformGrid(ncol, nrow, nlay, nper)));
     }
 
@@ -44,10 +44,10 @@ protected:
     ObservationPoint pointInCell(int column, int row, double fx, double fy)
     {
         ObservationPoint p;
-        p.mercator = model->grid.discretization->GetPointInCell(column, row, fx, fy);
+        p.mercator = model->grid().discretization->GetPointInCell(column, row, fx, fy);
         p.geographic = p.mercator;
-        p.local = model->grid.discretization->GetCellFraction(p.mercator.x, p.mercator.y);
-        p.UpdateInterpolationWeights(&model->grid);
+        p.local = model->grid().discretization->GetCellFraction(p.mercator.x, p.mercator.y);
+        p.UpdateInterpolationWeights(&model->grid());
         return p;
     }
 

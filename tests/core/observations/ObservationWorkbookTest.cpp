@@ -46,7 +46,7 @@ protected:
         model->timeUnit = 3;
         model->m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0));
         set = new ZObservation(model.get());
-        model->observationSet = set;
+        model->setObservationSet(set);
         QDir().mkpath(model->GetModelFolder(true));
     }
     ObservationPoint& addPoint(const QString& name, int layer, double x, double y)

@@ -79,7 +79,7 @@ TEST_P(ArealOptionLineTest, ReadsTheOptionsAsTheEngineDoes)
 {
     const OptionCase& c = GetParam();
     auto [package, kept] = packageOf(c.kind);
-    model->runSettings.freeFormatInput = c.freeFormat;
+    model->runSettings().freeFormatInput = c.freeFormat;
     const QString path = folder.filePath("input");
     ASSERT_TRUE(testsupport::writeWholeFile(path, fileWith(c.kind, c.optionsLine).toLatin1()));
     QString log;

@@ -15,7 +15,7 @@ protected:
     {
         project.reset();  // one test project at a time
         project = std::make_unique<FlowPackageTestModel>(layers, transient);
-        project->model->runSettings.PrimaryFlowPackage = 1;
+        project->model->runSettings().PrimaryFlowPackage = 1;
         return new ZModflowBCFPackage(project->model.get());
     }
     QStringList writtenLines(ZModflowBCFPackage& bcf, QString* log = nullptr)
@@ -40,9 +40,9 @@ TEST_F(BCFPackageTest, WritesTheExampleFile)
     }
     project->dis->layers[0].LAYTYP = 1;
     project->dis->layers[1].LAYTYP = 0;
-    project->model->defaultValues.HK = 10;
-    project->model->defaultValues.T = 100;
-    project->model->defaultValues.VCONT = 0.001;
+    project->model->defaultValues().HK = 10;
+    project->model->defaultValues().T = 100;
+    project->model->defaultValues().VCONT = 0.001;
     const QStringList expected = {
         "508 -1E+30 0 1 1 0 # -- 1. IBCFCB HDRY IWDFLG  WETFCT IWETIT IHDWET",
         "01 00 ",
@@ -54,7 +54,7 @@ TEST_F(BCFPackageTest, WritesTheExampleFile)
     };
     EXPECT_EQ(writtenLines(*bcf), expected);
     EXPECT_EQ(bcf->GetNameFileEntry(), "BCF6" + QString(13, ' ') + "104 modflow.bcf6\r\n");
-    project->model->runSettings.PrimaryFlowPackage = 0;
+    project->model->runSettings().PrimaryFlowPackage = 0;
     EXPECT_EQ(bcf->GetNameFileEntry(), QString());
 }
 
@@ -137,7 +137,7 @@ TEST_F(BCFPackageTest, RewettingWritesFlagAndWetdry)
 TEST_F(BCFPackageTest, ImportsBcf6LayerTypesAndArrays)
 {
     ZModflowBCFPackage* bcf = makePackage(3, true);
-    project->model->runSettings.freeFormatInput = true;
+    project->model->runSettings().freeFormatInput = true;
     const QString path = project->writeFile(
         "in.bc6",
         "# BCF6\n0 -5 1 0.5 2 1\n11 3 0\nCONSTANT 1\n"
@@ -158,7 +158,7 @@ TEST_F(BCFPackageTest, ImportsBcf6LayerTypesAndArrays)
         EXPECT_EQ(layers[1].LAY_S, 0);
         EXPECT_EQ(layers[2].LAY_T, 0);
         EXPECT_EQ(layers[1].LAY_VCONT, 0);
-        EXPECT_EQ(project->model->runSettings.HDRY, -5);
+        EXPECT_EQ(project->model->runSettings().HDRY, -5);
         EXPECT_EQ(project->dis->WETFCT, 0.5);
         EXPECT_EQ(project->dis->IWETIT, 2);
         EXPECT_EQ(project->dis->IHDWET, 1);
@@ -169,16 +169,16 @@ TEST_F(BCFPackageTest, ImportsBcf6LayerTypesAndArrays)
         EXPECT_EQ(project->stored("MDT_T", 2), uniform(500));
     }
     int wettingObjects = 0;
-    for (ZModflowPackage* package : project->model->packageSet.packages)
+    for (ZModflowPackage* package : project->model->packageSet().packages)
         wettingObjects += package->m_Type == XEnum::MDT_WETDRY ? 1 : 0;
     EXPECT_EQ(wettingObjects, 1) << "importing twice leaves one wetting object";
-    EXPECT_TRUE(project->model->packageSet.typedPackage(PackageKind::Wetting)->Active);
+    EXPECT_TRUE(project->model->packageSet().typedPackage(PackageKind::Wetting)->Active);
 }
 
 TEST_F(BCFPackageTest, ImportsFixedFormatModflow96File)
 {
     ZModflowBCFPackage* bcf = makePackage(2);
-    project->model->runSettings.freeFormatInput = false;
+    project->model->runSettings().freeFormatInput = false;
     const QString path = project->writeFile(
         "in.bcf",
         "         1        30      -1.0         0       1.0         1         0\n"
@@ -190,7 +190,7 @@ TEST_F(BCFPackageTest, ImportsFixedFormatModflow96File)
     QTextStream out(&log);
     ASSERT_TRUE(bcf->ImportModflow1996File(out, path)) << log.toStdString();
     EXPECT_EQ(bcf->ISS, 1);
-    EXPECT_EQ(project->model->runSettings.HDRY, -1.0);
+    EXPECT_EQ(project->model->runSettings().HDRY, -1.0);
     EXPECT_EQ(project->dis->layers[0].LAYTYP, 1);
     EXPECT_EQ(project->dis->layers[1].LAYTYP, 2);
     EXPECT_EQ(project->stored("MDT_HK", 0), uniform(7.0));
@@ -203,7 +203,7 @@ TEST_F(BCFPackageTest, ImportsFixedFormatModflow96File)
 TEST_F(BCFPackageTest, FailedArrayEndsTheImport)
 {
     ZModflowBCFPackage* bcf = makePackage(2);
-    project->model->runSettings.freeFormatInput = true;
+    project->model->runSettings().freeFormatInput = true;
     const QString path = project->writeFile("short.bc6", "0 -1 0 1 1 0\n3 0\nCONSTANT 1\nCONSTANT 5\n");
     QString log;
     QTextStream out(&log);
@@ -242,7 +242,7 @@ namespace {
 TEST_F(BCFPackageTest, FailedStoreFailsTheImport)
 {
     ZModflowBCFPackage* bcf = makePackage(1);
-    project->model->runSettings.freeFormatInput = true;
+    project->model->runSettings().freeFormatInput = true;
     const QString path = project->writeFile("in.bc6", "0 -1 0 1 1 0\n0\nCONSTANT 1\nCONSTANT 100\n");
     testsupport::RecordingInteraction recorder;
     ZObjectData::Environment unreachable = ZObjectData::environment();

@@ -35,26 +35,26 @@ struct BasicFilesContent {
 BasicFilesContent contentOf(ZModflowData& model)
 {
     BasicFilesContent c;
-    for (int layer = 0; layer < model.grid.GetNumberOfLayers(); ++layer) {
+    for (int layer = 0; layer < model.grid().GetNumberOfLayers(); ++layer) {
         QList<double> ibound, heads;
         ModelDataStore::readDoubleList(model.m_id, "ModelData", "MDT_IBOUND", layer, -1, -1, ibound);
         ModelDataStore::readDoubleList(model.m_id, "ModelData", "MDT_StartingHead", layer, -1, -1, heads);
         c.ibound.append(ibound);
         c.heads.append(heads);
     }
-    c.hnoflow = model.runSettings.HNOFLOW;
-    if (auto* oc = model.packageSet.packageAs<ZModflowOCPackage>(FixtureKind::OC))
+    c.hnoflow = model.runSettings().HNOFLOW;
+    if (auto* oc = model.packageSet().packageAs<ZModflowOCPackage>(FixtureKind::OC))
         c.compactBudget = oc->CompactBudget;
-    if (auto* pcg = model.packageSet.packageAs<ZModflowPCGPackage>(FixtureKind::PCG)) {
+    if (auto* pcg = model.packageSet().packageAs<ZModflowPCGPackage>(FixtureKind::PCG)) {
         c.hasPCG = true;
         c.mxiter = pcg->MXITER, c.iter1 = pcg->ITER1, c.npcond = pcg->NPCOND;
         c.iprpcg = pcg->IPRPCG, c.mutpcg = pcg->MUTPCG;
         c.hclose = pcg->HCLOSE, c.rclose = pcg->RCLOSE, c.relax = pcg->RELAX, c.damp = pcg->DAMPPCG;
         c.eigenvalue = pcg->CalculateMaximumEigenvalue;
     }
-    if (auto* lakes = dynamic_cast<ZModflowGageSites*>(model.packageSet.typedPackage(PackageKind::LAK)))
+    if (auto* lakes = dynamic_cast<ZModflowGageSites*>(model.packageSet().typedPackage(PackageKind::LAK)))
         c.lakeStations = lakes->lakeGageFlags();
-    if (auto* streams = dynamic_cast<ZModflowGageSites*>(model.packageSet.typedPackage(PackageKind::SFR2)))
+    if (auto* streams = dynamic_cast<ZModflowGageSites*>(model.packageSet().typedPackage(PackageKind::SFR2)))
         for (const auto& reach : streams->gageReaches())
             if (reach.gage)
                 c.reachStations.append({reach.segment, reach.reach});
@@ -91,7 +91,7 @@ TEST_F(BasicFilesFixtureTest, EveryModelImportsWritesAndReimportsItsBasicFiles)
         auto first = importFixtureModel(nameFileIn(source), "first_" + name, folder.path());
         ASSERT_TRUE(first);
         const BasicFilesContent before = contentOf(*first);
-        ASSERT_EQ(before.ibound.size(), first->grid.GetNumberOfLayers());
+        ASSERT_EQ(before.ibound.size(), first->grid().GetNumberOfLayers());
         const int cells = first->GetNumberOfColumns() * first->GetNumberOfRows();
         for (int layer = 0; layer < before.ibound.size(); ++layer) {
             EXPECT_EQ(before.ibound.at(layer).size(), cells);
@@ -182,21 +182,21 @@ TEST_F(BasicFilesFixtureTest, UnreadFlowPackageIsNamedAndNothingIsBuiltInItsPlac
         SCOPED_TRACE(name.toStdString());
         ZModflowData model;
         model.m_id = "unread_" + name;
-        model.projectFolder = folder.path();
+        model.setProjectFolder(folder.path());
         model.OpenImportLog(model.GetModelFolder(true));
-        ASSERT_TRUE(model.ImportBasicFiles(nameFile, model.importLog.get()));
+        ASSERT_TRUE(model.ImportBasicFiles(nameFile, model.importLog()));
         ASSERT_TRUE(model.ImportModelFromNameFile());
-        EXPECT_EQ(model.runSettings.PrimaryFlowPackage, ModflowRunSettings::NoFlowPackage);
-        EXPECT_FALSE(model.runSettings.hasFlowPackage());
+        EXPECT_EQ(model.runSettings().PrimaryFlowPackage, ModflowRunSettings::NoFlowPackage);
+        EXPECT_FALSE(model.runSettings().hasFlowPackage());
         const QString told = messages.join('|');
         EXPECT_TRUE(told.contains("The flow package of the model (HUF2) is not read")) << told.toStdString();
         const QString log = QString::fromLatin1(testsupport::readWholeFile(model.GetModelFolder(false) + "/modflow_import_log.txt"));
         EXPECT_TRUE(log.contains("The flow package of the model (HUF2) is not read")) << log.toStdString();
 
         EXPECT_FALSE(model.BuildInputFiles());
-        EXPECT_EQ(model.packageSet.typedPackage(FixtureKind::LPF), nullptr);
-        EXPECT_EQ(model.packageSet.typedPackage(FixtureKind::BCF), nullptr);
-        EXPECT_EQ(model.packageSet.typedPackage(FixtureKind::UPW), nullptr);
+        EXPECT_EQ(model.packageSet().typedPackage(FixtureKind::LPF), nullptr);
+        EXPECT_EQ(model.packageSet().typedPackage(FixtureKind::BCF), nullptr);
+        EXPECT_EQ(model.packageSet().typedPackage(FixtureKind::UPW), nullptr);
         const QString built = model.GetModelFolderPath(false);
         EXPECT_FALSE(QFileInfo::exists(built + "modflow.nam"));
         EXPECT_FALSE(QFileInfo::exists(built + "modflow.lpf"));

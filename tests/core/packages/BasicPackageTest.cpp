@@ -64,8 +64,8 @@ protected:
 TEST_F(BasicPackageTest, ExampleOfOneLayerWithUniformStartingHeads)
 {
     project.model->m_qsDescription = "Test model\nsecond line";
-    project.model->runSettings.STOPERROR = false;
-    project.model->runSettings.HNOFLOW = -999.99;
+    project.model->runSettings().STOPERROR = false;
+    project.model->runSettings().HNOFLOW = -999.99;
     ASSERT_TRUE(storeLayer("MDT_StartingHead", 0, filled(6, 10.0)));
     const QStringList expected = {
         QString("#Modflow Basic Package Input File; Built by %1 %2")
@@ -79,7 +79,7 @@ TEST_F(BasicPackageTest, ExampleOfOneLayerWithUniformStartingHeads)
     EXPECT_EQ(writeFile(), expected);
     EXPECT_EQ(bas->Status, ZModflowPackage::FileBuilt);
 
-    project.model->runSettings.HNOFLOW = 1e30;
+    project.model->runSettings().HNOFLOW = 1e30;
     project.model->m_qsDescription.clear();
     const QStringList lines = writeFile();
     EXPECT_EQ(lines.at(1), "#");
@@ -88,17 +88,17 @@ TEST_F(BasicPackageTest, ExampleOfOneLayerWithUniformStartingHeads)
 
 TEST_F(BasicPackageTest, StoperIsWrittenInFullAndReadBack)
 {
-    project.model->runSettings.STOPERROR = true;
+    project.model->runSettings().STOPERROR = true;
     for (double stoper : {12.34, 0.04, 1.0}) {
-        project.model->runSettings.STOPER = stoper;
+        project.model->runSettings().STOPER = stoper;
         const QString options = writeFile().at(2);
         EXPECT_EQ(options, "FREE CHTOCH STOPERROR " + ZModflowUtility::formatReal(stoper));
-        project.model->runSettings.STOPER = -1;
+        project.model->runSettings().STOPER = -1;
         ASSERT_TRUE(import((options + "\nCONSTANT 1\n-1\nCONSTANT 0\n").toLatin1()));
-        EXPECT_DOUBLE_EQ(project.model->runSettings.STOPER, stoper);
-        EXPECT_TRUE(project.model->runSettings.STOPERROR);
+        EXPECT_DOUBLE_EQ(project.model->runSettings().STOPER, stoper);
+        EXPECT_TRUE(project.model->runSettings().STOPERROR);
     }
-    project.model->runSettings.STOPERROR = false;
+    project.model->runSettings().STOPERROR = false;
     EXPECT_EQ(writeFile().at(2), "FREE CHTOCH");
 }
 
@@ -107,9 +107,9 @@ TEST_F(BasicPackageTest, StoperIsWrittenInFullAndReadBack)
 // line, imported again, gives the same model. A model made in the program writes "FREE CHTOCH".
 TEST_F(BasicPackageTest, AnImportedFileKeepsItsOwnOptions)
 {
-    EXPECT_TRUE(project.model->runSettings.CHTOCH);
-    EXPECT_FALSE(project.model->runSettings.PRINTTIME);
-    EXPECT_FALSE(project.model->runSettings.SHOWPROGRESS);
+    EXPECT_TRUE(project.model->runSettings().CHTOCH);
+    EXPECT_FALSE(project.model->runSettings().PRINTTIME);
+    EXPECT_FALSE(project.model->runSettings().SHOWPROGRESS);
     struct Case {
         const char* options;
         bool free, chtoch, printtime, stoperror;
@@ -131,28 +131,28 @@ TEST_F(BasicPackageTest, AnImportedFileKeepsItsOwnOptions)
         SCOPED_TRACE(c.options);
         QByteArray arrays = c.free ? "CONSTANT 1\n-1\nCONSTANT 0\n" : "         0         1\n-1\n         0         0\n";
         ASSERT_TRUE(import(QByteArray(c.options) + "\n" + arrays));
-        EXPECT_EQ(project.model->runSettings.freeFormatInput, c.free);
-        EXPECT_EQ(project.model->runSettings.CHTOCH, c.chtoch);
-        EXPECT_EQ(project.model->runSettings.PRINTTIME, c.printtime);
-        EXPECT_EQ(project.model->runSettings.SHOWPROGRESS, c.showprogress);
-        EXPECT_EQ(project.model->runSettings.STOPERROR, c.stoperror);
+        EXPECT_EQ(project.model->runSettings().freeFormatInput, c.free);
+        EXPECT_EQ(project.model->runSettings().CHTOCH, c.chtoch);
+        EXPECT_EQ(project.model->runSettings().PRINTTIME, c.printtime);
+        EXPECT_EQ(project.model->runSettings().SHOWPROGRESS, c.showprogress);
+        EXPECT_EQ(project.model->runSettings().STOPERROR, c.stoperror);
         if (c.stoperror) {
-            EXPECT_EQ(project.model->runSettings.STOPER, c.stoper);
+            EXPECT_EQ(project.model->runSettings().STOPER, c.stoper);
         }
         const QString written = writeFile().at(2);
         EXPECT_EQ(written, c.written);
         ASSERT_TRUE(import((written + "\nCONSTANT 1\n-1\nCONSTANT 0\n").toLatin1()));
-        EXPECT_EQ(project.model->runSettings.CHTOCH, c.chtoch);
-        EXPECT_EQ(project.model->runSettings.PRINTTIME, c.printtime);
-        EXPECT_EQ(project.model->runSettings.SHOWPROGRESS, c.showprogress);
+        EXPECT_EQ(project.model->runSettings().CHTOCH, c.chtoch);
+        EXPECT_EQ(project.model->runSettings().PRINTTIME, c.printtime);
+        EXPECT_EQ(project.model->runSettings().SHOWPROGRESS, c.showprogress);
         EXPECT_EQ(writeFile().at(2), c.written);
     }
     // The engine stops on a STOPER that is no number.
     QString log;
     EXPECT_FALSE(import("# heading\nFREE STOPERROR CHTOCH\nCONSTANT 1\n-1\nCONSTANT 0\n", &log));
-    EXPECT_TRUE(project.model->importFailure.contains("imported.ba6, line 2: \"CHTOCH\" is not a finite number (expected "
+    EXPECT_TRUE(project.model->importFailure().contains("imported.ba6, line 2: \"CHTOCH\" is not a finite number (expected "
                                                       "STOPER after STOPERROR)"))
-        << project.model->importFailure.toStdString();
+        << project.model->importFailure().toStdString();
 }
 
 TEST_F(BasicPackageTest, ImportReadsHeadingsArraysAndFixedFormatHnoflo)
@@ -165,10 +165,10 @@ TEST_F(BasicPackageTest, ImportReadsHeadingsArraysAndFixedFormatHnoflo)
                        " -888.5   123456\n"
                        "         0       2.5\n",
                        &log));
-    EXPECT_EQ(project.model->runSettings.Heading1, " first heading");
-    EXPECT_EQ(project.model->runSettings.Heading2, "# second heading");
-    EXPECT_FALSE(project.model->runSettings.freeFormatInput);
-    EXPECT_DOUBLE_EQ(project.model->runSettings.HNOFLOW, -888.5) << "only the first 10 characters";
+    EXPECT_EQ(project.model->runSettings().Heading1, " first heading");
+    EXPECT_EQ(project.model->runSettings().Heading2, "# second heading");
+    EXPECT_FALSE(project.model->runSettings().freeFormatInput);
+    EXPECT_DOUBLE_EQ(project.model->runSettings().HNOFLOW, -888.5) << "only the first 10 characters";
     EXPECT_EQ(storedLayer("MDT_IBOUND", 0), QList<double>({1, 1, 1, -1, 1, 0}));
     EXPECT_EQ(storedLayer("MDT_StartingHead", 0), filled(6, 2.5));
     EXPECT_EQ(storedLayer("MDT_ICBOUND", 0), filled(6, 1.0));
@@ -176,8 +176,8 @@ TEST_F(BasicPackageTest, ImportReadsHeadingsArraysAndFixedFormatHnoflo)
     EXPECT_TRUE(log.endsWith("....imported successfully.\r\n"));
 
     ASSERT_TRUE(import("FREE\nINTERNAL 1 (FREE) 0\n1 2 3\n4 5 6\n1e30 rest\nCONSTANT 7\n"));
-    EXPECT_TRUE(project.model->runSettings.freeFormatInput);
-    EXPECT_DOUBLE_EQ(project.model->runSettings.HNOFLOW, 1e30);
+    EXPECT_TRUE(project.model->runSettings().freeFormatInput);
+    EXPECT_DOUBLE_EQ(project.model->runSettings().HNOFLOW, 1e30);
     EXPECT_EQ(storedLayer("MDT_IBOUND", 0), QList<double>({1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(storedLayer("MDT_StartingHead", 0), filled(6, 7.0));
 }
@@ -284,8 +284,8 @@ TEST(PackageOwnAnswersTest, EveryKindsPackageAnswersForItsClass)
     ASSERT_NE(sums.shapes(), nullptr);
     EXPECT_TRUE(sums.shapes()->offersCellStatistics()) << "a plain property's polygon has statistics";
     EXPECT_FALSE(importsMissingFile(sums)) << "a plain property has no engine file of its own";
-    EXPECT_NE(project.model->packageSet.packageOutputs(Kind::OC), nullptr);
-    EXPECT_EQ(project.model->packageSet.packageOutputs(Kind::WEL), nullptr);
+    EXPECT_NE(project.model->packageSet().packageOutputs(Kind::OC), nullptr);
+    EXPECT_EQ(project.model->packageSet().packageOutputs(Kind::WEL), nullptr);
     for (int k = 0; k < PackageKindTable::kCount; ++k)
         PackageKindTable::registerFactory(Kind(k), registered[size_t(k)]);
 }

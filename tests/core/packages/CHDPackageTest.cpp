@@ -55,7 +55,7 @@ protected:
 
 TEST_F(CHDPackage, RecordsStoreDrawRefineAndHighlight)
 {
-    EXPECT_EQ(model.packageSet.typedPackage(PackageKind::CHD), chd);
+    EXPECT_EQ(model.packageSet().typedPackage(PackageKind::CHD), chd);
     EXPECT_EQ(chd->key, QStringLiteral("MDT_CHD"));
     EXPECT_EQ(chd->color0, QColor(192, 253, 112));
 
@@ -108,7 +108,7 @@ TEST_F(CHDPackage, ThePropertyRowsListTheCellsRecords)
     converted.HeadConversionOption = 1;
     converted.density = 1025;
     chd->m_Cells = {chdCell(1, 2, 3, 1, 2), converted, chdCell(0, 0, 0, 7, 7)};
-    const QList<ZModflowListPackageBase::PropertyRow> rows = chd->CellInfoRows(model.grid.GetCellIndex3D(3, 2, 1));
+    const QList<ZModflowListPackageBase::PropertyRow> rows = chd->CellInfoRows(model.grid().GetCellIndex3D(3, 2, 1));
     ASSERT_EQ(rows.size(), 1 + 2 * 6);
     EXPECT_EQ(rows.at(0).kind, CellPropertyRow::Header);
     EXPECT_EQ(rows.at(0).cellLayer, 1);
@@ -121,7 +121,7 @@ TEST_F(CHDPackage, ThePropertyRowsListTheCellsRecords)
     EXPECT_EQ(rows.at(9).value, "4.5");
     EXPECT_EQ(rows.at(6).value, "N/A");
     EXPECT_EQ(rows.at(12).value, "1025");
-    EXPECT_EQ(chd->CellInfoRows(model.grid.GetCellIndex3D(1, 1, 1)).at(1).kind, CellPropertyRow::None);
+    EXPECT_EQ(chd->CellInfoRows(model.grid().GetCellIndex3D(1, 1, 1)).at(1).kind, CellPropertyRow::None);
 }
 
 TEST_F(CHDPackage, VersionOneRecordsWithoutFactorsReadOne)
@@ -190,7 +190,7 @@ TEST_F(CHDPackage, InputFileAveragesACellsRecordsAndLeavesNoFlowCellsOut)
 // give their densities.
 TEST_F(CHDPackage, DensitiesComeBackUnderEitherDeclaredName)
 {
-    model.runSettings.freeFormatInput = true;
+    model.runSettings().freeFormatInput = true;
     for (const char* name : {"CHDDEN", "CHDDENS"}) {
         logText.clear();
         const QByteArray text =
@@ -206,7 +206,7 @@ TEST_F(CHDPackage, DensitiesComeBackUnderEitherDeclaredName)
 
 TEST_F(CHDPackage, ImportMergesACellsRecordsAndReadsParametersAndDensities)
 {
-    model.runSettings.freeFormatInput = true;
+    model.runSettings().freeFormatInput = true;
     ASSERT_TRUE(import("PARAMETER 1 1\n"
                        "3 AUX CHDDENSOPT AUX CHDDEN\n"
                        "ch_a chd 2 1\n"

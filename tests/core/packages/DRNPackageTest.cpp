@@ -58,7 +58,7 @@ protected:
 
 TEST_F(DRNPackage, IdentityVariablesAndNameFileLine)
 {
-    EXPECT_EQ(model.packageSet.typedPackage(PackageKind::DRN), drn);
+    EXPECT_EQ(model.packageSet().typedPackage(PackageKind::DRN), drn);
     EXPECT_EQ(drn->m_Type, XEnum::MDT_DRN);
     EXPECT_EQ(drn->key, QStringLiteral("MDT_DRN"));
     EXPECT_EQ(drn->m_qsDisplayName, QStringLiteral("Drain (DRN)"));
@@ -176,7 +176,7 @@ TEST_F(DRNPackage, AutoLayerFollowsTheDrainElevation)
     QVector<ZModflowDRNCell> cells;
     for (const Case& c : cases)
         cells << drain(c.startLayer, 0, c.column, c.elevation, 1);
-    model.grid.currentStressPeriod = 0;
+    model.grid().currentStressPeriod = 0;
     drn->m_Cells = cells;
     drn->AutoLayer(false);
     EXPECT_TRUE(drn->PeriodInUse(0));
@@ -260,11 +260,11 @@ TEST_F(DRNPackage, StoredFormsAndNoTransportSources)
 TEST_F(DRNPackage, CellEditsMarkThePackageAndTheProjectChanged)
 {
     ProjectSession session;
-    model.sessionLink.setSession(&session);
+    model.sessionLink().setSession(&session);
     drn->m_Cells = {drain(0, 5, 5, 1, 1), drain(0, 5, 5, 2, 2), drain(1, 5, 5, 3, 3)};
-    model.grid.currentLayer = 0;
-    model.grid.currentRow = 5;
-    model.grid.currentColumn = 5;
+    model.grid().currentLayer = 0;
+    model.grid().currentRow = 5;
+    model.grid().currentColumn = 5;
     drn->GetCurrentCellValue();
     ASSERT_EQ(drn->m_CurrentCellInstances.size(), 2);
     drn->m_CurrentCellInstances = {drain(2, 0, 0, 9, 0)};
@@ -274,7 +274,7 @@ TEST_F(DRNPackage, CellEditsMarkThePackageAndTheProjectChanged)
     ASSERT_EQ(drn->CellInstances(0, 5, 5).size(), 1);
     EXPECT_EQ(drn->CellInstances(0, 5, 5).at(0).cellindex3D, 55);
     EXPECT_EQ(drn->displayCells.size(), 1) << "the edited drain has no conductance";
-    model.sessionLink.setSession(nullptr);
+    model.sessionLink().setSession(nullptr);
 }
 
 }  // namespace

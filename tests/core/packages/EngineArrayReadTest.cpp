@@ -90,7 +90,7 @@ class EngineArrayRead : public ::testing::TestWithParam<RowCase>
 protected:
     EngineArrayRead() : project(1)
     {
-        project.model->importLog = std::make_unique<QTextStream>(&log);
+        project.model->setImportLog(std::make_unique<QTextStream>(&log));
     }
 
     SmallGridProject project;

@@ -110,8 +110,8 @@ protected:
 
 TEST_F(EvapotranspirationEdits, CellEditorGetsTheCellAndTheOptionAndOnlyAChangeMarksThePackage)
 {
-    model->grid.currentRow = 1;
-    model->grid.currentColumn = 2;
+    model->grid().currentRow = 1;
+    model->grid().currentColumn = 2;
     evt->Rate[5] = 0.002;
     evt->LayerIndicator[5] = 2;
     evt->NEVTOP = 1;
@@ -352,7 +352,7 @@ TEST_F(EvapotranspirationEdits, DataToolsWorkOnTheLoadedPeriodOnly)
     EXPECT_TRUE(evt->currentValues.isEmpty());
 
     ets->NETSEG = 2;
-    model->grid.currentStressPeriod = 0;
+    model->grid().currentStressPeriod = 0;
     const QString raster = folder.filePath("petm.asc");
     testsupport::writeWholeFile(raster, "ncols 3\nnrows 2\nxllcorner 0\nyllcorner 0\ncellsize 10\n"
                                         "nodata_value -1\n0.5 0.5 0.5\n0.5 0.5 0.5\n");

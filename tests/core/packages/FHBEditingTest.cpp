@@ -72,9 +72,9 @@ protected:
     std::function<bool(Fhb&, Fhb::EditRequest&)> editor;
     void setCurrentCell(int layer, int row, int column)
     {
-        model->grid.currentLayer = layer;
-        model->grid.currentRow = row;
-        model->grid.currentColumn = column;
+        model->grid().currentLayer = layer;
+        model->grid().currentRow = row;
+        model->grid().currentColumn = column;
     }
     int cellsOfLayer(int layer) const
     {
@@ -268,7 +268,7 @@ TEST_F(FHBEditingTest, PolygonValuesMakeCellsOfTheCurrentLayerWithFlowsPerArea)
     dis->DELC = {50, 10};
     dis->UpdateEdgeCoordinates();
     dis->UpdateGridPoints();
-    model->grid.currentLayer = 1;
+    model->grid().currentLayer = 1;
     const Cell kept = fhbCell(0, 0, 0, kHead);
     fhb->m_cells = {kept, fhbCell(1, 0, 0, kHead), fhbCell(1, 0, 1, kHead)};
     // Every operation code replaces.
@@ -356,7 +356,7 @@ TEST_F(FHBEditingTest, TheMenusReplaceOfAllPolylinesPadsEveryVertexSeriesToTheTi
         vertex.var = {2};
     line.properties = {kFlow, 0};
     fhb->polylines = {line};
-    model->grid.currentLayer = 0;
+    model->grid().currentLayer = 0;
     ZModflowPackage& asTheMenuSeesIt = *fhb;
     asTheMenuSeesIt.shapes()->ApplyAllPolylineData(true);
     for (const ZVertex2D& vertex : fhb->polylines.at(0).vertices)
@@ -370,8 +370,8 @@ TEST_F(FHBEditingTest, TheShapefileNumbersTheWholeListAndNamesTheBoundaryType)
 {
     GDALAllRegister();
     fhb->m_cells = {fhbCell(0, 0, 0, kFlow), fhbCell(0, 1, 1, kFlow), fhbCell(1, 1, 2, kHead)};
-    model->grid.currentLayer = 1;
-    model->packageSet.editingData = fhb.get();
+    model->grid().currentLayer = 1;
+    model->packageSet().editingData = fhb.get();
     const QString file = folder.filePath("fhb.shp");
     ASSERT_TRUE(fhb->ExportCellsToShapefile(file));
     GDALDataset* data = static_cast<GDALDataset*>(GDALOpenEx(file.toUtf8().constData(), GDAL_OF_VECTOR, nullptr,
@@ -389,7 +389,7 @@ TEST_F(FHBEditingTest, TheShapefileNumbersTheWholeListAndNamesTheBoundaryType)
     OGRFeature::DestroyFeature(feature);
     GDALClose(data);
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("fhb.prj"))) << "a Cartesian project writes no projection";
-    model->packageSet.editingData = nullptr;
+    model->packageSet().editingData = nullptr;
 }
 
 }  // namespace fhbediting

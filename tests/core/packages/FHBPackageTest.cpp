@@ -229,13 +229,13 @@ TEST_F(FHBPackageTest, TheCurrentCellsGoBackWithKeysOfTheirOwn)
     const QString kept = fhb->m_cells.at(1).FHBCellID;
     fhb->periodData.cell_conc.insert(fhb->m_cells.at(0).FHBCellID, {1});
     fhb->periodData.cell_conc.insert(kept, {2});
-    model->grid.currentLayer = 0;
-    model->grid.currentRow = 1;
-    model->grid.currentColumn = 1;
+    model->grid().currentLayer = 0;
+    model->grid().currentRow = 1;
+    model->grid().currentColumn = 1;
     fhb->GetCurrentCellValue();
     ASSERT_EQ(fhb->m_currentCells.size(), 1);
-    model->grid.currentRow = 0;
-    model->grid.currentColumn = 2;
+    model->grid().currentRow = 0;
+    model->grid().currentColumn = 2;
     ASSERT_TRUE(fhb->SetCurrentCellValue());
     ASSERT_EQ(fhb->m_cells.size(), 3);
     const Cell& placed = fhb->m_cells.last();
@@ -246,8 +246,8 @@ TEST_F(FHBPackageTest, TheCurrentCellsGoBackWithKeysOfTheirOwn)
     EXPECT_TRUE(fhb->periodData.cell_conc.contains(kept));
 
     fhb->m_currentCells.clear();
-    model->grid.currentRow = 1;
-    model->grid.currentColumn = 1;
+    model->grid().currentRow = 1;
+    model->grid().currentColumn = 1;
     ASSERT_TRUE(fhb->SetCurrentCellValue());
     EXPECT_EQ(fhb->m_cells.size(), 2) << "an empty buffer empties the cell";
     EXPECT_EQ(fhb->periodData.cell_conc.size(), 2) << "the removed cell's key is dropped";

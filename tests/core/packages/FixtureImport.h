@@ -81,10 +81,10 @@ inline std::unique_ptr<ZModflowData> importRegisteredModel(const QString& nameFi
 {
     auto model = std::make_unique<ZModflowData>();
     model->m_id = id;
-    model->projectFolder = projectFolder;
+    model->setProjectFolder(projectFolder);
     model->OpenImportLog(model->GetModelFolder(true));
-    const bool imported = model->ImportBasicFiles(nameFile, model->importLog.get()) &&
-                          model->ImportPackageFiles(model->importLog.get());
+    const bool imported = model->ImportBasicFiles(nameFile, model->importLog()) &&
+                          model->ImportPackageFiles(model->importLog());
     model->CloseImportLog();
     if (!imported)
         model.reset();

@@ -93,7 +93,7 @@ struct FlowData {
 FlowData flowDataOf(const ZModflowData& model)
 {
     FlowData data;
-    const ZModflowDiscretization* dis = model.grid.discretization;
+    const ZModflowDiscretization* dis = model.grid().discretization;
     for (const QString& key : kArrayKeys)
         for (int k = 0; k < dis->NLAY; ++k) {
             QList<double> values;
@@ -101,14 +101,14 @@ FlowData flowDataOf(const ZModflowData& model)
                 data.arrays.insert(key + QString::number(k), values);
         }
     data.layers = dis->layers.mid(0, dis->NLAY);
-    data.hdry = model.runSettings.HDRY;
+    data.hdry = model.runSettings().HDRY;
     data.iwdflg = dis->IWDFLG;
     data.wetfct = dis->WETFCT;
     data.iwetit = dis->IWETIT;
     data.ihdwet = dis->IHDWET;
-    for (const ZModflowPackage* package : model.packageSet.packages)
+    for (const ZModflowPackage* package : model.packageSet().packages)
         data.wettingObjects += package->m_Type == XEnum::MDT_WETDRY ? 1 : 0;
-    data.wettingActive = model.packageSet.typedPackage(PackageKind::Wetting) && model.packageSet.typedPackage(PackageKind::Wetting)->Active;
+    data.wettingActive = model.packageSet().typedPackage(PackageKind::Wetting) && model.packageSet().typedPackage(PackageKind::Wetting)->Active;
     return data;
 }
 
@@ -162,9 +162,9 @@ protected:
     ZModflowData* importModel(const QString& folder, const QString& nameFile, QString& log)
     {
         auto model = std::make_unique<ZModflowData>();
-        model->projectFolder = work.path();
+        model->setProjectFolder(work.path());
         const QList<NameEntry> entries = nameEntries(folder + "/" + nameFile);
-        model->runSettings.freeFormatInput =
+        model->runSettings().freeFormatInput =
             firstDataLine(folder + "/" + entryFile(entries, "BAS6")).toUpper().contains(QLatin1String("FREE"));
         QTextStream out(&log);
         const bool imported = model->ImportBasicFiles(folder + "/" + nameFile, &out);
@@ -227,7 +227,7 @@ TEST_F(FlowPackageFixturesTest, ImportWriteReimportAndRunTheEngine)
 
         QString log;
         ZModflowData* model = importModel(original, nameFile, log);
-        ZModflowPackage* flow = model->packageSet.typedPackage(fixture.kind);
+        ZModflowPackage* flow = model->packageSet().typedPackage(fixture.kind);
         ASSERT_NE(flow, nullptr);
         ASSERT_TRUE(log.contains("....imported successfully.\r\n")) << log.right(3000).toStdString();
         const FlowData imported = flowDataOf(*model);
@@ -235,7 +235,7 @@ TEST_F(FlowPackageFixturesTest, ImportWriteReimportAndRunTheEngine)
         // What the reference run's listing says of the same file.
         const QString listing = listingOf(original, nameFile);
         EXPECT_DOUBLE_EQ(float(imported.hdry), float(listedHdry(listing)));
-        const QList<int> listedTypes = listedLayerTypes(listing, lpf, model->grid.discretization->NLAY);
+        const QList<int> listedTypes = listedLayerTypes(listing, lpf, model->grid().discretization->NLAY);
         ASSERT_EQ(listedTypes.size(), imported.layers.size());
         for (int k = 0; k < listedTypes.size(); ++k)
             EXPECT_EQ(imported.layers[k].LAYTYP, lpf && listedTypes[k] != 0 ? 3 : listedTypes[k]) << "layer " << k + 1;
@@ -243,7 +243,7 @@ TEST_F(FlowPackageFixturesTest, ImportWriteReimportAndRunTheEngine)
         // Our file in place of the model's. Our BCF6 file is free format, which the engine reads
         // only when the basic package says FREE.
         const QString basFile = substituted + "/" + entryFile(entries, "BAS6");
-        if (!lpf && !model->runSettings.freeFormatInput) {
+        if (!lpf && !model->runSettings().freeFormatInput) {
             QString bas = QString::fromUtf8(readWholeFile(basFile));
             bas.replace(QRegularExpression("^((?:#[^\\n]*\\n)*)\\s*NO OPTIONS"), "\\1FREE");
             ASSERT_TRUE(writeWholeFile(basFile, bas.toUtf8()));
@@ -353,7 +353,7 @@ TEST_F(FlowPackageFixturesTest, ImportStoresTheLayersAsTheFlowPackageLeftThem)
         ASSERT_TRUE(copyFixtureFolder(QString("mf2005/") + fixture.name, folder));
         QString log;
         ZModflowData* model = importModel(folder, QString(fixture.name) + ".nam", log);
-        ZModflowDiscretization* dis = model->grid.discretization;
+        ZModflowDiscretization* dis = model->grid().discretization;
         const QByteArray imported = storedLayers(*model);
         ASSERT_TRUE(dis->SaveLayersToDatabaseXML());
         EXPECT_EQ(imported, storedLayers(*model));
@@ -382,7 +382,7 @@ TEST_F(FlowPackageFixturesTest, WettingModelsKeepTheirRewettingSettings)
         ASSERT_TRUE(copyFixtureFolder(QString("mf2005/") + name, folder));
         QString log;
         ZModflowData* model = importModel(folder, QString(name) + ".nam", log);
-        const ZModflowDiscretization* dis = model->grid.discretization;
+        const ZModflowDiscretization* dis = model->grid().discretization;
         const QStringList item1 = firstDataLine(folder + "/" + name + ".bc6").simplified().split(' ');
         EXPECT_EQ(dis->IWDFLG, item1.value(2).toInt());
         EXPECT_EQ(dis->WETFCT, item1.value(3).toDouble());
@@ -395,8 +395,8 @@ TEST_F(FlowPackageFixturesTest, WettingModelsKeepTheirRewettingSettings)
                       type == 1 || type == 3)
                 << "layer " << k + 1;
         }
-        ASSERT_NE(model->packageSet.typedPackage(PackageKind::Wetting), nullptr);
-        EXPECT_TRUE(model->packageSet.typedPackage(PackageKind::Wetting)->Active);
+        ASSERT_NE(model->packageSet().typedPackage(PackageKind::Wetting), nullptr);
+        EXPECT_TRUE(model->packageSet().typedPackage(PackageKind::Wetting)->Active);
     }
 }
 

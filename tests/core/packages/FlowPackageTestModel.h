@@ -37,7 +37,7 @@ public:
         period.isSteady = !transient;
         period.Length = 1.0;
         dis->periods << period;
-        model->runSettings.HDRY = -1e30;
+        model->runSettings().HDRY = -1e30;
         dis->IWDFLG = 0;
         dis->WETFCT = 1.0;
         dis->IWETIT = 1;

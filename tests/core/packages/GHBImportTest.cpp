@@ -20,7 +20,7 @@ protected:
         project.dis->NCOL = 10;
         project.dis->NROW = 10;
         project.dis->NPER = 3;
-        model.runSettings.freeFormatInput = true;
+        model.runSettings().freeFormatInput = true;
     }
     QString file(const QString& text)
     {
@@ -84,7 +84,7 @@ TEST_F(GHBImport, AuxiliaryColumnsGiveElevationAndDensity)
 
 TEST_F(GHBImport, ParametersExpandIntoTheirPeriodsWithRunningNumbers)
 {
-    model.pvalValues.insert("ghb_b", 3.0);
+    model.pvalValues().insert("ghb_b", 3.0);
     const QString text = "PARAMETER 2 5\n"
                          "5 50\n"
                          "GHB_A GHB 2.5D-1 1 INSTANCES 2\n"
@@ -157,7 +157,7 @@ TEST_F(GHBImport, BrokenFilesEndTheImportWithALogLine)
 
 TEST_F(GHBImport, Modflow96FixedColumns)
 {
-    model.runSettings.freeFormatInput = false;
+    model.runSettings().freeFormatInput = false;
     const QString text = QStringLiteral("%1%2\n%3\n%4%5%6%7%8\n1 1 1 1\n%9\n")
                              .arg(4, 10).arg(0, 10)
                              .arg(2, 10)

@@ -58,7 +58,7 @@ protected:
 
 TEST_F(GHBPackage, IdentityVariablesAndNameFileLine)
 {
-    EXPECT_EQ(model.packageSet.typedPackage(PackageKind::GHB), ghb);
+    EXPECT_EQ(model.packageSet().typedPackage(PackageKind::GHB), ghb);
     EXPECT_EQ(ghb->key, QStringLiteral("MDT_GHB"));
     EXPECT_EQ(ghb->color0, QColor(64, 64, 0));
     EXPECT_EQ(ghb->m_fOpacity, 90);
@@ -204,7 +204,7 @@ TEST_F(GHBPackage, RefinementSplitsConductanceOnly)
 
 TEST_F(GHBPackage, PolygonAndPolylineEntries)
 {
-    model.grid.currentLayer = 1;
+    model.grid().currentLayer = 1;
     ZPolygon2D polygon;
     polygon.m_id = QStringLiteral("p1");
     ghb->polygons.append(polygon);
@@ -259,7 +259,7 @@ TEST_F(GHBPackage, PolygonAndPolylineEntries)
 
 TEST_F(GHBPackage, CellFilesRoundTripAndLayerImportKeepsOtherLayers)
 {
-    model.grid.currentLayer = 1;
+    model.grid().currentLayer = 1;
     ghb->m_Cells = {entry(0, 0, 0, 1.5, 2), entry(1, 2, 3, 4, 5, 6), entry(1, 9, 9, -1E-5, 7)};
     const QString file = project.folder.filePath("cells.GHBCells");
     ASSERT_TRUE(ghb->exportToFile(file, ZModflowGHBPackage::kAllCellsFormat, 0, {}));
@@ -292,7 +292,7 @@ TEST_F(GHBPackage, CellFilesRoundTripAndLayerImportKeepsOtherLayers)
 
 TEST_F(GHBPackage, ArrayImportChangesTheCurrentLayerAndCreatesFromGivenValues)
 {
-    model.grid.currentLayer = 0;
+    model.grid().currentLayer = 0;
     ghb->m_Cells = {entry(0, 0, 0, 10, 1), entry(1, 0, 0, 10, 1), entry(0, 0, 1, 10, 1)};
     QFile matrix(project.folder.filePath("a.2DMatrix"));
     ASSERT_TRUE(matrix.open(QIODevice::WriteOnly));
@@ -321,7 +321,7 @@ TEST_F(GHBPackage, ModifyDataKeepsTheShownPeriodAndBounds)
 {
     ASSERT_TRUE(ghb->SaveCells(0, {entry(0, 0, 0, 1, 4), entry(1, 0, 0, 1, 4)}, true));
     ASSERT_TRUE(ghb->SaveCells(2, {entry(0, 0, 0, 1, 8)}, true));
-    model.grid.currentStressPeriod = 0;
+    model.grid().currentStressPeriod = 0;
     ghb->LoadData(0, 0, -1, true, false);
     ghb->ModifyData({}, ZModflowGHBPackage::Conductance, 4, QStringLiteral("all"), 1e30, -1e300, 1e300, 0, 0, -1, false, true);
     bool found = false;
@@ -372,8 +372,8 @@ TEST_F(GHBPackage, ShapefileHoldsTheCurrentLayersEntries)
 {
     project.dis->UpdateEdgeCoordinates();
     project.dis->UpdateGridPoints();
-    model.grid.currentLayer = 1;
-    model.packageSet.editingData = ghb;
+    model.grid().currentLayer = 1;
+    model.packageSet().editingData = ghb;
     ZModflowGHBCell second = entry(1, 2, 3, 4.5, 6);
     second.Condfact = 2;
     second.ElevationOfGHB = 7;
@@ -400,7 +400,7 @@ TEST_F(GHBPackage, ShapefileHoldsTheCurrentLayersEntries)
 
 TEST_F(GHBPackage, SourceArraysChangeOrCreateEntries)
 {
-    model.grid.currentLayer = 0;
+    model.grid().currentLayer = 0;
     QList<double> source(QVector<double>(100, 0.0).toList());
     source[0] = 3;
     source[1] = ModflowCell::NoValue;

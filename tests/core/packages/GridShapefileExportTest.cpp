@@ -101,7 +101,7 @@ protected:
 
 TEST_F(GridExport, AllActiveGridGivesItsFourBordersAndTheGridLines)
 {
-    model.grid.currentLayerIBOUND = {1, 1};  // a buffer of the wrong size counts as all ones
+    model.grid().currentLayerIBOUND = {1, 1};  // a buffer of the wrong size counts as all ones
     show(G::ActiveCell, G::Perimeter);
     grid.GridDrawingOption = G::AllCells;
     grid.isModelBoxVisible = true;
@@ -136,8 +136,8 @@ TEST_F(GridExport, CellClassesAsPolygonsAndPerimeterRuns)
 {
     // No-flow at (0, 0) and (1, 1), touching at a corner, constant head at (2, 1); both no-flow
     // cells have an active ICBOUND, which their IBOUND of 0 makes inactive.
-    model.grid.currentLayerIBOUND = {0, 1, 1, 1, 0, -1};
-    model.grid.currentLayerICBOUND = {1, 1, 0, 1, 1, 1};
+    model.grid().currentLayerIBOUND = {0, 1, 1, 1, 0, -1};
+    model.grid().currentLayerICBOUND = {1, 1, 0, 1, 1, 1};
     show(G::FixedHeadCell, G::ColorFilled);
     show(G::InactiveCell, G::Perimeter);
     show(G::InactiveConcentrationCell, G::ColorFilled);
@@ -195,7 +195,7 @@ TEST(GridExportFixture, LakeModelLayerOneWithDefaultSettings)
         importFixtureModel(nameFileIn(copy), "l1a2k_1", project.folder.path());
     ASSERT_TRUE(model);
     G grid(model.get());
-    model->grid.currentLayer = 0;
+    model->grid().currentLayer = 0;
     model->LoadCurrentLayerIBOUND();
     model->LoadCurrentLayerICBOUND();
     const QString zip = folder.filePath("l1a2k.zip");

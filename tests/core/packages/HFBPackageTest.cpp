@@ -65,7 +65,7 @@ QStringList places(const QVector<ZModflowHFBCell>& cells)
 class HFBPackage : public ListPackageTestProject<ZModflowHFBPackage>
 {
 protected:
-    HFBPackage() : ListPackageTestProject(2, 10, 10, 1, 10.0, 10.0) { model.runSettings.freeFormatInput = true; }
+    HFBPackage() : ListPackageTestProject(2, 10, 10, 1, 10.0, 10.0) { model.runSettings().freeFormatInput = true; }
 
     ZModflowHFBPackage* hfb = package;
 
@@ -85,7 +85,7 @@ protected:
 
 TEST_F(HFBPackage, IdentityAndTheStoredRows)
 {
-    EXPECT_EQ(model.packageSet.typedPackage(PackageKind::HFB), hfb);
+    EXPECT_EQ(model.packageSet().typedPackage(PackageKind::HFB), hfb);
     EXPECT_EQ(hfb->key, QStringLiteral("MDT_HFB"));
     EXPECT_EQ(hfb->m_qsDisplayName, QStringLiteral("Horizontal Flow Barrier (HFB6)"));
     EXPECT_EQ(hfb->m_qsOutputFileName, QStringLiteral("modflow.hfb6"));
@@ -303,9 +303,9 @@ TEST_F(HFBPackage, TheBuildStoresTheEditsOfThePackageBeingEdited)
     store({barrier(0, 4, 6, Face::Right, 0.001)});
     ASSERT_TRUE(hfb->LoadData(-1, -1, -1, true, true));
     hfb->m_Cells.append(barrier(0, 1, 1, Face::Front, 0.2));
-    model.packageSet.editingData = hfb;
+    model.packageSet().editingData = hfb;
     ASSERT_EQ(write(), 1);
-    model.packageSet.editingData = nullptr;
+    model.packageSet().editingData = nullptr;
     EXPECT_EQ(fileLines("modflow.hfb6").at(1), QStringLiteral("0 0 2 NOPRINT -- 1. NPHFB MXFB NHFBNP Option"));
     EXPECT_EQ(stored().size(), 2);
 }
@@ -333,11 +333,11 @@ TEST_F(HFBPackage, PestParametersAndTemplate)
     EXPECT_EQ(hfb->templateStatus, int(ZModflowPackage::FileBuilt));
 
     // Esc stops the template with its own status; the input file's is the framework's.
-    model.runSettings.stopRequested = true;
+    model.runSettings().stopRequested = true;
     EXPECT_EQ(hfb->WritePestTemplateFile(&log, folder()), int(ZModflowPackage::BuildCancelled));
     EXPECT_EQ(hfb->templateStatus, int(ZModflowPackage::BuildCancelled));
     EXPECT_EQ(write(), int(ZModflowPackage::BuildCancelled));
-    model.runSettings.stopRequested = false;
+    model.runSettings().stopRequested = false;
 }
 
 TEST_F(HFBPackage, ImportsTakeTheFaceFromTheSecondCell)
@@ -350,7 +350,7 @@ TEST_F(HFBPackage, ImportsTakeTheFaceFromTheSecondCell)
         QByteArray text;
         QStringList barriers;
     };
-    model.pvalValues.clear();
+    model.pvalValues().clear();
     const Case cases[] = {
         {"right and left faces, D exponents, comment lines before item 1", 1, false,
          "# barriers\n\n0 0 3 NOPRINT\n1 5 7 5 8 1.0D-3\n1 5 8 5 7 1.0D-3\n2 2 2 1 2 0.5\n0\n",
@@ -383,7 +383,7 @@ TEST_F(HFBPackage, ImportsTakeTheFaceFromTheSecondCell)
     EXPECT_EQ(hfb->m_importNHFBNP, 0);
 
     // PVAL values replace Parval.
-    model.pvalValues.insert("bar1", 0.25);
+    model.pvalValues().insert("bar1", 0.25);
     ASSERT_TRUE(import("1 2 0\nBAR1 HFB6 0.5 2\n1 1 1 1 2 2.0\n1 2 1 2 2 4.0\n1\nbar1\n")) << logText.toStdString();
     EXPECT_EQ(places(stored()), QStringList({"0 0 0 2 0.5 2 1", "0 1 0 2 1 4 1"}));
 }
@@ -424,7 +424,7 @@ TEST_F(HFBPackage, CellFilesExportAndImportBarriers)
                                              "2 -- number of HFB cell instances\r\n"
                                              "1 5 7 2 0.001 0 -- Layer row column direction Hydchr parameterNumber\r\n"
                                              "2 1 1 4 2.5 3 \r\n"));
-    model.grid.currentLayer = 1;
+    model.grid().currentLayer = 1;
     const QString layer = project.folder.filePath("layer.HFBCells");
     ASSERT_TRUE(hfb->exportToFile(layer, ZModflowHFBPackage::kLayerCellsFormat, 0, {}));
     EXPECT_TRUE(readWholeFile(layer).contains("\r\n1 -- number of HFB cell instances\r\n2 1 1 4 2.5 3 -- "));
@@ -434,7 +434,7 @@ TEST_F(HFBPackage, CellFilesExportAndImportBarriers)
     ASSERT_TRUE(hfb->ImportCellFile(all, ZModflowHFBPackage::kAllCellsFormat));
     EXPECT_EQ(places(hfb->m_Cells), QStringList({"0 4 6 2 0.001 1 0", "1 0 0 4 2.5 1 3"}));
     hfb->m_Cells.append(barrier(1, 3, 3, Face::Left, 9.0));
-    model.grid.currentLayer = 0;
+    model.grid().currentLayer = 0;
     ASSERT_TRUE(hfb->ImportCellFile(all, ZModflowHFBPackage::kLayerCellsFormat));
     EXPECT_EQ(places(hfb->m_Cells), QStringList({"1 0 0 4 2.5 1 3", "1 3 3 1 9 1 0", "0 4 6 2 0.001 1 0"}));
 
@@ -467,7 +467,7 @@ TEST_F(HFBPackage, ShapefileLinesLieOnTheFaces)
     OGRFeature* feature = layer->GetNextFeature();
     ASSERT_NE(feature, nullptr);
     const auto* line = feature->GetGeometryRef()->toLineString();
-    const QList<ZPoint2D> corners = model.grid.discretization->GetCellCorners(0, 0);
+    const QList<ZPoint2D> corners = model.grid().discretization->GetCellCorners(0, 0);
     ASSERT_EQ(line->getNumPoints(), 2);
     EXPECT_DOUBLE_EQ(line->getX(0), corners.at(2).x) << "from the front-right corner";
     EXPECT_DOUBLE_EQ(line->getY(0), corners.at(2).y);
@@ -534,9 +534,9 @@ TEST_F(HFBPackage, EditsHighlightsAndModifications)
         EXPECT_EQ(cell.Hydchr, 1e-20);
 
     // Reset of the whole model: each barrier with a face in every cell.
-    model.grid.currentLayer = 0;
-    model.grid.currentRow = 2;
-    model.grid.currentColumn = 3;
+    model.grid().currentLayer = 0;
+    model.grid().currentRow = 2;
+    model.grid().currentColumn = 3;
     edit(CellEditPlace::Reset, 0, 0, 0);
     EXPECT_EQ(stored().size(), 2 * 10 * 10 * 2);
     const QVector<ZModflowHFBCell> reset = stored();
@@ -624,7 +624,7 @@ TEST_F(HFBPackage, APolylineWithoutAHydraulicCharacteristicDrawsNothingAndUnsetL
     project.dis->UpdateGridGeometry();
     const QList<ZPoint2D> across{{-5, 13}, {22, 13}};
     EXPECT_TRUE(hfb->barriersAlong(drawnLine(*project.dis, across, {})).isEmpty());
-    model.grid.currentLayer = 1;
+    model.grid().currentLayer = 1;
     const double unset = ModflowCell::NoValue;
     EXPECT_EQ(places(hfb->barriersAlong(drawnLine(*project.dis, across, {{0.002, unset, unset}}))),
               QStringList({"1 0 0 4 0.002 1 0", "1 0 1 4 0.002 1 0"}));

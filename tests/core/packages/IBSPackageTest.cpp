@@ -156,9 +156,9 @@ TEST_F(IBSPackageTest, PestParametersAverageSfvOverTheFlaggedLayers)
 
     // Esc during the template: the template says so, the input file's status stays.
     ibs->Status = Ibs::FileBuilt;
-    model->runSettings.stopRequested = true;
+    model->runSettings().stopRequested = true;
     EXPECT_EQ(ibs->WritePestTemplateFile(nullptr, folder.path() + "/"), Ibs::BuildCancelled);
-    model->runSettings.stopRequested = false;
+    model->runSettings().stopRequested = false;
     EXPECT_EQ(ibs->templateStatus, Ibs::BuildCancelled);
     EXPECT_EQ(ibs->Status, Ibs::FileBuilt);
 }
@@ -203,8 +203,8 @@ TEST_F(IBSPackageTest, ArraysOfALayerAreStoredAndWrongSizedRowsLoadAsZeros)
     ASSERT_TRUE(ibs->LoadData(-1, 2, -1, true, false));
     EXPECT_EQ(ibs->preconsolidationHead[0], 9);
 
-    model->grid.currentRow = 1;
-    model->grid.currentColumn = 2;
+    model->grid().currentRow = 1;
+    model->grid().currentColumn = 2;
     ibs->GetCurrentCellValue();
     EXPECT_EQ(ibs->currentCellValues, (QList<double>{9, 0, 0, 0, 0}));
     ibs->modified = false;
@@ -213,7 +213,7 @@ TEST_F(IBSPackageTest, ArraysOfALayerAreStoredAndWrongSizedRowsLoadAsZeros)
     ibs->currentCellValues[4] = 3;
     EXPECT_TRUE(ibs->SetCurrentCellValue());
     EXPECT_EQ(ibs->parameterNumber[5], 3);
-    EXPECT_EQ(ibs->GetCellValue(model->grid.GetCellIndex3D(2, 1, 0), 4), 3) << "the layer of the index does not count";
+    EXPECT_EQ(ibs->GetCellValue(model->grid().GetCellIndex3D(2, 1, 0), 4), 3) << "the layer of the index does not count";
     EXPECT_EQ(ibs->GetCellValue(0, 5), 0);
     // The equal-value highlight compares the chosen field, HC for any other number.
     ibs->FloodFillParameter = 4;
@@ -228,7 +228,7 @@ TEST_F(IBSPackageTest, ArraysOfALayerAreStoredAndWrongSizedRowsLoadAsZeros)
     ASSERT_TRUE(reopened.LoadData(-1, 2, -1, false, false));
     EXPECT_FALSE(reopened.saveSubsidence);
     EXPECT_EQ(reopened.parameterNumber[5], 3);
-    const auto rows = reopened.CellInfoRows(model->grid.GetCellIndex3D(2, 1, 1));
+    const auto rows = reopened.CellInfoRows(model->grid().GetCellIndex3D(2, 1, 1));
     ASSERT_EQ(rows.size(), 6);
     EXPECT_EQ(rows[0].kind, CellPropertyRow::Header);
     EXPECT_EQ(QList<int>({rows[0].cellLayer, rows[0].cellRow, rows[0].cellColumn}), QList<int>({1, 1, 2}));
@@ -288,8 +288,8 @@ TEST_F(IBSPackageTest, ARefusedFileKeepsNothing)
 TEST_F(IBSPackageTest, SectionEditOfAnotherLayerStoresThatLayersArraysAtOnce)
 {
     ibs->InitializeData();
-    model->packageSet.editingData = ibs.get();
-    model->grid.currentLayer = 0;
+    model->packageSet().editingData = ibs.get();
+    model->grid().currentLayer = 0;
     ibs->LoadData(-1, 0, -1, true, false);
     ibs->LoadRowSection(-1, -1, 1);
     ASSERT_EQ(ibs->rowSections[0].size(), 4 * 3);
@@ -309,7 +309,7 @@ TEST_F(IBSPackageTest, SectionEditOfAnotherLayerStoresThatLayersArraysAtOnce)
     EXPECT_TRUE(ibs->modified);
 
     // Copy and paste of a section cell.
-    ibs->GetRowSectionCellValue(model->grid.GetCellIndex3D(2, 1, 2));
+    ibs->GetRowSectionCellValue(model->grid().GetCellIndex3D(2, 1, 2));
     ibs->modified = false;
     ASSERT_TRUE(ibs->SetRowSectionCellValue(0, 1, 0));
     EXPECT_TRUE(ibs->modified) << "the paste changed stored rows";
@@ -329,14 +329,14 @@ TEST_F(IBSPackageTest, SectionEditOfAnotherLayerStoresThatLayersArraysAtOnce)
 TEST_F(IBSPackageTest, AColumnSectionsCellIsCopiedPastedAndOutlinedAlongTheColumn)
 {
     ibs->InitializeData();
-    model->packageSet.editingData = ibs.get();
-    model->grid.currentLayer = 0;
+    model->packageSet().editingData = ibs.get();
+    model->grid().currentLayer = 0;
     ibs->LoadData(-1, 0, -1, true, false);
     ibs->LoadColumnSection(-1, -1, 2);
     ASSERT_EQ(ibs->columnSections[0].size(), 4 * 2);
     answerWith({1, 2, 3, 4, 5});
     edit(CellEditPlace::ColumnSection, 2, 1, 2);
-    ibs->GetColumnSectionCellValue(model->grid.GetCellIndex3D(2, 1, 2));
+    ibs->GetColumnSectionCellValue(model->grid().GetCellIndex3D(2, 1, 2));
     EXPECT_EQ(ibs->columnSectionCellValues, QList<double>({1, 2, 3, 4, 5}));
     EXPECT_TRUE(ibs->rowSectionCellValues.isEmpty()) << "the row's copy is another";
 
@@ -451,8 +451,8 @@ TEST_F(IBSPackageTest, EditorsOfACellAResetAndAPolygon)
 {
     ibs->InitializeData();
     ASSERT_TRUE(ibs->LoadData(-1, 0, -1, true, true));
-    model->grid.currentRow = 1;
-    model->grid.currentColumn = 0;
+    model->grid().currentRow = 1;
+    model->grid().currentColumn = 0;
     answerWith({1, 2, 3, 4, 5});
     edit(CellEditPlace::CurrentCell);
     EXPECT_EQ(ibs->elasticStorageFactor, (QList<double>{0, 0, 0, 2, 0, 0}));

@@ -2038,7 +2038,7 @@ bool prepared(const Case& c, const QString& copy)
 // WELL-A's records of stress period 1: "<count> x Qdes <rate>".
 inline QString firstPeriodRatesOfWellA(ZModflowData& model)
 {
-    auto* mnw = model.packageSet.packageAs<ZModflowMNW2Package>(PackageKind::MNW2);
+    auto* mnw = model.packageSet().packageAs<ZModflowMNW2Package>(PackageKind::MNW2);
     if (!mnw || !mnw->LoadData(0, -1, -1, true, false))
         return {};
     QStringList rates;
@@ -2051,7 +2051,7 @@ inline QString firstPeriodRatesOfWellA(ZModflowData& model)
 
 inline QString lossTypeKept(ZModflowData& model)
 {
-    const auto* mnw = model.packageSet.packageAs<ZModflowMNW1Package>(PackageKind::MNW1);
+    const auto* mnw = model.packageSet().packageAs<ZModflowMNW1Package>(PackageKind::MNW1);
     if (!mnw)
         return {};
     const char* const names[] = {"SKIN", "LINEAR", "NONLINEAR"};
@@ -2061,7 +2061,7 @@ inline QString lossTypeKept(ZModflowData& model)
 // The first lake's rain in stress period 2.
 inline QString secondPeriodRainOfLakeOne(ZModflowData& model)
 {
-    auto* lak = model.packageSet.packageAs<ZModflowLAKPackage>(PackageKind::LAK);
+    auto* lak = model.packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     if (!lak)
         return {};
     lak->LoadSettingsFromDatabaseXML();
@@ -2076,7 +2076,7 @@ inline QString secondPeriodRainOfLakeOne(ZModflowData& model)
 // The flow-transport link file's name, unit and header as the output control took them over.
 inline QString linkOptions(ZModflowData& model)
 {
-    auto* oc = model.packageSet.packageAs<ZModflowOCPackage>(PackageKind::OC);
+    auto* oc = model.packageSet().packageAs<ZModflowOCPackage>(PackageKind::OC);
     const TransportLinkOptions* link = oc ? oc->importedLinkOptions() : nullptr;
     return link ? QStringLiteral("%1 %2 %3").arg(link->outputFileName).arg(link->outputUnit).arg(link->header) : QString();
 }
@@ -2097,23 +2097,23 @@ inline Edit zoneRowsNarrowerThanTheirFormat()
 // The counts of the imported flow and head boundary.
 inline QString flowHeadBoundaryCounts(ZModflowData& model)
 {
-    const auto* fhb = model.packageSet.packageAs<ZModflowFHBPackage>(PackageKind::FHB);
+    const auto* fhb = model.packageSet().packageAs<ZModflowFHBPackage>(PackageKind::FHB);
     return fhb ? QStringLiteral("NBDTIM %1 NFLW %2 NHED %3").arg(fhb->NBDTIM).arg(fhb->NFLW).arg(fhb->NHED) : QString();
 }
 
 // The preconditioner and relaxation factor of the imported PCG solver, as its file gives them.
 inline QString pcgPreconditioner(ZModflowData& model)
 {
-    const auto* pcg = model.packageSet.packageAs<ZModflowPCGPackage>(PackageKind::PCG);
+    const auto* pcg = model.packageSet().packageAs<ZModflowPCGPackage>(PackageKind::PCG);
     return pcg ? QStringLiteral("NPCOND %1 RELAX %2").arg(pcg->NPCOND + 1).arg(pcg->RELAX) : QString();
 }
 
 // Segment 3's IPRIOR and FLOW in each stress period the imported streams store.
 inline QString diversionOfSegment3(ZModflowData& model)
 {
-    const auto* sfr = model.packageSet.packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
+    const auto* sfr = model.packageSet().packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
     QStringList periods;
-    for (int p = 0; sfr && p < model.grid.GetNumberOfStressPeriods(); ++p) {
+    for (int p = 0; sfr && p < model.grid().GetNumberOfStressPeriods(); ++p) {
         bool found = false;
         for (const ZModflowSFR2Segment& segment : sfr->ReadPeriodData(p, found).segment_data)
             if (found && segment.nseg == 3)
@@ -2125,7 +2125,7 @@ inline QString diversionOfSegment3(ZModflowData& model)
 // The first reach of stress period 1's stream and the inflow the input file is written with.
 inline QString firstStreamReachWritten(ZModflowData& model)
 {
-    const auto* str = model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR);
+    const auto* str = model.packageSet().packageAs<ZModflowSTRPackage>(PackageKind::STR);
     bool found = false;
     const ZSTRPeriodData period = str ? str->LoadPeriodDataXML(0, &found) : ZSTRPeriodData();
     const QList<const ZModflowSTRCell*> reaches = period.writtenReaches();

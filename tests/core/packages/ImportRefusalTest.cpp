@@ -59,9 +59,9 @@ protected:
     {
         if (model.m_id.isEmpty())
             model.m_id = QStringLiteral("damaged");
-        model.projectFolder = folder.path();
+        model.setProjectFolder(folder.path());
         model.OpenImportLog(model.GetModelFolder(true));
-        model.ImportBasicFiles(nameFile, model.importLog.get());  // the set-up dialog's first phase
+        model.ImportBasicFiles(nameFile, model.importLog());  // the set-up dialog's first phase
         return model.ImportModelFromNameFile();
     }
 
@@ -105,15 +105,15 @@ TEST_P(ImportRefusal, IsRefusedWithFileAndLineAndKeepsNothingOfThePackage)
                                                               QLatin1String(c.file),
                                                           c.line) +
                              QStringLiteral(": ") + QLatin1String(c.refusal);
-    EXPECT_TRUE(model.importFailure.startsWith(expected))
-        << "expected: " << expected.toStdString() << "\n     got: " << model.importFailure.toStdString();
+    EXPECT_TRUE(model.importFailure().startsWith(expected))
+        << "expected: " << expected.toStdString() << "\n     got: " << model.importFailure().toStdString();
     // The person is told, not only the log: the question offering the log names the refusal.
     const QStringList told = messages + QStringList{refused.log.question};
-    EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const QString& text) { return text.contains(model.importFailure); }))
+    EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const QString& text) { return text.contains(model.importFailure()); }))
         << told.join(" | ").toStdString();
     model.CloseImportLog();
     const QString log = QString::fromLatin1(testsupport::readWholeFile(model.GetModelFolder(false) + "/modflow_import_log.txt"));
-    EXPECT_TRUE(log.contains(model.importFailure)) << log.toStdString();
+    EXPECT_TRUE(log.contains(model.importFailure())) << log.toStdString();
     EXPECT_FALSE(endsImported(log)) << log.toStdString();
     // Nothing of a list package, recharge or lakes that failed is kept.
     const std::pair<const char*, const char*> kinds[] = {{"MDT_CHD", ".chd"}, {"MDT_DRN", ".drn"}, {"MDT_RIV", ".riv"},
@@ -144,7 +144,7 @@ TEST_P(TakenAsTheEngineTakesIt, ImportsAndItsLogSaysWhatItKeptOtherwise)
     const TakenCase& c = GetParam();
     const QString nameFile = damagedCopy(c);
     ZModflowData model;
-    ASSERT_TRUE(importModel(model, nameFile)) << model.importFailure.toStdString();
+    ASSERT_TRUE(importModel(model, nameFile)) << model.importFailure().toStdString();
     if (c.kept) {
         EXPECT_EQ(c.kept(model).toStdString(), c.keptText);
     }
@@ -226,13 +226,13 @@ protected:
         const QString copy = folder.filePath(laterSession ? QStringLiteral("later") : QStringLiteral("copy"));
         EXPECT_TRUE(testsupport::copyFixtureFolder(fixtureOf(c), copy));
         const QString nameFile = nameFileIn(copy);
-        EXPECT_TRUE(importModel(model, nameFile)) << model.importFailure.toStdString();
+        EXPECT_TRUE(importModel(model, nameFile)) << model.importFailure().toStdString();
         model.CloseImportLog();
         if (laterSession)
             model.ClearInputFiles();
         path = QFileInfo(nameFile).absolutePath() + QLatin1Char('/') + QLatin1String(c.file);
         EXPECT_TRUE(testsupport::writeWholeFile(path, c.edit(testsupport::readWholeFile(path))));
-        model.importFailure.clear();
+        model.setImportFailure(QString());
         heldBefore = heldSettings(model, kindOfFileAlone(c.file));
         QTextStream stream(&log);
         // As the Package menu and the solver dialogs read a file of the person's choice.
@@ -244,15 +244,15 @@ protected:
     // What the model holds of the file's settings (none for CHD).
     static QString heldSettings(ZModflowData& model, PackageKind kind)
     {
-        if (auto* pcg = kind == PackageKind::PCG ? model.packageSet.packageAs<ZModflowPCGPackage>(kind) : nullptr)
+        if (auto* pcg = kind == PackageKind::PCG ? model.packageSet().packageAs<ZModflowPCGPackage>(kind) : nullptr)
             return pcg->Item1Line() + QLatin1Char('\n') + pcg->Item2Line();
-        if (auto* oc = kind == PackageKind::OC ? model.packageSet.packageAs<ZModflowOCPackage>(kind) : nullptr) {
+        if (auto* oc = kind == PackageKind::OC ? model.packageSet().packageAs<ZModflowOCPackage>(kind) : nullptr) {
             QStringList steps;
             for (const auto& step : oc->OutputSteps())
                 steps << QStringLiteral("%1/%2").arg(step.first).arg(step.second);
             return QStringLiteral("heads %1 budget %2 at %3").arg(oc->SaveHead).arg(oc->SaveFlow).arg(steps.join(' '));
         }
-        if (auto* gages = kind == PackageKind::GAGE ? model.packageSet.packageAs<ZModflowGagePackage>(kind) : nullptr)
+        if (auto* gages = kind == PackageKind::GAGE ? model.packageSet().packageAs<ZModflowGagePackage>(kind) : nullptr)
             return gages->Records().join(QLatin1Char('\n'));
         return QString();
     }
@@ -274,9 +274,9 @@ TEST_P(FileRefusedAlone, IsRefusedAsInTheModelsImport)
         QString path, log;
         EXPECT_FALSE(importAlone(c, model, path, log, laterSession)) << log.toStdString();
         const QString expected = ModflowInputReader::location(path, c.line) + QStringLiteral(": ") + QLatin1String(c.refusal);
-        EXPECT_TRUE(model.importFailure.startsWith(expected))
-            << "expected: " << expected.toStdString() << "\n     got: " << model.importFailure.toStdString();
-        EXPECT_TRUE(log.contains(model.importFailure)) << log.toStdString();
+        EXPECT_TRUE(model.importFailure().startsWith(expected))
+            << "expected: " << expected.toStdString() << "\n     got: " << model.importFailure().toStdString();
+        EXPECT_TRUE(log.contains(model.importFailure())) << log.toStdString();
         EXPECT_EQ(heldSettings(model, kindOfFileAlone(c.file)).toStdString(), heldBefore.toStdString())
             << "a refused solver file keeps the settings held before";
     }
@@ -298,7 +298,7 @@ TEST_P(FileTakenAlone, IsTakenAsInTheModelsImport)
         model.m_id = laterSession ? QStringLiteral("later") : QStringLiteral("damaged");
         QString path, log;
         ASSERT_TRUE(importAlone(c, model, path, log, laterSession))
-            << model.importFailure.toStdString() << "\n" << log.toStdString();
+            << model.importFailure().toStdString() << "\n" << log.toStdString();
         if (c.warning) {
             const QString expected = ModflowInputReader::warningLine(ModflowInputReader::location(path, c.line) +
                                                                      QStringLiteral(": ") + QLatin1String(c.warning));
@@ -327,11 +327,11 @@ TEST_P(NameFileBoundFileAlone, IsRefusedSayingItIsReadWithTheModel)
     QString path, log;
     EXPECT_FALSE(importAlone(c, model, path, log, false)) << log.toStdString();
     const QString expected = path + QStringLiteral(": the file cannot be imported on its own: ");
-    EXPECT_TRUE(model.importFailure.startsWith(expected))
-        << "expected: " << expected.toStdString() << "\n     got: " << model.importFailure.toStdString();
-    EXPECT_TRUE(model.importFailure.endsWith(QLatin1String("; it is read in the model's import")))
-        << model.importFailure.toStdString();
-    EXPECT_TRUE(log.contains(model.importFailure)) << log.toStdString();
+    EXPECT_TRUE(model.importFailure().startsWith(expected))
+        << "expected: " << expected.toStdString() << "\n     got: " << model.importFailure().toStdString();
+    EXPECT_TRUE(model.importFailure().endsWith(QLatin1String("; it is read in the model's import")))
+        << model.importFailure().toStdString();
+    EXPECT_TRUE(log.contains(model.importFailure())) << log.toStdString();
     EXPECT_FALSE(heldBefore.isEmpty());
     EXPECT_EQ(heldSettings(model, kindOfFileAlone(c.file)).toStdString(), heldBefore.toStdString());
 }
@@ -408,23 +408,23 @@ TEST_P(BoundaryFileImportedAlone, IsCheckedWithWhatTheModelHoldsAsInTheModelsImp
     const QByteArray damaged = testsupport::readWholeFile(path);
     ASSERT_TRUE(testsupport::writeWholeFile(path, alone.cover(damaged)));
     ZModflowData model;
-    ASSERT_TRUE(importModel(model, nameFile)) << model.importFailure.toStdString();
+    ASSERT_TRUE(importModel(model, nameFile)) << model.importFailure().toStdString();
     model.CloseImportLog();
     ASSERT_TRUE(testsupport::writeWholeFile(path, damaged));
-    model.importFailure.clear();
+    model.setImportFailure(QString());
     QString log;
     QTextStream stream(&log);
     const bool imported = model.packageCreatedOnUse(alone.kind)->ImportModflowFile(stream, path, 1, false);
     stream.flush();
     if (!refusal) {
-        EXPECT_TRUE(imported) << model.importFailure.toStdString() << "\n" << log.toStdString();
+        EXPECT_TRUE(imported) << model.importFailure().toStdString() << "\n" << log.toStdString();
         return;
     }
     EXPECT_FALSE(imported) << log.toStdString();
     const QString expected = QStringLiteral("%1: the file sets no head at the cell %2, %3: %4")
                                  .arg(path, QLatin1String(alone.cell), QLatin1String(alone.held),
                                       QLatin1String(refusal->refusal));
-    EXPECT_EQ(model.importFailure.toStdString(), expected.toStdString());
+    EXPECT_EQ(model.importFailure().toStdString(), expected.toStdString());
     EXPECT_TRUE(log.contains(expected)) << log.toStdString();
 }
 
@@ -444,7 +444,7 @@ TEST_F(RepairedModel, AParameterOfZonesNoCellHoldsIsSaid)
     const TakenCase c{"MultipliedZones", "twrip", "twrip.zon", replaceLine(3, "INTERNAL -5 (15I2)  1"), 0, nullptr};
     const QString nameFile = damagedCopy(c);
     ZModflowData model;
-    ASSERT_TRUE(importModel(model, nameFile)) << model.importFailure.toStdString();
+    ASSERT_TRUE(importModel(model, nameFile)) << model.importFailure().toStdString();
     model.CloseImportLog();
     const QString log = QString::fromLatin1(testsupport::readWholeFile(model.GetModelFolder(false) + "/modflow_import_log.txt"));
     const QString warning = ModflowInputReader::warningLine(
@@ -467,7 +467,7 @@ TEST_F(RepairedModel, EveryRepairIsNamedInItsImportLog)
                       0, nullptr};
     const QString nameFile = damagedCopy(c);
     ZModflowData model;
-    ASSERT_TRUE(importModel(model, nameFile)) << model.importFailure.toStdString();
+    ASSERT_TRUE(importModel(model, nameFile)) << model.importFailure().toStdString();
     model.CloseImportLog();
     const QString log = QString::fromLatin1(testsupport::readWholeFile(model.GetModelFolder(false) + "/modflow_import_log.txt"));
     const QString path = QFileInfo(nameFile).absolutePath() + QStringLiteral("/bcf2ss.pcg");
@@ -503,11 +503,11 @@ protected:
         const QString copy = copyOf(model);
         if (!testsupport::copyFixtureFolder(fixture, copy))
             return false;
-        model.projectFolder = folder.path();
+        model.setProjectFolder(folder.path());
         const QString path = nameFile.isEmpty() ? nameFileIn(copy) : copy + QLatin1Char('/') + nameFile;
         model.OpenImportLog(model.GetModelFolder(true));
-        const bool imported = model.ImportBasicFiles(path, model.importLog.get()) &&
-                              model.ImportPackageFiles(model.importLog.get());
+        const bool imported = model.ImportBasicFiles(path, model.importLog()) &&
+                              model.ImportPackageFiles(model.importLog());
         model.CloseImportLog();
         return imported;
     }
@@ -522,9 +522,9 @@ TEST_F(ValidAfterAll, BlankOptionsLineAndFreeArraysReadAsTheEngineReadsThem)
     ZModflowData model;
     model.m_id = "cts1";
     ASSERT_TRUE(importCopy("mt3dusgs/cts1", model, "cts1_mf.nam"))
-        << model.importFailure.toStdString() << messages.join('\n').toStdString();
-    EXPECT_FALSE(model.runSettings.freeFormatInput);
-    EXPECT_EQ(model.runSettings.HNOFLOW, -888);
+        << model.importFailure().toStdString() << messages.join('\n').toStdString();
+    EXPECT_FALSE(model.runSettings().freeFormatInput);
+    EXPECT_EQ(model.runSettings().HNOFLOW, -888);
     QList<double> ibound, heads;
     ASSERT_TRUE(ModelDataStore::readDoubleList("cts1", "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
     ASSERT_TRUE(ModelDataStore::readDoubleList("cts1", "ModelData", "MDT_StartingHead", 0, -1, -1, heads));
@@ -554,10 +554,10 @@ TEST_F(ValidAfterAll, EveryFixtureModelImportsAsTheTableSays)
             model.m_id = set + "_" + name;
             const bool imported = importCopy(set + "/" + name, model);
             const FixtureImportOutcome outcome = FixtureImportOutcome::of(
-                imported, model.importFailure, copyOf(model), model.GetModelFolder(false) + "/modflow_import_log.txt");
+                imported, model.importFailure(), copyOf(model), model.GetModelFolder(false) + "/modflow_import_log.txt");
             EXPECT_TRUE(outcome.isExpectedOf(set + "/" + name));
-            EXPECT_EQ(model.importFailure.isEmpty(), imported)
-                << set.toStdString() << "/" << name.toStdString() << ": " << model.importFailure.toStdString();
+            EXPECT_EQ(model.importFailure().isEmpty(), imported)
+                << set.toStdString() << "/" << name.toStdString() << ": " << model.importFailure().toStdString();
         }
 }
 
@@ -604,12 +604,12 @@ TEST_F(ValidAfterAll, EveryFixtureModelSaysTheLinesItsEngineNeverReads)
                 const QString path = copy + "/" + nameFile;
                 ASSERT_TRUE(testsupport::writeWholeFile(path, withoutTypes({"SFR", "GAGE"})(testsupport::readWholeFile(path))));
             }
-            model.projectFolder = folder.path();
+            model.setProjectFolder(folder.path());
             model.OpenImportLog(model.GetModelFolder(true));
-            const bool imported = model.ImportBasicFiles(copy + "/" + nameFile, model.importLog.get()) &&
-                                  model.ImportPackageFiles(model.importLog.get());
+            const bool imported = model.ImportBasicFiles(copy + "/" + nameFile, model.importLog()) &&
+                                  model.ImportPackageFiles(model.importLog());
             model.CloseImportLog();
-            ASSERT_TRUE(imported) << model.importFailure.toStdString();
+            ASSERT_TRUE(imported) << model.importFailure().toStdString();
             QStringList said = linesLeftWarningsIn(
                 QString::fromLatin1(testsupport::readWholeFile(model.GetModelFolder(false) + "/modflow_import_log.txt")));
             if (!outcome) {
@@ -646,7 +646,7 @@ TEST_F(ValidAfterAll, ABoundaryFileImportedAloneSaysTheLinesItsEngineNeverReads)
         ZModflowData model;
         model.m_id = QStringLiteral("alone");
         ASSERT_TRUE(importCopy(fixture, model, flowNameFileIn(testsupport::fixturesDir() + "/" + fixture)))
-            << model.importFailure.toStdString();
+            << model.importFailure().toStdString();
         const QString path = copyOf(model) + "/" + left.file;
         const ModflowInputFile* entry = model.GetInputFileByType(type);
         ASSERT_TRUE(entry && QFileInfo(entry->fileName).fileName() == QLatin1String(left.file));
@@ -656,7 +656,7 @@ TEST_F(ValidAfterAll, ABoundaryFileImportedAloneSaysTheLinesItsEngineNeverReads)
         QTextStream stream(&log);
         ASSERT_TRUE(ModflowInputReader::readSayingLinesLeft(&stream, path, [&] {
             return package->ImportModflowFile(stream, path, 1, false);
-        })) << model.importFailure.toStdString() << "\n" << log.toStdString();
+        })) << model.importFailure().toStdString() << "\n" << log.toStdString();
         stream.flush();
         const QString expected = ModflowInputReader::warningLine(ModflowInputReader::location(path, left.line) +
                                                                  QStringLiteral(": ") + QLatin1String(left.warning));

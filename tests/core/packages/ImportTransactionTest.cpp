@@ -97,19 +97,19 @@ protected:
     {
         auto model = std::make_unique<ZModflowData>();
         model->m_id = id;
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         model->OpenImportLog(model->GetModelFolder(true));
         return model;
     }
 
     static bool importBoth(ZModflowData& model, const QString& nameFile)
     {
-        return model.ImportBasicFiles(nameFile, model.importLog.get()) && model.ImportPackageFiles(model.importLog.get());
+        return model.ImportBasicFiles(nameFile, model.importLog()) && model.ImportPackageFiles(model.importLog());
     }
 
     static bool importAsTheSetUpDoes(ZModflowData& model, const QString& nameFile)
     {
-        return model.ImportBasicFiles(nameFile, model.importLog.get()) && model.ImportModelFromNameFile();
+        return model.ImportBasicFiles(nameFile, model.importLog()) && model.ImportModelFromNameFile();
     }
 
     BasicPackageClasses classes;
@@ -138,7 +138,7 @@ TEST_F(ImportTransactionTest, AnImportAndABuildAreOneCommitEach)
             rowsOfModel += row.find(" " + id.toStdString() + " ") != std::string::npos;
         EXPECT_GT(rowsOfModel, 10);
 
-        for (ZModflowPackage* package : model->packageSet.packages)
+        for (ZModflowPackage* package : model->packageSet().packages)
             package->rebuildInputFile = true;
         const quint32 beforeBuild = committedTransactions(projectPath);
         ASSERT_TRUE(model->BuildInputFiles());
@@ -177,13 +177,13 @@ TEST_F(ImportTransactionTest, AnImportThatFailsOrIsAbandonedLeavesTheProjectAsIt
         const QString id = QStringLiteral("failed%1").arg(++made);
         const QString nameFile = twripNameFile("source" + id, c.broken, c.from, c.to);
         std::unique_ptr<ZModflowData> model = newModel(id);
-        ASSERT_EQ(model->ImportBasicFiles(nameFile, model->importLog.get()), c.basicFilesRead);
+        ASSERT_EQ(model->ImportBasicFiles(nameFile, model->importLog()), c.basicFilesRead);
         if (c.basicFilesRead) {
             EXPECT_GT(storedRows(projectPath).size(), rowsBefore.size());  // written, not yet kept
             EXPECT_EQ(committedRows(projectPath), rowsBefore);
         }
         if (c.broken && c.basicFilesRead) {
-            EXPECT_FALSE(model->ImportPackageFiles(model->importLog.get())) << model->importFailure.toStdString();
+            EXPECT_FALSE(model->ImportPackageFiles(model->importLog())) << model->importFailure().toStdString();
         }
         model->CloseImportLog();
         if (c.broken) {

@@ -49,7 +49,7 @@ struct UzfOutputs {
 
 UzfOutputs uzfOutputsOf(ZModflowData& model)
 {
-    auto* p = model.packageSet.packageAs<ZModflowUZFPackage>(PackageKind::UZF);
+    auto* p = model.packageSet().packageAs<ZModflowUZFPackage>(PackageKind::UZF);
     if (!p)
         return {};
     p->ReadSettings();
@@ -83,7 +83,7 @@ protected:
         auto model = importFixtureModel(nameFile, id, folder.path());
         if (!model)
             return nullptr;
-        for (ZModflowPackage* package : model->packageSet.packages)
+        for (ZModflowPackage* package : model->packageSet().packages)
             package->rebuildInputFile = true;
         return model->BuildInputFiles() ? std::move(model) : nullptr;
     }
@@ -179,7 +179,7 @@ TEST_F(ImportedOutputsTest, LakeGagesKeepTheirUnitsAndOutputTypes)
         const QString id = QString::number(&c - cases);
         auto first = importAndWrite("l1a2k", "lake" + id, c.prepare);
         ASSERT_TRUE(first) << messages.join('\n').toStdString();
-        auto* lak = first->packageSet.packageAs<ZModflowLAKPackage>(PackageKind::LAK);
+        auto* lak = first->packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK);
         ASSERT_NE(lak, nullptr);
         EXPECT_EQ(lak->lakeGageOutputs(), QList<QList<LakeOutput>>{c.outputs});
         const QString written = first->GetModelFolder(false);
@@ -191,7 +191,7 @@ TEST_F(ImportedOutputsTest, LakeGagesKeepTheirUnitsAndOutputTypes)
 
         auto second = writtenAgain(written + "/modflow.nam", "lakeAgain" + id);
         ASSERT_TRUE(second) << messages.join('\n').toStdString();
-        auto* again = second->packageSet.packageAs<ZModflowLAKPackage>(PackageKind::LAK);
+        auto* again = second->packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK);
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(again->lakeGageOutputs(), QList<QList<LakeOutput>>{c.outputs}) << "read again as written";
     }
@@ -209,7 +209,7 @@ std::unique_ptr<ZModflowData> importStreams(const QString& nameFile, const QStri
         return nullptr;
     if (edit)
         edit(*model);
-    for (ZModflowPackage* package : model->packageSet.packages)
+    for (ZModflowPackage* package : model->packageSet().packages)
         package->rebuildInputFile = true;
     return model->BuildInputFiles() ? std::move(model) : nullptr;
 }
@@ -232,7 +232,7 @@ TEST_F(ImportedOutputsTest, StreamGagesAndReachFlowsKeepTheirUnitsAndOutputTypes
         files << QString("DATA              %1 modflow.reachprobeoutput.%1").arg(unit);
     const auto gageOn = [](int segment, int reach, int unit) {
         return [=](ZModflowData& model) {
-            auto* sfr = model.packageSet.packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
+            auto* sfr = model.packageSet().packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
             for (ZModflowSFR2Cell& r : sfr->Reaches)
                 if (r.iseg == segment && r.ireach == reach) {
                     r.isObservationPoint = true;
@@ -296,7 +296,7 @@ TEST_F(ImportedOutputsTest, MovedLakeGagesAndObservationWellsShareNoUnit)
     });
     PackageKindTable::registerFactory(PackageKind::MNW2, {});
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    auto* wells = model->packageSet.packageAs<ZModflowMNW2Package>(PackageKind::MNW2);
+    auto* wells = model->packageSet().packageAs<ZModflowMNW2Package>(PackageKind::MNW2);
     ASSERT_NE(wells, nullptr);
     ASSERT_EQ(wells->observations.size(), 1);
     const QStringList names = crLfLines(model->GetModelFolder(false) + "/modflow.nam");
@@ -323,7 +323,7 @@ TEST_F(ImportedOutputsTest, GagesOfOneUnitShareTheOneFileTheEngineWritesThemInto
               QStringList{"DATA              88 modflow.reachprobeoutput.88"});
     EXPECT_EQ(crLfLines(written + "/modflow.gage").filter(" 88 "), QStringList{"3 5 88 4"});
     EXPECT_EQ(crLfLines(written + "/modflow.uzf").filter(QRegularExpression("^3 6 88 1 ")).size(), 1);
-    auto* uzf = model->packageSet.packageAs<ZModflowUZFPackage>(PackageKind::UZF);
+    auto* uzf = model->packageSet().packageAs<ZModflowUZFPackage>(PackageKind::UZF);
     ASSERT_NE(uzf, nullptr);
     ASSERT_EQ(uzf->outputFiles().size(), 1);
     EXPECT_EQ(model->writtenOutputFileName(uzf->outputFiles().first()).toStdString(), "modflow.reachprobeoutput.88");

@@ -59,7 +59,7 @@ protected:
         model = importFixtureModel(nameFileIn(copy), "bcf2ss", folder.path());
         ASSERT_TRUE(model) << "mf2005/bcf2ss no longer imports";
         halfway = new HalfwayPackage(model.get());
-        model->packageSet.packages.move(model->packageSet.packages.indexOf(halfway), model->packageSet.packages.size() / 2);
+        model->packageSet().packages.move(model->packageSet().packages.indexOf(halfway), model->packageSet().packages.size() / 2);
         ASSERT_TRUE(build());
         const QDir dir(model->GetModelFolder(false));
         for (const QString& name : dir.entryList(QDir::Files))
@@ -75,7 +75,7 @@ protected:
 
     bool build()
     {
-        for (ZModflowPackage* package : model->packageSet.packages)
+        for (ZModflowPackage* package : model->packageSet().packages)
             package->rebuildInputFile = true;
         return model->BuildInputFiles();
     }

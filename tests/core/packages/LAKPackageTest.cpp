@@ -359,7 +359,7 @@ class LAKImportTest : public LAKPackageTest
 protected:
     bool importText(const QByteArray& text, bool freeFormat, QString* logText = nullptr)
     {
-        model->runSettings.freeFormatInput = freeFormat;
+        model->runSettings().freeFormatInput = freeFormat;
         const QString path = folder.filePath("lake.lak");
         EXPECT_TRUE(testsupport::writeWholeFile(path, text));
         QString written;
@@ -604,8 +604,8 @@ protected:
     LAKEditTest()
     {
         storeOneLake();
-        model->grid.currentStressPeriod = 0;
-        model->grid.currentLayer = 0;
+        model->grid().currentStressPeriod = 0;
+        model->grid().currentLayer = 0;
         EXPECT_TRUE(lak->LoadData(0, 0, -1, true, false));
     }
     // One edit with the scripted dialog: the shown values recorded, the answer given (none:
@@ -624,9 +624,9 @@ protected:
     }
     void pick(int layer, int row, int column)
     {
-        model->grid.currentLayer = layer;
-        model->grid.currentRow = row;
-        model->grid.currentColumn = column;
+        model->grid().currentLayer = layer;
+        model->grid().currentRow = row;
+        model->grid().currentColumn = column;
     }
     QList<double> stored(const char* name, int layer, int period = 0)
     {
@@ -852,7 +852,7 @@ TEST_F(LAKExchangeTest, ModifyingChangesTheChosenArrayOfItsOwnLayer)
 
 TEST_F(LAKExchangeTest, TheShapefileHoldsTheLakeCellsOfTheLoadedLayer)
 {
-    model->packageSet.editingData = lak;
+    model->packageSet().editingData = lak;
     lak->m_LKARR = {0, 2, 0, 0, 0, 1};
     lak->m_PN = {0, 2.9, 0, 0, 0, 0};
     const QString file = folder.filePath("a.b.shp");
@@ -875,7 +875,7 @@ TEST_F(LAKExchangeTest, TheShapefileHoldsTheLakeCellsOfTheLoadedLayer)
     setCoordinateSystem(0);
     ASSERT_TRUE(lak->exportCellsToShapefile(folder.filePath("c.d.shp")));
     EXPECT_TRUE(QFile::exists(folder.filePath("c.d.prj")));
-    model->packageSet.editingData = nullptr;
+    model->packageSet().editingData = nullptr;
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ TEST_F(LPFPackageTest, WritesTheItemsAndOneBlockPerArray)
     project->dis->layers[0].LAYTYP = 3;
     project->dis->layers[1].LAYTYP = 0;
     project->dis->layers[1].LAYAVG = 3;
-    project->model->defaultValues.HK = 10;
-    project->model->defaultValues.VK = 1;
+    project->model->defaultValues().HK = 10;
+    project->model->defaultValues().VK = 1;
     QString log;
     QTextStream logStream(&log);
     ASSERT_EQ(lpf->WriteInputFile(&logStream, project->outputFolder()), 1);
@@ -56,7 +56,7 @@ TEST_F(LPFPackageTest, NameFileLineOnlyAsPrimaryFlowPackage)
 {
     ZModflowLPFPackage* lpf = makePackage(1);
     for (int primary : {0, 1, 2}) {
-        project->model->runSettings.PrimaryFlowPackage = primary;
+        project->model->runSettings().PrimaryFlowPackage = primary;
         EXPECT_EQ(lpf->GetNameFileEntry(), primary == 0 ? "LPF" + QString(14, ' ') + "115 modflow.lpf\r\n" : QString());
     }
 }
@@ -148,7 +148,7 @@ TEST_F(LPFPackageTest, ImportMapsLayerTypesAndAveraging)
         }
         EXPECT_EQ(laytyp, c.laytyp);
         EXPECT_EQ(layavg, QList<int>({0, 2, 0, 0}));
-        EXPECT_EQ(project->model->runSettings.HDRY, -1e30);
+        EXPECT_EQ(project->model->runSettings().HDRY, -1e30);
         EXPECT_EQ(lpf->options.constantCV, 1);
         EXPECT_EQ(lpf->options.thickStrt, QString(c.options).isEmpty() ? 0 : 1);
         EXPECT_EQ(lpf->options.storageCoefficient, 0);
@@ -171,8 +171,8 @@ TEST_F(LPFPackageTest, ThickStrtOptionAndNegativeTypeAreWrittenBack)
     EXPECT_EQ(project->dis->WETFCT, 1.5);
     EXPECT_EQ(project->stored("MDT_WETDRY", 1), uniform(-0.5));
     EXPECT_EQ(project->stored("MDT_Sy", 1), uniform(0.2));
-    ASSERT_NE(project->model->packageSet.typedPackage(PackageKind::Wetting), nullptr);
-    EXPECT_TRUE(project->model->packageSet.typedPackage(PackageKind::Wetting)->Active);
+    ASSERT_NE(project->model->packageSet().typedPackage(PackageKind::Wetting), nullptr);
+    EXPECT_TRUE(project->model->packageSet().typedPackage(PackageKind::Wetting)->Active);
 
     ASSERT_EQ(lpf->WriteInputFile(nullptr, project->outputFolder()), 1);
     const QStringList file = lines(project->read("modflow.lpf"));
@@ -245,7 +245,7 @@ TEST_F(LPFPackageTest, ParameterClustersAddUpInTheirZones)
                                       {1, 1, 2, 2, 3, 3});
     ModelDataStore::writeDoubleList(project->model->m_id, "ModelData", ZModflowUtility::multiplierArrayName("M1"), -1,
                                      -1, -1, {1, 2, 3, 4, 5, 6});
-    project->model->pvalValues.insert("hk_b", 10.0);
+    project->model->pvalValues().insert("hk_b", 10.0);
     // NOPARCHECK: the engine takes layer 2, which no cluster reaches, as 0.
     const QString text = "0 -1 2 NOPARCHECK\n0 0\n0 0\n1 1\n0 0\n0 0\n"
                          "HK_A HK 1.0 2\n1 NONE ALL\n1 M1 ZN 2 3\n"

@@ -78,10 +78,10 @@ protected:
     // The file written in free form and in fixed form: both must be the same text.
     QStringList writtenBothForms(const QString& name)
     {
-        this->model.runSettings.freeFormatInput = true;
+        this->model.runSettings().freeFormatInput = true;
         EXPECT_EQ(this->write(), 1) << this->logText.toStdString();
         const QStringList free = this->fileLines(name);
-        this->model.runSettings.freeFormatInput = false;
+        this->model.runSettings().freeFormatInput = false;
         EXPECT_EQ(this->write(), 1) << this->logText.toStdString();
         const QStringList fixed = this->fileLines(name);
         EXPECT_EQ(free, fixed) << "the list lines do not depend on the model's form";

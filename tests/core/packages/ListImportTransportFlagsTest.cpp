@@ -33,7 +33,7 @@ void checkImportedFlags(const FlagCase& c)
 {
     SmallGridProject project(1);
     ZModflowData& model = *project.model;
-    model.runSettings.freeFormatInput = true;
+    model.runSettings().freeFormatInput = true;
     testsupport::RecordingInteraction recorder;
     auto* package = new Package(&model);  // owned by the model
     QString logText;

@@ -92,7 +92,7 @@ protected:
     ListPackageBase()
     {
         project.dis->NPER = 3;
-        model.grid.currentStressPeriod = 0;
+        model.grid().currentStressPeriod = 0;
     }
     QStringList writtenLines()
     {
@@ -134,7 +134,7 @@ TEST_F(ListPackageBase, LongPeriodsTravelInChunksThroughEditsRefinementAndTheFil
     EXPECT_EQ(fifth.cellindex2D, 2 + 1 * 3);
 
     // Edit: the current cell (layer 0, row 0, column 0) takes one record.
-    model.grid.currentLayer = model.grid.currentRow = model.grid.currentColumn = 0;
+    model.grid().currentLayer = model.grid().currentRow = model.grid().currentColumn = 0;
     package->GetCurrentCellValue();
     EXPECT_EQ(package->m_CurrentCellInstances.size(), 33334);
     package->m_CurrentCellInstances = {stageCell(1, 1, 1, 6.0, -7.0)};
@@ -273,10 +273,10 @@ TEST_F(ListPackageBase, ABuildAndACheckAnnounceTheirStepsPeriodByPeriod)
         void EmitCheckModelDataStart(ZModflowPackage* p) override { seen << p->progressStep; }
         QList<ProgressStep> seen;
     } watcher;
-    model.modelItem = &watcher;
+    model.setModelItem(&watcher);
     struct Restore {
         ZModflowData& model;
-        ~Restore() { model.modelItem = nullptr; }
+        ~Restore() { model.setModelItem(nullptr); }
     } restore{model};
     ASSERT_TRUE(package->SaveCells(0, {stageCell(0, 0, 0, 1, 1)}, true));
     const auto periods = [](ProgressStep::Action action) {
@@ -328,9 +328,9 @@ TEST_F(ListPackageBase, RefinementFollowsEachValuesRule)
 
 TEST_F(ListPackageBase, TheEditedCellReceivesEveryRecordOfTheDialog)
 {
-    model.grid.currentLayer = 0;
-    model.grid.currentRow = 0;
-    model.grid.currentColumn = 0;
+    model.grid().currentLayer = 0;
+    model.grid().currentRow = 0;
+    model.grid().currentColumn = 0;
     package->m_Cells = {stageCell(1, 1, 2, 1, 1)};
     StagePackage::CellEditRequest request = package->cellEditRequest(CellEditPlace::ColumnSection, 1, 1, 2);
     // The dialog adds a record at the model's current cell and changes the first.
@@ -348,7 +348,7 @@ TEST_F(ListPackageBase, TheEditedCellReceivesEveryRecordOfTheDialog)
     // The buffer pastes into another cell and an empty buffer clears one.
     ASSERT_TRUE(package->SetColumnSectionCellValue(0, 1, 0));
     EXPECT_EQ(package->CellInstances(0, 1, 0).size(), 2);
-    package->GetColumnSectionCellValue(model.grid.GetCellIndex3D(0, 0, 0));
+    package->GetColumnSectionCellValue(model.grid().GetCellIndex3D(0, 0, 0));
     ASSERT_TRUE(package->SetColumnSectionCellValue(0, 1, 0));
     EXPECT_TRUE(package->CellInstances(0, 1, 0).isEmpty());
 }
@@ -409,7 +409,7 @@ void writeText(const QString& path, const QByteArray& text)
 TEST_F(ListPackageBase, TheImportLoopReadsParametersReusesPeriodsAndStopsAtAnEarlyEnd)
 {
     StageImport stages(&model);
-    model.runSettings.freeFormatInput = true;
+    model.runSettings().freeFormatInput = true;
     const QString path = project.folder.filePath("test.stg");
     writeText(path, kStageFile);
     QString logText;
@@ -438,7 +438,7 @@ TEST_F(ListPackageBase, TheImportLoopReadsParametersReusesPeriodsAndStopsAtAnEar
 TEST_F(ListPackageBase, AMissingFileChangesNothingAndAppendKeepsTheStoredRecordsFirst)
 {
     StageImport stages(&model);
-    model.runSettings.freeFormatInput = true;
+    model.runSettings().freeFormatInput = true;
     ASSERT_TRUE(stages.SaveCells(0, {stageCell(1, 1, 1, 8, 8)}, true));
     QString logText;
     QTextStream log(&logText);

@@ -75,7 +75,7 @@ TEST_F(ListRecordFiles, ListsByOpenCloseAndExternalUnitsAreReadWithTheirScaleFac
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        model.runSettings.freeFormatInput = c.freeFormat;
+        model.runSettings().freeFormatInput = c.freeFormat;
         if (ModflowInputFile* unit = model.GetInputFileByUnit("40"))
             unit->linesRead = 0;
         if (c.named)
@@ -95,7 +95,7 @@ TEST_F(ListRecordFiles, ListsByOpenCloseAndExternalUnitsAreReadWithTheirScaleFac
 
 TEST_F(ListRecordFiles, ScaleFactorScalesTheKindsOwnFields)
 {
-    model.runSettings.freeFormatInput = true;
+    model.runSettings().freeFormatInput = true;
     write("chd.dat", "SFAC 2\n1 1 1 10 12 7\n");
     ASSERT_TRUE(import(chd, "in.chd", "1 AUX CHDDEN\n1\nOPEN/CLOSE chd.dat\n-1\n")) << logText.toStdString();
     const auto heads = period(chd, 0);
@@ -115,7 +115,7 @@ TEST_F(ListRecordFiles, ScaleFactorScalesTheKindsOwnFields)
 // What the engine cannot read a list from is refused at the record that names it.
 TEST_F(ListRecordFiles, ListFilesTheEngineCannotReadAreRefusedAtTheirRecord)
 {
-    model.runSettings.freeFormatInput = true;
+    model.runSettings().freeFormatInput = true;
     write("binary.dat", "x");
     struct Case {
         const char* file;
@@ -129,9 +129,9 @@ TEST_F(ListRecordFiles, ListFilesTheEngineCannotReadAreRefusedAtTheirRecord)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        model.importFailure.clear();
+        model.setImportFailure(QString());
         EXPECT_FALSE(import(wel, "in.wel", c.file));
-        EXPECT_TRUE(model.importFailure.contains(c.refusal)) << model.importFailure.toStdString();
+        EXPECT_TRUE(model.importFailure().contains(c.refusal)) << model.importFailure().toStdString();
     }
 }
 

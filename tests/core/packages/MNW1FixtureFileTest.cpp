@@ -22,7 +22,7 @@ protected:
     // The model's MNW1 file as the program writes it into `folder`, under the file's own name.
     QByteArray written(ZModflowData& model, const QString& folder)
     {
-        auto* mnw = model.packageSet.packageAs<ZModflowMNW1Package>(PackageKind::MNW1);
+        auto* mnw = model.packageSet().packageAs<ZModflowMNW1Package>(PackageKind::MNW1);
         EXPECT_NE(mnw, nullptr);
         if (!mnw)
             return {};

@@ -66,7 +66,7 @@ protected:
 
 TEST_F(MNW1Package, IdentityNameFileLineAndANewPackage)
 {
-    EXPECT_EQ(model.packageSet.typedPackage(PackageKind::MNW1), mnw);
+    EXPECT_EQ(model.packageSet().typedPackage(PackageKind::MNW1), mnw);
     EXPECT_EQ(mnw->key, QStringLiteral("MDT_MNW1"));
     EXPECT_EQ(mnw->m_qsDisplayName, QStringLiteral("Multi-Node Well (MNW1)"));
     EXPECT_EQ(mnw->GetNameFileEntry(), QStringLiteral("MNW1") + QString(13, ' ') + QStringLiteral("116 modflow.mnw1\r\n"));
@@ -605,7 +605,7 @@ TEST_F(MNW1Edits, CellsOfSeveralWellsShowTheirSumAndHighlightTheirMean)
     EXPECT_EQ(mnw->displayCells.at(0).values[0], -400);
     EXPECT_EQ(mnw->LayerHighlightValues(0).at(3 + 2 * 10), -200);
 
-    const int index = model.grid.GetCellIndex3D(3, 2, 0);
+    const int index = model.grid().GetCellIndex3D(3, 2, 0);
     const QList<CellPropertyRow> rows = mnw->CellInfoRows(index);
     ASSERT_EQ(rows.size(), 43);
     // The interface names the rows by kind and field.
@@ -615,13 +615,13 @@ TEST_F(MNW1Edits, CellsOfSeveralWellsShowTheirSumAndHighlightTheirMean)
     EXPECT_EQ(rows.at(3).valueName, ZModflowMNW1Package::Skin);
     EXPECT_STREQ(rows.at(5).fieldKey, "Q");
     EXPECT_EQ(rows.at(5).value, QStringLiteral("-100"));
-    EXPECT_EQ(mnw->CellInfoRows(model.grid.GetCellIndex3D(0, 0, 0)).size(), 2);
+    EXPECT_EQ(mnw->CellInfoRows(model.grid().GetCellIndex3D(0, 0, 0)).size(), 2);
 }
 
 TEST_F(MNW1Edits, ResetFillsTheLayerAndRefinementSplitsTheRate)
 {
     mnw->m_Cells = {node(1, 0, 0, -7, key)};
-    model.grid.currentLayer = 0;
+    model.grid().currentLayer = 0;
     ZModflowMNW1Package::CellEditRequest r = mnw->cellEditRequest(CellEditPlace::Reset, 0, 0, 0);
     r.instances = {node(0, 0, 0, -1, key), node(0, 0, 0, -2, "other"), node(0, 0, 0, 0, key)};
     r.scope = 0;
@@ -646,9 +646,9 @@ TEST_F(MNW1Edits, ResetFillsTheLayerAndRefinementSplitsTheRate)
 TEST_F(MNW1Edits, ANewNodeOfAPackageWithoutWellsGoesToANewWell)
 {
     mnw->wells.clear();
-    model.grid.currentLayer = 2;
-    model.grid.currentRow = 4;
-    model.grid.currentColumn = 6;
+    model.grid().currentLayer = 2;
+    model.grid().currentRow = 4;
+    model.grid().currentColumn = 6;
     ZModflowMNW1Package::CellEditRequest r = mnw->cellEditRequest(CellEditPlace::CurrentCell, 2, 4, 6);
     ASSERT_EQ(mnw->wells.size(), 1) << "the current cell's edit makes the first well";
     const QString offered = r.instances.value(0).WellGUID;
@@ -666,8 +666,8 @@ TEST_F(MNW1Edits, ShapefileNamesEachNodesWell)
 {
     project.dis->UpdateEdgeCoordinates();
     project.dis->UpdateGridPoints();
-    model.grid.currentLayer = 1;
-    model.packageSet.editingData = mnw;
+    model.grid().currentLayer = 1;
+    model.packageSet().editingData = mnw;
     Node named = node(1, 2, 3, -5, key);
     named.wellname = QString(90, 'w');
     mnw->m_Cells = {node(0, 0, 0, -1, key), named};
@@ -682,7 +682,7 @@ TEST_F(MNW1Edits, ShapefileNamesEachNodesWell)
     EXPECT_EQ(feature->GetFieldAsInteger("ID"), 2);  // counted over every layer's nodes
     EXPECT_EQ(QString::fromUtf8(feature->GetFieldAsString("WellName")), QString(80, 'w'));
     OGRFeature::DestroyFeature(feature);
-    model.packageSet.editingData = nullptr;
+    model.packageSet().editingData = nullptr;
 }
 
 }  // namespace

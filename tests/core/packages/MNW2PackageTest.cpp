@@ -59,9 +59,9 @@ protected:
 
 TEST_F(MNW2Package, IdentityAndTheNameFileLinesOfBothPackages)
 {
-    EXPECT_EQ(model.packageSet.typedPackage(PackageKind::MNW2), mnw);
+    EXPECT_EQ(model.packageSet().typedPackage(PackageKind::MNW2), mnw);
     ASSERT_TRUE(mnw->mnwi());
-    EXPECT_EQ(model.packageSet.GetPackageByKey("MDT_MNWI"), mnw->mnwi());
+    EXPECT_EQ(model.packageSet().GetPackageByKey("MDT_MNWI"), mnw->mnwi());
     EXPECT_EQ(mnw->GetNameFileEntry(), "MNW2" + QString(13, ' ') + "117 modflow.mnw2\r\n");
     mnw->m_qsOutputFileName.clear();
     EXPECT_EQ(mnw->GetNameFileEntry(), "MNW2" + QString(13, ' ') + "117 modflow.mnw2\r\n");
@@ -376,12 +376,12 @@ TEST_F(MNW2Package, ALineWithoutItsDataRefusesTheFileAndKeepsTheStoredWells)
     };
     for (const Case& c : cases) {
         logText.clear();
-        model.importFailure.clear();
+        model.setImportFailure(QString());
         EXPECT_FALSE(import(c.text, true)) << c.what;
-        EXPECT_TRUE(model.importFailure.startsWith(
+        EXPECT_TRUE(model.importFailure().startsWith(
             ModflowInputReader::location(project.folder.filePath("in.mnw2"), c.line) + ": "))
-            << c.what << model.importFailure.toStdString();
-        EXPECT_TRUE(logText.contains(model.importFailure)) << c.what << "\n" << logText.toStdString();
+            << c.what << model.importFailure().toStdString();
+        EXPECT_TRUE(logText.contains(model.importFailure())) << c.what << "\n" << logText.toStdString();
         EXPECT_TRUE(logText.contains(c.detail)) << c.what;
         EXPECT_EQ(storedWells().size(), 2) << c.what;
     }
@@ -449,19 +449,19 @@ TEST_F(MNW2Package, ItemsAfterTheFirstAreReadAsTheRunTimeReadsAListedRecord)
         SCOPED_TRACE(c.what);
         const QString text = QString(kImportedFile).replace(QLatin1String(c.from), QLatin1String(c.to));
         ASSERT_NE(text, QString(kImportedFile));
-        model.importFailure.clear();
+        model.setImportFailure(QString());
         mnw->wells.clear();
         ASSERT_TRUE(mnw->SaveData(-1, -1, -1));
         logText.clear();
         if (c.line == 0) {
-            ASSERT_TRUE(import(text)) << logText.toStdString() << model.importFailure.toStdString();
+            ASSERT_TRUE(import(text)) << logText.toStdString() << model.importFailure().toStdString();
             EXPECT_EQ(wellsSummary(storedWells()).toStdString(), expected.toStdString());
             continue;
         }
         EXPECT_FALSE(import(text));
         const QString refusal = ModflowInputReader::location(project.folder.filePath("in.mnw2"), c.line) + ": " + c.refusal;
-        EXPECT_TRUE(model.importFailure.startsWith(refusal))
-            << "expected: " << refusal.toStdString() << "\n     got: " << model.importFailure.toStdString();
+        EXPECT_TRUE(model.importFailure().startsWith(refusal))
+            << "expected: " << refusal.toStdString() << "\n     got: " << model.importFailure().toStdString();
     }
 }
 
@@ -469,7 +469,7 @@ TEST_F(MNW2Package, ItemsAfterTheFirstAreReadAsTheRunTimeReadsAListedRecord)
 TEST_F(MNW2Package, ANameOfColonsAndEqualSignsIsOneWord)
 {
     const QString text = QString(kImportedFile).replace(QLatin1String("\"WELL A\""), QLatin1String("WELL=A:1"));
-    ASSERT_TRUE(import(text)) << logText.toStdString() << model.importFailure.toStdString();
+    ASSERT_TRUE(import(text)) << logText.toStdString() << model.importFailure().toStdString();
     const QList<MNW2Well> read = storedWells();
     ASSERT_EQ(read.size(), 2);
     EXPECT_EQ(read.at(1).WellID, "WELL=A:1");
@@ -586,13 +586,13 @@ TEST_F(MNW2Package, DisplayCellsHighlightAndPasteOfTheWellsAtACell)
     EXPECT_EQ(mnw->LayerHighlightValues(1).value(2 + 1 * 3), -100.0);
 
     // The wells of the cell pasted twice into another column get new names and keys.
-    model.grid.currentLayer = 0;
-    model.grid.currentRow = 1;
-    model.grid.currentColumn = 2;
+    model.grid().currentLayer = 0;
+    model.grid().currentRow = 1;
+    model.grid().currentColumn = 2;
     mnw->GetCurrentCellValue();
     ASSERT_EQ(mnw->currentCellWells.size(), 2);
-    model.grid.currentRow = 0;
-    model.grid.currentColumn = 0;
+    model.grid().currentRow = 0;
+    model.grid().currentColumn = 0;
     mnw->currentCellWells.removeLast();
     ASSERT_TRUE(mnw->SetCurrentCellValue());
     ASSERT_TRUE(mnw->SetCurrentCellValue());
@@ -629,9 +629,9 @@ TEST_F(MNW2Package, AnElevationEditCutsTheScreensAtTheNewLayerBoundary)
 
     ZModflowAquiferProperty top(XEnum::MDT_CellTop, &model, nullptr, "Top Elevation", "Top Elevation [L]", 0.0, 1,
                                 -1e30, 1e30, QString(), true);
-    model.grid.currentLayer = 1;
-    model.grid.currentRow = 1;
-    model.grid.currentColumn = 2;
+    model.grid().currentLayer = 1;
+    model.grid().currentRow = 1;
+    model.grid().currentColumn = 2;
     top.LoadData(-1, 1, -1, true, false);
     top.currentCellValue = 15.0;
     ASSERT_TRUE(top.SetCurrentCellValue());  // the paste of a copied value
@@ -752,7 +752,7 @@ TEST_F(MNW2Package, ItemOneKeepsTheFilesBudgetChoiceAndPrintFlag)
         QString text = QString(kImportedFile).replace("2 0 0 ; MNWMAX IWL2CB MNWPRNT", c.item1);
         if (c.auxiliaryValues)
             text.replace("-150.5\n", "-150.5 1.5 2.5\n").replace(" 20\n", " 20 1.5 2.5\n").replace(" 30\n", " 30 1.5 2.5\n");
-        ASSERT_TRUE(import(text)) << logText.toStdString() << model.importFailure.toStdString();
+        ASSERT_TRUE(import(text)) << logText.toStdString() << model.importFailure().toStdString();
         EXPECT_EQ(mnw->budgetChoice, c.budgetChoice);
         ASSERT_EQ(write(), 1);
         EXPECT_EQ(fileLines("modflow.mnw2").value(1), c.written + comment);
@@ -917,9 +917,9 @@ TEST_F(MNW2Package, AnMnwiFileTheEngineStopsOnRefusesTheImport)
         model.AddInputFile("data", inputFile("obs.txt", ""), "45");
         // Every output switched on, where the stored file has WEL1 off.
         model.AddInputFile("mnwi", inputFile("in.mnwi", QString(c.text).replace("0, 81", "520, 81")), "128");
-        model.importFailure.clear();
+        model.setImportFailure(QString());
         EXPECT_FALSE(import(kImportedFile, true));
-        EXPECT_TRUE(model.importFailure.contains(c.refusal)) << model.importFailure.toStdString();
+        EXPECT_TRUE(model.importFailure().contains(c.refusal)) << model.importFailure().toStdString();
         EXPECT_EQ(storedWells().size(), 2);
         EXPECT_EQ(mnw->observations, observations);
         EXPECT_FALSE(mnw->WEL1flag);

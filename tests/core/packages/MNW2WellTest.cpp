@@ -34,7 +34,7 @@ protected:
     }
 
     SmallGridProject project;
-    const ModelGrid* grid = &project.model->grid;
+    const ModelGrid* grid = &project.model->grid();
 };
 
 TEST(MNW2Records, NewRecordsHoldTheirDefaultsAndCopiesAreDeep)

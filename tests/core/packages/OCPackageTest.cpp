@@ -279,9 +279,9 @@ TEST_F(OCPackageTest, ImportRefusesWhatTheEngineStopsOn)
         ASSERT_TRUE(testsupport::writeWholeFile(path, c.text));
         project.model->ClearInputFiles();
         project.model->AddInputFile("oc", path, "22");
-        project.model->importFailure.clear();
+        project.model->setImportFailure(QString());
         EXPECT_FALSE(oc->ImportFromModflowFile(nullptr));
-        EXPECT_EQ(project.model->importFailure.toStdString(),
+        EXPECT_EQ(project.model->importFailure().toStdString(),
                   (ModflowInputReader::location(path, c.line) + ": " + c.refusal).toStdString());
     }
 }
@@ -358,7 +358,7 @@ TEST_F(OCPackageTest, ImportKeepsWhatTheFileSavesAndWhen)
         project.model->AddInputFile("oc", path, "22");
         // With the transport link asked for, the log's output-control lines are about the outputs.
         project.model->AddInputFile("lmt6", project.folder.filePath("imported.lmt"), "23");
-        project.model->runSettings.freeFormatInput = c.freeFormat;
+        project.model->runSettings().freeFormatInput = c.freeFormat;
         QString log;
         QTextStream logStream(&log);
         ASSERT_TRUE(oc->ImportFromModflowFile(&logStream));
@@ -401,13 +401,13 @@ TEST_F(OCPackageTest, ImportKeepsThePrintFormatsOfHeadsAndDrawdowns)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = givenFile(c.text);
-        project.model->runSettings.freeFormatInput = c.freeFormat;
+        project.model->runSettings().freeFormatInput = c.freeFormat;
         ASSERT_TRUE(oc->ImportFromModflowFile(nullptr));
         ASSERT_TRUE(oc->PrintHead && oc->PrintDrawdown);
         EXPECT_EQ(writeFile().filter("PRINT FORMAT"), c.written);
         // Imported again from the written file.
         ASSERT_TRUE(testsupport::writeWholeFile(path, writeFile().join("\r\n").toLatin1()));
-        project.model->runSettings.freeFormatInput = false;
+        project.model->runSettings().freeFormatInput = false;
         ASSERT_TRUE(oc->ImportFromModflowFile(nullptr));
         EXPECT_EQ(writeFile().filter("PRINT FORMAT"), c.written);
     }
@@ -471,7 +471,7 @@ TEST_F(OCPackageTest, ImportKeepsTheLinkFilesOptionsInTheStoredSettings)
     project.model->ClearInputFiles();
     project.model->AddInputFile("oc", path, "22");
     project.model->AddInputFile("lmt6", lmt, "23");
-    ASSERT_TRUE(oc->ImportFromModflowFile(nullptr)) << project.model->importFailure.toStdString();
+    ASSERT_TRUE(oc->ImportFromModflowFile(nullptr)) << project.model->importFailure().toStdString();
     ASSERT_NE(oc->importedLinkOptions(), nullptr);
     TransportLinkOptions expected;
     expected.outputFileName = "uzsf.ftl";
@@ -495,8 +495,8 @@ TEST_F(OCPackageTest, ImportKeepsTheLinkFilesOptionsInTheStoredSettings)
     ASSERT_TRUE(testsupport::writeWholeFile(lmt, "OUTPUT_FILE_NAME uzsf.ftl\n\nOUTPUT_FILE_UNIT -4\n"));
     project.model->AddInputFile("lmt6", lmt, "23");
     EXPECT_FALSE(oc->ImportFromModflowFile(nullptr));
-    EXPECT_TRUE(project.model->importFailure.contains("uzsf.lmt, line 3: OUTPUT_FILE_UNIT is -4"))
-        << project.model->importFailure.toStdString();
+    EXPECT_TRUE(project.model->importFailure().contains("uzsf.lmt, line 3: OUTPUT_FILE_UNIT is -4"))
+        << project.model->importFailure().toStdString();
 }
 
 // A file whose every step is asked for keeps the settings of a new model.
@@ -544,7 +544,7 @@ TEST_F(OCPackageTest, ImportKeepsTheDrawdownReferencesAndWritesThem)
         const QString path = givenFile(c.text);
         QString log;
         QTextStream logStream(&log);
-        ASSERT_TRUE(oc->ImportFromModflowFile(&logStream)) << project.model->importFailure.toStdString();
+        ASSERT_TRUE(oc->ImportFromModflowFile(&logStream)) << project.model->importFailure().toStdString();
         logStream.flush();
         EXPECT_FALSE(log.contains("DDREFERENCE")) << log.toStdString();
         EXPECT_EQ(oc->DrawdownReferenceSteps, c.references);

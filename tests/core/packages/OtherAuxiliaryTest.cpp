@@ -65,8 +65,8 @@ TEST_F(OtherAuxiliaryTest, WellsAndRiversKeepEveryDeclaredColumnThroughOurFiles)
     ASSERT_TRUE(copyFixtureFolder("mp7/ex01_mf2005", copy));
     auto model = importFixtureModel(copy + "/ex01_mf2005.nam", "ex01", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    auto* wells = model->packageSet.packageAs<ZModflowWELPackage>(PackageKind::WEL);
-    auto* rivers = model->packageSet.packageAs<ZModflowRIVPackage>(PackageKind::RIV);
+    auto* wells = model->packageSet().packageAs<ZModflowWELPackage>(PackageKind::WEL);
+    auto* rivers = model->packageSet().packageAs<ZModflowRIVPackage>(PackageKind::RIV);
     ASSERT_TRUE(wells && rivers);
 
     struct Case

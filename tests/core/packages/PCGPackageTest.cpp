@@ -30,7 +30,7 @@ protected:
         EXPECT_TRUE(testsupport::writeWholeFile(path, text));
         project.model->ClearInputFiles();
         project.model->AddInputFile("pcg", alone ? project.folder.filePath("listed.pcg") : path, "19");
-        project.model->runSettings.freeFormatInput = freeFormat;
+        project.model->runSettings().freeFormatInput = freeFormat;
         if (!alone)
             return pcg->ImportFromModflowFile(nullptr);
         QString log;
@@ -59,7 +59,7 @@ TEST_F(PCGPackageTest, DefaultsGiveTheTwoDataLines)
 TEST_F(PCGPackageTest, OnlyTheSelectedSolverWritesFileAndNameLine)
 {
     EXPECT_EQ(pcg->GetNameFileEntry(), "PCG" + QString(14, ' ') + "501 modflow.pcg\r\n");
-    project.model->runSettings.SelectedModflowSolver = XEnum::MDT_SIP;
+    project.model->runSettings().SelectedModflowSolver = XEnum::MDT_SIP;
     EXPECT_EQ(pcg->GetNameFileEntry(), "");
     pcg->rebuildInputFile = true;
     EXPECT_EQ(pcg->WriteInputFile(nullptr, project.folder.path() + "/"), -1);
@@ -123,7 +123,7 @@ TEST_F(PCGPackageTest, AModflow2000ModelsFixedFormatFileIsReadInItsFields)
         project.model->ClearInputFiles();
         project.model->AddInputFile("pcg", path, "19");
         project.model->AddInputFile(engineType, project.folder.filePath("model.vdf"), "37");
-        project.model->runSettings.freeFormatInput = false;
+        project.model->runSettings().freeFormatInput = false;
         return pcg->ImportFromModflowFile(nullptr);
     };
     for (const char* type : {"vdf", "global"}) {

@@ -46,8 +46,8 @@ TEST_F(PackageKindClassesTest, EveryKindsPackageIsWhatItsRowSays)
 
         ZModflowPackage* package = model->packageCreatedOnUse(kind);
         ASSERT_NE(package, nullptr) << "every kind has a class";
-        EXPECT_EQ(model->packageSet.typedPackage(kind), package);
-        EXPECT_EQ(model->packageSet.packages.count(package), 1);
+        EXPECT_EQ(model->packageSet().typedPackage(kind), package);
+        EXPECT_EQ(model->packageSet().packages.count(package), 1);
         EXPECT_EQ(package->m_Type, row.dataType);
         EXPECT_EQ(package->key, name);
         EXPECT_EQ(package->m_qsObjectType, name);
@@ -65,9 +65,9 @@ TEST_F(PackageKindClassesTest, EveryKindsPackageIsWhatItsRowSays)
             continue;
         package->Active = true;
         if (row.solver)
-            model->runSettings.SelectedModflowSolver = row.dataType;
+            model->runSettings().SelectedModflowSolver = row.dataType;
         if (row.flowPackagePlace > 0)
-            model->runSettings.PrimaryFlowPackage = row.flowPackagePlace - 1;
+            model->runSettings().PrimaryFlowPackage = row.flowPackagePlace - 1;
         package->m_qsOutputFileName.clear();
         const QString entry = package->GetNameFileEntry();
         // An emptied reservoir file name falls back to the older "modflow.res".
@@ -92,10 +92,10 @@ TEST_F(PackageKindClassesTest, PrimaryFlowPackageChoosesTheFlowKindOfItsPlace)
         Kind found = Kind::Basic;
         ASSERT_TRUE(PackageKindTable::flowPackageKind(primary, found)) << primary;
         EXPECT_EQ(found, kind) << primary;
-        model->runSettings.PrimaryFlowPackage = primary;
+        model->runSettings().PrimaryFlowPackage = primary;
         model->CreateRequiredPackages();
         for (Kind flow : PackageKindTable::flowPackageKinds()) {
-            const ZModflowPackage* package = model->packageSet.typedPackage(flow);
+            const ZModflowPackage* package = model->packageSet().typedPackage(flow);
             if (flow == kind) {
                 ASSERT_NE(package, nullptr) << primary;
                 EXPECT_FALSE(package->excludedFromBuild) << primary;

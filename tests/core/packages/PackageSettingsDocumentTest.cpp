@@ -95,7 +95,7 @@ TEST_F(PackageSettingsDocumentTest, EveryDocumentAKindStoresIsReadByThePackageMa
             const StoredRowsKept kept;
             delete package;
         }
-        ASSERT_EQ(model->packageSet.typedPackage(kind), nullptr);
+        ASSERT_EQ(model->packageSet().typedPackage(kind), nullptr);
         ModelDataStore::DocumentRowsRecord record;
         ASSERT_NE(model->packageCreatedOnUse(kind), nullptr);
         for (const QString& document : written)
@@ -124,7 +124,7 @@ TEST_F(PackageSettingsDocumentTest, EveryDocumentAModelsSaveStoresIsReadByTheMod
         // The tree writes its items' packages; the model writes those its document flags.
         for (Kind kind : kinds) {
             if (PackageKindTable::info(kind).flag.isEmpty()) {
-                ASSERT_TRUE(model->packageSet.typedPackage(kind)->writeXML());
+                ASSERT_TRUE(model->packageSet().typedPackage(kind)->writeXML());
             }
         }
         ASSERT_TRUE(database.execute("DROP TABLE IF EXISTS Objects; ALTER TABLE tempObjects RENAME TO Objects;"));
@@ -137,7 +137,7 @@ TEST_F(PackageSettingsDocumentTest, EveryDocumentAModelsSaveStoresIsReadByTheMod
     }
     ModelDataStore::DocumentRowsRecord record;
     ZModflowData opened(nullptr, QStringLiteral("1_m1_XML"));
-    ASSERT_NE(opened.grid.discretization, nullptr);
+    ASSERT_NE(opened.grid().discretization, nullptr);
     for (Kind kind : kinds)
         if (PackageKindTable::info(kind).flag.isEmpty())
             opened.packageCreatedOnUse(kind);  // as the restored tree items make them

@@ -97,7 +97,7 @@ protected:
     {
         model = std::make_unique<ZModflowData>();
         model->m_id = "project_1";
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
     }
 
     QString importFixture(const QString& name)
@@ -159,17 +159,17 @@ TEST_F(ParameterFilesTest, PvalValuesByLowerCaseNameAndANameListedTwiceRefused)
     // The engine compares the names in upper case and stops on one listed twice; so far as ten
     // characters tell them apart, names are different.
     const QString twice = writeFile("twice.pval", "3\nhk_1 1.5d0\nHK_2 3\nHK_1,2.5\n");
-    model->importFailure.clear();
+    model->setImportFailure(QString());
     EXPECT_TRUE(importPvalFile(*model, twice, nullptr).isEmpty());
-    EXPECT_TRUE(model->importFailure.startsWith(ModflowInputReader::location(twice, 4) +
+    EXPECT_TRUE(model->importFailure().startsWith(ModflowInputReader::location(twice, 4) +
                                                 ": the parameter HK_1 is listed twice (also on line 2)"))
-        << model->importFailure.toStdString();
+        << model->importFailure().toStdString();
     const QString long_ = writeFile("long.pval", "2\nrch_zone_1 1\nrch_zone_2 2\n");
     EXPECT_EQ(importPvalFile(*model, long_, nullptr).size(), 2);
-    model->importFailure.clear();
+    model->setImportFailure(QString());
     const QString cut = writeFile("cut.pval", "2\nrecharge_zone1 1\nrecharge_zone2 2\n");
     EXPECT_TRUE(importPvalFile(*model, cut, nullptr).isEmpty());
-    EXPECT_TRUE(model->importFailure.contains("the parameter RECHARGE_Z is listed twice")) << model->importFailure.toStdString();
+    EXPECT_TRUE(model->importFailure().contains("the parameter RECHARGE_Z is listed twice")) << model->importFailure().toStdString();
 }
 
 // The engine reads NPVAL from the first line without a "#" in its first column, as a word (a
@@ -209,15 +209,15 @@ TEST_F(ParameterFilesTest, PvalFileAsTheEngineReadsIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString path = writeFile("case.pval", c.text);
-        model->importFailure.clear();
+        model->setImportFailure(QString());
         QString logText;
         QTextStream log(&logText);
         const QMap<QString, double> values = importPvalFile(*model, path, &log);
         log.flush();
         EXPECT_EQ(values, c.values);
         if (c.values.isEmpty()) {
-            EXPECT_TRUE(model->importFailure.startsWith(ModflowInputReader::location(path, c.line) + ": " + c.said))
-                << model->importFailure.toStdString();
+            EXPECT_TRUE(model->importFailure().startsWith(ModflowInputReader::location(path, c.line) + ": " + c.said))
+                << model->importFailure().toStdString();
         } else if (c.said) {
             EXPECT_TRUE(logText.contains(
                 ModflowInputReader::warningLine(ModflowInputReader::location(path, c.line) + ": " + c.said)))
@@ -306,7 +306,7 @@ TEST_F(ParameterFilesTest, OverlappingContributionsAreSummedAsTheEngineDoes)
     second.clusters << ParameterCluster("       -1 M Z 2 3", true) << ParameterCluster("       -1 NONE ALL", true);
     MF2KParameter missing("R3 RCH 100.0 1", true);
     missing.clusters << ParameterCluster("       -1 NONE NOSUCHZONE 1", true);
-    model->pvalValues.insert("r2", 20.0);  // the PVAL value wins over the line's
+    model->pvalValues().insert("r2", 20.0);  // the PVAL value wins over the line's
 
     const QList<double> values =
         evaluateArrayParameters(*model, -1, "RCH", {"R1", "R2", "R3"}, {first, second, missing});

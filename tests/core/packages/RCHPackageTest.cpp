@@ -58,7 +58,7 @@ protected:
     }
     bool import(const QString& text, bool freeFormat, bool withParameters, QString& log)
     {
-        model->runSettings.freeFormatInput = freeFormat;
+        model->runSettings().freeFormatInput = freeFormat;
         const QString path = writeFile("input.rch", text);
         QTextStream out(&log);
         const bool result = withParameters ? rch->ImportModflow2000File(out, path) : rch->ImportModflow1996File(out, path);
@@ -98,7 +98,7 @@ TEST_F(RCHPackageTest, NewPackageLoadsDefaultsAndPeriodsWithoutDataUseTheLatestE
 
     // The visual draws the cells with a flux, on the current layer.
     store("MDT_RCH_RECH", 2, six(0, 2e-3, 0, 0, -1e-3, 0));
-    model->grid.currentLayer = 1;
+    model->grid().currentLayer = 1;
     ASSERT_TRUE(rch->LoadData(2, -1, -1, true, false));
     ASSERT_EQ(rch->displayCells.size(), 2);
     EXPECT_EQ(rch->displayCells[1].Row, 1);

@@ -107,7 +107,7 @@ TEST_F(RESEditsTest, APolygonFollowsTheLandSurfaceWhenConnectedByLayer)
 
 TEST_F(RESEditsTest, OneValueChangesTheCurrentLayersCellsOnly)
 {
-    model->grid.currentLayer = 1;
+    model->grid().currentLayer = 1;
     res->m_cells = {reservoirTestCell(1, 0, 0, 4, 1), reservoirTestCell(0, 0, 0, 4, 1), reservoirTestCell(1, 0, 1, 4, 1)};
     res->ApplyPolygonIntersections(0, {record(0, {4, 2, 3, 9, 1, 0, 0}), record(2, {0, 0, 0, 0, 0, 0, 0})}, 3);
     EXPECT_EQ(res->m_cells.at(0).RBTHCK, 9);
@@ -171,7 +171,7 @@ TEST_F(RESEditsTest, ModifyKeepsEachVariableInItsRangeAndMarksTheCells)
 {
     res->m_cells = {reservoirTestCell(0, 0, 0, 1, 4), reservoirTestCell(1, 1, 2, 2, 8)};
     res->m_cells[0].HCRES = 2;
-    model->grid.currentStressPeriod = 0;
+    model->grid().currentStressPeriod = 0;
     res->ModifyData({}, ZModflowRESPackage::VerticalK, 2 /*subtract*/, "ALL", 5, -1e300, 1e300, 0, 0, -1, false, false);
     EXPECT_EQ(res->m_cells.at(0).HCRES, 1e-20);
     res->ModifyData({}, ZModflowRESPackage::ConnectionLayer, 1 /*add*/, "all", 7, -1e300, 1e300, 0, 0, -1, true, false);
@@ -208,9 +208,9 @@ TEST_F(RESEditsTest, SourceDataCreatesOrChangesCellsAndARefusedSourceChangesNoth
 
 TEST_F(RESEditsTest, CurrentCellSourcesAndPropertyRows)
 {
-    model->grid.currentColumn = 1;
-    model->grid.currentRow = 0;
-    model->grid.currentLayer = 2;
+    model->grid().currentColumn = 1;
+    model->grid().currentRow = 0;
+    model->grid().currentLayer = 2;
     res->m_cells = {reservoirTestCell(0, 0, 1, 1, 4), reservoirTestCell(1, 0, 1, 2, 8), reservoirTestCell(0, 1, 1, 3, 1)};
     res->updateCellIndices();
     res->GetCurrentCellValue();
@@ -355,7 +355,7 @@ TEST_F(RESEditsTest, AnArrayImportTakesTheSubgridOfTheDialog)
 // a changed value goes back into that cell, a value where no cell is makes none.
 TEST_F(RESEditsTest, TheMatrixViewShowsAndWritesBackTheCurrentLayersCells)
 {
-    model->grid.currentLayer = 0;
+    model->grid().currentLayer = 0;
     res->m_cells = {reservoirTestCell(0, 0, 1, 2, 4.5), reservoirTestCell(0, 0, 1, 3, 9),
                     reservoirTestCell(1, 1, 0, 1, 7)};
     QMap<QString, QList<double>> map = res->GetDataMap();
@@ -377,8 +377,8 @@ TEST_F(RESEditsTest, TheMatrixViewShowsAndWritesBackTheCurrentLayersCells)
 
 TEST_F(RESEditsTest, ShapefileHoldsTheCurrentLayersCellsWithTheirListPositions)
 {
-    model->grid.currentLayer = 1;
-    model->packageSet.editingData = res;
+    model->grid().currentLayer = 1;
+    model->packageSet().editingData = res;
     ZModflowRESCell second = reservoirTestCell(1, 1, 2, 4, 3.5);
     second.parameterNumber = 6;
     res->m_cells = {reservoirTestCell(0, 0, 0, 1, 1), second};

@@ -63,7 +63,7 @@ protected:
 
 TEST_F(RESPackage, IdentityFlagsAndVariables)
 {
-    EXPECT_EQ(model.packageSet.typedPackage(PackageKind::RES), res);
+    EXPECT_EQ(model.packageSet().typedPackage(PackageKind::RES), res);
     EXPECT_EQ(res->key, "MDT_RES");
     EXPECT_EQ(res->m_qsOutputFileName, "modflow.res1");
     EXPECT_EQ(res->templateFilename, "pest.res1");

@@ -42,7 +42,7 @@ protected:
 
 TEST_F(RIVPackage, IdentityVariablesAndNameFileLine)
 {
-    EXPECT_EQ(model.packageSet.typedPackage(PackageKind::RIV), riv);
+    EXPECT_EQ(model.packageSet().typedPackage(PackageKind::RIV), riv);
     EXPECT_EQ(riv->m_Type, XEnum::MDT_RIV);
     EXPECT_EQ(riv->key, QStringLiteral("MDT_RIV"));
     EXPECT_EQ(riv->m_qsDisplayName, QStringLiteral("River (RIV)"));
@@ -143,7 +143,7 @@ TEST_F(RIVPackage, StopsAndUnwritableFilesReportTheirStatus)
     ASSERT_TRUE(riv->SaveCells(0, {reach(0, 4, 6, 1, 2, 0, 3)}, true));
     setActivePestParameters(model, QStringList{"RIV_3"});
 
-    model.runSettings.stopRequested = true;
+    model.runSettings().stopRequested = true;
     EXPECT_EQ(write(), 3);
     EXPECT_EQ(riv->Status, ZModflowPackage::BuildCancelled);
     EXPECT_TRUE(riv->rebuildInputFile);
@@ -155,7 +155,7 @@ TEST_F(RIVPackage, StopsAndUnwritableFilesReportTheirStatus)
     EXPECT_FALSE(riv->CheckModelData(&log));
     EXPECT_EQ(riv->Status, ZModflowPackage::CheckCancelled);
     EXPECT_TRUE(logText.endsWith(QStringLiteral("...Data Check Canceled by User.\r\n"))) << logText.toStdString();
-    model.runSettings.stopRequested = false;
+    model.runSettings().stopRequested = false;
 
     logText.clear();
     const QString missing = folder() + QStringLiteral("missing/");
@@ -397,7 +397,7 @@ TEST_F(RIVPackage, AutoLayerFollowsTheRiverbedBottom)
     storeLayer("MDT_CellBottom", 1, constant(-10.0));
     // Stage above layer 1's bottom, riverbed bottom below it; layer 1 is no-flow at row 1, column 2.
     riv->m_Cells = {reach(0, 5, 5, 5, 1, -5), reach(1, 5, 6, 5, 1, 3), reach(0, 0, 1, 5, 1, 3)};
-    model.grid.currentStressPeriod = 1;
+    model.grid().currentStressPeriod = 1;
     riv->AutoLayer(false);
     EXPECT_TRUE(riv->PeriodInUse(1));
     bool found = false;

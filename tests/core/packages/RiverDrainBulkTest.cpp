@@ -76,7 +76,7 @@ TEST_F(RiverDrainBulk, ModifyDataOverAllPeriodsSkipsRepeatingPeriodsAndReloadsTh
 {
     const double largest = std::numeric_limits<double>::max();
     ASSERT_TRUE(riv->SaveCells(2, {reach(0, 1, 1, 10, 1)}, true));
-    model.grid.currentStressPeriod = 0;
+    model.grid().currentStressPeriod = 0;
     riv->m_Cells = {reach(0, 1, 1, 20, 1), reach(1, 1, 1, 30, 1)};
     riv->ModifyData(QString(), 1, 1, QStringLiteral("all"), 5, -largest, largest, 0, 0, -1, false, true);
     bool found = false;

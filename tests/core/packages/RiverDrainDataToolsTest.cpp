@@ -81,7 +81,7 @@ TEST_F(RiverDrainDataTools, CellFilesAreWrittenByteForByteAndReadBack)
                          "2 3 4 10.5 1E-20 -4.25 0.8 1025 7 -- Layer Row Column Stage Conductance "
                          "RiverbedBottomElevation RiverbedSedimentThickness WaterDensity ParameterNumber\r\n"
                          "1 10 10 0.333333333333333 250 0 0 0 0 \r\n"));
-    model.grid.currentLayer = 1;
+    model.grid().currentLayer = 1;
     ASSERT_TRUE(riv->exportToFile(path("none.RIVCells"), 101, 0, {}));
     riv->m_Cells = {};
     ASSERT_TRUE(riv->exportToFile(path("empty.RIVCells"), 100, 0, {}));
@@ -126,7 +126,7 @@ TEST_F(RiverDrainDataTools, CellFilesAreWrittenByteForByteAndReadBack)
     // The current layer's form replaces that layer only; a drain line of six fields is skipped.
     writeFile("layer.DRNCells", "# drains\r\n#draincells\r\n1.0\r\n3\r\n"
                                 "1,3,3 7 1 0 4\r\n1 4 4 7 1 0\r\n2 5 5 1 1 1 1\r\n");
-    model.grid.currentLayer = 0;
+    model.grid().currentLayer = 0;
     drn->m_Cells = {drain(0, 0, 0, 1, 1), drain(1, 8, 8, 1, 1)};
     ASSERT_TRUE(drn->dataExchange()->ImportData({path("layer.DRNCells"), 101, 0, 0, 1, 1, 10, 10, 0, 0, false, 0,
                                                  "ALL", {}}));
@@ -138,7 +138,7 @@ TEST_F(RiverDrainDataTools, CellFilesAreWrittenByteForByteAndReadBack)
 
 TEST_F(RiverDrainDataTools, MatrixValuesCombineInTheCurrentLayerAndCreateReaches)
 {
-    model.grid.currentLayer = 1;
+    model.grid().currentLayer = 1;
     struct Case {
         int variable;
         double value;
@@ -190,8 +190,8 @@ TEST_F(RiverDrainDataTools, MatrixValuesCombineInTheCurrentLayerAndCreateReaches
 
 TEST_F(RiverDrainDataTools, CellsShapefileHoldsTheCurrentLayerWithAProjectionOnlyWhenGeographic)
 {
-    model.grid.currentLayer = 1;
-    model.packageSet.editingData = riv;
+    model.grid().currentLayer = 1;
+    model.packageSet().editingData = riv;
     ZModflowRiverCell exported = reach(1, 2, 3, 10, 6, 4);
     exported.Condfact = 3;
     exported.RiverbedSedimentThickness = 0.5;
@@ -222,7 +222,7 @@ TEST_F(RiverDrainDataTools, CellsShapefileHoldsTheCurrentLayerWithAProjectionOnl
         OGRFeature::DestroyFeature(feature);
     }
 
-    model.packageSet.editingData = drn;
+    model.packageSet().editingData = drn;
     drn->m_Cells = {drain(1, 4, 4, 3, 2, 5)};
     drn->ExportToShapefile(path("drains.shp"));
     const OpenedShapefile shapefile(path("drains.shp"));

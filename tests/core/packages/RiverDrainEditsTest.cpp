@@ -101,9 +101,9 @@ TEST_F(RiverDrainEdits, HighlightValuesAverageTheRecordsOfACell)
 
 TEST_F(RiverDrainEdits, SectionCellEditsStartFromADefaultReachAndKeepPositiveConductances)
 {
-    model.grid.currentLayer = 0;
-    model.grid.currentRow = 0;
-    model.grid.currentColumn = 0;
+    model.grid().currentLayer = 0;
+    model.grid().currentRow = 0;
+    model.grid().currentColumn = 0;
     riv->m_RowSectionCells = {reach(0, 0, 0, 1, 1)};
     const ZModflowRIVPackage::CellEditRequest seen = riv->cellEditRequest(CellEditPlace::RowSection, 1, 4, 6);
     ASSERT_EQ(seen.instances.size(), 1);
@@ -128,13 +128,13 @@ TEST_F(RiverDrainEdits, SectionCellEditsStartFromADefaultReachAndKeepPositiveCon
 TEST_F(RiverDrainEdits, PastingAnEmptyClipboardDeletesAndNegativePeriodsStoreNothing)
 {
     drn->m_Cells = {drain(0, 1, 1, 4, 4), drain(0, 1, 2, 5, 5)};
-    drn->GetRowSectionCellValue(model.grid.GetCellIndex3D(9, 9, 0));
+    drn->GetRowSectionCellValue(model.grid().GetCellIndex3D(9, 9, 0));
     EXPECT_TRUE(drn->m_RowSectionCells.isEmpty());
     EXPECT_TRUE(drn->SetRowSectionCellValue(0, 1, 1));
     EXPECT_TRUE(drn->CellInstances(0, 1, 1).isEmpty());
     EXPECT_TRUE(session.isChanged()) << "drain edits mark the project changed too";
 
-    drn->GetColumnSectionCellValue(model.grid.GetCellIndex3D(2, 1, 0));
+    drn->GetColumnSectionCellValue(model.grid().GetCellIndex3D(2, 1, 0));
     EXPECT_TRUE(drn->SetColumnSectionCellValue(1, 7, 8));
     EXPECT_TRUE(drn->SetColumnSectionCellValue(1, 8, 8));
     ASSERT_EQ(drn->CellInstances(1, 7, 8).size(), 1);

@@ -38,7 +38,7 @@ protected:
         project.dis->NPER = 3;
         project.dis->DELR = QVector<double>(10, 10.0).toList();
         project.dis->DELC = project.dis->DELR;
-        model.runSettings.freeFormatInput = true;
+        model.runSettings().freeFormatInput = true;
     }
     QString fileWith(const char* text)
     {
@@ -121,7 +121,7 @@ TEST_F(RiverDrainImport, AuxiliaryVariablesGiveThicknessDensityAndBottom)
     EXPECT_FALSE(drn->PeriodInUse(1));
 
     // The MODFLOW-96 form has no auxiliary variables, and the import clears the flags.
-    model.runSettings.freeFormatInput = false;
+    model.runSettings().freeFormatInput = false;
     ASSERT_TRUE(importDrain("         1        50\n"
                             "         1\n"
                             "         2         5         7     101.5      12.0     100.0\n"
@@ -189,7 +189,7 @@ TEST_F(RiverDrainImport, ParameterInstancesBecomeNumberedCells)
     }
 
     // A PVAL value replaces the file's value.
-    model.pvalValues.insert(QStringLiteral("rp1"), 0.5);
+    model.pvalValues().insert(QStringLiteral("rp1"), 0.5);
     ASSERT_TRUE(importRiver(file)) << logText.toStdString();
     EXPECT_EQ(stored(riv, 0)[3].Cond, 1.5);
     EXPECT_EQ(stored(riv, 0)[3].Condfact, 3.0);
@@ -350,9 +350,9 @@ TEST_F(RiverDrainFixtures, ImportsMatchTheListingAndSurviveOurWriter)
         ASSERT_TRUE(model) << messages.join('\n').toStdString();
         const bool river = QLatin1String(fixture.type) == QLatin1String("riv");
         ZModflowListPackageBase* package =
-            dynamic_cast<ZModflowListPackageBase*>(river ? model->packageSet.typedPackage(PackageKind::RIV) : model->packageSet.typedPackage(PackageKind::DRN));
+            dynamic_cast<ZModflowListPackageBase*>(river ? model->packageSet().typedPackage(PackageKind::RIV) : model->packageSet().typedPackage(PackageKind::DRN));
         ASSERT_NE(package, nullptr);
-        const int nper = model->grid.GetNumberOfStressPeriods();
+        const int nper = model->grid().GetNumberOfStressPeriods();
         auto rowsOf = [&] {
             return river ? effectiveRows(*static_cast<ZModflowRIVPackage*>(package), nper, riverRow)
                          : effectiveRows(*static_cast<ZModflowDRNPackage*>(package), nper, drainRow);
@@ -382,7 +382,7 @@ TEST_F(RiverDrainFixtures, ImportsMatchTheListingAndSurviveOurWriter)
         EXPECT_GE(tables, 1);
 
         // Our file (free format) re-imports to the same records.
-        model->runSettings.freeFormatInput = true;
+        model->runSettings().freeFormatInput = true;
         QString logText;
         QTextStream log(&logText);
         package->m_qsOutputFileName = QStringLiteral("ours.%1").arg(fixture.type);

@@ -237,7 +237,7 @@ TEST_F(SFR2Editing, DataDialogListsAndCellValues)
 TEST_F(SFR2Editing, ArrayImportSetsOneAttributeOfTheCurrentLayer)
 {
     RecordingInteraction interaction;
-    model.grid.currentLayer = 0;
+    model.grid().currentLayer = 0;
     place({reachAt(0, 0, 0), reachAt(0, 0, 1), reachAt(1, 0, 1), reachAt(0, 1, 2)});
     write("values.2DMatrix", "3 2\n0 2.5 0\n0 0 3.9\n");
     struct Case {
@@ -413,9 +413,9 @@ TEST_F(SFR2Editing, PasteGivesNewIdsAndCarriesTheEntries)
     sfr->m_PeriodData.boundary_type.insert(source.reach_id, 3);
     sfr->m_PeriodData.reach_conc.insert(source.reach_id, {7.0});
     sfr->m_PeriodData.boundary_type.insert(replaced.reach_id, 0);
-    model.grid.currentLayer = model.grid.currentRow = model.grid.currentColumn = 0;
+    model.grid().currentLayer = model.grid().currentRow = model.grid().currentColumn = 0;
     sfr->GetCurrentCellValue();
-    model.grid.currentLayer = 1, model.grid.currentRow = 1, model.grid.currentColumn = 2;
+    model.grid().currentLayer = 1, model.grid().currentRow = 1, model.grid().currentColumn = 2;
     ASSERT_TRUE(sfr->SetCurrentCellValue());
     ASSERT_EQ(sfr->Reaches.size(), 4);
     EXPECT_FALSE(sfr->m_PeriodData.boundary_type.contains(replaced.reach_id));
@@ -476,7 +476,7 @@ TEST_F(SFR2Editing, RowColumnAndLayerCopiesGetIdsOfTheirOwn)
 TEST_F(SFR2Editing, ReachDialogOnTheCurrentCell)
 {
     place({reachAt(0, 0, 0), reachAt(0, 1, 1)});
-    model.grid.currentLayer = 1, model.grid.currentRow = 1, model.grid.currentColumn = 2;
+    model.grid().currentLayer = 1, model.grid().currentRow = 1, model.grid().currentColumn = 2;
     answer = [](ZModflowSFR2Package::ReachEditRequest& request) {
         request.reaches[0].iseg = 4;
         request.reaches[0].boundaryType = 1;
@@ -499,7 +499,7 @@ TEST_F(SFR2Editing, ReachDialogOnTheCurrentCell)
     sfr->LoadData(0, 0, -1, true, false);
 
     // Every reach at segment 0 empties the cell; Cancel changes nothing.
-    model.grid.currentLayer = 0, model.grid.currentRow = 0, model.grid.currentColumn = 0;
+    model.grid().currentLayer = 0, model.grid().currentRow = 0, model.grid().currentColumn = 0;
     answer = [](ZModflowSFR2Package::ReachEditRequest& request) { request.reaches[0].iseg = 0; };
     edit(CellEditPlace::CurrentCell);
     EXPECT_EQ(sfr->Reaches.size(), 2);
@@ -536,7 +536,7 @@ protected:
 TEST_F(SFR2Reset, FillsTheGridInLayerRowColumnOrder)
 {
     place({reachAt(1, 0, 0)});
-    model.grid.currentLayer = 1, model.grid.currentRow = 2, model.grid.currentColumn = 3;
+    model.grid().currentLayer = 1, model.grid().currentRow = 2, model.grid().currentColumn = 3;
     answer = [](ZModflowSFR2Package::ReachEditRequest& request) {
         request.reaches[0].iseg = 3;
         request.reaches[0].boundaryType = 0;
@@ -720,7 +720,7 @@ TEST_F(SFR2Editing, SourceDataSetsAnAttributeFromAStoredArray)
     ZModflowSFR2Cell first = reachAt(0, 0, 0);
     first.strthick = 4;
     place({first, reachAt(0, 1, 2), reachAt(1, 0, 0)});
-    model.grid.currentLayer = 0;
+    model.grid().currentLayer = 0;
     ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", "SOURCE", 0, -1, -1,
                                                  {0.5, 0, 0, 0, 0, ModflowCell::NoValue}));
     ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", "SOURCE", 1, -1, -1,

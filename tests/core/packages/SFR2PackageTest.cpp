@@ -122,7 +122,7 @@ TEST(SFR2PeriodData, ReachSegmentsAreAddedInOrderOfFirstAppearance)
 
 TEST_F(SFR2Package, SettingsReachesAndPeriodsComeBackInAFreshPackage)
 {
-    EXPECT_EQ(model.packageSet.typedPackage(PackageKind::SFR2), sfr);
+    EXPECT_EQ(model.packageSet().typedPackage(PackageKind::SFR2), sfr);
     EXPECT_EQ(sfr->GetNameFileEntry(), "SFR" + QString(14, ' ') + "122 modflow.sfr2\r\n");
     sfr->isfropt = 3;
     sfr->transientRoute = true;
@@ -625,10 +625,10 @@ TEST_F(SFR2Import, RefusalsNameTheFileLineAndReason)
          "line 7: ELEVUP 4 of segment 1 is not above ELEVDN 4; with ICALC 1 the engine requires the streambed to fall"},
     };
     for (const Case& c : cases) {
-        model.importFailure.clear();
+        model.setImportFailure(QString());
         QString log;
         EXPECT_FALSE(import(c.text, &log)) << c.name;
-        EXPECT_EQ(model.importFailure, folder() + "input.sfr, " + c.refusal) << c.name << "\n" << log.toStdString();
+        EXPECT_EQ(model.importFailure(), folder() + "input.sfr, " + c.refusal) << c.name << "\n" << log.toStdString();
     }
 }
 
@@ -733,11 +733,11 @@ TEST_F(SFR2Import, InflowTablesTheEngineCannotReadAreRefused)
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(testsupport::writeWholeFile(table, c.rows));
-        model.importFailure.clear();
+        model.setImportFailure(QString());
         QString log;
         EXPECT_FALSE(import(twoSegmentsWithTables(c.tables), &log)) << c.name;
-        EXPECT_TRUE(model.importFailure.startsWith(folder() + c.refusal))
-            << c.name << ": " << model.importFailure.toStdString();
+        EXPECT_TRUE(model.importFailure().startsWith(folder() + c.refusal))
+            << c.name << ": " << model.importFailure().toStdString();
     }
 }
 
@@ -816,7 +816,7 @@ TEST(SFR2Fixtures, FilesOutsideTheSupportedSubsetAreRefusedWithTheirMessage)
         const bool imported = sfr.ImportModflowFile(stream, folder + "/" + sfrFile, 1, false);
         stream.flush();
         const FixtureImportOutcome seen = imported ? FixtureImportOutcome::whole()
-                                                   : FixtureImportOutcome::refused(project.model->importFailure, folder);
+                                                   : FixtureImportOutcome::refused(project.model->importFailure(), folder);
         const std::optional<FixtureImportOutcome> expected = FixtureImportOutcome::expectedOf("mf2005/" + name);
         if (!expected || !expected->refusesFile(sfrFile)) {
             std::printf("[ stream file ] mf2005/%s, %s on a one-layer grid: %s\n", qPrintable(name), qPrintable(sfrFile),
@@ -824,7 +824,7 @@ TEST(SFR2Fixtures, FilesOutsideTheSupportedSubsetAreRefusedWithTheirMessage)
             continue;
         }
         EXPECT_EQ(seen.text().toStdString(), expected->text().toStdString());
-        EXPECT_TRUE(log.contains("....Failed: " + project.model->importFailure)) << log.toStdString();
+        EXPECT_TRUE(log.contains("....Failed: " + project.model->importFailure())) << log.toStdString();
         EXPECT_EQ(sfr.isfropt, 1) << "options as they were";
     }
 }

@@ -166,7 +166,7 @@ TEST_F(SFR2PolylineReaches, TheLayerFollowsThePolylinesMethod)
         double strtop;
         int layer;
     };
-    model.grid.currentLayer = 2;
+    model.grid().currentLayer = 2;
     const QList<Case> cases{
         {3, 1, 15, 0},  // above layer 1's top: the highest active layer
         {3, 0, 15, 1},  // ... which is layer 2 where layer 1 is inactive

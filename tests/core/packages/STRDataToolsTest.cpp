@@ -84,7 +84,7 @@ TEST_F(STRDataTools, SourceDataCombinesTheCurrentOrEveryLayerAndAMissingSourceCh
 {
     ASSERT_TRUE(ModelDataStore::writeConstantList(model.m_id, "ModelData", "MDT_Source", 1, -1, -1, 6, 3));
     ASSERT_TRUE(ModelDataStore::writeConstantList(model.m_id, "ModelData", "MDT_Source", 0, -1, -1, 6, 7));
-    model.grid.currentLayer = 0;
+    model.grid().currentLayer = 0;
     ASSERT_TRUE(str->ApplySourceData("MDT_Source", 1, -1, -1, 1, 0, ZModflowSTRCell::Slope, "ALL", 0));
     EXPECT_EQ(slopeOf(0), 3.5);
     EXPECT_EQ(slopeOf(2), 0.5) << "not layered: the current layer only";

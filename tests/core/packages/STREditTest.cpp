@@ -49,9 +49,9 @@ protected:
 
 TEST_F(STREdit, AnEmptyCellAcceptedWithSegmentZeroStaysEmptyAndCancelChangesNothing)
 {
-    model.grid.currentLayer = 1;
-    model.grid.currentRow = 1;
-    model.grid.currentColumn = 2;
+    model.grid().currentLayer = 1;
+    model.grid().currentRow = 1;
+    model.grid().currentColumn = 2;
     str->m_PeriodData.Reaches = {editedReach(0, 0, 0, 1, 1)};
     answer = [](ZModflowSTRPackage::ReachEditRequest&) { return true; };
     edit(CellEditPlace::CurrentCell);
@@ -75,9 +75,9 @@ TEST_F(STREdit, AnEmptyCellAcceptedWithSegmentZeroStaysEmptyAndCancelChangesNoth
 
 TEST_F(STREdit, AnAcceptedEditReplacesTheCellsReachesAtTheEndOfTheList)
 {
-    model.grid.currentLayer = 0;
-    model.grid.currentRow = 1;
-    model.grid.currentColumn = 1;
+    model.grid().currentLayer = 0;
+    model.grid().currentRow = 1;
+    model.grid().currentColumn = 1;
     str->m_PeriodData.Reaches = {editedReach(0, 1, 1, 1, 2), editedReach(0, 0, 0, 1, 1), editedReach(0, 1, 1, 2, 1)};
     answer = [](ZModflowSTRPackage::ReachEditRequest& request) {
         request.reaches[1].segment = 0;  // the second segment's reach leaves the cell
@@ -98,9 +98,9 @@ TEST_F(STREdit, AnAcceptedEditReplacesTheCellsReachesAtTheEndOfTheList)
 
 TEST_F(STREdit, ARowSectionEditPlacesTheReachInTheSectionCell)
 {
-    model.grid.currentLayer = 0;
-    model.grid.currentRow = 0;
-    model.grid.currentColumn = 0;
+    model.grid().currentLayer = 0;
+    model.grid().currentRow = 0;
+    model.grid().currentColumn = 0;
     answer = [](ZModflowSTRPackage::ReachEditRequest& request) {
         request.reaches.first().segment = 4;
         request.reaches.first().reach = 1;
@@ -146,7 +146,7 @@ TEST_F(STREdit, CopyRowSectionReplacesTheTargetRowAndStoresThePeriod)
 
 TEST_F(STREdit, ResetFillsTheLayerOrTheModelWithTheEnteredReaches)
 {
-    model.grid.currentLayer = 1;
+    model.grid().currentLayer = 1;
     str->m_PeriodData.Reaches = {editedReach(0, 0, 0, 1, 1), editedReach(1, 0, 0, 1, 2)};
     answer = [](ZModflowSTRPackage::ReachEditRequest& request) {
         request.reaches = {editedReach(1, 0, 0, 5, 1), editedReach(1, 0, 0, 6, 1), editedReach(1, 0, 0, 0, 1)};

@@ -110,7 +110,7 @@ TEST(STRPeriodData, SegmentHelpersFollowTheReaches)
 
 TEST_F(STRPackage, PeriodsAndSettingsComeBackInAFreshPackage)
 {
-    EXPECT_EQ(model.packageSet.typedPackage(PackageKind::STR), str);
+    EXPECT_EQ(model.packageSet().typedPackage(PackageKind::STR), str);
     ZModflowSTRCell reach = strReach(0, 1, 2, 1, 1);
     reach.conc = {1.5, 2.5, 3.5};  // padded to every species slot when read
     reach.parameterNumber = 12;
@@ -216,7 +216,7 @@ TEST_F(STRPackage, AReachElementKeepsItsStoredAttributesInOrder)
 TEST_F(STRPackage, CellPropertiesListEveryReachOfTheCell)
 {
     str->m_PeriodData.Reaches = {strReach(0, 1, 2, 1, 1), strReach(0, 1, 2, 1, 2)};
-    QList<CellPropertyRow> rows = str->CellInfoRows(model.grid.GetCellIndex3D(2, 1, 0));
+    QList<CellPropertyRow> rows = str->CellInfoRows(model.grid().GetCellIndex3D(2, 1, 0));
     ASSERT_EQ(rows.size(), 1 + 2 * 13);
     EXPECT_EQ(rows.first().kind, CellPropertyRow::Header);
     EXPECT_EQ(rows.first().cellColumn, 2);
@@ -228,8 +228,8 @@ TEST_F(STRPackage, CellPropertiesListEveryReachOfTheCell)
     EXPECT_STREQ(rows.at(9).fieldKey, "width");
     EXPECT_TRUE(rows.at(9).greyed) << "no channel while ICALC is 0";
     str->ICALC = 1;
-    EXPECT_FALSE(str->CellInfoRows(model.grid.GetCellIndex3D(2, 1, 0)).at(9).greyed);
-    rows = str->CellInfoRows(model.grid.GetCellIndex3D(0, 0, 0));
+    EXPECT_FALSE(str->CellInfoRows(model.grid().GetCellIndex3D(2, 1, 0)).at(9).greyed);
+    rows = str->CellInfoRows(model.grid().GetCellIndex3D(0, 0, 0));
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows.at(1).kind, CellPropertyRow::None);
 }
@@ -248,7 +248,7 @@ TEST_F(STRPackage, EachDataToolValueIsTheFieldItsPropertyRowShows)
         const double expected = field == ZModflowSTRCell::ParameterNumber ? 48.0 : 40.75 + field;
         EXPECT_EQ(reach.fieldValue(field), expected);
         str->m_PeriodData.Reaches = {reach};
-        const QList<CellPropertyRow> rows = str->CellInfoRows(model.grid.GetCellIndex3D(2, 1, 0));
+        const QList<CellPropertyRow> rows = str->CellInfoRows(model.grid().GetCellIndex3D(2, 1, 0));
         ASSERT_EQ(rows.size(), 2 + 12);
         EXPECT_EQ(rows.at(2 + rowOf[field]).value, QString::number(expected, 'G', 8));
     }
@@ -266,7 +266,7 @@ TEST_F(STRPackage, EachHighlightParameterIsThePropertyRowOfItsPlace)
     ZModflowSTRCell reach = strReach(0, 1, 2, 3, 1);
     reach.parameterNumber = 12;
     str->m_PeriodData.Reaches = {reach};
-    const QList<CellPropertyRow> rows = str->CellInfoRows(model.grid.GetCellIndex3D(2, 1, 0));
+    const QList<CellPropertyRow> rows = str->CellInfoRows(model.grid().GetCellIndex3D(2, 1, 0));
     QList<const RecordField<ZModflowSTRCell>*> parameters;
     for (const RecordField<ZModflowSTRCell>* field : ZModflowSTRCell::fields().rowFields())
         if (field->isSetting())
@@ -557,7 +557,7 @@ const char* kFree2005 = "# free format\n"
 
 TEST_F(STRImport, Modflow2005FreeFormatWritesAndReadsBackTheSame)
 {
-    model.runSettings.freeFormatInput = true;
+    model.runSettings().freeFormatInput = true;
     QString log;
     ASSERT_TRUE(import(kFree2005, 1, &log)) << log.toStdString();
     EXPECT_TRUE(log.endsWith("....imported successfully.\r\n")) << log.toStdString();
@@ -615,7 +615,7 @@ TEST_F(STRImport, ConstantZeroReadsAsOneAndAShortFixedLineReadsAsPaddedWithBlank
 
 TEST_F(STRImport, RefusedLinesAndFiles)
 {
-    model.runSettings.freeFormatInput = true;
+    model.runSettings().freeFormatInput = true;
     QString log;
     // Nine items: the engine's word reader reads the tenth, the streambed top, as 0.
     ASSERT_TRUE(import("1 1 0 0 0 1 0 0\n1\n1 1 1 1 1 1 2 3 4\n0\n0\n", 1, &log));
@@ -666,23 +666,23 @@ TEST_F(STRImport, NumbersThatAreNoneAndEndlessSegmentsAreRefusedWithTheirLine)
          "line 4: \"x\" is not a finite number (expected Slope)"},
     };
     for (const Case& c : cases) {
-        model.runSettings.freeFormatInput = c.freeFormat;
-        model.importFailure.clear();
+        model.runSettings().freeFormatInput = c.freeFormat;
+        model.setImportFailure(QString());
         QString log;
         EXPECT_FALSE(import(c.text, 1, &log)) << c.name;
-        EXPECT_EQ(model.importFailure, folder() + "input.str, " + c.refusal) << c.name;
+        EXPECT_EQ(model.importFailure(), folder() + "input.str, " + c.refusal) << c.name;
         EXPECT_FALSE(log.contains("imported successfully")) << c.name;
     }
-    model.runSettings.freeFormatInput = false;
+    model.runSettings().freeFormatInput = false;
     const QString blanks = fixedReach(1, 1, 1, 1, 1, "1", "2", "3", "4", "5").replace(60, 10, QString(10, ' '));
-    ASSERT_TRUE(import(header + "         1\n" + blanks + "         0\n         0\n", 1)) << model.importFailure.toStdString();
+    ASSERT_TRUE(import(header + "         1\n" + blanks + "         0\n         0\n", 1)) << model.importFailure().toStdString();
     EXPECT_EQ(period(0).Reaches.value(0).sBottom, 0.0) << "a blank fixed field reads 0, as the engine reads it";
 }
 
 TEST_F(STRImport, ParametersWithInstances)
 {
-    model.runSettings.freeFormatInput = true;
-    model.pvalValues.insert("s2", 4.0);
+    model.runSettings().freeFormatInput = true;
+    model.pvalValues().insert("s2", 4.0);
     const char* text = "PARAMETER 2 4\n"
                        "2 1 10 0 0 1 0 0\n"
                        "s1 STR 2.5D0 1 INSTANCES 2\n"
@@ -796,16 +796,16 @@ TEST_F(STRPackage, ReachValuesFromAnArrayFile)
     EXPECT_EQ(str->m_PeriodData.Reaches.at(2).stage, 10.0) << "divided by 0: unchanged";
 
     str->m_PeriodData.Reaches[1].Layer = 1;  // another layer
-    model.grid.currentLayer = 0;
+    model.grid().currentLayer = 0;
     ASSERT_TRUE(str->ImportReachValues(path, 0, 3, 1, 1, 1, 2, 3, "ALL"));
     EXPECT_DOUBLE_EQ(str->m_PeriodData.Reaches.at(0).Cond, 4.7);
     EXPECT_EQ(str->m_PeriodData.Reaches.at(1).Cond, 1.0) << "other layers untouched";
     EXPECT_FALSE(str->ImportReachValues(path, 0, 0, 1, 1, 1, 2, 3, "ALL"));
 
-    EXPECT_EQ(str->GetCellValue(model.grid.GetCellIndex3D(0, 0, 0), 8), 3.0);
-    EXPECT_EQ(str->GetCellValue(model.grid.GetCellIndex3D(1, 0, 0), 1), 10.0);
-    EXPECT_EQ(str->GetCellValue(model.grid.GetCellIndex3D(1, 1, 0), 1), 0.0) << "no reach";
-    EXPECT_EQ(str->GetCellValue(model.grid.GetCellIndex3D(0, 0, 0), 9), 0.0);
+    EXPECT_EQ(str->GetCellValue(model.grid().GetCellIndex3D(0, 0, 0), 8), 3.0);
+    EXPECT_EQ(str->GetCellValue(model.grid().GetCellIndex3D(1, 0, 0), 1), 10.0);
+    EXPECT_EQ(str->GetCellValue(model.grid().GetCellIndex3D(1, 1, 0), 1), 0.0) << "no reach";
+    EXPECT_EQ(str->GetCellValue(model.grid().GetCellIndex3D(0, 0, 0), 9), 0.0);
     const QMap<int, QList<int>> fields = str->GetImportFields();
     ASSERT_EQ(fields.size(), 10);
     EXPECT_EQ(fields.value(0), QList<int>{100});

@@ -156,8 +156,8 @@ TEST_F(SUBPackageTest, CurrentCellValuesNeedOneValuePerArrayOfEverySystem)
     sub->NDB = 2;
     ASSERT_TRUE(sub->SaveData(-1, -1, -1));
     ASSERT_TRUE(sub->LoadData(-1, -1, -1, true, false));
-    model->grid.currentRow = 1;
-    model->grid.currentColumn = 2;
+    model->grid().currentRow = 1;
+    model->grid().currentColumn = 2;
     sub->GetCurrentCellValue();
     ASSERT_EQ(sub->CurrentCellValues.size(), 16);
     EXPECT_EQ(sub->CurrentCellValues.mid(0, 5), (QList<double>{1, 2, 3, 4, 5})) << "delay values from the fifth";
@@ -186,8 +186,8 @@ TEST_F(SUBPackageTest, AcceptedEditorsWriteIntoLoadedArraysAndStoreTheSettings)
     fillOneSystemEach();
     ASSERT_TRUE(sub->SaveData(-1, -1, -1));
     sub->ClearCurrentData();  // as after a build: nothing loaded
-    model->grid.currentRow = 0;
-    model->grid.currentColumn = 1;
+    model->grid().currentRow = 0;
+    model->grid().currentColumn = 1;
     bool cancel = false;
     bool wasReset = false;
     const auto editor = [&](Sub& package, Sub::EditRequest& request) {
@@ -489,9 +489,9 @@ TEST_F(SUBPackageTest, PropertyRowsDataMapsAndHighlight)
     EXPECT_EQ(sub->CellInfoRows(2 * 6 + 1 * 3 + 2)[2].value, "0.33333333");
     Preferences preferences;
     preferences.displayPrecision = 4;
-    model->sessionLink.setPreferences(&preferences);
+    model->sessionLink().setPreferences(&preferences);
     EXPECT_EQ(sub->CellInfoRows(2 * 6 + 1 * 3 + 2)[2].value, "0.3333");
-    model->sessionLink.setPreferences(nullptr);
+    model->sessionLink().setPreferences(nullptr);
 
     const QMap<QString, QList<double>> map = sub->GetDataMap();
     EXPECT_EQ(map.keys(), (QStringList{"MDT_SUB_HC.0", "MDT_SUB_HC.1", "MDT_SUB_HC.2", "MDT_SUB_SFE.0"}));

@@ -266,7 +266,7 @@ TEST_F(SWI2PackageTest, RefusedImportsKeepNothing)
 
 TEST_F(SWI2PackageTest, LayersAreStoredAsRowsAndSurfacesBeyondNsrfLoadAsZeros)
 {
-    model->grid.currentLayer = 1;
+    model->grid().currentLayer = 1;
     swi->InitializeData();
     EXPECT_TRUE(exists("MDT_SWI2_ISOURCE", 1));
     EXPECT_TRUE(exists("MDT_SWI2_ZETA0", 1));
@@ -296,8 +296,8 @@ TEST_F(SWI2PackageTest, LayersAreStoredAsRowsAndSurfacesBeyondNsrfLoadAsZeros)
     EXPECT_EQ(swi->variableField("MDT_SWI2_ZETAx"), nullptr);
 
     // The current cell: ISOURCE, then ten zeta values; fewer than eleven change nothing.
-    model->grid.currentRow = 1;
-    model->grid.currentColumn = 2;
+    model->grid().currentRow = 1;
+    model->grid().currentColumn = 2;
     swi->GetCurrentCellValue();
     ASSERT_EQ(swi->CurrentCellValues.size(), Swi::kValueCount);
     EXPECT_EQ(swi->CurrentCellValues.mid(0, 2), (QList<double>{3, 6}));
@@ -313,7 +313,7 @@ TEST_F(SWI2PackageTest, LayersAreStoredAsRowsAndSurfacesBeyondNsrfLoadAsZeros)
     EXPECT_EQ(swi->CurrentZeta.value(9).at(5), 110.0);
 
     // The property rows of the picked cell.
-    const QList<CellPropertyRow> rows = swi->CellInfoRows(model->grid.GetCellIndex3D(2, 1, 1));
+    const QList<CellPropertyRow> rows = swi->CellInfoRows(model->grid().GetCellIndex3D(2, 1, 1));
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[0].kind, CellPropertyRow::Header);
     EXPECT_EQ(QList<int>({rows[0].cellLayer, rows[0].cellRow, rows[0].cellColumn}), QList<int>({1, 1, 2}));
@@ -321,7 +321,7 @@ TEST_F(SWI2PackageTest, LayersAreStoredAsRowsAndSurfacesBeyondNsrfLoadAsZeros)
     EXPECT_EQ(rows[1].value, "3");
     EXPECT_EQ(rows[2].value, "100");
     EXPECT_EQ(rows[3].value, "101, 102, 103");
-    EXPECT_EQ(swi->CellInfoRows(model->grid.GetCellIndex3D(0, 0, 1))[3].value, "1, 0, 0");
+    EXPECT_EQ(swi->CellInfoRows(model->grid().GetCellIndex3D(0, 0, 1))[3].value, "1, 0, 0");
 
     // The highlight's array by the highlight parameter.
     EXPECT_EQ(swi->LayerHighlightValues(1), swi->CurrentISOURCE);
@@ -340,7 +340,7 @@ TEST_F(SWI2PackageTest, LayersAreStoredAsRowsAndSurfacesBeyondNsrfLoadAsZeros)
 TEST_F(SWI2PackageTest, AcceptedEditorsWriteTheCellOrTheWholeLayer)
 {
     ASSERT_TRUE(swi->LoadData(-1, 0, -1, true, false));
-    model->grid.currentColumn = 1;
+    model->grid().currentColumn = 1;
     bool cancel = false, wasReset = false;
     QList<double> handed;
     editor = [&](Swi& package, Swi::EditRequest& request) {
@@ -481,7 +481,7 @@ TEST_F(SWI2PackageTest, AShapeEditorShowsUnsetValuesAsZeroAndTakesItsAnswer)
 
 TEST_F(SWI2PackageTest, ARowSectionIsSavedIntoTheEditedLayersOnly)
 {
-    model->packageSet.editingData = swi.get();
+    model->packageSet().editingData = swi.get();
     store("MDT_SWI2_ISOURCE", 0, {1, 2, 3, 4, 5, 6});
     store("MDT_SWI2_ZETA0", 0, {-1, -2, -3, -4, -5, -6});
     ASSERT_TRUE(swi->LoadData(-1, 0, -1, true, false));
@@ -501,11 +501,11 @@ TEST_F(SWI2PackageTest, ARowSectionIsSavedIntoTheEditedLayersOnly)
     EXPECT_EQ(swi->CurrentISOURCE.at(3), 4);
     EXPECT_FALSE(exists("MDT_SWI2_ISOURCE", 1));
 
-    model->packageSet.editingData = nullptr;
+    model->packageSet().editingData = nullptr;
     swi->SaveRowSection(-1, -1, 1, false);
     EXPECT_EQ(stored("MDT_SWI2_ISOURCE", 0), (QList<double>{1, 2, 3, 4, 5, 6})) << "not edited: nothing written";
     EXPECT_EQ(swi->sectionEditedLayers, (QList<int>{0, 1}));
-    model->packageSet.editingData = swi.get();
+    model->packageSet().editingData = swi.get();
     swi->SaveRowSection(-1, -1, 1, false);
     EXPECT_EQ(stored("MDT_SWI2_ISOURCE", 0), (QList<double>{1, 2, 3, 4, 5, 9}));
     EXPECT_EQ(stored("MDT_SWI2_ISOURCE", 1), (QList<double>{0, 0, 0, 7, 0, 0})) << "made as zeros, then written";
@@ -528,12 +528,12 @@ TEST_F(SWI2PackageTest, ARowSectionIsSavedIntoTheEditedLayersOnly)
 
 TEST_F(SWI2PackageTest, CopiedCellsPasteIntoTheStoredArraysAndEachViewKeepsItsOwnCopy)
 {
-    model->packageSet.editingData = swi.get();
+    model->packageSet().editingData = swi.get();
     store("MDT_SWI2_ISOURCE", 1, {0, 0, 0, 0, 8, 0});
     ASSERT_TRUE(swi->LoadData(-1, 0, -1, true, false));
     swi->LoadColumnSection(-1, -1, 1);
     ASSERT_EQ(swi->ColumnSectionISOURCE.size(), 4) << "NROW values per layer";
-    swi->GetColumnSectionCellValue(model->grid.GetCellIndex3D(1, 1, 1));
+    swi->GetColumnSectionCellValue(model->grid().GetCellIndex3D(1, 1, 1));
     EXPECT_EQ(swi->ColumnCellValues.value(0), 8) << "another layer than the one held: from the store";
     EXPECT_TRUE(swi->RowCellValues.isEmpty());
     EXPECT_FALSE(swi->SetRowSectionCellValue(0, 0, 1));
@@ -586,9 +586,9 @@ TEST_F(SWI2PackageTest, DataMapsHoldIsourceAndTheActiveSurfaces)
     session.coordinateSystemId = 1;
 
     // A cell's value comes from the layer held, whatever the cell's layer.
-    EXPECT_EQ(swi->GetCellValue(model->grid.GetCellIndex3D(2, 1, 1), 2), -3);
+    EXPECT_EQ(swi->GetCellValue(model->grid().GetCellIndex3D(2, 1, 1), 2), -3);
     swi->CurrentZeta.remove(1);
-    EXPECT_EQ(swi->GetCellValue(model->grid.GetCellIndex3D(2, 1, 1), 2), 0);
+    EXPECT_EQ(swi->GetCellValue(model->grid().GetCellIndex3D(2, 1, 1), 2), 0);
 
     // An import into a zeta field takes the file only when it is read.
     EXPECT_FALSE(swi->dataExchange()->ImportData({folder.filePath("none.txt"), 0, 1, 0, 1, 1, 2, 3, 0, 0, false, 0,

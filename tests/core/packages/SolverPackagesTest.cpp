@@ -30,7 +30,7 @@ protected:
     SolverPackagesTest()
     {
         model.m_id = QStringLiteral("m1");
-        model.projectFolder = folder.path();
+        model.setProjectFolder(folder.path());
     }
 
     // The name-file type the import of the package's kind reads ("de4").
@@ -42,7 +42,7 @@ protected:
     // The data lines the package writes as the selected solver (the header line left out).
     QStringList written(ZModflowSolverPackage& package)
     {
-        model.runSettings.SelectedModflowSolver = package.m_Type;
+        model.runSettings().SelectedModflowSolver = package.m_Type;
         package.rebuildInputFile = true;
         EXPECT_TRUE(package.SetBasicSettingsXML());  // the writer reads the stored settings
         QString log;
@@ -70,7 +70,7 @@ protected:
         file.write(text.toLatin1());
         file.close();
         model.AddInputFile(importType(package).toUpper(), path, "30");
-        model.runSettings.freeFormatInput = freeFormat;
+        model.runSettings().freeFormatInput = freeFormat;
         importLog.clear();
         QTextStream log(&importLog);
         return package.ImportFromModflowFile(&log);
@@ -85,11 +85,11 @@ protected:
         const QByteArray stored = storedDocument(package);
         ZModflowData other;
         other.m_id = QStringLiteral("again%1").arg(++m_models);
-        other.projectFolder = folder.path();
+        other.setProjectFolder(folder.path());
         Package again(&other);
         const QString path = folder.path() + "/" + package.m_qsOutputFileName;
         other.AddInputFile(importType(package).toUpper(), path, "30");
-        other.runSettings.freeFormatInput = true;
+        other.runSettings().freeFormatInput = true;
         QString log;
         QTextStream logStream(&log);
         ASSERT_TRUE(again.ImportFromModflowFile(&logStream)) << log.toStdString();
@@ -231,7 +231,7 @@ TEST_F(SolverPackagesTest, OnlyTheSelectedSolverWritesAFileAndANameFileLine)
                             "DE4              504 modflow.de4\r\n", "GMG              503 modflow.gmg\r\n",
                             "PCGN             505 modflow.pcgn\r\n"};
     for (int selected = 0; selected < solvers.size(); ++selected) {
-        model.runSettings.SelectedModflowSolver = solvers[selected]->m_Type;
+        model.runSettings().SelectedModflowSolver = solvers[selected]->m_Type;
         for (int i = 0; i < solvers.size(); ++i) {
             ZModflowSolverPackage& solver = *solvers[i];
             solver.rebuildInputFile = true;
@@ -242,29 +242,29 @@ TEST_F(SolverPackagesTest, OnlyTheSelectedSolverWritesAFileAndANameFileLine)
             EXPECT_EQ(solver.GetNameFileEntry(), i == selected ? lines[i] : QString());
         }
     }
-    EXPECT_EQ(model.packageSet.typedPackage(PackageKind::GMG), &gmg);
+    EXPECT_EQ(model.packageSet().typedPackage(PackageKind::GMG), &gmg);
 }
 
 TEST_F(SolverPackagesTest, RequiredPackagesFollowTheFlowPackage)
 {
-    model.runSettings.PrimaryFlowPackage = 2;  // UPW
-    model.runSettings.SelectedModflowSolver = XEnum::MDT_SIP;
+    model.runSettings().PrimaryFlowPackage = 2;  // UPW
+    model.runSettings().SelectedModflowSolver = XEnum::MDT_SIP;
     model.CreateRequiredPackages();
-    EXPECT_EQ(model.runSettings.SelectedModflowSolver, XEnum::MDT_NWT);
-    EXPECT_NE(model.packageSet.packageAs<ZModflowNWTPackage>(PackageKind::NWT), nullptr);
+    EXPECT_EQ(model.runSettings().SelectedModflowSolver, XEnum::MDT_NWT);
+    EXPECT_NE(model.packageSet().packageAs<ZModflowNWTPackage>(PackageKind::NWT), nullptr);
 
-    model.runSettings.PrimaryFlowPackage = 0;  // LPF
+    model.runSettings().PrimaryFlowPackage = 0;  // LPF
     model.CreateRequiredPackages();
-    EXPECT_EQ(model.runSettings.SelectedModflowSolver, XEnum::MDT_PCG);
-    model.runSettings.PrimaryFlowPackage = 1;  // BCF
-    model.runSettings.SelectedModflowSolver = XEnum::MDT_GMG;
+    EXPECT_EQ(model.runSettings().SelectedModflowSolver, XEnum::MDT_PCG);
+    model.runSettings().PrimaryFlowPackage = 1;  // BCF
+    model.runSettings().SelectedModflowSolver = XEnum::MDT_GMG;
     model.CreateRequiredPackages();
-    EXPECT_EQ(model.runSettings.SelectedModflowSolver, XEnum::MDT_GMG);
-    EXPECT_NE(model.packageSet.packageAs<ZModflowGMGPackage>(PackageKind::GMG), nullptr);
+    EXPECT_EQ(model.runSettings().SelectedModflowSolver, XEnum::MDT_GMG);
+    EXPECT_NE(model.packageSet().packageAs<ZModflowGMGPackage>(PackageKind::GMG), nullptr);
 
     ZModflowData upwModel;
     upwModel.UseNWTSolver();
-    EXPECT_EQ(upwModel.runSettings.SelectedModflowSolver, XEnum::MDT_NWT);
+    EXPECT_EQ(upwModel.runSettings().SelectedModflowSolver, XEnum::MDT_NWT);
     EXPECT_NE(upwModel.packageCreatedOnUse(PackageKind::NWT), nullptr);
 }
 
@@ -658,8 +658,8 @@ TEST_F(SolverPackagesTest, NameFileImportSelectsAndReadsTheSolver)
     QString log;
     QTextStream logStream(&log);
     ASSERT_TRUE(model.ImportPackageFiles(&logStream)) << log.toStdString();
-    EXPECT_EQ(model.runSettings.SelectedModflowSolver, XEnum::MDT_GMG);
-    auto* gmg = model.packageSet.packageAs<ZModflowGMGPackage>(PackageKind::GMG);
+    EXPECT_EQ(model.runSettings().SelectedModflowSolver, XEnum::MDT_GMG);
+    auto* gmg = model.packageSet().packageAs<ZModflowGMGPackage>(PackageKind::GMG);
     ASSERT_NE(gmg, nullptr);
     EXPECT_EQ(gmg->MXITER, 20);
     EXPECT_EQ(gmg->ISC, 4);

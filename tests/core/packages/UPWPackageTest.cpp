@@ -12,7 +12,7 @@ protected:
     {
         project.reset();  // one test project at a time
         project = std::make_unique<FlowPackageTestModel>(layers, transient);
-        project->model->runSettings.PrimaryFlowPackage = 2;
+        project->model->runSettings().PrimaryFlowPackage = 2;
         return new ZModflowUPWPackage(project->model.get());
     }
     std::unique_ptr<FlowPackageTestModel> project;
@@ -23,12 +23,12 @@ TEST_F(UPWPackageTest, WritesDescriptionIphdryAndNoRewetting)
     ZModflowUPWPackage* upw = makePackage(2);
     project->dis->layers[0].LAYTYP = 3;
     project->dis->layers[1].LAYTYP = 0;
-    project->model->defaultValues.HK = 10;
-    project->model->defaultValues.VK = 1;
+    project->model->defaultValues().HK = 10;
+    project->model->defaultValues().VK = 1;
     project->model->m_qsDescription = "\n  \nMy model\nsecond line";
     project->useRewetting();
     for (bool iphdry : {true, false}) {
-        project->model->runSettings.IPHDRY = iphdry;
+        project->model->runSettings().IPHDRY = iphdry;
         upw->rebuildInputFile = true;
         ASSERT_EQ(upw->WriteInputFile(nullptr, project->outputFolder()), 1);
         const QStringList file = project->read("modflow.upw").split("\r\n");
@@ -40,7 +40,7 @@ TEST_F(UPWPackageTest, WritesDescriptionIphdryAndNoRewetting)
         EXPECT_EQ(file.mid(1), expected);
     }
     EXPECT_EQ(upw->GetNameFileEntry(), "UPW" + QString(14, ' ') + "124 modflow.upw\r\n");
-    project->model->runSettings.PrimaryFlowPackage = 0;
+    project->model->runSettings().PrimaryFlowPackage = 0;
     EXPECT_EQ(upw->GetNameFileEntry(), QString());
 }
 
@@ -80,7 +80,7 @@ TEST_F(UPWPackageTest, HandMadeFileImportsWritesAndReimportsEqual)
 {
     ZModflowUPWPackage* upw = makePackage(2, true);
     project->dis->layers[0].LAYCBD = 1;
-    project->model->runSettings.IPHDRY = false;
+    project->model->runSettings().IPHDRY = false;
     ModelDataStore::writeIntegerList(project->model->m_id, "ModelData", ZModflowUtility::zoneArrayName("ZN"), -1, -1, -1,
                                       {1, 2, 3, 1, 2, 3});
     // The cells of zone 2, which no HK parameter of layer 1 reaches, are inactive: the engine
@@ -92,8 +92,8 @@ TEST_F(UPWPackageTest, HandMadeFileImportsWritesAndReimportsEqual)
     ASSERT_TRUE(upw->ImportModflow2000File(out, path)) << log.toStdString();
     EXPECT_TRUE(log.contains("    PARNAM: HK_Z, MultiplierArray: NONE, ZoneArray: ZN, Zones: 1,3\r\n")) << log.toStdString();
     EXPECT_TRUE(log.contains("....Read 7. [PARNAM PARTYP Parval NCLU] for Parameter 1\r\n"));
-    EXPECT_TRUE(project->model->runSettings.IPHDRY);
-    EXPECT_EQ(project->model->runSettings.HDRY, -888.0);
+    EXPECT_TRUE(project->model->runSettings().IPHDRY);
+    EXPECT_EQ(project->model->runSettings().HDRY, -888.0);
     EXPECT_EQ(upw->IUPWCB, 53);
     EXPECT_EQ(project->dis->layers[0].LAYTYP, 3);
     EXPECT_EQ(project->dis->layers[1].LAYTYP, 0);
@@ -116,8 +116,8 @@ TEST_F(UPWPackageTest, HandMadeFileImportsWritesAndReimportsEqual)
     for (const QString& key : keys)
         for (int k = 0; k < 2; ++k)
             ModelDataStore::deleteModelData(project->model->m_id, "ModelData", key, k, -1, -1);
-    project->model->runSettings.HDRY = 0;
-    project->model->runSettings.IPHDRY = false;
+    project->model->runSettings().HDRY = 0;
+    project->model->runSettings().IPHDRY = false;
     ASSERT_TRUE(upw->ImportModflow2000File(out, project->folder.filePath("modflow.upw"))) << log.toStdString();
     for (const QString& key : keys)
         for (int k = 0; k < 2; ++k)
@@ -128,8 +128,8 @@ TEST_F(UPWPackageTest, HandMadeFileImportsWritesAndReimportsEqual)
         EXPECT_EQ(project->dis->layers[k].CHANI, layersBefore[k].CHANI);
         EXPECT_EQ(project->dis->layers[k].LAYVKA, layersBefore[k].LAYVKA);
     }
-    EXPECT_EQ(project->model->runSettings.HDRY, -888.0);
-    EXPECT_TRUE(project->model->runSettings.IPHDRY);
+    EXPECT_EQ(project->model->runSettings().HDRY, -888.0);
+    EXPECT_TRUE(project->model->runSettings().IPHDRY);
 }
 
 // The engine stops on a cluster whose multiplier or zone array was never defined; the import

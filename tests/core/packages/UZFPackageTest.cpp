@@ -63,8 +63,8 @@ protected:
     {
         ASSERT_FALSE(uzf->LoadData(0, -1, -1, true, false));
         uzf->VKS[4] = 3;
-        model->grid.currentRow = 1;
-        model->grid.currentColumn = 1;
+        model->grid().currentRow = 1;
+        model->grid().currentColumn = 1;
         editCell(*uzf, CellEditPlace::CurrentCell, editor);
     }
     QStringList writtenLines(const QString& name) const
@@ -124,8 +124,8 @@ TEST_F(UZFPackageTest, StaticArraysAreKeptOnceAndPeriodArraysPerPeriod)
     EXPECT_EQ(uzf->FINF, uzfAll(1e-3));
 
     // The current cell in value order, IRUNBND last.
-    model->grid.currentRow = 1;
-    model->grid.currentColumn = 2;
+    model->grid().currentRow = 1;
+    model->grid().currentColumn = 2;
     uzf->GetCurrentCellValue();
     EXPECT_EQ(uzf->currentCellValues, (QList<double>{1, 6, 0, 0, 0, 0, 1e-3, 0, 0, 0, 2, 4}));
     EXPECT_FALSE(uzf->SetCurrentCellValue()) << "nothing changes";

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(WELPackage, IdentityAndNameFileLine)
 {
-    EXPECT_EQ(model.packageSet.typedPackage(PackageKind::WEL), wel);
+    EXPECT_EQ(model.packageSet().typedPackage(PackageKind::WEL), wel);
     EXPECT_EQ(wel->key, QStringLiteral("MDT_WEL"));
     EXPECT_EQ(wel->color0, QColor(255, 0, 0));
     EXPECT_EQ(wel->color1, QColor(125, 125, 125));
@@ -114,7 +114,7 @@ TEST_F(WELPackage, AStoppedTemplateReportsItselfAndLeavesTheInputFileStatus)
     ASSERT_TRUE(wel->SaveCells(0, {well(0, 0, 0, -100, 5)}, true));
     setActivePestParameters(model, QStringList{"WEL_5"});
     wel->Status = ZModflowPackage::FileBuilt;
-    model.runSettings.stopRequested = true;
+    model.runSettings().stopRequested = true;
     EXPECT_EQ(wel->WritePestTemplateFile(&log, folder()), 3);
     EXPECT_EQ(wel->templateStatus, ZModflowPackage::BuildCancelled);
     EXPECT_EQ(wel->Status, ZModflowPackage::FileBuilt);
@@ -331,7 +331,7 @@ TEST_F(WELPackage, RefinedWellsKeepTheirTotalRate)
 
 TEST_F(WELPackage, ResetDropsZeroRatesAndFillsTheChosenLayers)
 {
-    model.grid.currentLayer = 1;
+    model.grid().currentLayer = 1;
     wel->m_Cells = {well(0, 0, 0, -1), well(1, 5, 5, -2)};
     auto reset = [this](int scope) {
         ZModflowWELPackage::CellEditRequest request = wel->cellEditRequest(CellEditPlace::Reset, 0, 0, 0);
@@ -458,7 +458,7 @@ QString writeWellFile(const QTemporaryDir& folder, const char* text)
 
 TEST_F(WELPackage, ImportReadsAuxiliaryDensityAndName)
 {
-    model.runSettings.freeFormatInput = true;
+    model.runSettings().freeFormatInput = true;
     const QString path = writeWellFile(project.folder, "# wells\n"
                                                        "2 40 AUX WELDENS AUX WELLID\n"
                                                        "1 0\n"
@@ -487,7 +487,7 @@ TEST_F(WELPackage, ImportReadsAuxiliaryDensityAndName)
 
 TEST_F(WELPackage, ImportExpandsParameterInstancesWithTheirNumbers)
 {
-    model.runSettings.freeFormatInput = true;
+    model.runSettings().freeFormatInput = true;
     const QString path = writeWellFile(project.folder, "PARAMETER 1 4\n"
                                                        "4 0\n"
                                                        "q1 Q 2 2 INSTANCES 2\n"
@@ -508,7 +508,7 @@ TEST_F(WELPackage, ImportExpandsParameterInstancesWithTheirNumbers)
         double rate;
     };
     for (const Case& c : {Case{{}, -200.0}, Case{{{QStringLiteral("q1"), 3.0}}, -300.0}}) {
-        model.pvalValues = c.pval;
+        model.pvalValues() = c.pval;
         ASSERT_TRUE(wel->ImportModflowFile(log, path, 1, false)) << logText.toStdString();
         EXPECT_EQ(wel->m_NPWEL, 1);
         bool found = false;
@@ -538,7 +538,7 @@ TEST_F(WELPackage, ImportExpandsParameterInstancesWithTheirNumbers)
 
 TEST_F(WELPackage, ImportStopsAtTabFilesAndReadsFixedColumns)
 {
-    model.runSettings.freeFormatInput = true;
+    model.runSettings().freeFormatInput = true;
     ASSERT_TRUE(wel->SaveCells(0, {well(0, 0, 0, -1)}, true));
     const QString tabFiles = writeWellFile(project.folder, "OPTIONS\n"
                                                            "  SPECIFY 0.02\n"
@@ -552,7 +552,7 @@ TEST_F(WELPackage, ImportStopsAtTabFilesAndReadsFixedColumns)
 
     // Fixed format: the 39-character line is read as padded with blanks, as the engine reads it;
     // the density sits after the columns.
-    model.runSettings.freeFormatInput = false;
+    model.runSettings().freeFormatInput = false;
     const QString fixed = writeWellFile(project.folder, "         3        40 AUX WELDENS\n"
                                                         "         2         0\n"
                                                         "         1         2         3    -250.5  1010\n"

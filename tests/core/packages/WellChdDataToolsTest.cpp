@@ -67,7 +67,7 @@ protected:
 
 TEST_F(WellChdDataTools, WellCellFileLinesAndLists)
 {
-    model.grid.currentLayer = 1;
+    model.grid().currentLayer = 1;
     wel->m_Cells = {dataWell(1, 2, 3, -35000), dataWell(0, 0, 0, 1e20, 1000.5, 7), dataWell(1, 9, 9, 0.1)};
     ASSERT_TRUE(wel->exportToFile(path("all.WELCells"), 100, 0, {}));
     EXPECT_EQ(readFile("all.WELCells"), QByteArray("#Wells -- Exported from Gravale\r\n1.0 -- file version\r\n"
@@ -75,7 +75,7 @@ TEST_F(WellChdDataTools, WellCellFileLinesAndLists)
                                                    "2 3 4 -35000 0 0 -- Layer Row Column Q Density ParameterNumber\r\n"
                                                    "1 1 1 1E+20 1000.5 7 \r\n"
                                                    "2 10 10 0.1 0 0 \r\n"));
-    model.grid.currentLayer = 0;
+    model.grid().currentLayer = 0;
     wel->m_Cells = {dataWell(1, 2, 3, -1)};
     ASSERT_TRUE(wel->exportToFile(path("none.WELCells"), 101, 0, {}));
     EXPECT_EQ(readFile("none.WELCells"),
@@ -108,7 +108,7 @@ TEST_F(WellChdDataTools, WellCellFileLinesAndLists)
 
 TEST_F(WellChdDataTools, WellCellFileReading)
 {
-    model.grid.currentLayer = 0;
+    model.grid().currentLayer = 0;
     // Count 3: the second data line is a comment and still counts; the fourth line is not read.
     writeFile("read.WELCells", "# a note\r\n#Wells -- Exported from Gravale\r\n1.0 -- file version\r\n3\r\n"
                                "1 1 1 -10 0 0\r\n# skipped\r\n2,5,6,\t-30 1000 2.0\r\n1 2 2 -40 0 0\r\n");
@@ -143,7 +143,7 @@ TEST_F(WellChdDataTools, WellCellFileReading)
 
 TEST_F(WellChdDataTools, ChdCellFilesKeepHeadsAndSetTheFlag)
 {
-    model.grid.currentLayer = 0;
+    model.grid().currentLayer = 0;
     ZModflowCHDCell cell = chd->newRecord(0, 1, 2);
     cell.Shead = 12.5;
     cell.Ehead = 1e20;
@@ -179,7 +179,7 @@ TEST_F(WellChdDataTools, ChdCellFilesKeepHeadsAndSetTheFlag)
 
 TEST_F(WellChdDataTools, FieldImportsCombineOrCreate)
 {
-    model.grid.currentLayer = 1;
+    model.grid().currentLayer = 1;
     writeMatrix("one.2DMatrix", {{23, 4.0}});
     wel->startRow = wel->startColumn = 1;
     ASSERT_TRUE(wel->dataExchange()->ImportData({path("one.2DMatrix"), 0, 1, 9, 1, 1, 10, 10, 0, 0, false, 0, "ALL",
@@ -237,8 +237,8 @@ TEST_F(WellChdDataTools, WellShapefileHoldsTheCurrentLayer)
 {
     project.dis->UpdateEdgeCoordinates();
     project.dis->UpdateGridPoints();
-    model.grid.currentLayer = 1;
-    model.packageSet.editingData = wel;
+    model.grid().currentLayer = 1;
+    model.packageSet().editingData = wel;
     wel->m_Cells = {dataWell(0, 0, 0, -1), dataWell(1, 2, 3, -4.5, 1025, 9)};
     const QString file = path("wells.shp");
     wel->ExportToShapefile(file);
@@ -260,8 +260,8 @@ TEST_F(WellChdDataTools, ModifyChangesHighlightsAndClamps)
 {
     ASSERT_TRUE(wel->SaveCells(0, {dataWell(0, 1, 1, -10, 1, 3), dataWell(1, 2, 2, -20, 1, 3)}, true));
     ASSERT_TRUE(wel->SaveCells(2, {dataWell(0, 3, 3, -30, 1, 3)}, true));
-    model.grid.currentStressPeriod = 0;
-    model.grid.currentLayer = 0;
+    model.grid().currentStressPeriod = 0;
+    model.grid().currentLayer = 0;
     wel->LoadData(0, 0, -1, true, false);
     wel->ModifyData("Q", ZModflowWELPackage::Rate, 1, "all", 5, -1e300, 1e300, 0, 0, -1, false, true);
     bool found = false;
@@ -303,8 +303,8 @@ TEST_F(WellChdDataTools, ModifyChangesHighlightsAndClamps)
 
 TEST_F(WellChdDataTools, SourceArraysRestoreOnAnUnreadableLayer)
 {
-    model.grid.currentLayer = 0;
-    model.grid.currentStressPeriod = 0;
+    model.grid().currentLayer = 0;
+    model.grid().currentStressPeriod = 0;
     QList<double> layer0(QVector<double>(100, 0.0).toList());
     layer0[5] = 2;
     ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", "SRC", 0, -1, -1, layer0));
@@ -329,8 +329,8 @@ TEST_F(WellChdDataTools, SourceArraysRestoreOnAnUnreadableLayer)
 
 TEST_F(WellChdDataTools, WellsFromPolygonsAndPolylines)
 {
-    model.grid.currentLayer = 1;
-    model.grid.currentStressPeriod = 0;
+    model.grid().currentLayer = 1;
+    model.grid().currentStressPeriod = 0;
     wel->m_Cells = {dataWell(1, 0, 3, -9), dataWell(0, 0, 3, -9)};
     wel->ApplyPolygonIntersections(0, {shapeRecord(3, "p1", {0.001, 1000, 4.7, 0}, {2.5})}, -1);
     QVector<ZModflowWell> here = wel->CellInstances(1, 0, 3);
@@ -366,8 +366,8 @@ TEST_F(WellChdDataTools, WellsFromPolygonsAndPolylines)
 
 TEST_F(WellChdDataTools, ChdRecordsFromShapes)
 {
-    model.grid.currentLayer = 0;
-    model.grid.currentStressPeriod = 0;
+    model.grid().currentLayer = 0;
+    model.grid().currentStressPeriod = 0;
     struct Case {
         double option;
         int stored;
@@ -394,7 +394,7 @@ TEST_F(WellChdDataTools, ChdRecordsFromShapes)
 
 TEST_F(WellChdDataTools, CopiedLayersReplaceTheTargetAndTakeTheShapes)
 {
-    model.grid.currentStressPeriod = 0;
+    model.grid().currentStressPeriod = 0;
     ZPolygon2D polygon = rectangle(0, 0, 50, 50, 1, 0);
     polygon.m_id = QStringLiteral("from-layer-0");
     wel->polygons = {polygon};

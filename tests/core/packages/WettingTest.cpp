@@ -71,7 +71,7 @@ TEST_F(WettingTest, ResetGivesTheCurrentLayerOrEveryLayerOneThreshold)
     edit(CellEditPlace::Reset);
     EXPECT_EQ(storedLayer(0), filled(6, 2));
     EXPECT_EQ(storedLayer(1), filled(6, 2));
-    EXPECT_EQ(project.model->packageSet.typedPackage(PackageKind::Wetting), wetting);
+    EXPECT_EQ(project.model->packageSet().typedPackage(PackageKind::Wetting), wetting);
 }
 
 TEST_F(WettingTest, EveryEditStoresTheRewettingSettingsIntoTheDiscretization)
@@ -79,8 +79,8 @@ TEST_F(WettingTest, EveryEditStoresTheRewettingSettingsIntoTheDiscretization)
     project.dis->IWETIT = 1;
     project.dis->WETFCT = 0.1;
     project.dis->IHDWET = 0;
-    project.model->grid.currentColumn = 2;
-    project.model->grid.currentRow = 1;
+    project.model->grid().currentColumn = 2;
+    project.model->grid().currentRow = 1;
     editor.answer = {3, 0.5, 1, 1e-3};
     edit(CellEditPlace::CurrentCell);
     ASSERT_EQ(editor.seen.size(), 1);
@@ -99,7 +99,7 @@ TEST_F(WettingTest, EveryEditStoresTheRewettingSettingsIntoTheDiscretization)
 
 TEST_F(WettingTest, CopiedSectionValuesReachTheStoredArray)
 {
-    project.model->packageSet.editingData = wetting;
+    project.model->packageSet().editingData = wetting;
     wetting->LoadRowSection(-1, -1, 0);
     wetting->rowSectionCellValue = 4.5;
     ASSERT_TRUE(wetting->SetRowSectionCellValue(1, 0, 1));

@@ -86,7 +86,7 @@ protected:
                                              &ZMt3dData::RBDTHK, &ZMt3dData::RIVDEN, &ZMt3dData::WELDENS})
                     transport.*flag = 1;
             }
-            for (ZModflowPackage* package : model->packageSet.packages)
+            for (ZModflowPackage* package : model->packageSet().packages)
                 package->rebuildInputFile = true;
             if (!model->BuildInputFiles())
                 return QStringLiteral("the build of %1 failed").arg(variant);

@@ -154,8 +154,8 @@ TEST(ArrayReadFiles, OpenCloseResolvesAgainstNameFileFolderIgnoringCase)
     QTemporaryDir dir;
     ASSERT_TRUE(testsupport::writeWholeFile(dir.filePath("Layer1.ref"), "    1.00    2.00\n    3.00    4.00\n"));
     ZModflowData model;
-    model.importNameFile = dir.filePath("model.nam");
-    model.importFolder = dir.path();
+    model.setImportedNameFile(dir.filePath("model.nam"));
+    model.setImportedFolder(dir.path());
     QString text = "OPEN/CLOSE 'LAYER1.REF' 1.0 (2F8.2) -1\n";
     QTextStream in(&text);
     QList<double> values;
@@ -189,8 +189,8 @@ TEST(ArrayReadFiles, OpenCloseValuesAreReadWithTheRecordsFormat)
         const QString name = QString::fromLatin1(c.record).section(' ', 1, 1);
         ASSERT_TRUE(testsupport::writeWholeFile(dir.filePath(name), c.file));
         ZModflowData model;
-        model.importNameFile = dir.filePath("model.nam");
-        model.importFolder = dir.path();
+        model.setImportedNameFile(dir.filePath("model.nam"));
+        model.setImportedFolder(dir.path());
         QString text = QString::fromLatin1(c.record);
         QTextStream in(&text);
         QList<double> values;
@@ -222,8 +222,8 @@ TEST(ArrayReadFiles, OpenCloseFindsRelativeNamesBesideTheReadFileNotInTheCurrent
                                                                 : current.path();
         ASSERT_TRUE(testsupport::writeWholeFile(QDir(folder).filePath("values.ref"), "1 2\n3 4\n"));
         ZModflowData model;
-        model.importNameFile = QDir(nameFolder.path()).filePath("model.nam");
-        model.importFolder = nameFolder.path();
+        model.setImportedNameFile(QDir(nameFolder.path()).filePath("model.nam"));
+        model.setImportedFolder(nameFolder.path());
         const QString previous = QDir::currentPath();
         QDir::setCurrent(current.path());
         QString text = QString("OPEN/CLOSE %1 1.0 (FREE) -1\n").arg(c.written);
@@ -316,7 +316,7 @@ TEST(ArrayReadFiles, UnitsAndFormatsTheEngineCannotReadAreRefusedAtTheRecord)
          "\"1.0\" is not a whole number (expected the print code of the array)", {}},
         {"        11        1.(FREE)                       3\n    1    2\n", kOwnUnit, false, "", {7, 8}},
     };
-    model.importFolder = dir.path();
+    model.setImportedFolder(dir.path());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
         model.GetInputFileByUnit("33")->linesRead = 0;
@@ -377,8 +377,8 @@ TEST(ArrayReadFiles, AValueCheckedAfterTheReadIsRefusedAtItsOwnLine)
     QTemporaryDir dir;
     ASSERT_TRUE(testsupport::writeWholeFile(dir.filePath("values.txt"), "1 2\n3 4\n5 6\n"));
     ZModflowData model;
-    model.importNameFile = dir.filePath("model.nam");
-    model.importFolder = dir.path();
+    model.setImportedNameFile(dir.filePath("model.nam"));
+    model.setImportedFolder(dir.path());
     const auto refusal = [&](const QString& file, int index, bool readOn) {
         QString text = file;
         QTextStream in(&text);
@@ -543,7 +543,7 @@ TEST(ArrayWrite, WrapsRowsAtValuesPerLine)
     };
     for (const Case& c : cases) {
         ZModflowData model;
-        model.wrapOption = c.wrapOption;
+        model.setWrapOption(c.wrapOption);
         const QString text = written([&](QTextStream& out) { writeRealArray(model, out, c.ncol, 2, sequence(c.ncol * 2), false, "L"); });
         QStringList lines = text.split("\r\n");
         ASSERT_EQ(lines.takeLast(), "") << "ends with CRLF";
@@ -608,7 +608,7 @@ TEST(ArrayCheck, LayerBinaryFileHoldsRawDoubles)
 {
     QTemporaryDir dir;
     ZModflowData model;
-    model.projectFolder = dir.path();
+    model.setProjectFolder(dir.path());
     model.m_id = "p_1";
     ASSERT_TRUE(writeLayerBinaryFile(model, 2, "MDT_HK", {1.5, -2.0}));
     const QByteArray bytes = testsupport::readWholeFile(dir.filePath("p_1/binary/MDT_HK_Layer3.bin"));

@@ -59,7 +59,7 @@ class DRTPackage : public ListPackageTestProject<ZModflowDRTPackage>
 protected:
     DRTPackage() : ListPackageTestProject(3, 10, 10, 3, 10.0, 10.0)
     {
-        model.runSettings.freeFormatInput = true;
+        model.runSettings().freeFormatInput = true;
         QList<double> ibound = constant(1.0);
         ibound[1] = 0;
         ibound[46] = -1;
@@ -100,7 +100,7 @@ protected:
 
 TEST_F(DRTPackage, IdentityNameFileLineAndStoredOption)
 {
-    EXPECT_EQ(model.packageSet.typedPackage(PackageKind::DRT), drt);
+    EXPECT_EQ(model.packageSet().typedPackage(PackageKind::DRT), drt);
     EXPECT_EQ(drt->key, QStringLiteral("MDT_DRT"));
     EXPECT_EQ(drt->m_qsDisplayName, QStringLiteral("Drain Return (DRT1)"));
     EXPECT_EQ(drt->m_qsDescription, QStringLiteral("Modflow Drain Return Package"));
@@ -218,11 +218,11 @@ TEST_F(DRTPackage, TemplateMarksConductancesOfDefinedParameters)
 
     // Esc stops the template with its own status; the input file's stays as it was.
     drt->Status = ZModflowPackage::FileBuilt;
-    model.runSettings.stopRequested = true;
+    model.runSettings().stopRequested = true;
     EXPECT_EQ(drt->WritePestTemplateFile(&log, folder()), ZModflowPackage::BuildCancelled);
     EXPECT_EQ(drt->templateStatus, ZModflowPackage::BuildCancelled);
     EXPECT_EQ(drt->Status, ZModflowPackage::FileBuilt);
-    model.runSettings.stopRequested = false;
+    model.runSettings().stopRequested = false;
 }
 
 TEST_F(DRTPackage, StoredFormsAndTransportSources)
@@ -394,7 +394,7 @@ TEST_F(DRTPackage, ImportReadsOptionsAuxiliaryVariablesAndRecipients)
     EXPECT_EQ(stored(0).at(0).LayerReturn, 0);
 
     // Fixed columns: the recipient's layer decides whether the drain returns water.
-    model.runSettings.freeFormatInput = false;
+    model.runSettings().freeFormatInput = false;
     ASSERT_TRUE(import("         2         0         0         0 RETURNFLOW\n"
                        "         2         0\n"
                        "         1         2         3      10.5       0.8         2         5         7       0.4\n"
@@ -410,7 +410,7 @@ TEST_F(DRTPackage, ImportReadsOptionsAuxiliaryVariablesAndRecipients)
 
 TEST_F(DRTPackage, ImportExpandsParametersAndTheirInstances)
 {
-    model.pvalValues.insert("pb", 2.0);
+    model.pvalValues().insert("pb", 2.0);
     ASSERT_TRUE(import("5 0 2 4 RETURNFLOW\n"
                        "PA DRT 1.5D+01 1 INSTANCES 2\n"
                        "I1\n1 1 1 5 1 1 2 2 0.5\n"
@@ -444,7 +444,7 @@ TEST_F(DRTPackage, ImportExpandsParametersAndTheirInstances)
 // inside a column ignored), and item 2's options up to the first word it does not know.
 TEST_F(DRTPackage, FixedColumnParameterListsAndOptionsAsTheEngineReadsThem)
 {
-    model.runSettings.freeFormatInput = false;
+    model.runSettings().freeFormatInput = false;
     const QString lists = "P1 DRT 2.0 1\n"
                           "         1         2         3       1 0       0.5         2         5         7      0.25\n"
                           "         0         1\nP1\n        -1         1\nP1\n        -1         1\nP1\n";
@@ -564,7 +564,7 @@ TEST_F(DRTDataTools, CellFilesAreWrittenByteForByteAndReadBackWithTheirReturnFlo
                          "1 2 3 10.5 100 1 5 7 0.4 0 0 -- Layer Row Column DrainElevation Conductance LayerReturn "
                          "RowReturn ColumnReturn ReturnFlowProportion DrainBottomElevation ParameterNumber\r\n"
                          "2 1 1 3 2 1 1 1 0 0 4 \r\n"));
-    model.grid.currentLayer = 2;
+    model.grid().currentLayer = 2;
     ASSERT_TRUE(drt->exportToFile(path("none.DRTCells"), 101, 0, {}));
     EXPECT_EQ(readFile("none.DRTCells"),
               QByteArray("#DRTCELLS -- Exported from Gravale\r\n1.0 -- file version\r\n1 -- IsReturnFlowActivated\r\n"
@@ -697,11 +697,11 @@ TEST_F(DRTDataTools, CellValuesCountTheRecipientAsModifyDataDoesAndGiveTheReturn
 
 TEST_F(DRTDataTools, ShapefileHoldsTheCurrentLayersDrainsAndARefusedFieldLeavesNoFiles)
 {
-    model.packageSet.editingData = drt;
+    model.packageSet().editingData = drt;
     ZModflowDRTCell exported = returning(drain(1, 2, 3, 10, 6, 4), 2, 5, 7, 0.25);
     exported.DrainBottomElevation = -2;
     drt->m_Cells = {drain(0, 0, 0, 1, 1), exported};
-    model.grid.currentLayer = 1;
+    model.grid().currentLayer = 1;
     drt->ExportToShapefile(path("drains.shp"));
     const OpenedShapefile shapefile(path("drains.shp"));
     OGRLayer* layer = shapefile.layer();
@@ -724,7 +724,7 @@ TEST_F(DRTDataTools, ShapefileHoldsTheCurrentLayersDrainsAndARefusedFieldLeavesN
     for (int i = 0; i < 300; ++i)
         wide.append({QByteArray("T") + QByteArray::number(i), false, 254});
     recorder.messages.clear();
-    EXPECT_FALSE(ListDataTools::writeCellsShapefile(path("wide.shp"), *model.grid.discretization, wide,
+    EXPECT_FALSE(ListDataTools::writeCellsShapefile(path("wide.shp"), *model.grid().discretization, wide,
                                                     {{1, 0, 0, 0, {}}}));
     ASSERT_EQ(recorder.messages.size(), 1);
     EXPECT_TRUE(recorder.messages.at(0).startsWith("Failed to create the field \"T")) << messages().toStdString();

@@ -42,7 +42,7 @@ protected:
     }
     bool import(const QString& text, QString& log)
     {
-        model->runSettings.freeFormatInput = true;
+        model->runSettings().freeFormatInput = true;
         const QString path = folder.filePath("input.ets");
         testsupport::writeWholeFile(path, text.toLatin1());
         QTextStream out(&log);
@@ -79,8 +79,8 @@ TEST_F(ETSPackageTest, EverySegmentPairIsStoredAndTheValueIndexFollowsNetseg)
     EXPECT_EQ(ets->GetCellValue(0, 6), 0.5);
     EXPECT_EQ(ets->GetCellValue(0, 9), 0.0) << "beyond the segments in use";
 
-    model->grid.currentRow = 0;
-    model->grid.currentColumn = 0;
+    model->grid().currentRow = 0;
+    model->grid().currentColumn = 0;
     ets->GetCurrentCellValue();
     ASSERT_EQ(ets->currentCellValues.size(), 23);
     EXPECT_EQ(ets->currentCellValues.at(5 + 2 * 1), 0.5) << "PXDP of boundary 1";
@@ -130,7 +130,7 @@ TEST_F(ETSPackageTest, ImportEvaluatesParametersAndReusesTheArraysOfNegativeFlag
 {
     ASSERT_TRUE(ModelDataStore::writeIntegerList(model->m_id, kEtsTable, ZModflowUtility::zoneArrayName("Z"), -1, -1,
                                                   -1, {1, 1, 1, 2, 2, 2}));
-    model->pvalValues.insert("etr", 3.0);
+    model->pvalValues().insert("etr", 3.0);
     QString log;
     ASSERT_TRUE(import("# segments\n2 0 1 2\nETR ETS 1.0 1\nNONE Z 1\n"
                        "1 1 1 1 1\nCONSTANT 10\nETR\nCONSTANT 2\nCONSTANT 2\nCONSTANT 0.5\nCONSTANT 0.25\n"
@@ -181,7 +181,7 @@ TEST_F(ETSPackageTest, FreeFormatFlagsAreOneListDirectedRecord)
 TEST_F(ETSPackageTest, FlagsPastTheEndOfAFixedLineReadTheirArrays)
 {
     QString log;
-    model->runSettings.freeFormatInput = false;
+    model->runSettings().freeFormatInput = false;
     const QString path = folder.filePath("fixed.ets");
     testsupport::writeWholeFile(path, "         2         0         0         2\n"
                                       "         1         1         1\n"

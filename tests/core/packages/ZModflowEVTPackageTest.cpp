@@ -52,7 +52,7 @@ protected:
     }
     bool import(const QString& text, bool freeFormat, bool withParameters, QString& log)
     {
-        model->runSettings.freeFormatInput = freeFormat;
+        model->runSettings().freeFormatInput = freeFormat;
         const QString path = folder.filePath("input.evt");
         testsupport::writeWholeFile(path, text.toLatin1());
         QTextStream out(&log);
@@ -103,8 +103,8 @@ TEST_F(EVTPackageTest, PeriodsStartWithDefaultsAndReuseTheLatestEarlierOne)
     EXPECT_EQ(evt->Depth, evtAll(0));
 
     // The current cell carries the five values in storage order.
-    model->grid.currentRow = 1;
-    model->grid.currentColumn = 2;
+    model->grid().currentRow = 1;
+    model->grid().currentColumn = 2;
     EXPECT_EQ(evt->GetCurrentCellValue(), 6.0);
     EXPECT_EQ(evt->currentCellValues, (QList<double>{6, 100, 0, 1, 0}));
     EXPECT_FALSE(evt->SetCurrentCellValue()) << "nothing changes";

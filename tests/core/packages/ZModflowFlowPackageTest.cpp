@@ -53,7 +53,7 @@ public:
         key = modelDataTypeName(m_Type);
         m_qsObjectType = key;
         m_qsDisplayName = QStringLiteral("Well (WEL)");
-        model->packageSet.registerPackage(PackageKind::WEL, this);
+        model->packageSet().registerPackage(PackageKind::WEL, this);
     }
     void ClearCurrentData() override { cells.clear(); }
     bool SaveData(int period, int, int) override { return writeCells(period, cells, true); }
@@ -282,7 +282,7 @@ TEST_F(FlowPackage, FeatureListsReplaceTheWholeLayer)
 TEST_F(FlowPackage, FinishEditNamesItsQuestionAndSavesOrDiscards)
 {
     model.m_qsDisplayName = QStringLiteral("Valley");
-    model.grid.currentStressPeriod = 0;
+    model.grid().currentStressPeriod = 0;
     package->cells = rateCells(2);
     ASSERT_TRUE(package->SaveData(0, 0, -1));
     ASSERT_TRUE(package->SetBasicSettingsXML());
@@ -294,12 +294,12 @@ TEST_F(FlowPackage, FinishEditNamesItsQuestionAndSavesOrDiscards)
     };
     // A package whose input depends on the wells.
     RatePackage* dependent = new RatePackage(&model);
-    model.packageSet.forgetPackage(dependent);
+    model.packageSet().forgetPackage(dependent);
     dependent->key = dependent->m_qsObjectType = QStringLiteral("MDT_OTHER");
     dependent->dependsOnDataTypes = {XEnum::MDT_WEL};
     dependent->modified = false;
-    model.packageSet.packages << dependent;
-    model.packageSet.registerPackage(PackageKind::WEL, package);
+    model.packageSet().packages << dependent;
+    model.packageSet().registerPackage(PackageKind::WEL, package);
     const QList<RateCell> edited = rateCells(5);
     const QList<Case> cases{
         {ZObjectData::EditEnd::Discard, rateCells(2), ZModflowPackage::FileMissing},
@@ -383,13 +383,13 @@ TEST_F(FlowPackage, AnEmptyNewPackageStartsUnchanged)
 TEST_F(FlowPackage, ChangingThePeriodStoresTheEditedOne)
 {
     package->cells = rateCells(2);
-    model.packageSet.editingData = package;
+    model.packageSet().editingData = package;
     package->ChangePeriod(0, -1, 0, 1);
     QList<RateCell> stored;
     ASSERT_TRUE(package->readCells(0, stored));
     EXPECT_TRUE(stored == rateCells(2));
     EXPECT_TRUE(package->cells.isEmpty()) << "period 1 has no cells";
-    model.packageSet.editingData = nullptr;
+    model.packageSet().editingData = nullptr;
     package->cells = rateCells(1);
     package->ChangePeriod(0, -1, 1, 0);
     EXPECT_FALSE(package->readCells(1, stored)) << "not edited: nothing stored";
@@ -397,21 +397,21 @@ TEST_F(FlowPackage, ChangingThePeriodStoresTheEditedOne)
 
 TEST_F(FlowPackage, ADummyStandsOutsideThePackageList)
 {
-    const int before = model.packageSet.packages.size();
+    const int before = model.packageSet().packages.size();
     {
         ZModflowDummyPackage dummy(&model, XEnum::MDT_RIV);
         EXPECT_EQ(dummy.key, modelDataTypeName(XEnum::MDT_RIV));
         EXPECT_EQ(dummy.getType(), int(XEnum::MDT_RIV));
-        EXPECT_EQ(model.packageSet.packages.size(), before);
-        EXPECT_EQ(model.packageSet.typedPackage(PackageKind::RIV), nullptr);
+        EXPECT_EQ(model.packageSet().packages.size(), before);
+        EXPECT_EQ(model.packageSet().typedPackage(PackageKind::RIV), nullptr);
         EXPECT_TRUE(dummy.periodDependent);
         EXPECT_FALSE(dummy.LoadData(0, 0, 0, true, true));
         QString log;
         QTextStream stream(&log);
         EXPECT_FALSE(dummy.ImportModflowFile(stream, QStringLiteral("dummy.riv"), 1, false)) << "it has no file to read";
     }
-    EXPECT_EQ(model.packageSet.packages.size(), before);
-    EXPECT_EQ(model.packageSet.typedPackage(PackageKind::WEL), package);
+    EXPECT_EQ(model.packageSet().packages.size(), before);
+    EXPECT_EQ(model.packageSet().typedPackage(PackageKind::WEL), package);
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST_F(TwripZonesTest, RechargeZonesAsLayerOneZonesReadBackByZoneBudgetsRules)
 {
     auto model = std::make_unique<ZModflowData>();
     model->m_id = "project_1";
-    model->projectFolder = folder.path();
+    model->setProjectFolder(folder.path());
     const QString copy = folder.filePath("twrip");
     ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/twrip", copy));
     ASSERT_TRUE(model->ImportBasicFiles(copy + "/twrip.nam", nullptr)) << messages.join('\n').toStdString();

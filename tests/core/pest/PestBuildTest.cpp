@@ -292,7 +292,7 @@ TEST_F(PestBuild, TheStartFilesCallTheProgramsTheBuildIsGiven)
         EXPECT_TRUE(written(start.file).contains(start.calls)) << start.file << ": " << written(start.file).toStdString();
     EXPECT_FALSE(written("beopest_agents.sh").contains("PestAgent3"));
 
-    model->runSettings.PrimaryFlowPackage = ModflowRunSettings::UpwFlowPackage;
+    model->runSettings().PrimaryFlowPackage = ModflowRunSettings::UpwFlowPackage;
     ASSERT_TRUE(build()) << logText.toStdString();
     EXPECT_TRUE(written("modelrun.bat").contains("GV_FLOW_ENGINE=\"/given/mfnwt\";")) << written("modelrun.bat").toStdString();
 }
@@ -385,7 +385,7 @@ TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
               programsComment + program("GV_FLOW_ENGINE", "/opt/mf/mf2005", "mf2005").toStdString() + cleanStart);
     EXPECT_TRUE(QFileInfo(modelFolder + "modelrun.bat").isExecutable());
 
-    model->runSettings.PrimaryFlowPackage = 2;
+    model->runSettings().PrimaryFlowPackage = 2;
     pest->controlData->NHEADOBS = 1;
     pest->controlData->NDDOWNOBS = 2;
     pest->controlData->NFLOWOBS = 3;

@@ -42,7 +42,7 @@ inline const QString kLakePointId = QStringLiteral("lake");
 // in) along the southern row, gaged at two reaches; a lake over four cells of layer 1, gaged.
 inline void shapeGageModel(ZModflowData& model)
 {
-    ZModflowDiscretization& dis = *model.grid.discretization;
+    ZModflowDiscretization& dis = *model.grid().discretization;
     ASSERT_EQ(dis.NCOL * dis.NROW, kGageColumns * kGageRows);
     ASSERT_EQ(dis.NLAY, 2);
     for (auto& layer : dis.layers)
@@ -68,7 +68,7 @@ inline void shapeGageModel(ZModflowData& model)
         store(model, "MDT_HK_PN", layer, -1, filled(cells, 1.0));
         store(model, "MDT_VK", layer, -1, filled(cells, 1.0));
     }
-    if (!model.packageSet.typedPackage(PackageKind::RCH))
+    if (!model.packageSet().typedPackage(PackageKind::RCH))
         new ZModflowRCHPackage(&model, nullptr);  // owned by the model
     store(model, "MDT_RCH_RECH", -1, 0, filled(cells, kGageKnown.value("RCH_1")));
     store(model, "MDT_RCH_PN", -1, 0, filled(cells, 1.0));
@@ -149,8 +149,8 @@ inline GageValues gageValues(const ZModflowData& model)
     GageValues values;
     const QString folder = model.GetModelFolder(false) + "/";
     QList<GageOutputFile::Gage> streams, lakes;
-    EXPECT_TRUE(GageOutputFile::readStreamGages(folder + model.results.reachprobeFileName, streams));
-    EXPECT_TRUE(GageOutputFile::readLakeGages(folder + model.results.poolprobeFileName, lakes));
+    EXPECT_TRUE(GageOutputFile::readStreamGages(folder + model.results().reachprobeFileName, streams));
+    EXPECT_TRUE(GageOutputFile::readLakeGages(folder + model.results().poolprobeFileName, lakes));
     for (int reach : kGagedReaches)
         for (const GageOutputFile::Gage& gage : streams)
             if (gage.segment == 1 && gage.reach == reach)
@@ -172,13 +172,13 @@ inline void addGageCalibration(ZModflowData& model, const GageValues& values, in
         ObservationPoint point;
         point.id = reachPointId(kGagedReaches[i]);
         point.name = QStringLiteral("FLOW%1").arg(kGagedReaches[i]);
-        point.mercator = model.grid.discretization->GetPointInCell(kGageColumns - kGagedReaches[i], kStreamRow, 0.5, 0.5);
+        point.mercator = model.grid().discretization->GetPointInCell(kGageColumns - kGagedReaches[i], kStreamRow, 0.5, 0.5);
         addObservationPoint(model, point, ZObservation::Streamflow, {sample(1.0, values.flows[i], 0.01)});
     }
     ObservationPoint lake;
     lake.id = kLakePointId;
     lake.name = "POND";
-    lake.mercator = model.grid.discretization->GetPointInCell(kLakeColumns.first(), kLakeRows.first(), 1.0, 1.0);
+    lake.mercator = model.grid().discretization->GetPointInCell(kLakeColumns.first(), kLakeRows.first(), 1.0, 1.0);
     addObservationPoint(model, lake, ZObservation::Stage, {sample(1.0, values.stage)});
     setParameters(*model.GetPestData(), kGageKnown, {{"HK_1", 30.0}, {"RCH_1", 0.001 / 3}}, iterations);
 }

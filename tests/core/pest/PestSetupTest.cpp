@@ -281,9 +281,9 @@ TEST_F(PestSetup, TakenEstimatesArePARVAL1AndTheScaledValueOfTheMarkedCells)
     ASSERT_TRUE(testsupport::writeWholeFile(path, "single point\nrch_1 0.5 2 0.25\nhk_9 7 1 0\nbroken 1 x 0\n"));
     EXPECT_EQ(PestParameterData::readModelValues(path), (QMap<QString, double>{{"RCH_1", 1.25}, {"HK_9", 7}}));
 
-    model->packageSet.editingData = rch;
+    model->packageSet().editingData = rch;
     PestData::TakenEstimates taken = pest->takeEstimates(path);
-    model->packageSet.editingData = nullptr;
+    model->packageSet().editingData = nullptr;
     EXPECT_EQ(taken.parval1, 0);
     EXPECT_TRUE(taken.packages.isEmpty());
     EXPECT_EQ(pest->parameters->parameters[0].PARVAL1, 0.0) << "nothing is taken while a package is edited";

@@ -43,11 +43,11 @@ public:
         ModelTime::updatePeriodTimes(dis->periods, model->m_startDateTime, model->timeUnit);
         model->packageCreatedOnUse(PackageKind::OC);
         observations = std::make_unique<ZObservation>(model.get());
-        model->observationSet = observations.get();
+        model->setObservationSet(observations.get());
         pest = model->GetPestData();
         modelFolder = model->GetModelFolderPath(true);
     }
-    ~PestTestProject() { model->observationSet = nullptr; }
+    ~PestTestProject() { model->setObservationSet(nullptr); }
 
     // A point at (x, y) in one layer (from 0), or spread over the layers by proportions.
     ObservationPoint& addPoint(const QString& id, const QString& name, double x, double y, int layer,

@@ -160,7 +160,7 @@ TEST_F(PestTexts, TextsPestWouldNotReadAreRefusedByTheBuildWhichWritesNothing)
         {"a parameter's name too long",
          [](PestTexts& t) {
              t.named("HK_1").PARNME = "HK_123456789012";
-             t.pest->model->packageSet.packageAs<PestUsingPackage>(PackageKind::LPF)->uses = QStringList{"HK_123456789012@10"};
+             t.pest->model->packageSet().packageAs<PestUsingPackage>(PackageKind::LPF)->uses = QStringList{"HK_123456789012@10"};
          },
          "the parameter \"HK_123456789012\": it is longer than the 12 characters PEST takes"},
         {"a tied name that starts records of its own",
@@ -204,7 +204,7 @@ TEST_F(PestTexts, TextsPestWouldNotReadAreRefusedByTheBuildWhichWritesNothing)
         {"a group name too long", [](PestTexts& t) { t.setEquation("pi1 1.0 * log(RCH_1) = 1 1 regulregulregul"); },
          "its group \"regulregulregul\": it is longer than the 12 characters PEST takes"},
         {"a template's name with a blank",
-         [](PestTexts& t) { t.pest->model->packageSet.packageAs<PestUsingPackage>(PackageKind::RCH)->templateFilename = "pest rch.tpl"; },
+         [](PestTexts& t) { t.pest->model->packageSet().packageAs<PestUsingPackage>(PackageKind::RCH)->templateFilename = "pest rch.tpl"; },
          "the file \"pest rch.tpl\" of RCH: PEST reads the names of its line of \"pest.pst\" separated by blanks"},
         {"a bore's name of two words", [](PestTexts& t) { t.observations->points["a1"].name = "Well 1"; },
          "the observation point \"Well 1\": PEST's programs read it as one word of a line"},
@@ -224,8 +224,8 @@ TEST_F(PestTexts, TextsPestWouldNotReadAreRefusedByTheBuildWhichWritesNothing)
         EXPECT_FALSE(QFileInfo::exists(modelFolder + "modelrun.bat"));
         // Back to the set-up PEST reads.
         pest->parameters->parameters = parameters;
-        pest->model->packageSet.packageAs<PestUsingPackage>(PackageKind::LPF)->uses = QStringList{"HK_1@10", "SS_1@0.001"};
-        pest->model->packageSet.packageAs<PestUsingPackage>(PackageKind::RCH)->templateFilename = "pest.rch";
+        pest->model->packageSet().packageAs<PestUsingPackage>(PackageKind::LPF)->uses = QStringList{"HK_1@10", "SS_1@0.001"};
+        pest->model->packageSet().packageAs<PestUsingPackage>(PackageKind::RCH)->templateFilename = "pest.rch";
         pest->priorInformation->equations[0] = PriorInformation();
         observations->points["a1"].name = "P1";
     }
@@ -240,7 +240,7 @@ TEST_F(PestTexts, TextsPestReadsAreWrittenAsTheyAreStored)
     named("HK_1").PARTRANS = PestParameter::Tied;
     named("HK_1").PARTIED = "rch_1";
     pest->parameters->parameters << parameter("VK_1", PestParameter::None);
-    pest->model->packageSet.packageAs<PestUsingPackage>(PackageKind::LPF)->uses << "VK_1@1";
+    pest->model->packageSet().packageAs<PestUsingPackage>(PackageKind::LPF)->uses << "VK_1@1";
     setEquation("pi1 1.0 * log(rch_1) - 2.5 * VK_1 = 0.5 1.0 regul");
     ASSERT_TRUE(build()) << logText.toStdString();
     const auto sections = controlFileSections(crLfLines(modelFolder + "pest.pst"));

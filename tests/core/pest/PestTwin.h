@@ -89,20 +89,20 @@ inline void startInDaysOn2000(ZModflowData& model)
 {
     model.timeUnit = 3;
     model.m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
-    ModelTime::updatePeriodTimes(model.grid.discretization->periods, model.m_startDateTime, model.timeUnit);
+    ModelTime::updatePeriodTimes(model.grid().discretization->periods, model.m_startDateTime, model.timeUnit);
 }
 
 // The last step of shaping a twin: a solver as fine as the derivatives PEST takes need (far finer
 // than the estimates' 1 %), and every package's file written at the next build.
 inline void finishShape(ZModflowData& model)
 {
-    auto* solver = static_cast<ZModflowPCGPackage*>(model.packageSet.typedPackage(PackageKind::PCG));
+    auto* solver = static_cast<ZModflowPCGPackage*>(model.packageSet().typedPackage(PackageKind::PCG));
     ASSERT_TRUE(solver);
     solver->HCLOSE = 1e-6;
     solver->RCLOSE = 1e-3;
     solver->MXITER = 200;
     solver->SetBasicSettingsXML();
-    for (ZModflowPackage* package : model.packageSet.packages)
+    for (ZModflowPackage* package : model.packageSet().packages)
         package->rebuildInputFile = true;
 }
 
@@ -112,7 +112,7 @@ inline void finishShape(ZModflowData& model)
 // (parameters 1 and 2) at the known values.
 inline void shapeModel(ZModflowData& model)
 {
-    ZModflowDiscretization& dis = *model.grid.discretization;
+    ZModflowDiscretization& dis = *model.grid().discretization;
     ASSERT_EQ(dis.NCOL * dis.NROW, kColumns * kRows);
     dis.layers[0].LAYTYP = 0;
     startInDaysOn2000(model);
@@ -131,7 +131,7 @@ inline void shapeModel(ZModflowData& model)
     store(model, "MDT_HK", 0, -1, conductivity);
     store(model, "MDT_HK_PN", 0, -1, zones);
     store(model, "MDT_VK", 0, -1, filled(cells, 1.0));
-    if (!model.packageSet.typedPackage(PackageKind::RCH))
+    if (!model.packageSet().typedPackage(PackageKind::RCH))
         new ZModflowRCHPackage(&model, nullptr);  // owned by the model
     store(model, "MDT_RCH_RECH", -1, 0, filled(cells, kKnown.value("RCH_1")));
     store(model, "MDT_RCH_PN", -1, 0, filled(cells, 1.0));
@@ -149,7 +149,7 @@ inline QList<double> knownHeads(ZModflowData& model, const QString& mf2005)
     QStringList lines;
     EXPECT_EQ(runToEnd(process, ModflowRunSteps::modflowRequest(model.GetModelFolder(true), model.projectFolderPath(), mf2005, 0), lines), EngineProcess::Outcome::Normal)
         << lines.join('\n').toStdString();
-    ZModflowHeadResult* heads = model.results.GetHeadResult();
+    ZModflowHeadResult* heads = model.results().GetHeadResult();
     if (!heads->ScanFile())
         return values;
     const auto record = heads->GetRecord(0, 0, 0);
@@ -184,8 +184,8 @@ inline void setParameters(PestData& pest, const QMap<QString, double>& known, co
 // of one kind (a ZObservation type), stored as the observation dialogs store it.
 inline void addObservationPoint(ZModflowData& model, const ObservationPoint& point, int kind, const QList<TimeValue>& series)
 {
-    if (!model.observationSet)
-        model.observationSet = new ZObservation(&model);  // owned by the model
+    if (!model.observationSet())
+        model.setObservationSet(new ZObservation(&model));  // owned by the model
     ZObservation::ofModel(&model)->points.insert(point.id, point);
     ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(&model, ZObservation::typeKey(kind), series, point.id, QString()));
 }
@@ -201,7 +201,7 @@ inline void addCalibration(ZModflowData& model, const QList<double>& heads, int 
         ObservationPoint point;
         point.id = QStringLiteral("p%1").arg(i);
         point.name = bore.name;
-        point.mercator = model.grid.discretization->GetPointInCell(bore.column, bore.row, 0.5, 0.5);
+        point.mercator = model.grid().discretization->GetPointInCell(bore.column, bore.row, 0.5, 0.5);
         point.Layer = 0;
         addObservationPoint(model, point, ZObservation::Head, {sample(1.0, heads[i])});
     }

@@ -25,11 +25,11 @@ protected:
     void SetUp() override
     {
         model = std::make_unique<ZModflowData>(nullptr, QString());
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         ASSERT_TRUE(model->InitializeNewModel(uniformGrid(3, 2, 2, 2)));
         // Periods of a day: dates resolve to a millisecond, far below the 1e-4 of a time unit.
         model->timeUnit = ModelTime::Days;
-        model->grid.discretization->UpdateTimeSteps();
+        model->grid().discretization->UpdateTimeSteps();
         model->GetMt3dData()->CINACT = kInactive;
         path = model->GetModelFolderPath(true) + "Mt3d001.ucn";
     }
@@ -58,7 +58,7 @@ protected:
             }
         return writer.bytes();
     }
-    QDateTime at(double time) const { return model->grid.discretization->GetDateTime(time); }
+    QDateTime at(double time) const { return model->grid().discretization->GetDateTime(time); }
 
     std::unique_ptr<ZModflowData> model;
     QString path;
@@ -67,7 +67,7 @@ protected:
 TEST_F(ConcentrationResultTest, IndexesEveryLayerOfEveryOutputTimeFromTheTransportHeader)
 {
     ASSERT_TRUE(testsupport::writeWholeFile(path, twoOutputs()));
-    ZMt3dConcResult reader(&model->grid, model->GetMt3dData());
+    ZMt3dConcResult reader(&model->grid(), model->GetMt3dData());
     reader.setFileName(path);
     ASSERT_TRUE(reader.buildTimeIndex());
     ASSERT_EQ(reader.index().size(), 4);
@@ -85,7 +85,7 @@ TEST_F(ConcentrationResultTest, IndexesEveryLayerOfEveryOutputTimeFromTheTranspo
 TEST_F(ConcentrationResultTest, ValuesAtOutputTimesBetweenThemAndOutsideTheSimulation)
 {
     ASSERT_TRUE(testsupport::writeWholeFile(path, twoOutputs()));
-    ZMt3dConcResult reader(&model->grid, model->GetMt3dData());
+    ZMt3dConcResult reader(&model->grid(), model->GetMt3dData());
     reader.setFileName(path);
 
     struct Case
@@ -119,7 +119,7 @@ TEST_F(ConcentrationResultTest, ValuesAtOutputTimesBetweenThemAndOutsideTheSimul
         EXPECT_NEAR(values[4], c.expectedCell4, 1e-4);
         EXPECT_NEAR(cell, c.expectedCell4, 1e-4);
     }
-    EXPECT_EQ(reader.getValuesAt(model->grid.discretization->GetStartDateTime().addSecs(-1), 0), nullptr);
+    EXPECT_EQ(reader.getValuesAt(model->grid().discretization->GetStartDateTime().addSecs(-1), 0), nullptr);
 }
 
 TEST_F(ConcentrationResultTest, InactiveCellsTakeTheOtherRecordsValueWhenInterpolating)
@@ -127,7 +127,7 @@ TEST_F(ConcentrationResultTest, InactiveCellsTakeTheOtherRecordsValueWhenInterpo
     const QVector<float> first = {kInactive, kInactive, 3, 3, 3, 3};
     const QVector<float> second = {5, kInactive, 7, 7, 7, 7};
     ASSERT_TRUE(testsupport::writeWholeFile(path, twoOutputs(first, second)));
-    ZMt3dConcResult reader(&model->grid, model->GetMt3dData());
+    ZMt3dConcResult reader(&model->grid(), model->GetMt3dData());
     reader.setFileName(path);
     for (double t : {1.25, 1.5, 1.75}) {
         SCOPED_TRACE(t);
@@ -144,7 +144,7 @@ TEST_F(ConcentrationResultTest, InactiveCellsTakeTheOtherRecordsValueWhenInterpo
 TEST_F(ConcentrationResultTest, SectionsAndAllLayers)
 {
     ASSERT_TRUE(testsupport::writeWholeFile(path, twoOutputs()));
-    ZMt3dConcResult reader(&model->grid, model->GetMt3dData());
+    ZMt3dConcResult reader(&model->grid(), model->GetMt3dData());
     reader.setFileName(path);
     EXPECT_EQ(reader.getColumnSection(at(1), 3), nullptr);  // NCOL
     EXPECT_EQ(reader.getRowSection(at(1), 2), nullptr);     // NROW
@@ -175,7 +175,7 @@ TEST_F(ConcentrationResultTest, SectionsAndAllLayers)
 TEST_F(ConcentrationResultTest, RescansAChangedFileARewrittenOneOrAnotherPathOnly)
 {
     ASSERT_TRUE(testsupport::writeWholeFile(path, twoOutputs()));
-    ZMt3dConcResult reader(&model->grid, model->GetMt3dData());
+    ZMt3dConcResult reader(&model->grid(), model->GetMt3dData());
     reader.setFileName(path);
     ASSERT_TRUE(reader.buildTimeIndex());
     ASSERT_EQ(reader.index().size(), 4);
@@ -244,17 +244,17 @@ TEST_F(ConcentrationResultTest, ConcentrationFileTest)
         BudgetFileWriter writer;
         writer.concentrationRecord(1, 1, 1, 1.0f, c.label, c.ncol, c.nrow, 1, QVector<float>(c.ncol * c.nrow, 1.0f));
         ASSERT_TRUE(testsupport::writeWholeFile(path, writer.bytes()));
-        EXPECT_EQ(ZMt3dConcResult::isConcentrationFile(path, &model->grid), c.accepted);
+        EXPECT_EQ(ZMt3dConcResult::isConcentrationFile(path, &model->grid()), c.accepted);
     }
     ASSERT_TRUE(testsupport::writeWholeFile(path, QByteArray()));
-    EXPECT_FALSE(ZMt3dConcResult::isConcentrationFile(path, &model->grid));
-    EXPECT_FALSE(ZMt3dConcResult::isConcentrationFile(path + ".missing", &model->grid));
+    EXPECT_FALSE(ZMt3dConcResult::isConcentrationFile(path, &model->grid()));
+    EXPECT_FALSE(ZMt3dConcResult::isConcentrationFile(path + ".missing", &model->grid()));
 
     // A file of another grid passes the scan but gives no values.
     BudgetFileWriter other;
     other.concentrationRecord(1, 1, 1, 1.0f, "CONCENTRATION", 3, 3, 1, QVector<float>(9, 1.0f));
     ASSERT_TRUE(testsupport::writeWholeFile(path, other.bytes()));
-    ZMt3dConcResult reader(&model->grid, model->GetMt3dData());
+    ZMt3dConcResult reader(&model->grid(), model->GetMt3dData());
     reader.setFileName(path);
     EXPECT_TRUE(reader.buildTimeIndex());
     EXPECT_EQ(reader.getValuesAt(at(1), 0), nullptr);
@@ -319,8 +319,8 @@ TEST_F(ConcentrationFixtureTest, PrintedConcentrationsEqualTheValuesAtTheOutputT
         model->GetMt3dData()->CINACT = f.cinact;
         const QString ucn = model->GetModelFolderPath(false) + "MT3D001.UCN";
         ASSERT_TRUE(place("MT3D001.UCN", "MT3D001.UCN"));
-        ASSERT_TRUE(ZMt3dConcResult::isConcentrationFile(ucn, &model->grid));
-        ZMt3dConcResult reader(&model->grid, model->GetMt3dData());
+        ASSERT_TRUE(ZMt3dConcResult::isConcentrationFile(ucn, &model->grid()));
+        ZMt3dConcResult reader(&model->grid(), model->GetMt3dData());
         reader.setFileName(ZMt3dConcResult::modelFilePath(model->GetModelFolder(false), "Mt3d001.ucn"));
         ASSERT_TRUE(reader.buildTimeIndex());
         EXPECT_TRUE(reader.messages().isEmpty()) << reader.messages().join('\n').toStdString();
@@ -382,7 +382,7 @@ TEST_F(ConcentrationFixtureTest, EveryTruncationFailsWithAMessage)
                 continue;
             SCOPED_TRACE(length);
             ASSERT_TRUE(placeBytes(whole.left(length), "MT3D001.UCN"));
-            ZMt3dConcResult reader(&model->grid, model->GetMt3dData());
+            ZMt3dConcResult reader(&model->grid(), model->GetMt3dData());
             reader.setFileName(path);
             ASSERT_TRUE(reader.buildTimeIndex());
             const int wholeRecords = length / recordBytes;
@@ -403,7 +403,7 @@ TEST_F(ConcentrationFixtureTest, EveryTruncationFailsWithAMessage)
             // The end of the simulation has values only while a record of the last period is whole.
             EXPECT_EQ(reader.getValuesAt(dis().GetEndDateTime(), 0) != nullptr,
                       wholeRecords > 0 && reader.index().last().period == dis().NPER);
-            EXPECT_EQ(ZMt3dConcResult::isConcentrationFile(path, &model->grid), length >= 44);
+            EXPECT_EQ(ZMt3dConcResult::isConcentrationFile(path, &model->grid()), length >= 44);
         }
     }
 }

@@ -43,8 +43,8 @@ TEST_F(DamagedResultFileTest, EveryTruncationOfAHeadFile)
     ASSERT_EQ(whole.size(), 20 * kHeadRecordBytes);
     for (int length = 0; length <= whole.size(); ++length) {
         SCOPED_TRACE(length);
-        ASSERT_TRUE(placeBytes(whole.left(length), model->results.headFileName));
-        ZModflowHeadResult reader(&model->grid, &model->runSettings, model->results.resultFiles().heads());
+        ASSERT_TRUE(placeBytes(whole.left(length), model->results().headFileName));
+        ZModflowHeadResult reader(&model->grid(), &model->runSettings(), model->results().resultFiles().heads());
         ASSERT_TRUE(reader.ScanFile());
         const int whole_records = length / kHeadRecordBytes;
         ASSERT_EQ(reader.index().size(), whole_records);
@@ -53,7 +53,7 @@ TEST_F(DamagedResultFileTest, EveryTruncationOfAHeadFile)
         } else {
             ASSERT_EQ(reader.messages().size(), 1);
             const QString& message = reader.messages().first();
-            EXPECT_TRUE(message.contains(model->results.headFileName)) << message.toStdString();
+            EXPECT_TRUE(message.contains(model->results().headFileName)) << message.toStdString();
             EXPECT_TRUE(message.contains(QString("record %1 (byte %2) is cut short")
                                              .arg(whole_records + 1)
                                              .arg(whole_records * kHeadRecordBytes)))
@@ -73,15 +73,15 @@ TEST_F(DamagedResultFileTest, EveryTruncationOfABudgetFile)
 {
     const QByteArray whole = fixtureBytes("fhb.cbc");
     ASSERT_EQ(whole.size(), 20 * kBudgetRecordBytes);
-    ASSERT_TRUE(placeBytes(whole, model->results.budgetFileName));
-    ZModflowFlowResult wholeReader(&model->grid, model->results.resultFiles().budget());
+    ASSERT_TRUE(placeBytes(whole, model->results().budgetFileName));
+    ZModflowFlowResult wholeReader(&model->grid(), model->results().resultFiles().budget());
     ASSERT_TRUE(wholeReader.ScanBudgetFile(kSpecified));
     const QList<ModflowResultTime> wholeIndex = wholeReader.GetIndex(kSpecified);
     ASSERT_EQ(wholeIndex.size(), 20);
     for (int length = 0; length <= whole.size(); ++length) {
         SCOPED_TRACE(length);
-        ASSERT_TRUE(placeBytes(whole.left(length), model->results.budgetFileName));
-        ZModflowFlowResult reader(&model->grid, model->results.resultFiles().budget());
+        ASSERT_TRUE(placeBytes(whole.left(length), model->results().budgetFileName));
+        ZModflowFlowResult reader(&model->grid(), model->results().resultFiles().budget());
         const int whole_records = length / kBudgetRecordBytes;
         ASSERT_EQ(reader.CountTermRecords(kSpecified), whole_records);
         ASSERT_TRUE(reader.ScanBudgetFile(kSpecified));
@@ -89,7 +89,7 @@ TEST_F(DamagedResultFileTest, EveryTruncationOfABudgetFile)
             EXPECT_TRUE(reader.messages().isEmpty());
         } else {
             ASSERT_EQ(reader.messages().size(), 1);
-            EXPECT_TRUE(reader.messages().first().contains(model->results.budgetFileName));
+            EXPECT_TRUE(reader.messages().first().contains(model->results().budgetFileName));
             EXPECT_TRUE(reader.messages().first().contains(QString("record %1 (byte %2) is cut short")
                                                                .arg(whole_records + 1)
                                                                .arg(whole_records * kBudgetRecordBytes)));
@@ -137,8 +137,8 @@ TEST_F(DamagedResultFileTest, HeadRecordsOfAnotherOrNoGrid)
         const int middleValues = c.ncol > 0 && c.nrow > 0 && c.ncol * qint64(c.nrow) < 1000 ? c.ncol * c.nrow : 5;
         writer.layerRecord(2, 1, 80.0f, "HEAD", c.ncol, c.nrow, 1, QVector<float>(middleValues, 2.0f));
         writer.layerRecord(3, 1, 120.0f, "HEAD", 10, 3, 1, QVector<float>(30, 3.0f));
-        ASSERT_TRUE(placeBytes(writer.bytes(), model->results.headFileName));
-        ZModflowHeadResult reader(&model->grid, &model->runSettings, model->results.resultFiles().heads());
+        ASSERT_TRUE(placeBytes(writer.bytes(), model->results().headFileName));
+        ZModflowHeadResult reader(&model->grid(), &model->runSettings(), model->results().resultFiles().heads());
         ASSERT_TRUE(reader.ScanFile());
         EXPECT_EQ(reader.index().size(), c.indexed);
         EXPECT_TRUE(mentions(reader.messages(), c.message)) << reader.messages().join('\n').toStdString();
@@ -153,8 +153,8 @@ TEST_F(DamagedResultFileTest, HeadRecordsOfAnotherOrNoGrid)
         }
 
         // The interbed reader walks the same way.
-        ASSERT_TRUE(placeBytes(writer.bytes(), model->results.interbedFileName));
-        ZModflowIBSResult interbeds(&model->grid, &model->runSettings, &model->results, model->results.resultFiles().path(ModelResultFiles::interbedName));
+        ASSERT_TRUE(placeBytes(writer.bytes(), model->results().interbedFileName));
+        ZModflowIBSResult interbeds(&model->grid(), &model->runSettings(), &model->results(), model->results().resultFiles().path(ModelResultFiles::interbedName));
         ASSERT_TRUE(interbeds.ScanFile("            HEAD"));
         EXPECT_EQ(interbeds.index().size(), c.indexed);
         EXPECT_TRUE(mentions(interbeds.messages(), c.message));
@@ -165,8 +165,8 @@ TEST_F(DamagedResultFileTest, HeadRecordsOfAnotherOrNoGrid)
 TEST_F(DamagedResultFileTest, TextHeadFileGivesNoRecordsAndAMessage)
 {
     ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/test1ss", folder.filePath("test1ss")));
-    ASSERT_TRUE(QFile::copy(folder.filePath("test1ss/test1ss.hds"), model->GetModelFolderPath(false) + model->results.headFileName));
-    ZModflowHeadResult reader(&model->grid, &model->runSettings, model->results.resultFiles().heads());
+    ASSERT_TRUE(QFile::copy(folder.filePath("test1ss/test1ss.hds"), model->GetModelFolderPath(false) + model->results().headFileName));
+    ZModflowHeadResult reader(&model->grid(), &model->runSettings(), model->results().resultFiles().heads());
     ASSERT_TRUE(reader.ScanFile());
     EXPECT_TRUE(reader.index().isEmpty());
     ASSERT_EQ(reader.messages().size(), 1);
@@ -178,18 +178,18 @@ TEST_F(DamagedResultFileTest, TextHeadFileGivesNoRecordsAndAMessage)
 // reading it would wait for a writer for ever.
 TEST_F(DamagedResultFileTest, ResultFilesThatArePipesAreNotRead)
 {
-    for (const QString& name : {model->results.headFileName, model->results.budgetFileName}) {
+    for (const QString& name : {model->results().headFileName, model->results().budgetFileName}) {
         const QString path = model->GetModelFolderPath(false) + name;
         QFile::remove(path);
         ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << name.toStdString();
     }
-    ZModflowHeadResult heads(&model->grid, &model->runSettings, model->results.resultFiles().heads());
-    ZModflowFlowResult flows(&model->grid, model->results.resultFiles().budget());
+    ZModflowHeadResult heads(&model->grid(), &model->runSettings(), model->results().resultFiles().heads());
+    ZModflowFlowResult flows(&model->grid(), model->results().resultFiles().budget());
     bool headsScanned = true;
     bool flowsScanned = true;
-    EXPECT_TRUE(testsupport::returnsWithin(10, model->GetModelFolderPath(false) + model->results.headFileName,
+    EXPECT_TRUE(testsupport::returnsWithin(10, model->GetModelFolderPath(false) + model->results().headFileName,
                                            [&] { headsScanned = heads.ScanFile(); }));
-    EXPECT_TRUE(testsupport::returnsWithin(10, model->GetModelFolderPath(false) + model->results.budgetFileName,
+    EXPECT_TRUE(testsupport::returnsWithin(10, model->GetModelFolderPath(false) + model->results().budgetFileName,
                                            [&] { flowsScanned = flows.ScanBudgetFile(kSpecified); }));
     EXPECT_FALSE(headsScanned);
     EXPECT_FALSE(flowsScanned);
@@ -238,13 +238,13 @@ TEST_F(DamagedResultFileTest, BudgetRecordsWithBadHeaders)
         writer.full(1, 1, kSpecified, 10, 3, 1, good);
         c.middle(writer);
         writer.full(3, 1, kSpecified, 10, 3, 1, good);
-        ASSERT_TRUE(placeBytes(writer.bytes(), model->results.budgetFileName));
-        ZModflowFlowResult reader(&model->grid, model->results.resultFiles().budget());
+        ASSERT_TRUE(placeBytes(writer.bytes(), model->results().budgetFileName));
+        ZModflowFlowResult reader(&model->grid(), model->results().resultFiles().budget());
         EXPECT_EQ(reader.CountTermRecords(kSpecified), c.counted);
         EXPECT_EQ(reader.ScanBudgetFile(kSpecified), c.counted >= 0);
         EXPECT_EQ(reader.GetIndex(kSpecified).size(), c.indexed);
         EXPECT_TRUE(mentions(reader.messages(), c.message)) << reader.messages().join('\n').toStdString();
-        EXPECT_TRUE(mentions(reader.messages(), model->results.budgetFileName));
+        EXPECT_TRUE(mentions(reader.messages(), model->results().budgetFileName));
         bool ok = false;
         EXPECT_NE(reader.ReadTermRecord(kSpecified, 1, 1, ok), nullptr);
         EXPECT_EQ(reader.ReadTermRecord("           WELLS", 1, 2, ok), nullptr);
@@ -261,8 +261,8 @@ TEST_F(DamagedResultFileTest, ListedCellsOutsideTheGridAreSkipped)
     layers[0] = 0;
     layers[1] = 2;
     writer.method3(1, 1, "        RECHARGE", 10, 3, 1, layers, QVector<float>(30, 1.0f));
-    ASSERT_TRUE(placeBytes(writer.bytes(), model->results.budgetFileName));
-    ZModflowFlowResult reader(&model->grid, model->results.resultFiles().budget());
+    ASSERT_TRUE(placeBytes(writer.bytes(), model->results().budgetFileName));
+    ZModflowFlowResult reader(&model->grid(), model->results().resultFiles().budget());
     bool ok = false;
     const std::unique_ptr<float[]> wells = reader.ReadTermRecord("           WELLS", 1, 1, ok);
     ASSERT_NE(wells, nullptr);

@@ -35,12 +35,12 @@ TEST_F(FlowFixtureTest, TermSummedOverTheCellsIsTheListingsRate)
     for (const BudgetFixture& f : fixtures) {
         SCOPED_TRACE(f.model);
         ASSERT_TRUE(importFixture(f.model));
-        ASSERT_TRUE(place(f.budgetFile, model->results.budgetFileName));
+        ASSERT_TRUE(place(f.budgetFile, model->results().budgetFileName));
         double listed = 0.0;
         ASSERT_TRUE(listingtext::budgetRate(listing(f.listingFile), f.step, f.period, f.term, listed));
         EXPECT_DOUBLE_EQ(listed, f.listedRate);
 
-        ZModflowFlowResult* reader = model->results.GetFlowResult();
+        ZModflowFlowResult* reader = model->results().GetFlowResult();
         EXPECT_GT(reader->CountTermRecords(f.term), 0);
         bool ok = false;
         const std::unique_ptr<float[]> values = reader->ReadTermRecord(f.term, f.period, f.step, ok);
@@ -65,11 +65,11 @@ TEST_F(FlowFixtureTest, CheckFlowResultAnswersWhetherTheBudgetHoldsTheTerm)
 {
     ASSERT_TRUE(importFixture("fhb"));
     messages.clear();
-    EXPECT_FALSE(model->results.CheckFlowResult("   CONSTANT HEAD", false)) << "no file yet";
-    ASSERT_TRUE(place("fhb.cbc", model->results.budgetFileName));
-    EXPECT_TRUE(model->results.CheckFlowResult(" SPECIFIED FLOWS", true));
+    EXPECT_FALSE(model->results().CheckFlowResult("   CONSTANT HEAD", false)) << "no file yet";
+    ASSERT_TRUE(place("fhb.cbc", model->results().budgetFileName));
+    EXPECT_TRUE(model->results().CheckFlowResult(" SPECIFIED FLOWS", true));
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_FALSE(model->results.CheckFlowResult("   CONSTANT HEAD", true));
+    EXPECT_FALSE(model->results().CheckFlowResult("   CONSTANT HEAD", true));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().contains(
         "Could not create contours.\nThe flow result file does not exist or does not contain valid data.\n\n"));
@@ -90,7 +90,7 @@ protected:
     {
         model = std::make_unique<ZModflowData>();
         model->m_id = "model_1";
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         model->m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
         ASSERT_TRUE(model->InitializeNewModel(uniformGrid(ncol, nrow, nlay, nper)));
         QDir().mkpath(model->GetModelFolder(false));
@@ -98,13 +98,13 @@ protected:
 
     void write(const BudgetFileWriter& writer)
     {
-        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->results.budgetFileName, writer.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->results().budgetFileName, writer.bytes()));
     }
 
     std::vector<float> read(const char* label, int period = 1, int step = 1)
     {
         bool ok = false;
-        const std::unique_ptr<float[]> values = model->results.GetFlowResult()->ReadTermRecord(label, period, step, ok);
+        const std::unique_ptr<float[]> values = model->results().GetFlowResult()->ReadTermRecord(label, period, step, ok);
         return values ? std::vector<float>(values.get(), values.get() + kCells) : std::vector<float>();
     }
 
@@ -147,7 +147,7 @@ TEST_F(FlowSyntheticTest, ANewPathDropsTheListingOfTheOldFile)
     own.full(1, 1, "           WELLS", kCols, kRows, kLays, values);
     write(own);
 
-    ZModflowFlowResult* reader = model->results.GetFlowResult();
+    ZModflowFlowResult* reader = model->results().GetFlowResult();
     ASSERT_EQ(reader->CountTermRecords("           WELLS"), 1);
     reader->setFilePath(elsewhere);
     EXPECT_EQ(reader->CountTermRecords("          DRAINS"), 1) << "the file written before the last scan is read";
@@ -164,11 +164,11 @@ TEST_F(FlowSyntheticTest, TheBudgetIsWalkedAgainOnlyWhenItChanged)
     drains.full(1, 1, "          DRAINS", kCols, kRows, kLays, values);
     ASSERT_EQ(wells.bytes().size(), drains.bytes().size());
     write(wells);
-    ZModflowFlowResult* reader = model->results.GetFlowResult();
+    ZModflowFlowResult* reader = model->results().GetFlowResult();
     ASSERT_EQ(reader->CountTermRecords("           WELLS"), 1);
 
     // Rewritten to the same size and given back its time: nothing outside the file shows it.
-    const QString path = model->results.resultFiles().budget();
+    const QString path = model->results().resultFiles().budget();
     const QDateTime written = QFileInfo(path).lastModified();
     write(drains);
     {
@@ -176,14 +176,14 @@ TEST_F(FlowSyntheticTest, TheBudgetIsWalkedAgainOnlyWhenItChanged)
         ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(written, QFileDevice::FileModificationTime));
     }
     EXPECT_EQ(reader->CountTermRecords("           WELLS"), 1) << "not walked again";
-    model->results.scanRun(model->results.resultFiles());
-    EXPECT_EQ(model->results.GetFlowResult(), reader);
+    model->results().scanRun(model->results().resultFiles());
+    EXPECT_EQ(model->results().GetFlowResult(), reader);
     EXPECT_EQ(reader->CountTermRecords("          DRAINS"), 1) << "the run rewrote it";
     EXPECT_EQ(reader->CountTermRecords("           WELLS"), 0);
 
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_EQ(reader->CountTermRecords("          DRAINS"), 0);
-    EXPECT_FALSE(model->results.CheckFlowResult("          DRAINS", false));
+    EXPECT_FALSE(model->results().CheckFlowResult("          DRAINS", false));
 }
 
 TEST_F(FlowSyntheticTest, EveryMethodGivesTheFullRecordsArray)
@@ -203,7 +203,7 @@ TEST_F(FlowSyntheticTest, EveryMethodGivesTheFullRecordsArray)
     write(writer);
 
     const std::vector<float> expected(values.begin(), values.end());
-    ZModflowFlowResult* reader = model->results.GetFlowResult();
+    ZModflowFlowResult* reader = model->results().GetFlowResult();
     for (const char* label : {"        FULL    ", "       METHOD1  ", "       METHOD2  ", "       METHOD3  ", "       METHOD5  "}) {
         SCOPED_TRACE(label);
         EXPECT_EQ(read(label), expected);
@@ -237,7 +237,7 @@ TEST_F(FlowSyntheticTest, ALayerOfEveryMethodIsThatLayerOfTheFullArray)
     writer.method5(1, 1, "       METHOD5  ", kCols, kRows, kLays, {"IFACE", "CONDFACT"}, listOf(values));
     write(writer);
 
-    ZModflowFlowResult* reader = model->results.GetFlowResult();
+    ZModflowFlowResult* reader = model->results().GetFlowResult();
     const int layerCells = kCols * kRows;
     for (const char* label : {"        FULL    ", "       METHOD1  ", "       METHOD2  ", "       METHOD3  ",
                               "       METHOD4  ", "       METHOD5  "}) {
@@ -272,12 +272,12 @@ TEST_F(FlowSyntheticTest, ACellListedTwiceSumsAndMethod4IsZeroBelowLayer1)
     wells[6] = 5.5f;
     wells[19] = -1.0f;
     EXPECT_EQ(read("           WELLS"), wells);
-    EXPECT_EQ(model->results.GetFlowResult()->ReadTermCellValue("           WELLS", 1, 1, 6), 5.5);
+    EXPECT_EQ(model->results().GetFlowResult()->ReadTermCellValue("           WELLS", 1, 1, 6), 5.5);
 
     std::vector<float> recharge(kCells, 0.0f);
     std::copy(layer1.begin(), layer1.end(), recharge.begin());
     EXPECT_EQ(read("        RECHARGE"), recharge);
-    EXPECT_EQ(model->results.GetFlowResult()->ReadTermCellValue("        RECHARGE", 1, 1, kCols * kRows + 2), 0.0)
+    EXPECT_EQ(model->results().GetFlowResult()->ReadTermCellValue("        RECHARGE", 1, 1, kCols * kRows + 2), 0.0)
         << "a deeper cell of method 4 is 0, not missing";
 }
 
@@ -295,7 +295,7 @@ TEST_F(FlowSyntheticTest, EachLabelHasItsOwnIndexAndEarlierTermsOfAStepAreFound)
     }
     write(writer);
 
-    ZModflowFlowResult* reader = model->results.GetFlowResult();
+    ZModflowFlowResult* reader = model->results().GetFlowResult();
     ASSERT_TRUE(reader->ScanBudgetFile("   CONSTANT HEAD"));
     EXPECT_EQ(read("         STORAGE", 2), std::vector<float>(kCells, 2.0f));
     EXPECT_EQ(read("   CONSTANT HEAD", 2), std::vector<float>(kCells, 12.0f));
@@ -308,17 +308,17 @@ TEST_F(FlowSyntheticTest, EachLabelHasItsOwnIndexAndEarlierTermsOfAStepAreFound)
         EXPECT_LT(storageIndex[i].offset, constantIndex[i].offset);
         EXPECT_EQ(storageIndex[i].period, i + 1);
         EXPECT_EQ(storageIndex[i].layer, 0);
-        EXPECT_DOUBLE_EQ(storageIndex[i].time, model->grid.discretization->GetElapsedTime(i, 0, 1.0));
+        EXPECT_DOUBLE_EQ(storageIndex[i].time, model->grid().discretization->GetElapsedTime(i, 0, 1.0));
     }
     // Labels match ignoring case.
     EXPECT_EQ(reader->CountTermRecords("         storage"), 3);
 
     // At dates: period ends exactly, and halfway through period 2 between periods 1 and 2.
-    const QDateTime end2 = model->grid.discretization->GetPeriodEndDateTime(1);
+    const QDateTime end2 = model->grid().discretization->GetPeriodEndDateTime(1);
     const std::unique_ptr<float[]> atEnd = reader->GetTermAtDate("         STORAGE", end2);
     ASSERT_NE(atEnd, nullptr);
     EXPECT_EQ(atEnd[5], 2.0f);
-    const QDateTime mid = model->grid.discretization->GetDateTime(1.5);
+    const QDateTime mid = model->grid().discretization->GetDateTime(1.5);
     const std::unique_ptr<float[]> between = reader->GetTermAtDate("   CONSTANT HEAD", mid);
     ASSERT_NE(between, nullptr);
     EXPECT_FLOAT_EQ(between[0], 7.0f);
@@ -335,8 +335,8 @@ TEST_F(FlowSyntheticTest, SlicesAndValuesPerUnitAreaForArealContours)
     BudgetFileWriter writer;
     writer.full(1, 1, "        RECHARGE", kCols, kRows, kLays, values);
     write(writer);
-    ZModflowFlowResult* reader = model->results.GetFlowResult();
-    const QDateTime end = model->grid.discretization->GetPeriodEndDateTime(0);
+    ZModflowFlowResult* reader = model->results().GetFlowResult();
+    const QDateTime end = model->grid().discretization->GetPeriodEndDateTime(0);
 
     const std::unique_ptr<float[]> layer = reader->GetLayerData("        RECHARGE", end, 1);
     const std::unique_ptr<float[]> column = reader->GetColumnData("        RECHARGE", end, 2);
@@ -347,7 +347,7 @@ TEST_F(FlowSyntheticTest, SlicesAndValuesPerUnitAreaForArealContours)
     EXPECT_EQ(row[1 * kCols + 3], values[3 + kCols * (1 + kRows * 1)]);
 
     reader->m_qsObjectType = "MDT_RCHContour";
-    const double area = model->grid.discretization->GetCellArea(0, 0);
+    const double area = model->grid().discretization->GetCellArea(0, 0);
     ASSERT_GT(area, 0.0);
     const std::unique_ptr<float[]> perArea = reader->GetLayerData("        RECHARGE", end, 1);
     ASSERT_NE(perArea, nullptr);
@@ -362,8 +362,8 @@ TEST_F(FlowSyntheticTest, FlowValueLeavesFacesWithoutAValueOutOfTheMeans)
     BudgetFileWriter writer;
     writer.method2(1, 1, "FLOW RIGHT FACE ", 3, 1, 1, {{1, 10.0f}});
     write(writer);
-    ZModflowFlowResult* reader = model->results.GetFlowResult();
-    const QDateTime end = model->grid.discretization->GetPeriodEndDateTime(0);
+    ZModflowFlowResult* reader = model->results().GetFlowResult();
+    const QDateTime end = model->grid().discretization->GetPeriodEndDateTime(0);
     EXPECT_DOUBLE_EQ(reader->GetFlowValue(0, end, 1), 10.0);
     EXPECT_DOUBLE_EQ(reader->GetFlowValue(1, end, 1), 10.0) << "the right face of cell 2 has no value";
     EXPECT_DOUBLE_EQ(reader->GetFlowValue(2, end, 1), 0.0);
@@ -371,7 +371,7 @@ TEST_F(FlowSyntheticTest, FlowValueLeavesFacesWithoutAValueOutOfTheMeans)
     reader->m_flowTerm = "FLOW RIGHT FACE ";
     EXPECT_DOUBLE_EQ(reader->GetFlowValue(0, end, 3), 10.0);
 
-    model->grid.currentLayerIBOUND = {0, 1, 1};
+    model->grid().currentLayerIBOUND = {0, 1, 1};
     EXPECT_DOUBLE_EQ(reader->GetFlowValue(0, end, 1), 0.0) << "an inactive cell";
     EXPECT_DOUBLE_EQ(reader->GetFlowValue(0, end, 3), 0.0);
 }
@@ -386,8 +386,8 @@ TEST_F(FlowSyntheticTest, FlowValueOfACornerCellUsesOneFaceOfEachDirection)
     writer.full(1, 1, "FLOW FRONT FACE ", 2, 2, 3, front);
     writer.full(1, 1, "FLOW LOWER FACE ", 2, 2, 3, lower);
     write(writer);
-    ZModflowFlowResult* reader = model->results.GetFlowResult();
-    const QDateTime end = model->grid.discretization->GetPeriodEndDateTime(0);
+    ZModflowFlowResult* reader = model->results().GetFlowResult();
+    const QDateTime end = model->grid().discretization->GetPeriodEndDateTime(0);
     EXPECT_DOUBLE_EQ(reader->GetFlowValue(0, end, 1), 5.0);
     EXPECT_DOUBLE_EQ(reader->GetFlowValue(0, end, 0), 12.0);
     EXPECT_DOUBLE_EQ(reader->GetFlowValue(0, end, 2), 13.0);

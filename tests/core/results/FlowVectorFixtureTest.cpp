@@ -18,7 +18,7 @@ protected:
     // Every cell active; cells without head are told by the fixture's HNOFLO.
     void storeActiveGrid(double hnoflo)
     {
-        model->runSettings.HNOFLOW = hnoflo;
+        model->runSettings().HNOFLOW = hnoflo;
         const QList<double> ones = QVector<double>(dis().NCOL * dis().NROW, 1.0).toList();
         for (int k = 0; k < dis().NLAY; ++k)
             ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", k, -1, -1, ones));
@@ -45,10 +45,10 @@ double faceMean(const float* faces, int cell, int step, bool behind, bool own)
 TEST_F(FlowVectorFixtureTest, Swtex4VectorsAreTheMeansOfTheEnginesFaceFlowsAtEverySavedStep)
 {
     ASSERT_TRUE(importFixture("swtex4"));
-    ASSERT_TRUE(place("swtex4.bud", model->results.budgetFileName));
-    ASSERT_TRUE(place("swtex4.hed", model->results.headFileName));
+    ASSERT_TRUE(place("swtex4.bud", model->results().budgetFileName));
+    ASSERT_TRUE(place("swtex4.hed", model->results().headFileName));
     storeActiveGrid(0.0);
-    ZModflowFlowResult* budget = model->results.GetFlowResult();
+    ZModflowFlowResult* budget = model->results().GetFlowResult();
     ASSERT_TRUE(budget->ScanFlowTerms());
     const QList<ModflowResultTime> saved = budget->GetIndex("FLOW RIGHT FACE ");
     ASSERT_GT(saved.size(), 1);
@@ -86,11 +86,11 @@ TEST_F(FlowVectorFixtureTest, Swtex4VectorsAreTheMeansOfTheEnginesFaceFlowsAtEve
 TEST_F(FlowVectorFixtureTest, Swtex4VelocitiesAndRangesAreTheReferenceNumbersExactly)
 {
     ASSERT_TRUE(importFixture("swtex4"));
-    ASSERT_TRUE(place("swtex4.bud", model->results.budgetFileName));
-    ASSERT_TRUE(place("swtex4.hed", model->results.headFileName));
+    ASSERT_TRUE(place("swtex4.bud", model->results().budgetFileName));
+    ASSERT_TRUE(place("swtex4.hed", model->results().headFileName));
     storeActiveGrid(0.0);
-    ASSERT_TRUE(model->results.GetFlowResult()->ScanFlowTerms());
-    const QList<ModflowResultTime> saved = model->results.GetFlowResult()->GetIndex("FLOW RIGHT FACE ");
+    ASSERT_TRUE(model->results().GetFlowResult()->ScanFlowTerms());
+    const QList<ModflowResultTime> saved = model->results().GetFlowResult()->GetIndex("FLOW RIGHT FACE ");
     ASSERT_GT(saved.size(), 1);
     const int layerCells = dis().NCOL * dis().NROW;
     for (int type : {0, 2, 4}) {
@@ -130,10 +130,10 @@ TEST_F(FlowVectorFixtureTest, BudgetFilesWithoutFaceFlowsGiveNoVectors)
                           Case{"UZFtest2", "UZFtest2.flw", "UZFtest2hd.out"}}) {
         SCOPED_TRACE(c.model);
         ASSERT_TRUE(importFixture(c.model));
-        ASSERT_TRUE(place(c.budget, model->results.budgetFileName));
-        place(c.head, model->results.headFileName);
+        ASSERT_TRUE(place(c.budget, model->results().budgetFileName));
+        place(c.head, model->results().headFileName);
         storeActiveGrid(-999.0);
-        EXPECT_FALSE(model->results.GetFlowResult()->ScanFlowTerms());
+        EXPECT_FALSE(model->results().GetFlowResult()->ScanFlowTerms());
         ZModflowFlowVector v(model.get(), nullptr);
         v.BuildLayerVectors(dis().GetEndDateTime(), 0, true);
         EXPECT_TRUE(v.FlowVectors.isEmpty());

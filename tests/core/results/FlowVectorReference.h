@@ -30,8 +30,8 @@ inline void runOneSteadyDay(ZModflowData& model)
     model.m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
     StressPeriod period;
     period.Length = 1.0;
-    model.grid.discretization->periods << period;
-    model.grid.discretization->UpdateTimeSteps();
+    model.grid().discretization->periods << period;
+    model.grid().discretization->UpdateTimeSteps();
     QDir().mkpath(model.GetModelFolder(true));
 }
 
@@ -74,10 +74,10 @@ inline std::vector<double> stored(const ZModflowData& model, const char* name, i
 inline std::map<int, Components> layerVectors(const ZModflowFlowVector& settings, ZModflowData& model,
                                               const QDateTime& time, int k)
 {
-    const ZModflowDiscretization& dis = *model.grid.discretization;
+    const ZModflowDiscretization& dis = *model.grid().discretization;
     const int ncol = dis.NCOL, nrow = dis.NROW, nlay = dis.NLAY, count = ncol * nrow;
-    ZModflowFlowResult& budget = *model.results.GetFlowResult();
-    const std::unique_ptr<float[]> heads = model.results.GetHeadResult()->GetLayerValues(time, k);
+    ZModflowFlowResult& budget = *model.results().GetFlowResult();
+    const std::unique_ptr<float[]> heads = model.results().GetHeadResult()->GetLayerValues(time, k);
     const std::vector<double> right = corrected(budget, &ZModflowFlowResult::GetFlowRightFace,
                                                 &ZModflowFlowResult::GetFlowRightFaceCorrection, time, k, count);
     const std::vector<double> front = corrected(budget, &ZModflowFlowResult::GetFlowFrontFace,
@@ -96,7 +96,7 @@ inline std::map<int, Components> layerVectors(const ZModflowFlowVector& settings
                                              : std::vector<double>();
     const int type = k < dis.layers.size() ? dis.layers.at(k).LAYTYP : 1;
     const bool confined = type == 0 || type == 2;
-    auto marked = [&](double h) { return nearlyEqual(h, model.runSettings.HNOFLOW) || nearlyEqual(h, model.runSettings.HDRY); };
+    auto marked = [&](double h) { return nearlyEqual(h, model.runSettings().HNOFLOW) || nearlyEqual(h, model.runSettings().HDRY); };
     auto head = [&](int c) { return double(heads[c]); };
 
     // Face areas of the cells in the region of interest; -1 where a cell has none.
@@ -120,7 +120,7 @@ inline std::map<int, Components> layerVectors(const ZModflowFlowVector& settings
             const bool dryTest = quantity != ZModflowFlowVector::PoreVelocity || confined;
             if (int(ibound[c]) == 0 || marked(head(c)) || (settings.SkipDryArea && dryTest && bottom[c] > head(c)))
                 continue;
-            const double n = porosity.empty() ? model.defaultPorosity : porosity[size_t(c)];
+            const double n = porosity.empty() ? model.defaultPorosity() : porosity[size_t(c)];
             const double az = dis.DELR.value(j) * dis.DELC.value(i);
             auto mean = [&](std::initializer_list<std::pair<double, double>> faces) {
                 double sum = 0.0;

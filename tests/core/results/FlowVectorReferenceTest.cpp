@@ -36,9 +36,9 @@ protected:
         dis->layers[2].LAYTYP = 3;
         dis->UpdateEdgeCoordinates();
         dis->UpdateGridPoints();
-        model->runSettings.HNOFLOW = -999.0;
-        model->runSettings.HDRY = 1e30;
-        model->defaultPorosity = 0.3;
+        model->runSettings().HNOFLOW = -999.0;
+        model->runSettings().HDRY = 1e30;
+        model->setDefaultPorosity(0.3);
         flow_vector_reference::runOneSteadyDay(*model);
         writeModel();
     }
@@ -69,15 +69,15 @@ protected:
                 bottom << 20.0 - 10.0 * k + next(-1.0, 1.0);
                 double h = 25.0 - 10.0 * k + next(-6.0, 6.0);  // some below the bottom, some above the top
                 if (c % 9 == 2)
-                    h = model->runSettings.HNOFLOW;
+                    h = model->runSettings().HNOFLOW;
                 else if (c % 19 == 10)
-                    h = model->runSettings.HNOFLOW * (1.0 + 5e-5);  // nearly the marker
+                    h = model->runSettings().HNOFLOW * (1.0 + 5e-5);  // nearly the marker
                 else if (c % 23 == 12)
-                    h = model->runSettings.HNOFLOW * (1.0 + 1.5e-4);  // near, not nearly
+                    h = model->runSettings().HNOFLOW * (1.0 + 1.5e-4);  // near, not nearly
                 else if (c == 17)
                     h = std::numeric_limits<double>::infinity();  // nearly equal to every marker
                 else if (c % 17 == 7)
-                    h = model->runSettings.HDRY;
+                    h = model->runSettings().HDRY;
                 heads << float(h);
             }
             store("MDT_IBOUND", k, ibound);
@@ -96,11 +96,11 @@ protected:
         budget.full(1, 1, "FLOW LOWER FACE", kColumns, kRows, kLayers, spread(all, -20.0, 20.0));
         budget.full(1, 1, "     SWIADDTOFRF", kColumns, kRows, kLayers, spread(all, -0.01, 0.01));
         budget.full(1, 1, "     SWIADDTOFLF", kColumns, kRows, kLayers, spread(all, -0.01, 0.01));
-        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->results.budgetFileName, budget.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->results().budgetFileName, budget.bytes()));
         BudgetFileWriter head;
         for (int k = 0; k < kLayers; ++k)
             head.layerRecord(1, 1, 1.0f, "HEAD", kColumns, kRows, k + 1, heads.mid(k * kCells, kCells));
-        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->results.headFileName, head.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->results().headFileName, head.bytes()));
     }
 
     void store(const char* name, int layer, const QList<double>& values)

@@ -57,11 +57,11 @@ protected:
         budget.full(1, 1, "FLOW RIGHT FACE", 3, 2, 2, all(right));
         budget.full(1, 1, "FLOW FRONT FACE", 3, 2, 2, all(front));
         budget.full(1, 1, "FLOW LOWER FACE", 3, 2, 2, all(lower));
-        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->results.budgetFileName, budget.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->results().budgetFileName, budget.bytes()));
         BudgetFileWriter head;
         for (int k = 0; k < 2; ++k)
             head.layerRecord(1, 1, 1.0f, "HEAD", 3, 2, k + 1, heads[k]);
-        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->results.headFileName, head.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->results().headFileName, head.bytes()));
     }
 
     QDateTime endOfRun() const { return dis->GetEndDateTime(); }
@@ -152,7 +152,7 @@ TEST_F(FlowVectorTest, VelocitiesDivideByFaceAreasAndPorosity)
     darcy.BuildLayerVectors(endOfRun(), 0, true);
     EXPECT_DOUBLE_EQ(vectorAt(darcy, 1, 1).vx, 100.0 / 50.0);
 
-    model->defaultPorosity = 0.25;
+    model->setDefaultPorosity(0.25);
     ZModflowFlowVector pore(model.get(), nullptr);
     pore.VectorType = 4;
     pore.BuildLayerVectors(endOfRun(), 0, true);
@@ -174,7 +174,7 @@ TEST_F(FlowVectorTest, VelocitiesDivideByFaceAreasAndPorosity)
 TEST_F(FlowVectorTest, DryAndMarkedCellsGetNoVectorsAndNothingIsBuiltOutsideTheRun)
 {
     heads[0][0] = 5.0f;                     // below the bottom (10): dry
-    heads[0][1] = float(model->runSettings.HNOFLOW);    // no-flow marker
+    heads[0][1] = float(model->runSettings().HNOFLOW);    // no-flow marker
     writeResults();
 
     ZModflowFlowVector v(model.get(), nullptr);
@@ -219,7 +219,7 @@ TEST_F(FlowVectorTest, MagnitudeRangeSpansAllLayersAndIsKeptForItsDate)
     ASSERT_TRUE(recorded.UpdateMagnitudeRange(endOfRun()));
     EXPECT_DOUBLE_EQ(recorded.m_vmax, 10.0);
 
-    QFile::remove(model->GetModelFolderPath(false) + model->results.budgetFileName);
+    QFile::remove(model->GetModelFolderPath(false) + model->results().budgetFileName);
     ZModflowFlowVector none(model.get(), nullptr);
     EXPECT_FALSE(none.UpdateMagnitudeRange(endOfRun()));
     EXPECT_EQ(none.m_vmax, -std::numeric_limits<double>::max());

@@ -42,8 +42,8 @@ TEST_F(HeadResultTest, EveryPrintedHeadArrayEqualsTheRecordOfItsLayerPeriodAndSt
     for (const HeadFixture& f : fixtures) {
         SCOPED_TRACE(f.model);
         ASSERT_TRUE(importFixture(f.model));
-        ASSERT_TRUE(place(f.headFile, model->results.headFileName));
-        ZModflowHeadResult* reader = model->results.GetHeadResult();
+        ASSERT_TRUE(place(f.headFile, model->results().headFileName));
+        ZModflowHeadResult* reader = model->results().GetHeadResult();
         ASSERT_TRUE(reader->ScanFile());
         EXPECT_TRUE(reader->messages().isEmpty()) << reader->messages().join('\n').toStdString();
         const QString text = listing(QString(f.model) + ".lst");
@@ -71,32 +71,32 @@ TEST_F(HeadResultTest, EveryPrintedHeadArrayEqualsTheRecordOfItsLayerPeriodAndSt
 TEST_F(HeadResultTest, ReadersAreMadeOnceForEachFileAndKeepTheirPath)
 {
     ASSERT_TRUE(importFixture("swtex4"));
-    ASSERT_TRUE(place("swtex4.hed", model->results.headFileName));
-    const ModelResultFiles own = model->results.resultFiles();
+    ASSERT_TRUE(place("swtex4.hed", model->results().headFileName));
+    const ModelResultFiles own = model->results().resultFiles();
     const ModelResultFiles run(folder.filePath("run"));
     ASSERT_TRUE(QDir().mkpath(run.folder()));
     ASSERT_TRUE(QFile::copy(fixture + "/swtex4.hed", run.heads()));
 
-    ZModflowHeadResult* heads = model->results.GetHeadResult();
+    ZModflowHeadResult* heads = model->results().GetHeadResult();
     ASSERT_TRUE(heads->ScanFile());
     const int records = heads->index().size();
     ASSERT_GT(records, 0);
 
-    ZModflowResultReaders* elsewhere = model->results.readersOf(run);
-    ASSERT_NE(elsewhere, model->results.resultReaders());
-    EXPECT_EQ(model->results.readersOf(run), elsewhere) << "made once";
-    EXPECT_EQ(model->results.readersOf(own), model->results.resultReaders()) << "the model folder's are those of its files";
+    ZModflowResultReaders* elsewhere = model->results().readersOf(run);
+    ASSERT_NE(elsewhere, model->results().resultReaders());
+    EXPECT_EQ(model->results().readersOf(run), elsewhere) << "made once";
+    EXPECT_EQ(model->results().readersOf(own), model->results().resultReaders()) << "the model folder's are those of its files";
     const QStringList read = {elsewhere->heads()->filePath(), elsewhere->drawdowns()->filePath(),
                               elsewhere->flows()->filePath(), elsewhere->zetas()->filePath()};
     EXPECT_EQ(read, QStringList({run.heads(), run.drawdowns(), run.budget(), run.zetas()}));
 
-    model->results.scanRun(run);
+    model->results().scanRun(run);
     EXPECT_EQ(elsewhere->heads()->index().size(), records) << "the run's own readers indexed it";
-    EXPECT_EQ(model->results.GetHeadResult(), heads) << "the same reader";
+    EXPECT_EQ(model->results().GetHeadResult(), heads) << "the same reader";
     EXPECT_EQ(heads->filePath(), own.heads());
     EXPECT_EQ(heads->index().size(), records) << "its index kept";
-    const QStringList ownRead = {heads->filePath(), model->results.GetDrawdownResult()->filePath(),
-                                 model->results.GetFlowResult()->filePath(), model->results.GetSWI2Result()->filePath()};
+    const QStringList ownRead = {heads->filePath(), model->results().GetDrawdownResult()->filePath(),
+                                 model->results().GetFlowResult()->filePath(), model->results().GetSWI2Result()->filePath()};
     EXPECT_EQ(ownRead, QStringList({own.heads(), own.drawdowns(), own.budget(), own.zetas()}));
 }
 
@@ -142,27 +142,27 @@ TEST_F(HeadResultTest, AReaderReadsItsFileAgainOnlyWhenItChanged)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // As a run leaves it.
-        ASSERT_TRUE(place("swtex4.hed", model->results.headFileName));
-        model->results.scanRun(model->results.resultFiles());
-        ZModflowHeadResult* heads = model->results.GetHeadResult();
+        ASSERT_TRUE(place("swtex4.hed", model->results().headFileName));
+        model->results().scanRun(model->results().resultFiles());
+        ZModflowHeadResult* heads = model->results().GetHeadResult();
         ASSERT_FALSE(heads->index().isEmpty());
         ASSERT_EQ(heads->index().first().period, 1);
         const int records = heads->index().size();
         // A new time shows from a clock that moved on.
         if (!c.keepTime)
             QThread::msleep(20);
-        ASSERT_TRUE(setFirstRecordsPeriod(model->results.resultFiles().heads(), 99, c.keepTime));
+        ASSERT_TRUE(setFirstRecordsPeriod(model->results().resultFiles().heads(), 99, c.keepTime));
         if (c.then == Then::RunEnds)
-            model->results.scanRun(model->results.resultFiles());
+            model->results().scanRun(model->results().resultFiles());
         if (c.then == Then::FileRemoved) {
-            ASSERT_TRUE(QFile::remove(model->results.resultFiles().heads()));
+            ASSERT_TRUE(QFile::remove(model->results().resultFiles().heads()));
         }
 
         EXPECT_EQ(heads->ScanFile(), c.firstPeriod != 0);
         if (c.firstPeriod == 0) {
             EXPECT_TRUE(heads->index().isEmpty());
-            EXPECT_EQ(model->results.resultReaders()->headRecord(0, 0, 0), nullptr);
-            EXPECT_EQ(model->results.resultReaders()->headLayerAt(dis().GetEndDateTime(), 0), nullptr);
+            EXPECT_EQ(model->results().resultReaders()->headRecord(0, 0, 0), nullptr);
+            EXPECT_EQ(model->results().resultReaders()->headLayerAt(dis().GetEndDateTime(), 0), nullptr);
             continue;
         }
         ASSERT_EQ(heads->index().size(), records);
@@ -173,8 +173,8 @@ TEST_F(HeadResultTest, AReaderReadsItsFileAgainOnlyWhenItChanged)
 TEST_F(HeadResultTest, FhbLayerValuesAtOutputTimesBetweenThemAndOutsideTheSimulation)
 {
     ASSERT_TRUE(importFixture("fhb"));
-    ASSERT_TRUE(place("fhb.hds", model->results.headFileName));
-    ZModflowHeadResult* reader = model->results.GetHeadResult();
+    ASSERT_TRUE(place("fhb.hds", model->results().headFileName));
+    ZModflowHeadResult* reader = model->results().GetHeadResult();
     const QVector<listingtext::Printed> printed = listingtext::printedArray(
         listing("fhb.lst"), "HEAD IN LAYER   1 AT END OF TIME STEP   6 IN STRESS PERIOD    3", 10, 3);
     ASSERT_EQ(printed.size(), 30);
@@ -212,8 +212,8 @@ TEST_F(HeadResultTest, FhbLayerValuesAtOutputTimesBetweenThemAndOutsideTheSimula
 TEST_F(HeadResultTest, SectionsAndAllLayersOfTheTwoLayerMnw1Model)
 {
     ASSERT_TRUE(importFixture("mnw1"));
-    ASSERT_TRUE(place("mnw1.ufh", model->results.headFileName));
-    ZModflowHeadResult* reader = model->results.GetHeadResult();
+    ASSERT_TRUE(place("mnw1.ufh", model->results().headFileName));
+    ZModflowHeadResult* reader = model->results().GetHeadResult();
     const int ncol = dis().NCOL, nrow = dis().NROW;
     ASSERT_EQ(dis().NLAY, 2);
     const QDateTime end = dis().GetPeriodEndDateTime(0);
@@ -249,10 +249,10 @@ TEST_F(HeadResultTest, SectionsAndAllLayersOfTheTwoLayerMnw1Model)
 TEST_F(HeadResultTest, DrawdownOfTr2kIsTheStartingHeadZeroMinusTheHead)
 {
     ASSERT_TRUE(importFixture("tr2k_s3"));
-    ASSERT_TRUE(place("tr2k_s3.hed", model->results.headFileName));
-    ASSERT_TRUE(place("tr2k_s3.ddn", model->results.drawdownFileName));
-    ZModflowHeadResult* heads = model->results.GetHeadResult();
-    ZModflowDrawdownResult* drawdowns = model->results.GetDrawdownResult();
+    ASSERT_TRUE(place("tr2k_s3.hed", model->results().headFileName));
+    ASSERT_TRUE(place("tr2k_s3.ddn", model->results().drawdownFileName));
+    ZModflowHeadResult* heads = model->results().GetHeadResult();
+    ZModflowDrawdownResult* drawdowns = model->results().GetDrawdownResult();
     ASSERT_TRUE(heads->ScanFile());
     ASSERT_TRUE(drawdowns->ScanFile());
     ASSERT_EQ(drawdowns->index().size(), 93);
@@ -270,13 +270,13 @@ TEST_F(HeadResultTest, DrawdownOfTr2kIsTheStartingHeadZeroMinusTheHead)
 TEST_F(HeadResultTest, RewrittenFileIsScannedAgainAndAMissingFileEmptiesTheIndex)
 {
     ASSERT_TRUE(importFixture("fhb"));
-    ASSERT_TRUE(place("fhb.hds", model->results.headFileName));
-    ZModflowHeadResult* reader = model->results.GetHeadResult();
+    ASSERT_TRUE(place("fhb.hds", model->results().headFileName));
+    ZModflowHeadResult* reader = model->results().GetHeadResult();
     ASSERT_TRUE(reader->ScanFile());
     ASSERT_EQ(reader->index().size(), 20);
 
     const QString path = reader->filePath();
-    ASSERT_TRUE(placeBytes(fixtureBytes("fhb.hds").left(164 * 3), model->results.headFileName));
+    ASSERT_TRUE(placeBytes(fixtureBytes("fhb.hds").left(164 * 3), model->results().headFileName));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
@@ -302,8 +302,8 @@ TEST_F(HeadResultTest, ReadsInAScopeMatchReadsAloneAndFollowARewrittenFile)
             writer.layerRecord(1, 1, endOfStep1, "HEAD", 10, 10, layer, QVector<float>(100, value + layer));
         return writer.bytes();
     };
-    ASSERT_TRUE(placeBytes(headFile(10.0f), model->results.headFileName));
-    ZModflowHeadResult* reader = model->results.GetHeadResult();
+    ASSERT_TRUE(placeBytes(headFile(10.0f), model->results().headFileName));
+    ZModflowHeadResult* reader = model->results().GetHeadResult();
     ASSERT_TRUE(reader->ScanFile());
     ASSERT_EQ(reader->index().size(), 3);
     std::vector<float> alone;
@@ -320,7 +320,7 @@ TEST_F(HeadResultTest, ReadsInAScopeMatchReadsAloneAndFollowARewrittenFile)
 
     const QString path = reader->filePath();
     QFile::remove(path);
-    ASSERT_TRUE(placeBytes(headFile(20.0f), model->results.headFileName));
+    ASSERT_TRUE(placeBytes(headFile(20.0f), model->results().headFileName));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
@@ -336,8 +336,8 @@ TEST_F(HeadResultTest, ReadsInAScopeMatchReadsAloneAndFollowARewrittenFile)
 TEST_F(HeadResultTest, LayersWithoutRecordsAndCellsWithoutData)
 {
     ASSERT_TRUE(importFixture("tr2k_s3"));  // 10 x 10 cells, 3 layers
-    model->runSettings.HNOFLOW = 999.0;
-    model->runSettings.HDRY = -888.0;
+    model->runSettings().HNOFLOW = 999.0;
+    model->runSettings().HDRY = -888.0;
     const float endOfStep1 = static_cast<float>(dis().GetElapsedTime(0, 0, 1.0));
     const float endOfStep2 = static_cast<float>(dis().GetElapsedTime(1, 0, 1.0));
     QVector<float> early(100, 10.0f), late(100, 20.0f);
@@ -349,8 +349,8 @@ TEST_F(HeadResultTest, LayersWithoutRecordsAndCellsWithoutData)
     writer.layerRecord(1, 1, endOfStep1, "HEAD", 10, 10, 3, early);
     writer.layerRecord(1, 2, endOfStep2, "HEAD", 10, 10, 1, late);
     writer.layerRecord(1, 2, endOfStep2, "HEAD", 10, 10, 3, late);
-    ASSERT_TRUE(placeBytes(writer.bytes(), model->results.headFileName));
-    ZModflowHeadResult* reader = model->results.GetHeadResult();
+    ASSERT_TRUE(placeBytes(writer.bytes(), model->results().headFileName));
+    ZModflowHeadResult* reader = model->results().GetHeadResult();
 
     const QDateTime between = dis().GetDateTime(0.5 * (endOfStep1 + endOfStep2));
     EXPECT_EQ(reader->GetLayerValues(between, 1), nullptr);
@@ -374,14 +374,14 @@ TEST_F(HeadResultTest, LayersWithoutRecordsAndCellsWithoutData)
 TEST_F(HeadResultTest, PointValuesComeFromTheCellOrTheWeightedCornersAroundIt)
 {
     ASSERT_TRUE(importFixture("tr2k_s3"));
-    model->runSettings.HNOFLOW = 999.0;
-    model->runSettings.HDRY = -888.0;
+    model->runSettings().HNOFLOW = 999.0;
+    model->runSettings().HDRY = -888.0;
     std::vector<float> values(100);
     for (int i = 0; i < 100; ++i)
         values[i] = float(100 * (i / 10) + i % 10);
     values[5 + 5 * 10] = -888.0f;   // (5, 5) dry
     values[8 + 2 * 10] = 999.0f;    // (8, 2) inactive
-    const ZModflowHeadResult* reader = model->results.GetHeadResult();
+    const ZModflowHeadResult* reader = model->results().GetHeadResult();
 
     struct Case {
         const char* what;

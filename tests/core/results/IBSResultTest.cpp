@@ -20,14 +20,14 @@ const char* const kCompaction = "      COMPACTION";
 TEST_F(IBSResultTest, Swtex4SubsidenceOfLayer1AtStep60OfPeriod2IsThePrintedArray)
 {
     ASSERT_TRUE(importFixture("swtex4"));
-    ASSERT_TRUE(place("swtex4.sb", model->results.interbedFileName));
+    ASSERT_TRUE(place("swtex4.sb", model->results().interbedFileName));
     const int ncol = dis().NCOL, nrow = dis().NROW;
     const QVector<listingtext::Printed> printed = listingtext::printedArray(
         listing("swtex4.lst"), "SUBSIDENCE IN LAYER   1 AT END OF TIME STEP  60 IN STRESS PERIOD    2", ncol, nrow);
     ASSERT_EQ(printed.size(), ncol * nrow);
     EXPECT_DOUBLE_EQ(printed[8 * ncol + 9].value, 0.611);
 
-    ZModflowIBSResult reader(&model->grid, &model->runSettings, &model->results, model->results.resultFiles().path(ModelResultFiles::interbedName));
+    ZModflowIBSResult reader(&model->grid(), &model->runSettings(), &model->results(), model->results().resultFiles().path(ModelResultFiles::interbedName));
     ASSERT_TRUE(reader.ScanFile(kSubsidence));
     EXPECT_FALSE(reader.index().isEmpty());
     const std::unique_ptr<float[]> values = reader.ReadRecord(kSubsidence, 2, 60, 1);
@@ -54,9 +54,9 @@ TEST_F(IBSResultTest, LabelsCaseTheLaterOfTwoRecordsAndLayersWithoutRecords)
     writer.layerRecord(1, 1, 40.0f, "CRITICAL HEAD", 10, 3, 1, QVector<float>(cells, 3.0f));
     writer.layerRecord(2, 1, 80.0f, "COMPACTION", 10, 3, 1, QVector<float>(cells, 4.0f));
     writer.layerRecord(2, 1, 80.0f, "COMPACTION", 10, 3, 1, QVector<float>(cells, 6.0f));
-    ASSERT_TRUE(placeBytes(writer.bytes(), model->results.interbedFileName));
+    ASSERT_TRUE(placeBytes(writer.bytes(), model->results().interbedFileName));
 
-    ZModflowIBSResult reader(&model->grid, &model->runSettings, &model->results, model->results.resultFiles().path(ModelResultFiles::interbedName));
+    ZModflowIBSResult reader(&model->grid(), &model->runSettings(), &model->results(), model->results().resultFiles().path(ModelResultFiles::interbedName));
     ASSERT_TRUE(reader.ScanFile(kCompaction));
     EXPECT_EQ(reader.index().size(), 3);
     ASSERT_TRUE(reader.ScanFile(QString(kCompaction).toLower()));
@@ -82,16 +82,16 @@ TEST_F(IBSResultTest, LabelsCaseTheLaterOfTwoRecordsAndLayersWithoutRecords)
     // The value range leaves out cells whose head is no data.
     BudgetFileWriter heads;
     QVector<float> headValues(cells, 5.0f);
-    headValues[0] = static_cast<float>(model->runSettings.HDRY);
+    headValues[0] = static_cast<float>(model->runSettings().HDRY);
     heads.layerRecord(1, 1, 40.0f, "HEAD", 10, 3, 1, headValues);
     heads.layerRecord(2, 1, 80.0f, "HEAD", 10, 3, 1, headValues);
-    ASSERT_TRUE(placeBytes(heads.bytes(), model->results.headFileName));
-    model->results.GetHeadResult();
+    ASSERT_TRUE(placeBytes(heads.bytes(), model->results().headFileName));
+    model->results().GetHeadResult();
     BudgetFileWriter ramp;
     QVector<float> rampValues(cells);
     std::iota(rampValues.begin(), rampValues.end(), 0.0f);
     ramp.layerRecord(1, 1, 40.0f, "SUBSIDENCE", 10, 3, 1, rampValues);
-    ASSERT_TRUE(placeBytes(ramp.bytes(), model->results.interbedFileName));
+    ASSERT_TRUE(placeBytes(ramp.bytes(), model->results().interbedFileName));
     ASSERT_TRUE(reader.ScanFile(kSubsidence));
     reader.UpdateValueRange(kSubsidence, between);
     EXPECT_EQ(reader.minimum, 1.0);

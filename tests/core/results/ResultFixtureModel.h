@@ -33,10 +33,10 @@ protected:
         }
         model = std::make_unique<ZModflowData>();
         model->m_id = "model_1";
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         model->m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
         auto* dis = new ZModflowDiscretization(model.get());
-        model->importFolder = fixture;
+        model->setImportedFolder(fixture);
         model->AddInputFile("DIS", fixture + "/" + name + ".dis", "10");
         QString log;
         QTextStream logStream(&log);
@@ -65,7 +65,7 @@ protected:
     QByteArray fixtureBytes(const QString& file) const { return testsupport::readWholeFile(fixture + "/" + file); }
     QString listing(const QString& file) const { return QString::fromLatin1(fixtureBytes(file)); }
 
-    ZModflowDiscretization& dis() { return *model->grid.discretization; }
+    ZModflowDiscretization& dis() { return *model->grid().discretization; }
 
     std::unique_ptr<ZModflowData> model;
     QString fixture;

@@ -28,8 +28,8 @@ protected:
 
 TEST_F(SUBResultTest, Tr2kSubsidenceAtTheLastStepIsTheEnginesRecord)
 {
-    ASSERT_TRUE(place("tr2k_s3.sbs", model->results.subsidenceFileName));
-    ZModflowSubSubsidenceResult reader(&model->grid, &model->runSettings, model->results.resultFiles().path(ModelResultFiles::subsidenceName));
+    ASSERT_TRUE(place("tr2k_s3.sbs", model->results().subsidenceFileName));
+    ZModflowSubSubsidenceResult reader(&model->grid(), &model->runSettings(), model->results().resultFiles().path(ModelResultFiles::subsidenceName));
     reader.setRecordLabel("      SUBSIDENCE");
     ASSERT_TRUE(reader.ScanFile());
     ASSERT_EQ(reader.index().size(), 31);
@@ -53,11 +53,11 @@ TEST_F(SUBResultTest, Tr2kSubsidenceAtTheLastStepIsTheEnginesRecord)
 
 TEST_F(SUBResultTest, CompactionMapsIndexOnlyTheirLabelsRecords)
 {
-    ASSERT_TRUE(place("tr2k_s3.cmp", model->results.compactionFileName));
+    ASSERT_TRUE(place("tr2k_s3.cmp", model->results().compactionFileName));
     const QList<QByteArray> texts = recordTexts("tr2k_s3.cmp");
     ASSERT_GT(texts.count("NDSYS COMPACTION"), 0) << "the file holds the interbed systems' records too";
 
-    ZModflowSubCompactionResult reader(&model->grid, &model->runSettings, model->results.resultFiles().path(ModelResultFiles::compactionName));
+    ZModflowSubCompactionResult reader(&model->grid(), &model->runSettings(), model->results().resultFiles().path(ModelResultFiles::compactionName));
     ASSERT_TRUE(reader.ScanFile());
     EXPECT_EQ(reader.index().size(), texts.size()) << "no label: every record";
     reader.setRecordLabel("LAYER COMPACTION");
@@ -82,7 +82,7 @@ TEST_F(SUBResultTest, CompactionMapsIndexOnlyTheirLabelsRecords)
 
 TEST_F(SUBResultTest, AMissingFileIndexesNothing)
 {
-    ZModflowSubSubsidenceResult reader(&model->grid, &model->runSettings, model->results.resultFiles().path(ModelResultFiles::subsidenceName));
+    ZModflowSubSubsidenceResult reader(&model->grid(), &model->runSettings(), model->results().resultFiles().path(ModelResultFiles::subsidenceName));
     EXPECT_FALSE(reader.ScanFile());
     EXPECT_TRUE(reader.index().isEmpty());
     EXPECT_EQ(reader.ReadCellValue(0, 0), 0.0);

@@ -25,8 +25,8 @@ protected:
     // The full index of the fixture file placed under the name.
     QList<ModflowResultTime> headIndexOf(const QString& fixtureFile)
     {
-        EXPECT_TRUE(place(fixtureFile, model->results.headFileName));
-        ZModflowHeadResult scan(&model->grid, &model->runSettings, model->results.resultFiles().heads());
+        EXPECT_TRUE(place(fixtureFile, model->results().headFileName));
+        ZModflowHeadResult scan(&model->grid(), &model->runSettings(), model->results().resultFiles().heads());
         EXPECT_TRUE(scan.ScanFile());
         return scan.index();
     }
@@ -41,8 +41,8 @@ TEST_F(UnfinishedRunResultTest, FilesCutAfterPeriodOneGiveNothingInThePeriodsAft
     ASSERT_EQ(dis().NPER, 3);
     const QString term = QStringLiteral(" SPECIFIED FLOWS");  // the flow-and-head boundary's term
     const QList<ModflowResultTime> fullHeads = headIndexOf("fhb.hds");
-    ASSERT_TRUE(place("fhb.cbc", model->results.budgetFileName));
-    ZModflowFlowResult* budget = model->results.GetFlowResult();
+    ASSERT_TRUE(place("fhb.cbc", model->results().budgetFileName));
+    ZModflowFlowResult* budget = model->results().GetFlowResult();
     ASSERT_TRUE(budget->ScanBudgetFile(term));
     const QList<ModflowResultTime> fullBudget = budget->GetIndex(term);
 
@@ -56,7 +56,7 @@ TEST_F(UnfinishedRunResultTest, FilesCutAfterPeriodOneGiveNothingInThePeriodsAft
         {"end of period 2", dis().GetPeriodEndDateTime(1), false},
         {"end of the simulation", dis().GetEndDateTime(), false},
     };
-    ZModflowHeadResult* heads = model->results.GetHeadResult();
+    ZModflowHeadResult* heads = model->results().GetHeadResult();
     ASSERT_TRUE(heads->ScanFile());
     for (const auto& d : dates) {
         SCOPED_TRACE(d.when);
@@ -66,12 +66,12 @@ TEST_F(UnfinishedRunResultTest, FilesCutAfterPeriodOneGiveNothingInThePeriodsAft
     EXPECT_EQ(heads->recordSpanText().section(", ", 1), "stress periods 1 to 3 of 3");
     EXPECT_EQ(budget->recordSpanText().section(", ", 1), "stress periods 1 to 3 of 3");
 
-    ASSERT_TRUE(placeCutBeforePeriodTwo("fhb.hds", model->results.headFileName, fullHeads));
-    ASSERT_TRUE(placeCutBeforePeriodTwo("fhb.cbc", model->results.budgetFileName, fullBudget));
+    ASSERT_TRUE(placeCutBeforePeriodTwo("fhb.hds", model->results().headFileName, fullHeads));
+    ASSERT_TRUE(placeCutBeforePeriodTwo("fhb.cbc", model->results().budgetFileName, fullBudget));
     heads->clearIndex();
     ASSERT_TRUE(heads->ScanFile());
     // A reader of its own: the cut file may carry the whole one's time.
-    ZModflowFlowResult cutBudget(&model->grid, budget->filePath());
+    ZModflowFlowResult cutBudget(&model->grid(), budget->filePath());
     budget = &cutBudget;
     ASSERT_TRUE(budget->ScanBudgetFile(term));
     ASSERT_LT(budget->GetIndex(term).size(), fullBudget.size());
@@ -112,13 +112,13 @@ TEST_F(UnfinishedRunResultTest, FilesCutAfterPeriodOneGiveNothingInThePeriodsAft
     const QString reach =
         QString("The results of this run end at stress period 1, time step %1 (of 3 periods). Stress periods 2 to 3 show no results.")
             .arg(stepsOfPeriodOne);
-    EXPECT_EQ(ModflowRunSteps::unfinishedRunNote(model->results, model->grid, true), reach + "\nThey replaced the results of the previous run.");
-    EXPECT_EQ(ModflowRunSteps::unfinishedRunNote(model->results, model->grid, false), reach) << "a first run replaced nothing";
+    EXPECT_EQ(ModflowRunSteps::unfinishedRunNote(model->results(), model->grid(), true), reach + "\nThey replaced the results of the previous run.");
+    EXPECT_EQ(ModflowRunSteps::unfinishedRunNote(model->results(), model->grid(), false), reach) << "a first run replaced nothing";
 
     QFile::remove(heads->filePath());
-    EXPECT_EQ(ModflowRunSteps::unfinishedRunNote(model->results, model->grid, true),
+    EXPECT_EQ(ModflowRunSteps::unfinishedRunNote(model->results(), model->grid(), true),
               "This run wrote no heads or drawdowns; the results of the previous run were removed.");
-    EXPECT_EQ(ModflowRunSteps::unfinishedRunNote(model->results, model->grid, false), "") << "nothing written and nothing replaced";
+    EXPECT_EQ(ModflowRunSteps::unfinishedRunNote(model->results(), model->grid(), false), "") << "nothing written and nothing replaced";
 }
 
 }  // namespace

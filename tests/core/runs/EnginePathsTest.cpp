@@ -46,7 +46,7 @@ TEST(EnginePathsTest, ARunTakesItsOwnEngineAndIsRefusedWhenItIsMissing)
         SCOPED_TRACE(c.engineName);
         SmallGridProject project(1);
         ZModflowData& model = *project.model;
-        model.runSettings.PrimaryFlowPackage = c.flowPackage;
+        model.runSettings().PrimaryFlowPackage = c.flowPackage;
         const bool flow = c.transport < 0;
         if (!flow)
             model.GetMt3dData()->TransportModel = c.transport;
@@ -54,8 +54,8 @@ TEST(EnginePathsTest, ARunTakesItsOwnEngineAndIsRefusedWhenItIsMissing)
         engines.*c.engine = absent;
         engines.timeoutSeconds = 77;
 
-        const QString name = flow ? EnginePaths::flowEngineName(model.runSettings) : Mt3dRunSteps::engineName(*model.GetMt3dData());
-        const QString program = flow ? engines.flowEngine(model.runSettings) : Mt3dRunSteps::engineProgram(*model.GetMt3dData(), engines);
+        const QString name = flow ? EnginePaths::flowEngineName(model.runSettings()) : Mt3dRunSteps::engineName(*model.GetMt3dData());
+        const QString program = flow ? engines.flowEngine(model.runSettings()) : Mt3dRunSteps::engineProgram(*model.GetMt3dData(), engines);
         EXPECT_EQ(name, c.engineName);
         EXPECT_EQ(program, absent);
         EXPECT_EQ(ModflowRunSteps::executableProblem(name, program),
@@ -68,7 +68,7 @@ TEST(EnginePathsTest, ARunTakesItsOwnEngineAndIsRefusedWhenItIsMissing)
         EXPECT_EQ(request.successTexts, QStringList{c.success});
 
         engines.*c.engine = QStringLiteral("/bin/sh");
-        EXPECT_EQ(ModflowRunSteps::executableProblem(name, flow ? engines.flowEngine(model.runSettings)
+        EXPECT_EQ(ModflowRunSteps::executableProblem(name, flow ? engines.flowEngine(model.runSettings())
                                                                 : Mt3dRunSteps::engineProgram(*model.GetMt3dData(), engines)),
                   "");
     }

@@ -61,7 +61,7 @@ protected:
         auto model = makeStripModel("m1", folder.path(), 11);
         if (!model)
             return nullptr;
-        for (ZModflowPackage* package : model->packageSet.packages)
+        for (ZModflowPackage* package : model->packageSet().packages)
             package->rebuildInputFile = true;
         EXPECT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
         return model;
@@ -292,7 +292,7 @@ TEST_F(HostileProjectLinksTest, OldResultsThatAreLinksAreRemovedAsLinks)
     link("m1/modflow.flow", "missing.flow");
     auto model = makeStripModel("m1", folder.path(), 11);
     ASSERT_TRUE(model);
-    EXPECT_TRUE(ModflowRunSteps::removeFiles(ModflowRunSteps::resultFiles(model->results, model->projectFolderPath())));
+    EXPECT_TRUE(ModflowRunSteps::removeFiles(ModflowRunSteps::resultFiles(model->results(), model->projectFolderPath())));
     EXPECT_FALSE(QFileInfo(folder.filePath("m1/modflow.head")).isSymLink());
     EXPECT_FALSE(QFileInfo(folder.filePath("m1/modflow.flow")).isSymLink());
     expectVictimUnchanged("after the results were removed");
@@ -410,8 +410,8 @@ TEST_F(HostileProjectNamesTest, AModelFolderThatIsALinkGetsNoWorkingFileBuildOrR
     EXPECT_DOUBLE_EQ(model->GetCellValue(4, "MDT_VK"), 3.0);  // the stored rows, not the outside file
 
     EXPECT_FALSE(model->BuildInputFiles());
-    EXPECT_TRUE(ModflowRunSteps::resultFiles(model->results, model->projectFolderPath()).isEmpty());
-    EXPECT_TRUE(ModflowRunSteps::removeFiles(ModflowRunSteps::resultFiles(model->results, model->projectFolderPath())));
+    EXPECT_TRUE(ModflowRunSteps::resultFiles(model->results(), model->projectFolderPath()).isEmpty());
+    EXPECT_TRUE(ModflowRunSteps::removeFiles(ModflowRunSteps::resultFiles(model->results(), model->projectFolderPath())));
     QString told;
     EXPECT_EQ(run(*model, listingEngine(), &told), EngineProcess::Outcome::Refused);
     EXPECT_TRUE(told.contains(folder.filePath("m1") + " (a link to " + victim)) << told.toStdString();
@@ -478,7 +478,7 @@ TEST_F(HostileProjectNamesTest, PipesWhereTheProgramWritesAreReplacedWithoutWait
 {
     auto model = makeStripModel("m1", folder.path(), 11);
     ASSERT_TRUE(model);
-    for (ZModflowPackage* package : model->packageSet.packages)
+    for (ZModflowPackage* package : model->packageSet().packages)
         package->rebuildInputFile = true;
     pipe("m1/modflow_build_log.txt");
     bool built = false;

@@ -68,7 +68,7 @@ using EngineNameReading::Line;
 
 ZModflowMNW2Package& mnw2Of(ZModflowData& model)
 {
-    auto* mnw2 = model.packageSet.packageAs<ZModflowMNW2Package>(PackageKind::MNW2);
+    auto* mnw2 = model.packageSet().packageAs<ZModflowMNW2Package>(PackageKind::MNW2);
     if (!mnw2) {
         mnw2 = new ZModflowMNW2Package(&model);  // owned by the model
         mnw2->Active = true;
@@ -101,7 +101,7 @@ void storeLakeTable(ZModflowData& model, const QString& name, const QString& tex
 
 void storeLinkFileName(ZModflowData& model, const QString& name)
 {
-    auto* oc = model.packageSet.packageAs<ZModflowOCPackage>(PackageKind::OC);
+    auto* oc = model.packageSet().packageAs<ZModflowOCPackage>(PackageKind::OC);
     ASSERT_TRUE(oc);
     oc->SaveLinkMT3D = true;
     oc->LinkFromFile = true;
@@ -201,7 +201,7 @@ protected:
     {
         auto model = makeStripModel("m1", projectFolder, 11);
         if (model)
-            for (ZModflowPackage* package : model->packageSet.packages)
+            for (ZModflowPackage* package : model->packageSet().packages)
                 package->rebuildInputFile = true;
         return model;
     }

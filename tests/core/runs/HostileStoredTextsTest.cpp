@@ -153,7 +153,7 @@ TEST_F(HostileLinkOptionsTest, AStoredOptionThatWouldEndItsLineIsRefusedAtOpenAn
                 EXPECT_TRUE(inspection.unreadable().contains(named, Qt::CaseInsensitive))
                     << inspection.unreadable().toStdString();
 
-                for (ZModflowPackage* package : model->packageSet.packages)
+                for (ZModflowPackage* package : model->packageSet().packages)
                     package->rebuildInputFile = true;
                 EXPECT_FALSE(model->BuildInputFiles());
                 EXPECT_TRUE(messages.join('\n').contains(QStringLiteral("the link file's %1 \"%2\"")
@@ -177,7 +177,7 @@ TEST_F(HostileLinkOptionsTest, AStoredOptionThatWouldEndItsLineIsRefusedAtOpenAn
     ASSERT_TRUE(oc->SetBasicSettingsXML());
     const ProjectFileInspection inspection(projectPath);
     EXPECT_NE(inspection.format(), ZProjectFile::Format::Refused) << inspection.unreadable().toStdString();
-    for (ZModflowPackage* package : model->packageSet.packages)
+    for (ZModflowPackage* package : model->packageSet().packages)
         package->rebuildInputFile = true;
     EXPECT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
     EXPECT_TRUE(readAsTheEngine(QString::fromUtf8(readWholeFile(model->GetModelFolderPath(false) + "modflow.lmt"))) ==

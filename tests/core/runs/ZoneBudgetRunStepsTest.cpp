@@ -28,7 +28,7 @@ TEST(ZoneBudgetRunStepsTest, RunWantsTheBudgetTheModelsRunSaves)
         SmallGridProject project(1);
         if (c.outputControl)
             (new ZModflowOCPackage(project.model.get()))->SaveFlow = c.saveFlow;  // owned by the model
-        const QString problem = ZoneBudgetRunSteps::budgetFileProblem(project.model->packageSet);
+        const QString problem = ZoneBudgetRunSteps::budgetFileProblem(project.model->packageSet());
         EXPECT_EQ(problem.contains("\"Save Flow\" in Output Control"), c.refused) << problem.toStdString();
         EXPECT_EQ(problem.isEmpty(), !c.refused) << problem.toStdString();
     }

@@ -25,10 +25,10 @@ protected:
     void SetUp() override
     {
         model = std::make_unique<ZModflowData>(nullptr, QString());
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         ASSERT_TRUE(model->InitializeNewModel(uniformGrid(3, 2, 2, 11)));
-        model->runSettings.HDRY = -999;
-        const float time = float(model->grid.discretization->GetElapsedTime(10, 0, 1.0));
+        model->runSettings().HDRY = -999;
+        const float time = float(model->grid().discretization->GetElapsedTime(10, 0, 1.0));
         BudgetFileWriter concentrations;
         concentrations.concentrationRecord(5, 1, 11, time, "CONCENTRATION", 3, 2, 1, QVector<float>(6, 2.0f));
         concentrations.concentrationRecord(5, 1, 11, time, "CONCENTRATION", 3, 2, 2, QVector<float>(6, 4.0f));
@@ -38,7 +38,7 @@ protected:
         BudgetFileWriter heads;
         heads.layerRecord(1, 11, time, "HEAD", 3, 2, 1, {-999, 5, 15, -999, 5, 15});
         heads.layerRecord(1, 11, time, "HEAD", 3, 2, 2, {-999, 5, 15, -999, 5, 15});
-        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->results.headFileName, heads.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->results().headFileName, heads.bytes()));
         for (int layer = 0; layer < 2; ++layer) {
             ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_ICBOUND", layer, -1, -1,
                                                          QVector<double>(6, 1).toList()));
@@ -84,7 +84,7 @@ TEST_F(ConcentrationExportTest, LayersAndTheWaterWeightedColumns)
     EXPECT_NEAR(row[2].toDouble(), 3.0, 1e-6);
     // The rasters cover the model, wherever it lies.
     double xmin = 1e300, ymin = 1e300;
-    for (const ZPoint2D& corner : model->grid.discretization->GetModelCorners(false)) {
+    for (const ZPoint2D& corner : model->grid().discretization->GetModelCorners(false)) {
         xmin = std::min(xmin, corner.x);
         ymin = std::min(ymin, corner.y);
     }

@@ -14,7 +14,7 @@ class ConcentrationFileShortfallTest : public ::testing::Test, public TransportT
 protected:
     std::unique_ptr<ZModflowData> model = makeModel("m1", 2, 2, 2, 2);
     ZMt3dData& transport = *model->GetMt3dData();
-    const ZModflowDiscretization& dis = *model->grid.discretization;
+    const ZModflowDiscretization& dis = *model->grid().discretization;
 
     // Two layers' records at each time.
     static QList<ModflowResultTime> recordsAt(const QList<double>& times)
@@ -29,15 +29,15 @@ protected:
 
 TEST_F(ConcentrationFileShortfallTest, TheTimesAWholeRunSaves)
 {
-    model->grid.discretization->periods[0].Length = 10.0;
-    model->grid.discretization->periods[1].Length = 990.0;
+    model->grid().discretization->periods[0].Length = 10.0;
+    model->grid().discretization->periods[1].Length = 990.0;
     transport.NPRS = 1;
     transport.TIMPRS = {0.0, 50.0, 10.0, 1000.0, 1200.0};
     EXPECT_EQ(ConcentrationFileShortfall::expectedTimes(transport, dis), (QList<double>{10.0, 50.0, 1000.0}))
         << "each period's end, the output times within the simulation, each once; no time 0";
     transport.NPRS = -5;
     EXPECT_EQ(ConcentrationFileShortfall::expectedTimes(transport, dis), (QList<double>{10.0, 1000.0}));
-    model->grid.discretization->periods[0].TransportLength = 100.0;
+    model->grid().discretization->periods[0].TransportLength = 100.0;
     EXPECT_EQ(ConcentrationFileShortfall::expectedTimes(transport, dis), (QList<double>{100.0, 1090.0}))
         << "the transport file's own period lengths";
     transport.NPER = 1;
@@ -47,8 +47,8 @@ TEST_F(ConcentrationFileShortfallTest, TheTimesAWholeRunSaves)
 
 TEST_F(ConcentrationFileShortfallTest, AFileShortOfThemIsNamed)
 {
-    model->grid.discretization->periods[0].Length = 500.0;
-    model->grid.discretization->periods[1].Length = 500.0;
+    model->grid().discretization->periods[0].Length = 500.0;
+    model->grid().discretization->periods[1].Length = 500.0;
     transport.NPRS = 1;
     transport.TIMPRS.clear();
     for (int step = 1; step <= 20; ++step)

@@ -23,13 +23,13 @@ protected:
     void SetUp() override
     {
         model = std::make_unique<ZModflowData>(nullptr, QString());
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         ASSERT_TRUE(model->InitializeNewModel(uniformGrid(3, 2, 2, 1)));
-        end = float(model->grid.discretization->GetElapsedTime(0, 0, 1.0));
+        end = float(model->grid().discretization->GetElapsedTime(0, 0, 1.0));
         BudgetFileWriter heads;
         for (int layer = 1; layer <= 2; ++layer)
             heads.layerRecord(1, 1, end, "HEAD", 3, 2, layer, QVector<float>(6, 5.0f));
-        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->results.headFileName, heads.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->results().headFileName, heads.bytes()));
         path = model->GetModelFolderPath(false) + "MT3D001.UCN";
     }
     void TearDown() override { model.reset(); }
@@ -73,7 +73,7 @@ TEST_F(ConcentrationReportTest, LayersAndTotalWeightedByTheirMobileWaterAsTheEng
     const QStringList total = report[3].split(',');
     ASSERT_EQ(first.size(), 8);
     EXPECT_EQ(first.mid(1, 2), QStringList({"1", "1"}));
-    EXPECT_EQ(first[3], model->grid.discretization->GetDateTime(end).toString("yyyy-MM-dd"));
+    EXPECT_EQ(first[3], model->grid().discretization->GetDateTime(end).toString("yyyy-MM-dd"));
     EXPECT_EQ(first[4], "1");
     // Twelve significant digits.
     EXPECT_NEAR(first[5].toDouble(), v1, v1 * 1e-11);
@@ -99,9 +99,9 @@ TEST_F(ConcentrationReportTest, TheEngineCountsActiveCellsPorosityAndItsSaturate
     EXPECT_NEAR(layerVolume(1), (5 * 0.1 + 0.3) * 5 * cell, 1e-3);
     ASSERT_TRUE(model->writeStoredReals("MDT_ICBOUND", 0, -1, -1, {1, -1, 0, 1, 1, 1}));
     EXPECT_NEAR(layerVolume(1), (3 * 0.1 + 0.3) * 5 * cell, 1e-3) << "constant and inactive cells hold no mobile mass";
-    model->grid.discretization->layers[0].LAYTYP = 0;
+    model->grid().discretization->layers[0].LAYTYP = 0;
     EXPECT_NEAR(layerVolume(1), (3 * 0.1 + 0.3) * 10 * cell, 1e-3) << "a confined flow layer is counted whole";
-    model->grid.discretization->layers[0].LAYTYP = 1;
+    model->grid().discretization->layers[0].LAYTYP = 1;
     ASSERT_TRUE(model->writeStoredReals("MDT_MT3DBTN_LAYCON", 0, -1, -1, {0, 1}));
     EXPECT_NEAR(layerVolume(1), (3 * 0.1 + 0.3) * 10 * cell, 1e-3) << "and so is a layer the transport file calls confined";
 }
@@ -113,7 +113,7 @@ TEST_F(ConcentrationReportTest, MissingValuesAndArraysGiveNotAvailableLines)
     QStringList report = lines();
     ASSERT_EQ(report.size(), 3);
     EXPECT_EQ(report[1].split(',')[4], "1");
-    const QString date = model->grid.discretization->GetDateTime(end).toString("MM/dd/yyyy");
+    const QString date = model->grid().discretization->GetDateTime(end).toString("MM/dd/yyyy");
     EXPECT_EQ(report[2], QString("%1,0,0,%2,NA,NA,NA,concentrations values not available")
                              .arg(QString::number(end, 'g', 6), date));
 
@@ -152,7 +152,7 @@ TEST_F(ConcentrationReportTest, EveryOutputTimeHasItsLinesOrSaysWhyNot)
     EXPECT_EQ(outcome.timesWithValues, 3);
     EXPECT_EQ(outcome.message(), "The report covers all 3 output times of the concentration file.");
 
-    const QString headFile = model->GetModelFolderPath(false) + model->results.headFileName;
+    const QString headFile = model->GetModelFolderPath(false) + model->results().headFileName;
     ASSERT_TRUE(testsupport::writeWholeFile(headFile, QByteArray()));
     QFile file(headFile);  // newer than the last scan, whatever the clock's grain
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));

@@ -59,7 +59,7 @@ TEST_F(Mt3dArrayRecordsTest, ValuesWrapByTheModelsLineLength)
     QList<double> values;
     for (int i = 0; i < 25; ++i)
         values.append(i + 0.5);
-    model->wrapOption = 1;  // 10 values per line
+    model->setWrapOption(1);  // 10 values per line
     const QStringList vector = written([&](QTextStream& out) { Mt3dArrayRecords::writeVector(*model, out, 25, values, false, "v"); });
     ASSERT_EQ(vector.size(), 5);
     EXPECT_EQ(vector.at(1).split(' ', Qt::SkipEmptyParts).size(), 10);
@@ -70,7 +70,7 @@ TEST_F(Mt3dArrayRecordsTest, ValuesWrapByTheModelsLineLength)
     const QStringList twenty = written([&](QTextStream& out) { Mt3dArrayRecords::writeVector(*model, out, 20, values, false, "v"); });
     EXPECT_EQ(twenty.size(), 4) << "control record, two full lines, the end";
 
-    model->wrapOption = 0;  // no limit: one line per row
+    model->setWrapOption(0);  // no limit: one line per row
     const QStringList rows = written([&](QTextStream& out) { Mt3dArrayRecords::writeArray(*model, out, 5, 5, values, false, "a"); });
     ASSERT_EQ(rows.size(), 7);
     EXPECT_EQ(rows.at(1), "0.5 1.5 2.5 3.5 4.5 ");

@@ -104,7 +104,7 @@ TEST_F(BTNPackageTest, AStoredUnitIsWrittenOnlyWhereTheEngineReadsIt)
 TEST_F(BTNPackageTest, LayerTypesFortyToALine)
 {
     std::unique_ptr<ZModflowData> deep = makeModel("deep", 1, 1, 41, 1);
-    deep->grid.discretization->layers[40].LAYTYP = 1;
+    deep->grid().discretization->layers[40].LAYTYP = 1;
     QString text;
     QTextStream out(&text);
     deep->GetMt3dData()->btn->writeRecords(out);
@@ -149,7 +149,7 @@ TEST_F(BTNPackageTest, OutputControlAndPeriods)
 {
     transport.NPRMAS = 0;
     transport.CHKMAS = true;
-    StressPeriod& period = model->grid.discretization->periods[1];
+    StressPeriod& period = model->grid().discretization->periods[1];
     period.Length = 31557600;
     period.nTimeSteps = 12;
     period.SSFlag = true;
@@ -221,7 +221,7 @@ TEST_F(BTNPackageTest, WrittenFileReadsBack)
     transport.TransportModel = ZMt3dData::MT3DUSGS;
     transport.CINACT = -999;
     transport.NPRMAS = 4;
-    model->grid.discretization->periods[0].TransportMultipiler = 1.2;
+    model->grid().discretization->periods[0].TransportMultipiler = 1.2;
     ASSERT_TRUE(model->writeStoredReals("MDT_CellTop", 0, -1, -1, {10, 10, 10, 12, 12, 12}));
     ASSERT_TRUE(model->writeStoredReals("MDT_CellBottom", 0, -1, -1, {0, 0, 0, 0, 0, 1}));
     ASSERT_TRUE(model->writeStoredReals("MDT_CellBottom", 1, -1, -1, {-5, -5, -5, -5, -5, -5}));
@@ -236,7 +236,7 @@ TEST_F(BTNPackageTest, WrittenFileReadsBack)
     EXPECT_TRUE(transport.DryCell);
     EXPECT_EQ(transport.CINACT, -999);
     EXPECT_EQ(transport.NPRMAS, 4);
-    EXPECT_EQ(model->grid.discretization->periods[0].TransportMultipiler, 1.2);
+    EXPECT_EQ(model->grid().discretization->periods[0].TransportMultipiler, 1.2);
     EXPECT_EQ(transport.activeSpeciesNames(), (QStringList{"Species #1", "Species #2"}));
     QList<double> values;
     ASSERT_TRUE(model->readStoredReals("MDT_MT3DSCONC", 1, -1, 1, values));
@@ -255,7 +255,7 @@ TEST_F(BTNPackageTest, WrittenFileReadsBack)
     transport.CINACT = -999;
     EXPECT_EQ(writtenLines().join("\r\n"), text);
     ASSERT_TRUE(model->readStoredReals("MDT_Porosity", 1, -1, -1, values));
-    EXPECT_EQ(values, QVector<double>(6, model->defaultPorosity).toList());
+    EXPECT_EQ(values, QVector<double>(6, model->defaultPorosity()).toList());
 }
 
 TEST_F(BTNPackageTest, ImportRefusesAnotherGridOrTooManySpecies)
@@ -299,7 +299,7 @@ TEST_F(BTNPackageTest, ImportRefusesAnotherGridOrTooManySpecies)
 // again, and so are the other transport files' periods.
 TEST_F(BTNPackageTest, FewerPeriodsThanTheFlowModelAreKeptAndWrittenAgain)
 {
-    model->grid.discretization->periods[0].TransportStepSize = 2.5;
+    model->grid().discretization->periods[0].TransportStepSize = 2.5;
     const QStringList both = writtenLines();
     const int second = both.indexOf(QRegularExpression(".* -- 21\\. PERLEN NSTP TSMULT SSFlag for Period 2$"));
     ASSERT_GT(second, 0);
@@ -323,7 +323,7 @@ TEST_F(BTNPackageTest, FewerPeriodsThanTheFlowModelAreKeptAndWrittenAgain)
 // model's steps and refuses them too); a flow model of one steady period it reads once.
 TEST_F(BTNPackageTest, TimeStepsOtherThanTheFlowModelsAreRefusedWhereTheyChangeTheRun)
 {
-    model->grid.discretization->periods[1].nTimeSteps = 3;
+    model->grid().discretization->periods[1].nTimeSteps = 3;
     const QStringList lines = writtenLines();
     const auto withSteps = [&](const QStringList& file, int period, int nstp) {
         QStringList edited = file;
@@ -367,10 +367,10 @@ TEST_F(BTNPackageTest, TimeStepsOtherThanTheFlowModelsAreRefusedWhereTheyChangeT
     ownSteps[record].replace(20, 10, "       1.5");
     QTextStream logStream(&log);
     ASSERT_TRUE(steadyBtn.ImportFromMt3dFile(&logStream, fileWith("steady.btn", ownSteps.join("\r\n")))) << log.toStdString();
-    EXPECT_EQ(steady->grid.discretization->periods[0].nTimeSteps, 1) << "the flow model's steps as they were";
+    EXPECT_EQ(steady->grid().discretization->periods[0].nTimeSteps, 1) << "the flow model's steps as they were";
     EXPECT_EQ(written(), ownSteps);
     ASSERT_TRUE(steadyBtn.ImportFromMt3dFile(&logStream, fileWith("steady.btn", flowSteps.join("\r\n"))));
-    EXPECT_EQ(steady->grid.discretization->periods[0].TransportTimeSteps, 0) << "the flow model's steps again";
+    EXPECT_EQ(steady->grid().discretization->periods[0].TransportTimeSteps, 0) << "the flow model's steps again";
     EXPECT_EQ(written(), flowSteps);
 
     // More transport periods than the one steady flow period: the engine runs each on the one
@@ -388,7 +388,7 @@ TEST_F(BTNPackageTest, TimeStepsOtherThanTheFlowModelsAreRefusedWhereTheyChangeT
     ASSERT_TRUE(steadyBtn.ImportFromMt3dFile(&logStream, fileWith("steady.btn", morePeriods.join("\r\n"))))
         << log.toStdString();
     EXPECT_EQ(steady->GetMt3dData()->transportPeriodCount(), 3);
-    EXPECT_EQ(steady->grid.discretization->periods.size(), 1) << "the flow model's periods as they were";
+    EXPECT_EQ(steady->grid().discretization->periods.size(), 1) << "the flow model's periods as they were";
     EXPECT_EQ(written().join("\n").toStdString(), morePeriods.join("\n").toStdString());
     // The later periods are kept by the project file's settings too.
     ZMt3dData& settings = *steady->GetMt3dData();
@@ -543,10 +543,10 @@ TEST_F(BTNPackageTest, SteadyStateTransportIsTheFirstWordFromColumnThirtyOne)
         SCOPED_TRACE(c.rest);
         QStringList edited = lines;
         edited[record] = fields + QString::fromLatin1(c.rest);
-        model->grid.discretization->periods[1].SSFlag = !c.steady;
+        model->grid().discretization->periods[1].SSFlag = !c.steady;
         QString log;
         ASSERT_TRUE(import(edited.join("\r\n"), &log)) << log.toStdString();
-        EXPECT_EQ(model->grid.discretization->periods[1].SSFlag, c.steady);
+        EXPECT_EQ(model->grid().discretization->periods[1].SSFlag, c.steady);
         EXPECT_EQ(lineWith(writtenLines(), "SSFlag for Period 2").mid(30, 10).trimmed(), c.steady ? "SSTATE" : "")
             << "written where the engine reads it";
     }
@@ -558,9 +558,9 @@ TEST_F(BTNPackageTest, SteadyStateTransportIsTheFirstWordFromColumnThirtyOne)
 TEST_F(BTNPackageTest, TimeStepsOfTheTimeStepFileAreNotReadFromThePeriods)
 {
     transport.TransportModel = ZMt3dData::MT3DUSGS;
-    model->grid.discretization->periods[0].TransportStepSize = 0.25;
-    model->grid.discretization->periods[1].TransportStepSize = 0.5;
-    model->grid.discretization->periods[1].SSFlag = true;
+    model->grid().discretization->periods[0].TransportStepSize = 0.25;
+    model->grid().discretization->periods[1].TransportStepSize = 0.5;
+    model->grid().discretization->periods[1].SSFlag = true;
     QStringList lines = writtenLines();
     lines[3] += "         1";
     const int first = lines.indexOf(lineWith(lines, "-- 21. PERLEN NSTP TSMULT SSFlag for Period 1"));
@@ -568,15 +568,15 @@ TEST_F(BTNPackageTest, TimeStepsOfTheTimeStepFileAreNotReadFromThePeriods)
     lines[first] = "  the steps of the TSO file";
     lines[first + 2] = "   x   y   z                  SSTATE";
     const QString text = lines.join("\r\n");
-    model->grid.discretization->periods[1].SSFlag = false;
-    model->grid.discretization->periods[1].TransportStepSize = 0;
+    model->grid().discretization->periods[1].SSFlag = false;
+    model->grid().discretization->periods[1].TransportStepSize = 0;
     transport.setInputFiles({Mt3dInputFile("tso", fileWith("steps.tso", "\r\n"), "14")});
     QString log;
     ASSERT_TRUE(import(text, &log)) << log.toStdString();
     EXPECT_EQ(transport.IATS, 1);
-    EXPECT_EQ(model->grid.discretization->periods[0].TransportStepSize, 0.25);
-    EXPECT_TRUE(model->grid.discretization->periods[1].SSFlag);
-    EXPECT_EQ(model->grid.discretization->periods[1].TransportStepSize, 0.5);
+    EXPECT_EQ(model->grid().discretization->periods[0].TransportStepSize, 0.25);
+    EXPECT_TRUE(model->grid().discretization->periods[1].SSFlag);
+    EXPECT_EQ(model->grid().discretization->periods[1].TransportStepSize, 0.5);
     EXPECT_TRUE(writtenLines().at(3).endsWith("         1")) << "IATS written again";
     // Without the TSO entry, record 21 is read as ever.
     transport.setInputFiles({});

@@ -57,7 +57,7 @@ TEST_F(DSPPackageTest, ArraysPerLayerAndActiveSpecies)
 {
     for (species* slot : transport.speciesList)
         slot->isActive = slot->index == 3 || slot->index == 6;
-    model->grid.discretization->layers[1].TRPT = 0.2;
+    model->grid().discretization->layers[1].TRPT = 0.2;
     ASSERT_TRUE(model->writeStoredReals("MDT_MT3DDSP_AL", 1, -1, -1, {1, 2, 3, 4}));
     ASSERT_TRUE(model->writeStoredReals("MDT_MT3DDSP_DMCOEF", 2, -1, 6, {0.5, 0.5, 0.5, 0.5}));
     const QStringList lines = writtenLines();
@@ -77,11 +77,11 @@ TEST_F(DSPPackageTest, ArraysPerLayerAndActiveSpecies)
 
     // What is written reads back: the arrays under the species' indices, the layers' ratios.
     const QString text = lines.join("\r\n");
-    model->grid.discretization->layers[1].TRPT = 0.9;
+    model->grid().discretization->layers[1].TRPT = 0.9;
     ASSERT_TRUE(import(text));
     EXPECT_TRUE(dsp.MultiDiffusion);
     EXPECT_EQ(stored("MDT_MT3DDSP_AL", 1, -1), (QList<double>{1, 2, 3, 4}));
-    EXPECT_EQ(model->grid.discretization->layers[1].TRPT, 0.2);
+    EXPECT_EQ(model->grid().discretization->layers[1].TRPT, 0.2);
     EXPECT_EQ(stored("MDT_MT3DDSP_DMCOEF", 2, 6), (QList<double>{0.5, 0.5, 0.5, 0.5}));
     EXPECT_EQ(stored("MDT_MT3DDSP_DMCOEF", 0, 3), (QList<double>{0, 0, 0, 0}));
 }
@@ -94,7 +94,7 @@ TEST_F(DSPPackageTest, FileWithoutKeywordsGivesOneDiffusionValuePerLayer)
                        "       103         1\r\n1e-9 2e-9 3.0D-9\r\n"));
     EXPECT_TRUE(dsp.MultiDiffusion) << "set once the values are held per species";
     EXPECT_FALSE(dsp.NOCROSS);
-    EXPECT_EQ(model->grid.discretization->layers[2].TRPV, 0.1);
+    EXPECT_EQ(model->grid().discretization->layers[2].TRPV, 0.1);
     for (int species : {0, 1})
         EXPECT_EQ(stored("MDT_MT3DDSP_DMCOEF", 2, species), QVector<double>(4, 3e-9).toList());
 

@@ -130,7 +130,7 @@ TEST_F(Mt3dDataTest, StoringAndLoadingReturnsEveryField)
 
     ZModflowData reopened;
     reopened.m_id = "m1";
-    reopened.projectFolder = folder.path();
+    reopened.setProjectFolder(folder.path());
     ZMt3dData& loaded = *reopened.GetMt3dData();
     ASSERT_TRUE(loaded.readXML());
     EXPECT_EQ(loaded.TransportModel, ZMt3dData::SEAWAT);

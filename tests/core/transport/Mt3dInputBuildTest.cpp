@@ -62,7 +62,7 @@ public:
     {
         started << package->m_qsObjectType;
         if (package == m_at)
-            m_model.runSettings.stopRequested = true;
+            m_model.runSettings().stopRequested = true;
     }
     QStringList started;
 
@@ -110,7 +110,7 @@ TEST_F(Mt3dInputBuildTest, Mt3dmsNameFileListsThePackagesInPackageOrder)
     const QString log = text("mt3d_build_log.txt");
     EXPECT_TRUE(log.startsWith(QString(108, '-') + "\r\nDateTime: ")) << log.left(200).toStdString();
     EXPECT_TRUE(log.contains("mt3d.btn")) << log.toStdString();
-    EXPECT_FALSE(model->runSettings.building);
+    EXPECT_FALSE(model->runSettings().building);
 }
 
 TEST_F(Mt3dInputBuildTest, DensityPackageBelongsToSeawatOnly)
@@ -156,7 +156,7 @@ TEST_F(Mt3dInputBuildTest, SeawatNameFileListsFlowPackagesAndTheSavedOutputs)
     EXPECT_GT(nam.indexOf(line("BTN", 1, "mt3d.btn")), budget) << "and the transport packages after them";
 
     auto* ibs = new FlowStandIn(model.get(), XEnum::MDT_IBS, line("IBS", 119, "modflow.ibs"));
-    model->packageSet.registerPackage(PackageKind::IBS, ibs);
+    model->packageSet().registerPackage(PackageKind::IBS, ibs);
     ASSERT_TRUE(transport.buildInputFiles());
     nam = text("seawat.nam");
     EXPECT_GT(nam.indexOf(line("DATA(BINARY)", 511, "modflow.interbed")), nam.indexOf(line("DATA(BINARY)", 508, "modflow.flow")));
@@ -183,7 +183,7 @@ TEST_F(Mt3dInputBuildTest, NoUnitOfTheSeawatNameFileIsOneTheEngineKeepsForItsOwn
     auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(PackageKind::OC));
     ASSERT_NE(oc, nullptr);
     oc->SaveHead = oc->SaveFlow = oc->SaveDrawdown = true;
-    model->packageSet.registerPackage(PackageKind::IBS, new FlowStandIn(model.get(), XEnum::MDT_IBS, line("IBS", 119, "modflow.ibs")));
+    model->packageSet().registerPackage(PackageKind::IBS, new FlowStandIn(model.get(), XEnum::MDT_IBS, line("IBS", 119, "modflow.ibs")));
     ASSERT_TRUE(transport.buildInputFiles());
     const QStringList entries = text("seawat.nam").split("\r\n", Qt::SkipEmptyParts);
     EXPECT_GE(entries.size(), 8);
@@ -205,8 +205,8 @@ TEST_F(Mt3dInputBuildTest, NoUnitOfTheSeawatNameFileIsOneTheEngineKeepsForItsOwn
 TEST_F(Mt3dInputBuildTest, StreamAndLakeTransportListedTogetherTakeTwoUnits)
 {
     transport.TransportModel = ZMt3dData::MT3DUSGS;
-    model->packageSet.registerPackage(PackageKind::SFR2, new FlowStandIn(model.get(), XEnum::MDT_SFR2, QString()));
-    model->packageSet.registerPackage(PackageKind::LAK, new FlowStandIn(model.get(), XEnum::MDT_LAK, QString()));
+    model->packageSet().registerPackage(PackageKind::SFR2, new FlowStandIn(model.get(), XEnum::MDT_SFR2, QString()));
+    model->packageSet().registerPackage(PackageKind::LAK, new FlowStandIn(model.get(), XEnum::MDT_LAK, QString()));
     transport.lkt->Active = true;
     EXPECT_EQ(transport.lkt->GetNameFileEntry(), line("LKT", 18, "mt3d.lkt")) << "MT3D-USGS reads it from 18 only";
     transport.sft->Active = true;
@@ -270,15 +270,15 @@ TEST_F(Mt3dInputBuildTest, Mt3dBuildWantsTheFlowModelToWriteTheLinkFile)
 TEST_F(Mt3dInputBuildTest, EscapeLeavesTheLaterPackagesUnwritten)
 {
     StopAtPackage item(*model, transport.btn);
-    model->modelItem = &item;
+    model->setModelItem(&item);
     EXPECT_FALSE(transport.buildInputFiles());
-    model->modelItem = nullptr;
+    model->setModelItem(nullptr);
     EXPECT_EQ(item.started, (QStringList{"MDT_MT3DADV", "MDT_MT3DBTN"}));
     EXPECT_TRUE(exists("mt3d.btn"));
     EXPECT_FALSE(exists("mt3d.dsp"));
     EXPECT_FALSE(exists("mt3d.gcg"));
     EXPECT_TRUE(text("mt3d_build_log.txt").contains("mt3d.btn")) << "the log is closed normally";
-    EXPECT_FALSE(model->runSettings.building);
+    EXPECT_FALSE(model->runSettings().building);
 }
 
 // A package that could not write its file fails the build, so that no run starts on stale

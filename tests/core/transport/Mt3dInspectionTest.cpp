@@ -29,7 +29,7 @@ public:
     {
         started << package->m_qsObjectType;
         if (package->m_qsObjectType == stopAt)
-            m_model.runSettings.stopRequested = true;
+            m_model.runSettings().stopRequested = true;
     }
     void EmitCheckModelDataEnd() override { ++ended; }
     QStringList started;
@@ -43,8 +43,8 @@ private:
 class Mt3dInspectionTest : public ::testing::Test, public TransportTestProject
 {
 protected:
-    void SetUp() override { model->modelItem = &recorder; }
-    void TearDown() override { model->modelItem = nullptr; }
+    void SetUp() override { model->setModelItem(&recorder); }
+    void TearDown() override { model->setModelItem(nullptr); }
 
     QString inspectionLog(const char* name) const
     {
@@ -112,7 +112,7 @@ TEST_F(Mt3dInspectionTest, MixingPackageIsRequiredBySinksSourcesAndFixedHeads)
     auto* wells = new testsupport::InertPackage(model.get());
     wells->m_Type = XEnum::MDT_WEL;
     wells->Active = true;
-    model->packageSet.registerPackage(PackageKind::WEL, wells);
+    model->packageSet().registerPackage(PackageKind::WEL, wells);
     text.clear();
     EXPECT_FALSE(ZMt3dData::checkSSMRequired(&log, model.get(), false, 0));
     EXPECT_TRUE(text.contains("[Failed]"));

@@ -237,7 +237,7 @@ TEST_F(Mt3dLKTPackageTest, ImportRefusals)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        model->importFailure.clear();
+        model->setImportFailure(QString());
         const QString path = fileWith("lake.lkt", c.text);
         QString log;
         QTextStream stream(&log);
@@ -247,9 +247,9 @@ TEST_F(Mt3dLKTPackageTest, ImportRefusals)
         EXPECT_FALSE(lkt.ImportFromMt3dFile(&stream, c.listed ? QString() : path));
         stream.flush();
         const QString expected = ModflowInputReader::location(path, c.line) + ": " + c.refusal;
-        EXPECT_TRUE(model->importFailure.startsWith(expected))
-            << "expected: " << expected.toStdString() << "\n     got: " << model->importFailure.toStdString();
-        EXPECT_TRUE(log.contains(model->importFailure)) << log.toStdString();
+        EXPECT_TRUE(model->importFailure().startsWith(expected))
+            << "expected: " << expected.toStdString() << "\n     got: " << model->importFailure().toStdString();
+        EXPECT_TRUE(log.contains(model->importFailure())) << log.toStdString();
         ZModflowLAKPackage::Lakes lakes = lak->m_Lakes;
         ZModflowLAKPackage::SublakeSystems systems;
         ASSERT_TRUE(lak->readPeriodRecord(0, lakes, systems));

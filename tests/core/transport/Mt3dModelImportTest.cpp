@@ -97,7 +97,7 @@ TEST_F(Mt3dModelImportTest, ListedFilesResolveBesideTheNameFile)
     EXPECT_FALSE(transport.readNameFile(withoutAdvection, &logStream));
     const QString refusal = ModflowInputReader::location(withoutAdvection, 3) +
                             ": the file \"missing.adv\" listed for the file type ADV is not found";
-    EXPECT_EQ(model->importFailure, refusal);
+    EXPECT_EQ(model->importFailure(), refusal);
     logStream.flush();
     EXPECT_TRUE(log.contains(refusal)) << log.toStdString();
 
@@ -472,11 +472,11 @@ TEST_F(Mt3dModelImportTest, FlowNameFileWithBasicTransportImportsASeawatModel)
     ASSERT_TRUE(testsupport::writeWholeFile(copy + "/p7_swt.nam", lines.toLatin1()));
     auto model = std::make_unique<ZModflowData>();
     model->m_id = "swt";
-    model->projectFolder = folder.path();
+    model->setProjectFolder(folder.path());
     model->OpenImportLog(model->GetModelFolder(true));
-    ASSERT_TRUE(model->ImportBasicFiles(copy + "/p7_swt.nam", model->importLog.get()));
+    ASSERT_TRUE(model->ImportBasicFiles(copy + "/p7_swt.nam", model->importLog()));
     const ImportOutcome imported = model->ImportModelFromNameFile();
-    ASSERT_TRUE(imported) << model->importFailure.toStdString() << interaction.messages.join('|').toStdString();
+    ASSERT_TRUE(imported) << model->importFailure().toStdString() << interaction.messages.join('|').toStdString();
     ZMt3dData& transport = *model->GetMt3dData();
     EXPECT_EQ(transport.TransportModel, ZMt3dData::SEAWAT);
     EXPECT_TRUE(transport.btn->Active);

@@ -455,7 +455,7 @@ TEST_F(Mt3dSSMImportTest, CellsALaterListLeavesOutMixNoSolute)
     EXPECT_TRUE(import(head + "         1\n" + reservoir + "        -1\n")) << logText.toStdString();
     EXPECT_TRUE(import(head + "         1\n" + reservoir + "         1\n" + reservoir)) << logText.toStdString();
     EXPECT_FALSE(import(head + "         1\n" + reservoir + "         0\n"));
-    EXPECT_EQ(model->importFailure.toStdString(),
+    EXPECT_EQ(model->importFailure().toStdString(),
               (ModflowInputReader::location(folder.filePath("test.ssm"), 5) +
                ": the point sources of stress period 2 give the RES cells other concentrations than those of the period "
                "before (a cell the list leaves out has 0); the engine takes each period's, and the model keeps one "
@@ -494,7 +494,7 @@ TEST_F(Mt3dSSMImportTest, UnsaturatedZoneRecordsFollowTheLinkFilesHeader)
     const QString flowNameFile = fileWith("m.nam", "LIST 6 m.lst\nUZF 19 m.uzf\n");
     auto* uzf = new ZModflowUZFPackage(model.get(), nullptr);  // owned by the model
     uzf->Active = true;
-    auto* oc = model->packageSet.packageAs<ZModflowOCPackage>(PackageKind::OC);
+    auto* oc = model->packageSet().packageAs<ZModflowOCPackage>(PackageKind::OC);
     if (!oc)
         oc = new ZModflowOCPackage(model.get());
     const QString withUzfRecords = QStringLiteral(" F F F F F F\n        10         0\n") +
@@ -572,7 +572,7 @@ TEST_F(Mt3dSSMImportTest, SharedFixturesImportWithTheirFlowModels)
 
         // The sources the engine reads from the fixture's file are the ones written back.
         QList<QList<ss>> sources;
-        for (int period = 0; period < flow->grid.GetNumberOfStressPeriods(); ++period)
+        for (int period = 0; period < flow->grid().GetNumberOfStressPeriods(); ++period)
             sources.append(t.ssm->GetPointSources(period));
         int total = 0;
         for (const QList<ss>& list : sources)
@@ -583,7 +583,7 @@ TEST_F(Mt3dSSMImportTest, SharedFixturesImportWithTheirFlowModels)
         ASSERT_EQ(t.ssm->WriteInputFile(nullptr, out), 1) << id.toStdString();
         t.setInputFiles({{"ssm", out + "mt3d.ssm", "4"}});
         ASSERT_TRUE(t.ssm->ImportFromMt3dFile(nullptr, QString(), flowNameFile)) << id.toStdString();
-        for (int period = 0; period < flow->grid.GetNumberOfStressPeriods(); ++period) {
+        for (int period = 0; period < flow->grid().GetNumberOfStressPeriods(); ++period) {
             const QList<ss> again = t.ssm->GetPointSources(period);
             ASSERT_EQ(again.size(), sources.at(period).size()) << id.toStdString() << " period " << period;
             for (int i = 0; i < again.size(); ++i) {
@@ -606,7 +606,7 @@ TEST_F(Mt3dSSMImportTest, FixtureValuesArriveWhereTheEngineReadsThem)
     ZMt3dData& t = *flow->GetMt3dData();
     ASSERT_TRUE(t.importMt3dModel(copy + "/p7_mf2005.nam", copy + "/p7_mt.nam"));
     bool found = false;
-    const auto* wel = flow->packageSet.packageAs<ZModflowWELPackage>(PackageKind::WEL);
+    const auto* wel = flow->packageSet().packageAs<ZModflowWELPackage>(PackageKind::WEL);
     ASSERT_TRUE(wel);
     const QVector<ZModflowWell> wells = const_cast<ZModflowWELPackage*>(wel)->LoadCells(0, found);
     ASSERT_EQ(wells.size(), 1);

@@ -70,7 +70,7 @@ protected:
 
     ZModflowWELPackage* addWells(const QVector<ZModflowWell>& wells, int period = 0)
     {
-        auto* wel = model->packageSet.packageAs<ZModflowWELPackage>(Kind::WEL);
+        auto* wel = model->packageSet().packageAs<ZModflowWELPackage>(Kind::WEL);
         if (!wel)
             wel = new ZModflowWELPackage(model.get(), nullptr);  // owned by the model
         EXPECT_TRUE(wel->SaveCells(period, wells, true));
@@ -81,7 +81,7 @@ protected:
     Package* addPackage(Kind kind)
     {
         auto* package = new Package(model.get(), nullptr);
-        model->packageSet.registerPackage(kind, package);
+        model->packageSet().registerPackage(kind, package);
         return package;
     }
 
@@ -138,7 +138,7 @@ TEST_F(Mt3dSSMPackageTest, NameFileLineNeedsAnActivePackageAndSomeSource)
     storeIbound(1, 0);
     EXPECT_EQ(ssm->GetNameFileEntry(), QString());
 
-    model->grid.discretization->periods[1].isSteady = false;
+    model->grid().discretization->periods[1].isSteady = false;
     EXPECT_EQ(ssm->GetNameFileEntry(), kSsmLine) << "a transient period";
     ssm->Active = false;
     EXPECT_EQ(ssm->GetNameFileEntry(), QString()) << "inactive, even when transient";
@@ -184,7 +184,7 @@ TEST_F(Mt3dSSMPackageTest, MxssCountsFixedHeadCellsPackagesAndLakesThrice)
     EXPECT_EQ(fileLines().value(1), "        18         0");
 
     auto* lake = new ReportingPackage(model.get(), XEnum::MDT_LAK, 4, {});
-    model->packageSet.registerPackage(Kind::LAK, lake);
+    model->packageSet().registerPackage(Kind::LAK, lake);
     EXPECT_EQ(ssm->GetMXSS(nullptr), 32) << "(15 + 3 x 4) x 1.2";
     lake->Active = false;
     EXPECT_EQ(ssm->GetMXSS(nullptr), 18) << "an inactive package is not counted";
@@ -198,7 +198,7 @@ TEST_F(Mt3dSSMPackageTest, MxssIsNeverBelowTheSourcesWritten)
     auto* reporting = new ReportingPackage(model.get(), XEnum::MDT_CHD, 0,
                                            {source(0, 0, 0, 1, {1.0, 2.0}), source(0, 1, 0, 1, {1.0, 2.0}),
                                             source(1, 3, 4, 1, {1.0, 2.0})});
-    model->packageSet.registerPackage(Kind::CHD, reporting);
+    model->packageSet().registerPackage(Kind::CHD, reporting);
     reporting->Active = false;
     EXPECT_EQ(ssm->GetMXSS(nullptr), 3);
     const QStringList lines = fileLines();
@@ -214,7 +214,7 @@ TEST_F(Mt3dSSMPackageTest, EscDuringTheCountLeavesTheFileOfTheBuildBefore)
     const QByteArray whole = testsupport::readWholeFile(folder.filePath("mt3d.ssm"));
     ASSERT_TRUE(whole.startsWith("FWEL, FDRN, FRCH, FEVT, FRIV, FGHB is obsolete and no longer used\r\n"));
     ASSERT_GT(whole.count('\n'), 1);
-    model->runSettings.stopRequested = true;
+    model->runSettings().stopRequested = true;
     ssm->rebuildInputFile = true;
     EXPECT_EQ(ssm->WriteInputFile(nullptr, folder.path() + "/"), 3);
     EXPECT_EQ(ssm->Status, 3);

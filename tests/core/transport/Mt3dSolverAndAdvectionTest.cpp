@@ -133,12 +133,12 @@ TEST_F(AdvectionAndSolverTest, DamagedAdvectionAndSolverFilesAreRefused)
     };
     for (const Case& c : cases) {
         Mt3dPackage& package = c.solver ? static_cast<Mt3dPackage&>(gcg) : adv;
-        model->importFailure.clear();
+        model->setImportFailure(QString());
         const QString path = fileWith("damaged.txt", c.text);
         QString log;
         QTextStream logStream(&log);
         EXPECT_FALSE(package.ImportFromMt3dFile(&logStream, path)) << c.name;
-        EXPECT_EQ(model->importFailure, path + ", " + c.refusal) << c.name;
+        EXPECT_EQ(model->importFailure(), path + ", " + c.refusal) << c.name;
         logStream.flush();
         EXPECT_FALSE(log.contains("imported successfully")) << c.name;
     }
@@ -164,12 +164,12 @@ TEST_F(AdvectionAndSolverTest, ParticleRoomIsCountedForEveryMobileSpecies)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mobileSpecies);
         transport.MCOMP = c.mobileSpecies;
-        model->importFailure.clear();
+        model->setImportFailure(QString());
         QString log;
         QTextStream logStream(&log);
-        EXPECT_EQ(adv.ImportFromMt3dFile(&logStream, path), c.refusal == nullptr) << model->importFailure.toStdString();
+        EXPECT_EQ(adv.ImportFromMt3dFile(&logStream, path), c.refusal == nullptr) << model->importFailure().toStdString();
         if (c.refusal)
-            EXPECT_TRUE(model->importFailure.startsWith(path + ", " + c.refusal)) << model->importFailure.toStdString();
+            EXPECT_TRUE(model->importFailure().startsWith(path + ", " + c.refusal)) << model->importFailure().toStdString();
         else
             EXPECT_EQ(adv.MXPART, 200000000);
     }

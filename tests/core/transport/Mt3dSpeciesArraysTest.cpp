@@ -33,7 +33,7 @@ protected:
     // Starts editing as the menu does: the array becomes the model's edited object.
     void startEditing(ZMT3DMultiSpeciesData& edited)
     {
-        model->packageSet.editingData = &edited;
+        model->packageSet().editingData = &edited;
         ASSERT_TRUE(edited.StartEdit());
     }
     void setValue(ZMT3DMultiSpeciesData& edited, double value)
@@ -53,12 +53,12 @@ TEST_F(Mt3dSpeciesArraysTest, EditingOneSpeciesLeavesTheOtherAlone)
     ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 0, same));
     ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 1, same));
     auto sconc = array(XEnum::MDT_MT3DSCONC);
-    model->grid.currentSpeciesIndex = 1;
+    model->grid().currentSpeciesIndex = 1;
     startEditing(*sconc);
     EXPECT_EQ(sconc->currentValues, same);
     setValue(*sconc, 9.0);
     ASSERT_TRUE(sconc->FinishEdit(ZObjectData::EditEnd::Keep));
-    model->packageSet.editingData = nullptr;
+    model->packageSet().editingData = nullptr;
     EXPECT_EQ(stored("MDT_MT3DSCONC", 0, -1, 1), (QList<double>{9.0, 2.0}));
     EXPECT_EQ(stored("MDT_MT3DSCONC", 0, -1, 0), same);
     EXPECT_TRUE(stored("MDT_MT3DSCONC", 0, -1, -1).isEmpty()) << "nothing stored without a species";
@@ -70,7 +70,7 @@ TEST_F(Mt3dSpeciesArraysTest, TheCellRowsShowTheShownSpeciesValue)
     ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 0, same));
     ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 1, {5.0, 6.5}));
     auto sconc = array(XEnum::MDT_MT3DSCONC);
-    model->grid.currentSpeciesIndex = 1;
+    model->grid().currentSpeciesIndex = 1;
     startEditing(*sconc);
     const QList<CellPropertyRow> rows = sconc->CellInfoRows(1);
     ASSERT_EQ(rows.size(), 2);
@@ -80,7 +80,7 @@ TEST_F(Mt3dSpeciesArraysTest, TheCellRowsShowTheShownSpeciesValue)
     EXPECT_EQ(rows[1].value, "6.5");
     EXPECT_TRUE(sconc->CellInfoRows(-1).isEmpty());
     ASSERT_TRUE(sconc->FinishEdit(ZObjectData::EditEnd::Keep));
-    model->packageSet.editingData = nullptr;
+    model->packageSet().editingData = nullptr;
 }
 
 TEST_F(Mt3dSpeciesArraysTest, ASpeciesSwitchStoresTheShownLayerOnlyWhileEditing)
@@ -88,16 +88,16 @@ TEST_F(Mt3dSpeciesArraysTest, ASpeciesSwitchStoresTheShownLayerOnlyWhileEditing)
     auto sconc = array(XEnum::MDT_MT3DSCONC);
     ASSERT_TRUE(sconc->ChangeSpecies(0, 1));
     EXPECT_TRUE(stored("MDT_MT3DSCONC", 0, -1, 0).isEmpty()) << "not being edited: nothing stored";
-    EXPECT_EQ(model->grid.currentSpeciesIndex, 1);
+    EXPECT_EQ(model->grid().currentSpeciesIndex, 1);
 
-    model->grid.currentSpeciesIndex = 0;
+    model->grid().currentSpeciesIndex = 0;
     ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 1, {5.0, 6.0}));
     startEditing(*sconc);
     ASSERT_TRUE(sconc->ChangeSpecies(0, 1));
     EXPECT_EQ(stored("MDT_MT3DSCONC", 0, -1, 0), (QList<double>{0.0, 0.0})) << "stored although unchanged";
     EXPECT_EQ(sconc->currentValues, (QList<double>{5.0, 6.0}));
-    EXPECT_EQ(model->grid.currentSpeciesIndex, 1);
-    model->packageSet.editingData = nullptr;
+    EXPECT_EQ(model->grid().currentSpeciesIndex, 1);
+    model->packageSet().editingData = nullptr;
 }
 
 TEST_F(Mt3dSpeciesArraysTest, DiscardingTheEditRestoresEverySpeciesTouched)
@@ -114,7 +114,7 @@ TEST_F(Mt3dSpeciesArraysTest, DiscardingTheEditRestoresEverySpeciesTouched)
     EXPECT_EQ(stored("MDT_MT3DSCONC", 0, -1, 1), (QList<double>{8.0, 2.0}));
     EXPECT_FALSE(sconc->finishEditQuestion().isEmpty());
     ASSERT_TRUE(sconc->FinishEdit(ZObjectData::EditEnd::Discard));
-    model->packageSet.editingData = nullptr;
+    model->packageSet().editingData = nullptr;
     EXPECT_EQ(stored("MDT_MT3DSCONC", 0, -1, 0), same);
     EXPECT_EQ(stored("MDT_MT3DSCONC", 0, -1, 1), same);
     EXPECT_TRUE(sconc->finishEditQuestion().isEmpty()) << "nothing left to save";
@@ -135,7 +135,7 @@ TEST_F(Mt3dSpeciesArraysTest, SinkSourceArraysAreStoredByTheirLayoutAndSwitchThe
         startEditing(*ssmArray);
         setValue(*ssmArray, 4.0);
         ASSERT_TRUE(ssmArray->FinishEdit(ZObjectData::EditEnd::Keep));
-        model->packageSet.editingData = nullptr;
+        model->packageSet().editingData = nullptr;
         const QString name = modelDataTypeName(c.type);
         EXPECT_EQ(stored(name, c.twoDimensional ? -1 : 0, 0, 0), (QList<double>{4.0, 0.0})) << name.toStdString();
         EXPECT_TRUE(transport.ssm->*c.flag) << name.toStdString();
@@ -151,7 +151,7 @@ TEST_F(Mt3dSpeciesArraysTest, SinkSourceArraysAreStoredByTheirLayoutAndSwitchThe
     startEditing(*sconc);
     setValue(*sconc, 1.0);
     ASSERT_TRUE(sconc->FinishEdit(ZObjectData::EditEnd::Keep));
-    model->packageSet.editingData = nullptr;
+    model->packageSet().editingData = nullptr;
     ASSERT_TRUE(transport.ssm->GetBasicSettingsXML());
     EXPECT_FALSE(transport.ssm->EVT) << "an initial concentration switches no sink/source on";
 }

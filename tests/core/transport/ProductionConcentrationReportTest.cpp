@@ -26,10 +26,10 @@ protected:
     void SetUp() override
     {
         model = std::make_unique<ZModflowData>(nullptr, QString());
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         ASSERT_TRUE(model->InitializeNewModel(uniformGrid(3, 2, 1, 2)));
         model->timeUnit = ModelTime::Days;
-        model->grid.discretization->UpdateTimeSteps();
+        model->grid().discretization->UpdateTimeSteps();
         wells = new ZModflowWELPackage(model.get());  // owned by the model
         // Two records of "A" in one cell count that cell once.
         ASSERT_TRUE(wells->SaveCells(0,
@@ -43,7 +43,7 @@ protected:
             concentrations.concentrationRecord(1, 1, period, float(period), "CONCENTRATION", 3, 2, 1,
                                                {1, 3, 0, 7, 0, -2});
         }
-        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->results.budgetFileName, budget.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->results().budgetFileName, budget.bytes()));
         ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + "MT3D001.UCN", concentrations.bytes()));
     }
     void TearDown() override { model.reset(); }
@@ -68,7 +68,7 @@ TEST_F(ProductionReportTest, GroupsOfExtractingWellsInEveryPeriodInForce)
     const QStringList report = lines();
     ASSERT_EQ(report.size(), 5) << report.join("\n").toStdString();
     EXPECT_EQ(report[0], "SimulationTime, Period, TimeStep, Date, Well, PumpingRate, MassRate, Concentration");
-    const QString day1 = model->grid.discretization->GetDateTime(1).toString("yyyy-MM-dd");
+    const QString day1 = model->grid().discretization->GetDateTime(1).toString("yyyy-MM-dd");
     EXPECT_EQ(report[1], QString("1, 1, 1, %1, 1_2, 5, 0, 0").arg(day1)) << "a negative concentration adds no mass";
     EXPECT_EQ(report[2], QString("1, 1, 1, %1, A, 40, 100, 2.5").arg(day1));
     // Period 2 has no list of its own: the first period's wells are in force.
@@ -83,7 +83,7 @@ TEST_F(ProductionReportTest, MissingFilesAreSaidAndWriteNothing)
     EXPECT_TRUE(messages.last().startsWith("The concentration file of the selected species does not exist.\n"));
     EXPECT_EQ(ProductionConcentrationReport::WriteProductionConcentrationReport(*wells, 1, fileName).path, fileName);
     EXPECT_EQ(testsupport::readWholeFile(fileName).count("\r\n"), 5);
-    QFile::remove(model->GetModelFolderPath(false) + model->results.budgetFileName);
+    QFile::remove(model->GetModelFolderPath(false) + model->results().budgetFileName);
     EXPECT_FALSE(ProductionConcentrationReport::WriteProductionConcentrationReport(*wells, 1, fileName).offered());
     EXPECT_TRUE(messages.last().startsWith("The result file storing cell-by-cell flow terms does not exist.\n"));
 }

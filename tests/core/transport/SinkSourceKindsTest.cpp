@@ -54,7 +54,7 @@ protected:
         auto* package = new testsupport::InertPackage(model.get());
         package->m_Type = PackageKindTable::info(kind).dataType;
         package->Active = false;
-        model->packageSet.registerPackage(kind, package);
+        model->packageSet().registerPackage(kind, package);
         return model;
     }
 
@@ -116,7 +116,7 @@ TEST_F(SinkSourceKindsTest, SoluteCarryingKindsAloneEnterTheMixingFile)
         auto model = modelWith(kind);
         Mt3dSSMPackage* ssm = model->GetMt3dData()->ssm;
         ssm->Active = true;
-        model->packageSet.typedPackage(kind)->Active = true;
+        model->packageSet().typedPackage(kind)->Active = true;
         EXPECT_EQ(!ssm->GetNameFileEntry().isEmpty(), PackageKindTable::info(kind).sinkSource)
             << modelDataTypeName(PackageKindTable::info(kind).dataType).toStdString();
     }
@@ -140,7 +140,7 @@ TEST_F(SinkSourceKindsTest, CellConcentrationKindsHandTheirCellsToTheMixingImpor
         EXPECT_EQ(concentrationCellsOf(*package) != nullptr, PackageKindTable::info(kind).concentrationPerCell)
             << modelDataTypeName(PackageKindTable::info(kind).dataType).toStdString();
     }
-    ZModflowPackage* multiNode = model->packageSet.typedPackage(Kind::MNW2);
+    ZModflowPackage* multiNode = model->packageSet().typedPackage(Kind::MNW2);
     multiNode->Active = false;
     EXPECT_EQ(concentrationCellsOf(*multiNode), nullptr);
 }

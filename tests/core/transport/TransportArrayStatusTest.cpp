@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         model = std::make_unique<ZModflowData>(nullptr, QString());
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         ASSERT_TRUE(model->InitializeNewModel(uniformGrid(3, 2, 1, 3)));
     }
     void TearDown() override { model.reset(); }

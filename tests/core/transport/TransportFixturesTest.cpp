@@ -139,7 +139,7 @@ protected:
     static QList<double> transportThickness(const ZModflowData& model, int layer)
     {
         const QList<double> own = stored(model, "MDT_MT3DBTN_DZ", layer, -1);
-        return own.isEmpty() ? model.grid.discretization->GetLayerThickness(layer) : own;
+        return own.isEmpty() ? model.grid().discretization->GetLayerThickness(layer) : own;
     }
 
     static bool allNear(const QList<double>& values, double expected, double relative)
@@ -165,7 +165,7 @@ protected:
                 ++checks;
             }
         };
-        const int nlay = model.grid.GetNumberOfLayers();
+        const int nlay = model.grid().GetNumberOfLayers();
         expectOne("VALUE INDICATING INACTIVE CONCENTRATION CELLS", t.CINACT);
         expectOne("MINIMUM SATURATED THICKNESS [THKMIN] ALLOWED", t.THKMIN);
         expectLayers("POROSITY", [&](int k) { return stored(model, "MDT_Porosity", k, -1); });
@@ -176,8 +176,8 @@ protected:
         if (t.dsp->Active) {
             expectLayers("LONG. DISPERSIVITY (AL)", [&](int k) { return stored(model, "MDT_MT3DDSP_AL", k, -1); });
             for (int k = 0; k < nlay; ++k) {
-                expectOne("H. TRANS./LONG. DISP.", model.grid.discretization->layers.at(k).TRPT);
-                expectOne("V. TRANS./LONG. DISP.", model.grid.discretization->layers.at(k).TRPV);
+                expectOne("H. TRANS./LONG. DISP.", model.grid().discretization->layers.at(k).TRPT);
+                expectOne("V. TRANS./LONG. DISP.", model.grid().discretization->layers.at(k).TRPV);
                 expectLayers("DIFFUSION COEFFICIENT", [&](int) { return stored(model, "MDT_MT3DDSP_DMCOEF", k, 0); });
             }
         }
@@ -190,7 +190,7 @@ protected:
             expectOne("ACCELERATION PARAMETER", t.gcg->ACCL);
             expectOne("CONCENTRATION CHANGE CRITERION FOR CLOSURE", t.gcg->CCLOSE);
         }
-        const QList<StressPeriod>& periods = model.grid.discretization->periods;
+        const QList<StressPeriod>& periods = model.grid().discretization->periods;
         const QList<Echo> stepSizes = echoes(files.listing, "USER-SPECIFIED TRANSPORT STEPSIZE");
         for (int p = 0; p < stepSizes.size() && p < periods.size(); ++p, ++checks)
             EXPECT_TRUE(near(stepSizes.at(p).value, periods.at(p).TransportStepSize, 1e-5)) << "DT0 of period " << p + 1;
@@ -210,7 +210,7 @@ protected:
         EXPECT_EQ(ta.NPRMAS > 0, tb.CHKMAS) << "CHKMAS is written from NPRMAS";
         EXPECT_EQ(ta.NPRS > 0 ? ta.TIMPRS.size() : ta.NPRS, tb.NPRS > 0 ? tb.TIMPRS.size() : tb.NPRS);
         EXPECT_EQ(ta.activeSpeciesNames(), tb.activeSpeciesNames());
-        const int nlay = a.grid.GetNumberOfLayers();
+        const int nlay = a.grid().GetNumberOfLayers();
         const int ncomp = ta.getActiveSpecies().size();
         const auto expectSameArray = [&](const QString& array, int layer, int species) {
             const QList<double> va = stored(a, array, layer, species);
@@ -233,12 +233,12 @@ protected:
                 expectSameArray("MDT_MT3DSCONC", k, s);
                 expectSameArray("MDT_MT3DDSP_DMCOEF", k, s);
             }
-            EXPECT_TRUE(near(a.grid.discretization->layers.at(k).TRPT, b.grid.discretization->layers.at(k).TRPT, 1e-12));
-            EXPECT_TRUE(near(a.grid.discretization->layers.at(k).TRPV, b.grid.discretization->layers.at(k).TRPV, 1e-12));
+            EXPECT_TRUE(near(a.grid().discretization->layers.at(k).TRPT, b.grid().discretization->layers.at(k).TRPT, 1e-12));
+            EXPECT_TRUE(near(a.grid().discretization->layers.at(k).TRPV, b.grid().discretization->layers.at(k).TRPV, 1e-12));
         }
-        for (int p = 0; p < a.grid.discretization->periods.size(); ++p) {
-            const StressPeriod& pa = a.grid.discretization->periods.at(p);
-            const StressPeriod& pb = b.grid.discretization->periods.at(p);
+        for (int p = 0; p < a.grid().discretization->periods.size(); ++p) {
+            const StressPeriod& pa = a.grid().discretization->periods.at(p);
+            const StressPeriod& pb = b.grid().discretization->periods.at(p);
             EXPECT_TRUE(near(pa.TransportStepSize, pb.TransportStepSize, 1e-5)) << p;
             EXPECT_EQ(pa.MaxNumberOfTransportSteps, pb.MaxNumberOfTransportSteps) << p;
             EXPECT_TRUE(near(pa.TransportMultipiler, pb.TransportMultipiler, 1e-5)) << p;

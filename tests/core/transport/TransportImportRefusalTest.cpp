@@ -93,7 +93,7 @@ TEST_P(TransportImportRefusal, IsRefusedWithFileLineAndReasonShownToThePerson)
     const ImportOutcome refused = transport.importMt3dModel(flowNameFile, transportNameFile(c));
     EXPECT_FALSE(refused);
     const QString expected = ModflowInputReader::location(path, c.line) + ": " + c.refusal;
-    EXPECT_EQ(model->importFailure.toStdString(), expected.toStdString());
+    EXPECT_EQ(model->importFailure().toStdString(), expected.toStdString());
     const QStringList told = interaction.messages + QStringList{refused.log.question};
     EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const QString& text) { return text.contains(expected); }))
         << "expected: " << expected.toStdString() << "\n told: " << told.join(" | ").toStdString();
@@ -113,7 +113,7 @@ TEST_P(TransportImportTaken, IsImportedAsTheEngineReadsIt)
     auto model = modelOf(c);
     ASSERT_TRUE(model) << "the flow model of the copy is refused";
     ZMt3dData& transport = *model->GetMt3dData();
-    ASSERT_TRUE(transport.importMt3dModel(flowNameFile, transportNameFile(c))) << model->importFailure.toStdString();
+    ASSERT_TRUE(transport.importMt3dModel(flowNameFile, transportNameFile(c))) << model->importFailure().toStdString();
     EXPECT_EQ(c.kept(transport, *model).toStdString(), c.keptText);
     if (!c.warning)
         return;
@@ -180,9 +180,9 @@ TEST_F(TransportPeriodsPastTheFlowModel, BasicTransportAndMixingFilesAreWrittenA
     auto model = modelOf(c, true);
     ASSERT_TRUE(model) << "the flow model of the copy is refused";
     ZMt3dData& transport = *model->GetMt3dData();
-    ASSERT_TRUE(transport.importMt3dModel(flowNameFile, transportNameFile(c))) << model->importFailure.toStdString();
+    ASSERT_TRUE(transport.importMt3dModel(flowNameFile, transportNameFile(c))) << model->importFailure().toStdString();
     ASSERT_EQ(transport.transportPeriodCount(), 3);
-    EXPECT_EQ(model->grid.discretization->periods.size(), 1);
+    EXPECT_EQ(model->grid().discretization->periods.size(), 1);
 
     // The dimension record, NPRS and TIMPRS, and records 21 and 23 of each period.
     const QStringList readBtn = fileLines(copy + "/p7.btn");
@@ -249,10 +249,10 @@ TEST_F(TransportPeriodsPastTheFlowModel, AreRefusedWhereAPackageCannotHoldThemNa
         auto model = modelOf(c.copy, true);
         ASSERT_TRUE(model) << "the flow model of the copy is refused";
         EXPECT_FALSE(model->GetMt3dData()->importMt3dModel(flowNameFile, transportNameFile(c.copy)));
-        EXPECT_TRUE(model->importFailure.contains(QLatin1String(c.refusal))) << model->importFailure.toStdString();
+        EXPECT_TRUE(model->importFailure().contains(QLatin1String(c.refusal))) << model->importFailure().toStdString();
         if (c.refusedFile) {
-            EXPECT_TRUE(model->importFailure.startsWith(ModflowInputReader::location(copy + "/" + c.refusedFile, 6)))
-                << model->importFailure.toStdString();
+            EXPECT_TRUE(model->importFailure().startsWith(ModflowInputReader::location(copy + "/" + c.refusedFile, 6)))
+                << model->importFailure().toStdString();
         }
     }
 
@@ -261,7 +261,7 @@ TEST_F(TransportPeriodsPastTheFlowModel, AreRefusedWhereAPackageCannotHoldThemNa
     auto seawat = modelOf(three);
     const QString nameFile = fileWith("seawat.nam", "BTN 0 " + copy + "/p7.btn\n");
     EXPECT_FALSE(seawat->GetMt3dData()->importSeawatModel(nameFile));
-    EXPECT_EQ(seawat->importFailure.toStdString(),
+    EXPECT_EQ(seawat->importFailure().toStdString(),
               "p7.btn: NPER is 3 in the BTN Package input file, more than the flow model's 1 stress period; the program "
               "keeps a SEAWAT model's transport periods with the flow model's and cannot hold more");
 }
@@ -290,7 +290,7 @@ TEST_F(TreatmentSystemsImport, MatchingWellsPassTheFileOverWithNothingMoreSaid)
     auto model = modelOf(c);
     ASSERT_TRUE(model);
     ZMt3dData& transport = *model->GetMt3dData();
-    ASSERT_TRUE(transport.importMt3dModel(flowNameFile, transportNameFile(c))) << model->importFailure.toStdString();
+    ASSERT_TRUE(transport.importMt3dModel(flowNameFile, transportNameFile(c))) << model->importFailure().toStdString();
     EXPECT_EQ(transport.passedOverFiles, QStringList{"CTS cts1.cts"});
     const QString log = importLog(*model);
     EXPECT_TRUE(log.contains("....The file type 'cts' (")) << log.toStdString();
@@ -340,7 +340,7 @@ TEST_F(TreatmentSystemsImport, WellsThatCannotBeCheckedAreSaidSoAndTheFileIsPass
                 flowNameFile, testsupport::readWholeFile(flowNameFile) + "MNW2    50      cts1.mnw2\n"));
         }
         ZMt3dData& transport = *model->GetMt3dData();
-        ASSERT_TRUE(transport.importMt3dModel(flowNameFile, transportNameFile(c))) << model->importFailure.toStdString();
+        ASSERT_TRUE(transport.importMt3dModel(flowNameFile, transportNameFile(c))) << model->importFailure().toStdString();
         EXPECT_EQ(transport.passedOverFiles, QStringList{"CTS cts1.cts"});
         const QString log = importLog(*model);
         const QString expected = t.said.startsWith(',') ? ModflowInputReader::warningLine(damagedFile(c) + t.said.chopped(2))
@@ -366,7 +366,7 @@ TEST_F(TransportFixtureImport, SaysTheLinesItsEngineNeverReads)
         auto model = modelOf(undamaged);
         ASSERT_TRUE(model) << "the flow model of the fixture is refused";
         ASSERT_TRUE(model->GetMt3dData()->importMt3dModel(flowNameFile, transportNameFile(undamaged)))
-            << model->importFailure.toStdString();
+            << model->importFailure().toStdString();
         const QString log = QString::fromLatin1(testsupport::readWholeFile(model->GetModelFolder(false) + "/mt3d_import_log.txt"));
         QStringList said;
         for (const QString& line : log.split(QStringLiteral("\r\n")))

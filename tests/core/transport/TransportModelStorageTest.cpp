@@ -45,7 +45,7 @@ TEST_F(TransportModelStorageTest, NewModelGetsOutputTimesAndTheProjectKeepsItsTr
     transport.MUNIT = "LB";
     transport.observationCells = {{7, 8, 3}, {5, 10, 5}};
     transport.NPROBS = 3;
-    model.grid.discretization->periods[1].TransportLength = 4.0;
+    model.grid().discretization->periods[1].TransportLength = 4.0;
     model.m_qsStorageKey = "1_" + model.m_id + "_XML";
     save(model);
 
@@ -60,8 +60,8 @@ TEST_F(TransportModelStorageTest, NewModelGetsOutputTimesAndTheProjectKeepsItsTr
     EXPECT_EQ(QStringList({loaded.TUNIT, loaded.LUNIT, loaded.MUNIT}), QStringList({"DAY", "FT", "LB"}));
     EXPECT_EQ(loaded.observationCells, transport.observationCells);
     EXPECT_EQ(loaded.NPROBS, 3);
-    EXPECT_EQ(reopened.grid.discretization->periods.at(1).transportPeriodLength(), 4.0);
-    EXPECT_EQ(reopened.grid.discretization->periods.at(0).transportPeriodLength(), reopened.grid.discretization->periods.at(0).Length);
+    EXPECT_EQ(reopened.grid().discretization->periods.at(1).transportPeriodLength(), 4.0);
+    EXPECT_EQ(reopened.grid().discretization->periods.at(0).transportPeriodLength(), reopened.grid().discretization->periods.at(0).Length);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
 

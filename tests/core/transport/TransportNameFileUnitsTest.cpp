@@ -34,7 +34,7 @@ protected:
         model = importRegisteredModel(nameFileIn(copy), QLatin1String(c.what), folder.path());
         if (!model)
             return QStringLiteral("the flow model was not imported: ") + messages.join('\n');
-        return model->GetMt3dData()->importMt3dModel(QString(), nameFile) ? QString() : model->importFailure;
+        return model->GetMt3dData()->importMt3dModel(QString(), nameFile) ? QString() : model->importFailure();
     }
 
     BasicPackageClasses classes;

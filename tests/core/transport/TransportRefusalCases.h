@@ -557,7 +557,7 @@ inline QString thicknessAndSave(const ZMt3dData& t, ZModflowData&)
 
 inline QString transportSteps(const ZMt3dData&, ZModflowData& model)
 {
-    const StressPeriod& period = model.grid.discretization->periods.at(0);
+    const StressPeriod& period = model.grid().discretization->periods.at(0);
     return QStringLiteral("MXSTRN %1, TTSMULT %2, TTSMAX %3")
         .arg(period.MaxNumberOfTransportSteps)
         .arg(period.TransportMultipiler)
@@ -606,7 +606,7 @@ inline QString diffusionCoefficients(const ZMt3dData& t, ZModflowData&)
 inline QString streamTransport(const ZMt3dData& t, ZModflowData& model)
 {
     const Mt3dSFTPackage& sft = *t.sft;
-    auto* sfr = model.packageSet.packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
+    auto* sfr = model.packageSet().packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
     const QList<double> dispersion =
         sfr ? sfr->GetReachDispersionCoefficients(t.getActiveSpecies().value(0).index) : QList<double>();
     return QStringLiteral("ISFSOLV %1, WIMP %2, WUPS %3, CCLOSESF %4, MXITERSF %5, CRNTSF %6, IPRTXMD %7, DISPSF %8")
@@ -666,10 +666,10 @@ inline QString writtenSpeciesCounts(const ZMt3dData& t, ZModflowData& model)
     t.btn->writeRecords(out);
     out.flush();
     const QString grid = QStringLiteral("%1%2%3%4")
-                             .arg(model.grid.GetNumberOfLayers(), 10)
+                             .arg(model.grid().GetNumberOfLayers(), 10)
                              .arg(model.GetNumberOfRows(), 10)
                              .arg(model.GetNumberOfColumns(), 10)
-                             .arg(model.grid.GetNumberOfStressPeriods(), 10);
+                             .arg(model.grid().GetNumberOfStressPeriods(), 10);
     for (const QString& line : text.split(QStringLiteral("\r\n")))
         if (line.startsWith(grid)) {
             const QStringList fields = line.simplified().split(QLatin1Char(' '));
@@ -682,11 +682,11 @@ inline QString writtenSpeciesCounts(const ZMt3dData& t, ZModflowData& model)
 // The well's concentration (of the first species) in each stress period.
 inline QString wellConcentrations(const ZMt3dData& t, ZModflowData& model)
 {
-    auto* wel = model.packageSet.packageAs<ZModflowWELPackage>(PackageKind::WEL);
+    auto* wel = model.packageSet().packageAs<ZModflowWELPackage>(PackageKind::WEL);
     if (!wel)
         return QStringLiteral("no WEL");
     QStringList periods;
-    for (int p = 0; p < model.grid.GetNumberOfStressPeriods(); ++p) {
+    for (int p = 0; p < model.grid().GetNumberOfStressPeriods(); ++p) {
         bool found = false;
         const auto wells = wel->LoadCells(wel->GetEffectivePeriod(p), found);
         periods << QStringLiteral("period %1: %2").arg(p + 1).arg(wells.value(0).conc.value(t.getActiveSpecies().value(0).index));

@@ -21,7 +21,7 @@ public:
     {
         auto model = std::make_unique<ZModflowData>();
         model->m_id = id;
-        model->projectFolder = folder.path();
+        model->setProjectFolder(folder.path());
         auto* dis = new ZModflowDiscretization(model.get());
         dis->NCOL = ncol;
         dis->NROW = nrow;

@@ -25,7 +25,7 @@ TEST(ModelMessagesInProgram, ImportWarningShowsInAMessageBox)
 
     auto model = std::make_unique<ZModflowData>();
     model->m_id = "project_1";
-    model->projectFolder = folder.path();
+    model->setProjectFolder(folder.path());
     auto* dis = new ZModflowDiscretization(model.get());
     const QString disPath = folder.filePath("model.dis");
     // ITMUNI 0: the time unit is undefined.
@@ -33,7 +33,7 @@ TEST(ModelMessagesInProgram, ImportWarningShowsInAMessageBox)
                                                      "CONSTANT 100\nCONSTANT 100\n"
                                                      "CONSTANT 10\nCONSTANT 0\n"
                                                      "1.0 1 1.0 SS\n"));
-    model->importFolder = folder.path();
+    model->setImportedFolder(folder.path());
     model->AddInputFile("DIS", disPath, "10");
 
     testsupport::ModalWatcher watcher;

@@ -31,20 +31,20 @@ TEST(CoordinateStatusTexts, CoordinatesAndModelCellInTheStatusBar)
     ZModflowData model;
     ZModflowDiscretization dis(&model);
     shapeGrid(dis);
-    model.grid.currentLayer = 1;
+    model.grid().currentLayer = 1;
 
-    EXPECT_EQ(modelCellText(&model.grid, 15, 12), "  Cell: (2, 1, 2)");
-    EXPECT_EQ(modelCellText(&model.grid, 25, 12), "");
+    EXPECT_EQ(modelCellText(&model.grid(), 15, 12), "  Cell: (2, 1, 2)");
+    EXPECT_EQ(modelCellText(&model.grid(), 25, 12), "");
     EXPECT_EQ(modelCellText(nullptr, 15, 12), "");
 
     labels.SetCoordinates("stale");
-    showCartesianCoordinates(labels, 15.4, 12.6, &model.grid);
+    showCartesianCoordinates(labels, 15.4, 12.6, &model.grid());
     EXPECT_EQ(labels.m_pCellLabel->text(), "[Cartesian] (X, Y) = (15, 13) Cell: (2, 1, 2)");
     EXPECT_EQ(labels.m_pCoordinateLabel->text(), "");
-    showCartesianCoordinates(labels, -3, 2, &model.grid);
+    showCartesianCoordinates(labels, -3, 2, &model.grid());
     EXPECT_EQ(labels.m_pCellLabel->text(), "[Cartesian] (X, Y) = (-3, 2)");
 
-    showUTMCoordinates(labels, 15, 12, &model.grid);
+    showUTMCoordinates(labels, 15, 12, &model.grid());
     EXPECT_EQ(labels.m_pCellLabel->text(), (utmCoordinatesText(15, 12) + " Cell: (2, 1, 2)"));
     EXPECT_TRUE(labels.m_pCellLabel->text().startsWith("[UTM] 31 N: (166"));
     showGeographicCoordinates(labels, 0, 0);

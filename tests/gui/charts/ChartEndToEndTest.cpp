@@ -35,8 +35,8 @@ protected:
         ImportedModelProject::SetUp();
         ASSERT_NE(importFixture("mf2005/tr2k_s3"), nullptr);
         const QString source = testsupport::fixturesDir() + "/mf2005/tr2k_s3/tr2k_s3.";
-        ASSERT_TRUE(QFile::copy(source + "hed", modelFile(model()->results.headFileName)));
-        ASSERT_TRUE(QFile::copy(source + "ddn", modelFile(model()->results.drawdownFileName)));
+        ASSERT_TRUE(QFile::copy(source + "hed", modelFile(model()->results().headFileName)));
+        ASSERT_TRUE(QFile::copy(source + "ddn", modelFile(model()->results().drawdownFileName)));
         set = ZObservation::ofModel(model());
         ASSERT_NE(set, nullptr);
         ChartDialog::setFileOpener([](const QString&) {});
@@ -54,7 +54,7 @@ protected:
     // Observed values rise from `level` by 1 in 1000 days.
     void addPoint(const QString& name, int column, int row, const QColor& color, double level)
     {
-        ZModflowDiscretization& dis = *model()->grid.discretization;
+        ZModflowDiscretization& dis = *model()->grid().discretization;
         ObservationPoint p;
         p.name = p.label = name;
         p.Layer = 0;
@@ -62,7 +62,7 @@ protected:
         p.mercator = dis.GetPointInCell(column, row, 0.5, 0.5);
         p.local = dis.GetCellFraction(p.mercator.x, p.mercator.y);
         p.DoSpatialInterpolation = false;
-        p.UpdateInterpolationWeights(&model()->grid);
+        p.UpdateInterpolationWeights(&model()->grid());
         cells.insert(p.id, column + row * dis.NCOL);
         const QList<TimeValue> observed = observedAt({100.0, 1000.0}, level);
         ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model(), ZObservation::typeKey(ZObservation::Head), observed,
@@ -116,14 +116,14 @@ TEST_F(ChartEndToEndTest, TheHeadLineChartShowsTheRecordValuesAndBothPointsGraph
 {
     ModflowMenu* menu = window->modelMenu()->modflowMenu();
     EXPECT_TRUE(menu->lineChartMenu->actions().value(2)->isEnabled()) << "streamflow line chart";
-    const QMap<double, double> west = recordValues(model()->results.GetHeadResult(), cells.first());
+    const QMap<double, double> west = recordValues(model()->results().GetHeadResult(), cells.first());
     ASSERT_GE(west.size(), 2);
     whileChartOpen(menu->lineChartMenu->actions().value(0), [&](ChartDialog& chart) {
         EXPECT_EQ(chart.windowTitle(), "Head Line Chart");
         for (const ObservationPoint& p : set->points) {
             QCPGraph* calculated = chart.graphs.value(p.id + "_Calculated");
             ASSERT_NE(calculated, nullptr) << p.name.toStdString();
-            const QMap<double, double> expected = recordValues(model()->results.GetHeadResult(), cells.value(p.id));
+            const QMap<double, double> expected = recordValues(model()->results().GetHeadResult(), cells.value(p.id));
             ASSERT_EQ(calculated->dataCount(), expected.size());
             for (auto it = calculated->data()->constBegin(); it != calculated->data()->constEnd(); ++it)
                 EXPECT_FLOAT_EQ(float(it->value), float(expected.value(it->key))) << "at " << it->key;
@@ -263,13 +263,13 @@ TEST_F(ChartEndToEndTest, TheStageAndStreamflowEntriesOpenChartsWhosePointTableS
 TEST_F(ChartEndToEndTest, WithoutAnObservationSetTheChartsAreUnavailable)
 {
     ModflowMenu* menu = window->modelMenu()->modflowMenu();
-    model()->observationSet = nullptr;
+    model()->setObservationSet(nullptr);
     menu->updateMenu(modelItem);
     for (QMenu* charts : {menu->lineChartMenu, menu->scatterChartMenu})
         for (QAction* entry : charts->actions())
             EXPECT_FALSE(entry->isEnabled()) << entry->text().toStdString();
     EXPECT_FALSE(modelItem->ShowChart("Head", false));
-    model()->observationSet = set;
+    model()->setObservationSet(set);
     menu->updateMenu(modelItem);
     EXPECT_TRUE(menu->scatterChartMenu->actions().value(1)->isEnabled());
 }

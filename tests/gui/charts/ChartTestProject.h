@@ -47,8 +47,8 @@ protected:
         ObservationModelProject::SetUp();
         model()->m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0));
         model()->timeUnit = 3;  // days
-        model()->runSettings.HDRY = -1e30;
-        model()->runSettings.HNOFLOW = 1e30;
+        model()->runSettings().HDRY = -1e30;
+        model()->runSettings().HNOFLOW = 1e30;
         ChartDialog::setFileOpener([this](const QString& file) { opened << file; });
         for (const char* group : {"HeadLineChart", "DrawdownLineChart", "HeadScatterChart", "DrawdownScatterChart"})
             QSettings(GAppData::settingsFile(), QSettings::IniFormat).remove(QStringLiteral("Dialogs/") + group);

@@ -62,7 +62,7 @@ protected:
         const int nrow = model()->GetNumberOfRows();
         BudgetFileWriter writer;
         for (int t = 1; t <= 3; ++t)
-            for (int layer = 1; layer <= model()->grid.GetNumberOfLayers(); ++layer)
+            for (int layer = 1; layer <= model()->grid().GetNumberOfLayers(); ++layer)
                 writer.concentrationRecord(t, 1, 1, float(t), "CONCENTRATION", ncol, nrow, layer,
                                            QVector<float>(ncol * nrow, float(scale * t)));
         ASSERT_TRUE(testsupport::writeWholeFile(model()->GetModelFolderPath(false) + file, writer.bytes()));
@@ -316,11 +316,11 @@ TEST_F(ConcentrationChartTest, TheTransportMenuOpensTheChartsWhilePointsExist)
     EXPECT_EQ(titles, (QStringList{"Concentration Line Chart", "Concentration Scatter Chart"}));
 
     ZObservation* points = ZObservation::ofModel(model());
-    model()->observationSet = nullptr;
+    model()->setObservationSet(nullptr);
     menu->updateMenu(modelItem());
     EXPECT_FALSE(menu->lineChartAction->isEnabled());
     EXPECT_FALSE(menu->scatterChartAction->isEnabled());
-    model()->observationSet = points;
+    model()->setObservationSet(points);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ protected:
         ObservationPoint p;
         p.name = p.label = QStringLiteral("Gaged");
         p.Layer = 0;
-        p.mercator = model()->grid.discretization->GetPointInCell(1, 1, 0.5, 0.5);
+        p.mercator = model()->grid().discretization->GetPointInCell(1, 1, 0.5, 0.5);
         set->points.insert(p.id, p);
         selection().setActiveModel(modelItem);
         menu()->updateMenu(modelItem);
@@ -181,7 +181,7 @@ TEST_F(GageChartRunTest, TheStageAndStreamflowChartsOfL1a2kPlotTheGagesOfARun)
     expectNotice(stageChart, "No observation point is linked to a lake.");
     expectNotice(streamflowChart, "No observation point is linked to a stream gage.");
 
-    auto* lak = model()->packageSet.packageAs<ZModflowLAKPackage>(PackageKind::LAK);
+    auto* lak = model()->packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     ASSERT_NE(lak, nullptr);
     lak->LoadLakesFromDatabaseXML(0);
     ASSERT_FALSE(lak->m_Lakes.isEmpty());

@@ -110,7 +110,7 @@ TEST_F(GageChartTest, ResidualsTakeTheDisplayPrecisionWhileSimulationTimeValuesK
 // The dry-cell and no-flow markers are neither drawn nor paired nor counted.
 TEST_F(GageChartTest, DryAndNoFlowValuesAreGapsAndLeftOutOfTheStatistics)
 {
-    const double dry = model()->runSettings.HDRY, noFlow = model()->runSettings.HNOFLOW;
+    const double dry = model()->runSettings().HDRY, noFlow = model()->runSettings().HNOFLOW;
     ObservationPoint& p = gagePoint("P", entries({{1, 10, 9}, {2, 12, dry}, {3, 13, noFlow}}),
                                     entries({{1, 10, 9}, {2, 12, dry}, {3, 13, noFlow}}));
     for (Quantity quantity : kQuantities) {
@@ -144,7 +144,7 @@ TEST_F(GageChartTest, AnObservationBetweenOutputsTakesTheirInterpolationOneAfter
 
 TEST_F(GageChartTest, StreamflowsComeFromTheGagedReachOfTheEnginesStreamGageFile)
 {
-    placeGageOutput("mf2005/test1tr/test1tr.sg1", model()->results.reachprobeFileName);
+    placeGageOutput("mf2005/test1tr/test1tr.sg1", model()->results().reachprobeFileName);
     ObservationPoint& p = gagePoint("Reach", {}, {});
     gageReach(*new GagedPackage(model(), PackageKind::SFR2), p.id);
 
@@ -162,7 +162,7 @@ TEST_F(GageChartTest, StreamflowsComeFromTheGagedReachOfTheEnginesStreamGageFile
 
 TEST_F(GageChartTest, StagesComeFromTheGagedLakeOfTheEnginesLakeGageFile)
 {
-    placeGageOutput("mf2005/l1a2k/l1a2k.got", model()->results.poolprobeFileName);
+    placeGageOutput("mf2005/l1a2k/l1a2k.got", model()->results().poolprobeFileName);
     ObservationPoint& p = gagePoint("Lake", {}, {});
     auto* lak = new GagedPackage(model(), PackageKind::LAK);
     lak->lakes << p.id;
@@ -182,7 +182,7 @@ TEST_F(GageChartTest, StagesComeFromTheGagedLakeOfTheEnginesLakeGageFile)
 // and leaves it out; the lake's own stages are plotted.
 TEST_F(GageChartTest, AStageTheLakeCannotHaveIsNamedAndLeftOut)
 {
-    ASSERT_TRUE(testsupport::writeWholeFile(model()->GetModelFolderPath(false) + model()->results.poolprobeFileName,
+    ASSERT_TRUE(testsupport::writeWholeFile(model()->GetModelFolderPath(false) + model()->results().poolprobeFileName,
                                             " \"GAGE No.  1:  Lake No. =   1 \"\n \"DATA: Time Stage(H) \"\n"
                                             " 0.0 110\n 1.0 999999\n 2.0 111\n 3.0 112\n"));
     ObservationPoint& p = gagePoint("Lake", {}, {});
@@ -205,8 +205,8 @@ TEST_F(GageChartTest, AStageTheLakeCannotHaveIsNamedAndLeftOut)
 // accepted so, it still shows the values the engine's gage file brings later.
 TEST_F(GageChartTest, AChartOpenedWithoutALinkedPointSaysSoAndLaterPlotsTheGageValues)
 {
-    placeGageOutput("mf2005/l1a2k/l1a2k.got", model()->results.poolprobeFileName);
-    placeGageOutput("mf2005/test1tr/test1tr.sg1", model()->results.reachprobeFileName);
+    placeGageOutput("mf2005/l1a2k/l1a2k.got", model()->results().poolprobeFileName);
+    placeGageOutput("mf2005/test1tr/test1tr.sg1", model()->results().reachprobeFileName);
     ObservationPoint& p = gagePoint("Gaged", {}, {});
     auto* lak = new GagedPackage(model(), PackageKind::LAK);
     auto* sfr = new GagedPackage(model(), PackageKind::SFR2);

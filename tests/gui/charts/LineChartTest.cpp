@@ -31,7 +31,7 @@ TEST_F(LineChartTest, TheObservedGraphHoldsTheActiveEntriesAndTheCalculatedOneGa
     QList<TimeValue> observed = entries({{1, 10, 0}, {2, 11, 0}, {3, 500, 0}});
     observed[2].active = false;
     ObservationPoint& p =
-        point("P", observed, entries({{1, 0, 9}, {2, 0, model()->runSettings.HDRY}, {3, 0, model()->runSettings.HNOFLOW}, {4, 0, 12}}));
+        point("P", observed, entries({{1, 0, 9}, {2, 0, model()->runSettings().HDRY}, {3, 0, model()->runSettings().HNOFLOW}, {4, 0, 12}}));
     p.label = "Well A";
     auto dialog = open<HeadLineChartDialog>();
     QCPGraph* obs = graphOf(*dialog, p.id + "_Obsevation");

@@ -79,8 +79,8 @@ TEST_F(ResidualTablesTest, InactiveUnplottedAndUncalculatedPointsAddNoRows)
 // stay out of the statistics.
 TEST_F(ResidualTablesTest, DryAndNoFlowMarkersAreNoPairs)
 {
-    point("P1", entries({{1, 10, 9}, {2, 11, model()->runSettings.HDRY}, {3, 12, model()->runSettings.HNOFLOW}}),
-          entries({{1, 10, 9}, {2, 11, model()->runSettings.HDRY}, {3, 12, model()->runSettings.HNOFLOW}}));
+    point("P1", entries({{1, 10, 9}, {2, 11, model()->runSettings().HDRY}, {3, 12, model()->runSettings().HNOFLOW}}),
+          entries({{1, 10, 9}, {2, 11, model()->runSettings().HDRY}, {3, 12, model()->runSettings().HNOFLOW}}));
     auto dialog = open<HeadLineChartDialog>();
     ASSERT_EQ(dialog->cvoTable->rowCount(), 3 + 4);
     EXPECT_EQ(rowTexts(dialog->cvoTable, 1).value(5), "");

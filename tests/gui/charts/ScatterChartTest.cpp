@@ -79,8 +79,8 @@ TEST_F(ScatterChartTest, TheAllPointsLineFollowsTheCheckBoxOnly)
 TEST_F(ScatterChartTest, MarkersMakeNoPairs)
 {
     ObservationPoint& p = point("P", {},
-                                entries({{1, -99990, 2}, {2, -99980, 3}, {3, 4, -99999.5}, {4, 5, model()->runSettings.HDRY},
-                                         {5, 6, model()->runSettings.HNOFLOW}, {6, 7, 8}}));
+                                entries({{1, -99990, 2}, {2, -99980, 3}, {3, 4, -99999.5}, {4, 5, model()->runSettings().HDRY},
+                                         {5, 6, model()->runSettings().HNOFLOW}, {6, 7, 8}}));
     auto dialog = open<HeadScatterChartDialog>();
     EXPECT_EQ(dialog->pairsOf(p), (QList<ZPoint2D>{{-99980, 3}, {7, 8}}));
     EXPECT_DOUBLE_EQ(dialog->xMin, -99980);

@@ -27,7 +27,7 @@ class ConcentrationMapDateTest : public ImportedModelProject
 TEST_F(ConcentrationMapDateTest, TheMapOfTheLastOutputIsLabelledWithItsTime)
 {
     ASSERT_NE(importFixture("mt3dusgs/p7"), nullptr) << importNotes.join('|').toStdString();
-    const ZModflowDiscretization& dis = *model()->grid.discretization;
+    const ZModflowDiscretization& dis = *model()->grid().discretization;
     ASSERT_EQ(dis.NPER, 1);
     ASSERT_EQ(dis.GetEndDateTime(), dis.GetStartDateTime().addDays(25));
     ZMt3dData& transport = *model()->GetMt3dData();

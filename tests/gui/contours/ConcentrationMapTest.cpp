@@ -49,7 +49,7 @@ protected:
         speciesB = transport.speciesList[1]->id;
         writeFile("MT3D001.UCN", 1.0f);
         moveTo(0, 0);
-        model->grid.currentLayer = 0;
+        model->grid().currentLayer = 0;
         tree = std::make_unique<QTreeWidget>();
         contourFolder = new XItem(tree.get(), "Result Contours");
         contourFolder->setCheckState(0, Qt::Checked);
@@ -67,7 +67,7 @@ protected:
     // The outputs at the ends of the periods (0-based).
     void writeFileAt(const QString& path, float scale, const QVector<int>& periods = {0, 2})
     {
-        const ZModflowDiscretization& dis = *model->grid.discretization;
+        const ZModflowDiscretization& dis = *model->grid().discretization;
         BudgetFileWriter writer;
         for (int period : periods) {
             const int step = dis.GetNumberOfTimeSteps(period) - 1;
@@ -113,7 +113,7 @@ TEST_F(ConcentrationMapTest, NewMapReadsTheFileOfTheSpeciesPlaceAmongTheActiveOn
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->item(table->rowOf(XContourSettingTableBase::OutputTimes), 0)->text(), "Output Times");
     ASSERT_EQ(table->outputTimesBox()->count(), 2) << "four layers per output time, each time once";
-    EXPECT_EQ(table->outputTimesBox()->itemData(1).toDateTime(), model->grid.discretization->GetEndDateTime());
+    EXPECT_EQ(table->outputTimesBox()->itemData(1).toDateTime(), model->grid().discretization->GetEndDateTime());
 
     // An inactive species makes no map: the folder drops it.
     XMt3dConcItem inactive(nullptr, contourFolder, "Concentration [M/L^3]", model->GetMt3dData()->speciesList[0]->id,
@@ -195,14 +195,14 @@ TEST_F(ConcentrationMapTest, LockedKeepsAutoFollowsManualMovesOnlyAfterARun)
     XMt3dConcItem* item = newMap(speciesB);
     ZMt3dConc* map = item->concentration();
     ASSERT_EQ(map->Sync, 2);
-    moveTo(2, model->grid.discretization->GetNumberOfTimeSteps(2) - 1);
+    moveTo(2, model->grid().discretization->GetNumberOfTimeSteps(2) - 1);
     item->updateObject(false);
     EXPECT_EQ(map->stressPeriod, 2);
     EXPECT_FLOAT_EQ(float(map->Result2D[150]), 7.5f) << "Auto follows the model";
 
     map->Sync = 0;
     moveTo(0, 0);
-    model->grid.currentLayer = 1;
+    model->grid().currentLayer = 1;
     item->updateObject(false);
     EXPECT_EQ(map->stressPeriod, 2) << "Locked";
     EXPECT_EQ(map->layer, 0);
@@ -211,7 +211,7 @@ TEST_F(ConcentrationMapTest, LockedKeepsAutoFollowsManualMovesOnlyAfterARun)
     map->Sync = 1;
     item->updateObject(false);
     EXPECT_EQ(map->layer, 0) << "Manual stays";
-    item->refreshAfterRun(model->results.resultFiles());
+    item->refreshAfterRun(model->results().resultFiles());
     EXPECT_EQ(map->layer, 1) << "Manual takes the layer after a run";
     EXPECT_EQ(map->stressPeriod, 2) << "and keeps its own date";
     EXPECT_FLOAT_EQ(float(map->Result2D[150]), 3 * 3.5f);
@@ -251,7 +251,7 @@ TEST_F(ConcentrationMapTest, AfterARerunTheMapReadsAFileThatLooksUnchanged)
         item->setCheckState(0, c.shown ? Qt::Checked : Qt::Unchecked);
         ZMt3dConc* map = item->concentration();
         map->Sync = 2;
-        moveTo(1, model->grid.discretization->GetNumberOfTimeSteps(1) - 1);
+        moveTo(1, model->grid().discretization->GetNumberOfTimeSteps(1) - 1);
         item->updateObject(false);
         ASSERT_EQ(periodsOf(map), (QList<int>{1, 3}));
         const qint64 size = QFileInfo(path).size();
@@ -264,7 +264,7 @@ TEST_F(ConcentrationMapTest, AfterARerunTheMapReadsAFileThatLooksUnchanged)
         EXPECT_EQ(periodsOf(map), (QList<int>{1, 3})) << "without a run a file that looks unchanged is not read";
 
         contourFolder->setCheckState(0, c.folderShown ? Qt::Checked : Qt::Unchecked);
-        contourFolder->refreshAfterRun(model->results.resultFiles());
+        contourFolder->refreshAfterRun(model->results().resultFiles());
         EXPECT_EQ(map->reader()->filePath(), path);
         EXPECT_EQ(periodsOf(map), (QList<int>{2, 3})) << "the rerun's output times";
         std::unique_ptr<float[]> values = map->reader()->getValuesAt(model->m_currentDateTime, 1);
@@ -289,12 +289,12 @@ TEST_F(ConcentrationMapTest, AutoLevelsFollowTheShownLayerAndPeriod)
     ASSERT_FALSE(levels.isEmpty());
     EXPECT_FLOAT_EQ(float(levels.lastKey()), 3.99f) << "layer 1 at the end of period 1";
 
-    model->grid.currentLayer = 1;
+    model->grid().currentLayer = 1;
     item->updateObject(false);
     EXPECT_FLOAT_EQ(float(levels.firstKey()), 2.0f) << "layer 2";
     EXPECT_FLOAT_EQ(float(levels.lastKey()), 4.99f);
 
-    moveTo(2, model->grid.discretization->GetNumberOfTimeSteps(2) - 1);
+    moveTo(2, model->grid().discretization->GetNumberOfTimeSteps(2) - 1);
     item->updateObject(false);
     EXPECT_FLOAT_EQ(float(levels.firstKey()), 6.0f) << "layer 2 at the end of period 3";
     EXPECT_FLOAT_EQ(float(levels.lastKey()), 14.97f);
@@ -312,8 +312,8 @@ TEST_F(ConcentrationMapTest, OutputTimeSetsTheDateAndSyncModesEnableTheTimeContr
     EXPECT_TRUE(table->outputTimesBox()->isEnabled());
     EXPECT_EQ(mode->toolTip(), "The controls of this group are enabled.");
     table->outputTimesBox()->setCurrentIndex(1);
-    EXPECT_EQ(map->m_currentDateTime, model->grid.discretization->GetEndDateTime());
-    EXPECT_EQ(map->m_MT3DOutputTime, model->grid.discretization->GetEndDateTime());
+    EXPECT_EQ(map->m_currentDateTime, model->grid().discretization->GetEndDateTime());
+    EXPECT_EQ(map->m_MT3DOutputTime, model->grid().discretization->GetEndDateTime());
     EXPECT_EQ(map->stressPeriod, 2);
     EXPECT_FLOAT_EQ(float(map->Result2D[150]), 7.5f);
     // Locked and Auto close the date; the transport's output times stay open, and one chosen
@@ -339,7 +339,7 @@ TEST_F(ConcentrationMapTest, TheOutputTimesBoxNamesTheOutputTheMapDraws)
     XMt3dConcSettingTable* table = tableOf(item);
     ASSERT_NE(table, nullptr);
     XComboBox* times = table->outputTimesBox();
-    const ZModflowDiscretization& dis = *model->grid.discretization;
+    const ZModflowDiscretization& dis = *model->grid().discretization;
     const struct
     {
         int period;
@@ -372,7 +372,7 @@ TEST_F(ConcentrationMapTest, AFileShortOfItsOutputTimesIsMarked)
 {
     ZMt3dData& transport = *model->GetMt3dData();
     transport.NPRS = 0;  // the ends of the three periods
-    const ZModflowDiscretization& dis = *model->grid.discretization;
+    const ZModflowDiscretization& dis = *model->grid().discretization;
     const auto writePeriodEnds = [&](const QList<int>& periods) {
         BudgetFileWriter writer;
         for (int period : periods) {
@@ -431,7 +431,7 @@ TEST_F(ConcentrationMapTest, TableEditsOpacityDistanceAndNativeResolution)
 
     item->setCheckState(0, Qt::Unchecked);  // no drawing on the borrowed grid sizes below
     auto* box = qobject_cast<XComboBox*>(table->cellWidget(table->rowOf(XContourSettingTableBase::Resolution), 1));
-    ZModflowDiscretization& dis = *model->grid.discretization;
+    ZModflowDiscretization& dis = *model->grid().discretization;
     const int ncol = dis.NCOL, nrow = dis.NROW;
     struct Case {
         int columns;

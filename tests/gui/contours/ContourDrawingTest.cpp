@@ -154,8 +154,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(importFixture("swtex4"));
-        ASSERT_TRUE(place("swtex4.hed", model->results.headFileName));
-        model->runSettings.HNOFLOW = 0;
+        ASSERT_TRUE(place("swtex4.hed", model->results().headFileName));
+        model->runSettings().HNOFLOW = 0;
         contour = std::make_unique<HeadFileContour>(model.get());
         ClassificationParameters& classes = contour->m_Classification;
         classes.ValueColorMap.insert(-1e20, QColor(40, 40, 40));

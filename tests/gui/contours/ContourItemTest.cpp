@@ -104,8 +104,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(import());
-        ASSERT_TRUE(place("swtex4.hed", model->results.headFileName));
-        model->grid.currentLayer = 0;
+        ASSERT_TRUE(place("swtex4.hed", model->results().headFileName));
+        model->grid().currentLayer = 0;
         moveTo(0, 0);
         // A tree of the shell's parts: its items read the session's coordinate system.
         tree = std::make_unique<XObjectList>(shell.parts(), nullptr);
@@ -178,7 +178,7 @@ protected:
         QCoreApplication::processEvents();
         const QImage image = canvas->grabFramebuffer();
         double x = 0, y = 0;
-        EXPECT_TRUE(model->grid.discretization->GetCellCenterWorld(column - 1, row - 1, x, y));
+        EXPECT_TRUE(model->grid().discretization->GetCellCenterWorld(column - 1, row - 1, x, y));
         renderer->SetWorldPoint(x, y, 0, 1);
         renderer->WorldToDisplay();
         const double* p = renderer->GetDisplayPoint();
@@ -205,7 +205,7 @@ protected:
 
 TEST_F(HeadMapTest, NoHeadFileNoMap)
 {
-    removeModelFile(model->results.headFileName);
+    removeModelFile(model->results().headFileName);
     XModflowHeadItem item(nullptr, contourFolder, "Hydraulic Head [L]", model.get());
     EXPECT_EQ(item.head(), nullptr);
     EXPECT_EQ(item.getData(), nullptr);
@@ -247,7 +247,7 @@ TEST_F(HeadMapTest, SyncFollowsTheModelOrStaysLocked)
 
     head->Sync = 0;
     moveTo(1, 0);
-    removeModelFile(model->results.headFileName);
+    removeModelFile(model->results().headFileName);
     item->updateObject(false);
     EXPECT_EQ(head->stressPeriod, 2) << "locked";
     EXPECT_NEAR(head->Result2D[cell(15, 5)], atEnd, 1e-3);
@@ -337,7 +337,7 @@ TEST_F(HeadMapTest, SubsidenceMapOrItsWarning)
     EXPECT_EQ(messages.value(0), "Could not create contours. The result file of the IBS package\ndoes not exist or "
                                  "does not contain valid data.\n\n");
 
-    ASSERT_TRUE(place("swtex4.sb", model->results.interbedFileName));
+    ASSERT_TRUE(place("swtex4.sb", model->results().interbedFileName));
     moveTo(1, 59);
     auto* item = new XModflowIBSContourItem(nullptr, contourFolder, "Subsidence [L]", "      SUBSIDENCE",
                                             "Subsidence [L] (IBS)", "MDT_IBSSubsidenceContour", model.get());
@@ -357,9 +357,9 @@ TEST_F(HeadMapTest, SubsidencePackageMapOrItsWarning)
                                  "does not contain valid data.\n\n");
 
     BudgetFileWriter writer;
-    const float time = float(model->grid.discretization->GetSimulationTime(model->m_currentDateTime));
+    const float time = float(model->grid().discretization->GetSimulationTime(model->m_currentDateTime));
     writer.layerRecord(1, 1, time, "SUBSIDENCE", 15, 20, 1, QVector<float>(300, 0.25f));
-    ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->results.subsidenceFileName, writer.bytes()));
+    ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->results().subsidenceFileName, writer.bytes()));
     auto* item = new XModflowSUBContourItem(nullptr, contourFolder, "Subsidence (SUB) [L]", "      SUBSIDENCE",
                                             "Subsidence (SUB)", type, model.get());
     ASSERT_NE(item->subsidence(), nullptr);
@@ -382,7 +382,7 @@ TEST_F(HeadMapTest, ZetaMapOrItsWarningAndTheStoredMap)
     BudgetFileWriter writer;
     writer.full(1, 1, "      ZETASRF  1", 15, 20, 4, QVector<float>(1200, -1.0f));
     writer.full(1, 1, label.toLatin1().constData(), 15, 20, 4, QVector<float>(1200, -2.5f));
-    ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->results.zetaFileName, writer.bytes()));
+    ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->results().zetaFileName, writer.bytes()));
     auto* item = new XModflowSWI2ContourItem(nullptr, contourFolder, "ZETASRF 2 [L]", label,
                                              "Zeta Surface [L] (SWI2)", model.get());
     ASSERT_NE(item->zeta(), nullptr);
@@ -430,7 +430,7 @@ TEST_F(HeadMapTest, NativeResolutionAsksAboveHalfAMillionCells)
     item->setCheckState(0, Qt::Unchecked);  // no drawing on the borrowed grid sizes below
     XModflowContourSettingTable* table = tableOf(item);
     auto* box = qobject_cast<XComboBox*>(table->cellWidget(8, 1));
-    ZModflowDiscretization& dis = *model->grid.discretization;
+    ZModflowDiscretization& dis = *model->grid().discretization;
     const int ncol = dis.NCOL, nrow = dis.NROW;
     struct Case {
         int columns;
@@ -471,7 +471,7 @@ TEST_F(HeadMapTest, PeriodWithFewerStepsTakesItsFirstStep)
     periods->setCurrentIndex(0);
     EXPECT_EQ(item->head()->timeStep, 0);
     EXPECT_EQ(steps->count(), 1);
-    EXPECT_EQ(item->head()->m_currentDateTime, model->grid.discretization->GetTimeStepEndDateTime(0, 0));
+    EXPECT_EQ(item->head()->m_currentDateTime, model->grid().discretization->GetTimeStepEndDateTime(0, 0));
     EXPECT_EQ(table->dateTimeEditor()->dateTime(), item->head()->m_currentDateTime);
 }
 
@@ -480,7 +480,7 @@ TEST_F(HeadMapTest, DateInsideTheStepRebuildsTheMap)
     XModflowHeadItem* item = newMap();
     XModflowContourSettingTable* table = tableOf(item);
     table->SyncStateChanged(1);
-    const QDateTime end = model->grid.discretization->GetTimeStepEndDateTime(2, 10);
+    const QDateTime end = model->grid().discretization->GetTimeStepEndDateTime(2, 10);
     item->head()->stressPeriod = 2;
     item->head()->timeStep = 10;
     item->head()->m_currentDateTime = end;
@@ -566,7 +566,7 @@ TEST_F(HeadMapTest, StartingHeadsAreTheRawHeadsOfTheStep)
     XModflowHeadItem* item = newMap();
     item->head()->Sync = 0;
     item->head()->m_Reference = XEnum::MDT_CellTop;  // not in what is stored
-    item->head()->m_currentDateTime = model->grid.discretization->GetTimeStepEndDateTime(2, 59);
+    item->head()->m_currentDateTime = model->grid().discretization->GetTimeStepEndDateTime(2, 59);
     QList<double> before;
     ASSERT_TRUE(ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_StartingHead", 3, -1, -1, before));
     ASSERT_TRUE(ModelDataStore::deleteModelData(model->m_id, "ModelData", "MDT_CELLBOTTOM", 3, -1, -1));
@@ -584,7 +584,7 @@ TEST_F(HeadMapTest, StartingHeadsAreTheRawHeadsOfTheStep)
     EXPECT_EQ(fourth, before) << "a layer without its bottoms keeps its starting heads";
 
     // The basic package is to be written again, and its file carries the new heads.
-    ZModflowPackage* basic = model->packageSet.typedPackage(PackageKind::Basic);
+    ZModflowPackage* basic = model->packageSet().typedPackage(PackageKind::Basic);
     ASSERT_NE(basic, nullptr);
     QString log;
     QTextStream logStream(&log);
@@ -608,7 +608,7 @@ TEST_F(HeadMapTest, StartingHeadsAreTheRawHeadsOfTheStep)
 TEST_F(HeadMapTest, AllLayersToATransientSandboxForTheCurrentPeriod)
 {
     XModflowHeadItem* item = newMap();
-    model->grid.currentStressPeriod = 1;
+    model->grid().currentStressPeriod = 1;
     item->head()->Sync = 0;
     item->CopyAllLayersTo(XEnum::MDT_TransientSandBox1);
     const QString key = modelDataTypeName(XEnum::MDT_TransientSandBox1);
@@ -646,7 +646,7 @@ TEST_F(HeadMapTest, MenuOffersStartingHeadsOnlyOnShownHeadMaps)
     EXPECT_FALSE(entry(entries, "Export Matrix Data").enabled);
     EXPECT_EQ(entry(entries, "Copy All Layers").toolTip, "Check the item to enable this function.");
 
-    ASSERT_TRUE(place("swtex4.sb", model->results.interbedFileName));
+    ASSERT_TRUE(place("swtex4.sb", model->results().interbedFileName));
     auto* subsidence = new XModflowIBSContourItem(nullptr, contourFolder, "Subsidence [L]", "      SUBSIDENCE",
                                                   "Subsidence [L] (IBS)", "MDT_IBSSubsidenceContour", model.get());
     EXPECT_TRUE(entry(subsidence->contextMenuEntries(), "Set as Starting Head").text.isEmpty());
@@ -664,7 +664,7 @@ TEST_F(HeadMapTest, CellValueRowOfTheShownOrAnotherLayer)
     EXPECT_EQ(table.item(0, 0)->text(), "Hydraulic Head [m]") << "in the model's units";
     EXPECT_NEAR(table.item(0, 1)->text().toDouble(), listedHeads(3, 1, 1)[cell(10, 8)], 1e-3) << "layer 3's head";
     EXPECT_NEAR(table.item(1, 1)->text().toDouble(), listedHeads(1, 1, 1)[cell(10, 8)], 1e-3) << "the shown layer's";
-    removeModelFile(model->results.headFileName);
+    removeModelFile(model->results().headFileName);
     item->head()->Sync = 0;
     item->appendCellValueRows(1, &table, cellOfLayer3, true);
     EXPECT_EQ(table.item(2, 1)->text(), "N/A");
@@ -675,11 +675,11 @@ TEST_F(HeadMapTest, ManualMapFollowsLayerOnlyAfterARun)
     XModflowHeadItem* item = newMap();
     ZModflowHead* head = item->head();
     head->Sync = 1;
-    head->m_currentDateTime = model->grid.discretization->GetTimeStepEndDateTime(1, 30).addSecs(-60);
-    model->grid.currentLayer = 2;
+    head->m_currentDateTime = model->grid().discretization->GetTimeStepEndDateTime(1, 30).addSecs(-60);
+    model->grid().currentLayer = 2;
     item->UpdateDisplay(true);
     EXPECT_EQ(head->layer, 0);
-    item->refreshAfterRun(model->results.resultFiles());
+    item->refreshAfterRun(model->results().resultFiles());
     EXPECT_EQ(head->layer, 2);
     EXPECT_EQ(head->stressPeriod, 1);
     EXPECT_EQ(head->timeStep, 30);
@@ -690,7 +690,7 @@ TEST_F(HeadMapTest, ManualMapFollowsLayerOnlyAfterARun)
 // interbed map through a reader of its own, which takes the run's files wherever they lie.
 TEST_F(HeadMapTest, MapsAfterARunReadTheFilesOfThatRunAfresh)
 {
-    ASSERT_TRUE(place("swtex4.sb", model->results.interbedFileName));
+    ASSERT_TRUE(place("swtex4.sb", model->results().interbedFileName));
     moveTo(1, 59);
     XModflowHeadItem* heads = newMap();
     auto* subsidence = new XModflowIBSContourItem(nullptr, contourFolder, "Subsidence [L]", "      SUBSIDENCE",
@@ -700,10 +700,10 @@ TEST_F(HeadMapTest, MapsAfterARunReadTheFilesOfThatRunAfresh)
     ASSERT_NEAR(heads->head()->Result2D.value(cell(15, 5)), head, 1e-3);
 
     // The run raised the cell's heads by 5 and wrote its interbed file elsewhere.
-    ASSERT_TRUE(raiseHeadsOfCell(model->results.resultFiles().heads(), cell(15, 5), 5.0f));
+    ASSERT_TRUE(raiseHeadsOfCell(model->results().resultFiles().heads(), cell(15, 5), 5.0f));
     const ModelResultFiles run(folder.filePath("run"));
     ASSERT_TRUE(QDir().mkpath(run.folder()));
-    ASSERT_TRUE(QFile::rename(model->results.resultFiles().path(ModelResultFiles::interbedName),
+    ASSERT_TRUE(QFile::rename(model->results().resultFiles().path(ModelResultFiles::interbedName),
                               run.path(ModelResultFiles::interbedName)));
     // Drawn as it stands, the map has nothing to draw again until it is told of the run.
     heads->lineRefresh = heads->fillRefresh = false;
@@ -712,11 +712,11 @@ TEST_F(HeadMapTest, MapsAfterARunReadTheFilesOfThatRunAfresh)
 
     for (XItem* map : {static_cast<XItem*>(heads), static_cast<XItem*>(subsidence)})
         map->refreshAfterRun(run);
-    EXPECT_EQ(heads->head()->getResultFileName(), model->results.resultFiles().heads());
+    EXPECT_EQ(heads->head()->getResultFileName(), model->results().resultFiles().heads());
     EXPECT_NEAR(heads->head()->Result2D.value(cell(15, 5)), head + 5.0, 1e-3);
     EXPECT_EQ(subsidence->interbed()->reader()->filePath(), run.path(ModelResultFiles::interbedName));
     EXPECT_NEAR(subsidence->interbed()->Result2D.value(cell(9, 10)), 0.611, 1e-3);
-    EXPECT_EQ(model->results.GetHeadResult()->filePath(), model->results.resultFiles().heads());
+    EXPECT_EQ(model->results().GetHeadResult()->filePath(), model->results().resultFiles().heads());
 }
 
 }  // namespace
@@ -789,8 +789,8 @@ TEST_F(HeadMapTest, DatesOutsideTheSimulationAreRefused)
     XModflowHeadItem* item = newMap();
     XModflowContourSettingTable* table = tableOf(item);
     const QDateTime kept = item->head()->m_currentDateTime;
-    const QDateTime start = model->grid.discretization->GetStartDateTime();
-    const QDateTime end = model->grid.discretization->GetTimeStepEndDateTime(2, 59);
+    const QDateTime start = model->grid().discretization->GetStartDateTime();
+    const QDateTime end = model->grid().discretization->GetTimeStepEndDateTime(2, 59);
     struct Case {
         QDateTime typed;
         const char* message;
@@ -839,7 +839,7 @@ private:
 TEST_F(HeadMapTest, CurrentLayerGoesToTheChosenSandbox)
 {
     XModflowHeadItem* item = newMap();
-    model->grid.currentLayer = 2;
+    model->grid().currentLayer = 2;
     item->updateObject(false);
     ASSERT_EQ(item->head()->layer, 2);
     {

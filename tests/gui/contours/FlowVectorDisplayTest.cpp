@@ -96,11 +96,11 @@ protected:
         budget.full(1, 1, "FLOW RIGHT FACE", kColumns, kRows, 2, right);
         budget.full(1, 1, "FLOW FRONT FACE", kColumns, kRows, 2, QVector<float>(2 * kCells, 0.0f));
         budget.full(1, 1, "FLOW LOWER FACE", kColumns, kRows, 2, lower);
-        ASSERT_TRUE(testsupport::writeWholeFile(m.GetModelFolderPath(false) + m.results.budgetFileName, budget.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(m.GetModelFolderPath(false) + m.results().budgetFileName, budget.bytes()));
         BudgetFileWriter heads;
         for (int k = 0; k < 2; ++k)
             heads.layerRecord(1, 1, 1.0f, "HEAD", kColumns, kRows, k + 1, QVector<float>(kCells, 15.0f));
-        ASSERT_TRUE(testsupport::writeWholeFile(m.GetModelFolderPath(false) + m.results.headFileName, heads.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(m.GetModelFolderPath(false) + m.results().headFileName, heads.bytes()));
 
         vectors = std::make_unique<ZModflowFlowVector>(project.model.get(), nullptr);
         vectors->VectorType = 0;
@@ -138,7 +138,7 @@ protected:
 
 TEST_F(FlowVectorDisplay, PlanDrawsTheRegionsStridesAndThePickedGlyphNamesItsCell)
 {
-    VModflowFlowVector visual(nullptr, vectors.get(), &vectors->model()->grid, vectors->model());
+    VModflowFlowVector visual(nullptr, vectors.get(), &vectors->model()->grid(), vectors->model());
     EXPECT_FALSE(visual.BuildActors()) << "no vectors yet";
     ASSERT_TRUE(visual.Update(true));
     ASSERT_EQ(vectors->FlowVectors.size(), kCells);
@@ -178,7 +178,7 @@ TEST_F(FlowVectorDisplay, ArrowsShowOnTheMapAndInASection)
     canvas->SetCameraView(100, 20, 100);
     appData.mapView().updateViewScaleFactors();
 
-    VModflowFlowVector visual(nullptr, vectors.get(), &vectors->model()->grid, vectors->model(), &appData.mapView());
+    VModflowFlowVector visual(nullptr, vectors.get(), &vectors->model()->grid(), vectors->model(), &appData.mapView());
     ASSERT_TRUE(visual.Update(true));
     visual.Show(false);
     canvas->render();

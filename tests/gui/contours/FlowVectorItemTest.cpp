@@ -72,8 +72,8 @@ protected:
             for (int k = 1; k <= 2; ++k)
                 heads.layerRecord(1, period, float(period), "HEAD", 10, 2, k, QVector<float>(kCells, 5.0f));
         }
-        ASSERT_TRUE(testsupport::writeWholeFile(modelFile(model()->results.budgetFileName), budget.bytes()));
-        ASSERT_TRUE(testsupport::writeWholeFile(modelFile(model()->results.headFileName), heads.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(modelFile(model()->results().budgetFileName), budget.bytes()));
+        ASSERT_TRUE(testsupport::writeWholeFile(modelFile(model()->results().headFileName), heads.bytes()));
     }
     XModflowFlowVectorItem* addVectors()
     {
@@ -93,8 +93,8 @@ TEST_F(FlowVectorItemTest, BudgetFilesWithoutFaceFlowsAreRefused)
         "Cannot create flow vectors because the cell-by-cell\nflow file does not contain valid data.\n";
     for (const char* file : {"fhb/fhb.cbc", "mnw1/mnw1.cbc", "UZFtest2/UZFtest2.flw"}) {
         recorder.messages.clear();
-        QFile::remove(modelFile(model()->results.budgetFileName));
-        ASSERT_TRUE(QFile::copy(testsupport::fixturesDir() + "/mf2005/" + file, modelFile(model()->results.budgetFileName)));
+        QFile::remove(modelFile(model()->results().budgetFileName));
+        ASSERT_TRUE(QFile::copy(testsupport::fixturesDir() + "/mf2005/" + file, modelFile(model()->results().budgetFileName)));
         vectorFolder()->AddXItem();
         EXPECT_EQ(recorder.messages, QStringList{refusal}) << file;
         EXPECT_EQ(vectorFolder()->childCount(), 0) << file;
@@ -130,20 +130,20 @@ TEST_F(FlowVectorItemTest, NewItemDrawsTakesRoundedThresholdsAndFollowsTheToolba
 
     // After a run an Auto item takes the toolbar's period, step and layer; a Locked one keeps all.
     ZModflowData* m = model();
-    m->grid.currentStressPeriod = 1;
-    m->grid.currentLayer = 1;
-    m->m_currentDateTime = m->grid.discretization->GetTimeStepEndDateTime(1, 0);
+    m->grid().currentStressPeriod = 1;
+    m->grid().currentLayer = 1;
+    m->m_currentDateTime = m->grid().discretization->GetTimeStepEndDateTime(1, 0);
     v->Sync = ZModflowFlowVector::Auto;
-    item->refreshAfterRun(m->results.resultFiles());
+    item->refreshAfterRun(m->results().resultFiles());
     EXPECT_EQ(v->stressPeriod, 1);
     EXPECT_EQ(v->layer, 1);
     EXPECT_EQ(v->m_currentDateTime, m->m_currentDateTime);
     EXPECT_EQ(combo(table, XModflowFlowVectorSettingTable::Period)->currentIndex(), 1);
-    m->grid.currentStressPeriod = 0;
-    m->grid.currentLayer = 0;
-    m->m_currentDateTime = m->grid.discretization->GetTimeStepEndDateTime(0, 0);
+    m->grid().currentStressPeriod = 0;
+    m->grid().currentLayer = 0;
+    m->m_currentDateTime = m->grid().discretization->GetTimeStepEndDateTime(0, 0);
     v->Sync = ZModflowFlowVector::Locked;
-    item->refreshAfterRun(m->results.resultFiles());
+    item->refreshAfterRun(m->results().resultFiles());
     EXPECT_EQ(v->stressPeriod, 1);
     EXPECT_EQ(v->layer, 1);
     EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join("|").toStdString();
@@ -196,7 +196,7 @@ TEST_F(FlowVectorItemTest, TableRefusesBadRegionsAndDateEditsReachTheBuild)
 
     // A date within the simulation becomes the date the vectors are built at.
     v->Sync = ZModflowFlowVector::Manual;
-    const ZModflowDiscretization& dis = *model()->grid.discretization;
+    const ZModflowDiscretization& dis = *model()->grid().discretization;
     recorder.messages.clear();
     const QDateTime within = dis.GetTimeStepEndDateTime(1, 0);  // the second period's end
     ASSERT_NE(within, v->m_currentDateTime);
@@ -240,7 +240,7 @@ TEST_F(FlowVectorItemTest, ArrowsShowInTheColumnWindow)
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(item->isVisibleInTree());
     item->vectors()->color = Qt::red;
-    model()->grid.currentColumn = 8;
+    model()->grid().currentColumn = 8;
     CXSDialog window(this->window.get(), GAppData::settingsFile(), model());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -270,7 +270,7 @@ TEST_F(FlowVectorItemTest, FlowMapsNeedRecordsOfTheirOwnTerm)
     XItem* folder = mnw1->childFolder("ContourFolder");
     testsupport::RecordingInteraction recorder;
     ASSERT_TRUE(QFile::copy(testsupport::fixturesDir() + "/mf2005/mnw1/mnw1.cbc",
-                            mnw1->model()->GetModelFolderPath(true) + mnw1->model()->results.budgetFileName));
+                            mnw1->model()->GetModelFolderPath(true) + mnw1->model()->results().budgetFileName));
     auto* drains = new XModflowFlowContourItem(mnw1, folder, "Drain [L/T]", "          DRAINS",
                                                "Drain [L/T] (Cell-by-Cell Flow)", "MDT_DrainFlowContour");
     EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join("|").toStdString();

@@ -23,7 +23,7 @@ protected:
     {
         ImportedModelProject::SetUp();
         ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr) << importNotes.join('|').toStdString();
-        const int columns = model()->grid.discretization->NCOL;
+        const int columns = model()->grid().discretization->NCOL;
         ASSERT_TRUE(writeResults([columns](int, int cell) { return float(100 + 10 * (cell % columns)); }));
         showAtProgramSize();
         {

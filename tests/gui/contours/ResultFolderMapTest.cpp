@@ -36,7 +36,7 @@ protected:
     {
         MainWindowProject::SetUp();
         ASSERT_NE(models()->AddNewModel(uniformGrid(15, 20, 4, 3)), nullptr);
-        model()->runSettings.HNOFLOW = 0;
+        model()->runSettings().HNOFLOW = 0;
     }
     XModflowItem* modelItem() { return models()->GetModelItems().value(0); }
     ZModflowData* model() { return modelItem()->model(); }
@@ -65,7 +65,7 @@ TEST_F(ResultFolderMapTest, HeadMapFromResultContoursKeepsItsSettingsInTheProjec
     EXPECT_EQ(folder()->childCount(), 0);
 
     const QString heads = testsupport::fixturesDir() + "/mf2005/swtex4/swtex4.hed";
-    ASSERT_TRUE(QFile::copy(heads, model()->GetModelFolderPath(true) + model()->results.headFileName));
+    ASSERT_TRUE(QFile::copy(heads, model()->GetModelFolderPath(true) + model()->results().headFileName));
     addHeadMap();
     ASSERT_EQ(folder()->childCount(), 1);
     auto* item = dynamic_cast<XModflowHeadItem*>(folder()->child(0));
@@ -125,7 +125,7 @@ TEST_F(DrawdownFolderMapTest, DrawdownMapIsRefusedWithoutFileThenDrawnAndRestore
     EXPECT_EQ(folder()->childCount(), 0);
 
     const QString drawdowns = testsupport::fixturesDir() + "/mf2005/tr2k_s3/tr2k_s3.ddn";
-    ASSERT_TRUE(QFile::copy(drawdowns, model()->GetModelFolderPath(true) + model()->results.drawdownFileName));
+    ASSERT_TRUE(QFile::copy(drawdowns, model()->GetModelFolderPath(true) + model()->results().drawdownFileName));
     addDrawdownMap();
     ASSERT_EQ(folder()->childCount(), 1);
     XModflowDrawdownItem* item = drawdownItem();
@@ -137,10 +137,10 @@ TEST_F(DrawdownFolderMapTest, DrawdownMapIsRefusedWithoutFileThenDrawnAndRestore
     EXPECT_TRUE(item->m_bCreated);
     EXPECT_TRUE(item->isVisibleInTree());
     ASSERT_NE(item->settingTable(), nullptr);
-    EXPECT_EQ(drawdown->resultFilename, model()->results.GetDrawdownResult()->filePath());
+    EXPECT_EQ(drawdown->resultFilename, model()->results().GetDrawdownResult()->filePath());
 
     const std::unique_ptr<float[]> record =
-        model()->results.GetDrawdownResult()->GetLayerValues(drawdown->m_currentDateTime, drawdown->layer);
+        model()->results().GetDrawdownResult()->GetLayerValues(drawdown->m_currentDateTime, drawdown->layer);
     ASSERT_NE(record, nullptr);
     ASSERT_EQ(drawdown->Result2D.size(), 100);
     for (int i = 0; i < 100; ++i)

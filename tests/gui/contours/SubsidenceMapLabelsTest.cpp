@@ -44,7 +44,7 @@ TEST_F(SubsidenceMapLabelsTest, TheLabelsKeepOffTheEdgesWhereTheLinesEnd)
     ASSERT_NE(importFixture("mf2005/tr2k_s3"), nullptr) << importNotes.join('|').toStdString();
     ASSERT_TRUE(QFile::copy(dir.filePath("source/tr2k_s3.sbs"), modelFile("modflow.subsidence")));
     showAtProgramSize();
-    const ZModflowDiscretization& dis = *model()->grid.discretization;
+    const ZModflowDiscretization& dis = *model()->grid().discretization;
     window->discretizationMenu()->periodComboBox->setCurrentIndex(dis.NPER - 1);
     window->discretizationMenu()->timeStepComboBox->setCurrentIndex(dis.GetNumberOfTimeSteps(dis.NPER - 1) - 1);
     auto* folder = dynamic_cast<XContourFolder*>(modelItem->childFolder("ContourFolder"));

@@ -45,7 +45,7 @@ protected:
         setPeriods(dis(), {1, 1, 1});
         ZDatabase(project.path).createModelDataTable("ModelDataBackup");
     }
-    ~DataToolProject() override { model.packageSet.editingData = nullptr; }
+    ~DataToolProject() override { model.packageSet().editingData = nullptr; }
 
     ZModflowDiscretization& dis() { return *project.dis; }
     int cells() const { return project.dis->NCOL * project.dis->NROW; }
@@ -65,20 +65,20 @@ protected:
             QString(), false));
         wrapper->AddProperty(new ZModflowAquiferProperty(XEnum::MDT_HK_PN, &model, nullptr, "Parameter Number",
             "Parameter Number [-]", 0.0, 0, 0.0, 10000, QString(), true));
-        wrapper->LoadData(-1, model.grid.currentLayer, -1, true, true);
-        model.packageSet.editingData = wrapper.get();
+        wrapper->LoadData(-1, model.grid().currentLayer, -1, true, true);
+        model.packageSet().editingData = wrapper.get();
         return wrapper.get();
     }
     ZModflowWELPackage* editWells()
     {
         wells = new ZModflowWELPackage(&model);  // owned by the model
-        model.packageSet.editingData = wells;
+        model.packageSet().editingData = wells;
         return wells;
     }
     ZModflowRCHPackage* editRecharge()
     {
         recharge = std::make_unique<ZModflowRCHPackage>(&model, nullptr);
-        model.packageSet.editingData = recharge.get();
+        model.packageSet().editingData = recharge.get();
         return recharge.get();
     }
 

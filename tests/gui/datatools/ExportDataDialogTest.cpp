@@ -45,7 +45,7 @@ TEST_F(ExportDataDialogTest, WritesTheChosenLayoutAndSaysSo)
     dialog.pbOK->click();
     EXPECT_EQ(recorder.messages, QStringList({"The data has been exported to the selected file."}));
     EXPECT_TRUE(readFile("hk.2DArray").contains("\n40,25 -- NCOL NROW")) << readFile("hk.2DArray").left(120).toStdString();
-    EXPECT_EQ(model.exportFormat, 1);
+    EXPECT_EQ(model.exchangeSettings().exportFormat, 1);
 }
 
 // A package whose variables the interface names offers them by the interface's words.
@@ -96,9 +96,9 @@ TEST_F(ExportDataDialogTest, AnExtentThatDoesNotIncreaseWritesNothing)
 
 TEST_F(ExportDataDialogTest, ResetShowsTheDefaultsAndTheModelExtentButKeepsTheFormat)
 {
-    model.rncols = 7;
-    model.rnarea = 0;
-    model.rxmin = 55;
+    model.exchangeSettings().rncols = 7;
+    model.exchangeSettings().rnarea = 0;
+    model.exchangeSettings().rxmin = 55;
     ExportDataDialog dialog(nullptr, &model, GAppData::settingsFile());
     EXPECT_EQ(dialog.leXmin->text(), "55");
     EXPECT_EQ(dialog.leXmax->text(), "400");  // never set: the model's extent
@@ -123,8 +123,8 @@ TEST_F(ExportDataDialogTest, CancelKeepsTheEditedRasterSettings)
         dialog.sbNcols->setValue(64);
         dialog.pbCancel->click();
     }
-    EXPECT_EQ(model.rncols, 64);
-    EXPECT_EQ(model.rxmax, 400.0);  // the extent shown was stored too
+    EXPECT_EQ(model.exchangeSettings().rncols, 64);
+    EXPECT_EQ(model.exchangeSettings().rxmax, 400.0);  // the extent shown was stored too
     EXPECT_TRUE(model.m_bChanged);
     EXPECT_TRUE(session.isChanged());
     // Opened and cancelled with nothing new: nothing is marked.

@@ -184,7 +184,7 @@ TEST_F(ImportDataDialogTest, RefusedSettingsKeepTheDialogOpenAndStoreNothing)
 TEST_F(ImportDataDialogTest, AMatrixPlacedAboveTheGridDropsItsFirstRows)
 {
     editHK(filledWith(6, 1), filledWith(6, 1));
-    model.importFormat = -1;
+    model.exchangeSettings().importFormat = -1;
     ImportDataDialog dialog(nullptr, &model, GAppData::settingsFile());
     EXPECT_EQ(dialog.cbManipulation->findText("Create"), -1);
     pick(dialog, writeFile("m.2DMatrix", "#2DMATRIX\n3 6\n1 1 1\n2 2 2\n3 3 3\n4 4 4\n5 6 7\n8 9 10\n"));
@@ -193,21 +193,21 @@ TEST_F(ImportDataDialogTest, AMatrixPlacedAboveTheGridDropsItsFirstRows)
     EXPECT_EQ(recorder.messages, QStringList());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(stored("MDT_HK", 0), QList<double>({5, 6, 7, 8, 9, 10}));
-    EXPECT_EQ(model.importFormat, 0);
+    EXPECT_EQ(model.exchangeSettings().importFormat, 0);
     EXPECT_EQ(wrapper->startRow, -3);
 }
 
 TEST_F(ImportDataDialogTest, AFailedImportKeepsTheDialogAndTheLastFormat)
 {
     editHK(filledWith(6, 1), filledWith(6, 1));
-    model.importFormat = 1;
+    model.exchangeSettings().importFormat = 1;
     ImportDataDialog dialog(nullptr, &model, GAppData::settingsFile());
     EXPECT_EQ(dialog.cbFileType->currentData().toInt(), 1);
     pick(dialog, writeFile("bad.2DMatrix", "#2DMATRIX\nthree two\n1 2 3\n"));
     dialog.sbNumberofPoints->setValue(12);
     dialog.pbOK->click();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(model.importFormat, 1);
+    EXPECT_EQ(model.exchangeSettings().importFormat, 1);
     EXPECT_EQ(wrapper->properties().at(0)->currentValues, filledWith(6, 1));
     // The settings of the failed run stay with the array.
     EXPECT_EQ(wrapper->numberofNeighbors, 12);

@@ -136,7 +136,7 @@ TEST_F(MatrixDialogTest, EditsSurviveASwitchAndReachTheObjectOnlyOnOK)
 TEST_F(MatrixDialogTest, TheWellsRatesShowAndAnEditReachesTheWell)
 {
     ZModflowWELPackage* wel = editWells();
-    model.grid.currentLayer = 0;
+    model.grid().currentLayer = 0;
     wel->m_Cells = {ZModflowWell(0, 0, 1, -50, 1), ZModflowWell(0, 1, 2, -20, 1), ZModflowWell(0, 0, 1, -7, 1),
                     ZModflowWell(1, 0, 0, -99, 1)};
     wel->modified = false;
@@ -172,7 +172,7 @@ TEST_F(MatrixDialogTest, TheWellsRatesShowAndAnEditReachesTheWell)
 // edit reaches that reach alone; a cell without a reach gets none.
 TEST_F(MatrixDialogTest, TheStreamReachValuesShowByEntryAndAnEditReachesTheReach)
 {
-    model.grid.currentLayer = 0;
+    model.grid().currentLayer = 0;
     auto* str = new ZModflowSTRPackage(&model, nullptr);  // owned by the model
     ZModflowSTRCell first(0, 1, 0), second(0, 1, 0), lower(1, 2, 1);
     first.stage = 12;
@@ -197,7 +197,7 @@ TEST_F(MatrixDialogTest, TheStreamReachValuesShowByEntryAndAnEditReachesTheReach
     };
     for (const Case& c : {Case{str, 1, "stage", {0, 12, 0, 0, 0, 0}, 0, 1},
                           Case{sfr, 2, "STRTOP", {0, 0, 0, 0, 0, 8}, 1, 2}}) {
-        model.packageSet.editingData = c.package;
+        model.packageSet().editingData = c.package;
         c.package->modified = false;
         MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
                         sessionOf(&model)->preferences(), settingsPath());

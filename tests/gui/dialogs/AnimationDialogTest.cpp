@@ -45,7 +45,7 @@ protected:
         first = models()->AddNewModel(uniformGrid(5, 4, 2, 3));
         second = models()->AddNewModel(uniformGrid(5, 4, 2, 2));
         ASSERT_TRUE(first && second);
-        ZModflowDiscretization* dis = first->model()->grid.discretization;
+        ZModflowDiscretization* dis = first->model()->grid().discretization;
         start = dis->GetStartDateTime();
         end = dis->GetEndDateTime();
         // Each model stands somewhere of its own before the playback.
@@ -57,8 +57,8 @@ protected:
     {
         QList<AnimatedModelTime> times;
         for (XModflowItem* item : models()->GetModelItems())
-            times << AnimatedModelTime{item->model()->m_currentDateTime, item->model()->grid.currentStressPeriod,
-                               item->model()->grid.currentTimeStep};
+            times << AnimatedModelTime{item->model()->m_currentDateTime, item->model()->grid().currentStressPeriod,
+                               item->model()->grid().currentTimeStep};
         return times;
     }
 

@@ -179,10 +179,10 @@ TEST_F(LocationDialogTest, CellIsRememberedInTheModelAndClampedToTheGrid)
         {55, 30, 0, 0, 40, 25}, // the grid shrank since
     };
     for (const auto& c : cases) {
-        model.lastFindRow = c.rememberedRow;
-        model.lastFindColumn = c.rememberedColumn;
-        model.grid.currentRow = c.currentRow;
-        model.grid.currentColumn = c.currentColumn;
+        model.setLastFoundRow(c.rememberedRow);
+        model.setLastFoundColumn(c.rememberedColumn);
+        model.grid().currentRow = c.currentRow;
+        model.grid().currentColumn = c.currentColumn;
         LocationDialog dialog(nullptr, &model, &app.mapView(), app.settingsFilePath());
         EXPECT_EQ(dialog.sbRow->value(), c.shownRow);
         EXPECT_EQ(dialog.sbColumn->value(), c.shownColumn);
@@ -193,8 +193,8 @@ TEST_F(LocationDialogTest, CellIsRememberedInTheModelAndClampedToTheGrid)
     dialog.sbRow->setValue(17);
     dialog.sbColumn->setValue(2);
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
-    EXPECT_EQ(model.lastFindRow, 17);
-    EXPECT_EQ(model.lastFindColumn, 2);
+    EXPECT_EQ(model.lastFoundRow(), 17);
+    EXPECT_EQ(model.lastFoundColumn(), 2);
     LocationDialog reopened(nullptr, &model, &app.mapView(), app.settingsFilePath());
     EXPECT_EQ(reopened.tabWidget->currentIndex(), int(LocationDialog::ModelCellTab));
     EXPECT_EQ(reopened.sbRow->value(), 17);

@@ -37,7 +37,7 @@ protected:
     GsflowSettings& settings() { return *model->GetGsflowData()->GetSettings(); }
     GsflowSettings stored()
     {
-        GsflowSettings read(model.get(), &model->grid);
+        GsflowSettings read(model.get(), &model->grid());
         EXPECT_TRUE(read.readXML(ZObservation::ofModel(model.get())));
         return read;
     }
@@ -45,7 +45,7 @@ protected:
     void addStations()
     {
         auto* points = new ZObservation(model.get());
-        model->observationSet = points;  // the model deletes it
+        model->setObservationSet(points);  // the model deletes it
         TimeValue observed;
         observed.observedValue = 1.0;
         const struct
@@ -100,13 +100,13 @@ TEST_F(ClimateDistributionDialogsTest, OnlyTheChosenModulesTabOpensAndOKStoresTh
         dialog.pbCancel->click();
     }
     EXPECT_EQ(settings().PrecipModule, 0);
-    EXPECT_FALSE(model->modified);
+    EXPECT_FALSE(model->isModified());
 
     // Nothing edited: OK still stores the settings and marks the model and the project.
     appData.session().setChanged(false);
     PrecipitationDistributionDialog(nullptr, model.get(), settingsPath()).pbOK->click();
     EXPECT_EQ(stored().PrecipModule, 0);
-    EXPECT_TRUE(model->modified);
+    EXPECT_TRUE(model->isModified());
     EXPECT_TRUE(appData.session().isChanged());
 
     // A stored module the list does not hold shows, and keeps, the default module.

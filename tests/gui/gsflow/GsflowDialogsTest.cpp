@@ -37,8 +37,8 @@ class GsflowDialogsTest : public GsflowEditorTestModel
 protected:
     ZObservation& observationSet()
     {
-        if (!model->observationSet)
-            model->observationSet = new ZObservation(model.get());  // the model deletes it
+        if (!model->observationSet())
+            model->setObservationSet(new ZObservation(model.get()));  // the model deletes it
         return *ZObservation::ofModel(model.get());
     }
     void addPoint(const QString& id, double elevation)
@@ -94,7 +94,7 @@ TEST_F(GsflowDialogsTest, SettingsEditorsHoldTheirRangesAndOfferOnlyNoneWithoutR
     dialog.accept();
     EXPECT_EQ(settings().outlet_sta, "-999999999");
     EXPECT_EQ(settings().mxsziter, 50000);
-    GsflowSettings reread(model.get(), &model->grid);
+    GsflowSettings reread(model.get(), &model->grid());
     ASSERT_TRUE(reread.readXML(ZObservation::ofModel(model.get())));
     EXPECT_EQ(reread.mxsziter, 50000);
 }

@@ -48,7 +48,7 @@ protected:
     GsflowSettings& settings() { return *model->GetGsflowData()->GetSettings(); }
     int storedPotetModule()
     {
-        GsflowSettings stored(model.get(), &model->grid);
+        GsflowSettings stored(model.get(), &model->grid());
         EXPECT_TRUE(stored.readXML(ZObservation::ofModel(model.get())));
         return stored.PotetModule;
     }
@@ -372,7 +372,7 @@ TEST_F(PrmsModuleDialogsTest, BasinSnowValuesReachTheSettingsOnlyWithOK)
         EXPECT_DOUBLE_EQ(settings().albset_rna, accepted ? 0.9 : 0.8) << accepted;
         EXPECT_DOUBLE_EQ(settings().ndepl, accepted ? 4.0 : 1.0) << accepted;
     }
-    GsflowSettings stored(model.get(), &model->grid);
+    GsflowSettings stored(model.get(), &model->grid());
     ASSERT_TRUE(stored.readXML(ZObservation::ofModel(model.get())));
     EXPECT_DOUBLE_EQ(stored.albset_rna, 0.9);
 }
@@ -410,7 +410,7 @@ TEST_F(PrmsModuleDialogsTest, SolarModuleTabsFollowTheChoiceAndAnUnknownModuleSh
     EXPECT_TRUE(dialog.tabWidget->isTabEnabled(2));
     EXPECT_EQ(dialog.tabWidget->currentIndex(), 2);
     dialog.pbOK->click();
-    GsflowSettings stored(model.get(), &model->grid);
+    GsflowSettings stored(model.get(), &model->grid());
     ASSERT_TRUE(stored.readXML(ZObservation::ofModel(model.get())));
     EXPECT_EQ(stored.SolradModule, 1);
 }
@@ -431,7 +431,7 @@ TEST_F(PrmsModuleDialogsTest, TheBasinStationReachesTheSettingsOnlyWithOK)
     EXPECT_EQ(settings().basin_solsta, "gone");
 
     ZObservation* points = new ZObservation(model.get());
-    model->observationSet = points;  // the model deletes it
+    model->setObservationSet(points);  // the model deletes it
     ObservationPoint point;
     point.id = point.name = QStringLiteral("s1");
     TimeValue observed;

@@ -630,7 +630,7 @@ TEST_F(ShapefileLayerTest, APickedPolygonWithAHoleBecomesOnePolygonPerRingOfTheE
     auto* parameters = window->findChild<ParameterMenu*>();
     ASSERT_NE(parameters, nullptr);
     parameters->initialHeadAction->trigger();
-    auto* heads = dynamic_cast<ZModflowAquiferProperty*>(model->model()->packageSet.editingData);
+    auto* heads = dynamic_cast<ZModflowAquiferProperty*>(model->model()->packageSet().editingData);
     ASSERT_NE(heads, nullptr);
     ASSERT_TRUE(toolMenu()->polygonAction->isEnabled());
     const int before = heads->polygons.size();

@@ -39,7 +39,7 @@ TEST(PackageActivationPrompt, AsksTheQuestionOfThePackagesStateAndActsOnTheAnswe
         river->Active = c.active;
         Preferences preferences;
         preferences.displayPackageOption = c.asks;
-        project.model->sessionLink.setPreferences(&preferences);
+        project.model->sessionLink().setPreferences(&preferences);
         testsupport::RecordingInteraction interaction;
         interaction.answers = {c.scripted};
         int menuUpdates = 0;

@@ -43,10 +43,10 @@ TEST_F(AutoLevelsTest, LevelsFollowTheShownLayerAndPeriod)
             return float(55 + cell % 20);
         return layer == 0 ? float(50 + cell % 10) : float(30 + cell % 30);
     });
-    ASSERT_TRUE(testsupport::writeWholeFile(modelFile(model()->results.headFileName), heads));
-    ASSERT_TRUE(testsupport::writeWholeFile(modelFile(model()->results.budgetFileName), budgetFile(50.0f, 0.0f)));
-    ASSERT_EQ(model()->grid.currentLayer, 0);
-    ASSERT_EQ(model()->grid.currentStressPeriod, 0);
+    ASSERT_TRUE(testsupport::writeWholeFile(modelFile(model()->results().headFileName), heads));
+    ASSERT_TRUE(testsupport::writeWholeFile(modelFile(model()->results().budgetFileName), budgetFile(50.0f, 0.0f)));
+    ASSERT_EQ(model()->grid().currentLayer, 0);
+    ASSERT_EQ(model()->grid().currentStressPeriod, 0);
     XModflowContourItem* heads1 = addHeadMap();
     ASSERT_NE(heads1, nullptr) << interaction.messages.join('|').toStdString();
     ZModflowContour* map = heads1->contour();

@@ -86,9 +86,9 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
     // A new MNW2 package: a well added in its dialog, each of the well's dialogs and then the
     // package dialog cancelled. Nothing was entered: the package made for the edit goes.
     menu->packageAction(XEnum::MDT_MNW2)->trigger();
-    auto* mnw2 = model->packageSet.packageAs<ZModflowMNW2Package>(PackageKind::MNW2);
+    auto* mnw2 = model->packageSet().packageAs<ZModflowMNW2Package>(PackageKind::MNW2);
     ASSERT_NE(mnw2, nullptr);
-    ASSERT_EQ(model->packageSet.editingData, mnw2);
+    ASSERT_EQ(model->packageSet().editingData, mnw2);
     const auto cancelEveryDialog = [] {
         onModal<ModflowMNW2Dialog>([](ModflowMNW2Dialog& dialog) {
             dialog.pbAdd->click();
@@ -109,13 +109,13 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
     EXPECT_TRUE(mnw2->wells.isEmpty());
     ASSERT_TRUE(item->EndPackageEditing(mnw2, true));
     EXPECT_EQ(saveQuestions().join('|').toStdString(), "") << "defaults are no change to ask about";
-    EXPECT_EQ(model->packageSet.packageAs<ZModflowMNW2Package>(PackageKind::MNW2), nullptr);
+    EXPECT_EQ(model->packageSet().packageAs<ZModflowMNW2Package>(PackageKind::MNW2), nullptr);
     EXPECT_FALSE(appData.session().isChanged()) << "an MNW2 package made and left as it was";
 
     // A well package made from the Packages menu and left as it was, then the map moved to the
     // model: nothing stored changed.
     menu->packageAction(XEnum::MDT_WEL)->trigger();
-    ZModflowPackage* wel = model->packageSet.typedPackage(PackageKind::WEL);
+    ZModflowPackage* wel = model->packageSet().typedPackage(PackageKind::WEL);
     ASSERT_NE(wel, nullptr);
     ASSERT_TRUE(item->EndPackageEditing(wel, true));
     item->ZoomTo();
@@ -131,22 +131,22 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
                                                       {XEnum::MDT_SWI2, PackageKind::SWI2}};
     for (const auto& [action, kind] : arrayKinds) {
         menu->packageAction(action)->trigger();
-        ZModflowPackage* made = model->packageSet.typedPackage(kind);
+        ZModflowPackage* made = model->packageSet().typedPackage(kind);
         ASSERT_NE(made, nullptr);
-        ASSERT_EQ(model->packageSet.editingData, made);
+        ASSERT_EQ(model->packageSet().editingData, made);
         const std::string name = made->m_qsDisplayName.toStdString();
         ASSERT_TRUE(item->EndPackageEditing(made, true));
         EXPECT_EQ(saveQuestions().join('|').toStdString(), "") << name;
         EXPECT_FALSE(appData.session().isChanged()) << name << " made and left as it was";
-        EXPECT_EQ(model->packageSet.typedPackage(kind), nullptr) << name;
+        EXPECT_EQ(model->packageSet().typedPackage(kind), nullptr) << name;
     }
     // A recharge rate entered at a cell is a change, kept by a save.
     menu->packageAction(XEnum::MDT_RCH)->trigger();
-    auto* rch = model->packageSet.packageAs<ZModflowRCHPackage>(PackageKind::RCH);
+    auto* rch = model->packageSet().packageAs<ZModflowRCHPackage>(PackageKind::RCH);
     ASSERT_NE(rch, nullptr);
-    ASSERT_EQ(model->packageSet.editingData, rch);
-    model->grid.currentColumn = 1;
-    model->grid.currentRow = 2;
+    ASSERT_EQ(model->packageSet().editingData, rch);
+    model->grid().currentColumn = 1;
+    model->grid().currentRow = 2;
     rch->GetCurrentCellValue();
     rch->currentCellValues[0] = 0.0025;
     ASSERT_TRUE(rch->SetCurrentCellValue());
@@ -162,7 +162,7 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
 
     // A stored package, edited again with the same dialogs cancelled.
     menu->packageAction(XEnum::MDT_MNW2)->trigger();
-    mnw2 = model->packageSet.packageAs<ZModflowMNW2Package>(PackageKind::MNW2);
+    mnw2 = model->packageSet().packageAs<ZModflowMNW2Package>(PackageKind::MNW2);
     ASSERT_NE(mnw2, nullptr);
     onModal<ModflowMNW2Dialog>([](ModflowMNW2Dialog& dialog) {
         dialog.pbAdd->click();
@@ -190,18 +190,18 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
     EXPECT_FALSE(appData.session().isChanged()) << "cancelled import";
 
     // The NWT solver's dialog, opened and cancelled.
-    model->runSettings.PrimaryFlowPackage = 2;
+    model->runSettings().PrimaryFlowPackage = 2;
     menu->updateMenu(item);
     saveProject();
     cancelNext<ModflowNWTDialog>();
     menu->solverAction(XEnum::MDT_NWT)->trigger();
     EXPECT_FALSE(appData.session().isChanged()) << "cancelled NWT dialog";
-    model->runSettings.PrimaryFlowPackage = 0;
+    model->runSettings().PrimaryFlowPackage = 0;
     menu->updateMenu(item);
 
     // The ETS cell dialog of a stored package, cancelled.
     menu->packageAction(XEnum::MDT_ETS)->trigger();
-    auto* ets = model->packageSet.packageAs<ZModflowETSPackage>(PackageKind::ETS);
+    auto* ets = model->packageSet().packageAs<ZModflowETSPackage>(PackageKind::ETS);
     ASSERT_NE(ets, nullptr);
     ets->setModifiedFlags();
     ASSERT_TRUE(item->EndPackageEditing(ets, false));
@@ -230,11 +230,11 @@ TEST_F(CancelChangesNothingTest, AGridOpenedAndResetCancelledStaysNotGivenAndAsk
     saveProject();
 
     gsflow->surfaceElevationAction->trigger();
-    ASSERT_NE(dynamic_cast<ZModflowAquiferProperty*>(model->packageSet.editingData), nullptr);
+    ASSERT_NE(dynamic_cast<ZModflowAquiferProperty*>(model->packageSet().editingData), nullptr);
     cancelNext<ValueInputDialog>();
     tools->getDataMenu()->resetAction->trigger();
     tools->finishEditAction->trigger();
-    EXPECT_EQ(model->packageSet.editingData, nullptr);
+    EXPECT_EQ(model->packageSet().editingData, nullptr);
     EXPECT_EQ(saveQuestions().join('|').toStdString(), "");
     EXPECT_TRUE(HruGridValues::storedGrid(hruOf(*model), XEnum::MDT_GSFLOW_SurfaceElevation).isEmpty())
         << "the elevation is still not given";
@@ -379,11 +379,11 @@ TEST_F(MenuEntriesLeftAsTheyWereTest, NoEntryLeavesAChangeOrAQuestionBehind)
                     opened->close();
             // An edit's cell dialog (the Cell-By-Cell Tool's) opened at the current cell and
             // cancelled too.
-            if (auto* edited = dynamic_cast<ZModflowPackage*>(model()->packageSet.editingData))
+            if (auto* edited = dynamic_cast<ZModflowPackage*>(model()->packageSet().editingData))
                 PackageRecordEdits::editCurrentCell(*edited, nullptr);
-            if (model()->packageSet.editingData)
+            if (model()->packageSet().editingData)
                 toolMenu()->finishEditAction->trigger();
-            ASSERT_EQ(model()->packageSet.editingData, nullptr) << entry.toStdString();
+            ASSERT_EQ(model()->packageSet().editingData, nullptr) << entry.toStdString();
             const QStringList saveQuestions = declining.questions.filter(QStringLiteral("Save the changes"));
             if (!saveQuestions.isEmpty())
                 askedBy << QStringLiteral("%1 (round %2): %3").arg(entry).arg(round).arg(saveQuestions.join(' '));

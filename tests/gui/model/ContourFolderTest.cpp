@@ -40,7 +40,7 @@ protected:
         model = modelItem->model();
         folder = dynamic_cast<XContourFolder*>(modelItem->childFolder("ContourFolder"));
         ASSERT_NE(folder, nullptr);
-        for (auto& period : model->grid.discretization->periods)
+        for (auto& period : model->grid().discretization->periods)
             period.isSteady = true;
     }
     void TearDown() override
@@ -87,7 +87,7 @@ TEST_F(ContourFolderTest, OfferedKindsFollowPackagesAndPeriods)
     EXPECT_EQ(cancel.entries, plain) << "all steady: no storage; one separator after Concentration";
     EXPECT_EQ(folder->childCount(), 0);
 
-    model->grid.discretization->periods[1].isSteady = false;
+    model->grid().discretization->periods[1].isSteady = false;
     auto* drains = new LeastPackage(model, ContourPackageKind::DRN, "Drain");
     auto* sub = new LeastPackage(model, ContourPackageKind::SUB, "Subsidence");
     auto* swi = new LeastPackage(model, ContourPackageKind::SWI2, "Seawater");

@@ -78,7 +78,7 @@ TEST_F(DataMenuTest, WithoutAnEditedObjectNothingOpens)
 TEST_F(DataMenuTest, CopyToolsGoOffWhateverTheDialogAnswers)
 {
     window->discretizationMenu()->iboundAction->trigger();
-    ASSERT_NE(item->model()->packageSet.editingData, nullptr);
+    ASSERT_NE(item->model()->packageSet().editingData, nullptr);
     const struct {
         QAction* DataMenu::*action;
         DataMenu::Tool tool;

@@ -83,7 +83,7 @@ TEST_F(DiscretizationMenuTest, OnePeriodAndOneLayerLeaveNothingToStep)
     EXPECT_FALSE(menu->layerComboBox->isEnabled());
     EXPECT_FALSE(menu->layerUpAction->isEnabled());
     menu->PeriodNext_slot();
-    EXPECT_EQ(model->grid.currentStressPeriod, 0);
+    EXPECT_EQ(model->grid().currentStressPeriod, 0);
     EXPECT_TRUE(menu->isEnabled());
     EXPECT_TRUE(marked(menu->timeAction));
     EXPECT_TRUE(marked(menu->layerPropertyAction));
@@ -100,23 +100,23 @@ TEST_F(DiscretizationMenuTest, StepsMoveThroughPeriodsAndListsFollowAShrunkTime)
     menu->nextPeriodAction->trigger();
     menu->nextPeriodAction->trigger();
     menu->nextPeriodAction->trigger();
-    EXPECT_EQ(model->grid.currentStressPeriod, 3);
+    EXPECT_EQ(model->grid().currentStressPeriod, 3);
     EXPECT_FALSE(menu->nextPeriodAction->isEnabled());
-    EXPECT_EQ(model->m_currentDateTime, model->grid.discretization->GetTimeStepEndDateTime(3, 0));
+    EXPECT_EQ(model->m_currentDateTime, model->grid().discretization->GetTimeStepEndDateTime(3, 0));
 
     // The time shrinks to two periods: the last one becomes current; a step past NSTP the first.
-    ZModflowDiscretization* dis = model->grid.discretization;
+    ZModflowDiscretization* dis = model->grid().discretization;
     dis->periods = dis->periods.mid(0, 2);
     dis->NPER = 2;
-    model->grid.currentTimeStep = 5;
+    model->grid().currentTimeStep = 5;
     menu->updatePeriodComboBox();
     menu->updateTimeStepComboBox();
-    EXPECT_EQ(model->grid.currentStressPeriod, 1);
+    EXPECT_EQ(model->grid().currentStressPeriod, 1);
     EXPECT_EQ(menu->periodComboBox->currentIndex(), 1);
-    EXPECT_EQ(model->grid.currentTimeStep, 0);
+    EXPECT_EQ(model->grid().currentTimeStep, 0);
 
     menu->layerDownAction->trigger();
-    EXPECT_EQ(model->grid.currentLayer, 1);
+    EXPECT_EQ(model->grid().currentLayer, 1);
     EXPECT_FALSE(menu->layerDownAction->isEnabled());
     EXPECT_TRUE(menu->layerUpAction->isEnabled());
 }
@@ -138,7 +138,7 @@ TEST_F(DiscretizationMenuTest, TheSelectionHearsTheToolbarsAndForgetsARemovedMod
     EXPECT_EQ(periods.at(0).at(0).toInt(), 1);
     ASSERT_EQ(layers.count(), 1);
     EXPECT_EQ(layers.at(0).at(0).toInt(), 1);
-    EXPECT_EQ(selection.period(), model->grid.currentStressPeriod);
+    EXPECT_EQ(selection.period(), model->grid().currentStressPeriod);
     EXPECT_EQ(selection.layer(), 1);
     selection.setLayer(1);
     EXPECT_EQ(layers.count(), 1) << "the same layer again is no change";
@@ -168,13 +168,13 @@ TEST_F(DiscretizationMenuTest, ShowingAnotherLayerPeriodOrStepLeavesNothingToSav
         QCoreApplication::processEvents();
         EXPECT_FALSE(appData.session().isChanged()) << step.what;
     }
-    EXPECT_EQ(model->grid.currentLayer, 0);
+    EXPECT_EQ(model->grid().currentLayer, 0);
     EXPECT_EQ(window->fileMenu()->askToSave(), -1) << "closing asks no question";
 
     // A change of data still counts.
     window->discretizationMenu()->iboundAction->trigger();
-    ASSERT_NE(model->packageSet.editingData, nullptr);
-    auto* ibound = model->packageSet.editedPackage();
+    ASSERT_NE(model->packageSet().editingData, nullptr);
+    auto* ibound = model->packageSet().editedPackage();
     ASSERT_NE(ibound, nullptr);
     ibound->modified = true;
     menu->layerDownAction->trigger();
@@ -190,7 +190,7 @@ TEST_F(DiscretizationMenuTest, IboundEditEnablesTheDataToolsAndLocksTheMenu)
     menu->iboundAction->trigger();
     DataMenu::registerToolDialog(DataMenu::Tool::Matrix, {});
 
-    auto* ibound = dynamic_cast<ZModflowAquiferProperty*>(model->packageSet.editingData);
+    auto* ibound = dynamic_cast<ZModflowAquiferProperty*>(model->packageSet().editingData);
     ASSERT_NE(ibound, nullptr);
     EXPECT_EQ(ibound->m_Type, XEnum::MDT_IBOUND);
     EXPECT_EQ(gAppData->statusLabels->m_pDataTypeLabel->text(), "[3D, Time-independent]");
@@ -206,11 +206,11 @@ TEST_F(DiscretizationMenuTest, IboundEditEnablesTheDataToolsAndLocksTheMenu)
     EXPECT_TRUE(data->calculateMenu()->isEnabled());
 
     ibound->currentCellValue = -1;
-    model->grid.currentColumn = 2;
+    model->grid().currentColumn = 2;
     ibound->SetCurrentCellValue();
-    ASSERT_TRUE(ibound->SaveData(model->grid.currentStressPeriod, model->grid.currentLayer, 0));
+    ASSERT_TRUE(ibound->SaveData(model->grid().currentStressPeriod, model->grid().currentLayer, 0));
     toolMenu()->finishEditAction->trigger();
-    EXPECT_EQ(model->packageSet.editingData, nullptr);
+    EXPECT_EQ(model->packageSet().editingData, nullptr);
     EXPECT_TRUE(menu->isEnabled());
     EXPECT_TRUE(marked(menu->iboundAction)) << "finishing the edit refreshed the marks";
     EXPECT_FALSE(data->isEnabled());

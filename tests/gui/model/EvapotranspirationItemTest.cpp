@@ -54,7 +54,7 @@ TEST_F(EvapotranspirationItemTest, TheMenuEntriesMakeThePackagesWithTheirItems)
         EXPECT_EQ(item->text(0), c.caption);
         EXPECT_EQ(item->getClassName(), c.className);
         EXPECT_NE(item->getVisual(), nullptr);
-        EXPECT_EQ(modelItem->model()->packageSet.editingData, item->getData());
+        EXPECT_EQ(modelItem->model()->packageSet().editingData, item->getData());
         EXPECT_EQ(item->checkState(0), Qt::Checked);
         toolMenu()->finishEditAction->trigger();
         EXPECT_EQ(modelItem->GetPackageItem(c.type), nullptr) << "a package made and left as it was goes with the edit";
@@ -80,21 +80,21 @@ TEST_F(EvapotranspirationItemTest, StoredPackagesComeBackInactiveOrWithTheirSegm
     XItem* folder = modelItem->childFolder("PackageFolder");
 
     auto* evtItem = new XModflowModelEVTItem(modelItem, folder);
-    auto* evt = model->packageSet.packageAs<ZModflowEVTPackage>(PackageKind::EVT);
+    auto* evt = model->packageSet().packageAs<ZModflowEVTPackage>(PackageKind::EVT);
     ASSERT_NE(evt, nullptr);
     EXPECT_EQ(evtItem->getData(), evt);
     EXPECT_FALSE(evtItem->isDisabled());
     evt->Active = false;
     ASSERT_TRUE(evt->writeXML());
     delete evtItem;
-    EXPECT_EQ(model->packageSet.typedPackage(PackageKind::EVT), nullptr);
+    EXPECT_EQ(model->packageSet().typedPackage(PackageKind::EVT), nullptr);
     auto* restored = new XModflowModelEVTItem(modelItem, folder, "stored");
-    ASSERT_NE(model->packageSet.typedPackage(PackageKind::EVT), nullptr);
-    EXPECT_FALSE(model->packageSet.typedPackage(PackageKind::EVT)->Active);
+    ASSERT_NE(model->packageSet().typedPackage(PackageKind::EVT), nullptr);
+    EXPECT_FALSE(model->packageSet().typedPackage(PackageKind::EVT)->Active);
     EXPECT_TRUE(restored->isDisabled());
 
     auto* etsItem = new XModflowModelETSItem(modelItem, folder);
-    auto* ets = model->packageSet.packageAs<ZModflowETSPackage>(PackageKind::ETS);
+    auto* ets = model->packageSet().packageAs<ZModflowETSPackage>(PackageKind::ETS);
     ASSERT_NE(ets, nullptr);
     ASSERT_EQ(highlightChoice(etsItem)->count(), 5) << "a new package has no segments";
     ets->NETSEG = 3;

@@ -32,9 +32,9 @@ TEST_F(GHBItemTest, NewAndStoredPackagesAreBoundAndAnInactiveOneIsGreyed)
     ghb->Active = false;
     ASSERT_TRUE(ghb->writeXML());
     delete item;
-    EXPECT_EQ(model->packageSet.typedPackage(PackageKind::GHB), nullptr);
+    EXPECT_EQ(model->packageSet().typedPackage(PackageKind::GHB), nullptr);
     auto* stored = new XModflowModelGHBItem(modelItem, modelItem->childFolder("PackageFolder"), "stored");
-    auto* reread = model->packageSet.packageAs<ZModflowGHBPackage>(PackageKind::GHB);
+    auto* reread = model->packageSet().packageAs<ZModflowGHBPackage>(PackageKind::GHB);
     ASSERT_NE(reread, nullptr);
     EXPECT_FALSE(reread->Active);
     EXPECT_TRUE(stored->isDisabled());

@@ -53,12 +53,12 @@ protected:
         env.coordinateSystemId = [this] { return session.coordinateSystemId; };
         ZObjectData::setEnvironment(env);
         session.coordinateSystemId = 1;
-        model.sessionLink.setSession(&session);  // the dialog follows the model's coordinate system
+        model.sessionLink().setSession(&session);  // the dialog follows the model's coordinate system
     }
     void TearDown() override { ZObjectData::setEnvironment(previous); }
 
     // What the model's settings table hands the dialog.
-    bool geographic() const { return model.sessionLink.isGeographicProject(); }
+    bool geographic() const { return model.sessionLink().isGeographicProject(); }
     GeoreferenceDialog::Apply apply()
     {
         return [this] { ModelMapRotation::applyGeoreference(model); };

@@ -61,7 +61,7 @@ protected:
         // The grid is drawn once the model has its basic package.
         model->packageCreatedOnUse(PackageKind::Basic);
         item->CreateGridItem();
-        dis = model->grid.discretization;
+        dis = model->grid().discretization;
         ASSERT_NE(item->gridItem(), nullptr);
         mask = item->gridItem()->mask();
         ASSERT_NE(mask, nullptr);
@@ -114,7 +114,7 @@ TEST_F(GridEditingTest, AReadOnlyWorkingFileIsAskedAboutBeforeTheEditStarts)
         EXPECT_EQ(person.questions.size(), 1) << "the edit's writes ask nothing";
         EXPECT_TRUE(person.messages.isEmpty()) << "after the person's No the refusal is not told again";
 
-        ASSERT_TRUE(item->EndPackageEditing(model->packageSet.editingData, false));
+        ASSERT_TRUE(item->EndPackageEditing(model->packageSet().editingData, false));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     }
 }
@@ -128,7 +128,7 @@ TEST_F(GridEditingTest, CellSizeDialogRefusesWidthsThatAreNoPositiveNumbers)
     EXPECT_FALSE(tools->getPackageMenu()->isEnabled());
     EXPECT_EQ(appData.statusLabels->m_pDataNameLabel->text(), "Grid");
 
-    model->grid.currentColumn = 1;
+    model->grid().currentColumn = 1;
     testsupport::ModalWatcher watcher;
     QStringList shown;
     bool stillOpen = false;
@@ -148,7 +148,7 @@ TEST_F(GridEditingTest, CellSizeDialogRefusesWidthsThatAreNoPositiveNumbers)
     ASSERT_EQ(watcher.texts().size(), 1);
     EXPECT_EQ(watcher.texts()[0], "The column width must be a number greater than 0.");
     EXPECT_EQ(dis->DELR[1], 250.0);
-    EXPECT_EQ(model->gridData->columnRefinements[1], 3);
+    EXPECT_EQ(model->gridData()->columnRefinements[1], 3);
 
     // Saved with Yes: column 2 is split in three, the split factors are all 1 again.
     testsupport::RecordingInteraction answers;
@@ -157,7 +157,7 @@ TEST_F(GridEditingTest, CellSizeDialogRefusesWidthsThatAreNoPositiveNumbers)
     tools->finishEditAction->trigger();
     EXPECT_EQ(answers.questions.size(), 1);
     EXPECT_EQ(dis->NCOL, 8);
-    EXPECT_EQ(model->gridData->columnRefinements, QVector<qint32>(8, 1).toList());
+    EXPECT_EQ(model->gridData()->columnRefinements, QVector<qint32>(8, 1).toList());
     EXPECT_EQ(appData.mapView().interactionMode, 0);
     EXPECT_FALSE(tools->gridSizeCopyAction->isChecked()) << "leaving the grid edit unchecks the copy tools";
     EXPECT_EQ(dis->currentColumnWidth, 0.0);
@@ -169,7 +169,7 @@ TEST_F(GridEditingTest, CopyToolsCarryWidthsAndSplitFactorsToTheNextCells)
     ASSERT_TRUE(item->StartGridEditing());
     dis->DELR[0] = 40;
     dis->DELC[0] = 60;
-    model->gridData->columnRefinements[0] = 2;
+    model->gridData()->columnRefinements[0] = 2;
     item->SetCurrentCell(0, 0, false);
     tools->gridSizeCopyAction->setChecked(true);
     tools->gridSplitCopyAction->setChecked(true);
@@ -181,8 +181,8 @@ TEST_F(GridEditingTest, CopyToolsCarryWidthsAndSplitFactorsToTheNextCells)
     pressInMap(Qt::Key_Down);
     EXPECT_EQ(dis->DELR.mid(0, 3), (QList<double>{40, 40, 100}));
     EXPECT_EQ(dis->DELC.mid(0, 3), (QList<double>{60, 60, 100}));
-    EXPECT_EQ(model->gridData->columnRefinements.mid(0, 3), (QList<qint32>{2, 2, 1}));
-    EXPECT_TRUE(model->gridData->m_bChanged);
+    EXPECT_EQ(model->gridData()->columnRefinements.mid(0, 3), (QList<qint32>{2, 2, 1}));
+    EXPECT_TRUE(model->gridData()->m_bChanged);
 
     // Cancel keeps the edit and every state of the menu.
     testsupport::RecordingInteraction answers;
@@ -191,7 +191,7 @@ TEST_F(GridEditingTest, CopyToolsCarryWidthsAndSplitFactorsToTheNextCells)
     EXPECT_EQ(appData.mapView().interactionMode, 2);
     EXPECT_TRUE(tools->finishEditAction->isEnabled());
     EXPECT_TRUE(tools->gridSizeCopyAction->isChecked());
-    EXPECT_EQ(model->packageSet.editingData, model->gridData);
+    EXPECT_EQ(model->packageSet().editingData, model->gridData());
 
     // Answered No: the widths are those of the start, nothing is refined.
     answers.answers = {UserInteraction::No};
@@ -214,7 +214,7 @@ TEST_F(GridEditingTest, EqualValueRunsMergeAlongRows)
     }
     const double everywhere[4] = {-1e300, -1e300, 1e300, 1e300};
     const VModflowGridMask::Highlight found =
-        VModflowGridMask::collectEqualValueRuns(model->grid, values, 1.0, everywhere, {}, {});
+        VModflowGridMask::collectEqualValueRuns(model->grid(), values, 1.0, everywhere, {}, {});
     EXPECT_EQ(found.count, 7);
     EXPECT_DOUBLE_EQ(found.area, 7 * 100.0 * 100.0);
     QList<int> sizes;
@@ -226,19 +226,19 @@ TEST_F(GridEditingTest, EqualValueRunsMergeAlongRows)
     const QList<ZPoint2D> first = dis->GetCellCornersWorld(0, 0);
     const double leftOnly[4] = {first[0].x - 1, -1e300, first[1].x - 1, 1e300};
     const VModflowGridMask::Highlight clipped =
-        VModflowGridMask::collectEqualValueRuns(model->grid, values, 1.0, leftOnly, {}, {});
+        VModflowGridMask::collectEqualValueRuns(model->grid(), values, 1.0, leftOnly, {}, {});
     EXPECT_EQ(clipped.count, 7);
     EXPECT_EQ(clipped.polygons.size(), 2) << "only column 0 is in view";
 
     // A stop ends the walk after the row it was asked in, however early.
     const auto stopAtOnce = [] { return true; };
-    EXPECT_EQ(VModflowGridMask::collectEqualValueRuns(model->grid, values, 1.0, everywhere, {}, stopAtOnce).count, 3);
+    EXPECT_EQ(VModflowGridMask::collectEqualValueRuns(model->grid(), values, 1.0, everywhere, {}, stopAtOnce).count, 3);
 
     // A list of the wrong size or a zero reference finds nothing it should not.
-    EXPECT_EQ(VModflowGridMask::collectEqualValueRuns(model->grid, values.mid(1), 1.0, everywhere, {}, {}).count, 0);
+    EXPECT_EQ(VModflowGridMask::collectEqualValueRuns(model->grid(), values.mid(1), 1.0, everywhere, {}, {}).count, 0);
     values[29] = 0.0;
     values[28] = 1e-300;
-    EXPECT_EQ(VModflowGridMask::collectEqualValueRuns(model->grid, values, 0.0, everywhere, {}, {}).count, 1);
+    EXPECT_EQ(VModflowGridMask::collectEqualValueRuns(model->grid(), values, 0.0, everywhere, {}, {}).count, 1);
 }
 
 TEST_F(GridEditingTest, InsertHighlightsEqualStartingHeadsAndEscStopsAtTheNextRow)
@@ -246,7 +246,7 @@ TEST_F(GridEditingTest, InsertHighlightsEqualStartingHeadsAndEscStopsAtTheNextRo
     ParameterMenu* parameters = window->findChild<ParameterMenu*>();
     ASSERT_NE(parameters, nullptr);
     parameters->initialHeadAction->trigger();
-    ASSERT_NE(model->packageSet.editingData, nullptr);
+    ASSERT_NE(model->packageSet().editingData, nullptr);
     window->canvas()->SetCameraView((model->m_x1 + model->m_x2) / 2, (model->m_y1 + model->m_y2) / 2,
                                     model->m_x2 - model->m_x1);
     appData.mapView().updateViewScaleFactors();
@@ -350,7 +350,7 @@ TEST_F(GridEditingTest, CopyCellDataWritesTheCapturedValueAndMarksTheCells)
     ParameterMenu* parameters = window->findChild<ParameterMenu*>();
     ASSERT_NE(parameters, nullptr);
     parameters->initialHeadAction->trigger();
-    auto* heads = model->packageSet.editedPackage();
+    auto* heads = model->packageSet().editedPackage();
     ASSERT_NE(heads, nullptr);
     ASSERT_EQ(heads->currentValues.size(), 30);
     const double untouched = heads->currentValues[8];

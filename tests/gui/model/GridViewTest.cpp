@@ -88,15 +88,15 @@ protected:
         EXPECT_TRUE(item && item->gridItem());
         if (!item || !item->gridItem())
             return nullptr;
-        EXPECT_NE(item->model()->packageSet.typedPackage(PackageKind::Basic), nullptr);
+        EXPECT_NE(item->model()->packageSet().typedPackage(PackageKind::Basic), nullptr);
         EXPECT_TRUE(item->gridItem()->settings()) << "the grid of a new model is drawn";
-        EXPECT_EQ(item->model()->gridData, item->gridItem()->settings());
+        EXPECT_EQ(item->model()->gridData(), item->gridItem()->settings());
         return item;
     }
 
     void showWhole(XModflowItem* item)
     {
-        const QList<ZPoint2D> c = item->model()->grid.discretization->GetModelCorners(true);
+        const QList<ZPoint2D> c = item->model()->grid().discretization->GetModelCorners(true);
         double x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
         for (const ZPoint2D& p : c) {
             x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
@@ -174,8 +174,8 @@ TEST_F(GridViewTest, DrawingsCountedOnTheirPolyData)
     VModflowGrid* grid = gridOf(item);
     for (const DrawingCase& c : cases) {
         SCOPED_TRACE(c.name);
-        model->grid.currentLayerIBOUND = c.ibound;
-        model->grid.currentLayerICBOUND = QVector<double>(c.ibound.size(), 1.0).toList();
+        model->grid().currentLayerIBOUND = c.ibound;
+        model->grid().currentLayerICBOUND = QVector<double>(c.ibound.size(), 1.0).toList();
         settings.ResetSplitFactors();
         c.settings(settings);
         ASSERT_TRUE(grid->BuildActors());
@@ -231,8 +231,8 @@ TEST_F(GridViewTest, DryCellsComeFromTheHeadsAtTheModelTime)
 {
     XModflowItem* item = addModel(3, 1);
     ZModflowData* model = item->model();
-    model->runSettings.HDRY = -1e30;
-    model->grid.currentLayerIBOUND = {1, 0, 1};
+    model->runSettings().HDRY = -1e30;
+    model->grid().currentLayerIBOUND = {1, 0, 1};
     onlyClass(*settingsOf(item), G::DryCell, G::ColorFilled);
     VModflowGrid* grid = gridOf(item);
     const float dry = float(-1e30 * (1 + 5e-6));
@@ -241,14 +241,14 @@ TEST_F(GridViewTest, DryCellsComeFromTheHeadsAtTheModelTime)
     ASSERT_TRUE(grid->BuildActors());
     EXPECT_FALSE(grid->m_CellClassActors.contains(G::DryCell)) << "no head file";
 
-    const double end = model->grid.discretization->GetSimulationLength();
+    const double end = model->grid().discretization->GetSimulationLength();
     writeHeads(model->GetModelFolderPath(true) + "modflow.head", 3, 1, {dry, dry, 5.0f}, float(end));
-    model->m_currentDateTime = model->grid.discretization->GetEndDateTime();
+    model->m_currentDateTime = model->grid().discretization->GetEndDateTime();
     ASSERT_TRUE(grid->BuildActors());
     EXPECT_EQ(cellSizes(dataOf(grid->m_CellClassActors.value(G::DryCell)), true), QList<int>({4}))
         << "dry in the variable-head cell only";
 
-    model->m_currentDateTime = model->grid.discretization->GetEndDateTime().addYears(5);
+    model->m_currentDateTime = model->grid().discretization->GetEndDateTime().addYears(5);
     ASSERT_TRUE(grid->BuildActors());
     EXPECT_FALSE(grid->m_CellClassActors.contains(G::DryCell)) << "a time outside the simulation";
     EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join("|").toStdString();
@@ -292,7 +292,7 @@ TEST_F(GridViewTest, SettingTableSectionsAndDirectOpacity)
 
     // Opacity 100 on the drawn no-flow class: its actor, not a rebuild.
     vtkProp* before = gridOf(item)->m_CellClassActors.value(G::InactiveCell);
-    item->model()->grid.currentLayerIBOUND = {1, 0, 1, 1, 1, 1};
+    item->model()->grid().currentLayerIBOUND = {1, 0, 1, 1, 1, 1};
     gridItem->updateObject(false);
     vtkProp* drawn = gridOf(item)->m_CellClassActors.value(G::InactiveCell);
     ASSERT_NE(drawn, nullptr);
@@ -320,7 +320,7 @@ TEST_F(GridViewTest, StoredGridComesBackUnderTheNameItWasMadeWith)
     EXPECT_EQ(loaded->gridItem()->text(0), "Grid") << "as a new model names it";
     EXPECT_EQ(settingsOf(loaded)->GridDrawingOption, int(G::AllCells));
     EXPECT_EQ(settingsOf(loaded)->style(G::FixedHeadCell).color, QColor(1, 2, 3));
-    EXPECT_EQ(loaded->model()->gridData, settingsOf(loaded));
+    EXPECT_EQ(loaded->model()->gridData(), settingsOf(loaded));
 }
 
 TEST_F(GridViewTest, TheGridItemDeletesWhatItOwnsOnce)
@@ -330,7 +330,7 @@ TEST_F(GridViewTest, TheGridItemDeletesWhatItOwnsOnce)
     QPointer<QObject> table = item->gridItem()->gridSettingTable();
     ASSERT_TRUE(table);
     delete item->gridItem();
-    EXPECT_EQ(model->gridData, nullptr);
+    EXPECT_EQ(model->gridData(), nullptr);
     EXPECT_EQ(item->gridItem(), nullptr);
     EXPECT_TRUE(table.isNull());
 
@@ -351,7 +351,7 @@ TEST_F(GridViewTest, CursorIsOneCellOrTwoStripsInGridEditing)
     EXPECT_EQ(cellSizes(cell, true), QList<int>({4}));
     EXPECT_EQ(cell->GetPoint(0)[2], -20.0 * (model->getDisplayOrder() - 100));
 
-    model->packageSet.editingData = settingsOf(item);
+    model->packageSet().editingData = settingsOf(item);
     ASSERT_TRUE(cursor->DrawCursor(1, 2));
     ASSERT_EQ(cursor->m_props2->GetNumberOfItems(), 1);
     vtkPolyData* strips = dataOf(vtkProp::SafeDownCast(cursor->m_props2->GetItemAsObject(0)));
@@ -360,7 +360,7 @@ TEST_F(GridViewTest, CursorIsOneCellOrTwoStripsInGridEditing)
     strips->GetBounds(bounds);
     EXPECT_DOUBLE_EQ(bounds[1] - bounds[0], 400.0);  // the row strip spans the grid
     EXPECT_DOUBLE_EQ(bounds[3] - bounds[2], 300.0);  // the column strip too
-    model->packageSet.editingData = nullptr;
+    model->packageSet().editingData = nullptr;
 }
 
 TEST_F(GridViewTest, ImportedModelDrawsItsCellClassesPerLayer)
@@ -375,16 +375,16 @@ TEST_F(GridViewTest, ImportedModelDrawsItsCellClassesPerLayer)
     }
     ASSERT_TRUE(model);
     G settings(model.get());
-    VModflowGrid grid(nullptr, &settings, {model.get(), &model->grid, &model->packageSet, &model->results},
+    VModflowGrid grid(nullptr, &settings, {model.get(), &model->grid(), &model->packageSet(), &model->results()},
                       &appData.mapView());
     showAtProgramSize();
-    const QList<ZPoint2D> c = model->grid.discretization->GetModelCorners(true);
+    const QList<ZPoint2D> c = model->grid().discretization->GetModelCorners(true);
     ASSERT_EQ(c.size(), 4);
     window->canvas()->SetCameraView((model->m_x1 + model->m_x2) / 2, (model->m_y1 + model->m_y2) / 2,
                                     0.6 * std::max(model->m_x2 - model->m_x1, model->m_y2 - model->m_y1));
     appData.mapView().updateViewScaleFactors();
 
-    model->grid.currentLayer = 0;
+    model->grid().currentLayer = 0;
     model->LoadCurrentLayerIBOUND();
     ASSERT_TRUE(grid.BuildActors());
     EXPECT_EQ(cellSizes(dataOf(grid.m_CellClassActors.value(G::InactiveCell)), true), QVector<int>(5, 12).toList());
@@ -414,7 +414,7 @@ TEST_F(GridViewTest, ImportedModelDrawsItsCellClassesPerLayer)
         picture.save(pictureFile);
     grid.Hide(true);
 
-    model->grid.currentLayer = 1;
+    model->grid().currentLayer = 1;
     model->LoadCurrentLayerIBOUND();
     ASSERT_TRUE(grid.BuildActors());
     EXPECT_EQ(cellSizes(dataOf(grid.m_CellClassActors.value(G::InactiveCell)), true), QVector<int>(3, 8).toList());
@@ -430,7 +430,7 @@ TEST_F(GridViewTest, RotationKeepsTheOriginAndAzimuthIsClockwiseFromNorth)
     XModflowItem* item = addModel(4, 2);
     ZModflowData* model = item->model();
     VModflowGrid* grid = gridOf(item);
-    const QList<ZPoint2D> before = model->grid.discretization->GetModelCorners(true);
+    const QList<ZPoint2D> before = model->grid().discretization->GetModelCorners(true);
     grid->DrawRotatedOutline(before[3], 90);
     const QList<ZPoint2D> turned = grid->georeferenceCorners();
     EXPECT_EQ(turned[3], before[3]);
@@ -442,12 +442,12 @@ TEST_F(GridViewTest, RotationKeepsTheOriginAndAzimuthIsClockwiseFromNorth)
         double azimuth;
     } cases[] = {{0, 90}, {90, 0}, {-90, 180}, {45, 45}};
     for (const auto& c : cases) {
-        const QList<ZPoint2D> start = model->grid.discretization->GetModelCorners(true);
+        const QList<ZPoint2D> start = model->grid().discretization->GetModelCorners(true);
         grid->DrawRotatedOutline(start[3], c.degrees);
         grid->ApplyGeoreferenceEdit();
         EXPECT_EQ(model->GeoreferencingMethod, 1);
         EXPECT_NEAR(model->ActualGridAzimuth, c.azimuth, 1e-9) << c.degrees;
-        grid->DrawRotatedOutline(model->grid.discretization->GetModelCorners(true)[3], -c.degrees);
+        grid->DrawRotatedOutline(model->grid().discretization->GetModelCorners(true)[3], -c.degrees);
         grid->ApplyGeoreferenceEdit();
         EXPECT_NEAR(model->ActualGridAzimuth, 90, 1e-9);
     }
@@ -458,12 +458,12 @@ TEST_F(GridViewTest, MarkersTakeTheCurrentPlacementAndKeepTheirPixelSize)
     XModflowItem* item = addModel(4, 2);
     ZModflowData* model = item->model();
     ASSERT_EQ(model->GeoreferencingMethod, 0);
-    const QList<ZPoint2D> placed = model->grid.discretization->GetModelCorners(true);
+    const QList<ZPoint2D> placed = model->grid().discretization->GetModelCorners(true);
     model->Corners = {ZPoint2D(-5, 5), ZPoint2D(5, 5), ZPoint2D(5, -5), ZPoint2D(-5, -5)};  // stale
     item->SetGeoreferenceEditing(true);
     EXPECT_EQ(model->GeoreferencingMethod, 1);
     EXPECT_EQ(model->Corners, placed);
-    EXPECT_EQ(model->grid.discretization->GetModelCorners(true), placed);
+    EXPECT_EQ(model->grid().discretization->GetModelCorners(true), placed);
 
     VModflowGrid* grid = gridOf(item);
     auto markerWidthInPixels = [&] {
@@ -518,11 +518,11 @@ TEST_F(GridViewTest, ShiftDragOfTheGridCursorInGridEditMovesTheGrid)
     XModflowItem* item = addModel(4, 3);
     ZModflowData* model = item->model();
     VModflowGrid* grid = gridOf(item);
-    const QList<ZPoint2D> before = model->grid.discretization->GetModelCorners(true);
-    model->packageSet.editingData = settingsOf(item);
+    const QList<ZPoint2D> before = model->grid().discretization->GetModelCorners(true);
+    model->packageSet().editingData = settingsOf(item);
     appData.mapView().interactionMode = 2;
-    model->grid.currentColumn = 0;
-    model->grid.currentRow = 1;
+    model->grid().currentColumn = 0;
+    model->grid().currentRow = 1;
     ASSERT_TRUE(item->gridItem()->cursor()->UpdateCursor());
 
     XCanvas3D* canvas = window->canvas();
@@ -559,7 +559,7 @@ TEST_F(GridViewTest, ShiftDragOfTheGridCursorInGridEditMovesTheGrid)
     EXPECT_EQ(grid->outlineProps()->GetNumberOfItems(), 0) << "the outline goes at the release";
     EXPECT_EQ(grid->markerProps()->GetNumberOfItems(), 0);
     EXPECT_FALSE(item->gridItem()->cursor()->moving);
-    model->packageSet.editingData = nullptr;
+    model->packageSet().editingData = nullptr;
     appData.mapView().interactionMode = 0;
 }
 

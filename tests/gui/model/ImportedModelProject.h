@@ -44,7 +44,7 @@ protected:
     // The same with heads that change from one stress period (0-based) to the next.
     QByteArray headFileOfPeriods(const std::function<float(int period, int layer, int cell)>& valueOf) const
     {
-        const ZModflowDiscretization& dis = *model()->grid.discretization;
+        const ZModflowDiscretization& dis = *model()->grid().discretization;
         BudgetFileWriter heads;
         float time = 0.0f;
         for (int period = 0; period < dis.NPER; ++period)
@@ -64,7 +64,7 @@ protected:
     // right of rightFlow and downwards of lowerFlow through every face.
     QByteArray budgetFile(float rightFlow, float lowerFlow) const
     {
-        const ZModflowDiscretization& dis = *model()->grid.discretization;
+        const ZModflowDiscretization& dis = *model()->grid().discretization;
         const int cells = dis.NCOL * dis.NROW * dis.NLAY;
         BudgetFileWriter budget;
         for (int period = 0; period < dis.NPER; ++period)
@@ -82,8 +82,8 @@ protected:
     // Writes the head and budget files as a run of the model would.
     bool writeResults(const std::function<float(int layer, int cell)>& headOf, float rightFlow = 50.0f)
     {
-        return testsupport::writeWholeFile(modelFile(model()->results.headFileName), headFile(headOf))
-               && testsupport::writeWholeFile(modelFile(model()->results.budgetFileName), budgetFile(rightFlow, 0.0f));
+        return testsupport::writeWholeFile(modelFile(model()->results().headFileName), headFile(headOf))
+               && testsupport::writeWholeFile(modelFile(model()->results().budgetFileName), budgetFile(rightFlow, 0.0f));
     }
 
     testsupport::RecordingInteraction interaction;

@@ -58,9 +58,9 @@ TEST_F(LAKItemTest, TheTableSetsEveryColourAndAStoredInactivePackageIsGreyed)
     lakes->Active = false;
     ASSERT_TRUE(lakes->writeXML());
     delete item;
-    EXPECT_EQ(model->packageSet.typedPackage(PackageKind::LAK), nullptr);
+    EXPECT_EQ(model->packageSet().typedPackage(PackageKind::LAK), nullptr);
     auto* stored = new XModflowModelLAKItem(modelItem, modelItem->childFolder("PackageFolder"), "stored");
-    auto* reread = model->packageSet.packageAs<ZModflowLAKPackage>(PackageKind::LAK);
+    auto* reread = model->packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     ASSERT_NE(reread, nullptr);
     EXPECT_FALSE(reread->Active);
     EXPECT_EQ(reread->color0, QColor(10, 200, 30));
@@ -81,8 +81,8 @@ TEST_F(LAKItemTest, ARedrawWhileAnotherPackageIsEditedLoadsDrawsAndUnloads)
     lakes->displayCells.clear();
     auto* item = new XModflowModelLAKItem(modelItem, modelItem->childFolder("PackageFolder"));
     ASSERT_EQ(item->getData(), lakes);
-    model->packageSet.editingData = nullptr;
-    model->grid.currentLayer = 0;
+    model->packageSet().editingData = nullptr;
+    model->grid().currentLayer = 0;
 
     auto* visual = dynamic_cast<VObject*>(item->getVisual());
     ASSERT_NE(visual, nullptr);
@@ -95,10 +95,10 @@ TEST_F(LAKItemTest, ARedrawWhileAnotherPackageIsEditedLoadsDrawsAndUnloads)
     ASSERT_TRUE(visual->Update(false));
     EXPECT_EQ(lakes->displayCells.size(), 3) << "every redraw loads the lake data, even with cells shown";
 
-    model->packageSet.editingData = lakes;
+    model->packageSet().editingData = lakes;
     ASSERT_TRUE(visual->Update(false));
     EXPECT_EQ(lakes->loadedPeriod, 0) << "the edited package keeps its data";
-    model->packageSet.editingData = nullptr;
+    model->packageSet().editingData = nullptr;
 }
 
 TEST_F(LAKItemTest, TheMenuEntryMakesThePackageAndItsItem)
@@ -112,7 +112,7 @@ TEST_F(LAKItemTest, TheMenuEntryMakesThePackageAndItsItem)
     ASSERT_TRUE(entry->isEnabled());
     EXPECT_EQ(entry->text(), "Lake (LAK3)");
     entry->trigger();
-    auto* lakes = modelItem->model()->packageSet.packageAs<ZModflowLAKPackage>(PackageKind::LAK);
+    auto* lakes = modelItem->model()->packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     ASSERT_NE(lakes, nullptr);
     auto* item = dynamic_cast<XModflowModelLAKItem*>(modelItem->GetPackageItem(XEnum::MDT_LAK));
     ASSERT_NE(item, nullptr);

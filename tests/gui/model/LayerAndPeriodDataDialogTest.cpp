@@ -73,7 +73,7 @@ void setValue(QTableWidget* table, int row, int column, int value)
 
 TEST_F(ModelDialogTest, BcfRefusesAnUnconfinedLayerBelowTheFirst)
 {
-    model.runSettings.PrimaryFlowPackage = ModflowRunSettings::BcfFlowPackage;
+    model.runSettings().PrimaryFlowPackage = ModflowRunSettings::BcfFlowPackage;
     LayerPropertyDialog dialog(nullptr, QString(), &model);
     EXPECT_EQ(dialog.label->text(), "Groundwater Flow Package: Block-Centered Flow (BCF)");
     setValue(dialog.table, 1, LayerPropertyDialog::ColType, 1);
@@ -132,7 +132,7 @@ TEST_F(ModelDialogTest, LpfShowsConvertibleAndStoresItsOwnCodes)
 
 TEST_F(ModelDialogTest, UnchangedRowsLeaveTheModifiedMarkButStillNotify)
 {
-    model.runSettings.PrimaryFlowPackage = 1;
+    model.runSettings().PrimaryFlowPackage = 1;
     LayerPropertyDialog dialog(nullptr, QString(), &model);
     EXPECT_EQ(dialog.table->item(0, LayerPropertyDialog::ColVka)->flags(), Qt::NoItemFlags);
     EXPECT_EQ(dialog.table->item(2, LayerPropertyDialog::ColVcont)->flags(), Qt::NoItemFlags) << "last layer";
@@ -170,10 +170,10 @@ int checkValue(QTableWidget* table, int row, int column)
 TEST_F(ModelDialogTest, PeriodRowsShowStatusAndEditStoresUseFlagsAndNotes)
 {
     dis->NPER = 4;
-    model.packageSet.editingData = dis;
+    model.packageSet().editingData = dis;
     StatusNote with;
     dis->PeriodDataStatus = {{0, with}, {2, with}};
-    TestPeriodDataDialog dialog(nullptr, QString(), model.packageSet.editedPackage());
+    TestPeriodDataDialog dialog(nullptr, QString(), model.packageSet().editedPackage());
     ASSERT_EQ(dialog.table->rowCount(), 4);
     EXPECT_EQ(checkValue(dialog.table, 0, StressPeriodDataDialog::ColData), 1);
     EXPECT_EQ(checkValue(dialog.table, 1, StressPeriodDataDialog::ColData), -1);
@@ -197,11 +197,11 @@ TEST_F(ModelDialogTest, PeriodRowsShowStatusAndEditStoresUseFlagsAndNotes)
 TEST_F(ModelDialogTest, DeleteAsksOnlyWhenThePeriodHasStoredRows)
 {
     dis->NPER = 3;
-    model.packageSet.editingData = dis;
+    model.packageSet().editingData = dis;
     StatusNote with;
     dis->PeriodDataStatus = {{1, with}, {2, with}};
     ASSERT_TRUE(ModelDataStore::writeByteArray(model.m_id, "ModelData", dis->key, 0, 1, -1, QByteArray("x")));
-    TestPeriodDataDialog dialog(nullptr, QString(), model.packageSet.editedPackage());
+    TestPeriodDataDialog dialog(nullptr, QString(), model.packageSet().editedPackage());
     EXPECT_EQ(dialog.actionsMenu->actions().last()->text(), "Delete");
 
     dialog.table->setCurrentCell(1, 0);
@@ -223,7 +223,7 @@ TEST_F(ModelDialogTest, DeleteAsksOnlyWhenThePeriodHasStoredRows)
 TEST_F(ModelDialogTest, WithoutAPackageEditChangesNothing)
 {
     dis->NPER = 2;
-    TestPeriodDataDialog dialog(nullptr, QString(), model.packageSet.editedPackage());
+    TestPeriodDataDialog dialog(nullptr, QString(), model.packageSet().editedPackage());
     EXPECT_EQ(dialog.table->rowCount(), 0);
     ASSERT_EQ(dialog.actionsMenu->actions().size(), 1);
     dialog.deletePeriod();
@@ -234,7 +234,7 @@ TEST_F(ModelDialogTest, WithoutAPackageEditChangesNothing)
 
 TEST_F(ModelDialogTest, DialogsKeepTheirPlaceInTheSettingsFileTheirOpenerHands)
 {
-    model.packageSet.editingData = dis;
+    model.packageSet().editingData = dis;
     dis->NPER = 1;
     dis->periods = {StressPeriod()};  // the time dialog asks for one before it opens
     const QString file = folder.filePath("interface.ini");
@@ -245,9 +245,9 @@ TEST_F(ModelDialogTest, DialogsKeepTheirPlaceInTheSettingsFileTheirOpenerHands)
     const Case cases[] = {
         {"Dialogs/LayerPropertyDialog", [&] { return std::make_unique<LayerPropertyDialog>(nullptr, file, &model); }},
         {"Dialogs/StressPeriodDataDialog",
-         [&] { return std::make_unique<StressPeriodDataDialog>(nullptr, file, model.packageSet.editedPackage()); }},
+         [&] { return std::make_unique<StressPeriodDataDialog>(nullptr, file, model.packageSet().editedPackage()); }},
         {"Dialogs/TimeDialog",
-         [&] { return std::make_unique<TimeDialog>(nullptr, file, model, model.grid, model.sessionLink); }},
+         [&] { return std::make_unique<TimeDialog>(nullptr, file, model, model.grid(), model.sessionLink()); }},
         {"Dialogs/GridSizeDialog", [&] { return std::make_unique<GridSizeDialog>(nullptr, file); }},
         {"Dialogs/SelectResultContourItemDialog",
          [&] { return std::make_unique<SelectResultContourItemDialog>(nullptr, file, QList<species>()); }},

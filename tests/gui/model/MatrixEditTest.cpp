@@ -39,8 +39,8 @@ protected:
     {
         interaction.answers = {UserInteraction::Save};
         window->modelMenu()->modflowMenu()->packageAction(XEnum::MDT_RCH)->trigger();
-        auto* rch = model()->packageSet.packageAs<ZModflowRCHPackage>(PackageKind::RCH);
-        return rch && model()->packageSet.editingData == rch ? rch : nullptr;
+        auto* rch = model()->packageSet().packageAs<ZModflowRCHPackage>(PackageKind::RCH);
+        return rch && model()->packageSet().editingData == rch ? rch : nullptr;
     }
 
     // Data > Matrix: the recharge rate of row 2, column 3 typed as text (none for an empty
@@ -67,14 +67,14 @@ TEST_F(MatrixEditTest, ARateTakenWithOKIsAChangeAskedAboutAtTheEditsEndAndThePro
 {
     ZModflowRCHPackage* rch = editRecharge();
     ASSERT_NE(rch, nullptr);
-    const int cell = model()->grid.GetCellIndex2D(2, 1);
+    const int cell = model()->grid().GetCellIndex2D(2, 1);
     useMatrix("0.0042", true);
     EXPECT_TRUE(appData.session().isChanged()) << "the typed rate is a change of the project";
     EXPECT_DOUBLE_EQ(rch->GetDataMap().value("MDT_RCH_RECH").value(cell), 0.0042);
 
     interaction.answers = {UserInteraction::Yes};
     toolMenu()->finishEditAction->trigger();
-    ASSERT_EQ(model()->packageSet.editingData, nullptr);
+    ASSERT_EQ(model()->packageSet().editingData, nullptr);
     EXPECT_EQ(editQuestions().size(), 1) << interaction.questions.join('|').toStdString();
     rch->LoadData(0, -1, -1, true, false);
     EXPECT_DOUBLE_EQ(rch->RECH.value(cell), 0.0042) << "kept by the edit's end";
@@ -88,13 +88,13 @@ TEST_F(MatrixEditTest, ACancelledOrUnchangedMatrixChangesNothingAndAsksNothing)
 {
     ZModflowRCHPackage* rch = editRecharge();
     ASSERT_NE(rch, nullptr);
-    const double before = rch->GetDataMap().value("MDT_RCH_RECH").value(model()->grid.GetCellIndex2D(2, 1));
+    const double before = rch->GetDataMap().value("MDT_RCH_RECH").value(model()->grid().GetCellIndex2D(2, 1));
     useMatrix("0.0042", false);
     useMatrix(QString(), true);
-    EXPECT_EQ(rch->GetDataMap().value("MDT_RCH_RECH").value(model()->grid.GetCellIndex2D(2, 1)), before);
+    EXPECT_EQ(rch->GetDataMap().value("MDT_RCH_RECH").value(model()->grid().GetCellIndex2D(2, 1)), before);
     EXPECT_FALSE(appData.session().isChanged());
     toolMenu()->finishEditAction->trigger();
-    ASSERT_EQ(model()->packageSet.editingData, nullptr);
+    ASSERT_EQ(model()->packageSet().editingData, nullptr);
     EXPECT_EQ(editQuestions().join('|').toStdString(), "");
 
     window->close();

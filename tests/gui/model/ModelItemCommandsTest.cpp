@@ -73,28 +73,28 @@ TEST_F(ModelItemCommandsTest, KeysMoveTheCurrentCellInsideTheGridAndShiftPageCha
 {
     XModflowItem* item = addModel(100, 8, 2);
     ASSERT_NE(item, nullptr);
-    model->grid.currentColumn = 0;
-    model->grid.currentRow = 3;
+    model->grid().currentColumn = 0;
+    model->grid().currentRow = 3;
 
     EXPECT_TRUE(press(item, Qt::Key_Left));
-    EXPECT_EQ(model->grid.currentColumn, 0) << "no cell left of column 0";
+    EXPECT_EQ(model->grid().currentColumn, 0) << "no cell left of column 0";
     press(item, Qt::Key_Right, Qt::ControlModifier);
-    EXPECT_EQ(model->grid.currentColumn, 99);
-    EXPECT_EQ(model->grid.currentRow, 3);
+    EXPECT_EQ(model->grid().currentColumn, 99);
+    EXPECT_EQ(model->grid().currentRow, 3);
     press(item, Qt::Key_Home);
-    EXPECT_EQ(model->grid.currentColumn, 98);
-    EXPECT_EQ(model->grid.currentRow, 2);
+    EXPECT_EQ(model->grid().currentColumn, 98);
+    EXPECT_EQ(model->grid().currentRow, 2);
     press(item, Qt::Key_Down, Qt::ControlModifier);
-    EXPECT_EQ(model->grid.currentRow, 7);
+    EXPECT_EQ(model->grid().currentRow, 7);
 
-    ASSERT_EQ(model->grid.currentLayer, 0);
+    ASSERT_EQ(model->grid().currentLayer, 0);
     press(item, Qt::Key_PageDown, Qt::ShiftModifier);
-    EXPECT_EQ(model->grid.currentLayer, 1);
-    EXPECT_EQ(model->grid.currentColumn, 98) << "a layer change moves no cell";
+    EXPECT_EQ(model->grid().currentLayer, 1);
+    EXPECT_EQ(model->grid().currentColumn, 98) << "a layer change moves no cell";
     press(item, Qt::Key_PageUp, Qt::ShiftModifier);
-    EXPECT_EQ(model->grid.currentLayer, 0);
+    EXPECT_EQ(model->grid().currentLayer, 0);
     press(item, Qt::Key_PageUp, Qt::ShiftModifier);
-    EXPECT_EQ(model->grid.currentLayer, 0) << "no layer above the first";
+    EXPECT_EQ(model->grid().currentLayer, 0) << "no layer above the first";
     EXPECT_FALSE(press(item, Qt::Key_A));
 }
 
@@ -103,7 +103,7 @@ TEST_F(ModelItemCommandsTest, CopyCellDataWritesTheTruncatedValueIntoTheBoundary
     XModflowItem* item = addModel(6, 5, 1);
     ASSERT_NE(item, nullptr);
     window->discretizationMenu()->iboundAction->trigger();
-    auto* ibound = dynamic_cast<ZModflowAquiferProperty*>(model->packageSet.editingData);
+    auto* ibound = dynamic_cast<ZModflowAquiferProperty*>(model->packageSet().editingData);
     ASSERT_NE(ibound, nullptr);
     toolMenu()->cellCopyAction->setChecked(true);
 
@@ -115,14 +115,14 @@ TEST_F(ModelItemCommandsTest, CopyCellDataWritesTheTruncatedValueIntoTheBoundary
     for (const auto& c : cases) {
         ibound->currentCellValue = c.copied;
         item->SetCurrentCell(c.column, c.row, true);
-        EXPECT_EQ(model->grid.currentLayerIBOUND.value(c.column + c.row * 6), c.stored) << c.copied;
-        EXPECT_TRUE(model->cellMask.cells.contains(c.column + c.row * 6));
+        EXPECT_EQ(model->grid().currentLayerIBOUND.value(c.column + c.row * 6), c.stored) << c.copied;
+        EXPECT_TRUE(model->cellMask().cells.contains(c.column + c.row * 6));
         EXPECT_TRUE(item->isEditRefreshPending());
     }
     item->SetCurrentCell(4, 3, true);
-    EXPECT_EQ(model->cellMask.cells.size(), 2) << "a cell is marked once";
+    EXPECT_EQ(model->cellMask().cells.size(), 2) << "a cell is marked once";
     item->SetCurrentCell(6, 0, true);
-    EXPECT_EQ(model->grid.currentColumn, 4) << "outside the grid: the cursor stays";
+    EXPECT_EQ(model->grid().currentColumn, 4) << "outside the grid: the cursor stays";
 }
 
 TEST_F(ModelItemCommandsTest, PropertiesFollowTheCursorOnceItRests)
@@ -181,12 +181,12 @@ TEST_F(ModelItemCommandsTest, CopyGridSizeGivesVisitedCellsTheCopiedWidths)
 {
     XModflowItem* item = addModel(6, 5, 1);
     ASSERT_NE(item, nullptr);
-    ZModflowDiscretization* dis = model->grid.discretization;
+    ZModflowDiscretization* dis = model->grid().discretization;
     toolMenu()->gridSizeCopyAction->setChecked(true);  // takes the current cell's widths
     dis->currentColumnWidth = 40;
     dis->currentRowWidth = 70;
-    model->grid.currentColumn = 0;
-    model->grid.currentRow = 0;
+    model->grid().currentColumn = 0;
+    model->grid().currentRow = 0;
     for (int step = 0; step < 3; ++step)
         press(item, Qt::Key_PageDown);  // diagonally down to the right
     for (int i = 1; i <= 3; ++i) {
@@ -209,13 +209,13 @@ TEST_F(ModelItemCommandsTest, DateTimeFindsItsPeriodAndLocationZoomPinsOnlyWhenA
     XModflowItem* item = models()->AddNewModel(uniformGrid(6, 5, 1, 3));
     ASSERT_NE(item, nullptr);
     model = item->model();
-    const QDateTime start = model->grid.discretization->GetTimeStepStartDateTime(1, 0);
-    const QDateTime end = model->grid.discretization->GetTimeStepEndDateTime(1, 0);
+    const QDateTime start = model->grid().discretization->GetTimeStepStartDateTime(1, 0);
+    const QDateTime end = model->grid().discretization->GetTimeStepEndDateTime(1, 0);
     const QDateTime inSecond = start.addMSecs(start.msecsTo(end) / 2);
     ASSERT_LT(start, inSecond);
     item->setDateTime(inSecond.date(), inSecond.time());
-    EXPECT_EQ(model->grid.currentStressPeriod, 1);
-    EXPECT_EQ(model->grid.currentTimeStep, 0);
+    EXPECT_EQ(model->grid().currentStressPeriod, 1);
+    EXPECT_EQ(model->grid().currentTimeStep, 0);
     EXPECT_EQ(model->m_currentDateTime, inSecond);
 
     VPushPin* pin = gAppData->mapView().pushPin();
@@ -235,7 +235,7 @@ TEST_F(ModelItemCommandsTest, ReturnEditsTheCurrentCellWithTheCellByCellTool)
     XModflowItem* item = addModel(6, 5, 1);
     ASSERT_NE(item, nullptr);
     window->discretizationMenu()->iboundAction->trigger();
-    auto* ibound = dynamic_cast<ZModflowAquiferProperty*>(model->packageSet.editingData);
+    auto* ibound = dynamic_cast<ZModflowAquiferProperty*>(model->packageSet().editingData);
     ASSERT_NE(ibound, nullptr);
     ASSERT_TRUE(toolMenu()->cellByCellAction->isChecked());
     item->SetCurrentCell(2, 1, false);
@@ -247,11 +247,11 @@ TEST_F(ModelItemCommandsTest, ReturnEditsTheCurrentCellWithTheCellByCellTool)
             dialog->accept();
         }
     });
-    model->stopDrawing = false;
+    model->stopDrawing() = false;
     EXPECT_TRUE(press(item, Qt::Key_Return));
     EXPECT_TRUE(asked);
     EXPECT_EQ(ibound->currentValues.value(2 + 1 * 6), -1);
-    EXPECT_TRUE(model->stopDrawing) << "then as Escape";
+    EXPECT_TRUE(model->stopDrawing()) << "then as Escape";
 }
 
 TEST_F(ModelItemCommandsTest, ReturnEditsTheRiversAtTheCurrentCellWithTheCellByCellTool)
@@ -259,7 +259,7 @@ TEST_F(ModelItemCommandsTest, ReturnEditsTheRiversAtTheCurrentCellWithTheCellByC
     XModflowItem* item = addModel(6, 5, 1);
     ASSERT_NE(item, nullptr);
     auto* riv = new ZModflowRIVPackage(model);  // owned by the model
-    model->packageSet.editingData = riv;
+    model->packageSet().editingData = riv;
     toolMenu()->cellByCellAction->setChecked(true);
     item->SetCurrentCell(2, 1, false);
     QList<int> edited;
@@ -274,10 +274,10 @@ TEST_F(ModelItemCommandsTest, ReturnEditsTheRiversAtTheCurrentCellWithTheCellByC
         riv->applyCellEdit(request);
         return true;
     });
-    model->stopDrawing = false;
+    model->stopDrawing() = false;
     EXPECT_TRUE(press(item, Qt::Key_Return));
     PackageRecordEdits::set(PackageKind::RIV, {});
-    model->packageSet.editingData = nullptr;
+    model->packageSet().editingData = nullptr;
     EXPECT_EQ(edited, QList<int>({0, 1, 2}));
     ASSERT_EQ(riv->CellInstances(0, 1, 2).size(), 1);
     EXPECT_EQ(riv->m_CurrentCellInstances.size(), 1);
@@ -287,7 +287,7 @@ TEST_F(ModelItemCommandsTest, ReturnEditsTheRiversAtTheCurrentCellWithTheCellByC
 QPoint canvasPointOfCell(XModflowItem* item, int column, int row)
 {
     double x = 0, y = 0;
-    EXPECT_TRUE(item->model()->grid.discretization->GetCellCenter(column, row, x, y));
+    EXPECT_TRUE(item->model()->grid().discretization->GetCellCenter(column, row, x, y));
     const ZPoint2D view = gAppData->mapView().mapToView(ZPoint2D(x, y));
     vtkRenderer* renderer = gAppData->mapView().canvas()->m_renderer;
     renderer->SetWorldPoint(view.x, view.y, 0.0, 1.0);
@@ -325,7 +325,7 @@ TEST_F(ModelItemCommandsTest, ADoubleClickOnTheMapOpensTheCellEditorWhereReturnD
     item->ZoomTo();
     gAppData->mapView().render();
     auto* riv = new ZModflowRIVPackage(model);  // owned by the model
-    model->packageSet.editingData = riv;
+    model->packageSet().editingData = riv;
     toolMenu()->cellByCellAction->setChecked(true);
     QList<int> edited;
     PackageRecordEdits::set(PackageKind::RIV, [&edited](ZModflowPackage&, CellEditPlace, int layer, int row, int column,
@@ -335,8 +335,8 @@ TEST_F(ModelItemCommandsTest, ADoubleClickOnTheMapOpensTheCellEditorWhereReturnD
     });
     doubleClickCell(item, 3, 2);
     EXPECT_EQ(edited, QList<int>({0, 2, 3})) << "the editor of the double-clicked cell";
-    EXPECT_EQ(model->grid.currentColumn, 3);
-    EXPECT_EQ(model->grid.currentRow, 2);
+    EXPECT_EQ(model->grid().currentColumn, 3);
+    EXPECT_EQ(model->grid().currentRow, 2);
 
     // Without the cell-by-cell tool Return opens nothing, and neither does a double click.
     edited.clear();
@@ -344,9 +344,9 @@ TEST_F(ModelItemCommandsTest, ADoubleClickOnTheMapOpensTheCellEditorWhereReturnD
     QTest::qWait(600);  // the two clicks above are no longer a pair with the next ones
     doubleClickCell(item, 1, 1);
     EXPECT_TRUE(edited.isEmpty());
-    EXPECT_EQ(model->grid.currentColumn, 1);
+    EXPECT_EQ(model->grid().currentColumn, 1);
     PackageRecordEdits::set(PackageKind::RIV, {});
-    model->packageSet.editingData = nullptr;
+    model->packageSet().editingData = nullptr;
 }
 
 TEST_F(ModelItemCommandsTest, ReturnAndDoubleClickOpenTheReachEditorOfTheStreamflowRouting)
@@ -356,7 +356,7 @@ TEST_F(ModelItemCommandsTest, ReturnAndDoubleClickOpenTheReachEditorOfTheStreamf
     item->ZoomTo();
     gAppData->mapView().render();
     auto* sfr = new ZModflowSFR2Package(model, nullptr);  // owned by the model
-    model->packageSet.editingData = sfr;
+    model->packageSet().editingData = sfr;
     toolMenu()->cellByCellAction->setChecked(true);
     QList<QList<int>> asked;
     const PackageRecordEdits::Editor before = PackageRecordEdits::of(PackageKind::SFR2);
@@ -372,7 +372,7 @@ TEST_F(ModelItemCommandsTest, ReturnAndDoubleClickOpenTheReachEditorOfTheStreamf
     EXPECT_TRUE(press(item, Qt::Key_Return));
     doubleClickCell(item, 2, 1);
     PackageRecordEdits::set(PackageKind::SFR2, before);
-    model->packageSet.editingData = nullptr;
+    model->packageSet().editingData = nullptr;
     EXPECT_EQ(asked, (QList<QList<int>>{{0, 3, 4}, {0, 1, 2}}));
 }
 
@@ -389,12 +389,12 @@ TEST_F(ModelItemCommandsTest, AnEditKeepsTheShownPeriodAndADoubleClickOpensTheCe
     item->setAsActiveModel();
     window->discretizationMenu()->updatePeriodComboBox();
     window->discretizationMenu()->periodComboBox->setCurrentIndex(2);
-    ASSERT_EQ(model->grid.currentStressPeriod, 2);
+    ASSERT_EQ(model->grid().currentStressPeriod, 2);
 
     window->discretizationMenu()->iboundAction->trigger();
-    auto* ibound = dynamic_cast<ZModflowAquiferProperty*>(model->packageSet.editingData);
+    auto* ibound = dynamic_cast<ZModflowAquiferProperty*>(model->packageSet().editingData);
     ASSERT_NE(ibound, nullptr);
-    EXPECT_EQ(model->grid.currentStressPeriod, 2) << "the edit starts on the shown period";
+    EXPECT_EQ(model->grid().currentStressPeriod, 2) << "the edit starts on the shown period";
     EXPECT_EQ(window->discretizationMenu()->periodComboBox->currentIndex(), 2);
     ASSERT_TRUE(toolMenu()->cellByCellAction->isChecked());
 
@@ -406,8 +406,8 @@ TEST_F(ModelItemCommandsTest, AnEditKeepsTheShownPeriodAndADoubleClickOpensTheCe
     });
     windowDoubleClickCell(window.get(), item, 3, 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !asked.isEmpty(); }, 3000)) << "no cell dialog after a double click";
-    EXPECT_EQ(model->grid.currentColumn, 3);
-    EXPECT_EQ(model->grid.currentRow, 2);
+    EXPECT_EQ(model->grid().currentColumn, 3);
+    EXPECT_EQ(model->grid().currentRow, 2);
     EXPECT_EQ(ibound->currentValues.value(3 + 2 * 6), -1) << "the dialog edited the double-clicked cell";
     EXPECT_TRUE(item->EndPackageEditing(ibound, false));
 }

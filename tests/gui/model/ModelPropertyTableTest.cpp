@@ -121,13 +121,13 @@ TEST_F(ModelPropertyTableTest, ModelInformationAndStatistics)
 TEST_F(ModelPropertyTableTest, CellValueTexts)
 {
     ASSERT_NE(addModel(6, 5, 1), nullptr);
-    ASSERT_EQ(model->grid.currentLayerIBOUND.size(), 30);
+    ASSERT_EQ(model->grid().currentLayerIBOUND.size(), 30);
     const struct {
         double ibound;
         const char* text;
     } cases[] = {{-1, "-1 (constant-head)"}, {0, "0 (no-flow)"}, {3, "3 (variable-head)"}, {2147483646.0, "--"}};
     for (const auto& c : cases) {
-        model->grid.currentLayerIBOUND[7] = c.ibound;
+        model->grid().currentLayerIBOUND[7] = c.ibound;
         table->UpdateCellValues(0, 7);
         EXPECT_EQ(valueOf("IBOUND (flow) [-]"), c.text) << c.ibound;
     }
@@ -138,7 +138,7 @@ TEST_F(ModelPropertyTableTest, CellValueTexts)
         ZModflowAquiferProperty hk(XEnum::MDT_HK, model, nullptr, "HK", "HK [L/T]", 2.5, 1, 1e-30, 1e30, QString(),
                                    false);
         ASSERT_TRUE(hk.StartEdit());
-        ASSERT_TRUE(hk.SaveData(model->grid.currentStressPeriod, model->grid.currentLayer, 0));
+        ASSERT_TRUE(hk.SaveData(model->grid().currentStressPeriod, model->grid().currentLayer, 0));
     }
     table->UpdateCellValues(0, 7);
     EXPECT_EQ(valueOf("Horizontal K [m/s]"), "2.5 | --") << "no parameter numbers";
@@ -161,7 +161,7 @@ TEST_F(ModelPropertyTableTest, EditedArrayRowIsYellow)
     XModflowItem* item = addModel(6, 5, 1);
     ASSERT_NE(item, nullptr);
     window->discretizationMenu()->iboundAction->trigger();
-    ASSERT_NE(model->packageSet.editingData, nullptr);
+    ASSERT_NE(model->packageSet().editingData, nullptr);
     table->UpdateCellValues(0, 0);
     const int ibound = rowOf("IBOUND (flow) [-]");
     ASSERT_GE(ibound, 10);
@@ -187,7 +187,7 @@ TEST_F(ModelPropertyTableTest, TheButtonBesideAValueOpensTheValueEditorOfTheCell
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
-        table->UpdateCellValues(0, model->grid.GetCurrentCellIndex3D());
+        table->UpdateCellValues(0, model->grid().GetCurrentCellIndex3D());
         auto* editor = qobject_cast<XLabelPushButton*>(table->cellWidget(rowOf(c.caption), 1));
         ASSERT_NE(editor, nullptr);
         EXPECT_TRUE(editor->toolTip().endsWith(
@@ -214,16 +214,16 @@ TEST_F(ModelPropertyTableTest, TheButtonBesideAValueOpensTheValueEditorOfTheCell
         editor->m_pButton->click();
         answer.stop();
         EXPECT_EQ(shownDialog, "ValueInputDialog");
-        ASSERT_NE(model->packageSet.editingData, nullptr) << "the array is in edit";
-        EXPECT_EQ(XEnum::modelDataTypeFromKey(model->packageSet.editingData->m_qsObjectType), c.type);
-        auto* array = dynamic_cast<ZModflowAquiferProperty*>(model->packageSet.editingData);
+        ASSERT_NE(model->packageSet().editingData, nullptr) << "the array is in edit";
+        EXPECT_EQ(XEnum::modelDataTypeFromKey(model->packageSet().editingData->m_qsObjectType), c.type);
+        auto* array = dynamic_cast<ZModflowAquiferProperty*>(model->packageSet().editingData);
         ASSERT_NE(array, nullptr);
-        EXPECT_DOUBLE_EQ(array->currentValues.value(model->grid.GetCurrentCellIndex2D()), c.value);
-        ASSERT_TRUE(item->EndPackageEditing(model->packageSet.editingData, false));
+        EXPECT_DOUBLE_EQ(array->currentValues.value(model->grid().GetCurrentCellIndex2D()), c.value);
+        ASSERT_TRUE(item->EndPackageEditing(model->packageSet().editingData, false));
     }
 
     // The notes, from the row's menu.
-    table->UpdateCellValues(0, model->grid.GetCurrentCellIndex3D());
+    table->UpdateCellValues(0, model->grid().GetCurrentCellIndex3D());
     auto* ibound = qobject_cast<XLabelPushButton*>(table->cellWidget(rowOf("IBOUND (flow) [-]"), 1));
     ASSERT_NE(ibound, nullptr);
     QStringList entries;
@@ -245,7 +245,7 @@ TEST_F(ModelPropertyTableTest, TheButtonBesideAValueOpensTheValueEditorOfTheCell
     emit ibound->m_pLineEdit->customContextMenuRequested(QPoint(2, 2));
     XObjectList::menuHandler() = nullptr;
     EXPECT_EQ(entries, QStringList{"Notes of IBOUND (flow) [-]..."});
-    EXPECT_EQ(model->descriptions.value("MDT_IBOUND_Description"), "Boundaries from the 2026 survey");
+    EXPECT_EQ(model->descriptions().value("MDT_IBOUND_Description"), "Boundaries from the 2026 survey");
 }
 
 TEST_F(ModelPropertyTableTest, GroupsCollapseFromTheirHeaderInColumnZeroOnly)
@@ -258,7 +258,7 @@ TEST_F(ModelPropertyTableTest, GroupsCollapseFromTheirHeaderInColumnZeroOnly)
     for (int row = 1; row <= 8; ++row)
         EXPECT_TRUE(table->isRowHidden(row)) << row;
     EXPECT_FALSE(table->isRowHidden(10)) << "the aquifer group stays open";
-    EXPECT_FALSE(model->propertyTableExpanded.value("DimensionExpanded"));
+    EXPECT_FALSE(model->propertyTableExpanded().value("DimensionExpanded"));
     table->HorizontalHeaderClicked(0);  // all closed
     EXPECT_TRUE(table->isRowHidden(10));
     EXPECT_FALSE(table->isRowHidden(9));
@@ -276,18 +276,18 @@ TEST_F(ModelPropertyTableTest, NotesAreKeptAndMarkTheProjectModified)
     model->m_bChanged = false;
     answerNextDialog(false, "dropped");
     table->DisplayNotes(XEnum::MDT_IBOUND);
-    EXPECT_EQ(model->descriptions.value("MDT_IBOUND_Description"), "");
+    EXPECT_EQ(model->descriptions().value("MDT_IBOUND_Description"), "");
     EXPECT_FALSE(gAppData->session().isChanged());
 
     answerNextDialog(true, "Bedrock outcrop is inactive.");
     table->DisplayNotes(XEnum::MDT_IBOUND);
-    EXPECT_EQ(model->descriptions.value("MDT_IBOUND_Description"), "Bedrock outcrop is inactive.");
+    EXPECT_EQ(model->descriptions().value("MDT_IBOUND_Description"), "Bedrock outcrop is inactive.");
     EXPECT_TRUE(gAppData->session().isChanged()) << "a close must not drop the note silently";
     EXPECT_TRUE(model->m_bChanged);
 
     answerNextDialog(true, "geometry");
     table->DisplayNotes(XEnum::MDT_CELLGEOMETRY);
-    EXPECT_EQ(model->descriptions.value("MDT_CellGeometry_Description"), "geometry");
+    EXPECT_EQ(model->descriptions().value("MDT_CellGeometry_Description"), "geometry");
     table->DisplayNotes(XEnum::MDT_WEL);  // not an array of the table: no dialog waits here
 }
 

@@ -112,8 +112,8 @@ TEST_F(ModelSettingTableTest, DefaultValuesAreRangeChecked)
             EXPECT_EQ(table->item(c.row, 1)->text(), before);
         }
     }
-    EXPECT_DOUBLE_EQ(item->model()->defaultValues.Sy, 1.0);
-    EXPECT_DOUBLE_EQ(item->model()->defaultValues.HK, 1e-12);
+    EXPECT_DOUBLE_EQ(item->model()->defaultValues().Sy, 1.0);
+    EXPECT_DOUBLE_EQ(item->model()->defaultValues().HK, 1e-12);
 }
 
 // The default values' rows in the model's units, read as the table is built for the model.
@@ -139,8 +139,8 @@ TEST_F(ModelSettingTableTest, UpwDisablesWettingAndStopError)
     QWidget* stop = table->cellWidget(XModflowSettingTable::StopError, 1);
     EXPECT_TRUE(stop->isEnabled());
     flow->setCurrentIndex(2);
-    EXPECT_EQ(item->model()->runSettings.PrimaryFlowPackage, 2);
-    EXPECT_NE(item->model()->packageSet.typedPackage(PackageKind::UPW), nullptr) << "the chosen flow package is made";
+    EXPECT_EQ(item->model()->runSettings().PrimaryFlowPackage, 2);
+    EXPECT_NE(item->model()->packageSet().typedPackage(PackageKind::UPW), nullptr) << "the chosen flow package is made";
     EXPECT_FALSE(stop->isEnabled());
     EXPECT_FALSE(table->item(XModflowSettingTable::Wetting, 1)->flags() & Qt::ItemIsEnabled);
     flow->setCurrentIndex(0);
@@ -155,7 +155,7 @@ TEST_F(ModelSettingTableTest, UpwDisablesWettingAndStopError)
 TEST_F(ModelSettingTableTest, TheBasicPackagesOptionsAreShownAndEditedThere)
 {
     ZModflowData* model = item->model();
-    auto* basic = dynamic_cast<ZModflowBasicPackage*>(model->packageSet.typedPackage(PackageKind::Basic));
+    auto* basic = dynamic_cast<ZModflowBasicPackage*>(model->packageSet().typedPackage(PackageKind::Basic));
     ASSERT_NE(basic, nullptr);
     const struct {
         const char* option;
@@ -171,16 +171,16 @@ TEST_F(ModelSettingTableTest, TheBasicPackagesOptionsAreShownAndEditedThere)
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(table->item(o.row, 0)->text(), o.option);
         EXPECT_FALSE(table->isRowHidden(o.row)) << "the flow group is open";
-        for (const bool checked : {!(model->runSettings.*o.flag), model->runSettings.*o.flag}) {
+        for (const bool checked : {!(model->runSettings().*o.flag), model->runSettings().*o.flag}) {
             basic->Status = ZModflowPackage::FileBuilt;
             shown->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-            EXPECT_EQ(model->runSettings.*o.flag, checked);
+            EXPECT_EQ(model->runSettings().*o.flag, checked);
             EXPECT_EQ(basic->Status, ZModflowPackage::DataChanged);
             EXPECT_EQ(basic->OptionsLine().split(' ').contains(o.option), checked) << basic->OptionsLine().toStdString();
         }
     }
-    model->runSettings.CHTOCH = false;
-    model->runSettings.PRINTTIME = true;
+    model->runSettings().CHTOCH = false;
+    model->runSettings().PRINTTIME = true;
     const XModflowSettingTable again(item, nullptr);
     EXPECT_EQ(again.item(XModflowSettingTable::ConstantHeadFlows, 1)->checkState(), Qt::Unchecked);
     EXPECT_EQ(again.item(XModflowSettingTable::PrintTime, 1)->checkState(), Qt::Checked);

@@ -69,8 +69,8 @@ TEST_F(ModelTreeTest, NewModelIsActiveAndComesBackWithTheProject)
 
     first->setAsActiveModel();
     EXPECT_EQ(appData.session().activeModelId, "site_1");
-    first->model()->runSettings.Heading1 = "first model";
-    first->model()->grid.currentLayer = 1;
+    first->model()->runSettings().Heading1 = "first model";
+    first->model()->grid().currentLayer = 1;
     second->childFolder("VisualizationFolder")->setExpanded(false);
     second->childFolder("InputFolder")->setOn(false);
 
@@ -80,13 +80,13 @@ TEST_F(ModelTreeTest, NewModelIsActiveAndComesBackWithTheProject)
     EXPECT_EQ(items[0]->model()->m_id, "site_1");
     EXPECT_EQ(items[1]->model()->m_id, "site_2");
     EXPECT_EQ(items[0]->text(0), "Model") << "the caption follows the model once it is read";
-    EXPECT_EQ(items[0]->model()->runSettings.Heading1, "first model");
-    EXPECT_EQ(items[0]->model()->grid.currentLayer, 1);
-    EXPECT_EQ(items[0]->model()->grid.currentLayerIBOUND.size(), 20);
-    ASSERT_NE(items[1]->model()->grid.discretization, nullptr);
-    EXPECT_EQ(items[1]->model()->grid.discretization->NCOL, 5);
-    EXPECT_EQ(items[1]->model()->grid.discretization->NROW, 4);
-    EXPECT_EQ(items[1]->model()->grid.discretization->cellCenters.size(), 20);
+    EXPECT_EQ(items[0]->model()->runSettings().Heading1, "first model");
+    EXPECT_EQ(items[0]->model()->grid().currentLayer, 1);
+    EXPECT_EQ(items[0]->model()->grid().currentLayerIBOUND.size(), 20);
+    ASSERT_NE(items[1]->model()->grid().discretization, nullptr);
+    EXPECT_EQ(items[1]->model()->grid().discretization->NCOL, 5);
+    EXPECT_EQ(items[1]->model()->grid().discretization->NROW, 4);
+    EXPECT_EQ(items[1]->model()->grid().discretization->cellCenters.size(), 20);
     EXPECT_EQ(selection().activeModel(), items[0]) << "the stored active model id";
     EXPECT_EQ(items[0]->background(0).color(), QColor(Qt::yellow));
     EXPECT_FALSE(items[1]->childFolder("VisualizationFolder")->isExpanded());
@@ -103,12 +103,12 @@ TEST_F(ModelTreeTest, ToolMenuInputToolsSwitchTheEditedPackagesShapes)
 {
     XModflowItem* item = models()->AddNewModel(uniformGrid(5, 4, 2, 1));
     ASSERT_NE(item, nullptr);
-    ZModflowDiscretization* package = item->model()->grid.discretization;
+    ZModflowDiscretization* package = item->model()->grid().discretization;
     ZPolygon2D polygon(QRectF(100, 100, 200, 150), 5.0, 1);
     package->polygons.append(polygon);
     EXPECT_EQ(selection().editedPackage(), nullptr);
     ASSERT_TRUE(item->StartPackageEditing(package, false));
-    EXPECT_EQ(item->model()->packageSet.editingData, package);
+    EXPECT_EQ(item->model()->packageSet().editingData, package);
     EXPECT_EQ(selection().editedPackage(), package);
     EXPECT_EQ(appData.mapView().interactionMode, 1);
 
@@ -120,21 +120,21 @@ TEST_F(ModelTreeTest, ToolMenuInputToolsSwitchTheEditedPackagesShapes)
     tools->polygonAction->trigger();
     EXPECT_GT(renderer->GetViewProps()->GetNumberOfItems(), before) << "the polygon is drawn";
     EXPECT_TRUE(VModflowPackage::of(*package)->polygonVisual->m_bVerticesPickable);
-    EXPECT_FALSE(item->model()->cellByCellMode);
+    EXPECT_FALSE(item->model()->cellByCellMode());
 
     tools->cellByCellAction->trigger();
     EXPECT_EQ(renderer->GetViewProps()->GetNumberOfItems(), before) << "cell-by-cell input hides the shapes";
     EXPECT_FALSE(VModflowPackage::of(*package)->polygonVisual->m_bVerticesPickable);
-    EXPECT_TRUE(item->model()->cellByCellMode);
+    EXPECT_TRUE(item->model()->cellByCellMode());
 
     tools->polylineAction->trigger();
     EXPECT_EQ(renderer->GetViewProps()->GetNumberOfItems(), before) << "the package has no polyline";
     EXPECT_FALSE(VModflowPackage::of(*package)->polygonVisual->m_bVerticesPickable);
 
     EXPECT_TRUE(item->EndPackageEditing(package, false));
-    EXPECT_EQ(item->model()->packageSet.editingData, nullptr);
+    EXPECT_EQ(item->model()->packageSet().editingData, nullptr);
     EXPECT_EQ(selection().editedPackage(), nullptr);
-    EXPECT_NE(item->model()->grid.discretization, nullptr) << "a package of the model stays after its edit";
+    EXPECT_NE(item->model()->grid().discretization, nullptr) << "a package of the model stays after its edit";
 }
 
 TEST_F(ModelTreeTest, KeysMoveTheCurrentCellWithinTheGrid)
@@ -163,8 +163,8 @@ TEST_F(ModelTreeTest, KeysMoveTheCurrentCellWithinTheGrid)
     for (const Step& step : steps) {
         QKeyEvent event(QEvent::KeyPress, step.key, step.modifiers);
         item->MapKeyPressed(&event);
-        EXPECT_EQ(model->grid.currentColumn, step.column) << step.key;
-        EXPECT_EQ(model->grid.currentRow, step.row) << step.key;
+        EXPECT_EQ(model->grid().currentColumn, step.column) << step.key;
+        EXPECT_EQ(model->grid().currentRow, step.row) << step.key;
     }
 }
 
@@ -198,7 +198,7 @@ TEST_F(ModelTreeTest, EditedCellArrayKeepsItsPolygonThroughTheProject)
 
     EXPECT_TRUE(item->EndPackageEditing(array, true));
     EXPECT_TRUE(array.isNull()) << "the array made for the edit goes with it";
-    EXPECT_EQ(item->model()->packageSet.editingData, nullptr);
+    EXPECT_EQ(item->model()->packageSet().editingData, nullptr);
     window->endEditMode();
     EXPECT_EQ(renderer->GetViewProps()->GetNumberOfItems(), before) << "nothing of the edit stays on the map";
     EXPECT_FALSE(tools->finishEditAction->isEnabled());
@@ -322,7 +322,7 @@ TEST_F(ModelTreeTest, UpdateRotationReappliesEveryModelsGeoreference)
     XModflowItem* second = folder->AddNewModel(uniformGrid(3, 3, 1, 1));
     ASSERT_TRUE(first && second);
     const auto cellCentre = [](XModflowItem* item) {
-        const QList<ZPoint2D> corners = item->model()->grid.discretization->GetCellCornersWorld(0, 0);
+        const QList<ZPoint2D> corners = item->model()->grid().discretization->GetCellCornersWorld(0, 0);
         EXPECT_EQ(corners.size(), 4);
         return corners.value(0);
     };

@@ -88,8 +88,8 @@ TEST_F(ModflowMenuTest, ModelsMenuHoldsTheEngineMenusAndNeverShowsTheReactiveTra
 
     // Every action of the hidden menu, sub-menus included, changes nothing of the model.
     ZModflowData* model = item->model();
-    const int solver = model->runSettings.SelectedModflowSolver;
-    const int packages = model->packageSet.packages.size();
+    const int solver = model->runSettings().SelectedModflowSolver;
+    const int packages = model->packageSet().packages.size();
     const bool modified = gAppData->session().isChanged();
     QList<QAction*> actions = pht3d->actions();
     for (int i = 0; i < actions.size(); ++i)
@@ -102,8 +102,8 @@ TEST_F(ModflowMenuTest, ModelsMenuHoldsTheEngineMenusAndNeverShowsTheReactiveTra
             ++triggered;
         }
     EXPECT_EQ(triggered, 20);
-    EXPECT_EQ(model->runSettings.SelectedModflowSolver, solver);
-    EXPECT_EQ(model->packageSet.packages.size(), packages);
+    EXPECT_EQ(model->runSettings().SelectedModflowSolver, solver);
+    EXPECT_EQ(model->packageSet().packages.size(), packages);
     EXPECT_EQ(gAppData->session().isChanged(), modified);
     EXPECT_EQ(gAppData->mapView().interactionMode, 0);
 }
@@ -116,8 +116,8 @@ TEST_F(ModflowMenuTest, WithoutAnActiveModelCommandsDoNothing)
     menu->solverAction(XEnum::MDT_DE4)->trigger();
     menu->updateMenu(nullptr);
     selection().setActiveModel(item);
-    EXPECT_EQ(model->packageSet.typedPackage(PackageKind::WEL), nullptr);
-    EXPECT_EQ(model->packageSet.editingData, nullptr);
+    EXPECT_EQ(model->packageSet().typedPackage(PackageKind::WEL), nullptr);
+    EXPECT_EQ(model->packageSet().editingData, nullptr);
     EXPECT_EQ(gAppData->mapView().interactionMode, 0);
 }
 
@@ -226,8 +226,8 @@ TEST_F(ModflowMenuTest, EveryPackageEntryEditsWithTheToolsOfItsRow)
         applied.clear();
         entry->trigger();
         ++edited;
-        ASSERT_NE(model->packageSet.typedPackage(kind), nullptr) << name;
-        EXPECT_EQ(model->packageSet.editingData, model->packageSet.typedPackage(kind)) << name;
+        ASSERT_NE(model->packageSet().typedPackage(kind), nullptr) << name;
+        EXPECT_EQ(model->packageSet().editingData, model->packageSet().typedPackage(kind)) << name;
         EXPECT_NE(item->GetPackageItem(info.dataType), nullptr) << name;
         ASSERT_EQ(applied.size(), 1) << name;
         EXPECT_TRUE(sameMenu(applied.first(), row.packageMenu)) << name;
@@ -250,7 +250,7 @@ TEST_F(ModflowMenuTest, EveryPackageEntryEditsWithTheToolsOfItsRow)
             EXPECT_EQ(statusType(), "[2D, Time-independent cell locations]") << name;
         }
         finishEdit();
-        ASSERT_EQ(model->packageSet.editingData, nullptr) << name;
+        ASSERT_EQ(model->packageSet().editingData, nullptr) << name;
     }
     ModflowMenu::setPackageMenuHandler(installedHandler);
     EXPECT_GE(edited, 10) << "the built packages were edited";
@@ -264,7 +264,7 @@ TEST_F(ModflowMenuTest, TheBarrierEditDrawsPolylinesAndTheGreyedToolsSayWhichToo
 {
     ToolMenu* tools = toolMenu();
     package(XEnum::MDT_HFB)->trigger();
-    ASSERT_EQ(item->model()->packageSet.editingData, item->model()->packageSet.typedPackage(PackageKind::HFB));
+    ASSERT_EQ(item->model()->packageSet().editingData, item->model()->packageSet().typedPackage(PackageKind::HFB));
     EXPECT_TRUE(tools->cellByCellAction->isEnabled());
     EXPECT_TRUE(tools->polylineAction->isEnabled());
     EXPECT_EQ(tools->polylineAction->toolTip(), "Polyline Tool");
@@ -275,7 +275,7 @@ TEST_F(ModflowMenuTest, TheBarrierEditDrawsPolylinesAndTheGreyedToolsSayWhichToo
     finishEdit();
 
     package(XEnum::MDT_MNW1)->trigger();
-    ASSERT_EQ(item->model()->packageSet.editingData, item->model()->packageSet.typedPackage(PackageKind::MNW1));
+    ASSERT_EQ(item->model()->packageSet().editingData, item->model()->packageSet().typedPackage(PackageKind::MNW1));
     for (const auto& [action, shapes] : {std::pair{tools->polylineAction, "polylines"}, {tools->polygonAction, "polygons"}}) {
         EXPECT_FALSE(action->isEnabled()) << shapes;
         EXPECT_EQ(action->toolTip(), QString("Multi-Node Well (MNW1) takes no %1: its cells are edited with the "
@@ -284,7 +284,7 @@ TEST_F(ModflowMenuTest, TheBarrierEditDrawsPolylinesAndTheGreyedToolsSayWhichToo
     finishEdit();
 
     package(XEnum::MDT_WEL)->trigger();
-    ASSERT_EQ(item->model()->packageSet.editingData, item->model()->packageSet.typedPackage(PackageKind::WEL));
+    ASSERT_EQ(item->model()->packageSet().editingData, item->model()->packageSet().typedPackage(PackageKind::WEL));
     EXPECT_TRUE(tools->polylineAction->isEnabled());
     EXPECT_EQ(tools->polylineAction->toolTip(), "Polyline Tool");
     EXPECT_EQ(tools->polygonAction->toolTip(), "Polygon Tool");
@@ -297,16 +297,16 @@ TEST_F(ModflowMenuTest, FirstUseOfAPackageCreatesItAndEntersItsEditWithoutAQuest
     // The edit starts where the model is: periods follow the preference, so keep period 4.
     gAppData->preferences().startInFirstPeriod = false;
     window->discretizationMenu()->periodComboBox->setCurrentIndex(3);
-    ASSERT_EQ(model->grid.currentStressPeriod, 3);
-    ASSERT_EQ(model->packageSet.typedPackage(PackageKind::WEL), nullptr);
+    ASSERT_EQ(model->grid().currentStressPeriod, 3);
+    ASSERT_EQ(model->packageSet().typedPackage(PackageKind::WEL), nullptr);
 
     package(XEnum::MDT_WEL)->trigger();
 
     EXPECT_TRUE(answers.questions.isEmpty());
-    ZModflowPackage* wells = model->packageSet.typedPackage(PackageKind::WEL);
+    ZModflowPackage* wells = model->packageSet().typedPackage(PackageKind::WEL);
     ASSERT_NE(wells, nullptr);
     EXPECT_TRUE(wells->Active);
-    EXPECT_EQ(model->packageSet.editingData, wells);
+    EXPECT_EQ(model->packageSet().editingData, wells);
     EXPECT_NE(item->GetPackageItem(XEnum::MDT_WEL), nullptr);
     EXPECT_EQ(gAppData->mapView().interactionMode, 1);
     EXPECT_EQ(statusType(), "[3D, Stress Period 4]");
@@ -321,13 +321,13 @@ TEST_F(ModflowMenuTest, PackageMarksTellStoredActiveFromStoredInactive)
 {
     ZModflowData* model = item->model();
     package(XEnum::MDT_RCH)->trigger();
-    ZModflowPackage* recharge = model->packageSet.typedPackage(PackageKind::RCH);
+    ZModflowPackage* recharge = model->packageSet().typedPackage(PackageKind::RCH);
     ASSERT_NE(recharge, nullptr);
     // A package made for the edit and left as it was goes with its end; one changed stays.
     recharge->setModifiedFlags();
     ASSERT_TRUE(recharge->SetBasicSettingsXML());
     finishEdit();
-    ASSERT_EQ(model->packageSet.typedPackage(PackageKind::RCH), recharge) << "a package changed in its edit stays";
+    ASSERT_EQ(model->packageSet().typedPackage(PackageKind::RCH), recharge) << "a package changed in its edit stays";
     EXPECT_TRUE(modelMenu->isEnabled());
     EXPECT_TRUE(shows(package(XEnum::MDT_RCH), ":/images/check2.png")) << "finishing the edit refreshed the menu";
     recharge->Active = false;
@@ -339,7 +339,7 @@ TEST_F(ModflowMenuTest, PackageMarksTellStoredActiveFromStoredInactive)
     package(XEnum::MDT_RCH)->trigger();
     EXPECT_EQ(answers.questions.size(), asked + 1);
     EXPECT_TRUE(recharge->Active);
-    EXPECT_EQ(model->packageSet.editingData, recharge);
+    EXPECT_EQ(model->packageSet().editingData, recharge);
 }
 
 TEST_F(ModflowMenuTest, SolverChoiceFollowsThePrimaryFlowPackage)
@@ -348,9 +348,9 @@ TEST_F(ModflowMenuTest, SolverChoiceFollowsThePrimaryFlowPackage)
     QAction* nwt = menu->solverAction(XEnum::MDT_NWT);
     QAction* wetting = package(XEnum::MDT_WETDRY);
 
-    model->runSettings.PrimaryFlowPackage = 2;  // UPW
+    model->runSettings().PrimaryFlowPackage = 2;  // UPW
     menu->updateMenu(item);
-    EXPECT_EQ(model->runSettings.SelectedModflowSolver, XEnum::MDT_NWT);
+    EXPECT_EQ(model->runSettings().SelectedModflowSolver, XEnum::MDT_NWT);
     EXPECT_NE(model->packageCreatedOnUse(PackageKind::NWT), nullptr);
     for (QAction* action : menu->solverActions()) {
         EXPECT_EQ(action->isEnabled(), action == nwt) << action->text().toStdString();
@@ -361,9 +361,9 @@ TEST_F(ModflowMenuTest, SolverChoiceFollowsThePrimaryFlowPackage)
     EXPECT_TRUE(shows(nwt, ":/images/check2.png"));
     EXPECT_FALSE(wetting->isEnabled());
 
-    model->runSettings.PrimaryFlowPackage = 0;  // LPF
+    model->runSettings().PrimaryFlowPackage = 0;  // LPF
     menu->updateMenu(item);
-    EXPECT_EQ(model->runSettings.SelectedModflowSolver, XEnum::MDT_PCG);
+    EXPECT_EQ(model->runSettings().SelectedModflowSolver, XEnum::MDT_PCG);
     EXPECT_NE(model->packageCreatedOnUse(PackageKind::PCG), nullptr);
     EXPECT_FALSE(nwt->isEnabled());
     EXPECT_TRUE(menu->solverAction(XEnum::MDT_PCG)->isEnabled());
@@ -373,7 +373,7 @@ TEST_F(ModflowMenuTest, SolverChoiceFollowsThePrimaryFlowPackage)
 TEST_F(ModflowMenuTest, AcceptingASolverDialogStoresAndSelectsIt)
 {
     ZModflowData* model = item->model();
-    model->runSettings.SelectedModflowSolver = XEnum::MDT_SIP;
+    model->runSettings().SelectedModflowSolver = XEnum::MDT_SIP;
     gAppData->session().setChanged(false);
     QTimer::singleShot(50, [] {
         if (auto* dialog = qobject_cast<ModflowPCGDialog*>(QApplication::activeModalWidget()))
@@ -381,10 +381,10 @@ TEST_F(ModflowMenuTest, AcceptingASolverDialogStoresAndSelectsIt)
     });
     menu->solverAction(XEnum::MDT_PCG)->trigger();
 
-    EXPECT_EQ(model->runSettings.SelectedModflowSolver, XEnum::MDT_PCG);
+    EXPECT_EQ(model->runSettings().SelectedModflowSolver, XEnum::MDT_PCG);
     EXPECT_TRUE(shows(menu->solverAction(XEnum::MDT_PCG), ":/images/check2.png"));
     EXPECT_TRUE(gAppData->session().isChanged());
-    EXPECT_EQ(model->packageSet.editingData, nullptr);
+    EXPECT_EQ(model->packageSet().editingData, nullptr);
 
     // Cancelling the dialog of another solver keeps the selection.
     QTimer::singleShot(50, [] {
@@ -392,7 +392,7 @@ TEST_F(ModflowMenuTest, AcceptingASolverDialogStoresAndSelectsIt)
             dialog->close();
     });
     menu->solverAction(XEnum::MDT_DE4)->trigger();
-    EXPECT_EQ(model->runSettings.SelectedModflowSolver, XEnum::MDT_PCG);
+    EXPECT_EQ(model->runSettings().SelectedModflowSolver, XEnum::MDT_PCG);
     EXPECT_TRUE(menu->solverAction(XEnum::MDT_DE4)->icon().isNull());
 }
 
@@ -473,7 +473,7 @@ TEST_F(ModflowMenuTest, TheGsflowGridsOpenAsTwoDimensionalArraysInTheDataEditor)
     for (const auto& grid : grids) {
         ASSERT_TRUE(grid.action->isEnabled()) << grid.name;
         grid.action->trigger();
-        auto* edited = dynamic_cast<ZModflowPackage*>(model->packageSet.editingData);
+        auto* edited = dynamic_cast<ZModflowPackage*>(model->packageSet().editingData);
         ASSERT_NE(edited, nullptr) << grid.name;
         EXPECT_EQ(edited->m_Type, grid.dataType) << grid.name;
         EXPECT_EQ(edited->m_qsDisplayName, grid.name);
@@ -488,7 +488,7 @@ TEST_F(ModflowMenuTest, TheGsflowGridsOpenAsTwoDimensionalArraysInTheDataEditor)
             EXPECT_FALSE(off->isEnabled()) << grid.name << " " << off->text().toStdString();
         EXPECT_TRUE(tools->getDataMenu()->matrixAction->isEnabled()) << grid.name;
         finishEdit();
-        EXPECT_EQ(model->packageSet.editingData, nullptr) << grid.name;
+        EXPECT_EQ(model->packageSet().editingData, nullptr) << grid.name;
     }
 }
 

@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         model.m_id = "fresh";
-        model.projectFolder = folder.path();
+        model.setProjectFolder(folder.path());
     }
 
     // A copy of a fixture model under a name file of our choosing.
@@ -132,7 +132,7 @@ TEST_F(ModflowModelSetupTest, DefaultValuesFollowTheImportedUnits)
     dialog.pbOKClicked();
     EXPECT_EQ(dialog.result(), QDialog::Accepted) << messages.join('|').toStdString();
     dialog.finalize(&model);
-    EXPECT_NEAR(model.defaultValues.HK, 28.3465, 1e-9);
+    EXPECT_NEAR(model.defaultValues().HK, 28.3465, 1e-9);
     EXPECT_EQ(model.m_qsDisplayName, "feet");
     EXPECT_EQ(model.timeUnit, 3);
     EXPECT_EQ(model.lengthUnit, 0);
@@ -151,7 +151,7 @@ TEST_F(ModflowModelSetupTest, AFailedLaterChoiceLeavesNoNameFileToAccept)
     ASSERT_EQ(dialog.leNameFile->text(), good);
     dialog.pbNameFileClicked();
     EXPECT_EQ(dialog.leNameFile->text(), "") << "the model was reset: the earlier file is no longer read";
-    EXPECT_EQ(model.grid.discretization, nullptr);
+    EXPECT_EQ(model.grid().discretization, nullptr);
 
     messages.clear();
     QStringList boxes;

@@ -66,7 +66,7 @@ protected:
     {
         answers.answers = {UserInteraction::No};  // discard the edit
         toolMenu()->finishEditAction->trigger();
-        ASSERT_EQ(model->packageSet.editingData, nullptr);
+        ASSERT_EQ(model->packageSet().editingData, nullptr);
     }
     QString statusType() const { return gAppData->statusLabels->m_pDataTypeLabel->text(); }
 
@@ -143,7 +143,7 @@ TEST_F(Mt3dmsMenuTest, SettingsAndOutputControlShareTheirMarkAndDiffusionSwitche
     transport->dsp->MultiDiffusion = false;
     menu->arrayAction(XEnum::MDT_MT3DDSP_DMCOEF)->trigger();
     EXPECT_TRUE(transport->dsp->MultiDiffusion);
-    ASSERT_NE(model->packageSet.editingData, nullptr);
+    ASSERT_NE(model->packageSet().editingData, nullptr);
     EXPECT_EQ(statusType(), "[3D, Time-independent]");
     EXPECT_TRUE(gAppData->statusLabels->m_pDataNameLabel->text().startsWith("Molecular Diffusion Coefficient - "));
     finishEdit();
@@ -157,11 +157,11 @@ TEST_F(Mt3dmsMenuTest, SourceArraysAskOnlyOnceStoredAndShowTheirPeriod)
 {
     addModel();
     transport->ssm->Active = true;
-    model->grid.currentStressPeriod = 2;
+    model->grid().currentStressPeriod = 2;
     answers.questions.clear();
     menu->arrayAction(XEnum::MDT_MT3DSSM_RCH)->trigger();
     EXPECT_TRUE(answers.questions.isEmpty()) << "nothing stored: no question";
-    ASSERT_NE(model->packageSet.editingData, nullptr);
+    ASSERT_NE(model->packageSet().editingData, nullptr);
     EXPECT_EQ(statusType(), "[2D, Stress Period 3]");
     finishEdit();
 
@@ -177,7 +177,7 @@ TEST_F(Mt3dmsMenuTest, SourceArraysAskOnlyOnceStoredAndShowTheirPeriod)
     EXPECT_TRUE(answers.questions.first().contains("You may deactivate the package or edit its data."))
         << answers.questions.first().toStdString();
     EXPECT_FALSE(transport->ssm->RCH) << "Deactivate";
-    EXPECT_EQ(model->packageSet.editingData, nullptr) << "and no editing";
+    EXPECT_EQ(model->packageSet().editingData, nullptr) << "and no editing";
     EXPECT_TRUE(marked(menu->arrayAction(XEnum::MDT_MT3DSSM_RCH), ":/images/check1.png"));
 }
 
@@ -198,24 +198,24 @@ TEST_F(Mt3dmsMenuTest, APeriodArrayShowsTheChosenPeriodWhileEdited)
         stored.SetPeriodStatus(1, 1, 1);
         ASSERT_TRUE(stored.SetBasicSettingsXML());
     }
-    const QList<ZModflowPackage*> before = model->packageSet.packages;
-    model->grid.currentStressPeriod = 0;
-    model->grid.currentSpeciesIndex = 0;
+    const QList<ZModflowPackage*> before = model->packageSet().packages;
+    model->grid().currentStressPeriod = 0;
+    model->grid().currentSpeciesIndex = 0;
     answers.answers = {UserInteraction::Save};  // edit the stored array
     menu->arrayAction(XEnum::MDT_MT3DSSM_RCH)->trigger();
-    auto* edited = dynamic_cast<ZModflowAquiferProperty*>(model->packageSet.editingData);
+    auto* edited = dynamic_cast<ZModflowAquiferProperty*>(model->packageSet().editingData);
     ASSERT_NE(edited, nullptr);
-    EXPECT_TRUE(model->packageSet.packages.contains(edited));
+    EXPECT_TRUE(model->packageSet().packages.contains(edited));
     EXPECT_EQ(edited->currentValues.value(0), 1.0);
     window->discretizationMenu()->periodComboBox->setCurrentIndex(1);
-    EXPECT_EQ(model->grid.currentStressPeriod, 1);
+    EXPECT_EQ(model->grid().currentStressPeriod, 1);
     EXPECT_EQ(edited->currentValues.value(0), 2.0) << "the second period's values";
     finishEdit();
-    EXPECT_EQ(model->packageSet.packages, before);
+    EXPECT_EQ(model->packageSet().packages, before);
 
     menu->arrayAction(XEnum::MDT_MT3DRCT_Kd)->trigger();
-    ASSERT_NE(model->packageSet.editingData, nullptr);
-    EXPECT_EQ(model->packageSet.packages, before) << "a time-independent array stays out";
+    ASSERT_NE(model->packageSet().editingData, nullptr);
+    EXPECT_EQ(model->packageSet().packages, before) << "a time-independent array stays out";
     finishEdit();
 }
 

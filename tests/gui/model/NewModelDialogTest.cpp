@@ -343,8 +343,8 @@ TEST_F(NewModelDialogTest, FinalizeWritesTheValuesIntoModelAndGrid)
     dialog.defaultValueEdit(V::Ne)->setText("0.3");
     dialog.finalize(&model);
 
-    ZModflowDiscretization* dis = model.grid.discretization;
-    EXPECT_EQ(model.runSettings.PrimaryFlowPackage, ModflowRunSettings::UpwFlowPackage);
+    ZModflowDiscretization* dis = model.grid().discretization;
+    EXPECT_EQ(model.runSettings().PrimaryFlowPackage, ModflowRunSettings::UpwFlowPackage);
     EXPECT_EQ(model.timeUnit, 3);
     EXPECT_EQ(model.lengthUnit, 0);
     EXPECT_EQ(model.m_startDateTime, QDateTime(QDate::currentDate(), QTime(0, 0)));
@@ -358,9 +358,9 @@ TEST_F(NewModelDialogTest, FinalizeWritesTheValuesIntoModelAndGrid)
     EXPECT_DOUBLE_EQ(dis->newTotalWidthOfRows, 200);
     EXPECT_DOUBLE_EQ(dis->newTotalThickness, 20);
     EXPECT_DOUBLE_EQ(dis->newTopElevation, 15);
-    EXPECT_DOUBLE_EQ(model.defaultValues.HK, 28.3465) << "8.64 m/day in feet";
-    EXPECT_DOUBLE_EQ(model.defaultPorosity, 0.3);
-    EXPECT_DOUBLE_EQ(model.runSettings.HNOFLOW, -1e20);
+    EXPECT_DOUBLE_EQ(model.defaultValues().HK, 28.3465) << "8.64 m/day in feet";
+    EXPECT_DOUBLE_EQ(model.defaultPorosity(), 0.3);
+    EXPECT_DOUBLE_EQ(model.runSettings().HNOFLOW, -1e20);
     EXPECT_EQ(model.GeoreferencingMethod, 1);
     ASSERT_EQ(model.Corners.size(), 4);
     EXPECT_EQ(model.Corners[2], ZPoint2D(100, 100)) << "upper-left, upper-right, lower-right, lower-left";
@@ -594,8 +594,8 @@ TEST_F(CreateModelTest, FileMenuCreatesTheEnteredGridAfterTheUntitledProjectIsSa
     XModflowItem* item = models()->GetModelItems().first();
     EXPECT_EQ(shell.selection().activeModel(), item);
     EXPECT_EQ(window->tocDock()->objectList()->currentItem(), item);
-    ASSERT_NE(item->model()->grid.discretization, nullptr);
-    EXPECT_EQ(item->model()->grid.discretization->NCOL, 7);
+    ASSERT_NE(item->model()->grid().discretization, nullptr);
+    EXPECT_EQ(item->model()->grid().discretization->NCOL, 7);
 
     // A titled project goes straight to the dialog; a cancelled dialog adds nothing.
     boxes.clear();
@@ -613,7 +613,7 @@ TEST_F(CreateModelTest, FileMenuCreatesTheEnteredGridAfterTheUntitledProjectIsSa
     ASSERT_EQ(models()->GetModelItems().size(), 1);
     XModflowItem* reopened = models()->GetModelItems().first();
     EXPECT_EQ(shell.selection().activeModel(), reopened);
-    ZModflowDiscretization* dis = reopened->model()->grid.discretization;
+    ZModflowDiscretization* dis = reopened->model()->grid().discretization;
     ASSERT_NE(dis, nullptr);
     EXPECT_EQ(dis->NCOL, 7);
     EXPECT_EQ(dis->NROW, 3);
@@ -641,8 +641,8 @@ TEST_F(CreateModelTest, TheModelHasTheLengthTheDialogShowedConverted)
     ASSERT_EQ(models()->GetModelItems().size(), 1);
     ZModflowData* created = models()->GetModelItems().first()->model();
     EXPECT_EQ(created->timeUnit, 3);
-    ASSERT_EQ(created->grid.discretization->periods.size(), 1);
-    EXPECT_DOUBLE_EQ(created->grid.discretization->periods[0].Length, 0.000115741);
+    ASSERT_EQ(created->grid().discretization->periods.size(), 1);
+    EXPECT_DOUBLE_EQ(created->grid().discretization->periods[0].Length, 0.000115741);
 }
 
 TEST_F(CreateModelTest, FolderMenuOffersCreationOnlyOutsideEditing)

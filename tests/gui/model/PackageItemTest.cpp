@@ -110,9 +110,9 @@ TEST_F(PackageItemTest, PackagesInEditOrRequiredOfferNothing)
 {
     testsupport::RecordingInteraction interaction;
     interaction.answers = {UserInteraction::Yes, UserInteraction::Yes};
-    model->packageSet.editingData = well;
+    model->packageSet().editingData = well;
     EXPECT_EQ(menu(), QStringList{"Export to Shapefile"});
-    model->packageSet.editingData = nullptr;
+    model->packageSet().editingData = nullptr;
     well->m_bRemovable = false;
     EXPECT_EQ(menu(), QStringList{"Export to Shapefile"});
     well->m_bShapefileExport = false;  // the array packages
@@ -121,7 +121,7 @@ TEST_F(PackageItemTest, PackagesInEditOrRequiredOfferNothing)
     QMetaObject::invokeMethod(item, "removePackage");
     EXPECT_TRUE(interaction.questions.isEmpty());
     EXPECT_TRUE(well->Active);
-    EXPECT_EQ(model->packageSet.typedPackage(PackageKind::WEL), well);
+    EXPECT_EQ(model->packageSet().typedPackage(PackageKind::WEL), well);
 }
 
 TEST_F(PackageItemTest, RemovingTheShownPackageEmptiesTheSettingsDock)
@@ -140,7 +140,7 @@ TEST_F(PackageItemTest, RemovingTheShownPackageEmptiesTheSettingsDock)
     EXPECT_TRUE(watched.isNull());
     EXPECT_TRUE(table.isNull());
     EXPECT_EQ(dock->currentWidget(), dock->defaultTable()) << "the empty table, not the deleted one";
-    EXPECT_EQ(model->packageSet.typedPackage(PackageKind::WEL), nullptr);
+    EXPECT_EQ(model->packageSet().typedPackage(PackageKind::WEL), nullptr);
     EXPECT_EQ(modelItem->GetPackageItem(XEnum::MDT_WEL), nullptr);
     EXPECT_TRUE(river->modified);
 }
@@ -162,7 +162,7 @@ TEST_F(PackageItemTest, ExportWritesTheCurrentLayersDisplayCells)
         return c;
     };
     well->displayCells = {cell(1, 0, 0), cell(0, 2, 1), cell(1, 1, 1), cell(0, 0, 2)};
-    model->grid.currentLayer = 0;
+    model->grid().currentLayer = 0;
     QTemporaryDir dir;
     const QString fileName = dir.filePath("wells.shp");
     testsupport::RecordingInteraction interaction;
@@ -186,7 +186,7 @@ TEST_F(PackageItemTest, ExportWritesTheCurrentLayersDisplayCells)
         EXPECT_EQ(feature->GetFieldAsInteger("Row"), expected[i].row);
         EXPECT_EQ(feature->GetFieldAsInteger("Column"), expected[i].column);
         const QList<ZPoint2D> corners =
-            model->grid.discretization->GetCellCornersWorld(expected[i].column - 1, expected[i].row - 1);
+            model->grid().discretization->GetCellCornersWorld(expected[i].column - 1, expected[i].row - 1);
         const auto* polygon = feature->GetGeometryRef()->toPolygon();
         const OGRLinearRing* ring = polygon->getExteriorRing();
         ASSERT_EQ(ring->getNumPoints(), 5);

@@ -91,7 +91,7 @@ protected:
         ASSERT_NE(item, nullptr);
         model = item->model();
         probe = std::make_unique<ImportProbe>(model);
-        model->packageSet.editingData = probe.get();
+        model->packageSet().editingData = probe.get();
         menu = toolMenu()->getPackageMenu();
         ASSERT_NE(menu, nullptr);
         PackageMenu::setFileChooser([this](const QString& caption, const QString&, QString& filter) {
@@ -103,7 +103,7 @@ protected:
     void TearDown() override
     {
         PackageMenu::setFileChooser({});
-        model->packageSet.editingData = nullptr;
+        model->packageSet().editingData = nullptr;
         probe.reset();
         MainWindowProject::TearDown();
     }
@@ -141,16 +141,16 @@ TEST_F(PackageMenuTest, LayoutAndVisibilityPerPackage)
 TEST_F(PackageMenuTest, ImportPassesFormatAndVersionAndAppendsToTheLog)
 {
     chosenFilter = "MODFLOW-96 Fixed Format (*)";
-    model->runSettings.freeFormatInput = true;
+    model->runSettings().freeFormatInput = true;
     menu->importReplaceAction->trigger();
     EXPECT_EQ(captions, QStringList{"Open File"});
-    EXPECT_FALSE(model->runSettings.freeFormatInput);
+    EXPECT_FALSE(model->runSettings().freeFormatInput);
     EXPECT_EQ(probe->versions, QList<int>{0});
     EXPECT_EQ(watcher.texts(), QStringList{"The selected file has been imported successfully"});
 
     chosenFilter = "MODFLOW-2005 Free Format (*)";
     menu->importAppendAction->trigger();
-    EXPECT_TRUE(model->runSettings.freeFormatInput);
+    EXPECT_TRUE(model->runSettings().freeFormatInput);
     EXPECT_EQ(probe->versions, (QList<int>{0, 1}));
     const QString log = importLog();
     EXPECT_EQ(log.count(QString(108, '-') + "\r\nDateTime: "), 2) << log.toStdString();
@@ -224,7 +224,7 @@ protected:
     }
     void TearDown() override
     {
-        model->packageSet.editingData = nullptr;
+        model->packageSet().editingData = nullptr;
         other.reset();
         MainWindowProject::TearDown();
     }
@@ -238,7 +238,7 @@ protected:
 TEST_F(RemoveWellsMenuTest, TheMenuAsksTheRangeAndTheWellsRemoveIt)
 {
     auto* wells = new ZModflowWELPackage(model);  // owned by the model
-    ASSERT_EQ(model->packageSet.packageAs<ZModflowWELPackage>(PackageKind::WEL), wells);
+    ASSERT_EQ(model->packageSet().packageAs<ZModflowWELPackage>(PackageKind::WEL), wells);
     const ZModflowWELPackage::RecordList stored = {ZModflowWell(0, 0, 0, -100, 0), ZModflowWell(0, 0, 1, 0, 0),
                                                   ZModflowWell(0, 0, 2, -101, 0)};
     const struct {
@@ -253,7 +253,7 @@ TEST_F(RemoveWellsMenuTest, TheMenuAsksTheRangeAndTheWellsRemoveIt)
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(wells->SaveCells(0, stored, true)) << c.what;
-        model->packageSet.editingData = c.wellsEdited ? static_cast<ZObjectData*>(wells) : other.get();
+        model->packageSet().editingData = c.wellsEdited ? static_cast<ZObjectData*>(wells) : other.get();
         ModalDriver<GenericTwoValuesDialog> driver([&c, this](GenericTwoValuesDialog* dialog) {
             EXPECT_EQ(dialog->windowTitle(), "Modify Pumping");
             EXPECT_EQ(dialog->parentWidget(), window.get()) << "the menu's dialog stands over the main window";

@@ -49,10 +49,10 @@ class PackageShapeApplication : public ::testing::Test
 protected:
     void SetUp() override
     {
-        model.grid.currentLayer = 1;
+        model.grid().currentLayer = 1;
         // As the model item hands them over when it adopts its model.
-        model.sessionLink.setSession(&appData.session());
-        model.sessionLink.setPreferences(&appData.preferences());
+        model.sessionLink().setSession(&appData.session());
+        model.sessionLink().setPreferences(&appData.preferences());
         appData.session().setChanged(false);
     }
     void TearDown() override
@@ -168,17 +168,17 @@ TEST_F(PackageShapeApplication, PolylinesAverageTheirPiecesAndIntegerArraysRound
 TEST_F(PackageShapeApplication, CoupledArraysFollowTheAppliedLayer)
 {
     auto ibound = array(XEnum::MDT_IBOUND, 0);
-    model.grid.currentLayerIBOUND = QList<double>({1, 1, 1, 1, 1, 1});
+    model.grid().currentLayerIBOUND = QList<double>({1, 1, 1, 1, 1, 1});
     ibound->polygons = {rectangle(0, 0, 10, 20, 1, -1.0)};
     ibound->polygons[0].values = {2.0};
     ibound->ApplyPolygonData(ShapeValueApplication::Average);  // no polygon picked: nothing
-    EXPECT_EQ(model.grid.currentLayerIBOUND, QList<double>({1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(model.grid().currentLayerIBOUND, QList<double>({1, 1, 1, 1, 1, 1}));
     ibound->pickedVertex = 0;
     ibound->ApplyPolygonData(ShapeValueApplication::Average);
     EXPECT_EQ(ibound->currentValues, QList<double>({1.5, 1, 1, 1.5, 1, 1}));
-    EXPECT_EQ(model.grid.currentLayerIBOUND, QList<double>({1, 1, 1, 1, 1, 1})) << "the buffer truncates";
+    EXPECT_EQ(model.grid().currentLayerIBOUND, QList<double>({1, 1, 1, 1, 1, 1})) << "the buffer truncates";
     ibound->ApplyAllPolygonData(ShapeValueApplication::Replace);
-    EXPECT_EQ(model.grid.currentLayerIBOUND, QList<double>({2, 1, 1, 2, 1, 1}));
+    EXPECT_EQ(model.grid().currentLayerIBOUND, QList<double>({2, 1, 1, 2, 1, 1}));
 
     // Any other integer array stores integers: means truncated toward zero.
     auto zones = array(XEnum::MDT_ZoneArray, 0);
@@ -193,12 +193,12 @@ TEST_F(PackageShapeApplication, CoupledArraysFollowTheAppliedLayer)
 
     auto icbound = array(XEnum::MDT_ICBOUND, 0);
     icbound->polygons = {rectangle(10, 0, 30, 20, 1, -1.0)};
-    model.grid.currentLayerICBOUND = QList<double>({1, 1, 1});
+    model.grid().currentLayerICBOUND = QList<double>({1, 1, 1});
     icbound->ApplyAllPolygonData(ShapeValueApplication::Replace);
-    EXPECT_EQ(model.grid.currentLayerICBOUND, QList<double>({1, 1, 1})) << "a buffer of another size stays";
-    model.grid.currentLayerICBOUND = QList<double>({1, 1, 1, 1, 1, 1});
+    EXPECT_EQ(model.grid().currentLayerICBOUND, QList<double>({1, 1, 1})) << "a buffer of another size stays";
+    model.grid().currentLayerICBOUND = QList<double>({1, 1, 1, 1, 1, 1});
     icbound->ApplyAllPolygonData(ShapeValueApplication::Replace);
-    EXPECT_EQ(model.grid.currentLayerICBOUND, QList<double>({1, -1, -1, 1, -1, -1}));
+    EXPECT_EQ(model.grid().currentLayerICBOUND, QList<double>({1, -1, -1, 1, -1, -1}));
 
     // A new top is the bottom of the layer above while "Auto Adjust" is on.
     struct ViewsLink : QuietModelTreeLink {
@@ -207,7 +207,7 @@ TEST_F(PackageShapeApplication, CoupledArraysFollowTheAppliedLayer)
         int redraws = 0;
         QList<int> shown;
     } views;
-    model.modelItem = &views;
+    model.setModelItem(&views);
     auto top = array(XEnum::MDT_CellTop);
     top->polygons = {rectangle(0, 0, 30, 20, 1, 50.0)};
     appData.preferences().autoAdjustLayerElevation = false;
@@ -224,7 +224,7 @@ TEST_F(PackageShapeApplication, CoupledArraysFollowTheAppliedLayer)
         << "the neighbour layer's working file is made again";
     EXPECT_EQ(views.redraws, 3) << "after each elevation application";
     EXPECT_TRUE(views.shown.size() >= 3 && views.shown.endsWith(-1));
-    model.modelItem = nullptr;
+    model.setModelItem(nullptr);
 }
 
 TEST_F(PackageShapeApplication, AverageOfTheLayersGoesIntoTheCurrentLayer)
@@ -233,7 +233,7 @@ TEST_F(PackageShapeApplication, AverageOfTheLayersGoesIntoTheCurrentLayer)
     const QList<QList<double>> layers{{1, 1, 1, 1, 1, 1}, {2, 2, 2, 2, 2, 4}, {6, 6, 6, 6, 6, 7}};
     for (int layer = 0; layer < 3; ++layer)
         ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_HK", layer, -1, -1, layers[layer]));
-    model.grid.currentLayer = 0;
+    model.grid().currentLayer = 0;
     hk->currentValues = layers[0];
     hk->AverageOverLayers();
     EXPECT_EQ(hk->currentValues, QList<double>({3, 3, 3, 3, 3, 4}));

@@ -168,13 +168,13 @@ TEST_F(ParameterMenuTest, HorizontalConductivityIsEditedWithItsParameterNumbersU
     XModflowItem* item = addModel(2, 1);
     ASSERT_NE(item, nullptr);
     ZModflowData* model = item->model();
-    model->defaultValues.HK = 7.5;
+    model->defaultValues().HK = 7.5;
     ASSERT_TRUE(menu->isEnabled());
     ASSERT_TRUE(menu->hkAction->isEnabled());
     EXPECT_TRUE(menu->hkAction->icon().isNull());
 
     menu->hkAction->trigger();
-    auto* wrapper = dynamic_cast<ZModflowAquiferPropertyEditWraper*>(model->packageSet.editingData);
+    auto* wrapper = dynamic_cast<ZModflowAquiferPropertyEditWraper*>(model->packageSet().editingData);
     ASSERT_NE(wrapper, nullptr);
     QPointer<ZModflowAquiferPropertyEditWraper> watched(wrapper);
     EXPECT_EQ(wrapper->metaObject()->className(), QByteArray("ZModflowAquiferPropertyEditWraper"));
@@ -217,7 +217,7 @@ TEST_F(ParameterMenuTest, HorizontalConductivityIsEditedWithItsParameterNumbersU
     EXPECT_EQ(numbers->currentValues.mid(0, 3), (QList<double>{3, 3, 0}));
 
     finishEdit();
-    EXPECT_EQ(model->packageSet.editingData, nullptr);
+    EXPECT_EQ(model->packageSet().editingData, nullptr);
     EXPECT_TRUE(watched.isNull()) << "the temporary wrapper goes with its edit";
     EXPECT_EQ(appData.mapView().interactionMode, 0);
     EXPECT_TRUE(appData.statusLabels->m_pDataNameLabel->isHidden()) << "nothing is in edit";
@@ -243,7 +243,7 @@ TEST_F(ParameterMenuTest, NinePropertiesOpenWithParameterNumbersAndTheOthersAlon
     for (const auto& [entry, numberType] : paired) {
         entry->setEnabled(true);
         entry->trigger();
-        auto* wrapper = dynamic_cast<ZModflowAquiferPropertyEditWraper*>(model->packageSet.editingData);
+        auto* wrapper = dynamic_cast<ZModflowAquiferPropertyEditWraper*>(model->packageSet().editingData);
         ASSERT_NE(wrapper, nullptr) << entry->text().toStdString();
         ASSERT_EQ(wrapper->properties().size(), 2);
         EXPECT_EQ(wrapper->properties()[1]->m_Type, numberType) << entry->text().toStdString();
@@ -256,7 +256,7 @@ TEST_F(ParameterMenuTest, NinePropertiesOpenWithParameterNumbersAndTheOthersAlon
                                                 {menu->sandbox1Action, ""}};
     for (const auto& [entry, description] : alone) {
         entry->trigger();
-        auto* edited = dynamic_cast<ZModflowAquiferProperty*>(model->packageSet.editingData);
+        auto* edited = dynamic_cast<ZModflowAquiferProperty*>(model->packageSet().editingData);
         ASSERT_NE(edited, nullptr);
         EXPECT_EQ(QByteArray(edited->metaObject()->className()), QByteArray("ZModflowAquiferProperty"))
             << entry->text().toStdString();
@@ -272,14 +272,14 @@ TEST_F(ParameterMenuTest, EntriesFollowTheFlowPackageAndMarkStoredArraysItDoesNo
     XModflowItem* item = addModel(1, 2);
     ASSERT_NE(item, nullptr);
     ZModflowData* model = item->model();
-    ASSERT_NE(model->grid.discretization, nullptr);
+    ASSERT_NE(model->grid().discretization, nullptr);
     // A confined BCF layer with given transmissivity and storage, in a transient model.
-    model->runSettings.PrimaryFlowPackage = 1;
-    Layer& layer = model->grid.discretization->layers[0];
+    model->runSettings().PrimaryFlowPackage = 1;
+    Layer& layer = model->grid().discretization->layers[0];
     layer.LAYTYP = 0;
     layer.LAY_T = 0;
     layer.LAY_S = 0;
-    model->grid.discretization->periods[1].isSteady = false;
+    model->grid().discretization->periods[1].isSteady = false;
     window->updateModelMenus(item);
     struct State {
         QAction* action;
@@ -299,14 +299,14 @@ TEST_F(ParameterMenuTest, EntriesFollowTheFlowPackageAndMarkStoredArraysItDoesNo
         EXPECT_EQ(s.action->isEnabled(), s.bcf) << "BCF: " << s.action->text().toStdString();
 
     menu->tAction->trigger();
-    auto* transmissivity = dynamic_cast<ZModflowAquiferPropertyEditWraper*>(model->packageSet.editingData);
+    auto* transmissivity = dynamic_cast<ZModflowAquiferPropertyEditWraper*>(model->packageSet().editingData);
     ASSERT_NE(transmissivity, nullptr);
     transmissivity->properties()[0]->currentCellValue = 250;
     ASSERT_TRUE(transmissivity->SetCurrentCellValue()) << "a transmissivity given at a cell";
     finishEdit();
     ASSERT_TRUE(shows(menu->tAction, ":/images/check2.png"));
 
-    model->runSettings.PrimaryFlowPackage = 0;
+    model->runSettings().PrimaryFlowPackage = 0;
     window->updateModelMenus(item);
     for (const State& s : states)
         EXPECT_EQ(s.action->isEnabled(), s.lpf) << "LPF: " << s.action->text().toStdString();
@@ -324,9 +324,9 @@ TEST_F(ParameterMenuTest, TransientSandboxIsEditedPerStressPeriodAndStopZoneTake
     XModflowItem* item = addModel(1, 4);
     ASSERT_NE(item, nullptr);
     ZModflowData* model = item->model();
-    model->grid.currentStressPeriod = 3;
+    model->grid().currentStressPeriod = 3;
     menu->transientSandbox2Action->trigger();
-    auto* sandbox = dynamic_cast<ZModflowAquiferProperty*>(model->packageSet.editingData);
+    auto* sandbox = dynamic_cast<ZModflowAquiferProperty*>(model->packageSet().editingData);
     ASSERT_NE(sandbox, nullptr);
     EXPECT_EQ(sandbox->m_Type, int(XEnum::MDT_TransientSandBox2));
     EXPECT_TRUE(sandbox->periodDependent);
@@ -334,10 +334,10 @@ TEST_F(ParameterMenuTest, TransientSandboxIsEditedPerStressPeriodAndStopZoneTake
     EXPECT_EQ(appData.statusLabels->m_pDataNameLabel->text(), "Transient Sandbox 2");
     EXPECT_EQ(appData.statusLabels->m_pDataTypeLabel->text(), "[3D, Stress Period: 4]");
     finishEdit();
-    ASSERT_EQ(model->packageSet.editingData, nullptr);
+    ASSERT_EQ(model->packageSet().editingData, nullptr);
 
     menu->stopZoneAction->trigger();
-    auto* zones = dynamic_cast<ZModflowAquiferProperty*>(model->packageSet.editingData);
+    auto* zones = dynamic_cast<ZModflowAquiferProperty*>(model->packageSet().editingData);
     ASSERT_NE(zones, nullptr);
     EXPECT_EQ(zones->m_Type, int(XEnum::MDT_StopZone));
     EXPECT_FALSE(zones->realValued);
@@ -346,7 +346,7 @@ TEST_F(ParameterMenuTest, TransientSandboxIsEditedPerStressPeriodAndStopZoneTake
     EXPECT_EQ(zones->maximumValue, 9999);
     EXPECT_FALSE(zones->periodDependent);
     finishEdit();
-    EXPECT_EQ(model->packageSet.editingData, nullptr);
+    EXPECT_EQ(model->packageSet().editingData, nullptr);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ protected:
         if (!menu)
             return nullptr;
         menu->initialHeadAction->trigger();
-        return dynamic_cast<ZModflowAquiferProperty*>(item->model()->packageSet.editingData);
+        return dynamic_cast<ZModflowAquiferProperty*>(item->model()->packageSet().editingData);
     }
 
     QWidget* mapWidget() const { return appData.mapView().canvas()->vtkWidget(); }
@@ -226,7 +226,7 @@ TEST_F(PolygonDrawingTest, PolygonDrawnWithTheMouseIsSavedAndReopenedWithTheProj
 
     // Finish the edit keeping the changes, save, close and open the project again.
     tools->finishEditAction->trigger();
-    EXPECT_EQ(item->model()->packageSet.editingData, nullptr);
+    EXPECT_EQ(item->model()->packageSet().editingData, nullptr);
     reopen();
 
     const QList<XModflowItem*> items = models()->GetModelItems();
@@ -277,7 +277,7 @@ TEST_F(PolygonDrawingTest, PolygonAppliedToAJustCreatedModelReachesItsCells)
     window->fileMenu()->createModelAction()->trigger();
     ASSERT_EQ(models()->GetModelItems().size(), 1) << answers.texts().join("|").toStdString();
     XModflowItem* item = models()->GetModelItems().first();
-    ZModflowDiscretization* dis = item->model()->grid.discretization;
+    ZModflowDiscretization* dis = item->model()->grid().discretization;
     ASSERT_NE(dis, nullptr);
     ASSERT_EQ(dis->NCOL, 20);
     ASSERT_EQ(dis->NROW, 15);
@@ -336,7 +336,7 @@ TEST_F(PolygonDrawingTest, PolygonAppliedToAJustCreatedModelReachesItsCells)
         << keepChanges.messages[0].toStdString();
 
     toolMenu()->finishEditAction->trigger();
-    ASSERT_EQ(item->model()->packageSet.editingData, nullptr);
+    ASSERT_EQ(item->model()->packageSet().editingData, nullptr);
     QList<double> stored;
     ASSERT_TRUE(ModelDataStore::readDoubleList(item->model()->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, stored));
     expectFiveInside(stored, "after Finish Edit");

@@ -45,9 +45,9 @@ TEST_F(RESItemTest, NewAndStoredPackagesAreBoundAndAnInactiveOneIsGreyed)
     res->m_cells = {cell};
     ASSERT_TRUE(res->SaveData(-1, -1, -1));
     delete item;
-    EXPECT_EQ(model->packageSet.typedPackage(PackageKind::RES), nullptr);
+    EXPECT_EQ(model->packageSet().typedPackage(PackageKind::RES), nullptr);
     auto* stored = new XModflowModelRESItem(modelItem, modelItem->childFolder("PackageFolder"), "stored");
-    auto* reread = model->packageSet.packageAs<ZModflowRESPackage>(PackageKind::RES);
+    auto* reread = model->packageSet().packageAs<ZModflowRESPackage>(PackageKind::RES);
     ASSERT_NE(reread, nullptr);
     EXPECT_FALSE(reread->Active);
     EXPECT_TRUE(stored->isDisabled());
@@ -61,10 +61,10 @@ TEST_F(RESItemTest, TheMenuEntryMakesThePackageAndASavedProjectKeepsItsData)
     ModflowMenu* menu = window->modelMenu()->modflowMenu();
     ASSERT_TRUE(menu->packageAction(XEnum::MDT_RES)->isEnabled());
     menu->packageAction(XEnum::MDT_RES)->trigger();
-    auto* res = modelItem->model()->packageSet.packageAs<ZModflowRESPackage>(PackageKind::RES);
+    auto* res = modelItem->model()->packageSet().packageAs<ZModflowRESPackage>(PackageKind::RES);
     ASSERT_NE(res, nullptr);
     EXPECT_NE(modelItem->GetPackageItem(XEnum::MDT_RES), nullptr);
-    EXPECT_EQ(modelItem->model()->packageSet.editingData, res);
+    EXPECT_EQ(modelItem->model()->packageSet().editingData, res);
 
     ZModflowRESCell cell;
     cell.Row = 2;
@@ -80,12 +80,12 @@ TEST_F(RESItemTest, TheMenuEntryMakesThePackageAndASavedProjectKeepsItsData)
     res->NRESOP = 1;
     res->modified = true;
     toolMenu()->finishEditAction->trigger();
-    EXPECT_EQ(modelItem->model()->packageSet.editingData, nullptr);
+    EXPECT_EQ(modelItem->model()->packageSet().editingData, nullptr);
 
     reopen();
     ASSERT_EQ(models()->GetModelItems().size(), 1);
     XModflowItem* reopened = models()->GetModelItems().first();
-    auto* again = reopened->model()->packageSet.packageAs<ZModflowRESPackage>(PackageKind::RES);
+    auto* again = reopened->model()->packageSet().packageAs<ZModflowRESPackage>(PackageKind::RES);
     ASSERT_NE(again, nullptr);
     ASSERT_TRUE(again->LoadData(-1, -1, -1, true, false));
     ASSERT_EQ(again->m_cells.size(), 1);

@@ -72,7 +72,7 @@ protected:
         const QString folder = flow.GetModelFolderPath(false);
         for (const QString& earlier : testsupport::builtFiles(folder).keys())
             QFile::remove(folder + earlier);
-        for (ZModflowPackage* package : flow.packageSet.packages)
+        for (ZModflowPackage* package : flow.packageSet().packages)
             package->rebuildInputFile = true;
         if (!flow.BuildInputFiles())
             return false;
@@ -197,11 +197,11 @@ TEST_F(ReopenedModelFilesTest, MenuMadeWettingAndLpfOptionsWriteTheSameFilesOnce
 {
     ASSERT_NE(importFixture("mp7/ex01_mf2005"), nullptr);
     ZModflowData& flow = *model();
-    auto* lpf = flow.packageSet.packageAs<ZModflowLPFPackage>(PackageKind::LPF);
+    auto* lpf = flow.packageSet().packageAs<ZModflowLPFPackage>(PackageKind::LPF);
     ASSERT_NE(lpf, nullptr);
-    ASSERT_EQ(flow.packageSet.typedPackage(PackageKind::Wetting), nullptr);
+    ASSERT_EQ(flow.packageSet().typedPackage(PackageKind::Wetting), nullptr);
     window->modelMenu()->modflowMenu()->packageAction(XEnum::MDT_WETDRY)->trigger();
-    auto* wetting = flow.packageSet.packageAs<ZModflowWetting>(PackageKind::Wetting);
+    auto* wetting = flow.packageSet().packageAs<ZModflowWetting>(PackageKind::Wetting);
     ASSERT_NE(wetting, nullptr);
     // The Data menu's Reset, answered in the wetting dialog: every layer's threshold and the
     // rewetting settings.
@@ -211,8 +211,8 @@ TEST_F(ReopenedModelFilesTest, MenuMadeWettingAndLpfOptionsWriteTheSameFilesOnce
     reset->scope = 1;
     wetting->applyCellEdit(*reset);
     toolMenu()->finishEditAction->trigger();
-    ASSERT_EQ(flow.packageSet.typedPackage(PackageKind::Wetting), wetting);
-    flow.grid.discretization->IWDFLG = 1;
+    ASSERT_EQ(flow.packageSet().typedPackage(PackageKind::Wetting), wetting);
+    flow.grid().discretization->IWDFLG = 1;
     lpf->options.storageCoefficient = 1;
     lpf->options.constantCV = 1;
     lpf->options.noCVCorrection = 1;
@@ -279,9 +279,9 @@ TEST_F(ReopenedModelFilesTest, ZoneBudgetZonesWriteTheSameZoneFileOnceOpenedAgai
     ZModflowData& flow = *model();
     QList<QList<double>> layers;
     QString message;
-    ASSERT_TRUE(ZoneBudgetRunSteps::readZoneArrayFile(flow.grid, flow, dir.filePath("source/zbtest.zon"), layers, message))
+    ASSERT_TRUE(ZoneBudgetRunSteps::readZoneArrayFile(flow.grid(), flow, dir.filePath("source/zbtest.zon"), layers, message))
         << message.toStdString();
-    ASSERT_EQ(layers.size(), flow.grid.GetNumberOfLayers());
+    ASSERT_EQ(layers.size(), flow.grid().GetNumberOfLayers());
     for (int layer = 0; layer < layers.size(); ++layer)
         ASSERT_TRUE(ModelDataStore::writeDoubleList(flow.m_id, "ModelData", "MDT_NumericZone", layer, -1, -1, layers[layer]));
     {
@@ -311,7 +311,7 @@ TEST_F(ReopenedModelFilesTest, ModpathInstanceWritesTheSameFilesOnceOpenedAgain)
     folder->AddXItem();
     ASSERT_EQ(modpathInstances().size(), 1);
     ZModflowPathline& instance = *modpathInstances().first();
-    const int nlay = model()->grid.GetNumberOfLayers();
+    const int nlay = model()->grid().GetNumberOfLayers();
     const mp7text::Simulation theirs = mp7text::readSimulation(source + "ex01a_mf2005.mpsim", nlay);
     ASSERT_TRUE(theirs.complete);
     const mp7text::BasicData theirBasic = mp7text::readBasicData(source + "ex01_mf2005.mpbas", nlay);
@@ -347,7 +347,7 @@ TEST_F(ReopenedModelFilesTest, ModpathInstanceWritesTheSameFilesOnceOpenedAgain)
 TEST_F(ReopenedModelFilesTest, DeactivatedWettingStaysInactiveOnceOpenedAgain)
 {
     ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr);
-    ZModflowPackage* wetting = model()->packageSet.typedPackage(PackageKind::Wetting);
+    ZModflowPackage* wetting = model()->packageSet().typedPackage(PackageKind::Wetting);
     ASSERT_NE(wetting, nullptr) << "the import made it";
     auto* item = dynamic_cast<XModflowPackageItem*>(modelItem->GetPackageItem(XEnum::MDT_WETDRY));
     ASSERT_NE(item, nullptr) << "the imported wetting has its tree item, as one from the menu";
@@ -357,7 +357,7 @@ TEST_F(ReopenedModelFilesTest, DeactivatedWettingStaysInactiveOnceOpenedAgain)
     const QMap<QString, QByteArray> built = builtFiles();
     ASSERT_TRUE(built.value(QStringLiteral("modflow.bcf6")).contains("508 777.77 0 ")) << "no rewetting while off";
     expectTheSameFilesAfterReopening(QStringLiteral("bcf2ss with its wetting switched off"), built);
-    EXPECT_FALSE(model()->packageSet.typedPackage(PackageKind::Wetting)->Active);
+    EXPECT_FALSE(model()->packageSet().typedPackage(PackageKind::Wetting)->Active);
     XItem* shown = modelItem->GetPackageItem(XEnum::MDT_WETDRY);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->checkState(0), Qt::Unchecked) << "the item shows the package inactive";

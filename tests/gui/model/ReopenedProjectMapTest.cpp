@@ -67,7 +67,7 @@ TEST_F(ReopenedProjectMapTest, GridHeadMapAndVectorsAreDrawnAgainWithTheirTicks)
     ASSERT_TRUE(writeResults([](int layer, int cell) { return float(100 - 10 * layer + cell % 15); }));
     // bcf2ss's first layer is inactive in the input: the vectors are drawn on the second.
     window->discretizationMenu()->layerComboBox->setCurrentIndex(1);
-    ASSERT_EQ(model()->grid.currentLayer, 1);
+    ASSERT_EQ(model()->grid().currentLayer, 1);
     auto* heads = addTo<XModflowContourItem>("ContourFolder", "Hydraulic Head");
     ASSERT_NE(heads, nullptr) << interaction.messages.join('|').toStdString();
     auto* vectors = addTo<XModflowFlowVectorItem>("FlowVectorFolder");
@@ -107,7 +107,7 @@ TEST_F(ReopenedProjectMapTest, ALayerWithoutVectorsSaysWhyOnTheMap)
 {
     ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr) << importNotes.join('|').toStdString();
     ASSERT_TRUE(writeResults([](int layer, int cell) { return float(100 - 10 * layer + cell % 15); }));
-    ASSERT_EQ(model()->grid.currentLayer, 0);
+    ASSERT_EQ(model()->grid().currentLayer, 0);
     auto* vectors = addTo<XModflowFlowVectorItem>("FlowVectorFolder");
     ASSERT_NE(vectors, nullptr) << interaction.messages.join('|').toStdString();
     EXPECT_EQ(appData.mapView().canvas()->mapNotice(),

@@ -58,9 +58,9 @@ TEST_F(RiverDrainItemTest, TheTablesStoreOpacityAndHighlightAndAStoredInactivePa
     riv->Active = false;
     ASSERT_TRUE(riv->writeXML());
     delete item;
-    EXPECT_EQ(model->packageSet.typedPackage(PackageKind::RIV), nullptr);
+    EXPECT_EQ(model->packageSet().typedPackage(PackageKind::RIV), nullptr);
     auto* stored = new XModflowModelRIVItem(modelItem, modelItem->childFolder("PackageFolder"), "stored");
-    auto* reread = model->packageSet.packageAs<ZModflowRIVPackage>(PackageKind::RIV);
+    auto* reread = model->packageSet().packageAs<ZModflowRIVPackage>(PackageKind::RIV);
     ASSERT_NE(reread, nullptr);
     EXPECT_FALSE(reread->Active);
     EXPECT_EQ(reread->m_fOpacity, 35.0);
@@ -113,7 +113,7 @@ TEST_F(RiverDrainItemTest, TheDrainReturnNodeHasSevenRowsAndOneColourForAllDrain
     ASSERT_TRUE(drt->writeXML());
     delete item;
     auto* stored = new XModflowModelDRTItem(modelItem, modelItem->childFolder("PackageFolder"), "stored");
-    auto* reread = model->packageSet.packageAs<ZModflowDRTPackage>(PackageKind::DRT);
+    auto* reread = model->packageSet().packageAs<ZModflowDRTPackage>(PackageKind::DRT);
     ASSERT_NE(reread, nullptr);
     EXPECT_EQ(reread->color2, QColor(10, 20, 30));
     EXPECT_TRUE(stored->isDisabled());

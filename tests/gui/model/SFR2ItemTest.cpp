@@ -30,7 +30,7 @@ TEST_F(SFR2ItemTest, TheMenuEntryMakesThePackageItemAndAStoredOneComesBack)
     ASSERT_TRUE(menu->packageAction(XEnum::MDT_SFR2)->isEnabled());
     menu->packageAction(XEnum::MDT_SFR2)->trigger();
     ZModflowData* model = modelItem->model();
-    auto* sfr = model->packageSet.packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
+    auto* sfr = model->packageSet().packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
     ASSERT_NE(sfr, nullptr);
     auto* item = dynamic_cast<XModflowModelSFR2Item*>(modelItem->GetPackageItem(XEnum::MDT_SFR2));
     ASSERT_NE(item, nullptr);
@@ -46,11 +46,11 @@ TEST_F(SFR2ItemTest, TheMenuEntryMakesThePackageItemAndAStoredOneComesBack)
     sfr->WriteSettingsXML();
     sfr->Active = false;
     sfr->SetBasicSettingsXML();
-    model->packageSet.editingData = nullptr;
+    model->packageSet().editingData = nullptr;
     delete item;
-    EXPECT_EQ(model->packageSet.typedPackage(PackageKind::SFR2), nullptr);
+    EXPECT_EQ(model->packageSet().typedPackage(PackageKind::SFR2), nullptr);
     auto* stored = new XModflowModelSFR2Item(modelItem, modelItem->childFolder("PackageFolder"), "stored");
-    auto* reread = model->packageSet.packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
+    auto* reread = model->packageSet().packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
     ASSERT_NE(reread, nullptr);
     EXPECT_EQ(reread->Reaches.size(), 1);
     EXPECT_FALSE(reread->Active);

@@ -62,9 +62,9 @@ TEST_F(STRItemTest, TheTableStoresColourAndHighlightAndAStoredInactivePackageIsG
     streams->Active = false;
     ASSERT_TRUE(streams->writeXML());
     delete item;
-    EXPECT_EQ(model->packageSet.typedPackage(PackageKind::STR), nullptr);
+    EXPECT_EQ(model->packageSet().typedPackage(PackageKind::STR), nullptr);
     auto* stored = new XModflowModelSTRItem(modelItem, modelItem->childFolder("PackageFolder"), "stored");
-    auto* reread = model->packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR);
+    auto* reread = model->packageSet().packageAs<ZModflowSTRPackage>(PackageKind::STR);
     ASSERT_NE(reread, nullptr);
     EXPECT_FALSE(reread->Active);
     EXPECT_EQ(reread->FloodFillParameter, 8);
@@ -82,7 +82,7 @@ TEST_F(STRItemTest, TheMenuEntryMakesThePackageAndItsItem)
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(entry->isEnabled());
     entry->trigger();
-    auto* streams = modelItem->model()->packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR);
+    auto* streams = modelItem->model()->packageSet().packageAs<ZModflowSTRPackage>(PackageKind::STR);
     ASSERT_NE(streams, nullptr);
     auto* item = dynamic_cast<XModflowModelSTRItem*>(modelItem->GetPackageItem(XEnum::MDT_STR));
     ASSERT_NE(item, nullptr);

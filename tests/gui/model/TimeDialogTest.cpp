@@ -69,7 +69,7 @@ protected:
 
 TEST_F(TimeDialogTest, SavedFileHoldsTheTableAsShown)
 {
-    TestTimeDialog dialog(nullptr, QString(), model, model.grid, model.sessionLink);
+    TestTimeDialog dialog(nullptr, QString(), model, model.grid(), model.sessionLink());
     dialog.fileName = folder.filePath("time.txt");
     dialog.saveClicked();
     EXPECT_EQ(testsupport::readWholeFile(dialog.fileName),
@@ -77,7 +77,7 @@ TEST_F(TimeDialogTest, SavedFileHoldsTheTableAsShown)
 
     // The file loads back into the same table.
     dis->periods = {period(5), period(6)};
-    TestTimeDialog other(nullptr, QString(), model, model.grid, model.sessionLink);
+    TestTimeDialog other(nullptr, QString(), model, model.grid(), model.sessionLink());
     other.fileName = dialog.fileName;
     other.loadClicked();
     ASSERT_EQ(other.table->rowCount(), 1);
@@ -155,7 +155,7 @@ TEST_F(TimeDialogTest, RefusedFileLeavesTheTable)
 {
     const QString name = folder.filePath("huge.txt");
     ASSERT_TRUE(testsupport::writeWholeFile(name, "#TemporalDiscretization\n1\n2147483647 3\n"));
-    TestTimeDialog dialog(nullptr, QString(), model, model.grid, model.sessionLink);
+    TestTimeDialog dialog(nullptr, QString(), model, model.grid(), model.sessionLink());
     dialog.fileName = name;
     ModalWatcher watcher;
     dialog.loadClicked();
@@ -167,7 +167,7 @@ TEST_F(TimeDialogTest, RefusedFileLeavesTheTable)
 TEST_F(TimeDialogTest, AutoUpdateConvertsLengthsAndKeepsDates)
 {
     dis->periods = {period(1, 3, 0.5)};
-    TestTimeDialog dialog(nullptr, QString(), model, model.grid, model.sessionLink);
+    TestTimeDialog dialog(nullptr, QString(), model, model.grid(), model.sessionLink());
     const QString endBefore = text(dialog, 0, TimeDialog::ColEnd);
     dialog.cbAutoUpdate->setChecked(true);
     dialog.cbTimeUnit->setCurrentIndex(2);
@@ -203,7 +203,7 @@ TEST_F(TimeDialogTest, LeavingABrokenCellShowsItsRuleAndReturnsToIt)
         {TimeDialog::ColTsmult, "0", "Multiplier must be > 0.\n\n"},
     };
     for (const Case& c : cases) {
-        TestTimeDialog dialog(nullptr, QString(), model, model.grid, model.sessionLink);
+        TestTimeDialog dialog(nullptr, QString(), model, model.grid(), model.sessionLink());
         dialog.table->setCurrentCell(0, c.column);
         dialog.table->item(0, c.column)->setText(c.typed);
         ModalWatcher watcher;
@@ -217,7 +217,7 @@ TEST_F(TimeDialogTest, LeavingABrokenCellShowsItsRuleAndReturnsToIt)
 TEST_F(TimeDialogTest, AddCopiesTheCurrentRowAndDeleteKeepsTheLast)
 {
     dis->periods = {period(1), period(31), period(3)};
-    TestTimeDialog dialog(nullptr, QString(), model, model.grid, model.sessionLink);
+    TestTimeDialog dialog(nullptr, QString(), model, model.grid(), model.sessionLink());
     EXPECT_EQ(text(dialog, 1, TimeDialog::ColStart), "01/02/2000");
     EXPECT_EQ(text(dialog, 1, TimeDialog::ColEnd), "02/01/2000");
     dialog.table->setCurrentCell(1, TimeDialog::ColPeriod);
@@ -229,7 +229,7 @@ TEST_F(TimeDialogTest, AddCopiesTheCurrentRowAndDeleteKeepsTheLast)
     EXPECT_EQ(dialog.table->currentRow(), 1);
 
     dis->periods = {period(1)};
-    TestTimeDialog single(nullptr, QString(), model, model.grid, model.sessionLink);
+    TestTimeDialog single(nullptr, QString(), model, model.grid(), model.sessionLink());
     ModalWatcher watcher;
     single.deleteClicked();
     EXPECT_EQ(watcher.texts(), QStringList{"At least one stress period is required.\n\n"});
@@ -239,7 +239,7 @@ TEST_F(TimeDialogTest, AddCopiesTheCurrentRowAndDeleteKeepsTheLast)
 TEST_F(TimeDialogTest, BulkEditsFollowTheirBounds)
 {
     dis->periods = {period(1, 1, 0.5), period(2, 1, 0.5)};
-    TestTimeDialog dialog(nullptr, QString(), model, model.grid, model.sessionLink);
+    TestTimeDialog dialog(nullptr, QString(), model, model.grid(), model.sessionLink());
     dialog.bulkValue = 0;
     dialog.HorizontalHeaderClicked(TimeDialog::ColTtsmax);
     dialog.HorizontalHeaderClicked(TimeDialog::ColDt0);
@@ -263,8 +263,8 @@ TEST_F(TimeDialogTest, OkRebuildsThePeriodsAndKeepsTheCurrentPeriodInRange)
         ten << period(1);
     dis->periods = ten;
     dis->NPER = 10;
-    model.grid.currentStressPeriod = 7;
-    TestTimeDialog dialog(nullptr, QString(), model, model.grid, model.sessionLink);
+    model.grid().currentStressPeriod = 7;
+    TestTimeDialog dialog(nullptr, QString(), model, model.grid(), model.sessionLink());
     for (int i = 0; i < 6; ++i) {
         dialog.table->setCurrentCell(0, 0);
         dialog.deleteClicked();
@@ -278,6 +278,6 @@ TEST_F(TimeDialogTest, OkRebuildsThePeriodsAndKeepsTheCurrentPeriodInRange)
     ASSERT_EQ(dis->periods.size(), 4);
     EXPECT_DOUBLE_EQ(dis->periods[0].Length, 2.5);
     EXPECT_EQ(model.timeUnit, 2);
-    EXPECT_EQ(model.grid.currentStressPeriod, 3);
+    EXPECT_EQ(model.grid().currentStressPeriod, 3);
     EXPECT_EQ(dis->periods[1].startDt, QDateTime(QDate(2000, 1, 1), QTime(2, 30)));
 }

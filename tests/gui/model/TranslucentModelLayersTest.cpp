@@ -57,7 +57,7 @@ TEST_F(TranslucentModelLayersTest, AnImportedModelShowsItsLakeAndGridLinesAtThei
 {
     ASSERT_GT(window->canvas()->m_renderWindow->GetMultiSamples(), 0) << "the map is multisampled as the program's";
     ASSERT_TRUE(importFixture("mf2005/l1a2k"));
-    auto* lakes = model()->packageSet.packageAs<ZModflowLAKPackage>(PackageKind::LAK);
+    auto* lakes = model()->packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     ASSERT_NE(lakes, nullptr);
     EXPECT_EQ(lakes->m_fOpacity, 90);
     ZModflowGridData* grid = modelItem->gridItem()->settings();

@@ -32,7 +32,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(makeModel(3, 2, 1));
         item = addInstance();
         ASSERT_NE(item, nullptr);
-        dis = modelItem->model()->grid.discretization;
+        dis = modelItem->model()->grid().discretization;
     }
 
     static bool dependentsEnabled(const ImportParticlesDialog& d, bool releaseTime)

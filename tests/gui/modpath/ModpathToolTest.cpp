@@ -48,7 +48,7 @@ protected:
         style->setParts(shell.parts());
     }
 
-    ZModflowDiscretization& dis() { return *modelItem->model()->grid.discretization; }
+    ZModflowDiscretization& dis() { return *modelItem->model()->grid().discretization; }
 
     void click(int column, int row)
     {
@@ -99,7 +99,7 @@ TEST_F(ModpathToolTest, ClicksPlaceAndBandsRemoveWithTheirRecords)
     ZModflowPathline& instance = *item->pathline();
     click(1, 1);
     click(3, 2);
-    modelItem->model()->grid.currentLayer = 1;
+    modelItem->model()->grid().currentLayer = 1;
     click(1, 1);
     ASSERT_EQ(instance.Particles.size(), 3);
     QList<ZCell3D> cells;
@@ -130,7 +130,7 @@ TEST_F(ModpathToolTest, ClicksPlaceAndBandsRemoveWithTheirRecords)
 TEST_F(ModpathToolTest, APlainBandAsksThePlacementAndFillsTheCellsItHolds)
 {
     ZModflowPathline& instance = *item->pathline();
-    modelItem->model()->grid.currentLayer = 1;
+    modelItem->model()->grid().currentLayer = 1;
     QString handed;
     acceptPlacementDialog(&handed);
     // From the outer corner of cell (0, 0) to that of (1, 2): the local y runs against the rows.

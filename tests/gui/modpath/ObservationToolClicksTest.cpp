@@ -42,8 +42,8 @@ protected:
         ASSERT_NE(modelItem, nullptr);
         ASSERT_EQ(selection().activeModel(), modelItem);
         ZModflowData* model = modelItem->model();
-        if (!model->observationSet)
-            model->observationSet = new ZObservation(model);
+        if (!model->observationSet())
+            model->setObservationSet(new ZObservation(model));
         set = ZObservation::ofModel(model);
         modelItem->ZoomTo();
         ToolMenu* tools = toolMenu();
@@ -56,7 +56,7 @@ protected:
     // Where the middle of a cell is in the map widget.
     QPoint widgetPointOfCell(int column, int row) const
     {
-        const ZPoint2D map = modelItem->model()->grid.discretization->GetPointInCell(column, row, 0.5, 0.5);
+        const ZPoint2D map = modelItem->model()->grid().discretization->GetPointInCell(column, row, 0.5, 0.5);
         return widgetPointOf(map.x, map.y);
     }
 

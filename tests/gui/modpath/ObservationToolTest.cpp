@@ -35,8 +35,8 @@ protected:
         ASSERT_EQ(selection().activeModel(), modelItem);
         appData.session().coordinateSystemId = 1;
         ZModflowData* model = modelItem->model();
-        if (!model->observationSet)
-            model->observationSet = new ZObservation(model);
+        if (!model->observationSet())
+            model->setObservationSet(new ZObservation(model));
         set = ZObservation::ofModel(model);
         style = vtkSmartPointer<XInteractorStyle_Observation>::New();
         style->SetCurrentRenderer(appData.mapView().canvas()->m_renderer);
@@ -47,7 +47,7 @@ protected:
         appData.mapView().canvas()->m_renderWindow->Render();
     }
 
-    ZModflowDiscretization& dis() { return *modelItem->model()->grid.discretization; }
+    ZModflowDiscretization& dis() { return *modelItem->model()->grid().discretization; }
 
     void click(int column, int row)
     {
@@ -117,7 +117,7 @@ TEST_F(ObservationToolTest, BandsDeleteByLayerAndPlainBandsZoom)
     click(0, 0);
     click(1, 2);
     click(3, 1);
-    modelItem->model()->grid.currentLayer = 1;
+    modelItem->model()->grid().currentLayer = 1;
     click(1, 1);
     ASSERT_EQ(set->points.size(), 4);
 

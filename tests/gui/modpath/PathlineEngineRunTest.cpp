@@ -247,8 +247,8 @@ TEST_F(PathlineEngineRunTest, AClickedParticleMovesAtThePoreVelocityWithMODPATH7
     GV_SKIP_WITHOUT_ENGINE("mf2005");
     GV_SKIP_WITHOUT_ENGINE("mp7");
     ASSERT_NO_FATAL_FAILURE(addModel(stripGrid));
-    model->grid.discretization->layers[0].LAYTYP = 0;
-    model->defaultPorosity = 0.25;
+    model->grid().discretization->layers[0].LAYTYP = 0;
+    model->setDefaultPorosity(0.25);
     QList<double> ibound, heads, conductivity;
     for (int r = 0; r < kStripRows; ++r) {
         for (int c = 0; c < kStripColumns; ++c) {
@@ -262,7 +262,7 @@ TEST_F(PathlineEngineRunTest, AClickedParticleMovesAtThePoreVelocityWithMODPATH7
     ModelDataStore::writeDoubleList(model->m_id, rows, modelDataTypeName(XEnum::MDT_StartingHead), 0, -1, -1, heads);
     ModelDataStore::writeDoubleList(model->m_id, rows, modelDataTypeName(XEnum::MDT_HK), 0, -1, -1, conductivity);
     model->CreateRequiredPackages();
-    for (ZModflowPackage* package : model->packageSet.packages)
+    for (ZModflowPackage* package : model->packageSet().packages)
         package->rebuildInputFile = true;
     ASSERT_TRUE(model->BuildInputFiles()) << interaction.messages.join('\n').toStdString();
     const QVector<EngineRun> flow = runMf2005({{model->GetModelFolder(false), "modflow.nam"}});
@@ -322,10 +322,10 @@ void PathlineEngineRunTest::runExample1WithoutEngine(bool importedModel, int tim
     for (const char* name : {"modflow.bas6", "modflow.dis"})
         writeWholeFile(folder + name, "flow model file");
     // The flow results the example's MODPATH run read.
-    for (const QString& name : {model->results.budgetFileName, model->results.headFileName})
+    for (const QString& name : {model->results().budgetFileName, model->results().headFileName})
         QFile::remove(folder + name);
-    ASSERT_TRUE(QFile::copy(fixture + "ex01_mf2005.bud", folder + model->results.budgetFileName));
-    ASSERT_TRUE(QFile::copy(fixture + "ex01_mf2005.hed", folder + model->results.headFileName));
+    ASSERT_TRUE(QFile::copy(fixture + "ex01_mf2005.bud", folder + model->results().budgetFileName));
+    ASSERT_TRUE(QFile::copy(fixture + "ex01_mf2005.hed", folder + model->results().headFileName));
     // The example's particles: one in the middle of column 3 of every row of layer 1.
     for (int row = 0; row < 21; ++row)
         clickCell(2, row);

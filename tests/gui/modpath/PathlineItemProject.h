@@ -55,7 +55,7 @@ protected:
     // The display point of a position inside a cell of the active model, as the map shows it now.
     QPoint displayOfCell(int column, int row, double fx = 0.5, double fy = 0.5) const
     {
-        const ZPoint2D map = modelItem->model()->grid.discretization->GetPointInCell(column, row, fx, fy);
+        const ZPoint2D map = modelItem->model()->grid().discretization->GetPointInCell(column, row, fx, fy);
         const ZPoint2D view = appData.mapView().mapToView(map);
         vtkRenderer* renderer = appData.mapView().canvas()->m_renderer;
         renderer->SetWorldPoint(view.x, view.y, 0.0, 1.0);

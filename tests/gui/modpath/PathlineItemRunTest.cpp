@@ -329,7 +329,7 @@ TEST_F(PathlineItemRunTest, PathlinesSayWhenTheModelChangedSinceTheFlowTheyWereT
 
     modelItem->setAsActiveModel();
     window->modelMenu()->modflowMenu()->packageAction(XEnum::MDT_RCH)->trigger();
-    auto* rch = modelItem->model()->packageSet.packageAs<ZModflowRCHPackage>(PackageKind::RCH);
+    auto* rch = modelItem->model()->packageSet().packageAs<ZModflowRCHPackage>(PackageKind::RCH);
     ASSERT_NE(rch, nullptr);
     rch->GetCurrentCellValue();
     rch->currentCellValues[0] = 0.002;
@@ -411,7 +411,7 @@ TEST_F(PathlineItemRunTest, AModelWithAConfiningBedIsRefusedBeforeTheRun)
     addParticle(item->pathline());
     placeFlowModelFiles();
     appData.engines.modpath = writeFakeModpath();
-    modelItem->model()->grid.discretization->layers[0].LAYCBD = 1;
+    modelItem->model()->grid().discretization->layers[0].LAYCBD = 1;
 
     item->runModpath();
     EXPECT_FALSE(item->isRunning());

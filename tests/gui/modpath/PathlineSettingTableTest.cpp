@@ -39,7 +39,7 @@ protected:
         table = qobject_cast<XModflowPathlineSettingTable*>(item->settingTable());
         ASSERT_NE(table, nullptr);
         pathline = item->pathline();
-        length = modelItem->model()->grid.discretization->GetSimulationLength();
+        length = modelItem->model()->grid().discretization->GetSimulationLength();
         ASSERT_GT(length, 0.0);
     }
 

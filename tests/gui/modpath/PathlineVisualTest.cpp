@@ -157,7 +157,7 @@ TEST_F(PathlineVisualTest, PopupTextsNameTimesCellsAndStatus)
     path.vertices[0].releaseElapsedTime = 0.0;
     path.vertices[1].elapsedTime = 0.25;
     const VModflowPathline& visual = *item->visual();
-    const ZModflowDiscretization& dis = *modelItem->model()->grid.discretization;
+    const ZModflowDiscretization& dis = *modelItem->model()->grid().discretization;
     const auto date = [&](double t) { return dis.GetDateTime(t).toString("yyyy-MM-dd'T'hh:mm:ss"); };
     EXPECT_EQ(visual.pathlinePopup(path),
               QString("Pathline\nStart Time: %1\nEnd Time: %2\nStart Simulation Time: 0\nEnd Simulation Time: 0.25\n"

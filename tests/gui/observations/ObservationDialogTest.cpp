@@ -38,9 +38,9 @@ protected:
     void SetUp() override
     {
         makeModel(3, 2, 3);
-        model->sessionLink.setSession(&appData.session());  // as its model item hands it the shell's
+        model->sessionLink().setSession(&appData.session());  // as its model item hands it the shell's
         set = new ZObservation(model.get());
-        model->observationSet = set;  // the model deletes it
+        model->setObservationSet(set);  // the model deletes it
         for (const char* name : {"A", "B", "C"}) {
             ObservationPoint p = pointInCell(1, 1, 0.5, 0.5);
             p.name = p.label = name;
@@ -331,7 +331,7 @@ TEST_F(ObservationDialogTest, ACartesianPointTypedByXAndYLandsInTheCellUnderIt)
         ObservationPointModel* points = dialog.pointTableModel();
         const int row = points->rowCount() - 1;
         const QString id = points->data(points->index(row, ObservationPointModel::IdColumn), Qt::DisplayRole).toString();
-        const ZPoint2D at = model->grid.discretization->GetPointInCell(c.column, c.row, 0.25, 0.75);
+        const ZPoint2D at = model->grid().discretization->GetPointInCell(c.column, c.row, 0.25, 0.75);
         ASSERT_TRUE(points->setData(points->index(row, ObservationPointModel::XColumn), QString::number(at.x, 'f', 6),
                                     Qt::EditRole));
         ASSERT_TRUE(points->setData(points->index(row, ObservationPointModel::YColumn), QString::number(at.y, 'f', 6),

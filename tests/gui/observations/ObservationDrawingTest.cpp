@@ -114,7 +114,7 @@ TEST_F(ObservationDrawingTest, PointsShowOnTheirLayersAndOnLayersTheyHaveAShareO
         QStringList drawn;
     };
     for (const Case& c : {Case{0, {"single"}}, Case{1, {"spread"}}, Case{2, {"spread"}}}) {
-        model()->grid.currentLayer = c.layer;
+        model()->grid().currentLayer = c.layer;
         redraw();
         QStringList names;
         for (const QString& id : visual->drawnPointIds())

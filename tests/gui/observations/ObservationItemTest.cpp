@@ -54,7 +54,7 @@ TEST_F(ObservationItemTest, ANewModelGetsItsObservationItemWithItsSet)
     XObservationItem* observations = item();
     ASSERT_NE(observations, nullptr);
     EXPECT_EQ(observations->text(0), "Observation Points");
-    EXPECT_EQ(modelItem()->model()->observationSet, observations->observationSet());
+    EXPECT_EQ(modelItem()->model()->observationSet(), observations->observationSet());
     EXPECT_EQ(observations->getData(), static_cast<ZObjectData*>(observations->observationSet()));
     EXPECT_EQ(observations->propertyTable(), modelItem()->propertyTable());
 }
@@ -149,10 +149,10 @@ TEST_F(ObservationItemTest, PointsStoredWithoutProportionsComeBackWholeInTheirLa
     ASSERT_NE(item(), nullptr);
     ASSERT_TRUE(set()->points.contains(id));
     EXPECT_EQ(set()->points[id].TierBlend, (QList<double>{0, 1, 0}));
-    EXPECT_EQ(modelItem()->model()->observationSet, set());
+    EXPECT_EQ(modelItem()->model()->observationSet(), set());
     EXPECT_TRUE(item()->isVisibleInTree()) << "the points show again";
     EXPECT_EQ(item()->visual()->drawnPointIds(), QStringList()) << "P1 lies in layer 2, not the current one";
-    modelItem()->model()->grid.currentLayer = 1;
+    modelItem()->model()->grid().currentLayer = 1;
     item()->updateObject(false);
     EXPECT_EQ(item()->visual()->drawnPointIds(), QStringList{id});
 }

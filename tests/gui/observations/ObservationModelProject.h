@@ -36,7 +36,7 @@ protected:
         p.name = p.label = name;
         p.Layer = layer;
         p.mercator = p.geographic = ZPoint2D(x, y);
-        p.UpdateInterpolationWeights(&model()->grid);
+        p.UpdateInterpolationWeights(&model()->grid());
         return *set()->points.insert(p.id, p);
     }
 };

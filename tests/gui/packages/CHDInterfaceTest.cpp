@@ -49,7 +49,7 @@ TEST_F(CHDInterface, InstancesKeepUneditedDigitsAndDeletingTheOnlyOneEmptiesTheC
 {
     ZModflowCHDCell first = headCell(3, 12.3456789012345678);
     first.parameterNumber = 4;
-    ModflowCHDDialog dialog(model.packageSet.typedPackage(PackageKind::CHD), {first, headCell(3, 5)}, 0, 0, 3, nullptr,
+    ModflowCHDDialog dialog(model.packageSet().typedPackage(PackageKind::CHD), {first, headCell(3, 5)}, 0, 0, 3, nullptr,
                             QString());
     dialog.show();
     EXPECT_EQ(dialog.label->text(), "Instance 1 of 2 at [1, 1, 4]");
@@ -64,7 +64,7 @@ TEST_F(CHDInterface, InstancesKeepUneditedDigitsAndDeletingTheOnlyOneEmptiesTheC
     EXPECT_EQ(cells.at(0).parameterNumber, 4);
     EXPECT_EQ(cells.at(0).cellindex3D, 3);
 
-    ModflowCHDDialog only(model.packageSet.typedPackage(PackageKind::CHD), {headCell(0, 9)}, 0, 0, 0, nullptr,
+    ModflowCHDDialog only(model.packageSet().typedPackage(PackageKind::CHD), {headCell(0, 9)}, 0, 0, 0, nullptr,
                           QString());
     only.show();
     only.actionDelete->trigger();
@@ -74,8 +74,8 @@ TEST_F(CHDInterface, InstancesKeepUneditedDigitsAndDeletingTheOnlyOneEmptiesTheC
     EXPECT_TRUE(only.GetCells().isEmpty());
 
     // Through the package: the cell loses its specified head, the other cell keeps its own.
-    model.grid.currentLayer = model.grid.currentRow = 0;
-    model.grid.currentColumn = 2;
+    model.grid().currentLayer = model.grid().currentRow = 0;
+    model.grid().currentColumn = 2;
     chd->m_Cells = {headCell(2, 7), headCell(4, 8)};
     ModalDriver<ModflowCHDDialog> driver([](ModflowCHDDialog* dialog) {
         dialog->actionDelete->trigger();
@@ -104,7 +104,7 @@ TEST_F(CHDInterface, EachFieldIsNamedOnceInTheModelsUnits)
         model.lengthUnit = c.lengthUnit;
         model.timeUnit = c.timeUnit;
         const QString endHead = QString(c.startHead).replace("Start Head (hs)", "End Head (he)");
-        ModflowCHDDialog dialog(model.packageSet.typedPackage(PackageKind::CHD), {headCell(3, 10)}, 0, 0, 3, nullptr,
+        ModflowCHDDialog dialog(model.packageSet().typedPackage(PackageKind::CHD), {headCell(3, 10)}, 0, 0, 3, nullptr,
                                 QString());
         const QStringList labels = labelTexts(dialog);
         for (const QString& shown : {QStringLiteral("Flag [-]"), QString(c.startHead), endHead, QString(c.density),

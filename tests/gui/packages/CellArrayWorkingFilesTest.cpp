@@ -114,9 +114,9 @@ TEST_F(CellArray, AnotherSpeciesIsLoadedEvenWithoutForce)
 TEST_F(CellArray, EditingWorksThroughTheWorkingFilesOfEveryLayer)
 {
     storeEveryLayer("MDT_HK", kValues);
-    model.grid.currentLayer = 1;
-    model.grid.currentColumn = 1;
-    model.grid.currentRow = 1;
+    model.grid().currentLayer = 1;
+    model.grid().currentColumn = 1;
+    model.grid().currentRow = 1;
     auto hk = array();
     ASSERT_TRUE(hk->StartEdit());
     for (int layer = 0; layer < 3; ++layer)
@@ -128,7 +128,7 @@ TEST_F(CellArray, EditingWorksThroughTheWorkingFilesOfEveryLayer)
     EXPECT_EQ(model.GetCellValue(index3D(1, 1, 1), "MDT_HK"), 9.0);
     EXPECT_EQ(stored("MDT_HK", 1).value(4), 6.0) << "the row waits for the end of the edit";
 
-    model.grid.currentColumn = 0;
+    model.grid().currentColumn = 0;
     hk->currentCellValue = 4.5;
     ASSERT_TRUE(hk->SetCurrentCellValue());
     EXPECT_EQ(model.GetCellValue(index3D(0, 1, 1), "MDT_HK"), 4.5);
@@ -202,7 +202,7 @@ TEST_F(CellArray, AFailedSaveOrRestoreKeepsTheBackupAndTheEdit)
 TEST_F(CellArray, ACopiedLayerGetsTheWorkingFileOfTheCopiedRow)
 {
     storeEveryLayer("MDT_HK", kValues);
-    model.grid.currentLayer = 0;
+    model.grid().currentLayer = 0;
     auto hk = array();
     ASSERT_TRUE(hk->StartEdit());
     ASSERT_EQ(hk->currentValues, kValues);  // layer 0 is loaded; layer 1 is copied
@@ -232,7 +232,7 @@ protected:
             store("MDT_CellBottom", layer, filled(30, 90.0 - 10 * layer));
         }
     }
-    void TearDown() override { model.packageSet.editingData = nullptr; }
+    void TearDown() override { model.packageSet().editingData = nullptr; }
 
     void store(const QString& key, int layer, const QList<double>& values)
     {
@@ -265,7 +265,7 @@ TEST_F(FiveLayers, ATopEditedInARowSectionMovesTheBottomAboveEverywhere)
 {
     auto top = array(XEnum::MDT_CellTop);
     ASSERT_TRUE(top->StartEdit());
-    model.packageSet.editingData = top.get();
+    model.packageSet().editingData = top.get();
     top->LoadRowSection(-1, -1, 4);
     {
         ValueDialogAnswer typed("65");
@@ -302,8 +302,8 @@ TEST_F(FiveLayers, ASpeciesArrayEditedInASectionChangesThatSpeciesOnly)
                                                              speciesRow(species, layer)));
         ZMT3DMultiSpeciesData sconc(&model, nullptr, XEnum::MDT_MT3DSCONC, "Concentration", "Concentration [M/L^3]",
                                     -1e30, 1e30, QString(), true);
-        model.grid.currentSpeciesIndex = 1;
-        model.packageSet.editingData = &sconc;
+        model.grid().currentSpeciesIndex = 1;
+        model.packageSet().editingData = &sconc;
         ASSERT_TRUE(sconc.StartEdit());
         {
             ValueDialogAnswer typed("65");
@@ -325,7 +325,7 @@ TEST_F(FiveLayers, ASpeciesArrayEditedInASectionChangesThatSpeciesOnly)
                   65.0);
         EXPECT_FALSE(workingFile("MDT_MT3DSCONC", 3));
         ASSERT_TRUE(sconc.FinishEdit(ZObjectData::EditEnd::Keep));
-        model.packageSet.editingData = nullptr;
+        model.packageSet().editingData = nullptr;
     }
 }
 
@@ -335,7 +335,7 @@ TEST_F(FiveLayers, CopyingARowSectionStoresItsEditedLayersAndTheNewRowOfEveryLay
         store("MDT_HK", layer, filled(30, layer + 1.0));
     auto hk = array(XEnum::MDT_HK);
     ASSERT_TRUE(hk->StartEdit());
-    model.packageSet.editingData = hk.get();
+    model.packageSet().editingData = hk.get();
     hk->LoadRowSection(-1, -1, 4);
     hk->rowSectionCellValue = 42;
     ASSERT_TRUE(hk->SetRowSectionCellValue(1, 4, 0));

@@ -85,7 +85,7 @@ protected:
         model.m_qsDisplayName = "Valley";
         ZDatabase(project.path).createModelDataTable("ModelDataBackup");
     }
-    void TearDown() override { model.packageSet.editingData = nullptr; }
+    void TearDown() override { model.packageSet().editingData = nullptr; }
 
     std::unique_ptr<ZModflowAquiferPropertyEditWraper> wrapper()
     {
@@ -264,7 +264,7 @@ TEST_F(EditWrapper, CopyingALayerCopiesShapesBothArraysAndTheirWorkingFiles)
 
 TEST_F(EditWrapper, PolygonStatisticsCountActiveCellsAndAMissingBoundaryAsActive)
 {
-    model.grid.currentLayer = 2;
+    model.grid().currentLayer = 2;
     store("MDT_IBOUND", 2, {1, 0, 1, 0, 1, 0, 1, 0, -1, 1});
     auto w = wrapper();
     w->LoadData(-1, 2, -1, true, false);
@@ -286,8 +286,8 @@ TEST_F(EditWrapper, PolygonStatisticsCountActiveCellsAndAMissingBoundaryAsActive
 TEST_F(EditWrapper, TheCellEditorTakesBothValuesAndTheSameNumbersChangeNothing)
 {
     storeBoth(1.0, 2.0);
-    model.grid.currentColumn = 3;
-    model.grid.currentRow = 1;
+    model.grid().currentColumn = 3;
+    model.grid().currentRow = 1;
     auto w = wrapper();
     ASSERT_TRUE(w->StartEdit());
     {

@@ -105,11 +105,11 @@ TEST_F(EvapotranspirationDialogs, EachArealDialogRowShowsItsFieldAndRefusesWithI
     ZModflowData* model = project.model.get();
     const Case cases[] = {
         {rch, ArealFieldForms::rch(), [model] { return std::make_unique<ModflowRCHDialog>(
-            &model->packageSet, QList<double>{1, 1, 0, 0}, nullptr, QString()); }},
+            &model->packageSet(), QList<double>{1, 1, 0, 0}, nullptr, QString()); }},
         {evt, ArealFieldForms::evt(), [model] { return std::make_unique<ModflowEVTDialog>(
-            &model->packageSet, QList<double>{1, 1, 1, 1, 0, 0}, nullptr, QString()); }},
+            &model->packageSet(), QList<double>{1, 1, 1, 1, 0, 0}, nullptr, QString()); }},
         {ets, ArealFieldForms::ets(), [model] { return std::make_unique<ModflowETSDialog>(
-            &model->packageSet, segmentValues(1), nullptr, QString()); }},
+            &model->packageSet(), segmentValues(1), nullptr, QString()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.package->m_qsDisplayName.toStdString());
@@ -191,8 +191,8 @@ TEST_F(EvapotranspirationDialogs, ValueRowsCarryTheirLabelsAndHelp)
         {"sbIETS", {}, layerHelp, layerHelp},
         {"sbParameterNumber", {}, numberHelp, numberHelp},
     };
-    ModflowEVTDialog evtDialog(&project.model->packageSet, {1, 1, 1, 1, 0, 0}, nullptr, QString());
-    ModflowETSDialog etsDialog(&project.model->packageSet, segmentValues(1), nullptr, QString());
+    ModflowEVTDialog evtDialog(&project.model->packageSet(), {1, 1, 1, 1, 0, 0}, nullptr, QString());
+    ModflowETSDialog etsDialog(&project.model->packageSet(), segmentValues(1), nullptr, QString());
     for (const auto& [dialog, texts] : {std::make_pair(static_cast<QDialog*>(&evtDialog), evtTexts),
                                         std::make_pair(static_cast<QDialog*>(&etsDialog), etsTexts)})
         for (const Text& t : texts) {
@@ -228,10 +228,10 @@ TEST_F(EvapotranspirationDialogs, EvtValuesAreShownTruncatedAndClampedWithTheCur
         {{1e-9, 100, 2, 0, 10000, 0}, "1E-09", 1, 9999, 0, false},
         {{-3, 100, 2, 2.7, 12, 2}, "-3", 2, 12, 2, false},
     };
-    project.model->grid.currentRow = 3;
-    project.model->grid.currentColumn = 7;
+    project.model->grid().currentRow = 3;
+    project.model->grid().currentColumn = 7;
     for (const Case& c : cases) {
-        ModflowEVTDialog dialog(&project.model->packageSet, c.values, nullptr, QString());
+        ModflowEVTDialog dialog(&project.model->packageSet(), c.values, nullptr, QString());
         EXPECT_EQ(dialog.leETRate->text(), c.rate);
         EXPECT_EQ(dialog.leETSurface->text(), "100");
         EXPECT_EQ(dialog.sbIEVT->value(), c.ievt);
@@ -249,7 +249,7 @@ TEST_F(EvapotranspirationDialogs, EvtNumbersAreCheckedInFormOrderOnOkAndOnApply)
     evt->LoadData(0, -1, -1, true, false);
     ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, 0.001);
     polygon.values = {0.001, 1, 1, 1, 0};
-    ModflowEVTDialog dialog(&project.model->packageSet, {0.001, 1, 1, 1, 0, 0}, nullptr, QString());
+    ModflowEVTDialog dialog(&project.model->packageSet(), {0.001, 1, 1, 1, 0, 0}, nullptr, QString());
     dialog.m_pPolygon = &polygon;
     dialog.ShowApplyButtons(true);
     dialog.leETRate->clear();
@@ -284,8 +284,8 @@ TEST_F(EvapotranspirationDialogs, EvtNumbersAreCheckedInFormOrderOnOkAndOnApply)
 TEST_F(EvapotranspirationDialogs, EvtRolesOfTheEditor)
 {
     evt->LoadData(0, -1, -1, true, false);
-    project.model->grid.currentRow = 1;
-    project.model->grid.currentColumn = 2;
+    project.model->grid().currentRow = 1;
+    project.model->grid().currentColumn = 2;
     bool applyVisible = true;
     QString title, position;
     {
@@ -344,7 +344,7 @@ TEST_F(EvapotranspirationDialogs, EvtRolesOfTheEditor)
 
 TEST_F(EvapotranspirationDialogs, EtsTableFollowsNetsegOnceItsEditingFinishes)
 {
-    ModflowETSDialog dialog(&project.model->packageSet, segmentValues(4), nullptr, QString());
+    ModflowETSDialog dialog(&project.model->packageSet(), segmentValues(4), nullptr, QString());
     EXPECT_FALSE(dialog.pbOK->isDefault());
     EXPECT_EQ(dialog.table->rowCount(), 9);
     EXPECT_EQ(dialog.table->item(2, 0)->text(), "3");
@@ -372,7 +372,7 @@ TEST_F(EvapotranspirationDialogs, EtsProportionIsCheckedWhenItsCellIsLeftAndOnOk
 {
     // An open editor would write its text back when the cell is left: each case a new dialog.
     for (const char* refused : {"1.2", "-0.1", ""}) {
-        ModflowETSDialog dialog(&project.model->packageSet, segmentValues(4), nullptr, QString());
+        ModflowETSDialog dialog(&project.model->packageSet(), segmentValues(4), nullptr, QString());
         QTableWidget* table = dialog.table;
         table->setCurrentCell(0, 1);
         table->item(0, 1)->setText(refused);
@@ -382,7 +382,7 @@ TEST_F(EvapotranspirationDialogs, EtsProportionIsCheckedWhenItsCellIsLeftAndOnOk
         EXPECT_EQ(table->currentRow(), 0) << refused;
         EXPECT_EQ(table->currentColumn(), 1) << refused;
     }
-    ModflowETSDialog dialog(&project.model->packageSet, segmentValues(4), nullptr, QString());
+    ModflowETSDialog dialog(&project.model->packageSet(), segmentValues(4), nullptr, QString());
     QTableWidget* table = dialog.table;
     table->setCurrentCell(0, 1);
     session.setChanged(false);

@@ -94,7 +94,7 @@ ZBaseline2D rowPolyline(const QList<QList<double>>& series)
 
 TEST_F(FHBDialog, InstancesStepStopAtTheEndsAndDeleteToTheOneBefore)
 {
-    ModflowFHBDialog dialog(model.packageSet.packageAs<ZModflowFHBPackage>(PackageKind::FHB), threeInstances(), 0, 1, 1,
+    ModflowFHBDialog dialog(model.packageSet().packageAs<ZModflowFHBPackage>(PackageKind::FHB), threeInstances(), 0, 1, 1,
                             nullptr, QString());
     EXPECT_FALSE(dialog.pbPrevious->isEnabled());
     EXPECT_TRUE(dialog.pbNext->isEnabled());
@@ -113,7 +113,7 @@ TEST_F(FHBDialog, InstancesStepStopAtTheEndsAndDeleteToTheOneBefore)
 
 TEST_F(FHBDialog, ANoneInstanceDisablesItsSeriesAndOkPadsTheSeriesToTheTimes)
 {
-    ModflowFHBDialog none(model.packageSet.packageAs<ZModflowFHBPackage>(PackageKind::FHB), {Cell(0, 0, 0, 0)}, 0, 0, 0,
+    ModflowFHBDialog none(model.packageSet().packageAs<ZModflowFHBPackage>(PackageKind::FHB), {Cell(0, 0, 0, 0)}, 0, 0, 0,
                           nullptr, QString());
     EXPECT_FALSE(none.pbTimeSeries->isEnabled());
     EXPECT_EQ(none.label_TimeSeries->text(), "Time Series");
@@ -122,7 +122,7 @@ TEST_F(FHBDialog, ANoneInstanceDisablesItsSeriesAndOkPadsTheSeriesToTheTimes)
 
     Cell flow(0, 2, 1, Cell::SpecifiedFlow);  // layer, column, row
     flow.var = {4, 5, 6};
-    ModflowFHBDialog dialog(model.packageSet.packageAs<ZModflowFHBPackage>(PackageKind::FHB), {flow}, 0, 1, 2, nullptr,
+    ModflowFHBDialog dialog(model.packageSet().packageAs<ZModflowFHBPackage>(PackageKind::FHB), {flow}, 0, 1, 2, nullptr,
                             QString());
     fhb->BDTIM = {0, 1, 2, 3, 4};
     dialog.accept();
@@ -134,7 +134,7 @@ TEST_F(FHBDialog, ANoneInstanceDisablesItsSeriesAndOkPadsTheSeriesToTheTimes)
 
 TEST_F(FHBDialog, ResetModeShowsTheScopeAndHidesTheNavigation)
 {
-    ModflowFHBDialog dialog(model.packageSet.packageAs<ZModflowFHBPackage>(PackageKind::FHB), threeInstances(), 0, 1, 1,
+    ModflowFHBDialog dialog(model.packageSet().packageAs<ZModflowFHBPackage>(PackageKind::FHB), threeInstances(), 0, 1, 1,
                             nullptr, QString());
     dialog.SetResetMode(true);
     EXPECT_FALSE(dialog.comboBox->isHidden());
@@ -143,7 +143,7 @@ TEST_F(FHBDialog, ResetModeShowsTheScopeAndHidesTheNavigation)
 
 TEST_F(FHBDialog, TheCellDialogsTipsAndHelpReadAsOneSentence)
 {
-    ModflowFHBDialog dialog(model.packageSet.packageAs<ZModflowFHBPackage>(PackageKind::FHB), threeInstances(), 0, 1, 1,
+    ModflowFHBDialog dialog(model.packageSet().packageAs<ZModflowFHBPackage>(PackageKind::FHB), threeInstances(), 0, 1, 1,
                             nullptr, QString());
     struct Case {
         const char* name;
@@ -194,9 +194,9 @@ TEST_F(FHBDialog, TheCellDialogsTipsAndHelpReadAsOneSentence)
 TEST_F(FHBDialog, TheCurrentCellsEditGoesThroughTheDialog)
 {
     PackageInterfaces::of(PackageKind::FHB).cellEditor();
-    model.grid.currentLayer = 1;
-    model.grid.currentRow = 0;
-    model.grid.currentColumn = 2;
+    model.grid().currentLayer = 1;
+    model.grid().currentRow = 0;
+    model.grid().currentColumn = 2;
     ModalDriver<ModflowFHBDialog> driver([](ModflowFHBDialog* dialog) {
         dialog->cbBoundary->setCurrentIndex(Cell::SpecifiedHead);
         dialog->cbFace->setCurrentIndex(Cell::kLateralFaces);
@@ -226,8 +226,8 @@ TEST_F(FHBDialog, ATimeWithoutAValueIsWrittenAsTheSeriesTableShowsIt)
     ASSERT_TRUE(fhb->SaveData(-1, -1, -1));
     ASSERT_TRUE(fhb->LoadData(-1, -1, -1, true, true));
     PackageInterfaces::of(PackageKind::FHB).cellEditor();
-    model.grid.currentLayer = model.grid.currentRow = 0;
-    model.grid.currentColumn = 1;
+    model.grid().currentLayer = model.grid().currentRow = 0;
+    model.grid().currentColumn = 1;
     QList<QList<double>> shown;
     ModalDriver<ModflowFHBDialog> driver([&shown](ModflowFHBDialog* dialog) {
         for (int instance = 0; instance < 2; ++instance) {
@@ -267,7 +267,7 @@ TEST_F(FHBDialog, ATimeWithoutAValueIsWrittenAsTheSeriesTableShowsIt)
 TEST_F(FHBDialog, ShapeFormsShowTheirRowsAndTheBoundaryTypeDecidesTheSeriesButton)
 {
     ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, 0);
-    ModflowFHBPolygonDialog area(&model.packageSet, &polygon, nullptr, QString());
+    ModflowFHBPolygonDialog area(&model.packageSet(), &polygon, nullptr, QString());
     EXPECT_EQ(area.windowTitle(), "Flow and Head Boundary Package");
     ASSERT_TRUE(area.pbApplyBoundary && area.pbApplyFace && area.pbApplyTimeSeries && area.pbApplyConc);
     EXPECT_EQ(area.cbFace->whatsThis(), "IAUX is not used by MODFLOW, but can be used by MODPATH as the cell face "
@@ -281,7 +281,7 @@ TEST_F(FHBDialog, ShapeFormsShowTheirRowsAndTheBoundaryTypeDecidesTheSeriesButto
     EXPECT_EQ(area.label_TimeSeries->text(), "Time Series of Specified-Flow");
 
     ZBaseline2D line = rowPolyline({});
-    ModflowFHBPolylineDialog vertex(&model.packageSet, line.vertices.at(0), nullptr, QString());
+    ModflowFHBPolylineDialog vertex(&model.packageSet(), line.vertices.at(0), nullptr, QString());
     EXPECT_EQ(vertex.findChild<QPushButton*>("pbApplyBoundary"), nullptr);
     EXPECT_EQ(vertex.cbBoundary->toolTip(), "This applies to the polyline.");
     struct Case {
@@ -295,7 +295,7 @@ TEST_F(FHBDialog, ShapeFormsShowTheirRowsAndTheBoundaryTypeDecidesTheSeriesButto
     EXPECT_EQ(vertex.label_TimeSeries->text(), "Time Series of Specified-Flow");
 
     SmallGridProject withoutFhb{1};
-    ModflowFHBPolygonDialog empty(&withoutFhb.model->packageSet, &polygon, nullptr, QString());
+    ModflowFHBPolygonDialog empty(&withoutFhb.model->packageSet(), &polygon, nullptr, QString());
     EXPECT_EQ(empty.pbOK, nullptr);
     EXPECT_TRUE(empty.findChildren<QWidget*>().isEmpty()) << "no FHB package: an empty window";
 }
@@ -307,7 +307,7 @@ TEST_F(FHBDialog, PolygonAppliesGiveOneValueToTheCellsAndCancelKeepsThePolygon)
     ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, 0);
     polygon.values = {Cell::SpecifiedFlow, 0, kNoValue, kNoValue};
     polygon.var = {5, 6};
-    ModflowFHBPolygonDialog dialog(&model.packageSet, &polygon, nullptr, QString());
+    ModflowFHBPolygonDialog dialog(&model.packageSet(), &polygon, nullptr, QString());
     dialog.setValues(polygon.values, polygon.var);
 
     dialog.cbFace->setCurrentIndex(dialog.cbFace->findText("-1: Lateral Faces"));
@@ -330,7 +330,7 @@ TEST_F(FHBDialog, APolylineSeriesApplyPadsTheOtherVerticesAndKeepsTheEditedOne)
 {
     fhb->m_cells = flowCells({0, 1, 2, 3, 4, 5});
     ZBaseline2D line = rowPolyline({{1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}});
-    ModflowFHBPolylineDialog dialog(&model.packageSet, line.vertices.at(0), nullptr, QString());
+    ModflowFHBPolylineDialog dialog(&model.packageSet(), line.vertices.at(0), nullptr, QString());
     dialog.m_pPolyline = &line;
     dialog.m_nVertex = 0;
     dialog.setValues({1, 2, 3, 4, 5, 6}, line.properties);
@@ -354,7 +354,7 @@ TEST_F(FHBDialog, TheSeriesEditorShowsAValuePerTimeOfTheList)
 {
     fhb->BDTIM = {0, 1, 2, 3, 4};
     ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, 0);
-    ModflowFHBPolygonDialog dialog(&model.packageSet, &polygon, nullptr, QString());
+    ModflowFHBPolygonDialog dialog(&model.packageSet(), &polygon, nullptr, QString());
     dialog.setValues({Cell::SpecifiedHead, 0}, {7, 8, 9});
     QList<double> shown;
     ModalDriver<BDTimeSeriesDialog> driver([&shown](BDTimeSeriesDialog* series) {

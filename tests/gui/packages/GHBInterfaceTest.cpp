@@ -51,7 +51,7 @@ TEST_F(GHBInterface, InstancesKeepUneditedValuesAndUnsetConcentrations)
 {
     ZModflowGHBCell first = ghbEntry(0, 0, 3, 100.123456789012345, 5);
     first.parameterNumber = 7;
-    ModflowGHBDialog dialog(model.packageSet.typedPackage(PackageKind::GHB), {first}, 0, 0, 3, nullptr, QString());
+    ModflowGHBDialog dialog(model.packageSet().typedPackage(PackageKind::GHB), {first}, 0, 0, 3, nullptr, QString());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "General-Head Boundary Package");
     EXPECT_EQ(dialog.label->text(), "Instance 1 of 1 at [1, 1, 4]");
@@ -75,7 +75,7 @@ TEST_F(GHBInterface, InstancesKeepUneditedValuesAndUnsetConcentrations)
     EXPECT_EQ(cells[1].Cond, 3);
     EXPECT_EQ(cells[1].cellindex3D, 3);
 
-    ModflowGHBDialog only(model.packageSet.typedPackage(PackageKind::GHB), {first}, 0, 0, 3, nullptr, QString());
+    ModflowGHBDialog only(model.packageSet().typedPackage(PackageKind::GHB), {first}, 0, 0, 3, nullptr, QString());
     only.show();
     only.actionDelete->trigger();
     EXPECT_EQ(only.leCd->text(), "0");
@@ -91,7 +91,7 @@ TEST_F(GHBInterface, EachFieldIsNamedOnceInTheModelsUnits)
     model.timeUnit = 3;    // days
     const QStringList named{"Hydraulic Head on Boundary [m]", "Boundary Conductance [m^2/d]", "GHB Elevation (SEAWAT) [m]",
                             "Water Density at GHB (SEAWAT) [M/m^3]", "Parameter Number (PEST) [-]"};
-    ModflowGHBDialog dialog(model.packageSet.typedPackage(PackageKind::GHB), {ghbEntry(0, 0, 3, 10, 5)}, 0, 0, 3,
+    ModflowGHBDialog dialog(model.packageSet().typedPackage(PackageKind::GHB), {ghbEntry(0, 0, 3, 10, 5)}, 0, 0, 3,
                             nullptr, QString());
     const QStringList labels = labelTexts(dialog);
     for (const QString& shown : named + QStringList{"Concentration (MT3D/SEAWAT) [M/m^3]"})
@@ -109,9 +109,9 @@ TEST_F(GHBInterface, EachFieldIsNamedOnceInTheModelsUnits)
 
 TEST_F(GHBInterface, EditingACellFromTheMapPlacesItsEntriesThere)
 {
-    model.grid.currentLayer = 0;
-    model.grid.currentRow = 0;
-    model.grid.currentColumn = 1;
+    model.grid().currentLayer = 0;
+    model.grid().currentRow = 0;
+    model.grid().currentColumn = 1;
     ghb->m_Cells = {ghbEntry(0, 0, 1, 1, 1), ghbEntry(0, 0, 4, 2, 2)};
     ModalDriver<ModflowGHBDialog> driver([](ModflowGHBDialog* dialog) {
         typeInto(dialog->leCd, "0");
@@ -131,7 +131,7 @@ TEST_F(GHBInterface, PolygonDialogChecksAFieldBeforeApplyingIt)
 {
     ZPolygon2D polygon = rectangle(0, 0, 200, 40, 1, 0);  // every cell of the row
     ghb->m_Cells = {ghbEntry(0, 0, 1, 1, 4), ghbEntry(0, 0, 2, 1, 4)};
-    ModflowGHBPolygonDialog dialog(&model.packageSet, QList<double>{ModflowCell::NoValue, 2}, nullptr, QString());
+    ModflowGHBPolygonDialog dialog(&model.packageSet(), QList<double>{ModflowCell::NoValue, 2}, nullptr, QString());
     dialog.m_pPolygon = &polygon;
     dialog.show();
     ASSERT_TRUE(dialog.SetValues({2.5, 10, 3, 8, 1000}));
@@ -216,9 +216,9 @@ TEST_F(GHBInterface, OnlyPositiveConductancesAreDrawnAndTheTableSetsOneColour)
 
 TEST_F(GHBInterface, ResetFillsTheChosenScopeWithPositiveConductances)
 {
-    model.grid.currentLayer = 0;
-    model.grid.currentRow = 0;
-    model.grid.currentColumn = 2;
+    model.grid().currentLayer = 0;
+    model.grid().currentRow = 0;
+    model.grid().currentColumn = 2;
     ghb->m_Cells = {ghbEntry(0, 0, 2, 1, 1)};
     QString title;
     bool scopeShown = false;

@@ -115,7 +115,7 @@ TEST_F(HFBInterface, TheDialogChecksTheCharacteristicAndDropsBarriersWithoutAFac
 {
     const QList<QPair<const char*, bool>> entries{{"-1", false}, {"abc", false}, {"", false}, {"0", true}, {"1e-3", true}};
     for (const auto& [text, accepted] : entries) {
-        ModflowHFBDialog dialog(model.packageSet.typedPackage(PackageKind::HFB), {barrier(0, 1, 2, Face::Right, 0.5)},
+        ModflowHFBDialog dialog(model.packageSet().typedPackage(PackageKind::HFB), {barrier(0, 1, 2, Face::Right, 0.5)},
                                 0, 1, 2, nullptr, QString());
         dialog.show();
         typeInto(dialog.leHydchr, text);
@@ -127,7 +127,7 @@ TEST_F(HFBInterface, TheDialogChecksTheCharacteristicAndDropsBarriersWithoutAFac
     }
 
     ZModflowHFBCell fine = barrier(0, 9, 4, Face::Back, 0.000123456789012345);
-    ModflowHFBDialog dialog(model.packageSet.typedPackage(PackageKind::HFB),
+    ModflowHFBDialog dialog(model.packageSet().typedPackage(PackageKind::HFB),
                             {barrier(0, 9, 4, Face::Left, 1.0), fine, barrier(0, 9, 4, Face::Front, 2.0)}, 0, 9, 4,
                             nullptr, QString());
     dialog.show();
@@ -186,7 +186,7 @@ TEST_F(HFBInterface, TheVertexDialogGivesAPolylineTheBarriersItDraws)
     hfb->polylines = {line};
     hfb->pickedVertex = 0;
     hfb->pickedText = QStringLiteral("VBaseline2D");
-    model.grid.currentLayer = 1;
+    model.grid().currentLayer = 1;
     project.dis->UpdateGridGeometry();
 
     const auto pickMenu = PackageShapeMenus::pickMenu(*hfb, tools, nullptr);
@@ -253,13 +253,13 @@ TEST_F(HFBInterface, BarriersAreDrawnOnTheirFaces)
     hfb->m_Cells = {barrier(0, 0, 0, Face::Left, 1.0), barrier(1, 1, 1, Face::Front, 1.0),
                     barrier(0, 1, 0, Face::Right, 1.0), barrier(0, 1, 2, Face::Left, 1.0)};
     hfb->RefreshDisplayCells(0);
-    model.grid.currentLayer = 0;
+    model.grid().currentLayer = 0;
     ASSERT_TRUE(visual.BuildActors());
     QList<Drawn> map = drawnIn(visual.m_props1);
     ASSERT_EQ(map.size(), 1);
     ASSERT_EQ(map.at(0).points.size(), 6) << "the layer-2 barrier is not on the map of layer 1";
     // The outer left face of column 0: from (column, row) to (column, row + 1).
-    const QVector<ZPoint2D>& nodes = model.grid.discretization->worldGridNodes;
+    const QVector<ZPoint2D>& nodes = model.grid().discretization->worldGridNodes;
     EXPECT_DOUBLE_EQ(map.at(0).points.at(0).at(0), nodes.at(0).x);
     EXPECT_DOUBLE_EQ(map.at(0).points.at(0).at(1), nodes.at(0).y);
     EXPECT_DOUBLE_EQ(map.at(0).points.at(1).at(0), nodes.at(4).x);

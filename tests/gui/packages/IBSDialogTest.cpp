@@ -63,7 +63,7 @@ TEST_F(IBSDialogTest, ChecksStopAtTheFirstFieldThatFails)
         {"0", "0", "0", "", "Starting compaction must be >= 0."},
     };
     for (const auto& c : cases) {
-        ModflowIBSDialog dialog(&project.model->packageSet, {0, 0, 0, 0, 0}, nullptr, QString());
+        ModflowIBSDialog dialog(&project.model->packageSet(), {0, 0, 0, 0, 0}, nullptr, QString());
         dialog.lePreconsolidationHead->setText(c.hc);
         dialog.leElasticStorageFactor->setText(c.sfe);
         dialog.leInelasticStorageFactor->setText(c.sfv);
@@ -76,10 +76,10 @@ TEST_F(IBSDialogTest, ChecksStopAtTheFirstFieldThatFails)
 
 TEST_F(IBSDialogTest, ValuesAreShownWithTwelveDigitsAndTheCurrentCell)
 {
-    project.model->grid.currentLayer = 2;
-    project.model->grid.currentRow = 9;
-    project.model->grid.currentColumn = 4;
-    ModflowIBSDialog dialog(&project.model->packageSet, {1.0 / 3.0, 0.1, 1e-20, 0, 7.9}, nullptr, QString());
+    project.model->grid().currentLayer = 2;
+    project.model->grid().currentRow = 9;
+    project.model->grid().currentColumn = 4;
+    ModflowIBSDialog dialog(&project.model->packageSet(), {1.0 / 3.0, 0.1, 1e-20, 0, 7.9}, nullptr, QString());
     EXPECT_EQ(dialog.lePreconsolidationHead->text(), "0.333333333333");
     EXPECT_EQ(dialog.leElasticStorageFactor->text(), "0.1");
     EXPECT_EQ(dialog.leInelasticStorageFactor->text(), "1E-20");

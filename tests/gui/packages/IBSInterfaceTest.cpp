@@ -42,7 +42,7 @@ TEST_F(IBSInterface, AStoredPackageComesBackAndItsSwitchesChooseTheOfferedResult
     auto* item = dynamic_cast<XModflowPackageItem*>(modelChildItemFactory(ModelChildItemKind::Package)(request));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->caption(), "Interbed Storage");
-    auto* ibs = model->packageSet.packageAs<Ibs>(PackageKind::IBS);
+    auto* ibs = model->packageSet().packageAs<Ibs>(PackageKind::IBS);
     ASSERT_NE(ibs, nullptr);
     EXPECT_FALSE(ibs->saveCompaction);
     ASSERT_NE(item->settingTable(), nullptr);

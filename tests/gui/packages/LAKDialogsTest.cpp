@@ -69,10 +69,10 @@ protected:
         StressPeriod transient;
         transient.isSteady = false;
         project.dis->periods = {transient, steady};
-        model.grid.currentLayer = 0;
-        model.grid.currentRow = 4;
-        model.grid.currentColumn = 6;
-        model.sessionLink.setPreferences(&appData.preferences());  // as the model item hands them over
+        model.grid().currentLayer = 0;
+        model.grid().currentRow = 4;
+        model.grid().currentColumn = 6;
+        model.sessionLink().setPreferences(&appData.preferences());  // as the model item hands them over
         lak = new ZModflowLAKPackage(&model, nullptr);  // owned by the model
         lak->m_NumberOfLakes = 2;
         lak->m_Lakes = {{0, lakeWith(101.5, 0.25, "north", QColor(1, 2, 3))},
@@ -122,7 +122,7 @@ TEST_F(LAKDialogTest, PickedCellsShowTheirLakeOrNone)
     XPropertyTableWidget table(nullptr, nullptr);
     table.setColumnCount(2);
     int row = 0;
-    ListPackagePropertyRows::AppendCellProperties(lak, 0, model.grid.GetCellIndex3D(2, 1, 0), &table, &row);
+    ListPackagePropertyRows::AppendCellProperties(lak, 0, model.grid().GetCellIndex3D(2, 1, 0), &table, &row);
     ASSERT_EQ(row, 4);
     EXPECT_EQ(table.item(0, 0)->text(), "Lake at [1, 2, 3]");
     EXPECT_EQ(table.item(0, 0)->toolTip(), "cell location is given in [layer, row, column]");
@@ -139,7 +139,7 @@ TEST_F(LAKDialogTest, PickedCellsShowTheirLakeOrNone)
         lak->m_LKARR = lakes;
         row = 0;
         table.setRowCount(0);
-        ListPackagePropertyRows::AppendCellProperties(lak, 0, model.grid.GetCellIndex3D(0, 0, 0), &table, &row);
+        ListPackagePropertyRows::AppendCellProperties(lak, 0, model.grid().GetCellIndex3D(0, 0, 0), &table, &row);
         ASSERT_EQ(row, 2);
         EXPECT_EQ(table.item(0, 0)->text(), "Lake at [1, 1, 1]");
         EXPECT_EQ(table.item(1, 0)->text(), "None");
@@ -273,7 +273,7 @@ TEST_F(LAKDialogTest, LakeRowsComeFromThePackageOrTheDefaultsAndFollowTheStressP
     EXPECT_EQ(table->item(0, Column::MinimumStage)->flags(), Qt::NoItemFlags) << "the first period is transient";
     EXPECT_EQ(table->item(0, Column::MaximumStage)->flags(), Qt::NoItemFlags);
 
-    model.grid.currentStressPeriod = 1;
+    model.grid().currentStressPeriod = 1;
     auto steady = open();
     EXPECT_TRUE(steady->lakeTable->item(0, Column::MinimumStage)->flags() & Qt::ItemIsEditable);
 }
@@ -456,9 +456,9 @@ TEST_F(LAKFixtureDialogTest, TheImportedLakeShowsAndOKWritesTheSameFile)
     ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/l1a2k", work));
     std::unique_ptr<ZModflowData> model = importFixtureModel(work + "/l1a2k.nam", "l1", folder.path());
     ASSERT_NE(model, nullptr);
-    auto* lak = model->packageSet.packageAs<ZModflowLAKPackage>(PackageKind::LAK);
+    auto* lak = model->packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     ASSERT_NE(lak, nullptr);
-    model->grid.currentStressPeriod = 0;
+    model->grid().currentStressPeriod = 0;
     ASSERT_TRUE(lak->LoadData(0, 0, -1, true, false));
     const QString out = folder.filePath("out");
     QDir().mkpath(out);
@@ -501,11 +501,11 @@ TEST_F(LAKFixtureDialogTest, TheImportedGageOutputIsShownEditedAndWritten)
     ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/l1a2k", work));
     std::unique_ptr<ZModflowData> model = importFixtureModel(work + "/l1a2k.nam", "l1", folder.path());
     ASSERT_NE(model, nullptr);
-    auto* lak = model->packageSet.packageAs<ZModflowLAKPackage>(PackageKind::LAK);
+    auto* lak = model->packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     ASSERT_NE(lak, nullptr);
-    model->grid.currentStressPeriod = 0;
+    model->grid().currentStressPeriod = 0;
     ASSERT_TRUE(lak->LoadData(0, 0, -1, true, false));
-    auto* gageFile = model->packageSet.packageAs<ZModflowGagePackage>(PackageKind::GAGE);
+    auto* gageFile = model->packageSet().packageAs<ZModflowGagePackage>(PackageKind::GAGE);
     ASSERT_NE(gageFile, nullptr);
     ZModflowGagePackage& gages = *gageFile;
     const auto unitsNamed = [&] {

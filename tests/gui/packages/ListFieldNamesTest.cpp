@@ -82,7 +82,7 @@ protected:
         cell.var = {1.0, 2.0};
         return cell;
     }
-    int cellIndex() const { return model.grid.GetCellIndex3D(1, 0, 0); }
+    int cellIndex() const { return model.grid().GetCellIndex3D(1, 0, 0); }
 
     ZModflowRIVPackage* riv = new ZModflowRIVPackage(&model);  // each owned by the model
     ZModflowDRTPackage* drt = new ZModflowDRTPackage(&model);
@@ -109,7 +109,7 @@ TEST_F(ListFieldNames, EachFieldIsNamedOnceInTheModelsUnits)
     const char* const concentration = "Concentration (MT3D/SEAWAT) [M/m^3]";
     const KindNames kinds[] = {
         {"RIV",
-         [&] { return std::make_unique<ModflowRIVDialog>(model.packageSet.typedPackage(PackageKind::RIV),
+         [&] { return std::make_unique<ModflowRIVDialog>(model.packageSet().typedPackage(PackageKind::RIV),
                                                          QList<ZModflowRiverCell>{river()}, 0, 0, 1, nullptr, QString()); },
          [&] { riv->m_Cells = {river()}; return riv; },
          [](ZModflowPackage* p) { return highlightChoices<XModflowModelRIVSettingTable>(p, "River"); },
@@ -122,7 +122,7 @@ TEST_F(ListFieldNames, EachFieldIsNamedOnceInTheModelsUnits)
          {"Riverbed Conductance (Criv) [m^2/d]", "River Stage (hriv) [m]", "Elevation of the Riverbed Bottom (Briv) [m]",
           "Thickness of Riverbed Sediments (SEAWAT) [m]", "River Water Density (SEAWAT) [M/m^3]", pest}},
         {"DRT",
-         [&] { return std::make_unique<ModflowDRTDialog>(model.packageSet.typedPackage(PackageKind::DRT),
+         [&] { return std::make_unique<ModflowDRTDialog>(model.packageSet().typedPackage(PackageKind::DRT),
                                                          QList<ZModflowDRTCell>{drainReturn()}, 0, 0, 1, nullptr,
                                                          QString()); },
          [&] { drt->m_Cells = {drainReturn()}; return drt; },
@@ -134,7 +134,7 @@ TEST_F(ListFieldNames, EachFieldIsNamedOnceInTheModelsUnits)
           "Return-Flow Proportion [-]", concentration},
          {"Hydraulic Conductance [m^2/d]", "Elevation [m]", "Elevation of Drain Bottom (SEAWAT) [m]", pest}},
         {"HFB",
-         [&] { return std::make_unique<ModflowHFBDialog>(model.packageSet.typedPackage(PackageKind::HFB),
+         [&] { return std::make_unique<ModflowHFBDialog>(model.packageSet().typedPackage(PackageKind::HFB),
                                                          QList<ZModflowHFBCell>{barrier()}, 0, 0, 1, nullptr, QString()); },
          [&] { hfb->m_Cells = {barrier()}; return hfb; },
          [](ZModflowPackage* p) { return highlightChoices<XModflowModelHFBSettingTable>(p, "Barrier"); },
@@ -142,7 +142,7 @@ TEST_F(ListFieldNames, EachFieldIsNamedOnceInTheModelsUnits)
          {"HFB at [1, 1, 2]", "Instance #1", "Barrier Direction [-]", "Hydraulic Characteristic", pest},
          {"Hydraulic Characteristic", pest}},
         {"STR",
-         [&] { return std::make_unique<ModflowSTRDialog>(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR),
+         [&] { return std::make_unique<ModflowSTRDialog>(model.packageSet().packageAs<ZModflowSTRPackage>(PackageKind::STR),
                                                          QList<ZModflowSTRCell>{reach()}, 0, nullptr, QString()); },
          [&] { str->m_PeriodData.Reaches = {reach()}; return str; },
          [](ZModflowPackage* p) { return highlightChoices<XModflowModelSTRSettingTable>(p, "Stream"); },
@@ -161,7 +161,7 @@ TEST_F(ListFieldNames, EachFieldIsNamedOnceInTheModelsUnits)
           "Elevation of Streambed Bottom (Bstr) [m]", "Width of the Stream Channel (Wstr) [m]",
           "Slope of the Stream Channel [-]", "Manning's Roughness Coefficient [d/m^(1/3)]", pest}},
         {"FHB",
-         [&] { return std::make_unique<ModflowFHBDialog>(model.packageSet.packageAs<ZModflowFHBPackage>(PackageKind::FHB),
+         [&] { return std::make_unique<ModflowFHBDialog>(model.packageSet().packageAs<ZModflowFHBPackage>(PackageKind::FHB),
                                                          QList<ZModflowFHBCell>{flowBoundary()}, 0, 0, 1, nullptr,
                                                          QString()); },
          [&] { fhb->m_cells = {flowBoundary()}; return fhb; },
@@ -187,7 +187,7 @@ TEST_F(ListFieldNames, EachFieldIsNamedOnceInTheModelsUnits)
 // of a shape's own (a conductance per unit area or length) shows its own unit in the model's.
 TEST_F(ListFieldNames, ShapeDialogsShowTheSameWordsAndTheirOwnUnitsInTheModelsUnits)
 {
-    ModflowSTRPolylineDialog vertex(&model.packageSet, {}, 0, 0, {}, nullptr, QString());
+    ModflowSTRPolylineDialog vertex(&model.packageSet(), {}, 0, 0, {}, nullptr, QString());
     const QString stage = "Stream Stage (h<sub>str</sub>) [m]:";
     EXPECT_TRUE(labelTexts(vertex).contains(stage)) << qPrintable(labelTexts(vertex).join(" | "));
     EXPECT_TRUE(labelTexts(vertex).contains("Streambed Conductance per Unit Length [m/d]:"));
@@ -196,13 +196,13 @@ TEST_F(ListFieldNames, ShapeDialogsShowTheSameWordsAndTheirOwnUnitsInTheModelsUn
     shown.setHtml(stage);
     EXPECT_EQ(shown.toPlainText(), "Stream Stage (hstr) [m]:");
 
-    const QStringList polygon = labelTexts(ModflowRIVPolygonDialog(&model.packageSet, {}, nullptr, QString()));
-    const QStringList polyline = labelTexts(ModflowRIVPolylineDialog(&model.packageSet, {}, nullptr, QString()));
+    const QStringList polygon = labelTexts(ModflowRIVPolygonDialog(&model.packageSet(), {}, nullptr, QString()));
+    const QStringList polyline = labelTexts(ModflowRIVPolylineDialog(&model.packageSet(), {}, nullptr, QString()));
     for (const QStringList* labels : {&polygon, &polyline})
         EXPECT_TRUE(labels->contains("River Stage (h<sub>riv</sub>) [m]:")) << qPrintable(labels->join(" | "));
     EXPECT_TRUE(polygon.contains("Riverbed Conductance per Unit Area [1/d]:")) << qPrintable(polygon.join(" | "));
     EXPECT_TRUE(polyline.contains("Riverbed Conductance per Unit Length [m/d]:")) << qPrintable(polyline.join(" | "));
-    EXPECT_TRUE(labelTexts(ModflowDRTPolylineDialog(&model.packageSet, QList<double>(), QList<double>(), nullptr,
+    EXPECT_TRUE(labelTexts(ModflowDRTPolylineDialog(&model.packageSet(), QList<double>(), QList<double>(), nullptr,
                                                     QString())).contains("Hydraulic Conductance per Unit Length [m/d]:"));
 }
 
@@ -216,12 +216,12 @@ TEST_F(ListFieldNames, WellDrainAndBoundaryShapeLabelsAreInTheModelsUnits)
     const auto expectLabel = [](const QStringList& labels, const QString& shown) {
         EXPECT_TRUE(labels.contains(shown)) << qPrintable(shown) << " in " << qPrintable(labels.join(" | "));
     };
-    expectLabel(labelTexts(ModflowWellPolygonDialog(&model.packageSet, {}, 0.0, 0.0, 0, nullptr, QString())), "Flow Rate per Unit Area [m/d]:");
-    expectLabel(labelTexts(ModflowWellPolylineDialog(&model.packageSet, {}, 0.0, 0.0, 0, nullptr, QString())), "Flow Rate per Unit Length [m^2/d]:");
-    expectLabel(labelTexts(ModflowDRNPolygonDialog(&model.packageSet, nullptr, QString())), "Drain Conductance per Unit Area [1/d]:");
-    expectLabel(labelTexts(ModflowDRNPolylineDialog(&model.packageSet, nullptr, QString())), "Drain Conductance per Unit Length [m/d]:");
-    expectLabel(labelTexts(ModflowGHBPolygonDialog(&model.packageSet, {}, nullptr, QString())), "Boundary Conductance per Unit Area [1/d]:");
-    expectLabel(labelTexts(ModflowGHBPolylineDialog(&model.packageSet, {}, nullptr, QString())), "Boundary Conductance per Unit Length [m/d]:");
+    expectLabel(labelTexts(ModflowWellPolygonDialog(&model.packageSet(), {}, 0.0, 0.0, 0, nullptr, QString())), "Flow Rate per Unit Area [m/d]:");
+    expectLabel(labelTexts(ModflowWellPolylineDialog(&model.packageSet(), {}, 0.0, 0.0, 0, nullptr, QString())), "Flow Rate per Unit Length [m^2/d]:");
+    expectLabel(labelTexts(ModflowDRNPolygonDialog(&model.packageSet(), nullptr, QString())), "Drain Conductance per Unit Area [1/d]:");
+    expectLabel(labelTexts(ModflowDRNPolylineDialog(&model.packageSet(), nullptr, QString())), "Drain Conductance per Unit Length [m/d]:");
+    expectLabel(labelTexts(ModflowGHBPolygonDialog(&model.packageSet(), {}, nullptr, QString())), "Boundary Conductance per Unit Area [1/d]:");
+    expectLabel(labelTexts(ModflowGHBPolylineDialog(&model.packageSet(), {}, nullptr, QString())), "Boundary Conductance per Unit Length [m/d]:");
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ struct DrnForm {
     {
         ZModflowDRNCell cell;
         cell.Column = 2;
-        return std::make_unique<Dialog>(model.packageSet.typedPackage(PackageKind::DRN), QList<ZModflowDRNCell>{cell}, 0, 0, 2, nullptr, QString());
+        return std::make_unique<Dialog>(model.packageSet().typedPackage(PackageKind::DRN), QList<ZModflowDRNCell>{cell}, 0, 0, 2, nullptr, QString());
     }
     static QList<FormCase> cases()
     {
@@ -76,7 +76,7 @@ struct GhbForm {
     static void prepare(ZModflowData&) {}
     static std::unique_ptr<Dialog> open(ZModflowData& model)
     {
-        return std::make_unique<Dialog>(model.packageSet.typedPackage(PackageKind::GHB), QList<ZModflowGHBCell>{ZModflowGHBCell(0, 2, 0, 0, 0, 0.0)}, 0, 0, 2, nullptr, QString());
+        return std::make_unique<Dialog>(model.packageSet().typedPackage(PackageKind::GHB), QList<ZModflowGHBCell>{ZModflowGHBCell(0, 2, 0, 0, 0, 0.0)}, 0, 0, 2, nullptr, QString());
     }
     static QList<FormCase> cases()
     {
@@ -106,7 +106,7 @@ struct WelForm {
     }
     static std::unique_ptr<Dialog> open(ZModflowData& model)
     {
-        return std::make_unique<Dialog>(model.packageSet.typedPackage(PackageKind::WEL), QList<ZModflowWell>{ZModflowWell(0, 0, 1, 0, 0.0)}, 0, 0, 1, nullptr, QString());
+        return std::make_unique<Dialog>(model.packageSet().typedPackage(PackageKind::WEL), QList<ZModflowWell>{ZModflowWell(0, 0, 1, 0, 0.0)}, 0, 0, 1, nullptr, QString());
     }
     static QList<FormCase> cases()
     {
@@ -141,7 +141,7 @@ struct ChdForm {
         ZModflowCHDCell cell;
         cell.Column = 1;
         cell.flag = 1.0;
-        return std::make_unique<Dialog>(model.packageSet.typedPackage(PackageKind::CHD), QList<ZModflowCHDCell>{cell}, 0, 0, 1, nullptr, QString());
+        return std::make_unique<Dialog>(model.packageSet().typedPackage(PackageKind::CHD), QList<ZModflowCHDCell>{cell}, 0, 0, 1, nullptr, QString());
     }
     // The density is typed under option 1, then the case's option is chosen: only option 1
     // checks (and enables) it.
@@ -188,7 +188,7 @@ struct RivForm {
     static void prepare(ZModflowData&) {}
     static std::unique_ptr<Dialog> open(ZModflowData& model)
     {
-        return std::make_unique<Dialog>(model.packageSet.typedPackage(PackageKind::RIV), QList<ZModflowRiverCell>{ZModflowRiverCell(0, 2, 0, 0, 0, 0.0, 0.0)}, 0,
+        return std::make_unique<Dialog>(model.packageSet().typedPackage(PackageKind::RIV), QList<ZModflowRiverCell>{ZModflowRiverCell(0, 2, 0, 0, 0, 0.0, 0.0)}, 0,
                                         0, 2, nullptr, QString());
     }
     static QList<FormCase> cases()

@@ -129,11 +129,11 @@ protected:
         using Packages = ModelPackageSet*;
         if constexpr (std::is_constructible_v<ShapeDialog, Packages, QList<double>, double, double, int, QWidget*,
                                               QString>)
-            dialog = std::make_unique<ShapeDialog>(&model.packageSet, QList<double>{}, 0.0, 0.0, 0, nullptr, QString());
+            dialog = std::make_unique<ShapeDialog>(&model.packageSet(), QList<double>{}, 0.0, 0.0, 0, nullptr, QString());
         else if constexpr (std::is_constructible_v<ShapeDialog, Packages, QList<double>, QWidget*, QString>)
-            dialog = std::make_unique<ShapeDialog>(&model.packageSet, QList<double>{}, nullptr, QString());
+            dialog = std::make_unique<ShapeDialog>(&model.packageSet(), QList<double>{}, nullptr, QString());
         else
-            dialog = std::make_unique<ShapeDialog>(&model.packageSet, nullptr, QString());
+            dialog = std::make_unique<ShapeDialog>(&model.packageSet(), nullptr, QString());
         dialog->show();
         return dialog;
     }

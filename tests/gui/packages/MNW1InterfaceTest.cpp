@@ -50,7 +50,7 @@ protected:
     MNW1Interface()
     {
         mnw->wells = {single, multi};
-        model.grid.currentLayer = model.grid.currentRow = model.grid.currentColumn = 0;
+        model.grid().currentLayer = model.grid().currentRow = model.grid().currentColumn = 0;
     }
     void clickOK(ModflowMNW1Dialog& dialog, ModalWatcher& watcher)
     {
@@ -84,7 +84,7 @@ TEST_F(MNW1Interface, FieldsAreCheckedInFormOrder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.qdes);
-        ModflowMNW1Dialog dialog(model.packageSet.typedPackage(PackageKind::MNW1), {node(1, -1, single.GUID)}, 0, 0, 1,
+        ModflowMNW1Dialog dialog(model.packageSet().typedPackage(PackageKind::MNW1), {node(1, -1, single.GUID)}, 0, 0, 1,
                                  nullptr, QString());
         dialog.show();
         typeInto(dialog.leQdes, c.qdes);
@@ -129,7 +129,7 @@ TEST_F(MNW1Interface, EachFieldIsCheckedWhereTheLossAndTheMethodUseIt)
         {&D::leCWC, "-5", P::Skin, Node::FromRadius, nullptr},
     };
     for (const Case& c : cases) {
-        ModflowMNW1Dialog dialog(model.packageSet.typedPackage(PackageKind::MNW1), {node(1, -1, single.GUID)}, 0, 0, 1,
+        ModflowMNW1Dialog dialog(model.packageSet().typedPackage(PackageKind::MNW1), {node(1, -1, single.GUID)}, 0, 0, 1,
                                  nullptr, QString());
         dialog.show();
         dialog.cbLosstype->setCurrentIndex(c.loss);
@@ -151,7 +151,7 @@ TEST_F(MNW1Interface, EachFieldIsCheckedWhereTheLossAndTheMethodUseIt)
 
 TEST_F(MNW1Interface, AMultiNodeWellLocksTheConductanceMethod)
 {
-    ModflowMNW1Dialog dialog(model.packageSet.typedPackage(PackageKind::MNW1), {node(1, -1, single.GUID)}, 0, 0, 1,
+    ModflowMNW1Dialog dialog(model.packageSet().typedPackage(PackageKind::MNW1), {node(1, -1, single.GUID)}, 0, 0, 1,
                              nullptr, QString());
     dialog.show();
     dialog.cbCWCMethod->setCurrentIndex(Node::UserSpecified);
@@ -172,7 +172,7 @@ TEST_F(MNW1Interface, TheLabelsNameTheFieldsInTheModelsUnits)
 {
     model.lengthUnit = 1;
     model.timeUnit = 3;
-    ModflowMNW1Dialog dialog(model.packageSet.typedPackage(PackageKind::MNW1), {node(1, -1, single.GUID)}, 0, 0, 1,
+    ModflowMNW1Dialog dialog(model.packageSet().typedPackage(PackageKind::MNW1), {node(1, -1, single.GUID)}, 0, 0, 1,
                              nullptr, QString());
     const QStringList labels = labelTexts(dialog);
     for (const char* shown : {"Desired Rate (Qdes) [m^3/d]:", "   QWval [-]:", "Coefficient C [d^P/m^(3P-1)]:",
@@ -191,7 +191,7 @@ TEST_F(MNW1Interface, OkWritesTheSettingsAndKeepsWhatWasNotEdited)
     kept.QfrcmnD = -3.456;
     kept.IsHeadLimitOn = true;
     kept.DD = true;
-    ModflowMNW1Dialog dialog(model.packageSet.typedPackage(PackageKind::MNW1), {kept, node(1, -3, multi.GUID)}, 0, 0, 1,
+    ModflowMNW1Dialog dialog(model.packageSet().typedPackage(PackageKind::MNW1), {kept, node(1, -3, multi.GUID)}, 0, 0, 1,
                              nullptr, QString());
     dialog.show();
     EXPECT_EQ(dialog.label->text(), "Instance 1 of 2 at [1, 1, 2]");
@@ -221,7 +221,7 @@ TEST_F(MNW1Interface, OkWritesTheSettingsAndKeepsWhatWasNotEdited)
 TEST_F(MNW1Interface, NodesOfDeletedWellsLeaveTheCellAndEveryPeriod)
 {
     ASSERT_TRUE(mnw->SaveCells(0, {node(3, -1, multi.GUID), node(4, -1, single.GUID)}, true));
-    ModflowMNW1Dialog dialog(model.packageSet.typedPackage(PackageKind::MNW1),
+    ModflowMNW1Dialog dialog(model.packageSet().typedPackage(PackageKind::MNW1),
                              {node(1, -2, single.GUID), node(1, -4, multi.GUID)}, 0, 0, 1, nullptr, QString());
     dialog.show();
     dialog.wells = {single};
@@ -241,7 +241,7 @@ TEST_F(MNW1Interface, NodesOfDeletedWellsLeaveTheCellAndEveryPeriod)
 
 TEST_F(MNW1Interface, WellNamesAreCheckedAndAddedWellsPass)
 {
-    ModflowMNW1Dialog cells(model.packageSet.typedPackage(PackageKind::MNW1), {node(1, -1, single.GUID)}, 0, 0, 1,
+    ModflowMNW1Dialog cells(model.packageSet().typedPackage(PackageKind::MNW1), {node(1, -1, single.GUID)}, 0, 0, 1,
                             nullptr, QString());
     struct Case {
         QString name;
@@ -298,7 +298,7 @@ TEST_F(MNW1Interface, TheWellsTableShowsEachFieldAtItsColumnAndKeepsTheOthers)
 {
     EXPECT_NO_THROW(MNW1FieldForms::forms().checkAgainst(Node::fields()));
     EXPECT_NO_THROW(MNW1WellForms::forms().checkAgainst(ZModflowMNW1Well::fields()));
-    ModflowMNW1Dialog cells(model.packageSet.typedPackage(PackageKind::MNW1), {node(1, -1, single.GUID)}, 0, 0, 1,
+    ModflowMNW1Dialog cells(model.packageSet().typedPackage(PackageKind::MNW1), {node(1, -1, single.GUID)}, 0, 0, 1,
                             nullptr, QString());
     cells.wells[0].comments = "kept";
     cells.wells[1].exclude = false;

@@ -136,7 +136,7 @@ TEST_F(MNW2Dialog, OkWritesTheOptionsAndGivesBackTheEditedWells)
 TEST_F(MNW2Dialog, TheCellEditorOpensOnTheCellsFirstWellAndStoresTheAcceptedWells)
 {
     const testsupport::InstalledKindEditors editors(PackageKind::MNW2);
-    model.grid.currentColumn = 1;
+    model.grid().currentColumn = 1;
     mnw2->CellInfoRows(1);  // names South and East
     int selectedRow = -1;
     addAWellAndAcceptNotingTheSelection(selectedRow);

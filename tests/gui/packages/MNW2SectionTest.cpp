@@ -202,7 +202,7 @@ TEST_F(MNW2Section, APastedCellMakesNewWellsAndASlantedWellIsRefused)
     MNW2Well copied = nodeWell("Well_1", {nodeAt(0, 1, 2), nodeAt(1, 1, 2)}, -10.0);
     copied.PUMPLAY = 1;
     setWells({copied, nodeWell("Well_2", {nodeAt(0, 0, 0)}, -20.0)});
-    mnw->GetRowSectionCellValue(model.grid.GetCellIndex3D(2, 1, 1));
+    mnw->GetRowSectionCellValue(model.grid().GetCellIndex3D(2, 1, 1));
     ASSERT_EQ(mnw->rowSectionWells.size(), 1);
     mnw->modified = false;
     ASSERT_TRUE(mnw->SetRowSectionCellValue(2, 1, 0));
@@ -220,7 +220,7 @@ TEST_F(MNW2Section, APastedCellMakesNewWellsAndASlantedWellIsRefused)
     EXPECT_EQ(pasted.PUMPLAY, 1);
     EXPECT_EQ(mnw->displayCells.size(), 2 + 1 + 2 + 2) << "the copies are drawn";
 
-    mnw->GetColumnSectionCellValue(model.grid.GetCellIndex3D(0, 0, 0));
+    mnw->GetColumnSectionCellValue(model.grid().GetCellIndex3D(0, 0, 0));
     ASSERT_TRUE(mnw->SetColumnSectionCellValue(0, 1, 0));
     EXPECT_EQ(mnw->wells.last().WellID, "Well_5");
     EXPECT_EQ(mnw->wells.last().Nodes.first().Row, 1);

@@ -76,11 +76,11 @@ protected:
 
 TEST_F(MNW2WellsTable, AppendNamesTheFirstFreeWellAndShowsDefaults)
 {
-    MNW2WellsModel empty(&host, &model.grid, &model, {}, QString());
+    MNW2WellsModel empty(&host, &model.grid(), &model, {}, QString());
     empty.AppendRow();
     EXPECT_EQ(shown(empty, 0, MNW2WellsModel::WellIDColumn).toString(), "Well_1");
 
-    MNW2WellsModel table(&host, &model.grid, &model, {mnw2Well("Well_1"), mnw2Well("Well_3")}, QString());
+    MNW2WellsModel table(&host, &model.grid(), &model, {mnw2Well("Well_1"), mnw2Well("Well_3")}, QString());
     table.AppendRow();
     ASSERT_EQ(table.rowCount(), 3);
     EXPECT_EQ(table.rowStatus(2), int(XBaseTableModel::RowNew));
@@ -95,7 +95,7 @@ TEST_F(MNW2WellsTable, AppendNamesTheFirstFreeWellAndShowsDefaults)
 TEST_F(MNW2WellsTable, WellIDsMustBeUniqueAsTheEngineFileWritesThem)
 {
     const QString longName = QString("A").repeated(20);
-    MNW2WellsModel table(&host, &model.grid, &model, {mnw2Well("Well_1"), mnw2Well("Well_2"), mnw2Well(longName + "x")},
+    MNW2WellsModel table(&host, &model.grid(), &model, {mnw2Well("Well_1"), mnw2Well("Well_2"), mnw2Well(longName + "x")},
                          QString());
     struct Case { int row; QString name; bool accepted; QString message; };
     const QList<Case> cases = {
@@ -115,7 +115,7 @@ TEST_F(MNW2WellsTable, WellIDsMustBeUniqueAsTheEngineFileWritesThem)
     }
 
     // A name that writes like an existing one is not offered either.
-    MNW2WellsModel upper(&host, &model.grid, &model, {mnw2Well("WELL_1")}, QString());
+    MNW2WellsModel upper(&host, &model.grid(), &model, {mnw2Well("WELL_1")}, QString());
     upper.AppendRow();
     EXPECT_EQ(shown(upper, 1, 1).toString(), "Well_2");
 }
@@ -129,8 +129,8 @@ TEST_F(MNW2WellsTable, PumpingShowsTheRateOfTheCurrentPeriod)
     struct Case { int period; double first, second; };
     const Case cases[] = {{0, -5.0, 0.0}, {2, -5.0, 2.0}, {3, -9.0, 2.0}};
     for (const Case& c : cases) {
-        model.grid.currentStressPeriod = c.period;
-        MNW2WellsModel table(&host, &model.grid, &model, {well, later}, QString());
+        model.grid().currentStressPeriod = c.period;
+        MNW2WellsModel table(&host, &model.grid(), &model, {well, later}, QString());
         EXPECT_EQ(shown(table, 0, MNW2WellsModel::PumpingColumn).toDouble(), c.first) << c.period;
         EXPECT_EQ(shown(table, 1, MNW2WellsModel::PumpingColumn).toDouble(), c.second) << c.period;
         EXPECT_EQ(table.headerData(3, Qt::Horizontal, Qt::WhatsThisRole).toString(),
@@ -140,7 +140,7 @@ TEST_F(MNW2WellsTable, PumpingShowsTheRateOfTheCurrentPeriod)
 
 TEST_F(MNW2WellsTable, CommitKeepsTheRowsInTheirOrderWithTheirEdits)
 {
-    MNW2WellsModel table(&host, &model.grid, &model, {mnw2Well("A"), mnw2Well("B"), mnw2Well("C"), mnw2Well("D")},
+    MNW2WellsModel table(&host, &model.grid(), &model, {mnw2Well("A"), mnw2Well("B"), mnw2Well("C"), mnw2Well("D")},
                          QString());
     ASSERT_TRUE(table.setData(table.index(2, MNW2WellsModel::ActiveColumn), Qt::Unchecked, Qt::CheckStateRole));
     ASSERT_TRUE(table.setData(table.index(2, MNW2WellsModel::PPFLAGColumn), Qt::Checked, Qt::CheckStateRole));
@@ -159,7 +159,7 @@ TEST_F(MNW2WellsTable, CommitKeepsTheRowsInTheirOrderWithTheirEdits)
 
 TEST_F(MNW2WellsTable, DoubleClickUnderASortEditsTheClickedWell)
 {
-    MNW2WellsModel table(&host, &model.grid, &model, {mnw2Well("Zed"), mnw2Well("Alpha")}, QString());
+    MNW2WellsModel table(&host, &model.grid(), &model, {mnw2Well("Zed"), mnw2Well("Alpha")}, QString());
     XBaseTableProxyModel proxy;
     proxy.setSourceModel(&table);
     proxy.m_SortTypes = table.m_SortTypes;
@@ -188,7 +188,7 @@ TEST_F(MNW2WellsTable, PumpLocationEnablesTheBoxesOfItsModeAndKeepsStoredDigits)
     well.Zpump = 12.3456;
     well.PUMPROW = 7;   // beyond the single row
     well.PUMPCOL = -1;
-    MNW2PumplocDialog dialog(&host, &model.grid, well, QString());
+    MNW2PumplocDialog dialog(&host, &model.grid(), well, QString());
     struct Case { int mode; bool cell, elevation; };
     const Case cases[] = {{0, false, false}, {1, true, false}, {2, false, true}};
     for (const Case& c : cases) {
@@ -205,7 +205,7 @@ TEST_F(MNW2WellsTable, PumpLocationEnablesTheBoxesOfItsModeAndKeepsStoredDigits)
     EXPECT_EQ(back.PUMPROW, 0);
     EXPECT_EQ(back.PUMPCOL, 0);
 
-    MNW2PumplocDialog edited(&host, &model.grid, well, QString());
+    MNW2PumplocDialog edited(&host, &model.grid(), well, QString());
     edited.dsbZpump->setValue(20.5);
     edited.OKClicked();
     EXPECT_EQ(edited.getWell().Zpump, 20.5);
@@ -243,7 +243,7 @@ protected:
 
 TEST_F(MNW2PumpCapacity, AddCopiesTheLastRowUpToTwentyFiveRows)
 {
-    MNW2PumpcapDialog dialog(&host, &model.grid, mnw2Well("P"), QString());
+    MNW2PumpcapDialog dialog(&host, &model.grid(), mnw2Well("P"), QString());
     MNW2PumpcapModel& table = *dialog.model();
     dialog.AddClicked();
     ASSERT_EQ(table.rowCount(), 1);
@@ -267,7 +267,7 @@ TEST_F(MNW2PumpCapacity, AddCopiesTheLastRowUpToTwentyFiveRows)
 TEST_F(MNW2PumpCapacity, SwitchingPumpcapOffKeepsTheCurveAndOKChecksTheEditors)
 {
     well.Pumpcap = 1;
-    MNW2PumpcapDialog dialog(&host, &model.grid, well, QString());
+    MNW2PumpcapDialog dialog(&host, &model.grid(), well, QString());
     EXPECT_TRUE(dialog.gbPumpCurve->isEnabled());
     EXPECT_EQ(dialog.leHlift->text(), "123.4567891");
     dialog.cbUsePumpCap->setChecked(false);
@@ -292,14 +292,14 @@ TEST_F(MNW2PumpCapacity, SwitchingPumpcapOffKeepsTheCurveAndOKChecksTheEditors)
 
 TEST_F(MNW2PumpCapacity, FilesCarryWhatTheControlsShow)
 {
-    MNW2PumpcapDialog dialog(&host, &model.grid, well, QString());
+    MNW2PumpcapDialog dialog(&host, &model.grid(), well, QString());
     dialog.cbUsePumpCap->setChecked(true);
     dialog.leLiftq0->setText("40");
     const QStringList lines = QString::fromLatin1(dialog.composeFile()).split("\r\n");
     EXPECT_EQ(lines, (QStringList{"#MN2PUMPCAP", "1.0", "1", "123.4567891", "40", "0", "0.5", "#Lift, Discharge",
         "10, 5", "123.4567891, 0.1", ""}));
 
-    MNW2PumpcapDialog other(&host, &model.grid, mnw2Well("Other"), QString());
+    MNW2PumpcapDialog other(&host, &model.grid(), mnw2Well("Other"), QString());
     ASSERT_TRUE(other.loadFile(write(lines.join("\r\n"))));
     EXPECT_TRUE(other.cbUsePumpCap->isChecked());
     EXPECT_TRUE(other.gbPumpCurve->isEnabled());
@@ -321,7 +321,7 @@ TEST_F(MNW2PumpCapacity, RefusedFilesLeaveTheTable)
     const QList<Case> cases = {{"#MN2NODE\r\n1.0\r\n", "The file does not contain valid data!"},
         {tooMany, "Line 34: the pump curve may not have more than 25 pairs."}};
     for (const Case& c : cases) {
-        MNW2PumpcapDialog dialog(&host, &model.grid, well, QString());
+        MNW2PumpcapDialog dialog(&host, &model.grid(), well, QString());
         ModalWatcher watcher;
         EXPECT_FALSE(dialog.loadFile(write(c.text)));
         EXPECT_EQ(watcher.texts(), QStringList{c.message});
@@ -332,7 +332,7 @@ TEST_F(MNW2PumpCapacity, RefusedFilesLeaveTheTable)
 
 TEST_F(MNW2WellsTable, PumpCapacityCellFollowsTheAcceptedDialogOnly)
 {
-    MNW2WellsModel table(&host, &model.grid, &model, {mnw2Well("W")}, QString());
+    MNW2WellsModel table(&host, &model.grid(), &model, {mnw2Well("W")}, QString());
     ASSERT_TRUE(rename(table, 0, "Renamed"));
     onModal<MNW2PumpcapDialog>([](MNW2PumpcapDialog& dialog) {
         dialog.cbUsePumpCap->setChecked(true);
@@ -418,7 +418,7 @@ TEST_F(MNW2WellDialogs, NodeColumnsOpenByPpflagNodeTypeAndLossType)
         MNW2Well well = mnw2Well("N");
         well.PPFLAG = c.ppflag;
         well.Nodes = {screenNodeAt(0, 0, 0)};
-        MNW2NodesDialog dialog(&host, &model.grid, well, QString());
+        MNW2NodesDialog dialog(&host, &model.grid(), well, QString());
         dialog.cbNodeType->setCurrentIndex(c.nodeType);
         dialog.NodeTypeChanged(c.nodeType);
         dialog.cbLosstype->setCurrentIndex(c.lossType);
@@ -432,7 +432,7 @@ TEST_F(MNW2WellDialogs, NodeEditsAreCheckedWhileTheirColumnsAreOpen)
     MNW2Well well = mnw2Well("N");
     well.Nodes = {screenNodeAt(0, 0, 0)};
     well.LossType = MNW2Well::General;
-    MNW2NodesDialog dialog(&host, &model.grid, well, QString());
+    MNW2NodesDialog dialog(&host, &model.grid(), well, QString());
     MNW2NodesModel& table = *dialog.model();
     struct Case { int column; QString value; QString message; };
     const QList<Case> cases = {
@@ -465,8 +465,8 @@ TEST_F(MNW2WellDialogs, NodeEditsAreCheckedWhileTheirColumnsAreOpen)
 
 TEST_F(MNW2WellDialogs, AddNodeTakesTheCurrentCellThenTheNextOrder)
 {
-    model.grid.currentColumn = 3;
-    MNW2NodesDialog dialog(&host, &model.grid, mnw2Well("N"), QString());
+    model.grid().currentColumn = 3;
+    MNW2NodesDialog dialog(&host, &model.grid(), mnw2Well("N"), QString());
     MNW2NodesModel& table = *dialog.model();
     dialog.AddClicked();
     ASSERT_EQ(table.rowCount(), 1);
@@ -498,7 +498,7 @@ TEST_F(MNW2WellDialogs, NodeFilesCarryWhatTheBoxesAndTheTableShow)
     node.Rskin = 0.123456789012345;
     node.CWC = 1.5e-7;
     well.Nodes = {node};
-    MNW2NodesDialog dialog(&host, &model.grid, well, QString());
+    MNW2NodesDialog dialog(&host, &model.grid(), well, QString());
     dialog.cbNodeType->setCurrentIndex(MNW2Well::ByNode);
     dialog.cbLosstype->setCurrentIndex(MNW2Well::Skin);
     const QStringList lines = QString::fromLatin1(dialog.composeFile()).split("\r\n");
@@ -506,7 +506,7 @@ TEST_F(MNW2WellDialogs, NodeFilesCarryWhatTheBoxesAndTheTableShow)
         "#Layer, Row, Column, Ztop, Zbottom, PP, Rw, Rskin, Kskin, B, C, P, cwc",
         "0, 0, 0, 10, 2, 0.5, 0.2, 0.123456789012345, 0, 0, 0, 0, 1.5E-07", ""}));
 
-    MNW2NodesDialog other(&host, &model.grid, mnw2Well("Other"), QString());
+    MNW2NodesDialog other(&host, &model.grid(), mnw2Well("Other"), QString());
     ASSERT_EQ(other.cbNodeType->currentIndex(), MNW2Well::ScreenInterval);
     ASSERT_TRUE(other.loadFile(write(lines.join("\r\n"))));
     EXPECT_EQ(other.cbNodeType->currentIndex(), MNW2Well::ByNode);
@@ -524,7 +524,7 @@ TEST_F(MNW2WellDialogs, NodeFilesCarryWhatTheBoxesAndTheTableShow)
     EXPECT_EQ(back.Nodes[0].Order, -1);
 
     // A lower-case marker; comments and lines of 7 to 12 values load nothing.
-    MNW2NodesDialog short_(&host, &model.grid, mnw2Well("S"), QString());
+    MNW2NodesDialog short_(&host, &model.grid(), mnw2Well("S"), QString());
     ASSERT_TRUE(short_.loadFile(write("#mn2node\n1.0\n1\n0\n# 0 0 0 1 2 3 4 5 6 7 8 9 10\n0 0 1 1 0 1 1\n"
                                       "0, 0, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0\n0 0 4 9 1 1 0.2 0 0 0 0 0 0\n")));
     const QList<QVariantList> loaded = rows(*short_.model(), 4);
@@ -547,7 +547,7 @@ TEST_F(MNW2WellDialogs, RefusedNodeFilesLeaveTheTable)
         {"#MN2NODE\r\n1.0\r\n1\r\n5\r\n", "Line 4: the loss type must be a number from 0 to 4."},
     };
     for (const Case& c : cases) {
-        MNW2NodesDialog dialog(&host, &model.grid, well, QString());
+        MNW2NodesDialog dialog(&host, &model.grid(), well, QString());
         ModalWatcher watcher;
         EXPECT_FALSE(dialog.loadFile(write(c.text)));
         EXPECT_EQ(watcher.texts(), QStringList{c.message});
@@ -559,8 +559,8 @@ TEST_F(MNW2WellDialogs, RefusedNodeFilesLeaveTheTable)
 TEST_F(MNW2WellsTable, NodesAndPumpingCellsFollowTheAcceptedDialogs)
 {
     project.dis->NPER = 3;
-    model.grid.currentStressPeriod = 1;
-    MNW2WellsModel table(&host, &model.grid, &model, {mnw2Well("W")}, QString());
+    model.grid().currentStressPeriod = 1;
+    MNW2WellsModel table(&host, &model.grid(), &model, {mnw2Well("W")}, QString());
     onModal<MNW2NodesDialog>([](MNW2NodesDialog& dialog) {
         dialog.AddClicked();
         dialog.cbNodeType->setCurrentIndex(MNW2Well::ByNode);
@@ -614,7 +614,7 @@ TEST_F(MNW2WellDialogs, AddPeriodFillsTheFirstGapAndStopsAtThePeriodCount)
     project.dis->NPER = 3;
     MNW2Well well = mnw2Well("P");
     well.Pumping = {pumpingWith(0, -5.0, 3.0), pumpingWith(1, -7.0, 4.0)};
-    MNW2PumpingDialog dialog(&host, &model.grid, &model, well, QString());
+    MNW2PumpingDialog dialog(&host, &model.grid(), &model, well, QString());
     MNW2PumpingModel& table = *dialog.model();
     dialog.AddClicked();
     ASSERT_EQ(table.rowCount(), 3);
@@ -628,7 +628,7 @@ TEST_F(MNW2WellDialogs, AddPeriodFillsTheFirstGapAndStopsAtThePeriodCount)
     EXPECT_EQ(table.rowCount(), 3);
     EXPECT_EQ(watcher.texts(), QStringList{"The number of rows may not exceed \nthe number of periods."});
 
-    MNW2PumpingDialog empty(&host, &model.grid, &model, mnw2Well("E"), QString());
+    MNW2PumpingDialog empty(&host, &model.grid(), &model, mnw2Well("E"), QString());
     empty.AddClicked();
     EXPECT_EQ(rows(*empty.model(), 8)[0].mid(3), (QVariantList{0.0, 0.0, 0, 0.01, 0.05}));
 }
@@ -641,7 +641,7 @@ TEST_F(MNW2WellDialogs, PumpingEditsAndQlimitColumns)
     limited.QCut = 1;
     limited.Hlim = 12.5;
     well.Pumping = {pumpingFrom(0, 1.0), pumpingFrom(1, 1.0), limited};
-    MNW2PumpingDialog dialog(&host, &model.grid, &model, well, QString());
+    MNW2PumpingDialog dialog(&host, &model.grid(), &model, well, QString());
     MNW2PumpingModel& table = *dialog.model();
     struct Case { int column; QString value; QString message; };
     const QList<Case> cases = {
@@ -682,7 +682,7 @@ TEST_F(MNW2WellDialogs, ConcentrationsAndUnshownFieldsStayWithTheirRow)
     third.ReservedInt = 0;
     third.ReservedValue = 0.25;
     well.Pumping = {third, pumpingWith(4, 2.0, 9.0)};
-    MNW2PumpingDialog dialog(&host, &model.grid, &model, well, QString());
+    MNW2PumpingDialog dialog(&host, &model.grid(), &model, well, QString());
     MNW2PumpingModel& table = *dialog.model();
     ASSERT_TRUE(table.setData(table.index(0, MNW2PumpingModel::PeriodColumn), 4, Qt::EditRole));  // 3 -> 4
 
@@ -715,13 +715,13 @@ TEST_F(MNW2WellDialogs, PumpingFilesCarryWhatTheBoxAndTheTableShow)
     first.Hlim = 1e-20;
     first.QCut = -1;
     well.Pumping = {first, pumpingFrom(1, 0.1)};
-    MNW2PumpingDialog dialog(&host, &model.grid, &model, well, QString());
+    MNW2PumpingDialog dialog(&host, &model.grid(), &model, well, QString());
     dialog.cbQlimit->setChecked(true);
     const QStringList lines = QString::fromLatin1(dialog.composeFile()).split("\r\n");
     EXPECT_EQ(lines, (QStringList{"#MN2PUMPING", "1.0", "1", "#Period, QDes, CapMult, Hlim, QCut, Qfrcmn, Qfrcmx",
         "0, -1234.56789012345, 0, 1E-20, -1, 0.01, 0.05", "1, 0.1, 0, 0, 0, 0.01, 0.05", ""}));
 
-    MNW2PumpingDialog other(&host, &model.grid, &model, mnw2Well("Other"), QString());
+    MNW2PumpingDialog other(&host, &model.grid(), &model, mnw2Well("Other"), QString());
     ASSERT_TRUE(other.loadFile(write(lines.join("\r\n"))));
     EXPECT_TRUE(other.cbQlimit->isChecked());
     other.OKClicked();
@@ -735,7 +735,7 @@ TEST_F(MNW2WellDialogs, PumpingFilesCarryWhatTheBoxAndTheTableShow)
     EXPECT_EQ(back.Pumping[1].Period, 1);
 
     // Lower-case marker, comments, eight pieces make one record, six are skipped.
-    MNW2PumpingDialog loose(&host, &model.grid, &model, mnw2Well("L"), QString());
+    MNW2PumpingDialog loose(&host, &model.grid(), &model, mnw2Well("L"), QString());
     ASSERT_TRUE(loose.loadFile(write("#mn2pumping 1.0 0\n# 0 1 2 3 4 5 6\n2 3 0 0 0 0.01 0.05 99\n1 2 3 4 5 6\n")));
     EXPECT_FALSE(loose.cbQlimit->isChecked());
     EXPECT_EQ(rows(*loose.model(), 2), (QList<QVariantList>{{3, 3.0}}));
@@ -755,7 +755,7 @@ TEST_F(MNW2WellDialogs, RefusedPumpingFilesLeaveTheTable)
             "Line 6: period 2 is used. Unique period is required."},
     };
     for (const Case& c : cases) {
-        MNW2PumpingDialog dialog(&host, &model.grid, &model, well, QString());
+        MNW2PumpingDialog dialog(&host, &model.grid(), &model, well, QString());
         ModalWatcher watcher;
         EXPECT_FALSE(dialog.loadFile(write(c.text)));
         EXPECT_EQ(watcher.texts(), QStringList{c.message});
@@ -768,7 +768,7 @@ TEST_F(MNW2WellDialogs, DeleteUnderASortRemovesTheSelectedRowsAfterYes)
 {
     MNW2Well well = mnw2Well("N");
     well.Nodes = {screenNodeAt(0, 0, 0), screenNodeAt(0, 0, 1), screenNodeAt(0, 0, 2), screenNodeAt(0, 0, 3)};
-    MNW2NodesDialog dialog(&host, &model.grid, well, QString());
+    MNW2NodesDialog dialog(&host, &model.grid(), well, QString());
     dialog.tableView->sortByColumn(MNW2NodesModel::ColumnColumn, Qt::DescendingOrder);
     auto selectTop = [&dialog](int count) {
         dialog.tableView->clearSelection();
@@ -805,8 +805,8 @@ TEST_F(MNW2WellDialogs, SavingWritesTheComposedFileAndKeepsTheCurrentFolder)
     well.Nodes = {screenNodeAt(0, 0, 1)};
     const QString before = QDir::currentPath();
     QDir(project.folder.path()).mkdir("out");
-    MNW2PumpingDialog pumping(&host, &model.grid, &model, well, QString());
-    MNW2NodesDialog nodes(&host, &model.grid, well, QString());
+    MNW2PumpingDialog pumping(&host, &model.grid(), &model, well, QString());
+    MNW2NodesDialog nodes(&host, &model.grid(), well, QString());
     for (MNW2TableDialog* dialog : {static_cast<MNW2TableDialog*>(&pumping), static_cast<MNW2TableDialog*>(&nodes)}) {
         const QString path = project.folder.filePath("out/saved.txt");
         ModalWatcher watcher;

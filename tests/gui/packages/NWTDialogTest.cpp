@@ -23,7 +23,7 @@ protected:
     NWTDialogTest()
     {
         model.m_id = QStringLiteral("m1");
-        model.projectFolder = folder.path();
+        model.setProjectFolder(folder.path());
         nwt = new ZModflowNWTPackage(&model);
     }
 
@@ -81,11 +81,11 @@ TEST_F(NWTDialogTest, OptionsEnableTheRowsTheyUse)
     EXPECT_TRUE(enabledRows(dialog, 19, 21).isEmpty());
     EXPECT_EQ(static_cast<XComboBox*>(dialog.table->cellWidget(1, 1))->itemText(1), QString::fromUtf8("2. \u03c7MD"));
 
-    model.runSettings.SelectedModflowSolver = XEnum::MDT_PCG;
+    model.runSettings().SelectedModflowSolver = XEnum::MDT_PCG;
     dialog.pbOK->click();
     EXPECT_EQ(nwt->OPTIONS, ZModflowNWTPackage::Specified);
     EXPECT_EQ(nwt->LINMETH, ZModflowNWTPackage::ChiMD);
-    EXPECT_EQ(model.runSettings.SelectedModflowSolver, XEnum::MDT_NWT);
+    EXPECT_EQ(model.runSettings().SelectedModflowSolver, XEnum::MDT_NWT);
 }
 
 TEST_F(NWTDialogTest, CollapsedGroupStaysCollapsedAfterOkAndReopening)
@@ -133,9 +133,9 @@ TEST_F(NWTDialogTest, ImportKeepsTheSettingsWhenItFails)
     dialog.pbImport->click();
     const QString log = model.GetModelFolder(false) + "/modflow_import_log.txt";
     ASSERT_EQ(recorder.messages.size(), 1);
-    EXPECT_TRUE(model.importFailure.startsWith(ModflowInputReader::location(bad, 1) + ": "))
-        << model.importFailure.toStdString();
-    EXPECT_EQ(recorder.messages[0], "Failed to import the selected file. " + model.importFailure +
+    EXPECT_TRUE(model.importFailure().startsWith(ModflowInputReader::location(bad, 1) + ": "))
+        << model.importFailure().toStdString();
+    EXPECT_EQ(recorder.messages[0], "Failed to import the selected file. " + model.importFailure() +
                                         "\nSee the following log file for details\n" + log);
     EXPECT_DOUBLE_EQ(nwt->HEADTOL, 0.5);
     EXPECT_EQ(nwt->OPTIONS, ZModflowNWTPackage::Moderate);

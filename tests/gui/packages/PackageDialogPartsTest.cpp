@@ -52,8 +52,8 @@ TEST(PackageDialogParts, AreThoseOfThePackagesModelAndNoneWithoutAPackage)
     project.model->timeUnit = 4;    // year
     auto* rch = new ZModflowRCHPackage(project.model.get(), nullptr);  // owned by the model
 
-    EXPECT_EQ(packageGridOf(rch), &project.model->grid);
-    EXPECT_EQ(packageSetOf(rch), &project.model->packageSet);
+    EXPECT_EQ(packageGridOf(rch), &project.model->grid());
+    EXPECT_EQ(packageSetOf(rch), &project.model->packageSet());
     EXPECT_EQ(packageUnitsOf(rch).shown("L^3/T"), "ft^3/yr");
 
     EXPECT_EQ(packageGridOf(nullptr), nullptr);

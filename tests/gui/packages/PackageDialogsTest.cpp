@@ -117,7 +117,7 @@ TEST_F(PackageDialogsTest, OcRefusesANonNumericHnoflowAndMarksFlowPackagesForHdr
     ASSERT_EQ(dialog.table->item(ModflowOCDialog::HDRY, 1)->text(), "-777");
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_DOUBLE_EQ(project.model->runSettings.HDRY, -777);
+    EXPECT_DOUBLE_EQ(project.model->runSettings().HDRY, -777);
     for (ZModflowPackage* p : {bcf, lpf, upw})
         EXPECT_EQ(p->Status, ZModflowPackage::DataChanged) << p->m_qsDisplayName.toStdString();
     EXPECT_EQ(bas->Status, ZModflowPackage::FileMissing) << "HNOFLOW did not change";
@@ -129,13 +129,13 @@ TEST_F(PackageDialogsTest, OcMarksUpwWhenIphdryChanges)
     auto* oc = new ZModflowOCPackage(project.model.get());
     auto* upw = new LeastPackage(project.model.get(), Kind::UPW, "UPW");
     upw->Status = ZModflowPackage::FileBuilt;
-    const bool before = project.model->runSettings.IPHDRY;
+    const bool before = project.model->runSettings().IPHDRY;
     ModflowOCDialog dialog(nullptr, oc, QString());
     QTableWidgetItem* item = dialog.table->item(ModflowOCDialog::IPHDRY, 1);
     ASSERT_NE(item, nullptr);
     item->setCheckState(before ? Qt::Unchecked : Qt::Checked);
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
-    EXPECT_EQ(project.model->runSettings.IPHDRY, !before);
+    EXPECT_EQ(project.model->runSettings().IPHDRY, !before);
     EXPECT_EQ(upw->Status, ZModflowPackage::DataChanged);
 }
 

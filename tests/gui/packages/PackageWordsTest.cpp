@@ -534,26 +534,26 @@ TEST_F(PackageWords, TheArrayDialogsAndHighlightListsTakeTheWords)
     const char* const layerTip = "This indicates the layer from which ET is removed.";
     const char* const numberTip = "Used by PEST for estimating the Maximum ET Flux";
     const Case cases[] = {
-        {rch, [&] { return std::make_unique<ModflowRCHDialog>(&model.packageSet, QList<double>{0, 1, 0, 0}, nullptr,
+        {rch, [&] { return std::make_unique<ModflowRCHDialog>(&model.packageSet(), QList<double>{0, 1, 0, 0}, nullptr,
                                                               QString()); },
          {{"RECH", "Recharge Flux (RECH) [m/s]:", nullptr},
           {"IRCH", "Layer Indicator (IRCH) [-]:", nullptr},
           {"PN", "Parameter Number (PEST) [-]:", nullptr}}},
-        {evt, [&] { return std::make_unique<ModflowEVTDialog>(&model.packageSet, QList<double>{1, 1, 1, 1, 0, 0},
+        {evt, [&] { return std::make_unique<ModflowEVTDialog>(&model.packageSet(), QList<double>{1, 1, 1, 1, 0, 0},
                                                               nullptr, QString()); },
          {{"EVTR", "Maximum ET Flux (EVTR) [m/s]:", fluxTip},
           {"SURF", "Elevation of ET Surface (SURF) [m]:", fluxTip},
           {"EXDP", "ET Extinction Depth (EXDP) [m]:", fluxTip},
           {"IEVT", "Layer Indicator (IEVT) [-]:", layerTip},
           {"PN", "Parameter Number (PEST) [-]:", numberTip}}},
-        {ets, [&] { return std::make_unique<ModflowETSDialog>(&model.packageSet, QList<double>{}, nullptr, QString()); },
+        {ets, [&] { return std::make_unique<ModflowETSDialog>(&model.packageSet(), QList<double>{}, nullptr, QString()); },
          {{"ETSR", "Maximum ET Flux (ETSR) [m/s]:", "The maximum ET flux [volumetric flow rate"},
           {"ETSS", "Elevation of ET Surface (ETSS) [m]:", nullptr},
           {"ETSX", "ET Extinction Depth (ETSX) [m]:", nullptr},
           {"IETS", "Layer Indicator (IETS) [-]:", layerTip},
           {"PN", "Parameter Number (PEST) [-]:", numberTip},
           {"NETSEG", "Number of Segments [-]:", nullptr}}},
-        {uzf, [&] { return std::make_unique<ModflowUZFDialog>(&model.packageSet, QVector<double>(22, 1.0).toList(),
+        {uzf, [&] { return std::make_unique<ModflowUZFDialog>(&model.packageSet(), QVector<double>(22, 1.0).toList(),
                                                               nullptr, QString()); },
          {{"IUZFBND", "Aerial Extent (IUZFBND) [-]:", "<html><head/><body><p>This value defines the aerial extent"},
           {"IRUNBND", "Overland Runoff (IRUNBND) [-]:", "This value is used to define the stream segments"},
@@ -592,7 +592,7 @@ TEST_F(PackageWords, TheArrayDialogsAndHighlightListsTakeTheWords)
     EXPECT_EQ(highlightChoices<XModflowModelRCHSettingTable>(rch, "Recharge"),
               QStringList({"Recharge Flux (RECH) [m/s]", "Layer Indicator (IRCH) [-]", "Parameter Number (PEST) [-]"}));
 
-    const QStringList interbedRows = labelTexts(ModflowIBSDialog(&model.packageSet, {0, 0, 0, 0, 0}, nullptr, QString()));
+    const QStringList interbedRows = labelTexts(ModflowIBSDialog(&model.packageSet(), {0, 0, 0, 0, 0}, nullptr, QString()));
     for (const char* row : {"Preconsolidation Head (HC) [m]:", "Elastic Storage Factor (Sfe) [-]:",
                             "Inelastic Storage Factor (Sfv) [-]:", "Starting Compaction (COM) [m]:",
                             "Parameter Number (PEST) [-]:"})
@@ -602,7 +602,7 @@ TEST_F(PackageWords, TheArrayDialogsAndHighlightListsTakeTheWords)
               "Starting Compaction (COM) [m] | Parameter Number (PEST) [-]");
 
     new ZModflowSWI2Package(&model, nullptr);
-    const QStringList seawaterRows = labelTexts(ModflowSWI2Dialog(&model.packageSet, nullptr, QString()));
+    const QStringList seawaterRows = labelTexts(ModflowSWI2Dialog(&model.packageSet(), nullptr, QString()));
     for (const char* row : {"Number of ZETA Surfaces (NSRF) [-]:", "ISOURCE [-]:"})
         EXPECT_TRUE(seawaterRows.contains(row)) << row << " in " << qPrintable(seawaterRows.join(" | "));
 }

@@ -63,10 +63,10 @@ TEST_F(RCHDialogTest, ValuesAreShownTruncatedAndClampedWithTheCurrentCell)
         {{1e-9, 1.9, 0, 0}, "1E-09", 1, 0, 0, false},
         {{-3, 9, 12345, 2}, "-3", 2, 9999, 2, false},
     };
-    project.model->grid.currentRow = 3;
-    project.model->grid.currentColumn = 7;
+    project.model->grid().currentRow = 3;
+    project.model->grid().currentColumn = 7;
     for (const Case& c : cases) {
-        ModflowRCHDialog dialog(&project.model->packageSet, c.values, nullptr, QString());
+        ModflowRCHDialog dialog(&project.model->packageSet(), c.values, nullptr, QString());
         EXPECT_EQ(dialog.leRechargeFlux->text(), c.flux);
         EXPECT_EQ(dialog.sbIRCH->value(), c.irch);
         EXPECT_EQ(dialog.sbParameterNumber->value(), c.pn);
@@ -82,7 +82,7 @@ TEST_F(RCHDialogTest, FluxMustBeANumberOnOkAndOnApply)
     ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, 0.001);
     polygon.values = {0.001, 1, 0};
     rch->LoadData(0, -1, -1, true, false);
-    ModflowRCHDialog dialog(&project.model->packageSet, {0.001, 1, 0, 0}, nullptr, QString());
+    ModflowRCHDialog dialog(&project.model->packageSet(), {0.001, 1, 0, 0}, nullptr, QString());
     dialog.m_pPolygon = &polygon;
     dialog.ShowApplyButtons(true);
     dialog.leRechargeFlux->setText("abc");
@@ -192,12 +192,12 @@ TEST_F(RCHDialogTest, HighlightParameterChoosesTheComparedArray)
     ASSERT_EQ(highlight->count(), 3);
     EXPECT_EQ(highlight->itemText(2), "Parameter Number (PEST) [-]");
     ProjectSession session;
-    rch->model->sessionLink.setSession(&session);
+    rch->model->sessionLink().setSession(&session);
     highlight->setCurrentIndex(2);
     table.ValueChanged(XModflowModelRCHSettingTable::HighlightParameter, 1);
     EXPECT_EQ(rch->FloodFillParameter, 2);
     EXPECT_TRUE(session.isChanged());
-    rch->model->sessionLink.setSession(nullptr);
+    rch->model->sessionLink().setSession(nullptr);
 }
 
 }  // namespace

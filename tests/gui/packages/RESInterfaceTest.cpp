@@ -303,9 +303,9 @@ protected:
                                              QVector<double>(6, 80 - 20 * layer).toList());
         ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_CellTop", 0, -1, -1,
                                          QVector<double>(6, 100).toList());
-        model.grid.currentLayer = 0;
-        model.grid.currentRow = 1;
-        model.grid.currentColumn = 2;
+        model.grid().currentLayer = 0;
+        model.grid().currentRow = 1;
+        model.grid().currentColumn = 2;
     }
 
     GAppData appData;
@@ -319,7 +319,7 @@ TEST_F(ReservoirDialogs, TheFirstInstanceIsShownAndWrittenAndEveryValidCellKept)
 {
     ZModflowRESCell upper = reservoirTestCell(0, 1, 2, 2, 95);
     upper.conc[0] = ModflowCell::NoValue;
-    ModflowRESDialog dialog(&model.packageSet, {upper, reservoirTestCell(2, 1, 2, 3, 50)}, nullptr,
+    ModflowRESDialog dialog(&model.packageSet(), {upper, reservoirTestCell(2, 1, 2, 3, 50)}, nullptr,
                             GAppData::settingsFile());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Reservoir Package");
@@ -343,7 +343,7 @@ TEST_F(ReservoirDialogs, TheFirstInstanceIsShownAndWrittenAndEveryValidCellKept)
     EXPECT_EQ(cells.at(1).IRES, 3) << "only the shown instance is written";
     EXPECT_EQ(cells.at(1).cellindex3D, 2 * 6 + 1 * 3 + 2);
 
-    ModflowRESDialog single(&model.packageSet, {reservoirTestCell(0, 1, 2, 1, 95)}, nullptr, GAppData::settingsFile());
+    ModflowRESDialog single(&model.packageSet(), {reservoirTestCell(0, 1, 2, 1, 95)}, nullptr, GAppData::settingsFile());
     single.show();
     single.sbReservoirNumber->setValue(0);
     QTest::mouseClick(single.pbOK, Qt::LeftButton);
@@ -413,7 +413,7 @@ TEST_F(ReservoirDialogs, ThePropertyTableShowsTheCellsOfTheColumnAndRow)
     XPropertyTableWidget table(nullptr, nullptr);
     table.setColumnCount(2);
     int row = 0;
-    ListPackagePropertyRows::AppendCellProperties(res, 0, model.grid.GetCellIndex3D(2, 1, 0), &table, &row);
+    ListPackagePropertyRows::AppendCellProperties(res, 0, model.grid().GetCellIndex3D(2, 1, 0), &table, &row);
     EXPECT_EQ(row, 1 + 2 * 7);
     EXPECT_EQ(table.item(0, 0)->text(), "Reservoir at [2, 3]");
     EXPECT_EQ(table.item(1, 0)->text(), "Reservoir Number (IRES) [-]");
@@ -428,7 +428,7 @@ TEST_F(ReservoirDialogs, ThePropertyTableShowsTheCellsOfTheColumnAndRow)
 
 TEST_F(ReservoirDialogs, TheOptionAndAutoGovernTheLayerNumber)
 {
-    ModflowRESDialog dialog(&model.packageSet, {reservoirTestCell(0, 1, 2, 1, 95)}, nullptr, GAppData::settingsFile());
+    ModflowRESDialog dialog(&model.packageSet(), {reservoirTestCell(0, 1, 2, 1, 95)}, nullptr, GAppData::settingsFile());
     dialog.show();
     dialog.cbConnectionOption->setCurrentIndex(1);
     EXPECT_FALSE(dialog.cbAutoLayerNumber->isEnabled());
@@ -469,7 +469,7 @@ TEST_F(ReservoirDialogs, FieldsAreCheckedInFormOrder)
         {"5", "0", "0", {}},
     };
     for (const Case& c : cases) {
-        ModflowRESDialog dialog(&model.packageSet, {reservoirTestCell(0, 1, 2, 1, 95)}, nullptr,
+        ModflowRESDialog dialog(&model.packageSet(), {reservoirTestCell(0, 1, 2, 1, 95)}, nullptr,
                                 GAppData::settingsFile());
         dialog.show();
         dialog.leLandSurfaceElevation->setText(c.elevation);
@@ -482,7 +482,7 @@ TEST_F(ReservoirDialogs, FieldsAreCheckedInFormOrder)
         EXPECT_EQ(closed.count(), 0);
         EXPECT_EQ(dialog.result(), c.messages.isEmpty() ? QDialog::Accepted : QDialog::Rejected);
     }
-    ModflowRESDialog empty(&model.packageSet, {}, nullptr, GAppData::settingsFile());
+    ModflowRESDialog empty(&model.packageSet(), {}, nullptr, GAppData::settingsFile());
     EXPECT_FALSE(empty.ShowInstance(0));
     EXPECT_TRUE(empty.GetValidCells().isEmpty());
 }
@@ -514,7 +514,7 @@ TEST_F(ReservoirDialogs, EveryFieldStandsInItsRowBesideItsLabel)
         auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget());
         return label ? label->text() : QString();
     };
-    ModflowRESDialog cell(&model.packageSet, {reservoirTestCell(0, 1, 2, 1, 95)}, nullptr, GAppData::settingsFile());
+    ModflowRESDialog cell(&model.packageSet(), {reservoirTestCell(0, 1, 2, 1, 95)}, nullptr, GAppData::settingsFile());
     for (const Place& p : {Place{"sbReservoirNumber", 0, "Reservoir Number (IRES) [-]:", nullptr},
                            {"leLandSurfaceElevation", 1, "Land Surface Elevation (Bres) [m]:", nullptr},
                            {"leConductivity", 2, conductivity, nullptr},
@@ -527,7 +527,7 @@ TEST_F(ReservoirDialogs, EveryFieldStandsInItsRowBesideItsLabel)
         EXPECT_EQ(std::make_pair(row, column), std::make_pair(p.row, 2)) << p.field;
         EXPECT_EQ(labelAt(grid, row), p.label) << p.field;
     }
-    ModflowRESPolygonDialog polygon(&model.packageSet, {}, nullptr, GAppData::settingsFile());
+    ModflowRESPolygonDialog polygon(&model.packageSet(), {}, nullptr, GAppData::settingsFile());
     for (const Place& p : {Place{"sbReservoirNumber", 0, "Reservoir Number (IRES) [-]:", "pbApplyReservoirNumber"},
                            {"leLandSurfaceElevation", 1, "Land Surface Elevation (Bres) [m]:", "pbApplyLandSurfaceElevation"},
                            {"leConductivity", 2, conductivity, "pbApplyConductivity"},
@@ -566,7 +566,7 @@ TEST(ReservoirPolygonDialog, ApplyButtonsPassTheirIndicesAfterTheirChecks)
     SmallGridProject project(1);
     auto* res = new RecordingRESPackage(project.model.get(), nullptr);
     ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, 0);
-    ModflowRESPolygonDialog dialog(&project.model->packageSet, QVector<double>(3, ModflowCell::NoValue).toList(),
+    ModflowRESPolygonDialog dialog(&project.model->packageSet(), QVector<double>(3, ModflowCell::NoValue).toList(),
                                    nullptr, GAppData::settingsFile());
     dialog.m_pPolygon = &polygon;
     dialog.show();

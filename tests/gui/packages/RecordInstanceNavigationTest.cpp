@@ -134,7 +134,7 @@ NavigatedDialog reservoirDialog()
             cell.HCRES = conductivity;
             cells.append(cell);
         }
-        return std::make_unique<ModflowRESDialog>(&model.packageSet, cells, nullptr, QString());
+        return std::make_unique<ModflowRESDialog>(&model.packageSet(), cells, nullptr, QString());
     };
     row.navigator = [](QDialog& dialog) { return as<ModflowRESDialog>(dialog).navigator; };
     row.text = [](QDialog& dialog) { return as<ModflowRESDialog>(dialog).leConductivity->text(); };
@@ -216,9 +216,9 @@ class RecordInstanceNavigation : public PackageRowProject
 protected:
     RecordInstanceNavigation()
     {
-        model.grid.currentLayer = 0;
-        model.grid.currentRow = 0;
-        model.grid.currentColumn = kColumn;
+        model.grid().currentLayer = 0;
+        model.grid().currentRow = 0;
+        model.grid().currentColumn = kColumn;
     }
 
     ZModflowRESPackage* res = new ZModflowRESPackage(&model, nullptr);  // owned by the model

@@ -69,7 +69,7 @@ protected:
     RiverDrainInterface()
     {
         testsupport::installListCellEditors();
-        model.sessionLink.setSession(&appData.session());  // as the model item hands it over
+        model.sessionLink().setSession(&appData.session());  // as the model item hands it over
     }
 
     GAppData appData;
@@ -85,7 +85,7 @@ TEST_F(RiverDrainInterface, RiverInstancesKeepUneditedValuesAndUnsetConcentratio
     ZModflowRiverCell first = reach(1, 1, 2, 10.123456789012345, 5);
     first.Rbot = 0.1 + 0.2;  // not exactly representable in 12 digits
     first.parameterNumber = 12345;  // beyond the spin box: written back clamped when saved
-    ModflowRIVDialog dialog(model.packageSet.typedPackage(PackageKind::RIV), {first}, 1, 1, 2, nullptr, QString());
+    ModflowRIVDialog dialog(model.packageSet().typedPackage(PackageKind::RIV), {first}, 1, 1, 2, nullptr, QString());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "River Package");
     EXPECT_EQ(dialog.label->text(), "Instance 1 of 1 at [2, 2, 3]");
@@ -115,7 +115,7 @@ TEST_F(RiverDrainInterface, RiverInstancesKeepUneditedValuesAndUnsetConcentratio
     EXPECT_EQ(cells[1].conc.at(0), ModflowCell::NoValue);
 
     // Deleting the only instance leaves a new one of conductance 0, which OK drops.
-    ModflowRIVDialog only(model.packageSet.typedPackage(PackageKind::RIV), {first}, 1, 1, 2, nullptr, QString());
+    ModflowRIVDialog only(model.packageSet().typedPackage(PackageKind::RIV), {first}, 1, 1, 2, nullptr, QString());
     only.show();
     only.actionDelete->trigger();
     EXPECT_EQ(only.label->text(), "Instance 1 of 1 at [2, 2, 3]");
@@ -126,9 +126,9 @@ TEST_F(RiverDrainInterface, RiverInstancesKeepUneditedValuesAndUnsetConcentratio
 
 TEST_F(RiverDrainInterface, EditingTheCurrentCellReplacesItsDrainsAndMarksTheProject)
 {
-    model.grid.currentLayer = 0;
-    model.grid.currentRow = 1;
-    model.grid.currentColumn = 1;
+    model.grid().currentLayer = 0;
+    model.grid().currentRow = 1;
+    model.grid().currentColumn = 1;
     drn->m_Cells = {drain(0, 1, 1, 4, 2), drain(0, 1, 1, 5, 3), drain(0, 0, 0, 1, 1)};
     appData.session().setChanged(false);
     model.m_bChanged = false;
@@ -159,9 +159,9 @@ TEST_F(RiverDrainInterface, ResetAppliesTheEditedReachToTheChosenScope)
     project.dis->NLAY = 3;
     project.dis->UpdateEdgeCoordinates();
     project.dis->UpdateGridPoints();
-    model.grid.currentLayer = 1;
-    model.grid.currentRow = 4;
-    model.grid.currentColumn = 6;
+    model.grid().currentLayer = 1;
+    model.grid().currentRow = 4;
+    model.grid().currentColumn = 6;
 
     QString title;
     ModalDriver<ModflowRIVDialog> wholeModel([&](ModflowRIVDialog* dialog) {
@@ -185,7 +185,7 @@ TEST_F(RiverDrainInterface, ResetAppliesTheEditedReachToTheChosenScope)
     }
     EXPECT_EQ(places.size(), 600);
     bool found = false;
-    EXPECT_EQ(riv->LoadCells(model.grid.currentStressPeriod, found).size(), 600) << "a river Reset stores the period";
+    EXPECT_EQ(riv->LoadCells(model.grid().currentStressPeriod, found).size(), 600) << "a river Reset stores the period";
 
     ModalDriver<ModflowRIVDialog> currentLayer([&](ModflowRIVDialog* dialog) {
         typeInto(dialog->leCd, "0");
@@ -216,7 +216,7 @@ TEST_F(RiverDrainInterface, PropertyRowsListEveryInstanceOfTheCell)
     ZModflowRiverCell second = reach(0, 1, 2, 3.5, 0.25);
     second.conc[0] = 2.0;
     riv->m_Cells = {reach(0, 1, 2, 1, 100), second, reach(1, 1, 2, 9, 9)};
-    const int index3D = model.grid.GetCellIndex3D(2, 1, 0);
+    const int index3D = model.grid().GetCellIndex3D(2, 1, 0);
     const QList<ZModflowListPackageBase::PropertyRow> rows = riv->CellInfoRows(index3D);
     ASSERT_EQ(rows.size(), 1 + 2 * 8);
     EXPECT_EQ(rows.at(2).value, "100");
@@ -230,12 +230,12 @@ TEST_F(RiverDrainInterface, PropertyRowsListEveryInstanceOfTheCell)
     EXPECT_EQ(named.mid(0, 4), QStringList({"Rivers at [1, 2, 3]", "Instance #1", "Riverbed Conductance (Criv) [ft^2/yr]",
                                             "River Stage (hriv) [ft]"}));
     EXPECT_EQ(named.at(9), "Instance #2");
-    EXPECT_EQ(propertyRowLabels(riv, model.grid.GetCellIndex3D(0, 0, 0)).last(), "None");
+    EXPECT_EQ(propertyRowLabels(riv, model.grid().GetCellIndex3D(0, 0, 0)).last(), "None");
 
     drn->m_Cells = {drain(1, 0, 1, 4, 2)};
-    const QList<ZModflowListPackageBase::PropertyRow> drainRows = drn->CellInfoRows(model.grid.GetCellIndex3D(1, 0, 1));
+    const QList<ZModflowListPackageBase::PropertyRow> drainRows = drn->CellInfoRows(model.grid().GetCellIndex3D(1, 0, 1));
     ASSERT_EQ(drainRows.size(), 6);
-    EXPECT_EQ(propertyRowLabels(drn, model.grid.GetCellIndex3D(1, 0, 1)).mid(0, 2),
+    EXPECT_EQ(propertyRowLabels(drn, model.grid().GetCellIndex3D(1, 0, 1)).mid(0, 2),
               QStringList({"DRN at [2, 1, 2]", "Instance 1"}));
     EXPECT_STREQ(drainRows.at(4).fieldKey, "DrainBottomElevation") << "named by the interface's forms";
 
@@ -253,9 +253,9 @@ TEST_F(RiverDrainInterface, PropertyRowsListEveryInstanceOfTheCell)
     EXPECT_EQ(table.item(4, 0)->background().color(), QColor(255, 240, 187));
     EXPECT_EQ(table.item(5, 1)->text(), "100");
     EXPECT_FALSE(table.isRowHidden(5));
-    model.propertyTableExpanded.insert("CurrentPropertyExpanded", false);
+    model.propertyTableExpanded().insert("CurrentPropertyExpanded", false);
     row = 0;
-    ListPackagePropertyRows::AppendCellProperties(riv, 0, model.grid.GetCellIndex3D(0, 0, 0), &table, &row);
+    ListPackagePropertyRows::AppendCellProperties(riv, 0, model.grid().GetCellIndex3D(0, 0, 0), &table, &row);
     EXPECT_EQ(row, 2);
     EXPECT_EQ(table.item(1, 0)->text(), "None");
     EXPECT_FALSE(table.isRowHidden(0));
@@ -271,14 +271,14 @@ TEST_F(RiverDrainInterface, EachDrainFieldIsNamedOnceInTheModelsUnits)
     model.timeUnit = 3;    // days
     const QStringList named{"Drain Conductance (Cd) [m^2/d]", "Drain Elevation (hd) [m]",
                             "Elevation of Drain Bottom (SEAWAT) [m]", "Parameter Number (PEST) [-]"};
-    ModflowDRNDialog dialog(model.packageSet.typedPackage(PackageKind::DRN), {drain(1, 0, 1, 4, 2)}, 1, 0, 1, nullptr,
+    ModflowDRNDialog dialog(model.packageSet().typedPackage(PackageKind::DRN), {drain(1, 0, 1, 4, 2)}, 1, 0, 1, nullptr,
                             QString());
     const QStringList labels = labelTexts(dialog);
     for (const QString& shown : named)
         EXPECT_TRUE(labels.contains(shown + ':')) << qPrintable(shown) << " in " << qPrintable(labels.join(" | "));
 
     drn->m_Cells = {drain(1, 0, 1, 4, 2)};
-    const QStringList rows = propertyRowLabels(drn, model.grid.GetCellIndex3D(1, 0, 1));
+    const QStringList rows = propertyRowLabels(drn, model.grid().GetCellIndex3D(1, 0, 1));
     for (const QString& shown : named)
         EXPECT_TRUE(rows.contains(shown)) << qPrintable(shown) << " in " << qPrintable(rows.join(" | "));
 
@@ -306,9 +306,9 @@ TEST_F(RiverMap, AnImportedRiverIsDrawnInItsLayerInTheRiverColour)
     ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/bcf2ss", copy));
     auto model = importFixtureModel(nameFileIn(copy), "bcf2ss_1", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    auto* riv = model->packageSet.packageAs<ZModflowRIVPackage>(PackageKind::RIV);
+    auto* riv = model->packageSet().packageAs<ZModflowRIVPackage>(PackageKind::RIV);
     ASSERT_NE(riv, nullptr);
-    ZModflowDiscretization* grid = model->grid.discretization;
+    ZModflowDiscretization* grid = model->grid().discretization;
 
     auto* canvas = new XCanvas3D(appData.mapView());
     const int width = 400, height = 300;
@@ -322,8 +322,8 @@ TEST_F(RiverMap, AnImportedRiverIsDrawnInItsLayerInTheRiverColour)
     canvas->SetCameraView(cx, cy, scale);
     appData.mapView().updateViewScaleFactors();
 
-    model->grid.currentLayer = 1;
-    model->grid.currentStressPeriod = 0;
+    model->grid().currentLayer = 1;
+    model->grid().currentStressPeriod = 0;
     ASSERT_TRUE(riv->LoadData(0, 1, -1, true, false));
     riv->RefreshDisplayCells(0);
     riv->m_fOpacity = 100;
@@ -349,7 +349,7 @@ TEST_F(RiverMap, AnImportedRiverIsDrawnInItsLayerInTheRiverColour)
     }
     EXPECT_EQ(riverCells, 10);
 
-    model->grid.currentLayer = 0;  // the reaches lie in layer 2 only; redrawn as the tree item does
+    model->grid().currentLayer = 0;  // the reaches lie in layer 2 only; redrawn as the tree item does
     visual->Hide(false);
     ASSERT_TRUE(visual->Update(false));
     visual->Show(false);

@@ -111,7 +111,7 @@ TEST_F(RiverDrainShapeDialogs, RiverOkChecksTheFieldsInOrderAndStaysOpenOnTheFir
         {"1", " 5 ", "-3", "0", "1000", {}},
     };
     for (const Case& c : cases) {
-        ModflowRIVPolygonDialog dialog(&model.packageSet, {}, nullptr, QString());
+        ModflowRIVPolygonDialog dialog(&model.packageSet(), {}, nullptr, QString());
         dialog.show();
         typeInto(dialog.leCd, c.cond);
         typeInto(dialog.leStage, c.stage);
@@ -126,7 +126,7 @@ TEST_F(RiverDrainShapeDialogs, RiverOkChecksTheFieldsInOrderAndStaysOpenOnTheFir
         EXPECT_EQ(dialog.isVisible(), !c.messages.isEmpty());
         EXPECT_EQ(dialog.result(), c.messages.isEmpty() ? QDialog::Accepted : QDialog::Rejected);
     }
-    ModflowRIVPolylineDialog polyline(&model.packageSet, {}, nullptr, QString());
+    ModflowRIVPolylineDialog polyline(&model.packageSet(), {}, nullptr, QString());
     EXPECT_EQ(polyline.windowTitle(), "River Package");
     EXPECT_EQ(polyline.groupBox_4->title(), "Vertex Properties");
     EXPECT_EQ(polyline.sbParameterNumber->maximum(), 9999);
@@ -135,7 +135,7 @@ TEST_F(RiverDrainShapeDialogs, RiverOkChecksTheFieldsInOrderAndStaysOpenOnTheFir
 TEST_F(RiverDrainShapeDialogs, RiverValuesShowAsStoredAndUnsetConcentrationsStayUnset)
 {
     testsupport::setActiveSpecies(*model.GetMt3dData(), {"Cl", "Na", "Tracer"});
-    ModflowRIVPolygonDialog dialog(&model.packageSet, {ModflowCell::NoValue, 2, ModflowCell::NoValue}, nullptr,
+    ModflowRIVPolygonDialog dialog(&model.packageSet(), {ModflowCell::NoValue, 2, ModflowCell::NoValue}, nullptr,
                                    QString());
     dialog.show();
     ASSERT_TRUE(dialog.SetValues({0.00001, 10, 2, 12000, 1.5, 1000}));
@@ -168,7 +168,7 @@ TEST_F(RiverDrainShapeDialogs, RiverValuesShowAsStoredAndUnsetConcentrationsStay
 
 TEST_F(RiverDrainShapeDialogs, RiverApplyChecksItsFieldAndPassesItsValueIndex)
 {
-    ModflowRIVPolygonDialog dialog(&model.packageSet, {4.5}, nullptr, QString());
+    ModflowRIVPolygonDialog dialog(&model.packageSet(), {4.5}, nullptr, QString());
     dialog.m_pPolygon = &polygon;
     dialog.show();
     ASSERT_TRUE(dialog.SetValues({2, 10, 3, 7, 1, 1000}));
@@ -193,7 +193,7 @@ TEST_F(RiverDrainShapeDialogs, RiverApplyChecksItsFieldAndPassesItsValueIndex)
 
 TEST_F(RiverDrainShapeDialogs, DrainFormsCheckTheirFieldsAndApplyTheParameterNumberAsIndexThree)
 {
-    ModflowDRNPolygonDialog dialog(&model.packageSet, nullptr, QString());
+    ModflowDRNPolygonDialog dialog(&model.packageSet(), nullptr, QString());
     dialog.m_pPolygon = &polygon;
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Drain Package");
@@ -231,7 +231,7 @@ TEST_F(RiverDrainShapeDialogs, DrainFormsCheckTheirFieldsAndApplyTheParameterNum
     ZBaseline2D line(4);
     line.AppendVertex(1, 5);
     line.AppendVertex(29, 5);
-    ModflowDRNPolylineDialog vertexDialog(&model.packageSet, nullptr, QString());
+    ModflowDRNPolylineDialog vertexDialog(&model.packageSet(), nullptr, QString());
     vertexDialog.m_pPolyline = &line;
     vertexDialog.m_nVertex = 0;
     vertexDialog.show();

@@ -71,7 +71,7 @@ TEST(SFR2SettingTable, RowsChoicesFoldingAndValues)
 
         // Each change marks the session the package's model was given, not the shell's.
         ProjectSession modelSession;
-        project.model->sessionLink.setSession(&modelSession);
+        project.model->sessionLink().setSession(&modelSession);
         const auto marksOnlyTheModelsSession = [&](int row, const char* what) {
             modelSession.setChanged(false);
             appData.session().setChanged(false);
@@ -92,7 +92,7 @@ TEST(SFR2SettingTable, RowsChoicesFoldingAndValues)
         marksOnlyTheModelsSession(Row::HighlightParameter, "highlight");
         vertex->setCurrentIndex(8);
         marksOnlyTheModelsSession(Row::VertexLabel, "vertex label");
-        project.model->sessionLink.setSession(nullptr);
+        project.model->sessionLink().setSession(nullptr);
     }
     item.releasePackage();
     sfr->m_pItem = nullptr;

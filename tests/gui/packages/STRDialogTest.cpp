@@ -43,9 +43,9 @@ class STRDialogTest : public ::testing::Test
 protected:
     STRDialogTest()
     {
-        model.grid.currentLayer = 0;
-        model.grid.currentRow = 4;
-        model.grid.currentColumn = 6;
+        model.grid().currentLayer = 0;
+        model.grid().currentRow = 4;
+        model.grid().currentColumn = 6;
     }
 
     // OK on one reach with the given texts typed in: the messages shown.
@@ -84,7 +84,7 @@ TEST(STRFieldForms, TheFormsShowTheReachTablesFieldsAndEachVertexValueOnce)
 
 TEST_F(STRDialogTest, TheCaptionNamesTheInstanceAndTheCellAndTheArrowsFollowIt)
 {
-    ModflowSTRDialog dialog(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR),
+    ModflowSTRDialog dialog(model.packageSet().packageAs<ZModflowSTRPackage>(PackageKind::STR),
                             {streamReach(1, 1, 5, 4), streamReach(1, 2, 5, 4), streamReach(2, 1, 5, 4)}, 0, nullptr,
                             QString());
     dialog.show();
@@ -97,7 +97,7 @@ TEST_F(STRDialogTest, TheCaptionNamesTheInstanceAndTheCellAndTheArrowsFollowIt)
     EXPECT_TRUE(dialog.pbPrevious->isEnabled());
     EXPECT_TRUE(dialog.pbNext->isEnabled());
 
-    ModflowSTRDialog single(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR), {streamReach(1, 1, 5, 4)},
+    ModflowSTRDialog single(model.packageSet().packageAs<ZModflowSTRPackage>(PackageKind::STR), {streamReach(1, 1, 5, 4)},
                             0, nullptr, QString());
     single.show();
     EXPECT_EQ(single.label->text(), "Instance 1 of 1 at [1, 5, 7]");
@@ -132,7 +132,7 @@ TEST_F(STRDialogTest, EachFieldIsCheckedBeforeOkInFormOrder)
         {"0", "0", "3", "5", "4", "", nullptr},
     };
     for (const Case& c : cases) {
-        ModflowSTRDialog dialog(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR),
+        ModflowSTRDialog dialog(model.packageSet().packageAs<ZModflowSTRPackage>(PackageKind::STR),
                                 {streamReach(1, 1, 5, 4)}, 0, nullptr, QString());
         dialog.show();
         const QStringList messages =
@@ -151,7 +151,7 @@ TEST_F(STRDialogTest, EachFieldIsCheckedBeforeOkInFormOrder)
 
 TEST_F(STRDialogTest, ResetModeAcceptsReachZeroAndSegmentZeroDropsTheReach)
 {
-    ModflowSTRDialog reset(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR), {streamReach(5, 1, 5, 4)},
+    ModflowSTRDialog reset(model.packageSet().packageAs<ZModflowSTRPackage>(PackageKind::STR), {streamReach(5, 1, 5, 4)},
                            0, nullptr, QString());
     reset.setWindowTitle("Reset - " + reset.windowTitle());
     reset.ShowApplyOptions(true);
@@ -163,7 +163,7 @@ TEST_F(STRDialogTest, ResetModeAcceptsReachZeroAndSegmentZeroDropsTheReach)
     ASSERT_EQ(reset.GetReaches().size(), 1);
     EXPECT_EQ(reset.GetReaches().first().reach, 0);
 
-    ModflowSTRDialog cell(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR),
+    ModflowSTRDialog cell(model.packageSet().packageAs<ZModflowSTRPackage>(PackageKind::STR),
                           {streamReach(5, 1, 5, 4), streamReach(5, 2, 5, 4)}, 0, nullptr, QString());
     cell.show();
     EXPECT_EQ(okMessages(cell, {{cell.leSegmentNumber, "0"}}), QStringList());
@@ -175,7 +175,7 @@ TEST_F(STRDialogTest, ResetModeAcceptsReachZeroAndSegmentZeroDropsTheReach)
 
 TEST_F(STRDialogTest, TheChannelFieldsFollowTheCalculateStageBox)
 {
-    ModflowSTRDialog dialog(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR), {streamReach(1, 1, 5, 4)},
+    ModflowSTRDialog dialog(model.packageSet().packageAs<ZModflowSTRPackage>(PackageKind::STR), {streamReach(1, 1, 5, 4)},
                             0, nullptr, QString());
     dialog.show();
     for (QWidget* field : {static_cast<QWidget*>(dialog.leStreamWidth), static_cast<QWidget*>(dialog.leStreamSlope),
@@ -186,7 +186,7 @@ TEST_F(STRDialogTest, TheChannelFieldsFollowTheCalculateStageBox)
     EXPECT_EQ(okMessages(dialog, {{dialog.leStreamWidth, "0"}}), QStringList()) << "unchecked: width not checked";
     EXPECT_EQ(dialog.GetReaches().first().width, 0.0);
 
-    ModflowSTRDialog calculated(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR),
+    ModflowSTRDialog calculated(model.packageSet().packageAs<ZModflowSTRPackage>(PackageKind::STR),
                                 {streamReach(1, 1, 5, 4)}, 1, nullptr, QString());
     calculated.show();
     EXPECT_TRUE(calculated.leStreamWidth->isEnabled());
@@ -203,7 +203,7 @@ TEST_F(STRDialogTest, DeleteAndClearLeaveOneNewReachAndUnsetConcentrationsShowZe
 {
     ZModflowSTRCell marked = streamReach(1, 1, 5, 4);
     ASSERT_EQ(marked.conc.first(), ModflowCell::NoValue);
-    ModflowSTRDialog only(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR), {marked}, 0, nullptr,
+    ModflowSTRDialog only(model.packageSet().packageAs<ZModflowSTRPackage>(PackageKind::STR), {marked}, 0, nullptr,
                           QString());
     only.show();
     only.actionDelete->trigger();
@@ -214,14 +214,14 @@ TEST_F(STRDialogTest, DeleteAndClearLeaveOneNewReachAndUnsetConcentrationsShowZe
     QList<ZModflowSTRCell> five;
     for (int i = 1; i <= 5; ++i)
         five << streamReach(1, i, 5, 4);
-    ModflowSTRDialog cleared(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR), five, 0, nullptr,
+    ModflowSTRDialog cleared(model.packageSet().packageAs<ZModflowSTRPackage>(PackageKind::STR), five, 0, nullptr,
                              QString());
     cleared.show();
     cleared.actionClear->trigger();
     EXPECT_EQ(cleared.label->text(), "Instance 1 of 1 at [1, 5, 7]");
     EXPECT_EQ(cleared.leReachNumber->text(), "0");
 
-    ModflowSTRDialog shown(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR), {marked}, 0, nullptr,
+    ModflowSTRDialog shown(model.packageSet().packageAs<ZModflowSTRPackage>(PackageKind::STR), {marked}, 0, nullptr,
                            QString());
     shown.show();
     EXPECT_EQ(okMessages(shown, {}), QStringList());
@@ -233,7 +233,7 @@ TEST_F(STRDialogTest, CancelLeavesTheCalculateStageOfThePackageAsItWas)
 {
     streams->ICALC = 0;
     {
-        ModflowSTRDialog dialog(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR),
+        ModflowSTRDialog dialog(model.packageSet().packageAs<ZModflowSTRPackage>(PackageKind::STR),
                                 {streamReach(1, 1, 5, 4), streamReach(1, 2, 5, 4)}, 0, nullptr, QString());
         dialog.show();
         dialog.cbCalculateStage->setChecked(true);
@@ -250,7 +250,7 @@ TEST_F(STRDialogTest, CancelLeavesTheCalculateStageOfThePackageAsItWas)
     }
     EXPECT_EQ(streams->ICALC, 0) << "Cancel undoes the choice made before Next";
 
-    ModflowSTRDialog accepted(model.packageSet.packageAs<ZModflowSTRPackage>(PackageKind::STR),
+    ModflowSTRDialog accepted(model.packageSet().packageAs<ZModflowSTRPackage>(PackageKind::STR),
                               {streamReach(1, 1, 5, 4)}, 0, nullptr, QString());
     accepted.show();
     accepted.cbCalculateStage->setChecked(true);
@@ -263,8 +263,8 @@ TEST_F(STRDialogTest, CancelLeavesTheCalculateStageOfThePackageAsItWas)
 TEST_F(STRDialogTest, ThePackageEditsItsCellsAndResetsThroughTheDialog)
 {
     testsupport::InstalledKindEditors editors(PackageKind::STR);
-    model.grid.currentRow = 1;
-    model.grid.currentColumn = 2;
+    model.grid().currentRow = 1;
+    model.grid().currentColumn = 2;
     streams->includeConcInTransportModel = false;
     {
         ModalDriver<ModflowSTRDialog> driver([](ModflowSTRDialog* dialog) {

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(STRPolylineDialogTest, ShowsThePolylineAndVertexValues)
 {
-    ModflowSTRPolylineDialog dialog(&model.packageSet, {ModflowCell::NoValue, 2.5}, 1, 1, {3.7, 12.5}, nullptr,
+    ModflowSTRPolylineDialog dialog(&model.packageSet(), {ModflowCell::NoValue, 2.5}, 1, 1, {3.7, 12.5}, nullptr,
                                     QString());
     EXPECT_FALSE(dialog.SetVertexValues({1, 2, 3}));
     EXPECT_TRUE(dialog.leStreamStage->text().isEmpty());
@@ -78,7 +78,7 @@ TEST_F(STRPolylineDialogTest, ChecksRefuseInFormOrder)
         {"2", "1", "0", true, "Stream Width must be > 0."},
     };
     for (const Case& c : cases) {
-        ModflowSTRPolylineDialog dialog(&model.packageSet, {}, c.calculated ? 1 : 0, 0, {1, 0}, nullptr, QString());
+        ModflowSTRPolylineDialog dialog(&model.packageSet(), {}, c.calculated ? 1 : 0, 0, {1, 0}, nullptr, QString());
         QList<double> values = kVertex;
         values[2] = 1;  // a streambed top below the bottom is accepted
         dialog.SetVertexValues(values);
@@ -96,7 +96,7 @@ TEST_F(STRPolylineDialogTest, ChecksRefuseInFormOrder)
 
 TEST_F(STRPolylineDialogTest, OnlyChangedValuesCountAsModified)
 {
-    ModflowSTRPolylineDialog dialog(&model.packageSet, {1.0}, 0, 0, {3, 12}, nullptr, QString());
+    ModflowSTRPolylineDialog dialog(&model.packageSet(), {1.0}, 0, 0, {3, 12}, nullptr, QString());
     dialog.SetVertexValues(kVertex);
     EXPECT_FALSE(dialog.IsModified());
     typeInto(dialog.leInflowToSegment, "12.0");

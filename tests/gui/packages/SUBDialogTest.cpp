@@ -56,20 +56,20 @@ protected:
 
 TEST_F(SUBDialogs, ShowsThePackageAtTheCurrentCell)
 {
-    project.model->grid.currentRow = 0;
-    project.model->grid.currentColumn = 4;
+    project.model->grid().currentRow = 0;
+    project.model->grid().currentColumn = 4;
     sub->NN = 0;
     sub->ITMIN = 120;
     sub->ISP2 = 9;
-    ModflowSUBDialog dialog(&project.model->packageSet, nullptr, QString());
+    ModflowSUBDialog dialog(&project.model->packageSet(), nullptr, QString());
     EXPECT_EQ(dialog.labelCell->text(), "Cell [Row, Column] = [1, 5]");
     EXPECT_EQ(dialog.sbNN->value(), 2) << "the range's minimum";
     EXPECT_EQ(dialog.sbITMIN->value(), 99);
     EXPECT_EQ(getCellSpinBoxValue(dialog.OCTable, ModflowSUBDialog::Isp2Row, 1), 4) << "NPER";
     ASSERT_EQ(dialog.NoDelayTable->rowCount(), 1);
-    project.model->grid.currentColumn = 1;
-    project.model->grid.currentRow = 1;
-    ModflowSUBDialog again(&project.model->packageSet, nullptr, QString());
+    project.model->grid().currentColumn = 1;
+    project.model->grid().currentRow = 1;
+    ModflowSUBDialog again(&project.model->packageSet(), nullptr, QString());
     EXPECT_EQ(again.NoDelayTable->item(0, 1)->text(), "5");
     EXPECT_EQ(again.GetCurrentCellValues(), (QList<double>{5, 0, 0, 0, 1, 1, 1, 1, 1, 1}));
 
@@ -84,7 +84,7 @@ TEST_F(SUBDialogs, ShowsThePackageAtTheCurrentCell)
 TEST_F(SUBDialogs, ColumnHeadingsAreTheKindsWordsInTheModelsUnits)
 {
     project.model->lengthUnit = 0;
-    ModflowSUBDialog dialog(&project.model->packageSet, nullptr, QString());
+    ModflowSUBDialog dialog(&project.model->packageSet(), nullptr, QString());
     const auto headings = [](const QTableWidget* table) {
         QStringList texts;
         for (int i = 0; i < table->columnCount(); ++i)
@@ -98,7 +98,7 @@ TEST_F(SUBDialogs, ColumnHeadingsAreTheKindsWordsInTheModelsUnits)
 
 TEST_F(SUBDialogs, ALeftCellThatFailsItsCheckGetsItsOldTextBack)
 {
-    ModflowSUBDialog dialog(&project.model->packageSet, nullptr, QString());
+    ModflowSUBDialog dialog(&project.model->packageSet(), nullptr, QString());
     dialog.show();
     {
         ModalWatcher watcher(&dialog);
@@ -135,8 +135,8 @@ TEST_F(SUBDialogs, OKWritesTheSettingsAndThePackageTakesTheCellValues)
 {
     sub->LN = {2};
     ASSERT_TRUE(sub->SaveData(-1, -1, -1));
-    project.model->grid.currentRow = 0;
-    project.model->grid.currentColumn = 2;
+    project.model->grid().currentRow = 0;
+    project.model->grid().currentColumn = 2;
     testsupport::InstalledKindEditors editors(PackageKind::SUB);
     ModalDriver<ModflowSUBDialog> driver([](ModflowSUBDialog* dialog) {
         dialog->NoDelayTable->item(0, 1)->setText("7.5");
@@ -170,8 +170,8 @@ TEST_P(SUBDialogOutputControl, ChangedOutputSettingsReplaceAnImportedOutputContr
     sub->ImportedFormatsAndUnits = {0, 41, 0, 42, 0, 42, 0, 41, 0, 43, 0, 43};
     sub->ImportedOutputLines = {1, 4, 1, 1, -1, 2, -1, 2, -1, 2, -1, -1, -1, -1, -1, -1, 2};
     ASSERT_TRUE(sub->SaveData(-1, -1, -1));
-    project.model->grid.currentRow = 0;
-    project.model->grid.currentColumn = 2;
+    project.model->grid().currentRow = 0;
+    project.model->grid().currentColumn = 2;
     testsupport::InstalledKindEditors editors(PackageKind::SUB);
     ModalDriver<ModflowSUBDialog> driver([change](ModflowSUBDialog* dialog) {
         dialog->sbITMIN->setValue(12);
@@ -194,7 +194,7 @@ TEST_F(SUBDialogs, LayerEditorGetsAListPaddedToTheSystems)
 {
     sub->NNDB = 3;
     sub->LN = {2};
-    ModflowSUBDialog dialog(&project.model->packageSet, nullptr, QString());
+    ModflowSUBDialog dialog(&project.model->packageSet(), nullptr, QString());
     QList<int> shown;
     {
         ModalDriver<LayerAssignmentDialog> driver([&](LayerAssignmentDialog* layers) {

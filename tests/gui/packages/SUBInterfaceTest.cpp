@@ -51,7 +51,7 @@ TEST_F(SUBInterface, AStoredPackageComesBackAndItsStoredArraysAreParameterMaps)
     request.dataType = XEnum::MDT_SUB;
     XItem* item = modelChildItemFactory(ModelChildItemKind::Package)(request);
     ASSERT_NE(item, nullptr);
-    auto* sub = model->packageSet.packageAs<Sub>(PackageKind::SUB);
+    auto* sub = model->packageSet().packageAs<Sub>(PackageKind::SUB);
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->ITMIN, 7);
     EXPECT_FALSE(sub->SaveCompaction);

@@ -157,7 +157,7 @@ TEST_F(SWI2Dialogs, SetValueAndOkKeepTheModelsRowOrder)
 TEST_F(SWI2Dialogs, PackageDialogChecksAndShowsTheSurfaces)
 {
     swi->NSRF = 3;
-    ModflowSWI2Dialog dialog(&project.model->packageSet, nullptr, QString());
+    ModflowSWI2Dialog dialog(&project.model->packageSet(), nullptr, QString());
     ASSERT_TRUE(dialog.pbOK);
     EXPECT_FALSE(dialog.SetValues(QList<double>{1, 2, 3}, false));
     ASSERT_TRUE(dialog.SetValues(cellValues(3.7), false));
@@ -209,7 +209,7 @@ TEST_F(SWI2Dialogs, PackageDialogChecksAndShowsTheSurfaces)
 TEST_F(SWI2Dialogs, AcceptedEditorWritesTheSettingsAndTheCell)
 {
     ASSERT_TRUE(swi->LoadData(-1, 0, -1, true, false));
-    project.model->grid.currentColumn = 2;
+    project.model->grid().currentColumn = 2;
     const testsupport::InstalledKindEditors editors(PackageKind::SWI2);
     ModalDriver<ModflowSWI2Dialog> driver([](ModflowSWI2Dialog* dialog) {
         dialog->sbISource->setValue(-2);

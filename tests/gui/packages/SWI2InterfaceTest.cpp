@@ -111,7 +111,7 @@ TEST_F(SWI2Interface, AStoredPackageComesBackWithItsSettings)
     request.dataType = XEnum::MDT_SWI2;
     XItem* item = modelChildItemFactory(ModelChildItemKind::Package)(request);
     ASSERT_NE(dynamic_cast<XModflowModelSWI2Item*>(item), nullptr);
-    auto* swi = model->packageSet.packageAs<Swi>(PackageKind::SWI2);
+    auto* swi = model->packageSet().packageAs<Swi>(PackageKind::SWI2);
     ASSERT_NE(swi, nullptr);
     EXPECT_EQ(swi->NSRF, 2);
     EXPECT_EQ(swi->TOESLOPE, 0.05);

@@ -31,7 +31,7 @@ protected:
     SolverDialogsTest()
     {
         model.m_id = QStringLiteral("m1");
-        model.projectFolder = folder.path();
+        model.setProjectFolder(folder.path());
     }
 
     static void type(QLineEdit* field, const QString& text)
@@ -62,19 +62,19 @@ TEST_F(SolverDialogsTest, ClosureCriteriaMustBePositiveNumbers)
     new ZModflowPCGNPackage(&model);
     const CriterionCase cases[] = {
         {"DE4", [](ZModflowData& m) { return new ModflowDE4Dialog(nullptr,
-                                                                  m.packageSet.packageAs<ZModflowDE4Package>(PackageKind::DE4),
+                                                                  m.packageSet().packageAs<ZModflowDE4Package>(PackageKind::DE4),
                                                                   QString()); },
          [](SolverDialog* d) { return QList<QLineEdit*>{static_cast<ModflowDE4Dialog*>(d)->leHCLOSE}; },
          {"HCLOSE must be > 0."},
          [](ZModflowData& m) { return static_cast<ZModflowDE4Package*>(m.packageCreatedOnUse(PackageKind::DE4))->HCLOSE; }},
         {"SIP", [](ZModflowData& m) { return new ModflowSIPDialog(nullptr,
-                                                                  m.packageSet.packageAs<ZModflowSIPPackage>(PackageKind::SIP),
+                                                                  m.packageSet().packageAs<ZModflowSIPPackage>(PackageKind::SIP),
                                                                   QString()); },
          [](SolverDialog* d) { return QList<QLineEdit*>{static_cast<ModflowSIPDialog*>(d)->leHCLOSE}; },
          {"HCLOSE must be > 0."},
          [](ZModflowData& m) { return static_cast<ZModflowSIPPackage*>(m.packageCreatedOnUse(PackageKind::SIP))->HCLOSE; }},
         {"GMG", [](ZModflowData& m) { return new ModflowGMGDialog(nullptr,
-                                                                  m.packageSet.packageAs<ZModflowGMGPackage>(PackageKind::GMG),
+                                                                  m.packageSet().packageAs<ZModflowGMGPackage>(PackageKind::GMG),
                                                                   QString()); },
          [](SolverDialog* d) {
              auto* g = static_cast<ModflowGMGDialog*>(d);
@@ -83,7 +83,7 @@ TEST_F(SolverDialogsTest, ClosureCriteriaMustBePositiveNumbers)
          {"HCLOSE must be > 0.", "RCLOSE must be > 0."},
          [](ZModflowData& m) { return static_cast<ZModflowGMGPackage*>(m.packageCreatedOnUse(PackageKind::GMG))->HCLOSE; }},
         {"PCGN", [](ZModflowData& m) { return new ModflowPCGNDialog(nullptr,
-                                                                    m.packageSet.packageAs<ZModflowPCGNPackage>(PackageKind::PCGN),
+                                                                    m.packageSet().packageAs<ZModflowPCGNPackage>(PackageKind::PCGN),
                                                                     QString()); },
          [](SolverDialog* d) {
              auto* p = static_cast<ModflowPCGNDialog*>(d);
@@ -108,7 +108,7 @@ TEST_F(SolverDialogsTest, ClosureCriteriaMustBePositiveNumbers)
             }
             type(fields[f], "1e-3");
         }
-        model.runSettings.SelectedModflowSolver = XEnum::MDT_PCG;
+        model.runSettings().SelectedModflowSolver = XEnum::MDT_PCG;
         recorder.messages.clear();
         dialog->pbOK->click();
         EXPECT_TRUE(recorder.messages.isEmpty());
@@ -134,7 +134,7 @@ TEST_F(SolverDialogsTest, AcceptStoresSelectsAndMarksModified)
         model.m_bChanged = false;
         dialog.pbOK->click();
     }
-    EXPECT_EQ(model.runSettings.SelectedModflowSolver, XEnum::MDT_SIP);
+    EXPECT_EQ(model.runSettings().SelectedModflowSolver, XEnum::MDT_SIP);
     EXPECT_TRUE(model.m_bChanged);
     EXPECT_EQ(sip->Status, ZModflowPackage::DataChanged);
     EXPECT_DOUBLE_EQ(sip->WSEED, 0.001) << "what the dialog does not show stays";
@@ -187,7 +187,7 @@ TEST_F(SolverDialogsTest, ClearingPcgnProgressReportsStoresMinusOne)
     EXPECT_FALSE(dialog.cbIPUNIT->isChecked());
     dialog.pbOK->click();
     EXPECT_EQ(pcgn->IPUNIT, -1);
-    model.runSettings.SelectedModflowSolver = XEnum::MDT_PCGN;
+    model.runSettings().SelectedModflowSolver = XEnum::MDT_PCGN;
     pcgn->rebuildInputFile = true;
     ASSERT_EQ(pcgn->WriteInputFile(nullptr, folder.path() + "/"), 1);
     QFile file(folder.path() + "/modflow.pcgn");

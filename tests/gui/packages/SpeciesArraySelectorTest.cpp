@@ -37,8 +37,8 @@ TEST_F(SpeciesArraySelectorTest, ChangingTheSpeciesReachesTheEditedArray)
     ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 1, {5.0, 6.0}));
     ZMT3DMultiSpeciesData sconc(model, nullptr, XEnum::MDT_MT3DSCONC, "Initial Concentration",
                                 "Initial Concentration [M/L^3]", -1e30, 1e30, QString(), true);
-    model->grid.currentSpeciesIndex = 0;
-    model->packageSet.editingData = &sconc;
+    model->grid().currentSpeciesIndex = 0;
+    model->packageSet().editingData = &sconc;
     ASSERT_TRUE(sconc.StartEdit());
     sconc.currentValues[0] = 3.0;
     sconc.modified = true;
@@ -47,14 +47,14 @@ TEST_F(SpeciesArraySelectorTest, ChangingTheSpeciesReachesTheEditedArray)
     menu->updateSpeciesComboBox();
     ASSERT_EQ(menu->speciesComboBox->count(), 2);
     menu->speciesComboBox->setCurrentIndex(menu->speciesComboBox->findData(1));
-    EXPECT_EQ(model->grid.currentSpeciesIndex, 1);
+    EXPECT_EQ(model->grid().currentSpeciesIndex, 1);
     EXPECT_EQ(sconc.currentValues, (QList<double>{5.0, 6.0}));
     QList<double> species0;
     ASSERT_TRUE(model->readStoredReals("MDT_MT3DSCONC", 0, -1, 0, species0));
     EXPECT_EQ(species0, (QList<double>{3.0, 2.0})) << "the old species' layer was stored on the switch";
 
     ASSERT_TRUE(sconc.FinishEdit(ZObjectData::EditEnd::Keep));
-    model->packageSet.editingData = nullptr;
+    model->packageSet().editingData = nullptr;
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ TEST_F(StreamStructure, ThePropertyTableShowsTheReachesOfTheCell)
     XPropertyTableWidget table(nullptr, nullptr);
     table.setColumnCount(2);
     int row = 0;
-    ListPackagePropertyRows::AppendCellProperties(str, 0, model.grid.GetCellIndex3D(3, 0, 0), &table, &row);
+    ListPackagePropertyRows::AppendCellProperties(str, 0, model.grid().GetCellIndex3D(3, 0, 0), &table, &row);
     EXPECT_EQ(row, 1 + 13);
     EXPECT_EQ(table.item(0, 0)->text(), "Reaches at [1, 1, 4]");
     EXPECT_EQ(table.item(2, 1)->text(), "2");

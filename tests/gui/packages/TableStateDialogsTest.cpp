@@ -33,12 +33,12 @@ QList<TableStateDialog> tableStateDialogs()
          [](ZModflowData& model) -> std::unique_ptr<QDialog> {
              model.packageCreatedOnUse(PackageKind::OC);
              return std::make_unique<ModflowOCDialog>(
-                 nullptr, model.packageSet.packageAs<ZModflowOCPackage>(PackageKind::OC), GAppData::settingsFile());
+                 nullptr, model.packageSet().packageAs<ZModflowOCPackage>(PackageKind::OC), GAppData::settingsFile());
          },
          [](QDialog& dialog) -> QTableView* { return static_cast<ModflowOCDialog&>(dialog).table; }},
         {"Dialogs/ModflowMNW2Dialog/TableState",
          [](ZModflowData& model) -> std::unique_ptr<QDialog> {
-             return std::make_unique<ModflowMNW2Dialog>(model.packageSet.packageAs<ZModflowMNW2Package>(PackageKind::MNW2),
+             return std::make_unique<ModflowMNW2Dialog>(model.packageSet().packageAs<ZModflowMNW2Package>(PackageKind::MNW2),
                                                         nullptr, GAppData::settingsFile());
          },
          [](QDialog& dialog) -> QTableView* { return static_cast<ModflowMNW2Dialog&>(dialog).tableView; }},

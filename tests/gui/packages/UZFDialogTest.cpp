@@ -82,7 +82,7 @@ TEST_F(UZFDialogs, ValuesComeBackInTheirOrderWithSpinBoxesClamped)
     values[0] = 7;      // above the three layers
     values[10] = 2.7;   // whole part
     values[11] = 12000;  // above the runoff range
-    ModflowUZFDialog dialog(&project.model->packageSet, values, nullptr, QString());
+    ModflowUZFDialog dialog(&project.model->packageSet(), values, nullptr, QString());
     EXPECT_EQ(dialog.leFINF->text(), "1E-05");
     EXPECT_EQ(dialog.lePET->text(), "0.1");
     QList<double> expected = values;
@@ -105,13 +105,13 @@ TEST_F(UZFDialogs, TheBudgetUnitsShownAreTheWrittenOnes)
     const QPair<int, int> written = uzf->budgetUnits();
     ASSERT_NE(written, qMakePair(0, 0)) << "the flows are saved on the budget file";
     {
-        ModflowUZFDialog dialog(&project.model->packageSet, uzfDialogValues(false, true), nullptr, QString());
+        ModflowUZFDialog dialog(&project.model->packageSet(), uzfDialogValues(false, true), nullptr, QString());
         EXPECT_EQ(qMakePair(dialog.fileSettings->sbIUZFCB1->value(), dialog.fileSettings->sbIUZFCB2->value()), written);
         dialog.accept();
         EXPECT_EQ(uzf->fileSettings().IUZFCB1, 0) << "untouched, they follow the output control";
         EXPECT_EQ(uzf->fileSettings().IUZFCB2, 0);
     }
-    ModflowUZFDialog dialog(&project.model->packageSet, uzfDialogValues(false, true), nullptr, QString());
+    ModflowUZFDialog dialog(&project.model->packageSet(), uzfDialogValues(false, true), nullptr, QString());
     dialog.fileSettings->sbIUZFCB2->setValue(75);
     dialog.accept();
     EXPECT_EQ(uzf->fileSettings().IUZFCB1, written.first);
@@ -120,7 +120,7 @@ TEST_F(UZFDialogs, TheBudgetUnitsShownAreTheWrittenOnes)
 
 TEST_F(UZFDialogs, SurfaceDepthOutsideItsRangeIsRefusedAndTheOpeningValueComesBack)
 {
-    ModflowUZFDialog dialog(&project.model->packageSet, uzfDialogValues(false, true), nullptr, QString());
+    ModflowUZFDialog dialog(&project.model->packageSet(), uzfDialogValues(false, true), nullptr, QString());
     for (const char* refused : {"1000.5", "-1", "abc"}) {
         ModalWatcher watcher;
         setCellEditableText(dialog.table, ModflowUZFDialog::SurfdepRow, 1, refused);
@@ -137,7 +137,7 @@ TEST_F(UZFDialogs, SurfaceDepthOutsideItsRangeIsRefusedAndTheOpeningValueComesBa
 
 TEST_F(UZFDialogs, OptionsEnableTheRowsThatUseThem)
 {
-    ModflowUZFDialog dialog(&project.model->packageSet, uzfDialogValues(false, false, true), nullptr, QString());
+    ModflowUZFDialog dialog(&project.model->packageSet(), uzfDialogValues(false, false, true), nullptr, QString());
     for (QWidget* off : {static_cast<QWidget*>(dialog.leVKS), static_cast<QWidget*>(dialog.leEPS),
                          static_cast<QWidget*>(dialog.leTHTS), static_cast<QWidget*>(dialog.leTHTR),
                          static_cast<QWidget*>(dialog.leTHTI), static_cast<QWidget*>(dialog.leEXTWC),
@@ -178,7 +178,7 @@ TEST_F(UZFDialogs, ThtiIsAskedForWhereTheEngineReadsIt)
     };
     for (const auto& c : cases) {
         project.dis->periods[0].isSteady = c.steady;
-        ModflowUZFDialog dialog(&project.model->packageSet, uzfDialogValues(false, false), nullptr, QString());
+        ModflowUZFDialog dialog(&project.model->packageSet(), uzfDialogValues(false, false), nullptr, QString());
         if (c.iuzfopt)
             dialog.table->item(ModflowUZFDialog::IuzfoptRow, 1)->setCheckState(Qt::Checked);
         if (c.specifyThti)
@@ -191,8 +191,8 @@ TEST_F(UZFDialogs, ThtiIsAskedForWhereTheEngineReadsIt)
 TEST_F(UZFDialogs, RolesOfTheEditorAndApplyInPolygonMode)
 {
     uzf->LoadData(0, -1, -1, true, false);
-    project.model->grid.currentRow = 1;
-    project.model->grid.currentColumn = 2;
+    project.model->grid().currentRow = 1;
+    project.model->grid().currentColumn = 2;
     {
         ModalDriver<ModflowUZFDialog> driver([&](ModflowUZFDialog* dialog) {
             dialog->leFINF->setText("0.25");
@@ -291,10 +291,10 @@ protected:
         if (!testsupport::copyFixtureFolder("mf2005/UZFtest2", work))
             return nullptr;
         std::unique_ptr<ZModflowData> model = importFixtureModel(work + "/UZFtest2.nam", "uzf2", folder.path());
-        auto* uzf = model ? model->packageSet.packageAs<ZModflowUZFPackage>(PackageKind::UZF) : nullptr;
+        auto* uzf = model ? model->packageSet().packageAs<ZModflowUZFPackage>(PackageKind::UZF) : nullptr;
         if (!uzf)
             return nullptr;
-        model->grid.currentStressPeriod = 0;
+        model->grid().currentStressPeriod = 0;
         return uzf->LoadData(0, 0, -1, true, false) ? std::move(model) : nullptr;
     }
 
@@ -317,7 +317,7 @@ protected:
     {
         std::optional<ZModflowUZFPackage::EditRequest> request = uzf.cellEditRequest(CellEditPlace::CurrentCell);
         ASSERT_TRUE(request.has_value());
-        ModflowUZFDialog dialog(&model.packageSet, request->values, nullptr, QString());
+        ModflowUZFDialog dialog(&model.packageSet(), request->values, nullptr, QString());
         edit(dialog);
         ModalWatcher watcher(&dialog);
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
@@ -339,7 +339,7 @@ TEST_F(UZFFixtureDialog, TheImportedOutputAndGagesAreShownEditedAndWritten)
         GTEST_SKIP() << "the UZFtest2 fixture is not there";
     std::unique_ptr<ZModflowData> model = importUZFtest2();
     ASSERT_NE(model, nullptr);
-    auto* uzf = model->packageSet.packageAs<ZModflowUZFPackage>(PackageKind::UZF);
+    auto* uzf = model->packageSet().packageAs<ZModflowUZFPackage>(PackageKind::UZF);
     ASSERT_NE(uzf, nullptr);
     const QStringList before = writtenFile(*uzf);
     ASSERT_GT(before.size(), 10);
@@ -402,11 +402,11 @@ TEST_F(UZFFixtureDialog, ReturnInAGageFieldEndsItsEditAndLeavesTheDialogOpen)
         GTEST_SKIP() << "the UZFtest2 fixture is not there";
     std::unique_ptr<ZModflowData> model = importUZFtest2();
     ASSERT_NE(model, nullptr);
-    auto* uzf = model->packageSet.packageAs<ZModflowUZFPackage>(PackageKind::UZF);
+    auto* uzf = model->packageSet().packageAs<ZModflowUZFPackage>(PackageKind::UZF);
     ASSERT_NE(uzf, nullptr);
     std::optional<ZModflowUZFPackage::EditRequest> request = uzf->cellEditRequest(CellEditPlace::CurrentCell);
     ASSERT_TRUE(request.has_value());
-    ModflowUZFDialog dialog(&model->packageSet, request->values, nullptr, QString());
+    ModflowUZFDialog dialog(&model->packageSet(), request->values, nullptr, QString());
 
     bool openAfterReturn = false, fieldLeft = false;
     int typed = -1;

@@ -45,7 +45,7 @@ TEST_F(WellChdShapeDialogs, WellPolygonDialogChecksBeforeOkAndApply)
 {
     ZPolygon2D polygon = rectangle(0, 0, 200, 40, 1, 0);
     wel->m_Cells = {ZModflowWell(0, 0, 1, -4, 0), ZModflowWell(0, 0, 2, -4, 0)};
-    ModflowWellPolygonDialog dialog(&model.packageSet, {ModflowCell::NoValue, 2}, 0.5, 1000, 12000, nullptr, QString());
+    ModflowWellPolygonDialog dialog(&model.packageSet(), {ModflowCell::NoValue, 2}, 0.5, 1000, 12000, nullptr, QString());
     dialog.m_pPolygon = &polygon;
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Well Package");
@@ -115,7 +115,7 @@ TEST_F(WellChdShapeDialogs, ChdDialogsCheckDensityOnlyForOptionOne)
     ZPolygon2D polygon = rectangle(0, 0, 200, 40, 1, 0);
     ZModflowCHDCell record = chd->createdRecord(0, 0, 2);
     chd->m_Cells = {record};
-    ModflowCHDPolygonDialog dialog(&model.packageSet, nullptr, QString());
+    ModflowCHDPolygonDialog dialog(&model.packageSet(), nullptr, QString());
     dialog.m_pPolygon = &polygon;
     dialog.show();
     EXPECT_FALSE(dialog.SetValues({1, 2, 3, 4}));
@@ -145,7 +145,7 @@ TEST_F(WellChdShapeDialogs, ChdDialogsCheckDensityOnlyForOptionOne)
     }
     EXPECT_TRUE(dialog.isVisible());
 
-    ModflowCHDPolylineDialog vertex(&model.packageSet, nullptr, QString());
+    ModflowCHDPolylineDialog vertex(&model.packageSet(), nullptr, QString());
     vertex.show();
     ASSERT_TRUE(vertex.SetValues({1, 0, 0, 0, 0}));
     typeInto(vertex.leFlag, "1.5");

@@ -64,7 +64,7 @@ TEST_F(WellInterface, InstancesAreSteppedAddedAndOnlyEditedFieldsWrittenBack)
     ZModflowWell first = well(0, 0, 3, -123.456789012345678);
     first.name = "W1";
     ZModflowWell second = well(0, 0, 3, 40);
-    ModflowWellDialog dialog(model.packageSet.typedPackage(PackageKind::WEL), {first, second}, 0, 0, 3, nullptr,
+    ModflowWellDialog dialog(model.packageSet().typedPackage(PackageKind::WEL), {first, second}, 0, 0, 3, nullptr,
                              QString());
     dialog.show();
     EXPECT_EQ(dialog.label->text(), "Instance 1 of 2 at [1, 1, 4]");
@@ -112,7 +112,7 @@ TEST_F(WellInterface, EachFieldIsNamedOnceInTheModelsUnits)
         SCOPED_TRACE(c.rate);
         model.lengthUnit = c.lengthUnit;
         model.timeUnit = c.timeUnit;
-        ModflowWellDialog dialog(model.packageSet.typedPackage(PackageKind::WEL), {well(0, 0, 3, 10)}, 0, 0, 3, nullptr,
+        ModflowWellDialog dialog(model.packageSet().typedPackage(PackageKind::WEL), {well(0, 0, 3, 10)}, 0, 0, 3, nullptr,
                                  QString());
         const QStringList labels = labelTexts(dialog);
         for (const QString& shown : {QString(c.rate), QString(c.density), QStringLiteral("Parameter Number (PEST) [-]"),
@@ -132,7 +132,7 @@ TEST_F(WellInterface, EachFieldIsNamedOnceInTheModelsUnits)
 
 TEST_F(WellInterface, TheConcentrationButtonEditsTheShownInstance)
 {
-    ModflowWellDialog dialog(model.packageSet.typedPackage(PackageKind::WEL), {well(0, 0, 3, 10), well(0, 0, 3, 20)}, 0,
+    ModflowWellDialog dialog(model.packageSet().typedPackage(PackageKind::WEL), {well(0, 0, 3, 10), well(0, 0, 3, 20)}, 0,
                              0, 3, nullptr, QString());
     dialog.show();
     QTest::mouseClick(dialog.pbNext, Qt::LeftButton);
@@ -151,7 +151,7 @@ TEST_F(WellInterface, TheConcentrationButtonEditsTheShownInstance)
 
 TEST_F(WellInterface, EveryButtonShowsAPictureOrAText)
 {
-    ModflowWellDialog dialog(model.packageSet.typedPackage(PackageKind::WEL), {well(0, 0, 1, 0), well(0, 0, 1, 5)}, 0,
+    ModflowWellDialog dialog(model.packageSet().typedPackage(PackageKind::WEL), {well(0, 0, 1, 0), well(0, 0, 1, 5)}, 0,
                              0, 1, nullptr, QString());
     dialog.show();
     EXPECT_TRUE(iconShowsPicture(dialog.pbPrevious->icon()));
@@ -161,7 +161,7 @@ TEST_F(WellInterface, EveryButtonShowsAPictureOrAText)
 
 TEST_F(WellInterface, DeletingTheOnlyInstanceLeavesTheCellWithoutWells)
 {
-    ModflowWellDialog dialog(model.packageSet.typedPackage(PackageKind::WEL), {well(0, 0, 0, -3)}, 0, 0, 0, nullptr,
+    ModflowWellDialog dialog(model.packageSet().typedPackage(PackageKind::WEL), {well(0, 0, 0, -3)}, 0, 0, 0, nullptr,
                              QString());
     dialog.show();
     dialog.actionDelete->trigger();
@@ -217,9 +217,9 @@ TEST_F(WellInterface, AConcentrationThatIsNoNumberKeepsTheDialogOpen)
 
 TEST_F(WellInterface, ResetShowsTheScopeListAndFillsTheWholeModel)
 {
-    model.grid.currentLayer = 0;
-    model.grid.currentRow = 0;
-    model.grid.currentColumn = 2;
+    model.grid().currentLayer = 0;
+    model.grid().currentRow = 0;
+    model.grid().currentColumn = 2;
     wel->m_Cells = {well(0, 0, 2, -1)};
     QString title;
     bool scopeShown = false, navigationShown = true;

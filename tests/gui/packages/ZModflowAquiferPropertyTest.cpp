@@ -66,7 +66,7 @@ TEST_F(AquiferProperty, AWronglySizedLayerLoadsAsDefaults)
 
 TEST_F(AquiferProperty, StartingTheFirstEditCreatesEveryLayer)
 {
-    model.grid.currentLayer = 1;
+    model.grid().currentLayer = 1;
     auto hk = array();
     ASSERT_TRUE(hk->StartEdit());
     for (int layer = 0; layer < 3; ++layer) {
@@ -106,7 +106,7 @@ TEST_F(AquiferProperty, AnArrayOpenedAndLeftGoesBackToNeverStored)
     const Case cases[] = {
         {"left as it was", [](ZModflowAquiferProperty&) {}, true},
         {"another layer opened and left", [this](ZModflowAquiferProperty& hk) {
-             model.grid.currentLayer = 2;
+             model.grid().currentLayer = 2;
              hk.LoadData(-1, 2, -1, true, true);
          }, true},
         {"a layer written to its row", [](ZModflowAquiferProperty& hk) {
@@ -119,7 +119,7 @@ TEST_F(AquiferProperty, AnArrayOpenedAndLeftGoesBackToNeverStored)
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(ModelDataStore::deleteModelDataByPrefix("m1", "ModelData", "MDT_HK"));
-        model.grid.currentLayer = 0;
+        model.grid().currentLayer = 0;
         auto hk = array();
         ASSERT_TRUE(hk->StartEdit()) << c.what;
         c.meanwhile(*hk);
@@ -138,7 +138,7 @@ TEST_F(AquiferProperty, AnArrayOpenedAndLeftGoesBackToNeverStored)
 
 TEST_F(AquiferProperty, ADiscardedEditBringsThePreviousRowsBack)
 {
-    model.grid.currentLayer = 2;
+    model.grid().currentLayer = 2;
     for (int layer = 0; layer < 3; ++layer)
         ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_HK", layer, -1, -1, kValues));
     auto hk = array();
@@ -247,7 +247,7 @@ TEST_F(AquiferProperty, SectionsReadAndWriteTheStoredLayers)
         ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_HK", layer, -1, -1, values));
     }
     auto hk = array();
-    model.packageSet.editingData = hk.get();
+    model.packageSet().editingData = hk.get();
     hk->LoadRowSection(-1, -1, 1);
     EXPECT_EQ(hk->rowSectionValues, (QList<double>{3, 4, 5, 13, 14, 15, 23, 24, 25}));
     hk->LoadColumnSection(-1, -1, 2);
@@ -258,7 +258,7 @@ TEST_F(AquiferProperty, SectionsReadAndWriteTheStoredLayers)
     hk->CopyRowSection(-1, -1, 1, 0);
     EXPECT_EQ(stored("MDT_HK", 1), (QList<double>{13, 100, 15, 13, 100, 15}));
     EXPECT_EQ(stored("MDT_HK", 0), (QList<double>{3, 4, 5, 3, 4, 5}));
-    model.packageSet.editingData = nullptr;
+    model.packageSet().editingData = nullptr;
 }
 
 TEST_F(AquiferProperty, RangesAndDataMapsAreKeyedByTheArray)
@@ -322,7 +322,7 @@ TEST_F(AquiferProperty, APolygonWithoutValueShowsZeroAndKeepsNoValueWhenCancelle
 
 TEST_F(AquiferProperty, PolygonStatisticsCountActiveCellsOnly)
 {
-    model.grid.currentLayer = 1;
+    model.grid().currentLayer = 1;
     ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_IBOUND", 1, -1, -1, {1, 0, 1, 0, 1, -1}));
     auto hk = array();
     hk->currentValues = kValues;
@@ -369,9 +369,9 @@ TEST_F(AquiferProperty, ResettingTheEntireModelStoresEveryLayerAndItsNeighbours)
 
 TEST_F(AquiferProperty, TheCurrentCellIsEditedAndPastedInTheLoadedLayer)
 {
-    model.grid.currentLayer = 1;
-    model.grid.currentColumn = 2;
-    model.grid.currentRow = 1;
+    model.grid().currentLayer = 1;
+    model.grid().currentColumn = 2;
+    model.grid().currentRow = 1;
     auto hk = array();
     hk->currentValues = kValues;
     hk->loadedLayer = 1;
@@ -380,7 +380,7 @@ TEST_F(AquiferProperty, TheCurrentCellIsEditedAndPastedInTheLoadedLayer)
     EXPECT_FALSE(hk->SetCurrentCellValue());  // the same value: nothing changes
     EXPECT_FALSE(hk->modified);
 
-    model.grid.currentColumn = 0;
+    model.grid().currentColumn = 0;
     EXPECT_TRUE(hk->SetCurrentCellValue());
     EXPECT_EQ(hk->currentValues, (QList<double>{1, 2, 3, 6, 5, 6}));
     EXPECT_TRUE(hk->modified);
@@ -445,24 +445,24 @@ TEST_F(AquiferProperty, SplittingALayerGivesSubLayersOfEqualThickness)
 
 TEST_F(AquiferProperty, AnAddedPolygonWithAMovedVertexComesBackInTheNextEdit)
 {
-    model.grid.currentLayer = 0;
+    model.grid().currentLayer = 0;
     {
         auto hk = array();
-        model.packageSet.editingData = hk.get();
+        model.packageSet().editingData = hk.get();
         ASSERT_TRUE(hk->StartEdit());
         hk->AddPolygons({rectangle(0, 0, 20, 20, 1, 1.0)});
         hk->polygons[0].points[0] = ZPoint2D(-5, 25);
         ASSERT_TRUE(EditFinishQuestion::finish(*hk, true));
         EXPECT_EQ(questions.size(), 1);
-        model.packageSet.editingData = nullptr;
+        model.packageSet().editingData = nullptr;
     }
-    model.grid.currentLayer = 1;
+    model.grid().currentLayer = 1;
     auto other = array();
     ASSERT_TRUE(other->StartEdit());
     EXPECT_TRUE(other->polygons.isEmpty());
     ASSERT_TRUE(EditFinishQuestion::finish(*other, true));
 
-    model.grid.currentLayer = 0;
+    model.grid().currentLayer = 0;
     auto again = array();
     ASSERT_TRUE(again->StartEdit());
     ASSERT_EQ(again->polygons.size(), 1);
@@ -474,9 +474,9 @@ TEST_F(AquiferProperty, AnAddedPolygonWithAMovedVertexComesBackInTheNextEdit)
 TEST_F(AquiferProperty, APastedTopInARowSectionMovesTheBottomOfTheLayerAbove)
 {
     storeTenMetreLayers();
-    model.grid.currentLayer = 2;
+    model.grid().currentLayer = 2;
     auto top = array(XEnum::MDT_CellTop, 0.0);
-    model.packageSet.editingData = top.get();
+    model.packageSet().editingData = top.get();
     top->currentValues = filled(6, 80.0);
     top->LoadRowSection(-1, -1, 1);
     ASSERT_EQ(top->linkedRowSectionValues, (QList<double>{90, 90, 90, 80, 80, 80, 70, 70, 70}));
@@ -501,7 +501,7 @@ TEST_F(AquiferProperty, APastedTopInARowSectionMovesTheBottomOfTheLayerAbove)
     EXPECT_EQ(stored("MDT_CellBottom", 1), (QList<double>{80, 80, 80, 80, 85, 80}));
     EXPECT_EQ(stored("MDT_CellTop", 0), (QList<double>{100, 100, 100, 85, 100, 100}));
     EXPECT_TRUE(top->sectionEditedLayers.isEmpty());
-    model.packageSet.editingData = nullptr;
+    model.packageSet().editingData = nullptr;
 }
 
 TEST_F(AquiferProperty, MovingToAnotherLayerStoresTheLeftLayerOnlyWhileEdited)
@@ -516,10 +516,10 @@ TEST_F(AquiferProperty, MovingToAnotherLayerStoresTheLeftLayerOnlyWhileEdited)
     EXPECT_EQ(hk->currentValues, affine(kValues, 1, 1));
     EXPECT_EQ(hk->loadedLayer, 1);
 
-    model.packageSet.editingData = hk.get();
+    model.packageSet().editingData = hk.get();
     hk->currentValues[0] = 60;
     hk->ChangeLayer(-1, -1, 1, 0);
     EXPECT_EQ(stored("MDT_HK", 1).value(0), 60.0);
     EXPECT_EQ(hk->currentValues, kValues);
-    model.packageSet.editingData = nullptr;
+    model.packageSet().editingData = nullptr;
 }

@@ -67,7 +67,7 @@ TEST_F(DRTDialog, EachFieldIsCheckedBeforeOk)
         {"2", "-3", "-4", ""},
     };
     for (const QStringList& c : cases) {
-        ModflowDRTDialog dialog(model.packageSet.typedPackage(PackageKind::DRT), {drtDrain(0, 9, 4, 0, 0)}, 0, 9, 4,
+        ModflowDRTDialog dialog(model.packageSet().typedPackage(PackageKind::DRT), {drtDrain(0, 9, 4, 0, 0)}, 0, 9, 4,
                                 nullptr, QString());
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), "Drain Return Package");
@@ -91,7 +91,7 @@ TEST_F(DRTDialog, InstancesAndTheirReturnFlow)
     five[1].RowReturn = 50;  // outside the grid of ten rows: shown, and stored, as the last row
     five[1].ColumnReturn = 3;
     five[1].ReturnFlowProportion = 0.25;
-    ModflowDRTDialog dialog(model.packageSet.typedPackage(PackageKind::DRT), five, 0, 9, 4, nullptr, QString());
+    ModflowDRTDialog dialog(model.packageSet().typedPackage(PackageKind::DRT), five, 0, 9, 4, nullptr, QString());
     dialog.show();
     EXPECT_TRUE(dialog.sbLayer->isEnabled()) << "the fields are open whatever the option shows";
     EXPECT_EQ(dialog.sbLayer->maximum(), 2);
@@ -125,9 +125,9 @@ TEST_F(DRTDialog, InstancesAndTheirReturnFlow)
 
 TEST_F(DRTDialog, TheCurrentCellsEditShowsAndSetsTheReturnFlowOption)
 {
-    model.grid.currentLayer = 0;
-    model.grid.currentRow = 2;
-    model.grid.currentColumn = 1;
+    model.grid().currentLayer = 0;
+    model.grid().currentRow = 2;
+    model.grid().currentColumn = 1;
     drt->m_Cells = {drtDrain(0, 2, 1, 4, 2)};
     drt->m_ReturnFlow = true;
     bool shownChecked = false;
@@ -168,7 +168,7 @@ protected:
         polygon.conc = {ModflowCell::NoValue};
         drt->polygons = {polygon};
         drt->pickedVertex = 0;
-        model.grid.currentLayer = 0;
+        model.grid().currentLayer = 0;
     }
     ~DRTShapeEditing() override { PackageRecordEdits::setShapeEditor(PackageKind::DRT, {}); }
 
@@ -203,13 +203,13 @@ TEST_F(DRTShapeEditing, PolygonValuesShowAsStoredAndComeBackAfterOk)
     EXPECT_EQ(polygon.conc, QList<double>{0.0}) << "a concentration without a value is stored as 0";
     EXPECT_TRUE(drt->m_ReturnFlow);
 
-    ModflowDRTPolygonDialog dialog(&model.packageSet, {}, nullptr, QString());
+    ModflowDRTPolygonDialog dialog(&model.packageSet(), {}, nullptr, QString());
     EXPECT_EQ(dialog.windowTitle(), "Drain Return Package");
     EXPECT_TRUE(dialog.cbAutoLayerNumber->toolTip().startsWith(
         "When Auto Layer Number is checked, the layer numbers of the cells within the \npolygon"));
     EXPECT_FALSE(dialog.SetValues({1, 2, 3, 4, 5, 6, 7, 8})) << "a polygon has nine values";
     SmallGridProject bare{1};
-    EXPECT_EQ(ModflowDRTPolygonDialog(&bare.model->packageSet, {}, nullptr, QString()).pbOK, nullptr) << "no drain-return package, no form";
+    EXPECT_EQ(ModflowDRTPolygonDialog(&bare.model->packageSet(), {}, nullptr, QString()).pbOK, nullptr) << "no drain-return package, no form";
 }
 
 TEST_F(DRTShapeEditing, OkChecksTheConductanceFirst)
@@ -228,7 +228,7 @@ TEST_F(DRTShapeEditing, OkChecksTheConductanceFirst)
         {" 1e-3 ", "-5", "-6", nullptr},
     };
     for (const Case& c : cases) {
-        ModflowDRTPolygonDialog dialog(&model.packageSet, {}, nullptr, QString());
+        ModflowDRTPolygonDialog dialog(&model.packageSet(), {}, nullptr, QString());
         dialog.show();
         typeInto(dialog.leCd, c.cond);
         typeInto(dialog.leElevation, c.elevation);
@@ -278,7 +278,7 @@ TEST_F(DRTShapeEditing, ApplyChangesTheDrainsUnderThePolygonAndCancelKeepsTheSha
 
     // A text that is no number would apply 0: it is refused, and the drains stay.
     drt->m_Cells = {drtDrain(0, 4, 0, 1, 9)};
-    ModflowDRTPolygonDialog dialog(&model.packageSet, {}, nullptr, QString());
+    ModflowDRTPolygonDialog dialog(&model.packageSet(), {}, nullptr, QString());
     dialog.m_pPolygon = &drt->polygons[0];
     dialog.show();
     typeInto(dialog.leCd, "abc");
@@ -318,7 +318,7 @@ TEST_F(DRTShapeEditing, ThePolylinesSwitchFollowsThePackageOptionAndStaysWithThe
     EXPECT_EQ(drt->polylines.at(0).vertices.at(0).values.mid(0, 8), QList<double>({0.5, 3, 3, 1, 0, 0.25, 2, -1}));
     EXPECT_TRUE(drt->m_ReturnFlow);
 
-    ModflowDRTPolylineDialog dialog(&model.packageSet, {}, {1.0}, nullptr, QString());
+    ModflowDRTPolylineDialog dialog(&model.packageSet(), {}, {1.0}, nullptr, QString());
     EXPECT_TRUE(dialog.cbIsReturnFlowOn->isChecked());
     EXPECT_TRUE(dialog.SetValues({1, 2, 3, 4, 5, 6, 7, 8})) << "a vertex has eight values";
 }

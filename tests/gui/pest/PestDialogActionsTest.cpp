@@ -115,7 +115,7 @@ TEST_F(PestDialogActionsTest, CleanUpKeepsTheCheckedParametersThatAPackageUses)
         << "RCH_2 was switched on in the table, HK_9 is used by no package, RCH_3 was switched off";
 
     // Without any package using a parameter, everything goes.
-    model()->packageSet.typedPackage(PackageKind::RCH)->Active = false;
+    model()->packageSet().typedPackage(PackageKind::RCH)->Active = false;
     dialog.CleanUpSlot();
     EXPECT_EQ(table->rowCount(), 0);
 }

@@ -230,7 +230,7 @@ TEST_F(PestMenuTest, TheBuildSaysOnceAndOnlyWithoutAnyObservationThatNoBoreHasOb
 
 TEST_F(PestMenuTest, TheChartEntriesOpenTheModelsObservationCharts)
 {
-    ASSERT_NE(model()->observationSet, nullptr);
+    ASSERT_NE(model()->observationSet(), nullptr);
     QStringList opened;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {

@@ -47,7 +47,7 @@ TEST_F(PestRunDialogTest, ANeverBuiltModelListsEveryActivePackageToBeBuilt)
     }
     EXPECT_LT(table->rowOfPackage(model()->packageCreatedOnUse(PackageKind::SIP)), 0) << "a solver not selected is never listed";
 
-    ZModflowPackage* basic = model()->packageSet.typedPackage(PackageKind::Basic);
+    ZModflowPackage* basic = model()->packageSet().typedPackage(PackageKind::Basic);
     const QModelIndex build = table->index(table->rowOfPackage(basic), ModflowRunModel::ColumnBuild);
     EXPECT_FALSE(table->setData(build, Qt::Unchecked, Qt::CheckStateRole));
     EXPECT_EQ(build.data(Qt::CheckStateRole).toInt(), Qt::Checked);
@@ -154,7 +154,7 @@ TEST_F(PestRunDialogTest, EscapeSetsTheStopFlagAndNeverCloses)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(model()->runSettings.stopRequested);
+    EXPECT_TRUE(model()->runSettings().stopRequested);
 }
 
 TEST_F(PestRunDialogTest, AFileChangedOutsideAfterItsBuildReadsUnknown)
@@ -165,12 +165,12 @@ TEST_F(PestRunDialogTest, AFileChangedOutsideAfterItsBuildReadsUnknown)
         dialog.pbRun->click();
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
     }
-    QFile file(modelFolder() + model()->packageSet.typedPackage(PackageKind::Basic)->m_qsOutputFileName);
+    QFile file(modelFolder() + model()->packageSet().typedPackage(PackageKind::Basic)->m_qsOutputFileName);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     file.close();
     PestRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences(), appData.engines, PestRunSettings());
-    EXPECT_EQ(statusOf(dialog, model()->packageSet.typedPackage(PackageKind::Basic)), "Unknown");
+    EXPECT_EQ(statusOf(dialog, model()->packageSet().typedPackage(PackageKind::Basic)), "Unknown");
     EXPECT_EQ(statusOf(dialog, model()->packageCreatedOnUse(PackageKind::PCG)), "Ready");
 }
 

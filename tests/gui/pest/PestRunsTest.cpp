@@ -333,7 +333,7 @@ TEST_F(PestRunsTest, TakenEstimatesAreWhatTheNextModflowRunWrites)
     EXPECT_EQ(runPest(), 1);
     ASSERT_TRUE(waitForEnd());
 
-    EXPECT_EQ(model()->packageSet.editingData, nullptr);
+    EXPECT_EQ(model()->packageSet().editingData, nullptr);
     EXPECT_EQ(storedParameters()[1].PARVAL1, 1.7201e-07);
     EXPECT_TRUE(appData.session().isChanged()) << "undone by closing without saving";
     EXPECT_TRUE(console().contains(" The model took the estimates from \"pest.par\" into 2 parameters' PARVAL1 and into 5 "

@@ -73,13 +73,13 @@ protected:
     {
         ObservationPoint point;
         point.id = point.name = point.label = id;
-        point.mercator = model()->grid.discretization->GetPointInCell(1, 1, 0.5, 0.5);
+        point.mercator = model()->grid().discretization->GetPointInCell(1, 1, 0.5, 0.5);
         point.geographic = point.mercator;
-        point.local = model()->grid.discretization->GetCellFraction(point.mercator.x, point.mercator.y);
-        point.UpdateInterpolationWeights(&model()->grid);
-        model()->observationSet->observations()->points.insert(point.id, point);
+        point.local = model()->grid().discretization->GetCellFraction(point.mercator.x, point.mercator.y);
+        point.UpdateInterpolationWeights(&model()->grid());
+        model()->observationSet()->observations()->points.insert(point.id, point);
         TimeValue value;
-        value.elapsedTime = model()->grid.discretization->GetSimulationLength();
+        value.elapsedTime = model()->grid().discretization->GetSimulationLength();
         value.observedValue = 5.0;
         ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model(), ZObservation::typeKey(type), {value}, point.id, QString()));
     }

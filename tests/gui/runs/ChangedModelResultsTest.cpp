@@ -115,10 +115,10 @@ protected:
     // A recharge rate entered at a cell as the cell-by-cell tool enters it.
     void enterRecharge(int column, int row, double rate)
     {
-        auto* rch = model()->packageSet.packageAs<ZModflowRCHPackage>(PackageKind::RCH);
+        auto* rch = model()->packageSet().packageAs<ZModflowRCHPackage>(PackageKind::RCH);
         ASSERT_NE(rch, nullptr);
-        model()->grid.currentColumn = column;
-        model()->grid.currentRow = row;
+        model()->grid().currentColumn = column;
+        model()->grid().currentRow = row;
         rch->GetCurrentCellValue();
         rch->currentCellValues[0] = rate;
         ASSERT_TRUE(rch->SetCurrentCellValue());
@@ -128,12 +128,12 @@ protected:
     void editPackage(int dataType, const std::function<void(ZModflowPackage&)>& edit)
     {
         modflowMenu()->packageAction(dataType)->trigger();
-        auto* package = dynamic_cast<ZModflowPackage*>(model()->packageSet.editingData);
+        auto* package = dynamic_cast<ZModflowPackage*>(model()->packageSet().editingData);
         ASSERT_NE(package, nullptr);
         edit(*package);
         interaction.answers = {UserInteraction::Yes};
         toolMenu()->finishEditAction->trigger();
-        ASSERT_EQ(model()->packageSet.editingData, nullptr);
+        ASSERT_EQ(model()->packageSet().editingData, nullptr);
     }
 };
 
@@ -185,14 +185,14 @@ TEST_F(ChangedModelResultsTest, AHeadMapSaysTheModelChangedSinceItsRunUntilTheNe
                      dialog.pbOK->click();
                  });
                  PackageRecordEdits::editCurrentCell(hfb, nullptr);
-                 ASSERT_EQ(model()->packageSet.packageAs<ZModflowHFBPackage>(PackageKind::HFB)->m_Cells.size(), 1);
+                 ASSERT_EQ(model()->packageSet().packageAs<ZModflowHFBPackage>(PackageKind::HFB)->m_Cells.size(), 1);
              });
          }},
         {"the wells switched off",
          [&] {
              interaction.answers = {UserInteraction::Discard};  // "Deactivate"
              modflowMenu()->packageAction(XEnum::MDT_WEL)->trigger();
-             ASSERT_FALSE(model()->packageSet.typedPackage(PackageKind::WEL)->Active);
+             ASSERT_FALSE(model()->packageSet().typedPackage(PackageKind::WEL)->Active);
          }},
     };
     for (const auto& edit : edits) {

@@ -80,7 +80,7 @@ TEST_F(EarlierRunResultsTest, ATransportMapNamesItsRunAndTheChosenOutputTime)
     ASSERT_EQ(times->currentIndex(), 0) << "the output of the tool bar's first period";
     EXPECT_TRUE(times->isEnabled()) << "the transport times can be chosen in Auto mode";
 
-    const QDateTime start = model()->grid.discretization->GetStartDateTime();
+    const QDateTime start = model()->grid().discretization->GetStartDateTime();
     const struct {
         int index;
         double days;
@@ -111,13 +111,13 @@ TEST_F(EarlierRunResultsTest, AFlowRunKeepsTheConcentrationsOnlyWithTheFlowTheyC
     ASSERT_FALSE(map->concentration()->Result2D.isEmpty());
     ASSERT_FALSE(map->legendNotes().isEmpty());
     const QByteArray earlierHeads = headFile([](int, int) { return 10.0f; });
-    ASSERT_TRUE(writeWholeFile(modelFile(model()->results.headFileName), earlierHeads));
+    ASSERT_TRUE(writeWholeFile(modelFile(model()->results().headFileName), earlierHeads));
     appData.preferences().saveProjectFileOption = 1;
 
     appData.engines.modflow2005 =
         writeScript(dir.filePath("stops.sh"), "echo ' ERROR READING BCF6 FILE: END OF FILE'\nexit 1\n");
     ASSERT_TRUE(runModflowFromMenu(*window, *modelItem));
-    EXPECT_EQ(readWholeFile(modelFile(model()->results.headFileName)), earlierHeads) << "the earlier flow is back";
+    EXPECT_EQ(readWholeFile(modelFile(model()->results().headFileName)), earlierHeads) << "the earlier flow is back";
     EXPECT_TRUE(QFile::exists(modelFile("MT3D001.UCN"))) << "and its concentrations stay";
     EXPECT_FALSE(map->legendNotes().isEmpty());
 
@@ -125,7 +125,7 @@ TEST_F(EarlierRunResultsTest, AFlowRunKeepsTheConcentrationsOnlyWithTheFlowTheyC
     appData.engines.modflow2005 = writeScript(
         dir.filePath("writes-then-stops.sh"),
         QString("cp '%1' '%2'\necho ' ERROR READING BCF6 FILE: END OF FILE'\nexit 1\n")
-            .arg(dir.filePath("next.head"), modelFile(model()->results.headFileName))
+            .arg(dir.filePath("next.head"), modelFile(model()->results().headFileName))
             .toUtf8());
     ASSERT_TRUE(runModflowFromMenu(*window, *modelItem));
     EXPECT_FALSE(QFile::exists(modelFile("MT3D001.UCN")));
@@ -146,11 +146,11 @@ TEST_F(EarlierRunResultsTest, AConcentrationMapEmptiedByAFlowRunCarriesTheSignAn
     ASSERT_TRUE(writeWholeFile(dir.filePath("next.head"), headFile([](int, int) { return 12.0f; })));
     appData.engines.modflow2005 = writeScript(dir.filePath("flow.sh"),
                                           QString("cp '%1' '%2'\necho ' Normal termination of simulation'\n")
-                                              .arg(dir.filePath("next.head"), modelFile(model()->results.headFileName))
+                                              .arg(dir.filePath("next.head"), modelFile(model()->results().headFileName))
                                               .toUtf8());
     ASSERT_TRUE(runModflowFromMenu(*window, *modelItem)) << interaction.messages.join('|').toStdString();
     ASSERT_FALSE(QFile::exists(modelFile("MT3D001.UCN")));
-    const QString flowRun = QFileInfo(modelFile(model()->results.headFileName)).lastModified().toString("yyyy-MM-dd hh:mm:ss");
+    const QString flowRun = QFileInfo(modelFile(model()->results().headFileName)).lastModified().toString("yyyy-MM-dd hh:mm:ss");
 
     EXPECT_EQ(map->checkState(0), Qt::Checked) << "the map stays on";
     EXPECT_TRUE(map->runMarked());
@@ -222,7 +222,7 @@ TEST_F(EarlierRunResultsTest, AConcentrationMapSaysWhenItsTransportOrFlowModelCh
     EXPECT_FALSE(map->runMarked()) << "the new run's concentrations";
 
     window->modelMenu()->modflowMenu()->packageAction(XEnum::MDT_RCH)->trigger();
-    auto* rch = model()->packageSet.packageAs<ZModflowRCHPackage>(PackageKind::RCH);
+    auto* rch = model()->packageSet().packageAs<ZModflowRCHPackage>(PackageKind::RCH);
     ASSERT_NE(rch, nullptr);
     rch->GetCurrentCellValue();
     rch->currentCellValues[0] += 0.001;

@@ -56,7 +56,7 @@ protected:
         ASSERT_NE(item, nullptr);
         // One period of one day: the time step a coupled run takes.
         model()->timeUnit = 3;
-        ModelTime::updatePeriodTimes(model()->grid.discretization->periods, model()->m_startDateTime, model()->timeUnit);
+        ModelTime::updatePeriodTimes(model()->grid().discretization->periods, model()->m_startDateTime, model()->timeUnit);
         appData.preferences().saveProjectFileOption = 1;
         // Every cell its own HRU, the ground sloping along the rows.
         ASSERT_TRUE(ModelDataStore::writeDoubleList(model()->m_id, "ModelData",
@@ -123,7 +123,7 @@ TEST_F(GsflowRunTest, ChecksBeforeTheDialogRefuseTheRun)
 
     interaction.messages.clear();
     appData.engines.gsflow = writeScript(dir.filePath("gsflow.sh"), "exit 0\n");
-    const QString heads = folder() + model()->results.headFileName;
+    const QString heads = folder() + model()->results().headFileName;
     writeWholeFile(heads, "old");
     QFile::setPermissions(heads, QFile::ReadOwner | QFile::ReadUser);
     RunDialogClicker clicker;
@@ -176,11 +176,11 @@ TEST_F(GsflowRunTest, ATwoDayModflowStepIsRefusedBeforeTheRunNamingBothSteps)
 {
     model()->GetGsflowData()->GetSettings()->PotetModule = 2;
     gsflowengine::addSeries(*model(), ZObservation::Tmax, {60.0, 61.0});
-    StressPeriod& period = model()->grid.discretization->periods[0];
+    StressPeriod& period = model()->grid().discretization->periods[0];
     period.Length = 2.0;
     period.nTimeSteps = 1;
-    ModelTime::updatePeriodTimes(model()->grid.discretization->periods, model()->m_startDateTime, model()->timeUnit);
-    const QString heads = folder() + model()->results.headFileName;
+    ModelTime::updatePeriodTimes(model()->grid().discretization->periods, model()->m_startDateTime, model()->timeUnit);
+    const QString heads = folder() + model()->results().headFileName;
     ASSERT_TRUE(writeWholeFile(heads, "heads of the run before"));
     appData.engines.gsflow = writeScript(dir.filePath("gsflow.sh"), "touch started.txt\n");
 
@@ -205,7 +205,7 @@ TEST_F(GsflowRunTest, AFailedRunKeepsTheResultsOfTheRunBeforeUnlessItWroteItsOwn
 {
     model()->GetGsflowData()->GetSettings()->PotetModule = 2;
     gsflowengine::addSeries(*model(), ZObservation::Tmax, {60.0});
-    const QString heads = folder() + model()->results.headFileName;
+    const QString heads = folder() + model()->results().headFileName;
     const struct {
         const char* what;
         const char* engine;
@@ -351,7 +351,7 @@ TEST_P(GsflowEngineRunTest, TheMenusRunOfACoupledModelRoutesTheBasinsStreamflowT
     EXPECT_LT(std::fabs(discrepancies[1]), 0.5) << "the last step's budget closes";
 
     QList<GageOutputFile::Gage> gages;
-    ASSERT_TRUE(GageOutputFile::readStreamGages(folder() + model()->results.reachprobeFileName, gages,
+    ASSERT_TRUE(GageOutputFile::readStreamGages(folder() + model()->results().reachprobeFileName, gages,
                                                 GageOutputFile::StreamValue::Outflow));
     ASSERT_EQ(gages.size(), 1);
     ASSERT_EQ(gages.first().rows.size(), gsflowengine::kDays);
@@ -424,8 +424,8 @@ TEST_P(GsflowEngineRunTest, EverySetUpTheMenuAllowsRunsOrIsNamedBeforeTheRun)
     for (const QString& hru : gsflowcoupled::hruKeys())
         humidity << qMakePair(hru, QVector<QVariant>(12, 50.0).toList());
     ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model()), humidity, modelDataTypeName(XEnum::MDT_GSFLOW_humidity_percent)));
-    ZModflowPackage* uzf = model()->packageSet.typedPackage(PackageKind::UZF);
-    ZModflowPackage* sfr = model()->packageSet.typedPackage(PackageKind::SFR2);
+    ZModflowPackage* uzf = model()->packageSet().typedPackage(PackageKind::UZF);
+    ZModflowPackage* sfr = model()->packageSet().typedPackage(PackageKind::SFR2);
     ASSERT_TRUE(uzf && sfr);
     auto* menu = qobject_cast<GsflowMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::Gsflow));
     ASSERT_NE(menu, nullptr);
@@ -459,7 +459,7 @@ TEST_P(GsflowEngineRunTest, EverySetUpTheMenuAllowsRunsOrIsNamedBeforeTheRun)
                     const MenuSetUp setUp{potet, cascades, packages, stations};
                     SCOPED_TRACE(setUp.name());
                     settings.PotetModule = potet;
-                    for (ZModflowPackage* package : model()->packageSet.packages)
+                    for (ZModflowPackage* package : model()->packageSet().packages)
                         package->rebuildInputFile = true;
                     QFile::remove(folder() + "gsflow.out");
                     interaction.messages.clear();
@@ -522,7 +522,7 @@ TEST_P(GsflowEngineRunTest, AnErrorToldOnlyInTheModflowListingFailsTheRunAndIsQu
         goodRun[name] = readWholeFile(folder() + name);
         EXPECT_FALSE(goodRun[name].isEmpty()) << name.toStdString();
     }
-    ZModflowPackage* solver = model()->packageSet.typedPackage(PackageKind::PCG);
+    ZModflowPackage* solver = model()->packageSet().typedPackage(PackageKind::PCG);
     ASSERT_NE(solver, nullptr);
     const QString solverFile = folder() + solver->m_qsOutputFileName;
     QStringList lines = QString::fromLatin1(readWholeFile(solverFile)).split('\n');

@@ -74,7 +74,7 @@ protected:
     // than its sides can give.
     static void addLakeInTheBottomLayer(ZModflowData& model)
     {
-        model.grid.discretization->layers[0].LAYTYP = 0;
+        model.grid().discretization->layers[0].LAYTYP = 0;
         ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, {-1, 1, 1, 0, 1, 1, -1});
         ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, QVector<double>(7, 1).toList());
         auto* lakes = new ZModflowLAKPackage(&model, nullptr);  // owned by the model
@@ -144,13 +144,13 @@ TEST_F(ModelRunsTest, ChecksBeforeThePreRunDialogRefuseTheRun)
               QStringList{"The executable file for MODFLOW-2005 does not exist.\nPlease check File > Preferences"});
 
     interaction.messages.clear();
-    item->model()->runSettings.PrimaryFlowPackage = 2;
+    item->model()->runSettings().PrimaryFlowPackage = 2;
     appData.engines.modflow2005 = writeScript(dir.filePath("engine.sh"), "exit 0\n");
     appData.engines.modflowNwt = dir.filePath("no-such-nwt");
     item->RunModflow();
     EXPECT_EQ(interaction.messages,
               QStringList{"The executable file for MODFLOW-NWT does not exist.\nPlease check File > Preferences"});
-    item->model()->runSettings.PrimaryFlowPackage = 0;
+    item->model()->runSettings().PrimaryFlowPackage = 0;
 
     interaction.messages.clear();
     const QString head = item->model()->GetModelFolderPath(true) + "modflow.head";
@@ -265,7 +265,7 @@ TEST_F(ModelRunsTest, TheRealEnginesErrorToldOnlyInTheListingIsQuoted)
         ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
         ASSERT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal) << consoleText(item).toStdString();
     }
-    ZModflowPackage* wells = item->model()->packageSet.typedPackage(PackageKind::WEL);
+    ZModflowPackage* wells = item->model()->packageSet().typedPackage(PackageKind::WEL);
     ASSERT_NE(wells, nullptr);
     const QString wellFile = modelFile(wells->m_qsOutputFileName);
     QStringList lines = QString::fromLatin1(readWholeFile(wellFile)).split('\n');
@@ -353,7 +353,7 @@ TEST_F(ModelRunsTest, AModelMadeInTheProgramRunsOnTheRealEngine)
     XModflowItem* item = newModel(5);
     ASSERT_NE(item, nullptr);
     ZModflowData* model = item->model();
-    model->grid.discretization->layers[0].LAYTYP = 0;
+    model->grid().discretization->layers[0].LAYTYP = 0;
     ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, {-1, 1, 1, 1, -1});
     ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, {8, 5, 5, 5, 4});
     appData.engines.modflow2005 = engine;
@@ -361,9 +361,9 @@ TEST_F(ModelRunsTest, AModelMadeInTheProgramRunsOnTheRealEngine)
     ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
     EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal) << consoleText(item).toStdString();
     EXPECT_TRUE(consoleText(item).contains("Normal termination of simulation"));
-    ASSERT_TRUE(model->results.HasHeadResult());
+    ASSERT_TRUE(model->results().HasHeadResult());
     for (int column = 0; column < 5; ++column)
-        EXPECT_NEAR(model->results.GetHeadResult()->ReadCellValue(0, column), 8.0 - column, 1e-4);
+        EXPECT_NEAR(model->results().GetHeadResult()->ReadCellValue(0, column), 8.0 - column, 1e-4);
 }
 
 TEST_F(ModelRunsTest, AnImportedModelIsDrawnAndRunsOnTheRealEngine)

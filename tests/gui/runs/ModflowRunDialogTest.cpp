@@ -50,7 +50,7 @@ TEST_F(ModflowRunDialogTest, AMissingFileIsListedNonexistentAndMustBeBuilt)
 {
     ModflowRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
     ModflowRunModel* table = dialog.runModel();
-    ZModflowPackage* basic = model()->packageSet.typedPackage(PackageKind::Basic);
+    ZModflowPackage* basic = model()->packageSet().typedPackage(PackageKind::Basic);
     ASSERT_NE(basic, nullptr);
     const int row = rowOf(table, basic);
     ASSERT_GE(row, 0);
@@ -72,7 +72,7 @@ TEST_F(ModflowRunDialogTest, FileNamesArePlainNamesInTheModelFolder)
 {
     ModflowRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
     ModflowRunModel* table = dialog.runModel();
-    const QModelIndex name = table->index(rowOf(table, model()->packageSet.typedPackage(PackageKind::Basic)), ModflowRunModel::ColumnFilename);
+    const QModelIndex name = table->index(rowOf(table, model()->packageSet().typedPackage(PackageKind::Basic)), ModflowRunModel::ColumnFilename);
     for (const char* refused : {"../escape.bas6", "sub/basic.bas6", "..", "a\"b.bas6", "C:basic", ""}) {
         SCOPED_TRACE(refused);
         table->setData(name, QString(refused), Qt::EditRole);
@@ -81,7 +81,7 @@ TEST_F(ModflowRunDialogTest, FileNamesArePlainNamesInTheModelFolder)
     table->setData(name, "  mine.bas6 ", Qt::EditRole);
     EXPECT_EQ(name.data().toString(), "mine.bas6");
     ASSERT_TRUE(table->applyToPackages());
-    EXPECT_EQ(model()->packageSet.typedPackage(PackageKind::Basic)->m_qsOutputFileName, "mine.bas6");
+    EXPECT_EQ(model()->packageSet().typedPackage(PackageKind::Basic)->m_qsOutputFileName, "mine.bas6");
 
     // A name is as long as a file system takes one, and the file of the longest is built.
     const QString tooLong = QString(251, 'b') + ".bas6";
@@ -95,7 +95,7 @@ TEST_F(ModflowRunDialogTest, FileNamesArePlainNamesInTheModelFolder)
     EXPECT_EQ(name.data().toString(), longest);
     ASSERT_TRUE(table->applyToPackages());
     dialog.BuildInputFilesSlot();
-    EXPECT_EQ(statusOf(table, model()->packageSet.typedPackage(PackageKind::Basic)), "Ready");
+    EXPECT_EQ(statusOf(table, model()->packageSet().typedPackage(PackageKind::Basic)), "Ready");
     EXPECT_TRUE(QFileInfo(model()->GetModelFolderPath(false) + longest).isFile());
 }
 
@@ -104,9 +104,9 @@ TEST_F(ModflowRunDialogTest, AFileChangedOutsideIsProposedForBuildingAgain)
     {
         ModflowRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
         dialog.BuildInputFilesSlot();
-        EXPECT_EQ(statusOf(dialog.runModel(), model()->packageSet.typedPackage(PackageKind::Basic)), "Ready");
+        EXPECT_EQ(statusOf(dialog.runModel(), model()->packageSet().typedPackage(PackageKind::Basic)), "Ready");
     }
-    const QString path = model()->GetModelFolderPath(false) + model()->packageSet.typedPackage(PackageKind::Basic)->m_qsOutputFileName;
+    const QString path = model()->GetModelFolderPath(false) + model()->packageSet().typedPackage(PackageKind::Basic)->m_qsOutputFileName;
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
@@ -114,8 +114,8 @@ TEST_F(ModflowRunDialogTest, AFileChangedOutsideIsProposedForBuildingAgain)
 
     ModflowRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
     ModflowRunModel* table = dialog.runModel();
-    EXPECT_EQ(statusOf(table, model()->packageSet.typedPackage(PackageKind::Basic)), "File Modified since Last Build");
-    const int row = rowOf(table, model()->packageSet.typedPackage(PackageKind::Basic));
+    EXPECT_EQ(statusOf(table, model()->packageSet().typedPackage(PackageKind::Basic)), "File Modified since Last Build");
+    const int row = rowOf(table, model()->packageSet().typedPackage(PackageKind::Basic));
     EXPECT_EQ(table->index(row, ModflowRunModel::ColumnBuild).data(Qt::CheckStateRole).toInt(), Qt::Checked);
     EXPECT_EQ(statusOf(table, model()->packageCreatedOnUse(PackageKind::PCG)), "Ready");
 }
@@ -127,9 +127,9 @@ TEST_F(ModflowRunDialogTest, EscapeStopsABuildButNeverClosesTheDialog)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(model()->runSettings.stopRequested);
+    EXPECT_TRUE(model()->runSettings().stopRequested);
     dialog.BuildInputFilesSlot();
-    EXPECT_FALSE(model()->runSettings.stopRequested) << "the next build starts with the request cleared";
+    EXPECT_FALSE(model()->runSettings().stopRequested) << "the next build starts with the request cleared";
     EXPECT_TRUE(QFileInfo::exists(model()->GetModelFolderPath(false) + "modflow.nam"));
 }
 
@@ -143,7 +143,7 @@ TEST_F(ModflowRunDialogTest, EscWaitingWhenRunBuildsStopsTheBuildBetweenTheFiles
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QCoreApplication::postEvent(&dialog, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     dialog.accept();
-    EXPECT_TRUE(model()->runSettings.stopRequested);
+    EXPECT_TRUE(model()->runSettings().stopRequested);
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join('\n').toStdString();
@@ -170,7 +170,7 @@ TEST_F(ModflowRunDialogTest, TheLineShowsEachBuildStepInWords)
                                 "Building Input File for Discretization (DIS); Bottom Elevation of Layer 1/1" + esc})
         EXPECT_TRUE(shown.contains(line)) << line.toStdString() << " in " << shown.join('|').toStdString();
 
-    ZModflowPackage* basic = model()->packageSet.typedPackage(PackageKind::Basic);
+    ZModflowPackage* basic = model()->packageSet().typedPackage(PackageKind::Basic);
     basic->progressText = "Runtime error: disk full";
     dialog.WriteInputFileStartSlot(basic);
     EXPECT_EQ(dialog.label->text(), "Runtime error: disk full");
@@ -179,7 +179,7 @@ TEST_F(ModflowRunDialogTest, TheLineShowsEachBuildStepInWords)
 TEST_F(ModflowRunDialogTest, RunIsRefusedWhenAFileCouldNotBeBuilt)
 {
     // A folder where the basic file should go: its writer cannot open the file.
-    const QString blocked = model()->GetModelFolderPath(true) + model()->packageSet.typedPackage(PackageKind::Basic)->m_qsOutputFileName;
+    const QString blocked = model()->GetModelFolderPath(true) + model()->packageSet().typedPackage(PackageKind::Basic)->m_qsOutputFileName;
     ASSERT_TRUE(QDir().mkpath(blocked));
     ModflowRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
     dialog.show();
@@ -190,8 +190,8 @@ TEST_F(ModflowRunDialogTest, RunIsRefusedWhenAFileCouldNotBeBuilt)
     ASSERT_EQ(interaction.messages.size(), 1);
     EXPECT_TRUE(interaction.messages[0].startsWith("Not every input file could be built; the engine is not started."));
     EXPECT_TRUE(interaction.messages[0].endsWith("modflow_build_log.txt"));
-    const int row = rowOf(dialog.runModel(), model()->packageSet.typedPackage(PackageKind::Basic));
-    EXPECT_NE(statusOf(dialog.runModel(), model()->packageSet.typedPackage(PackageKind::Basic)), "Ready");
+    const int row = rowOf(dialog.runModel(), model()->packageSet().typedPackage(PackageKind::Basic));
+    EXPECT_NE(statusOf(dialog.runModel(), model()->packageSet().typedPackage(PackageKind::Basic)), "Ready");
     EXPECT_EQ(dialog.runModel()->index(row, ModflowRunModel::ColumnBuild).data(Qt::CheckStateRole).toInt(), Qt::Checked)
         << "proposed for building again";
 

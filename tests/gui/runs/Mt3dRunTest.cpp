@@ -95,7 +95,7 @@ TEST_F(Mt3dRunTest, RowsFollowTheEngineAndThePackagesInUse)
         Mt3dRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
         EXPECT_FALSE(listedTypes(dialog.transportRunModel()).contains("MDT_MT3DSSM")) << "steady state";
     }
-    model()->grid.discretization->periods[0].isSteady = false;
+    model()->grid().discretization->periods[0].isSteady = false;
     {
         Mt3dRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
         EXPECT_TRUE(listedTypes(dialog.transportRunModel()).contains("MDT_MT3DSSM")) << "a transient period";
@@ -105,9 +105,9 @@ TEST_F(Mt3dRunTest, RowsFollowTheEngineAndThePackagesInUse)
         Mt3dRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
         EXPECT_EQ(dialog.windowTitle(), "Run SEAWAT");
         const QStringList types = listedTypes(dialog.transportRunModel());
-        EXPECT_TRUE(types.contains("MDT_BAS6") || types.contains(model()->packageSet.typedPackage(PackageKind::Basic)->m_qsObjectType))
+        EXPECT_TRUE(types.contains("MDT_BAS6") || types.contains(model()->packageSet().typedPackage(PackageKind::Basic)->m_qsObjectType))
             << "flow packages come first under SEAWAT";
-        EXPECT_LT(types.indexOf(model()->packageSet.typedPackage(PackageKind::Basic)->m_qsObjectType), types.indexOf("MDT_MT3DBTN"));
+        EXPECT_LT(types.indexOf(model()->packageSet().typedPackage(PackageKind::Basic)->m_qsObjectType), types.indexOf("MDT_MT3DBTN"));
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(Mt3dRunTest, RebuildMarksEveryPackageTheRunReads)
 {
     transport().rct->Active = true;
     transport().ssm->Active = false;
-    model()->grid.discretization->periods[0].isSteady = false;
+    model()->grid().discretization->periods[0].isSteady = false;
     ASSERT_TRUE(transport().buildInputFiles());
     QMap<QString, int> statusAtStart;
     QObject::connect(item, &XModflowItem::WriteInputFileStart,
@@ -327,9 +327,9 @@ TEST_F(Mt3dRunTest, AStripRunsOnTheRealEngines)
     item = models()->AddNewModel(uniformGrid(10, 1, 1, 1));
     ASSERT_NE(item, nullptr);
     ZModflowData* m = model();
-    m->grid.discretization->layers[0].LAYTYP = 0;
-    m->grid.discretization->periods[0].isSteady = false;
-    m->grid.discretization->periods[0].nTimeSteps = 4;
+    m->grid().discretization->layers[0].LAYTYP = 0;
+    m->grid().discretization->periods[0].isSteady = false;
+    m->grid().discretization->periods[0].nTimeSteps = 4;
     ModelDataStore::writeDoubleList(m->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, QVector<double>(10, 1.0).toList());
     ModelDataStore::writeDoubleList(m->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, QVector<double>(10, 5.0).toList());
     appData.engines.modflow2005 = enginePath("mf2005");

@@ -145,7 +145,7 @@ protected:
                                      "Stress period 2 shows no results.\nThey replaced the results of the previous run."))
             << message.toStdString();
         QComboBox* periods = window->discretizationMenu()->periodComboBox;
-        const int cell = model()->grid.GetCellIndex2D(7, 4);
+        const int cell = model()->grid().GetCellIndex2D(7, 4);
         periods->setCurrentIndex(0);
         EXPECT_FLOAT_EQ(float(shownHead(map, cell)), periodOneHead);
         EXPECT_NEAR(tableValue("Hydraulic Head").toDouble(), periodOneHead, 1e-3) << tableValue("Hydraulic Head").toStdString();
@@ -155,10 +155,10 @@ protected:
             << "the setting table names the run and its periods";
 
         periods->setCurrentIndex(1);
-        ASSERT_EQ(model()->grid.currentStressPeriod, 1);
+        ASSERT_EQ(model()->grid().currentStressPeriod, 1);
         EXPECT_TRUE(map->contour()->Result2D.isEmpty()) << "no heads in a period the run never reached";
         EXPECT_EQ(tableValue("Hydraulic Head"), "N/A");
-        EXPECT_EQ(model()->results.GetHeadResult()->GetCellValue(map->contour()->m_currentDateTime, map->contour()->layer, cell),
+        EXPECT_EQ(model()->results().GetHeadResult()->GetCellValue(map->contour()->m_currentDateTime, map->contour()->layer, cell),
                   ZModflowHeadResult::kNoValue);
     }
 };
@@ -171,7 +171,7 @@ TEST_F(ResultsAfterRunTest, TheSecondRunsHeadsReplaceTheFirstOnTheMapAndInTheTab
     ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
     XModflowContourItem* map = addHeadMap();
     ASSERT_NE(map, nullptr) << interaction.messages.join('|').toStdString();
-    const int cell = model()->grid.GetCellIndex2D(7, 4);
+    const int cell = model()->grid().GetCellIndex2D(7, 4);
     EXPECT_FLOAT_EQ(float(shownHead(map, cell)), 114.92878f);
     EXPECT_TRUE(tableValue("Hydraulic Head").startsWith("114.92878")) << tableValue("Hydraulic Head").toStdString();
 
@@ -308,13 +308,13 @@ TEST_F(ResultsAfterRunTest, ARealRunReplacesStaleHeadsOnTheMap)
     ASSERT_TRUE(runFromMenu());
     XModflowContourItem* map = addHeadMap();
     ASSERT_NE(map, nullptr);
-    const int cell = model()->grid.GetCellIndex2D(7, 4);
+    const int cell = model()->grid().GetCellIndex2D(7, 4);
     ASSERT_FLOAT_EQ(float(shownHead(map, cell)), 500.0f);
 
     appData.engines.modflow2005 = engine;
     ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
     EXPECT_EQ(modelItem->lastRunOutcome(), EngineProcess::Outcome::Normal) << interaction.messages.join('|').toStdString();
-    ZModflowHeadResult* heads = model()->results.GetHeadResult();
+    ZModflowHeadResult* heads = model()->results().GetHeadResult();
     ASSERT_TRUE(heads->ScanFile());
     const double engineHead = heads->GetCellValue(map->contour()->m_currentDateTime, 0, cell);
     EXPECT_LT(engineHead, 400.0) << "the engine wrote heads of its own";
@@ -332,7 +332,7 @@ TEST_F(ResultsAfterRunTest, ASecondRealRunWithChangedInputShowsItsOwnHeads)
     ASSERT_EQ(modelItem->lastRunOutcome(), EngineProcess::Outcome::Normal) << interaction.messages.join('|').toStdString();
     XModflowContourItem* map = addHeadMap();
     ASSERT_NE(map, nullptr);
-    const int cell = model()->grid.GetCellIndex2D(7, 4);
+    const int cell = model()->grid().GetCellIndex2D(7, 4);
     const double firstHead = shownHead(map, cell);
     const auto shownStep = [map] {
         const ZModflowContour* c = map->contour();
@@ -340,7 +340,7 @@ TEST_F(ResultsAfterRunTest, ASecondRealRunWithChangedInputShowsItsOwnHeads)
     };
     const QVector<int> stepBefore = shownStep();
 
-    ZModflowPackage* recharge = model()->packageSet.typedPackage(PackageKind::RCH);
+    ZModflowPackage* recharge = model()->packageSet().typedPackage(PackageKind::RCH);
     ASSERT_NE(recharge, nullptr);
     QList<double> rates;
     ASSERT_TRUE(ModelDataStore::readDoubleList(model()->m_id, "ModelData", "MDT_RCH_RECH", -1, 0, -1, rates));
@@ -353,7 +353,7 @@ TEST_F(ResultsAfterRunTest, ASecondRealRunWithChangedInputShowsItsOwnHeads)
     ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
     ASSERT_EQ(modelItem->lastRunOutcome(), EngineProcess::Outcome::Normal) << interaction.messages.join('|').toStdString();
     ASSERT_EQ(shownStep(), stepBefore);
-    const std::unique_ptr<float[]> engineHeads = model()->results.GetHeadResult()->GetRecord(stepBefore[0], stepBefore[1], stepBefore[2]);
+    const std::unique_ptr<float[]> engineHeads = model()->results().GetHeadResult()->GetRecord(stepBefore[0], stepBefore[1], stepBefore[2]);
     ASSERT_NE(engineHeads, nullptr);
     EXPECT_GT(engineHeads[cell], firstHead + 1e-3) << "the doubled recharge raised the heads";
     EXPECT_NEAR(shownHead(map, cell), engineHeads[cell], 1e-4);
@@ -363,16 +363,16 @@ TEST_F(ResultsAfterRunTest, ASecondRealRunWithChangedInputShowsItsOwnHeads)
 // property table and left out of the map's values.
 TEST_F(ResultsAfterRunTest, DryAndInactiveCellsAreNamedAndLeftOffTheMap)
 {
-    const ZModflowDiscretization& dis = *model()->grid.discretization;
-    const int dryCell = model()->grid.GetCellIndex2D(7, 4), inactiveCell = model()->grid.GetCellIndex2D(8, 4);
-    ASSERT_FLOAT_EQ(float(model()->runSettings.HDRY), 777.77f);
-    ASSERT_FLOAT_EQ(float(model()->runSettings.HNOFLOW), 999.99f);
+    const ZModflowDiscretization& dis = *model()->grid().discretization;
+    const int dryCell = model()->grid().GetCellIndex2D(7, 4), inactiveCell = model()->grid().GetCellIndex2D(8, 4);
+    ASSERT_FLOAT_EQ(float(model()->runSettings().HDRY), 777.77f);
+    ASSERT_FLOAT_EQ(float(model()->runSettings().HNOFLOW), 999.99f);
     useCopyingEngine();
     ASSERT_TRUE(writeWholeFile(dir.filePath("next.head"), headFile([&](int layer, int cell) {
         if (layer == 0 && cell == dryCell)
-            return float(model()->runSettings.HDRY);
+            return float(model()->runSettings().HDRY);
         if (layer == 0 && cell == inactiveCell)
-            return float(model()->runSettings.HNOFLOW);
+            return float(model()->runSettings().HNOFLOW);
         return 100.0f + cell % dis.NCOL;
     })));
     ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
@@ -398,7 +398,7 @@ TEST_F(ResultsAfterRunTest, DryAndInactiveCellsAreNamedAndLeftOffTheMap)
 // that they miss.
 TEST_F(ResultsAfterRunTest, ContourLevelsFollowTheShownStepOrTheMapSaysTheyMiss)
 {
-    const ZModflowDiscretization& dis = *model()->grid.discretization;
+    const ZModflowDiscretization& dis = *model()->grid().discretization;
     ASSERT_EQ(dis.NPER, 2);
     auto heads = [&](float shift) {
         BudgetFileWriter file;
@@ -425,7 +425,7 @@ TEST_F(ResultsAfterRunTest, ContourLevelsFollowTheShownStepOrTheMapSaysTheyMiss)
     QComboBox* periods = window->discretizationMenu()->periodComboBox;
     ASSERT_EQ(periods->count(), 2);
     periods->setCurrentIndex(1);
-    EXPECT_EQ(model()->grid.currentStressPeriod, 1);
+    EXPECT_EQ(model()->grid().currentStressPeriod, 1);
     EXPECT_LE(levels.firstKey(), 50.0 + dis.NCOL) << "levels over the second period's heads";
     EXPECT_GE(levels.lastKey(), 50.0);
     EXPECT_GT(map->contourVisual()->m_props4->GetNumberOfItems(), 0) << "the contour lines are drawn";
@@ -435,7 +435,7 @@ TEST_F(ResultsAfterRunTest, ContourLevelsFollowTheShownStepOrTheMapSaysTheyMiss)
     // levels over the new heads all the same.
     ASSERT_TRUE(writeWholeFile(dir.filePath("next.head"), heads(5.0f)));
     ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
-    ASSERT_EQ(model()->grid.currentStressPeriod, 1);
+    ASSERT_EQ(model()->grid().currentStressPeriod, 1);
     EXPECT_GE(levels.firstKey(), 55.0) << "levels over the new run's heads";
     EXPECT_GE(levels.lastKey(), 55.0 + dis.NCOL - 1);
 
@@ -488,7 +488,7 @@ TEST_F(ResultsAfterRunTest, ARunCutShortShowsNoHeadsInThePeriodItNeverReachedAnd
     XModflowContourItem* map = addHeadMap();
     ASSERT_NE(map, nullptr);
 
-    const ZModflowDiscretization& dis = *model()->grid.discretization;
+    const ZModflowDiscretization& dis = *model()->grid().discretization;
     ASSERT_EQ(dis.NPER, 2);
     BudgetFileWriter periodOne;
     for (int layer = 1; layer <= dis.NLAY; ++layer)
@@ -513,7 +513,7 @@ TEST_F(ResultsAfterRunTest, TheLegendNamesTheRunAndTheShownStep)
     ASSERT_NE(map, nullptr) << interaction.messages.join('|').toStdString();
     map->contour()->m_LogoData.isOn = true;
     map->ToggleOnMapLegend();
-    const ZModflowDiscretization& dis = *model()->grid.discretization;
+    const ZModflowDiscretization& dis = *model()->grid().discretization;
     ASSERT_EQ(dis.NPER, 2);
     const QString runTime = QFileInfo(modelFile("modflow.head")).lastModified().toString("yyyy-MM-dd hh:mm:ss");
     const auto shown = [&](int period) {
@@ -546,11 +546,11 @@ TEST_F(ResultsAfterRunTest, ARealRunStoppedByAWellFileCutInPeriodTwo)
             .toUtf8());
     interaction.messages.clear();
     ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
-    ZModflowHeadResult* heads = model()->results.GetHeadResult();
+    ZModflowHeadResult* heads = model()->results().GetHeadResult();
     ASSERT_TRUE(heads->ScanFile());
     const std::unique_ptr<float[]> engineHeads = heads->GetRecord(map->contour()->layer, 0, 0);
     ASSERT_NE(engineHeads, nullptr) << "the engine wrote the heads of period 1";
-    const int cell = model()->grid.GetCellIndex2D(7, 4);
+    const int cell = model()->grid().GetCellIndex2D(7, 4);
     ASSERT_NE(engineHeads[cell], 500.0f);
     expectResultsEndAtPeriodOne(map, engineHeads[cell]);
 }

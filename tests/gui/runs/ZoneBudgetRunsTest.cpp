@@ -272,7 +272,7 @@ TEST_F(ZoneBudgetRunsTest, ZonesStartsAnEditOfTheZoneNumbers)
     ZModflowData* model = item->model();
     ZoneBudgetMenu menu(nullptr, shell.parts());
     menu.zonesAction->trigger();
-    auto* zones = dynamic_cast<ZModflowZoneBudget*>(model->packageSet.editingData);
+    auto* zones = dynamic_cast<ZModflowZoneBudget*>(model->packageSet().editingData);
     ASSERT_NE(zones, nullptr);
     EXPECT_EQ(zones->key, "MDT_NumericZone");
     EXPECT_EQ(zones->getType(), XEnum::MDT_ZoneBudget);
@@ -283,11 +283,11 @@ TEST_F(ZoneBudgetRunsTest, ZonesStartsAnEditOfTheZoneNumbers)
     EXPECT_EQ(appData.statusLabels->m_pDataTypeLabel->text(), "[3D, Time-independent]");
     // A zone cell's rows in the cell table: its position and its zone number.
     zones->currentValues = {1, 4, 1, 1, 1, 1};
-    model->grid.currentColumn = 1;
-    model->grid.currentRow = 0;
-    model->grid.currentLayer = 0;
+    model->grid().currentColumn = 1;
+    model->grid().currentRow = 0;
+    model->grid().currentLayer = 0;
     XModflowPropertyTable table(nullptr, item, item->settingsFilePath());
-    table.UpdateCellValues(0, model->grid.GetCellIndex3D(1, 0, 0));
+    table.UpdateCellValues(0, model->grid().GetCellIndex3D(1, 0, 0));
     QStringList texts;
     for (int r = 0; r < table.rowCount(); ++r)
         if (QTableWidgetItem* cell = table.item(r, 0))
@@ -296,7 +296,7 @@ TEST_F(ZoneBudgetRunsTest, ZonesStartsAnEditOfTheZoneNumbers)
     EXPECT_TRUE(texts.contains("Zone Number=4")) << texts.join('|').toStdString();
 
     EXPECT_TRUE(item->EndPackageEditing(zones, false));
-    EXPECT_EQ(model->packageSet.editingData, nullptr);
+    EXPECT_EQ(model->packageSet().editingData, nullptr);
 }
 
 }  // namespace

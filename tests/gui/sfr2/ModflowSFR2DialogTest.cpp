@@ -66,9 +66,9 @@ class ModflowSFR2DialogTest : public ::testing::Test
 protected:
     ModflowSFR2DialogTest()
     {
-        model.grid.currentLayer = 1;
-        model.grid.currentRow = 1;
-        model.grid.currentColumn = 2;
+        model.grid().currentLayer = 1;
+        model.grid().currentRow = 1;
+        model.grid().currentColumn = 2;
         sfr->isfropt = 1;
         sfr->m_PeriodData.segment_data = {ZModflowSFR2Segment()};
     }
@@ -395,13 +395,13 @@ TEST_F(SFR2FixtureDialog, TheReachsGageRecordsAreShownEditedAndWritten)
     ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/test1tr_byreach", work));
     std::unique_ptr<ZModflowData> model = importFixtureModelWithStreams(work + "/test1tr_byreach.nam", "byreach", folder.path());
     ASSERT_NE(model, nullptr);
-    auto* sfr = model->packageSet.packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
-    auto* gages = model->packageSet.packageAs<ZModflowGagePackage>(PackageKind::GAGE);
+    auto* sfr = model->packageSet().packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
+    auto* gages = model->packageSet().packageAs<ZModflowGagePackage>(PackageKind::GAGE);
     ASSERT_NE(sfr, nullptr);
     ASSERT_NE(gages, nullptr);
-    model->grid.currentLayer = 0;
-    model->grid.currentRow = 12;
-    model->grid.currentColumn = 0;
+    model->grid().currentLayer = 0;
+    model->grid().currentRow = 12;
+    model->grid().currentColumn = 0;
     const auto gageUnits = [&] {
         QList<int> units;
         for (const NameFileOutput& file : sfr->outputFiles())

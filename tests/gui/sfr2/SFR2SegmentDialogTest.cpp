@@ -125,9 +125,9 @@ TEST(SFR2SegmentForms, EachValueColumnIsTheSegmentFieldOfItsIndex)
 
 TEST_F(SFR2SegmentDialogTest, LabelRowsAndAddedSegments)
 {
-    model.grid.currentStressPeriod = 1;
-    TestSegmentDialog empty(nullptr, &model.grid, model.packageSet.packageAs<ZModflowSFR2Package>(PackageKind::SFR2),
-                            model.sessionLink.session(), {}, GAppData::settingsFile());
+    model.grid().currentStressPeriod = 1;
+    TestSegmentDialog empty(nullptr, &model.grid(), model.packageSet().packageAs<ZModflowSFR2Package>(PackageKind::SFR2),
+                            model.sessionLink().session(), {}, GAppData::settingsFile());
     EXPECT_EQ(empty.label->text(), "Properties of Stress Period 2");
     EXPECT_EQ(empty.windowTitle(), "SFR2 Segments");
     EXPECT_EQ(empty.tableModel()->rowCount(), 0);
@@ -147,8 +147,8 @@ TEST_F(SFR2SegmentDialogTest, LabelRowsAndAddedSegments)
 
 TEST_F(SFR2SegmentDialogTest, DeletingAsksAndNoKeepsTheRows)
 {
-    TestSegmentDialog dialog(nullptr, &model.grid, model.packageSet.packageAs<ZModflowSFR2Package>(PackageKind::SFR2),
-                             model.sessionLink.session(), {segment(1), segment(2), segment(3), segment(4)},
+    TestSegmentDialog dialog(nullptr, &model.grid(), model.packageSet().packageAs<ZModflowSFR2Package>(PackageKind::SFR2),
+                             model.sessionLink().session(), {segment(1), segment(2), segment(3), segment(4)},
                              GAppData::settingsFile());
     selectShownRows(dialog, {0, 1, 3});
     QTest::mouseClick(dialog.pbDeleteSegment, Qt::LeftButton);
@@ -171,8 +171,8 @@ TEST_F(SFR2SegmentDialogTest, DeletingAsksAndNoKeepsTheRows)
 TEST_F(SFR2SegmentDialogTest, OkReturnsTheReceivedOrderWhateverTheSort)
 {
     const QList<ZModflowSFR2Segment> received{segment(7), segment(2), segment(5)};
-    TestSegmentDialog dialog(nullptr, &model.grid, model.packageSet.packageAs<ZModflowSFR2Package>(PackageKind::SFR2),
-                             model.sessionLink.session(), received, GAppData::settingsFile());
+    TestSegmentDialog dialog(nullptr, &model.grid(), model.packageSet().packageAs<ZModflowSFR2Package>(PackageKind::SFR2),
+                             model.sessionLink().session(), received, GAppData::settingsFile());
     dialog.table->sortByColumn(SFR2SegmentModel::NSEG, Qt::AscendingOrder);
     EXPECT_EQ(shown(dialog, 0, SFR2SegmentModel::NSEG).toInt(), 2);
     // FLOW of the shown first row (segment 2), typed as text.
@@ -185,8 +185,8 @@ TEST_F(SFR2SegmentDialogTest, OkReturnsTheReceivedOrderWhateverTheSort)
 
 TEST_F(SFR2SegmentDialogTest, CrossSectionOfTheSelectedRowWithTheSmallestNumber)
 {
-    TestSegmentDialog dialog(nullptr, &model.grid, model.packageSet.packageAs<ZModflowSFR2Package>(PackageKind::SFR2),
-                             model.sessionLink.session(), {segment(5, 2), segment(2, 2), segment(9, 2)},
+    TestSegmentDialog dialog(nullptr, &model.grid(), model.packageSet().packageAs<ZModflowSFR2Package>(PackageKind::SFR2),
+                             model.sessionLink().session(), {segment(5, 2), segment(2, 2), segment(9, 2)},
                              GAppData::settingsFile());
     dialog.show();
     watcher->ignore(&dialog);
@@ -213,8 +213,8 @@ TEST_F(SFR2SegmentDialogTest, CrossSectionOfTheSelectedRowWithTheSmallestNumber)
 TEST_F(SFR2SegmentDialogTest, UnknownIcalcStaysAndUnusedColumnsAreGrey)
 {
     sfr->isfropt = 0;
-    TestSegmentDialog dialog(nullptr, &model.grid, model.packageSet.packageAs<ZModflowSFR2Package>(PackageKind::SFR2),
-                             model.sessionLink.session(), {segment(1, 3), segment(2, 0), segment(3, 2)},
+    TestSegmentDialog dialog(nullptr, &model.grid(), model.packageSet().packageAs<ZModflowSFR2Package>(PackageKind::SFR2),
+                             model.sessionLink().session(), {segment(1, 3), segment(2, 0), segment(3, 2)},
                              GAppData::settingsFile());
     auto* icalcDelegate =
         qobject_cast<QStyledItemDelegate*>(dialog.table->itemDelegateForColumn(SFR2SegmentModel::ICALC));
@@ -233,17 +233,17 @@ TEST_F(SFR2SegmentDialogTest, UnknownIcalcStaysAndUnusedColumnsAreGrey)
     EXPECT_EQ(dialog.getSegments().at(0).icalc, 3);
 
     sfr->isfropt = 1;
-    TestSegmentDialog greyStreambed(nullptr, &model.grid,
-                                    model.packageSet.packageAs<ZModflowSFR2Package>(PackageKind::SFR2),
-                                    model.sessionLink.session(), {segment(1)}, GAppData::settingsFile());
+    TestSegmentDialog greyStreambed(nullptr, &model.grid(),
+                                    model.packageSet().packageAs<ZModflowSFR2Package>(PackageKind::SFR2),
+                                    model.sessionLink().session(), {segment(1)}, GAppData::settingsFile());
     for (int column = SFR2SegmentModel::HCOND1; column <= SFR2SegmentModel::ELEVDN; ++column)
         EXPECT_TRUE(grey(greyStreambed, 0, column)) << column;
 }
 
 TEST_F(SFR2SegmentDialogTest, TabularInflowIsStoredAtOnce)
 {
-    TestSegmentDialog dialog(nullptr, &model.grid, model.packageSet.packageAs<ZModflowSFR2Package>(PackageKind::SFR2),
-                             model.sessionLink.session(), {segment(12)}, GAppData::settingsFile());
+    TestSegmentDialog dialog(nullptr, &model.grid(), model.packageSet().packageAs<ZModflowSFR2Package>(PackageKind::SFR2),
+                             model.sessionLink().session(), {segment(12)}, GAppData::settingsFile());
     dialog.show();
     watcher.reset();
     ModalDriver<TimeSeriesDialog> driver([](TimeSeriesDialog* series) {
@@ -266,14 +266,14 @@ TEST_F(SFR2SegmentDialogTest, SaveAndLoadKeepEverySegmentValue)
     first.thickm2 = 0.4;
     first.elevdn = 97.5;
     first.eightpoint[1] = {1.5, 0.25};
-    TestSegmentDialog dialog(nullptr, &model.grid, model.packageSet.packageAs<ZModflowSFR2Package>(PackageKind::SFR2),
-                             model.sessionLink.session(), {first, segment(8)}, GAppData::settingsFile());
+    TestSegmentDialog dialog(nullptr, &model.grid(), model.packageSet().packageAs<ZModflowSFR2Package>(PackageKind::SFR2),
+                             model.sessionLink().session(), {first, segment(8)}, GAppData::settingsFile());
     dialog.fileName = folder.filePath("segments.txt");
     dialog.saveClicked();
     EXPECT_EQ(watcher->texts(), QStringList{"Stream Segment file saved successfully."});
 
-    TestSegmentDialog loading(nullptr, &model.grid, model.packageSet.packageAs<ZModflowSFR2Package>(PackageKind::SFR2),
-                              model.sessionLink.session(), {segment(1)}, GAppData::settingsFile());
+    TestSegmentDialog loading(nullptr, &model.grid(), model.packageSet().packageAs<ZModflowSFR2Package>(PackageKind::SFR2),
+                              model.sessionLink().session(), {segment(1)}, GAppData::settingsFile());
     loading.fileName = dialog.fileName;
     loading.loadClicked();
     loading.accept();
@@ -284,8 +284,8 @@ TEST_F(SFR2SegmentDialogTest, SaveAndLoadKeepEverySegmentValue)
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     other.write("#SERIES\r\n1.0\r\n0\r\n");
     other.close();
-    TestSegmentDialog refusing(nullptr, &model.grid, model.packageSet.packageAs<ZModflowSFR2Package>(PackageKind::SFR2),
-                               model.sessionLink.session(), {segment(1)}, GAppData::settingsFile());
+    TestSegmentDialog refusing(nullptr, &model.grid(), model.packageSet().packageAs<ZModflowSFR2Package>(PackageKind::SFR2),
+                               model.sessionLink().session(), {segment(1)}, GAppData::settingsFile());
     refusing.fileName = other.fileName();
     refusing.loadClicked();
     EXPECT_EQ(watcher->texts(), QStringList{"The selected file does not contain\nstream segment data!"});

@@ -94,7 +94,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
         canvas->SetCameraView(0, 0, 100);
         appData.mapView().updateViewScaleFactors();
-        model.sessionLink.setSession(&appData.session());  // as the model item hands it over
+        model.sessionLink().setSession(&appData.session());  // as the model item hands it over
         appData.session().setChanged(false);
     }
     void TearDown() override

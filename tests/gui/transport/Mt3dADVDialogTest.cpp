@@ -30,7 +30,7 @@ protected:
 
 TEST_F(Mt3dADVDialogTest, EachSchemeShowsItsOwnRowsAndChoices)
 {
-    Mt3dADVDialog dialog(nullptr, model->GetMt3dData(), model->modelItem, QString());
+    Mt3dADVDialog dialog(nullptr, model->GetMt3dData(), model->modelItem(), QString());
     EXPECT_EQ(dialog.cbMIXELM->currentIndex(), Mt3dADVPackage::TVD);
     EXPECT_EQ(shownRows(dialog), QList<int>{Row::PERCEL});
     EXPECT_FALSE(dialog.cbNADVFD->isEnabled());
@@ -68,7 +68,7 @@ TEST_F(Mt3dADVDialogTest, OkStoresWhatTheEditorsShowHiddenRowsIncluded)
     transport->adv->NPLANE = 0;
     transport->adv->MXPART = 50;
     transport->adv->PERCEL = 0.758;
-    Mt3dADVDialog dialog(nullptr, model->GetMt3dData(), model->modelItem, QString());
+    Mt3dADVDialog dialog(nullptr, model->GetMt3dData(), model->modelItem(), QString());
     EXPECT_EQ(qobject_cast<QSpinBox*>(dialog.table->cellWidget(Row::NPLANE, 0))->value(), 1);
     EXPECT_EQ(qobject_cast<QDoubleSpinBox*>(dialog.table->cellWidget(Row::PERCEL, 0))->text(), "0.76");
     dialog.cbMIXELM->setCurrentIndex(Mt3dADVPackage::FiniteDifference);
@@ -106,7 +106,7 @@ TEST_F(Mt3dADVDialogTest, ParticlesUnderMt3dUsgsWithDryCellsOutdateTheBasicTrans
         transport->adv->MIXELM = c.from;
         ASSERT_TRUE(transport->adv->SetBasicSettingsXML());
         transport->btn->Status = ZModflowPackage::FileBuilt;
-        Mt3dADVDialog dialog(nullptr, model->GetMt3dData(), model->modelItem, QString());
+        Mt3dADVDialog dialog(nullptr, model->GetMt3dData(), model->modelItem(), QString());
         dialog.cbMIXELM->setCurrentIndex(c.to);
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
         EXPECT_EQ(transport->adv->Status, ZModflowPackage::DataChanged) << c.from << "->" << c.to;

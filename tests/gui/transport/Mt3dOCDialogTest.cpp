@@ -49,7 +49,7 @@ TEST_F(Mt3dOCDialogTest, ApplyGeneratesTimesOrRefusesTooManyAndNonAdvancingInter
         {"1e300", "1e300", "1", 1, "1E+300", {}},
     };
     for (const Case& c : cases) {
-        Mt3dOCDialog dialog(nullptr, model->GetMt3dData(), &model->grid, &model->sessionLink, QString());
+        Mt3dOCDialog dialog(nullptr, model->GetMt3dData(), &model->grid(), &model->sessionLink(), QString());
         const int before = dialog.MT3DOutputTimeTable->rowCount();
         typeInto(dialog.leStartTime, c.start);
         typeInto(dialog.leEndTime, c.end);
@@ -67,12 +67,12 @@ TEST_F(Mt3dOCDialogTest, ApplyGeneratesTimesOrRefusesTooManyAndNonAdvancingInter
 
 TEST_F(Mt3dOCDialogTest, SetDefaultDividesTheSimulationIntoTenths)
 {
-    model->grid.discretization->periods[0].Length = 300;
+    model->grid().discretization->periods[0].Length = 300;
     StressPeriod second;
     second.Length = 65;
-    model->grid.discretization->periods.append(second);
+    model->grid().discretization->periods.append(second);
     const QList<double> storedTimes = transport->TIMPRS;
-    Mt3dOCDialog dialog(nullptr, model->GetMt3dData(), &model->grid, &model->sessionLink, QString());
+    Mt3dOCDialog dialog(nullptr, model->GetMt3dData(), &model->grid(), &model->sessionLink(), QString());
     QTest::mouseClick(dialog.pbDefault, Qt::LeftButton);
     EXPECT_EQ(dialog.leStartTime->text(), "0");
     EXPECT_EQ(dialog.leEndTime->text(), "365");
@@ -88,7 +88,7 @@ TEST_F(Mt3dOCDialogTest, NprsDecidesTheOutputTimesPageAndNprmasStepsByATenthOfIt
 {
     transport->NPRS = 5;
     transport->NPRMAS = 1;
-    Mt3dOCDialog dialog(nullptr, model->GetMt3dData(), &model->grid, &model->sessionLink, QString());
+    Mt3dOCDialog dialog(nullptr, model->GetMt3dData(), &model->grid(), &model->sessionLink(), QString());
     auto* nprs = qobject_cast<QSpinBox*>(dialog.MT3DOCTable->cellWidget(Mt3dOCDialog::NPRS, 1));
     auto* nprmas = qobject_cast<QSpinBox*>(dialog.MT3DOCTable->cellWidget(Mt3dOCDialog::NPRMAS, 1));
     ASSERT_TRUE(nprs && nprmas);
@@ -110,7 +110,7 @@ TEST_F(Mt3dOCDialogTest, OkRefusesAnInvalidTimeThenStoresTheTimesAsShown)
     transport->NPRS = 1;
     transport->btn->Status = ZModflowPackage::FileBuilt;
     ASSERT_TRUE(transport->writeXML());
-    Mt3dOCDialog dialog(nullptr, model->GetMt3dData(), &model->grid, &model->sessionLink, QString());
+    Mt3dOCDialog dialog(nullptr, model->GetMt3dData(), &model->grid(), &model->sessionLink(), QString());
     dialog.show();
     dialog.tabWidget->setCurrentIndex(1);
     {

@@ -19,13 +19,13 @@ struct KeptTable
 
 std::unique_ptr<QDialog> openedOC(ZModflowData& model)
 {
-    return std::make_unique<Mt3dOCDialog>(nullptr, model.GetMt3dData(), &model.grid, &model.sessionLink,
+    return std::make_unique<Mt3dOCDialog>(nullptr, model.GetMt3dData(), &model.grid(), &model.sessionLink(),
                                           GAppData::settingsFile());
 }
 
 std::unique_ptr<QDialog> openedADV(ZModflowData& model)
 {
-    return std::make_unique<Mt3dADVDialog>(nullptr, model.GetMt3dData(), model.modelItem, GAppData::settingsFile());
+    return std::make_unique<Mt3dADVDialog>(nullptr, model.GetMt3dData(), model.modelItem(), GAppData::settingsFile());
 }
 
 class TransportTableStates : public TransportDialogProject

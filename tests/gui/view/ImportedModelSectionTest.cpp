@@ -183,9 +183,9 @@ TEST_F(ImportedModelSectionTest, RowFiveShowsLayersGridAndHeadsZoomsPansAndKeeps
         ChoiceAnswer head("Hydraulic Head");
         modelItem->childFolder("ContourFolder")->AddXItem();
     }
-    model()->grid.currentRow = 4;
-    model()->gridData->GridDrawingOption = ZModflowGridData::AllCells;
-    const ZModflowDiscretization& dis = *model()->grid.discretization;
+    model()->grid().currentRow = 4;
+    model()->gridData()->GridDrawingOption = ZModflowGridData::AllCells;
+    const ZModflowDiscretization& dis = *model()->grid().discretization;
     withRowWindow([&](RXSDialog& window) {
         // Fitted: the row's 7500 m span the width within the margin.
         const SectionPicture fitted = grabView(window);
@@ -254,12 +254,12 @@ TEST_F(ImportedModelSectionTest, RowFiveShowsLayersGridAndHeadsZoomsPansAndKeeps
 TEST_F(ImportedModelSectionTest, ReturnInTheExaggerationBoxAppliesItAndKeepsThePeriod)
 {
     ASSERT_TRUE(writeResults([](int layer, int) { return layer == 0 ? 120.0f : 110.0f; }));
-    ASSERT_GE(model()->grid.discretization->NPER, 2);
-    model()->grid.currentRow = 4;
+    ASSERT_GE(model()->grid().discretization->NPER, 2);
+    model()->grid().currentRow = 4;
     withRowWindow([&](RXSDialog& window) {
         QTest::mouseClick(window.periodList->m_pNextButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(window.period, 1, 5000);
-        ASSERT_EQ(model()->grid.currentStressPeriod, 1);
+        ASSERT_EQ(model()->grid().currentStressPeriod, 1);
 
         QDoubleSpinBox* box = window.exaggerationBox->m_pSpinBox;
         box->setFocus();
@@ -271,7 +271,7 @@ TEST_F(ImportedModelSectionTest, ReturnInTheExaggerationBoxAppliesItAndKeepsTheP
         QTest::qWait(50);
         EXPECT_EQ(window.periodList->m_pComboBox->currentIndex(), 1);
         EXPECT_EQ(window.period, 1);
-        EXPECT_EQ(model()->grid.currentStressPeriod, 1) << "the main window stays in period 2";
+        EXPECT_EQ(model()->grid().currentStressPeriod, 1) << "the main window stays in period 2";
         EXPECT_TRUE(window.isVisible());
     });
 }

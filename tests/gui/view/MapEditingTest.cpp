@@ -143,13 +143,13 @@ TEST_F(MapEditingTest, AnArrayInEditTakesTheMapsMenuAndVertexDragsUntilFinishEdi
 
     // Keys typed on the map move the model's current cell.
     canvas->vtkWidget()->setFocus();
-    const int column = item->model()->grid.currentColumn;
+    const int column = item->model()->grid().currentColumn;
     QTest::keyClick(canvas->vtkWidget(), Qt::Key_Right);
-    EXPECT_EQ(item->model()->grid.currentColumn, column + 1);
+    EXPECT_EQ(item->model()->grid().currentColumn, column + 1);
 
     // Finish Edit ends the edit with the save question allowed and returns to navigation.
     tools->finishEditAction->trigger();
-    EXPECT_EQ(item->model()->packageSet.editingData, nullptr);
+    EXPECT_EQ(item->model()->packageSet().editingData, nullptr);
     EXPECT_FALSE(tools->finishEditAction->isEnabled());
     EXPECT_FALSE(tools->polygonAction->isEnabled());
     EXPECT_TRUE(tools->cellByCellAction->isChecked());
@@ -183,15 +183,15 @@ TEST_F(MapEditingTest, AClickOnTheGridMovesTheCurrentCellUnlessAnArrayIsEditedBy
     MapInteraction::of(*canvas)->trackballStyle()->ResetClicks();
     send(vtkCommand::LeftButtonPressEvent, x, y);
     send(vtkCommand::LeftButtonReleaseEvent, x, y);
-    EXPECT_EQ(item->model()->grid.currentColumn, 3);
-    EXPECT_EQ(item->model()->grid.currentRow, 3);
+    EXPECT_EQ(item->model()->grid().currentColumn, 3);
+    EXPECT_EQ(item->model()->grid().currentRow, 3);
 
     // Outside the grid nothing moves.
     toDisplay(ZPoint2D(700, 50), x, y);
     MapInteraction::of(*canvas)->trackballStyle()->ResetClicks();
     send(vtkCommand::LeftButtonPressEvent, x, y);
     send(vtkCommand::LeftButtonReleaseEvent, x, y);
-    EXPECT_EQ(item->model()->grid.currentColumn, 3);
+    EXPECT_EQ(item->model()->grid().currentColumn, 3);
 
     // With an array edited through its polygons a click leaves the cell alone.
     auto* array = new EditedArray(item->model());
@@ -201,13 +201,13 @@ TEST_F(MapEditingTest, AClickOnTheGridMovesTheCurrentCellUnlessAnArrayIsEditedBy
     MapInteraction::of(*canvas)->trackballStyle()->ResetClicks();
     send(vtkCommand::LeftButtonPressEvent, x, y);
     send(vtkCommand::LeftButtonReleaseEvent, x, y);
-    EXPECT_EQ(item->model()->grid.currentColumn, 3);
+    EXPECT_EQ(item->model()->grid().currentColumn, 3);
     tools->cellByCellAction->trigger();
     MapInteraction::of(*canvas)->trackballStyle()->ResetClicks();
     send(vtkCommand::LeftButtonPressEvent, x, y);
     send(vtkCommand::LeftButtonReleaseEvent, x, y);
-    EXPECT_EQ(item->model()->grid.currentColumn, 0);
-    EXPECT_EQ(item->model()->grid.currentRow, 0);
+    EXPECT_EQ(item->model()->grid().currentColumn, 0);
+    EXPECT_EQ(item->model()->grid().currentRow, 0);
 }
 
 TEST_F(MapEditingTest, ADoubleClickMovesTheCurrentCellEvenWhileShapesAreEdited)
@@ -226,21 +226,21 @@ TEST_F(MapEditingTest, ADoubleClickMovesTheCurrentCellEvenWhileShapesAreEdited)
         }
         MapInteraction::of(*canvas)->trackballStyle()->ResetClicks();
     };
-    const int column = item->model()->grid.currentColumn, row = item->model()->grid.currentRow;
+    const int column = item->model()->grid().currentColumn, row = item->model()->grid().currentRow;
     // Without an active model the double click does nothing.
     shell.selection().clear();
     doubleClick(ZPoint2D(350, 50));
     shell.selection().setActiveModel(item);
-    EXPECT_EQ(item->model()->grid.currentColumn, column);
-    EXPECT_EQ(item->model()->grid.currentRow, row);
+    EXPECT_EQ(item->model()->grid().currentColumn, column);
+    EXPECT_EQ(item->model()->grid().currentRow, row);
 
     doubleClick(ZPoint2D(350, 50));  // column 4, row 4 (counted from 1)
-    EXPECT_EQ(item->model()->grid.currentColumn, 3);
-    EXPECT_EQ(item->model()->grid.currentRow, 3);
+    EXPECT_EQ(item->model()->grid().currentColumn, 3);
+    EXPECT_EQ(item->model()->grid().currentRow, 3);
     // Outside the grid the cell stays.
     doubleClick(ZPoint2D(700, 50));
-    EXPECT_EQ(item->model()->grid.currentColumn, 3);
-    EXPECT_EQ(item->model()->grid.currentRow, 3);
+    EXPECT_EQ(item->model()->grid().currentColumn, 3);
+    EXPECT_EQ(item->model()->grid().currentRow, 3);
     tools->finishEditAction->trigger();
 }
 

@@ -29,7 +29,7 @@ protected:
 
     QPoint widgetPointOfCell(int column, int row) const
     {
-        const ZPoint2D map = model()->grid.discretization->GetPointInCell(column, row, 0.5, 0.5);
+        const ZPoint2D map = model()->grid().discretization->GetPointInCell(column, row, 0.5, 0.5);
         return widgetPointOf(map.x, map.y);
     }
 
@@ -54,7 +54,7 @@ protected:
 TEST_F(SectionToolRowTest, TheToolsOpenOnTheClickedCell)
 {
     ASSERT_TRUE(toolMenu()->rowSliceAction->isEnabled());
-    const ZModflowDiscretization& dis = *model()->grid.discretization;
+    const ZModflowDiscretization& dis = *model()->grid().discretization;
     ASSERT_GE(dis.NROW, 6);
     ASSERT_GE(dis.NCOL, 6);
     mouseOnMap(QTest::MouseClick, Qt::LeftButton, widgetPointOfCell(4, 2));

@@ -90,14 +90,14 @@ protected:
         zones = std::make_unique<ZModflowZoneBudget>(XEnum::MDT_NumericZone, model, nullptr, "Zone Numbers",
                                                      "Zone Numbers [-]", 1, 0, 0, 999);
         zones->LoadData(0, 0, -1, true, false);
-        model->packageSet.editingData = zones.get();
+        model->packageSet().editingData = zones.get();
         return zones.get();
     }
 
     void TearDown() override
     {
         for (XModflowItem* item : models()->GetModelItems())
-            item->model()->packageSet.editingData = nullptr;
+            item->model()->packageSet().editingData = nullptr;
         zones.reset();
         MainWindowProject::TearDown();
     }
@@ -123,7 +123,7 @@ TEST_F(SectionWindowTest, ToolMenuOpensAFittedColumnWindowAndReopensWithItsCamer
     XModflowItem* item = addModel();
     ASSERT_NE(item, nullptr);
     ZModflowData* model = item->model();
-    model->grid.currentColumn = 2;
+    model->grid().currentColumn = 2;
     ToolMenu* tools = toolMenu();
     ASSERT_NE(tools, nullptr);
     tools->enterNavigationMode();
@@ -155,8 +155,8 @@ TEST_F(SectionWindowTest, ToolMenuOpensAFittedColumnWindowAndReopensWithItsCamer
     tools->columnSliceAction->trigger();
     EXPECT_EQ(title, "Column Cross Section");
     EXPECT_NEAR(fittedScale, expectedScale, expectedScale * 1e-3);
-    EXPECT_TRUE(model->ColumnCamera.initialized);
-    EXPECT_DOUBLE_EQ(model->ColumnCamera.parallelScale, 123.0);
+    EXPECT_TRUE(model->columnCamera().initialized);
+    EXPECT_DOUBLE_EQ(model->columnCamera().parallelScale, 123.0);
 
     CXSDialog again(window.get(), GAppData::settingsFile(), model);
     EXPECT_DOUBLE_EQ(again.renderer()->GetActiveCamera()->GetParallelScale(), 123.0) << "the stored camera";
@@ -188,7 +188,7 @@ TEST_F(SectionWindowTest, ListsAndSectionFollowThePeriodAndTheExaggeration)
 {
     XModflowItem* item = addModel(5, 4, 1);
     ZModflowData* model = item->model();
-    model->gridData->GridDrawingOption = ZModflowGridData::AllCells;
+    model->gridData()->GridDrawingOption = ZModflowGridData::AllCells;
     RXSDialog window(this->window.get(), GAppData::settingsFile(), model);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -223,8 +223,8 @@ TEST_F(SectionWindowTest, ListsAndSectionFollowThePeriodAndTheExaggeration)
     // A period change refills the time steps and becomes the model's.
     window.periodList->m_pComboBox->setCurrentIndex(1);
     window.StressPeriodChanged();
-    EXPECT_EQ(model->grid.currentStressPeriod, 1);
-    EXPECT_EQ(window.timeStepList->m_pComboBox->count(), model->grid.discretization->periods[1].nTimeSteps);
+    EXPECT_EQ(model->grid().currentStressPeriod, 1);
+    EXPECT_EQ(window.timeStepList->m_pComboBox->count(), model->grid().discretization->periods[1].nTimeSteps);
     window.close();
 }
 
@@ -232,9 +232,9 @@ TEST_F(SectionWindowTest, ArrowKeysPaintTheCopiedValueAndSaveAfterTheLastPaste)
 {
     XModflowItem* item = addModel(3, 4, 2);
     ZModflowData* model = item->model();
-    model->grid.currentColumn = 0;
-    model->grid.currentRow = 1;
-    model->grid.currentLayer = 0;
+    model->grid().currentColumn = 0;
+    model->grid().currentRow = 1;
+    model->grid().currentLayer = 0;
     editZones(model);
     CXSDialog window(this->window.get(), GAppData::settingsFile(), model);
     window.show();
@@ -289,7 +289,7 @@ TEST_F(SectionWindowTest, CopySliceDataWritesTheShownColumnIntoTheChosenOne)
 {
     XModflowItem* item = addModel(3, 4, 2);
     ZModflowData* model = item->model();
-    model->grid.currentColumn = 0;
+    model->grid().currentColumn = 0;
     editZones(model);
     CXSDialog window(this->window.get(), GAppData::settingsFile(), model);
     window.show();
@@ -312,10 +312,10 @@ TEST_F(SectionWindowTest, SectionGridShowsUnsavedIboundEditsAndWaitsForAShownGri
 {
     XModflowItem* item = addModel(3, 2, 2);
     ZModflowData* model = item->model();
-    model->grid.currentLayer = 0;
-    model->grid.currentRow = 0;
+    model->grid().currentLayer = 0;
+    model->grid().currentRow = 0;
     // The current layer's IBOUND edited but not saved: a constant-head cell in row 1.
-    model->grid.currentLayerIBOUND = {1, -1, 1, 1, 1, 1};
+    model->grid().currentLayerIBOUND = {1, -1, 1, 1, 1, 1};
     RXSDialog window(this->window.get(), GAppData::settingsFile(), model);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -325,7 +325,7 @@ TEST_F(SectionWindowTest, SectionGridShowsUnsavedIboundEditsAndWaitsForAShownGri
     // With the grid item unchecked the section grid keeps its last drawing.
     vtkProp* before = window.sliceGrid->m_CellClassActors.value(ZModflowGridData::FixedHeadCell);
     item->gridItem()->setOn(false);
-    model->grid.currentLayerIBOUND = {1, 1, 1, 1, 1, 1};
+    model->grid().currentLayerIBOUND = {1, 1, 1, 1, 1, 1};
     window.UpdateSection();
     EXPECT_EQ(window.sliceGrid->m_CellClassActors.value(ZModflowGridData::FixedHeadCell), before);
     item->gridItem()->setOn(true);
@@ -338,9 +338,9 @@ TEST_F(SectionWindowTest, ClosingMovesTheMapToTheLastSectionCellAndLayer)
 {
     XModflowItem* item = addModel(3, 4, 2);
     ZModflowData* model = item->model();
-    model->grid.currentColumn = 1;
-    model->grid.currentRow = 0;
-    model->grid.currentLayer = 0;
+    model->grid().currentColumn = 1;
+    model->grid().currentRow = 0;
+    model->grid().currentLayer = 0;
     {
         CXSDialog window(this->window.get(), GAppData::settingsFile(), model);
         window.show();
@@ -361,9 +361,9 @@ TEST_F(SectionWindowTest, ClosingMovesTheMapToTheLastSectionCellAndLayer)
         QTest::keyClick(window.vtkwidget, Qt::Key_PageDown);  // right and down
         window.close();
     }
-    EXPECT_EQ(model->grid.currentColumn, 1);
-    EXPECT_EQ(model->grid.currentRow, 2) << "the map's cursor goes to the last section cell";
-    EXPECT_EQ(model->grid.currentLayer, 1) << "and the map view to the window's layer";
+    EXPECT_EQ(model->grid().currentColumn, 1);
+    EXPECT_EQ(model->grid().currentRow, 2) << "the map's cursor goes to the last section cell";
+    EXPECT_EQ(model->grid().currentLayer, 1) << "and the map view to the window's layer";
 }
 
 // One head record of a one-layer model in the engine's binary layout.
@@ -385,8 +385,8 @@ TEST_F(SectionWindowTest, DryCellsOfTheSectionComeFromTheWindowsTimeStep)
 {
     XModflowItem* item = addModel(3, 1, 1);
     ZModflowData* model = item->model();
-    model->runSettings.HDRY = -1e30;
-    ZModflowGridData* settings = model->gridData;
+    model->runSettings().HDRY = -1e30;
+    ZModflowGridData* settings = model->gridData();
     for (ZModflowGridData::GridCellClass c : ZModflowGridData::cellClassOrder())
         settings->style(c).visible = c == ZModflowGridData::DryCell;
     settings->style(ZModflowGridData::DryCell).drawingOption = ZModflowGridData::ColorFilled;
@@ -394,7 +394,7 @@ TEST_F(SectionWindowTest, DryCellsOfTheSectionComeFromTheWindowsTimeStep)
     EXPECT_FALSE(window.sliceGrid->m_CellClassActors.contains(ZModflowGridData::DryCell)) << "no head file";
 
     const float dry = float(-1e30 * (1 + 5e-6));
-    const double end = model->grid.discretization->GetSimulationLength();
+    const double end = model->grid().discretization->GetSimulationLength();
     writeLayerHeads(model->GetModelFolderPath(true) + "modflow.head", 3, 1, {dry, 5.0f, dry}, float(end));
     window.UpdateSection();
     vtkProp* fill = window.sliceGrid->m_CellClassActors.value(ZModflowGridData::DryCell);
@@ -462,7 +462,7 @@ TEST_F(SectionWindowTest, AZetaMapMarksTheColumnWindow)
 {
     XModflowItem* item = addModel(3, 4, 2);  // layers 10 to 0 and 0 to -10
     ZModflowData* model = item->model();
-    model->grid.currentColumn = 1;
+    model->grid().currentColumn = 1;
     QVector<float> zeta(3 * 4 * 2, 20.0f);  // above the model: no crossing
     for (int row = 0; row < 4; ++row) {
         zeta[row * 3 + 1] = 5.0f;       // layer 1
@@ -470,7 +470,7 @@ TEST_F(SectionWindowTest, AZetaMapMarksTheColumnWindow)
     }
     BudgetFileWriter writer;
     writer.full(1, 1, "      ZETASRF  1", 3, 4, 2, zeta);
-    ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->results.zetaFileName, writer.bytes()));
+    ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->results().zetaFileName, writer.bytes()));
     XItem* folder = item->childFolder("ContourFolder");
     ASSERT_NE(folder, nullptr);
     folder->setOnUpwards(true);
@@ -510,8 +510,8 @@ TEST_F(SectionWindowTest, HeadMapDrawsBandsAndTheWaterTableInTheRowWindow)
     XModflowItem* item = addModel(10, 10, 3);
     ZModflowData* model = item->model();
     ASSERT_TRUE(QFile::copy(testsupport::fixturesDir() + "/mf2005/tr2k_s3/tr2k_s3.hed",
-                            model->GetModelFolderPath(true) + model->results.headFileName));
-    model->grid.currentRow = 9;
+                            model->GetModelFolderPath(true) + model->results().headFileName));
+    model->grid().currentRow = 9;
     XItem* folder = item->childFolder("ContourFolder");
     ASSERT_NE(folder, nullptr);
     folder->setOnUpwards(true);
@@ -548,20 +548,20 @@ TEST_F(SectionWindowTest, CopySliceDataCopiesARiversColumnOfReaches)
 {
     XModflowItem* item = addModel(3, 4, 2);
     ZModflowData* model = item->model();
-    model->grid.currentColumn = 0;
+    model->grid().currentColumn = 0;
     auto* riv = new ZModflowRIVPackage(model);  // owned by the model
     riv->m_Cells = {ZModflowRiverCell(1, 0, 2, 5, 3, 1, 0), ZModflowRiverCell(0, 2, 1, 9, 9, 1, 0)};
-    model->packageSet.editingData = riv;
+    model->packageSet().editingData = riv;
     CXSDialog window(this->window.get(), GAppData::settingsFile(), model);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.copySliceAction->setChecked(true);
     window.columnList->m_pComboBox->setCurrentIndex(2);
-    model->packageSet.editingData = nullptr;
+    model->packageSet().editingData = nullptr;
     ASSERT_EQ(riv->CellInstances(1, 2, 2).size(), 1) << "column 1's reach copied into column 3";
     EXPECT_TRUE(riv->CellInstances(0, 1, 2).isEmpty()) << "column 3's own reach replaced";
     bool found = false;
-    EXPECT_EQ(riv->LoadCells(model->grid.currentStressPeriod, found).size(), 2);
+    EXPECT_EQ(riv->LoadCells(model->grid().currentStressPeriod, found).size(), 2);
     EXPECT_TRUE(found);
     window.close();
 }
