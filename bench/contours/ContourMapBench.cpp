@@ -53,7 +53,7 @@ class SurfaceContour : public ZModflowContour
 {
 public:
     explicit SurfaceContour(ZModflowData& model)
-        : ZModflowContour({&model, &model.grid, &model.runSettings, &model.results, &model.sessionLink, &model},
+        : ZModflowContour({&model, &model.grid(), &model.runSettings(), &model.results(), &model.sessionLink(), &model},
                           nullptr)
     {
         for (int j = 0; j < kSize; ++j)
@@ -83,7 +83,7 @@ struct ContourMap
     {
         model = std::make_unique<ZModflowData>();
         model->m_id = QStringLiteral("bench");
-        model->projectFolder = project.folder.path();
+        model->setProjectFolder(project.folder.path());
         auto* dis = new ZModflowDiscretization(model.get());
         dis->NCOL = dis->NROW = kSize;
         dis->NLAY = dis->NPER = 1;
@@ -164,7 +164,7 @@ struct BareContourInputs
 BareContourInputs bareInputs(ContourMap& map)
 {
     BareContourInputs in;
-    ZModflowDiscretization* dis = map.model->grid.discretization;
+    ZModflowDiscretization* dis = map.model->grid().discretization;
     in.columns = dis->NCOL;
     in.rows = dis->NROW;
     for (int c = 0; c < in.columns; ++c) {

@@ -76,7 +76,7 @@ struct RasterSetup
 
         model = std::make_unique<ZModflowData>();
         model->m_id = "bench";
-        model->projectFolder = project.folder.path();
+        model->setProjectFolder(project.folder.path());
         dis = new ZModflowDiscretization(model.get());
         dis->NCOL = dis->NROW = gridSide;
         dis->NLAY = dis->NPER = 1;

@@ -84,7 +84,7 @@ struct GridModel : BenchProject
         renderer->ResetCamera(0, kSide * 10.0, 0, kSide * 10.0, -30000, 0);
     }
     void render() { window->Render(); }
-    GridDrawingModel drawn() { return {&model, &model.grid, &model.packageSet, &model.results}; }
+    GridDrawingModel drawn() { return {&model, &model.grid(), &model.packageSet(), &model.results()}; }
 
     ZModflowData model;
     ZModflowDiscretization* dis = nullptr;
@@ -263,7 +263,7 @@ void GridFirstDrawAgainstBareDraw(benchmark::State& state)
         return drawnCells(g.renderer);
     };
     auto bare = [&] {
-        bareDraw(g, g.model.grid.currentLayerIBOUND);
+        bareDraw(g, g.model.grid().currentLayerIBOUND);
         return drawnCells(g.renderer);
     };
     const auto programCells = program(), bareCells = bare();
@@ -288,7 +288,7 @@ void BM_GridLayerChange(benchmark::State& state)
     int k = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        g.model.grid.currentLayerIBOUND = layers[++k % kLayers];
+        g.model.grid().currentLayerIBOUND = layers[++k % kLayers];
         state.ResumeTiming();
         drawGrid(g, grid);
     }
@@ -298,7 +298,7 @@ BENCHMARK(BM_GridLayerChange)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_BareLayerChange(benchmark::State& state)
 {
     GridModel g;
-    bareDraw(g, g.model.grid.currentLayerIBOUND);
+    bareDraw(g, g.model.grid().currentLayerIBOUND);
     std::vector<QList<double>> layers;
     for (int k = 0; k < kLayers; ++k)
         layers.push_back(layerPattern(k));
@@ -313,7 +313,7 @@ void BM_LayerIboundLoad(benchmark::State& state)
     GridModel g;
     int k = 0;
     for (auto _ : state) {
-        g.model.grid.currentLayer = ++k % kLayers;
+        g.model.grid().currentLayer = ++k % kLayers;
         g.model.LoadCurrentLayerIBOUND();
     }
 }

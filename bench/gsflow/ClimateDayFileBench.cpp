@@ -48,11 +48,11 @@ struct DayFileModel : GsflowBenchModel
         ready = ready && ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_GSFLOW_HRUIDXGRID", -1, -1, -1, hrus);
         GsflowData* gsflow = model->GetGsflowData();
         ready = ready && gsflow
-                && GsflowData::saveHRUValuesToDB(HruModel{model.get(), &model->grid}, stationOfHru, modelDataTypeName(XEnum::MDT_GSFLOW_hru_psta));
+                && GsflowData::saveHRUValuesToDB(HruModel{model.get(), &model->grid()}, stationOfHru, modelDataTypeName(XEnum::MDT_GSFLOW_hru_psta));
         if (!ready)
             return;
         gsflow->GetSettings()->end_time = QDateTime(QDate(2000, 1, 1).addDays(kDays), QTime(0, 0), Qt::UTC);
-        model->observationSet = new ZObservation(model.get());
+        model->setObservationSet(new ZObservation(model.get()));
         seriesOfStation.resize(kStations);
         for (int s = 0; s < kStations; ++s) {
             ObservationPoint& point = ZObservation::ofModel(model.get())->points[QStringLiteral("S%1").arg(s)];

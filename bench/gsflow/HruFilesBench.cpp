@@ -51,7 +51,7 @@ struct HruGridModel : GsflowBenchModel
                 && ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_GSFLOW_HRUIDXGRID", -1, -1, -1, hrus)
                 && ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_GSFLOW_SurfaceElevation", -1, -1, -1,
                                                     surface)
-                && model->grid.discretization->GetCellCenter(0, originX, originY) && model->GetGsflowData();
+                && model->grid().discretization->GetCellCenter(0, originX, originY) && model->GetGsflowData();
     }
 
     double originX = 0.0, originY = 0.0;  // centre of the first cell

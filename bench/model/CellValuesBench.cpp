@@ -59,8 +59,6 @@ struct CellValuesModel : BenchModflowModel
     void forgetWorkingCopies()
     {
         model.DeleteAllLayerBinaryFiles();
-        model.cellTopCache.clear();
-        model.cellBottomCache.clear();
     }
 };
 

@@ -45,7 +45,7 @@ struct LargeBudget
         { ZDatabase create(projectPath()); }
         use();
         model.m_id = "bench";
-        model.projectFolder = folder.path();
+        model.setProjectFolder(folder.path());
         model.m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
         auto* dis = new ZModflowDiscretization(&model);
         dis->NCOL = kColumns;
@@ -101,7 +101,7 @@ struct LargeBudget
 
     bool writeBudget() const
     {
-        QFile file(model.GetModelFolderPath(false) + model.results.budgetFileName);
+        QFile file(model.GetModelFolderPath(false) + model.results().budgetFileName);
         if (!file.open(QIODevice::WriteOnly))
             return false;
         std::vector<char> record(static_cast<size_t>(kRecordBytes));
@@ -122,7 +122,7 @@ struct LargeBudget
 
     bool writeHeads() const
     {
-        QFile file(model.GetModelFolderPath(false) + model.results.headFileName);
+        QFile file(model.GetModelFolderPath(false) + model.results().headFileName);
         if (!file.open(QIODevice::WriteOnly))
             return false;
         const qint64 bytes = 44 + 4LL * kLayerCells;
@@ -176,8 +176,8 @@ bool redraw(ZModflowFlowVector& vectors, const QDateTime& time)
 struct BareLoop
 {
     explicit BareLoop(const LargeBudget& large)
-        : path(QFile::encodeName(large.model.GetModelFolderPath(false) + large.model.results.budgetFileName)),
-          headPath(QFile::encodeName(large.model.GetModelFolderPath(false) + large.model.results.headFileName)),
+        : path(QFile::encodeName(large.model.GetModelFolderPath(false) + large.model.results().budgetFileName)),
+          headPath(QFile::encodeName(large.model.GetModelFolderPath(false) + large.model.results().headFileName)),
           faces(3, std::vector<float>(static_cast<size_t>(kLayerCells) * kLayers)),
           heads(static_cast<size_t>(kLayerCells) * kLayers), ibound(heads.size(), 1.0), bottoms(heads.size())
     {

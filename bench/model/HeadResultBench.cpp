@@ -38,12 +38,12 @@ struct LargeHeadFile
         env.projectPath = [project] { return project; };
         env.coordinateSystemId = [] { return 1; };
         ZObjectData::setEnvironment(env);
-        model.projectFolder = folder.path();
+        model.setProjectFolder(folder.path());
         auto* dis = new ZModflowDiscretization(&model);
         dis->NCOL = kColumns;
         dis->NROW = kRows;
         dis->NLAY = kLayers;
-        path = model.GetModelFolderPath(true) + model.results.headFileName;
+        path = model.GetModelFolderPath(true) + model.results().headFileName;
         written = writeBenchHeadFile(path, kColumns, kRows, kLayers, kSteps);
     }
 
@@ -73,7 +73,7 @@ void HeadReaderAgainstRawRead(benchmark::State& state)
     paired_timing::run(
         state,
         [&] {
-            ZModflowHeadResult reader(&large.model.grid, &large.model.runSettings, large.path);
+            ZModflowHeadResult reader(&large.model.grid(), &large.model.runSettings(), large.path);
             complete = reader.ScanFile() && reader.index().size() == kSteps * kLayers && complete;
             double sum = 0.0;
             for (int i = 0; i < reader.index().size(); ++i) {

@@ -57,7 +57,7 @@ struct IboundFiles
     {
         auto made = std::make_unique<ZModflowData>();
         made->m_id = QStringLiteral("layer_files_bench");
-        made->projectFolder = project.folder.path();
+        made->setProjectFolder(project.folder.path());
         auto* dis = new ZModflowDiscretization(made.get());
         dis->NCOL = kColumns;
         dis->NROW = kRows;

@@ -32,7 +32,7 @@ struct HeadFileWithPoints
 {
     HeadFileWithPoints() : bench(kColumns, kRows, kLayers, 1), set(&bench.model)
     {
-        written = writeBenchHeadFile(bench.model.GetModelFolderPath(true) + bench.model.results.headFileName, kColumns, kRows,
+        written = writeBenchHeadFile(bench.model.GetModelFolderPath(true) + bench.model.results().headFileName, kColumns, kRows,
                                      kLayers, kSteps);
         // Points spread over the grid, each in one layer or spread over two, interpolated
         // between the four cell centres around them.
@@ -167,9 +167,9 @@ void BM_CalculatedHeadsAgainstTheirRecords(benchmark::State& state)
         state.SkipWithError("the head file could not be written");
         return;
     }
-    const QByteArray path = QFile::encodeName(data.bench.model.GetModelFolderPath(true) + data.bench.model.results.headFileName);
+    const QByteArray path = QFile::encodeName(data.bench.model.GetModelFolderPath(true) + data.bench.model.results().headFileName);
     const std::vector<ObservationPoint> points = pointsWithLayerProportions(data.set);
-    const double none = data.bench.model.runSettings.HDRY;
+    const double none = data.bench.model.runSettings().HDRY;
     std::vector<std::vector<double>> bare;
     int values = 0;
     paired_timing::run(

@@ -98,13 +98,13 @@ void wrapperEditCycle(WrapperBenchProject& project, const BlockEdit& edit)
     ZModflowAquiferPropertyEditWraper wrapper(&project.model, XEnum::MDT_HK, "HK", 2);
     wrapper.AddProperty(project.hk());
     wrapper.AddProperty(project.numbers());
-    project.model.packageSet.editingData = &wrapper;
+    project.model.packageSet().editingData = &wrapper;
     wrapper.StartEdit();
     for (int member = 0; member < wrapper.properties().size(); ++member)
         edit.applyTo(wrapper.properties()[member]->currentValues, size_t(member));
     wrapper.modified = true;
     wrapper.FinishEdit(ZObjectData::EditEnd::Keep);
-    project.model.packageSet.editingData = nullptr;
+    project.model.packageSet().editingData = nullptr;
 }
 
 void BM_WrapperEditCycle(benchmark::State& state)
@@ -254,7 +254,7 @@ void WrapperEditCycleAgainstBareEdit(benchmark::State& state)
     const std::string numbers = std::unique_ptr<ZModflowAquiferProperty>(project.numbers())->key.toUpper().toStdString();
     const std::string folder = project.folder.path().toStdString() + "/";
     const std::vector<BareArrayEdit> arrays{{hk, numbers, folder + "bare_hk_1.bin"}, {numbers, "", folder + "bare_pn_1.bin"}};
-    const int layer = project.model.grid.currentLayer;
+    const int layer = project.model.grid().currentLayer;
     BareModelData bare(project.path);
     BareRowUpdate rows(project.path);
     // Each side's edit after the other side stored other values: a side that stores nothing
@@ -300,12 +300,12 @@ void BM_TwoPlainArrayEditCycles(benchmark::State& state)
         size_t member = 0;
         for (ZModflowAquiferProperty* made : {project.hk(), project.numbers()}) {
             std::unique_ptr<ZModflowAquiferProperty> array(made);
-            project.model.packageSet.editingData = array.get();
+            project.model.packageSet().editingData = array.get();
             array->StartEdit();
             edit.applyTo(array->currentValues, member++);
             array->modified = true;
             array->FinishEdit(ZObjectData::EditEnd::Keep);
-            project.model.packageSet.editingData = nullptr;
+            project.model.packageSet().editingData = nullptr;
         }
     }
 }

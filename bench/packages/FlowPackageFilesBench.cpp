@@ -78,7 +78,7 @@ void pairAgainstBareLoop(benchmark::State& state, const char* extension, Bare&& 
         state.SkipWithError("the sides wrote different values");
     else
         paired_timing::run(state, program, bareLoop);
-    m.model.packageSet.forgetPackage(&package);
+    m.model.packageSet().forgetPackage(&package);
     package.model = nullptr;
 }
 

@@ -76,9 +76,9 @@ struct GeneratedSource
 bool programImport(ZModflowData& model, const QString& projectFolder, const QString& nameFile)
 {
     model.m_id = "bench";
-    model.projectFolder = projectFolder;
+    model.setProjectFolder(projectFolder);
     model.OpenImportLog(model.GetModelFolder(true));
-    const bool ok = model.ImportBasicFiles(nameFile, model.importLog.get()) && model.ImportPackageFiles(model.importLog.get());
+    const bool ok = model.ImportBasicFiles(nameFile, model.importLog()) && model.ImportPackageFiles(model.importLog());
     model.CloseImportLog();
     return ok;
 }

@@ -56,16 +56,16 @@ struct ImportedModel
         nameFile = generated.write(source);
         model = std::make_unique<ZModflowData>();
         model->m_id = "bench";
-        model->projectFolder = project.folder.path();
+        model->setProjectFolder(project.folder.path());
         model->OpenImportLog(model->GetModelFolder(true));
-        imported = !nameFile.isEmpty() && model->ImportBasicFiles(nameFile, model->importLog.get())
-                   && model->ImportPackageFiles(model->importLog.get());
+        imported = !nameFile.isEmpty() && model->ImportBasicFiles(nameFile, model->importLog())
+                   && model->ImportPackageFiles(model->importLog());
         model->CloseImportLog();
     }
 
     bool build()
     {
-        for (ZModflowPackage* package : model->packageSet.packages)
+        for (ZModflowPackage* package : model->packageSet().packages)
             package->rebuildInputFile = true;
         return model->BuildInputFiles();
     }
@@ -469,7 +469,7 @@ void ModelInputFilesEngineRunAgainstOriginal(benchmark::State& state)
         state.SkipWithError("an engine run did not end normally");
         return;
     }
-    const QString heads = testsupport::compareHeadFiles(original + "/model.hds", ours + "/" + m.model->results.headFileName, 1e-6, 1e-5);
+    const QString heads = testsupport::compareHeadFiles(original + "/model.hds", ours + "/" + m.model->results().headFileName, 1e-6, 1e-5);
     if (!heads.isEmpty()) {
         state.SkipWithError(("the runs saved different heads: " + heads).toStdString().c_str());
         return;
@@ -588,15 +588,15 @@ void SmallModelImportAndWrite(benchmark::State& state, const char* fixture)
         models.push_back(std::make_unique<ZModflowData>());
         ZModflowData& model = *models.back();
         model.m_id = QStringLiteral("small%1").arg(models.size());
-        model.projectFolder = project.folder.path();
+        model.setProjectFolder(project.folder.path());
         bool imported = false;
         imports.push_back(paired_timing::measure([&] {
             model.OpenImportLog(model.GetModelFolder(true));
-            imported = model.ImportBasicFiles(nameFile, model.importLog.get())
-                       && model.ImportPackageFiles(model.importLog.get());
+            imported = model.ImportBasicFiles(nameFile, model.importLog())
+                       && model.ImportPackageFiles(model.importLog());
             model.CloseImportLog();
         }));
-        for (ZModflowPackage* package : model.packageSet.packages)
+        for (ZModflowPackage* package : model.packageSet().packages)
             package->rebuildInputFile = true;
         bool built = false;
         builds.push_back(paired_timing::measure([&] { built = imported && model.BuildInputFiles(); }));
@@ -659,14 +659,14 @@ ProjectRoundTrip roundTripInto(const BenchProject& project, const QString& nameF
     models.push_back(std::make_unique<ZModflowData>());
     ZModflowData& model = *models.back();
     model.m_id = idPrefix + QString::number(models.size());
-    model.projectFolder = QFileInfo(project.path).absolutePath();
+    model.setProjectFolder(QFileInfo(project.path).absolutePath());
     ProjectRoundTrip trip;
     bool done = false;
     trip.spent = paired_timing::measure([&] {
         model.OpenImportLog(model.GetModelFolder(true));
-        done = model.ImportBasicFiles(nameFile, model.importLog.get()) && model.ImportPackageFiles(model.importLog.get());
+        done = model.ImportBasicFiles(nameFile, model.importLog()) && model.ImportPackageFiles(model.importLog());
         model.CloseImportLog();
-        for (ZModflowPackage* package : model.packageSet.packages)
+        for (ZModflowPackage* package : model.packageSet().packages)
             package->rebuildInputFile = true;
         done = done && model.BuildInputFiles();
     });

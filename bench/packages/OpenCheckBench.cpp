@@ -153,7 +153,7 @@ struct OpenCheckProject
             models.push_back(std::make_unique<ZModflowData>());
             ZModflowData& model = *models.back();
             model.m_id = QStringLiteral("scenario%1").arg(m + 1);
-            model.projectFolder = project.folder.path();
+            model.setProjectFolder(project.folder.path());
             auto* dis = new ZModflowDiscretization(&model);  // owned by the model
             dis->NCOL = 100;
             dis->NROW = 100;
@@ -182,7 +182,7 @@ struct OpenCheckProject
     {
         QList<ZModflowPackage*> all;
         for (const auto& model : models)
-            all += model->packageSet.packages + model->GetMt3dData()->packages;
+            all += model->packageSet().packages + model->GetMt3dData()->packages;
         return all;
     }
 
@@ -199,7 +199,7 @@ struct OpenCheckProject
         }
         for (const auto& model : models) {
             QStringList rows{model->GetMt3dData()->typeName + kSettingsSuffix};
-            for (ZModflowPackage* package : model->packageSet.packages + model->GetMt3dData()->packages)
+            for (ZModflowPackage* package : model->packageSet().packages + model->GetMt3dData()->packages)
                 rows << package->key + kSettingsSuffix;
             for (const QString& row : rows) {
                 QByteArray bytes;
@@ -223,7 +223,7 @@ struct OpenCheckProject
         bool ok = true;
         for (const auto& model : models) {
             ZMt3dData& transport = *model->GetMt3dData();
-            const QList<ZModflowPackage*> own = model->packageSet.packages + transport.packages;
+            const QList<ZModflowPackage*> own = model->packageSet().packages + transport.packages;
             QStringList ownNames;
             for (ZModflowPackage* package : own) {
                 ownNames << package->m_qsOutputFileName;
@@ -233,7 +233,7 @@ struct OpenCheckProject
             transport.TUNIT = QStringLiteral("D\nX");
             transport.rct->Rec_Filename = QStringLiteral("../reactions");
             // The control data's write stores the transport packages' settings too.
-            for (ZModflowPackage* package : model->packageSet.packages)
+            for (ZModflowPackage* package : model->packageSet().packages)
                 ok = package->SetBasicSettingsXML() && ok;
             ok = transport.writeXML() && ok;
             transport.TUNIT = ownUnit;

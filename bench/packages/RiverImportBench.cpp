@@ -33,7 +33,7 @@ struct RiverImportModel : BenchModflowModel
 {
     RiverImportModel() : BenchModflowModel(kImportColumns, kImportRows, 1, kImportPeriods)
     {
-        model.runSettings.freeFormatInput = true;
+        model.runSettings().freeFormatInput = true;
         riv = new ZModflowRIVPackage(&model);  // owned by the model
         path = project.folder.filePath("bench.riv");
         QFile file(path);

@@ -55,7 +55,7 @@ struct ParallelRunTwin
         }
         model = std::make_unique<ZModflowData>();
         model->m_id = "gagetwin";
-        model->projectFolder = project.folder.path();
+        model->setProjectFolder(project.folder.path());
         if (!model->InitializeNewModel(uniformGrid(pesttwin::kGageColumns, pesttwin::kGageRows, 2, 1))) {
             problem = "the twin's model was not made";
             return;

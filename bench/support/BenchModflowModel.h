@@ -24,7 +24,7 @@ struct BenchModflowModel
     {
         silenceBenchMessages();
         model.m_id = "bench";
-        model.projectFolder = project.folder.path();
+        model.setProjectFolder(project.folder.path());
         dis = new ZModflowDiscretization(&model);
         dis->NCOL = columns;
         dis->NROW = rows;

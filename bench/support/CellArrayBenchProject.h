@@ -25,7 +25,7 @@ struct CellArrayBenchProject
         ZObjectData::setEnvironment(env);
         silenceBenchMessages();
         model.m_id = "bench";
-        model.projectFolder = folder.path();
+        model.setProjectFolder(folder.path());
         auto* dis = new ZModflowDiscretization(&model);
         dis->NCOL = columns;
         dis->NROW = rows;

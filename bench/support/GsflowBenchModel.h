@@ -21,7 +21,7 @@ struct GsflowBenchModel
     {
         silenceBenchMessages();
         model = std::make_unique<ZModflowData>(nullptr, QString());
-        model->projectFolder = project.folder.path();
+        model->setProjectFolder(project.folder.path());
     }
 
     // One layer 10 thick with its top at 10 and one stress period of the given days, over

@@ -260,10 +260,10 @@ struct ImportBench
         library = std::make_unique<ZModflowData>();
         ZModflowData& model = *library;
         model.m_id = QStringLiteral("library%1").arg(projects);
-        model.projectFolder = folder.path();
+        model.setProjectFolder(folder.path());
         model.OpenImportLog(model.GetModelFolder(true));
-        const bool imported = model.ImportBasicFiles(answers.nameFile, model.importLog.get())
-                              && model.ImportPackageFiles(model.importLog.get());
+        const bool imported = model.ImportBasicFiles(answers.nameFile, model.importLog())
+                              && model.ImportPackageFiles(model.importLog());
         model.CloseImportLog();
         libraryModel = {ZObjectData::environment().projectPath(), model.m_id};
         return imported;

@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     auto model = std::make_unique<ZModflowData>();
     model->m_id = "fuzz_model";
-    model->projectFolder = folder.path();
-    model->importFolder = folder.path();
+    model->setProjectFolder(folder.path());
+    model->setImportedFolder(folder.path());
     model->AddInputFile("DIS", disPath, "10");
     auto* dis = new ZModflowDiscretization(model.get());  // owned by the model's package list
     dis->ImportFromModflowFile(nullptr);

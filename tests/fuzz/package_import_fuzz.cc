@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     { ZDatabase create(projectPath); }
     auto model = std::make_unique<ZModflowData>();
     model->m_id = "fuzz_model";
-    model->projectFolder = folder.path();
+    model->setProjectFolder(folder.path());
     const QString nameFile = modelFolder + QLatin1Char('/') + files.first().name;
     if (model->ImportBasicFiles(nameFile, nullptr))
         model->ImportPackageFiles(nullptr);

@@ -28,7 +28,7 @@ Tracking& tracking()
         Tracking made;
         { ZDatabase create(fuzzsupport::projectPath()); }
         made.model = std::make_unique<ZModflowData>(nullptr, QString());
-        made.model->projectFolder = fuzzsupport::projectFolder().path();
+        made.model->setProjectFolder(fuzzsupport::projectFolder().path());
         made.model->InitializeNewModel([](ZModflowDiscretization& dis) {
             dis.NCOL = 20;
             dis.NROW = 21;

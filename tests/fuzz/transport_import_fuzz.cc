@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     { ZDatabase create(projectPath); }
     auto model = std::make_unique<ZModflowData>();
     model->m_id = "fuzz_transport";
-    model->projectFolder = folder.path();
+    model->setProjectFolder(folder.path());
     const QString flowNameFile = modelFolder + QLatin1Char('/') + files.at(0).name;
     if (!model->ImportBasicFiles(flowNameFile, nullptr))
         return 0;

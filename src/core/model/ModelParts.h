@@ -20,8 +20,8 @@ enum class PackageKind;
 struct ModflowRunSettings;
 
 // The parts of a model object, for a file that needs one of them and not the whole model:
-// its identity, folder, units and georeference (ZFDModel), its grid and cursor (its grid
-// member), its packages (packageSet), its run settings (runSettings), its result readers
+// its identity, folder, units and georeference (ZFDModel), its grid and cursor (its grid()),
+// its packages (packageSet()), its run settings (runSettings()), its result readers
 // (ModelResultHooks) and the face the engine-file readers and writers see (ModflowFileModel),
 // its tree item, transport model, GSFLOW data, observation set and folder, and the session and
 // preferences it was given (sessionLink). Each gives null (an empty path) for a null model.

@@ -280,7 +280,7 @@ public:
     // The import log opened by OpenImportLog (null when none is open); a log of the caller's
     // may stand in for it.
     QTextStream* importLog() const { return m_importLog.get(); }
-    void setImportLog(std::unique_ptr<QTextStream> log) { m_importLog = std::move(log); }
+    void setImportLog(std::unique_ptr<QTextStream> log);
     // PVAL values by lower-case parameter name.
     QMap<QString, double>& pvalValues() { return m_pvalValues; }
     const QMap<QString, double>& pvalValues() const { return m_pvalValues; }
@@ -551,9 +551,6 @@ public:
     // The grid-editing state, when one exists.
     ZModflowGridData* gridData() const { return m_gridData; }
     void setGridData(ZModflowGridData* data) { m_gridData = data; }
-    // The model has been changed: the dialogs that change its settings set it, never clear it.
-    bool isModified() const { return m_modified; }
-    void setModified(bool modified) { m_modified = modified; }
 
     // The project folder, when it is not the open project file's.
     const QString& projectFolder() const { return m_projectFolder; }
@@ -572,10 +569,11 @@ public:
     // Settings stored in the model's document.
     quint32 magicNumber() const { return m_magicNumber; }
     void setMagicNumber(quint32 number) { m_magicNumber = number; }
-    // Whether the model's document was written (or read) in this session.
+    // Whether the model has a stored document: set when the document is written, and as a read
+    // document says (true when it says nothing).
     bool instanceSaved() const { return m_instanceSaved; }
     void setInstanceSaved(bool saved) { m_instanceSaved = saved; }
-    // The number of the tree item's child objects the last document written or read listed.
+    // The number of child objects ("nXItems") the document last written or read lists.
     int storedItemCount() const { return m_storedItemCount; }
     const QString& dataVersion() const { return m_dataVersion; }
     // Default values of new property arrays.
@@ -659,7 +657,6 @@ private:
     ZModelTreeLink* m_modelItem = nullptr;
     ZModflowGridData* m_gridData = nullptr;
     ZModflowObservationSet* m_observationSet = nullptr;
-    bool m_modified = false;
     ProgressTick* m_operationTick = nullptr;
     CellValueMask m_cellMask;
     bool m_stopDrawing = false;

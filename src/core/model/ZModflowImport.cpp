@@ -555,6 +555,11 @@ QString ZModflowData::parameterNameProblem(const QString& name, const QString& p
     return {};
 }
 
+void ZModflowData::setImportLog(std::unique_ptr<QTextStream> log)
+{
+    m_importLog = std::move(log);
+}
+
 void ZModflowData::CloseImportLog()
 {
     if (m_importLog)

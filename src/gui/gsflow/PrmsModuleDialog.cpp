@@ -154,7 +154,6 @@ void PrmsModuleDialog::storeSettings(GsflowSettings& settings)
 {
     if (!settings.writeXML())
         showMessageBox(tr("The GSFLOW settings could not be stored in the project."), this);
-    m_model->setModified(true);
     markProjectModified();
 }
 

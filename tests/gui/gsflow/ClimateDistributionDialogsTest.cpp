@@ -85,6 +85,7 @@ protected:
 
 TEST_F(ClimateDistributionDialogsTest, OnlyTheChosenModulesTabOpensAndOKStoresTheModuleWithBothFlags)
 {
+    appData.session().setChanged(false);
     {
         PrecipitationDistributionDialog dialog(nullptr, model.get(), settingsPath());
         EXPECT_EQ(dialog.windowTitle(), "Precipitation Distribution");
@@ -100,13 +101,12 @@ TEST_F(ClimateDistributionDialogsTest, OnlyTheChosenModulesTabOpensAndOKStoresTh
         dialog.pbCancel->click();
     }
     EXPECT_EQ(settings().PrecipModule, 0);
-    EXPECT_FALSE(model->isModified());
+    EXPECT_FALSE(appData.session().isChanged()) << "Cancel marks nothing";
 
-    // Nothing edited: OK still stores the settings and marks the model and the project.
+    // Nothing edited: OK still stores the settings and marks the project.
     appData.session().setChanged(false);
     PrecipitationDistributionDialog(nullptr, model.get(), settingsPath()).pbOK->click();
     EXPECT_EQ(stored().PrecipModule, 0);
-    EXPECT_TRUE(model->isModified());
     EXPECT_TRUE(appData.session().isChanged());
 
     // A stored module the list does not hold shows, and keeps, the default module.
