@@ -583,6 +583,7 @@ bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncom
         ModflowInputReader::refuseAt(in, unmatched);
     t.NPER = nper < grid().GetNumberOfStressPeriods() ? nper : 0;
     t.laterTransportPeriods.clear();
+    t.laterPeriodConcentrations.clear();
     for (int p = grid().GetNumberOfStressPeriods(); p < nper; ++p)
         t.laterTransportPeriods.append(StressPeriod());
     if (t.hasPeriodsPastTheFlowModel())

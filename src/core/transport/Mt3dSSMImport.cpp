@@ -207,6 +207,41 @@ void makeConstantAtZero(ZModflowData& model, const QList<ss>& sources, const QLi
     }
 }
 
+// The cells of a flow package whose concentrations for the active species a later transport
+// period's point sources made other than the flow model's period has (a value never set counting
+// as 0), each named by its place and how many cells at that place come before it.
+QList<ZMt3dData::LaterPeriodConcentrations> laterPeriodChanges(const QList<ConcentrationCells::Held>& flowPeriod,
+                                                               const QList<ConcentrationCells::Held>& period,
+                                                               const QList<species>& active, int itype, int transportPeriod,
+                                                               int ncol, int nrow)
+{
+    const auto value = [](const QList<double>& conc, int slot) {
+        const double v = conc.value(slot, 0.0);
+        return v == ModflowCell::NoValue ? 0.0 : v;
+    };
+    QList<ZMt3dData::LaterPeriodConcentrations> changes;
+    QMap<int, int> before;
+    for (int i = 0; i < period.size() && i < flowPeriod.size(); ++i) {
+        const int index = period.at(i).index3D;
+        const int occurrence = before[index]++;
+        const bool changed = std::any_of(active.cbegin(), active.cend(), [&](const species& slot) {
+            return value(flowPeriod.at(i).conc, slot.index) != value(period.at(i).conc, slot.index);
+        });
+        if (!changed)
+            continue;
+        ZMt3dData::LaterPeriodConcentrations cell;
+        cell.period = transportPeriod;
+        cell.itype = itype;
+        cell.layer = index / (ncol * nrow);
+        cell.row = index % (ncol * nrow) / ncol;
+        cell.column = index % ncol;
+        cell.occurrence = occurrence;
+        cell.conc = period.at(i).conc;
+        changes.append(cell);
+    }
+    return changes;
+}
+
 ss sourceOf(const SourceRecord& record, int ncol, int nrow)
 {
     ss source;
@@ -343,6 +378,10 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
         const int P = i + 1;
         std::map<int, SourceCells> cells = sourceCellsOf(*model, flowPeriodOf(i));
         const bool pastTheFlowModel = i != flowPeriodOf(i);
+        std::map<int, QList<ConcentrationCells::Held>> flowPeriodHeld;
+        if (pastTheFlowModel)
+            for (const auto& target : cells)
+                flowPeriodHeld[target.first] = target.second.cells->held();
         QList<ss> arraySources;
         QList<ss> newlyConstantAtZero;
         int constantHeadsNamed = 0;  // point sources of the constant-head type, which match such cells
@@ -375,15 +414,13 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
             ConcentrationCells& served = *target.second.cells;
             if (!(target.second.kind == FlowKind::SFR2 && streamsOfTheStreamTransport))
                 served.zeroUnserved(active);
-            if (pastTheFlowModel && served.valuesChanged())
-                throw ModflowReadError(
-                    listLocation +
-                    QStringLiteral(": the point sources of stress period %1 give the %2 cells other concentrations than "
-                                   "the flow model's one steady period has (a cell the list leaves out has 0); the "
-                                   "engine takes each transport period's, and the model keeps the %2 cells' "
-                                   "concentrations with the flow model's periods")
-                        .arg(P)
-                        .arg(PackageKindTable::info(target.second.kind).fileType));
+            // The flow model's cells keep their one period's concentrations; the transport model
+            // keeps the period's own where they differ.
+            if (pastTheFlowModel) {
+                transport->laterPeriodConcentrations +=
+                    laterPeriodChanges(flowPeriodHeld.at(target.first), served.held(), active, target.first, i, ncol, nrow);
+                continue;
+            }
             if (i > 0 && served.sameInEveryPeriod() && served.valuesChanged())
                 throw ModflowReadError(
                     listLocation +
@@ -443,6 +480,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 
     reusedSourcePeriods.clear();
     reusedFirstPeriodRecords.clear();
+    transport->laterPeriodConcentrations.clear();
     QList<SourceRecord> inForce;  // the point sources of the last period that gave its list
     for (int i = 0; i < nper; ++i) {
         const int P = i + 1;

@@ -358,6 +358,8 @@ QList<ss> Mt3dSSMPackage::GetPointSources(int period)
     for (ZModflowPackage* package : packageSet().packages)
         if (PackageSinkSources* packageSources = package->sinkSources())
             sources += packageSources->GetSinkSourceCells(this, flowPeriodOf(period));
+    if (transport && period != flowPeriodOf(period))
+        transport->takeLaterPeriodConcentrations(period, sources);
     if (ConstantHead)
         sources += GetConstantHeadSources(period);
     if (SPECIFIED_CONC)
