@@ -165,6 +165,10 @@ private:
              "transport, which the program does not keep (it keeps SEAWAT models with their transport files); read "
              "as MODFLOW alone, the model would lose its density"},
             {"seawat/henry5", whole},
+            // The project's own, a coarse copy of the viscosity example: two species (salt and
+            // heat, the heat sorbed) give the fluid its density and viscosity; a sea cell's
+            // constant-concentration record holds its temperature only (the salt given as -1).
+            {"seawat/coastal6", whole},
         };
         return outcomes;
     }
