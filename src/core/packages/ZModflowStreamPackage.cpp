@@ -10,6 +10,8 @@
 #include "model/ModelPackageSet.h"
 #include "values/SettingsDocument.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString kStreamDocuments = QStringLiteral("ModelData");
@@ -24,6 +26,12 @@ ZModflowStreamPackage::ZModflowStreamPackage(ZModflowData* model, ZItemLink* ite
     m_fOpacity = 90;
     shapeValueCount = identity.shapeValueCount;
     periodDependent = true;
+}
+
+QStringList ZModflowStreamPackage::lineItems(const QString& line)
+{
+    static const QRegularExpression separators(QStringLiteral("[,\\s]"));
+    return line.split(separators, Qt::SkipEmptyParts);
 }
 
 ZModflowStreamPackage::~ZModflowStreamPackage()

@@ -64,6 +64,9 @@ public:
 
     // A reach's cell indices from its layer, row and column.
     void updateCellIndices(ModflowCell& reach) const;
+    // The items of a free-format line of a stream file: split at commas and the ASCII white
+    // space, empty parts dropped.
+    static QStringList lineItems(const QString& line);
 
 protected:
     // The cell an edit at `place` works on: the model's current cell for the map's edit and a

@@ -1,6 +1,5 @@
 #include "model/XModflowItem.h"
 #include "runs/PestConnectionWatch.h"
-#include "app/ShellParts.h"
 #include "widgets/FileOfferPrompt.h"
 #include "tree/EditFinishQuestion.h"
 #include "canvas/MapView.h"
@@ -267,7 +266,7 @@ void XModflowItem::adoptModel(ZModflowData* model)
     m_pData = model;
     model->setMapRotation(mapView() ? &mapView()->rotation() : nullptr);
     model->sessionLink.setSession(session());
-    model->sessionLink.setPreferences(m_parts ? &m_parts->preferences : nullptr);
+    model->sessionLink.setPreferences(preferencesToChange());
     if (ProjectSession* projectSession = session())
         connect(projectSession, &ProjectSession::changeMarked, &m_runMarkTimer, QOverload<>::of(&QTimer::start),
                 Qt::UniqueConnection);

@@ -2,7 +2,6 @@
 
 #include "app/Preferences.h"
 #include "model/PackageSections.h"
-#include "app/ShellParts.h"
 #include "app/XEnum.h"
 #include "widgets/StoredSplitterSizes.h"
 #include "canvas/MapView.h"
@@ -209,7 +208,7 @@ ToolMenu* XSDialog::toolMenu() const
 DiscretizationMenu* XSDialog::discretizationMenu() const
 {
     const XModflowItem* item = modelTreeItem();
-    return item && item->shellParts() ? DiscretizationMenu::of(*item->shellParts()) : nullptr;
+    return item ? qobject_cast<DiscretizationMenu*>(item->discretizationMenu()) : nullptr;
 }
 
 // ---- Building ----

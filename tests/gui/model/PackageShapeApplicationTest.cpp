@@ -247,7 +247,8 @@ TEST_F(PackageShapeApplication, AverageOfTheLayersGoesIntoTheCurrentLayer)
 TEST_F(PackageShapeApplication, MenusOfferTheApplicationOnceALayerIsLoaded)
 {
     QMainWindow window;
-    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
+    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts().selection, shell.parts().session,
+                                shell.parts().mapView, shell.parts().preferences, shell.parts().settingsFile, nullptr);
     tools->polygonAction->setChecked(true);
     auto hk = array(XEnum::MDT_HK);
     hk->polygons = {rectangle(0, 0, 30, 20, 1, 2.0)};
@@ -305,7 +306,8 @@ public:
 TEST_F(PackageShapeApplication, BoundaryPackagesApplyAllPolygonsByReplacingWithEveryValue)
 {
     QMainWindow window;
-    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
+    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts().selection, shell.parts().session,
+                                shell.parts().mapView, shell.parts().preferences, shell.parts().settingsFile, nullptr);
     tools->polygonAction->setChecked(true);
     RecordingFlowPackage river(&model);
     river.currentValues = QList<double>({0, 0, 0, 0, 0, 0});
@@ -330,7 +332,8 @@ TEST_F(PackageShapeApplication, BoundaryPackagesApplyAllPolygonsByReplacingWithE
 TEST_F(PackageShapeApplication, EveryListPackageWithShapeValuesOffersItsShapeEditors)
 {
     QMainWindow window;
-    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
+    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts().selection, shell.parts().session,
+                                shell.parts().mapView, shell.parts().preferences, shell.parts().settingsFile, nullptr);
     const QList<ZModflowListPackageBase*> packages{new ZModflowGHBPackage(&model), new ZModflowWELPackage(&model),
                                                    new ZModflowCHDPackage(&model), new ZModflowRIVPackage(&model),
                                                    new ZModflowDRNPackage(&model)};  // owned by the model

@@ -87,7 +87,8 @@ class PackageShapesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
+        tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts().selection, shell.parts().session,
+                                shell.parts().mapView, shell.parts().preferences, shell.parts().settingsFile, nullptr);
         canvas = new XCanvas3D(appData.mapView());
         canvas->resize(400, 300);
         canvas->show();
