@@ -197,7 +197,7 @@ NamedFiles namedFiles(const QString& folder, const QString& nameFile)
     return named;
 }
 
-QStringList withNameFile(const QString& nameFile, const NamedFiles& named)
+QStringList engineFilesWithNameFile(const QString& nameFile, const NamedFiles& named)
 {
     return QStringList{nameFile} + named.written + named.read + QStringList{QLatin1String(EngineProcess::kUnlistedUnitFiles)};
 }
@@ -208,7 +208,7 @@ QStringList EngineProcess::nameFileNames(const QString& folder, const QString& n
 {
     if (!QFileInfo(QDir(folder).filePath(nameFile)).exists())
         return {};
-    return withNameFile(nameFile, namedFiles(folder, nameFile));
+    return engineFilesWithNameFile(nameFile, namedFiles(folder, nameFile));
 }
 
 QStringList EngineProcess::writtenFileNames(const QString& folder, const QString& nameFile)
@@ -221,7 +221,7 @@ EngineProcess::NameFileFiles EngineProcess::readNameFile(const QString& folder, 
     if (!QFileInfo(QDir(folder).filePath(nameFile)).exists())
         return {};
     const NamedFiles named = namedFiles(folder, nameFile);
-    return {withNameFile(nameFile, named), named.written, named.listFile, named.types};
+    return {engineFilesWithNameFile(nameFile, named), named.written, named.listFile, named.types};
 }
 
 bool EngineProcess::isRunning() const
