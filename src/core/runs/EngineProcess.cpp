@@ -120,7 +120,10 @@ QStringList EngineProcess::refusedFiles(const Request& request)
     for (const QString& name : request.writtenFiles)
         if (!ProjectPaths::leadsOutOfFolder(name) && ProjectPaths::isProgramOnlyFileName(QFileInfo(name).fileName()))
             outside << QStringLiteral("%1 (a file of the program's own, which the engine would write)").arg(name);
-    for (const QString& name : request.files + request.reportFiles + request.writtenFiles) {
+    // The name file's entries are among the files and the written files alike: each is looked at once.
+    QStringList names = request.files + request.reportFiles + request.writtenFiles;
+    names.removeDuplicates();
+    for (const QString& name : qAsConst(names)) {
         const QString written = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
         const QString path = QDir::cleanPath(request.workingFolder + QLatin1Char('/') + written);
         if (QDir::isAbsolutePath(written) || !path.startsWith(folder + QLatin1Char('/')))
@@ -132,7 +135,7 @@ QStringList EngineProcess::refusedFiles(const Request& request)
         outside.removeDuplicates();
         return outside;
     }
-    // The name file's entries are among the files and the written files alike: each is checked once.
+    // Names written differently may name one file ("a/../b", "b"): each is checked once.
     engineFiles.removeDuplicates();
     const QStringList links = ProjectPaths::linksAmong(folder, engineFiles);
     if (!links.isEmpty())
