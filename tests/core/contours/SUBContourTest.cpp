@@ -2,6 +2,7 @@
 #include "SwtexResultModel.h"
 #include "app/XEnum.h"
 #include "contours/ZModflowHead.h"
+#include "contours/ZModflowIBSContour.h"
 #include "contours/ZModflowSUBContour.h"
 #include "core/results/BudgetFileWriter.h"
 #include "model/ModelResultFiles.h"
@@ -241,9 +242,9 @@ TEST_F(SUBContourTest, AfterARerunTheHeadMapReadsAFileThatLooksUnchanged)
 }
 
 // Save As copies the model folder with the project: the maps read the results in the new model
-// folder, whether they read the model's readers (heads) or their own (subsidence), and whether a
-// run handed them the files or not; what becomes of the old folder's files (changed, then
-// removed) is never shown.
+// folder, whether they read the model's readers (heads) or their own (subsidence, interbed
+// subsidence), and whether a run handed them the files or not; what becomes of the old folder's
+// files (changed, then removed) is never shown.
 TEST_F(SUBContourTest, AfterSaveAsTheMapsReadTheResultsInTheNewModelFolder)
 {
     BudgetFileWriter subsidenceFile;
@@ -260,9 +261,15 @@ TEST_F(SUBContourTest, AfterSaveAsTheMapsReadTheResultsInTheNewModelFolder)
         ZModflowSUBContour* subsidence = newMap(kSubsidence, XEnum::MDT_SUBSubsidenceContour, "Subsidence (SUB)");
         ZModflowHead head(ContourModelParts::of(model.get()), nullptr);
         head.m_currentDateTime = model->m_currentDateTime;
+        QFile::remove(before.path(ModelResultFiles::interbedName));
+        ASSERT_TRUE(place("swtex4.sb", model->results.interbedFileName));
+        ZModflowIBSContour interbed(ContourModelParts::of(model.get()), nullptr, "      SUBSIDENCE", "Subsidence (IBS)",
+                                    "MDT_IBSSubsidenceContour", before);
+        interbed.m_currentDateTime = model->grid.discretization->GetTimeStepEndDateTime(1, 59);
         if (handed) {
             subsidence->takeResultFiles(before);
             head.takeResultFiles(before);
+            interbed.takeResultFiles(before);
         }
         const auto shown = [&](ZModflowContour& map) {
             map.Result2D.clear();
@@ -273,6 +280,13 @@ TEST_F(SUBContourTest, AfterSaveAsTheMapsReadTheResultsInTheNewModelFolder)
         const double heads = listedHeads(1, 1, 1).value(cell(15, 5));
         ASSERT_NEAR(shown(head), heads, 1e-3);
         ASSERT_EQ(shown(*subsidence), value(1, cell(15, 5)));
+        const auto shownInterbed = [&] {
+            interbed.Result2D.clear();
+            QList<double> values;
+            interbed.GetLayerValues(values);
+            return values.value(cell(9, 10), -1.0);
+        };
+        ASSERT_NEAR(shownInterbed(), 0.611, 1e-3);
 
         const QString saved = folder.filePath(handed ? "saved-handed" : "saved");
         const QString copy = saved + "/" + model->m_id;
@@ -284,8 +298,10 @@ TEST_F(SUBContourTest, AfterSaveAsTheMapsReadTheResultsInTheNewModelFolder)
         addRecord(changed, kSubsidence, 1, 900);
         ASSERT_TRUE(testsupport::writeWholeFile(before.path(ModelResultFiles::subsidenceName), changed.bytes()));
         ASSERT_TRUE(QFile::remove(before.heads()));
+        ASSERT_TRUE(QFile::remove(before.path(ModelResultFiles::interbedName)));
 
         EXPECT_NEAR(shown(head), heads, 1e-3);
+        EXPECT_NEAR(shownInterbed(), 0.611, 1e-3) << "the copy's interbed file, masked by the copy's heads";
         EXPECT_EQ(head.resultFiles(), ModelResultFiles(copy));
         EXPECT_EQ(shown(*subsidence), value(1, cell(15, 5))) << "not the old folder's changed file";
         EXPECT_EQ(subsidence->reader()->filePath(), ModelResultFiles(copy).path(ModelResultFiles::subsidenceName));
