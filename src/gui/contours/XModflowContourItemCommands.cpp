@@ -221,7 +221,9 @@ void XModflowContourItem::SetMatrixAsStartingHead()
     const ZModflowDiscretization& dis = *m->grid.discretization;
     const int n = dis.NCOL * dis.NROW;
     const QString key = modelDataTypeName(XEnum::MDT_StartingHead);
-    ZModflowHeadResult* reader = m->results.GetHeadResult();
+    ZModflowHeadResult* reader = head->headsOfResultFiles();
+    if (!reader)
+        return;
     reader->ScanFile();
     for (int L = 0; L < dis.NLAY; ++L) {
         // The engine's heads as they are, without the map's reference or blanking.
