@@ -99,8 +99,7 @@ InspectionOutcome ZModflowData::InspectModelData(ProgressTick* tick)
     wait.end();
     log.flush();
     logFile.close();
-    if (modelItem)
-        modelItem->EmitCheckModelDataEnd();
+    emit notices.dataCheckEnded();
 
     InspectionOutcome outcome;
     outcome.passed = completed && passed;

@@ -13,6 +13,7 @@
 #include "model/DataImportRequest.h"
 #include "model/ImportTargetArea.h"
 #include "exchange/ScatteredDataImport.h"
+#include "model/ModelNotices.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
 #include "formats/ModflowFileModel.h"
@@ -482,8 +483,8 @@ void ZModflowPackage::FollowUpImport(int format)
             remakeLayerFile(top, grid().currentLayer + 1, 0.0);
         }
     }
-    if (ZModelTreeLink* modelItem = modelTreeItem())
-        modelItem->ShowData(-1);
+    if (ModelNotices* notices = modelNotices())
+        emit notices->cellDataChanged(-1);
 }
 
 // ---- Import of rasters and point files ----------------------------------------------------------

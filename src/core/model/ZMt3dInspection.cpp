@@ -105,8 +105,7 @@ InspectionOutcome ZMt3dData::CheckModelData(ProgressTick* tick)
     wait.end();
     log.flush();
     logFile.close();
-    if (model->modelItem)
-        model->modelItem->EmitCheckModelDataEnd();
+    emit model->notices.dataCheckEnded();
     InspectionOutcome outcome;
     outcome.passed = completed && passed;
     outcome.log = {ZModflowData::InspectionQuestion(completed, passed, logPath), logPath, UserInteraction::Yes};

@@ -7,6 +7,7 @@
 #include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ZFDModel.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeCells.h"
@@ -123,8 +124,8 @@ void ZModflowSFR2Package::ApplyPolylineIntersections(bool, const QList<cell>& re
 
     setModifiedFlags();
     refreshView();
-    if (modelTreeItem()) {
+    if (modelNotices()) {
         const ModelGrid* modelGrid = model ? &grid() : nullptr;
-        modelTreeItem()->ShowData(modelGrid->GetCellIndex3D(modelGrid->currentColumn, modelGrid->currentRow, modelGrid->currentLayer));
+        emit modelNotices()->cellDataChanged(modelGrid->GetCellIndex3D(modelGrid->currentColumn, modelGrid->currentRow, modelGrid->currentLayer));
     }
 }
