@@ -1,7 +1,6 @@
 #include "model/ZModflowData.h"
 
 #include "app/ApplicationInfo.h"
-#include "tree/ZItemLink.h"
 #include "files/FileFunctions.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowDiscretization.h"

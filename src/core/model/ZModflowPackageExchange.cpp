@@ -4,7 +4,6 @@
 #include "exchange/ArrayExchangeFormats.h"
 #include "app/XEnum.h"
 #include "app/Preferences.h"
-#include "tree/ZItemLink.h"
 #include "geometry/PlaneGeometry.h"
 #include "shapes/ShapefileExport.h"
 #include "interaction/UserInteraction.h"

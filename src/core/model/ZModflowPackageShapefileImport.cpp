@@ -14,7 +14,6 @@
 #include "model/PackageShapes.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
-#include "tree/ZItemLink.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "shapes/ShapeValues.h"
 #include "shapes/ZShapeData.h"

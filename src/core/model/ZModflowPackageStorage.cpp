@@ -3,7 +3,6 @@
 // the import entry.
 #include "model/ZModflowPackage.h"
 
-#include "tree/ZItemLink.h"
 #include "model/ModelGrid.h"
 #include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"

@@ -2,7 +2,6 @@
 #include "model/ZMt3dData.h"
 
 #include "app/ApplicationInfo.h"
-#include "tree/ZItemLink.h"
 #include "files/FileFunctions.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"

@@ -3,7 +3,6 @@
 #include "model/DataImportRequest.h"
 #include "app/XEnum.h"
 #include "storage/ZDatabase.h"
-#include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelRowsTransaction.h"
 #include "model/ShapeValueApplication.h"

@@ -4,7 +4,6 @@
 #include "packages/ZModflowArealPackage.h"
 
 #include "model/ModelNotices.h"
-#include "tree/ZItemLink.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
 

@@ -4,7 +4,6 @@
 #include "packages/ZModflowSFR2Package.h"
 
 #include "app/UnitConversions.h"
-#include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
 #include "model/ModelNotices.h"

@@ -4,7 +4,6 @@
 #include "packages/ZModflowSUBPackage.h"
 
 #include "model/DataImportRequest.h"
-#include "tree/ZItemLink.h"
 #include "model/ModelGrid.h"
 #include "model/ModelNotices.h"
 #include "model/ZModflowDiscretization.h"

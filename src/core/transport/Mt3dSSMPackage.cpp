@@ -2,7 +2,6 @@
 
 #include "model/PackageSinkSources.h"
 #include "app/XEnum.h"
-#include "tree/ZItemLink.h"
 #include "values/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "formats/Mt3dArrayRecords.h"
