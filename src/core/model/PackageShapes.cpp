@@ -3,6 +3,7 @@
 #include "app/Preferences.h"
 #include "geometry/PlaneRotation.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelNotices.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
 #include "model/ModelSessionLink.h"
@@ -36,12 +37,12 @@ bool copyTruncated(const QList<double>& from, QList<double>& to)
 
 void redrawGrid(const ZModflowPackage& package, bool showData)
 {
-    ZModelTreeLink* modelItem = package.modelTreeItem();
-    if (!modelItem)
+    ModelNotices* notices = package.modelNotices();
+    if (!notices)
         return;
-    modelItem->RefreshGridView();
+    emit notices->gridChanged();
     if (showData)
-        modelItem->ShowData(-1);
+        emit notices->cellDataChanged(-1);
 }
 
 // With "Auto Adjust" on, a new top is the bottom of the layer above and a new bottom the top

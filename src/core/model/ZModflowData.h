@@ -11,6 +11,7 @@
 #include "model/ImportOutcome.h"
 #include "model/InspectionOutcome.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelResultHooks.h"
 #include "model/ModflowRunSettings.h"
@@ -68,9 +69,9 @@ class ProgressSteps;
 // georeference (ZFDModel), its transport, PEST and GSFLOW set-ups, and its parts: its grid and the
 // cell the person is at (grid), its packages (packageSet), the settings that shape the engine
 // input files it writes and the runs (runSettings), the open project's session and preferences it
-// was given (sessionLink) and its result files and their readers (results). The
-// engine-file readers and writers see it as a ModflowFileModel; its grid reads cell values from
-// it as a CellValueSource.
+// was given (sessionLink), its result files and their readers (results) and what its packages say
+// they did, for its tree item to show (notices). The engine-file readers and writers see it as a
+// ModflowFileModel; its grid reads cell values from it as a CellValueSource.
 class ZModflowData : public ZFDModel,
                      public ModflowFileModel,
                      public CellValueSource
@@ -81,6 +82,7 @@ public:
     ModflowRunSettings runSettings;
     ModelSessionLink sessionLink;
     ModelResultHooks results;
+    ModelNotices notices;
 
     // A model made in code, outside the tree: its id is a fresh key.
     ZModflowData();

@@ -209,10 +209,7 @@ void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<i
     MarkPackagesModified(XEnum::MDT_TIME);
     m_bChanged = true;
     sessionLink.markProjectChanged();
-    // Results of the old grid no longer fit.
-    if (modelItem)
-        for (const char* folder : {"FlowVectorFolder", "FlowPathFolder", "ContourFolder", "ParameterContourFolder"})
-            modelItem->DeleteFolderChildren(QString::fromLatin1(folder));
+    emit notices.gridRefined();
     LoadCurrentLayerIBOUND();
     LoadCurrentLayerICBOUND();
 }

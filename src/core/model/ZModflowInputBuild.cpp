@@ -430,8 +430,7 @@ bool ZModflowData::buildPackageFiles(QTextStream& log, const QString& folder)
         ZModflowPackage* package = packageSet.packages[i];
         if (package->Active && package->rebuildInputFile) {
             package->setProgressStep(ProgressStep::BuildInputFile);
-            if (modelItem)
-                modelItem->EmitWriteInputFileStart(package);
+            emit notices.inputFileWriteStarting(package);
             package->WriteInputFile(&log, folder);
             log << "\r\n";
             if (writerFailed(package))
@@ -439,8 +438,7 @@ bool ZModflowData::buildPackageFiles(QTextStream& log, const QString& folder)
             package->UnloadData();
             m_bChanged = true;
             sessionLink.markProjectChanged();
-            if (modelItem)
-                modelItem->EmitWriteInputFileEnd(package);
+            emit notices.inputFileWritten(package);
         }
         if (runSettings.stopRequested)
             return false;

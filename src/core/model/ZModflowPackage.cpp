@@ -153,8 +153,8 @@ void ZModflowPackage::showSectionCellEdit(const std::function<void()>& redrawVie
         return;
     if (item)
         item->updateObject(false);
-    if (row == grid().currentRow && column == grid().currentColumn && model->modelItem)
-        model->modelItem->ShowData(grid().GetCurrentCellIndex3D());
+    if (row == grid().currentRow && column == grid().currentColumn)
+        emit model->notices.cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 PackageSections* ZModflowPackage::sections()
@@ -260,8 +260,8 @@ void ZModflowPackage::setProgressStep(ProgressStep::Action action, ProgressStep:
 
 bool ZModflowPackage::StartWriteInputFile(QTextStream* log)
 {
-    if (model && model->modelItem)
-        model->modelItem->EmitWriteInputFileStart(this);
+    if (model)
+        emit model->notices.inputFileWriteStarting(this);
     if (!stopRequestedAfterTick(model))
         return false;
     if (log)
@@ -272,8 +272,8 @@ bool ZModflowPackage::StartWriteInputFile(QTextStream* log)
 
 bool ZModflowPackage::StartCheckModelData(QTextStream* report)
 {
-    if (model && model->modelItem)
-        model->modelItem->EmitCheckModelDataStart(this);
+    if (model)
+        emit model->notices.dataCheckStarting(this);
     if (!stopRequestedAfterTick(model))
         return false;
     if (report)
@@ -302,9 +302,9 @@ ZFDModel* ZModflowPackage::modelObject() const
     return model;
 }
 
-ZModelTreeLink* ZModflowPackage::modelTreeItem() const
+ModelNotices* ZModflowPackage::modelNotices() const
 {
-    return model ? model->modelItem : nullptr;
+    return model ? &model->notices : nullptr;
 }
 
 QString ZModflowPackage::modelFolder() const

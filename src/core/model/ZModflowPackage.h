@@ -32,7 +32,7 @@ class ModelResultHooks;
 class ModelSessionLink;
 class ModflowFileModel;
 class ZFDModel;
-class ZModelTreeLink;
+class ModelNotices;
 struct ModflowRunSettings;
 class ConcentrationCells;
 class PlaneRotation;
@@ -357,10 +357,11 @@ public:
     ModelPackageSet& packageSet() const { return *m_packageSet; }
     ModflowRunSettings& runSettings() const { return *m_runSettings; }
     // The model as the engine-file readers and writers see it, as a stored data object, and
-    // its tree item; null without a model (or without an item).
+    // its notices, where the package says what it changed for the views to show; null without
+    // a model.
     ModflowFileModel* fileModel() const;
     ZFDModel* modelObject() const;
-    ZModelTreeLink* modelTreeItem() const;
+    ModelNotices* modelNotices() const;
     // The open project's session and preferences the model was given; null without a model.
     ModelSessionLink* sessionLink() const { return m_sessionLink; }
     // The model folder, without a trailing "/"; empty without a model.

@@ -5,6 +5,7 @@
 #include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
 #include "model/ImportTargetArea.h"
+#include "model/ModelNotices.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
 #include "model/ModelSessionLink.h"
@@ -53,17 +54,17 @@ bool isLayerIndicator(int type)
 
 void announce(ZModflowPackage& package, const QString& arrayKey)
 {
-    ZModelTreeLink* modelItem = package.modelTreeItem();
-    if (modelItem && package.notifyCellDataChanged) {
-        modelItem->EmitCellDataChanged(arrayKey);
+    ModelNotices* notices = package.modelNotices();
+    if (notices && package.notifyCellDataChanged) {
+        emit notices->arrayChanged(arrayKey);
         package.cellDataChangedMark = true;
     }
 }
 
 void showCurrentCell(const ZModflowPackage& package)
 {
-    if (ZModelTreeLink* modelItem = package.modelTreeItem())
-        modelItem->ShowData(-1);
+    if (ModelNotices* notices = package.modelNotices())
+        emit notices->cellDataChanged(-1);
 }
 
 // Copies each stored layer array of `from` to the neighbouring layer of `to` (step -1: the layer

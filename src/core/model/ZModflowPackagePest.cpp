@@ -3,6 +3,7 @@
 #include "model/ZModflowPackage.h"
 
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
 #include "tree/ZItemLink.h"
 #include "model/ModelDataStore.h"
@@ -85,8 +86,8 @@ bool ZModflowPackage::TakeArrayPestEstimates(const QString& valueKey, const QStr
         return true;
     const bool stored = ModelDataStore::writeDoubleList(id, table, valueKey, layer, valuePeriod, -1, values);
     // A contour map of the array draws it again.
-    if (ZModelTreeLink* modelItem = modelTreeItem())
-        modelItem->EmitCellDataChanged(valueKey);
+    if (ModelNotices* notices = modelNotices())
+        emit notices->arrayChanged(valueKey);
     return stored;
 }
 

@@ -3,8 +3,8 @@
 // the import entry.
 #include "model/ZModflowPackage.h"
 
-#include "tree/ZItemLink.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ZFDModel.h"
@@ -138,8 +138,8 @@ void ZModflowPackage::UpdateBinaryFile(int layer)
         return;
     SaveData(grid().currentStressPeriod, layer, grid().currentSpeciesIndex);
     ZModflowUtility::writeLayerBinaryFile(*fileModel(), layer, key, currentValues);
-    if (ZModelTreeLink* modelItem = modelTreeItem())
-        modelItem->ShowData(-1);
+    if (ModelNotices* notices = modelNotices())
+        emit notices->cellDataChanged(-1);
     if (getType() == XEnum::MDT_IBOUND && grid().discretization)
         grid().discretization->ResetCachedValues();
 }
@@ -155,10 +155,10 @@ void ZModflowPackage::setModifiedFlags()
 
 void ZModflowPackage::announceCellDataChanged()
 {
-    ZModelTreeLink* modelItem = modelTreeItem();
-    if (!modelItem)
+    ModelNotices* notices = modelNotices();
+    if (!notices)
         return;
-    modelItem->EmitCellDataChanged(key);
+    emit notices->arrayChanged(key);
     cellDataChangedMark = true;
 }
 

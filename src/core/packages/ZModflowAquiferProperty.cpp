@@ -552,8 +552,8 @@ void ZModflowAquiferProperty::ModifyArray(const QString& arrayKey, int field, in
     // Active-cell counts of the grid are cached from IBOUND.
     if (dataType == XEnum::MDT_IBOUND && model && grid().discretization && lastModifiedMarks.contains(1))
         grid().discretization->ResetCachedValues();
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(-1);
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(-1);
 }
 
 void ZModflowAquiferProperty::LoadRowSection(int period, int species, int row)
@@ -824,8 +824,8 @@ bool ZModflowAquiferProperty::applyCurrentCell(double value)
     currentCellValue = value;
     updateBoundCache(i, value);
     writeCell(i, value, true);
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
     if (isElevation())
         reloadMnw2();
     return true;
@@ -884,8 +884,8 @@ void ZModflowAquiferProperty::applyReset(double value, int scope)
     }
     if (notifyCellDataChanged)
         announceCellDataChanged();
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1323,8 +1323,8 @@ bool ZModflowAquiferProperty::applySectionCell(bool rowSection, int layer, int r
             linked[linkedPosition] = value;
         addOnce(sectionEditedLayers, neighbour);
     }
-    if (modelTreeItem() && layer == currentLayer() && row == grid().currentRow && column == grid().currentColumn)
-        modelTreeItem()->ShowData(index3D);
+    if (modelNotices() && layer == currentLayer() && row == grid().currentRow && column == grid().currentColumn)
+        emit modelNotices()->cellDataChanged(index3D);
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include "model/DataImportRequest.h"
 #include "app/XEnum.h"
 #include "storage/ZDatabase.h"
-#include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelRowsTransaction.h"
 #include "model/ShapeValueApplication.h"
@@ -115,8 +114,8 @@ bool ZModflowAquiferPropertyEditWraper::SaveData(int, int layer, int)
             && saved;
     for (ZModflowAquiferProperty* m : members) {
         saved = ModelDataStore::writeDoubleList(id, kTable, m->key, layer, -1, -1, m->currentValues) && saved;
-        if (modified && notifyCellDataChanged && model && modelTreeItem()) {
-            modelTreeItem()->EmitCellDataChanged(m->key);
+        if (modified && notifyCellDataChanged && modelNotices()) {
+            emit modelNotices()->arrayChanged(m->key);
             m->cellDataChangedMark = true;
             cellDataChangedMark = true;
         }
@@ -403,8 +402,8 @@ void ZModflowAquiferPropertyEditWraper::UpdateBinaryFile(int layer)
 {
     for (ZModflowAquiferProperty* m : members)
         storeMemberLayer(*m, layer);
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(-1);
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(-1);
 }
 
 void ZModflowAquiferPropertyEditWraper::CreateLayerBinaryFiles(bool force)
@@ -465,8 +464,8 @@ void ZModflowAquiferPropertyEditWraper::applyToMembers(const QList<cell>& record
         currentValues = members.first()->currentValues;
     modified = true;
     markProjectChanged();
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(-1);
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(-1);
 }
 
 void ZModflowAquiferPropertyEditWraper::ApplyPolygonData(int code)
@@ -597,8 +596,8 @@ bool ZModflowAquiferPropertyEditWraper::FinishEdit(EditEnd end)
     steps.restore = [this] { return RestoreBackup(); };
     steps.discarded = [this] {
         for (ZModflowAquiferProperty* m : members) {
-            if (m->cellDataChangedMark && model && modelTreeItem())
-                modelTreeItem()->EmitCellDataChanged(m->key);
+            if (m->cellDataChangedMark && modelNotices())
+                emit modelNotices()->arrayChanged(m->key);
             m->cellDataChangedMark = false;
         }
     };
@@ -650,8 +649,8 @@ void ZModflowAquiferPropertyEditWraper::setWrapperModified(bool value)
 
 void ZModflowAquiferPropertyEditWraper::showCurrentCell()
 {
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::shapeEditRequest(bool polygon)
@@ -849,8 +848,8 @@ bool ZModflowAquiferPropertyEditWraper::applyRowSectionCell(const ArrayValueEdit
             m.rowSectionValues[position] = v;
     }
     currentValues = members.first()->currentValues;
-    if (modelTreeItem() && layer == currentLayer() && row == grid().currentRow && column == grid().currentColumn)
-        modelTreeItem()->ShowData(index3D);
+    if (modelNotices() && layer == currentLayer() && row == grid().currentRow && column == grid().currentColumn)
+        emit modelNotices()->cellDataChanged(index3D);
     return true;
 }
 
@@ -887,8 +886,8 @@ void ZModflowAquiferPropertyEditWraper::applyReset(const ArrayValueEdit& edit)
         for (int layer : layers)
             storeMemberLayer(m, layer);
         m.modified = true;
-        if (modelTreeItem() && notifyCellDataChanged) {
-            modelTreeItem()->EmitCellDataChanged(m.key);
+        if (modelNotices() && notifyCellDataChanged) {
+            emit modelNotices()->arrayChanged(m.key);
             cellDataChangedMark = true;
         }
     }

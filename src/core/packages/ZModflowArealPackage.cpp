@@ -11,6 +11,7 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ChangeMarksKept.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
@@ -293,8 +294,8 @@ bool ZModflowArealPackage::SaveData(int period, int, int)
         SetPeriodStatus(period, 1, 1);
     SetBasicSettingsXML();
     if (modified) {
-        if (model && modelTreeItem())
-            modelTreeItem()->EmitCellDataChanged(key);
+        if (modelNotices())
+            emit modelNotices()->arrayChanged(key);
         m_bChanged = true;
     }
     return result;
@@ -481,8 +482,8 @@ bool ZModflowArealPackage::ApplySourceData(const QString& sourceKey, int sourceL
             modified = true;
     }
     currentValues.clear();
-    if (modelTreeItem())
-        modelTreeItem()->ShowData(-1);
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(-1);
     return applied && stored;
 }
 
@@ -497,8 +498,8 @@ void ZModflowArealPackage::ModifyData(const QString& arrayKey, int variable, int
                                         allLayers, false);
         *target = currentValues;
     }
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(-1);
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(-1);
     currentValues.clear();
 }
 
@@ -533,8 +534,8 @@ void ZModflowArealPackage::finishArrayImport(const DataImportRequest&, bool impo
     if (imported)
         setModifiedFlags();
     currentValues.clear();
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(-1);
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(-1);
 }
 
 bool ZModflowArealPackage::exportToFile(const QString& fileName, int format, int variable,
@@ -612,8 +613,8 @@ void ZModflowArealPackage::finishShapeApply(bool store)
     setModifiedFlags();
     if (store)
         SaveData(model ? grid().currentStressPeriod : 0, -1, -1);
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(-1);
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(-1);
 }
 
 // ---- Grid refinement ----

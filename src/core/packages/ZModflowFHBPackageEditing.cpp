@@ -4,6 +4,7 @@
 #include "interaction/ProgressSteps.h"
 #include "shapes/ShapefileExport.h"
 #include "tree/ZItemLink.h"
+#include "model/ModelNotices.h"
 #include "model/ZFDModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
@@ -127,8 +128,8 @@ void ZModflowFHBPackage::showCurrentCell()
 {
     if (item)
         item->updateObject(false);
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 // ---- The cell editor ----

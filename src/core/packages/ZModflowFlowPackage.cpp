@@ -11,6 +11,7 @@
 #include "interaction/UserInteraction.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
 #include "model/ZFDModel.h"
 #include "model/ModelSessionLink.h"
@@ -475,8 +476,8 @@ bool ZModflowFlowPackage::StartEdit()
             LoadData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex, true, true);
         DrawPolylines();
         DrawPolygons();
-        if (modelTreeItem())
-            modelTreeItem()->UpdateGridCursor();
+        if (modelNotices())
+            emit modelNotices()->editDataLoaded();
     }
     return ZObjectData::StartEdit();
 }
@@ -508,8 +509,8 @@ void ZModflowFlowPackage::discardEditedData()
     if (model)
         LoadData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex, true, true);
     modified = false;
-    if (modelTreeItem() && cellDataChangedMark)
-        modelTreeItem()->EmitCellDataChanged(key);
+    if (modelNotices() && cellDataChangedMark)
+        emit modelNotices()->arrayChanged(key);
 }
 
 bool ZModflowFlowPackage::settingsStored() const
@@ -544,8 +545,8 @@ bool ZModflowFlowPackage::FinishEdit(EditEnd end)
         modified = false;
     }
     DeleteBackup();
-    if (model && modelTreeItem())
-        modelTreeItem()->RefreshGridView();
+    if (modelNotices())
+        emit modelNotices()->gridChanged();
     display().hideShapes();
     if (arealData)
         UnloadData();

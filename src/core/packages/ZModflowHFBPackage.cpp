@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "shapes/ShapefileExport.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
@@ -247,8 +248,8 @@ void ZModflowHFBPackage::applyDrawnBarriers(const RecordList& drawn)
     RefreshDisplayCells(-1);
     if (item)
         item->updateObject(false);
-    if (modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
 }
 
 // ---- Refinement ----

@@ -5,6 +5,7 @@
 #include "values/RecordXml.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
@@ -312,8 +313,8 @@ QList<CellPropertyRow> ZModflowIBSPackage::CellInfoRows(int index3D)
 
 void ZModflowIBSPackage::showCurrentCell()
 {
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 ZModflowIBSPackage::EditRequest ZModflowIBSPackage::requestOf(EditRequest::Role role, const QList<double>& values) const

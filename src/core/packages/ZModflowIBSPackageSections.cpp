@@ -5,6 +5,7 @@
 #include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelDataStore.h"
 
@@ -154,8 +155,8 @@ void ZModflowIBSPackage::applySectionEdit(const EditRequest& request)
     if (layer == modelGrid->currentLayer) {
         if (item)
             item->updateObject(false);
-        if (rowIndex == modelGrid->currentRow && column == modelGrid->currentColumn && modelTreeItem())
-            modelTreeItem()->ShowData(index3D);
+        if (rowIndex == modelGrid->currentRow && column == modelGrid->currentColumn && modelNotices())
+            emit modelNotices()->cellDataChanged(index3D);
     }
 }
 

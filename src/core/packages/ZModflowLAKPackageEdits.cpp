@@ -8,6 +8,7 @@
 #include "model/ModelGrid.h"
 #include "model/ModelDataStore.h"
 #include "model/EqualValueDisplay.h"
+#include "model/ModelNotices.h"
 
 #include <QVector>
 
@@ -52,8 +53,8 @@ ZModflowLAKPackage::Section ZModflowLAKPackage::section(bool alongRow)
 
 void ZModflowLAKPackage::showCurrentCell()
 {
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 QList<double> ZModflowLAKPackage::loadedCellValues(int index2D) const
@@ -320,8 +321,8 @@ bool ZModflowLAKPackage::pasteSectionCell(bool alongRow, int layer, int row, int
     if (currentLayer) {
         if (item)
             item->updateObject(false);
-        if (row == modelGrid->currentRow && column == modelGrid->currentColumn && modelTreeItem())
-            modelTreeItem()->ShowData(c3);
+        if (row == modelGrid->currentRow && column == modelGrid->currentColumn && modelNotices())
+            emit modelNotices()->cellDataChanged(c3);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ModelNotices.h"
 #include "model/RecordDataExchange.h"
 #include "app/XEnum.h"
 #include "formats/ModflowInputReader.h"
@@ -1110,8 +1111,8 @@ void ZModflowListPackage<Record>::moveToLayersAt(bool allPeriods, const std::fun
             RefreshDisplayCells(period);
             if (item)
                 item->updateObject(false);
-            if (modelTreeItem())
-                modelTreeItem()->ShowData(
+            if (modelNotices())
+                emit modelNotices()->cellDataChanged(
                     grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
         }
         SaveCells(period, cells, false);
@@ -1349,8 +1350,8 @@ void ZModflowListPackage<Record>::applyReset(const CellEditRequest& request)
     RefreshDisplayCells(grid().currentStressPeriod);
     if (item)
         item->updateObject(false);
-    if (modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCellIndex3D(request.column, request.row, request.layer));
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCellIndex3D(request.column, request.row, request.layer));
 }
 
 // ---- Import ----
@@ -1703,8 +1704,8 @@ void ZModflowListPackage<Record>::finishShapeApply()
     RefreshDisplayCells(period);
     if (item)
         item->updateObject(false);
-    if (modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
 }
 
 template <class Record>

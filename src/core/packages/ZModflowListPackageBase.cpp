@@ -1,5 +1,6 @@
 #include "packages/ZModflowListPackageBase.h"
 
+#include "model/ModelNotices.h"
 #include "model/PackagePest.h"
 #include "app/ApplicationInfo.h"
 #include "app/UnitConversions.h"
@@ -885,8 +886,8 @@ void ZModflowListPackageBase::afterCellEdit(int layer, int row, int column)
     if (layer == grid().currentLayer && item)
         item->updateObject(false);
     const ModelGrid* modelGrid = model ? &grid() : nullptr;
-    if (modelTreeItem() && layer == modelGrid->currentLayer && row == modelGrid->currentRow && column == modelGrid->currentColumn)
-        modelTreeItem()->ShowData(modelGrid->GetCellIndex3D(column, row, layer));
+    if (modelNotices() && layer == modelGrid->currentLayer && row == modelGrid->currentRow && column == modelGrid->currentColumn)
+        emit modelNotices()->cellDataChanged(modelGrid->GetCellIndex3D(column, row, layer));
 }
 
 double ZModflowListPackageBase::shapeMeasure(const cell& record, bool polyline, const ShapeRules& rules, int column,

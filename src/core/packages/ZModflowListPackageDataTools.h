@@ -10,6 +10,7 @@
 #include "model/ModelDataStore.h"
 #include "interaction/UserInteraction.h"
 #include "model/ImportTargetArea.h"
+#include "model/ModelNotices.h"
 #include "model/ShapeValueApplication.h"
 #include "packages/CellFileLine.h"
 #include "packages/ListDataTools.h"
@@ -543,8 +544,8 @@ void ZModflowListPackage<Record>::ModifyData(const QString&, int field, int code
             item->updateObject(false);
     }
     EqualValueDisplay::showCellsWithValue(model, marks, 1.0);
-    if (modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
 }
 
 template <class Record>
@@ -623,7 +624,7 @@ bool ZModflowListPackage<Record>::ApplySourceData(const QString& sourceKey, int 
         storeRecords(destinationPeriod, m_Cells, false);
         setModifiedFlags();
     }
-    if (modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
     return true;
 }

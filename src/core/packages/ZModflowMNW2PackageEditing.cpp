@@ -7,6 +7,7 @@
 #include "interaction/UserInteraction.h"
 #include "model/ImportTargetArea.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/EqualValueDisplay.h"
 
@@ -49,8 +50,8 @@ void ZModflowMNW2Package::applyCellEdit(const EditRequest& request)
         RefreshDisplayCells(grid().currentStressPeriod);
         if (item)
             item->updateObject(false);
-        if (modelTreeItem())
-            modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
+        if (modelNotices())
+            emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
         return;
     }
     QList<MNW2Well>& cache = request.place == CellEditPlace::RowSection ? rowSectionWells : columnSectionWells;
@@ -266,6 +267,6 @@ void ZModflowMNW2Package::ModifyData(const QString&, int, int code, const QStrin
     if (item)
         item->updateObject(false);
     EqualValueDisplay::showCellsWithValue(model, marks, 1.0);
-    if (modelTreeItem())
-        modelTreeItem()->ShowData(modelGrid->GetCurrentCellIndex3D());
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(modelGrid->GetCurrentCellIndex3D());
 }

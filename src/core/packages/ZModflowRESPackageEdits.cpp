@@ -10,6 +10,7 @@
 #include "interaction/UserInteraction.h"
 #include "model/ImportTargetArea.h"
 #include "formats/ZModflowArrayRecords.h"
+#include "model/ModelNotices.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
 #include "model/ZModflowDiscretization.h"
@@ -162,9 +163,9 @@ void ZModflowRESPackage::afterCellChange(bool showTopLayer)
     RefreshDisplayCells(grid().currentStressPeriod);
     if (item)
         item->updateObject(false);
-    if (modelTreeItem())
-        modelTreeItem()->ShowData(showTopLayer ? grid().GetCurrentCellIndex2D()
-                                                 : grid().GetCurrentCellIndex3D());
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(showTopLayer ? grid().GetCurrentCellIndex2D()
+                                                          : grid().GetCurrentCellIndex3D());
 }
 
 // ---- Layers ----
@@ -363,8 +364,8 @@ void ZModflowRESPackage::ModifyData(const QString&, int variable, int code, cons
     if (item)
         item->updateObject(false);
     EqualValueDisplay::showCellsWithValue(model, marks, 1.0);
-    if (modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 bool ZModflowRESPackage::ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod,
@@ -439,8 +440,8 @@ bool ZModflowRESPackage::ApplySourceData(const QString& sourceKey, int sourceLay
     }
     SaveCellsToDatabase(-1, m_cells);
     setModifiedFlags();
-    if (modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
     return true;
 }
 

@@ -4,9 +4,9 @@
 #include "packages/ZModflowSFR2Package.h"
 
 #include "app/UnitConversions.h"
-#include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ZFDModel.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeCells.h"
@@ -123,8 +123,8 @@ void ZModflowSFR2Package::ApplyPolylineIntersections(bool, const QList<cell>& re
 
     setModifiedFlags();
     refreshView();
-    if (modelTreeItem()) {
+    if (modelNotices()) {
         const ModelGrid* modelGrid = model ? &grid() : nullptr;
-        modelTreeItem()->ShowData(modelGrid->GetCellIndex3D(modelGrid->currentColumn, modelGrid->currentRow, modelGrid->currentLayer));
+        emit modelNotices()->cellDataChanged(modelGrid->GetCellIndex3D(modelGrid->currentColumn, modelGrid->currentRow, modelGrid->currentLayer));
     }
 }

@@ -4,6 +4,7 @@
 #include "tree/ZItemLink.h"
 #include "values/RecordXml.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelDataStore.h"
 #include "packages/PackageFileSteps.h"
@@ -341,7 +342,7 @@ void ZModflowSUBPackage::applyCellEdit(const EditRequest& request)
 
 void ZModflowSUBPackage::showCurrentCell()
 {
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 

@@ -4,8 +4,8 @@
 #include "packages/ZModflowSUBPackage.h"
 
 #include "model/DataImportRequest.h"
-#include "tree/ZItemLink.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ZModflowDiscretization.h"
 #include "interaction/ProgressSteps.h"
 #include "packages/ZModflowAquiferProperty.h"
@@ -16,8 +16,8 @@ constexpr double kNoCellValue = -999999999.0;
 
 void showCurrentCellAgain(const ZModflowPackage& package)
 {
-    if (package.model && package.modelTreeItem())
-        package.modelTreeItem()->ShowData(package.grid().GetCurrentCellIndex3D());
+    if (package.modelNotices())
+        emit package.modelNotices()->cellDataChanged(package.grid().GetCurrentCellIndex3D());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "values/RecordXml.h"
 #include "model/ChangeMarksKept.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
@@ -336,8 +337,8 @@ void ZModflowSWI2Package::applyCellEdit(const EditRequest& request)
 
 void ZModflowSWI2Package::showCurrentCell()
 {
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 QList<CellPropertyRow> ZModflowSWI2Package::CellInfoRows(int index3D)

@@ -7,6 +7,7 @@
 #include "shapes/ShapefileExport.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
 #include "values/SettingsDocument.h"
 
@@ -87,8 +88,8 @@ void ZModflowStreamPackage::afterReachEdit(int layer, int row, int column)
 
 void ZModflowStreamPackage::showCurrentCell()
 {
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 bool ZModflowStreamPackage::writeSettingsDocument(const QByteArray& bytes)

@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "tree/ZItemLink.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "model/ShapeValueApplication.h"
@@ -16,10 +17,10 @@ const QString kWettingTable = QStringLiteral("ModelData");
 // item itself).
 const QString kStoredName = QStringLiteral("Wetting Capability");
 
-void showModelData(ZModelTreeLink* modelItem, int index3D)
+void showModelData(ModelNotices* notices, int index3D)
 {
-    if (modelItem)
-        modelItem->ShowData(index3D);
+    if (notices)
+        emit notices->cellDataChanged(index3D);
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ void ZModflowWetting::applyCellEdit(const EditRequest& request)
         if (i < 0 || i >= currentValues.size() || !storeSettings(request))
             return;
         currentCellValue = currentValues[i] = request.values.at(3);
-        showModelData(modelTreeItem(), grid().GetCurrentCellIndex3D());
+        showModelData(modelNotices(), grid().GetCurrentCellIndex3D());
         return;
     }
     if (request.role != EditRequest::Reset || !storeSettings(request))
@@ -111,7 +112,7 @@ void ZModflowWetting::applyCellEdit(const EditRequest& request)
             layers.append(layer);
     for (int layer : layers)
         ModelDataStore::writeDoubleList(modelId(), kWettingTable, key, layer, -1, -1, currentValues);
-    showModelData(modelTreeItem(), modelGrid->GetCurrentCellIndex3D());
+    showModelData(modelNotices(), modelGrid->GetCurrentCellIndex3D());
 }
 
 std::optional<ZModflowWetting::EditRequest> ZModflowWetting::shapeEditRequest(bool polygon)
@@ -180,7 +181,7 @@ void ZModflowWetting::applyShapeEdit(const EditRequest& request)
     QList<double>* values = shapeValues(request);
     if (values && storeSettings(request)) {
         (*values)[0] = request.values.at(3);
-        showModelData(modelTreeItem(), grid().GetCurrentCellIndex3D());
+        showModelData(modelNotices(), grid().GetCurrentCellIndex3D());
     }
     if (request.role == EditRequest::Polygon)
         emit PolygonChanged();

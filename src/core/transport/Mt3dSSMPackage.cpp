@@ -2,7 +2,6 @@
 
 #include "model/PackageSinkSources.h"
 #include "app/XEnum.h"
-#include "tree/ZItemLink.h"
 #include "values/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "formats/Mt3dArrayRecords.h"
@@ -158,12 +157,12 @@ bool Mt3dSSMPackage::writeRecords(QTextStream& out, QTextStream* log)
     const QList<species> active = transport->getActiveSpecies();
     const int nper = transport->transportPeriodCount();
     setProgressStep(ProgressStep::BuildInputFile);
-    if (modelTreeItem())
-        modelTreeItem()->EmitWriteInputFileStart(this);
+    if (modelNotices())
+        emit modelNotices()->inputFileWriteStarting(this);
     out << "FWEL, FDRN, FRCH, FEVT, FRIV, FGHB is obsolete and no longer used\r\n";
     setProgressStep(ProgressStep::BuildInputFile, ProgressStep::SinkSourceCount);
-    if (modelTreeItem())
-        modelTreeItem()->EmitWriteInputFileStart(this);
+    if (modelNotices())
+        emit modelNotices()->inputFileWriteStarting(this);
     const int mxss = GetMXSS(log);
     if (mxss < 0)
         return false;

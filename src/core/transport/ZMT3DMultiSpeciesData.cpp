@@ -6,6 +6,7 @@
 #include "values/SettingTable.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "model/ZFDModel.h"
@@ -105,8 +106,8 @@ bool ZMT3DMultiSpeciesData::SetBasicSettingsXML()
     w.writeEndDocument();
     if (!ModelDataStore::writeByteArray(modelId(), kSpeciesArrayTable, key + kSpeciesArraySettings, -1, -1, -1, bytes))
         return false;
-    if (modified && model && modelTreeItem()) {
-        modelTreeItem()->EmitCellDataChanged(key);
+    if (modified && modelNotices()) {
+        emit modelNotices()->arrayChanged(key);
         cellDataChangedMark = true;
     }
     return true;
@@ -155,8 +156,8 @@ bool ZMT3DMultiSpeciesData::StartEdit()
             LoadData(grid->currentStressPeriod, grid->currentLayer, grid->currentSpeciesIndex, true, true);
         DrawPolylines();
         DrawPolygons();
-        if (model && treeItemOf(model))
-            treeItemOf(model)->UpdateGridCursor();
+        if (modelNotices())
+            emit modelNotices()->editDataLoaded();
     }
     const bool wasModified = modified;
     ZObjectData::StartEdit();
@@ -193,14 +194,14 @@ bool ZMT3DMultiSpeciesData::FinishEdit(EditEnd end)
             key = modelDataTypeName(m_Type);
             RestoreBackup();
             UnloadData();
-            if (modelTreeItem() && cellDataChangedMark)
-                modelTreeItem()->EmitCellDataChanged(key);
+            if (modelNotices() && cellDataChangedMark)
+                emit modelNotices()->arrayChanged(key);
         }
         modified = false;
     }
     DeleteBackup();
-    if (model && modelTreeItem())
-        modelTreeItem()->RefreshGridView();
+    if (modelNotices())
+        emit modelNotices()->gridChanged();
     display().hideShapes();
     return ZObjectData::FinishEdit(end);
 }

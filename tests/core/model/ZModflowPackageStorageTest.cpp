@@ -5,7 +5,7 @@
 #include "model/PackageInputImport.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
-#include "core/model/QuietModelTreeLink.h"
+#include "core/model/NoticeListener.h"
 #include "core/model/SmallGridProject.h"
 #include "storage/ZDatabase.h"
 #include "tree/ZItemLink.h"
@@ -567,10 +567,10 @@ TEST_F(PackageStorage, RowOperationsLeaveTheParameterNumbersOfAnotherArray)
 
 // The tree item of a model, as far as the model's packages reach it: which cells it was asked to
 // show again.
-class ShownCells : public QuietModelTreeLink
+class ShownCells : public NoticeListener
 {
 public:
-    void ShowData(int cellIndex) override { shown << cellIndex; }
+    void cellDataChanged(int cellIndex) override { shown << cellIndex; }
     QList<int> shown;
 };
 
@@ -588,7 +588,7 @@ TEST_F(PackageStorage, UpdatingTheBinaryFileWritesTheLoadedLayerAndShowsTheCell)
     SmallGridProject project(2);
     ZModflowData& grid = *project.model;
     ShownCells item;
-    grid.modelItem = &item;
+    item.listenTo(grid.notices);
     struct Case {
         const char* key;
         int type;
@@ -609,7 +609,7 @@ TEST_F(PackageStorage, UpdatingTheBinaryFileWritesTheLoadedLayerAndShowsTheCell)
         EXPECT_EQ(item.shown, QList<int>{-1});
         EXPECT_EQ(project.dis->activeCellCount, c.resetsCounts ? -1 : 5);
     }
-    grid.modelItem = nullptr;
+    item.stopListening(grid.notices);
 }
 
 // The working files of a transient sandbox hold the current stress period's rows: changing that

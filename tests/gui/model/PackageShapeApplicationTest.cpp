@@ -3,7 +3,7 @@
 #include "canvas/MapView.h"
 #include "packages/VModflowPackage.h"
 #include "support/RecordingInteraction.h"
-#include "core/model/QuietModelTreeLink.h"
+#include "core/model/NoticeListener.h"
 #include "core/model/SmallGridProject.h"
 
 #include "app/GAppData.h"
@@ -201,13 +201,13 @@ TEST_F(PackageShapeApplication, CoupledArraysFollowTheAppliedLayer)
     EXPECT_EQ(model.grid.currentLayerICBOUND, QList<double>({1, -1, -1, 1, -1, -1}));
 
     // A new top is the bottom of the layer above while "Auto Adjust" is on.
-    struct ViewsLink : QuietModelTreeLink {
-        void RefreshGridView() override { ++redraws; }
-        void ShowData(int cell) override { shown << cell; }
+    struct ViewsLink : NoticeListener {
+        void gridChanged() override { ++redraws; }
+        void cellDataChanged(int cell) override { shown << cell; }
         int redraws = 0;
         QList<int> shown;
     } views;
-    model.modelItem = &views;
+    views.listenTo(model.notices);
     auto top = array(XEnum::MDT_CellTop);
     top->polygons = {rectangle(0, 0, 30, 20, 1, 50.0)};
     appData.preferences().autoAdjustLayerElevation = false;
@@ -224,7 +224,7 @@ TEST_F(PackageShapeApplication, CoupledArraysFollowTheAppliedLayer)
         << "the neighbour layer's working file is made again";
     EXPECT_EQ(views.redraws, 3) << "after each elevation application";
     EXPECT_TRUE(views.shown.size() >= 3 && views.shown.endsWith(-1));
-    model.modelItem = nullptr;
+    views.stopListening(model.notices);
 }
 
 TEST_F(PackageShapeApplication, AverageOfTheLayersGoesIntoTheCurrentLayer)
