@@ -12,6 +12,7 @@
 #include "model/InspectionOutcome.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
+#include "model/ModelPackageServices.h"
 #include "model/ModelResultHooks.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ModelSessionLink.h"
@@ -81,6 +82,7 @@ public:
     ModflowRunSettings runSettings;
     ModelSessionLink sessionLink;
     ModelResultHooks results;
+    ModelPackageServices packageServices{*this};  // what the model does for its packages
 
     // A model made in code, outside the tree: its id is a fresh key.
     ZModflowData();

@@ -419,7 +419,17 @@ TEST_F(PackageStorage, APackageWithoutAModelLeavesTheModelsWorkUndone)
     QString text;
     QTextStream log(&text);
     NamingPackage rch(nullptr, "MDT_RCH");
-    EXPECT_EQ(rch.sessionLink(), nullptr);
+    // Parts of its own, empty: a link to no session, a grid without cells or periods, no stored
+    // rows, tree item or transport model.
+    ASSERT_NE(rch.sessionLink(), nullptr);
+    EXPECT_EQ(rch.sessionLink()->session(), nullptr);
+    EXPECT_EQ(rch.grid().discretization, nullptr);
+    EXPECT_TRUE(rch.PeriodDataStatus.isEmpty());
+    QList<double> values;
+    EXPECT_FALSE(rch.fileModel()->readStoredReals("MDT_RCH", 0, 0, -1, values));
+    EXPECT_EQ(rch.modelTreeItem(), nullptr);
+    EXPECT_EQ(rch.transport(), nullptr);
+    EXPECT_NE(&rch.packageSet(), &model.packageSet);
     EXPECT_TRUE(rch.modelFolder().isEmpty());
     rch.markModelDataChanged(XEnum::MDT_RCH);
     rch.remakeLayerFile("MDT_RCH", 0, 1.0);

@@ -1,0 +1,116 @@
+#include "model/ModelPackageServices.h"
+
+#include "model/ZModflowData.h"
+
+QString ModelPackageServices::modelId() const
+{
+    return m_model.m_id;
+}
+
+QString ModelPackageServices::modelFolder() const
+{
+    return m_model.GetModelFolder(false);
+}
+
+ModflowFileModel& ModelPackageServices::fileModel()
+{
+    return m_model;
+}
+
+ZFDModel& ModelPackageServices::modelObject()
+{
+    return m_model;
+}
+
+ZModelTreeLink* ModelPackageServices::treeItem() const
+{
+    return m_model.modelItem;
+}
+
+void ModelPackageServices::markDataTypeChanged(int dataType)
+{
+    m_model.MarkPackagesModified(dataType);
+}
+
+void ModelPackageServices::remakeLayerFile(const QString& typeKey, int layer, double defaultValue)
+{
+    m_model.CreateLayerBinaryFile(typeKey, true, layer, defaultValue);
+}
+
+void ModelPackageServices::remakeLayerFiles(const QString& typeKey, double defaultValue)
+{
+    m_model.CreateLayerBinaryFiles(typeKey, true, defaultValue);
+}
+
+void ModelPackageServices::dropLayerFiles(const QString& typeKey)
+{
+    m_model.DeleteLayerBinaryFiles(typeKey);
+}
+
+bool ModelPackageServices::setCellValue(int index2D, int layer, double value, const QString& typeKey)
+{
+    return m_model.SetCellValue(index2D, layer, value, typeKey);
+}
+
+void ModelPackageServices::reloadIboundBuffer()
+{
+    m_model.LoadCurrentLayerIBOUND();
+}
+
+void ModelPackageServices::reloadIcboundBuffer()
+{
+    m_model.LoadCurrentLayerICBOUND();
+}
+
+const ZModflowPackageOutputs* ModelPackageServices::outputControl()
+{
+    return m_model.outputControl();
+}
+
+ZMt3dData* ModelPackageServices::transport()
+{
+    return m_model.GetMt3dData();
+}
+
+ZMt3dData* ModelPackageServices::madeTransport() const
+{
+    return m_model.madeMt3dData();
+}
+
+const QMap<QString, double>& ModelPackageServices::parameterValues() const
+{
+    return m_model.pvalValues;
+}
+
+ImportHeldLayers& ModelPackageServices::importHeldLayers()
+{
+    return m_model.importHeldLayers;
+}
+
+bool ModelPackageServices::beginOwnParameterNames()
+{
+    if (m_model.importedParameterPlaces)
+        return false;
+    m_model.importedParameterPlaces.emplace();
+    return true;
+}
+
+void ModelPackageServices::endOwnParameterNames()
+{
+    m_model.importedParameterPlaces.reset();
+}
+
+double ModelPackageServices::defaultPorosity() const
+{
+    return m_model.defaultPorosity;
+}
+
+const PlaneRotation& ModelPackageServices::mapRotation() const
+{
+    return m_model.mapRotation();
+}
+
+void ModelPackageServices::tickProgress(ProgressTick::Input input)
+{
+    m_model.tickProgress(input);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "interaction/ProgressTick.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+class ImportHeldLayers;
+class ModflowFileModel;
+class PlaneRotation;
+class ZFDModel;
+class ZModelTreeLink;
+class ZModflowPackageOutputs;
+class ZMt3dData;
+
+// What only the whole model does for its packages, beside the parts it hands them (grid,
+// package set, run settings, session link, result hooks): its identity and folder, its per-layer
+// working files and cell edit buffers, the marks a change of one data type leaves on the other
+// packages, its output control and transport model, the parameter values and layers an import
+// holds, its defaults and the tick of its operation in progress. The model answers through
+// ModelPackageServices; a package made without a model is handed one that does nothing
+// (DetachedPackageParts).
+class PackageModelServices
+{
+public:
+    virtual ~PackageModelServices() = default;
+
+    // The model's id (the key of its stored rows) and its folder, without a trailing "/".
+    virtual QString modelId() const = 0;
+    virtual QString modelFolder() const = 0;
+    // The model as the engine-file readers and writers see it, and as a stored data object with
+    // its units and georeference; the owning tree item, when there is one.
+    virtual ModflowFileModel& fileModel() = 0;
+    virtual ZFDModel& modelObject() = 0;
+    virtual ZModelTreeLink* treeItem() const = 0;
+
+    // After a change of data of one type (an XEnum::ModelDataType): the packages whose input
+    // files hold it are out of date.
+    virtual void markDataTypeChanged(int dataType) = 0;
+    // The per-layer working files of an array: one layer's (or every layer's) written again
+    // from the stored rows, the cells without a row at defaultValue, or all of them deleted.
+    virtual void remakeLayerFile(const QString& typeKey, int layer, double defaultValue) = 0;
+    virtual void remakeLayerFiles(const QString& typeKey, double defaultValue) = 0;
+    virtual void dropLayerFiles(const QString& typeKey) = 0;
+    // One cell (2-D index) of a layer's working file set (false: not written); the IBOUND and
+    // ICBOUND edit buffers of the current layer loaded again.
+    virtual bool setCellValue(int index2D, int layer, double value, const QString& typeKey) = 0;
+    virtual void reloadIboundBuffer() = 0;
+    virtual void reloadIcboundBuffer() = 0;
+
+    // The output control (made on first use); the transport model (made on first use, or only
+    // when it was made); the PVAL values of an imported parameter file; the layers a running
+    // import holds.
+    virtual const ZModflowPackageOutputs* outputControl() = 0;
+    virtual ZMt3dData* transport() = 0;
+    virtual ZMt3dData* madeTransport() const = 0;
+    virtual const QMap<QString, double>& parameterValues() const = 0;
+    virtual ImportHeldLayers& importHeldLayers() = 0;
+    // A package imported on its own keeps the parameter names it meets while it reads: true
+    // when they were begun here (the caller ends them), false when the model's import keeps them.
+    virtual bool beginOwnParameterNames() = 0;
+    virtual void endOwnParameterNames() = 0;
+
+    virtual double defaultPorosity() const = 0;
+    // The map rotation the model's shapes are drawn and added in.
+    virtual const PlaneRotation& mapRotation() const = 0;
+    // The tick of the model's operation in progress.
+    virtual void tickProgress(ProgressTick::Input input) = 0;
+
+protected:
+    PackageModelServices() = default;
+    PackageModelServices(const PackageModelServices&) = default;
+    PackageModelServices& operator=(const PackageModelServices&) = default;
+};
