@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/ModflowFileModel.h"
+#include "formats/TransportLinkOptions.h"
 #include "geometry/PlaneRotation.h"
 #include "model/CellValueSource.h"
 #include "model/ImportHeldLayers.h"
@@ -42,7 +43,7 @@ public:
     ZModelTreeLink* treeItem() const override { return nullptr; }
     void markDataTypeChanged(int) override {}
     void remakeLayerFile(const QString&, int, double) override {}
-    void remakeLayerFiles(const QString&, double) override {}
+    bool createLayerFiles(const QString&, bool, double) override { return false; }
     void dropLayerFiles(const QString&) override {}
     bool setCellValue(int, int, double, const QString&) override { return false; }
     void reloadIboundBuffer() override {}
@@ -58,6 +59,14 @@ public:
     double defaultPorosity() const override { return 0.2; }
     const PlaneRotation& mapRotation() const override { return m_mapRotation; }
     void tickProgress(ProgressTick::Input) override {}
+    ZModflowPackage* packageCreatedOnUse(PackageKind) override { return nullptr; }
+    TransportLinkOptions transportLinkOptions() const override { return TransportLinkOptions(); }
+    bool isWettableCell(int) const override { return false; }
+    void gridSizeChanged() override {}
+    QStringList activePestParameterNames() const override { return QStringList(); }
+    void showEqualValueCells(const QList<double>&) override {}
+    void showCellsWithValue(const QList<double>&, double) override {}
+    ZModflowData* wholeModel() override { return nullptr; }
 
 private:
     // ---- CellValueSource: no cell has a value ----

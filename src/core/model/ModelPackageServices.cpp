@@ -1,5 +1,7 @@
 #include "model/ModelPackageServices.h"
 
+#include "model/EqualValueDisplay.h"
+#include "model/PestParameterNames.h"
 #include "model/ZModflowData.h"
 
 QString ModelPackageServices::modelId() const
@@ -37,9 +39,9 @@ void ModelPackageServices::remakeLayerFile(const QString& typeKey, int layer, do
     m_model.CreateLayerBinaryFile(typeKey, true, layer, defaultValue);
 }
 
-void ModelPackageServices::remakeLayerFiles(const QString& typeKey, double defaultValue)
+bool ModelPackageServices::createLayerFiles(const QString& typeKey, bool force, double defaultValue)
 {
-    m_model.CreateLayerBinaryFiles(typeKey, true, defaultValue);
+    return m_model.CreateLayerBinaryFiles(typeKey, force, defaultValue);
 }
 
 void ModelPackageServices::dropLayerFiles(const QString& typeKey)
@@ -113,4 +115,39 @@ const PlaneRotation& ModelPackageServices::mapRotation() const
 void ModelPackageServices::tickProgress(ProgressTick::Input input)
 {
     m_model.tickProgress(input);
+}
+
+ZModflowPackage* ModelPackageServices::packageCreatedOnUse(PackageKind kind)
+{
+    return m_model.packageCreatedOnUse(kind);
+}
+
+TransportLinkOptions ModelPackageServices::transportLinkOptions() const
+{
+    return m_model.transportLinkOptions();
+}
+
+bool ModelPackageServices::isWettableCell(int index3D) const
+{
+    return m_model.IsWettableCell(index3D);
+}
+
+void ModelPackageServices::gridSizeChanged()
+{
+    m_model.gridSizeChanged();
+}
+
+QStringList ModelPackageServices::activePestParameterNames() const
+{
+    return PestParameterNames::getPestParameterNames(&m_model);
+}
+
+void ModelPackageServices::showEqualValueCells(const QList<double>& values)
+{
+    EqualValueDisplay::showEqualValueCells(&m_model, values);
+}
+
+void ModelPackageServices::showCellsWithValue(const QList<double>& values, double value)
+{
+    EqualValueDisplay::showCellsWithValue(&m_model, values, value);
 }

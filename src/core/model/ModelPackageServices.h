@@ -18,7 +18,7 @@ public:
     ZModelTreeLink* treeItem() const override;
     void markDataTypeChanged(int dataType) override;
     void remakeLayerFile(const QString& typeKey, int layer, double defaultValue) override;
-    void remakeLayerFiles(const QString& typeKey, double defaultValue) override;
+    bool createLayerFiles(const QString& typeKey, bool force, double defaultValue) override;
     void dropLayerFiles(const QString& typeKey) override;
     bool setCellValue(int index2D, int layer, double value, const QString& typeKey) override;
     void reloadIboundBuffer() override;
@@ -33,6 +33,14 @@ public:
     double defaultPorosity() const override;
     const PlaneRotation& mapRotation() const override;
     void tickProgress(ProgressTick::Input input) override;
+    ZModflowPackage* packageCreatedOnUse(PackageKind kind) override;
+    TransportLinkOptions transportLinkOptions() const override;
+    bool isWettableCell(int index3D) const override;
+    void gridSizeChanged() override;
+    QStringList activePestParameterNames() const override;
+    void showEqualValueCells(const QList<double>& values) override;
+    void showCellsWithValue(const QList<double>& values, double value) override;
+    ZModflowData* wholeModel() override { return &m_model; }
 
 private:
     ZModflowData& m_model;

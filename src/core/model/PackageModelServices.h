@@ -5,8 +5,13 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 class ImportHeldLayers;
+class TransportLinkOptions;
+class ZModflowData;
+class ZModflowPackage;
+enum class PackageKind;
 class ModflowFileModel;
 class PlaneRotation;
 class ZFDModel;
@@ -38,10 +43,11 @@ public:
     // After a change of data of one type (an XEnum::ModelDataType): the packages whose input
     // files hold it are out of date.
     virtual void markDataTypeChanged(int dataType) = 0;
-    // The per-layer working files of an array: one layer's (or every layer's) written again
-    // from the stored rows, the cells without a row at defaultValue, or all of them deleted.
+    // The per-layer working files of an array: one layer's written again from the stored rows,
+    // the cells without a row at defaultValue; every layer's (those missing only, unless forced;
+    // false when one could not be written); or all of them deleted.
     virtual void remakeLayerFile(const QString& typeKey, int layer, double defaultValue) = 0;
-    virtual void remakeLayerFiles(const QString& typeKey, double defaultValue) = 0;
+    virtual bool createLayerFiles(const QString& typeKey, bool force, double defaultValue) = 0;
     virtual void dropLayerFiles(const QString& typeKey) = 0;
     // One cell (2-D index) of a layer's working file set (false: not written); the IBOUND and
     // ICBOUND edit buffers of the current layer loaded again.
@@ -67,6 +73,25 @@ public:
     virtual const PlaneRotation& mapRotation() const = 0;
     // The tick of the model's operation in progress.
     virtual void tickProgress(ProgressTick::Input input) = 0;
+
+    // The kind's package, made with the kind's factory when the model has none (null without
+    // one); the options that link the transport model to the flow model; whether a cell may be
+    // wetted; the grid's size changed (its working files and views follow).
+    virtual ZModflowPackage* packageCreatedOnUse(PackageKind kind) = 0;
+    virtual TransportLinkOptions transportLinkOptions() const = 0;
+    virtual bool isWettableCell(int index3D) const = 0;
+    virtual void gridSizeChanged() = 0;
+    // The names of the active PEST parameters of the model's PEST set-up (none without one).
+    virtual QStringList activePestParameterNames() const = 0;
+    // The map's equal-value highlight: the cells of the values equal to the current cell's, or
+    // those that hold `value`.
+    virtual void showEqualValueCells(const QList<double>& values) = 0;
+    virtual void showCellsWithValue(const QList<double>& values, double value) = 0;
+    // The whole model, for what still takes it whole: making another package of the model, and
+    // the model-wide checks and defaults (the constant-head check, the concentration sources of
+    // the transport model, the default property values). Null for a package made without a
+    // model; each use is one still to be narrowed to the part it needs.
+    virtual ZModflowData* wholeModel() = 0;
 
 protected:
     PackageModelServices() = default;

@@ -42,7 +42,6 @@ const QString kBuildResultSuffix = QStringLiteral("_BuildStatusXML");
 ZModflowPackage::ZModflowPackage(ZModflowData* owner, ZItemLink* ownerItem, double defaultValueOfCells,
     bool zeroIsAllowed, double minimum, double maximum, int realValues)
     : ZObjectData(ownerItem)
-    , model(owner)
     , item(ownerItem)
     , zeroAllowed(zeroIsAllowed)
     , minimumValue(minimum)
@@ -338,7 +337,7 @@ void ZModflowPackage::remakeLayerFile(const QString& typeKey, int layer, double 
 
 void ZModflowPackage::remakeLayerFiles(const QString& typeKey, double defaultValueOfCells)
 {
-    m_services->remakeLayerFiles(typeKey, defaultValueOfCells);
+    m_services->createLayerFiles(typeKey, true, defaultValueOfCells);
 }
 
 void ZModflowPackage::dropLayerFiles(const QString& typeKey)

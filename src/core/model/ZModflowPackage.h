@@ -8,6 +8,7 @@
 #include "model/CellPropertyRow.h"
 #include "model/PackageKind.h"
 #include "model/PestEstimates.h"
+#include "model/PackageModelServices.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowShapeCells.h"
 #include "model/ss.h"
@@ -71,7 +72,7 @@ class ZModflowPackage : public QObject, public ZObjectData, public ZShapeCollect
     Q_OBJECT
 
 public:
-    ZModflowPackage(ZModflowData* model, ZItemLink* item, double defaultValue, bool zeroAllowed,
+    ZModflowPackage(ZModflowData* owner, ZItemLink* item, double defaultValue, bool zeroAllowed,
         double minimumValue, double maximumValue, int realValued);
     ~ZModflowPackage() override;
 
@@ -349,8 +350,10 @@ public:
     // settings through the class's own readXML (the one being constructed: called at the end of
     // the package's constructor, once its members are in place).
     void joinModel();
+    // Before the model deletes the package along with itself: the package is handed empty parts
+    // of its own, as one made without a model, and leaves the model's lists and files alone.
+    void leaveModel() { takeParts(nullptr); }
 
-    ZModflowData* model = nullptr;
     // What the package is handed by the model it is made for: its grid, package set, run
     // settings, session link and result hooks, and the services of the whole model
     // (PackageModelServices). A package made without a model (a dialog's defaults, a test) is

@@ -48,14 +48,12 @@ void ZModflowIBOUND::ApplyAllPolylineData(bool replace, const ZModflowShapeCells
 
 void ZModflowIBOUND::RefreshBoundaryDisplay()
 {
-    if (model && modelTreeItem())
+    if (modelTreeItem())
         modelTreeItem()->ShowData(-1);
 }
 
 void ZModflowIBOUND::RestoreIBOUND()
 {
-    if (!model)
-        return;
     if (dataType == XEnum::MDT_IBOUND)
         grid().currentLayerIBOUND = currentValues;
     if (grid().discretization)

@@ -47,6 +47,6 @@ void ZModflowICBOUND::ApplyAllPolylineData(bool replace, const ZModflowShapeCell
 
 void ZModflowICBOUND::RefreshBoundaryDisplay()
 {
-    if (model && modelTreeItem())
+    if (modelTreeItem())
         modelTreeItem()->ShowData(-1);
 }

@@ -563,7 +563,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
     fileMaxval = 0;
     QString path = fileName;
     int unit = ZModflowUtility::unknownUnit;
-    if (!model || !fileModel()->LocateInputFile(&log, path, unit, QStringLiteral("sfr")))
+    if (!fileModel()->LocateInputFile(&log, path, unit, QStringLiteral("sfr")))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {

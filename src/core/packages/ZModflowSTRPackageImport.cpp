@@ -293,7 +293,7 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
     setProgressStep(ProgressStep::Import);
     QString path = fileName;
     int unit = ZModflowUtility::unknownUnit;
-    if (!model || !fileModel()->LocateInputFile(log, path, unit, QStringLiteral("str")))
+    if (!fileModel()->LocateInputFile(log, path, unit, QStringLiteral("str")))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {

@@ -78,9 +78,9 @@ public:
     using RowPackage::RowPackage;
     bool ImportModflow2000File(QTextStream&, const QString&) override
     {
-        namesKeptWhileReading = model && model->importedParameterPlaces.has_value();
+        namesKeptWhileReading = modelServices().wholeModel() && modelServices().wholeModel()->importedParameterPlaces.has_value();
         if (namesKeptWhileReading)
-            model->importedParameterPlaces->insert("P1", "x.rch");
+            modelServices().wholeModel()->importedParameterPlaces->insert("P1", "x.rch");
         return true;
     }
     bool namesKeptWhileReading = false;
