@@ -78,9 +78,10 @@ public:
     using RowPackage::RowPackage;
     bool ImportModflow2000File(QTextStream&, const QString&) override
     {
-        namesKeptWhileReading = modelServices().wholeModel() && modelServices().wholeModel()->importedParameterPlaces.has_value();
+        ZModflowData* owner = modelServices().wholeModel();
+        namesKeptWhileReading = owner && owner->importedParameterPlaces.has_value();
         if (namesKeptWhileReading)
-            modelServices().wholeModel()->importedParameterPlaces->insert("P1", "x.rch");
+            owner->importedParameterPlaces->insert("P1", "x.rch");
         return true;
     }
     bool namesKeptWhileReading = false;
@@ -438,6 +439,27 @@ TEST_F(PackageStorage, APackageWithoutAModelLeavesTheModelsWorkUndone)
     EXPECT_TRUE(rch.ImportModflowFile(log, "x.rch", 1, true));
     EXPECT_FALSE(rch.namesKeptWhileReading);
     EXPECT_EQ(rch.UpdateBuildStatus(), ZModflowPackage::FileMissing);
+}
+
+// A package of a model is handed that model's parts, and its services answer for the model.
+TEST_F(PackageStorage, APackageOfAModelIsHandedItsParts)
+{
+    NamingPackage rch(&model, "MDT_RCH");
+    EXPECT_EQ(&rch.grid(), &model.grid);
+    EXPECT_EQ(&rch.packageSet(), &model.packageSet);
+    EXPECT_EQ(&rch.runSettings(), &model.runSettings);
+    EXPECT_EQ(rch.sessionLink(), &model.sessionLink);
+    EXPECT_EQ(rch.resultHooks(), &model.results);
+    EXPECT_EQ(rch.fileModel(), static_cast<ModflowFileModel*>(&model));
+    EXPECT_EQ(rch.modelObject(), static_cast<ZFDModel*>(&model));
+    EXPECT_EQ(rch.modelId(), "m1");
+    EXPECT_EQ(rch.modelFolder(), model.GetModelFolder(false));
+    model.defaultPorosity = 0.3;
+    EXPECT_DOUBLE_EQ(rch.defaultPorosity(), 0.3);
+    EXPECT_TRUE(rch.modelServices().beginOwnParameterNames());
+    EXPECT_FALSE(rch.modelServices().beginOwnParameterNames()) << "kept already";
+    rch.modelServices().endOwnParameterNames();
+    EXPECT_FALSE(model.importedParameterPlaces.has_value());
 }
 
 // Without the input import nothing reads the file, in either form: the import fails, stores no
