@@ -431,6 +431,7 @@ TEST_F(PackageStorage, APackageWithoutAModelLeavesTheModelsWorkUndone)
     EXPECT_EQ(rch.modelTreeItem(), nullptr);
     EXPECT_EQ(rch.transport(), nullptr);
     EXPECT_NE(&rch.packageSet(), &model.packageSet);
+    EXPECT_DOUBLE_EQ(rch.defaultPorosity(), 0.2) << "a new model's, where it once read through a null model";
     EXPECT_TRUE(rch.modelFolder().isEmpty());
     rch.markModelDataChanged(XEnum::MDT_RCH);
     rch.remakeLayerFile("MDT_RCH", 0, 1.0);
