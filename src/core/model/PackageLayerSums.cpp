@@ -16,7 +16,7 @@ const QString kSummedRowsTable = QStringLiteral("ModelData");
 // currentValues then holds the sum as the current layer's values.
 bool sumLayers(ZModflowPackage& package)
 {
-    if (!package.model || package.currentValues.isEmpty())
+    if (package.currentValues.isEmpty())
         return false;
     const ModelGrid& grid = package.grid();
     const int period = grid.currentStressPeriod;

@@ -21,7 +21,7 @@ const QString kAppliedRowsTable = QStringLiteral("ModelData");
 
 ZModflowDiscretization* discretizationOf(const ZModflowPackage& package)
 {
-    return package.model ? package.grid().discretization : nullptr;
+    return package.grid().discretization;
 }
 
 // Each value truncated toward zero, as the IBOUND and ICBOUND buffers keep them; nothing when the

@@ -176,7 +176,7 @@ void ZModflowData::RemoveModel()
     const QList<ZModflowPackage*> owned = packageSet.packages;
     packageSet.packages.clear();
     for (ZModflowPackage* package : owned) {
-        package->model = nullptr;  // its destructor then leaves the model's lists alone
+        package->leaveModel();  // its destructor then leaves the model's lists alone
         if (package == grid.discretization)
             grid.discretization = nullptr;
         if (package == packageSet.editingData)

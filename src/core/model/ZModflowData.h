@@ -13,6 +13,7 @@
 #include "model/ModelGrid.h"
 #include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
+#include "model/ModelPackageServices.h"
 #include "model/ModelResultHooks.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ModelSessionLink.h"
@@ -83,6 +84,7 @@ public:
     ModelSessionLink sessionLink;
     ModelResultHooks results;
     ModelNotices notices;
+    ModelPackageServices packageServices{*this};  // what the model does for its packages
 
     // A model made in code, outside the tree: its id is a fresh key.
     ZModflowData();

@@ -38,7 +38,7 @@ const QString kExchangeTable = QStringLiteral("ModelData");
 
 ZModflowDiscretization* packageGrid(const ZModflowPackage& package)
 {
-    return package.model ? package.grid().discretization : nullptr;
+    return package.grid().discretization;
 }
 
 // Integer arrays keep whole numbers only, so that the stored array and the edit buffers agree.

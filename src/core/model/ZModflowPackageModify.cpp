@@ -102,7 +102,7 @@ void adjustNeighbour(ZModflowPackage& package, int type, int layer)
 void ZModflowPackage::ModifyData(const QString& arrayKey, int, int code, const QString& area, double value,
                                  double minimum, double maximum, int layer, int period, int species, bool, bool)
 {
-    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    ZModflowDiscretization* dis = grid().discretization;
     lastModifiedMarks = QList<int>();
     for (int i = 0; i < currentValues.size(); ++i)
         lastModifiedMarks.append(0);
@@ -145,7 +145,7 @@ void ZModflowPackage::ModifyData(const QString& arrayKey, int, int code, const Q
 bool ZModflowPackage::ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies,
                                       int code, int destinationMode, int, const QString& area, int destinationPeriod)
 {
-    if (!model || !grid().discretization || (destinationMode != 0 && destinationMode != 1))
+    if (!grid().discretization || (destinationMode != 0 && destinationMode != 1))
         return false;
     WaitScope wait;
     bool applied = false;
@@ -189,7 +189,7 @@ bool ZModflowPackage::ApplySourceData(const QString& sourceKey, int sourceLayer,
 bool ZModflowPackage::ApplySourceDataCurrentLayer(const QString& sourceKey, int sourceLayer, int sourcePeriod,
                                                   int sourceSpecies, int code, const QString& area)
 {
-    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    ZModflowDiscretization* dis = grid().discretization;
     if (!dis)
         return false;
     const ImportTargetArea target(area, polygons, dis);
@@ -211,7 +211,7 @@ bool ZModflowPackage::ApplySourceDataAllLayers(const QString& sourceKey, const Q
                                                int sourceLayer, int, int, int code, const QString& area,
                                                int destinationPeriod)
 {
-    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    ZModflowDiscretization* dis = grid().discretization;
     if (!dis)
         return false;
     const ImportTargetArea target(area, polygons, dis);

@@ -41,7 +41,7 @@ void ZModflowPackage::InterpolatePeriods(int first, int last, int species)
 
 void ZModflowPackage::InterpolateArrays(int first, int last, int species, const QMap<QString, bool>& arrays)
 {
-    const ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    const ZModflowDiscretization* dis = grid().discretization;
     if (!dis || first < 0 || last >= dis->periods.size() || last - first < 2)
         return;
     // Real end times: periods ending 10.9 and 40.2 weigh as such, and periods closer than one

@@ -34,8 +34,6 @@ QStringList ZModflowPackage::GetArrayPestParameters(const QString& valueKey, con
                                                     const QString& prefix, const QList<int>& layers, int period,
                                                     int count)
 {
-    if (!model)
-        return {};
     const QString table = QStringLiteral("ModelData");
     // Numbers outside 1 .. limit - 1 name no parameter and are left out.
     std::map<int, PestParameterCells> parameters;
@@ -67,8 +65,6 @@ bool ZModflowPackage::TakeArrayPestEstimates(const QString& valueKey, const QStr
                                              int layer, int valuePeriod, int numberPeriod, double defaultValue,
                                              const PestEstimates& estimates, PestEstimates::Taken& taken)
 {
-    if (!model)
-        return true;
     const QString table = QStringLiteral("ModelData");
     const QString id = modelId();
     const int count = grid().GetNumberOfColumns() * grid().GetNumberOfRows();

@@ -91,8 +91,8 @@ QStringList ZModflowPackage::shapefileColumns(const QString& fileName)
 
 bool ZModflowPackage::ImportShapefile(const DataImportRequest& request, const QString& arrayKey)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
-    ZModflowDiscretization* dis = model ? modelGrid->discretization : nullptr;
+    const ModelGrid* modelGrid = &grid();
+    ZModflowDiscretization* dis = modelGrid->discretization;
     if (!dis || request.variable < 0 || request.variable >= shapeValueCount)
         return false;
     ZShapeData data;

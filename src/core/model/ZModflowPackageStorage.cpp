@@ -128,14 +128,12 @@ bool copyRowToPeriod(ZDatabase& db, const QString& rowKey, int period)
 void ZModflowPackage::dropPeriodWorkingFiles(int type, int period)
 {
     const bool transient = type >= XEnum::MDT_TransientSandBox1 && type <= XEnum::MDT_TransientSandBox3;
-    if (transient && model && period == grid().currentStressPeriod)
+    if (transient && period == grid().currentStressPeriod)
         dropLayerFiles(modelDataTypeName(type));
 }
 
 void ZModflowPackage::UpdateBinaryFile(int layer)
 {
-    if (!model)
-        return;
     SaveData(grid().currentStressPeriod, layer, grid().currentSpeciesIndex);
     ZModflowUtility::writeLayerBinaryFile(*fileModel(), layer, key, currentValues);
     if (ModelNotices* notices = modelNotices())
@@ -148,8 +146,7 @@ void ZModflowPackage::setModifiedFlags()
 {
     modified = true;
     m_bChanged = true;
-    if (model)
-        modelObject()->m_bChanged = true;
+    modelObject()->m_bChanged = true;
     markProjectChanged();
 }
 
@@ -400,7 +397,7 @@ void ZModflowPackage::clearData()
     currentValues.clear();
     PeriodDataStatus.clear();
     ClearPolygonsAndPolylines();
-    const int periods = model ? grid().GetNumberOfStressPeriods() : 0;
+    const int periods = grid().GetNumberOfStressPeriods();
     for (int i = 0; i < periods; ++i)
         SetPeriodStatus(i, 0, 0);
     if (!ModelDataStore::workingDatabasePath().isEmpty()) {
@@ -447,7 +444,7 @@ bool ZModflowPackage::ImportModflowFile(QTextStream& log, const QString& fileNam
 {
     if (!keepData)
         clearData();
-    const int form = version < 0 && model ? runSettings().ModflowVersion : version;
+    const int form = version < 0 ? runSettings().ModflowVersion : version;
     keepDataOnImport = keepData;
     // A package imported on its own, outside a model's import, checks its own parameters' names.
     const bool ownParameterNames = beginOwnParameterNames();
@@ -483,7 +480,7 @@ void ZModflowPackage::ChangePeriod(int layer, int species, int oldPeriod, int ne
 // The edited layer is stored before another is shown: a changed one changes the project.
 void ZModflowPackage::storeEditedData(int period, int layer, int species)
 {
-    if (!model || packageSet().editingData != this)
+    if (packageSet().editingData != this)
         return;
     if (modified)
         markProjectChanged();

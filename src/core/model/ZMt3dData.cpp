@@ -236,7 +236,7 @@ ZMt3dData::ZMt3dData(ZModflowData* owner) : model(owner), id(createGuidKey())
 ZMt3dData::~ZMt3dData()
 {
     for (ZModflowPackage* package : packages) {
-        package->model = nullptr;
+        package->leaveModel();
         delete package;
     }
     packages.clear();

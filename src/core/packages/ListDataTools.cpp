@@ -211,7 +211,7 @@ bool ListDataTools::writePeriodCellsShapefile(ZModflowPackage& package, const QS
                                               const QList<ShapefileColumn>& columns,
                                               const std::function<QList<ShapefileCell>()>& cellsOfPeriod)
 {
-    const ModelGrid* modelGrid = package.model ? &package.grid() : nullptr;
+    const ModelGrid* modelGrid = &package.grid();
     ZModflowDiscretization* grid = modelGrid ? modelGrid->discretization : nullptr;
     if (!grid)
         return false;

@@ -55,8 +55,6 @@ void ZModflowIBOUND::RefreshBoundaryDisplay()
 
 void ZModflowIBOUND::RestoreIBOUND()
 {
-    if (!model)
-        return;
     if (dataType == XEnum::MDT_IBOUND)
         grid().currentLayerIBOUND = currentValues;
     if (grid().discretization)

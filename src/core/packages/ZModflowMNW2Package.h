@@ -80,7 +80,7 @@ public:
     // Also forgets the wells held in memory.
     void clearData() override;
     // The stored wells, for the model's current stress period.
-    bool loadCurrentPeriod() { return LoadData(model ? grid().currentStressPeriod : 0, -1, -1, true, false); }
+    bool loadCurrentPeriod() { return LoadData(grid().currentStressPeriod, -1, -1, true, false); }
     // The stored wells unless some are loaded (a model's build unloads each package once its
     // file is written).
     void loadStoredWellsIfUnloaded();
@@ -95,7 +95,7 @@ public:
     // Copies of the active wells with nodes that occupy the cell (the period is not used).
     QList<MNW2Well> GetWellsAtCell(int period, int layer, int row, int column) const;
     // The grid the wells' screens are placed in; null for a package made without a model.
-    const ModelGrid* wellGrid() const { return model ? &grid() : nullptr; }
+    const ModelGrid* wellGrid() const { return &grid(); }
     // Wells that take part in the run: active, with at least one node.
     static bool isListed(const MNW2Well& well) { return well.Active != 0 && !well.Nodes.isEmpty(); }
     // ---- Cells (ZModflowMNW2PackageEditing.cpp) ----

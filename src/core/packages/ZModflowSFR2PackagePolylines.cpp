@@ -61,7 +61,7 @@ int streamReachLayer(const ModelGrid& modelGrid, int method, int column, int row
 
 void ZModflowSFR2Package::ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress&)
 {
-    if (!model || !grid().discretization)
+    if (!grid().discretization)
         return;
     WaitScope wait;
     const ZModflowShapeCells shapeCells(*grid().discretization);
@@ -72,7 +72,7 @@ void ZModflowSFR2Package::ApplyAllPolylineData(bool replace, const ZModflowShape
 // SFR2 reaches do not vary in time: they are always replaced, whatever replace and the period.
 void ZModflowSFR2Package::ApplyPolylineIntersections(bool, const QList<cell>& records, int)
 {
-    if (!model || !grid().discretization)
+    if (!grid().discretization)
         return;
     const ZModflowDiscretization& modelGrid = *grid().discretization;
 
@@ -124,7 +124,7 @@ void ZModflowSFR2Package::ApplyPolylineIntersections(bool, const QList<cell>& re
     setModifiedFlags();
     refreshView();
     if (modelNotices()) {
-        const ModelGrid* modelGrid = model ? &grid() : nullptr;
+        const ModelGrid* modelGrid = &grid();
         emit modelNotices()->cellDataChanged(modelGrid->GetCellIndex3D(modelGrid->currentColumn, modelGrid->currentRow, modelGrid->currentLayer));
     }
 }

@@ -40,7 +40,7 @@ ZModflowWetting::~ZModflowWetting() = default;
 
 double ZModflowWetting::GetCurrentCellValue()
 {
-    const int i = model ? grid().GetCurrentCellIndex2D() : -1;
+    const int i = grid().GetCurrentCellIndex2D();
     currentCellValue = i >= 0 && i < currentValues.size() ? currentValues.at(i) : 0.0;
     return currentCellValue;
 }
@@ -48,7 +48,7 @@ double ZModflowWetting::GetCurrentCellValue()
 std::optional<ZModflowWetting::EditRequest> ZModflowWetting::requestWith(EditRequest::Role role,
                                                                          double startThreshold) const
 {
-    const ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    const ZModflowDiscretization* dis = grid().discretization;
     if (!dis)
         return std::nullopt;
     EditRequest request;
@@ -59,7 +59,7 @@ std::optional<ZModflowWetting::EditRequest> ZModflowWetting::requestWith(EditReq
 
 bool ZModflowWetting::storeSettings(const EditRequest& request)
 {
-    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    ZModflowDiscretization* dis = grid().discretization;
     if (!dis || request.values.size() < 4)
         return false;
     setModifiedFlags();
@@ -71,8 +71,6 @@ bool ZModflowWetting::storeSettings(const EditRequest& request)
 
 std::optional<ZModflowWetting::EditRequest> ZModflowWetting::cellEditRequest(CellEditPlace place, int, int, int)
 {
-    if (!model)
-        return std::nullopt;
     const int i = grid().GetCurrentCellIndex2D();
     const bool inLayer = i >= 0 && i < currentValues.size();
     if (place == CellEditPlace::CurrentCell)
@@ -88,7 +86,7 @@ std::optional<ZModflowWetting::EditRequest> ZModflowWetting::cellEditRequest(Cel
 void ZModflowWetting::applyCellEdit(const EditRequest& request)
 {
     if (request.role == EditRequest::CurrentCell) {
-        const int i = model ? grid().GetCurrentCellIndex2D() : -1;
+        const int i = grid().GetCurrentCellIndex2D();
         if (i < 0 || i >= currentValues.size() || !storeSettings(request))
             return;
         currentCellValue = currentValues[i] = request.values.at(3);
@@ -97,7 +95,7 @@ void ZModflowWetting::applyCellEdit(const EditRequest& request)
     }
     if (request.role != EditRequest::Reset || !storeSettings(request))
         return;
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     const double threshold = request.values.at(3);
     const int count = modelGrid->GetNumberOfColumns() * modelGrid->GetNumberOfRows();
     currentCellValue = threshold;

@@ -259,7 +259,7 @@ ss sourceOf(const SourceRecord& record, int ncol, int nrow)
 
 bool Mt3dSSMPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString& extra)
 {
-    if (!model || !transport || !grid().discretization)
+    if (!transport || !grid().discretization)
         return false;
     takeOptionsFromFlowNameFile(extra);
     return importInputFile(log, fileName, true,
@@ -271,10 +271,10 @@ bool Mt3dSSMPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileNam
 void Mt3dSSMPackage::takeOptionsFromFlowNameFile(const QString& flowNameFile)
 {
     if (!flowNameFile.isEmpty())
-        model->ReadNameFile(flowNameFile, nullptr);
+        modelServices().wholeModel()->ReadNameFile(flowNameFile, nullptr);
     const auto present = [&](const char* type, FlowKind kind) {
         const ZModflowPackage* package = packageSet().typedPackage(kind);
-        return model->GetInputFileByType(QLatin1String(type)) ||
+        return fileModel()->GetInputFileByType(QLatin1String(type)) ||
                (flowNameFile.isEmpty() && package && package->Active);
     };
     RCH = present("rch", FlowKind::RCH);
@@ -304,7 +304,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     if (!TransportImportSteps::speciesFitSlots(*transport, active, log))
         return false;
     const bool uzfRecords = UZRCH;
-    if (!uzfRecords && model->GetInputFileByType(QStringLiteral("uzf")) && linkCarriesUnsaturatedZoneFlows())
+    if (!uzfRecords && fileModel()->GetInputFileByType(QStringLiteral("uzf")) && linkCarriesUnsaturatedZoneFlows())
         logText(log, QStringLiteral("....The flow model's link file carries the unsaturated zone's flows (\"UZF FLOWS\"): "
                                     "the file holds no INCUZF and INCGWET records.\r\n"));
 
@@ -325,7 +325,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 
     std::map<int, std::unique_ptr<ZMT3DMultiSpeciesData>> arrays;
     const auto addArray = [&](int type) {
-        arrays[type] = std::make_unique<ZMT3DMultiSpeciesData>(model, nullptr, type, modelDataTypeName(type), QString(),
+        arrays[type] = std::make_unique<ZMT3DMultiSpeciesData>(modelServices().wholeModel(), nullptr, type, modelDataTypeName(type), QString(),
                                                                -1e30, 1e30, QString(), true);
     };
     if (RCH)
@@ -360,8 +360,8 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
                                       .arg(record + 1).arg(arrayName).arg(slot.index + 1).arg(period + 1)
                                       .arg(QStringLiteral("%1"));
             const QList<double> values =
-                TransportImportSteps::readLoggedArray(*model, unit, in, ncol, nrow, arrayName, log, QString(), after);
-            model->writeStoredReals(modelDataTypeName(type), -1, period, slot.index, values);
+                TransportImportSteps::readLoggedArray(*fileModel(), unit, in, ncol, nrow, arrayName, log, QString(), after);
+            fileModel()->writeStoredReals(modelDataTypeName(type), -1, period, slot.index, values);
         }
     };
 
@@ -376,7 +376,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     QSet<int> constantAtZero;  // cells of the first period's constant concentrations of 0
     const auto storeSources = [&](int i, const QList<SourceRecord>& records, const QString& listLocation) {
         const int P = i + 1;
-        std::map<int, SourceCells> cells = sourceCellsOf(*model, flowPeriodOf(i));
+        std::map<int, SourceCells> cells = sourceCellsOf(*modelServices().wholeModel(), flowPeriodOf(i));
         const bool pastTheFlowModel = i != flowPeriodOf(i);
         std::map<int, QList<ConcentrationCells::Held>> flowPeriodHeld;
         if (pastTheFlowModel)
@@ -433,7 +433,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
         }
         requireRoomForTheFlowModelsCells(mxssLocation, mxss, int(records.size()), constantHeadsNamed, constantHeads, P);
         if (!newlyConstantAtZero.isEmpty()) {
-            makeConstantAtZero(*model, newlyConstantAtZero, active, ncol, nrow);
+            makeConstantAtZero(*modelServices().wholeModel(), newlyConstantAtZero, active, ncol, nrow);
             logText(log, ModflowInputReader::warningLine(
                              QStringLiteral("%1: %2 of a constant concentration of 0 (ITYPE -1) %3 kept as the basic "
                                             "transport file's constant-concentration %4 (ICBUND -1) starting at 0, which "
@@ -473,7 +473,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
                             values[source.cellindex2D] = source.conc.value(s, 0.0);
                     logText(log, QStringLiteral("....Save data for Data Type %1, Species %2, Period %3, Layer %4...[OK]\r\n")
                                      .arg(itype).arg(active.at(s).index + 1).arg(P).arg(layer + 1));
-                    model->writeStoredReals(key, layer, i, active.at(s).index, values);
+                    fileModel()->writeStoredReals(key, layer, i, active.at(s).index, values);
                 }
         }
     };

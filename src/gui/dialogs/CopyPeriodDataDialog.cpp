@@ -49,7 +49,7 @@ void CopyPeriodDataDialog::accept()
         UserInteraction::warning(QStringLiteral("The values for From Period and To Period should not be the same."));
         return;
     }
-    if (ModelDataStore::modelDataExists(current->model, current->m_qsObjectType, -1, to - 1, -1,
+    if (ModelDataStore::modelDataExistsById(current->modelId(), current->m_qsObjectType, -1, to - 1, -1,
                                          ModelDataStore::NameMatch::Prefix)
         && UserInteraction::current().question(QStringLiteral("Overwrite the existing data of the period %1?").arg(to),
                                                UserInteraction::Yes | UserInteraction::No, UserInteraction::No)

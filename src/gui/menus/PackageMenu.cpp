@@ -148,9 +148,9 @@ void PackageMenu::AppendPackageClicked() { importPackage(true); }
 void PackageMenu::importPackage(bool append)
 {
     ZModflowPackage* package = editedPackage(m_selection);
-    if (!package || !package->isBoundaryPackage() || !package->model || !package->model->ModelFolderMayBeWritten())
+    if (!package || !package->isBoundaryPackage() || !package->modelServices().wholeModel() || !package->modelServices().wholeModel()->ModelFolderMayBeWritten())
         return;
-    ZModflowData* model = package->model;
+    ZModflowData* model = package->modelServices().wholeModel();
     const QString folder = model->GetModelFolder(false);
     makePath(folder);
     const QString logPath = folder + QStringLiteral("/modflow_import_log.txt");
@@ -203,8 +203,8 @@ bool PackageMenu::runImport(ZModflowPackage& package, QTextStream* log, const QS
     QTextStream& stream = log ? *log : silent;
     // A failed read must not cost the package the data it had.
     package.BackupBeforeImport();
-    const ProgressTickScope ticked(package.model, tick);
-    bool imported = nameFile.isEmpty() || package.model->ReadNameFile(nameFile, log);
+    const ProgressTickScope ticked(package.modelServices().wholeModel(), tick);
+    bool imported = nameFile.isEmpty() || package.modelServices().wholeModel()->ReadNameFile(nameFile, log);
     imported = imported && ModflowInputReader::readSayingLinesLeft(&stream, fileName, [&] {
                    return package.ImportModflowFile(stream, fileName, version, append);
                });
@@ -224,7 +224,7 @@ void PackageMenu::AppendFromFileClicked()
     if (ZModflowPackage* package = editedPackage(m_selection)) {
         const QString fileName = FileChoices::openWellFile();
         PeriodicEvents events;
-        const ProgressTickScope ticked(package->model, &events);
+        const ProgressTickScope ticked(package->modelServices().wholeModel(), &events);
         const bool imported = !fileName.isEmpty() && package->ImportWellFile(fileName);
         showInformation(imported ? QStringLiteral("The selected file has been imported successfully")
                                  : QStringLiteral("Failed to import the selected file."),

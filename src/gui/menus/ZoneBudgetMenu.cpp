@@ -166,7 +166,7 @@ void ZoneBudgetMenu::registerCellRows()
 void ZoneBudgetMenu::appendZoneCellRows(const ZModflowPackage& zones, int anyLayer, int cellIndex, QTableWidget* table,
                                         int* row)
 {
-    const ModelGrid* grid = gridOf(zones.model);
+    const ModelGrid* grid = zones.grid().discretization ? &zones.grid() : nullptr;
     auto* rows = qobject_cast<XPropertyTableWidget*>(table);
     if (!grid || !rows || !row || cellIndex < 0)
         return;
@@ -201,7 +201,7 @@ void ZoneBudgetMenu::appendZoneCellRows(const ZModflowPackage& zones, int anyLay
     rows->setSpan(*row, 0, 1, 2);
     QPixmap member = QIcon(QStringLiteral(":/images/indicatornothing.png")).pixmap(16, 16);
     rows->SetLabelItem(*row + 1, 0, QStringLiteral("Zone Number"), true, &member);
-    const int precision = sessionOf(zones.model)->displayPrecision();
+    const int precision = zones.sessionLink()->displayPrecision();
     rows->SetLabelItem(*row + 1, 1, QString::number(values->at(index), 'G', precision));
     *row += 2;
 }

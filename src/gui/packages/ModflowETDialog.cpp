@@ -23,7 +23,7 @@ ModflowETDialog::ModflowETDialog(ModelPackageSet* packages, PackageKind packageK
                                  QWidget* parent, const QString& settingsFile)
     : XDialog(parent, settingsFile),
       m_package(packages ? packages->packageAs<ZModflowETPackage>(packageKind) : nullptr),
-      m_model(m_package ? m_package->model : nullptr),
+      m_model(m_package ? m_package->modelServices().wholeModel() : nullptr),
       m_values(values)
 {
     m_bSilentClose = true;

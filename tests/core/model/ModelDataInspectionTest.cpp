@@ -61,7 +61,7 @@ public:
         if (checked.isEmpty() || checked.last() != name)
             checked << name;
         if (name == stopDuring)
-            package->model->runSettings.stopRequested = true;
+            package->runSettings().stopRequested = true;
     }
     void dataCheckEnded() override { ++ends; }
 

@@ -78,9 +78,10 @@ public:
     using RowPackage::RowPackage;
     bool ImportModflow2000File(QTextStream&, const QString&) override
     {
-        namesKeptWhileReading = model && model->importedParameterPlaces.has_value();
+        ZModflowData* owner = modelServices().wholeModel();
+        namesKeptWhileReading = owner && owner->importedParameterPlaces.has_value();
         if (namesKeptWhileReading)
-            model->importedParameterPlaces->insert("P1", "x.rch");
+            owner->importedParameterPlaces->insert("P1", "x.rch");
         return true;
     }
     bool namesKeptWhileReading = false;
@@ -419,7 +420,18 @@ TEST_F(PackageStorage, APackageWithoutAModelLeavesTheModelsWorkUndone)
     QString text;
     QTextStream log(&text);
     NamingPackage rch(nullptr, "MDT_RCH");
-    EXPECT_EQ(rch.sessionLink(), nullptr);
+    // Parts of its own, empty: a link to no session, a grid without cells or periods, no stored
+    // rows, tree item or transport model.
+    ASSERT_NE(rch.sessionLink(), nullptr);
+    EXPECT_EQ(rch.sessionLink()->session(), nullptr);
+    EXPECT_EQ(rch.grid().discretization, nullptr);
+    EXPECT_TRUE(rch.PeriodDataStatus.isEmpty());
+    QList<double> values;
+    EXPECT_FALSE(rch.fileModel()->readStoredReals("MDT_RCH", 0, 0, -1, values));
+    EXPECT_EQ(rch.modelTreeItem(), nullptr);
+    EXPECT_EQ(rch.transport(), nullptr);
+    EXPECT_NE(&rch.packageSet(), &model.packageSet);
+    EXPECT_DOUBLE_EQ(rch.defaultPorosity(), 0.2) << "a new model's, where it once read through a null model";
     EXPECT_TRUE(rch.modelFolder().isEmpty());
     rch.markModelDataChanged(XEnum::MDT_RCH);
     rch.remakeLayerFile("MDT_RCH", 0, 1.0);
@@ -428,6 +440,27 @@ TEST_F(PackageStorage, APackageWithoutAModelLeavesTheModelsWorkUndone)
     EXPECT_TRUE(rch.ImportModflowFile(log, "x.rch", 1, true));
     EXPECT_FALSE(rch.namesKeptWhileReading);
     EXPECT_EQ(rch.UpdateBuildStatus(), ZModflowPackage::FileMissing);
+}
+
+// A package of a model is handed that model's parts, and its services answer for the model.
+TEST_F(PackageStorage, APackageOfAModelIsHandedItsParts)
+{
+    NamingPackage rch(&model, "MDT_RCH");
+    EXPECT_EQ(&rch.grid(), &model.grid);
+    EXPECT_EQ(&rch.packageSet(), &model.packageSet);
+    EXPECT_EQ(&rch.runSettings(), &model.runSettings);
+    EXPECT_EQ(rch.sessionLink(), &model.sessionLink);
+    EXPECT_EQ(rch.resultHooks(), &model.results);
+    EXPECT_EQ(rch.fileModel(), static_cast<ModflowFileModel*>(&model));
+    EXPECT_EQ(rch.modelObject(), static_cast<ZFDModel*>(&model));
+    EXPECT_EQ(rch.modelId(), "m1");
+    EXPECT_EQ(rch.modelFolder(), model.GetModelFolder(false));
+    model.defaultPorosity = 0.3;
+    EXPECT_DOUBLE_EQ(rch.defaultPorosity(), 0.3);
+    EXPECT_TRUE(rch.modelServices().beginOwnParameterNames());
+    EXPECT_FALSE(rch.modelServices().beginOwnParameterNames()) << "kept already";
+    rch.modelServices().endOwnParameterNames();
+    EXPECT_FALSE(model.importedParameterPlaces.has_value());
 }
 
 // Without the input import nothing reads the file, in either form: the import fails, stores no

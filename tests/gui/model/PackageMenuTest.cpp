@@ -51,7 +51,7 @@ public:
         readFirstLine(file);
         store({9});  // what a half-read file leaves behind
         if (!succeed && !refusal.isEmpty())
-            model->noteImportFailure(refusal);
+            fileModel()->noteImportFailure(refusal);
         return succeed;
     }
     // What a reader of one item takes of a file that is there.
@@ -67,12 +67,12 @@ public:
     }
     void store(const QList<double>& values)
     {
-        ModelDataStore::writeDoubleList(model->m_id, "ModelData", key + "_Values", -1, 0, -1, values);
+        ModelDataStore::writeDoubleList(modelId(), "ModelData", key + "_Values", -1, 0, -1, values);
     }
     QList<double> stored() const
     {
         QList<double> values;
-        ModelDataStore::readDoubleList(model->m_id, "ModelData", key + "_Values", -1, 0, -1, values);
+        ModelDataStore::readDoubleList(modelId(), "ModelData", key + "_Values", -1, 0, -1, values);
         return values;
     }
 
