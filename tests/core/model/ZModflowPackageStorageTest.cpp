@@ -421,14 +421,14 @@ TEST_F(PackageStorage, APackageWithoutAModelLeavesTheModelsWorkUndone)
     QTextStream log(&text);
     NamingPackage rch(nullptr, "MDT_RCH");
     // Parts of its own, empty: a link to no session, a grid without cells or periods, no stored
-    // rows, tree item or transport model.
+    // rows, notices or transport model.
     ASSERT_NE(rch.sessionLink(), nullptr);
     EXPECT_EQ(rch.sessionLink()->session(), nullptr);
     EXPECT_EQ(rch.grid().discretization, nullptr);
     EXPECT_TRUE(rch.PeriodDataStatus.isEmpty());
     QList<double> values;
     EXPECT_FALSE(rch.fileModel()->readStoredReals("MDT_RCH", 0, 0, -1, values));
-    EXPECT_EQ(rch.modelTreeItem(), nullptr);
+    EXPECT_EQ(rch.modelNotices(), nullptr);
     EXPECT_EQ(rch.transport(), nullptr);
     EXPECT_NE(&rch.packageSet(), &model.packageSet);
     EXPECT_DOUBLE_EQ(rch.defaultPorosity(), 0.2) << "a new model's, where it once read through a null model";
