@@ -10,6 +10,8 @@
 #include "values/Utf8XmlDocument.h"
 #include "model/ArrayDataExchange.h"
 #include "model/PackageInputImport.h"
+#include "model/PackageLayerCopy.h"
+#include "model/PackageLayerData.h"
 #include "model/PackageLayerSums.h"
 #include "model/PackagePest.h"
 #include "model/PackageRefinement.h"
@@ -190,6 +192,16 @@ PackageLayerSums* ZModflowPackage::layerSums()
 PackageInputImport* ZModflowPackage::inputImport()
 {
     return dynamic_cast<PackageInputImport*>(this);
+}
+
+PackageLayerData* ZModflowPackage::layerData()
+{
+    return dynamic_cast<PackageLayerData*>(this);
+}
+
+PackageLayerCopy* ZModflowPackage::layerCopy()
+{
+    return dynamic_cast<PackageLayerCopy*>(this);
 }
 
 namespace {

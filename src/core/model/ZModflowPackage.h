@@ -52,6 +52,8 @@ class ZMt3dData;
 struct Preferences;
 class PackageDataExchange;
 class PackageInputImport;
+class PackageLayerCopy;
+class PackageLayerData;
 class PackagePest;
 class PackageRefinement;
 class PackageLayerSums;
@@ -176,14 +178,10 @@ public:
     int sectionRow = -1;                      // the loaded sections; -1 none
     int sectionColumn = -1;
 
-    virtual void ClearCurrentData() = 0;
-    virtual bool SaveData(int period, int layer, int species) = 0;
-    // Loads the data of one layer, period and species into currentValues (force: even when that
-    // key is loaded already), with the polygons and polylines of that layer and period when
-    // withShapes is set.
-    virtual bool LoadData(int period, int layer, int species, bool force, bool withShapes) = 0;
-    virtual bool LoadPeriodData(int period) = 0;
-    virtual bool CopyLayerData(int period, int species, int fromLayer, int toLayer) = 0;
+    // The data the package loads a layer at a time, when it has any beside its settings.
+    PackageLayerData* layerData();
+    // The Layer Copy tool's copy of the package's layers, when its data lie on layers.
+    PackageLayerCopy* layerCopy();
     virtual bool RemovePeriodData(int period);
 
     // ---- Stored rows, period status, backup and the edit cycle (ZModflowPackageStorage.cpp) ----

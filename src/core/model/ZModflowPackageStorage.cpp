@@ -12,6 +12,7 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelDataStore.h"
 #include "model/PackageInputImport.h"
+#include "model/PackageLayerData.h"
 #include "app/AppGlobals.h"
 #include "app/XEnum.h"
 #include "storage/ZDatabase.h"
@@ -136,7 +137,8 @@ void ZModflowPackage::UpdateBinaryFile(int layer)
 {
     if (!model)
         return;
-    SaveData(grid().currentStressPeriod, layer, grid().currentSpeciesIndex);
+    if (PackageLayerData* data = layerData())
+        data->SaveData(grid().currentStressPeriod, layer, grid().currentSpeciesIndex);
     ZModflowUtility::writeLayerBinaryFile(*fileModel(), layer, key, currentValues);
     if (ZModelTreeLink* modelItem = modelTreeItem())
         modelItem->ShowData(-1);
@@ -471,13 +473,15 @@ bool ZModflowPackage::ImportModflowFile(QTextStream& log, const QString& fileNam
 void ZModflowPackage::ChangeLayer(int period, int species, int oldLayer, int newLayer)
 {
     storeEditedData(period, oldLayer, species);
-    LoadData(period, newLayer, species, true, true);
+    if (PackageLayerData* data = layerData())
+        data->LoadData(period, newLayer, species, true, true);
 }
 
 void ZModflowPackage::ChangePeriod(int layer, int species, int oldPeriod, int newPeriod)
 {
     storeEditedData(oldPeriod, layer, species);
-    LoadData(newPeriod, layer, species, true, true);
+    if (PackageLayerData* data = layerData())
+        data->LoadData(newPeriod, layer, species, true, true);
 }
 
 // The edited layer is stored before another is shown: a changed one changes the project.
@@ -487,7 +491,8 @@ void ZModflowPackage::storeEditedData(int period, int layer, int species)
         return;
     if (modified)
         markProjectChanged();
-    SaveData(period, layer, species);
+    if (PackageLayerData* data = layerData())
+        data->SaveData(period, layer, species);
 }
 
 void ZModflowPackage::UpdatePolylineBounds()

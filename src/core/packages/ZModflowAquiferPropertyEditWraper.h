@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PackageLayerCopy.h"
+#include "model/PackageLayerData.h"
 #include "model/PackageLayerSums.h"
 #include "model/PackagePest.h"
 #include "model/PackageSections.h"
@@ -24,7 +26,9 @@ class ZModflowAquiferPropertyEditWraper : public ZModflowPackage,
                                           public PackageSections,
                                           public PackageDataExchange,
                                           public PackageShapes,
-                                          public PackageLayerSums
+                                          public PackageLayerSums,
+                                          public PackageLayerData,
+                                          public PackageLayerCopy
 {
     Q_OBJECT
 
@@ -51,7 +55,6 @@ public:
     // The wrapper's shapes and every member's layer of (layer, period -1, species -1).
     bool SaveData(int period, int layer, int species) override;
     bool LoadData(int period, int layer, int species, bool force, bool withShapes) override;
-    bool LoadPeriodData(int) override { return false; }
     void InitializeData() override;
     double GetCurrentCellValue() override;
     bool SetCurrentCellValue() override;

@@ -169,7 +169,6 @@ public:
     // Stores default arrays for the current period when its first array has no row there; the
     // defaults mark nothing changed.
     void InitializeData() override;
-    bool CopyLayerData(int, int, int, int) override { return false; }
     // The settings row: "DataVersion" and the package's own attributes (readSettings); false
     // when there is none.
     bool ReadSettings();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageLayerCopy.h"
 #include "model/PackageSinkSources.h"
 #include "model/PackageRefinement.h"
 #include "model/PackageSections.h"
@@ -38,7 +39,8 @@ class ZModflowFHBPackage : public ZModflowFlowPackage,
                            public PackageInputImport,
                            public PackageSinkSources,
                            public PackageRefinement,
-                           public PackageSections
+                           public PackageSections,
+                           public PackageLayerCopy
 {
     Q_OBJECT
 

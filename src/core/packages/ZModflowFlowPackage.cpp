@@ -53,11 +53,6 @@ ZModflowFlowPackage::ZModflowFlowPackage(ZModflowData* model, ZItemLink* item)
 
 ZModflowFlowPackage::~ZModflowFlowPackage() = default;
 
-bool ZModflowFlowPackage::LoadPeriodData(int)
-{
-    return false;
-}
-
 void ZModflowFlowPackage::InitializeData()
 {
     polylines.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageLayerCopy.h"
 #include "model/PackagePest.h"
 #include "model/PackageRefinement.h"
 #include "model/PackageLineSections.h"
@@ -32,7 +33,8 @@ class ZModflowIBSPackage : public ZModflowFlowPackage,
                            public PackagePest,
                            public PackageRefinement,
                            public PackageLineSections,
-                           public ArrayDataExchange
+                           public ArrayDataExchange,
+                           public PackageLayerCopy
 {
     Q_OBJECT
 

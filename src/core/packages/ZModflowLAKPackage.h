@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageLayerCopy.h"
 #include "model/PackageSinkSources.h"
 #include "model/PackagePest.h"
 #include "model/PackageRefinement.h"
@@ -40,7 +41,8 @@ class ZModflowLAKPackage : public ZModflowFlowPackage,
                            public PackageLineSections,
                            public ArrayDataExchange,
                            public ZModflowGageSites,
-                           public ZModflowPackageOutputs
+                           public ZModflowPackageOutputs,
+                           public PackageLayerCopy
 {
     Q_OBJECT
 

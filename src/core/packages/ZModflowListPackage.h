@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageLayerCopy.h"
 #include "model/RecordDataExchange.h"
 #include "app/XEnum.h"
 #include "formats/ModflowInputReader.h"
@@ -97,6 +98,7 @@ template <class Record>
 class ZModflowListPackage : public ZModflowListPackageBase,
                             public PackageInputImport,
                             public RecordDataExchange,
+                            public PackageLayerCopy,
                             public RecordValuesOf<Record>::type
 {
 public:

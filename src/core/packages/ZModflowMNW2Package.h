@@ -84,7 +84,6 @@ public:
     // The stored wells unless some are loaded (a model's build unloads each package once its
     // file is written).
     void loadStoredWellsIfUnloaded();
-    bool CopyLayerData(int, int, int, int) override { return false; }
 
     // ---- Wells ----
     // Makes `name` unique among the wells: "<base>_<n>" with the base cut so that the name keeps

@@ -85,7 +85,6 @@ public:
     bool LoadPeriodData(int period) override;
     void InitializeData() override;
     void ClearCurrentData() override;
-    bool CopyLayerData(int, int, int, int) override { return false; }
     // CellDataVersion from the header row (1.0 when it lacks it) and its number of cells; 0 and
     // found false without the row.
     int ReadCellsHeader(int period, bool& found) override;

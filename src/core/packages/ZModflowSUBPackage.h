@@ -83,7 +83,6 @@ public:
     bool LoadData(int period, int layer, int species, bool force, bool withShapes) override;
     bool SaveData(int period, int layer, int species) override;
     void ClearCurrentData() override;
-    bool CopyLayerData(int, int, int, int) override { return true; }
     void ChangeLayer(int, int, int, int) override {}
     // The stored arrays; they carry no labels: the interface names each by its kind's name and
     // its system, numbered from 1.

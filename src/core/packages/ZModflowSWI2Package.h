@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageLayerCopy.h"
 #include "model/PackageRefinement.h"
 #include "model/PackageLineSections.h"
 #include "model/ArrayDataExchange.h"
@@ -29,7 +30,8 @@ class ZModflowSWI2Package : public ZModflowFlowPackage,
                             public PackageInputImport,
                             public PackageRefinement,
                             public PackageLineSections,
-                            public ArrayDataExchange
+                            public ArrayDataExchange,
+                            public PackageLayerCopy
 {
     Q_OBJECT
 

@@ -10,6 +10,7 @@
 #include "widgets/XProgressBar.h"
 #include "widgets/XQuestionDialog.h"
 #include "dialogs/GenericTwoValuesDialog.h"
+#include "model/PackageLayerData.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
@@ -188,7 +189,8 @@ void PackageMenu::importPackage(bool append)
         outcome = section.outcome(imported, model->importFailure);
     }
     showInformation(outcome, m_window, QStringLiteral("Import Pacakage"));
-    package->LoadData(model->grid.currentStressPeriod, model->grid.currentLayer, model->grid.currentSpeciesIndex, true, true);
+    if (PackageLayerData* data = package->layerData())
+        data->LoadData(model->grid.currentStressPeriod, model->grid.currentLayer, model->grid.currentSpeciesIndex, true, true);
     package->modified = true;
     renderActiveModelMap(m_selection);
     if (XModflowItem* item = activeItem(m_selection))
