@@ -45,10 +45,7 @@ public:
     virtual void AddProperty(ZModflowAquiferProperty* member);
     const QList<ZModflowAquiferProperty*>& properties() const { return members; }
 
-    int WriteInputFile(QTextStream*, const QString&) override { return -1; }
     int WritePestTemplateFile(QTextStream*, const QString&) override { return -1; }
-    bool CheckModelData(QTextStream*) override { return true; }
-    QString GetNameFileEntry() override { return QString(); }
 
     void ResetSectionCache() override;
     void ClearCurrentData() override;

@@ -28,7 +28,6 @@ public:
     ~ZModflowSolverPackage() override;
 
     int WriteInputFile(QTextStream* log, const QString& folder) override;
-    bool CheckModelData(QTextStream*) override { return true; }
     QString GetNameFileEntry() override;
     bool SetBasicSettingsXML() override;
     bool GetBasicSettingsXML() override;
