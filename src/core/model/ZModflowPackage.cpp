@@ -12,12 +12,15 @@
 #include "model/PackageInputImport.h"
 #include "model/PackageLayerCopy.h"
 #include "model/PackageLayerData.h"
+#include "model/PackageLayersByElevation.h"
+#include "model/PackageWellFileImport.h"
 #include "model/PackageLayerSums.h"
 #include "model/PackagePest.h"
 #include "model/PackageRefinement.h"
 #include "model/PackageSections.h"
 #include "model/PackageShapes.h"
 #include "model/PackageSinkSources.h"
+#include "model/PackageTransportImport.h"
 #include "model/ConcentrationCells.h"
 #include "model/ModelSessionLink.h"
 #include "model/ZModflowData.h"
@@ -202,6 +205,21 @@ PackageLayerData* ZModflowPackage::layerData()
 PackageLayerCopy* ZModflowPackage::layerCopy()
 {
     return dynamic_cast<PackageLayerCopy*>(this);
+}
+
+PackageWellFileImport* ZModflowPackage::wellFileImport()
+{
+    return dynamic_cast<PackageWellFileImport*>(this);
+}
+
+PackageLayersByElevation* ZModflowPackage::layersByElevation()
+{
+    return dynamic_cast<PackageLayersByElevation*>(this);
+}
+
+PackageTransportImport* ZModflowPackage::transportImport()
+{
+    return dynamic_cast<PackageTransportImport*>(this);
 }
 
 namespace {

@@ -54,12 +54,15 @@ class PackageDataExchange;
 class PackageInputImport;
 class PackageLayerCopy;
 class PackageLayerData;
+class PackageLayersByElevation;
+class PackageWellFileImport;
 class PackagePest;
 class PackageRefinement;
 class PackageLayerSums;
 class PackageSections;
 class PackageShapes;
 class PackageSinkSources;
+class PackageTransportImport;
 
 // Base of the packages and arrays of a MODFLOW model: identity, the owning model, the build
 // status of the input file, the per-period status of the data and the basic-settings row in
@@ -118,12 +121,10 @@ public:
     // Stores the package's first data when it has none; nothing in the base.
     virtual void InitializeData() {}
     virtual void RefreshDisplayCells(int /*layer*/) {}
-    // Appends the wells of a well file (Tools > Package > "Append Wells..."); the well
-    // packages read one, the others none.
-    virtual bool ImportWellFile(const QString& /*fileName*/) { return false; }
-    // Moves the package's features to the layers that hold their elevations (every period, or
-    // only the current one); packages without elevations do nothing.
-    virtual void AutoLayer(bool /*allPeriods*/) {}
+    // The appending of a well file's wells, for a package of wells.
+    PackageWellFileImport* wellFileImport();
+    // The moving of the package's features to the layers of their elevations, when they have any.
+    PackageLayersByElevation* layersByElevation();
     // The package's editor on the model's current cell ("Cell-By-Cell Tool"); nothing for a
     // package without one.
     virtual void EditCurrentCell() {}
@@ -153,14 +154,8 @@ public:
     // The reading of the package's engine input file that ImportModflowFile is handed, when the
     // package reads one.
     PackageInputImport* inputImport();
-    // Reads a transport package's engine input file (an empty file name: the package's entry of
-    // the imported transport name file; extra: the flow model's name file where needed); false
-    // for a package that is no transport package.
-    virtual bool ImportFromMt3dFile(QTextStream* /*log*/, const QString& /*fileName*/,
-                                    const QString& /*extra*/ = QString())
-    {
-        return false;
-    }
+    // The reading of a transport package's engine input file; null for a flow package.
+    PackageTransportImport* transportImport();
     ZModflowPackage* asPackage() override { return this; }
     // The value of the model's current cell, and storing it back (false: nothing changed).
     virtual double GetCurrentCellValue() { return 0.0; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageWellFileImport.h"
 #include "model/PackageSinkSources.h"
 #include "model/PackageRefinement.h"
 #include "model/PackageSections.h"
@@ -31,7 +32,8 @@ class ZModflowMNW2Package : public ZModflowFlowPackage,
                             public PackageSinkSources,
                             public PackageRefinement,
                             public PackageSections,
-                            public ZModflowPackageOutputs
+                            public ZModflowPackageOutputs,
+                            public PackageWellFileImport
 {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageLayersByElevation.h"
 #include "model/PackageSinkSources.h"
 #include "model/PackagePest.h"
 #include "model/PackageRefinement.h"
@@ -34,7 +35,8 @@ class ZModflowRESPackage : public ZModflowFlowPackage,
                            public PackageSinkSources,
                            public PackagePest,
                            public PackageRefinement,
-                           public RecordDataExchange
+                           public RecordDataExchange,
+                           public PackageLayersByElevation
 {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageLayersByElevation.h"
 #include "model/PackageLayerCopy.h"
 #include "model/RecordDataExchange.h"
 #include "model/ZModflowPackageOutputs.h"
@@ -30,7 +31,8 @@ class RecordFieldTable;
 // concentrations (row key + "_cellsXML" of the period). A period without its own row takes the
 // data of the latest earlier period that has one.
 class ZModflowSFR2Package : public ZModflowStreamPackage, public PackageInputImport, public RecordDataExchange, public ZModflowPackageOutputs, public ZModflowGageSites,
-                            public PackageLayerCopy
+                            public PackageLayerCopy,
+                            public PackageLayersByElevation
 {
     Q_OBJECT
 

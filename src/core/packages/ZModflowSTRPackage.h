@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageLayersByElevation.h"
 #include "model/PackageLayerCopy.h"
 #include "model/RecordDataExchange.h"
 #include "model/CellEditPlace.h"
@@ -24,7 +25,8 @@ class QTextStream;
 // settings (row key + "_SettingsXML"); the package holds the reaches and segments of one period
 // in memory, the loaded period.
 class ZModflowSTRPackage : public ZModflowStreamPackage, public PackageInputImport, public RecordDataExchange,
-                           public PackageLayerCopy
+                           public PackageLayerCopy,
+                           public PackageLayersByElevation
 {
     Q_OBJECT
 

@@ -11,6 +11,8 @@
 #include "widgets/XQuestionDialog.h"
 #include "dialogs/GenericTwoValuesDialog.h"
 #include "model/PackageLayerData.h"
+#include "model/PackageLayersByElevation.h"
+#include "model/PackageWellFileImport.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
@@ -227,7 +229,8 @@ void PackageMenu::AppendFromFileClicked()
         const QString fileName = FileChoices::openWellFile();
         PeriodicEvents events;
         const ProgressTickScope ticked(package->model, &events);
-        const bool imported = !fileName.isEmpty() && package->ImportWellFile(fileName);
+        PackageWellFileImport* wells = package->wellFileImport();
+        const bool imported = !fileName.isEmpty() && wells && wells->ImportWellFile(fileName);
         showInformation(imported ? QStringLiteral("The selected file has been imported successfully")
                                  : QStringLiteral("Failed to import the selected file."),
                         m_window, QStringLiteral("Append Wells"));
@@ -259,7 +262,8 @@ void PackageMenu::AutoLayerClicked()
     question.checkBox->setChecked(true);
     if (question.exec() != QDialog::Accepted)
         return;
-    package->AutoLayer(question.checkBox->isChecked());
+    if (PackageLayersByElevation* layers = package->layersByElevation())
+        layers->AutoLayer(question.checkBox->isChecked());
     package->modified = true;
 }
 
