@@ -9,6 +9,7 @@
 #include "values/RecordXml.h"
 #include "values/Utf8XmlDocument.h"
 #include "model/ArrayDataExchange.h"
+#include "model/PackageCurrentCell.h"
 #include "model/PackageInputImport.h"
 #include "model/PackageLayerCopy.h"
 #include "model/PackageLayerData.h"
@@ -215,6 +216,11 @@ PackageWellFileImport* ZModflowPackage::wellFileImport()
 PackageLayersByElevation* ZModflowPackage::layersByElevation()
 {
     return dynamic_cast<PackageLayersByElevation*>(this);
+}
+
+PackageCurrentCell* ZModflowPackage::currentCell()
+{
+    return dynamic_cast<PackageCurrentCell*>(this);
 }
 
 PackageTransportImport* ZModflowPackage::transportImport()

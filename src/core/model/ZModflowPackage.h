@@ -51,6 +51,7 @@ class ZModflowData;
 class ZMt3dData;
 struct Preferences;
 class PackageDataExchange;
+class PackageCurrentCell;
 class PackageInputImport;
 class PackageLayerCopy;
 class PackageLayerData;
@@ -157,9 +158,9 @@ public:
     // The reading of a transport package's engine input file; null for a flow package.
     PackageTransportImport* transportImport();
     ZModflowPackage* asPackage() override { return this; }
-    // The value of the model's current cell, and storing it back (false: nothing changed).
-    virtual double GetCurrentCellValue() { return 0.0; }
-    virtual bool SetCurrentCellValue() { return false; }
+    // The Cell Copy tool's taking and storing of the current cell's value, when the package's
+    // loaded data have one.
+    PackageCurrentCell* currentCell();
     virtual void Reset() {}
 
     // ---- Row and column sections of every layer (PackageSections) ----

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
 #include "model/PackageLayerCopy.h"
 #include "model/PackageLayerData.h"
 #include "model/ArrayDataExchange.h"
@@ -34,7 +35,8 @@ class ZModflowAquiferProperty : public ZModflowPackage,
                                 public PackageShapes,
                                 public PackageLayerSums,
                                 public PackageLayerData,
-                                public PackageLayerCopy
+                                public PackageLayerCopy,
+                                public PackageCurrentCell
 {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
 #include "model/PackageLayerCopy.h"
 #include "model/PackageLayerData.h"
 #include "model/PackageLayerSums.h"
@@ -28,7 +29,8 @@ class ZModflowAquiferPropertyEditWraper : public ZModflowPackage,
                                           public PackageShapes,
                                           public PackageLayerSums,
                                           public PackageLayerData,
-                                          public PackageLayerCopy
+                                          public PackageLayerCopy,
+                                          public PackageCurrentCell
 {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
 #include "model/PackagePest.h"
 #include "model/PackageRefinement.h"
 #include "model/ArrayDataExchange.h"
@@ -38,7 +39,8 @@ class ZPolygon2D;
 class ZModflowArealPackage : public ZModflowFlowPackage,
                              public PackagePest,
                              public PackageRefinement,
-                             public ArrayDataExchange
+                             public ArrayDataExchange,
+                             public PackageCurrentCell
 {
     Q_OBJECT
 

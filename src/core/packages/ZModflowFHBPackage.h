@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
 #include "model/PackageLayerCopy.h"
 #include "model/PackageSinkSources.h"
 #include "model/PackageRefinement.h"
@@ -40,7 +41,8 @@ class ZModflowFHBPackage : public ZModflowFlowPackage,
                            public PackageSinkSources,
                            public PackageRefinement,
                            public PackageSections,
-                           public PackageLayerCopy
+                           public PackageLayerCopy,
+                           public PackageCurrentCell
 {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
 #include "model/PackageLayerCopy.h"
 #include "model/PackagePest.h"
 #include "model/PackageRefinement.h"
@@ -34,7 +35,8 @@ class ZModflowIBSPackage : public ZModflowFlowPackage,
                            public PackageRefinement,
                            public PackageLineSections,
                            public ArrayDataExchange,
-                           public PackageLayerCopy
+                           public PackageLayerCopy,
+                           public PackageCurrentCell
 {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
 #include "model/PackageLayerCopy.h"
 #include "model/PackageSinkSources.h"
 #include "model/PackagePest.h"
@@ -42,7 +43,8 @@ class ZModflowLAKPackage : public ZModflowFlowPackage,
                            public ArrayDataExchange,
                            public ZModflowGageSites,
                            public ZModflowPackageOutputs,
-                           public PackageLayerCopy
+                           public PackageLayerCopy,
+                           public PackageCurrentCell
 {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
 #include "model/PackageLayerCopy.h"
 #include "model/RecordDataExchange.h"
 #include "app/XEnum.h"
@@ -99,6 +100,7 @@ class ZModflowListPackage : public ZModflowListPackageBase,
                             public PackageInputImport,
                             public RecordDataExchange,
                             public PackageLayerCopy,
+                            public PackageCurrentCell,
                             public RecordValuesOf<Record>::type
 {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
 #include "model/PackageWellFileImport.h"
 #include "model/PackageSinkSources.h"
 #include "model/PackageRefinement.h"
@@ -33,7 +34,8 @@ class ZModflowMNW2Package : public ZModflowFlowPackage,
                             public PackageRefinement,
                             public PackageSections,
                             public ZModflowPackageOutputs,
-                            public PackageWellFileImport
+                            public PackageWellFileImport,
+                            public PackageCurrentCell
 {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
 #include "model/PackageLayersByElevation.h"
 #include "model/PackageSinkSources.h"
 #include "model/PackagePest.h"
@@ -36,7 +37,8 @@ class ZModflowRESPackage : public ZModflowFlowPackage,
                            public PackagePest,
                            public PackageRefinement,
                            public RecordDataExchange,
-                           public PackageLayersByElevation
+                           public PackageLayersByElevation,
+                           public PackageCurrentCell
 {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
 #include "model/PackageLayersByElevation.h"
 #include "model/PackageLayerCopy.h"
 #include "model/RecordDataExchange.h"
@@ -32,7 +33,8 @@ class RecordFieldTable;
 // data of the latest earlier period that has one.
 class ZModflowSFR2Package : public ZModflowStreamPackage, public PackageInputImport, public RecordDataExchange, public ZModflowPackageOutputs, public ZModflowGageSites,
                             public PackageLayerCopy,
-                            public PackageLayersByElevation
+                            public PackageLayersByElevation,
+                            public PackageCurrentCell
 {
     Q_OBJECT
 

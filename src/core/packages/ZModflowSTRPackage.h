@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
 #include "model/PackageLayersByElevation.h"
 #include "model/PackageLayerCopy.h"
 #include "model/RecordDataExchange.h"
@@ -26,7 +27,8 @@ class QTextStream;
 // in memory, the loaded period.
 class ZModflowSTRPackage : public ZModflowStreamPackage, public PackageInputImport, public RecordDataExchange,
                            public PackageLayerCopy,
-                           public PackageLayersByElevation
+                           public PackageLayersByElevation,
+                           public PackageCurrentCell
 {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
 #include "model/PackageRefinement.h"
 #include "model/ArrayDataExchange.h"
 #include "model/ZModflowPackageOutputs.h"
@@ -29,7 +30,8 @@ class ZModflowSUBPackage : public ZModflowFlowPackage,
                            public PackageInputImport,
                            public PackageRefinement,
                            public ArrayDataExchange,
-                           public ZModflowPackageOutputs
+                           public ZModflowPackageOutputs,
+                           public PackageCurrentCell
 {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
 #include "model/PackageLayerCopy.h"
 #include "model/PackageRefinement.h"
 #include "model/PackageLineSections.h"
@@ -31,7 +32,8 @@ class ZModflowSWI2Package : public ZModflowFlowPackage,
                             public PackageRefinement,
                             public PackageLineSections,
                             public ArrayDataExchange,
-                            public PackageLayerCopy
+                            public PackageLayerCopy,
+                            public PackageCurrentCell
 {
     Q_OBJECT
 
