@@ -3,6 +3,7 @@
 #include "interaction/UserInteraction.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
+#include "model/PackageLayerData.h"
 #include "model/ZModflowPackage.h"
 #include "tree/ZItemLink.h"
 
@@ -23,8 +24,9 @@ bool sumLayers(ZModflowPackage& package)
     const int species = grid.currentSpeciesIndex;
     const int current = grid.currentLayer;
     QList<double> sum = package.currentValues;
+    PackageLayerData* data = package.layerData();
     for (int layer = 0; layer < grid.GetNumberOfLayers(); ++layer) {
-        if (layer == current || !package.LoadData(period, layer, species, true, false))
+        if (layer == current || !data || !data->LoadData(period, layer, species, true, false))
             continue;
         for (int j = 0; j < std::min(sum.size(), package.currentValues.size()); ++j)
             sum[j] += package.currentValues.at(j);

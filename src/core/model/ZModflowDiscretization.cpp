@@ -377,16 +377,6 @@ bool ZModflowDiscretization::LoadData(int, int, int, bool, bool)
     return false;
 }
 
-bool ZModflowDiscretization::LoadPeriodData(int)
-{
-    return false;
-}
-
-bool ZModflowDiscretization::CopyLayerData(int, int, int, int)
-{
-    return false;
-}
-
 bool ZModflowDiscretization::RemovePeriodData(int)
 {
     UpdateTimeSteps();

@@ -2,6 +2,7 @@
 // elevations and the discretization are carried over to the subdivided grid.
 #include "model/ZModflowData.h"
 
+#include "model/PackageLayerData.h"
 #include "model/PackageRefinement.h"
 #include "app/XEnum.h"
 #include "storage/ZDatabase.h"
@@ -202,10 +203,12 @@ void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<i
         elevations->SetBasicSettingsXML();
     }
     for (ZModflowPackage* package : heldPackages(*this, kindsWith(&KindInfo::reloadedAfterRefinement)))
-        package->LoadData(grid.currentStressPeriod, grid.currentLayer, -1, true, true);
+        if (PackageLayerData* data = package->layerData())
+            data->LoadData(grid.currentStressPeriod, grid.currentLayer, -1, true, true);
     DeleteAllLayerBinaryFiles();
     if (ZModflowPackage* mnw2 = packageSet.typedPackage(PackageKind::MNW2))
-        mnw2->LoadData(grid.currentStressPeriod, -1, -1, true, true);
+        if (PackageLayerData* data = mnw2->layerData())
+            data->LoadData(grid.currentStressPeriod, -1, -1, true, true);
     MarkPackagesModified(XEnum::MDT_TIME);
     m_bChanged = true;
     sessionLink.markProjectChanged();

@@ -9,13 +9,19 @@
 #include "values/RecordXml.h"
 #include "values/Utf8XmlDocument.h"
 #include "model/ArrayDataExchange.h"
+#include "model/PackageCurrentCell.h"
 #include "model/PackageInputImport.h"
+#include "model/PackageLayerCopy.h"
+#include "model/PackageLayerData.h"
+#include "model/PackageLayersByElevation.h"
+#include "model/PackageWellFileImport.h"
 #include "model/PackageLayerSums.h"
 #include "model/PackagePest.h"
 #include "model/PackageRefinement.h"
 #include "model/PackageSections.h"
 #include "model/PackageShapes.h"
 #include "model/PackageSinkSources.h"
+#include "model/PackageTransportImport.h"
 #include "model/ConcentrationCells.h"
 #include "model/DetachedPackageParts.h"
 #include "model/ModelNotices.h"
@@ -207,6 +213,36 @@ PackageLayerSums* ZModflowPackage::layerSums()
 PackageInputImport* ZModflowPackage::inputImport()
 {
     return dynamic_cast<PackageInputImport*>(this);
+}
+
+PackageLayerData* ZModflowPackage::layerData()
+{
+    return dynamic_cast<PackageLayerData*>(this);
+}
+
+PackageLayerCopy* ZModflowPackage::layerCopy()
+{
+    return dynamic_cast<PackageLayerCopy*>(this);
+}
+
+PackageWellFileImport* ZModflowPackage::wellFileImport()
+{
+    return dynamic_cast<PackageWellFileImport*>(this);
+}
+
+PackageLayersByElevation* ZModflowPackage::layersByElevation()
+{
+    return dynamic_cast<PackageLayersByElevation*>(this);
+}
+
+PackageCurrentCell* ZModflowPackage::currentCell()
+{
+    return dynamic_cast<PackageCurrentCell*>(this);
+}
+
+PackageTransportImport* ZModflowPackage::transportImport()
+{
+    return dynamic_cast<PackageTransportImport*>(this);
 }
 
 namespace {

@@ -54,13 +54,19 @@ class ZModflowData;
 class ZMt3dData;
 struct Preferences;
 class PackageDataExchange;
+class PackageCurrentCell;
 class PackageInputImport;
+class PackageLayerCopy;
+class PackageLayerData;
+class PackageLayersByElevation;
+class PackageWellFileImport;
 class PackagePest;
 class PackageRefinement;
 class PackageLayerSums;
 class PackageSections;
 class PackageShapes;
 class PackageSinkSources;
+class PackageTransportImport;
 
 // Base of the packages and arrays of a MODFLOW model: identity, the owning model, the build
 // status of the input file, the per-period status of the data and the basic-settings row in
@@ -119,12 +125,10 @@ public:
     // Stores the package's first data when it has none; nothing in the base.
     virtual void InitializeData() {}
     virtual void RefreshDisplayCells(int /*layer*/) {}
-    // Appends the wells of a well file (Tools > Package > "Append Wells..."); the well
-    // packages read one, the others none.
-    virtual bool ImportWellFile(const QString& /*fileName*/) { return false; }
-    // Moves the package's features to the layers that hold their elevations (every period, or
-    // only the current one); packages without elevations do nothing.
-    virtual void AutoLayer(bool /*allPeriods*/) {}
+    // The appending of a well file's wells, for a package of wells.
+    PackageWellFileImport* wellFileImport();
+    // The moving of the package's features to the layers of their elevations, when they have any.
+    PackageLayersByElevation* layersByElevation();
     // The package's editor on the model's current cell ("Cell-By-Cell Tool"); nothing for a
     // package without one.
     virtual void EditCurrentCell() {}
@@ -154,18 +158,12 @@ public:
     // The reading of the package's engine input file that ImportModflowFile is handed, when the
     // package reads one.
     PackageInputImport* inputImport();
-    // Reads a transport package's engine input file (an empty file name: the package's entry of
-    // the imported transport name file; extra: the flow model's name file where needed); false
-    // for a package that is no transport package.
-    virtual bool ImportFromMt3dFile(QTextStream* /*log*/, const QString& /*fileName*/,
-                                    const QString& /*extra*/ = QString())
-    {
-        return false;
-    }
+    // The reading of a transport package's engine input file; null for a flow package.
+    PackageTransportImport* transportImport();
     ZModflowPackage* asPackage() override { return this; }
-    // The value of the model's current cell, and storing it back (false: nothing changed).
-    virtual double GetCurrentCellValue() { return 0.0; }
-    virtual bool SetCurrentCellValue() { return false; }
+    // The Cell Copy tool's taking and storing of the current cell's value, when the package's
+    // loaded data have one.
+    PackageCurrentCell* currentCell();
     virtual void Reset() {}
 
     // ---- Row and column sections of every layer (PackageSections) ----
@@ -179,14 +177,10 @@ public:
     int sectionRow = -1;                      // the loaded sections; -1 none
     int sectionColumn = -1;
 
-    virtual void ClearCurrentData() = 0;
-    virtual bool SaveData(int period, int layer, int species) = 0;
-    // Loads the data of one layer, period and species into currentValues (force: even when that
-    // key is loaded already), with the polygons and polylines of that layer and period when
-    // withShapes is set.
-    virtual bool LoadData(int period, int layer, int species, bool force, bool withShapes) = 0;
-    virtual bool LoadPeriodData(int period) = 0;
-    virtual bool CopyLayerData(int period, int species, int fromLayer, int toLayer) = 0;
+    // The data the package loads a layer at a time, when it has any beside its settings.
+    PackageLayerData* layerData();
+    // The Layer Copy tool's copy of the package's layers, when its data lie on layers.
+    PackageLayerCopy* layerCopy();
     virtual bool RemovePeriodData(int period);
 
     // ---- Stored rows, period status, backup and the edit cycle (ZModflowPackageStorage.cpp) ----

@@ -12,6 +12,7 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelDataStore.h"
 #include "model/PackageInputImport.h"
+#include "model/PackageLayerData.h"
 #include "app/AppGlobals.h"
 #include "app/XEnum.h"
 #include "storage/ZDatabase.h"
@@ -134,7 +135,8 @@ void ZModflowPackage::dropPeriodWorkingFiles(int type, int period)
 
 void ZModflowPackage::UpdateBinaryFile(int layer)
 {
-    SaveData(grid().currentStressPeriod, layer, grid().currentSpeciesIndex);
+    if (PackageLayerData* data = layerData())
+        data->SaveData(grid().currentStressPeriod, layer, grid().currentSpeciesIndex);
     ZModflowUtility::writeLayerBinaryFile(*fileModel(), layer, key, currentValues);
     if (ModelNotices* notices = modelNotices())
         emit notices->cellDataChanged(-1);
@@ -468,13 +470,15 @@ bool ZModflowPackage::ImportModflowFile(QTextStream& log, const QString& fileNam
 void ZModflowPackage::ChangeLayer(int period, int species, int oldLayer, int newLayer)
 {
     storeEditedData(period, oldLayer, species);
-    LoadData(period, newLayer, species, true, true);
+    if (PackageLayerData* data = layerData())
+        data->LoadData(period, newLayer, species, true, true);
 }
 
 void ZModflowPackage::ChangePeriod(int layer, int species, int oldPeriod, int newPeriod)
 {
     storeEditedData(oldPeriod, layer, species);
-    LoadData(newPeriod, layer, species, true, true);
+    if (PackageLayerData* data = layerData())
+        data->LoadData(newPeriod, layer, species, true, true);
 }
 
 // The edited layer is stored before another is shown: a changed one changes the project.
@@ -484,7 +488,8 @@ void ZModflowPackage::storeEditedData(int period, int layer, int species)
         return;
     if (modified)
         markProjectChanged();
-    SaveData(period, layer, species);
+    if (PackageLayerData* data = layerData())
+        data->SaveData(period, layer, species);
 }
 
 void ZModflowPackage::UpdatePolylineBounds()

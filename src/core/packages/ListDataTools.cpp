@@ -4,6 +4,7 @@
 #include "shapes/ShapefileExport.h"
 #include "values/ModflowCell.h"
 #include "interaction/UserInteraction.h"
+#include "model/PackageLayerData.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
@@ -216,8 +217,9 @@ bool ListDataTools::writePeriodCellsShapefile(ZModflowPackage& package, const QS
     if (!grid)
         return false;
     const bool loadedHere = package.packageSet().editingData != &package;
-    if (loadedHere)
-        package.LoadData(modelGrid->currentStressPeriod, modelGrid->currentLayer, -1, false, true);
+    PackageLayerData* data = package.layerData();
+    if (loadedHere && data)
+        data->LoadData(modelGrid->currentStressPeriod, modelGrid->currentLayer, -1, false, true);
     const QList<ShapefileCell> cells = cellsOfPeriod();
     if (loadedHere)
         package.UnloadData();

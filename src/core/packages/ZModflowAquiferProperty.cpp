@@ -363,7 +363,8 @@ void ZModflowAquiferProperty::reloadMnw2()
     ZModflowPackage* mnw2 = packageSet().typedPackage(PackageKind::MNW2);
     if (!mnw2)
         return;
-    mnw2->LoadData(currentPeriod(), -1, -1, true, true);
+    if (PackageLayerData* data = mnw2->layerData())
+        data->LoadData(currentPeriod(), -1, -1, true, true);
     if (mnw2->item)
         mnw2->item->updateObject(false);
 }

@@ -54,11 +54,6 @@ ZModflowFlowPackage::ZModflowFlowPackage(ZModflowData* model, ZItemLink* item)
 
 ZModflowFlowPackage::~ZModflowFlowPackage() = default;
 
-bool ZModflowFlowPackage::LoadPeriodData(int)
-{
-    return false;
-}
-
 void ZModflowFlowPackage::InitializeData()
 {
     polylines.clear();

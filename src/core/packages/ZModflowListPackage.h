@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/ModelNotices.h"
+#include "model/PackageCurrentCell.h"
+#include "model/PackageLayerCopy.h"
 #include "model/RecordDataExchange.h"
 #include "app/XEnum.h"
 #include "formats/ModflowInputReader.h"
@@ -98,6 +100,8 @@ template <class Record>
 class ZModflowListPackage : public ZModflowListPackageBase,
                             public PackageInputImport,
                             public RecordDataExchange,
+                            public PackageLayerCopy,
+                            public PackageCurrentCell,
                             public RecordValuesOf<Record>::type
 {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
+#include "model/PackageWellFileImport.h"
 #include "model/PackageSinkSources.h"
 #include "model/PackageRefinement.h"
 #include "model/PackageSections.h"
@@ -31,7 +33,9 @@ class ZModflowMNW2Package : public ZModflowFlowPackage,
                             public PackageSinkSources,
                             public PackageRefinement,
                             public PackageSections,
-                            public ZModflowPackageOutputs
+                            public ZModflowPackageOutputs,
+                            public PackageWellFileImport,
+                            public PackageCurrentCell
 {
     Q_OBJECT
 
@@ -84,7 +88,6 @@ public:
     // The stored wells unless some are loaded (a model's build unloads each package once its
     // file is written).
     void loadStoredWellsIfUnloaded();
-    bool CopyLayerData(int, int, int, int) override { return false; }
 
     // ---- Wells ----
     // Makes `name` unique among the wells: "<base>_<n>" with the base cut so that the name keeps

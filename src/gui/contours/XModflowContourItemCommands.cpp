@@ -16,6 +16,7 @@
 #include "contours/ZModflowContour.h"
 #include "contours/ZModflowHead.h"
 #include "dialogs/ExportDataDialog.h"
+#include "model/PackageLayerData.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -327,7 +328,8 @@ void XModflowContourItem::CopyAllLayersTo(int destinationType)
             ModelDataStore::writeDoubleList(m->m_id, kModelData, key, L, period, -1, layerValuesOf(L));
         ZModflowPackage* edited = m->packageSet.editedPackage();
         if (edited && edited->getType() == destinationType) {
-            edited->LoadData(period, m->grid.currentLayer, -1, true, true);
+            if (PackageLayerData* data = edited->layerData())
+                data->LoadData(period, m->grid.currentLayer, -1, true, true);
             emitCellDataChanged(edited->m_qsObjectType);
             m->m_bChanged = true;
             edited->m_bChanged = true;

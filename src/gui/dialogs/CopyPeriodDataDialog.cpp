@@ -2,6 +2,7 @@
 
 #include "interaction/UserInteraction.h"
 #include "dialogs/PeriodChoiceForm.h"
+#include "model/PackageLayerData.h"
 #include "model/ModelGrid.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
@@ -59,7 +60,8 @@ void CopyPeriodDataDialog::accept()
     const bool copied = current->CopyPeriodData(from - 1, to - 1);
     current->notifyCellDataChanged = true;
     if (to - 1 == m_grid.currentStressPeriod)
-        current->LoadData(to - 1, m_grid.currentLayer, m_grid.currentSpeciesIndex, true, true);
+        if (PackageLayerData* data = current->layerData())
+            data->LoadData(to - 1, m_grid.currentLayer, m_grid.currentSpeciesIndex, true, true);
     if (!copied) {
         // The copy runs in one transaction: the target period keeps what it held.
         UserInteraction::warning(QStringLiteral("The data of period %1 could not be copied to period %2; "

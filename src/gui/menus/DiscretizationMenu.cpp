@@ -7,6 +7,7 @@
 #include "menus/DataMenu.h"
 #include "menus/ModflowMenu.h"
 #include "menus/ToolMenu.h"
+#include "model/PackageLayerData.h"
 #include "model/LayerPropertyDialog.h"
 #include "model/ModelSelection.h"
 #include "model/StressPeriodDataDialog.h"
@@ -72,7 +73,8 @@ void switchCopyToolsOff(ToolMenu* tools, bool layerToo)
 void saveQuietly(ZModflowPackage* package, int period, int layer, int species)
 {
     package->notifyCellDataChanged = false;
-    package->SaveData(period, layer, species);
+    if (PackageLayerData* data = package->layerData())
+        data->SaveData(period, layer, species);
     package->notifyCellDataChanged = true;
 }
 

@@ -11,6 +11,8 @@
 #include "widgets/MessageFunctions.h"
 #include "maps/XCaptionFolder.h"
 #include "menus/ToolMenu.h"
+#include "model/PackageLayerCopy.h"
+#include "model/PackageLayerData.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
@@ -56,7 +58,8 @@ void switchCopyDataToolsOff(ToolMenu* tools, bool layerToo)
 void saveWithoutNotice(ZModflowPackage* package, int period, int layer, int species)
 {
     package->notifyCellDataChanged = false;
-    package->SaveData(period, layer, species);
+    if (PackageLayerData* data = package->layerData())
+        data->SaveData(period, layer, species);
     package->notifyCellDataChanged = true;
 }
 
@@ -247,7 +250,8 @@ void DiscretizationMenu::setCurrentPeriod(int period)
     ZModflowData* model = item->model();
     const ZModflowDiscretization* dis = model->grid.discretization;
     for (ZModflowPackage* package : qAsConst(model->packageSet.packages))
-        package->LoadData(period, model->grid.currentLayer, model->grid.currentSpeciesIndex, true, true);
+        if (PackageLayerData* data = package->layerData())
+            data->LoadData(period, model->grid.currentLayer, model->grid.currentSpeciesIndex, true, true);
     m_selection.setPeriod(period);
     ZModflowPackage* edited = packageInEdit(model);
     if (edited) {
@@ -258,7 +262,8 @@ void DiscretizationMenu::setCurrentPeriod(int period)
                 edited->CopyPeriodData(effective, period);
                 edited->notifyCellDataChanged = true;
             }
-            edited->LoadData(period, model->grid.currentLayer, model->grid.currentSpeciesIndex, true, true);
+            if (PackageLayerData* data = edited->layerData())
+                data->LoadData(period, model->grid.currentLayer, model->grid.currentSpeciesIndex, true, true);
         }
         redrawPackageShapes(edited, m_session);
     }
@@ -311,9 +316,13 @@ void DiscretizationMenu::LayerChanged_slot(int layer)
     if (ZModflowPackage* package = packageInEdit(model)) {
         ToolMenu* tools = ToolMenu::of(m_mapView);
         if (tools && tools->layerCopyAction->isChecked()) {
-            package->SaveData(period, old, species);
-            package->CopyLayerData(period, species, old, layer);
-            package->LoadData(period, layer, species, true, true);
+            PackageLayerData* data = package->layerData();
+            if (data)
+                data->SaveData(period, old, species);
+            if (PackageLayerCopy* copy = package->layerCopy())
+                copy->CopyLayerData(period, species, old, layer);
+            if (data)
+                data->LoadData(period, layer, species, true, true);
         } else {
             package->ChangeLayer(period, species, old, layer);
         }

@@ -10,6 +10,9 @@
 #include "widgets/XProgressBar.h"
 #include "widgets/XQuestionDialog.h"
 #include "dialogs/GenericTwoValuesDialog.h"
+#include "model/PackageLayerData.h"
+#include "model/PackageLayersByElevation.h"
+#include "model/PackageWellFileImport.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
@@ -188,7 +191,8 @@ void PackageMenu::importPackage(bool append)
         outcome = section.outcome(imported, model->importFailure);
     }
     showInformation(outcome, m_window, QStringLiteral("Import Pacakage"));
-    package->LoadData(model->grid.currentStressPeriod, model->grid.currentLayer, model->grid.currentSpeciesIndex, true, true);
+    if (PackageLayerData* data = package->layerData())
+        data->LoadData(model->grid.currentStressPeriod, model->grid.currentLayer, model->grid.currentSpeciesIndex, true, true);
     package->modified = true;
     renderActiveModelMap(m_selection);
     if (XModflowItem* item = activeItem(m_selection))
@@ -225,7 +229,8 @@ void PackageMenu::AppendFromFileClicked()
         const QString fileName = FileChoices::openWellFile();
         PeriodicEvents events;
         const ProgressTickScope ticked(package->modelServices().wholeModel(), &events);
-        const bool imported = !fileName.isEmpty() && package->ImportWellFile(fileName);
+        PackageWellFileImport* wells = package->wellFileImport();
+        const bool imported = !fileName.isEmpty() && wells && wells->ImportWellFile(fileName);
         showInformation(imported ? QStringLiteral("The selected file has been imported successfully")
                                  : QStringLiteral("Failed to import the selected file."),
                         m_window, QStringLiteral("Append Wells"));
@@ -257,7 +262,8 @@ void PackageMenu::AutoLayerClicked()
     question.checkBox->setChecked(true);
     if (question.exec() != QDialog::Accepted)
         return;
-    package->AutoLayer(question.checkBox->isChecked());
+    if (PackageLayersByElevation* layers = package->layersByElevation())
+        layers->AutoLayer(question.checkBox->isChecked());
     package->modified = true;
 }
 

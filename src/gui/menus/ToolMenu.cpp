@@ -15,6 +15,7 @@
 #include "model/XModflowGridItem.h"
 #include "model/ModelMapRotation.h"
 #include "model/ModelGrid.h"
+#include "model/PackageCurrentCell.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "widgets/MessageFunctions.h"
@@ -423,8 +424,9 @@ void ToolMenu::CBC_Copy_slot(bool on)
 {
     if (!on)
         return;
-    if (ZModflowPackage* package = m_selection.editedPackage())
-        package->GetCurrentCellValue();
+    ZModflowPackage* package = m_selection.editedPackage();
+    if (PackageCurrentCell* cell = package ? package->currentCell() : nullptr)
+        cell->GetCurrentCellValue();
 }
 
 void ToolMenu::RowSlice_slot()

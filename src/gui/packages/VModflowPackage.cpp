@@ -3,6 +3,7 @@
 #include "canvas/MapView.h"
 #include "canvas/XCanvas3D.h"
 #include "app/XToolMenu.h"
+#include "model/PackageLayerData.h"
 #include "model/PackageShapeMenus.h"
 #include "model/PackageShapes.h"
 #include "model/ZModflowPackage.h"
@@ -113,7 +114,8 @@ void VModflowPackage::loadForDrawing(bool always)
     if (!grid)
         return;
     if (always || isEdited() || (m_package.displayCells.isEmpty() && m_package.loadForDrawing))
-        m_package.LoadData(grid->currentStressPeriod, grid->currentLayer, grid->currentSpeciesIndex, false, true);
+        if (PackageLayerData* data = m_package.layerData())
+            data->LoadData(grid->currentStressPeriod, grid->currentLayer, grid->currentSpeciesIndex, false, true);
 }
 
 void VModflowPackage::releaseAfterDrawing()

@@ -1,6 +1,7 @@
 #include "view/XSDialog.h"
 
 #include "app/Preferences.h"
+#include "model/PackageLayerData.h"
 #include "model/PackageSections.h"
 #include "app/XEnum.h"
 #include "widgets/StoredSplitterSizes.h"
@@ -324,7 +325,8 @@ void XSDialog::buildWindow(int windowMode)
     if (package) {
         if (PackageSections* sections = package->sections())
             sections->ResetSectionCache();
-        package->SaveData(period, m_model->grid.currentLayer, species);
+        if (PackageLayerData* data = package->layerData())
+            data->SaveData(period, m_model->grid.currentLayer, species);
         loadSection(mode == 1 ? m_model->grid.currentColumn : m_model->grid.currentRow);
     }
     if (m_model && m_model->gridData) {
@@ -1229,7 +1231,8 @@ void XSDialog::closeEvent(QCloseEvent* event)
     ZModflowPackage* package = editedPackage();
     if (package) {
         saveSection(period);
-        package->LoadData(period, m_model->grid.currentLayer, species, true, true);
+        if (PackageLayerData* data = package->layerData())
+            data->LoadData(period, m_model->grid.currentLayer, species, true, true);
     }
     saveState();
     RemoveHighlight(false);

@@ -3,6 +3,7 @@
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/PackageInputImport.h"
+#include "model/PackageLayerData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 #include "core/model/NoticeListener.h"
@@ -27,7 +28,7 @@ namespace {
 
 // The least package: it keeps settings only and reads no engine file of its own; rows are
 // written by the tests themselves.
-class SettingsOnlyPackage : public ZModflowPackage
+class SettingsOnlyPackage : public ZModflowPackage, public PackageLayerData
 {
 public:
     SettingsOnlyPackage(ZModflowData* model, const QString& packageKey)
@@ -48,8 +49,6 @@ public:
         dataLoaded = true;
         return true;
     }
-    bool LoadPeriodData(int) override { return false; }
-    bool CopyLayerData(int, int, int, int) override { return false; }
 };
 
 // The same with the reading of its own engine file: the import readers report which one ran.

@@ -40,7 +40,6 @@ public:
     void ClearCurrentData() override {}
     bool SaveData(int, int, int) override { return true; }
     bool LoadData(int, int, int, bool, bool) override { return true; }
-    bool CopyLayerData(int, int, int, int) override { return false; }
     bool ImportModflow1996File(QTextStream& log, const QString& file) override { return read(log, file, 0); }
     bool ImportModflow2000File(QTextStream& log, const QString& file) override { return read(log, file, 1); }
 
