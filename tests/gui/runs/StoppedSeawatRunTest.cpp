@@ -29,13 +29,14 @@ namespace {
 class StoppedSeawatRunTest : public ImportedModelProject
 {
 protected:
+    // The base is set up first: its tear-down, which runs after a skip too, needs it.
     void SetUp() override
     {
+        ImportedModelProject::SetUp();
         if (qEnvironmentVariableIsEmpty("GV_WINDOW_MANAGER"))
             GTEST_SKIP() << "no window manager: these tests run in the entries gui_runs_<manager> "
                             "(tests/support/own-display.sh --window-manager)";
         GV_SKIP_WITHOUT_ENGINE("swt_v4");
-        ImportedModelProject::SetUp();
     }
 
     // The map of the model's one species, drawing the concentrations of a whole earlier run.
