@@ -117,9 +117,9 @@ int transientTypeOf(const QString& name)
 // A copy of one row under a new key, moved to another period.
 bool copyRowToPeriod(ZDatabase& db, const QString& rowKey, int period)
 {
-    return db.execute(QStringLiteral("INSERT OR REPLACE INTO ModelData (%1) SELECT ?, ModelID, DataType, Name, ?, "
+    return db.execute(QStringLiteral("INSERT OR REPLACE INTO ModelData (%1) SELECT %2, ModelID, DataType, Name, ?, "
                                      "Layer, Species, Data FROM ModelData WHERE ModelDataID = ?")
-                          .arg(kColumns),
+                          .arg(kColumns, QLatin1String(ModelDataStore::kNewRowKeySql)),
                       QVariantList{createGuidKey(), period, rowKey});
 }
 

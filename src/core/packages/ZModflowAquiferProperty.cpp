@@ -310,9 +310,10 @@ void ZModflowAquiferProperty::InitializeData()
             for (int layer = 1; layer < layers; ++layer) {
                 for (const QString& name : names) {
                     db.execute(QStringLiteral("INSERT OR REPLACE INTO ModelData (ModelDataID, ModelID, DataType, Name, "
-                                              "Period, Layer, Species, Data) SELECT ?, ModelID, DataType, Name, Period, "
+                                              "Period, Layer, Species, Data) SELECT %1, ModelID, DataType, Name, Period, "
                                               "?, Species, Data FROM ModelData WHERE DataType = 'ByteArray' AND Name = ? "
-                                              "AND ModelID = ? AND Period = ? AND Species = ? AND Layer = 0"),
+                                              "AND ModelID = ? AND Period = ? AND Species = ? AND Layer = 0")
+                                   .arg(QLatin1String(ModelDataStore::kNewRowKeySql)),
                                QVariantList{createGuidKey(), layer, name, id, period, species});
                 }
             }
