@@ -5,6 +5,7 @@
 #include "exchange/ArrayExchangeWriting.h"
 #include "model/DataImportRequest.h"
 #include "model/Layer.h"
+#include "model/PackageLayerData.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
@@ -31,7 +32,7 @@ constexpr int gridSide = 1000;
 constexpr double cellSize = 10.0;
 constexpr int neighbours = 30;
 
-class BenchArray : public ZModflowPackage
+class BenchArray : public ZModflowPackage, public PackageLayerData
 {
 public:
     explicit BenchArray(ZModflowData* owner)
@@ -43,8 +44,6 @@ public:
     void ClearCurrentData() override {}
     bool SaveData(int, int, int) override { return true; }
     bool LoadData(int, int, int, bool, bool) override { return false; }
-    bool LoadPeriodData(int) override { return false; }
-    bool CopyLayerData(int, int, int, int) override { return false; }
 };
 
 struct RasterSetup

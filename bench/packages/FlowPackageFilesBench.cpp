@@ -79,7 +79,7 @@ void pairAgainstBareLoop(benchmark::State& state, const char* extension, Bare&& 
     else
         paired_timing::run(state, program, bareLoop);
     m.model.packageSet().forgetPackage(&package);
-    package.model = nullptr;
+    package.leaveModel();
 }
 
 // The bare side reads each layer's stored HK and VK with sqlite3 and zlib and prints them.

@@ -148,19 +148,12 @@ private:
             {"mt3dusgs/cts1_nper2", "passes over CTS"},
             // MT3DMS's test problem 7, run by MT3DMS; the project's own, made from it: two
             // species, steady-state transport (SSTATE in columns 38-43), and two species over
-            // three transport periods on its one steady flow period, which MT3DMS runs but the
-            // program cannot hold.
+            // three transport periods on its one steady flow period, the third giving its well
+            // no source (kept as the transport model's own concentrations of that period).
             {"mt3dms/p7", whole},
             {"mt3dms/p7_ncomp2", whole},
             {"mt3dms/p7_ss", whole},
-            // Three transport periods on one steady flow period, taken but for its third period's
-            // well concentrations, which the model keeps with the flow model's one period.
-            {"mt3dms/p7_nper3",
-             "refused: The length unit of the model is undefined and is assumed to be Meter. Failed to import the "
-             "input file for the MT3D Sink/Source Mixing Package p7_nper3.ssm, line 6: the point sources of stress "
-             "period 3 give the WEL cells other concentrations than the flow model's one steady period has (a cell "
-             "the list leaves out has 0); the engine takes each transport period's, and the model keeps the WEL "
-             "cells' concentrations with the flow model's periods"},
+            {"mt3dms/p7_nper3", whole},
             // SEAWAT's own name file (GLOBAL first, on unit 6); its SIP file's item 2 is fixed
             // fields that touch ("1.0000e-08         11.0000e+00"), read in SEAWAT's fields.
             {"seawat/box1", whole},
@@ -172,6 +165,10 @@ private:
              "transport, which the program does not keep (it keeps SEAWAT models with their transport files); read "
              "as MODFLOW alone, the model would lose its density"},
             {"seawat/henry5", whole},
+            // The project's own, a coarse copy of the viscosity example: two species (salt and
+            // heat, the heat sorbed) give the fluid its density and viscosity; a sea cell's
+            // constant-concentration record holds its temperature only (the salt given as -1).
+            {"seawat/coastal6", whole},
         };
         return outcomes;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/PackageInputImport.h"
+#include "model/PackageLayerData.h"
 #include "model/ZModflowPackage.h"
 
 #include <QString>
@@ -10,7 +11,7 @@ namespace testsupport {
 
 // The least concrete package: its data operations keep nothing and succeed. Tests derive from
 // it and override what they record.
-class InertPackage : public ZModflowPackage, public PackageInputImport
+class InertPackage : public ZModflowPackage, public PackageInputImport, public PackageLayerData
 {
 public:
     explicit InertPackage(ZModflowData* model = nullptr)
@@ -20,8 +21,6 @@ public:
     void ClearCurrentData() override {}
     bool SaveData(int, int, int) override { return true; }
     bool LoadData(int, int, int, bool, bool) override { return true; }
-    bool LoadPeriodData(int) override { return true; }
-    bool CopyLayerData(int, int, int, int) override { return true; }
     bool RemovePeriodData(int) override { return true; }
     bool ImportModflow1996File(QTextStream&, const QString&) override { return true; }
     bool ImportModflow2000File(QTextStream&, const QString&) override { return true; }

@@ -6,6 +6,8 @@
 #include "values/ValueFunctions.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
+#include "model/ModelResultHooks.h"
+#include "model/ZModflowResultReaders.h"
 #include "model/ModelSessionLink.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ZModflowDiscretization.h"
@@ -78,6 +80,63 @@ ZModflowContour::ZModflowContour(const ContourModelParts& parts, ZItemLink* item
 }
 
 ZModflowContour::~ZModflowContour() = default;
+
+void ZModflowContour::keepResultFiles(const ModelResultFiles& files)
+{
+    m_resultFiles = files;
+    m_modelFilesWhenTaken = m_parts.results ? m_parts.results->resultFiles() : ModelResultFiles();
+    m_resultFilesTaken = true;
+}
+
+void ZModflowContour::takeResultFiles(const ModelResultFiles& files)
+{
+    const ModelResultFiles before = resultFiles();
+    keepResultFiles(files);
+    readResultFiles(files, before);
+}
+
+ModelResultFiles ZModflowContour::resultFiles() const
+{
+    if (!m_parts.results)
+        return m_resultFiles;
+    const ModelResultFiles model = m_parts.results->resultFiles();
+    if (!m_resultFilesTaken) {
+        m_resultFiles = model;
+        m_modelFilesWhenTaken = model;
+        m_resultFilesTaken = true;
+    } else if (model != m_modelFilesWhenTaken) {
+        const ModelResultFiles before = m_resultFiles;
+        m_resultFiles = ModelResultFiles(movedResultPath(before.folder(), m_modelFilesWhenTaken, model));
+        m_modelFilesWhenTaken = model;
+        readResultFiles(m_resultFiles, before);
+    }
+    return m_resultFiles;
+}
+
+QString ZModflowContour::movedResultPath(const QString& path, const ModelResultFiles& from, const ModelResultFiles& to)
+{
+    const QString& folder = from.folder();
+    if (folder.isEmpty() || to.folder().isEmpty() || !path.startsWith(folder))
+        return path;
+    return to.folder() + path.mid(folder.size());
+}
+
+ZModflowResultReaders* ZModflowContour::readersOfResultFiles() const
+{
+    return m_parts.results ? m_parts.results->readersOf(resultFiles()) : nullptr;
+}
+
+ZModflowHeadResult* ZModflowContour::headsOfResultFiles() const
+{
+    ZModflowResultReaders* readers = readersOfResultFiles();
+    return readers ? readers->heads() : nullptr;
+}
+
+ZModflowFlowResult* ZModflowContour::flowsOfResultFiles() const
+{
+    ZModflowResultReaders* readers = readersOfResultFiles();
+    return readers ? readers->flows() : nullptr;
+}
 
 ZObjectData::KeyLabelList ZModflowContour::getVariables(int, int, int)
 {

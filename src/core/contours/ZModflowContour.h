@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contours/ContourModelParts.h"
+#include "model/ModelResultFiles.h"
 #include "tree/ZObjectData.h"
 #include "geometry/ZPoint2D.h"
 
@@ -12,10 +13,12 @@
 #include <functional>
 #include <memory>
 
-class ModelResultFiles;
 class QTextStream;
 class QXmlStreamAttributes;
 class QXmlStreamWriter;
+class ZModflowFlowResult;
+class ZModflowHeadResult;
+class ZModflowResultReaders;
 
 // The data behind one contour map of a model: which layer, period, step and species it shows,
 // how it follows the model, the look of its bands, lines and labels, the current layer's values
@@ -65,12 +68,24 @@ public:
     virtual bool LoadColumnSectionValues(QList<double>& list, int column, int period, int species);
     virtual QString getResultFileName();
     virtual void setResultFileName(const QString& name);
-    // The files the run that just ended hands the map: a map with readers of its own reads them
-    // from now on, and afresh: its readers forget what they read, even of a file whose size and
-    // time of last change look the same (a quick rerun on a file system of coarse times). A map
-    // that reads the model's readers reads the model folder's files through them, which forget
-    // theirs in ModelResultHooks::scanRun.
-    virtual void takeResultFiles(const ModelResultFiles& /*files*/) {}
+    // The files the run that just ended hands the map: it reads them from now on, and afresh: its
+    // readers forget what they read, even of a file whose size and time of last change look the
+    // same (a quick rerun on a file system of coarse times). A map that reads the model's readers
+    // of the files (heads, drawdowns, budget) reads them through the readers the run rescanned
+    // (ModelResultHooks::scanRun), which forget theirs there.
+    void takeResultFiles(const ModelResultFiles& files);
+    // The result files the map reads: those a run handed it last, the model folder's before any
+    // run did. They move with the model folder: when it is another folder than the one they were
+    // handed in (Save As, the project moved), the files inside the old model folder are taken at
+    // the same place in the new one, where the project's copy holds the results, and read afresh;
+    // the old folder's files are never read again. Handed files outside the model folder stay.
+    ModelResultFiles resultFiles() const;
+    // The model's readers of those files; null for a map of no model.
+    ZModflowResultReaders* readersOfResultFiles() const;
+    // Their heads (which leave dry and inactive cells out, and draw the water table) and budget;
+    // null without a model.
+    ZModflowHeadResult* headsOfResultFiles() const;
+    ZModflowFlowResult* flowsOfResultFiles() const;
     virtual double GetCellValue(int cellIndex3D);
     // Whether the node grid holds values and all of them lie outside the levels' range, so that
     // the map draws no band and no line; false without levels or values.
@@ -158,6 +173,15 @@ public:
 protected:
     ContourModelParts m_parts;
 
+    // Points the map's own readers at the files (`before`: the files they read until now) and has
+    // them forget what they read; nothing for a map that reads the model's readers.
+    virtual void readResultFiles(const ModelResultFiles& /*files*/, const ModelResultFiles& /*before*/) const {}
+    // Keeps the files a map is made with, its readers made on them.
+    void keepResultFiles(const ModelResultFiles& files);
+    // A path among `from`'s files at the same place among `to`'s; a path outside `from`'s folder
+    // as it is.
+    static QString movedResultPath(const QString& path, const ModelResultFiles& from, const ModelResultFiles& to);
+
     // NCOL, NROW and NLAY of the model; false without a discretization.
     bool gridSize(int& ncol, int& nrow, int& nlay) const;
     // The stored array of the reference type with the grid's size; empty when there is none.
@@ -196,6 +220,12 @@ protected:
                                const std::function<std::unique_ptr<float[]>()>& read);
 
 private:
+    // The files the map reads and the model's files when they were taken; kept up with the model
+    // folder by resultFiles.
+    mutable ModelResultFiles m_resultFiles;
+    mutable ModelResultFiles m_modelFilesWhenTaken;
+    mutable bool m_resultFilesTaken = false;
+
     struct SectionAxis;
     void writeDetails(QXmlStreamWriter& writer) const;
     void readDetails(const QXmlStreamAttributes& attributes);

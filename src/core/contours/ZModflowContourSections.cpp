@@ -4,7 +4,6 @@
 #include "values/ValueFunctions.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
-#include "model/ModelResultHooks.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ZModflowDiscretization.h"
 #include "results/ZModflowHeadResult.h"
@@ -108,10 +107,9 @@ static void readContourSectionArray(const ContourModelParts& parts, bool isRow, 
                                           dis->NCOL, index, -1, -1, out, fallback);
 }
 
-static std::unique_ptr<float[]> readContourSectionHeads(ModelResultHooks& results, bool isRow, int index,
+static std::unique_ptr<float[]> readContourSectionHeads(ZModflowHeadResult* reader, bool isRow, int index,
                                                         const QDateTime& date)
 {
-    ZModflowHeadResult* reader = results.GetHeadResult();
     if (!reader || !reader->ScanFile() || reader->index().isEmpty())
         return nullptr;
     return isRow ? reader->GetRowSection(date, index) : reader->GetColumnSection(date, index);
@@ -139,7 +137,7 @@ bool ZModflowContour::buildSection(const SectionAxis& axis, double exaggeration,
     readContourSectionArray(m_parts, axis.isRow, axis.index, "MDT_CellTop", 0.0, tops);
     readContourSectionArray(m_parts, axis.isRow, axis.index, "MDT_CellBottom", 0.0, bottoms);
     const std::unique_ptr<float[]> heads =
-        readContourSectionHeads(*m_parts.results, axis.isRow, axis.index, m_currentDateTime);
+        readContourSectionHeads(headsOfResultFiles(), axis.isRow, axis.index, m_currentDateTime);
     auto dry = [&](int j) {
         if (!heads)
             return true;
@@ -201,7 +199,7 @@ bool ZModflowContour::buildSectionRefined(const SectionAxis& axis, double exagge
     axis.z->clear();
     axis.values->clear();
     const std::unique_ptr<float[]> heads =
-        readContourSectionHeads(*m_parts.results, axis.isRow, axis.index, m_currentDateTime);
+        readContourSectionHeads(headsOfResultFiles(), axis.isRow, axis.index, m_currentDateTime);
     QList<double> tops, bottoms, ibound;
     readContourSectionArray(m_parts, axis.isRow, axis.index, "MDT_CellTop", 0.0, tops);
     readContourSectionArray(m_parts, axis.isRow, axis.index, "MDT_CellBottom", 0.0, bottoms);
@@ -387,7 +385,7 @@ void ZModflowContour::combineSectionWithHeads(bool row, int index, const float* 
     int ncol = 0, nrow = 0, nlay = 0;
     if (!values || !gridSize(ncol, nrow, nlay))
         return;
-    ZModflowHeadResult* reader = m_parts.results->GetHeadResult();
+    ZModflowHeadResult* reader = headsOfResultFiles();
     std::unique_ptr<float[]> heads;
     if (reader)
         heads = row ? reader->GetRowSection(m_currentDateTime, index) : reader->GetColumnSection(m_currentDateTime, index);
@@ -417,7 +415,7 @@ void ZModflowContour::headMaskedLayerValues(QList<double>& displayValues, QList<
     const std::unique_ptr<float[]> values = read();
     if (!values)
         return;
-    ZModflowHeadResult* reader = m_parts.results->GetHeadResult();
+    ZModflowHeadResult* reader = headsOfResultFiles();
     const std::unique_ptr<float[]> heads =
         reader && reader->ScanFile() ? reader->GetLayerValues(m_currentDateTime, layer) : nullptr;
     QList<double> reference, ibound;

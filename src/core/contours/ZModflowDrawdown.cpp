@@ -1,7 +1,7 @@
 #include "contours/ZModflowDrawdown.h"
 
 #include "app/XEnum.h"
-#include "model/ModelResultHooks.h"
+#include "model/ZModflowResultReaders.h"
 #include "results/ZModflowDrawdownResult.h"
 
 ZModflowDrawdown::ZModflowDrawdown(const ContourModelParts& parts, ZItemLink* item)
@@ -15,5 +15,6 @@ ZModflowDrawdown::ZModflowDrawdown(const ContourModelParts& parts, ZItemLink* it
 
 ZModflowHeadResult* ZModflowDrawdown::resultReader() const
 {
-    return m_parts.results->GetDrawdownResult();
+    ZModflowResultReaders* readers = readersOfResultFiles();
+    return readers ? readers->drawdowns() : nullptr;
 }

@@ -3,8 +3,8 @@
 #include "contours/ZModflowLayerResultContour.h"
 #include "results/ZModflowHeadResult.h"
 
-// The map of the engine's drawdowns, read through the model's drawdown reader
-// ("modflow.drawdown"); the drawdowns are taken as written, not computed from heads.
+// The map of the engine's drawdowns, read through the model's drawdown reader of the map's result
+// files ("modflow.drawdown"); the drawdowns are taken as written, not computed from heads.
 class ZModflowDrawdown : public ZModflowLayerResultContour
 {
 public:

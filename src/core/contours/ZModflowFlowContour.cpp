@@ -69,7 +69,7 @@ ZModflowFlowContour::ZModflowFlowContour(const ContourModelParts& parts, ZItemLi
 
 ZModflowFlowResult* ZModflowFlowContour::prepareReader() const
 {
-    ZModflowFlowResult* reader = m_parts.results ? m_parts.results->GetFlowResult() : nullptr;
+    ZModflowFlowResult* reader = flowsOfResultFiles();
     if (reader)
         reader->m_qsObjectType = m_qsObjectType;
     return reader;
@@ -194,7 +194,7 @@ void ZModflowFlowContour::GetColumnSectionValues(QList<double>& list, int column
 double ZModflowFlowContour::GetCellValue(int cellIndex3D)
 {
     const ModelGrid* grid = m_parts.grid;
-    ZModflowFlowResult* reader = m_parts.results ? m_parts.results->GetFlowResult() : nullptr;
+    ZModflowFlowResult* reader = flowsOfResultFiles();
     if (!reader)
         return kNoCellValue;
     const int kind = fluxKindOf(m_flowTerm);
@@ -222,7 +222,7 @@ QList<double> ZModflowFlowContour::ComputeLayerFlux(int kind)
         return flux;
     const int n = ncol * nrow;
     flux = QVector<double>(n, 0.0).toList();
-    ZModflowFlowResult* reader = m_parts.results->GetFlowResult();
+    ZModflowFlowResult* reader = flowsOfResultFiles();
     if (!reader)
         return flux;
     const int k = layer;
@@ -275,7 +275,7 @@ QList<double> ZModflowFlowContour::computeSectionFlux(int kind, bool columnSecti
         return flux;
     const int width = columnSection ? nrow : ncol;
     flux = QVector<double>(width * nlay, 0.0).toList();
-    ZModflowFlowResult* reader = m_parts.results->GetFlowResult();
+    ZModflowFlowResult* reader = flowsOfResultFiles();
     if (!reader || index < 0 || index >= (columnSection ? ncol : nrow))
         return flux;
     const bool horizontal = kind == 1 || kind == 2;

@@ -1,7 +1,6 @@
 #include "contours/ZModflowHead.h"
 
 #include "app/XEnum.h"
-#include "model/ModelResultHooks.h"
 #include "results/ZModflowHeadResult.h"
 
 ZModflowHead::ZModflowHead(const ContourModelParts& parts, ZItemLink* item)
@@ -13,5 +12,5 @@ ZModflowHead::ZModflowHead(const ContourModelParts& parts, ZItemLink* item)
 
 ZModflowHeadResult* ZModflowHead::resultReader() const
 {
-    return m_parts.results->GetHeadResult();
+    return headsOfResultFiles();
 }

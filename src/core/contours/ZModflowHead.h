@@ -3,7 +3,8 @@
 #include "contours/ZModflowLayerResultContour.h"
 #include "results/ZModflowHeadResult.h"
 
-// The map of computed heads, read through the model's head reader ("modflow.head").
+// The map of computed heads, read through the model's head reader of the map's result files
+// ("modflow.head").
 class ZModflowHead : public ZModflowLayerResultContour
 {
 public:

@@ -15,15 +15,22 @@ ZModflowIBSContour::ZModflowIBSContour(const ContourModelParts& parts, ZItemLink
     m_qsObjectType = typeName;
     m_qsDisplayName = title;
     m_qsDescription = title;
+    keepResultFiles(files);
     if (!label.isEmpty())
         m_reader->ScanFile(label);
 }
 
 ZModflowIBSContour::~ZModflowIBSContour() = default;
 
-void ZModflowIBSContour::takeResultFiles(const ModelResultFiles& files)
+void ZModflowIBSContour::readResultFiles(const ModelResultFiles& files, const ModelResultFiles&) const
 {
     m_reader->setFilePath(files.path(ModelResultFiles::interbedName));
+}
+
+ZModflowIBSResult* ZModflowIBSContour::reader() const
+{
+    resultFiles();
+    return m_reader.get();
 }
 
 QString ZModflowIBSContour::latin1Label() const
@@ -34,7 +41,7 @@ QString ZModflowIBSContour::latin1Label() const
 bool ZModflowIBSContour::LoadFromProject()
 {
     const bool read = readXML();
-    m_reader->ScanFile(m_flowTerm);
+    reader()->ScanFile(m_flowTerm);
     return read;
 }
 
@@ -47,15 +54,15 @@ void ZModflowIBSContour::UpdateValueRange(const QDateTime& date)
 {
     if (!m_parts.isSet())
         return;
-    m_reader->UpdateValueRange(latin1Label(), date);
+    reader()->UpdateValueRange(latin1Label(), date);
     storeResultRange();
 }
 
 void ZModflowIBSContour::GetLayerValues(QList<double>& displayValues)
 {
     headMaskedLayerValues(displayValues, m_display, [this] {
-        m_reader->ScanFile(m_flowTerm);
-        return m_reader->GetLayerValues(latin1Label(), m_currentDateTime, layer);
+        reader()->ScanFile(m_flowTerm);
+        return reader()->GetLayerValues(latin1Label(), m_currentDateTime, layer);
     });
 }
 
@@ -64,8 +71,8 @@ void ZModflowIBSContour::GetRowSectionValues(QList<double>& list, int row)
     int ncol = 0, nrow = 0, nlay = 0;
     if (!gridSize(ncol, nrow, nlay) || !listNeedsFilling(list, ncol * nlay))
         return;
-    m_reader->ScanFile(m_flowTerm);
-    combineSectionWithHeads(true, row, m_reader->GetRowSection(latin1Label(), m_currentDateTime, row).get(), list);
+    reader()->ScanFile(m_flowTerm);
+    combineSectionWithHeads(true, row, reader()->GetRowSection(latin1Label(), m_currentDateTime, row).get(), list);
 }
 
 void ZModflowIBSContour::GetColumnSectionValues(QList<double>& list, int column)
@@ -73,7 +80,7 @@ void ZModflowIBSContour::GetColumnSectionValues(QList<double>& list, int column)
     int ncol = 0, nrow = 0, nlay = 0;
     if (!gridSize(ncol, nrow, nlay) || !listNeedsFilling(list, nrow * nlay))
         return;
-    m_reader->ScanFile(m_flowTerm);
-    combineSectionWithHeads(false, column, m_reader->GetColumnSection(latin1Label(), m_currentDateTime, column).get(),
+    reader()->ScanFile(m_flowTerm);
+    combineSectionWithHeads(false, column, reader()->GetColumnSection(latin1Label(), m_currentDateTime, column).get(),
                             list);
 }

@@ -25,9 +25,12 @@ public:
     void GetColumnSectionValues(QList<double>& list, int column) override;
     // Reads the stored settings, then indexes the stored label's records.
     virtual bool LoadFromProject();
-    void takeResultFiles(const ModelResultFiles& files) override;
 
-    ZModflowIBSResult* reader() const { return m_reader.get(); }
+    // The map's reader, of its result files (resultFiles).
+    ZModflowIBSResult* reader() const;
+
+protected:
+    void readResultFiles(const ModelResultFiles& files, const ModelResultFiles& before) const override;
 
 private:
     QString latin1Label() const;

@@ -15,6 +15,12 @@ ZModflowLayerResultContour::ZModflowLayerResultContour(const ContourModelParts& 
 {
 }
 
+ZModflowLayerResult* ZModflowLayerResultContour::followedReader() const
+{
+    resultFiles();
+    return resultReader();
+}
+
 bool ZModflowLayerResultContour::isNoHead(double value, double tolerance) const
 {
     return isAlmostEqual(value, m_parts.runSettings->HNOFLOW, tolerance, 0.0, 2)
@@ -41,7 +47,7 @@ void ZModflowLayerResultContour::UpdateValueRange(const QDateTime& date)
 {
     if (!m_parts.isSet())
         return;
-    resultReader()->UpdateValueRange(date);
+    followedReader()->UpdateValueRange(date);
     double lo = std::numeric_limits<double>::max();
     double hi = -std::numeric_limits<double>::max();
     for (double v : qAsConst(Result2D)) {
@@ -105,7 +111,7 @@ void ZModflowLayerResultContour::GetLayerValues(QList<double>& displayValues)
         return;
     }
     displayValues.clear();
-    ZModflowLayerResult* reader = resultReader();
+    ZModflowLayerResult* reader = followedReader();
     const std::unique_ptr<float[]> values = reader->GetLayerValues(m_currentDateTime, layer);
     const QString origin = reader->recordSpanText();
     if (resultFilename != reader->filePath() || origin != m_resultOrigin) {
@@ -151,7 +157,7 @@ void ZModflowLayerResultContour::GetRowSectionValues(QList<double>& list, int ro
     int ncol = 0, nrow = 0, nlay = 0;
     if (!gridSize(ncol, nrow, nlay) || !listNeedsFilling(list, ncol * nlay))
         return;
-    ZModflowLayerResult* reader = resultReader();
+    ZModflowLayerResult* reader = followedReader();
     reader->ScanFile();
     const std::unique_ptr<float[]> values = reader->GetRowSection(m_currentDateTime, row);
     if (!values)
@@ -166,7 +172,7 @@ void ZModflowLayerResultContour::GetColumnSectionValues(QList<double>& list, int
     int ncol = 0, nrow = 0, nlay = 0;
     if (!gridSize(ncol, nrow, nlay) || !listNeedsFilling(list, nrow * nlay))
         return;
-    ZModflowLayerResult* reader = resultReader();
+    ZModflowLayerResult* reader = followedReader();
     reader->ScanFile();
     const std::unique_ptr<float[]> values = reader->GetColumnSection(m_currentDateTime, column);
     if (!values)
@@ -184,7 +190,7 @@ double ZModflowLayerResultContour::GetCellValue(int cellIndex3D)
     int column = 0, row = 0, cellLayer = 0;
     m_parts.grid->GetColumnRowLayer(column, row, cellLayer, cellIndex3D);
     const int cell = column + row * ncol;
-    const double x = resultReader()->GetCellValue(m_currentDateTime, cellLayer, cell);
+    const double x = followedReader()->GetCellValue(m_currentDateTime, cellLayer, cell);
     if (x == kNoCellValue)
         return kNoCellValue;
     QList<double> reference;

@@ -38,8 +38,10 @@ public:
     QString markedValueText(double value) const override;
 
 protected:
-    // The reader of the file this map shows; the model creates it on first use.
+    // The reader of the file this map shows, of the map's result files.
     virtual ZModflowLayerResult* resultReader() const = 0;
+    // That reader, its files moved with the model folder first (resultFiles).
+    ZModflowLayerResult* followedReader() const;
     // Whether a value marks a cell without result within the relative tolerance: the model's
     // HNOFLO or HDRY unless the kind says otherwise.
     virtual bool isNoHead(double value, double tolerance = 1e-5) const;

@@ -49,6 +49,7 @@ ZModflowSUBContour::ZModflowSUBContour(const ContourModelParts& parts, ZItemLink
     m_qsObjectType = typeName;
     m_qsDisplayName = title;
     m_qsDescription = title;
+    keepResultFiles(files);
     if (!label.isEmpty()) {
         m_reader->setRecordLabel(label);
         m_reader->ScanFile();
@@ -57,10 +58,16 @@ ZModflowSUBContour::ZModflowSUBContour(const ContourModelParts& parts, ZItemLink
 
 ZModflowSUBContour::~ZModflowSUBContour() = default;
 
-void ZModflowSUBContour::takeResultFiles(const ModelResultFiles& files)
+void ZModflowSUBContour::readResultFiles(const ModelResultFiles& files, const ModelResultFiles&) const
 {
     m_reader->setFilePath(subFileOf(m_qsObjectType, files));
     m_reader->clearIndex();
+}
+
+ZModflowSubSubsidenceResult* ZModflowSUBContour::reader() const
+{
+    resultFiles();
+    return m_reader.get();
 }
 
 ZModflowLayerResult* ZModflowSUBContour::resultReader() const
@@ -76,8 +83,8 @@ int ZModflowSUBContour::readLayer() const
 bool ZModflowSUBContour::ReloadFromProject()
 {
     const bool read = readXML();
-    m_reader->setRecordLabel(m_flowTerm);
-    m_reader->ScanFile();
+    reader()->setRecordLabel(m_flowTerm);
+    reader()->ScanFile();
     return read;
 }
 
@@ -101,10 +108,10 @@ void ZModflowSUBContour::GetLayerValues(QList<double>& displayValues)
     }
     displayValues.clear();
     m_display.clear();
-    const std::unique_ptr<float[]> values = m_reader->GetLayerValues(m_currentDateTime, readLayer());
+    const std::unique_ptr<float[]> values = reader()->GetLayerValues(m_currentDateTime, readLayer());
     if (!values)
         return;
-    ZModflowHeadResult* heads = m_parts.results->GetHeadResult();
+    ZModflowHeadResult* heads = headsOfResultFiles();
     const std::unique_ptr<float[]> layerHeads = heads ? heads->GetLayerValues(m_currentDateTime, readLayer()) : nullptr;
     QList<double> reference;
     LoadLayerValues(reference, layer, -1, -1);
@@ -116,12 +123,12 @@ void ZModflowSUBContour::GetRowSectionValues(QList<double>& list, int row)
 {
     int ncol = 0, nrow = 0, nlay = 0;
     if (gridSize(ncol, nrow, nlay) && listNeedsFilling(list, ncol * nlay))
-        combineSectionWithHeads(true, row, m_reader->GetRowSection(m_currentDateTime, row).get(), list);
+        combineSectionWithHeads(true, row, reader()->GetRowSection(m_currentDateTime, row).get(), list);
 }
 
 void ZModflowSUBContour::GetColumnSectionValues(QList<double>& list, int column)
 {
     int ncol = 0, nrow = 0, nlay = 0;
     if (gridSize(ncol, nrow, nlay) && listNeedsFilling(list, nrow * nlay))
-        combineSectionWithHeads(false, column, m_reader->GetColumnSection(m_currentDateTime, column).get(), list);
+        combineSectionWithHeads(false, column, reader()->GetColumnSection(m_currentDateTime, column).get(), list);
 }

@@ -28,12 +28,13 @@ public:
     double GetCellValue(int cellIndex3D) override;
     // Reads the stored settings, then indexes the stored label's records.
     bool ReloadFromProject();
-    void takeResultFiles(const ModelResultFiles& files) override;
 
-    ZModflowSubSubsidenceResult* reader() const { return m_reader.get(); }
+    // The map's reader, of its result files (resultFiles).
+    ZModflowSubSubsidenceResult* reader() const;
 
 protected:
     ZModflowLayerResult* resultReader() const override;
+    void readResultFiles(const ModelResultFiles& files, const ModelResultFiles& before) const override;
 
 private:
     // The layer the reader and the heads are read at (0-based).

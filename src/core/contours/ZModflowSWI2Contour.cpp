@@ -23,22 +23,29 @@ ZModflowSWI2Contour::ZModflowSWI2Contour(const ContourModelParts& parts, ZItemLi
     m_qsObjectType = modelDataTypeName(XEnum::MDT_SWI2ZetaContour);
     m_qsDisplayName = title;
     m_qsDescription = title;
+    keepResultFiles(files);
     if (!label.isEmpty())
         m_reader->ScanBudgetFile(label);
 }
 
 ZModflowSWI2Contour::~ZModflowSWI2Contour() = default;
 
-void ZModflowSWI2Contour::takeResultFiles(const ModelResultFiles& files)
+void ZModflowSWI2Contour::readResultFiles(const ModelResultFiles& files, const ModelResultFiles&) const
 {
     m_reader->setFilePath(files.zetas());
     m_reader->clearListing();
 }
 
+ZModflowSWI2Result* ZModflowSWI2Contour::reader() const
+{
+    resultFiles();
+    return m_reader.get();
+}
+
 bool ZModflowSWI2Contour::ReloadFromProject()
 {
     const bool read = readXML();
-    m_reader->ScanBudgetFile(m_flowTerm);
+    reader()->ScanBudgetFile(m_flowTerm);
     return read;
 }
 
@@ -55,7 +62,7 @@ void ZModflowSWI2Contour::UpdateValueRange(const QDateTime&)
 void ZModflowSWI2Contour::GetLayerValues(QList<double>& displayValues)
 {
     headMaskedLayerValues(displayValues, m_display, [this] {
-        return m_reader->GetLayerData(m_flowTerm.toLatin1().constData(), m_currentDateTime, layer);
+        return reader()->GetLayerData(m_flowTerm.toLatin1().constData(), m_currentDateTime, layer);
     });
 }
 
@@ -64,7 +71,7 @@ void ZModflowSWI2Contour::GetRowSectionValues(QList<double>& list, int row)
     int ncol = 0, nrow = 0, nlay = 0;
     if (gridSize(ncol, nrow, nlay) && listNeedsFilling(list, ncol * nlay))
         combineSectionWithHeads(true, row,
-                                m_reader->GetRowData(m_flowTerm.toLatin1().constData(), m_currentDateTime, row).get(),
+                                reader()->GetRowData(m_flowTerm.toLatin1().constData(), m_currentDateTime, row).get(),
                                 list);
 }
 
@@ -73,7 +80,7 @@ void ZModflowSWI2Contour::GetColumnSectionValues(QList<double>& list, int column
     int ncol = 0, nrow = 0, nlay = 0;
     if (gridSize(ncol, nrow, nlay) && listNeedsFilling(list, nrow * nlay))
         combineSectionWithHeads(
-            false, column, m_reader->GetColumnData(m_flowTerm.toLatin1().constData(), m_currentDateTime, column).get(),
+            false, column, reader()->GetColumnData(m_flowTerm.toLatin1().constData(), m_currentDateTime, column).get(),
             list);
 }
 
@@ -163,5 +170,5 @@ double ZModflowSWI2Contour::GetCellValue(int cellIndex3D)
 {
     if (!m_reader)
         return kNoValue;
-    return m_reader->GetCellValue(m_flowTerm, m_currentDateTime, cellIndex3D);
+    return reader()->GetCellValue(m_flowTerm, m_currentDateTime, cellIndex3D);
 }

@@ -34,9 +34,12 @@ public:
     double GetCellValue(int cellIndex3D) override;
     // Reads the stored settings, then indexes the stored label's records.
     bool ReloadFromProject();
-    void takeResultFiles(const ModelResultFiles& files) override;
 
-    ZModflowSWI2Result* reader() const { return m_reader.get(); }
+    // The map's reader, of its result files (resultFiles).
+    ZModflowSWI2Result* reader() const;
+
+protected:
+    void readResultFiles(const ModelResultFiles& files, const ModelResultFiles& before) const override;
 
 private:
     bool buildCellCentreSection(bool row, int index, double exaggeration);

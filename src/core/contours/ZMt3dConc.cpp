@@ -30,7 +30,7 @@ ZModflowLayerResult* ZMt3dConc::resultReader() const
 
 QString ZMt3dConc::getResultFileName()
 {
-    return m_reader->filePath();
+    return reader()->filePath();
 }
 
 void ZMt3dConc::setResultFileName(const QString& name)
@@ -50,12 +50,20 @@ QString ZMt3dConc::markedValueText(double value) const
     return isNoHead(value) ? QStringLiteral("inactive") : QString();
 }
 
-void ZMt3dConc::takeResultFiles(const ModelResultFiles& files)
+ZMt3dConcResult* ZMt3dConc::reader() const
+{
+    resultFiles();
+    return m_reader.get();
+}
+
+void ZMt3dConc::readResultFiles(const ModelResultFiles& files, const ModelResultFiles& before) const
 {
     QString folder = files.folder();
     if (folder.endsWith(QLatin1Char('/')))
         folder.chop(1);
-    const QString path = speciesFileIn(folder);
+    QString path = speciesFileIn(folder);
+    if (path.isEmpty())
+        path = movedResultPath(m_reader->filePath(), before, files);
     if (!path.isEmpty())
         m_reader->setFileName(path);
     m_reader->clearIndex();

@@ -24,10 +24,8 @@ public:
     // Stores the path, gives it to the reader and indexes the file at once.
     void setResultFileName(const QString& name) override;
     QString markedValueText(double value) const override;
-    // The species' file among the run's files; a map stored without a species keeps its file.
-    void takeResultFiles(const ModelResultFiles& files) override;
-
-    ZMt3dConcResult* reader() const { return m_reader.get(); }
+    // The map's reader, of its result files (resultFiles).
+    ZMt3dConcResult* reader() const;
     // The concentration file of the stored species and phase in the model folder; empty when
     // the species is not active.
     QString speciesFilePath() const;
@@ -40,6 +38,9 @@ public:
 protected:
     ZModflowLayerResult* resultReader() const override;
     bool isNoHead(double value, double tolerance = 1e-5) const override;
+    // The species' file among the files; a map stored without a species keeps its file, moved
+    // with the model folder.
+    void readResultFiles(const ModelResultFiles& files, const ModelResultFiles& before) const override;
 
 private:
     // The species' file in the folder (given without a trailing separator).

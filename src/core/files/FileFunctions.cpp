@@ -6,6 +6,7 @@
 #include "files/ReplacedLinks.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -105,6 +106,20 @@ bool openRegularFile(QFile& file, QIODevice::OpenMode mode)
     return FolderHandle::openAsChecked(file, FolderHandle::openForReading(file.fileName()), mode & ~QIODevice::OpenMode(QIODevice::WriteOnly));
 }
 
+bool readRegularFile(const QString& path, QByteArray& bytes)
+{
+    bytes.clear();
+    const int descriptor = FolderHandle::openForReading(path);
+    if (descriptor < 0)
+        return false;
+    char buffer[16384];
+    ssize_t got = 0;
+    while ((got = ::read(descriptor, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, int(got));
+    ::close(descriptor);
+    return got == 0;
+}
+
 bool removeOwnFile(const QString& path, const QString& within)
 {
     const QFileInfo info(withoutEndSeparators(path));
@@ -162,6 +177,10 @@ bool makeOwnCopy(const QString& path)
 QStringList makeOwnFiles(const QString& folder, const QStringList& names)
 {
     QStringList refused;
+    // The names by the folder they lie in, in their order: each folder is opened and listed once,
+    // and a file that several names match is looked at once.
+    QStringList folders;
+    QHash<QString, QStringList> namesIn;
     for (const QString& name : names) {
         // A name of the folder's files never reaches a file elsewhere, which is not the folder's.
         if (ProjectPaths::leadsOutOfFolder(name)) {
@@ -169,8 +188,14 @@ QStringList makeOwnFiles(const QString& folder, const QStringList& names)
             continue;
         }
         const QFileInfo named(folder + QLatin1Char('/') + QDir::fromNativeSeparators(name));
-        const FolderHandle handle(named.path());
-        for (const QString& match : handle.names({named.fileName()})) {
+        QStringList& inFolder = namesIn[named.path()];
+        if (inFolder.isEmpty())
+            folders << named.path();
+        inFolder << named.fileName();
+    }
+    for (const QString& path : qAsConst(folders)) {
+        const FolderHandle handle(path);
+        for (const QString& match : handle.names(namesIn.value(path))) {
             const FolderHandle::Entry at = handle.entry(match);
             if (at.kind == FolderHandle::Kind::File && at.names > 1 && !copyToOwnFile(handle, match))
                 refused << QStringLiteral("%1 (a file with other names)").arg(match);

@@ -44,6 +44,9 @@ bool openOwnFile(QFile& file, QIODevice::OpenMode mode, const QString& within = 
 // Opens an existing file for reading, links followed: false for a pipe, a device or a folder at
 // the path, without waiting on it.
 bool openRegularFile(QFile& file, QIODevice::OpenMode mode = QIODevice::ReadOnly);
+// Reads an existing regular file at once, as openRegularFile opens it: false (bytes empty or
+// partial) for a pipe, a device or a folder, a file missing or not read to its end.
+bool readRegularFile(const QString& path, QByteArray& bytes);
 // Removes the file or link at the path, never a folder; true when nothing is left there. False
 // when the path's folder does not lie inside `within`.
 bool removeOwnFile(const QString& path, const QString& within = QString());

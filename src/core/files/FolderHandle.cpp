@@ -6,7 +6,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
+#include <QVector>
 
+#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -189,9 +192,15 @@ QStringList FolderHandle::names(const QStringList& patterns) const
     QStringList found;
     if (m_descriptor < 0)
         return found;
+    // A pattern without a wildcard is a name, looked up; the others are matched.
+    QSet<QString> plainNames;
     QVector<QRegularExpression> expressions;
-    for (const QString& pattern : patterns)
-        expressions << wildcardExpression(pattern);
+    for (const QString& pattern : patterns) {
+        if (pattern.contains(QLatin1Char('*')) || pattern.contains(QLatin1Char('?')))
+            expressions << wildcardExpression(pattern);
+        else
+            plainNames.insert(pattern.toCaseFolded());
+    }
     const int listing = ::dup(m_descriptor);
     DIR* dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
     if (!dir) {
@@ -204,11 +213,11 @@ QStringList FolderHandle::names(const QStringList& patterns) const
         const QString name = QFile::decodeName(item->d_name);
         if (name == QLatin1String(".") || name == QLatin1String(".."))
             continue;
-        for (const QRegularExpression& expression : expressions)
-            if (expression.match(name).hasMatch()) {
-                found << name;
-                break;
-            }
+        if (plainNames.contains(name.toCaseFolded()))
+            found << name;
+        else if (std::any_of(expressions.cbegin(), expressions.cend(),
+                             [&name](const QRegularExpression& e) { return e.match(name).hasMatch(); }))
+            found << name;
     }
     ::closedir(dir);
     found.sort();

@@ -1,12 +1,15 @@
 #include "files/ProjectPaths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QVector>
 
 #include <algorithm>
+
+#include <dirent.h>
 
 namespace ProjectPaths {
 
@@ -257,15 +260,25 @@ QString resolvedPath(const QString& path)
     return missing.isEmpty() ? canonical : canonical + QLatin1Char('/') + missing.join(QLatin1Char('/'));
 }
 
-// The folder's own entries that are links (dangling ones too), by their names in lower case.
+// The folder's own entries that are links (dangling ones too), by their names in lower case. The
+// listing's entry types say which are links: only an entry of unknown type is looked at.
 QHash<QString, QFileInfo> linkEntries(const QString& folder)
 {
     QHash<QString, QFileInfo> links;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries)
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return links;
+    while (const dirent* item = ::readdir(dir)) {
+        if (item->d_type != DT_LNK && item->d_type != DT_UNKNOWN)
+            continue;
+        const QString name = QFile::decodeName(item->d_name);
+        if (name == QLatin1String(".") || name == QLatin1String(".."))
+            continue;
+        const QFileInfo entry(folder + QLatin1Char('/') + name);
         if (entry.isSymLink())
-            links.insert(entry.fileName().toLower(), entry);
+            links.insert(name.toLower(), entry);
+    }
+    ::closedir(dir);
     return links;
 }
 
@@ -338,6 +351,9 @@ QStringList linksAmong(const QString& folder, const QStringList& names)
     const QHash<QString, QFileInfo> links = linkEntries(folder);
     QStringList found;
     for (const QString& name : names) {
+        // Without links in the folder only a name of a deeper file may meet one.
+        if (links.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')))
+            continue;
         const QStringList parts = QDir::cleanPath(QDir::fromNativeSeparators(name)).split(QLatin1Char('/'), Qt::SkipEmptyParts);
         if (parts.isEmpty())
             continue;

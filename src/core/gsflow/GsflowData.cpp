@@ -240,17 +240,17 @@ QString GsflowData::stepCaption(GsflowBuildStep step, int day, int days)
 
 void GsflowData::announceStep(ZModflowPackage* marker, GsflowBuildStep step, int day, int days)
 {
-    if (!model || !model->modelItem())
+    if (!model)
         return;
     marker->progressText = stepCaption(step, day, days);
-    model->modelItem()->EmitWriteInputFileStart(marker);
+    emit model->notices().inputFileWriteStarting(marker);
     model->tickProgress();
 }
 
 void GsflowData::endStep(ZModflowPackage* marker)
 {
-    if (model && model->modelItem())
-        model->modelItem()->EmitWriteInputFileEnd(marker);
+    if (model)
+        emit model->notices().inputFileWritten(marker);
 }
 
 bool GsflowData::BuildInputFiles(ProgressTick* tick)

@@ -66,6 +66,14 @@ void ConcentrationCells::storeWhenChanged()
         store();
 }
 
+QList<ConcentrationCells::Held> ConcentrationCells::held() const
+{
+    QList<Held> cells;
+    for (int i = 0; i < count(); ++i)
+        cells.append({cellIndex(i), heldConcentrations(i)});
+    return cells;
+}
+
 int ConcentrationCells::index3D(const ZModflowData& model, const ModflowCell& cell)
 {
     return cell.Column + (cell.Row + cell.Layer * gridOf(&model)->GetNumberOfRows()) * gridOf(&model)->GetNumberOfColumns();

@@ -30,6 +30,13 @@ public:
     // Whether the cells hold one concentration for every stress period (the reservoirs').
     virtual bool sameInEveryPeriod() const { return false; }
     void storeWhenChanged();
+    // What each cell holds now, in the cells' order.
+    struct Held
+    {
+        int index3D = 0;
+        QList<double> conc;
+    };
+    QList<Held> held() const;
 
 protected:
     virtual int count() const = 0;

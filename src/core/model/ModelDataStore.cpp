@@ -49,6 +49,11 @@ QString ModelDataStore::workingDatabasePath()
     return env.projectPath ? env.projectPath() : QString();
 }
 
+QString ModelDataStore::newRowKey(const QString& modelId)
+{
+    return modelId + QLatin1Char('.') + createGuidKey();
+}
+
 namespace {
 
 QString rowKey(ZDatabase& db, const QString& modelId, const QString& table, const QString& name,
@@ -221,7 +226,7 @@ bool writeByteArray(const QString& modelId, const QString& table, const QString&
         return true;
     }
     if (key.isEmpty())
-        key = createGuidKey();
+        key = newRowKey(modelId);
     const quint64 writesBefore = ZDatabase::arrayRowWriteCount();
     const bool written = db.replaceModelData(table, modelId, key, kByteArray, upperName, layer, period, species, data);
     keys.written(db, writesBefore, written, table, modelId, upperName, layer, period, species, key, data);

@@ -20,6 +20,13 @@ namespace ModelDataStore {
 // The project database that open models read and write: the open project's file.
 QString workingDatabasePath();
 
+// The key of a new row of the model: the model's id, a dot and a fresh key, so that a model's
+// rows lie together in the table's key order and writing them touches that model's pages alone,
+// however many models the project holds. Rows stored before keep the keys they have. A copy made
+// inside the database forms the same key with kNewRowKeySql and a fresh key bound to its "?".
+QString newRowKey(const QString& modelId);
+inline constexpr const char* kNewRowKeySql = "ModelID || '.' || ?";
+
 bool readByteArray(const QString& modelId, const QString& table, const QString& name, int layer,
     int period, int species, QByteArray& out);
 bool readByteArrayGlobal(const QString& modelId, const QString& table, const QString& name, QByteArray& out);

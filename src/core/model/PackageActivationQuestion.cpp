@@ -22,7 +22,7 @@ QString activationText(const char* text)
 void switchPackage(ZModflowPackage* package, bool on, const std::function<void()>& updateMenuChecks)
 {
     package->Active = on;
-    if (package->m_Type == XEnum::MDT_MNW2 && package->model)
+    if (package->m_Type == XEnum::MDT_MNW2)
         if (ZModflowPackage* companion = package->packageSet().GetPackageByKey(modelDataTypeName(XEnum::MDT_MNWI)))
             companion->Active = on;
     if (updateMenuChecks)
@@ -37,8 +37,7 @@ void switchPackage(ZModflowPackage* package, bool on, const std::function<void()
 void startPackageEdit(ZModflowPackage* package, const std::function<void()>& updateMenuChecks)
 {
     switchPackage(package, true, updateMenuChecks);
-    if (package->model)
-        package->packageSet().editingData = package;
+    package->packageSet().editingData = package;
 }
 
 void markDependentPackages(ZModflowPackage* package)

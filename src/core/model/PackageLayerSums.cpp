@@ -3,6 +3,7 @@
 #include "interaction/UserInteraction.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
+#include "model/PackageLayerData.h"
 #include "model/ZModflowPackage.h"
 #include "tree/ZItemLink.h"
 
@@ -16,15 +17,16 @@ const QString kSummedRowsTable = QStringLiteral("ModelData");
 // currentValues then holds the sum as the current layer's values.
 bool sumLayers(ZModflowPackage& package)
 {
-    if (!package.model || package.currentValues.isEmpty())
+    if (package.currentValues.isEmpty())
         return false;
     const ModelGrid& grid = package.grid();
     const int period = grid.currentStressPeriod;
     const int species = grid.currentSpeciesIndex;
     const int current = grid.currentLayer;
     QList<double> sum = package.currentValues;
+    PackageLayerData* data = package.layerData();
     for (int layer = 0; layer < grid.GetNumberOfLayers(); ++layer) {
-        if (layer == current || !package.LoadData(period, layer, species, true, false))
+        if (layer == current || !data || !data->LoadData(period, layer, species, true, false))
             continue;
         for (int j = 0; j < std::min(sum.size(), package.currentValues.size()); ++j)
             sum[j] += package.currentValues.at(j);

@@ -12,19 +12,19 @@ ZModflowPackage& PackageRefinement::refinedPackage()
 int PackageRefinement::RefineColumns(const QList<int>&)
 {
     const ZModflowPackage& package = refinedPackage();
-    return package.model ? package.grid().GetNumberOfColumns() : -1;
+    return package.grid().GetNumberOfColumns();
 }
 
 int PackageRefinement::RefineRows(const QList<int>&)
 {
     const ZModflowPackage& package = refinedPackage();
-    return package.model ? package.grid().GetNumberOfRows() : -1;
+    return package.grid().GetNumberOfRows();
 }
 
 int PackageRefinement::RefineLayers(const QList<int>&)
 {
     const ZModflowPackage& package = refinedPackage();
-    return package.model ? package.grid().GetNumberOfLayers() : -1;
+    return package.grid().GetNumberOfLayers();
 }
 
 void PackageRefinement::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,

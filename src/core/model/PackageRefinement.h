@@ -28,6 +28,9 @@ public:
                                 int /*species*/)
     {
     }
+    // Loads every layer of the period for the default RefineGridPeriod; nothing (false) for a
+    // package whose data are not kept by period.
+    virtual bool LoadPeriodData(int /*period*/) { return false; }
     // Resamples the period's data for a refined grid when the period holds data (by default:
     // loaded, refined, stored and loaded again); the progress advances by one in any case.
     virtual void RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,

@@ -16,7 +16,7 @@ void PackageSections::ResetSectionCache()
 void PackageSections::ChangeRowSection(int period, int species, int oldRow, int newRow)
 {
     const ZModflowPackage& package = sectionsPackage();
-    const int nrow = package.model ? package.grid().GetNumberOfRows() : 0;
+    const int nrow = package.grid().GetNumberOfRows();
     if (oldRow >= 0 && oldRow < nrow)
         SaveRowSection(period, species, oldRow, false);
     if (newRow >= 0 && newRow < nrow)
@@ -26,7 +26,7 @@ void PackageSections::ChangeRowSection(int period, int species, int oldRow, int 
 void PackageSections::ChangeColumnSection(int period, int species, int oldColumn, int newColumn)
 {
     const ZModflowPackage& package = sectionsPackage();
-    const int ncol = package.model ? package.grid().GetNumberOfColumns() : 0;
+    const int ncol = package.grid().GetNumberOfColumns();
     if (oldColumn >= 0 && oldColumn < ncol)
         SaveColumnSection(period, species, oldColumn, false);
     if (newColumn >= 0 && newColumn < ncol)
@@ -36,7 +36,7 @@ void PackageSections::ChangeColumnSection(int period, int species, int oldColumn
 void PackageSections::ShowRowSection(int row, const SectionHighlight& highlight)
 {
     ZModflowPackage& package = sectionsPackage();
-    if (!package.model || !highlight)
+    if (!highlight)
         return;
     LoadRowSection(package.grid().currentStressPeriod, package.grid().currentSpeciesIndex, row);
     highlight(package.rowSectionValues);
@@ -45,7 +45,7 @@ void PackageSections::ShowRowSection(int row, const SectionHighlight& highlight)
 void PackageSections::ShowColumnSection(int column, const SectionHighlight& highlight)
 {
     ZModflowPackage& package = sectionsPackage();
-    if (!package.model || !highlight)
+    if (!highlight)
         return;
     LoadColumnSection(package.grid().currentStressPeriod, package.grid().currentSpeciesIndex, column);
     highlight(package.columnSectionValues);

@@ -3,6 +3,7 @@
 #include "app/Preferences.h"
 #include "geometry/PlaneRotation.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelNotices.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
 #include "model/ModelSessionLink.h"
@@ -20,7 +21,7 @@ const QString kAppliedRowsTable = QStringLiteral("ModelData");
 
 ZModflowDiscretization* discretizationOf(const ZModflowPackage& package)
 {
-    return package.model ? package.grid().discretization : nullptr;
+    return package.grid().discretization;
 }
 
 // Each value truncated toward zero, as the IBOUND and ICBOUND buffers keep them; nothing when the
@@ -36,12 +37,12 @@ bool copyTruncated(const QList<double>& from, QList<double>& to)
 
 void redrawGrid(const ZModflowPackage& package, bool showData)
 {
-    ZModelTreeLink* modelItem = package.modelTreeItem();
-    if (!modelItem)
+    ModelNotices* notices = package.modelNotices();
+    if (!notices)
         return;
-    modelItem->RefreshGridView();
+    emit notices->gridChanged();
     if (showData)
-        modelItem->ShowData(-1);
+        emit notices->cellDataChanged(-1);
 }
 
 // With "Auto Adjust" on, a new top is the bottom of the layer above and a new bottom the top

@@ -15,7 +15,11 @@ QStringList PestParameterNames::getPestParameterNames(const ZModflowData* model)
 
 QStringList PestParameterNames::filterPestParameters(const ZModflowData* model, const QStringList& entries)
 {
-    const QStringList names = getPestParameterNames(model);
+    return filterPestParameters(getPestParameterNames(model), entries);
+}
+
+QStringList PestParameterNames::filterPestParameters(const QStringList& names, const QStringList& entries)
+{
     QStringList kept;
     for (const QString& entry : entries)
         if (names.contains(entry.section(QLatin1Char('@'), 0, 0)))

@@ -14,4 +14,6 @@ public:
     // The entries "name@value" whose name (the text before the first "@", the whole entry without
     // one) is one of those parameters; compared case-sensitively, order kept.
     static QStringList filterPestParameters(const ZModflowData* model, const QStringList& entries);
+    // The same among the parameter names given.
+    static QStringList filterPestParameters(const QStringList& names, const QStringList& entries);
 };

@@ -176,7 +176,7 @@ void ZModflowData::RemoveModel()
     const QList<ZModflowPackage*> owned = m_packageSet.packages;
     m_packageSet.packages.clear();
     for (ZModflowPackage* package : owned) {
-        package->model = nullptr;  // its destructor then leaves the model's lists alone
+        package->leaveModel();  // its destructor then leaves the model's lists alone
         if (package == m_grid.discretization)
             m_grid.discretization = nullptr;
         if (package == m_packageSet.editingData)

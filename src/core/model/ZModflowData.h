@@ -11,7 +11,9 @@
 #include "model/ImportOutcome.h"
 #include "model/InspectionOutcome.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
+#include "model/ModelPackageServices.h"
 #include "model/ModelResultHooks.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ModelSessionLink.h"
@@ -68,9 +70,9 @@ class ProgressSteps;
 // georeference (ZFDModel), its transport, PEST and GSFLOW set-ups, and its parts: its grid and the
 // cell the person is at (grid), its packages (packageSet), the settings that shape the engine
 // input files it writes and the runs (runSettings), the open project's session and preferences it
-// was given (sessionLink) and its result files and their readers (results). The
-// engine-file readers and writers see it as a ModflowFileModel; its grid reads cell values from
-// it as a CellValueSource.
+// was given (sessionLink), its result files and their readers (results) and what its packages say
+// they did, for its tree item to show (notices). The engine-file readers and writers see it as a
+// ModflowFileModel; its grid reads cell values from it as a CellValueSource.
 class ZModflowData : public ZFDModel,
                      public ModflowFileModel,
                      public CellValueSource
@@ -87,6 +89,10 @@ public:
     const ModelSessionLink& sessionLink() const { return m_sessionLink; }
     ModelResultHooks& results() { return m_results; }
     const ModelResultHooks& results() const { return m_results; }
+    ModelNotices& notices() { return m_notices; }
+    const ModelNotices& notices() const { return m_notices; }
+    // What the model does for its packages, as it hands it to each package that joins it.
+    PackageModelServices& packageServices() { return m_packageServices; }
 
     // A model made in code, outside the tree: its id is a fresh key.
     ZModflowData();
@@ -652,6 +658,8 @@ private:
     ModflowRunSettings m_runSettings;
     ModelSessionLink m_sessionLink;
     ModelResultHooks m_results;
+    ModelNotices m_notices;
+    ModelPackageServices m_packageServices{*this};
 
     // The links and state of the session.
     ZModelTreeLink* m_modelItem = nullptr;

@@ -1,7 +1,6 @@
 #include "model/ZModflowData.h"
 
 #include "app/ApplicationInfo.h"
-#include "tree/ZItemLink.h"
 #include "files/FileFunctions.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowDiscretization.h"
@@ -99,8 +98,7 @@ InspectionOutcome ZModflowData::InspectModelData(ProgressTick* tick)
     wait.end();
     log.flush();
     logFile.close();
-    if (m_modelItem)
-        m_modelItem->EmitCheckModelDataEnd();
+    emit m_notices.dataCheckEnded();
 
     InspectionOutcome outcome;
     outcome.passed = completed && passed;

@@ -143,7 +143,7 @@ ZModflowDiscretization::ZModflowDiscretization(ZModflowData* model)
           std::numeric_limits<double>::max(), 1)
 {
     if (model) {
-        model->grid().discretization = this;
+        grid().discretization = this;
         model->gridSizeChanged();
     }
     m_qsObjectType = modelDataTypeName(kDisType);
@@ -162,16 +162,16 @@ ZModflowDiscretization::ZModflowDiscretization(ZModflowData* model)
 
 ZModflowDiscretization::~ZModflowDiscretization()
 {
-    if (model && grid().discretization == this) {
+    if (grid().discretization == this) {
         grid().discretization = nullptr;
-        model->gridSizeChanged();
+        modelServices().gridSizeChanged();
     }
 }
 
 void ZModflowDiscretization::gridCountChanged()
 {
-    if (model && grid().discretization == this)
-        model->gridSizeChanged();
+    if (grid().discretization == this)
+        modelServices().gridSizeChanged();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -377,16 +377,6 @@ bool ZModflowDiscretization::LoadData(int, int, int, bool, bool)
     return false;
 }
 
-bool ZModflowDiscretization::LoadPeriodData(int)
-{
-    return false;
-}
-
-bool ZModflowDiscretization::CopyLayerData(int, int, int, int)
-{
-    return false;
-}
-
 bool ZModflowDiscretization::RemovePeriodData(int)
 {
     UpdateTimeSteps();
@@ -560,8 +550,6 @@ void ZModflowDiscretization::ResetCachedValues()
 
 void ZModflowDiscretization::UpdateCurrentWidths()
 {
-    if (!model)
-        return;
     if (grid().currentColumn >= 0 && grid().currentColumn < DELR.size())
         currentColumnWidth = DELR[grid().currentColumn];
     if (grid().currentRow >= 0 && grid().currentRow < DELC.size())
@@ -572,13 +560,15 @@ void ZModflowDiscretization::UpdateCurrentRefinements()
 {
     currentColumnRefinement = 1;
     currentRowRefinement = 1;
+    const ZModflowData* model = modelServices().wholeModel();
     if (!model || !model->gridData())
         return;
-    const ZModflowGridData& grid = *model->gridData();
-    if (model->grid().currentColumn >= 0 && model->grid().currentColumn < grid.columnRefinements.size())
-        currentColumnRefinement = grid.columnRefinements[model->grid().currentColumn];
-    if (model->grid().currentRow >= 0 && model->grid().currentRow < grid.rowRefinements.size())
-        currentRowRefinement = grid.rowRefinements[model->grid().currentRow];
+    const ZModflowGridData& refinements = *model->gridData();
+    const ModelGrid& cursor = grid();
+    if (cursor.currentColumn >= 0 && cursor.currentColumn < refinements.columnRefinements.size())
+        currentColumnRefinement = refinements.columnRefinements[cursor.currentColumn];
+    if (cursor.currentRow >= 0 && cursor.currentRow < refinements.rowRefinements.size())
+        currentRowRefinement = refinements.rowRefinements[cursor.currentRow];
 }
 
 bool ZModflowDiscretization::IsUniformGrid() const
@@ -611,35 +601,33 @@ double ZModflowDiscretization::GetTotalRowWidth(bool recompute)
 
 void ZModflowDiscretization::setModelExtent(const QList<ZPoint2D>& corners)
 {
-    if (!model || corners.size() < 4)
+    if (corners.size() < 4)
         return;
-    model->m_x1 = model->m_x2 = corners[0].x;
-    model->m_y1 = model->m_y2 = corners[0].y;
+    modelObject()->m_x1 = modelObject()->m_x2 = corners[0].x;
+    modelObject()->m_y1 = modelObject()->m_y2 = corners[0].y;
     for (const ZPoint2D& p : corners) {
-        model->m_x1 = std::min(model->m_x1, p.x);
-        model->m_x2 = std::max(model->m_x2, p.x);
-        model->m_y1 = std::min(model->m_y1, p.y);
-        model->m_y2 = std::max(model->m_y2, p.y);
+        modelObject()->m_x1 = std::min(modelObject()->m_x1, p.x);
+        modelObject()->m_x2 = std::max(modelObject()->m_x2, p.x);
+        modelObject()->m_y1 = std::min(modelObject()->m_y1, p.y);
+        modelObject()->m_y2 = std::max(modelObject()->m_y2, p.y);
     }
 }
 
 QList<ZPoint2D> ZModflowDiscretization::GetModelCorners(bool force)
 {
-    if (!model)
-        return modelCorners;
     if (modelCorners.size() == 4 && !force)
         return modelCorners;
-    const int method = model->GeoreferencingMethod;
+    const int method = modelObject()->GeoreferencingMethod;
     bool produced = false;
     if (!isGeographic()) {
         if (method == 0) {
-            modelCorners = GridGeometry::cartesianCorners(model->GridLongitude, model->GridLatitude,
-                model->GridAzimuth, totalColumnWidth, totalRowWidth);
-            if (allCoordinatesZero(model->Corners))
-                model->Corners = modelCorners;
+            modelCorners = GridGeometry::cartesianCorners(modelObject()->GridLongitude, modelObject()->GridLatitude,
+                modelObject()->GridAzimuth, totalColumnWidth, totalRowWidth);
+            if (allCoordinatesZero(modelObject()->Corners))
+                modelObject()->Corners = modelCorners;
             produced = true;
         } else if (method == 1) {
-            modelCorners = model->Corners;
+            modelCorners = modelObject()->Corners;
             produced = modelCorners.size() == 4;
         }
     } else if (method == 0) {
@@ -647,14 +635,14 @@ QList<ZPoint2D> ZModflowDiscretization::GetModelCorners(bool force)
         return modelCorners;
     } else if (method == 1) {
         QList<ZPoint2D> converted;
-        for (const ZPoint2D& corner : model->Corners) {
+        for (const ZPoint2D& corner : modelObject()->Corners) {
             double x = 0.0;
             double y = 0.0;
             if (geodeticToMercator(corner.y, corner.x, QStringLiteral("WGE"), &x, &y, QStringLiteral("WGE")) != 0)
                 break;
             converted.append(ZPoint2D(x, y));
         }
-        if (converted.size() == 4 && converted.size() == model->Corners.size()) {
+        if (converted.size() == 4 && converted.size() == modelObject()->Corners.size()) {
             modelCorners = converted;
             produced = true;
         }
@@ -667,11 +655,9 @@ QList<ZPoint2D> ZModflowDiscretization::GetModelCorners(bool force)
 QList<ZPoint2D> ZModflowDiscretization::ComputeGeographicCorners()
 {
     modelCorners.clear();
-    if (!model)
-        return modelCorners;
-    const double alpha = model->GridAzimuth * M_PI / 180.0;
-    const ZPoint2D p0(model->GridLongitude * M_PI / 180.0, model->GridLatitude * M_PI / 180.0);
-    const double factor = model->lengthUnit == 1 ? 1.0 : lengthUnitFactor(model->lengthUnit, 1);
+    const double alpha = modelObject()->GridAzimuth * M_PI / 180.0;
+    const ZPoint2D p0(modelObject()->GridLongitude * M_PI / 180.0, modelObject()->GridLatitude * M_PI / 180.0);
+    const double factor = modelObject()->lengthUnit == 1 ? 1.0 : lengthUnitFactor(modelObject()->lengthUnit, 1);
     const double width = GetTotalColumnWidth(false);
     const double height = GetTotalRowWidth(false);
     const double w = metersToRadians(width * factor);
@@ -682,8 +668,8 @@ QList<ZPoint2D> ZModflowDiscretization::ComputeGeographicCorners()
     const QList<ZPoint2D> geographic = {toDegrees(computeDestination(p0, alpha - M_PI / 2.0, h)),
         toDegrees(computeDestination(p0, alpha - beta, d)), toDegrees(computeDestination(p0, alpha, w)),
         toDegrees(p0)};
-    if (allCoordinatesZero(model->Corners))
-        model->Corners = geographic;
+    if (allCoordinatesZero(modelObject()->Corners))
+        modelObject()->Corners = geographic;
     QList<ZPoint2D> mercator;
     for (const ZPoint2D& corner : geographic) {
         double x = 0.0;
@@ -752,7 +738,7 @@ ZPoint2D ZModflowDiscretization::GetCellFraction(double x, double y)
     if (c.size() < 4)
         return ZPoint2D(0.0, 0.0);
     ZPoint2D p(x, y);
-    const double gamma = model ? (model->ActualGridAzimuth - 90.0) * M_PI / 180.0 : 0.0;
+    const double gamma = (modelObject()->ActualGridAzimuth - 90.0) * M_PI / 180.0;
     if (gamma != 0.0) {
         const double s = std::sin(gamma);
         const double co = std::cos(gamma);
@@ -940,9 +926,9 @@ double ZModflowDiscretization::GetReferenceLength(bool withThickness)
 double ZModflowDiscretization::cellElevation(int column, int row, int layer, const char* key) const
 {
     const int index = GetCellIndex3D(column, row, layer);
-    if (index < 0 || !model)
+    if (index < 0)
         return kNoElevation;
-    return model->GetCellValue(index, QLatin1String(key));
+    return grid().GetCellValue(index, QLatin1String(key));
 }
 
 double ZModflowDiscretization::GetCellTop(int column, int row, int layer) const
@@ -967,23 +953,23 @@ double ZModflowDiscretization::GetCellBottom(const ZCell3D& cell) const
 
 int ZModflowDiscretization::GetLayerAtElevation(int column, int row, double z) const
 {
-    if (!isInGrid(column, row) || NLAY <= 0 || !model)
+    if (!isInGrid(column, row) || NLAY <= 0)
         return -1;
     const int index = column + row * NCOL;
-    if (z > model->GetCellValue(index, QLatin1String(kCellTop)))
+    if (z > grid().GetCellValue(index, QLatin1String(kCellTop)))
         return 0;
     for (int layer = 0; layer < NLAY; ++layer)
-        if (model->GetCellValue(index + layer * NCOL * NROW, QLatin1String(kCellBottom)) <= z)
+        if (grid().GetCellValue(index + layer * NCOL * NROW, QLatin1String(kCellBottom)) <= z)
             return layer;
     return NLAY - 1;
 }
 
 int ZModflowDiscretization::GetTopActiveLayer(int column, int row, bool nonZero) const
 {
-    if (!isInGrid(column, row) || !model)
+    if (!isInGrid(column, row))
         return -1;
     for (int layer = 0; layer < NLAY; ++layer) {
-        const double ibound = model->GetCellValue(GetCellIndex3D(column, row, layer), QLatin1String(kIbound));
+        const double ibound = grid().GetCellValue(GetCellIndex3D(column, row, layer), QLatin1String(kIbound));
         if (nonZero ? ibound != 0.0 : ibound > 0.0)
             return layer;
     }
@@ -1047,7 +1033,7 @@ double ZModflowDiscretization::GetMinimumBottom() const
 ZModflowDiscretization::IboundCounts ZModflowDiscretization::countIbound(int layer) const
 {
     QList<double> ibound;
-    if (model && layer == grid().currentLayer && !grid().currentLayerIBOUND.isEmpty())
+    if (layer == grid().currentLayer && !grid().currentLayerIBOUND.isEmpty())
         ibound = grid().currentLayerIBOUND;
     else
         ModelDataStore::readDoubleList(modelId(), kTable, QLatin1String(kIbound), layer, -1, -1, ibound);
@@ -1110,14 +1096,12 @@ int ZModflowDiscretization::GetNumberOfFixedHeadCells(int layer) const
 
 void ZModflowDiscretization::UpdateTimeSteps()
 {
-    if (!model)
-        return;
-    ModelTime::updatePeriodTimes(periods, model->m_startDateTime, model->timeUnit);
+    ModelTime::updatePeriodTimes(periods, modelObject()->m_startDateTime, modelObject()->timeUnit);
 }
 
 QDateTime ZModflowDiscretization::GetStartDateTime() const
 {
-    return model ? model->m_startDateTime : QDateTime();
+    return modelObject()->m_startDateTime;
 }
 
 QDateTime ZModflowDiscretization::GetEndDateTime() const
@@ -1135,16 +1119,12 @@ double ZModflowDiscretization::GetSimulationLength() const
 
 double ZModflowDiscretization::GetSimulationTime(const QDateTime& t) const
 {
-    if (!model)
-        return -1.0;
-    return ModelTime::simulationTime(model->m_startDateTime, t, model->timeUnit);
+    return ModelTime::simulationTime(modelObject()->m_startDateTime, t, modelObject()->timeUnit);
 }
 
 QDateTime ZModflowDiscretization::GetDateTime(double modelTime) const
 {
-    if (!model)
-        return QDateTime();
-    return ModelTime::dateTimeAt(model->m_startDateTime, modelTime, model->timeUnit);
+    return ModelTime::dateTimeAt(modelObject()->m_startDateTime, modelTime, modelObject()->timeUnit);
 }
 
 double ZModflowDiscretization::GetElapsedTime(int period, int step, double fraction) const
@@ -1239,5 +1219,5 @@ int ZModflowDiscretization::steadyPeriodAfterTheFirst() const
 
 bool ZModflowDiscretization::isGeographic() const
 {
-    return model && inGeographicProject();
+    return inGeographicProject();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageLayerData.h"
 #include "model/PackageRefinement.h"
 #include "model/GridCount.h"
 #include "model/Layer.h"
@@ -35,7 +36,10 @@ class SettingTable;
 // georeference) and world coordinates (model coordinates turned by the view rotation).
 // Outside the grid the queries answer -999999999 (cell area), 1e30 (cell top or bottom) and -1
 // (indexes, layers, periods, times).
-class ZModflowDiscretization : public ZModflowPackage, public PackageInputImport, public PackageRefinement
+class ZModflowDiscretization : public ZModflowPackage,
+                               public PackageInputImport,
+                               public PackageRefinement,
+                               public PackageLayerData
 {
     Q_OBJECT
 
@@ -55,8 +59,6 @@ public:
     void ClearCurrentData() override;
     bool SaveData(int period, int layer, int species) override;
     bool LoadData(int period, int layer, int species, bool force, bool withShapes) override;
-    bool LoadPeriodData(int period) override;
-    bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
     bool RemovePeriodData(int period) override;
     // The grid is read with its model only (ImportFromModflowFile): the package import reads no
     // DIS file into a model that has one, and says so.

@@ -222,8 +222,6 @@ int ZModflowDiscretization::RefineLayers(const QList<int>& requested)
 
 void ZModflowDiscretization::UpdateModelCorners()
 {
-    if (!model)
-        return;
     ZFDModel* object = modelObject();
     const double width = sum(DELR);
     const double height = sum(DELC);

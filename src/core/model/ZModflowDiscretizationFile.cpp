@@ -165,8 +165,7 @@ int ZModflowDiscretization::WriteInputFile(QTextStream* log, const QString& fold
         m_qsOutputFileName = kDefaultOutputFile;
     if (log)
         *log << QStringLiteral("Build input file %1 for %2.\r\n").arg(m_qsOutputFileName, m_qsDescription);
-    if (model)
-        model->tickProgress();
+    tickProgress();
 
     const QString path = folder + m_qsOutputFileName;
     GeneratedFile file(path);
@@ -179,9 +178,9 @@ int ZModflowDiscretization::WriteInputFile(QTextStream* log, const QString& fold
         return 5;
     }
 
-    const bool print = model && model->PrintInputValues();
-    const int timeUnit = model ? model->timeUnit : 0;
-    const int lengthUnit = model ? model->lengthUnit : 1;
+    const bool print = fileModel()->PrintInputValues();
+    const int timeUnit = modelObject()->timeUnit;
+    const int lengthUnit = modelObject()->lengthUnit;
     QTextStream out(&file);
     out << QStringLiteral("#%1 Input File; Built by %2 %3\r\n")
                .arg(m_qsDescription, ApplicationInfo::applicationName(), ApplicationInfo::versionText());
@@ -198,7 +197,7 @@ int ZModflowDiscretization::WriteInputFile(QTextStream* log, const QString& fold
         out.flush();
         if (StartWriteInputFile(log))
             return false;
-        ZModflowUtility::writeRealArrayFromDB(*model, out, name, layer, -1, -1, NCOL, NROW, 0.0, print, label);
+        ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, name, layer, -1, -1, NCOL, NROW, 0.0, print, label);
         return true;
     };
 
@@ -258,9 +257,7 @@ bool ZModflowDiscretization::ImportFromModflowFile(QTextStream* log)
 {
     // The defaults are left to the basic package for this import alone, read or not.
     const bool withDefaults = !std::exchange(defaultsLeftToBasicPackage, false);
-    if (!model)
-        return false;
-    ModflowInputFile* entry = model->GetInputFileByType(QStringLiteral("dis"));
+    ModflowInputFile* entry = fileModel()->GetInputFileByType(QStringLiteral("dis"));
     if (!entry || !QFileInfo(entry->fileName).isFile())
         return false;
     if (log)
@@ -279,7 +276,7 @@ bool ZModflowDiscretization::ImportFromModflowFile(QTextStream* log)
     } catch (const ModflowReadError& e) {
         if (log)
             *log << "....Failed: " << e.message() << "\r\n";
-        model->noteImportFailure(e.message());
+        fileModel()->noteImportFailure(e.message());
     } catch (const std::runtime_error& e) {
         if (log)
             *log << "Runtime error: " << e.what() << "\r\n";
@@ -335,7 +332,7 @@ void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit, bool
             QStringLiteral(": ITMUNI is %1, which the engine takes as 0 (undefined) and computes with as days; the "
                            "time unit of the model is kept as Day")
                 .arg(counts[4]);
-        model->noteImportWarning(undefined);
+        fileModel()->noteImportWarning(undefined);
         UserInteraction::warning(undefined);
         timeUnit = 3;
     }
@@ -344,8 +341,8 @@ void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit, bool
         UserInteraction::warning(QStringLiteral("The length unit of the model is undefined and is assumed to be Meter."));
         lengthUnit = 1;
     }
-    model->timeUnit = timeUnit;
-    model->lengthUnit = lengthUnit;
+    modelObject()->timeUnit = timeUnit;
+    modelObject()->lengthUnit = lengthUnit;
 
     clearGridAndTime();
     for (int l = 0; l < NLAY; ++l)
@@ -358,7 +355,7 @@ void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit, bool
     const int cells = NCOL * NROW;
     // DELR and DELC are one row each; the layer arrays NROW rows of NCOL.
     auto readArray = [&](int count, const QString& what) {
-        return ZModflowUtility::requireRealArray(*model, unit, in, count, what, count == cells ? NCOL : count);
+        return ZModflowUtility::requireRealArray(*fileModel(), unit, in, count, what, count == cells ? NCOL : count);
     };
     // Every array is read before anything is stored.
     DELR = readArray(NCOL, QStringLiteral("DELR"));
@@ -397,11 +394,11 @@ void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit, bool
     }
     if (stored) {
         for (int l = 0; l < NLAY; ++l) {
-            model->importHeldLayers().hold(kCellTop, l, tops.at(l));
-            model->importHeldLayers().hold(kCellBottom, l, bottoms.at(l));
+            importHeldLayers()->hold(kCellTop, l, tops.at(l));
+            importHeldLayers()->hold(kCellBottom, l, bottoms.at(l));
         }
-        model->keepStoredElevations(kCellTop, tops);
-        model->keepStoredElevations(kCellBottom, bottoms);
+        modelServices().wholeModel()->keepStoredElevations(kCellTop, tops);
+        modelServices().wholeModel()->keepStoredElevations(kCellBottom, bottoms);
     }
     UpdateTimeSteps();
     write_time_discretizationXML();
@@ -421,7 +418,7 @@ QString ZModflowDiscretization::negativeThicknessRefusal(const std::function<boo
 {
     const ElevationLines& lines = importedElevationLines;
     const QString id = modelId();
-    const ImportHeldLayers& held = model->importHeldLayers();
+    const ImportHeldLayers& held = *importHeldLayers();
     for (int l = 0; l < NLAY && l < lines.bottoms.size(); ++l) {
         if (!tested(l))
             continue;
@@ -451,7 +448,7 @@ QString ZModflowDiscretization::negativeConfiningBedRefusal(const QString& flowT
 {
     const ElevationLines& lines = importedElevationLines;
     const QString id = modelId();
-    const ImportHeldLayers& held = model->importHeldLayers();
+    const ImportHeldLayers& held = *importHeldLayers();
     for (int l = 0; l + 1 < NLAY && l + 1 < lines.tops.size(); ++l) {
         if (!hasConfiningBed(layers, l))
             continue;

@@ -2,6 +2,7 @@
 // elevations and the discretization are carried over to the subdivided grid.
 #include "model/ZModflowData.h"
 
+#include "model/PackageLayerData.h"
 #include "model/PackageRefinement.h"
 #include "app/XEnum.h"
 #include "storage/ZDatabase.h"
@@ -202,17 +203,16 @@ void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<i
         elevations->SetBasicSettingsXML();
     }
     for (ZModflowPackage* package : heldPackages(*this, kindsWith(&KindInfo::reloadedAfterRefinement)))
-        package->LoadData(m_grid.currentStressPeriod, m_grid.currentLayer, -1, true, true);
+        if (PackageLayerData* data = package->layerData())
+            data->LoadData(m_grid.currentStressPeriod, m_grid.currentLayer, -1, true, true);
     DeleteAllLayerBinaryFiles();
     if (ZModflowPackage* mnw2 = m_packageSet.typedPackage(PackageKind::MNW2))
-        mnw2->LoadData(m_grid.currentStressPeriod, -1, -1, true, true);
+        if (PackageLayerData* data = mnw2->layerData())
+            data->LoadData(m_grid.currentStressPeriod, -1, -1, true, true);
     MarkPackagesModified(XEnum::MDT_TIME);
     m_bChanged = true;
     m_sessionLink.markProjectChanged();
-    // Results of the old grid no longer fit.
-    if (m_modelItem)
-        for (const char* folder : {"FlowVectorFolder", "FlowPathFolder", "ContourFolder", "ParameterContourFolder"})
-            m_modelItem->DeleteFolderChildren(QString::fromLatin1(folder));
+    emit m_notices.gridRefined();
     LoadCurrentLayerIBOUND();
     LoadCurrentLayerICBOUND();
 }

@@ -430,8 +430,7 @@ bool ZModflowData::buildPackageFiles(QTextStream& log, const QString& folder)
         ZModflowPackage* package = m_packageSet.packages[i];
         if (package->Active && package->rebuildInputFile) {
             package->setProgressStep(ProgressStep::BuildInputFile);
-            if (m_modelItem)
-                m_modelItem->EmitWriteInputFileStart(package);
+            emit m_notices.inputFileWriteStarting(package);
             package->WriteInputFile(&log, folder);
             log << "\r\n";
             if (writerFailed(package))
@@ -439,8 +438,7 @@ bool ZModflowData::buildPackageFiles(QTextStream& log, const QString& folder)
             package->UnloadData();
             m_bChanged = true;
             m_sessionLink.markProjectChanged();
-            if (m_modelItem)
-                m_modelItem->EmitWriteInputFileEnd(package);
+            emit m_notices.inputFileWritten(package);
         }
         if (m_runSettings.stopRequested)
             return false;

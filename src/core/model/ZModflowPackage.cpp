@@ -9,14 +9,22 @@
 #include "values/RecordXml.h"
 #include "values/Utf8XmlDocument.h"
 #include "model/ArrayDataExchange.h"
+#include "model/PackageCurrentCell.h"
 #include "model/PackageInputImport.h"
+#include "model/PackageLayerCopy.h"
+#include "model/PackageLayerData.h"
+#include "model/PackageLayersByElevation.h"
+#include "model/PackageWellFileImport.h"
 #include "model/PackageLayerSums.h"
 #include "model/PackagePest.h"
 #include "model/PackageRefinement.h"
 #include "model/PackageSections.h"
 #include "model/PackageShapes.h"
 #include "model/PackageSinkSources.h"
+#include "model/PackageTransportImport.h"
 #include "model/ConcentrationCells.h"
+#include "model/DetachedPackageParts.h"
+#include "model/ModelNotices.h"
 #include "model/ModelSessionLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -41,7 +49,6 @@ const QString kBuildResultSuffix = QStringLiteral("_BuildStatusXML");
 ZModflowPackage::ZModflowPackage(ZModflowData* owner, ZItemLink* ownerItem, double defaultValueOfCells,
     bool zeroIsAllowed, double minimum, double maximum, int realValues)
     : ZObjectData(ownerItem)
-    , model(owner)
     , item(ownerItem)
     , zeroAllowed(zeroIsAllowed)
     , minimumValue(minimum)
@@ -49,24 +56,21 @@ ZModflowPackage::ZModflowPackage(ZModflowData* owner, ZItemLink* ownerItem, doub
     , defaultValue(defaultValueOfCells)
     , realValued(realValues != 0)
     , ModifiedDateTime(QDateTime::currentDateTimeUtc())
-    , m_grid(owner ? &owner->grid() : nullptr)
-    , m_packageSet(owner ? &owner->packageSet() : nullptr)
-    , m_runSettings(owner ? &owner->runSettings() : nullptr)
-    , m_sessionLink(owner ? &owner->sessionLink() : nullptr)
 {
+    takeParts(owner);
     m_display = ZModflowPackageDisplay::create(*this);
     connect(this, &ZModflowPackage::PolygonChanged, this, &ZModflowPackage::DrawPolygons);
     connect(this, &ZModflowPackage::PolylineChanged, this, &ZModflowPackage::DrawPolylines);
-    endColumn = model ? grid().GetNumberOfColumns() : -1;
-    endRow = model ? grid().GetNumberOfRows() : -1;
-    if (model && grid().discretization) {
+    endColumn = grid().GetNumberOfColumns();
+    endRow = grid().GetNumberOfRows();
+    if (grid().discretization) {
         const double width = grid().discretization->GetTotalColumnWidth(true);
         const double height = grid().discretization->GetTotalRowWidth(true);
         radiusOfInfluence = std::round(std::sqrt(width * width + height * height) * 100.0) / 100.0;
     }
     // A package being made is still to be stored, but no change of the project: only what is
     // done with it marks the project.
-    const int periods = model ? grid().GetNumberOfStressPeriods() : 0;
+    const int periods = grid().GetNumberOfStressPeriods();
     for (int i = 0; i < periods; ++i)
         putPeriodStatus(i, 0, 0);
     modified = periods > 0;
@@ -74,9 +78,29 @@ ZModflowPackage::ZModflowPackage(ZModflowData* owner, ZItemLink* ownerItem, doub
 
 ZModflowPackage::~ZModflowPackage()
 {
-    if (model)
-        packageSet().forgetPackage(this);
+    packageSet().forgetPackage(this);
     m_display.reset();
+}
+
+void ZModflowPackage::takeParts(ZModflowData* owner)
+{
+    if (!owner) {
+        m_detachedParts = std::make_unique<DetachedPackageParts>();
+        DetachedPackageParts& own = *m_detachedParts;
+        m_grid = &own.grid;
+        m_packageSet = &own.packageSet;
+        m_runSettings = &own.runSettings;
+        m_sessionLink = &own.sessionLink;
+        m_resultHooks = &own.resultHooks;
+        m_services = &own;
+        return;
+    }
+    m_grid = &owner->grid();
+    m_packageSet = &owner->packageSet();
+    m_runSettings = &owner->runSettings();
+    m_sessionLink = &owner->sessionLink();
+    m_resultHooks = &owner->results();
+    m_services = &owner->packageServices();
 }
 
 void ZModflowPackage::DrawPolygons()
@@ -101,8 +125,8 @@ bool ZModflowPackage::CheckModelData(QTextStream*)
 
 double ZModflowPackage::GetCellValue(int index3D)
 {
-    const int ncol = model ? grid().GetNumberOfColumns() : -1;
-    const int nrow = model ? grid().GetNumberOfRows() : -1;
+    const int ncol = grid().GetNumberOfColumns();
+    const int nrow = grid().GetNumberOfRows();
     if (ncol <= 0 || nrow <= 0 || index3D < 0)
         return 0.0;
     int column, row, layer;
@@ -113,18 +137,17 @@ double ZModflowPackage::GetCellValue(int index3D)
 
 void ZModflowPackage::markProjectChanged()
 {
-    if (m_sessionLink)
-        m_sessionLink->markProjectChanged();
+    m_sessionLink->markProjectChanged();
 }
 
 bool ZModflowPackage::inGeographicProject() const
 {
-    return m_sessionLink && m_sessionLink->isGeographicProject();
+    return m_sessionLink->isGeographicProject();
 }
 
 const Preferences* ZModflowPackage::preferences() const
 {
-    return m_sessionLink ? m_sessionLink->preferences() : nullptr;
+    return m_sessionLink->preferences();
 }
 
 int ZModflowPackage::displayPrecision() const
@@ -134,7 +157,7 @@ int ZModflowPackage::displayPrecision() const
 
 bool ZModflowPackage::inspectedCell(int index3D, int& column, int& row, int& layer) const
 {
-    if (!model || index3D < 0)
+    if (index3D < 0 || !grid().discretization)
         return false;
     grid().GetColumnRowLayer(column, row, layer, index3D);
     return true;
@@ -149,12 +172,12 @@ void ZModflowPackage::showSectionCellEdit(const std::function<void()>& redrawVie
 {
     if (redrawView)
         redrawView();
-    if (!model || layer != grid().currentLayer)
+    if (layer != grid().currentLayer)
         return;
     if (item)
         item->updateObject(false);
-    if (row == grid().currentRow && column == grid().currentColumn && model->modelItem())
-        model->modelItem()->ShowData(grid().GetCurrentCellIndex3D());
+    if (row == grid().currentRow && column == grid().currentColumn && modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 PackageSections* ZModflowPackage::sections()
@@ -190,6 +213,36 @@ PackageLayerSums* ZModflowPackage::layerSums()
 PackageInputImport* ZModflowPackage::inputImport()
 {
     return dynamic_cast<PackageInputImport*>(this);
+}
+
+PackageLayerData* ZModflowPackage::layerData()
+{
+    return dynamic_cast<PackageLayerData*>(this);
+}
+
+PackageLayerCopy* ZModflowPackage::layerCopy()
+{
+    return dynamic_cast<PackageLayerCopy*>(this);
+}
+
+PackageWellFileImport* ZModflowPackage::wellFileImport()
+{
+    return dynamic_cast<PackageWellFileImport*>(this);
+}
+
+PackageLayersByElevation* ZModflowPackage::layersByElevation()
+{
+    return dynamic_cast<PackageLayersByElevation*>(this);
+}
+
+PackageCurrentCell* ZModflowPackage::currentCell()
+{
+    return dynamic_cast<PackageCurrentCell*>(this);
+}
+
+PackageTransportImport* ZModflowPackage::transportImport()
+{
+    return dynamic_cast<PackageTransportImport*>(this);
 }
 
 namespace {
@@ -235,21 +288,18 @@ bool ZModflowPackage::ChangeSpecies(int, int)
 
 namespace {
 
-// The caller's tick takes the person's input first: a stop pressed since the last step counts.
-bool stopRequestedAfterTick(const ZModflowData* model)
-{
-    if (!model)
-        return false;
-    model->tickProgress(ProgressTick::Input::Taken);
-    return model->runSettings().stopRequested;
-}
-
 }  // namespace
+
+bool ZModflowPackage::stopRequestedAfterTick()
+{
+    // The caller's tick takes the person's input first: a stop pressed since the last step counts.
+    m_services->tickProgress(ProgressTick::Input::Taken);
+    return runSettings().stopRequested;
+}
 
 void ZModflowPackage::tickProgress() const
 {
-    if (model)
-        model->tickProgress();
+    m_services->tickProgress(ProgressTick::Input::Held);
 }
 
 void ZModflowPackage::setProgressStep(ProgressStep::Action action, ProgressStep::Part part, int number, int count)
@@ -260,9 +310,9 @@ void ZModflowPackage::setProgressStep(ProgressStep::Action action, ProgressStep:
 
 bool ZModflowPackage::StartWriteInputFile(QTextStream* log)
 {
-    if (model && model->modelItem())
-        model->modelItem()->EmitWriteInputFileStart(this);
-    if (!stopRequestedAfterTick(model))
+    if (modelNotices())
+        emit modelNotices()->inputFileWriteStarting(this);
+    if (!stopRequestedAfterTick())
         return false;
     if (log)
         *log << QStringLiteral("...Build Canceled by User.\r\n");
@@ -272,9 +322,9 @@ bool ZModflowPackage::StartWriteInputFile(QTextStream* log)
 
 bool ZModflowPackage::StartCheckModelData(QTextStream* report)
 {
-    if (model && model->modelItem())
-        model->modelItem()->EmitCheckModelDataStart(this);
-    if (!stopRequestedAfterTick(model))
+    if (modelNotices())
+        emit modelNotices()->dataCheckStarting(this);
+    if (!stopRequestedAfterTick())
         return false;
     if (report)
         *report << QStringLiteral("...Data Check Canceled by User.\r\n");
@@ -289,71 +339,62 @@ QString ZModflowPackage::GetNameFileEntry()
 
 QString ZModflowPackage::modelId() const
 {
-    return model ? model->m_id : QString();
+    return m_services->modelId();
 }
 
 ModflowFileModel* ZModflowPackage::fileModel() const
 {
-    return model;
+    return &m_services->fileModel();
 }
 
 ZFDModel* ZModflowPackage::modelObject() const
 {
-    return model;
+    return &m_services->modelObject();
 }
 
-ZModelTreeLink* ZModflowPackage::modelTreeItem() const
+ModelNotices* ZModflowPackage::modelNotices() const
 {
-    return model ? model->modelItem() : nullptr;
+    return m_services->notices();
 }
 
 QString ZModflowPackage::modelFolder() const
 {
-    return model ? model->GetModelFolder(false) : QString();
+    return m_services->modelFolder();
 }
 
 void ZModflowPackage::markModelDataChanged(int dataType)
 {
-    if (model)
-        model->MarkPackagesModified(dataType);
+    m_services->markDataTypeChanged(dataType);
 }
 
 void ZModflowPackage::remakeLayerFile(const QString& typeKey, int layer, double defaultValueOfCells)
 {
-    if (model)
-        model->CreateLayerBinaryFile(typeKey, true, layer, defaultValueOfCells);
+    m_services->remakeLayerFile(typeKey, layer, defaultValueOfCells);
 }
 
 void ZModflowPackage::remakeLayerFiles(const QString& typeKey, double defaultValueOfCells)
 {
-    if (model)
-        model->CreateLayerBinaryFiles(typeKey, true, defaultValueOfCells);
+    m_services->createLayerFiles(typeKey, true, defaultValueOfCells);
 }
 
 void ZModflowPackage::dropLayerFiles(const QString& typeKey)
 {
-    if (model)
-        model->DeleteLayerBinaryFiles(typeKey);
+    m_services->dropLayerFiles(typeKey);
 }
 
 bool ZModflowPackage::beginOwnParameterNames()
 {
-    if (!model || model->importedParameterPlaces())
-        return false;
-    model->importedParameterPlaces().emplace();
-    return true;
+    return m_services->beginOwnParameterNames();
 }
 
 void ZModflowPackage::endOwnParameterNames()
 {
-    if (model)
-        model->importedParameterPlaces().reset();
+    m_services->endOwnParameterNames();
 }
 
 const PlaneRotation& ZModflowPackage::mapRotation() const
 {
-    static const PlaneRotation unturned;
-    return model ? model->mapRotation() : unturned;
+    return m_services->mapRotation();
 }
 
 QString ZModflowPackage::defaultFileName() const
@@ -407,7 +448,7 @@ QString ZModflowPackage::flowPackageNameFileEntry(PackageKind kind)
 {
     const QString line = kindNameFileLine();
     PackageKind chosen;
-    return model && PackageKindTable::flowPackageKind(runSettings().PrimaryFlowPackage, chosen) && chosen == kind ? line
+    return PackageKindTable::flowPackageKind(runSettings().PrimaryFlowPackage, chosen) && chosen == kind ? line
                                                                                                            : QString();
 }
 
@@ -425,7 +466,7 @@ QString ZModflowPackage::kindNameFileLine()
 void ZModflowPackage::joinModel()
 {
     PackageKind kind;
-    if (model && PackageKindTable::kindOfType(m_Type, kind))
+    if (PackageKindTable::kindOfType(m_Type, kind))
         packageSet().registerPackage(kind, this);
     // The kind's own reader: a package that stores documents beside its common settings reads
     // them all back wherever it is made (an open, a restored tree item, a default).
@@ -572,38 +613,32 @@ bool ZModflowPackage::GetBasicSettingsXML()
 
 // ---- What only the whole model holds ----
 
-ModelResultHooks* ZModflowPackage::resultHooks() const
-{
-    return model ? &model->results() : nullptr;
-}
-
 const ZModflowPackageOutputs* ZModflowPackage::outputControl() const
 {
-    return model ? model->outputControl() : nullptr;
+    return m_services->outputControl();
 }
 
 ZMt3dData* ZModflowPackage::transport() const
 {
-    return model ? model->GetMt3dData() : nullptr;
+    return m_services->transport();
 }
 
 ZMt3dData* ZModflowPackage::madeTransport() const
 {
-    return model ? model->madeMt3dData() : nullptr;
+    return m_services->madeTransport();
 }
 
 const QMap<QString, double>& ZModflowPackage::parameterValues() const
 {
-    static const QMap<QString, double> none;
-    return model ? model->pvalValues() : none;
+    return m_services->parameterValues();
 }
 
 double ZModflowPackage::defaultPorosity() const
 {
-    return model->defaultPorosity();
+    return m_services->defaultPorosity();
 }
 
 ImportHeldLayers* ZModflowPackage::importHeldLayers() const
 {
-    return model ? &model->importHeldLayers() : nullptr;
+    return &m_services->importHeldLayers();
 }

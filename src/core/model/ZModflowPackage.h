@@ -8,6 +8,7 @@
 #include "model/CellPropertyRow.h"
 #include "model/PackageKind.h"
 #include "model/PestEstimates.h"
+#include "model/PackageModelServices.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowShapeCells.h"
 #include "model/ss.h"
@@ -25,14 +26,16 @@
 #include <memory>
 
 class ArrayDataExchange;
+class DetachedPackageParts;
 class ImportHeldLayers;
+class PackageModelServices;
 class ModelGrid;
 class ModelPackageSet;
 class ModelResultHooks;
 class ModelSessionLink;
 class ModflowFileModel;
 class ZFDModel;
-class ZModelTreeLink;
+class ModelNotices;
 struct ModflowRunSettings;
 class ConcentrationCells;
 class PlaneRotation;
@@ -51,13 +54,19 @@ class ZModflowData;
 class ZMt3dData;
 struct Preferences;
 class PackageDataExchange;
+class PackageCurrentCell;
 class PackageInputImport;
+class PackageLayerCopy;
+class PackageLayerData;
+class PackageLayersByElevation;
+class PackageWellFileImport;
 class PackagePest;
 class PackageRefinement;
 class PackageLayerSums;
 class PackageSections;
 class PackageShapes;
 class PackageSinkSources;
+class PackageTransportImport;
 
 // Base of the packages and arrays of a MODFLOW model: identity, the owning model, the build
 // status of the input file, the per-period status of the data and the basic-settings row in
@@ -69,7 +78,7 @@ class ZModflowPackage : public QObject, public ZObjectData, public ZShapeCollect
     Q_OBJECT
 
 public:
-    ZModflowPackage(ZModflowData* model, ZItemLink* item, double defaultValue, bool zeroAllowed,
+    ZModflowPackage(ZModflowData* owner, ZItemLink* item, double defaultValue, bool zeroAllowed,
         double minimumValue, double maximumValue, int realValued);
     ~ZModflowPackage() override;
 
@@ -116,12 +125,10 @@ public:
     // Stores the package's first data when it has none; nothing in the base.
     virtual void InitializeData() {}
     virtual void RefreshDisplayCells(int /*layer*/) {}
-    // Appends the wells of a well file (Tools > Package > "Append Wells..."); the well
-    // packages read one, the others none.
-    virtual bool ImportWellFile(const QString& /*fileName*/) { return false; }
-    // Moves the package's features to the layers that hold their elevations (every period, or
-    // only the current one); packages without elevations do nothing.
-    virtual void AutoLayer(bool /*allPeriods*/) {}
+    // The appending of a well file's wells, for a package of wells.
+    PackageWellFileImport* wellFileImport();
+    // The moving of the package's features to the layers of their elevations, when they have any.
+    PackageLayersByElevation* layersByElevation();
     // The package's editor on the model's current cell ("Cell-By-Cell Tool"); nothing for a
     // package without one.
     virtual void EditCurrentCell() {}
@@ -151,18 +158,12 @@ public:
     // The reading of the package's engine input file that ImportModflowFile is handed, when the
     // package reads one.
     PackageInputImport* inputImport();
-    // Reads a transport package's engine input file (an empty file name: the package's entry of
-    // the imported transport name file; extra: the flow model's name file where needed); false
-    // for a package that is no transport package.
-    virtual bool ImportFromMt3dFile(QTextStream* /*log*/, const QString& /*fileName*/,
-                                    const QString& /*extra*/ = QString())
-    {
-        return false;
-    }
+    // The reading of a transport package's engine input file; null for a flow package.
+    PackageTransportImport* transportImport();
     ZModflowPackage* asPackage() override { return this; }
-    // The value of the model's current cell, and storing it back (false: nothing changed).
-    virtual double GetCurrentCellValue() { return 0.0; }
-    virtual bool SetCurrentCellValue() { return false; }
+    // The Cell Copy tool's taking and storing of the current cell's value, when the package's
+    // loaded data have one.
+    PackageCurrentCell* currentCell();
     virtual void Reset() {}
 
     // ---- Row and column sections of every layer (PackageSections) ----
@@ -176,14 +177,10 @@ public:
     int sectionRow = -1;                      // the loaded sections; -1 none
     int sectionColumn = -1;
 
-    virtual void ClearCurrentData() = 0;
-    virtual bool SaveData(int period, int layer, int species) = 0;
-    // Loads the data of one layer, period and species into currentValues (force: even when that
-    // key is loaded already), with the polygons and polylines of that layer and period when
-    // withShapes is set.
-    virtual bool LoadData(int period, int layer, int species, bool force, bool withShapes) = 0;
-    virtual bool LoadPeriodData(int period) = 0;
-    virtual bool CopyLayerData(int period, int species, int fromLayer, int toLayer) = 0;
+    // The data the package loads a layer at a time, when it has any beside its settings.
+    PackageLayerData* layerData();
+    // The Layer Copy tool's copy of the package's layers, when its data lie on layers.
+    PackageLayerCopy* layerCopy();
     virtual bool RemovePeriodData(int period);
 
     // ---- Stored rows, period status, backup and the edit cycle (ZModflowPackageStorage.cpp) ----
@@ -305,8 +302,7 @@ public:
     // The step under way, named for this package; it replaces a progressText set before.
     void setProgressStep(ProgressStep::Action action, ProgressStep::Part part = ProgressStep::Whole, int number = 0,
                          int count = 0);
-    // The tick of the model's operation in progress, the person's input held (a read's step);
-    // nothing without a model.
+    // The tick of the model's operation in progress, the person's input held (a read's step).
     void tickProgress() const;
     // Called before each step of a build or a data check: lets pending events run (so that the
     // run dialog shows the step and sees Esc). When the model's stop flag is set, logs the
@@ -329,7 +325,7 @@ public:
     // The model's id, under which every ModelData row of the package is kept.
     QString modelId() const;
     // The map rotation of the package's model (its shapes are drawn and added in the turned
-    // view); none without a model.
+    // view).
     const PlaneRotation& mapRotation() const;
     // The default input file name of the package's kind (the package-kind table); empty for a
     // package of no kind.
@@ -348,45 +344,47 @@ public:
     // settings through the class's own readXML (the one being constructed: called at the end of
     // the package's constructor, once its members are in place).
     void joinModel();
+    // Before the model deletes the package along with itself: the package is handed empty parts
+    // of its own, as one made without a model, and leaves the model's lists and files alone.
+    void leaveModel() { takeParts(nullptr); }
 
-    ZModflowData* model = nullptr;
-    // The grid, the package set and the run settings of the model the package was made for:
-    // what most packages work with of their model. Not to be asked for by a package made
-    // without a model.
+    // What the package is handed by the model it is made for: its grid, package set, run
+    // settings, session link and result hooks, and the services of the whole model
+    // (PackageModelServices). A package made without a model (a dialog's defaults, a test) is
+    // handed parts of its own, empty, and services that do nothing (DetachedPackageParts): every
+    // part is there for every package, and none is asked whether it has a model.
     ModelGrid& grid() const { return *m_grid; }
     ModelPackageSet& packageSet() const { return *m_packageSet; }
     ModflowRunSettings& runSettings() const { return *m_runSettings; }
+    ModelSessionLink* sessionLink() const { return m_sessionLink; }
+    ModelResultHooks* resultHooks() const { return m_resultHooks; }
+    PackageModelServices& modelServices() const { return *m_services; }
     // The model as the engine-file readers and writers see it, as a stored data object, and
-    // its tree item; null without a model (or without an item).
+    // its notices, where the package says what it changed for the views to show (null when
+    // nobody listens: a package without a model).
     ModflowFileModel* fileModel() const;
     ZFDModel* modelObject() const;
-    ZModelTreeLink* modelTreeItem() const;
-    // The open project's session and preferences the model was given; null without a model.
-    ModelSessionLink* sessionLink() const { return m_sessionLink; }
-    // The model folder, without a trailing "/"; empty without a model.
+    ModelNotices* modelNotices() const;
+    // The model folder, without a trailing "/".
     QString modelFolder() const;
     // After a change of data of one type (an XEnum::ModelDataType): the model's packages whose
-    // input files hold it are out of date (ZModflowData::MarkPackagesModified); nothing without
-    // a model.
+    // input files hold it are out of date (ZModflowData::MarkPackagesModified).
     void markModelDataChanged(int dataType);
     // The model's per-layer working files of an array: one layer's (or every layer's) written
     // again from the stored rows, the cells without a row at defaultValue, or all of them
-    // deleted; nothing without a model.
+    // deleted.
     void remakeLayerFile(const QString& typeKey, int layer, double defaultValue);
     void remakeLayerFiles(const QString& typeKey, double defaultValue);
     void dropLayerFiles(const QString& typeKey);
-    // What else only the whole model holds, for the packages that work with it: its result
-    // readers, its output control (made on first use), its transport model (made on first use,
-    // or only when made) and the PVAL values of an imported parameter file. Null (empty)
-    // without a model.
-    ModelResultHooks* resultHooks() const;
+    // What else only the whole model holds, for the packages that work with it: its output
+    // control (made on first use), its transport model (made on first use, or only when made;
+    // null when it has none), the PVAL values of an imported parameter file, the layers a
+    // running import holds (its IBOUND as stored) and its default porosity.
     const ZModflowPackageOutputs* outputControl() const;
     ZMt3dData* transport() const;
     ZMt3dData* madeTransport() const;
     const QMap<QString, double>& parameterValues() const;
-    // The layers a running import of the model holds (its IBOUND as stored); null without a model.
     ImportHeldLayers* importHeldLayers() const;
-    // The model's default porosity; like grid(), not to be asked for without a model.
     double defaultPorosity() const;
     ZItemLink* item = nullptr;
     QString key;
@@ -595,17 +593,17 @@ public slots:
     // Stores the loaded layer's array (the layer's row of the current period and species).
     virtual void UpdateBinaryFile(int layer);
 
-    // The model's project is geographic, as its session says; false without a model.
+    // The model's project is geographic, as its session says.
     bool inGeographicProject() const;
-    // Raises the change mark of the model's session; nothing without a model or a session.
+    // Raises the change mark of the model's session; nothing without a session.
     void markProjectChanged();
 
 protected:
-    // The preferences the model was given; null without a model or preferences.
+    // The preferences the model was given; null without preferences.
     const Preferences* preferences() const;
     // The digits values are shown with: the model's preferences', else their default.
     int displayPrecision() const;
-    // The cell a property-table request names; false without a model or a cell.
+    // The cell a property-table request names; false without a cell.
     bool inspectedCell(int index3D, int& column, int& row, int& layer) const;
     // Makes the display again, for a derived class whose display depends on its own type (the
     // base constructor's display sees only the base).
@@ -615,14 +613,22 @@ protected:
     void showSectionCellEdit(const std::function<void()>& redrawView, int layer, int row, int column);
 
 private:
+    std::unique_ptr<DetachedPackageParts> m_detachedParts;  // only when made without a model
     ModelGrid* m_grid = nullptr;
     ModelPackageSet* m_packageSet = nullptr;
     ModflowRunSettings* m_runSettings = nullptr;
     ModelSessionLink* m_sessionLink = nullptr;
+    ModelResultHooks* m_resultHooks = nullptr;
+    PackageModelServices* m_services = nullptr;
+
+    // Binds the parts the model hands its packages, or the package's own detached ones.
+    void takeParts(ZModflowData* owner);
+    // The caller's tick, then whether the model's stop flag is set.
+    bool stopRequestedAfterTick();
 
     // A package imported on its own, outside its model's import, keeps its own parameter names
     // while it reads: true when they were begun here (the caller ends them); false when the
-    // model's import keeps them or there is no model.
+    // model's import keeps them.
     bool beginOwnParameterNames();
     void endOwnParameterNames();
 

@@ -13,7 +13,7 @@
 
 bool ZModflowPackage::ExportCellsToShapefile(const QString& fileName)
 {
-    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    ZModflowDiscretization* dis = grid().discretization;
     if (!dis)
         return false;
     GDALDataset* dataset = createShapefile(QStringLiteral("cells"), wkbPolygon, fileName);

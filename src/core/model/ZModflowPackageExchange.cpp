@@ -4,7 +4,6 @@
 #include "exchange/ArrayExchangeFormats.h"
 #include "app/XEnum.h"
 #include "app/Preferences.h"
-#include "tree/ZItemLink.h"
 #include "geometry/PlaneGeometry.h"
 #include "shapes/ShapefileExport.h"
 #include "interaction/UserInteraction.h"
@@ -13,6 +12,7 @@
 #include "model/DataImportRequest.h"
 #include "model/ImportTargetArea.h"
 #include "exchange/ScatteredDataImport.h"
+#include "model/ModelNotices.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
 #include "formats/ModflowFileModel.h"
@@ -38,7 +38,7 @@ const QString kExchangeTable = QStringLiteral("ModelData");
 
 ZModflowDiscretization* packageGrid(const ZModflowPackage& package)
 {
-    return package.model ? package.grid().discretization : nullptr;
+    return package.grid().discretization;
 }
 
 // Integer arrays keep whole numbers only, so that the stored array and the edit buffers agree.
@@ -482,8 +482,8 @@ void ZModflowPackage::FollowUpImport(int format)
             remakeLayerFile(top, grid().currentLayer + 1, 0.0);
         }
     }
-    if (ZModelTreeLink* modelItem = modelTreeItem())
-        modelItem->ShowData(-1);
+    if (ModelNotices* notices = modelNotices())
+        emit notices->cellDataChanged(-1);
 }
 
 // ---- Import of rasters and point files ----------------------------------------------------------

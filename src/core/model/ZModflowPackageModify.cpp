@@ -5,6 +5,7 @@
 #include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
 #include "model/ImportTargetArea.h"
+#include "model/ModelNotices.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
 #include "model/ModelSessionLink.h"
@@ -53,17 +54,17 @@ bool isLayerIndicator(int type)
 
 void announce(ZModflowPackage& package, const QString& arrayKey)
 {
-    ZModelTreeLink* modelItem = package.modelTreeItem();
-    if (modelItem && package.notifyCellDataChanged) {
-        modelItem->EmitCellDataChanged(arrayKey);
+    ModelNotices* notices = package.modelNotices();
+    if (notices && package.notifyCellDataChanged) {
+        emit notices->arrayChanged(arrayKey);
         package.cellDataChangedMark = true;
     }
 }
 
 void showCurrentCell(const ZModflowPackage& package)
 {
-    if (ZModelTreeLink* modelItem = package.modelTreeItem())
-        modelItem->ShowData(-1);
+    if (ModelNotices* notices = package.modelNotices())
+        emit notices->cellDataChanged(-1);
 }
 
 // Copies each stored layer array of `from` to the neighbouring layer of `to` (step -1: the layer
@@ -101,7 +102,7 @@ void adjustNeighbour(ZModflowPackage& package, int type, int layer)
 void ZModflowPackage::ModifyData(const QString& arrayKey, int, int code, const QString& area, double value,
                                  double minimum, double maximum, int layer, int period, int species, bool, bool)
 {
-    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    ZModflowDiscretization* dis = grid().discretization;
     lastModifiedMarks = QList<int>();
     for (int i = 0; i < currentValues.size(); ++i)
         lastModifiedMarks.append(0);
@@ -144,7 +145,7 @@ void ZModflowPackage::ModifyData(const QString& arrayKey, int, int code, const Q
 bool ZModflowPackage::ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies,
                                       int code, int destinationMode, int, const QString& area, int destinationPeriod)
 {
-    if (!model || !grid().discretization || (destinationMode != 0 && destinationMode != 1))
+    if (!grid().discretization || (destinationMode != 0 && destinationMode != 1))
         return false;
     WaitScope wait;
     bool applied = false;
@@ -188,7 +189,7 @@ bool ZModflowPackage::ApplySourceData(const QString& sourceKey, int sourceLayer,
 bool ZModflowPackage::ApplySourceDataCurrentLayer(const QString& sourceKey, int sourceLayer, int sourcePeriod,
                                                   int sourceSpecies, int code, const QString& area)
 {
-    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    ZModflowDiscretization* dis = grid().discretization;
     if (!dis)
         return false;
     const ImportTargetArea target(area, polygons, dis);
@@ -210,7 +211,7 @@ bool ZModflowPackage::ApplySourceDataAllLayers(const QString& sourceKey, const Q
                                                int sourceLayer, int, int, int code, const QString& area,
                                                int destinationPeriod)
 {
-    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    ZModflowDiscretization* dis = grid().discretization;
     if (!dis)
         return false;
     const ImportTargetArea target(area, polygons, dis);

@@ -2,6 +2,7 @@
 // and the resampling of one period's data for a refined grid.
 #include "model/ZModflowPackage.h"
 
+#include "model/PackageLayerData.h"
 #include "model/PackageRefinement.h"
 
 #include "interaction/ProgressSteps.h"
@@ -41,7 +42,7 @@ void ZModflowPackage::InterpolatePeriods(int first, int last, int species)
 
 void ZModflowPackage::InterpolateArrays(int first, int last, int species, const QMap<QString, bool>& arrays)
 {
-    const ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    const ZModflowDiscretization* dis = grid().discretization;
     if (!dis || first < 0 || last >= dis->periods.size() || last - first < 2)
         return;
     // Real end times: periods ending 10.9 and 40.2 weigh as such, and periods closer than one
@@ -88,13 +89,16 @@ void ZModflowPackage::refineStoredPeriod(PackageRefinement& refinement, const QL
 {
     const auto status = PeriodDataStatus.constFind(period);
     if (status != PeriodDataStatus.constEnd() && status->ExistenceFlag > 0) {
-        LoadPeriodData(period);
+        refinement.LoadPeriodData(period);
         const int columns = refinement.RefineColumns(columnCounts);
         const int rows = refinement.RefineRows(rowCounts);
         refinement.RefineLayers(layerCounts);
-        SaveData(period, -1, -1);
+        PackageLayerData* data = layerData();
+        if (data)
+            data->SaveData(period, -1, -1);
         loadedPeriod = -1;
-        LoadData(period, -1, -1, true, true);
+        if (data)
+            data->LoadData(period, -1, -1, true, true);
         modified = true;
         markProjectChanged();
         startColumn = 1;

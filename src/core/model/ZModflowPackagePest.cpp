@@ -3,6 +3,7 @@
 #include "model/ZModflowPackage.h"
 
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
 #include "tree/ZItemLink.h"
 #include "model/ModelDataStore.h"
@@ -33,8 +34,6 @@ QStringList ZModflowPackage::GetArrayPestParameters(const QString& valueKey, con
                                                     const QString& prefix, const QList<int>& layers, int period,
                                                     int count)
 {
-    if (!model)
-        return {};
     const QString table = QStringLiteral("ModelData");
     // Numbers outside 1 .. limit - 1 name no parameter and are left out.
     std::map<int, PestParameterCells> parameters;
@@ -66,8 +65,6 @@ bool ZModflowPackage::TakeArrayPestEstimates(const QString& valueKey, const QStr
                                              int layer, int valuePeriod, int numberPeriod, double defaultValue,
                                              const PestEstimates& estimates, PestEstimates::Taken& taken)
 {
-    if (!model)
-        return true;
     const QString table = QStringLiteral("ModelData");
     const QString id = modelId();
     const int count = grid().GetNumberOfColumns() * grid().GetNumberOfRows();
@@ -85,8 +82,8 @@ bool ZModflowPackage::TakeArrayPestEstimates(const QString& valueKey, const QStr
         return true;
     const bool stored = ModelDataStore::writeDoubleList(id, table, valueKey, layer, valuePeriod, -1, values);
     // A contour map of the array draws it again.
-    if (ZModelTreeLink* modelItem = modelTreeItem())
-        modelItem->EmitCellDataChanged(valueKey);
+    if (ModelNotices* notices = modelNotices())
+        emit notices->arrayChanged(valueKey);
     return stored;
 }
 

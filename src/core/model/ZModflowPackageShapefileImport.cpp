@@ -8,12 +8,12 @@
 #include "model/ArrayDataExchange.h"
 #include "model/DataImportRequest.h"
 #include "model/ImportTargetArea.h"
+#include "model/ModelNotices.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
 #include "model/PackageShapes.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
-#include "tree/ZItemLink.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "shapes/ShapeValues.h"
 #include "shapes/ZShapeData.h"
@@ -91,8 +91,8 @@ QStringList ZModflowPackage::shapefileColumns(const QString& fileName)
 
 bool ZModflowPackage::ImportShapefile(const DataImportRequest& request, const QString& arrayKey)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
-    ZModflowDiscretization* dis = model ? modelGrid->discretization : nullptr;
+    const ModelGrid* modelGrid = &grid();
+    ZModflowDiscretization* dis = modelGrid->discretization;
     if (!dis || request.variable < 0 || request.variable >= shapeValueCount)
         return false;
     ZShapeData data;
@@ -256,10 +256,10 @@ void ZModflowPackage::keepImportSubgrid(int firstRow, int firstColumn, int lastR
 
 void ZModflowPackage::showImportedData(bool atCurrentCell) const
 {
-    ZModelTreeLink* modelItem = modelTreeItem();
-    if (!modelItem)
+    ModelNotices* notices = modelNotices();
+    if (!notices)
         return;
     const ModelGrid& modelGrid = grid();
-    modelItem->ShowData(
+    emit notices->cellDataChanged(
         atCurrentCell ? modelGrid.GetCellIndex3D(modelGrid.currentColumn, modelGrid.currentRow, modelGrid.currentLayer) : -1);
 }

@@ -3,6 +3,7 @@
 #include "formats/ModflowInputReader.h"
 #include "shapes/ShapefileExport.h"
 #include "interaction/UserInteraction.h"
+#include "model/PackageLayerData.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "shapes/DrawnShapes.h"
 #include "shapes/ShapeFiles.h"
@@ -88,7 +89,8 @@ bool readShapeFile(const QString& fileName, const std::function<bool(QTextStream
 
 void ZModflowPackage::UnloadData()
 {
-    ClearCurrentData();
+    if (PackageLayerData* data = layerData())
+        data->ClearCurrentData();
     ClearPolygonsAndPolylines();
     dataLoaded = false;
 }

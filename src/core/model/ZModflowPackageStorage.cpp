@@ -3,8 +3,8 @@
 // the import entry.
 #include "model/ZModflowPackage.h"
 
-#include "tree/ZItemLink.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ZFDModel.h"
@@ -12,6 +12,7 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelDataStore.h"
 #include "model/PackageInputImport.h"
+#include "model/PackageLayerData.h"
 #include "app/AppGlobals.h"
 #include "app/XEnum.h"
 #include "storage/ZDatabase.h"
@@ -116,9 +117,9 @@ int transientTypeOf(const QString& name)
 // A copy of one row under a new key, moved to another period.
 bool copyRowToPeriod(ZDatabase& db, const QString& rowKey, int period)
 {
-    return db.execute(QStringLiteral("INSERT OR REPLACE INTO ModelData (%1) SELECT ?, ModelID, DataType, Name, ?, "
+    return db.execute(QStringLiteral("INSERT OR REPLACE INTO ModelData (%1) SELECT %2, ModelID, DataType, Name, ?, "
                                      "Layer, Species, Data FROM ModelData WHERE ModelDataID = ?")
-                          .arg(kColumns),
+                          .arg(kColumns, QLatin1String(ModelDataStore::kNewRowKeySql)),
                       QVariantList{createGuidKey(), period, rowKey});
 }
 
@@ -128,18 +129,17 @@ bool copyRowToPeriod(ZDatabase& db, const QString& rowKey, int period)
 void ZModflowPackage::dropPeriodWorkingFiles(int type, int period)
 {
     const bool transient = type >= XEnum::MDT_TransientSandBox1 && type <= XEnum::MDT_TransientSandBox3;
-    if (transient && model && period == grid().currentStressPeriod)
+    if (transient && period == grid().currentStressPeriod)
         dropLayerFiles(modelDataTypeName(type));
 }
 
 void ZModflowPackage::UpdateBinaryFile(int layer)
 {
-    if (!model)
-        return;
-    SaveData(grid().currentStressPeriod, layer, grid().currentSpeciesIndex);
+    if (PackageLayerData* data = layerData())
+        data->SaveData(grid().currentStressPeriod, layer, grid().currentSpeciesIndex);
     ZModflowUtility::writeLayerBinaryFile(*fileModel(), layer, key, currentValues);
-    if (ZModelTreeLink* modelItem = modelTreeItem())
-        modelItem->ShowData(-1);
+    if (ModelNotices* notices = modelNotices())
+        emit notices->cellDataChanged(-1);
     if (getType() == XEnum::MDT_IBOUND && grid().discretization)
         grid().discretization->ResetCachedValues();
 }
@@ -148,17 +148,16 @@ void ZModflowPackage::setModifiedFlags()
 {
     modified = true;
     m_bChanged = true;
-    if (model)
-        modelObject()->m_bChanged = true;
+    modelObject()->m_bChanged = true;
     markProjectChanged();
 }
 
 void ZModflowPackage::announceCellDataChanged()
 {
-    ZModelTreeLink* modelItem = modelTreeItem();
-    if (!modelItem)
+    ModelNotices* notices = modelNotices();
+    if (!notices)
         return;
-    modelItem->EmitCellDataChanged(key);
+    emit notices->arrayChanged(key);
     cellDataChangedMark = true;
 }
 
@@ -400,7 +399,7 @@ void ZModflowPackage::clearData()
     currentValues.clear();
     PeriodDataStatus.clear();
     ClearPolygonsAndPolylines();
-    const int periods = model ? grid().GetNumberOfStressPeriods() : 0;
+    const int periods = grid().GetNumberOfStressPeriods();
     for (int i = 0; i < periods; ++i)
         SetPeriodStatus(i, 0, 0);
     if (!ModelDataStore::workingDatabasePath().isEmpty()) {
@@ -447,7 +446,7 @@ bool ZModflowPackage::ImportModflowFile(QTextStream& log, const QString& fileNam
 {
     if (!keepData)
         clearData();
-    const int form = version < 0 && model ? runSettings().ModflowVersion : version;
+    const int form = version < 0 ? runSettings().ModflowVersion : version;
     keepDataOnImport = keepData;
     // A package imported on its own, outside a model's import, checks its own parameters' names.
     const bool ownParameterNames = beginOwnParameterNames();
@@ -471,23 +470,26 @@ bool ZModflowPackage::ImportModflowFile(QTextStream& log, const QString& fileNam
 void ZModflowPackage::ChangeLayer(int period, int species, int oldLayer, int newLayer)
 {
     storeEditedData(period, oldLayer, species);
-    LoadData(period, newLayer, species, true, true);
+    if (PackageLayerData* data = layerData())
+        data->LoadData(period, newLayer, species, true, true);
 }
 
 void ZModflowPackage::ChangePeriod(int layer, int species, int oldPeriod, int newPeriod)
 {
     storeEditedData(oldPeriod, layer, species);
-    LoadData(newPeriod, layer, species, true, true);
+    if (PackageLayerData* data = layerData())
+        data->LoadData(newPeriod, layer, species, true, true);
 }
 
 // The edited layer is stored before another is shown: a changed one changes the project.
 void ZModflowPackage::storeEditedData(int period, int layer, int species)
 {
-    if (!model || packageSet().editingData != this)
+    if (packageSet().editingData != this)
         return;
     if (modified)
         markProjectChanged();
-    SaveData(period, layer, species);
+    if (PackageLayerData* data = layerData())
+        data->SaveData(period, layer, species);
 }
 
 void ZModflowPackage::UpdatePolylineBounds()

@@ -21,11 +21,14 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMap>
 #include <QTextStream>
+#include <QVector>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -89,6 +92,53 @@ void readLaterTransportPeriods(const QXmlStreamAttributes& attributes, const cha
     }
 }
 
+// Each cell as period, ITYPE, layer, row, column, occurrence and the count of its slots with a
+// value, then slot and value of each.
+QString laterPeriodConcentrationsText(const QList<ZMt3dData::LaterPeriodConcentrations>& cells)
+{
+    QList<double> numbers;
+    for (const ZMt3dData::LaterPeriodConcentrations& cell : cells) {
+        QList<double> given;
+        for (int slot = 0; slot < cell.conc.size(); ++slot)
+            if (cell.conc.at(slot) != ModflowCell::NoValue)
+                given << slot << cell.conc.at(slot);
+        numbers << cell.period << cell.itype << cell.layer << cell.row << cell.column << cell.occurrence
+                << given.size() / 2 << given;
+    }
+    return toBase64Value(numbers);
+}
+
+// A stored list is read as far as it holds whole cells of slots in range.
+void readLaterPeriodConcentrations(const QXmlStreamAttributes& attributes, const char* key,
+                                   QList<ZMt3dData::LaterPeriodConcentrations>& cells)
+{
+    constexpr int kCellFields = 7;
+    QList<double> numbers;
+    RecordXml::read(attributes, key, numbers);
+    cells.clear();
+    for (int i = 0; i + kCellFields <= numbers.size();) {
+        ZMt3dData::LaterPeriodConcentrations cell;
+        cell.period = int(numbers.at(i));
+        cell.itype = int(numbers.at(i + 1));
+        cell.layer = int(numbers.at(i + 2));
+        cell.row = int(numbers.at(i + 3));
+        cell.column = int(numbers.at(i + 4));
+        cell.occurrence = int(numbers.at(i + 5));
+        const double givenSlots = numbers.at(i + 6);
+        i += kCellFields;
+        if (!(givenSlots >= 0.0 && givenSlots * 2 <= numbers.size() - i))
+            return;
+        cell.conc = QVector<double>(ModflowCell::MaximumSpecies, ModflowCell::NoValue).toList();
+        for (int k = 0; k < int(givenSlots); ++k, i += 2) {
+            const double slot = numbers.at(i);
+            if (!(slot >= 0.0 && slot < ModflowCell::MaximumSpecies))
+                return;
+            cell.conc[int(slot)] = numbers.at(i + 1);
+        }
+        cells.append(cell);
+    }
+}
+
 bool hasLaterTransportPeriods(const ZMt3dData& transport)
 {
     return transport.hasPeriodsPastTheFlowModel();
@@ -135,6 +185,9 @@ const SettingTable<ZMt3dData>& transportSettings()
         Setting{"LaterTransportPeriods", &ZMt3dData::laterTransportPeriods, laterTransportPeriodsText,
                 readLaterTransportPeriods}
             .writtenWhen(hasLaterTransportPeriods),
+        Setting{"LaterPeriodConcentrations", &ZMt3dData::laterPeriodConcentrations, laterPeriodConcentrationsText,
+                readLaterPeriodConcentrations}
+            .writtenWhen([](const ZMt3dData& t) { return !t.laterPeriodConcentrations.isEmpty(); }),
         Setting{"TUNIT", &ZMt3dData::TUNIT, QString()}.omittedAtFallback(),
         Setting{"LUNIT", &ZMt3dData::LUNIT, QString()}.omittedAtFallback(),
         Setting{"MUNIT", &ZMt3dData::MUNIT, QString()}.omittedAtFallback(),
@@ -183,7 +236,7 @@ ZMt3dData::ZMt3dData(ZModflowData* owner) : model(owner), id(createGuidKey())
 ZMt3dData::~ZMt3dData()
 {
     for (ZModflowPackage* package : packages) {
-        package->model = nullptr;
+        package->leaveModel();
         delete package;
     }
     packages.clear();
@@ -446,6 +499,20 @@ const StressPeriod& ZMt3dData::transportPeriod(int p) const
 {
     const QList<StressPeriod>& flow = gridOf(model)->discretization->periods;
     return p < flow.size() ? flow.at(p) : laterTransportPeriods.at(p - int(flow.size()));
+}
+
+void ZMt3dData::takeLaterPeriodConcentrations(int period, QList<ss>& sources) const
+{
+    QMap<std::tuple<int, int, int, int>, int> before;  // sources at a place of a type so far
+    for (ss& source : sources) {
+        const int occurrence = before[{source.ITYPE, source.Layer, source.Row, source.Column}]++;
+        for (const LaterPeriodConcentrations& cell : laterPeriodConcentrations)
+            if (cell.period == period && cell.itype == source.ITYPE && cell.layer == source.Layer &&
+                cell.row == source.Row && cell.column == source.Column && cell.occurrence == occurrence) {
+                source.conc = cell.conc;
+                break;
+            }
+    }
 }
 
 QStringList ZMt3dData::activeSpeciesNames() const

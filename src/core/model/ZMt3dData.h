@@ -4,6 +4,7 @@
 #include "model/InspectionOutcome.h"
 #include "model/Mt3dInputFile.h"
 #include "model/StressPeriod.h"
+#include "model/ss.h"
 #include "model/species.h"
 
 #include <QList>
@@ -231,6 +232,25 @@ public:
     // engine runs each on the one flow solution (NPER above 1 there): their PERLEN (Length),
     // NSTP, TSMULT, SSTATE and transport steps as the basic transport file gave them.
     QList<StressPeriod> laterTransportPeriods;
+    // What the mixing file gives a flow package's cell in a later transport period where it is
+    // not what the cell holds in the flow model's one period: the engine takes each transport
+    // period's point sources, and the package keeps its cells' concentrations with its own
+    // period. A cell is named by its point source type, its cell (from 0) and how many of the
+    // package's cells at that place come before it.
+    struct LaterPeriodConcentrations
+    {
+        int period = 0;  // the transport period, from 0 (past the flow model's)
+        int itype = 0;
+        int layer = 0;
+        int row = 0;
+        int column = 0;
+        int occurrence = 0;
+        QList<double> conc;  // by species slot, as a boundary cell keeps them
+    };
+    QList<LaterPeriodConcentrations> laterPeriodConcentrations;
+    // The sources of a flow package of transport period `period` (given as those of the flow
+    // model's period) with the concentrations laterPeriodConcentrations gives them there.
+    void takeLaterPeriodConcentrations(int period, QList<ss>& sources) const;
     double CINACT = -1e20;
     double THKMIN = 0.01;
     bool IFMTCN = false;

@@ -7,6 +7,7 @@
 #include "interaction/ProgressStep.h"
 #include "interaction/ProgressSteps.h"
 #include "interaction/UserInteraction.h"
+#include "model/PackageTransportImport.h"
 #include "model/ProgressTickScope.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
@@ -251,8 +252,9 @@ bool ZMt3dData::importPackage(ZModflowPackage* package, QTextStream* log, const 
     // the reader's last it never reads either.
     const Mt3dInputFile* entry = fileName.isEmpty() ? findInputFile(typeOf(*package)) : nullptr;
     const QString path = entry ? entry->path : fileName;
+    PackageTransportImport* reader = package->transportImport();
     return ModflowInputReader::readSayingLinesLeft(
-        log, path, [&] { return package->ImportFromMt3dFile(log, fileName, extra); });
+        log, path, [&] { return reader && reader->ImportFromMt3dFile(log, fileName, extra); });
 }
 
 // BTN first, then every other entry of the engine's package types in name-file order.

@@ -210,8 +210,7 @@ bool ZMt3dData::buildPackageFiles(QTextStream& log, const QString& folder)
             continue;
         if (package->Active && package->rebuildInputFile) {
             package->setProgressStep(ProgressStep::BuildInputFile);
-            if (model->modelItem())
-                model->modelItem()->EmitWriteInputFileStart(package);
+            emit model->notices().inputFileWriteStarting(package);
             package->WriteInputFile(&log, folder);
             log << "\r\n";
             if (transportWriterFailed(package))
@@ -219,8 +218,7 @@ bool ZMt3dData::buildPackageFiles(QTextStream& log, const QString& folder)
             package->UnloadData();
             model->m_bChanged = true;
             model->sessionLink().markProjectChanged();
-            if (model->modelItem())
-                model->modelItem()->EmitWriteInputFileEnd(package);
+            emit model->notices().inputFileWritten(package);
         }
         if (model->runSettings().stopRequested)
             return false;

@@ -2,7 +2,6 @@
 #include "model/ZMt3dData.h"
 
 #include "app/ApplicationInfo.h"
-#include "tree/ZItemLink.h"
 #include "files/FileFunctions.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
@@ -105,8 +104,7 @@ InspectionOutcome ZMt3dData::CheckModelData(ProgressTick* tick)
     wait.end();
     log.flush();
     logFile.close();
-    if (model->modelItem())
-        model->modelItem()->EmitCheckModelDataEnd();
+    emit model->notices().dataCheckEnded();
     InspectionOutcome outcome;
     outcome.passed = completed && passed;
     outcome.log = {ZModflowData::InspectionQuestion(completed, passed, logPath), logPath, UserInteraction::Yes};

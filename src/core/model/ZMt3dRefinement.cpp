@@ -35,6 +35,32 @@ QList<int> sinkSourceArrayTypes()
     return types;
 }
 
+// Every cell of an old column (row, layer) becomes one per new one, as a list package's records
+// do; a place outside the counts stays.
+void refineLaterPeriodPlaces(QList<ZMt3dData::LaterPeriodConcentrations>& cells, const QList<int>& counts,
+                             int ZMt3dData::LaterPeriodConcentrations::*coordinate)
+{
+    QList<int> first;
+    int next = 0;
+    for (int count : counts) {
+        first.append(next);
+        next += count;
+    }
+    QList<ZMt3dData::LaterPeriodConcentrations> refined;
+    for (const ZMt3dData::LaterPeriodConcentrations& cell : qAsConst(cells)) {
+        const int k = cell.*coordinate;
+        if (k < 0 || k >= counts.size()) {
+            refined.append(cell);
+            continue;
+        }
+        for (int j = 0; j < counts.at(k); ++j) {
+            refined.append(cell);
+            refined.last().*coordinate = first.at(k) + j;
+        }
+    }
+    cells = refined;
+}
+
 }  // namespace
 
 int ZMt3dData::storedMaximum(const char* column) const
@@ -81,6 +107,11 @@ void ZMt3dData::refineGrid(const QList<int>& columns, const QList<int>& rows, co
     for (int s = 0; s < speciesCount; ++s)
         for (int type : perSpeciesArrayTypes())
             refineArray(type, -1, s, columns, rows, layers, progress);
+    refineLaterPeriodPlaces(laterPeriodConcentrations, columns, &LaterPeriodConcentrations::column);
+    refineLaterPeriodPlaces(laterPeriodConcentrations, rows, &LaterPeriodConcentrations::row);
+    refineLaterPeriodPlaces(laterPeriodConcentrations, layers, &LaterPeriodConcentrations::layer);
+    if (!laterPeriodConcentrations.isEmpty())
+        writeXML();
     const QList<int> sinkSources = sinkSourceArrayTypes();
     for (int p = 0; p < periodCount; ++p)
         for (int s = 0; s < speciesCount; ++s)

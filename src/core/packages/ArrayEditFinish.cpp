@@ -8,7 +8,7 @@ namespace {
 
 QString modelNameOf(const ZModflowPackage& package)
 {
-    return package.model ? package.modelObject()->m_qsDisplayName : QString();
+    return package.modelObject()->m_qsDisplayName;
 }
 
 }  // namespace

@@ -267,7 +267,7 @@ void ConstantHeadDryCheck::noteFhbCell(ZModflowData* model, int layer, int row, 
 bool ConstantHeadDryCheck::importAlone(ZModflowPackage& package, PackageKind kind, QTextStream& log,
                                       const QString& fileName, const std::function<bool()>& read)
 {
-    ZModflowData* model = package.model;
+    ZModflowData* model = package.modelServices().wholeModel();
     // A model's import checks its constant heads once every file of its name file is read.
     auto* basic = model && !model->importedParameterPlaces() ? model->packageSet().packageAs<ZModflowBasicPackage>(PackageKind::Basic)
                                                            : nullptr;

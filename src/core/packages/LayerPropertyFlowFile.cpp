@@ -79,7 +79,7 @@ QList<int> lpfIntegers(QTextStream& in, int count, const QString& what)
 
 LayerPropertyFlowFile::LayerPropertyFlowFile(ZModflowPackage& package, Form form, Options& options,
                                              QList<int>& layerWet)
-    : m_package(package), m_model(*package.model), m_form(form), m_options(options), m_layerWet(layerWet)
+    : m_package(package), m_model(*package.modelServices().wholeModel()), m_form(form), m_options(options), m_layerWet(layerWet)
 {
 }
 

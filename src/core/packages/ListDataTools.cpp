@@ -4,6 +4,7 @@
 #include "shapes/ShapefileExport.h"
 #include "values/ModflowCell.h"
 #include "interaction/UserInteraction.h"
+#include "model/PackageLayerData.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
@@ -211,13 +212,14 @@ bool ListDataTools::writePeriodCellsShapefile(ZModflowPackage& package, const QS
                                               const QList<ShapefileColumn>& columns,
                                               const std::function<QList<ShapefileCell>()>& cellsOfPeriod)
 {
-    const ModelGrid* modelGrid = package.model ? &package.grid() : nullptr;
+    const ModelGrid* modelGrid = &package.grid();
     ZModflowDiscretization* grid = modelGrid ? modelGrid->discretization : nullptr;
     if (!grid)
         return false;
     const bool loadedHere = package.packageSet().editingData != &package;
-    if (loadedHere)
-        package.LoadData(modelGrid->currentStressPeriod, modelGrid->currentLayer, -1, false, true);
+    PackageLayerData* data = package.layerData();
+    if (loadedHere && data)
+        data->LoadData(modelGrid->currentStressPeriod, modelGrid->currentLayer, -1, false, true);
     const QList<ShapefileCell> cells = cellsOfPeriod();
     if (loadedHere)
         package.UnloadData();

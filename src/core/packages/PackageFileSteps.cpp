@@ -209,7 +209,7 @@ bool importInputFile(ZModflowPackage& package, QTextStream* log, const QString& 
 {
     logText(log, QStringLiteral("Import %1\r\n").arg(package.m_qsDescription));
     try {
-        const ModflowInputFile* entry = package.model ? package.fileModel()->GetInputFileByType(fileType) : nullptr;
+        const ModflowInputFile* entry = package.fileModel()->GetInputFileByType(fileType);
         if (!entry) {
             logText(log, packageText("Failed: could not locate the input file") + QStringLiteral("\r\n"));
             return false;
@@ -248,7 +248,7 @@ bool readLocatedInputFile(ZModflowPackage& package, QTextStream& log, const QStr
 {
     QString path = fileName;
     int unit = ZModflowUtility::unknownUnit;
-    if (!package.model || !package.fileModel()->LocateInputFile(&log, path, unit, typeName))
+    if (!package.fileModel()->LocateInputFile(&log, path, unit, typeName))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {

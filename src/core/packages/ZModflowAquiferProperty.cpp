@@ -43,7 +43,7 @@ constexpr int kNoPeriodStored = -2;
 // On without preferences.
 bool autoAdjust(const ZModflowPackage& package)
 {
-    return Preferences::orDefaults(package.model ? package.model->sessionLink().preferences() : nullptr).autoAdjustLayerElevation;
+    return Preferences::orDefaults(package.sessionLink()->preferences()).autoAdjustLayerElevation;
 }
 
 // A short-lived object of another array type, for the rows of the linked elevation array.
@@ -82,7 +82,7 @@ ZModflowAquiferProperty::ZModflowAquiferProperty(int type, ZModflowData* owner, 
     m_qsObjectType = key;
     // The settings row looked for and read (or written) on one connection.
     const ZDatabase::ReadScope rows(ModelDataStore::workingDatabasePath());
-    if (ModelDataStore::modelDataExists(model, key + kSettingsSuffix, -1, -1, -1))
+    if (ModelDataStore::modelDataExistsById(modelId(), key + kSettingsSuffix, -1, -1, -1))
         GetBasicSettingsXML();
     else
         SetBasicSettingsXML();
@@ -169,7 +169,7 @@ bool ZModflowAquiferProperty::GetBasicSettingsXML()
 
 int ZModflowAquiferProperty::cellCount() const
 {
-    if (!model || grid().GetNumberOfColumns() <= 0 || grid().GetNumberOfRows() <= 0)
+    if (grid().GetNumberOfColumns() <= 0 || grid().GetNumberOfRows() <= 0)
         return 0;
     return grid().GetNumberOfColumns() * grid().GetNumberOfRows();
 }
@@ -199,22 +199,22 @@ int ZModflowAquiferProperty::linkedElevationType() const
 
 bool ZModflowAquiferProperty::settingsStored() const
 {
-    return ModelDataStore::modelDataExists(model, key + kSettingsSuffix, -1, -1, -1);
+    return ModelDataStore::modelDataExistsById(modelId(), key + kSettingsSuffix, -1, -1, -1);
 }
 
 int ZModflowAquiferProperty::currentPeriod() const
 {
-    return model ? grid().currentStressPeriod : 0;
+    return grid().currentStressPeriod;
 }
 
 int ZModflowAquiferProperty::currentLayer() const
 {
-    return model ? grid().currentLayer : 0;
+    return grid().currentLayer;
 }
 
 int ZModflowAquiferProperty::currentSpecies() const
 {
-    return model ? grid().currentSpeciesIndex : 0;
+    return grid().currentSpeciesIndex;
 }
 
 bool ZModflowAquiferProperty::SaveData(int period, int layer, int species)
@@ -229,7 +229,7 @@ bool ZModflowAquiferProperty::SaveData(int period, int layer, int species)
                        && ZModflowUtility::savePolygonsToDBXML(id, kTable, key + kPolygonsSuffix, l, p, s, polygons)
                        && ZModflowUtility::savePolylinesToDBXML(id, kTable, key + kPolylinesSuffix, l, p, s, polylines);
     // The neighbouring layer shares this surface: a top is the bottom of the layer above.
-    const int layers = model ? grid().GetNumberOfLayers() : 0;
+    const int layers = grid().GetNumberOfLayers();
     const int linked = linkedElevationType();
     if (saved && linked == XEnum::MDT_CellBottom && l > 0)
         ModelDataStore::writeDoubleList(id, kTable, modelDataTypeName(linked), l - 1, p, s, currentValues);
@@ -285,7 +285,7 @@ bool ZModflowAquiferProperty::LoadData(int period, int layer, int species, bool 
 
 void ZModflowAquiferProperty::InitializeData()
 {
-    if (ModelDataStore::modelDataExists(model, key, -1, -1, -1))
+    if (ModelDataStore::modelDataExistsById(modelId(), key, -1, -1, -1))
         return;
     UnloadData();
     const int count = cellCount();
@@ -306,13 +306,14 @@ void ZModflowAquiferProperty::InitializeData()
             ZDatabase::Batch batch(path);
             ZDatabase db(path);
             const QStringList names{key.toUpper(), (key + kPolygonsSuffix).toUpper(), (key + kPolylinesSuffix).toUpper()};
-            const int layers = model ? grid().GetNumberOfLayers() : 0;
+            const int layers = grid().GetNumberOfLayers();
             for (int layer = 1; layer < layers; ++layer) {
                 for (const QString& name : names) {
                     db.execute(QStringLiteral("INSERT OR REPLACE INTO ModelData (ModelDataID, ModelID, DataType, Name, "
-                                              "Period, Layer, Species, Data) SELECT ?, ModelID, DataType, Name, Period, "
+                                              "Period, Layer, Species, Data) SELECT %1, ModelID, DataType, Name, Period, "
                                               "?, Species, Data FROM ModelData WHERE DataType = 'ByteArray' AND Name = ? "
-                                              "AND ModelID = ? AND Period = ? AND Species = ? AND Layer = 0"),
+                                              "AND ModelID = ? AND Period = ? AND Species = ? AND Layer = 0")
+                                   .arg(QLatin1String(ModelDataStore::kNewRowKeySql)),
                                QVariantList{createGuidKey(), layer, name, id, period, species});
                 }
             }
@@ -332,24 +333,24 @@ bool ZModflowAquiferProperty::StartEdit()
     modified = false;
     is2D = twoDimensional;
     isTimeDependent = periodDependent;
-    if (!ModelDataStore::modelDataExists(model, key, -1, -1, -1)) {
+    if (!ModelDataStore::modelDataExistsById(modelId(), key, -1, -1, -1)) {
         initializeForEdit();
     } else {
         if (!settingsStored())
             SetBasicSettingsXML();
         BackupData();
     }
-    if (model && !twoDimensional)
-        model->CreateLayerBinaryFiles(key, false, defaultValue);
+    if (!twoDimensional)
+        modelServices().createLayerFiles(key, false, defaultValue);
     const int linked = linkedElevationType();
-    if (linked >= 0 && ModelDataStore::modelDataExists(model, modelDataTypeName(linked), -1, -1, -1)) {
-        model->CreateLayerBinaryFiles(modelDataTypeName(linked), false, 0.0);
-        temporaryArray(linked, model)->BackupData();
+    if (linked >= 0 && ModelDataStore::modelDataExistsById(modelId(), modelDataTypeName(linked), -1, -1, -1)) {
+        modelServices().createLayerFiles(modelDataTypeName(linked), false, 0.0);
+        temporaryArray(linked, modelServices().wholeModel())->BackupData();
     }
     LoadData(currentPeriod(), currentLayer(), currentSpecies(), true, true);
     // A two-dimensional array is stored without a layer; its one working file is layer 0's.
-    if (model && twoDimensional)
-        model->WriteLayerBinaryFile(key, 0, currentValues);
+    if (twoDimensional)
+        fileModel()->WriteLayerBinaryFile(key, 0, currentValues);
     DrawPolylines();
     DrawPolygons();
     const bool wasModified = modified;
@@ -360,20 +361,19 @@ bool ZModflowAquiferProperty::StartEdit()
 
 void ZModflowAquiferProperty::reloadMnw2()
 {
-    ZModflowPackage* mnw2 = model ? packageSet().typedPackage(PackageKind::MNW2) : nullptr;
+    ZModflowPackage* mnw2 = packageSet().typedPackage(PackageKind::MNW2);
     if (!mnw2)
         return;
-    mnw2->LoadData(currentPeriod(), -1, -1, true, true);
+    if (PackageLayerData* data = mnw2->layerData())
+        data->LoadData(currentPeriod(), -1, -1, true, true);
     if (mnw2->item)
         mnw2->item->updateObject(false);
 }
 
 void ZModflowAquiferProperty::rebuildWorkingFiles()
 {
-    if (!model)
-        return;
     if (!settingsStored()) {
-        model->DeleteLayerBinaryFiles(key);
+        dropLayerFiles(key);
         return;
     }
     if (twoDimensional) {
@@ -381,16 +381,16 @@ void ZModflowAquiferProperty::rebuildWorkingFiles()
         ModelDataStore::readDoubleList(modelId(), kTable, key, -1, -1, -1, values);
         if (values.size() != cellCount())
             values = QVector<double>(cellCount(), defaultValue).toList();
-        model->WriteLayerBinaryFile(key, 0, values);
+        fileModel()->WriteLayerBinaryFile(key, 0, values);
     } else {
-        model->CreateLayerBinaryFiles(key, true, defaultValue);
+        remakeLayerFiles(key, defaultValue);
     }
     const int linked = linkedElevationType();
     if (linked >= 0
-        && ModelDataStore::modelDataExists(model, modelDataTypeName(linked) + kSettingsSuffix, -1, -1, -1))
-        model->CreateLayerBinaryFiles(modelDataTypeName(linked), true, 0.0);
-    model->LoadCurrentLayerICBOUND();
-    model->LoadCurrentLayerIBOUND();
+        && ModelDataStore::modelDataExistsById(modelId(), modelDataTypeName(linked) + kSettingsSuffix, -1, -1, -1))
+        remakeLayerFiles(modelDataTypeName(linked), 0.0);
+    modelServices().reloadIcboundBuffer();
+    modelServices().reloadIboundBuffer();
 }
 
 QString ZModflowAquiferProperty::finishEditQuestion() const
@@ -409,12 +409,11 @@ bool ZModflowAquiferProperty::FinishEdit(EditEnd end)
         ModifiedDateTime = QDateTime::currentDateTimeUtc();
         Status = DataChanged;
         SetBasicSettingsXML();
-        if (model)
-            model->MarkPackagesModified(dataType);
+        markModelDataChanged(dataType);
     };
     steps.restore = [this] {
         const int linked = linkedElevationType();
-        return RestoreBackup() && (linked < 0 || temporaryArray(linked, model)->RestoreBackup());
+        return RestoreBackup() && (linked < 0 || temporaryArray(linked, modelServices().wholeModel())->RestoreBackup());
     };
     steps.discarded = [this] {
         reloadMnw2();
@@ -432,8 +431,8 @@ bool ZModflowAquiferProperty::FinishEdit(EditEnd end)
     const int linked = linkedElevationType();
     if (linked >= 0)
         deleteBackupByType(modelId(), linked);
-    if (!settingsStored() && model)
-        model->DeleteLayerBinaryFiles(key);
+    if (!settingsStored())
+        dropLayerFiles(key);
     else if (wasModified)
         rebuildWorkingFiles();
     display().hideShapes();
@@ -448,7 +447,7 @@ void ZModflowAquiferProperty::initializeForEdit()
         return;
     }
     // Storing the defaults sets the period's status, which counts as a change.
-    const ProjectChangeKept unchanged(model ? model->sessionLink().session() : nullptr);
+    const ProjectChangeKept unchanged(sessionLink()->session());
     InitializeData();
     modified = false;
     m_madeForEdit = {true, periodDependent ? currentPeriod() : -1, speciesDependent ? currentSpecies() : -1};
@@ -462,7 +461,7 @@ bool ZModflowAquiferProperty::holdsOnlyItsDefaults() const
     if (!defaultsOnly(currentValues) || !polygons.isEmpty() || !polylines.isEmpty())
         return false;
     const QString id = modelId();
-    const QList<int> layers = twoDimensional ? QList<int>{-1} : everyLayer(model ? grid().GetNumberOfLayers() : 0);
+    const QList<int> layers = twoDimensional ? QList<int>{-1} : everyLayer(grid().GetNumberOfLayers());
     if (ModelDataStore::countModelData(id, key, -1, -1, -1) != layers.size())
         return false;
     const int period = storedPeriod(m_madeForEdit.period);
@@ -487,7 +486,7 @@ bool ZModflowAquiferProperty::dropIfMadeAndLeft()
     if (!m_madeForEdit.made || !holdsOnlyItsDefaults())
         return false;
     // Taking the rows away sets the periods' status again: no change either.
-    const ProjectChangeKept unchanged(model ? model->sessionLink().session() : nullptr);
+    const ProjectChangeKept unchanged(sessionLink()->session());
     clearData();
     UnloadData();
     modified = false;
@@ -534,10 +533,10 @@ bool ZModflowAquiferProperty::CopyLayerData(int period, int species, int fromLay
     if (!arrayFound)
         return false;
     // The target's working file is made from the row just copied, whatever layer is loaded.
-    if (arrayCopied && !periodDependent && model)
-        model->CreateLayerBinaryFile(key, true, toLayer, defaultValue);
+    if (arrayCopied && !periodDependent)
+        remakeLayerFile(key, toLayer, defaultValue);
     setModifiedFlags();
-    if (dataType == XEnum::MDT_IBOUND && model && grid().discretization)
+    if (dataType == XEnum::MDT_IBOUND && grid().discretization)
         grid().discretization->ResetCachedValues();
     if (notifyCellDataChanged)
         announceCellDataChanged();
@@ -550,15 +549,15 @@ void ZModflowAquiferProperty::ModifyArray(const QString& arrayKey, int field, in
     ZModflowPackage::ModifyData(arrayKey, field, code, area, value, minimum, maximum, storedLayer(layer),
         storedPeriod(period), storedSpecies(species), false, false);
     // Active-cell counts of the grid are cached from IBOUND.
-    if (dataType == XEnum::MDT_IBOUND && model && grid().discretization && lastModifiedMarks.contains(1))
+    if (dataType == XEnum::MDT_IBOUND && grid().discretization && lastModifiedMarks.contains(1))
         grid().discretization->ResetCachedValues();
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(-1);
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(-1);
 }
 
 void ZModflowAquiferProperty::LoadRowSection(int period, int species, int row)
 {
-    if (row == sectionRow || !model)
+    if (row == sectionRow)
         return;
     WaitScope wait;
     const int p = periodDependent ? GetEffectivePeriod(period) : -1;
@@ -576,7 +575,7 @@ void ZModflowAquiferProperty::LoadRowSection(int period, int species, int row)
 
 void ZModflowAquiferProperty::LoadColumnSection(int period, int species, int column)
 {
-    if (column == sectionColumn || !model)
+    if (column == sectionColumn)
         return;
     WaitScope wait;
     const int p = periodDependent ? GetEffectivePeriod(period) : -1;
@@ -597,8 +596,6 @@ void ZModflowAquiferProperty::LoadColumnSection(int period, int species, int col
 
 void ZModflowAquiferProperty::SaveRowSection(int period, int species, int row, bool allLayers)
 {
-    if (!model)
-        return;
     const int p = storedPeriod(period);
     const int s = storedSpecies(species);
     const int nlay = grid().GetNumberOfLayers();
@@ -619,8 +616,6 @@ void ZModflowAquiferProperty::SaveRowSection(int period, int species, int row, b
 
 void ZModflowAquiferProperty::SaveColumnSection(int period, int species, int column, bool allLayers)
 {
-    if (!model)
-        return;
     const int p = storedPeriod(period);
     const int s = storedSpecies(species);
     const int nlay = grid().GetNumberOfLayers();
@@ -644,8 +639,7 @@ void ZModflowAquiferProperty::CopyRowSection(int period, int species, int fromRo
 {
     SaveRowSection(period, species, fromRow, false);
     SaveRowSection(period, species, toRow, true);
-    if (model)
-        model->DeleteLayerBinaryFiles(key);  // made again from the stored rows when next read
+    dropLayerFiles(key);  // made again from the stored rows when next read
     reloadBoundCache();
 }
 
@@ -653,8 +647,7 @@ void ZModflowAquiferProperty::CopyColumnSection(int period, int species, int fro
 {
     SaveColumnSection(period, species, fromColumn, false);
     SaveColumnSection(period, species, toColumn, true);
-    if (model)
-        model->DeleteLayerBinaryFiles(key);  // made again from the stored rows when next read
+    dropLayerFiles(key);  // made again from the stored rows when next read
     reloadBoundCache();
 }
 
@@ -672,8 +665,6 @@ bool ZModflowAquiferProperty::CopySectionData(bool columns, int period, int spec
 
 QList<double>* ZModflowAquiferProperty::boundCache() const
 {
-    if (!model)
-        return nullptr;
     if (dataType == XEnum::MDT_IBOUND)
         return &grid().currentLayerIBOUND;
     if (dataType == XEnum::MDT_ICBOUND)
@@ -690,12 +681,10 @@ void ZModflowAquiferProperty::updateBoundCache(int index, double value)
 
 void ZModflowAquiferProperty::reloadBoundCache()
 {
-    if (!model)
-        return;
     if (dataType == XEnum::MDT_IBOUND)
-        model->LoadCurrentLayerIBOUND();
+        modelServices().reloadIboundBuffer();
     else if (dataType == XEnum::MDT_ICBOUND)
-        model->LoadCurrentLayerICBOUND();
+        modelServices().reloadIcboundBuffer();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -703,7 +692,7 @@ void ZModflowAquiferProperty::reloadBoundCache()
 
 int ZModflowAquiferProperty::currentCellIndex2D() const
 {
-    return model ? grid().currentColumn + grid().currentRow * qMax(0, grid().GetNumberOfColumns()) : -1;
+    return grid().currentColumn + grid().currentRow * qMax(0, grid().GetNumberOfColumns());
 }
 
 ArrayValueEdit ZModflowAquiferProperty::valueEdit(ArrayValueEdit::Target target, const QString& title,
@@ -735,7 +724,7 @@ void ZModflowAquiferProperty::acceptValue(double oldValue, double value)
 QString ZModflowAquiferProperty::neighbourOf(int layer, int& neighbourLayer) const
 {
     const int linked = linkedElevationType();
-    const int layers = model ? grid().GetNumberOfLayers() : 0;
+    const int layers = grid().GetNumberOfLayers();
     neighbourLayer = linked == XEnum::MDT_CellBottom ? layer - 1 : layer + 1;
     if (linked < 0 || layer < 0 || neighbourLayer < 0 || neighbourLayer >= layers)
         return QString();
@@ -748,7 +737,7 @@ double ZModflowAquiferProperty::GetCurrentCellValue()
     const int i = currentCellIndex2D();
     if (loadedLayer == storedLayer(currentLayer()) && i >= 0 && i < currentValues.size()) {
         currentCellValue = currentValues.at(i);
-    } else if (model) {
+    } else {
         const int layer = twoDimensional ? 0 : currentLayer();
         const int period = periodDependent ? GetEffectivePeriod(currentPeriod()) : -1;
         currentCellValue = ModelDataStore::readDoubleValue(modelId(), kTable, key, i, storedLayer(layer), period,
@@ -824,8 +813,8 @@ bool ZModflowAquiferProperty::applyCurrentCell(double value)
     currentCellValue = value;
     updateBoundCache(i, value);
     writeCell(i, value, true);
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
     if (isElevation())
         reloadMnw2();
     return true;
@@ -833,16 +822,14 @@ bool ZModflowAquiferProperty::applyCurrentCell(double value)
 
 void ZModflowAquiferProperty::writeCell(int index2D, double value, bool storeNeighbour)
 {
-    if (!model)
-        return;
-    model->SetCellValue(index2D, twoDimensional ? 0 : currentLayer(), value, key);
+    modelServices().setCellValue(index2D, twoDimensional ? 0 : currentLayer(), value, key);
     int neighbour = -1;
     const QString neighbourName = neighbourOf(currentLayer(), neighbour);
     if (neighbourName.isEmpty())
         return;
     if (storeNeighbour)
         ModelDataStore::updateDoubleValue(modelId(), kTable, neighbourName, index2D, neighbour, -1, -1, value);
-    model->SetCellValue(index2D, neighbour, value, neighbourName);
+    modelServices().setCellValue(index2D, neighbour, value, neighbourName);
 }
 
 void ZModflowAquiferProperty::applyReset(double value, int scope)
@@ -863,18 +850,16 @@ void ZModflowAquiferProperty::applyReset(double value, int scope)
     else if (scope == 0)
         layers = {currentLayer()};
     else
-        layers = everyLayer(model ? grid().GetNumberOfLayers() : 0);
+        layers = everyLayer(grid().GetNumberOfLayers());
     WaitScope wait;
     for (int layer : layers) {
         ModelDataStore::writeDoubleList(id, kTable, key, layer, period, species, currentValues);
-        if (model)
-            model->WriteLayerBinaryFile(key, qMax(layer, 0), currentValues);
+        fileModel()->WriteLayerBinaryFile(key, qMax(layer, 0), currentValues);
         int neighbour = -1;
         const QString neighbourName = boundArray ? QString() : neighbourOf(layer, neighbour);
         if (!neighbourName.isEmpty()) {
             ModelDataStore::writeDoubleList(id, kTable, neighbourName, neighbour, period, species, currentValues);
-            if (model)
-                model->WriteLayerBinaryFile(neighbourName, neighbour, currentValues);
+            fileModel()->WriteLayerBinaryFile(neighbourName, neighbour, currentValues);
         }
     }
     if (QList<double>* cache = boundCache()) {
@@ -884,8 +869,8 @@ void ZModflowAquiferProperty::applyReset(double value, int scope)
     }
     if (notifyCellDataChanged)
         announceCellDataChanged();
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -893,7 +878,7 @@ void ZModflowAquiferProperty::applyReset(double value, int scope)
 
 void ZModflowAquiferProperty::applyToPolygonCells(const ZPolygon2D& polygon, double value)
 {
-    if (!model || !grid().discretization)
+    if (!grid().discretization)
         return;
     ZPolygon2D withValue = polygon;
     withValue.values = {value};
@@ -986,7 +971,7 @@ void ZModflowAquiferProperty::DisplayPolygonStatistics()
 {
     int local = -1;
     const ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
-    if (!polygon || !model || !grid().discretization)
+    if (!polygon || !grid().discretization)
         return;
     ShowPolygonStatistics(*polygon, currentValues);
 }
@@ -1047,7 +1032,7 @@ void ZModflowAquiferProperty::RefineLoadedLayerInPlane(const QList<int>& columnC
 
 int ZModflowAquiferProperty::RefineColumns(const QList<int>& counts)
 {
-    const int ncol = model ? grid().GetNumberOfColumns() : 0;
+    const int ncol = grid().GetNumberOfColumns();
     newColumnCount = sumOf(counts);
     if (newColumnCount == ncol || counts.size() != ncol || currentValues.size() < newRowCount * ncol)
         return newColumnCount;
@@ -1058,7 +1043,7 @@ int ZModflowAquiferProperty::RefineColumns(const QList<int>& counts)
 
 int ZModflowAquiferProperty::RefineRows(const QList<int>& counts)
 {
-    const int nrow = model ? grid().GetNumberOfRows() : 0;
+    const int nrow = grid().GetNumberOfRows();
     newRowCount = sumOf(counts);
     if (newRowCount == nrow || counts.size() != nrow || currentValues.size() < nrow * newColumnCount)
         return newRowCount;
@@ -1111,7 +1096,7 @@ void ZModflowAquiferProperty::RefineGridData(const QList<int>& columnCounts, con
 {
     if (progress)
         progress->advance();
-    if (isElevation() || !model)
+    if (isElevation())
         return;
     const auto resample = [&] {
         newRowCount = grid().GetNumberOfRows();
@@ -1120,7 +1105,7 @@ void ZModflowAquiferProperty::RefineGridData(const QList<int>& columnCounts, con
         RefineRows(rowCounts);
     };
     if (twoDimensional) {
-        if (!ModelDataStore::modelDataExists(model, key, -1, storedPeriod(period), storedSpecies(species)))
+        if (!ModelDataStore::modelDataExistsById(modelId(), key, -1, storedPeriod(period), storedSpecies(species)))
             return;
         LoadData(period, -1, species, true, true);
         resample();
@@ -1156,10 +1141,10 @@ void ZModflowAquiferProperty::RefineGridData(const QList<int>& columnCounts, con
 namespace {
 
 // Column, row and layer of a 3-D index (column + NCOL * (row + NROW * layer)).
-bool splitIndex(const ZModflowData* model, int index3D, int& column, int& row, int& layer)
+bool splitIndex(const ModelGrid& grid, int index3D, int& column, int& row, int& layer)
 {
-    const int ncol = model ? model->GetNumberOfColumns() : 0;
-    const int nrow = model ? model->GetNumberOfRows() : 0;
+    const int ncol = grid.GetNumberOfColumns();
+    const int nrow = grid.GetNumberOfRows();
     if (ncol <= 0 || nrow <= 0 || index3D < 0)
         return false;
     column = index3D % ncol;
@@ -1179,7 +1164,7 @@ void addOnce(QList<int>& layers, int layer)
 void ZModflowAquiferProperty::GetRowSectionCellValue(int index3D)
 {
     int column, row, layer;
-    if (!splitIndex(model, index3D, column, row, layer))
+    if (!splitIndex(grid(), index3D, column, row, layer))
         return;
     const int s = layer * grid().GetNumberOfColumns() + column;
     if (s >= 0 && s < rowSectionValues.size())
@@ -1189,7 +1174,7 @@ void ZModflowAquiferProperty::GetRowSectionCellValue(int index3D)
 void ZModflowAquiferProperty::GetColumnSectionCellValue(int index3D)
 {
     int column, row, layer;
-    if (!splitIndex(model, index3D, column, row, layer))
+    if (!splitIndex(grid(), index3D, column, row, layer))
         return;
     const int s = layer * grid().GetNumberOfRows() + row;
     if (s >= 0 && s < columnSectionValues.size())
@@ -1212,7 +1197,7 @@ bool pasteIntoSection(ZModflowAquiferProperty& array, SectionEdit edit, int laye
         return false;
     edit.section[edit.position] = edit.value;
     addOnce(array.sectionEditedLayers, layer);
-    ZModflowData* model = array.model;
+    ZModflowData* model = array.modelServices().wholeModel();
     const int i = column + row * model->GetNumberOfColumns();
     // The loaded layer is what the edit stores at its end: it must not undo the section's change.
     if (layer == model->grid().currentLayer && i < array.currentValues.size())
@@ -1238,8 +1223,6 @@ bool pasteIntoSection(ZModflowAquiferProperty& array, SectionEdit edit, int laye
 
 bool ZModflowAquiferProperty::SetRowSectionCellValue(int layer, int row, int column)
 {
-    if (!model)
-        return false;
     const int ncol = grid().GetNumberOfColumns();
     return pasteIntoSection(*this, {rowSectionValues, linkedRowSectionValues, rowSectionCellValue, column + layer * ncol, ncol},
                             layer, row, column);
@@ -1247,8 +1230,6 @@ bool ZModflowAquiferProperty::SetRowSectionCellValue(int layer, int row, int col
 
 bool ZModflowAquiferProperty::SetColumnSectionCellValue(int layer, int row, int column)
 {
-    if (!model)
-        return false;
     const int nrow = grid().GetNumberOfRows();
     return pasteIntoSection(*this,
                             {columnSectionValues, linkedColumnSectionValues, columnSectionCellValue, row + layer * nrow, nrow},
@@ -1264,7 +1245,7 @@ int ZModflowAquiferProperty::sectionPosition(bool rowSection, int layer, int row
 std::optional<ArrayValueEdit> ZModflowAquiferProperty::sectionEditRequest(bool rowSection, int layer, int row,
                                                                           int column) const
 {
-    if (!model || !grid().discretization)
+    if (!grid().discretization)
         return std::nullopt;
     const QList<double>& section = rowSection ? rowSectionValues : columnSectionValues;
     const int position = sectionPosition(rowSection, layer, row, column);
@@ -1272,7 +1253,7 @@ std::optional<ArrayValueEdit> ZModflowAquiferProperty::sectionEditRequest(bool r
     // shows the species' values and its row alone takes the edit.
     double old = 0.0;
     if (!speciesDependent)
-        old = model->GetCellValue(grid().GetCellIndex3D(column, row, layer), key);
+        old = grid().GetCellValue(grid().GetCellIndex3D(column, row, layer), key);
     else if (position >= 0 && position < section.size())
         old = section.at(position);
     else
@@ -1288,7 +1269,7 @@ std::optional<ArrayValueEdit> ZModflowAquiferProperty::sectionEditRequest(bool r
 bool ZModflowAquiferProperty::applySectionCell(bool rowSection, int layer, int row, int column,
                                                const ArrayValueEdit::Field& field)
 {
-    if (!model || !grid().discretization)
+    if (!grid().discretization)
         return false;
     const double value = field.value;
     acceptValue(field.shown, value);
@@ -1308,7 +1289,7 @@ bool ZModflowAquiferProperty::applySectionCell(bool rowSection, int layer, int r
     const int species = speciesDependent ? currentSpecies() : -1;
     ModelDataStore::updateDoubleValue(modelId(), kTable, key, i, storedLayer(layer), period, species, value);
     if (!speciesDependent)
-        model->SetCellValue(i, layer, value, key);
+        modelServices().setCellValue(i, layer, value, key);
     if (position >= 0 && position < section.size())
         section[position] = value;
     if (layer == currentLayer())
@@ -1317,20 +1298,20 @@ bool ZModflowAquiferProperty::applySectionCell(bool rowSection, int layer, int r
     const QString neighbourName = neighbourOf(layer, neighbour);
     if (!neighbourName.isEmpty()) {
         ModelDataStore::updateDoubleValue(modelId(), kTable, neighbourName, i, neighbour, -1, -1, value);
-        model->SetCellValue(i, neighbour, value, neighbourName);
+        modelServices().setCellValue(i, neighbour, value, neighbourName);
         const int linkedPosition = position + (neighbour < layer ? -stride : stride);
         if (linkedPosition >= 0 && linkedPosition < linked.size())
             linked[linkedPosition] = value;
         addOnce(sectionEditedLayers, neighbour);
     }
-    if (modelTreeItem() && layer == currentLayer() && row == grid().currentRow && column == grid().currentColumn)
-        modelTreeItem()->ShowData(index3D);
+    if (modelNotices() && layer == currentLayer() && row == grid().currentRow && column == grid().currentColumn)
+        emit modelNotices()->cellDataChanged(index3D);
     return true;
 }
 
 bool ZModflowAquiferProperty::roundReplacedBoundary()
 {
-    if (!model || currentValues.isEmpty())
+    if (currentValues.isEmpty())
         return false;
     for (double& value : currentValues)
         if (value != ShapeValues::noValue)

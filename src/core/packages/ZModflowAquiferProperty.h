@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
+#include "model/PackageLayerCopy.h"
+#include "model/PackageLayerData.h"
 #include "model/ArrayDataExchange.h"
 #include "model/PackageLayerSums.h"
 #include "model/PackageRefinement.h"
@@ -30,7 +33,10 @@ class ZModflowAquiferProperty : public ZModflowPackage,
                                 public PackageRefinement,
                                 public PackageSections,
                                 public PackageShapes,
-                                public PackageLayerSums
+                                public PackageLayerSums,
+                                public PackageLayerData,
+                                public PackageLayerCopy,
+                                public PackageCurrentCell
 {
     Q_OBJECT
 
@@ -57,7 +63,6 @@ public:
     // species (each -1 where the layout flags say the dimension does not exist).
     bool SaveData(int period, int layer, int species) override;
     bool LoadData(int period, int layer, int species, bool force, bool withShapes) override;
-    bool LoadPeriodData(int) override { return false; }
     // Creates the stored array (default values, every layer) when the data type has none.
     void InitializeData() override;
     // Copies the stored array and its shapes from one layer to another; false when the source

@@ -3,7 +3,6 @@
 #include "model/DataImportRequest.h"
 #include "app/XEnum.h"
 #include "storage/ZDatabase.h"
-#include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelRowsTransaction.h"
 #include "model/ShapeValueApplication.h"
@@ -83,12 +82,12 @@ void ZModflowAquiferPropertyEditWraper::AddProperty(ZModflowAquiferProperty* mem
 
 int ZModflowAquiferPropertyEditWraper::currentLayer() const
 {
-    return model ? grid().currentLayer : 0;
+    return grid().currentLayer;
 }
 
 int ZModflowAquiferPropertyEditWraper::cellCount() const
 {
-    return model ? qMax(0, grid().GetNumberOfColumns() * grid().GetNumberOfRows()) : 0;
+    return qMax(0, grid().GetNumberOfColumns() * grid().GetNumberOfRows());
 }
 
 void ZModflowAquiferPropertyEditWraper::ResetSectionCache()
@@ -115,8 +114,8 @@ bool ZModflowAquiferPropertyEditWraper::SaveData(int, int layer, int)
             && saved;
     for (ZModflowAquiferProperty* m : members) {
         saved = ModelDataStore::writeDoubleList(id, kTable, m->key, layer, -1, -1, m->currentValues) && saved;
-        if (modified && notifyCellDataChanged && model && modelTreeItem()) {
-            modelTreeItem()->EmitCellDataChanged(m->key);
+        if (modified && notifyCellDataChanged && modelNotices()) {
+            emit modelNotices()->arrayChanged(m->key);
             m->cellDataChangedMark = true;
             cellDataChangedMark = true;
         }
@@ -155,7 +154,7 @@ bool ZModflowAquiferPropertyEditWraper::LoadData(int, int layer, int, bool, bool
 
 void ZModflowAquiferPropertyEditWraper::InitializeData()
 {
-    if (!model || ModelDataStore::modelDataExists(model, key, -1, -1, -1))
+    if (ModelDataStore::modelDataExistsById(modelId(), key, -1, -1, -1))
         return;
     ClearPolygonsAndPolylines();
     const QString id = modelId();
@@ -180,15 +179,13 @@ double ZModflowAquiferPropertyEditWraper::GetCurrentCellValue()
 
 bool ZModflowAquiferPropertyEditWraper::SetCurrentCellValue()
 {
-    if (!model)
-        return false;
     const int i = grid().GetCurrentCellIndex2D();
     bool changed = false;
     for (ZModflowAquiferProperty* m : members) {
         if (i < 0 || i >= m->currentValues.size() || !differs(m->currentValues.at(i), m->currentCellValue))
             continue;
         m->currentValues[i] = m->currentCellValue;
-        model->SetCellValue(i, currentLayer(), m->currentCellValue, m->key);
+        modelServices().setCellValue(i, currentLayer(), m->currentCellValue, m->key);
         modified = true;
         m->modified = true;
         markProjectChanged();
@@ -243,7 +240,7 @@ void ZModflowAquiferPropertyEditWraper::LoadColumnSection(int period, int specie
 
 void ZModflowAquiferPropertyEditWraper::ShowRowSection(int row, const SectionHighlight& highlight)
 {
-    if (!model || !highlight || members.isEmpty())
+    if (!highlight || members.isEmpty())
         return;
     LoadRowSection(grid().currentStressPeriod, grid().currentSpeciesIndex, row);
     highlight(members.first()->rowSectionValues);
@@ -251,7 +248,7 @@ void ZModflowAquiferPropertyEditWraper::ShowRowSection(int row, const SectionHig
 
 void ZModflowAquiferPropertyEditWraper::ShowColumnSection(int column, const SectionHighlight& highlight)
 {
-    if (!model || !highlight || members.isEmpty())
+    if (!highlight || members.isEmpty())
         return;
     LoadColumnSection(grid().currentStressPeriod, grid().currentSpeciesIndex, column);
     highlight(members.first()->columnSectionValues);
@@ -271,7 +268,7 @@ QList<int> layerList(int count)
 
 void ZModflowAquiferPropertyEditWraper::SaveRowSection(int, int, int row, bool allLayers)
 {
-    if (!model || packageSet().editingData != this)
+    if (packageSet().editingData != this)
         return;
     WaitScope wait;
     const int nlay = grid().GetNumberOfLayers();
@@ -287,7 +284,7 @@ void ZModflowAquiferPropertyEditWraper::SaveRowSection(int, int, int row, bool a
 
 void ZModflowAquiferPropertyEditWraper::SaveColumnSection(int, int, int column, bool allLayers)
 {
-    if (!model || packageSet().editingData != this)
+    if (packageSet().editingData != this)
         return;
     WaitScope wait;
     const int nlay = grid().GetNumberOfLayers();
@@ -334,18 +331,16 @@ void ZModflowAquiferPropertyEditWraper::CopyRowSection(int period, int species, 
 {
     SaveRowSection(period, species, fromRow, false);
     SaveRowSection(period, species, toRow, true);
-    if (model)
-        for (ZModflowAquiferProperty* m : members)
-            model->DeleteLayerBinaryFiles(m->key);
+    for (ZModflowAquiferProperty* m : members)
+        dropLayerFiles(m->key);
 }
 
 void ZModflowAquiferPropertyEditWraper::CopyColumnSection(int period, int species, int fromColumn, int toColumn)
 {
     SaveColumnSection(period, species, fromColumn, false);
     SaveColumnSection(period, species, toColumn, true);
-    if (model)
-        for (ZModflowAquiferProperty* m : members)
-            model->DeleteLayerBinaryFiles(m->key);
+    for (ZModflowAquiferProperty* m : members)
+        dropLayerFiles(m->key);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -353,7 +348,7 @@ void ZModflowAquiferPropertyEditWraper::CopyColumnSection(int period, int specie
 
 double ZModflowAquiferPropertyEditWraper::GetCellValue(int index3D, int memberIndex) const
 {
-    if (!model || memberIndex < 0 || memberIndex >= members.size())
+    if (memberIndex < 0 || memberIndex >= members.size())
         return 0.0;
     int column = 0, row = 0, layer = 0;
     grid().GetColumnRowLayer(column, row, layer, index3D);
@@ -393,27 +388,23 @@ void ZModflowAquiferPropertyEditWraper::SetDataMap(const QMap<QString, QList<dou
 
 void ZModflowAquiferPropertyEditWraper::storeMemberLayer(ZModflowAquiferProperty& member, int layer)
 {
-    if (!model)
-        return;
     ModelDataStore::writeDoubleList(modelId(), kTable, member.key, layer, -1, -1, member.currentValues);
-    model->WriteLayerBinaryFile(member.key, layer, member.currentValues);
+    fileModel()->WriteLayerBinaryFile(member.key, layer, member.currentValues);
 }
 
 void ZModflowAquiferPropertyEditWraper::UpdateBinaryFile(int layer)
 {
     for (ZModflowAquiferProperty* m : members)
         storeMemberLayer(*m, layer);
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(-1);
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(-1);
 }
 
 void ZModflowAquiferPropertyEditWraper::CreateLayerBinaryFiles(bool force)
 {
-    if (!model)
-        return;
     WaitScope wait;
     for (ZModflowAquiferProperty* m : members)
-        model->CreateLayerBinaryFiles(m->key, force, m->defaultValue);
+        modelServices().createLayerFiles(m->key, force, m->defaultValue);
 }
 
 bool ZModflowAquiferPropertyEditWraper::CopyLayerData(int, int, int fromLayer, int toLayer)
@@ -431,8 +422,8 @@ bool ZModflowAquiferPropertyEditWraper::CopyLayerData(int, int, int fromLayer, i
             continue;
         const bool stored = ModelDataStore::writeByteArray(id, kTable, m->key, toLayer, -1, -1, bytes);
         // The target's working file is made from the row just copied, not from the loaded layer.
-        if (stored && model)
-            model->CreateLayerBinaryFile(m->key, true, toLayer, m->defaultValue);
+        if (stored)
+            remakeLayerFile(m->key, toLayer, m->defaultValue);
         all = all && stored;
         modified = true;
         m->modified = true;
@@ -465,22 +456,22 @@ void ZModflowAquiferPropertyEditWraper::applyToMembers(const QList<cell>& record
         currentValues = members.first()->currentValues;
     modified = true;
     markProjectChanged();
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(-1);
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(-1);
 }
 
 void ZModflowAquiferPropertyEditWraper::ApplyPolygonData(int code)
 {
     int local = -1;
     const ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
-    if (!polygon || !model || !grid().discretization)
+    if (!polygon || !grid().discretization)
         return;
     applyToMembers(ZModflowShapeCells(*grid().discretization).GetCellsInPolygon(*polygon), false, code);
 }
 
 void ZModflowAquiferPropertyEditWraper::ApplyAllPolygonData(int code, const ZModflowShapeCells::Progress& progress)
 {
-    if (!model || !grid().discretization)
+    if (!grid().discretization)
         return;
     applyToMembers(ZModflowShapeCells(*grid().discretization).GetCellsInPolygons(polygons, progress), false, code);
 }
@@ -490,14 +481,14 @@ void ZModflowAquiferPropertyEditWraper::ApplyPolylineData(bool)
     const int picked = display().pickedPolylineVertex();
     int local = -1;
     const ZBaseline2D* polyline = picked < 0 ? nullptr : GetPolylineByVertex(picked, local, true);
-    if (!polyline || local < 0 || local >= polyline->vertices.size() || !model || !grid().discretization)
+    if (!polyline || local < 0 || local >= polyline->vertices.size() || !grid().discretization)
         return;
     applyToMembers(ZModflowShapeCells(*grid().discretization).GetCellsAlongPolyline(*polyline), true, 0);
 }
 
 void ZModflowAquiferPropertyEditWraper::ApplyAllPolylineData(bool, const ZModflowShapeCells::Progress&)
 {
-    if (!model || !grid().discretization)
+    if (!grid().discretization)
         return;
     applyToMembers(ZModflowShapeCells(*grid().discretization).GetCellsAlongPolylines(polylines), true, 0);
 }
@@ -544,12 +535,12 @@ bool ZModflowAquiferPropertyEditWraper::StartEdit()
     is2D = false;
     isTimeDependent = false;
     for (ZModflowAquiferProperty* m : members) {
-        if (!ModelDataStore::modelDataExists(model, m->key, -1, -1, -1)) {
+        if (!ModelDataStore::modelDataExistsById(modelId(), m->key, -1, -1, -1)) {
             m->initializeForEdit();
             if (m->modified)
                 setModifiedFlags();
         } else {
-            if (!ModelDataStore::modelDataExists(model, m->key + kSettingsSuffix, -1, -1, -1))
+            if (!ModelDataStore::modelDataExistsById(modelId(), m->key + kSettingsSuffix, -1, -1, -1))
                 m->SetBasicSettingsXML();
             m->BackupData();
         }
@@ -558,8 +549,7 @@ bool ZModflowAquiferPropertyEditWraper::StartEdit()
     // The working files hold the values just loaded: decoding each stored layer once.
     for (ZModflowAquiferProperty* m : members) {
         m->cellDataChangedMark = false;
-        if (model)
-            model->WriteLayerBinaryFile(m->key, currentLayer(), m->currentValues);
+        fileModel()->WriteLayerBinaryFile(m->key, currentLayer(), m->currentValues);
     }
     DrawPolylines();
     DrawPolygons();
@@ -589,16 +579,15 @@ bool ZModflowAquiferPropertyEditWraper::FinishEdit(EditEnd end)
             m->Status = DataChanged;
             m->ModifiedDateTime = QDateTime::currentDateTimeUtc();
             m->SetBasicSettingsXML();
-            if (model)
-                model->MarkPackagesModified(m->dataType);
+            markModelDataChanged(m->dataType);
             m->cellDataChangedMark = false;
         }
     };
     steps.restore = [this] { return RestoreBackup(); };
     steps.discarded = [this] {
         for (ZModflowAquiferProperty* m : members) {
-            if (m->cellDataChangedMark && model && modelTreeItem())
-                modelTreeItem()->EmitCellDataChanged(m->key);
+            if (m->cellDataChangedMark && modelNotices())
+                emit modelNotices()->arrayChanged(m->key);
             m->cellDataChangedMark = false;
         }
     };
@@ -609,9 +598,8 @@ bool ZModflowAquiferPropertyEditWraper::FinishEdit(EditEnd end)
         return false;
     modified = false;
     DeleteBackup();
-    if (model)
-        for (ZModflowAquiferProperty* m : members)
-            model->DeleteLayerBinaryFiles(m->key);
+    for (ZModflowAquiferProperty* m : members)
+        dropLayerFiles(m->key);
     display().hideShapes();
     return ZObjectData::FinishEdit(end);
 }
@@ -650,8 +638,8 @@ void ZModflowAquiferPropertyEditWraper::setWrapperModified(bool value)
 
 void ZModflowAquiferPropertyEditWraper::showCurrentCell()
 {
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::shapeEditRequest(bool polygon)
@@ -707,7 +695,7 @@ void ZModflowAquiferPropertyEditWraper::previewShapeEdit(const ArrayValueEdit& e
 {
     const int index = edit.shape;
     if (edit.target != ArrayValueEdit::Target::Polygon || which < 0 || which > 1 || index < 0
-        || index >= polygons.size() || !model || !grid().discretization)
+        || index >= polygons.size() || !grid().discretization)
         return;
     ZPolygon2D withValue = polygons.at(index);
     withValue.values = QList<double>{ShapeValues::noValue, ShapeValues::noValue};
@@ -746,7 +734,7 @@ void ZModflowAquiferPropertyEditWraper::cancelShapeEdit(const ArrayValueEdit& ed
 std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::cellEditRequest(CellEditPlace place, int layer,
                                                                                  int row, int column)
 {
-    if (!model || members.size() != 2)
+    if (members.size() != 2)
         return std::nullopt;
     switch (place) {
     case CellEditPlace::CurrentCell:
@@ -795,7 +783,7 @@ std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::rowSectionReque
     const int index3D = grid().GetCellIndex3D(column, row, layer);
     double shown[2];
     for (int m = 0; m < 2; ++m)
-        shown[m] = model->GetCellValue(index3D, members.at(m)->key);
+        shown[m] = grid().GetCellValue(index3D, members.at(m)->key);
     ArrayValueEdit edit =
         valueEdit(ArrayValueEdit::Target::RowSection, QStringLiteral("Aquifer Property"), shown, true);
     edit.layer = layer;
@@ -806,7 +794,7 @@ std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::rowSectionReque
 
 bool ZModflowAquiferPropertyEditWraper::applyCellEdit(const ArrayValueEdit& edit)
 {
-    if (!model || members.size() != 2 || edit.fields.size() != 2)
+    if (members.size() != 2 || edit.fields.size() != 2)
         return false;
     switch (edit.target) {
     case ArrayValueEdit::Target::CurrentCell:
@@ -843,14 +831,14 @@ bool ZModflowAquiferPropertyEditWraper::applyRowSectionCell(const ArrayValueEdit
         if (layer == currentLayer() && i >= 0 && i < m.currentValues.size())
             m.currentValues[i] = v;
         ModelDataStore::updateDoubleValue(modelId(), kTable, m.key, i, layer, -1, -1, v);
-        model->SetCellValue(i, layer, v, m.key);
+        modelServices().setCellValue(i, layer, v, m.key);
         const int position = column + layer * ncol;
         if (row == sectionRow && position >= 0 && position < m.rowSectionValues.size())
             m.rowSectionValues[position] = v;
     }
     currentValues = members.first()->currentValues;
-    if (modelTreeItem() && layer == currentLayer() && row == grid().currentRow && column == grid().currentColumn)
-        modelTreeItem()->ShowData(index3D);
+    if (modelNotices() && layer == currentLayer() && row == grid().currentRow && column == grid().currentColumn)
+        emit modelNotices()->cellDataChanged(index3D);
     return true;
 }
 
@@ -867,7 +855,7 @@ bool ZModflowAquiferPropertyEditWraper::applyCurrentCell(const ArrayValueEdit& e
         m.modified = modified;
         m.currentValues[i] = typed;
         m.currentCellValue = typed;
-        model->SetCellValue(i, currentLayer(), typed, m.key);
+        modelServices().setCellValue(i, currentLayer(), typed, m.key);
     }
     currentValues = members.first()->currentValues;
     showCurrentCell();
@@ -887,8 +875,8 @@ void ZModflowAquiferPropertyEditWraper::applyReset(const ArrayValueEdit& edit)
         for (int layer : layers)
             storeMemberLayer(m, layer);
         m.modified = true;
-        if (modelTreeItem() && notifyCellDataChanged) {
-            modelTreeItem()->EmitCellDataChanged(m.key);
+        if (modelNotices() && notifyCellDataChanged) {
+            emit modelNotices()->arrayChanged(m.key);
             cellDataChangedMark = true;
         }
     }
@@ -900,7 +888,7 @@ void ZModflowAquiferPropertyEditWraper::DisplayPolygonStatistics()
 {
     int local = -1;
     const ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
-    if (!polygon || local < 0 || local >= polygon->points.size() || !model || !grid().discretization
+    if (!polygon || local < 0 || local >= polygon->points.size() || !grid().discretization
         || members.isEmpty())
         return;
     members.first()->ShowPolygonStatistics(*polygon, members.first()->currentValues);

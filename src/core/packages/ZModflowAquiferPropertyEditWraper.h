@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
+#include "model/PackageLayerCopy.h"
+#include "model/PackageLayerData.h"
 #include "model/PackageLayerSums.h"
 #include "model/PackagePest.h"
 #include "model/PackageSections.h"
@@ -24,7 +27,10 @@ class ZModflowAquiferPropertyEditWraper : public ZModflowPackage,
                                           public PackageSections,
                                           public PackageDataExchange,
                                           public PackageShapes,
-                                          public PackageLayerSums
+                                          public PackageLayerSums,
+                                          public PackageLayerData,
+                                          public PackageLayerCopy,
+                                          public PackageCurrentCell
 {
     Q_OBJECT
 
@@ -41,17 +47,13 @@ public:
     virtual void AddProperty(ZModflowAquiferProperty* member);
     const QList<ZModflowAquiferProperty*>& properties() const { return members; }
 
-    int WriteInputFile(QTextStream*, const QString&) override { return -1; }
     int WritePestTemplateFile(QTextStream*, const QString&) override { return -1; }
-    bool CheckModelData(QTextStream*) override { return true; }
-    QString GetNameFileEntry() override { return QString(); }
 
     void ResetSectionCache() override;
     void ClearCurrentData() override;
     // The wrapper's shapes and every member's layer of (layer, period -1, species -1).
     bool SaveData(int period, int layer, int species) override;
     bool LoadData(int period, int layer, int species, bool force, bool withShapes) override;
-    bool LoadPeriodData(int) override { return false; }
     void InitializeData() override;
     double GetCurrentCellValue() override;
     bool SetCurrentCellValue() override;

@@ -11,6 +11,7 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ChangeMarksKept.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
@@ -67,10 +68,9 @@ ZModflowArealPackage::ZModflowArealPackage(ZModflowData* model, ZItemLink* item)
 
 ZModflowArealPackage::~ZModflowArealPackage()
 {
-    if (model && packageSet().editingData == this)
+    if (packageSet().editingData == this)
         packageSet().editingData = nullptr;
-    if (model)
-        packageSet().forgetPackage(this);
+    packageSet().forgetPackage(this);
 }
 
 void ZModflowArealPackage::declareArrays(const QVector<ArealArray>& arrays)
@@ -143,7 +143,7 @@ QMap<QString, QList<double>> ZModflowArealPackage::GetDataMap() const
 
 QMap<QString, QList<double>> ZModflowArealPackage::GetValueRangeMap() const
 {
-    const double nlay = model ? grid().GetNumberOfLayers() : 1;
+    const double nlay = grid().GetNumberOfLayers();
     QMap<QString, QList<double>> ranges;
     for (int v = 0; v < variableCount(); ++v) {
         const ArealArray& array = m_arrays.at(arrayOfVariable(v));
@@ -171,7 +171,7 @@ void ZModflowArealPackage::SetDataMap(const QMap<QString, QList<double>>& map)
 
 int ZModflowArealPackage::cellCount() const
 {
-    return model ? grid().GetNumberOfColumns() * grid().GetNumberOfRows() : 0;
+    return grid().GetNumberOfColumns() * grid().GetNumberOfRows();
 }
 
 void ZModflowArealPackage::ClearCurrentData()
@@ -258,7 +258,7 @@ bool ZModflowArealPackage::LoadData(int period, int, int, bool force, bool withS
 void ZModflowArealPackage::refreshDisplayCells()
 {
     displayCells.clear();
-    const int ncol = model ? grid().GetNumberOfColumns() : 0;
+    const int ncol = grid().GetNumberOfColumns();
     const QList<double>& first = *storedArray(0);
     for (int i = 0; ncol > 0 && i < first.size(); ++i) {
         if (first.at(i) == 0.0)
@@ -293,8 +293,8 @@ bool ZModflowArealPackage::SaveData(int period, int, int)
         SetPeriodStatus(period, 1, 1);
     SetBasicSettingsXML();
     if (modified) {
-        if (model && modelTreeItem())
-            modelTreeItem()->EmitCellDataChanged(key);
+        if (modelNotices())
+            emit modelNotices()->arrayChanged(key);
         m_bChanged = true;
     }
     return result;
@@ -346,7 +346,7 @@ bool ZModflowArealPackage::LoadStaticArrays()
 
 void ZModflowArealPackage::InitializeData()
 {
-    const int period = model ? grid().currentStressPeriod : 0;
+    const int period = grid().currentStressPeriod;
     if (HasPeriodData(period))
         return;
     UnloadData();
@@ -373,8 +373,8 @@ void ZModflowArealPackage::InitializeData()
 
 int ZModflowArealPackage::currentCellIndex() const
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
-    return model ? modelGrid->currentRow * modelGrid->GetNumberOfColumns() + modelGrid->currentColumn : -1;
+    const ModelGrid* modelGrid = &grid();
+    return modelGrid->currentRow * modelGrid->GetNumberOfColumns() + modelGrid->currentColumn;
 }
 
 bool ZModflowArealPackage::currentCellInArrays() const
@@ -424,8 +424,8 @@ double ZModflowArealPackage::GetCellValue(int index3D)
 double ZModflowArealPackage::GetCellValue(int index3D, int variable) const
 {
     const QList<double>* values = variableArray(variable);
-    const int ncol = model ? grid().GetNumberOfColumns() : 0;
-    const int nrow = model ? grid().GetNumberOfRows() : 0;
+    const int ncol = grid().GetNumberOfColumns();
+    const int nrow = grid().GetNumberOfRows();
     if (!values || ncol <= 0 || nrow <= 0 || index3D < 0)
         return 0.0;
     const int i = index3D % (ncol * nrow);
@@ -434,8 +434,8 @@ double ZModflowArealPackage::GetCellValue(int index3D, int variable) const
 
 QList<ZModflowArealPackage::PropertyRow> ZModflowArealPackage::CellInfoRows(int index3D)
 {
-    const int ncol = model ? grid().GetNumberOfColumns() : 0;
-    const int nrow = model ? grid().GetNumberOfRows() : 0;
+    const int ncol = grid().GetNumberOfColumns();
+    const int nrow = grid().GetNumberOfRows();
     if (ncol <= 0 || nrow <= 0 || index3D < 0)
         return {};
     const int i = index3D % (ncol * nrow);
@@ -457,7 +457,7 @@ QList<ZModflowArealPackage::PropertyRow> ZModflowArealPackage::CellInfoRows(int 
 void ZModflowArealPackage::ShowEqualValueCells()
 {
     const QList<double>* values = variableArray(FloodFillParameter);
-    EqualValueDisplay::showEqualValueCells(model, values ? *values : *storedArray(0));
+    modelServices().showEqualValueCells(values ? *values : *storedArray(0));
 }
 
 // ---- Data tools ----
@@ -467,7 +467,7 @@ bool ZModflowArealPackage::ApplySourceData(const QString& sourceKey, int sourceL
                                            int destinationPeriod)
 {
     QList<double>* target = variableArray(variable);
-    if (!target || !model || !grid().discretization)
+    if (!target || !grid().discretization)
         return false;
     currentValues = *target;
     bool stored = false;
@@ -481,8 +481,8 @@ bool ZModflowArealPackage::ApplySourceData(const QString& sourceKey, int sourceL
             modified = true;
     }
     currentValues.clear();
-    if (modelTreeItem())
-        modelTreeItem()->ShowData(-1);
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(-1);
     return applied && stored;
 }
 
@@ -497,8 +497,8 @@ void ZModflowArealPackage::ModifyData(const QString& arrayKey, int variable, int
                                         allLayers, false);
         *target = currentValues;
     }
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(-1);
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(-1);
     currentValues.clear();
 }
 
@@ -533,8 +533,8 @@ void ZModflowArealPackage::finishArrayImport(const DataImportRequest&, bool impo
     if (imported)
         setModifiedFlags();
     currentValues.clear();
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(-1);
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(-1);
 }
 
 bool ZModflowArealPackage::exportToFile(const QString& fileName, int format, int variable,
@@ -611,9 +611,9 @@ void ZModflowArealPackage::finishShapeApply(bool store)
 {
     setModifiedFlags();
     if (store)
-        SaveData(model ? grid().currentStressPeriod : 0, -1, -1);
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(-1);
+        SaveData(grid().currentStressPeriod, -1, -1);
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(-1);
 }
 
 // ---- Grid refinement ----
@@ -682,7 +682,7 @@ QList<int> ZModflowArealPackage::arraysOfSet(bool wholeRun) const
 
 int ZModflowArealPackage::refineColumnsOf(const QList<int>& counts, const QList<int>& arrays)
 {
-    const int ncol = model ? grid().GetNumberOfColumns() : 0;
+    const int ncol = grid().GetNumberOfColumns();
     m_newColumnCount = sumOfRefinementCounts(counts);
     if (m_newColumnCount == ncol || counts.size() != ncol)
         return m_newColumnCount;
@@ -694,7 +694,7 @@ int ZModflowArealPackage::refineColumnsOf(const QList<int>& counts, const QList<
 
 int ZModflowArealPackage::refineRowsOf(const QList<int>& counts, const QList<int>& arrays)
 {
-    const int nrow = model ? grid().GetNumberOfRows() : 0;
+    const int nrow = grid().GetNumberOfRows();
     m_newRowCount = sumOfRefinementCounts(counts);
     if (m_newRowCount == nrow || counts.size() != nrow)
         return m_newRowCount;
@@ -730,7 +730,7 @@ int ZModflowArealPackage::RefineLayers(const QList<int>& counts)
     for (int a = 0; a < m_arrays.size(); ++a)
         all << a;
     refineLayersOf(counts, all);
-    return model ? grid().GetNumberOfLayers() : 0;
+    return grid().GetNumberOfLayers();
 }
 
 void ZModflowArealPackage::refineLayersOf(const QList<int>& counts, const QList<int>& arrays)
@@ -779,7 +779,7 @@ QStringList ZModflowArealPackage::SearchPestParameters(bool filter)
     };
     const int numberArray = parameterNumberArray();
     const int valueArray = pestValueArray();
-    if (numberArray < 0 || !model)
+    if (numberArray < 0)
         return {};
     std::map<int, Sum> used;
     const int nper = grid().GetNumberOfStressPeriods();
@@ -809,14 +809,14 @@ QStringList ZModflowArealPackage::SearchPestParameters(bool filter)
                       .arg(pestPrefix())
                       .arg(number)
                       .arg(ZModflowUtility::formatReal(entry.count < 1 ? 0.0 : entry.sum / entry.count));
-    return filter ? PestParameterNames::filterPestParameters(model, result) : result;
+    return filter ? PestParameterNames::filterPestParameters(modelServices().activePestParameterNames(), result) : result;
 }
 
 PestEstimates::Taken ZModflowArealPackage::TakePestEstimates(const PestEstimates& estimates)
 {
     PestEstimates::Taken taken;
     const int numberArray = parameterNumberArray();
-    if (numberArray < 0 || !model)
+    if (numberArray < 0)
         return taken;
     const ArealArray& values = m_arrays.at(pestValueArray());
     const int nper = grid().GetNumberOfStressPeriods();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
 #include "model/PackagePest.h"
 #include "model/PackageRefinement.h"
 #include "model/ArrayDataExchange.h"
@@ -38,7 +39,8 @@ class ZPolygon2D;
 class ZModflowArealPackage : public ZModflowFlowPackage,
                              public PackagePest,
                              public PackageRefinement,
-                             public ArrayDataExchange
+                             public ArrayDataExchange,
+                             public PackageCurrentCell
 {
     Q_OBJECT
 
@@ -169,7 +171,6 @@ public:
     // Stores default arrays for the current period when its first array has no row there; the
     // defaults mark nothing changed.
     void InitializeData() override;
-    bool CopyLayerData(int, int, int, int) override { return false; }
     // The settings row: "DataVersion" and the package's own attributes (readSettings); false
     // when there is none.
     bool ReadSettings();

@@ -3,7 +3,7 @@
 // options and hands the accepted ones back.
 #include "packages/ZModflowArealPackage.h"
 
-#include "tree/ZItemLink.h"
+#include "model/ModelNotices.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
 
@@ -12,10 +12,10 @@
 
 namespace {
 
-void showCurrentCellAgain(ZModelTreeLink* modelItem)
+void showCurrentCellAgain(ModelNotices* notices)
 {
-    if (modelItem)
-        modelItem->ShowData(-1);
+    if (notices)
+        emit notices->cellDataChanged(-1);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void ZModflowArealPackage::applyCellEdit(const EditRequest& request)
         for (int a = 0; a < count; ++a)
             (*storedArray(a))[i] = v.at(a);
     }
-    showCurrentCellAgain(modelTreeItem());
+    showCurrentCellAgain(modelNotices());
 }
 
 QList<double> ZModflowArealPackage::shownShapeValues(const QList<double>& values) const
@@ -108,7 +108,7 @@ void ZModflowArealPackage::applyShapeEdit(const EditRequest& request)
     for (int a = 0; a < count; ++a)
         (*values)[a] = v.at(a);
     setEditorOptions(v.mid(count));
-    showCurrentCellAgain(modelTreeItem());
+    showCurrentCellAgain(modelNotices());
     if (request.polygon)
         emit PolygonChanged();
     else

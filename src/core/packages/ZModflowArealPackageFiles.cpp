@@ -96,7 +96,7 @@ void ZModflowArealPackage::writeLayerArray(QTextStream& out, int array, int peri
 
 int ZModflowArealPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile || !model)
+    if (!rebuildInputFile)
         return -1;
     ReadSettings();
     const int nper = grid().GetNumberOfStressPeriods();
@@ -119,7 +119,7 @@ int ZModflowArealPackage::WriteInputFile(QTextStream* log, const QString& folder
 
 int ZModflowArealPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
 {
-    if (!model || SearchPestParameters(true).isEmpty())
+    if (SearchPestParameters(true).isEmpty())
         return -1;
     PackageFileSteps::logText(log, QStringLiteral("Build template file %1 for %2.\r\n").arg(templateFilename, m_qsDescription));
     ReadSettings();
@@ -283,8 +283,6 @@ void ZModflowArealPackage::readOptionAndUnit(ImportFile& file, QString line, con
 bool ZModflowArealPackage::importFile(QTextStream& log, const QString& requestedName, bool withParameters)
 {
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, requestedName);
-    if (!model)
-        return false;
     setProgressStep(ProgressStep::Import);
     QString fileName = requestedName;
     int unit = ZModflowUtility::unknownUnit;

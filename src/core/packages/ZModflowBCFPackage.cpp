@@ -197,8 +197,7 @@ ZModflowBCFPackage::ZModflowBCFPackage(ZModflowData* model)
 
 ZModflowBCFPackage::~ZModflowBCFPackage()
 {
-    if (model)
-        packageSet().forgetPackage(this);
+    packageSet().forgetPackage(this);
 }
 
 QString ZModflowBCFPackage::layerTypeCode(int layavg, int laytyp)
@@ -218,7 +217,7 @@ QList<double> ZModflowBCFPackage::storedArray(const QString& arrayKey, int layer
 
 QList<double> ZModflowBCFPackage::calculatedTransmissivity(int layer) const
 {
-    QList<double> values = storedArray(QStringLiteral("MDT_HK"), layer, model->defaultValues().HK);
+    QList<double> values = storedArray(QStringLiteral("MDT_HK"), layer, modelServices().wholeModel()->defaultValues().HK);
     const QList<double> thickness = grid().discretization->GetLayerThickness(layer);
     for (int i = 0; i < values.size(); ++i)
         values[i] *= thickness.value(i);
@@ -227,7 +226,7 @@ QList<double> ZModflowBCFPackage::calculatedTransmissivity(int layer) const
 
 QList<double> ZModflowBCFPackage::calculatedStorage(int layer) const
 {
-    QList<double> values = storedArray(QStringLiteral("MDT_Ss"), layer, model->defaultValues().Ss);
+    QList<double> values = storedArray(QStringLiteral("MDT_Ss"), layer, modelServices().wholeModel()->defaultValues().Ss);
     const QList<double> thickness = grid().discretization->GetLayerThickness(layer);
     for (int i = 0; i < values.size(); ++i)
         values[i] *= thickness.value(i);
@@ -236,8 +235,8 @@ QList<double> ZModflowBCFPackage::calculatedStorage(int layer) const
 
 QList<double> ZModflowBCFPackage::calculatedLeakance(int layer) const
 {
-    const QList<double> upperK = storedArray(QStringLiteral("MDT_VK"), layer, model->defaultValues().VK);
-    const QList<double> lowerK = storedArray(QStringLiteral("MDT_VK"), layer + 1, model->defaultValues().VK);
+    const QList<double> upperK = storedArray(QStringLiteral("MDT_VK"), layer, modelServices().wholeModel()->defaultValues().VK);
+    const QList<double> lowerK = storedArray(QStringLiteral("MDT_VK"), layer + 1, modelServices().wholeModel()->defaultValues().VK);
     const QList<double> upper = grid().discretization->GetLayerThickness(layer);
     const QList<double> lower = grid().discretization->GetLayerThickness(layer + 1);
     QList<double> values;
@@ -255,7 +254,7 @@ QString ZModflowBCFPackage::GetNameFileEntry()
 
 int ZModflowBCFPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile || excludedFromBuild || !model || !grid().discretization)
+    if (!rebuildInputFile || excludedFromBuild || !grid().discretization)
         return -1;
     const int result = FlowPackageFiles::runBuildStep(log, [&] { return writeFile(log, folder, false); });
     if (result == 2)
@@ -265,7 +264,7 @@ int ZModflowBCFPackage::WriteInputFile(QTextStream* log, const QString& folder)
 
 int ZModflowBCFPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
 {
-    if (excludedFromBuild || !model || !grid().discretization || SearchPestParameters(true).isEmpty())
+    if (excludedFromBuild || !grid().discretization || SearchPestParameters(true).isEmpty())
         return -1;
     const int result = FlowPackageFiles::runBuildStep(log, [&] { return writeFile(log, folder, true); });
     if (result == 2)
@@ -279,7 +278,7 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
     const int ncol = dis->NCOL;
     const int nrow = dis->NROW;
     const int nlay = dis->NLAY;
-    model->tickProgress();
+    tickProgress();
     const QString fileName = asTemplate ? templateFilename : m_qsOutputFileName;
     if (log)
         *log << QString::fromLatin1(asTemplate ? "Build template file %1 for %2.\r\n" : "Build input file %1 for %2.\r\n")
@@ -309,12 +308,12 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
         trpy << layer.CHANI;
     }
     out << "\r\n";
-    const bool print = model->PrintInputValues();
-    ZModflowUtility::writeRealArray(*model, out, nlay, 1, trpy, print, QStringLiteral(" # -- 3. TRPY(NLAY)"));
+    const bool print = fileModel()->PrintInputValues();
+    ZModflowUtility::writeRealArray(*fileModel(), out, nlay, 1, trpy, print, QStringLiteral(" # -- 3. TRPY(NLAY)"));
 
     for (int k = 0; k < nlay; ++k) {
-        model->tickProgress();
-        for (const BcfBlock& block : bcfBlocks(*model, k, wetting)) {
+        tickProgress();
+        for (const BcfBlock& block : bcfBlocks(*modelServices().wholeModel(), k, wetting)) {
             QList<double> values;
             switch (block.calculation) {
             case Calculation::Transmissivity: values = calculatedTransmissivity(k); break;
@@ -324,12 +323,12 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
             }
             if (block.calculation != Calculation::None) {
                 throwUnlessFinite(values, block.comment.mid(7));
-                ZModflowUtility::writeRealArray(*model, out, ncol, nrow, values, print, block.comment);
+                ZModflowUtility::writeRealArray(*fileModel(), out, ncol, nrow, values, print, block.comment);
             } else if (asTemplate && !block.parameterKey.isEmpty()) {
-                ZModflowUtility::writeTemplateArray(*model, out, block.key, block.parameterKey, block.prefix, k, -1, -1,
+                ZModflowUtility::writeTemplateArray(*fileModel(), out, block.key, block.parameterKey, block.prefix, k, -1, -1,
                                                     ncol, nrow, block.fallback, block.templateComment);
             } else {
-                ZModflowUtility::writeRealArrayFromDB(*model, out, block.key, k, -1, -1, ncol, nrow, block.fallback, print,
+                ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, block.key, k, -1, -1, ncol, nrow, block.fallback, print,
                                                       block.comment);
             }
         }
@@ -355,7 +354,7 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
 
 bool ZModflowBCFPackage::CheckModelData(QTextStream* log)
 {
-    if (!log || !model || !grid().discretization)
+    if (!log || !grid().discretization)
         return false;
     const ZModflowDiscretization* dis = grid().discretization;
     *log << m_qsDescription << "\r\n";
@@ -367,9 +366,9 @@ bool ZModflowBCFPackage::CheckModelData(QTextStream* log)
             return false;
         QList<double> mask;
         ModelDataStore::readDoubleList(modelId(), kBcfModelData, QStringLiteral("MDT_IBOUND"), k, -1, -1, mask);
-        for (const BcfBlock& block : bcfBlocks(*model, k, dis->IWDFLG != 0)) {
+        for (const BcfBlock& block : bcfBlocks(*modelServices().wholeModel(), k, dis->IWDFLG != 0)) {
             *log << block.checkText;
-            const bool present = ZModflowUtility::checkArrayExists(*model, block.dataType, *log, k);
+            const bool present = ZModflowUtility::checkArrayExists(*fileModel(), block.dataType, *log, k);
             if (block.wetdry)
                 continue;
             if (!present) {
@@ -379,7 +378,7 @@ bool ZModflowBCFPackage::CheckModelData(QTextStream* log)
                                                                             : "  Validate cell data (must be >= 0): ");
                 QList<double> values;
                 ModelDataStore::readDoubleList(modelId(), kBcfModelData, block.key, k, -1, -1, values);
-                if (!ZModflowUtility::checkArrayValues(*model, dis->NCOL, dis->NROW, block.condition, values, mask, log, k))
+                if (!ZModflowUtility::checkArrayValues(*fileModel(), dis->NCOL, dis->NROW, block.condition, values, mask, log, k))
                     result = false;
             }
             if (block.calculation == Calculation::None)
@@ -391,7 +390,7 @@ bool ZModflowBCFPackage::CheckModelData(QTextStream* log)
                             .arg(l + 1);
                 QList<double> layerMask;
                 ModelDataStore::readDoubleList(modelId(), kBcfModelData, QStringLiteral("MDT_IBOUND"), l, -1, -1, layerMask);
-                if (!ZModflowUtility::checkArrayValues(*model, dis->NCOL, dis->NROW, ZModflowUtility::MustBePositive,
+                if (!ZModflowUtility::checkArrayValues(*fileModel(), dis->NCOL, dis->NROW, ZModflowUtility::MustBePositive,
                                                        dis->GetLayerThickness(l), layerMask, log, l))
                     result = false;
             }
@@ -403,26 +402,26 @@ bool ZModflowBCFPackage::CheckModelData(QTextStream* log)
 QStringList ZModflowBCFPackage::SearchPestParameters(bool filter)
 {
     QStringList list;
-    if (!model || !grid().discretization)
+    if (!grid().discretization)
         return list;
     const ZModflowDiscretization* dis = grid().discretization;
     const int count = dis->NCOL * dis->NROW;
     for (int k = 0; k < dis->NLAY; ++k)
-        for (const BcfBlock& block : bcfBlocks(*model, k, false))
+        for (const BcfBlock& block : bcfBlocks(*modelServices().wholeModel(), k, false))
             if (!block.parameterKey.isEmpty())
                 list << GetArrayPestParameters(block.key, block.parameterKey, block.prefix, k, -1, count);
     list.sort(Qt::CaseSensitive);
-    return filter ? PestParameterNames::filterPestParameters(model, list) : list;
+    return filter ? PestParameterNames::filterPestParameters(modelServices().activePestParameterNames(), list) : list;
 }
 
 PestEstimates::Taken ZModflowBCFPackage::TakePestEstimates(const PestEstimates& estimates)
 {
     PestEstimates::Taken taken;
-    if (excludedFromBuild || !model || !grid().discretization)
+    if (excludedFromBuild || !grid().discretization)
         return taken;
     const bool wetting = FlowPackageFiles::rewettingInUse(*this);
     for (int k = 0; k < grid().discretization->NLAY; ++k)
-        for (const BcfBlock& block : bcfBlocks(*model, k, wetting))
+        for (const BcfBlock& block : bcfBlocks(*modelServices().wholeModel(), k, wetting))
             if (block.calculation == Calculation::None && !block.parameterKey.isEmpty())
                 TakeArrayPestEstimates(block.key, block.parameterKey, block.prefix, k, -1, -1, block.fallback, estimates,
                                        taken);
@@ -438,12 +437,12 @@ bool ZModflowBCFPackage::ImportFromModflowFile(QTextStream& log)
 
 bool ZModflowBCFPackage::ImportModflow1996File(QTextStream& log, const QString& fileName)
 {
-    return model && importFile(log, fileName, true);
+    return importFile(log, fileName, true);
 }
 
 bool ZModflowBCFPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)
 {
-    return model && importFile(log, fileName, false);
+    return importFile(log, fileName, false);
 }
 
 namespace {
@@ -585,7 +584,7 @@ bool ZModflowBCFPackage::readLayerTypes(QTextStream& in, QTextStream& log)
         dis->layers[k].LAYAVG = averagingOfCode(layavg);
         dis->layers[k].LAYTYP = laytyp;
     }
-    ConstantHeadDryCheck::checkStartingHeads(model);
+    ConstantHeadDryCheck::checkStartingHeads(modelServices().wholeModel());
     return true;
 }
 
@@ -619,7 +618,7 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
     int unit = ZModflowUtility::unknownUnit;
     // The MODFLOW-96 file is entered under the kind's first import type, a later one under its file type.
     const PackageKindInfo& kind = PackageKindTable::info(PackageKind::BCF);
-    if (!model->LocateInputFile(&log, fileName, unit, modflow96 ? kind.importTypes.value(0) : kind.fileType.toLower()))
+    if (!fileModel()->LocateInputFile(&log, fileName, unit, modflow96 ? kind.importTypes.value(0) : kind.fileType.toLower()))
         return false;
     QFile file(fileName);
     if (!dis || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -632,7 +631,7 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
     const int count = dis->NCOL * dis->NROW;
     bool wettingReady = false;
     auto setUpWetting = [&] {
-        if (!wettingReady && !FlowPackageFiles::activateWetting(model->packageCreatedOnUse(PackageKind::Wetting)))
+        if (!wettingReady && !FlowPackageFiles::activateWetting(modelServices().packageCreatedOnUse(PackageKind::Wetting)))
             throw std::runtime_error("the wetting settings could not be stored");
         wettingReady = true;
     };
@@ -655,7 +654,7 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
             setUpWetting();
 
         log << (modflow96 ? "....Read 3. TRPY(NLAY)\r\n....Read 3. Data TRPY(NLAY).." : "....Read 3. TRPY(NLAY) \r\n");
-        const QList<double> trpy = ZModflowUtility::requireRealArray(*model, unit, in, nlay, QStringLiteral("TRPY"), nlay);
+        const QList<double> trpy = ZModflowUtility::requireRealArray(*fileModel(), unit, in, nlay, QStringLiteral("TRPY"), nlay);
         if (modflow96)
             log << "[OK]\r\n";
         for (int k = 0; k < nlay; ++k)
@@ -663,10 +662,10 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
         dis->SaveLayersToDatabaseXML();
         if (modflow96) {
             log << "....Read 4. DELR(NCOL)..";
-            ZModflowUtility::requireRealArray(*model, unit, in, dis->NCOL, QStringLiteral("DELR"), dis->NCOL);
+            ZModflowUtility::requireRealArray(*fileModel(), unit, in, dis->NCOL, QStringLiteral("DELR"), dis->NCOL);
             log << "[OK]\r\n";
             log << "....Read 5. DELC(NROW)..";
-            ZModflowUtility::requireRealArray(*model, unit, in, dis->NROW, QStringLiteral("DELC"), dis->NROW);
+            ZModflowUtility::requireRealArray(*fileModel(), unit, in, dis->NROW, QStringLiteral("DELC"), dis->NROW);
             log << "[OK]\r\n";
         }
 
@@ -683,7 +682,7 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
             QList<double> values;
             try {
                 values = ZModflowUtility::requireArray(
-                    *model, unit, in, count, QStringLiteral("%1 of layer %2").arg(property).arg(layer + 1),
+                    *fileModel(), unit, in, count, QStringLiteral("%1 of layer %2").arg(property).arg(layer + 1),
                     FortranFormat::Values::Reals, ZModflowUtility::layerRows, ZModflowUtility::FixedRecordRead::FromItsLine,
                     ZModflowUtility::LinesBeforeRecord::NoneSkipped, zeroed ? kSetToZero : kNeverSet);
             } catch (const ModflowReadError&) {
@@ -755,7 +754,7 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
         }
         log << "...." << "imported successfully" << ".\r\n";
         return true;
-    }, model);
+    }, modelServices().wholeModel());
     file.close();
     dis->SaveLayersToDatabaseXML();
     return result;

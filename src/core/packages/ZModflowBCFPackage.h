@@ -31,12 +31,6 @@ public:
     // Reads the name file's BCF entry in the form the model import chose (importForm).
     virtual bool ImportFromModflowFile(QTextStream& log);
 
-    void ClearCurrentData() override { currentValues.clear(); }
-    bool SaveData(int, int, int) override { return false; }
-    bool LoadData(int, int, int, bool, bool) override { return false; }
-    bool LoadPeriodData(int) override { return false; }
-    bool CopyLayerData(int, int, int, int) override { return false; }
-
     // The BCF layer type code: the averaging code followed by LAYTYP ("01", "13", "20").
     static QString layerTypeCode(int layavg, int laytyp);
     // Calculated arrays of one layer (0-based); plain doubles, whatever the thickness.

@@ -63,20 +63,20 @@ QString ZModflowBasicPackage::GetNameFileEntry()
 QString ZModflowBasicPackage::OptionsLine() const
 {
     QStringList options = {QStringLiteral("FREE")};
-    if (!model || runSettings().CHTOCH)
+    if (runSettings().CHTOCH)
         options << QStringLiteral("CHTOCH");
-    if (model && runSettings().PRINTTIME)
+    if (runSettings().PRINTTIME)
         options << QStringLiteral("PRINTTIME");
-    if (model && runSettings().SHOWPROGRESS)
+    if (runSettings().SHOWPROGRESS)
         options << QStringLiteral("SHOWPROGRESS");
-    if (model && runSettings().STOPERROR)
+    if (runSettings().STOPERROR)
         options << QStringLiteral("STOPERROR") << ZModflowUtility::formatReal(runSettings().STOPER);
     return options.join(QLatin1Char(' '));
 }
 
 int ZModflowBasicPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile || !model)
+    if (!rebuildInputFile)
         return -1;
     const int ncol = grid().GetNumberOfColumns();
     const int nrow = grid().GetNumberOfRows();
@@ -115,7 +115,7 @@ int ZModflowBasicPackage::WriteInputFile(QTextStream* log, const QString& folder
 
 bool ZModflowBasicPackage::CheckModelData(QTextStream* log)
 {
-    if (!log || !model)
+    if (!log)
         return false;
     const int ncol = grid().GetNumberOfColumns();
     const int nrow = grid().GetNumberOfRows();
@@ -123,10 +123,10 @@ bool ZModflowBasicPackage::CheckModelData(QTextStream* log)
     const QString id = modelId();
     *log << m_qsDescription << "\r\n";
 
-    const bool hasIBOUND = ModelDataStore::modelDataExists(model, kBasicIBOUND, -1, -1, -1);
+    const bool hasIBOUND = ModelDataStore::modelDataExistsById(modelId(), kBasicIBOUND, -1, -1, -1);
     *log << "- Check for the presence of the IBOUND array: " << (hasIBOUND ? "[Passed]" : "[Failed]") << "\r\n";
     bool result = hasIBOUND;
-    const bool hasHeads = ModelDataStore::modelDataExists(model, kBasicStartingHead, -1, -1, -1);
+    const bool hasHeads = ModelDataStore::modelDataExists(modelServices().wholeModel(), kBasicStartingHead, -1, -1, -1);
     *log << "- Check for the presence of the starting head array: " << (hasHeads ? "[Passed]" : "[Failed]") << "\r\n";
     if (!hasHeads)
         return false;
@@ -136,7 +136,7 @@ bool ZModflowBasicPackage::CheckModelData(QTextStream* log)
     *log << "- Make sure that constant head cells are not dry (i.e., starting head > cell bottom). \r\n"
          << "  If constant head cells with (Starting Head <= Cell Bottom Elevation) are found, their [row, column, "
             "layer] are listed.\r\n";
-    if (!ModelDataStore::modelDataExists(model, kBasicCellBottom, -1, -1, -1)) {
+    if (!ModelDataStore::modelDataExistsById(modelId(), kBasicCellBottom, -1, -1, -1)) {
         *log << "[Failed]: Cell Bottom array does not exist.\r\n";
         return result;
     }
@@ -145,12 +145,12 @@ bool ZModflowBasicPackage::CheckModelData(QTextStream* log)
 
 void ZModflowBasicPackage::noteStoredStartingHeads()
 {
-    const int nlay = model ? grid().GetNumberOfLayers() : 0;
+    const int nlay = grid().GetNumberOfLayers();
     for (int k = 0; k < nlay; ++k) {
         QList<double> heads, ibound;
         if (ModelDataStore::readDoubleList(modelId(), kBasicTable, kBasicIBOUND, k, -1, -1, ibound) &&
             ModelDataStore::readDoubleList(modelId(), kBasicTable, kBasicStartingHead, k, -1, -1, heads))
-            m_constantHeads.noteStartingHeads(model, nullptr, k, ibound, heads, 0);
+            m_constantHeads.noteStartingHeads(modelServices().wholeModel(), nullptr, k, ibound, heads, 0);
     }
 }
 
@@ -266,7 +266,7 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
         for (int k = 0; k < nlay; ++k) {
             store(name, k, values.mid(k * ncol, ncol));
             if (name == kBasicStartingHead)  // IBOUND's rows, by layer, come first
-                m_constantHeads.noteStartingHeads(model, &in, k, rows.at(k).values, rows.last().values, k * ncol);
+                m_constantHeads.noteStartingHeads(modelServices().wholeModel(), &in, k, rows.at(k).values, rows.last().values, k * ncol);
         }
     };
     // An array that cannot be read ends the import (a ModflowReadError naming its line).
@@ -289,7 +289,7 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
                 log << "[OK]\r\n";
             store(name, k, values);
             if (name == kBasicStartingHead)
-                m_constantHeads.noteStartingHeads(model, &in, k, rows.at(k).values, values, 0);
+                m_constantHeads.noteStartingHeads(modelServices().wholeModel(), &in, k, rows.at(k).values, values, 0);
         }
     };
 
@@ -346,8 +346,6 @@ bool ZModflowBasicPackage::openImportFile(QTextStream& log, const QString& fileN
 
 bool ZModflowBasicPackage::ImportModflow1996File(QTextStream& log, const QString& fileName)
 {
-    if (!model)
-        return false;
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
     return guardedImport(*this, log, [&] {
         int unit = ZModflowUtility::unknownUnit;
@@ -370,8 +368,6 @@ bool ZModflowBasicPackage::ImportModflow1996File(QTextStream& log, const QString
 
 bool ZModflowBasicPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)
 {
-    if (!model)
-        return false;
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
     return guardedImport(*this, log, [&] {
         int unit = ZModflowUtility::unknownUnit;

@@ -53,8 +53,7 @@ ZModflowCHDPackage::ZModflowCHDPackage(ZModflowData* model, ZItemLink* item) : Z
 
 ZModflowCHDPackage::~ZModflowCHDPackage()
 {
-    if (model)
-        packageSet().forgetPackage(this);
+    packageSet().forgetPackage(this);
 }
 
 // ---- Cells ----
@@ -69,7 +68,7 @@ double ZModflowCHDPackage::GetCellValue(int index3D, int valueIndex)
 QList<ss> ZModflowCHDPackage::GetSinkSourceCells(ZModflowPackage* ssmPackage, int period)
 {
     QList<ss> sources;
-    if (!model || !Active)
+    if (!Active)
         return sources;
     const ZModflowPackage* mixing = ssmPackage ? ssmPackage : transport()->ssmPackage();
     if (!mixing || !mixing->property("ConstantHead").toBool())
@@ -101,7 +100,7 @@ QList<ss> ZModflowCHDPackage::GetSinkSourceCells(ZModflowPackage* ssmPackage, in
 
 QString ZModflowCHDPackage::headerLine(int maxCount)
 {
-    const bool print = model && fileModel()->PrintInputValues();
+    const bool print = fileModel()->PrintInputValues();
     return QStringLiteral("%1 %2%3\r\n")
         .arg(maxCount)
         .arg(print ? QString() : QStringLiteral("NOPRINT"))
@@ -117,7 +116,7 @@ QVector<ZModflowCHDCell> ZModflowCHDPackage::writtenCells(const RecordList& reco
 {
     RecordList written;
     for (const auto& [index3D, cell] : recordsByCell(records)) {
-        if (model && grid().IsInactiveCell(index3D))
+        if (grid().IsInactiveCell(index3D))
             continue;
         ZModflowCHDCell merged = *cell.last();
         double shead = 0.0, ehead = 0.0, density = 0.0;
@@ -163,7 +162,7 @@ bool ZModflowCHDPackage::CheckPeriodCells(const RecordList& cells, QTextStream& 
 {
     QString noFlow, multiple;
     for (const auto& [index3D, records] : recordsByCell(cells)) {
-        if (model && grid().IsInactiveCell(index3D))
+        if (grid().IsInactiveCell(index3D))
             noFlow += cellText(*records.first());
         if (records.size() > 1)
             multiple += cellText(*records.first());
@@ -195,13 +194,13 @@ void ZModflowCHDPackage::noteConstantHeads(ConstantHeadDryCheck& check)
 {
     QString unsaid;
     QTextStream noLog(&unsaid);
-    const int periods = model ? grid().GetNumberOfStressPeriods() : 0;
+    const int periods = grid().GetNumberOfStressPeriods();
     for (int period = 0; period < periods; ++period) {
         bool found = false;
         QVector<ConstantHeadDryCheck::ChdCell> cells;
         for (const ZModflowCHDCell& cell : writtenCells(LoadCells(GetEffectivePeriod(period), found)))
             cells.append({cell.Layer, cell.Row, cell.Column, cell.Shead, cell.Ehead, 1, 0});
-        check.noteChdPeriod(model, period, cells, QString(), noLog);
+        check.noteChdPeriod(modelServices().wholeModel(), period, cells, QString(), noLog);
     }
 }
 
@@ -225,7 +224,7 @@ void ZModflowCHDPackage::importedHeader(const ListFileHeader& header)
 
 QString ZModflowCHDPackage::importedValuesProblem(const ListLine& line) const
 {
-    if (model && grid().IsInactiveCell(grid().GetCellIndex3D(line.column, line.row, line.layer)))
+    if (grid().IsInactiveCell(grid().GetCellIndex3D(line.column, line.row, line.layer)))
         return QStringLiteral("the cell [%1, %2, %3] is a no-flow cell (IBOUND 0); the engine cannot make it a "
                               "constant-head cell")
             .arg(line.layer + 1)
@@ -279,7 +278,7 @@ ZModflowListPackage<ZModflowCHDCell>::RecordList ZModflowCHDPackage::importedPer
 void ZModflowCHDPackage::importedPeriodRead(int period, const RecordList& records, const QVector<int>& lines,
                                             const QString& fileName, QTextStream& log)
 {
-    ConstantHeadDryCheck* check = ConstantHeadDryCheck::ofImport(model);
+    ConstantHeadDryCheck* check = ConstantHeadDryCheck::ofImport(modelServices().wholeModel());
     if (!check)
         return;
     // The engine adds the heads of a cell's records; the cells in the order they are first listed.
@@ -301,7 +300,7 @@ void ZModflowCHDPackage::importedPeriodRead(int period, const RecordList& record
         ++cell.records;
         cell.line = lines.value(i);
     }
-    check->noteChdPeriod(model, period, cells, fileName, log);
+    check->noteChdPeriod(modelServices().wholeModel(), period, cells, fileName, log);
 }
 
 QList<ZModflowListPackageBase::PropertyRow> ZModflowCHDPackage::CellInfoRows(int index3D)

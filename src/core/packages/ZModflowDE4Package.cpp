@@ -115,7 +115,7 @@ ZModflowDE4Package::BandCounts ZModflowDE4Package::writtenCounts() const
 {
     BandCounts counts{MXUP, MXLOW, MXBW};
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !grid().GetModelSize(ncol, nrow, nlay) || ncol < 1 || nrow < 1 || nlay < 1)
+    if (!grid().GetModelSize(ncol, nrow, nlay) || ncol < 1 || nrow < 1 || nlay < 1)
         return counts;
     const De4GridDimensions needed = de4GridDimensions(ncol, nrow, nlay);
     const auto atMost = [](int count, qint64 most) { return count > most ? int(std::max<qint64>(most, 1)) : count; };
@@ -153,7 +153,7 @@ bool ZModflowDE4Package::importDataLines(SolverInputLines& lines, QTextStream* l
     SolverInputLines::requireRoom(QStringLiteral("ITMX"), ITMX, QStringLiteral("iterations' records"), 16,
                                   QStringLiteral("LRCHDE4's 3 values and HDCGDE4's one, 4 bytes each"));
     int ncol = 0, nrow = 0, nlay = 0;
-    if (model && grid().GetModelSize(ncol, nrow, nlay))
+    if (grid().GetModelSize(ncol, nrow, nlay))
         requireBandRoom(de4GridDimensions(ncol, nrow, nlay), MXUP, MXLOW, MXBW);
     const QStringList line2 = lines.requireListed({"IFREQ", "MUTD4", "ACCL", "HCLOSE", "IPRD4"});
     const int fileType = SolverInputLines::wholeAt(line2, 0, "IFREQ");

@@ -32,8 +32,7 @@ ZModflowDRNPackage::ZModflowDRNPackage(ZModflowData* model, ZItemLink* item) : Z
 
 ZModflowDRNPackage::~ZModflowDRNPackage()
 {
-    if (model)
-        packageSet().forgetPackage(this);
+    packageSet().forgetPackage(this);
 }
 
 void ZModflowDRNPackage::importStarting()
@@ -65,7 +64,7 @@ ZModflowDRNCell ZModflowDRNPackage::importedRecord(const ListLine& line, const I
 
 QString ZModflowDRNPackage::headerLine(int maxCount)
 {
-    const bool print = model && fileModel()->PrintInputValues();
+    const bool print = fileModel()->PrintInputValues();
     return QStringLiteral("%1 %2%3%4 -- 2. MXACTD IDRNCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)

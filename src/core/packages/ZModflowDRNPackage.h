@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageLayersByElevation.h"
 #include "model/PackagePest.h"
 #include "packages/ZModflowDRNCell.h"
 #include "packages/ZModflowListPackage.h"
@@ -7,7 +8,7 @@
 // The MODFLOW Drain package: drains per stress period, the input file "modflow.drn", the PEST
 // template "pest.drn" (conductances of drains whose parameter number names an active PEST
 // parameter "DRN_<n>") and the data check. Drains give the transport model no sources.
-class ZModflowDRNPackage : public ZModflowListPackage<ZModflowDRNCell>, public PackagePest
+class ZModflowDRNPackage : public ZModflowListPackage<ZModflowDRNCell>, public PackagePest, public PackageLayersByElevation
 {
     Q_OBJECT
 
@@ -36,7 +37,7 @@ public:
     // The property-table rows of the loaded period's records at a cell; "None" without.
     QList<PropertyRow> CellInfoRows(int index3D) override;
     // Moves the drains to the layer in which their elevation lies.
-    void AutoLayer(bool allPeriods);
+    void AutoLayer(bool allPeriods) override;
 
     // State of the file last imported (not stored).
     int MXACTD = 0;

@@ -40,8 +40,7 @@ ZModflowDRTPackage::ZModflowDRTPackage(ZModflowData* model, ZItemLink* item) : Z
 
 ZModflowDRTPackage::~ZModflowDRTPackage()
 {
-    if (model)
-        packageSet().forgetPackage(this);
+    packageSet().forgetPackage(this);
 }
 
 void ZModflowDRTPackage::writeOwnSettings(QXmlStreamWriter& w) const
@@ -81,7 +80,7 @@ int ZModflowDRTPackage::WritePestTemplateFile(QTextStream* log, const QString& f
 
 QString ZModflowDRTPackage::headerLine(int maxCount)
 {
-    const bool print = model && fileModel()->PrintInputValues();
+    const bool print = fileModel()->PrintInputValues();
     return QStringLiteral("%1 %2 0 0%3%4%5 -- %6. MXADRT IDRTCB NPDRT MXL [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)
@@ -127,8 +126,7 @@ bool ZModflowDRTPackage::CheckPeriodCells(const RecordList& cells, QTextStream& 
     const QList<double> ibound = layerArrayOfCells(cells, modelDataTypeName(XEnum::MDT_IBOUND), missing);
     const QList<double> bottom = layerArrayOfCells(cells, modelDataTypeName(XEnum::MDT_CellBottom), missing);
     int ncol = 0, nrow = 0, nlay = 0;
-    if (model)
-        grid().GetModelSize(ncol, nrow, nlay);
+    grid().GetModelSize(ncol, nrow, nlay);
     QList<int> recipientLayers, recipientIndices;
     for (const ZModflowDRTCell& cell : cells) {
         recipientLayers.append(cell.LayerReturn);
@@ -256,8 +254,7 @@ void ZModflowDRTPackage::appendCellFileValues(const ZModflowDRTCell& cell, Array
 bool ZModflowDRTPackage::recipientInsideGrid(const ZModflowDRTCell& cell) const
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (model)
-        grid().GetModelSize(ncol, nrow, nlay);
+    grid().GetModelSize(ncol, nrow, nlay);
     return cell.LayerReturn >= 0 && cell.LayerReturn < nlay && cell.RowReturn >= 0 && cell.RowReturn < nrow
            && cell.ColumnReturn >= 0 && cell.ColumnReturn < ncol;
 }
@@ -275,8 +272,7 @@ void ZModflowDRTPackage::fieldBounds(int field, double& lower, double& upper) co
 {
     ZModflowListPackage::fieldBounds(field, lower, upper);
     int ncol = 0, nrow = 0, nlay = 0;
-    if (model)
-        grid().GetModelSize(ncol, nrow, nlay);
+    grid().GetModelSize(ncol, nrow, nlay);
     using Values = ZModflowDRTCell::Values;
     const int counts[] = {ncol, nrow, nlay};
     if (field >= Values::ColumnReturn && field <= Values::LayerReturn) {
@@ -359,7 +355,7 @@ QString ZModflowDRTPackage::importedValuesProblem(const ListLine& line) const
     if (recipient[0] == 0)
         return {};
     int ncol = 0, nrow = 0, nlay = 0;
-    const bool known = model && grid().GetModelSize(ncol, nrow, nlay);
+    const bool known = grid().GetModelSize(ncol, nrow, nlay);
     if (!known || recipient[0] < 1 || recipient[0] > nlay || recipient[1] < 1 || recipient[1] > nrow
         || recipient[2] < 1 || recipient[2] > ncol)
         return QStringLiteral("the return-flow recipient [%1, %2, %3] lies outside the model grid of %4 layers, %5 "
@@ -378,5 +374,5 @@ QString ZModflowDRTPackage::importedValuesProblem(const ListLine& line) const
 
 std::unique_ptr<ConcentrationCells> ZModflowDRTPackage::concentrationCells(int period)
 {
-    return listConcentrationCells(*this, model, period);
+    return listConcentrationCells(*this, modelServices().wholeModel(), period);
 }

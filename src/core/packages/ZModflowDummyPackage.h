@@ -12,9 +12,8 @@ class ZModflowDummyPackage : public ZModflowFlowPackage
 public:
     ZModflowDummyPackage(ZModflowData* model, int dataType);
 
+    // Nothing to load or store: the stand-in of a boundary package holds no data.
     void ClearCurrentData() override {}
     bool SaveData(int, int, int) override { return false; }
     bool LoadData(int, int, int, bool, bool) override { return false; }
-    bool LoadPeriodData(int) override { return false; }
-    bool CopyLayerData(int, int, int, int) override { return false; }
 };

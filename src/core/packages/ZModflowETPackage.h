@@ -22,8 +22,6 @@ public:
     static constexpr int kETArrayCount = 5;
     static constexpr int kBudgetUnit = 508;
 
-    bool CopyLayerData(int, int, int, int) override { return true; }
-
     QList<double> Rate;
     QList<double> Surface;
     QList<double> Depth;

@@ -303,7 +303,7 @@ void ZModflowETSPackage::readOptions(ImportFile& file, QString line)
     if (NPETS < 0)
         ModflowInputReader::refuseAt(file.in, QStringLiteral("NPETS is %1; the engine takes 0 or more").arg(NPETS));
     // With more than one segment the engine keeps PXDP and PETM of every segment in every cell.
-    if (NETSEG > 1 && model) {
+    if (NETSEG > 1) {
         const qint64 cells = qint64(grid().GetNumberOfColumns()) * grid().GetNumberOfRows();
         const QString room = ModflowInputReader::roomProblem(
             QStringLiteral("NETSEG x the %1 cells of a layer").arg(cells), qint64(NETSEG) * cells,

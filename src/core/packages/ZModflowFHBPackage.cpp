@@ -88,10 +88,9 @@ ZModflowFHBPackage::ZModflowFHBPackage(ZModflowData* model, ZItemLink* item) : Z
 
 ZModflowFHBPackage::~ZModflowFHBPackage()
 {
-    if (model && packageSet().editingData == this)
+    if (packageSet().editingData == this)
         packageSet().editingData = nullptr;
-    if (model)
-        packageSet().forgetPackage(this);
+    packageSet().forgetPackage(this);
 }
 
 // ---- Cells ----
@@ -107,7 +106,7 @@ QList<ZModflowFHBCell> ZModflowFHBPackage::GetCells(int, bool& found)
         reader.skipCurrentElement();
         return true;
     });
-    if (model)
+    if (grid().discretization)
         for (ZModflowFHBCell& cell : cells)
             cell.placeInGrid(grid().GetNumberOfColumns(), grid().GetNumberOfRows());
     return cells;
@@ -121,7 +120,7 @@ bool ZModflowFHBPackage::SaveCells(int, const QList<ZModflowFHBCell>& cells)
 bool ZModflowFHBPackage::insideGrid(const ZModflowFHBCell& cell) const
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    return model && grid().GetModelSize(ncol, nrow, nlay) && cell.Column >= 0 && cell.Column < ncol && cell.Row >= 0
+    return grid().GetModelSize(ncol, nrow, nlay) && cell.Column >= 0 && cell.Column < ncol && cell.Row >= 0
            && cell.Row < nrow && cell.Layer >= 0 && cell.Layer < nlay;
 }
 
@@ -132,7 +131,7 @@ void ZModflowFHBPackage::noteSpecifiedHeads(ConstantHeadDryCheck& check)
     const QVector<double> ibound = iboundOf(cells);
     for (int i = 0; i < cells.size(); ++i)
         if (cells.at(i).mBDType == ZModflowFHBCell::SpecifiedHead && ibound.at(i) != 0.0)
-            check.noteFhbCell(model, cells.at(i).Layer, cells.at(i).Row, cells.at(i).Column);
+            check.noteFhbCell(modelServices().wholeModel(), cells.at(i).Layer, cells.at(i).Row, cells.at(i).Column);
 }
 
 QVector<double> ZModflowFHBPackage::iboundOf(const QList<ZModflowFHBCell>& cells) const
@@ -326,10 +325,8 @@ void ZModflowFHBPackage::ClearCurrentData()
 
 double ZModflowFHBPackage::GetCurrentCellValue()
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     m_currentCells.clear();
-    if (!model)
-        return 0.0;
     for (const ZModflowFHBCell& cell : qAsConst(m_cells))
         if (cell.Layer == modelGrid->currentLayer && cell.Column == modelGrid->currentColumn && cell.Row == modelGrid->currentRow)
             m_currentCells.append(cell);
@@ -338,8 +335,6 @@ double ZModflowFHBPackage::GetCurrentCellValue()
 
 bool ZModflowFHBPackage::SetCurrentCellValue()
 {
-    if (!model)
-        return false;
     const auto atCurrentCell = [this](const ZModflowFHBCell& cell) {
         return cell.Layer == grid().currentLayer && cell.Column == grid().currentColumn
                && cell.Row == grid().currentRow;
@@ -387,7 +382,7 @@ int ZModflowFHBPackage::GetSinkSourceCount()
 QList<ss> ZModflowFHBPackage::GetSinkSourceCells(ZModflowPackage*, int period)
 {
     QList<ss> sources;
-    if (!includeConcInTransportModel || !Active || !model)
+    if (!includeConcInTransportModel || !Active)
         return sources;
     bool found = false;
     const QList<ZModflowFHBCell> cells = GetCells(-1, found);
@@ -474,7 +469,5 @@ private:
 
 std::unique_ptr<ConcentrationCells> ZModflowFHBPackage::concentrationCells(int period)
 {
-    if (!model)
-        return nullptr;
-    return std::make_unique<FlowHeadSourceCells>(*this, *model, period);
+    return std::make_unique<FlowHeadSourceCells>(*this, *modelServices().wholeModel(), period);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
+#include "model/PackageLayerCopy.h"
 #include "model/PackageSinkSources.h"
 #include "model/PackageRefinement.h"
 #include "model/PackageSections.h"
@@ -38,7 +40,9 @@ class ZModflowFHBPackage : public ZModflowFlowPackage,
                            public PackageInputImport,
                            public PackageSinkSources,
                            public PackageRefinement,
-                           public PackageSections
+                           public PackageSections,
+                           public PackageLayerCopy,
+                           public PackageCurrentCell
 {
     Q_OBJECT
 

@@ -4,6 +4,7 @@
 #include "interaction/ProgressSteps.h"
 #include "shapes/ShapefileExport.h"
 #include "tree/ZItemLink.h"
+#include "model/ModelNotices.h"
 #include "model/ZFDModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
@@ -127,8 +128,8 @@ void ZModflowFHBPackage::showCurrentCell()
 {
     if (item)
         item->updateObject(false);
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 // ---- The cell editor ----
@@ -175,9 +176,7 @@ void ZModflowFHBPackage::storeEditedCells(const EditRequest& request, QList<ZMod
 std::optional<ZModflowFHBPackage::EditRequest> ZModflowFHBPackage::cellEditRequest(CellEditPlace place, int layer,
                                                                                     int row, int column)
 {
-    if (!model)
-        return std::nullopt;
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     EditRequest request;
     switch (place) {
     case CellEditPlace::CurrentCell:
@@ -200,9 +199,7 @@ std::optional<ZModflowFHBPackage::EditRequest> ZModflowFHBPackage::cellEditReque
 
 void ZModflowFHBPackage::applyCellEdit(const EditRequest& request)
 {
-    if (!model)
-        return;
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     switch (request.role) {
     case EditRequest::CurrentCell:
         storeEditedCells(request, m_currentCells);
@@ -226,7 +223,7 @@ void ZModflowFHBPackage::applyCellEdit(const EditRequest& request)
 
 void ZModflowFHBPackage::applyReset(const EditRequest& request)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     setModifiedFlags();
     includeConcInTransportModel = request.includeConcentrations;
     m_currentCells = request.cells;
@@ -267,7 +264,7 @@ double ZModflowFHBPackage::highlightQuantity(const ZModflowFHBCell& c) const
 
 QList<double> ZModflowFHBPackage::LayerHighlightValues(int layer) const
 {
-    if (!model)
+    if (!grid().discretization)
         return {};
     const int ncol = grid().GetNumberOfColumns();
     const int nrow = grid().GetNumberOfRows();
@@ -286,7 +283,7 @@ QList<double> ZModflowFHBPackage::LayerHighlightValues(int layer) const
 QList<double> ZModflowFHBPackage::sectionHighlightValues(bool row, int index) const
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
+    if (!grid().GetModelSize(ncol, nrow, nlay))
         return {};
     const int width = row ? ncol : nrow;
     QVector<double> sums(nlay * width, 0.0);
@@ -344,7 +341,7 @@ void ZModflowFHBPackage::GetColumnSectionCellValue(int index3D)
 
 void ZModflowFHBPackage::pasteCells(QList<ZModflowFHBCell>& buffer, int layer, int row, int column)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     removeCellsAt(layer, row, column);
     for (Cell& pasted : buffer) {
         pasted.Layer = layer;
@@ -393,8 +390,6 @@ void ZModflowFHBPackage::copySlice(bool columns, int from, int to)
 
 bool ZModflowFHBPackage::CopySectionData(bool columns, int period, int species, int from, int to)
 {
-    if (!model)
-        return false;
     copySlice(columns, from, to);
     SaveRowSection(period, species, to, true);
     RefreshDisplayCells(period);
@@ -464,19 +459,19 @@ int ZModflowFHBPackage::refine(const QList<int>& counts, int ZModflowFHBCell::*p
 int ZModflowFHBPackage::RefineColumns(const QList<int>& counts)
 {
     const int total = ZModflowListPackageBase::refinedTotal(counts);
-    return model && total == grid().GetNumberOfColumns() ? total : refine(counts, &Cell::Column);
+    return total == grid().GetNumberOfColumns() ? total : refine(counts, &Cell::Column);
 }
 
 int ZModflowFHBPackage::RefineRows(const QList<int>& counts)
 {
     const int total = ZModflowListPackageBase::refinedTotal(counts);
-    return model && total == grid().GetNumberOfRows() ? total : refine(counts, &Cell::Row);
+    return total == grid().GetNumberOfRows() ? total : refine(counts, &Cell::Row);
 }
 
 int ZModflowFHBPackage::RefineLayers(const QList<int>& counts)
 {
     const int total = ZModflowListPackageBase::refinedTotal(counts);
-    return model && total == grid().GetNumberOfLayers() ? total : refine(counts, &Cell::Layer);
+    return total == grid().GetNumberOfLayers() ? total : refine(counts, &Cell::Layer);
 }
 
 void ZModflowFHBPackage::refinePeriodConcentrations(int period)
@@ -497,7 +492,7 @@ void ZModflowFHBPackage::refinePeriodConcentrations(int period)
 void ZModflowFHBPackage::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,
                                           const QList<int>& layerCounts, int period, ProgressSteps* progress)
 {
-    if (model && period == -1) {
+    if (period == -1) {
         LoadData(-1, -1, -1, false, true);
         const int ncol = RefineColumns(columnCounts);
         const int nrow = RefineRows(rowCounts);
@@ -511,7 +506,7 @@ void ZModflowFHBPackage::RefineGridPeriod(const QList<int>& columnCounts, const 
         RefreshDisplayCells(-1);
         setModifiedFlags();
         SaveData(-1, -1, -1);
-    } else if (model) {
+    } else {
         refinePeriodConcentrations(period);
     }
     if (progress)
@@ -527,8 +522,8 @@ void ZModflowFHBPackage::ExportToShapefile(const QString& fileName)
 
 bool ZModflowFHBPackage::ExportCellsToShapefile(const QString& fileName)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
-    ZModflowDiscretization* dis = model ? modelGrid->discretization : nullptr;
+    const ModelGrid* modelGrid = &grid();
+    ZModflowDiscretization* dis = modelGrid->discretization;
     if (!dis)
         return false;
     const bool loadedHere = packageSet().editingData != this;
@@ -636,7 +631,7 @@ void ZModflowFHBPackage::ApplyAllPolylineData(bool replace, const ZModflowShapeC
 void ZModflowFHBPackage::addShapeCell(const cell& record, const QList<double>& typeAndFace, double flowFactor,
                                       QList<Cell>& cells) const
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     const int ncol = modelGrid->GetNumberOfColumns();
     Cell made(modelGrid->currentLayer, record.index % ncol, record.index / ncol, 0);
     takeTypeAndFace(made, typeAndFace);
@@ -651,8 +646,8 @@ void ZModflowFHBPackage::addShapeCell(const cell& record, const QList<double>& t
 
 void ZModflowFHBPackage::ApplyPolygonIntersections(int, const QList<cell>& records, int selector)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
-    if (!model || !modelGrid->discretization)
+    const ModelGrid* modelGrid = &grid();
+    if (!modelGrid->discretization)
         return;
     const int ncol = modelGrid->GetNumberOfColumns();
     const int layer = modelGrid->currentLayer;
@@ -705,8 +700,6 @@ double ZModflowFHBPackage::polylineLength(const cell& record) const
 
 void ZModflowFHBPackage::ApplyPolylineIntersections(bool, const QList<cell>& records, int selector)
 {
-    if (!model)
-        return;
     const int layer = grid().currentLayer;
     if (selector < 0) {
         QList<Cell> made;

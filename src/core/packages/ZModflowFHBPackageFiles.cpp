@@ -227,7 +227,7 @@ QString ZModflowFHBPackage::GetNameFileEntry()
 
 int ZModflowFHBPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile || !model)
+    if (!rebuildInputFile)
         return -1;
     // The file is written from the project: edits held in memory are stored first (a list that
     // was cleared, not loaded, is no edit).
@@ -245,7 +245,7 @@ int ZModflowFHBPackage::WriteInputFile(QTextStream* log, const QString& folder)
 
 void ZModflowFHBPackage::writeFile(QTextStream& out, QTextStream* log)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     const int unit = PackageKindTable::info(PackageKind::FHB).fileUnit;
     QList<ZModflowFHBCell> cells = m_cells;
     for (ZModflowFHBCell& cell : cells)
@@ -386,8 +386,6 @@ bool ZModflowFHBPackage::ImportModflow2000File(QTextStream& log, const QString& 
 {
     log << tr("Import %1 %2\r\n").arg(m_qsDescription, fileName);
     setProgressStep(ProgressStep::Import);
-    if (!model)
-        return false;
     ImportedFile imported;
     const bool read = PackageFileSteps::readLocatedInputFile(*this, log, fileName, QStringLiteral("fhb"),
                                                              [&](ModflowInputReader& reader, int unit) {
@@ -445,7 +443,7 @@ QString ZModflowFHBPackage::timesProblem(const QList<double>& times)
 
 QString ZModflowFHBPackage::fileOfUnit(int unit) const
 {
-    const ModflowInputFile* entry = model ? fileModel()->GetInputFileByUnit(QString::number(unit)) : nullptr;
+    const ModflowInputFile* entry = fileModel()->GetInputFileByUnit(QString::number(unit));
     return entry ? entry->fileName : QString();
 }
 
@@ -632,15 +630,15 @@ void ZModflowFHBPackage::checkHeadAboveBottom(const ZModflowFHBCell& cell, const
     using Check = ConstantHeadDryCheck;
     if (iboundOf({cell}).value(0) == 0.0)
         return;
-    if (Check* check = Check::ofImport(model))
-        check->noteFhbCell(model, cell.Layer, cell.Row, cell.Column);
-    const Check::Thickness thickness = Check::thicknessOf(model, cell.Layer);
+    if (Check* check = Check::ofImport(modelServices().wholeModel()))
+        check->noteFhbCell(modelServices().wholeModel(), cell.Layer, cell.Row, cell.Column);
+    const Check::Thickness thickness = Check::thicknessOf(modelServices().wholeModel(), cell.Layer);
     if (thickness == Check::Thickness::NotTested)
         return;
     const ZModflowDiscretization* dis = grid().discretization;
-    const auto dry = [&](double head) { return Check::leavesDry(model, thickness, cell.Layer, cell.Row, cell.Column, head); };
+    const auto dry = [&](double head) { return Check::leavesDry(modelServices().wholeModel(), thickness, cell.Layer, cell.Row, cell.Column, head); };
     const QString place = QStringLiteral("the specified head of the cell [%1, %2, %3]").arg(cell.Layer + 1).arg(cell.Row + 1).arg(cell.Column + 1);
-    const QString bottom = Check::bottomText(model, thickness, cell.Layer, cell.Row, cell.Column);
+    const QString bottom = Check::bottomText(modelServices().wholeModel(), thickness, cell.Layer, cell.Row, cell.Column);
     const bool steady = std::all_of(dis->periods.cbegin(), dis->periods.cend(), [](const StressPeriod& p) { return p.isSteady; });
     const bool constant = (steady && f.IFHBSS == 0) || f.NBDTIM == 1;
     const float first = firstStepHead(f.BDTIM, cell.var, constant, dis->GetTimeStepLength(0, 0));

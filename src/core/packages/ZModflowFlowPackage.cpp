@@ -11,6 +11,7 @@
 #include "interaction/UserInteraction.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
 #include "model/ZFDModel.h"
 #include "model/ModelSessionLink.h"
@@ -53,11 +54,6 @@ ZModflowFlowPackage::ZModflowFlowPackage(ZModflowData* model, ZItemLink* item)
 
 ZModflowFlowPackage::~ZModflowFlowPackage() = default;
 
-bool ZModflowFlowPackage::LoadPeriodData(int)
-{
-    return false;
-}
-
 void ZModflowFlowPackage::InitializeData()
 {
     polylines.clear();
@@ -67,7 +63,7 @@ void ZModflowFlowPackage::InitializeData()
 
 void ZModflowFlowPackage::ChangePeriod(int layer, int species, int oldPeriod, int newPeriod)
 {
-    if (model && packageSet().editingData == this)
+    if (packageSet().editingData == this)
         SaveData(oldPeriod, layer, species);
     LoadData(newPeriod, layer, species, true, true);
 }
@@ -77,7 +73,7 @@ void ZModflowFlowPackage::ChangePeriod(int layer, int species, int oldPeriod, in
 void ZModflowFlowPackage::ApplyFeatureList(const QList<cell>& records, int valueIndex)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
+    if (!grid().GetModelSize(ncol, nrow, nlay))
         return;
     const int size = ncol * nrow;
     currentValues = QVector<double>(size, kNoValue).toList();
@@ -91,13 +87,13 @@ void ZModflowFlowPackage::ApplyPolygonData(int code)
 {
     int local = -1;
     const ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
-    if (polygon && model && grid().discretization)
+    if (polygon && grid().discretization)
         ApplyPolygonIntersections(code, ZModflowShapeCells(*grid().discretization).GetCellsInPolygon(*polygon), -1);
 }
 
 void ZModflowFlowPackage::ApplyAllPolygonData(int code, const ZModflowShapeCells::Progress& progress)
 {
-    if (model && grid().discretization)
+    if (grid().discretization)
         ApplyPolygonIntersections(
             code, ZModflowShapeCells(*grid().discretization).GetCellsInPolygons(polygons, progress), -1);
 }
@@ -105,7 +101,7 @@ void ZModflowFlowPackage::ApplyAllPolygonData(int code, const ZModflowShapeCells
 void ZModflowFlowPackage::ApplyPolylineData(bool replace)
 {
     const int picked = display().pickedPolylineVertex();
-    if (picked < 0 || !model || !grid().discretization)
+    if (picked < 0 || !grid().discretization)
         return;
     int local = -1;
     const ZBaseline2D* polyline = GetPolylineByVertex(picked, local, true);
@@ -116,7 +112,7 @@ void ZModflowFlowPackage::ApplyPolylineData(bool replace)
 
 void ZModflowFlowPackage::ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress&)
 {
-    if (model && grid().discretization)
+    if (grid().discretization)
         ApplyPolylineIntersections(replace,
                                    ZModflowShapeCells(*grid().discretization).GetCellsAlongPolylines(polylines), -1);
 }
@@ -160,10 +156,10 @@ ZObjectData::FilterFormatList ZModflowFlowPackage::layerArrayImportFormats()
 {
     const auto format = &ArrayExchangeFormats::forImport;
     FilterFormatList formats{format(ExchangeFormat::Matrix2D), format(ExchangeFormat::ModflowArray2D)};
-    if (model && grid().discretization && grid().discretization->IsUniformGrid())
+    if (grid().discretization && grid().discretization->IsUniformGrid())
         formats << format(ExchangeFormat::SurferGrid);
     formats << format(ExchangeFormat::PointCsv) << format(ExchangeFormat::AsciiRaster);
-    if (model && inGeographicProject())
+    if (inGeographicProject())
         formats << format(ExchangeFormat::Shapefile);
     return formats;
 }
@@ -192,8 +188,8 @@ bool ZModflowFlowPackage::applySourceToArray(QList<double>& array, const QString
     } else {
         applied = ApplySourceDataAllLayers(sourceKey, name, sourceLayer, sourcePeriod, sourceSpecies, code, area,
                                            destinationPeriod);
-        const int n = model ? grid().GetNumberOfColumns() * grid().GetNumberOfRows() : 0;
-        const int layer = model ? grid().currentLayer : 0;
+        const int n = grid().GetNumberOfColumns() * grid().GetNumberOfRows();
+        const int layer = grid().currentLayer;
         if (!ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"), name, layer, -1, -1, array)
             || array.size() != n)
             ZModflowUtility::fillDoubleList(array, n, 0.0);
@@ -455,7 +451,7 @@ bool ZModflowFlowPackage::StartEdit()
             // Rows of a package never stored as a whole are data to keep. Without any, the
             // package starts from defaults, which are no change until edited: left so, the
             // package made for this edit goes with its end, and nobody is asked.
-            const bool holdsRows = ModelDataStore::modelDataExists(model, key + QStringLiteral("_"), -1, -1, -1,
+            const bool holdsRows = ModelDataStore::modelDataExistsById(modelId(), key + QStringLiteral("_"), -1, -1, -1,
                                                                    ModelDataStore::NameMatch::Prefix);
             {
                 // Storing the defaults may set a period's status, which counts as a change.
@@ -471,12 +467,11 @@ bool ZModflowFlowPackage::StartEdit()
                 m_settingsMadeForEdit = storedSettings();
             }
         }
-        if (model)
-            LoadData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex, true, true);
+        LoadData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex, true, true);
         DrawPolylines();
         DrawPolygons();
-        if (modelTreeItem())
-            modelTreeItem()->UpdateGridCursor();
+        if (modelNotices())
+            emit modelNotices()->editDataLoaded();
     }
     return ZObjectData::StartEdit();
 }
@@ -486,14 +481,13 @@ QString ZModflowFlowPackage::finishEditQuestion() const
     if (!modified)
         return QString();
     return QStringLiteral("Save the changes to %1 of the model '%2'?")
-        .arg(m_qsDisplayName, model ? modelObject()->m_qsDisplayName : QString());
+        .arg(m_qsDisplayName, modelObject()->m_qsDisplayName);
 }
 
 void ZModflowFlowPackage::saveEditedData()
 {
     ModifiedDateTime = QDateTime::currentDateTimeUtc();
-    if (model)
-        SaveData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex);
+    SaveData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex);
     SetBasicSettingsXML();
     Status = DataChanged;
     markModelDataChanged(getType());
@@ -505,22 +499,21 @@ void ZModflowFlowPackage::discardEditedData()
 {
     RestoreBackup();
     loadedPeriod = -1;
-    if (model)
-        LoadData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex, true, true);
+    LoadData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex, true, true);
     modified = false;
-    if (modelTreeItem() && cellDataChangedMark)
-        modelTreeItem()->EmitCellDataChanged(key);
+    if (modelNotices() && cellDataChangedMark)
+        emit modelNotices()->arrayChanged(key);
 }
 
 bool ZModflowFlowPackage::settingsStored() const
 {
-    return ModelDataStore::modelDataExists(model, key + QStringLiteral("_BasicSettingsXML"), -1, -1, -1);
+    return ModelDataStore::modelDataExistsById(modelId(), key + QStringLiteral("_BasicSettingsXML"), -1, -1, -1);
 }
 
 QByteArray ZModflowFlowPackage::storedSettings() const
 {
     QByteArray settings;
-    if (model && !ModelDataStore::readByteArrayGlobal(modelId(), QStringLiteral("ModelData"),
+    if (!ModelDataStore::readByteArrayGlobal(modelId(), QStringLiteral("ModelData"),
                                                       key + QStringLiteral("_BasicSettingsXML"), settings))
         settings.clear();
     return settings;
@@ -544,8 +537,8 @@ bool ZModflowFlowPackage::FinishEdit(EditEnd end)
         modified = false;
     }
     DeleteBackup();
-    if (model && modelTreeItem())
-        modelTreeItem()->RefreshGridView();
+    if (modelNotices())
+        emit modelNotices()->gridChanged();
     display().hideShapes();
     if (arealData)
         UnloadData();

@@ -4,6 +4,7 @@
 #include "model/ModelDataStore.h"
 #include "values/Base64ValueCodec.h"
 #include "values/XDataStream.h"
+#include "model/PackageLayerData.h"
 #include "model/PackageShapes.h"
 #include "model/ZModflowPackage.h"
 #include "model/cell.h"
@@ -30,7 +31,7 @@
 // Older layouts still read: version 1.0 keeps the cells as XML children of the header, 2.0 in
 // one row key + "_cellsBIN". It also runs the edit cycle: backup on StartEdit, the question before
 // FinishEdit, restore when the person discards.
-class ZModflowFlowPackage : public ZModflowPackage, public PackageShapes
+class ZModflowFlowPackage : public ZModflowPackage, public PackageShapes, public PackageLayerData
 {
     Q_OBJECT
 
@@ -45,8 +46,6 @@ public:
     static constexpr double kCurrentCellDataVersion = 2.1;
     static constexpr double kNoValue = -999999999.0;
 
-    // The cell lists are read by each package; there is no period-wide array to load.
-    bool LoadPeriodData(int period) override;
     void InitializeData() override;
     // Stores the left period while edited and loads the new one; no working files are dropped.
     void ChangePeriod(int layer, int species, int oldPeriod, int newPeriod) override;

@@ -48,8 +48,7 @@ ZModflowGHBPackage::ZModflowGHBPackage(ZModflowData* model, ZItemLink* item) : Z
 
 ZModflowGHBPackage::~ZModflowGHBPackage()
 {
-    if (model)
-        packageSet().forgetPackage(this);
+    packageSet().forgetPackage(this);
 }
 
 ZModflowGHBCell ZModflowGHBPackage::newRecord(int layer, int row, int column) const
@@ -63,7 +62,7 @@ ZModflowGHBCell ZModflowGHBPackage::newRecord(int layer, int row, int column) co
 
 QString ZModflowGHBPackage::headerLine(int maxCount)
 {
-    const bool print = model && fileModel()->PrintInputValues();
+    const bool print = fileModel()->PrintInputValues();
     return QStringLiteral("%1 %2%3%4 -- 2. MXACTB IGHBCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)
@@ -78,7 +77,7 @@ QString ZModflowGHBPackage::itmpLine(int itmp, int period) const
 
 bool ZModflowGHBPackage::writtenToFile(const ZModflowGHBCell& c) const
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     return modelGrid && activeCell(modelGrid->GetCellIndex3D(c.Column, c.Row, c.Layer));
 }
 
@@ -142,5 +141,5 @@ ZModflowGHBCell ZModflowGHBPackage::createdRecord(int layer, int row, int column
 
 std::unique_ptr<ConcentrationCells> ZModflowGHBPackage::concentrationCells(int period)
 {
-    return listConcentrationCells(*this, model, period);
+    return listConcentrationCells(*this, modelServices().wholeModel(), period);
 }

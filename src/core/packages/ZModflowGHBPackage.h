@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageLayersByElevation.h"
 #include "model/PackagePest.h"
 #include "packages/ZGHBParameter.h"
 #include "packages/ZModflowGHBCell.h"
@@ -16,7 +17,7 @@
 // entries whose parameter number names a defined PEST parameter "GHB_<n>"), the data check, the
 // imports of MODFLOW-96 and MODFLOW-2000/2005 files, the entries made from polygons and
 // polylines, the cell files of the data tools and the transport model's GHB sources.
-class ZModflowGHBPackage : public ZModflowListPackage<ZModflowGHBCell>, public PackagePest
+class ZModflowGHBPackage : public ZModflowListPackage<ZModflowGHBCell>, public PackagePest, public PackageLayersByElevation
 {
     Q_OBJECT
 
@@ -54,7 +55,7 @@ public:
     ZModflowGHBCell newRecord(int layer, int row, int column) const override;
     // Moves entries to the layer that holds their head (the current period, or every period
     // with data of its own).
-    void AutoLayer(bool allPeriods);
+    void AutoLayer(bool allPeriods) override;
     // The property-table rows of the entries at a cell: one block per instance; "None" without.
     QList<PropertyRow> CellInfoRows(int index3D) override;
 

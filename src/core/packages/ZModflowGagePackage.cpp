@@ -106,12 +106,12 @@ ZModflowGagePackage::ZModflowGagePackage(ZModflowData* model)
 
 ZModflowGageSites* ZModflowGagePackage::activeLakes() const
 {
-    return model ? activeSitesOf(packageSet().typedPackage(PackageKind::LAK)) : nullptr;
+    return activeSitesOf(packageSet().typedPackage(PackageKind::LAK));
 }
 
 ZModflowGageSites* ZModflowGagePackage::activeStreams() const
 {
-    return model ? activeSitesOf(packageSet().typedPackage(PackageKind::SFR2)) : nullptr;
+    return activeSitesOf(packageSet().typedPackage(PackageKind::SFR2));
 }
 
 QString ZModflowGagePackage::GetNameFileEntry()
@@ -140,7 +140,7 @@ QStringList ZModflowGagePackage::Records() const
 
 int ZModflowGagePackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    const ModelPackageSet* packages = model ? &packageSet() : nullptr;
+    const ModelPackageSet* packages = &packageSet();
     for (ZModflowPackage* neighbour : {packages ? packages->typedPackage(PackageKind::SFR2) : nullptr,
                                        packages ? packages->typedPackage(PackageKind::LAK) : nullptr})
         if (neighbour && neighbour->Active)

@@ -31,12 +31,6 @@ public:
     // its sites the lake and stream files'.
     bool ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData) override;
 
-    void ClearCurrentData() override {}
-    bool SaveData(int, int, int) override { return false; }
-    bool LoadData(int, int, int, bool, bool) override { return false; }
-    bool LoadPeriodData(int) override { return false; }
-    bool CopyLayerData(int, int, int, int) override { return false; }
-
     // The records of the file: NUMGAGE, the lake lines, then the stream lines.
     QStringList Records() const;
 

@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "shapes/ShapefileExport.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
@@ -85,8 +86,7 @@ ZModflowHFBPackage::ZModflowHFBPackage(ZModflowData* model, ZItemLink* item) : Z
 
 ZModflowHFBPackage::~ZModflowHFBPackage()
 {
-    if (model)
-        packageSet().forgetPackage(this);
+    packageSet().forgetPackage(this);
 }
 
 // ---- Storage ----
@@ -179,7 +179,7 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowHFBPackage::CellInfoRows(int
 
 ZModflowHFBPackage::RecordList ZModflowHFBPackage::barriersAlong(const ZBaseline2D& polyline) const
 {
-    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    ZModflowDiscretization* dis = grid().discretization;
     if (!polyline.isOn || !dis || dis->NLAY <= 0)
         return {};
     const QList<ZPoint2D> corners = dis->GetModelCorners(false);
@@ -247,8 +247,8 @@ void ZModflowHFBPackage::applyDrawnBarriers(const RecordList& drawn)
     RefreshDisplayCells(-1);
     if (item)
         item->updateObject(false);
-    if (modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
 }
 
 // ---- Refinement ----
@@ -286,20 +286,20 @@ int ZModflowHFBPackage::refineFaces(const QList<int>& counts, int presentSize, i
 
 int ZModflowHFBPackage::RefineColumns(const QList<int>& counts)
 {
-    return refineFaces(counts, model ? grid().GetNumberOfColumns() : 0, &ZModflowHFBCell::Column,
+    return refineFaces(counts, grid().GetNumberOfColumns(), &ZModflowHFBCell::Column,
                        ZModflowHFBCell::Left, ZModflowHFBCell::Right);
 }
 
 int ZModflowHFBPackage::RefineRows(const QList<int>& counts)
 {
-    return refineFaces(counts, model ? grid().GetNumberOfRows() : 0, &ZModflowHFBCell::Row, ZModflowHFBCell::Back,
+    return refineFaces(counts, grid().GetNumberOfRows(), &ZModflowHFBCell::Row, ZModflowHFBCell::Back,
                        ZModflowHFBCell::Front);
 }
 
 int ZModflowHFBPackage::RefineLayers(const QList<int>& counts)
 {
     const int total = refinedTotal(counts);
-    if (!model || total == grid().GetNumberOfLayers())
+    if (total == grid().GetNumberOfLayers())
         return total;
     const QList<int> first = refinedFirstIndices(counts);
     const auto* dis = grid().discretization;
@@ -366,8 +366,8 @@ void ZModflowHFBPackage::ExportToShapefile(const QString& fileName)
 
 bool ZModflowHFBPackage::ExportBarriersToShapefile(const QString& fileName)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
-    ZModflowDiscretization* dis = model ? modelGrid->discretization : nullptr;
+    const ModelGrid* modelGrid = &grid();
+    ZModflowDiscretization* dis = modelGrid->discretization;
     if (!dis)
         return false;
     const bool loadedHere = packageSet().editingData != this;

@@ -91,7 +91,7 @@ void ZModflowHFBPackage::writeBarrierLines(QTextStream& out, QTextStream* log, c
 
 int ZModflowHFBPackage::writeBarrierFile(QTextStream* log, const QString& folder, bool templateForm)
 {
-    const QStringList pestNames = templateForm ? PestParameterNames::getPestParameterNames(model) : QStringList();
+    const QStringList pestNames = templateForm ? modelServices().activePestParameterNames() : QStringList();
     const auto write = [&](QTextStream& out) {
         setProgressStep(templateForm ? ProgressStep::BuildTemplateFile : ProgressStep::BuildInputFile);
         if (StartWriteInputFile(log)) {
@@ -114,7 +114,7 @@ int ZModflowHFBPackage::writeBarrierFile(QTextStream* log, const QString& folder
 
 int ZModflowHFBPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile || !model)
+    if (!rebuildInputFile)
         return -1;
     // Edits not yet saved belong in the file the person asked for.
     if (packageSet().editingData == this)
@@ -124,8 +124,6 @@ int ZModflowHFBPackage::WriteInputFile(QTextStream* log, const QString& folder)
 
 int ZModflowHFBPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
 {
-    if (!model)
-        return -1;
     if (packageSet().editingData == this)
         WriteStoredCells(m_Cells);
     if (SearchPestParameters(true).isEmpty())
@@ -139,7 +137,7 @@ QStringList ZModflowHFBPackage::SearchPestParameters(bool definedOnly)
     for (const ZModflowHFBCell& record : ReadStoredCells())
         ListPackagePest::add(sums, record.parameterNumber, record.Hydchr);
     const QStringList entries = ListPackagePest::entries(sums, kPestPrefix);
-    return definedOnly ? PestParameterNames::filterPestParameters(model, entries) : entries;
+    return definedOnly ? PestParameterNames::filterPestParameters(modelServices().activePestParameterNames(), entries) : entries;
 }
 
 PestEstimates::Taken ZModflowHFBPackage::TakePestEstimates(const PestEstimates& estimates)
@@ -196,8 +194,6 @@ bool ZModflowHFBPackage::importBarriers(QTextStream& log, const QString& fileNam
 {
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
     setProgressStep(ProgressStep::Import);
-    if (!model)
-        return false;
     return PackageFileSteps::readLocatedInputFile(*this, log, fileName, typeName, [&](ModflowInputReader& reader, int) {
         RecordList cells = keepDataOnImport ? ReadStoredCells() : RecordList();
         cells += read(reader);

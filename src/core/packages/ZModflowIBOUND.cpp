@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
+#include "model/ModelNotices.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
 #include "model/ZModflowDiscretization.h"
@@ -48,14 +49,12 @@ void ZModflowIBOUND::ApplyAllPolylineData(bool replace, const ZModflowShapeCells
 
 void ZModflowIBOUND::RefreshBoundaryDisplay()
 {
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(-1);
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(-1);
 }
 
 void ZModflowIBOUND::RestoreIBOUND()
 {
-    if (!model)
-        return;
     if (dataType == XEnum::MDT_IBOUND)
         grid().currentLayerIBOUND = currentValues;
     if (grid().discretization)

@@ -5,6 +5,7 @@
 #include "values/RecordXml.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
@@ -57,8 +58,7 @@ ZModflowIBSPackage::ZModflowIBSPackage(ZModflowData* model, ZItemLink* item)
 
 ZModflowIBSPackage::~ZModflowIBSPackage()
 {
-    if (model)
-        packageSet().forgetPackage(this);
+    packageSet().forgetPackage(this);
 }
 
 // ---- Settings ----
@@ -98,7 +98,7 @@ bool ZModflowIBSPackage::WriteSettings()
 
 int ZModflowIBSPackage::cellCount() const
 {
-    return model ? grid().GetNumberOfColumns() * grid().GetNumberOfRows() : 0;
+    return grid().GetNumberOfColumns() * grid().GetNumberOfRows();
 }
 
 QList<double>* ZModflowIBSPackage::fieldArray(int field)
@@ -201,7 +201,7 @@ void ZModflowIBSPackage::UnloadData()
 
 void ZModflowIBSPackage::InitializeData()
 {
-    if (!model || ModelDataStore::modelDataExists(model, fieldName(HC), -1, -1, -1))
+    if (ModelDataStore::modelDataExistsById(modelId(), fieldName(HC), -1, -1, -1))
         return;
     UnloadData();
     const int count = cellCount();
@@ -232,7 +232,7 @@ const char* ZModflowIBSPackage::variableField(const QString& variableKey) const
 
 bool ZModflowIBSPackage::currentCellInArrays() const
 {
-    const int cell = model ? grid().GetCurrentCellIndex2D() : -1;
+    const int cell = grid().GetCurrentCellIndex2D();
     for (int field = 0; field < kFieldCount; ++field)
         if (cell < 0 || cell >= fieldArray(field)->size())
             return false;
@@ -269,7 +269,7 @@ bool ZModflowIBSPackage::SetCurrentCellValue()
 double ZModflowIBSPackage::GetCellValue(int index3D, int field)
 {
     const QList<double>* values = fieldArray(field);
-    if (!model || !values)
+    if (!values)
         return 0.0;
     int column = 0, row = 0, layer = 0;
     grid().GetColumnRowLayer(column, row, layer, index3D);
@@ -290,8 +290,6 @@ QList<double> ZModflowIBSPackage::LayerHighlightValues(int) const
 QList<CellPropertyRow> ZModflowIBSPackage::CellInfoRows(int index3D)
 {
     QList<CellPropertyRow> rows;
-    if (!model)
-        return rows;
     int column = 0, row = 0, layer = 0;
     grid().GetColumnRowLayer(column, row, layer, index3D);
     const int cell = row * grid().GetNumberOfColumns() + column;
@@ -312,8 +310,8 @@ QList<CellPropertyRow> ZModflowIBSPackage::CellInfoRows(int index3D)
 
 void ZModflowIBSPackage::showCurrentCell()
 {
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 ZModflowIBSPackage::EditRequest ZModflowIBSPackage::requestOf(EditRequest::Role role, const QList<double>& values) const
@@ -411,7 +409,7 @@ void ZModflowIBSPackage::storeReset(bool wholeModel)
     const int count = cellCount();
     for (int field = 0; field < kFieldCount; ++field)
         *fieldArray(field) = QVector<double>(count, currentCellValues.at(field)).toList();
-    if (!wholeModel || !model)
+    if (!wholeModel)
         return;
     for (int layer = 0; layer < grid().GetNumberOfLayers(); ++layer)
         for (int field = 0; field < kFieldCount; ++field)
@@ -496,8 +494,7 @@ void ZModflowIBSPackage::ApplyPolylineIntersections(bool, const QList<cell>& rec
 void ZModflowIBSPackage::finishShapeApply()
 {
     setModifiedFlags();
-    if (model)
-        SaveData(grid().currentStressPeriod, grid().currentLayer, -1);
+    SaveData(grid().currentStressPeriod, grid().currentLayer, -1);
     showCurrentCell();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
+#include "model/PackageLayerCopy.h"
 #include "model/PackagePest.h"
 #include "model/PackageRefinement.h"
 #include "model/PackageLineSections.h"
@@ -32,7 +34,9 @@ class ZModflowIBSPackage : public ZModflowFlowPackage,
                            public PackagePest,
                            public PackageRefinement,
                            public PackageLineSections,
-                           public ArrayDataExchange
+                           public ArrayDataExchange,
+                           public PackageLayerCopy,
+                           public PackageCurrentCell
 {
     Q_OBJECT
 

@@ -48,7 +48,7 @@ int sum(const QList<int>& counts)
 // import reads (a geographic project's); nothing writes an array as one, so export does not offer it.
 ZObjectData::FilterFormatList ZModflowIBSPackage::getImportFormats()
 {
-    return interbedArrayFormats(&ArrayExchangeFormats::forImport, model ? &grid() : nullptr, model && inGeographicProject());
+    return interbedArrayFormats(&ArrayExchangeFormats::forImport, &grid(), inGeographicProject());
 }
 
 QMap<int, QList<int>> ZModflowIBSPackage::GetImportFields()
@@ -136,9 +136,9 @@ bool ZModflowIBSPackage::exportToFile(const QString& fileName, int format, int f
 int ZModflowIBSPackage::RefineColumns(const QList<int>& counts)
 {
     refinedColumnCount = sum(counts);
-    if (model && refinedColumnCount == grid().GetNumberOfColumns())
+    if (refinedColumnCount == grid().GetNumberOfColumns())
         return refinedColumnCount;
-    const int rows = model ? grid().GetNumberOfRows() : 0;
+    const int rows = grid().GetNumberOfRows();
     for (int field = 0; field < kFieldCount; ++field)
         *fieldArray(field) = ZModflowAquiferProperty::RepeatColumns(*fieldArray(field), counts, rows, 0.0);
     return refinedColumnCount;
@@ -147,7 +147,7 @@ int ZModflowIBSPackage::RefineColumns(const QList<int>& counts)
 int ZModflowIBSPackage::RefineRows(const QList<int>& counts)
 {
     refinedRowCount = sum(counts);
-    if (model && refinedRowCount == grid().GetNumberOfRows())
+    if (refinedRowCount == grid().GetNumberOfRows())
         return refinedRowCount;
     for (int field = 0; field < kFieldCount; ++field)
         *fieldArray(field) = ZModflowAquiferProperty::RepeatRows(*fieldArray(field), counts, refinedColumnCount, 0.0);
@@ -157,8 +157,6 @@ int ZModflowIBSPackage::RefineRows(const QList<int>& counts)
 void ZModflowIBSPackage::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,
                                           const QList<int>& layerCounts, int, ProgressSteps* progress)
 {
-    if (!model)
-        return;
     int total = sum(layerCounts);
     // From the last layer up, so that no old layer is overwritten before it is read.
     for (int layer = grid().GetNumberOfLayers() - 1; layer >= 0; --layer) {

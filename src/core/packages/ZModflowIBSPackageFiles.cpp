@@ -130,9 +130,9 @@ QString ZModflowIBSPackage::GetNameFileEntry()
 
 QList<int> ZModflowIBSPackage::flaggedLayers() const
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     QList<int> layers;
-    if (model && modelGrid->discretization)
+    if (modelGrid->discretization)
         for (int layer = 0; layer < modelGrid->discretization->layers.size(); ++layer)
             if (modelGrid->discretization->layers.at(layer).LAY_IBS1 != 0)
                 layers << layer;
@@ -141,7 +141,7 @@ QList<int> ZModflowIBSPackage::flaggedLayers() const
 
 bool ZModflowIBSPackage::writeLayers(QTextStream& out, QTextStream* log, bool asTemplate)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     const int ncol = modelGrid->GetNumberOfColumns();
     const int nrow = modelGrid->GetNumberOfRows();
     const int nlay = modelGrid->GetNumberOfLayers();
@@ -182,7 +182,7 @@ void ZModflowIBSPackage::writeHeader(QTextStream& out)
 
 int ZModflowIBSPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile || !model)
+    if (!rebuildInputFile)
         return -1;
     // The file is written from the project: the edited layer is stored first.
     if (modified && loadedLayer >= 0)
@@ -211,7 +211,7 @@ void ZModflowIBSPackage::writeOutputControl(QTextStream& out) const
 
 int ZModflowIBSPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
 {
-    if (!model || SearchPestParameters(true).isEmpty())
+    if (SearchPestParameters(true).isEmpty())
         return -1;
     if (modified && loadedLayer >= 0)
         SaveData(-1, loadedLayer, -1);
@@ -242,18 +242,14 @@ int ZModflowIBSPackage::WritePestTemplateFile(QTextStream* log, const QString& f
 
 QStringList ZModflowIBSPackage::SearchPestParameters(bool onlyDefined)
 {
-    if (!model)
-        return {};
     const QStringList found =
         GetArrayPestParameters(fieldName(Sfv), fieldName(PN), QStringLiteral("IBS"), flaggedLayers(), -1, cellCount());
-    return onlyDefined ? PestParameterNames::filterPestParameters(model, found) : found;
+    return onlyDefined ? PestParameterNames::filterPestParameters(modelServices().activePestParameterNames(), found) : found;
 }
 
 PestEstimates::Taken ZModflowIBSPackage::TakePestEstimates(const PestEstimates& estimates)
 {
     PestEstimates::Taken taken;
-    if (!model)
-        return taken;
     for (const int layer : flaggedLayers())
         TakeArrayPestEstimates(fieldName(Sfv), fieldName(PN), QStringLiteral("IBS"), layer, -1, -1, 0.0, estimates, taken);
     return taken;
@@ -268,7 +264,7 @@ bool ZModflowIBSPackage::CheckModelData(QTextStream* report)
     setProgressStep(ProgressStep::CheckData);
     if (StartCheckModelData(report))
         return false;
-    if (!model || !grid().discretization)
+    if (!grid().discretization)
         return true;
     const QList<StressPeriod>& periods = grid().discretization->periods;
     for (int period = 1; period < periods.size(); ++period) {
@@ -292,7 +288,7 @@ bool ZModflowIBSPackage::ImportModflow2000File(QTextStream& log, const QString&)
 bool ZModflowIBSPackage::ImportModflow1996File(QTextStream& log, const QString& fileName)
 {
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
-    if (!model || !grid().discretization)
+    if (!grid().discretization)
         return false;
     setProgressStep(ProgressStep::Import);
     const bool read = PackageFileSteps::readLocatedInputFile(
@@ -306,7 +302,7 @@ bool ZModflowIBSPackage::ImportModflow1996File(QTextStream& log, const QString& 
 
 bool ZModflowIBSPackage::importFile(ModflowInputReader& reader, int unit, QTextStream& log)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     QTextStream& in = reader.stream();
     // The engine reads item 1 from the first line, whatever it holds (a comment is no comment here).
     const QString item1 = reader.required(QStringLiteral("IIBSCB IIBSOC"));

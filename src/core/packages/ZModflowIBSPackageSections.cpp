@@ -5,6 +5,7 @@
 #include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelDataStore.h"
 
@@ -20,9 +21,9 @@ void addOnce(QList<int>& layers, int layer)
 
 void ZModflowIBSPackage::loadSection(bool row, int, int, int index)
 {
-    if (!model || index == (row ? sectionRow : sectionColumn))
+    if (index == (row ? sectionRow : sectionColumn))
         return;
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     WaitScope wait;
     const int nlay = modelGrid->GetNumberOfLayers();
     const int ncol = modelGrid->GetNumberOfColumns();
@@ -42,9 +43,9 @@ void ZModflowIBSPackage::loadSection(bool row, int, int, int index)
 
 void ZModflowIBSPackage::saveSection(bool row, int, int, int index, bool allLayers)
 {
-    if (!model || packageSet().editingData != this)
+    if (packageSet().editingData != this)
         return;
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     const int nlay = modelGrid->GetNumberOfLayers();
     const int ncol = modelGrid->GetNumberOfColumns();
     const int nrow = modelGrid->GetNumberOfRows();
@@ -73,9 +74,7 @@ void ZModflowIBSPackage::copySectionCell(bool alongRow, int index3D)
 {
     QList<double>& copied = alongRow ? rowSectionCellValues : columnSectionCellValues;
     copied.clear();
-    if (!model)
-        return;
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     int column = 0, row = 0, layer = 0;
     modelGrid->GetColumnRowLayer(column, row, layer, index3D);
     const int position = alongRow ? layer * modelGrid->GetNumberOfColumns() + column : layer * modelGrid->GetNumberOfRows() + row;
@@ -100,8 +99,6 @@ void setWhereInside(QList<double>& values, int index, double value)
 std::optional<ZModflowIBSPackage::EditRequest> ZModflowIBSPackage::sectionRequest(bool row, int layer, int rowIndex,
                                                                                    int column)
 {
-    if (!model)
-        return std::nullopt;
     const int index3D = grid().GetCellIndex3D(column, rowIndex, layer);
     QList<double>& buffer = row ? rowSectionCellValues : columnSectionCellValues;
     const QList<double> previous = buffer;
@@ -121,13 +118,11 @@ std::optional<ZModflowIBSPackage::EditRequest> ZModflowIBSPackage::sectionReques
 
 void ZModflowIBSPackage::applySectionEdit(const EditRequest& request)
 {
-    if (!model)
-        return;
     const bool row = request.rowSection;
     const int layer = request.layer;
     const int rowIndex = request.row;
     const int column = request.column;
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     const int index2D = rowIndex * modelGrid->GetNumberOfColumns() + column;
     const int index3D = modelGrid->GetCellIndex3D(column, rowIndex, layer);
     QList<double>& buffer = row ? rowSectionCellValues : columnSectionCellValues;
@@ -154,16 +149,16 @@ void ZModflowIBSPackage::applySectionEdit(const EditRequest& request)
     if (layer == modelGrid->currentLayer) {
         if (item)
             item->updateObject(false);
-        if (rowIndex == modelGrid->currentRow && column == modelGrid->currentColumn && modelTreeItem())
-            modelTreeItem()->ShowData(index3D);
+        if (rowIndex == modelGrid->currentRow && column == modelGrid->currentColumn && modelNotices())
+            emit modelNotices()->cellDataChanged(index3D);
     }
 }
 
 bool ZModflowIBSPackage::pasteSectionCell(bool row, int layer, int rowIndex, int column)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     const QList<double>& buffer = row ? rowSectionCellValues : columnSectionCellValues;
-    if (!model || buffer.size() < kFieldCount)
+    if (buffer.size() < kFieldCount)
         return false;
     addOnce(sectionEditedLayers, layer);
     const int index2D = rowIndex * modelGrid->GetNumberOfColumns() + column;
@@ -193,8 +188,6 @@ bool ZModflowIBSPackage::CopySectionData(bool columns, int, int, int from, int t
     const bool row = !columns;
     saveSection(row, -1, -1, from, false);
     saveSection(row, -1, -1, to, true);
-    if (!model)
-        return true;
     const int ncol = grid().GetNumberOfColumns();
     const int nrow = grid().GetNumberOfRows();
     for (int field = 0; field < kFieldCount; ++field) {

@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
+#include "model/ModelNotices.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowDiscretization.h"
 
@@ -47,6 +48,6 @@ void ZModflowICBOUND::ApplyAllPolylineData(bool replace, const ZModflowShapeCell
 
 void ZModflowICBOUND::RefreshBoundaryDisplay()
 {
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(-1);
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(-1);
 }

@@ -83,10 +83,9 @@ ZModflowLAKPackage::ZModflowLAKPackage(ZModflowData* model, ZItemLink* item)
 
 ZModflowLAKPackage::~ZModflowLAKPackage()
 {
-    if (model && packageSet().editingData == this)
+    if (packageSet().editingData == this)
         packageSet().editingData = nullptr;
-    if (model)
-        packageSet().forgetPackage(this);
+    packageSet().forgetPackage(this);
 }
 
 namespace {
@@ -114,7 +113,7 @@ const char* ZModflowLAKPackage::variableField(const QString& variableKey) const
 
 int ZModflowLAKPackage::cellCount() const
 {
-    return model ? grid().GetNumberOfColumns() * grid().GetNumberOfRows() : 0;
+    return grid().GetNumberOfColumns() * grid().GetNumberOfRows();
 }
 
 bool ZModflowLAKPackage::periodInUse(int period) const
@@ -125,8 +124,8 @@ bool ZModflowLAKPackage::periodInUse(int period) const
 
 bool ZModflowLAKPackage::periodSteady(int period) const
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
-    return model && modelGrid->discretization && period >= 0 && period < modelGrid->discretization->periods.size() &&
+    const ModelGrid* modelGrid = &grid();
+    return modelGrid->discretization && period >= 0 && period < modelGrid->discretization->periods.size() &&
            modelGrid->discretization->periods.at(period).isSteady;
 }
 
@@ -168,7 +167,7 @@ bool ZModflowLAKPackage::storeArray(int dataType, int layer, int period, const Q
 
 void ZModflowLAKPackage::LoadPackageSettings()
 {
-    if (m_SettingsLoaded || !model)
+    if (m_SettingsLoaded)
         return;
     const QByteArray document = readLakeRow(modelId(), key + kSettingsSuffix, -1);
     if (document.isEmpty())
@@ -313,7 +312,7 @@ bool ZModflowLAKPackage::LoadData(int period, int layer, int species, bool force
     bool ownRates = false;
     for (int p = period; p > effective && !ownRates; --p)
         ownRates = periodRatesNew(p) && readPeriodRecord(p, rates, ratesSystems);
-    if (model && packageSet().editingData == this && effective != period && effective >= 0)
+    if (packageSet().editingData == this && effective != period && effective >= 0)
         CopyPeriodData(effective, period);
     effective = GetEffectivePeriod(period);
     const int count = cellCount();
@@ -337,7 +336,7 @@ bool ZModflowLAKPackage::LoadData(int period, int layer, int species, bool force
 
 bool ZModflowLAKPackage::LoadPeriodData(int period)
 {
-    return LoadData(period, model && grid().discretization ? 0 : -1, -1, true, false);
+    return LoadData(period, grid().discretization ? 0 : -1, -1, true, false);
 }
 
 bool ZModflowLAKPackage::SaveData(int period, int layer, int)
@@ -382,7 +381,7 @@ void ZModflowLAKPackage::UnloadData()
 
 QList<CellPropertyRow> ZModflowLAKPackage::CellInfoRows(int index3D)
 {
-    if (!model || index3D < 0)
+    if (index3D < 0)
         return {};
     int column = 0, row = 0, layer = 0;
     grid().GetColumnRowLayer(column, row, layer, index3D);
@@ -404,8 +403,6 @@ QList<CellPropertyRow> ZModflowLAKPackage::CellInfoRows(int index3D)
 void ZModflowLAKPackage::UpdateDisplayCells(int period, int layer)
 {
     displayCells.clear();
-    if (!model)
-        return;
     const int ncol = grid().GetNumberOfColumns();
     const int count = cellCount();
     const int effective = GetEffectivePeriod(period);
@@ -476,7 +473,7 @@ QList<QList<ZModflowLAKPackage::LakeGageOutput>> ZModflowLAKPackage::lakeGageOut
 QList<NameFileOutput> ZModflowLAKPackage::outputFiles() const
 {
     const_cast<ZModflowLAKPackage*>(this)->LoadPackageSettings();
-    const QString first = model ? resultHooks()->poolprobeFileName : QStringLiteral("modflow.poolprobeoutput");
+    const QString first = resultHooks()->poolprobeFileName;
     QList<NameFileOutput> files;
     for (const QList<LakeGageOutput>& records : lakeGageOutputs())
         for (const LakeGageOutput& record : records) {
@@ -526,7 +523,7 @@ bool ZModflowLAKPackage::LoadLayerArrays(int period, int layer)
 
 int ZModflowLAKPackage::RefineColumns(const QList<int>& counts)
 {
-    const int ncol = model ? grid().GetNumberOfColumns() : 0;
+    const int ncol = grid().GetNumberOfColumns();
     m_RefinedColumnCount = 0;
     for (int count : counts)
         m_RefinedColumnCount += count;
@@ -545,7 +542,7 @@ int ZModflowLAKPackage::RefineColumns(const QList<int>& counts)
 
 int ZModflowLAKPackage::RefineRows(const QList<int>& counts)
 {
-    const int nrow = model ? grid().GetNumberOfRows() : 0;
+    const int nrow = grid().GetNumberOfRows();
     m_RefinedRowCount = 0;
     for (int count : counts)
         m_RefinedRowCount += count;
@@ -564,7 +561,7 @@ int ZModflowLAKPackage::RefineRows(const QList<int>& counts)
 
 int ZModflowLAKPackage::RefineLayers(const QList<int>&)
 {
-    return model ? grid().GetNumberOfLayers() : 0;
+    return grid().GetNumberOfLayers();
 }
 
 // A layer without stored arrays for the period gives its new layers empty arrays, so that they
@@ -572,8 +569,8 @@ int ZModflowLAKPackage::RefineLayers(const QList<int>&)
 void ZModflowLAKPackage::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,
                                           const QList<int>& layerCounts, int period, ProgressSteps* progress)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
-    if (model && HasPeriodData(period)) {
+    const ModelGrid* modelGrid = &grid();
+    if (HasPeriodData(period)) {
         const int nlay = modelGrid->GetNumberOfLayers();
         QList<int> firstNewLayer;
         int next = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
+#include "model/PackageLayerCopy.h"
 #include "model/PackageSinkSources.h"
 #include "model/PackagePest.h"
 #include "model/PackageRefinement.h"
@@ -40,7 +42,9 @@ class ZModflowLAKPackage : public ZModflowFlowPackage,
                            public PackageLineSections,
                            public ArrayDataExchange,
                            public ZModflowGageSites,
-                           public ZModflowPackageOutputs
+                           public ZModflowPackageOutputs,
+                           public PackageLayerCopy,
+                           public PackageCurrentCell
 {
     Q_OBJECT
 

@@ -8,6 +8,7 @@
 #include "model/ModelGrid.h"
 #include "model/ModelDataStore.h"
 #include "model/EqualValueDisplay.h"
+#include "model/ModelNotices.h"
 
 #include <QVector>
 
@@ -45,15 +46,15 @@ ZModflowLAKPackage::Section ZModflowLAKPackage::section(bool alongRow)
 {
     if (alongRow)
         return {true, {&m_RowLKARR, &m_RowBDLKNC, &m_RowPN}, &m_RowSectionValues, &sectionRow, &m_SectionRowPeriod,
-                model ? grid().GetNumberOfColumns() : 0};
+                grid().GetNumberOfColumns()};
     return {false, {&m_ColumnLKARR, &m_ColumnBDLKNC, &m_ColumnPN}, &m_ColumnSectionValues, &sectionColumn,
-            &m_SectionColumnPeriod, model ? grid().GetNumberOfRows() : 0};
+            &m_SectionColumnPeriod, grid().GetNumberOfRows()};
 }
 
 void ZModflowLAKPackage::showCurrentCell()
 {
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 QList<double> ZModflowLAKPackage::loadedCellValues(int index2D) const
@@ -68,7 +69,7 @@ QList<double> ZModflowLAKPackage::loadedCellValues(int index2D) const
 double ZModflowLAKPackage::GetCurrentCellValue()
 {
     m_CurrentValues.clear();
-    const int index = model ? grid().GetCurrentCellIndex2D() : -1;
+    const int index = grid().GetCurrentCellIndex2D();
     if (index >= 0 && index < m_LKARR.size() && index < m_BDLKNC.size() && index < m_PN.size())
         m_CurrentValues = loadedCellValues(index);
     return m_CurrentValues.value(0);
@@ -77,9 +78,9 @@ double ZModflowLAKPackage::GetCurrentCellValue()
 // The painted cell also enters or leaves the display cells, so that the map shows it at once.
 bool ZModflowLAKPackage::SetCurrentCellValue()
 {
-    if (!model || m_CurrentValues.size() < 3)
+    if (m_CurrentValues.size() < 3)
         return false;
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     const int index = modelGrid->GetCurrentCellIndex2D();
     if (index < 0 || index >= m_LKARR.size() || index >= m_BDLKNC.size() || index >= m_PN.size())
         return false;
@@ -122,9 +123,7 @@ void ZModflowLAKPackage::afterLayerEdit()
 std::optional<ZModflowLAKPackage::EditRequest> ZModflowLAKPackage::cellEditRequest(CellEditPlace place, int layer,
                                                                                     int row, int column)
 {
-    if (!model)
-        return std::nullopt;
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     EditRequest request;
     request.place = place;
     request.layer = layer;
@@ -146,8 +145,6 @@ std::optional<ZModflowLAKPackage::EditRequest> ZModflowLAKPackage::cellEditReque
 
 void ZModflowLAKPackage::applyCellEdit(const EditRequest& request)
 {
-    if (!model)
-        return;
     if (request.place == CellEditPlace::RowSection || request.place == CellEditPlace::ColumnSection) {
         applySectionEdit(request);
         return;
@@ -171,9 +168,9 @@ void ZModflowLAKPackage::applyCellEdit(const EditRequest& request)
 
 double ZModflowLAKPackage::GetCellValue(int index3D, int variable)
 {
-    if (!model || variable < 0 || variable > 2)
+    if (variable < 0 || variable > 2)
         return 0.0;
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     int column = 0, row = 0, layer = 0;
     modelGrid->GetColumnRowLayer(column, row, layer, index3D);
     const int index = row * modelGrid->GetNumberOfColumns() + column;
@@ -195,8 +192,7 @@ QList<double> ZModflowLAKPackage::LayerHighlightValues(int layer) const
 
 void ZModflowLAKPackage::ShowEqualValueCells()
 {
-    if (model)
-        EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(grid().currentLayer));
+    modelServices().showEqualValueCells(LayerHighlightValues(grid().currentLayer));
 }
 
 // ---- Sections ----
@@ -211,9 +207,9 @@ void ZModflowLAKPackage::ResetSectionCache()
 void ZModflowLAKPackage::loadSection(bool alongRow, int period, int, int line)
 {
     const Section section = this->section(alongRow);
-    if (!model || (line == *section.loadedLine && period == *section.loadedPeriod))
+    if ((line == *section.loadedLine && period == *section.loadedPeriod))
         return;
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     WaitScope wait;
     const int p = GetEffectivePeriod(period);
     const int nlay = modelGrid->GetNumberOfLayers();
@@ -236,7 +232,7 @@ void ZModflowLAKPackage::loadSection(bool alongRow, int period, int, int line)
 void ZModflowLAKPackage::saveSection(bool alongRow, int period, int, int line, bool allLayers)
 {
     const Section section = this->section(alongRow);
-    if (!model || period < 0)
+    if (period < 0)
         return;
     const int nlay = grid().GetNumberOfLayers();
     const int ncol = grid().GetNumberOfColumns();
@@ -268,8 +264,7 @@ void ZModflowLAKPackage::copySectionCell(bool alongRow, int index3D)
 {
     const Section section = this->section(alongRow);
     int column = 0, row = 0, layer = 0;
-    if (model)
-        grid().GetColumnRowLayer(column, row, layer, index3D);
+    grid().GetColumnRowLayer(column, row, layer, index3D);
     const int index = section.copyIndex(layer, row, column);
     *section.values = {section.copies[0]->value(index), section.copies[1]->value(index), section.copies[2]->value(index)};
 }
@@ -277,9 +272,9 @@ void ZModflowLAKPackage::copySectionCell(bool alongRow, int index3D)
 bool ZModflowLAKPackage::pasteSectionCell(bool alongRow, int layer, int row, int column)
 {
     const Section section = this->section(alongRow);
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     const QList<double> values = *section.values;
-    if (!model || values.size() < 3)
+    if (values.size() < 3)
         return false;
     if (!sectionEditedLayers.contains(layer))
         sectionEditedLayers.append(layer);
@@ -320,8 +315,8 @@ bool ZModflowLAKPackage::pasteSectionCell(bool alongRow, int layer, int row, int
     if (currentLayer) {
         if (item)
             item->updateObject(false);
-        if (row == modelGrid->currentRow && column == modelGrid->currentColumn && modelTreeItem())
-            modelTreeItem()->ShowData(c3);
+        if (row == modelGrid->currentRow && column == modelGrid->currentColumn && modelNotices())
+            emit modelNotices()->cellDataChanged(c3);
     }
     return true;
 }
@@ -335,7 +330,7 @@ void ZModflowLAKPackage::applySectionEdit(const EditRequest& request)
     const int row = request.row;
     const int column = request.column;
     const QList<double>& values = request.values;
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     const int c2 = row * modelGrid->GetNumberOfColumns() + column;
     const int period = modelGrid->currentStressPeriod;
     const bool currentLayer = layer == modelGrid->currentLayer;
@@ -370,7 +365,7 @@ void ZModflowLAKPackage::applySectionEdit(const EditRequest& request)
 
 void ZModflowLAKPackage::showSection(bool alongRow, int index, const SectionHighlight& highlight)
 {
-    if (!model || !highlight)
+    if (!highlight)
         return;
     loadSection(alongRow, grid().currentStressPeriod, -1, index);
     const Section section = this->section(alongRow);
@@ -381,9 +376,7 @@ void ZModflowLAKPackage::showSection(bool alongRow, int index, const SectionHigh
 
 bool ZModflowLAKPackage::CopySectionData(bool columns, int period, int species, int from, int to)
 {
-    if (!model)
-        return true;
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     saveSection(!columns, period, species, from, false);
     saveSection(!columns, period, species, to, true);
     const int ncol = modelGrid->GetNumberOfColumns();

@@ -33,8 +33,6 @@ QList<double>* ZModflowLAKPackage::loadedArray(int variable)
 void ZModflowLAKPackage::afterExchange(int layer)
 {
     currentValues = m_LKARR;  // the work array as the loaded layer leaves it
-    if (!model)
-        return;
     UpdateDisplayCells(grid().currentStressPeriod, layer);
     if (item)
         item->updateObject(false);
@@ -65,7 +63,7 @@ void ZModflowLAKPackage::finishArrayImport(const DataImportRequest& request, boo
 {
     if (imported && !request.isScattered())
         SetBasicSettingsXML();
-    afterExchange(model ? grid().currentLayer : 0);
+    afterExchange(grid().currentLayer);
 }
 
 // The data tools load each layer before they change it; a layer that is not the loaded one (a
@@ -74,7 +72,7 @@ void ZModflowLAKPackage::ModifyData(const QString&, int variable, int code, cons
                                     double minimum, double maximum, int layer, int period, int species, bool, bool)
 {
     QList<double>* loaded = loadedArray(variable);
-    if (loaded && model) {
+    if (loaded) {
         const int type = kExchangedArrays[variable];
         const bool isLoadedLayer = layer == loadedLayer;
         currentValues = isLoadedLayer ? *loaded : storedArray(type, layer, GetEffectivePeriod(period));
@@ -85,7 +83,7 @@ void ZModflowLAKPackage::ModifyData(const QString&, int variable, int code, cons
         if (isLoadedLayer)
             *loaded = currentValues;
     }
-    afterExchange(loaded && layer == loadedLayer ? layer : (model ? grid().currentLayer : 0));
+    afterExchange(loaded && layer == loadedLayer ? layer : (grid().currentLayer));
 }
 
 void ZModflowLAKPackage::ExportToShapefile(const QString& fileName)

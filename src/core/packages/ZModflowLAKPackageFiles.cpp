@@ -95,7 +95,7 @@ bool ZModflowLAKPackage::writeTableFiles(QTextStream* log, const QString& folder
 
 int ZModflowLAKPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile || !model)
+    if (!rebuildInputFile)
         return -1;
     LoadPackageSettings();
     return PackageFileSteps::buildInputFile(*this, log, folder, [this, log, &folder](QTextStream& out) {
@@ -115,7 +115,7 @@ int ZModflowLAKPackage::WriteInputFile(QTextStream* log, const QString& folder)
 
 int ZModflowLAKPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
 {
-    if (!model || SearchPestParameters(true).isEmpty())
+    if (SearchPestParameters(true).isEmpty())
         return -1;
     LoadPackageSettings();
     return PackageFileSteps::buildTemplateFile(
@@ -144,7 +144,7 @@ bool ZModflowLAKPackage::writeLakeItems(QTextStream& out, QTextStream* log, bool
     const int nrow = grid().GetNumberOfRows();
     const int nlay = grid().GetNumberOfLayers();
     const int nper = grid().GetNumberOfStressPeriods();
-    const bool print = model->PrintInputValues();
+    const bool print = fileModel()->PrintInputValues();
     Lakes lakes = m_Lakes;
     SublakeSystems systems = m_SublakeSystems;
     readPeriodRecord(0, lakes, systems);
@@ -206,18 +206,18 @@ bool ZModflowLAKPackage::writeLakeItems(QTextStream& out, QTextStream* log, bool
         for (int i = 0; i < nlay; ++i) {
             const QString label = QStringLiteral("-- 5. LKARR(NCOL,NROW) of Layer %1").arg(i + 1);
             if (asTemplate)
-                ZModflowUtility::writeRealArrayFromDB(*model, out, lakeArray, i, k, -1, ncol, nrow, 0.0, print, label);
+                ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, lakeArray, i, k, -1, ncol, nrow, 0.0, print, label);
             else
-                ZModflowUtility::writeIntegerArrayFromDB(*model, out, lakeArray, i, k, -1, ncol, nrow, 0, print, label,
+                ZModflowUtility::writeIntegerArrayFromDB(*fileModel(), out, lakeArray, i, k, -1, ncol, nrow, 0, print, label,
                                                          false);
         }
         for (int i = 0; i < nlay; ++i) {
             const QString label = QStringLiteral("-- 6. BDLKNC(NCOL,NROW) of Layer %1").arg(i + 1);
             if (asTemplate)
-                ZModflowUtility::writeTemplateArray(*model, out, leakanceArray, arrayName(XEnum::MDT_LAK_PN),
+                ZModflowUtility::writeTemplateArray(*fileModel(), out, leakanceArray, arrayName(XEnum::MDT_LAK_PN),
                                                     kLakePestPrefix, i, k, -1, ncol, nrow, 0.0, label);
             else
-                ZModflowUtility::writeRealArrayFromDB(*model, out, leakanceArray, i, k, -1, ncol, nrow, 0.0, print, label);
+                ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, leakanceArray, i, k, -1, ncol, nrow, 0.0, print, label);
         }
         writeSublakeSystems(out, systems);
         if (newRates)
@@ -274,8 +274,6 @@ void ZModflowLAKPackage::writeLakeRates(QTextStream& out, int period, const Lake
 
 QStringList ZModflowLAKPackage::SearchPestParameters(bool onlyDefined)
 {
-    if (!model)
-        return {};
     QMap<int, QPair<int, double>> found;  // number -> (cells, sum of leakances)
     const int nlay = grid().GetNumberOfLayers();
     const int nper = grid().GetNumberOfStressPeriods();
@@ -302,14 +300,12 @@ QStringList ZModflowLAKPackage::SearchPestParameters(bool onlyDefined)
         const double mean = it->first > 0 ? it->second / it->first : 0.0;
         parameters << QStringLiteral("%1_%2@%3").arg(kLakePestPrefix).arg(it.key()).arg(QString::number(mean, 'G', 15));
     }
-    return onlyDefined ? PestParameterNames::filterPestParameters(model, parameters) : parameters;
+    return onlyDefined ? PestParameterNames::filterPestParameters(modelServices().activePestParameterNames(), parameters) : parameters;
 }
 
 PestEstimates::Taken ZModflowLAKPackage::TakePestEstimates(const PestEstimates& estimates)
 {
     PestEstimates::Taken taken;
-    if (!model)
-        return taken;
     const int nlay = grid().GetNumberOfLayers();
     const int nper = grid().GetNumberOfStressPeriods();
     for (int period = 0; period < nper; ++period)
@@ -324,7 +320,7 @@ PestEstimates::Taken ZModflowLAKPackage::TakePestEstimates(const PestEstimates& 
 
 bool ZModflowLAKPackage::CheckModelData(QTextStream* report)
 {
-    if (!report || !model)
+    if (!report)
         return false;
     const int ncol = grid().GetNumberOfColumns();
     const int count = cellCount();
@@ -385,7 +381,7 @@ bool ZModflowLAKPackage::CheckModelData(QTextStream* report)
             {tr("  [Error] The following Lake cells are not located in no-flow cells:"), true,
              [&ibounds](int k) { return ibounds.at(k) != 0.0; }},
             {tr("  [Error] The following Lake cells are located in rewettable cells:"), true,
-             [&](int k) { return model->IsWettableCell(cells.at(k).cellindex3D); }},
+             [&](int k) { return modelServices().isWettableCell(cells.at(k).cellindex3D); }},
             {tr("  [Error] The following Lake cells are overlain by non-lake cells:"), true,
              [&](int k) {
                  const LAKCell& c = cells.at(k);
@@ -431,7 +427,7 @@ LakeCoupling ZModflowLAKPackage::couplingOf(int period) const
     int arrays = period;
     while (arrays > 0 && !periodInUse(arrays))
         --arrays;
-    const int nlay = model ? grid().GetNumberOfLayers() : 0;
+    const int nlay = grid().GetNumberOfLayers();
     QList<QList<double>> numbers, ibound;
     for (int layer = 0; layer < nlay; ++layer) {
         numbers << storedArray(XEnum::MDT_LAK_LKARR, layer, arrays);
@@ -442,7 +438,7 @@ LakeCoupling ZModflowLAKPackage::couplingOf(int period) const
 
 QPair<double, double> ZModflowLAKPackage::writtenStageLimits(const ZModflowLake& lake, int lakeIndex, int period) const
 {
-    if (lake.m_SSMN != 0.0 || lake.m_SSMX != 0.0 || !model)
+    if (lake.m_SSMN != 0.0 || lake.m_SSMX != 0.0)
         return {lake.m_SSMN, lake.m_SSMX};
     QList<QList<double>> bottoms;
     for (int layer = 0; layer < grid().GetNumberOfLayers(); ++layer)
@@ -457,7 +453,7 @@ bool ZModflowLAKPackage::reachableStages(int lakeNumber, QPair<double, double>& 
 {
     const_cast<ZModflowLAKPackage*>(this)->LoadPackageSettings();
     const auto lake = m_Lakes.constFind(lakeNumber - 1);
-    if (lake == m_Lakes.constEnd() || !model)
+    if (lake == m_Lakes.constEnd())
         return false;
     QList<QList<double>> bottoms;
     for (int layer = 0; layer < grid().GetNumberOfLayers(); ++layer)
@@ -477,7 +473,7 @@ QList<ZModflowLAKPackage::LakeWithNothingBelow> ZModflowLAKPackage::lakesWithNot
 {
     QList<LakeWithNothingBelow> found;
     QSet<int> named;
-    const int nper = model ? grid().GetNumberOfStressPeriods() : 0;
+    const int nper = grid().GetNumberOfStressPeriods();
     for (int period = 0; period < nper; ++period) {
         if (period > 0 && !periodInUse(period))
             continue;
@@ -498,7 +494,7 @@ QString ZModflowLAKPackage::nothingBelowWarning()
     if (lakes.isEmpty())
         return QString();
     LoadPackageSettings();
-    const bool periods = model && grid().GetNumberOfStressPeriods() > 1;
+    const bool periods = grid().GetNumberOfStressPeriods() > 1;
     QStringList names;
     for (const LakeWithNothingBelow& lake : lakes) {
         const QString name = m_Lakes.value(lake.lakeNumber - 1).m_LakeName.trimmed();
@@ -520,8 +516,6 @@ QString ZModflowLAKPackage::nothingBelowWarning()
 
 int ZModflowLAKPackage::GetSinkSourceCount()
 {
-    if (!model)
-        return 0;
     int largest = 0;
     for (int p = 0; p < grid().GetNumberOfStressPeriods(); ++p) {
         if (!periodInUse(p))
@@ -538,21 +532,21 @@ int ZModflowLAKPackage::GetSinkSourceCount()
 QList<ss> ZModflowLAKPackage::GetSinkSourceCells(ZModflowPackage* ssmPackage, int period)
 {
     QList<ss> sources;
-    if (!model || !Active)
+    if (!Active)
         return sources;
-    ZMt3dData* transport = model->GetMt3dData();
-    const ZModflowPackage* mixing = ssmPackage ? ssmPackage : (transport ? transport->ssmPackage() : nullptr);
+    ZMt3dData* transportModel = transport();
+    const ZModflowPackage* mixing = ssmPackage ? ssmPackage : (transportModel ? transportModel->ssmPackage() : nullptr);
     if (!mixing || !mixing->property("LAK").toBool())
         return sources;
-    if (transport && transport->TransportModel == ZMt3dData::MT3DUSGS)
-        for (const ZModflowPackage* package : qAsConst(transport->packages))
+    if (transportModel && transportModel->TransportModel == ZMt3dData::MT3DUSGS)
+        for (const ZModflowPackage* package : qAsConst(transportModel->packages))
             if (package && package->m_Type == XEnum::MDT_MT3DLKT && package->Active)
                 return sources;  // the lake transport package carries the lakes
     const int ncol = grid().GetNumberOfColumns();
     const int count = cellCount();
     const int nlay = grid().GetNumberOfLayers();
     const QString arrayName = modelDataTypeName(XEnum::MDT_MT3DSSM_LAK);
-    const QList<species> active = transport ? transport->getActiveSpecies() : QList<species>();
+    const QList<species> active = transportModel ? transportModel->getActiveSpecies() : QList<species>();
     auto concentrations = [&](const species& s, int layer) {
         QList<double> values;
         ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"), arrayName, layer, period, s.index, values);
@@ -586,11 +580,9 @@ bool ZModflowLAKPackage::ImportModflow2000File(QTextStream& log, const QString& 
 {
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
     setProgressStep(ProgressStep::Import);
-    if (!model)
-        return false;
     QString path = fileName;
     int unit = ZModflowUtility::unknownUnit;
-    if (!model->LocateInputFile(&log, path, unit, QStringLiteral("lak")))
+    if (!fileModel()->LocateInputFile(&log, path, unit, QStringLiteral("lak")))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -760,7 +752,7 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
     bool stored = true;
     for (int j = 0; j < nper; ++j) {
         setProgressStep(ProgressStep::Import, ProgressStep::StressPeriod, j + 1, nper);
-        model->tickProgress();
+        tickProgress();
         const QString period = QStringLiteral(" of stress period %1").arg(j + 1);
         line = required(QStringLiteral("ITMP ITMP1 LWRT") + period);
         requireValues(line, 3, QStringLiteral("ITMP ITMP1 LWRT") + period);
@@ -784,7 +776,7 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
         if (itmp > 0) {
             for (int layer = 0; layer < nlay; ++layer) {
                 const QList<int> numbers = ZModflowUtility::requireIntegerArray(
-                    *model, unit, in, count, QStringLiteral("LKARR of layer %1").arg(layer + 1) + period);
+                    *fileModel(), unit, in, count, QStringLiteral("LKARR of layer %1").arg(layer + 1) + period);
                 QList<double> values;
                 for (int number : numbers)
                     values.append(number);
@@ -792,7 +784,7 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
             }
             for (int layer = 0; layer < nlay; ++layer) {
                 const QList<double> values = ZModflowUtility::requireRealArray(
-                    *model, unit, in, count, QStringLiteral("BDLKNC of layer %1").arg(layer + 1) + period);
+                    *fileModel(), unit, in, count, QStringLiteral("BDLKNC of layer %1").arg(layer + 1) + period);
                 stored = stored && storeArray(XEnum::MDT_LAK_BDLKNC, layer, j, values);
             }
             m_SublakeSystems = importSublakeSystems(in, nlakes, period);
@@ -900,7 +892,7 @@ void ZModflowLAKPackage::importBathymetryTables(const QStringList& unitLines)
     }
     QMap<int, QPair<QString, QString>> files;  // unit -> (file name, text)
     for (auto it = lakesOfUnit.cbegin(); it != lakesOfUnit.cend(); ++it) {
-        const ModflowInputFile* entry = it.key() > 0 ? model->GetInputFileByUnit(QString::number(it.key())) : nullptr;
+        const ModflowInputFile* entry = it.key() > 0 ? fileModel()->GetInputFileByUnit(QString::number(it.key())) : nullptr;
         QFile file(entry ? entry->fileName : QString());
         if (!entry || !file.open(QIODevice::ReadOnly))
             throw ModflowReadError(QStringLiteral("%1 is %2, a unit on which the name file gives no file that is there; "

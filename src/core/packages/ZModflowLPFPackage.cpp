@@ -66,33 +66,32 @@ ZModflowLPFPackage::ZModflowLPFPackage(ZModflowData* model)
 
 ZModflowLPFPackage::~ZModflowLPFPackage()
 {
-    if (model)
-        packageSet().forgetPackage(this);
+    packageSet().forgetPackage(this);
 }
 
 QStringList ZModflowLPFPackage::SearchPestParameters(bool filter)
 {
-    return model && grid().discretization ? file().searchPestParameters(filter) : QStringList();
+    return grid().discretization ? file().searchPestParameters(filter) : QStringList();
 }
 
 PestEstimates::Taken ZModflowLPFPackage::TakePestEstimates(const PestEstimates& estimates)
 {
-    return model && grid().discretization ? file().takePestEstimates(estimates) : PestEstimates::Taken();
+    return grid().discretization ? file().takePestEstimates(estimates) : PestEstimates::Taken();
 }
 
 int ZModflowLPFPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    return model && grid().discretization ? file().writeInputFile(log, folder) : -1;
+    return grid().discretization ? file().writeInputFile(log, folder) : -1;
 }
 
 int ZModflowLPFPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
 {
-    return model && grid().discretization ? file().writeTemplateFile(log, folder) : -1;
+    return grid().discretization ? file().writeTemplateFile(log, folder) : -1;
 }
 
 bool ZModflowLPFPackage::CheckModelData(QTextStream* log)
 {
-    return model && file().checkModelData(log);
+    return file().checkModelData(log);
 }
 
 QString ZModflowLPFPackage::GetNameFileEntry()
@@ -102,8 +101,6 @@ QString ZModflowLPFPackage::GetNameFileEntry()
 
 bool ZModflowLPFPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)
 {
-    if (!model)
-        return false;
     const bool read = file().importFile(log, fileName);
     // The options and LAYWET are kept whatever was read, as the layer records are. The common
     // settings are stored by ImportModflowFile after a whole read, so only a failed read stores
@@ -117,7 +114,7 @@ bool ZModflowLPFPackage::ImportModflow2000File(QTextStream& log, const QString& 
 void ZModflowLPFPackage::DecodeParameterType(int layer, const QString& type, const QList<MF2KParameter>& parameters,
                                              QTextStream* log)
 {
-    if (model && grid().discretization)
+    if (grid().discretization)
         file().decodeParameterType(layer, type, parameters, log);
 }
 

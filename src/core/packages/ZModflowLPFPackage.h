@@ -34,12 +34,6 @@ public:
     bool writeXML() override;
     bool readXML() override;
 
-    void ClearCurrentData() override { currentValues.clear(); }
-    bool SaveData(int, int, int) override { return false; }
-    bool LoadData(int, int, int, bool, bool) override { return false; }
-    bool LoadPeriodData(int) override { return false; }
-    bool CopyLayerData(int, int, int, int) override { return false; }
-
     LayerPropertyFlowFile::Options options;
     // LAYWET per layer as imported; empty for a project that never imported one (the layer
     // types then decide).

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/ModelNotices.h"
+#include "model/PackageCurrentCell.h"
+#include "model/PackageLayerCopy.h"
 #include "model/RecordDataExchange.h"
 #include "app/XEnum.h"
 #include "formats/ModflowInputReader.h"
@@ -97,6 +100,8 @@ template <class Record>
 class ZModflowListPackage : public ZModflowListPackageBase,
                             public PackageInputImport,
                             public RecordDataExchange,
+                            public PackageLayerCopy,
+                            public PackageCurrentCell,
                             public RecordValuesOf<Record>::type
 {
 public:
@@ -268,7 +273,7 @@ public:
     QList<double> RowSectionHighlightValues(int row) const override;
     QList<double> ColumnSectionHighlightValues(int column) const override;
     // Marks the cells of the current layer whose value equals the current cell's.
-    virtual void ShowEqualValueCells() { EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(grid().currentLayer)); }
+    virtual void ShowEqualValueCells() { modelServices().showEqualValueCells(LayerHighlightValues(grid().currentLayer)); }
 
     // ---- Polygons and polylines ----
     // The record field a shape value fills (by default the record's value of the same index).
@@ -524,7 +529,7 @@ protected:
     QList<ss> concentrationSources(int period, const std::function<bool(const Record&)>& isSource)
     {
         QList<ss> sources;
-        if (!includeConcInTransportModel || !Active || !model)
+        if (!includeConcInTransportModel || !Active)
             return sources;
         bool found = false;
         for (const Record& record : LoadCells(GetEffectivePeriod(period), found)) {
@@ -709,8 +714,7 @@ template <class Record>
 QList<ZModflowListPackageBase::PropertyRow> ZModflowListPackage<Record>::cellInfoRows(int index3D) const
 {
     int column = 0, row = 0, layer = 0;
-    if (model)
-        grid().GetColumnRowLayer(column, row, layer, index3D);
+    grid().GetColumnRowLayer(column, row, layer, index3D);
     QList<PropertyRow> rows;
     rows.append(CellPropertyRow::unnamedHeader(layer, row, column));
     const RecordList here = CellInstances(layer, row, column);
@@ -742,7 +746,7 @@ QStringList ZModflowListPackage<Record>::pestParameters(const QString& prefix, b
 {
     const RecordField<Record>* estimated = Record::fields().pestField();
     ListPackagePest::Sums sums;
-    const int nper = model ? grid().GetNumberOfStressPeriods() : 0;
+    const int nper = grid().GetNumberOfStressPeriods();
     for (int period = 0; period < nper; ++period) {
         if (!PeriodInUse(period))
             continue;
@@ -751,7 +755,7 @@ QStringList ZModflowListPackage<Record>::pestParameters(const QString& prefix, b
             ListPackagePest::add(sums, record.parameterNumber, estimated->get(record));
     }
     const QStringList entries = ListPackagePest::entries(sums, prefix);
-    return activeOnly ? PestParameterNames::filterPestParameters(model, entries) : entries;
+    return activeOnly ? PestParameterNames::filterPestParameters(modelServices().activePestParameterNames(), entries) : entries;
 }
 
 template <class Record>
@@ -759,7 +763,7 @@ PestEstimates::Taken ZModflowListPackage<Record>::takeRecordEstimates(const QStr
 {
     PestEstimates::Taken taken;
     const RecordField<Record>* estimated = Record::fields().pestField();
-    const int nper = model ? grid().GetNumberOfStressPeriods() : 0;
+    const int nper = grid().GetNumberOfStressPeriods();
     for (int period = 0; period < nper && estimated; ++period) {
         if (!PeriodInUse(period))
             continue;
@@ -990,8 +994,7 @@ template <class Record>
 typename ZModflowListPackage<Record>::RecordList ZModflowListPackage<Record>::instancesAt(int index3D) const
 {
     int column = 0, row = 0, layer = 0;
-    if (model)
-        grid().GetColumnRowLayer(column, row, layer, index3D);
+    grid().GetColumnRowLayer(column, row, layer, index3D);
     return CellInstances(layer, row, column);
 }
 
@@ -1019,15 +1022,13 @@ double ZModflowListPackage<Record>::GetCellValue(int index3D, int valueIndex)
 template <class Record>
 double ZModflowListPackage<Record>::GetCurrentCellValue()
 {
-    m_CurrentCellInstances = model ? CellInstances(grid().currentLayer, grid().currentRow, grid().currentColumn) : RecordList();
+    m_CurrentCellInstances = CellInstances(grid().currentLayer, grid().currentRow, grid().currentColumn);
     return m_CurrentCellInstances.isEmpty() ? 0.0 : m_CurrentCellInstances.constFirst().value(0);
 }
 
 template <class Record>
 bool ZModflowListPackage<Record>::SetCurrentCellValue()
 {
-    if (!model)
-        return false;
     ReplaceCellInstances(grid().currentLayer, grid().currentRow, grid().currentColumn, m_CurrentCellInstances);
     RefreshDisplayCells(grid().currentStressPeriod);
     setModifiedFlags();
@@ -1065,7 +1066,7 @@ void ZModflowListPackage<Record>::RefreshDisplayCells(int)
 template <class Record>
 void ZModflowListPackage<Record>::moveToLayersAt(bool allPeriods, const std::function<double(const Record&)>& elevation)
 {
-    if (!model || !grid().discretization)
+    if (!grid().discretization)
         return;
     const ZModflowDiscretization& dis = *grid().discretization;
     const int current = grid().currentStressPeriod;
@@ -1110,8 +1111,8 @@ void ZModflowListPackage<Record>::moveToLayersAt(bool allPeriods, const std::fun
             RefreshDisplayCells(period);
             if (item)
                 item->updateObject(false);
-            if (modelTreeItem())
-                modelTreeItem()->ShowData(
+            if (modelNotices())
+                emit modelNotices()->cellDataChanged(
                     grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
         }
         SaveCells(period, cells, false);
@@ -1124,7 +1125,7 @@ template <class Record>
 bool ZModflowListPackage<Record>::paste(const RecordList& buffer, int layer, int row, int column)
 {
     ReplaceCellInstances(layer, row, column, buffer);
-    RefreshDisplayCells(model ? grid().currentStressPeriod : 0);
+    RefreshDisplayCells(grid().currentStressPeriod);
     setModifiedFlags();
     return true;
 }
@@ -1269,7 +1270,7 @@ ZModflowListPackage<Record>::cellEditRequest(CellEditPlace place, int layer, int
 {
     CellEditRequest request;
     request.place = place;
-    if (place == CellEditPlace::Reset && model) {
+    if (place == CellEditPlace::Reset) {
         layer = grid().currentLayer;
         row = grid().currentRow;
         column = grid().currentColumn;
@@ -1319,8 +1320,6 @@ void ZModflowListPackage<Record>::applyCellEdit(const CellEditRequest& request)
 template <class Record>
 void ZModflowListPackage<Record>::applyReset(const CellEditRequest& request)
 {
-    if (!model)
-        return;
     setModifiedFlags();
     includeConcInTransportModel = request.includeConc;
     m_CurrentCellInstances = request.instances;
@@ -1349,8 +1348,8 @@ void ZModflowListPackage<Record>::applyReset(const CellEditRequest& request)
     RefreshDisplayCells(grid().currentStressPeriod);
     if (item)
         item->updateObject(false);
-    if (modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCellIndex3D(request.column, request.row, request.layer));
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCellIndex3D(request.column, request.row, request.layer));
 }
 
 // ---- Import ----
@@ -1370,8 +1369,6 @@ template <class Record>
 bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString& requestedName, bool withParameters)
 {
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, requestedName);
-    if (!model)
-        return false;
     setProgressStep(ProgressStep::Import);
     QString fileName = requestedName;
     int unit = ZModflowUtility::unknownUnit;
@@ -1591,7 +1588,7 @@ void ZModflowListPackage<Record>::ApplyPolylineIntersections(bool replace, const
 template <class Record>
 void ZModflowListPackage<Record>::applyShapeRecords(const QList<cell>& records, int valueIndex, bool polyline)
 {
-    if (!model || !grid().discretization)
+    if (!grid().discretization)
         return;
     const ShapeRules rules = shapeRules();
     if (valueIndex < 0)
@@ -1703,8 +1700,8 @@ void ZModflowListPackage<Record>::finishShapeApply()
     RefreshDisplayCells(period);
     if (item)
         item->updateObject(false);
-    if (modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
 }
 
 template <class Record>

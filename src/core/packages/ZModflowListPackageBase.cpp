@@ -1,5 +1,6 @@
 #include "packages/ZModflowListPackageBase.h"
 
+#include "model/ModelNotices.h"
 #include "model/PackagePest.h"
 #include "app/ApplicationInfo.h"
 #include "app/UnitConversions.h"
@@ -144,7 +145,7 @@ bool ZModflowListPackageBase::PeriodInUse(int period) const
 
 int ZModflowListPackageBase::GetSinkSourceCount()
 {
-    const int nper = model ? grid().GetNumberOfStressPeriods() : 0;
+    const int nper = grid().GetNumberOfStressPeriods();
     int largest = 0;
     for (int period = 0; period < nper; ++period) {
         if (!PeriodInUse(period))
@@ -184,7 +185,7 @@ void ZModflowListPackageBase::loadOtherAuxiliaryNames()
 {
     otherAuxiliaryNames.clear();
     QByteArray names;
-    if (model && keepsOtherAuxiliary() &&
+    if (keepsOtherAuxiliary() &&
         ModelDataStore::readByteArray(modelObject()->m_id, QStringLiteral("ModelData"), otherAuxiliaryRow(key),
                                       -1, -1, -1, names))
         otherAuxiliaryNames = QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -209,7 +210,7 @@ QList<int> ZModflowListPackageBase::importOtherAuxiliary(const QStringList& auxi
         otherAuxiliaryNames.append(name);
         log << QStringLiteral("....The auxiliary variable %1 is kept with the records.\r\n").arg(name);
     }
-    if (model && keepsOtherAuxiliary())
+    if (keepsOtherAuxiliary())
         ModelDataStore::writeByteArray(modelObject()->m_id, QStringLiteral("ModelData"), otherAuxiliaryRow(key), -1, -1, -1,
                                         otherAuxiliaryNames.join(QLatin1Char(' ')).toLatin1());
     return columns;
@@ -238,7 +239,7 @@ bool ZModflowListPackageBase::writePeriods(QTextStream& out, QTextStream* log, b
     loadOtherAuxiliaryNames();
     // IBOUND stays as it is while the file is written: each record's cell is looked up in
     // layers fetched once, not asked of the model record by record.
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     m_writtenActive = modelGrid ? std::make_unique<ActiveCellRows>(*modelGrid) : nullptr;
     const auto forgetActive = qScopeGuard([this] {
         m_writtenActive.reset();
@@ -264,7 +265,7 @@ bool ZModflowListPackageBase::writePeriods(QTextStream& out, QTextStream* log, b
 bool ZModflowListPackageBase::writePeriodRecords(QTextStream& out, QTextStream* log, bool templateForm,
                                                  const QStringList& pestNames, int& largestCount)
 {
-    const int nper = model ? grid().GetNumberOfStressPeriods() : 0;
+    const int nper = grid().GetNumberOfStressPeriods();
     const ProgressStep::Action action = templateForm ? ProgressStep::BuildTemplateFile : ProgressStep::BuildInputFile;
     for (int period = 0; period < nper; ++period) {
         setProgressStep(action, ProgressStep::StressPeriod, period + 1, nper);
@@ -340,7 +341,7 @@ int ZModflowListPackageBase::writeRecordsPestTemplate(QTextStream* log, const QS
     PackagePest* parameters = pest();
     if (!parameters || parameters->SearchPestParameters(true).isEmpty())
         return -1;
-    const QStringList pestNames = PestParameterNames::getPestParameterNames(model);
+    const QStringList pestNames = modelServices().activePestParameterNames();
     return PackageFileSteps::buildTemplateFile(
         *this, log, folder,
         [&](QTextStream& out) {
@@ -357,7 +358,7 @@ bool ZModflowListPackageBase::CheckModelData(QTextStream* log)
     if (!log)
         return false;
     *log << m_qsDescription << "\r\n";
-    const int nper = model ? grid().GetNumberOfStressPeriods() : 0;
+    const int nper = grid().GetNumberOfStressPeriods();
     bool passed = true;
     for (int period = 0; period < nper; ++period) {
         *log << "- Stress Period " << period + 1 << "\r\n";
@@ -436,7 +437,7 @@ bool ZModflowListPackageBase::ImportModflowFile(QTextStream& log, const QString&
 {
     QString located = fileName;
     int unit = ZModflowUtility::unknownUnit;
-    if (!model || !fileModel()->LocateInputFile(&log, located, unit, fileType().toLower()))
+    if (!fileModel()->LocateInputFile(&log, located, unit, fileType().toLower()))
         return false;
     QFile probe(located);
     if (!probe.open(QIODevice::ReadOnly)) {
@@ -751,7 +752,7 @@ void ZModflowListPackageBase::requireUsableRecord(const ImportLines& lines, List
         parsed.auxiliaryValues << value;
     }
     int ncol = 0, nrow = 0, nlay = 0;
-    const bool known = model && grid().GetModelSize(ncol, nrow, nlay);
+    const bool known = grid().GetModelSize(ncol, nrow, nlay);
     if (!known || parsed.layer < 0 || parsed.layer >= nlay || parsed.row < 0 || parsed.row >= nrow || parsed.column < 0
         || parsed.column >= ncol)
         lines.refuse(QStringLiteral("the cell [%1, %2, %3] lies outside the model grid of %4 layers, %5 rows and %6 columns")
@@ -872,21 +873,19 @@ QString ZModflowListPackageBase::conductanceProblem(double conductance, const ch
 int ZModflowListPackageBase::gridSize(int which) const
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
+    if (!grid().GetModelSize(ncol, nrow, nlay))
         return 0;
     return which == 0 ? ncol : which == 1 ? nrow : nlay;
 }
 
 void ZModflowListPackageBase::afterCellEdit(int layer, int row, int column)
 {
-    if (!model)
-        return;
     RefreshDisplayCells(grid().currentStressPeriod);
     if (layer == grid().currentLayer && item)
         item->updateObject(false);
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
-    if (modelTreeItem() && layer == modelGrid->currentLayer && row == modelGrid->currentRow && column == modelGrid->currentColumn)
-        modelTreeItem()->ShowData(modelGrid->GetCellIndex3D(column, row, layer));
+    const ModelGrid* modelGrid = &grid();
+    if (modelNotices() && layer == modelGrid->currentLayer && row == modelGrid->currentRow && column == modelGrid->currentColumn)
+        emit modelNotices()->cellDataChanged(modelGrid->GetCellIndex3D(column, row, layer));
 }
 
 double ZModflowListPackageBase::shapeMeasure(const cell& record, bool polyline, const ShapeRules& rules, int column,

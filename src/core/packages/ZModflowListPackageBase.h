@@ -131,13 +131,9 @@ public:
     static QString unreadablePeriodText(int period);
 
     // ---- What the map asks of the package being edited ----
-    // The cell dialog on the records of the model's current cell ("Cell-By-Cell Tool").
-    void EditCurrentCell() override {}
-    // Per cell of a layer (2-D index) the highlight parameter's value, the mean where a cell
-    // holds several records, 0 where it holds none.
-    QList<double> LayerHighlightValues(int /*layer*/) const override { return {}; }
-    // The same over a row section (index layer * NCOL + column) or a column section (layer *
-    // NROW + row), for the section windows' equal-value outline.
+    // Per cell of a row section (index layer * NCOL + column) or a column section (layer *
+    // NROW + row) the highlight parameter's value, for the section windows' equal-value outline
+    // (as LayerHighlightValues over a layer).
     virtual QList<double> RowSectionHighlightValues(int /*row*/) const { return {}; }
     virtual QList<double> ColumnSectionHighlightValues(int /*column*/) const { return {}; }
     // The section windows outline the highlight values above; no section is loaded.

@@ -10,6 +10,7 @@
 #include "model/ModelDataStore.h"
 #include "interaction/UserInteraction.h"
 #include "model/ImportTargetArea.h"
+#include "model/ModelNotices.h"
 #include "model/ShapeValueApplication.h"
 #include "packages/CellFileLine.h"
 #include "packages/ListDataTools.h"
@@ -145,7 +146,7 @@ bool ZModflowListPackage<Record>::exportToFile(const QString& fileName, int form
     }
     try {
         const CellFileLayout layout = cellFileLayout();
-        const int layer = model ? grid().currentLayer : 0;
+        const int layer = grid().currentLayer;
         QVector<const Record*> written;
         written.reserve(m_Cells.size());
         for (const Record& record : qAsConst(m_Cells))
@@ -186,8 +187,6 @@ bool ZModflowListPackage<Record>::ImportCellFile(const QString& fileName, int fo
         UserInteraction::error(QStringLiteral("Could not open the selected file for reading.\n"));
         return false;
     }
-    if (!model)
-        return false;
     const CellFileLayout layout = cellFileLayout();
     int ncol = 0, nrow = 0, nlay = 0;
     grid().GetModelSize(ncol, nrow, nlay);
@@ -271,7 +270,7 @@ template <class Record>
 bool ZModflowListPackage<Record>::ImportFieldValues(const QString& fileName, int format, int variable, int operation,
                                                     const QString& area)
 {
-    if (!model || variable <= 0 || variable > getVariables(0, 0, 0).size())
+    if (variable <= 0 || variable > getVariables(0, 0, 0).size())
         return false;
     const int field = variable - 1;
     int ncol = 0, nrow = 0, nlay = 0;
@@ -390,7 +389,7 @@ void ZModflowListPackage<Record>::ExportToShapefile(const QString& fileName)
 template <class Record>
 std::function<bool(int)> ZModflowListPackage<Record>::dataToolArea(const QString& area) const
 {
-    const ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    const ZModflowDiscretization* dis = grid().discretization;
     if (!dis)
         return [](int) { return true; };
     auto target = std::make_shared<ImportTargetArea>(area, polygons, dis);
@@ -404,7 +403,7 @@ QMap<QString, QList<double>> ZModflowListPackage<Record>::GetDataMap() const
 {
     QMap<QString, QList<double>> map;
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !fieldTable() || !grid().GetModelSize(ncol, nrow, nlay))
+    if (!fieldTable() || !grid().GetModelSize(ncol, nrow, nlay))
         return map;
     const ZObjectData::KeyLabelList variables = fieldTable()->variables();
     for (int field = 0; field < variables.size(); ++field) {
@@ -473,8 +472,6 @@ void ZModflowListPackage<Record>::SetDataMap(const QMap<QString, QList<double>>&
 template <class Record>
 void ZModflowListPackage<Record>::afterDataToolChange()
 {
-    if (!model)
-        return;
     RefreshDisplayCells(grid().currentStressPeriod);
     if (item)
         item->updateObject(false);
@@ -485,7 +482,7 @@ void ZModflowListPackage<Record>::ModifyData(const QString&, int field, int code
                                              double minimum, double maximum, int layer, int period, int species,
                                              bool allLayers, bool allPeriods)
 {
-    if (!model || field < 0 || field >= Record::valueCount())
+    if (field < 0 || field >= Record::valueCount())
         return;
     SaveData(grid().currentStressPeriod, grid().currentLayer, species);
     const int ncol = grid().GetNumberOfColumns(), nrow = grid().GetNumberOfRows();
@@ -542,9 +539,9 @@ void ZModflowListPackage<Record>::ModifyData(const QString&, int field, int code
         if (item)
             item->updateObject(false);
     }
-    EqualValueDisplay::showCellsWithValue(model, marks, 1.0);
-    if (modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
+    modelServices().showCellsWithValue(marks, 1.0);
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
 }
 
 template <class Record>
@@ -552,7 +549,7 @@ bool ZModflowListPackage<Record>::ApplySourceData(const QString& sourceKey, int 
                                                   int sourceSpecies, int code, int allLayers, int field,
                                                   const QString& area, int destinationPeriod)
 {
-    if (!model || field < 0 || field >= Record::valueCount())
+    if (field < 0 || field >= Record::valueCount())
         return false;
     int ncol = 0, nrow = 0, nlay = 0;
     grid().GetModelSize(ncol, nrow, nlay);
@@ -623,7 +620,7 @@ bool ZModflowListPackage<Record>::ApplySourceData(const QString& sourceKey, int 
         storeRecords(destinationPeriod, m_Cells, false);
         setModifiedFlags();
     }
-    if (modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
     return true;
 }

@@ -68,8 +68,7 @@ ZModflowMNW1Package::ZModflowMNW1Package(ZModflowData* model, ZItemLink* item) :
 
 ZModflowMNW1Package::~ZModflowMNW1Package()
 {
-    if (model)
-        packageSet().forgetPackage(this);
+    packageSet().forgetPackage(this);
 }
 
 // ---- Settings and wells ----
@@ -125,7 +124,7 @@ QString ZModflowMNW1Package::MakeWellName(const QVector<ZModflowMNW1Cell>& nodes
 
 void ZModflowMNW1Package::RemoveCellsOfWells(const QStringList& keys)
 {
-    if (keys.isEmpty() || !model)
+    if (keys.isEmpty())
         return;
     const auto ofRemovedWell = [&keys](const ZModflowMNW1Cell& node) { return keys.contains(node.WellGUID); };
     // The loaded period too: storing it later would bring the nodes back without a well.
@@ -206,8 +205,7 @@ void ZModflowMNW1Package::RefreshDisplayCells(int)
 {
     QMap<int, double> rates;
     for (const ZModflowMNW1Cell& node : qAsConst(m_Cells))
-        if (model)
-            rates[grid().GetCellIndex3D(node.Column, node.Row, node.Layer)] += node.Q;
+        rates[grid().GetCellIndex3D(node.Column, node.Row, node.Layer)] += node.Q;
     displayCells.clear();
     for (auto rate = rates.constBegin(); rate != rates.constEnd(); ++rate) {
         ModflowCell shown;
@@ -223,8 +221,7 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowMNW1Package::CellInfoRows(in
     const PropertyRow loss = PropertyRow::namedValueRow("lossType", lossType);
     const PropertyRow power = PropertyRow::fieldRow("exponent", QString::number(exponent, 'G', displayPrecision()));
     int column = 0, row = 0, layer = 0;
-    if (model)
-        grid().GetColumnRowLayer(column, row, layer, index3D);
+    grid().GetColumnRowLayer(column, row, layer, index3D);
     const RecordList here = CellInstances(layer, row, column);
     int instance = -1;
     for (int i = 0; i < rows.size(); ++i) {
@@ -253,5 +250,5 @@ QList<ss> ZModflowMNW1Package::GetSinkSourceCells(ZModflowPackage*, int period)
 
 std::unique_ptr<ConcentrationCells> ZModflowMNW1Package::concentrationCells(int period)
 {
-    return listConcentrationCells(*this, model, period);
+    return listConcentrationCells(*this, modelServices().wholeModel(), period);
 }

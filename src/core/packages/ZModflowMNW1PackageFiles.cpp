@@ -620,7 +620,7 @@ void ZModflowMNW1Package::readLossType(ModflowInputReader& reader, QTextStream& 
 bool ZModflowMNW1Package::readImportedFile(ModflowInputReader& reader, QTextStream& log)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
+    if (!grid().GetModelSize(ncol, nrow, nlay))
         return false;
     int maxWells = 0;
     int maxWellsLine = 0;

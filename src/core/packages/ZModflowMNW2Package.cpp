@@ -40,15 +40,15 @@ ZModflowMNW2Package::ZModflowMNW2Package(ZModflowData* model, ZItemLink* item) :
 
 ZModflowMNW2Package::~ZModflowMNW2Package()
 {
-    // A model being closed deletes every package of its list, the companion among them.
-    if (m_mnwi && model)
+    // A model being closed deletes every package of its list, the companion among them (the
+    // package has left it then); a package of a live model takes its companion along.
+    if (m_mnwi && modelServices().wholeModel())
         delete m_mnwi;
     else if (m_mnwi)
         m_mnwi->forgetOwner();
-    if (model && packageSet().editingData == this)
+    if (packageSet().editingData == this)
         packageSet().editingData = nullptr;
-    if (model)
-        packageSet().forgetPackage(this);
+    packageSet().forgetPackage(this);
 }
 
 namespace {
@@ -223,7 +223,7 @@ QList<MNW2Well> ZModflowMNW2Package::GetWellsAtCell(int, int layer, int row, int
 QList<int> ZModflowMNW2Package::screenedLayers(const MNW2Node& node) const
 {
     QList<int> layers;
-    const ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    const ZModflowDiscretization* dis = grid().discretization;
     for (int layer = 0; dis && layer < dis->NLAY; ++layer)
         if (node.Ztop > dis->GetCellBottom(node.Column, node.Row, layer)
             && node.Zbotm < dis->GetCellTop(node.Column, node.Row, layer))
@@ -287,7 +287,7 @@ int middleNewIndex(const QList<int>& counts, int index)
 int ZModflowMNW2Package::RefineColumns(const QList<int>& counts)
 {
     const int columns = total(counts);
-    if (!model || columns == grid().GetNumberOfColumns())
+    if (columns == grid().GetNumberOfColumns())
         return columns;
     for (MNW2Well& well : wells) {
         for (MNW2Node& node : well.Nodes)
@@ -300,7 +300,7 @@ int ZModflowMNW2Package::RefineColumns(const QList<int>& counts)
 int ZModflowMNW2Package::RefineRows(const QList<int>& counts)
 {
     const int rows = total(counts);
-    if (!model || rows == grid().GetNumberOfRows())
+    if (rows == grid().GetNumberOfRows())
         return rows;
     for (MNW2Well& well : wells) {
         for (MNW2Node& node : well.Nodes)
@@ -313,7 +313,7 @@ int ZModflowMNW2Package::RefineRows(const QList<int>& counts)
 int ZModflowMNW2Package::RefineLayers(const QList<int>& counts)
 {
     const int layers = total(counts);
-    if (!model || layers == grid().GetNumberOfLayers())
+    if (layers == grid().GetNumberOfLayers())
         return layers;
     for (MNW2Well& well : wells) {
         well.PUMPLAY = middleNewIndex(counts, well.PUMPLAY);
@@ -379,7 +379,7 @@ int ZModflowMNW2Package::GetSinkSourceCount()
 QList<ss> ZModflowMNW2Package::GetSinkSourceCells(ZModflowPackage*, int period)
 {
     QList<ss> sources;
-    if (!includeConcInTransportModel || !Active || !model)
+    if (!includeConcInTransportModel || !Active)
         return sources;
     loadStoredWellsIfUnloaded();
     const int ncol = grid().GetNumberOfColumns(), nrow = grid().GetNumberOfRows();
@@ -411,7 +411,7 @@ QList<ss> ZModflowMNW2Package::GetSinkSourceCells(ZModflowPackage*, int period)
 void ZModflowMNW2Package::loadStoredWellsIfUnloaded()
 {
     if (loadedPeriod < 0)
-        LoadData(model ? grid().currentStressPeriod : 0, -1, -1, false, false);
+        LoadData(grid().currentStressPeriod, -1, -1, false, false);
 }
 
 QString ZModflowMNW2Package::mnwiOutputFileName(int option) const
@@ -483,7 +483,7 @@ private:
 // MNW1 and MNW2 share the source type; the engine runs only one of them, an active MNW2.
 std::unique_ptr<ConcentrationCells> ZModflowMNW2Package::concentrationCells(int period)
 {
-    if (!model || !Active)
+    if (!Active)
         return nullptr;
-    return std::make_unique<MultiNodeWellSourceCells>(*this, *model, period);
+    return std::make_unique<MultiNodeWellSourceCells>(*this, *modelServices().wholeModel(), period);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
+#include "model/PackageWellFileImport.h"
 #include "model/PackageSinkSources.h"
 #include "model/PackageRefinement.h"
 #include "model/PackageSections.h"
@@ -31,7 +33,9 @@ class ZModflowMNW2Package : public ZModflowFlowPackage,
                             public PackageSinkSources,
                             public PackageRefinement,
                             public PackageSections,
-                            public ZModflowPackageOutputs
+                            public ZModflowPackageOutputs,
+                            public PackageWellFileImport,
+                            public PackageCurrentCell
 {
     Q_OBJECT
 
@@ -80,11 +84,10 @@ public:
     // Also forgets the wells held in memory.
     void clearData() override;
     // The stored wells, for the model's current stress period.
-    bool loadCurrentPeriod() { return LoadData(model ? grid().currentStressPeriod : 0, -1, -1, true, false); }
+    bool loadCurrentPeriod() { return LoadData(grid().currentStressPeriod, -1, -1, true, false); }
     // The stored wells unless some are loaded (a model's build unloads each package once its
     // file is written).
     void loadStoredWellsIfUnloaded();
-    bool CopyLayerData(int, int, int, int) override { return false; }
 
     // ---- Wells ----
     // Makes `name` unique among the wells: "<base>_<n>" with the base cut so that the name keeps
@@ -95,7 +98,7 @@ public:
     // Copies of the active wells with nodes that occupy the cell (the period is not used).
     QList<MNW2Well> GetWellsAtCell(int period, int layer, int row, int column) const;
     // The grid the wells' screens are placed in; null for a package made without a model.
-    const ModelGrid* wellGrid() const { return model ? &grid() : nullptr; }
+    const ModelGrid* wellGrid() const { return &grid(); }
     // Wells that take part in the run: active, with at least one node.
     static bool isListed(const MNW2Well& well) { return well.Active != 0 && !well.Nodes.isEmpty(); }
     // ---- Cells (ZModflowMNW2PackageEditing.cpp) ----

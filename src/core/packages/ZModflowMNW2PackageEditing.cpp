@@ -7,6 +7,7 @@
 #include "interaction/UserInteraction.h"
 #include "model/ImportTargetArea.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/EqualValueDisplay.h"
 
@@ -19,7 +20,7 @@
 std::optional<ZModflowMNW2Package::EditRequest> ZModflowMNW2Package::cellEditRequest(CellEditPlace place, int layer,
                                                                                       int row, int column)
 {
-    if (!model || place == CellEditPlace::Reset)
+    if (place == CellEditPlace::Reset)
         return std::nullopt;
     EditRequest request;
     request.place = place;
@@ -40,8 +41,6 @@ std::optional<ZModflowMNW2Package::EditRequest> ZModflowMNW2Package::cellEditReq
 
 void ZModflowMNW2Package::applyCellEdit(const EditRequest& request)
 {
-    if (!model)
-        return;
     wells = request.wells;
     setModifiedFlags();
     if (request.place == CellEditPlace::CurrentCell) {
@@ -49,8 +48,8 @@ void ZModflowMNW2Package::applyCellEdit(const EditRequest& request)
         RefreshDisplayCells(grid().currentStressPeriod);
         if (item)
             item->updateObject(false);
-        if (modelTreeItem())
-            modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
+        if (modelNotices())
+            emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
         return;
     }
     QList<MNW2Well>& cache = request.place == CellEditPlace::RowSection ? rowSectionWells : columnSectionWells;
@@ -61,10 +60,10 @@ void ZModflowMNW2Package::applyCellEdit(const EditRequest& request)
 
 void ZModflowMNW2Package::RefreshDisplayCells(int period)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     displayCells.clear();
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !modelGrid->discretization || !modelGrid->GetModelSize(ncol, nrow, nlay))
+    if (!modelGrid->discretization || !modelGrid->GetModelSize(ncol, nrow, nlay))
         return;
     const ZModflowDiscretization& dis = *modelGrid->discretization;
     for (const MNW2Well& well : qAsConst(wells)) {
@@ -111,7 +110,7 @@ QList<double> ZModflowMNW2Package::summedRates(int size, const std::function<int
 
 QList<double> ZModflowMNW2Package::LayerHighlightValues(int layer) const
 {
-    const int ncol = model ? grid().GetNumberOfColumns() : 0, nrow = model ? grid().GetNumberOfRows() : 0;
+    const int ncol = grid().GetNumberOfColumns(), nrow = grid().GetNumberOfRows();
     return summedRates(ncol * nrow,
                        [&](const ModflowCell& shown) { return shown.Layer == layer ? shown.cellindex2D : -1; });
 }
@@ -119,7 +118,7 @@ QList<double> ZModflowMNW2Package::LayerHighlightValues(int layer) const
 void ZModflowMNW2Package::ShowRowSection(int row, const SectionHighlight& highlight)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!highlight || !model || !grid().GetModelSize(ncol, nrow, nlay))
+    if (!highlight || !grid().GetModelSize(ncol, nrow, nlay))
         return;
     highlight(summedRates(nlay * ncol, [&](const ModflowCell& shown) {
         return shown.Row == row && shown.Column >= 0 && shown.Column < ncol ? shown.Layer * ncol + shown.Column : -1;
@@ -129,7 +128,7 @@ void ZModflowMNW2Package::ShowRowSection(int row, const SectionHighlight& highli
 void ZModflowMNW2Package::ShowColumnSection(int column, const SectionHighlight& highlight)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!highlight || !model || !grid().GetModelSize(ncol, nrow, nlay))
+    if (!highlight || !grid().GetModelSize(ncol, nrow, nlay))
         return;
     highlight(summedRates(nlay * nrow, [&](const ModflowCell& shown) {
         return shown.Column == column && shown.Row >= 0 && shown.Row < nrow ? shown.Layer * nrow + shown.Row : -1;
@@ -138,16 +137,15 @@ void ZModflowMNW2Package::ShowColumnSection(int column, const SectionHighlight& 
 
 double ZModflowMNW2Package::GetCurrentCellValue()
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
-    if (model)
-        currentCellWells =
-            GetWellsAtCell(modelGrid->currentStressPeriod, modelGrid->currentLayer, modelGrid->currentRow, modelGrid->currentColumn);
+    const ModelGrid* modelGrid = &grid();
+    currentCellWells =
+        GetWellsAtCell(modelGrid->currentStressPeriod, modelGrid->currentLayer, modelGrid->currentRow, modelGrid->currentColumn);
     return 0.0;
 }
 
 QList<MNW2Well> ZModflowMNW2Package::wellsAtIndex(int index3D) const
 {
-    if (!model)
+    if (!grid().discretization)
         return {};
     int column = 0, row = 0, layer = 0;
     grid().GetColumnRowLayer(column, row, layer, index3D);
@@ -166,7 +164,7 @@ void ZModflowMNW2Package::GetColumnSectionCellValue(int index3D)
 
 bool ZModflowMNW2Package::SetCurrentCellValue()
 {
-    return model && pasteWells(currentCellWells, grid().currentRow, grid().currentColumn);
+    return pasteWells(currentCellWells, grid().currentRow, grid().currentColumn);
 }
 
 bool ZModflowMNW2Package::SetRowSectionCellValue(int, int row, int column)
@@ -181,8 +179,6 @@ bool ZModflowMNW2Package::SetColumnSectionCellValue(int, int row, int column)
 
 bool ZModflowMNW2Package::pasteWells(QList<MNW2Well>& copied, int row, int column)
 {
-    if (!model)
-        return false;
     const auto vertical = [](const MNW2Well& well) {
         return std::all_of(well.Nodes.cbegin(), well.Nodes.cend(), [&](const MNW2Node& node) {
             return node.Row == well.Nodes.first().Row && node.Column == well.Nodes.first().Column;
@@ -216,8 +212,8 @@ void ZModflowMNW2Package::ModifyData(const QString&, int, int code, const QStrin
                                      double minimum, double maximum, int layer, int period, int, bool allLayers,
                                      bool allPeriods)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
-    ZModflowDiscretization* dis = model ? modelGrid->discretization : nullptr;
+    const ModelGrid* modelGrid = &grid();
+    ZModflowDiscretization* dis = modelGrid->discretization;
     if (!dis)
         return;
     const ImportTargetArea target(area, polygons, dis);
@@ -265,7 +261,7 @@ void ZModflowMNW2Package::ModifyData(const QString&, int, int code, const QStrin
     RefreshDisplayCells(modelGrid->currentStressPeriod);
     if (item)
         item->updateObject(false);
-    EqualValueDisplay::showCellsWithValue(model, marks, 1.0);
-    if (modelTreeItem())
-        modelTreeItem()->ShowData(modelGrid->GetCurrentCellIndex3D());
+    modelServices().showCellsWithValue(marks, 1.0);
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(modelGrid->GetCurrentCellIndex3D());
 }

@@ -190,7 +190,7 @@ int ZModflowMNW2Package::writtenPrintFlag() const
 {
     if (MNWPRNT != kPrintFollowsOutputControl)
         return MNWPRNT;
-    return model && fileModel()->PrintInputValues() ? 2 : 0;
+    return fileModel()->PrintInputValues() ? 2 : 0;
 }
 
 QString ZModflowMNW2Package::inputFileText() const
@@ -212,7 +212,7 @@ QString ZModflowMNW2Package::inputFileText() const
     // A well is written in every period from its first pumping record on, with its latest, but
     // for the periods from a record that is not listed on, where the engine holds it inactive.
     QVector<const MNW2Pumping*> inEffect(listed.size(), nullptr);
-    const int periods = model ? grid().GetNumberOfStressPeriods() : 0;
+    const int periods = grid().GetNumberOfStressPeriods();
     for (int period = 0; period < periods; ++period) {
         int itmp = 0;
         for (int i = 0; i < listed.size(); ++i) {
@@ -239,7 +239,7 @@ int ZModflowMNW2Package::WriteInputFile(QTextStream* log, const QString& folder)
     // The file is written from the project: wells edited in memory are stored first.
     if (modified && dataLoaded && loadedPeriod != -2)
         SaveData(-1, -1, -1);
-    LoadData(model ? grid().currentStressPeriod : 0, -1, -1, true, false);
+    LoadData(grid().currentStressPeriod, -1, -1, true, false);
     const int status = PackageFileSteps::buildInputFile(*this, log, PackageFileSteps::folderOfFiles(folder),
                                                         [&](QTextStream& out) {
                                                             out << inputFileText();
@@ -257,7 +257,7 @@ bool ZModflowMNW2Package::CheckModelData(QTextStream* report)
     if (!report)
         return false;
     *report << m_qsDescription << "\r\n";
-    const ZModflowPackage* mnw1 = model ? packageSet().typedPackage(PackageKind::MNW1) : nullptr;
+    const ZModflowPackage* mnw1 = packageSet().typedPackage(PackageKind::MNW1);
     if (Active && mnw1 && mnw1->Active) {
         *report << tr("  [Error] The packages %1 and %2 are both active; MODFLOW stops when both are used. "
                       "Deactivate one of them.")
@@ -1013,7 +1013,7 @@ void readPeriods(Mnw2Lines& in, int periods, int auxiliaries, const QList<Import
 bool ZModflowMNW2Package::ImportModflow2000File(QTextStream& log, const QString& fileName)
 {
     log << tr("Import %1 %2\r\n").arg(m_qsDescription, fileName);
-    if (!model || !grid().discretization)
+    if (!grid().discretization)
         return false;
     // Appended wells keep the names of those already stored.
     LoadData(grid().currentStressPeriod, -1, -1, true, false);
@@ -1089,7 +1089,7 @@ MNW2Well screenedWell(const temWell2& line)
 
 bool ZModflowMNW2Package::ImportWellFile(const QString& fileName)
 {
-    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    ZModflowDiscretization* dis = grid().discretization;
     if (!dis)
         return false;
     QFile file(fileName);

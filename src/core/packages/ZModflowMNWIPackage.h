@@ -65,8 +65,6 @@ public:
     void ClearCurrentData() override {}
     bool SaveData(int, int, int) override { return SetBasicSettingsXML(); }
     bool LoadData(int, int, int, bool, bool) override { return true; }
-    bool LoadPeriodData(int) override { return true; }
-    bool CopyLayerData(int, int, int, int) override { return false; }
     // Against the owner's wells.
     bool ImportModflow2000File(QTextStream& log, const QString&) override;
 

@@ -205,7 +205,7 @@ bool ZModflowOCPackage::isOutputStep(int period, int step, int periodCount, int 
 QList<QPair<int, int>> ZModflowOCPackage::OutputSteps() const
 {
     QList<QPair<int, int>> steps;
-    const ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    const ZModflowDiscretization* dis = grid().discretization;
     if (!dis)
         return steps;
     const int periodCount = dis->periods.size();
@@ -243,7 +243,7 @@ bool ZModflowOCPackage::writesPeriodBlocks() const
 
 std::set<QPair<int, int>> ZModflowOCPackage::writtenReferenceSteps() const
 {
-    const ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    const ZModflowDiscretization* dis = grid().discretization;
     std::set<QPair<int, int>> steps;
     for (const auto& [period, step] : DrawdownReferenceSteps)
         if (dis && period >= 1 && step >= 1 && period <= dis->periods.size() &&
@@ -333,19 +333,18 @@ bool ZModflowOCPackage::ImportFromModflowFile(QTextStream* log)
 {
     return PackageFileSteps::importInputFile(*this, log, QStringLiteral("oc"), [this, log](QTextStream& in, const QString& path) {
         ModflowInputReader reader(in, path);
-        const ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+        const ZModflowDiscretization* dis = grid().discretization;
         QList<int> stepCounts;
         if (dis)
             for (const auto& period : dis->periods)
                 stepCounts.append(period.nTimeSteps);
         const int layerCount = dis ? dis->NLAY : 1;
         const auto unitOwner = [this](int unit, bool formatted) {
-            return model ? WrittenUnitCheck::unwritableOwner(*fileModel(), unit,
-                                                             formatted ? WrittenUnitCheck::Records::Formatted
-                                                                       : WrittenUnitCheck::Records::Unformatted)
-                         : QString();
+            return WrittenUnitCheck::unwritableOwner(*fileModel(), unit,
+                                                     formatted ? WrittenUnitCheck::Records::Formatted
+                                                               : WrittenUnitCheck::Records::Unformatted);
         };
-        takeOver(OutputControlFile::read(reader, stepCounts, layerCount, model && runSettings().freeFormatInput,
+        takeOver(OutputControlFile::read(reader, stepCounts, layerCount, runSettings().freeFormatInput,
                                          unitOwner),
                  log);
         takeOverTransportLink(log);
@@ -492,7 +491,7 @@ QString linkUnitProblem(const ModflowFileModel& files, const TransportLinkOption
 // imported model asks for one with its name file's LMT6 entry.
 void ZModflowOCPackage::takeOverTransportLink(QTextStream* log)
 {
-    const ModflowInputFile* lmt = model ? fileModel()->GetInputFileByType(QStringLiteral("lmt6")) : nullptr;
+    const ModflowInputFile* lmt = fileModel()->GetInputFileByType(QStringLiteral("lmt6"));
     SaveLinkMT3D = lmt != nullptr;
     LinkFromFile = false;
     ImportedLink = TransportLinkOptions();
@@ -513,7 +512,7 @@ void ZModflowOCPackage::takeOverTransportLink(QTextStream* log)
 
 QList<Step> ZModflowOCPackage::chooseOutputSteps(const QList<Step>& wanted)
 {
-    const ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    const ZModflowDiscretization* dis = grid().discretization;
     if (!dis || dis->periods.isEmpty())
         return {};
     const int periodCount = dis->periods.size();

@@ -52,12 +52,6 @@ public:
     int streamOutputOption() const override { return SFR2OutputOption; }
     bool printInputArrays() const override { return PrintInputValues; }
 
-    void ClearCurrentData() override { currentValues.clear(); }
-    bool SaveData(int, int, int) override { return false; }
-    bool LoadData(int, int, int, bool, bool) override { return false; }
-    bool LoadPeriodData(int) override { return false; }
-    bool CopyLayerData(int, int, int, int) override { return false; }
-
     // The (period, step) pairs, 1-based, at which results are written, in time order.
     QList<QPair<int, int>> OutputSteps() const;
     // Model times at the ends of the output steps; empty when heads (drawdowns) are not saved.

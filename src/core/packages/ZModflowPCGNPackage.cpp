@@ -83,8 +83,6 @@ void ZModflowPCGNPackage::readSettings(const QXmlStreamAttributes& a)
 // for reading (any entry but DATA and LIST), or for unformatted records (DATA(BINARY)), stops it.
 void ZModflowPCGNPackage::requireWritableUnit(int unit, const char* name) const
 {
-    if (!model)
-        return;
     const ModflowFileModel& files = *fileModel();
     const QString owner = WrittenUnitCheck::unwritableOwner(files, unit, WrittenUnitCheck::Records::Formatted);
     if (owner.isEmpty())

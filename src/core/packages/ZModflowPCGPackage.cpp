@@ -23,7 +23,7 @@ const char* const kPCGClassName = "ZModflowPCGPackage";
 
 bool selectsPCG(const ZModflowPackage& package)
 {
-    return package.model && package.runSettings().SelectedModflowSolver == XEnum::MDT_PCG;
+    return package.runSettings().SelectedModflowSolver == XEnum::MDT_PCG;
 }
 
 // The stored settings, in written order.
@@ -231,7 +231,7 @@ bool ZModflowPCGPackage::ImportModflowFile(QTextStream& log, const QString& file
 bool ZModflowPCGPackage::readFile(QTextStream& in, QTextStream* log)
 {
     const bool fixedFields =
-        model && SolverInputLines::modflow2000FixedFields(*fileModel(), runSettings().freeFormatInput);
+        SolverInputLines::modflow2000FixedFields(*fileModel(), runSettings().freeFormatInput);
     SolverInputLines::readData(*in.device(), !fixedFields, [&](SolverInputLines& lines) {
         importDataLines(lines, log);
         return true;

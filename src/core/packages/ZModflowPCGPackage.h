@@ -25,12 +25,6 @@ public:
     // the settings held before stay, in memory and stored.
     bool ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData) override;
 
-    void ClearCurrentData() override {}
-    bool SaveData(int, int, int) override { return false; }
-    bool LoadData(int, int, int, bool, bool) override { return false; }
-    bool LoadPeriodData(int) override { return false; }
-    bool CopyLayerData(int, int, int, int) override { return false; }
-
     // The two data lines of the input file.
     QString Item1Line() const;
     QString Item2Line() const;

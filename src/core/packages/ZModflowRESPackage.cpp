@@ -69,10 +69,9 @@ ZModflowRESPackage::ZModflowRESPackage(ZModflowData* model, ZItemLink* item)
 
 ZModflowRESPackage::~ZModflowRESPackage()
 {
-    if (model && packageSet().editingData == this)
+    if (packageSet().editingData == this)
         packageSet().editingData = nullptr;
-    if (model)
-        packageSet().forgetPackage(this);
+    packageSet().forgetPackage(this);
 }
 
 ZObjectData::KeyLabelList ZModflowRESPackage::getVariables(int, int, int)
@@ -89,7 +88,7 @@ QMap<QString, QList<double>> ZModflowRESPackage::GetDataMap() const
 {
     QMap<QString, QList<double>> map;
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
+    if (!grid().GetModelSize(ncol, nrow, nlay))
         return map;
     for (int variable = 0; variable < kVariableCount; ++variable) {
         QList<double> values = QVector<double>(ncol * nrow, 0.0).toList();
@@ -289,7 +288,7 @@ bool ZModflowRESPackage::decodeCellsInto(const QString& rowName)
 void ZModflowRESPackage::updateCellIndices()
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
+    if (!grid().GetModelSize(ncol, nrow, nlay))
         return;
     for (ZModflowRESCell& cell : m_cells) {
         cell.cellindex2D = cell.Row * ncol + cell.Column;
@@ -309,7 +308,7 @@ void ZModflowRESPackage::RefreshDisplayCells(int)
         shown.Column = cell.Column;
         shown.Row = cell.Row;
         if (NRESOP == 1)
-            shown.Layer = model && grid().discretization
+            shown.Layer = grid().discretization
                               ? grid().discretization->GetTopActiveLayer(cell.Column, cell.Row, false)
                               : 0;
         else if (NRESOP == 2)
@@ -354,7 +353,5 @@ private:
 
 std::unique_ptr<ConcentrationCells> ZModflowRESPackage::concentrationCells(int /*period*/)
 {
-    if (!model)
-        return nullptr;
-    return std::make_unique<ReservoirSourceCells>(*this, *model);
+    return std::make_unique<ReservoirSourceCells>(*this, *modelServices().wholeModel());
 }

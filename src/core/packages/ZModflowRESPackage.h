@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
+#include "model/PackageLayersByElevation.h"
 #include "model/PackageSinkSources.h"
 #include "model/PackagePest.h"
 #include "model/PackageRefinement.h"
@@ -34,7 +36,9 @@ class ZModflowRESPackage : public ZModflowFlowPackage,
                            public PackageSinkSources,
                            public PackagePest,
                            public PackageRefinement,
-                           public RecordDataExchange
+                           public RecordDataExchange,
+                           public PackageLayersByElevation,
+                           public PackageCurrentCell
 {
     Q_OBJECT
 
@@ -85,7 +89,6 @@ public:
     bool LoadPeriodData(int period) override;
     void InitializeData() override;
     void ClearCurrentData() override;
-    bool CopyLayerData(int, int, int, int) override { return false; }
     // CellDataVersion from the header row (1.0 when it lacks it) and its number of cells; 0 and
     // found false without the row.
     int ReadCellsHeader(int period, bool& found) override;

@@ -117,8 +117,7 @@ bool ZModflowRESPackage::ImportCellsFile(const QString& fileName)
         return false;
     }
     int ncol = 0, nrow = 0, nlay = 0;
-    if (model)
-        grid().GetModelSize(ncol, nrow, nlay);
+    grid().GetModelSize(ncol, nrow, nlay);
     try {
         m_cells.clear();
         const RecordFieldTable<ZModflowRESCell>& table = ZModflowRESCell::fields();
@@ -147,7 +146,7 @@ bool ZModflowRESPackage::ImportCellsFile(const QString& fileName)
         return false;
     }
     updateCellIndices();
-    RefreshDisplayCells(model ? grid().currentStressPeriod : -1);
+    RefreshDisplayCells(grid().currentStressPeriod);
     if (item)
         item->updateObject(false);
     return true;
@@ -159,7 +158,7 @@ bool ZModflowRESPackage::ImportArrayValues(const QString& fileName, int format, 
                                            const QString& area)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (variable <= 0 || variable > kVariableCount || !model || !grid().GetModelSize(ncol, nrow, nlay))
+    if (variable <= 0 || variable > kVariableCount || !grid().GetModelSize(ncol, nrow, nlay))
         return false;
     const int chosen = variable - 1;
     updateCellIndices();

@@ -10,6 +10,7 @@
 #include "interaction/UserInteraction.h"
 #include "model/ImportTargetArea.h"
 #include "formats/ZModflowArrayRecords.h"
+#include "model/ModelNotices.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
 #include "model/ZModflowDiscretization.h"
@@ -59,7 +60,7 @@ ZModflowRESCell ZModflowRESPackage::newCell(int layer, int row, int column) cons
     created.Column = column;
     created.IRES = 1;
     created.IRESL = 1;
-    if (model) {
+    if (grid().discretization) {
         const int ncol = grid().GetNumberOfColumns();
         created.cellindex2D = row * ncol + column;
         created.cellindex3D = created.cellindex2D + layer * ncol * grid().GetNumberOfRows();
@@ -98,14 +99,12 @@ void ZModflowRESPackage::setVariable(ZModflowRESCell& c, int variable, double va
 
 double ZModflowRESPackage::GetCurrentCellValue()
 {
-    m_currentCells = model ? cellsAt(grid().currentColumn, grid().currentRow) : QList<ZModflowRESCell>();
+    m_currentCells = cellsAt(grid().currentColumn, grid().currentRow);
     return 0.0;
 }
 
 bool ZModflowRESPackage::SetCurrentCellValue()
 {
-    if (!model)
-        return false;
     removeCellsAt(grid().currentColumn, grid().currentRow);
     for (ZModflowRESCell placed : qAsConst(m_currentCells)) {
         placed.Column = grid().currentColumn;
@@ -132,7 +131,7 @@ double ZModflowRESPackage::cellValue(int index3D, int variable) const
 QList<double> ZModflowRESPackage::highlightValues() const
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
+    if (!grid().GetModelSize(ncol, nrow, nlay))
         return {};
     QVector<double> sums(ncol * nrow, 0.0);
     QVector<int> counts(ncol * nrow, 0);
@@ -152,26 +151,24 @@ QList<double> ZModflowRESPackage::highlightValues() const
 
 void ZModflowRESPackage::ShowEqualValueCells()
 {
-    EqualValueDisplay::showEqualValueCells(model, highlightValues());
+    modelServices().showEqualValueCells(highlightValues());
 }
 
 void ZModflowRESPackage::afterCellChange(bool showTopLayer)
 {
-    if (!model)
-        return;
     RefreshDisplayCells(grid().currentStressPeriod);
     if (item)
         item->updateObject(false);
-    if (modelTreeItem())
-        modelTreeItem()->ShowData(showTopLayer ? grid().GetCurrentCellIndex2D()
-                                                 : grid().GetCurrentCellIndex3D());
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(showTopLayer ? grid().GetCurrentCellIndex2D()
+                                                          : grid().GetCurrentCellIndex3D());
 }
 
 // ---- Layers ----
 
 void ZModflowRESPackage::AutoLayer(bool)
 {
-    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    ZModflowDiscretization* dis = grid().discretization;
     if (!dis)
         return;
     const int nlay = dis->NLAY;
@@ -200,7 +197,7 @@ void ZModflowRESPackage::AutoLayer(bool)
 std::optional<ZModflowRESPackage::CellEditRequest> ZModflowRESPackage::cellEditRequest(CellEditPlace place, int,
                                                                                         int, int)
 {
-    if (!model || (place != CellEditPlace::CurrentCell && place != CellEditPlace::Reset))
+    if ((place != CellEditPlace::CurrentCell && place != CellEditPlace::Reset))
         return std::nullopt;
     CellEditRequest request;
     request.reset = place == CellEditPlace::Reset;
@@ -213,8 +210,6 @@ std::optional<ZModflowRESPackage::CellEditRequest> ZModflowRESPackage::cellEditR
 
 void ZModflowRESPackage::applyCellEdit(const CellEditRequest& request)
 {
-    if (!model)
-        return;
     setModifiedFlags();
     includeConcInTransportModel = request.includeConcentrations;
     m_currentCells.clear();
@@ -288,7 +283,7 @@ int countSum(const QList<int>& counts)
 int ZModflowRESPackage::RefineColumns(const QList<int>& counts)
 {
     const int sum = countSum(counts);
-    if (!model || sum == grid().GetNumberOfColumns())
+    if (sum == grid().GetNumberOfColumns())
         return sum;
     m_cells = refinedCells(m_cells, counts, &ModflowCell::Column);
     return sum;
@@ -297,7 +292,7 @@ int ZModflowRESPackage::RefineColumns(const QList<int>& counts)
 int ZModflowRESPackage::RefineRows(const QList<int>& counts)
 {
     const int sum = countSum(counts);
-    if (!model || sum == grid().GetNumberOfRows())
+    if (sum == grid().GetNumberOfRows())
         return sum;
     m_cells = refinedCells(m_cells, counts, &ModflowCell::Row);
     updateCellIndices();
@@ -306,7 +301,7 @@ int ZModflowRESPackage::RefineRows(const QList<int>& counts)
 
 int ZModflowRESPackage::RefineLayers(const QList<int>&)
 {
-    return model && grid().discretization ? grid().discretization->NLAY : 0;
+    return grid().discretization ? grid().discretization->NLAY : 0;
 }
 
 // ---- Data tools: modify and copy ----
@@ -314,7 +309,7 @@ int ZModflowRESPackage::RefineLayers(const QList<int>&)
 void ZModflowRESPackage::ModifyData(const QString&, int variable, int code, const QString& area, double value,
                                     double minimum, double maximum, int layer, int period, int, bool allLayers, bool)
 {
-    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    ZModflowDiscretization* dis = grid().discretization;
     if (!dis)
         return;
     updateCellIndices();
@@ -362,16 +357,16 @@ void ZModflowRESPackage::ModifyData(const QString&, int variable, int code, cons
     RefreshDisplayCells(period);
     if (item)
         item->updateObject(false);
-    EqualValueDisplay::showCellsWithValue(model, marks, 1.0);
-    if (modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
+    modelServices().showCellsWithValue(marks, 1.0);
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 bool ZModflowRESPackage::ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod,
                                          int sourceSpecies, int code, int allLayers, int variable,
                                          const QString& area, int)
 {
-    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    ZModflowDiscretization* dis = grid().discretization;
     if (!dis)
         return false;
     const int ncol = dis->NCOL, nrow = dis->NROW;
@@ -439,8 +434,8 @@ bool ZModflowRESPackage::ApplySourceData(const QString& sourceKey, int sourceLay
     }
     SaveCellsToDatabase(-1, m_cells);
     setModifiedFlags();
-    if (modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
     return true;
 }
 
@@ -455,7 +450,7 @@ int ZModflowRESPackage::GetSinkSourceCount()
 QList<ss> ZModflowRESPackage::GetSinkSourceCells(ZModflowPackage*, int)
 {
     QList<ss> sources;
-    if (!includeConcInTransportModel || !Active || !model)
+    if (!includeConcInTransportModel || !Active)
         return sources;
     for (const ZModflowRESCell& c : readStoredData().cells) {
         ss source = sinkSourceAt(c.Layer, c.Row, c.Column);
@@ -480,7 +475,7 @@ QStringList ZModflowRESPackage::SearchPestParameters(bool filter)
         const double mean = it->first > 0 ? it->second / it->first : 0.0;
         parameters << QStringLiteral("RES_%1@%2").arg(it.key()).arg(QString::number(mean, 'G', 15));
     }
-    return filter ? PestParameterNames::filterPestParameters(model, parameters) : parameters;
+    return filter ? PestParameterNames::filterPestParameters(modelServices().activePestParameterNames(), parameters) : parameters;
 }
 
 // ---- Property table ----
@@ -515,7 +510,7 @@ QList<CellPropertyRow> ZModflowRESPackage::CellInfoRows(int index3D)
 
 void ZModflowRESPackage::ApplyPolygonIntersections(int, const QList<cell>& records, int valueIndex)
 {
-    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    ZModflowDiscretization* dis = grid().discretization;
     if (!dis || dis->NCOL <= 0)
         return;
     const int ncol = dis->NCOL;

@@ -213,7 +213,7 @@ void ZModflowRESPackage::writeFile(QTextStream& out, const StoredData& data, boo
 
 int ZModflowRESPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile || !model)
+    if (!rebuildInputFile)
         return -1;
     const StoredData data = readStoredData();
     NRES = data.reservoirs.size();
@@ -228,8 +228,6 @@ int ZModflowRESPackage::WriteInputFile(QTextStream* log, const QString& folder)
 
 int ZModflowRESPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
 {
-    if (!model)
-        return -1;
     if (SearchPestParameters(true).isEmpty())
         return -1;
     const StoredData data = readStoredData();
@@ -362,8 +360,6 @@ bool ZModflowRESPackage::ImportModflow1996File(QTextStream& log, const QString& 
     m_reservoirs.clear();
     TimeSeries.clear();
     m_cells.clear();
-    if (!model)
-        return false;
     QString located = fileName;
     int unit = ZModflowUtility::unknownUnit;
     if (!fileModel()->LocateInputFile(&log, located, unit, QStringLiteral("res")))

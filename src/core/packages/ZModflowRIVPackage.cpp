@@ -33,8 +33,7 @@ ZModflowRIVPackage::ZModflowRIVPackage(ZModflowData* model, ZItemLink* item) : Z
 
 ZModflowRIVPackage::~ZModflowRIVPackage()
 {
-    if (model)
-        packageSet().forgetPackage(this);
+    packageSet().forgetPackage(this);
 }
 
 void ZModflowRIVPackage::importStarting()
@@ -78,7 +77,7 @@ int ZModflowRIVPackage::WriteInputFile(QTextStream* log, const QString& folder)
 
 QString ZModflowRIVPackage::headerLine(int maxCount)
 {
-    const bool print = model && fileModel()->PrintInputValues();
+    const bool print = fileModel()->PrintInputValues();
     return QStringLiteral("%1 %2%3%4 -- 2. MXACTR IRIVCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)
@@ -150,11 +149,10 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowRIVPackage::CellInfoRows(int
 
 void ZModflowRIVPackage::afterReset()
 {
-    if (model)
-        SaveData(grid().currentStressPeriod, -1, -1);
+    SaveData(grid().currentStressPeriod, -1, -1);
 }
 
 std::unique_ptr<ConcentrationCells> ZModflowRIVPackage::concentrationCells(int period)
 {
-    return listConcentrationCells(*this, model, period);
+    return listConcentrationCells(*this, modelServices().wholeModel(), period);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageLayersByElevation.h"
 #include "model/PackagePest.h"
 #include "packages/ZModflowListPackage.h"
 #include "packages/ZModflowRiverCell.h"
@@ -7,7 +8,7 @@
 // The MODFLOW River package: river reaches per stress period, the input file "modflow.riv", the
 // PEST template "pest.riv" (conductances of reaches whose parameter number names an active PEST
 // parameter "RIV_<n>"), the data check and the reaches' concentrations for the transport model.
-class ZModflowRIVPackage : public ZModflowListPackage<ZModflowRiverCell>, public PackagePest
+class ZModflowRIVPackage : public ZModflowListPackage<ZModflowRiverCell>, public PackagePest, public PackageLayersByElevation
 {
     Q_OBJECT
 
@@ -46,7 +47,7 @@ public:
     // The property-table rows of the loaded period's records at a cell; "None" without.
     QList<PropertyRow> CellInfoRows(int index3D) override;
     // Moves the reaches to the layer in which their riverbed bottom lies.
-    void AutoLayer(bool allPeriods);
+    void AutoLayer(bool allPeriods) override;
 
     // State of the file last imported (not stored).
     int MXACTR = 0;

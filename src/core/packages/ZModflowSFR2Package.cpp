@@ -242,7 +242,7 @@ bool ZModflowSFR2Package::LoadData(int period, int layer, int, bool force, bool 
 
 bool ZModflowSFR2Package::LoadPeriodData(int period)
 {
-    return LoadData(period, model ? grid().currentLayer : 0, -1, true, false);
+    return LoadData(period, grid().currentLayer, -1, true, false);
 }
 
 void ZModflowSFR2Package::ClearCurrentData()
@@ -262,17 +262,14 @@ QList<ZModflowSFR2Cell> ZModflowSFR2Package::reachesAt(int column, int row, int 
 
 double ZModflowSFR2Package::GetCurrentCellValue()
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
-    if (model)
-        m_CurrentCellReaches = reachesAt(modelGrid->currentColumn, modelGrid->currentRow, modelGrid->currentLayer);
+    const ModelGrid* modelGrid = &grid();
+    m_CurrentCellReaches = reachesAt(modelGrid->currentColumn, modelGrid->currentRow, modelGrid->currentLayer);
     return 0.0;
 }
 
 void ZModflowSFR2Package::GetRowSectionCellValue(int index3D)
 {
     int column = 0, row = 0, layer = 0;
-    if (!model)
-        return;
     grid().GetColumnRowLayer(column, row, layer, index3D);
     m_RowSectionReaches = reachesAt(column, row, layer);
 }
@@ -280,8 +277,6 @@ void ZModflowSFR2Package::GetRowSectionCellValue(int index3D)
 void ZModflowSFR2Package::GetColumnSectionCellValue(int index3D)
 {
     int column = 0, row = 0, layer = 0;
-    if (!model)
-        return;
     grid().GetColumnRowLayer(column, row, layer, index3D);
     m_ColumnSectionReaches = reachesAt(column, row, layer);
 }
@@ -407,7 +402,7 @@ int ZModflowSFR2Package::GetSegmentCount()
 // default segment for every reach segment number it lacks (and stored so when asked).
 int ZModflowSFR2Package::countSegments(bool storeCompleted)
 {
-    const int periods = model ? grid().GetNumberOfStressPeriods() : 0;
+    const int periods = grid().GetNumberOfStressPeriods();
     int most = 0;
     for (int p = 0; p < periods; ++p) {
         if (!periodHasData(p))
@@ -443,7 +438,7 @@ int ZModflowSFR2Package::GetNumberOfReaches()
 
 int ZModflowSFR2Package::GetMaxTransportBoundaryCount()
 {
-    const int periods = model ? grid().GetNumberOfStressPeriods() : 0;
+    const int periods = grid().GetNumberOfStressPeriods();
     int most = 0;
     for (int p = 0; p < periods; ++p) {
         bool found = false;
@@ -512,7 +507,7 @@ bool ZModflowSFR2Package::segmentNumberLess(const ZModflowSFR2Segment& a, const 
 QList<ss> ZModflowSFR2Package::GetSinkSourceCells(ZModflowPackage*, int period)
 {
     QList<ss> sources;
-    if (!includeConcInTransportModel || !Active || !model)
+    if (!includeConcInTransportModel || !Active)
         return sources;
     const ZMt3dData* transportModel = transport();
     // The transport packages in their fixed order ADV, BTN, DSP, RCT, SSM, GCG, SFT, ...
@@ -555,7 +550,7 @@ QStringList ZModflowSFR2Package::SearchPestParameters(bool onlyDefined)
         entries << QStringLiteral("SFRHC_%1@%2")
                        .arg(it.key())
                        .arg(QString::number(it.value().second / it.value().first, 'G', 15));
-    return onlyDefined ? PestParameterNames::filterPestParameters(model, entries) : entries;
+    return onlyDefined ? PestParameterNames::filterPestParameters(modelServices().activePestParameterNames(), entries) : entries;
 }
 
 PestEstimates::Taken ZModflowSFR2Package::TakePestEstimates(const PestEstimates& estimates)
@@ -683,7 +678,7 @@ QList<ZModflowGageSites::StreamGageLine> ZModflowSFR2Package::streamGageLines() 
 QList<NameFileOutput> ZModflowSFR2Package::streamGageFiles() const
 {
     const_cast<ZModflowSFR2Package*>(this)->ReadSettingsXML();
-    const QString gageFile = model ? resultHooks()->reachprobeFileName : QStringLiteral("modflow.reachprobeoutput");
+    const QString gageFile = resultHooks()->reachprobeFileName;
     QList<NameFileOutput> files;
     for (const StreamGageLine& line : streamGageLines()) {
         const bool named = std::any_of(files.cbegin(), files.cend(),
@@ -701,7 +696,7 @@ QList<NameFileOutput> ZModflowSFR2Package::outputFiles() const
         return files;
     const int unit = std::abs(writtenISTCB2());
     const bool named = std::any_of(files.cbegin(), files.cend(), [&](const NameFileOutput& file) { return file.unit == unit; });
-    const QString list = model ? resultHooks()->sfrListFileName : QStringLiteral("modflow.sfr2.list");
+    const QString list = resultHooks()->sfrListFileName;
     if (!named && fileISTCB2 > 0)
         files.append({QStringLiteral("DATA"), unit, list});
     else if (!named)
@@ -755,17 +750,17 @@ int ZModflowSFR2Package::refine(const QList<int>& counts, int current, Place pla
 
 int ZModflowSFR2Package::RefineColumns(const QList<int>& counts)
 {
-    return refine(counts, model ? grid().GetNumberOfColumns() : -1, [](ZModflowSFR2Cell& r) -> int& { return r.Column; });
+    return refine(counts, grid().GetNumberOfColumns(), [](ZModflowSFR2Cell& r) -> int& { return r.Column; });
 }
 
 int ZModflowSFR2Package::RefineRows(const QList<int>& counts)
 {
-    return refine(counts, model ? grid().GetNumberOfRows() : -1, [](ZModflowSFR2Cell& r) -> int& { return r.Row; });
+    return refine(counts, grid().GetNumberOfRows(), [](ZModflowSFR2Cell& r) -> int& { return r.Row; });
 }
 
 int ZModflowSFR2Package::RefineLayers(const QList<int>& counts)
 {
-    return refine(counts, model ? grid().GetNumberOfLayers() : -1, [](ZModflowSFR2Cell& r) -> int& { return r.Layer; });
+    return refine(counts, grid().GetNumberOfLayers(), [](ZModflowSFR2Cell& r) -> int& { return r.Layer; });
 }
 
 // Copies of a reach sit in consecutive cells along its stream: each segment's reaches are
@@ -872,7 +867,5 @@ private:
 
 std::unique_ptr<ConcentrationCells> ZModflowSFR2Package::concentrationCells(int period)
 {
-    if (!model)
-        return nullptr;
-    return std::make_unique<RoutedStreamSourceCells>(*this, *model, period);
+    return std::make_unique<RoutedStreamSourceCells>(*this, *modelServices().wholeModel(), period);
 }

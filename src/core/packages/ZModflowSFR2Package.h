@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
+#include "model/PackageLayersByElevation.h"
+#include "model/PackageLayerCopy.h"
 #include "model/RecordDataExchange.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "model/CellEditPlace.h"
@@ -28,7 +31,10 @@ class RecordFieldTable;
 // segments and, per reach id, the reach's stream-transport boundary type and source
 // concentrations (row key + "_cellsXML" of the period). A period without its own row takes the
 // data of the latest earlier period that has one.
-class ZModflowSFR2Package : public ZModflowStreamPackage, public PackageInputImport, public RecordDataExchange, public ZModflowPackageOutputs, public ZModflowGageSites
+class ZModflowSFR2Package : public ZModflowStreamPackage, public PackageInputImport, public RecordDataExchange, public ZModflowPackageOutputs, public ZModflowGageSites,
+                            public PackageLayerCopy,
+                            public PackageLayersByElevation,
+                            public PackageCurrentCell
 {
     Q_OBJECT
 

@@ -76,7 +76,7 @@ std::optional<ZModflowSFR2Package::ReachEditRequest> ZModflowSFR2Package::cellEd
 {
     // A section's cell without reaches offers a new reach at the current cell, as the map does.
     auto request = reachEditRequest<ReachEditRequest>(place, layer, row, column, Reaches, [this](int, int, int) {
-        const ModelGrid* modelGrid = model ? &grid() : nullptr;
+        const ModelGrid* modelGrid = &grid();
         return newReachAt(modelGrid->currentLayer, modelGrid->currentRow, modelGrid->currentColumn);
     });
     if (request && request->reset)
@@ -97,8 +97,6 @@ QList<ZModflowSFR2Cell>& ZModflowSFR2Package::editBuffer(CellEditPlace place)
 
 void ZModflowSFR2Package::applyCellEdit(const ReachEditRequest& request)
 {
-    if (!model)
-        return;
     const QList<ZModflowSFR2Cell> kept = keptReaches(request.reaches, &ZModflowSFR2Cell::iseg);
     if (request.reset)
         resetReaches(request, kept);
@@ -125,18 +123,18 @@ void ZModflowSFR2Package::takeEditedReaches(QList<ZModflowSFR2Cell>& target, QLi
 
 bool ZModflowSFR2Package::SetCurrentCellValue()
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
-    return model && pasteReaches(m_CurrentCellReaches, modelGrid->currentLayer, modelGrid->currentRow, modelGrid->currentColumn);
+    const ModelGrid* modelGrid = &grid();
+    return pasteReaches(m_CurrentCellReaches, modelGrid->currentLayer, modelGrid->currentRow, modelGrid->currentColumn);
 }
 
 bool ZModflowSFR2Package::SetRowSectionCellValue(int layer, int row, int column)
 {
-    return model && pasteReaches(m_RowSectionReaches, layer, row, column);
+    return pasteReaches(m_RowSectionReaches, layer, row, column);
 }
 
 bool ZModflowSFR2Package::SetColumnSectionCellValue(int layer, int row, int column)
 {
-    return model && pasteReaches(m_ColumnSectionReaches, layer, row, column);
+    return pasteReaches(m_ColumnSectionReaches, layer, row, column);
 }
 
 // ---- Rows, columns and layers ----
@@ -215,7 +213,7 @@ bool ZModflowSFR2Package::CopyLayerData(int period, int, int fromLayer, int toLa
 
 void ZModflowSFR2Package::ChangePeriod(int layer, int species, int oldPeriod, int newPeriod)
 {
-    const bool edited = model && packageSet().editingData == this;
+    const bool edited = packageSet().editingData == this;
     if (edited)
         SaveData(oldPeriod, layer, species);
     LoadData(newPeriod, layer, species, true, true);

@@ -308,8 +308,6 @@ bool ZModflowSFR2Package::ImportReachFile(const QString& fileName)
     QFile file(fileName);
     if (!ListDataTools::openForReading(file))
         return false;
-    if (!model)
-        return false;
     int ncol = 0, nrow = 0, nlay = 0;
     grid().GetModelSize(ncol, nrow, nlay);
     try {
@@ -363,7 +361,7 @@ bool ZModflowSFR2Package::ImportReachFile(const QString& fileName)
 bool ZModflowSFR2Package::ImportReachArray(const QString& fileName, int format, int variable, int operation,
                                            const QString& text)
 {
-    if (variable <= 0 || variable > kAttributeCount || !model)
+    if (variable <= 0 || variable > kAttributeCount)
         return false;
     const int k = variable - 1;
     int ncol = 0, nrow = 0, nlay = 0;
@@ -435,8 +433,6 @@ bool ZModflowSFR2Package::ExportReachesToShapefile(const QString& fileName)
 QList<CellPropertyRow> ZModflowSFR2Package::CellInfoRows(int index3D)
 {
     QList<CellPropertyRow> rows;
-    if (!model)
-        return rows;
     int column = 0, row = 0, layer = 0;
     grid().GetColumnRowLayer(column, row, layer, index3D);
     const int precision = displayPrecision();

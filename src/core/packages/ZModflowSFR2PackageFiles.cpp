@@ -228,7 +228,7 @@ bool ZModflowSFR2Package::writeFile(QTextStream& out, const QStringList* pestNam
 
 int ZModflowSFR2Package::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile || !model)
+    if (!rebuildInputFile)
         return -1;
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
         ReadSettingsXML();
@@ -244,9 +244,9 @@ int ZModflowSFR2Package::WriteInputFile(QTextStream* log, const QString& folder)
 
 int ZModflowSFR2Package::WritePestTemplateFile(QTextStream* log, const QString& folder)
 {
-    if (!model || SearchPestParameters(false).isEmpty())
+    if (SearchPestParameters(false).isEmpty())
         return -1;
-    const QStringList pestNames = PestParameterNames::getPestParameterNames(model);
+    const QStringList pestNames = modelServices().activePestParameterNames();
     const auto openFailure = [this](const QString&) {
         return m_qsDescription + QStringLiteral("\r\n...Could not open the following file for writing.\r\n   ")
                + templateFilename + QStringLiteral("\r\n");
@@ -310,7 +310,7 @@ bool crossSectionFault(const ZModflowSFR2Segment& s)
 
 bool ZModflowSFR2Package::CheckModelData(QTextStream* report)
 {
-    if (!report || !model)
+    if (!report)
         return false;
     QTextStream& log = *report;
     bool passed = true;

@@ -16,7 +16,6 @@
 #include "packages/RecordFieldTable.h"
 #include "packages/SFR2TabFiles.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
@@ -27,12 +26,6 @@
 #include <optional>
 
 namespace {
-
-QStringList streamTokens(const QString& line)
-{
-    static const QRegularExpression separators(QStringLiteral("[,\\s]"));
-    return line.split(separators, Qt::SkipEmptyParts);
-}
 
 // The lines of a stream file through the one input reader (line numbers, the line-length limit).
 // A refusal writes the import's own log text, then refuses the line read last with its reason,
@@ -204,7 +197,7 @@ struct FileOptions {
 QString readOptions(SFR2Lines& lines, QString line, FileOptions& options)
 {
     static const QRegularExpression integerLiteral(QStringLiteral("^[-+]?\\d*$"));
-    QStringList t = streamTokens(line);
+    QStringList t = ZModflowStreamPackage::lineItems(line);
     if (!t.isEmpty() && integerLiteral.match(t.first()).hasMatch())
         return line;
     const auto unsupported = [&lines](const QString& text) {
@@ -239,7 +232,7 @@ QString readOptions(SFR2Lines& lines, QString line, FileOptions& options)
     };
     if (!t.isEmpty() && t.first().toUpper() == QLatin1String("OPTIONS")) {
         for (line = nextLine();; line = nextLine()) {
-            t = streamTokens(line);
+            t = ZModflowStreamPackage::lineItems(line);
             if (!t.isEmpty() && t.first().toUpper() == QLatin1String("END"))
                 return nextLine();
             int first = 0;
@@ -561,18 +554,8 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
     Tabfiles.clear();
     tabUnits.clear();
     fileMaxval = 0;
-    QString path = fileName;
-    int unit = ZModflowUtility::unknownUnit;
-    if (!model || !fileModel()->LocateInputFile(&log, path, unit, QStringLiteral("sfr")))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        log << QStringLiteral("Could not open the file %1\r\n").arg(path);
-        return false;
-    }
-    try {
-        QTextStream in(&file);
-        SFR2Lines lines(in, path, log);
+    const auto read = [&](ModflowInputReader& reader, int) {
+        SFR2Lines lines(reader.stream(), reader.fileName(), log);
         QString line;
         do
             line = lines.next(QLatin1String(kDataSet1c));
@@ -584,7 +567,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         m_Maxval = given.maxval;
 
         // Data set 1c; what the line does not give the engine reads as 0.
-        QStringList t = streamTokens(line);
+        QStringList t = lineItems(line);
         if (t.size() < 8)
             lines.refuse(QStringLiteral("    Incorrect input for Dataset 1c in line #%1\r\n    At least 8 values are "
                                         "required. \r\n    %2\r\n")
@@ -973,10 +956,10 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
             }
         }
         reachFlowText.warnNeverWritten(lines);
-    } catch (...) {
-        PackageFileSteps::logImportException(*this, &log);
+        return true;
+    };
+    if (!PackageFileSteps::readLocatedInputFile(*this, log, fileName, QStringLiteral("sfr"), read, false))
         return false;
-    }
     log << QStringLiteral("....imported successfully.\r\n");
     SetBasicSettingsXML();
     WriteSettingsXML();

@@ -4,9 +4,9 @@
 #include "packages/ZModflowSFR2Package.h"
 
 #include "app/UnitConversions.h"
-#include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ZFDModel.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeCells.h"
@@ -61,7 +61,7 @@ int streamReachLayer(const ModelGrid& modelGrid, int method, int column, int row
 
 void ZModflowSFR2Package::ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress&)
 {
-    if (!model || !grid().discretization)
+    if (!grid().discretization)
         return;
     WaitScope wait;
     const ZModflowShapeCells shapeCells(*grid().discretization);
@@ -72,7 +72,7 @@ void ZModflowSFR2Package::ApplyAllPolylineData(bool replace, const ZModflowShape
 // SFR2 reaches do not vary in time: they are always replaced, whatever replace and the period.
 void ZModflowSFR2Package::ApplyPolylineIntersections(bool, const QList<cell>& records, int)
 {
-    if (!model || !grid().discretization)
+    if (!grid().discretization)
         return;
     const ZModflowDiscretization& modelGrid = *grid().discretization;
 
@@ -123,8 +123,8 @@ void ZModflowSFR2Package::ApplyPolylineIntersections(bool, const QList<cell>& re
 
     setModifiedFlags();
     refreshView();
-    if (modelTreeItem()) {
-        const ModelGrid* modelGrid = model ? &grid() : nullptr;
-        modelTreeItem()->ShowData(modelGrid->GetCellIndex3D(modelGrid->currentColumn, modelGrid->currentRow, modelGrid->currentLayer));
+    if (modelNotices()) {
+        const ModelGrid* modelGrid = &grid();
+        emit modelNotices()->cellDataChanged(modelGrid->GetCellIndex3D(modelGrid->currentColumn, modelGrid->currentRow, modelGrid->currentLayer));
     }
 }

@@ -90,7 +90,7 @@ QList<double> ZModflowSFR2Package::planeHighlightValues(int ZModflowSFR2Cell::*f
 QList<double> ZModflowSFR2Package::LayerHighlightValues(int layer) const
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
+    if (!grid().GetModelSize(ncol, nrow, nlay))
         return {};
     return planeHighlightValues(&ZModflowSFR2Cell::Layer, layer, &ZModflowSFR2Cell::Row, nrow, &ZModflowSFR2Cell::Column,
                                 ncol);
@@ -99,7 +99,7 @@ QList<double> ZModflowSFR2Package::LayerHighlightValues(int layer) const
 QList<double> ZModflowSFR2Package::RowSectionHighlightValues(int row) const
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
+    if (!grid().GetModelSize(ncol, nrow, nlay))
         return {};
     return planeHighlightValues(&ZModflowSFR2Cell::Row, row, &ZModflowSFR2Cell::Layer, nlay, &ZModflowSFR2Cell::Column,
                                 ncol);
@@ -108,7 +108,7 @@ QList<double> ZModflowSFR2Package::RowSectionHighlightValues(int row) const
 QList<double> ZModflowSFR2Package::ColumnSectionHighlightValues(int column) const
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
+    if (!grid().GetModelSize(ncol, nrow, nlay))
         return {};
     return planeHighlightValues(&ZModflowSFR2Cell::Column, column, &ZModflowSFR2Cell::Layer, nlay,
                                 &ZModflowSFR2Cell::Row, nrow);
@@ -116,8 +116,7 @@ QList<double> ZModflowSFR2Package::ColumnSectionHighlightValues(int column) cons
 
 void ZModflowSFR2Package::ShowEqualValueCells()
 {
-    if (model)
-        EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(grid().currentLayer));
+    modelServices().showEqualValueCells(LayerHighlightValues(grid().currentLayer));
 }
 
 void ZModflowSFR2Package::ShowRowSection(int row, const SectionHighlight& highlight)
@@ -136,7 +135,7 @@ void ZModflowSFR2Package::ShowColumnSection(int column, const SectionHighlight& 
 
 void ZModflowSFR2Package::AssignLayersByElevation(int)
 {
-    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    ZModflowDiscretization* dis = grid().discretization;
     if (!dis)
         return;
     QList<ZModflowSFR2Cell> reaches = Reaches;
@@ -172,7 +171,7 @@ bool ZModflowSFR2Package::ApplySourceData(const QString& sourceKey, int sourceLa
                                           int)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || field < 0 || field >= kAttributeCount || !grid().GetModelSize(ncol, nrow, nlay))
+    if (field < 0 || field >= kAttributeCount || !grid().GetModelSize(ncol, nrow, nlay))
         return false;
     const std::unique_ptr<ImportTargetArea> target = dataToolArea(area, polygons, grid().discretization);
     if (!target)
@@ -263,7 +262,7 @@ void ZModflowSFR2Package::ModifyData(const QString&, int k, int code, const QStr
                                      double maximum, int layer, int period, int, bool allLayers, bool)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || k < 0 || k >= kAttributeCount || !grid().GetModelSize(ncol, nrow, nlay))
+    if (k < 0 || k >= kAttributeCount || !grid().GetModelSize(ncol, nrow, nlay))
         return;
     const std::unique_ptr<ImportTargetArea> target = dataToolArea(area, polygons, grid().discretization);
     if (!target)
@@ -303,6 +302,6 @@ void ZModflowSFR2Package::ModifyData(const QString&, int k, int code, const QStr
     RefreshDisplayCells(period);
     if (item)
         item->updateObject(false);
-    EqualValueDisplay::showCellsWithValue(model, marks, 1.0);
+    modelServices().showCellsWithValue(marks, 1.0);
     showCurrentCell();
 }

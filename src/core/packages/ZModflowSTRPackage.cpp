@@ -218,7 +218,7 @@ QString ZModflowSTRPackage::GetNameFileEntry()
 
 int ZModflowSTRPackage::GetSinkSourceCount()
 {
-    const int periods = model ? grid().GetNumberOfStressPeriods() : 0;
+    const int periods = grid().GetNumberOfStressPeriods();
     int most = 0;
     for (int p = 0; p < periods; ++p) {
         if (!periodHasData(p))
@@ -232,7 +232,7 @@ int ZModflowSTRPackage::GetSinkSourceCount()
 
 int ZModflowSTRPackage::CountSegments()
 {
-    const int periods = model ? grid().GetNumberOfStressPeriods() : 0;
+    const int periods = grid().GetNumberOfStressPeriods();
     int largest = 0;
     for (int p = 0; p < periods; ++p) {
         if (!periodHasData(p))
@@ -250,7 +250,7 @@ int ZModflowSTRPackage::CountSegments()
 QList<ss> ZModflowSTRPackage::GetSinkSourceCells(ZModflowPackage*, int period)
 {
     QList<ss> sources;
-    if (!includeConcInTransportModel || !Active || !model)
+    if (!includeConcInTransportModel || !Active)
         return sources;
     bool found = false;
     const ZSTRPeriodData data = LoadPeriodDataXML(GetEffectivePeriod(period), &found);
@@ -267,7 +267,7 @@ QList<ss> ZModflowSTRPackage::GetSinkSourceCells(ZModflowPackage*, int period)
 QStringList ZModflowSTRPackage::SearchPestParameters(bool onlyDefined)
 {
     QMap<int, QPair<int, double>> used;  // parameter number -> (count, sum of Cond)
-    const int periods = model ? grid().GetNumberOfStressPeriods() : 0;
+    const int periods = grid().GetNumberOfStressPeriods();
     NestedProgress progress(periods, periods > 1);
     for (int p = 0; p < periods; ++p) {
         progress.advance(ProgressStep::of(ProgressStep::EachPeriod, m_qsDisplayName, ProgressStep::StressPeriod, p + 1, periods));
@@ -288,13 +288,13 @@ QStringList ZModflowSTRPackage::SearchPestParameters(bool onlyDefined)
         entries << QStringLiteral("STR_%1@%2")
                        .arg(it.key())
                        .arg(QString::number(it->first < 1 ? 0.0 : it->second / it->first, 'G', 15));
-    return onlyDefined ? PestParameterNames::filterPestParameters(model, entries) : entries;
+    return onlyDefined ? PestParameterNames::filterPestParameters(modelServices().activePestParameterNames(), entries) : entries;
 }
 
 PestEstimates::Taken ZModflowSTRPackage::TakePestEstimates(const PestEstimates& estimates)
 {
     PestEstimates::Taken taken;
-    const int periods = model ? grid().GetNumberOfStressPeriods() : 0;
+    const int periods = grid().GetNumberOfStressPeriods();
     for (int p = 0; p < periods; ++p) {
         if (!periodHasData(p))
             continue;
@@ -349,7 +349,5 @@ private:
 
 std::unique_ptr<ConcentrationCells> ZModflowSTRPackage::concentrationCells(int period)
 {
-    if (!model)
-        return nullptr;
-    return std::make_unique<StreamSourceCells>(*this, *model, period);
+    return std::make_unique<StreamSourceCells>(*this, *modelServices().wholeModel(), period);
 }

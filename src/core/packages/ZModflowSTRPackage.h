@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
+#include "model/PackageLayersByElevation.h"
+#include "model/PackageLayerCopy.h"
 #include "model/RecordDataExchange.h"
 #include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
@@ -22,7 +25,10 @@ class QTextStream;
 // the data of the latest earlier period that has one. NSS, NDIV and ICALC are the package's
 // settings (row key + "_SettingsXML"); the package holds the reaches and segments of one period
 // in memory, the loaded period.
-class ZModflowSTRPackage : public ZModflowStreamPackage, public PackageInputImport, public RecordDataExchange
+class ZModflowSTRPackage : public ZModflowStreamPackage, public PackageInputImport, public RecordDataExchange,
+                           public PackageLayerCopy,
+                           public PackageLayersByElevation,
+                           public PackageCurrentCell
 {
     Q_OBJECT
 

@@ -23,7 +23,7 @@
 // The cells of the area; known tells whether the text names the whole grid, a polygon or a view.
 std::function<bool(int)> ZModflowSTRPackage::reachArea(const QString& area, bool* known) const
 {
-    const ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    const ZModflowDiscretization* dis = grid().discretization;
     if (!dis) {
         *known = true;
         return [](int) { return true; };
@@ -36,7 +36,7 @@ std::function<bool(int)> ZModflowSTRPackage::reachArea(const QString& area, bool
 void ZModflowSTRPackage::ModifyData(const QString&, int field, int code, const QString& area, double value,
                                     double minimum, double maximum, int layer, int period, int, bool allLayers, bool)
 {
-    if (!model || field < 0 || field >= ZModflowSTRCell::kFieldCount)
+    if (field < 0 || field >= ZModflowSTRCell::kFieldCount)
         return;
     bool known = false;
     const auto inArea = reachArea(area, &known);
@@ -44,7 +44,7 @@ void ZModflowSTRPackage::ModifyData(const QString&, int field, int code, const Q
         UserInteraction::warning(tr("The area \"%1\" names no polygon and no view; nothing was changed.").arg(area));
         return;
     }
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     const int columns = modelGrid->GetNumberOfColumns(), rows = modelGrid->GetNumberOfRows();
     double lower = 0, upper = 0;
     ZModflowSTRCell::fields().bounds(field, lower, upper);
@@ -79,7 +79,7 @@ void ZModflowSTRPackage::ModifyData(const QString&, int field, int code, const Q
     RefreshDisplayCells(period);
     if (item)
         item->updateObject(false);
-    EqualValueDisplay::showCellsWithValue(model, marks, 1.0);
+    modelServices().showCellsWithValue(marks, 1.0);
     showCurrentCell();
 }
 
@@ -87,11 +87,11 @@ bool ZModflowSTRPackage::ApplySourceData(const QString& sourceKey, int sourceLay
                                          int sourceSpecies, int code, int layered, int field, const QString& area,
                                          int targetPeriod)
 {
-    if (!model || field < 0 || field >= ZModflowSTRCell::kFieldCount)
+    if (field < 0 || field >= ZModflowSTRCell::kFieldCount)
         return false;
     bool known = false;
     const auto inArea = reachArea(area, &known);
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     const int columns = modelGrid->GetNumberOfColumns(), rows = modelGrid->GetNumberOfRows();
     for (ZModflowSTRCell& reach : m_PeriodData.Reaches)
         updateCellIndices(reach);
@@ -183,7 +183,7 @@ void ZModflowSTRPackage::SetDataMap(const QMap<QString, QList<double>>& map)
 
 void ZModflowSTRPackage::layerByElevation(ZModflowSTRCell& reach) const
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     const ZModflowDiscretization* dis = modelGrid->discretization;
     const int layers = modelGrid->GetNumberOfLayers();
     auto active = [&](int layer) {
@@ -235,7 +235,7 @@ bool ZModflowSTRPackage::CopyLayerData(int period, int, int fromLayer, int toLay
 
 void ZModflowSTRPackage::AssignLayersByElevation(bool allPeriods)
 {
-    if (!model || !grid().discretization)
+    if (!grid().discretization)
         return;
     const int current = grid().currentStressPeriod;
     SetPeriodStatus(current, 1, 1);
@@ -323,17 +323,17 @@ int ZModflowSTRPackage::refineReaches(const QList<int>& counts, int ModflowCell:
 
 int ZModflowSTRPackage::RefineColumns(const QList<int>& counts)
 {
-    return refineReaches(counts, &ModflowCell::Column, model ? grid().GetNumberOfColumns() : 0);
+    return refineReaches(counts, &ModflowCell::Column, grid().GetNumberOfColumns());
 }
 
 int ZModflowSTRPackage::RefineRows(const QList<int>& counts)
 {
-    return refineReaches(counts, &ModflowCell::Row, model ? grid().GetNumberOfRows() : 0);
+    return refineReaches(counts, &ModflowCell::Row, grid().GetNumberOfRows());
 }
 
 int ZModflowSTRPackage::RefineLayers(const QList<int>& counts)
 {
-    const int sum = refineReaches(counts, &ModflowCell::Layer, model ? grid().GetNumberOfLayers() : 0);
+    const int sum = refineReaches(counts, &ModflowCell::Layer, grid().GetNumberOfLayers());
     for (ZModflowSTRCell& reach : m_PeriodData.Reaches)
         updateCellIndices(reach);
     return sum;

@@ -40,17 +40,14 @@ void ZModflowSTRPackage::placeReaches(QList<ZModflowSTRCell>& buffer, int layer,
 
 double ZModflowSTRPackage::GetCurrentCellValue()
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
-    m_CellReaches = model ? reachesInCell(modelGrid->currentLayer, modelGrid->currentRow, modelGrid->currentColumn)
-                          : QList<ZModflowSTRCell>();
+    const ModelGrid* modelGrid = &grid();
+    m_CellReaches = reachesInCell(modelGrid->currentLayer, modelGrid->currentRow, modelGrid->currentColumn);
     return 0.0;
 }
 
 bool ZModflowSTRPackage::SetCurrentCellValue()
 {
-    if (!model)
-        return false;
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     removeReachesInCell(modelGrid->currentLayer, modelGrid->currentRow, modelGrid->currentColumn);
     placeReaches(m_CellReaches, modelGrid->currentLayer, modelGrid->currentRow, modelGrid->currentColumn);
     RefreshDisplayCells(modelGrid->currentStressPeriod);
@@ -61,24 +58,22 @@ bool ZModflowSTRPackage::SetCurrentCellValue()
 void ZModflowSTRPackage::GetRowSectionCellValue(int index3D)
 {
     int column = 0, row = 0, layer = 0;
-    if (model)
-        grid().GetColumnRowLayer(column, row, layer, index3D);
-    m_RowSectionReaches = model ? reachesInCell(layer, row, column) : QList<ZModflowSTRCell>();
+    grid().GetColumnRowLayer(column, row, layer, index3D);
+    m_RowSectionReaches = reachesInCell(layer, row, column);
 }
 
 void ZModflowSTRPackage::GetColumnSectionCellValue(int index3D)
 {
     int column = 0, row = 0, layer = 0;
-    if (model)
-        grid().GetColumnRowLayer(column, row, layer, index3D);
-    m_ColumnSectionReaches = model ? reachesInCell(layer, row, column) : QList<ZModflowSTRCell>();
+    grid().GetColumnRowLayer(column, row, layer, index3D);
+    m_ColumnSectionReaches = reachesInCell(layer, row, column);
 }
 
 bool ZModflowSTRPackage::SetRowSectionCellValue(int layer, int row, int column)
 {
     removeReachesInCell(layer, row, column);
     placeReaches(m_RowSectionReaches, layer, row, column);
-    RefreshDisplayCells(model ? grid().currentStressPeriod : -1);
+    RefreshDisplayCells(grid().currentStressPeriod);
     setModifiedFlags();
     return true;
 }
@@ -87,7 +82,7 @@ bool ZModflowSTRPackage::SetColumnSectionCellValue(int layer, int row, int colum
 {
     removeReachesInCell(layer, row, column);
     placeReaches(m_ColumnSectionReaches, layer, row, column);
-    RefreshDisplayCells(model ? grid().currentStressPeriod : -1);
+    RefreshDisplayCells(grid().currentStressPeriod);
     setModifiedFlags();
     return true;
 }
@@ -134,8 +129,6 @@ QList<ZModflowSTRCell>& ZModflowSTRPackage::editBuffer(CellEditPlace place)
 
 void ZModflowSTRPackage::applyCellEdit(const ReachEditRequest& request)
 {
-    if (!model)
-        return;
     setModifiedFlags();
     ICALC = request.calculateStage != 0 ? 1 : 0;
     includeConcInTransportModel = request.includeConcentrations;
@@ -241,8 +234,8 @@ QList<double> meansOf(const QList<double>& sums, const QList<int>& counts)
 
 QList<double> ZModflowSTRPackage::LayerHighlightValues(int layer) const
 {
-    const int columns = model ? grid().GetNumberOfColumns() : 0;
-    const int rows = model ? grid().GetNumberOfRows() : 0;
+    const int columns = grid().GetNumberOfColumns();
+    const int rows = grid().GetNumberOfRows();
     QList<double> sums = QVector<double>(columns * rows, 0.0).toList();
     QList<int> counts = QVector<int>(columns * rows, 0).toList();
     for (const ZModflowSTRCell& reach : m_PeriodData.Reaches) {
@@ -257,8 +250,7 @@ QList<double> ZModflowSTRPackage::LayerHighlightValues(int layer) const
 
 void ZModflowSTRPackage::ShowEqualValueCells()
 {
-    if (model)
-        EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(grid().currentLayer));
+    modelServices().showEqualValueCells(LayerHighlightValues(grid().currentLayer));
 }
 
 QList<double> ZModflowSTRPackage::sectionHighlightValues(int ModflowCell::*line, int at, int ModflowCell::*across,
@@ -279,12 +271,12 @@ QList<double> ZModflowSTRPackage::sectionHighlightValues(int ModflowCell::*line,
 
 void ZModflowSTRPackage::ShowRowSection(int row, const SectionHighlight& highlight)
 {
-    if (model && highlight)
+    if (highlight)
         highlight(sectionHighlightValues(&ModflowCell::Row, row, &ModflowCell::Column, grid().GetNumberOfColumns()));
 }
 
 void ZModflowSTRPackage::ShowColumnSection(int column, const SectionHighlight& highlight)
 {
-    if (model && highlight)
+    if (highlight)
         highlight(sectionHighlightValues(&ModflowCell::Column, column, &ModflowCell::Row, grid().GetNumberOfRows()));
 }

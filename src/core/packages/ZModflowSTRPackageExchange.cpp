@@ -91,8 +91,8 @@ QList<int> ZModflowSTRPackage::GetOperationFormats()
 
 double ZModflowSTRPackage::GetCellValue(int index3D, int field)
 {
-    const int columns = model ? grid().GetNumberOfColumns() : 0;
-    const int rows = model ? grid().GetNumberOfRows() : 0;
+    const int columns = grid().GetNumberOfColumns();
+    const int rows = grid().GetNumberOfRows();
     for (const ZModflowSTRCell& reach : m_PeriodData.Reaches)
         if (reach.Layer * rows * columns + reach.Row * columns + reach.Column == index3D)
             return reach.fieldValue(field);
@@ -134,8 +134,7 @@ bool ZModflowSTRPackage::ImportReaches(const QString& fileName)
     if (!ListDataTools::openForReading(file))
         return false;
     int ncol = 0, nrow = 0, nlay = 0;
-    if (model)
-        grid().GetModelSize(ncol, nrow, nlay);
+    grid().GetModelSize(ncol, nrow, nlay);
     try {
         QTextStream in(&file);
         ModflowInputReader lines(in, file.fileName());
@@ -185,9 +184,9 @@ bool ZModflowSTRPackage::ImportReachValues(const QString& fileName, int format, 
                                            int firstRow, int firstColumn, int lastRow, int lastColumn,
                                            const QString& area)
 {
-    if (!model || variable < 1 || variable > ZModflowSTRCell::kFieldCount)
+    if (variable < 1 || variable > ZModflowSTRCell::kFieldCount)
         return false;
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     startRow = firstRow;
     startColumn = firstColumn;
     endRow = lastRow;

@@ -47,7 +47,7 @@ QString strParameterName(int number)
 
 int ZModflowSTRPackage::budgetOutputUnit() const
 {
-    const auto* oc = model ? packageSet().packageAs<ZModflowOCPackage>(PackageKind::OC) : nullptr;
+    const auto* oc = packageSet().packageAs<ZModflowOCPackage>(PackageKind::OC);
     return oc && oc->STROutputOption == 0 ? kBudgetUnit : -1;
 }
 
@@ -187,7 +187,7 @@ bool ZModflowSTRPackage::writeFile(QTextStream& out, QTextStream* log, const QSt
 
 int ZModflowSTRPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile || !model)
+    if (!rebuildInputFile)
         return -1;
     LoadPackageSettings();
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) { return writeFile(out, log, nullptr); });
@@ -195,9 +195,9 @@ int ZModflowSTRPackage::WriteInputFile(QTextStream* log, const QString& folder)
 
 int ZModflowSTRPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
 {
-    if (!model || SearchPestParameters(true).isEmpty())
+    if (SearchPestParameters(true).isEmpty())
         return -1;
-    const QStringList pestNames = PestParameterNames::getPestParameterNames(model);
+    const QStringList pestNames = modelServices().activePestParameterNames();
     LoadPackageSettings();
     const auto openFailure = [this](const QString& path) {
         return m_qsDescription + QStringLiteral("\r\n...Could not open the following file for writing.\r\n   ") + path
@@ -312,7 +312,7 @@ void ZModflowSTRPackage::checkPeriod(QTextStream& log, const ZSTRPeriodData& dat
 
 bool ZModflowSTRPackage::CheckModelData(QTextStream* report)
 {
-    if (!report || !model)
+    if (!report)
         return false;
     QTextStream& log = *report;
     bool passed = true;

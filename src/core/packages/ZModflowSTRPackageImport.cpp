@@ -12,18 +12,10 @@
 #include "packages/PackageFileSteps.h"
 #include "packages/RecordFieldTable.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTextStream>
 
 namespace {
-
-QStringList strItems(const QString& line)
-{
-    static const QRegularExpression separators(QStringLiteral("[,\\s]"));
-    return line.split(separators, Qt::SkipEmptyParts);
-}
 
 // The lines of the file, each at most ModflowInputReader's longest line; reading past its end
 // ends the import with the place where the file ended and what was being read.
@@ -101,7 +93,7 @@ void readStrReachLine(const StrImportLines& lines, const QString& line, bool fre
 {
     QStringList f;
     if (freeFormat) {
-        f = strItems(line);
+        f = ZModflowStreamPackage::lineItems(line);
         while (f.size() < 10)
             f << QString();
     } else {
@@ -126,7 +118,7 @@ bool readStrChannelLine(const StrImportLines& lines, const QString& line, bool f
 {
     QStringList f;
     if (freeFormat) {
-        f = strItems(line);
+        f = ZModflowStreamPackage::lineItems(line);
         if (f.size() < 3)
             return false;
     } else {
@@ -144,7 +136,7 @@ bool readStrChannelLine(const StrImportLines& lines, const QString& line, bool f
 bool readStrTributaryLine(const StrImportLines& lines, const QString& line, bool freeFormat, int count,
                           ZModflowStreamSegment& segment)
 {
-    const QStringList f = freeFormat ? strItems(line) : QStringList();
+    const QStringList f = freeFormat ? ZModflowStreamPackage::lineItems(line) : QStringList();
     if (freeFormat && f.size() < count)
         return false;
     for (int i = 0; i < count && i < ZModflowStreamSegment::kTributaries; ++i) {
@@ -158,7 +150,7 @@ bool readStrTributaryLine(const StrImportLines& lines, const QString& line, bool
 void readStrDiversionLine(const StrImportLines& lines, const QString& line, bool freeFormat,
                           ZModflowStreamSegment& segment)
 {
-    const QStringList f = strItems(line);
+    const QStringList f = ZModflowStreamPackage::lineItems(line);
     const QString field = freeFormat ? f.value(0) : ModflowInputReader::fixedColumns(line, 1, 10);
     if (freeFormat && f.isEmpty())
         return;
@@ -291,20 +283,10 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
 {
     logStr(log, QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName));
     setProgressStep(ProgressStep::Import);
-    QString path = fileName;
-    int unit = ZModflowUtility::unknownUnit;
-    if (!model || !fileModel()->LocateInputFile(log, path, unit, QStringLiteral("str")))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        logStr(log, QStringLiteral("Could not open the file %1\r\n").arg(path));
-        return false;
-    }
-    QTextStream in(&file);
-    const ModflowInputReader counted(in, path);
-    StrImportLines lines(in, path);
     const bool freeFormat = !modflow96 && runSettings().freeFormatInput;
-    try {
+    const auto read = [&](ModflowInputReader& reader, int) {
+        const QString& path = reader.fileName();
+        StrImportLines lines(reader.stream(), path);
         QString line;
         if (!lines.firstDataLine(line, !modflow96)) {
             logStr(log, QStringLiteral("....The file holds no data.\r\n"));
@@ -312,14 +294,14 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
         }
         NPSTR = 0;
         if (!modflow96 && line.contains(QLatin1String("PARAMETER"))) {
-            const QStringList items = strItems(line);
+            const QStringList items = lineItems(line);
             NPSTR = lines.whole(items.value(1), "NPSTR");
             MXL = lines.whole(items.value(2), "MXL");
             line = lines.next(QStringLiteral("item 2"));
         }
         // Item 1 (MODFLOW-96) or item 2.
         int* const wholeMembers[] = {&MXACTS, &NSS, &NTRIB, &NDIV, &ICALC};
-        const QStringList headerItems = freeFormat ? strItems(line) : QStringList();
+        const QStringList headerItems = freeFormat ? lineItems(line) : QStringList();
         const auto headerField = [&](int index) {
             return freeFormat ? headerItems.value(index) : ModflowInputReader::fixedColumns(line, 10 * index + 1, 10 * index + 10);
         };
@@ -364,7 +346,7 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
             const QString definition = lines.next(QStringLiteral("a parameter definition")).toUpper();
             ZSTRParameter parameter;
             QString problem;
-            if (strItems(definition).size() < 2)
+            if (lineItems(definition).size() < 2)
                 lines.refuse(QStringLiteral("the parameter definition \"%1\" holds fewer than PARNAM PARTYP")
                                  .arg(definition.trimmed().left(40)));
             if (!parameter.readDefinition(definition, parameterValues(), &problem))
@@ -375,7 +357,7 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
             for (int k = 0; k < parameter.NUMINST; ++k) {
                 ZSTRParameterInstance instance;
                 if (parameter.timeVarying)
-                    instance.INSTNAM = strItems(lines.next(QStringLiteral("an instance name")).toUpper()).value(0);
+                    instance.INSTNAM = lineItems(lines.next(QStringLiteral("an instance name")).toUpper()).value(0);
                 for (int j = 0; j < parameter.NLST; ++j) {
                     const QString reachLine = lines.next(QStringLiteral("a parameter reach (item 4b)"));
                     ZModflowSTRCell reach;
@@ -402,7 +384,7 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
             ZSTRPeriodData data;
             data.Segments = newStrSegments(NSS);
             const QString item5 = lines.next(QStringLiteral("item 5 of stress period %1").arg(p + 1));
-            const QString itmpField = freeFormat ? strItems(item5).value(0) : ModflowInputReader::fixedColumns(item5, 1, 10);
+            const QString itmpField = freeFormat ? lineItems(item5).value(0) : ModflowInputReader::fixedColumns(item5, 1, 10);
             const int itmp = lines.whole(itmpField, "ITMP");
             if (modflow96) {
                 SetPeriodStatus(p, itmp >= 0 ? 1 : 0, itmp >= 0 ? 1 : 0);
@@ -415,7 +397,7 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
             if (NPSTR > 0) {
                 for (int i = 0; i < itmp; ++i) {
                     const QStringList named =
-                        strItems(lines.next(QStringLiteral("a parameter name of stress period %1").arg(p + 1)).toUpper());
+                        lineItems(lines.next(QStringLiteral("a parameter name of stress period %1").arg(p + 1)).toUpper());
                     const ZSTRParameter* parameter = ZSTRParameter::find(parameters, named.value(0));
                     const ZSTRParameterInstance* instance =
                         parameter ? parameter->instance(named.value(1, QStringLiteral("DEFAULT"))) : nullptr;
@@ -498,8 +480,6 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
             SetBasicSettingsXML();
         SavePackageSettings();
         return true;
-    } catch (...) {
-        PackageFileSteps::logImportException(*this, log);
-    }
-    return false;
+    };
+    return PackageFileSteps::readLocatedInputFile(*this, *log, fileName, QStringLiteral("str"), read, false);
 }

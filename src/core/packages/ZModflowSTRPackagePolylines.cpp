@@ -23,7 +23,7 @@ constexpr int kStreamVertexValues = 9;
 // and its vertex as they were.
 std::optional<ZModflowSTRPackage::VertexEditRequest> ZModflowSTRPackage::shapeEditRequest(bool polygon)
 {
-    if (!model || polygon)
+    if (polygon)
         return std::nullopt;
     int local = -1;
     ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
@@ -70,7 +70,7 @@ void ZModflowSTRPackage::applyShapeEdit(const VertexEditRequest& request)
 
 bool ZModflowSTRPackage::isActiveCell(const ZModflowSTRCell& reach) const
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     return modelGrid->GetCellValue(modelGrid->GetCellIndex3D(reach.Column, reach.Row, reach.Layer),
                               modelDataTypeName(XEnum::MDT_IBOUND))
            != 0.0;
@@ -109,7 +109,7 @@ bool ZModflowSTRPackage::reachOfPiece(const cell& piece, ZModflowSTRCell& reach)
 
 void ZModflowSTRPackage::ApplyPolylineIntersections(bool, const QList<cell>& records, int)
 {
-    if (!model || grid().GetNumberOfColumns() <= 0)
+    if (grid().GetNumberOfColumns() <= 0)
         return;
     QSet<int> segments;
     for (const cell& piece : records)
@@ -140,7 +140,7 @@ void ZModflowSTRPackage::ApplyPolylineIntersections(bool, const QList<cell>& rec
 
 void ZModflowSTRPackage::ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress&)
 {
-    if (!model || !grid().discretization)
+    if (!grid().discretization)
         return;
     const ZModflowShapeCells shapes(*grid().discretization);
     for (const ZBaseline2D& polyline : QList<ZBaseline2D>(polylines))

@@ -4,6 +4,7 @@
 #include "tree/ZItemLink.h"
 #include "values/RecordXml.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelDataStore.h"
 #include "packages/PackageFileSteps.h"
@@ -95,8 +96,7 @@ ZModflowSUBPackage::ZModflowSUBPackage(ZModflowData* model, ZItemLink* item)
 
 ZModflowSUBPackage::~ZModflowSUBPackage()
 {
-    if (model)
-        packageSet().forgetPackage(this);
+    packageSet().forgetPackage(this);
 }
 
 // ---- Settings ----
@@ -149,7 +149,7 @@ bool ZModflowSUBPackage::SaveSettingsXML()
 
 int ZModflowSUBPackage::cellsPerLayer() const
 {
-    return model ? grid().GetNumberOfColumns() * grid().GetNumberOfRows() : 0;
+    return grid().GetNumberOfColumns() * grid().GetNumberOfRows();
 }
 
 int ZModflowSUBPackage::cellValueCount() const
@@ -221,7 +221,7 @@ ZObjectData::KeyLabelList ZModflowSUBPackage::getVariables(int, int, int)
         for (int system = 0; system < systems; ++system) {
             for (const ArrayKind kind : kindsOf(delay)) {
                 const QString name = arrayName(kind, system);
-                if (ModelDataStore::modelDataExists(model, name, -1, -1, -1))
+                if (ModelDataStore::modelDataExistsById(modelId(), name, -1, -1, -1))
                     variables << qMakePair(QString(), name);
             }
         }
@@ -256,7 +256,7 @@ QList<double>& ZModflowSUBPackage::sizedArray(ArrayKind kind, int system, int n)
 void ZModflowSUBPackage::applyCellValues(const QList<double>& values, bool whole)
 {
     const int n = cellsPerLayer();
-    const int cell = model ? grid().GetCurrentCellIndex2D() : -1;
+    const int cell = grid().GetCurrentCellIndex2D();
     int position = 0;
     for (const bool delay : {false, true}) {
         const int systems = std::max(0, delay ? NDB : NNDB);
@@ -279,7 +279,7 @@ void ZModflowSUBPackage::applyCellValues(const QList<double>& values, bool whole
 double ZModflowSUBPackage::GetCurrentCellValue()
 {
     CurrentCellValues.clear();
-    const int cell = model ? grid().GetCurrentCellIndex2D() : -1;
+    const int cell = grid().GetCurrentCellIndex2D();
     for (const bool delay : {false, true}) {
         const int systems = std::max(0, delay ? NDB : NNDB);
         for (int system = 0; system < systems; ++system) {
@@ -299,7 +299,7 @@ bool ZModflowSUBPackage::SetCurrentCellValue()
     // Systems not loaded yet keep their stored values beside the pasted cell.
     LoadData(-1, -1, -1, false, false);
     const int n = cellsPerLayer();
-    const int cell = model ? grid().GetCurrentCellIndex2D() : -1;
+    const int cell = grid().GetCurrentCellIndex2D();
     int position = 0;
     for (const bool delay : {false, true}) {
         const int systems = std::max(0, delay ? NDB : NNDB);
@@ -341,7 +341,7 @@ void ZModflowSUBPackage::applyCellEdit(const EditRequest& request)
 
 void ZModflowSUBPackage::showCurrentCell()
 {
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
 #include "model/PackageRefinement.h"
 #include "model/ArrayDataExchange.h"
 #include "model/ZModflowPackageOutputs.h"
@@ -29,7 +30,8 @@ class ZModflowSUBPackage : public ZModflowFlowPackage,
                            public PackageInputImport,
                            public PackageRefinement,
                            public ArrayDataExchange,
-                           public ZModflowPackageOutputs
+                           public ZModflowPackageOutputs,
+                           public PackageCurrentCell
 {
     Q_OBJECT
 
@@ -83,7 +85,6 @@ public:
     bool LoadData(int period, int layer, int species, bool force, bool withShapes) override;
     bool SaveData(int period, int layer, int species) override;
     void ClearCurrentData() override;
-    bool CopyLayerData(int, int, int, int) override { return true; }
     void ChangeLayer(int, int, int, int) override {}
     // The stored arrays; they carry no labels: the interface names each by its kind's name and
     // its system, numbered from 1.

@@ -4,8 +4,8 @@
 #include "packages/ZModflowSUBPackage.h"
 
 #include "model/DataImportRequest.h"
-#include "tree/ZItemLink.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ZModflowDiscretization.h"
 #include "interaction/ProgressSteps.h"
 #include "packages/ZModflowAquiferProperty.h"
@@ -16,8 +16,8 @@ constexpr double kNoCellValue = -999999999.0;
 
 void showCurrentCellAgain(const ZModflowPackage& package)
 {
-    if (package.model && package.modelTreeItem())
-        package.modelTreeItem()->ShowData(package.grid().GetCurrentCellIndex3D());
+    if (package.modelNotices())
+        emit package.modelNotices()->cellDataChanged(package.grid().GetCurrentCellIndex3D());
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ double ZModflowSUBPackage::GetCellValue(int index3D, int variable)
 {
     ArrayKind kind;
     int system = 0;
-    if (!model || !fieldOf(variable, kind, system))
+    if (!fieldOf(variable, kind, system))
         return kNoCellValue;
     int column = 0, row = 0, layer = 0;
     grid().GetColumnRowLayer(column, row, layer, index3D);
@@ -169,8 +169,6 @@ void ZModflowSUBPackage::SetDataMap(const QMap<QString, QList<double>>& map)
 QList<CellPropertyRow> ZModflowSUBPackage::CellInfoRows(int index3D)
 {
     QList<CellPropertyRow> rows;
-    if (!model)
-        return rows;
     int column = 0, row = 0, layer = 0;
     grid().GetColumnRowLayer(column, row, layer, index3D);
     const int cell = row * grid().GetNumberOfColumns() + column;
@@ -196,7 +194,7 @@ QList<double> ZModflowSUBPackage::LayerHighlightValues(int) const
     if (!parseArrayName(FloodFillParameterArrayName, kind, system))
         return {};
     const QList<double> values = m_arrays[kind].value(system);
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     return modelGrid && values.size() == modelGrid->GetNumberOfColumns() * modelGrid->GetNumberOfRows() ? values : QList<double>();
 }
 
@@ -206,8 +204,8 @@ void ZModflowSUBPackage::RefineGridPeriod(const QList<int>& columnCounts, const 
                                           const QList<int>&, int, ProgressSteps* progress)
 {
     LoadData(-1, -1, -1, true, true);
-    m_refinedColumns = model ? grid().GetNumberOfColumns() : 0;
-    m_refinedRows = model ? grid().GetNumberOfRows() : 0;
+    m_refinedColumns = grid().GetNumberOfColumns();
+    m_refinedRows = grid().GetNumberOfRows();
     RefineColumns(columnCounts);
     RefineRows(rowCounts);
     SaveData(-1, -1, -1);
@@ -225,7 +223,7 @@ int ZModflowSUBPackage::RefineColumns(const QList<int>& counts)
     int refined = 0;
     for (const int count : counts)
         refined += count;
-    const int old = model ? grid().GetNumberOfColumns() : refined;
+    const int old = grid().GetNumberOfColumns();
     if (refined != old)
         for (QMap<int, QList<double>>& byKind : m_arrays)
             for (QList<double>& values : byKind)
@@ -239,7 +237,7 @@ int ZModflowSUBPackage::RefineRows(const QList<int>& counts)
     int refined = 0;
     for (const int count : counts)
         refined += count;
-    const int old = model ? grid().GetNumberOfRows() : refined;
+    const int old = grid().GetNumberOfRows();
     if (refined != old)
         for (QMap<int, QList<double>>& byKind : m_arrays)
             for (QList<double>& values : byKind)

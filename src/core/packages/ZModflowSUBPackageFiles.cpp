@@ -53,7 +53,7 @@ QString ZModflowSUBPackage::GetNameFileEntry()
 
 int ZModflowSUBPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile || !model)
+    if (!rebuildInputFile)
         return -1;
     // The file is written from the project: an edit not stored yet is stored first.
     if (modified)
@@ -154,8 +154,6 @@ void ZModflowSUBPackage::forgetImportedOutputControl()
 bool ZModflowSUBPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)
 {
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
-    if (!model)
-        return false;
     setProgressStep(ProgressStep::Import);
     const bool read = PackageFileSteps::readLocatedInputFile(
         *this, log, fileName, QStringLiteral("SUB"), [&](ModflowInputReader& reader, int unit) {
@@ -330,7 +328,7 @@ void ZModflowSUBPackage::importOutputControl(ModflowInputReader& reader, QTextSt
     // file it cannot write them into, the first such line stops it; where none saves there, the
     // engine never writes there.
     QString owners[kOutputKindCount];
-    for (int output = 0; output < kOutputKindCount && model; ++output)
+    for (int output = 0; output < kOutputKindCount; ++output)
         owners[output] = WrittenUnitCheck::unwritableOwner(*fileModel(), ImportedFormatsAndUnits.at(2 * output + 1),
                                                            WrittenUnitCheck::Records::Unformatted);
     bool saved[kOutputKindCount] = {};

@@ -6,6 +6,7 @@
 #include "values/RecordXml.h"
 #include "model/ChangeMarksKept.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
@@ -56,8 +57,7 @@ ZModflowSWI2Package::ZModflowSWI2Package(ZModflowData* model, ZItemLink* item)
 
 ZModflowSWI2Package::~ZModflowSWI2Package()
 {
-    if (model)
-        packageSet().forgetPackage(this);
+    packageSet().forgetPackage(this);
 }
 
 // ---- Settings ----
@@ -110,7 +110,7 @@ bool ZModflowSWI2Package::SaveSettingsXML()
 
 int ZModflowSWI2Package::cellsPerLayer() const
 {
-    return model ? grid().GetNumberOfColumns() * grid().GetNumberOfRows() : 0;
+    return grid().GetNumberOfColumns() * grid().GetNumberOfRows();
 }
 
 QList<double> ZModflowSWI2Package::storedLayerArray(const QString& name, int layer) const
@@ -190,10 +190,8 @@ void ZModflowSWI2Package::ClearCurrentData()
 
 void ZModflowSWI2Package::InitializeData()
 {
-    if (!model)
-        return;
     const int layer = grid().currentLayer;
-    if (ModelDataStore::modelDataExists(model, isourceName(), layer, -1, -1))
+    if (ModelDataStore::modelDataExistsById(modelId(), isourceName(), layer, -1, -1))
         return;
     UnloadData();
     const int n = cellsPerLayer();
@@ -256,7 +254,7 @@ int ZModflowSWI2Package::variableNumber(const QString& variableKey) const
 
 QList<double> ZModflowSWI2Package::cellValues() const
 {
-    const int cell = model ? grid().GetCurrentCellIndex2D() : -1;
+    const int cell = grid().GetCurrentCellIndex2D();
     QList<double> values{cell >= 0 && cell < CurrentISOURCE.size() ? CurrentISOURCE.at(cell) : 0.0};
     for (int surface = 0; surface < SurfaceCapacity; ++surface) {
         const QList<double> zeta = CurrentZeta.value(surface);
@@ -268,7 +266,7 @@ QList<double> ZModflowSWI2Package::cellValues() const
 void ZModflowSWI2Package::applyCellValues(const QList<double>& values, bool whole)
 {
     const int n = cellsPerLayer();
-    const int cell = model ? grid().GetCurrentCellIndex2D() : -1;
+    const int cell = grid().GetCurrentCellIndex2D();
     auto apply = [&](QList<double>& array, double value) {
         if (whole && array.size() >= n)
             array = QVector<double>(n, value).toList();
@@ -284,7 +282,7 @@ void ZModflowSWI2Package::applyCellValues(const QList<double>& values, bool whol
 double ZModflowSWI2Package::GetCurrentCellValue()
 {
     CurrentCellValues.clear();
-    const int cell = model ? grid().GetCurrentCellIndex2D() : -1;
+    const int cell = grid().GetCurrentCellIndex2D();
     if (cell < 0 || cell >= CurrentISOURCE.size())
         return 0.0;
     CurrentCellValues << CurrentISOURCE.at(cell);
@@ -308,7 +306,7 @@ std::optional<ZModflowSWI2Package::EditRequest> ZModflowSWI2Package::cellEditReq
 {
     if (place == CellEditPlace::RowSection || place == CellEditPlace::ColumnSection)
         return sectionRequest(place == CellEditPlace::RowSection, layer, row, column);
-    if (CurrentISOURCE.isEmpty() && model)
+    if (CurrentISOURCE.isEmpty())
         LoadData(-1, grid().currentLayer, -1, true, false);
     EditRequest request;
     request.place = place;
@@ -336,15 +334,13 @@ void ZModflowSWI2Package::applyCellEdit(const EditRequest& request)
 
 void ZModflowSWI2Package::showCurrentCell()
 {
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 QList<CellPropertyRow> ZModflowSWI2Package::CellInfoRows(int index3D)
 {
     QList<CellPropertyRow> rows;
-    if (!model)
-        return rows;
     int column = 0, row = 0, layer = 0;
     grid().GetColumnRowLayer(column, row, layer, index3D);
     const int cell = row * grid().GetNumberOfColumns() + column;
@@ -386,8 +382,8 @@ void ZModflowSWI2Package::RefineGridPeriod(const QList<int>& columnCounts, const
     // overwritten before it is read.
     for (int layer = layerCounts.size() - 1; layer >= 0; --layer) {
         LoadData(-1, layer, -1, true, true);
-        m_refinedColumns = model ? grid().GetNumberOfColumns() : 0;
-        m_refinedRows = model ? grid().GetNumberOfRows() : 0;
+        m_refinedColumns = grid().GetNumberOfColumns();
+        m_refinedRows = grid().GetNumberOfRows();
         RefineColumns(columnCounts);
         RefineRows(rowCounts);
         for (int copy = 0; copy < layerCounts.at(layer); ++copy)
@@ -405,10 +401,10 @@ void ZModflowSWI2Package::RefineGridPeriod(const QList<int>& columnCounts, const
 int ZModflowSWI2Package::RefineColumns(const QList<int>& counts)
 {
     const int refined = std::accumulate(counts.cbegin(), counts.cend(), 0);
-    const int old = model ? grid().GetNumberOfColumns() : refined;
+    const int old = grid().GetNumberOfColumns();
     if (refined != old) {
         // The rows are still the grid's old ones.
-        const int rows = model ? grid().GetNumberOfRows() : 0;
+        const int rows = grid().GetNumberOfRows();
         CurrentISOURCE = ZModflowAquiferProperty::RepeatColumns(CurrentISOURCE, counts, rows, 0.0);
         for (QList<double>& zeta : CurrentZeta)
             zeta = ZModflowAquiferProperty::RepeatColumns(zeta, counts, rows, 0.0);
@@ -420,7 +416,7 @@ int ZModflowSWI2Package::RefineColumns(const QList<int>& counts)
 int ZModflowSWI2Package::RefineRows(const QList<int>& counts)
 {
     const int refined = std::accumulate(counts.cbegin(), counts.cend(), 0);
-    const int old = model ? grid().GetNumberOfRows() : refined;
+    const int old = grid().GetNumberOfRows();
     if (refined != old) {
         CurrentISOURCE = ZModflowAquiferProperty::RepeatRows(CurrentISOURCE, counts, m_refinedColumns, 0.0);
         for (QList<double>& zeta : CurrentZeta)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PackageCurrentCell.h"
+#include "model/PackageLayerCopy.h"
 #include "model/PackageRefinement.h"
 #include "model/PackageLineSections.h"
 #include "model/ArrayDataExchange.h"
@@ -29,7 +31,9 @@ class ZModflowSWI2Package : public ZModflowFlowPackage,
                             public PackageInputImport,
                             public PackageRefinement,
                             public PackageLineSections,
-                            public ArrayDataExchange
+                            public ArrayDataExchange,
+                            public PackageLayerCopy,
+                            public PackageCurrentCell
 {
     Q_OBJECT
 

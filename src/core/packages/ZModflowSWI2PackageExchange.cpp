@@ -17,8 +17,6 @@ QList<double>* ZModflowSWI2Package::fieldArray(int field)
 
 double ZModflowSWI2Package::GetCellValue(int index3D, int field)
 {
-    if (!model)
-        return 0.0;
     int column = 0, row = 0, layer = 0;
     grid().GetColumnRowLayer(column, row, layer, index3D);
     const int cell = row * grid().GetNumberOfColumns() + column;

@@ -105,7 +105,7 @@ void checkOutputUnits(QTextStream& in, const ZModflowPackage& package, int iswiz
                       QTextStream& log)
 {
     using Records = WrittenUnitCheck::Records;
-    const bool zetaWritten = package.model && (iswizt < 0 ? WrittenUnitCheck::headOutputFlagged(package)
+    const bool zetaWritten = (iswizt < 0 ? WrittenUnitCheck::headOutputFlagged(package)
                                                           : WrittenUnitCheck::headSaveFlagged(package));
     checkOutputUnit(in, package, iswizt, Records::Unformatted, QStringLiteral("ISWIZT"), QStringLiteral("zeta records"),
                     zetaWritten,
@@ -136,7 +136,7 @@ QString ZModflowSWI2Package::GetNameFileEntry()
 
 int ZModflowSWI2Package::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile || !model)
+    if (!rebuildInputFile)
         return -1;
     // The file is written from the project: the layer edited and not stored yet is stored first.
     if (modified && m_layer >= 0 && !CurrentISOURCE.isEmpty())
@@ -222,8 +222,6 @@ void ZModflowSWI2Package::writeFile(QTextStream& out, int ncol, int nrow, int nl
 bool ZModflowSWI2Package::ImportModflow2000File(QTextStream& log, const QString& fileName)
 {
     log << tr("Import %1 %2\r\n").arg(m_qsDescription, fileName);
-    if (!model)
-        return false;
     setProgressStep(ProgressStep::Import);
     ImportedArrays arrays;
     const bool read = PackageFileSteps::readLocatedInputFile(

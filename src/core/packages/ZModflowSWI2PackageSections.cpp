@@ -37,7 +37,7 @@ struct ZModflowSWI2Package::Section {
 
 ZModflowSWI2Package::Section ZModflowSWI2Package::section(bool row)
 {
-    const int along = model ? (row ? grid().GetNumberOfColumns() : grid().GetNumberOfRows()) : 0;
+    const int along = (row ? grid().GetNumberOfColumns() : grid().GetNumberOfRows());
     if (row)
         return {true, RowSectionISOURCE, RowSectionZeta, RowCellValues, sectionRow, along};
     return {false, ColumnSectionISOURCE, ColumnSectionZeta, ColumnCellValues, sectionColumn, along};
@@ -50,9 +50,9 @@ QString ZModflowSWI2Package::fieldName(int field) const
 
 void ZModflowSWI2Package::loadSection(bool row, int, int, int index)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     Section s = section(row);
-    if (!model || index == s.cached)
+    if (index == s.cached)
         return;
     WaitScope wait;
     const int nlay = modelGrid->GetNumberOfLayers();
@@ -91,9 +91,9 @@ void ZModflowSWI2Package::createMissingLayerArrays(int layer)
 
 void ZModflowSWI2Package::saveSection(bool row, int, int, int index, bool allLayers)
 {
-    if (!model || packageSet().editingData != this)
+    if (packageSet().editingData != this)
         return;
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     Section s = section(row);
     const int nlay = modelGrid->GetNumberOfLayers();
     const int length = nlay * s.along;
@@ -129,8 +129,6 @@ void ZModflowSWI2Package::saveSection(bool row, int, int, int index, bool allLay
 std::optional<ZModflowSWI2Package::EditRequest> ZModflowSWI2Package::sectionRequest(bool row, int layer, int rowIndex,
                                                                                      int column)
 {
-    if (!model)
-        return std::nullopt;
     Section s = section(row);
     const int i = s.position(layer, rowIndex, column);
     EditRequest request;
@@ -146,8 +144,6 @@ std::optional<ZModflowSWI2Package::EditRequest> ZModflowSWI2Package::sectionRequ
 
 void ZModflowSWI2Package::applySectionEdit(const EditRequest& request)
 {
-    if (!model)
-        return;
     const int layer = request.layer, rowIndex = request.row, column = request.column;
     Section s = section(request.place == CellEditPlace::RowSection);
     const int i = s.position(layer, rowIndex, column);
@@ -170,7 +166,7 @@ void ZModflowSWI2Package::applySectionEdit(const EditRequest& request)
 
 void ZModflowSWI2Package::showSection(bool row, int index, const SectionHighlight& highlight)
 {
-    if (!highlight || !model)
+    if (!highlight)
         return;
     loadSection(row, -1, -1, index);
     Section s = section(row);
@@ -182,11 +178,9 @@ void ZModflowSWI2Package::showSection(bool row, int index, const SectionHighligh
 // The copy reads the layer held or the stored arrays, never the section cache.
 void ZModflowSWI2Package::copySectionCell(bool row, int index3D)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     Section s = section(row);
     s.cellValues.clear();
-    if (!model)
-        return;
     int column = 0, rowIndex = 0, layer = 0;
     modelGrid->GetColumnRowLayer(column, rowIndex, layer, index3D);
     const int cell = rowIndex * modelGrid->GetNumberOfColumns() + column;
@@ -202,9 +196,9 @@ void ZModflowSWI2Package::copySectionCell(bool row, int index3D)
 
 bool ZModflowSWI2Package::pasteSectionCell(bool row, int layer, int rowIndex, int column)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     Section s = section(row);
-    if (!model || s.cellValues.size() < kValueCount)
+    if (s.cellValues.size() < kValueCount)
         return false;
     const int cell = rowIndex * modelGrid->GetNumberOfColumns() + column;
     const int i = s.position(layer, rowIndex, column);
@@ -234,7 +228,6 @@ bool ZModflowSWI2Package::CopySectionData(bool columns, int, int, int from, int 
     saveSection(!columns, -1, -1, from, false);
     saveSection(!columns, -1, -1, to, true);
     section(!columns).cached = to;
-    if (model)
-        LoadData(-1, grid().currentLayer, -1, true, false);
+    LoadData(-1, grid().currentLayer, -1, true, false);
     return true;
 }

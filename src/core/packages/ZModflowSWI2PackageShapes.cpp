@@ -108,8 +108,7 @@ void ZModflowSWI2Package::ApplyPolylineIntersections(bool, const QList<cell>& re
 void ZModflowSWI2Package::finishShapeApply()
 {
     setModifiedFlags();
-    if (model)
-        SaveData(-1, grid().currentLayer, -1);
+    SaveData(-1, grid().currentLayer, -1);
     showCurrentCell();
 }
 

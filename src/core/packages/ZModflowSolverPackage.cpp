@@ -59,17 +59,17 @@ QString ZModflowSolverPackage::real(double value)
 
 bool ZModflowSolverPackage::isSelectedSolver() const
 {
-    return model && runSettings().SelectedModflowSolver == m_Type;
+    return runSettings().SelectedModflowSolver == m_Type;
 }
 
 bool ZModflowSolverPackage::freeFormatInput() const
 {
-    return model && runSettings().freeFormatInput;
+    return runSettings().freeFormatInput;
 }
 
 bool ZModflowSolverPackage::readsModflow2000FixedFields() const
 {
-    return model && SolverInputLines::modflow2000FixedFields(*fileModel(), runSettings().freeFormatInput);
+    return SolverInputLines::modflow2000FixedFields(*fileModel(), runSettings().freeFormatInput);
 }
 
 QString ZModflowSolverPackage::GetNameFileEntry()
@@ -114,10 +114,8 @@ void ZModflowSolverPackage::AcceptSettings()
     Status = DataChanged;
     modified = true;
     SetBasicSettingsXML();
-    if (model) {
-        runSettings().SelectedModflowSolver = m_Type;
-        modelObject()->m_bChanged = true;
-    }
+    runSettings().SelectedModflowSolver = m_Type;
+    modelObject()->m_bChanged = true;
     markProjectChanged();
 }
 
@@ -175,8 +173,7 @@ bool ZModflowSolverPackage::ImportFromFile(QTextStream* log, const QString& file
         imported = importFile(log, fileName);
     } catch (const ModflowReadError& e) {
         logLine(log, QStringLiteral("....Failed: %1\r\n").arg(e.message()));
-        if (model)
-            fileModel()->noteImportFailure(e.message());
+        fileModel()->noteImportFailure(e.message());
     } catch (const std::exception& e) {
         logLine(log, QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(e.what())));
     } catch (...) {
@@ -193,7 +190,7 @@ bool ZModflowSolverPackage::importFile(QTextStream* log, const QString& fileName
     QString path = fileName;
     if (path.isEmpty()) {
         const QString type = PackageKindTable::info(m_identity.kind).importTypes.value(0);
-        const ModflowInputFile* entry = model ? fileModel()->GetInputFileByType(type) : nullptr;
+        const ModflowInputFile* entry = fileModel()->GetInputFileByType(type);
         if (!entry) {
             logLine(log, QStringLiteral("Failed: could not locate the input file\r\n"));
             return false;

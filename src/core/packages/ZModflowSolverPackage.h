@@ -28,16 +28,10 @@ public:
     ~ZModflowSolverPackage() override;
 
     int WriteInputFile(QTextStream* log, const QString& folder) override;
-    bool CheckModelData(QTextStream*) override { return true; }
     QString GetNameFileEntry() override;
     bool SetBasicSettingsXML() override;
     bool GetBasicSettingsXML() override;
 
-    void ClearCurrentData() override {}
-    bool SaveData(int, int, int) override { return false; }
-    bool LoadData(int, int, int, bool, bool) override { return false; }
-    bool LoadPeriodData(int) override { return false; }
-    bool CopyLayerData(int, int, int, int) override { return false; }
     bool RemovePeriodData(int) override { return true; }
     // The name-file import reads the solver's own file; the settings are kept until it succeeds.
     bool ImportModflowFile(QTextStream& log, const QString& fileName, int version, bool keepData) override;

@@ -7,8 +7,11 @@
 #include "shapes/ShapefileExport.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
 #include "values/SettingsDocument.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -26,19 +29,22 @@ ZModflowStreamPackage::ZModflowStreamPackage(ZModflowData* model, ZItemLink* ite
     periodDependent = true;
 }
 
+QStringList ZModflowStreamPackage::lineItems(const QString& line)
+{
+    static const QRegularExpression separators(QStringLiteral("[,\\s]"));
+    return line.split(separators, Qt::SkipEmptyParts);
+}
+
 ZModflowStreamPackage::~ZModflowStreamPackage()
 {
     m_Destroying = true;
-    if (model && packageSet().editingData == this)
+    if (packageSet().editingData == this)
         packageSet().editingData = nullptr;
-    if (model)
-        packageSet().forgetPackage(this);
+    packageSet().forgetPackage(this);
 }
 
 void ZModflowStreamPackage::refreshView()
 {
-    if (!model)
-        return;
     RefreshDisplayCells(grid().currentStressPeriod);
     if (item)
         item->updateObject(false);
@@ -46,15 +52,15 @@ void ZModflowStreamPackage::refreshView()
 
 void ZModflowStreamPackage::updateCellIndices(ModflowCell& reach) const
 {
-    const int columns = model ? grid().GetNumberOfColumns() : 0;
-    const int rows = model ? grid().GetNumberOfRows() : 0;
+    const int columns = grid().GetNumberOfColumns();
+    const int rows = grid().GetNumberOfRows();
     reach.cellindex2D = reach.Row * columns + reach.Column;
     reach.cellindex3D = reach.cellindex2D + reach.Layer * columns * rows;
 }
 
 void ZModflowStreamPackage::forEachResetCell(int scope, const std::function<void(int, int, int)>& fill) const
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     const bool wholeGrid = scope == 1;
     const int firstLayer = wholeGrid ? 0 : modelGrid->currentLayer;
     const int lastLayer = wholeGrid ? modelGrid->GetNumberOfLayers() - 1 : modelGrid->currentLayer;
@@ -66,7 +72,7 @@ void ZModflowStreamPackage::forEachResetCell(int scope, const std::function<void
 
 void ZModflowStreamPackage::afterReachEdit(int layer, int row, int column)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     RefreshDisplayCells(modelGrid->currentStressPeriod);
     storeSettings();
     if (layer != modelGrid->currentLayer)
@@ -79,8 +85,8 @@ void ZModflowStreamPackage::afterReachEdit(int layer, int row, int column)
 
 void ZModflowStreamPackage::showCurrentCell()
 {
-    if (model && modelTreeItem())
-        modelTreeItem()->ShowData(grid().GetCurrentCellIndex3D());
+    if (modelNotices())
+        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 bool ZModflowStreamPackage::writeSettingsDocument(const QByteArray& bytes)
@@ -122,9 +128,9 @@ void ZModflowStreamPackage::ExportToShapefile(const QString& fileName)
 
 void ZModflowStreamPackage::editedCell(CellEditPlace place, int& layer, int& row, int& column) const
 {
-    if (!model || (place != CellEditPlace::CurrentCell && place != CellEditPlace::Reset))
+    if ((place != CellEditPlace::CurrentCell && place != CellEditPlace::Reset))
         return;
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     layer = modelGrid->currentLayer;
     row = modelGrid->currentRow;
     column = modelGrid->currentColumn;

@@ -64,6 +64,9 @@ public:
 
     // A reach's cell indices from its layer, row and column.
     void updateCellIndices(ModflowCell& reach) const;
+    // The items of a free-format line of a stream file: split at commas and the ASCII white
+    // space, empty parts dropped.
+    static QStringList lineItems(const QString& line);
 
 protected:
     // The cell an edit at `place` works on: the model's current cell for the map's edit and a
@@ -145,7 +148,7 @@ void ZModflowStreamPackage::showReaches(const QList<Reach>& reaches, int Reach::
         shown.values[0] = reach.*segment;
         displayCells.append(shown);
     }
-    loadedPeriod = period == -1 && model ? grid().currentStressPeriod : period;
+    loadedPeriod = period == -1 ? grid().currentStressPeriod : period;
 }
 
 template <class Request, class NewReach>
@@ -153,8 +156,6 @@ std::optional<Request> ZModflowStreamPackage::reachEditRequest(CellEditPlace pla
                                                                const QList<typename Request::Reach>& all,
                                                                NewReach newReach) const
 {
-    if (!model)
-        return std::nullopt;
     Request request;
     request.place = place;
     request.reset = place == CellEditPlace::Reset;
@@ -196,7 +197,7 @@ QMap<QString, QList<double>> ZModflowStreamPackage::reachDataMap(const QList<Rea
 {
     QMap<QString, QList<double>> map;
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
+    if (!grid().GetModelSize(ncol, nrow, nlay))
         return map;
     for (int k = 0; k < keys.size(); ++k) {
         QList<double> values = QVector<double>(ncol * nrow, 0.0).toList();

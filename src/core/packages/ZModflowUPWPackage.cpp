@@ -20,8 +20,7 @@ ZModflowUPWPackage::ZModflowUPWPackage(ZModflowData* model)
 
 ZModflowUPWPackage::~ZModflowUPWPackage()
 {
-    if (model)
-        packageSet().forgetPackage(this);
+    packageSet().forgetPackage(this);
 }
 
 LayerPropertyFlowFile ZModflowUPWPackage::file()
@@ -31,27 +30,27 @@ LayerPropertyFlowFile ZModflowUPWPackage::file()
 
 QStringList ZModflowUPWPackage::SearchPestParameters(bool filter)
 {
-    return model && grid().discretization ? file().searchPestParameters(filter) : QStringList();
+    return grid().discretization ? file().searchPestParameters(filter) : QStringList();
 }
 
 PestEstimates::Taken ZModflowUPWPackage::TakePestEstimates(const PestEstimates& estimates)
 {
-    return model && grid().discretization ? file().takePestEstimates(estimates) : PestEstimates::Taken();
+    return grid().discretization ? file().takePestEstimates(estimates) : PestEstimates::Taken();
 }
 
 int ZModflowUPWPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    return model && grid().discretization ? file().writeInputFile(log, folder) : -1;
+    return grid().discretization ? file().writeInputFile(log, folder) : -1;
 }
 
 int ZModflowUPWPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
 {
-    return model && grid().discretization ? file().writeTemplateFile(log, folder) : -1;
+    return grid().discretization ? file().writeTemplateFile(log, folder) : -1;
 }
 
 bool ZModflowUPWPackage::CheckModelData(QTextStream* log)
 {
-    return model && file().checkModelData(log);
+    return file().checkModelData(log);
 }
 
 QString ZModflowUPWPackage::GetNameFileEntry()
@@ -61,8 +60,6 @@ QString ZModflowUPWPackage::GetNameFileEntry()
 
 bool ZModflowUPWPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)
 {
-    if (!model)
-        return false;
     LayerPropertyFlowFile reader = file();
     const bool read = reader.importFile(log, fileName);
     IUPWCB = reader.budgetUnitRead;
@@ -72,6 +69,6 @@ bool ZModflowUPWPackage::ImportModflow2000File(QTextStream& log, const QString& 
 void ZModflowUPWPackage::DecodeParameterType(int layer, const QString& type, const QList<MF2KParameter>& parameters,
                                              QTextStream* log)
 {
-    if (model && grid().discretization)
+    if (grid().discretization)
         file().decodeParameterType(layer, type, parameters, log);
 }

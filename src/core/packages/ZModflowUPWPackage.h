@@ -28,12 +28,6 @@ public:
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
     void DecodeParameterType(int layer, const QString& type, const QList<MF2KParameter>& parameters, QTextStream* log);
 
-    void ClearCurrentData() override { currentValues.clear(); }
-    bool SaveData(int, int, int) override { return false; }
-    bool LoadData(int, int, int, bool, bool) override { return false; }
-    bool LoadPeriodData(int) override { return false; }
-    bool CopyLayerData(int, int, int, int) override { return false; }
-
     qint32 IUPWCB = 0;  // as imported; the writer always writes 508
 
 private:

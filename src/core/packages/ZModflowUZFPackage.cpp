@@ -192,7 +192,7 @@ void ZModflowUZFPackage::setFileSettings(const FileSettings& s)
 
 bool ZModflowUZFPackage::keepsSurfaceConductivity() const
 {
-    return model && ModelDataStore::modelDataExists(modelId(), QStringLiteral("ModelData"), surfaceConductivityKey());
+    return ModelDataStore::modelDataExists(modelId(), QStringLiteral("ModelData"), surfaceConductivityKey());
 }
 
 // ---- Grid refinement ----
@@ -226,7 +226,7 @@ int refinedPlace(int old, const QList<int>& counts)
 void ZModflowUZFPackage::refineGageCells(const QList<int>& columnCounts, const QList<int>& rowCounts)
 {
     ReadSettings();
-    if (gages.isEmpty() || !model)
+    if (gages.isEmpty())
         return;
     const bool columns = columnCounts.size() == grid().GetNumberOfColumns();
     const bool rows = rowCounts.size() == grid().GetNumberOfRows();
@@ -243,7 +243,7 @@ void ZModflowUZFPackage::refineGageCells(const QList<int>& columnCounts, const Q
 void ZModflowUZFPackage::refineSurfaceConductivity(const QList<int>& columnCounts, const QList<int>& rowCounts)
 {
     QList<double> values;
-    if (!model || !ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"), surfaceConductivityKey(), -1,
+    if (!ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"), surfaceConductivityKey(), -1,
                                                   -1, -1, values) ||
         values.size() != cellCount())
         return;
@@ -305,7 +305,7 @@ QList<double> ZModflowUZFPackage::shownVertexValues(const QList<double>& values)
 QMap<QString, QList<double>> ZModflowUZFPackage::GetValueRangeMap() const
 {
     QMap<QString, QList<double>> ranges = ZModflowArealPackage::GetValueRangeMap();
-    const double nlay = model ? grid().GetNumberOfLayers() : 1;
+    const double nlay = grid().GetNumberOfLayers();
     ranges.insert(modelDataTypeName(XEnum::MDT_UZF_BND), ZModflowAquiferProperty::ValueRange(-1e30, nlay, true));
     ranges.insert(modelDataTypeName(XEnum::MDT_UZF_VKS), ZModflowAquiferProperty::ValueRange(0, 1e30, false));
     ranges.remove(modelDataTypeName(XEnum::MDT_UZF_IRUNBND));

@@ -53,7 +53,6 @@ public:
 
     QString getClassName() const override { return QStringLiteral("ZModflowUZFPackage"); }
     const ZModflowPackageOutputs* outputs() const override { return this; }
-    bool CopyLayerData(int, int, int, int) override { return true; }
     void ChangeLayer(int, int, int, int) override {}
 
     // Only MODFLOW-2000/2005 files are read.

@@ -151,7 +151,7 @@ QList<NameFileOutput> ZModflowUZFPackage::outputFiles() const
 bool ZModflowUZFPackage::readsInitialWaterContent(bool unsaturatedFlow, bool specified) const
 {
     const bool steadyStart =
-        model && grid().discretization && !grid().discretization->periods.isEmpty() &&
+        grid().discretization && !grid().discretization->periods.isEmpty() &&
         grid().discretization->periods.constFirst().isSteady;
     return unsaturatedFlow && (!steadyStart || specified);
 }
@@ -181,7 +181,7 @@ QList<double> ZModflowUZFPackage::writtenInitialWaterContent(int ncol, int nrow)
     const QList<double> boundary = array(BoundaryVariable);
     const QList<double> residual = SPECIFYTHTR ? array(ThtrVariable) : QList<double>();
     const QList<double> thts = array(ThtsVariable);
-    const int nlay = model ? grid().GetNumberOfLayers() : 0;
+    const int nlay = grid().GetNumberOfLayers();
     QVector<QList<double>> ibound(nlay), sy(nlay);
     // The specific yield of the column's uppermost cell not of IBOUND 0 where it is active; none
     // (NaN) under a cell of fixed head.
@@ -196,7 +196,7 @@ QList<double> ZModflowUZFPackage::writtenInitialWaterContent(int ncol, int nrow)
                 break;
             if (sy[layer].isEmpty())
                 sy[layer] = stored(QStringLiteral("MDT_Sy"), layer);
-            return sy[layer].value(cell, model->defaultValues().Sy);
+            return sy[layer].value(cell, modelServices().wholeModel()->defaultValues().Sy);
         }
         return std::nan("");
     };

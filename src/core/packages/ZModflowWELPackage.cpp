@@ -41,8 +41,7 @@ ZModflowWELPackage::ZModflowWELPackage(ZModflowData* model, ZItemLink* item) : Z
 
 ZModflowWELPackage::~ZModflowWELPackage()
 {
-    if (model)
-        packageSet().forgetPackage(this);
+    packageSet().forgetPackage(this);
 }
 
 ZModflowWell ZModflowWELPackage::newRecord(int layer, int row, int column) const
@@ -116,7 +115,7 @@ ZModflowWell ZModflowWELPackage::importedRecord(const ListLine& line, const Impo
 
 QString ZModflowWELPackage::headerLine(int maxCount)
 {
-    const bool print = model && fileModel()->PrintInputValues();
+    const bool print = fileModel()->PrintInputValues();
     return QStringLiteral("%1 %2%3%4 -- 2. MXACTW IWELCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)
@@ -179,7 +178,7 @@ QList<ss> ZModflowWELPackage::GetSinkSourceCells(ZModflowPackage*, int period)
 
 std::unique_ptr<ConcentrationCells> ZModflowWELPackage::concentrationCells(int period)
 {
-    return listConcentrationCells(*this, model, period);
+    return listConcentrationCells(*this, modelServices().wholeModel(), period);
 }
 
 QList<ZModflowListPackageBase::PropertyRow> ZModflowWELPackage::CellInfoRows(int index3D)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PackageWellFileImport.h"
 #include "model/PackagePest.h"
 #include "packages/ZModflowListPackage.h"
 #include "packages/ZModflowWell.h"
@@ -7,7 +8,7 @@
 // The MODFLOW Well package: wells per stress period, the input file "modflow.wel", the PEST
 // template "pest.wel" (rates of wells whose parameter number names a defined PEST parameter
 // "WEL_<n>"), the data check and the injection wells of the transport model's sink/source list.
-class ZModflowWELPackage : public ZModflowListPackage<ZModflowWell>, public PackagePest
+class ZModflowWELPackage : public ZModflowListPackage<ZModflowWell>, public PackagePest, public PackageWellFileImport
 {
     Q_OBJECT
 

@@ -32,7 +32,7 @@ QList<double> wellLayerArray(const QString& modelId, XEnum::ModelDataType type, 
 
 bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         UserInteraction::error(QStringLiteral("Could not open the selected file for reading.\n"));
@@ -45,7 +45,7 @@ bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
         UserInteraction::error(QCoreApplication::translate("ZModflowWELPackage", "The file does not contain valid data."));
         return false;
     }
-    ZModflowDiscretization* dis = model ? modelGrid->discretization : nullptr;
+    ZModflowDiscretization* dis = modelGrid->discretization;
     if (!dis)
         return false;
     UserInteraction::current().beginWait();
@@ -136,7 +136,7 @@ bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
 
 void ZModflowWELPackage::RemoveWellsWithRates(double first, double second)
 {
-    if (!model || first == second)
+    if (first == second)
         return;
     const double lo = std::min(first, second), hi = std::max(first, second);
     UserInteraction::current().beginWait();

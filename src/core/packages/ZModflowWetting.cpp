@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "tree/ZItemLink.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "model/ShapeValueApplication.h"
@@ -16,10 +17,10 @@ const QString kWettingTable = QStringLiteral("ModelData");
 // item itself).
 const QString kStoredName = QStringLiteral("Wetting Capability");
 
-void showModelData(ZModelTreeLink* modelItem, int index3D)
+void showModelData(ModelNotices* notices, int index3D)
 {
-    if (modelItem)
-        modelItem->ShowData(index3D);
+    if (notices)
+        emit notices->cellDataChanged(index3D);
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ ZModflowWetting::~ZModflowWetting() = default;
 
 double ZModflowWetting::GetCurrentCellValue()
 {
-    const int i = model ? grid().GetCurrentCellIndex2D() : -1;
+    const int i = grid().GetCurrentCellIndex2D();
     currentCellValue = i >= 0 && i < currentValues.size() ? currentValues.at(i) : 0.0;
     return currentCellValue;
 }
@@ -47,7 +48,7 @@ double ZModflowWetting::GetCurrentCellValue()
 std::optional<ZModflowWetting::EditRequest> ZModflowWetting::requestWith(EditRequest::Role role,
                                                                          double startThreshold) const
 {
-    const ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    const ZModflowDiscretization* dis = grid().discretization;
     if (!dis)
         return std::nullopt;
     EditRequest request;
@@ -58,7 +59,7 @@ std::optional<ZModflowWetting::EditRequest> ZModflowWetting::requestWith(EditReq
 
 bool ZModflowWetting::storeSettings(const EditRequest& request)
 {
-    ZModflowDiscretization* dis = model ? grid().discretization : nullptr;
+    ZModflowDiscretization* dis = grid().discretization;
     if (!dis || request.values.size() < 4)
         return false;
     setModifiedFlags();
@@ -70,8 +71,6 @@ bool ZModflowWetting::storeSettings(const EditRequest& request)
 
 std::optional<ZModflowWetting::EditRequest> ZModflowWetting::cellEditRequest(CellEditPlace place, int, int, int)
 {
-    if (!model)
-        return std::nullopt;
     const int i = grid().GetCurrentCellIndex2D();
     const bool inLayer = i >= 0 && i < currentValues.size();
     if (place == CellEditPlace::CurrentCell)
@@ -87,16 +86,16 @@ std::optional<ZModflowWetting::EditRequest> ZModflowWetting::cellEditRequest(Cel
 void ZModflowWetting::applyCellEdit(const EditRequest& request)
 {
     if (request.role == EditRequest::CurrentCell) {
-        const int i = model ? grid().GetCurrentCellIndex2D() : -1;
+        const int i = grid().GetCurrentCellIndex2D();
         if (i < 0 || i >= currentValues.size() || !storeSettings(request))
             return;
         currentCellValue = currentValues[i] = request.values.at(3);
-        showModelData(modelTreeItem(), grid().GetCurrentCellIndex3D());
+        showModelData(modelNotices(), grid().GetCurrentCellIndex3D());
         return;
     }
     if (request.role != EditRequest::Reset || !storeSettings(request))
         return;
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     const double threshold = request.values.at(3);
     const int count = modelGrid->GetNumberOfColumns() * modelGrid->GetNumberOfRows();
     currentCellValue = threshold;
@@ -111,7 +110,7 @@ void ZModflowWetting::applyCellEdit(const EditRequest& request)
             layers.append(layer);
     for (int layer : layers)
         ModelDataStore::writeDoubleList(modelId(), kWettingTable, key, layer, -1, -1, currentValues);
-    showModelData(modelTreeItem(), modelGrid->GetCurrentCellIndex3D());
+    showModelData(modelNotices(), modelGrid->GetCurrentCellIndex3D());
 }
 
 std::optional<ZModflowWetting::EditRequest> ZModflowWetting::shapeEditRequest(bool polygon)
@@ -180,7 +179,7 @@ void ZModflowWetting::applyShapeEdit(const EditRequest& request)
     QList<double>* values = shapeValues(request);
     if (values && storeSettings(request)) {
         (*values)[0] = request.values.at(3);
-        showModelData(modelTreeItem(), grid().GetCurrentCellIndex3D());
+        showModelData(modelNotices(), grid().GetCurrentCellIndex3D());
     }
     if (request.role == EditRequest::Polygon)
         emit PolygonChanged();

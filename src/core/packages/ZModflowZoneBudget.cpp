@@ -63,8 +63,8 @@ QList<double> ZModflowZoneBudget::layerZones(int layer, int count) const
     QList<double> values;
     if (m_useZoneArrays)
         values = m_zoneArrays.value(layer);
-    else if (model)
-        ModelDataStore::readDoubleList(modelObject()->m_id, QStringLiteral("ModelData"), kZoneRows, layer, -1, -1, values);
+    else
+        ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"), kZoneRows, layer, -1, -1, values);
     if (values.size() != count)
         ZModflowUtility::fillDoubleList(values, count, 1.0);
     return values;
@@ -75,7 +75,7 @@ int ZModflowZoneBudget::WriteInputFile(QTextStream* log, const QString& folder)
     if (!rebuildInputFile)
         return -1;
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !grid().GetModelSize(ncol, nrow, nlay))
+    if (!grid().GetModelSize(ncol, nrow, nlay))
         return -1;
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
         out << QStringLiteral("%1 %2 %3\r\n").arg(nlay).arg(nrow).arg(ncol);

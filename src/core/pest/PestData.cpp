@@ -354,13 +354,11 @@ bool PestData::BuildInputFiles(const EnginePaths& engines, const PestRunSettings
     bool allWritten = true;
     for (const BuildStep& step : steps) {
         placeholder.setProgressStep(ProgressStep::BuildPestFiles, step.file);
-        if (model->modelItem())
-            model->modelItem()->EmitWriteInputFileStart(&placeholder);
+        emit model->notices().inputFileWriteStarting(&placeholder);
         model->tickProgress();
         for (const PestWriter& writer : step.writers)
             allWritten = writer(&log, folder) != 0 && allWritten;
-        if (model->modelItem())
-            model->modelItem()->EmitWriteInputFileEnd(&placeholder);
+        emit model->notices().inputFileWritten(&placeholder);
     }
     // Bores or not, PEST needs some observation to compare with the model.
     if (controlData->ObservationCount() == 0)
@@ -374,11 +372,9 @@ bool PestData::BuildInputFiles(const EnginePaths& engines, const PestRunSettings
         if (parameterUses(*package, true).isEmpty())
             continue;
         package->setProgressStep(ProgressStep::BuildTemplateFile);
-        if (model->modelItem())
-            model->modelItem()->EmitWriteInputFileStart(package);
+        emit model->notices().inputFileWriteStarting(package);
         allWritten = !templateFailed(package->pest()->WritePestTemplateFile(&log, folder)) && allWritten;
-        if (model->modelItem())
-            model->modelItem()->EmitWriteInputFileEnd(package);
+        emit model->notices().inputFileWritten(package);
     }
     return allWritten;
 }

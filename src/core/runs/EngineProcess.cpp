@@ -120,7 +120,10 @@ QStringList EngineProcess::refusedFiles(const Request& request)
     for (const QString& name : request.writtenFiles)
         if (!ProjectPaths::leadsOutOfFolder(name) && ProjectPaths::isProgramOnlyFileName(QFileInfo(name).fileName()))
             outside << QStringLiteral("%1 (a file of the program's own, which the engine would write)").arg(name);
-    for (const QString& name : request.files + request.reportFiles + request.writtenFiles) {
+    // The name file's entries are among the files and the written files alike: each is looked at once.
+    QStringList names = request.files + request.reportFiles + request.writtenFiles;
+    names.removeDuplicates();
+    for (const QString& name : qAsConst(names)) {
         const QString written = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
         const QString path = QDir::cleanPath(request.workingFolder + QLatin1Char('/') + written);
         if (QDir::isAbsolutePath(written) || !path.startsWith(folder + QLatin1Char('/')))
@@ -132,7 +135,7 @@ QStringList EngineProcess::refusedFiles(const Request& request)
         outside.removeDuplicates();
         return outside;
     }
-    // The name file's entries are among the files and the written files alike: each is checked once.
+    // Names written differently may name one file ("a/../b", "b"): each is checked once.
     engineFiles.removeDuplicates();
     const QStringList links = ProjectPaths::linksAmong(folder, engineFiles);
     if (!links.isEmpty())
@@ -149,32 +152,43 @@ QByteArray ownFileBytes(const QString& folder, const QString& name)
 {
     if (ProjectPaths::leadsOutOfFolder(name))
         return {};
-    QFile file(QDir(folder).filePath(name));
-    return openRegularFile(file) ? file.readAll() : QByteArray();
+    QByteArray bytes;
+    return readRegularFile(QDir(folder).filePath(name), bytes) ? bytes : QByteArray();
 }
 
 // What a name file's entries have the engine open, as it reads their files: the entries, the
 // files an MNW1 file's lines name (its outputs, its per-well files, the files its reading
-// switches to) and the link file of an LMT6 file.
+// switches to) and the link file of an LMT6 file; with the first LIST entry and the entries'
+// types. Only a regular file is read (a pipe at the name is never waited on).
 struct NamedFiles {
     QStringList written;
     QStringList read;  // only read: the files an MNW1 file's reading switches to
+    QString listFile;
+    QStringList types;
 };
 
 NamedFiles namedFiles(const QString& folder, const QString& nameFile)
 {
-    QFile file(QDir(folder).filePath(nameFile));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Read at once: a name file is a few lines.
+    QByteArray text;
+    if (!readRegularFile(QDir(folder).filePath(nameFile), text))
         return {};
     NamedFiles named;
     NameFileEntries::Fields fields;
     const auto bytesOf = [&folder](const QString& name) { return ownFileBytes(folder, name); };
-    while (!file.atEnd()) {
-        if (!NameFileEntries::parseLine(QString::fromLatin1(file.readLine()), fields) || !fields.complete)
+    for (int start = 0; start < text.size();) {
+        int end = text.indexOf('\n', start);
+        end = end < 0 ? text.size() : end + 1;
+        const QString line = QString::fromLatin1(text.constData() + start, end - start);
+        start = end;
+        if (!NameFileEntries::parseLine(line, fields) || !fields.complete)
             continue;
         const QString entry = fields.writtenFileName;
         named.written << entry;
-        if (fields.type == QLatin1String("mnw1")) {
+        named.types << fields.type;
+        if (fields.type == QLatin1String("list") && named.listFile.isEmpty()) {
+            named.listFile = entry;
+        } else if (fields.type == QLatin1String("mnw1")) {
             const Mnw1Lines::Opened opened = Mnw1Lines::openedBy(QFileInfo(entry).fileName(), bytesOf(entry), bytesOf);
             named.written << opened.written;
             named.read << opened.redirected;
@@ -186,19 +200,31 @@ NamedFiles namedFiles(const QString& folder, const QString& nameFile)
     return named;
 }
 
+QStringList engineFilesWithNameFile(const QString& nameFile, const NamedFiles& named)
+{
+    return QStringList{nameFile} + named.written + named.read + QStringList{QLatin1String(EngineProcess::kUnlistedUnitFiles)};
+}
+
 }  // namespace
 
 QStringList EngineProcess::nameFileNames(const QString& folder, const QString& nameFile)
 {
     if (!QFileInfo(QDir(folder).filePath(nameFile)).exists())
         return {};
-    const NamedFiles named = namedFiles(folder, nameFile);
-    return QStringList{nameFile} + named.written + named.read + QStringList{QLatin1String(kUnlistedUnitFiles)};
+    return engineFilesWithNameFile(nameFile, namedFiles(folder, nameFile));
 }
 
 QStringList EngineProcess::writtenFileNames(const QString& folder, const QString& nameFile)
 {
     return namedFiles(folder, nameFile).written;
+}
+
+EngineProcess::NameFileFiles EngineProcess::readNameFile(const QString& folder, const QString& nameFile)
+{
+    if (!QFileInfo(QDir(folder).filePath(nameFile)).exists())
+        return {};
+    const NamedFiles named = namedFiles(folder, nameFile);
+    return {engineFilesWithNameFile(nameFile, named), named.written, named.listFile, named.types};
 }
 
 bool EngineProcess::isRunning() const

@@ -133,6 +133,20 @@ public:
     // The same without the name file itself and the files an MNW1 file's lines only switch the
     // reading to: the files the engine opens to read or write by the names its inputs give.
     static QStringList writtenFileNames(const QString& folder, const QString& nameFile);
+    // What one reading of a name file gives a run's request: nameFileNames, writtenFileNames, the
+    // file of its first LIST entry as written and the entries' types (lower case); all empty
+    // without the file.
+    struct NameFileFiles {
+        QStringList files;
+        QStringList writtenFiles;
+        QString listFile;
+        QStringList types;
+    };
+    static NameFileFiles readNameFile(const QString& folder, const QString& nameFile);
+    // The run check start makes: why the engine may not start on the request's files (the
+    // working folder lies outside its inside folder, names that lead out of the files' folder,
+    // links among the files, files that could not be made the folder's own); empty: it may.
+    static QStringList refusedFiles(const Request& request);
 
 signals:
     void started();
@@ -147,10 +161,6 @@ signals:
     void runningChanged(bool running);
 
 private:
-    // Why the engine may not start on the request's files: the working folder lies outside its
-    // inside folder, names that lead out of the files' folder, links among the files, files that
-    // could not be made the folder's own.
-    static QStringList refusedFiles(const Request& request);
     void processStarted();
     void readChannel(bool standardError, bool flush);
     void processFinished(int exitCode, bool crashed);

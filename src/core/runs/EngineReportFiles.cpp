@@ -44,6 +44,11 @@ QStringList ofNameFile(const QString& folder, const QString& nameFile)
     return {};
 }
 
+QStringList ofListEntry(const QString& writtenFileName)
+{
+    return writtenFileName.isEmpty() ? QStringList() : QStringList{unquoted(writtenFileName)};
+}
+
 QStringList ofModpathSimulation(const QString& folder, const QString& simulationFile)
 {
     QStringList records;

@@ -12,6 +12,8 @@ namespace EngineReportFiles {
 // The listing of a MODFLOW, MT3D or SEAWAT name file: the file of its LIST entry ("LIST 12
 // testsfr2.lst"); none without one or without the name file.
 QStringList ofNameFile(const QString& folder, const QString& nameFile);
+// The same from the LIST entry's file as the name file writes it (empty: none).
+QStringList ofListEntry(const QString& writtenFileName);
 
 // MODPATH 7's listing (the simulation file's second record) and its log.
 QStringList ofModpathSimulation(const QString& folder, const QString& simulationFile);

@@ -112,6 +112,19 @@ QString uzfFlagFaultNote(const EngineRelease& release, const QString& started)
         .arg(release.name(), started, EngineRelease::releaseMendingUzfFlag());
 }
 
+void holdToUzfFlagFault(EngineProcess::Request& request, bool listsUzf, const QString& flowEngine,
+                        const QString& started)
+{
+    // Only a model with UZF meets the fault: no other run starts the program to read its banner.
+    if (!listsUzf)
+        return;
+    const EngineRelease release = EngineRelease::of(flowEngine);
+    if (!release.leavesUzfFlagUnset())
+        return;
+    request.fixedAddressSpace = true;
+    request.releaseNote = uzfFlagFaultNote(release, started);
+}
+
 }  // namespace
 
 void holdToReleaseFaults(EngineProcess::Request& request, const QString& nameFile)
@@ -122,14 +135,8 @@ void holdToReleaseFaults(EngineProcess::Request& request, const QString& nameFil
 void holdToReleaseFaults(EngineProcess::Request& request, const QString& nameFile, const QString& flowEngine,
                          const QString& started)
 {
-    // Only a model with UZF meets the fault: no other run starts the program to read its banner.
-    if (!nameFileLists(request.workingFolder, nameFile, QStringLiteral("uzf")))
-        return;
-    const EngineRelease release = EngineRelease::of(flowEngine);
-    if (!release.leavesUzfFlagUnset())
-        return;
-    request.fixedAddressSpace = true;
-    request.releaseNote = uzfFlagFaultNote(release, started);
+    holdToUzfFlagFault(request, nameFileLists(request.workingFolder, nameFile, QStringLiteral("uzf")), flowEngine,
+                       started);
 }
 
 EngineProcess::Request modflowRequest(const QString& modelFolder, const QString& projectFolder, const QString& program,
@@ -142,13 +149,15 @@ EngineProcess::Request modflowRequest(const QString& modelFolder, const QString&
     request.workingFolder = modelFolder;
     request.standardInput = QByteArray(kNameFileAnswer);
     const QString nameFile = QString::fromLatin1(kNameFileAnswer).trimmed();
-    request.reportFiles = EngineReportFiles::ofNameFile(request.workingFolder, nameFile);
-    request.files = EngineProcess::nameFileNames(request.workingFolder, nameFile);
-    request.writtenFiles = EngineProcess::writtenFileNames(request.workingFolder, nameFile);
+    // The name file read once for the files, the listing and the packages it lists.
+    const EngineProcess::NameFileFiles named = EngineProcess::readNameFile(request.workingFolder, nameFile);
+    request.reportFiles = EngineReportFiles::ofListEntry(named.listFile);
+    request.files = named.files;
+    request.writtenFiles = named.writtenFiles;
     request.successTexts = QStringList{QLatin1String(kNormalTermination)};
     request.timeoutSeconds = timeoutSeconds;
     request.insideFolder = projectFolder;
-    holdToReleaseFaults(request, QString::fromLatin1(kNameFileAnswer).trimmed());
+    holdToUzfFlagFault(request, named.types.contains(QStringLiteral("uzf")), request.program, QStringLiteral("it was"));
     return request;
 }
 

@@ -62,6 +62,15 @@ QString ConcentrationFileShortfall::note(const ZMt3dData& transport, const ZModf
     const double last = *std::max_element(held.cbegin(), held.cend());
     if (last >= expected.last() || sameOutputTime(last, expected.last()))
         return QString();
+    // Saved every -NPRS transport steps, each time the file holds is one of the run's outputs.
+    if (transport.NPRS < 0)
+        return QStringLiteral("Incomplete: the concentration file holds %1 %2 its transport run saved (%3), the last "
+                              "at t = %4 of %5: the run did not end normally.")
+            .arg(held.size())
+            .arg(held.size() == 1 ? QStringLiteral("time") : QStringLiteral("times"))
+            .arg(transport.NPRS == -1 ? QStringLiteral("every transport step")
+                                      : QStringLiteral("every %1 transport steps").arg(-qint64(transport.NPRS)))
+            .arg(QString::number(last, 'g', 6), end);
     int found = 0;
     for (double time : expected)
         found += holdsOutputTime(held, time) ? 1 : 0;

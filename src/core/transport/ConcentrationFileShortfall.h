@@ -18,8 +18,9 @@ public:
     // The output times a whole run saves, ascending, each once: those known before the run.
     static QList<double> expectedTimes(const ZMt3dData& transport, const ZModflowDiscretization& dis);
     // "Incomplete: the file holds 1 of the 20 output times ...": for a file that holds no time or
-    // ends before the last expected one. Empty when it reaches that time, when the run saves no
-    // file (SAVUCN off) or the model has no periods.
+    // ends before the last expected one (with NPRS below 0 counting the times it holds, each an
+    // output of the run). Empty when it reaches that time, when the run saves no file (SAVUCN
+    // off) or the model has no periods.
     static QString note(const ZMt3dData& transport, const ZModflowDiscretization& dis,
                         const QList<ModflowResultTime>& index);
 };

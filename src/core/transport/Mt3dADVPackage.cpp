@@ -99,7 +99,7 @@ QString Mt3dADVPackage::GetNameFileEntry()
 void Mt3dADVPackage::requireParticleRoom(Mt3dRecordReader& in, int mxpart) const
 {
     int dimensions = 3;
-    if (model)
+    if (grid().discretization)
         dimensions = int(grid().GetNumberOfColumns() > 1) + int(grid().GetNumberOfRows() > 1) +
                      int(grid().GetNumberOfLayers() > 1);
     const int species = transport ? std::max(1, transport->mobileSpeciesCount()) : 1;
@@ -183,7 +183,7 @@ void Mt3dADVPackage::readRecords(Mt3dRecordReader& in)
 // file (the arrays' form is its keyword's then); a file imported alone is read on its own.
 bool Mt3dADVPackage::readsTheBasicFilesKeywords() const
 {
-    return model && fileModel()->readingTransportArrays() != ModflowFileModel::TransportArrays::Either;
+    return fileModel()->readingTransportArrays() != ModflowFileModel::TransportArrays::Either;
 }
 
 bool Mt3dADVPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)

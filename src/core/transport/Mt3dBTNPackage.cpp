@@ -313,12 +313,12 @@ void Mt3dBTNPackage::writeHeadRecords(QTextStream& out)
     const auto unit = [](const QString& imported, const QString& fallback) {
         return textField(imported.isEmpty() || !ZMt3dData::unitProblem(imported).isEmpty() ? fallback : imported, 4);
     };
-    out << unit(t.TUNIT, timeUnitText(model->timeUnit)) << unit(t.LUNIT, lengthUnitText(model->lengthUnit))
+    out << unit(t.TUNIT, timeUnitText(modelObject()->timeUnit)) << unit(t.LUNIT, lengthUnitText(modelObject()->lengthUnit))
         << unit(t.MUNIT, QStringLiteral("M")) << "\r\n";
     out << "PLACE HOLDER FOR 5. TRNOP(10) WHICH IS NOT USED SINCE MT3DMS 5.0\r\n";
     const QList<Layer>& layers = grid().discretization->layers;
     QList<double> ownTypes;
-    const bool own = model->readStoredReals(kBtnLAYCON, 0, -1, -1, ownTypes) && ownTypes.size() == layers.size();
+    const bool own = fileModel()->readStoredReals(kBtnLAYCON, 0, -1, -1, ownTypes) && ownTypes.size() == layers.size();
     for (int i = 0; i < layers.size(); ++i) {
         out << QString::number(own ? qint32(ownTypes.at(i)) : layers.at(i).LAYTYP).rightJustified(2);
         if ((i + 1) % kLayconPerLine == 0 || i + 1 == layers.size())
@@ -332,10 +332,10 @@ void Mt3dBTNPackage::writeStoredArray(QTextStream& out, const QString& name, int
     const int ncol = grid().GetNumberOfColumns();
     const int nrow = grid().GetNumberOfRows();
     if (transport->ModflowStyleArrays)
-        ZModflowUtility::writeRealArrayFromDB(*model, out, name, layer, -1, species, ncol, nrow, defaultValue, false,
+        ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, name, layer, -1, species, ncol, nrow, defaultValue, false,
                                               comment);
     else
-        ZMt3dData::writeArrayFromModelData(model, out, name, layer, -1, species, ncol, nrow, defaultValue, comment);
+        Mt3dArrayRecords::writeArrayFromModelData(*fileModel(), out, name, layer, -1, species, ncol, nrow, defaultValue, comment);
 }
 
 QList<double> Mt3dBTNPackage::layerICBUND(int layer) const
@@ -343,7 +343,7 @@ QList<double> Mt3dBTNPackage::layerICBUND(int layer) const
     const int count = grid().GetNumberOfColumns() * grid().GetNumberOfRows();
     const auto storedOrOnes = [&](const QString& name) {
         QList<double> values;
-        if (!model->readStoredReals(name, layer, -1, -1, values) || values.size() != count)
+        if (!fileModel()->readStoredReals(name, layer, -1, -1, values) || values.size() != count)
             values = QVector<double>(count, 1.0).toList();
         return values;
     };
@@ -364,44 +364,44 @@ void Mt3dBTNPackage::writeArrays(QTextStream& out)
     const ZModflowDiscretization& dis = *grid().discretization;
     const auto writeVector = [&](const QList<double>& values, const QString& comment) {
         if (modflowStyle)
-            ZModflowUtility::writeRealVector(*model, out, values.size(), values, false, comment);
+            ZModflowUtility::writeRealVector(*fileModel(), out, values.size(), values, false, comment);
         else
-            ZMt3dData::writeVector(model, out, values.size(), values, false, comment);
+            Mt3dArrayRecords::writeVector(*fileModel(), out, values.size(), values, false, comment);
     };
     const auto writeLayerArray = [&](const QList<double>& values, const QString& comment) {
         if (modflowStyle)
-            ZModflowUtility::writeRealArray(*model, out, ncol, nrow, values, false, comment);
+            ZModflowUtility::writeRealArray(*fileModel(), out, ncol, nrow, values, false, comment);
         else
-            ZMt3dData::writeArray(model, out, ncol, nrow, values, false, comment);
+            Mt3dArrayRecords::writeArray(*fileModel(), out, ncol, nrow, values, false, comment);
     };
     // The file's own widths while the grid keeps their count.
     const auto widths = [&](const QString& name, const QList<double>& flowWidths) {
         QList<double> stored;
-        return model->readStoredReals(name, 0, -1, -1, stored) && stored.size() == flowWidths.size() ? stored
+        return fileModel()->readStoredReals(name, 0, -1, -1, stored) && stored.size() == flowWidths.size() ? stored
                                                                                                      : flowWidths;
     };
     writeVector(widths(kBtnDELR, dis.DELR), QStringLiteral(" -- 7. DELR(NCOL)"));
     writeVector(widths(kBtnDELC, dis.DELC), QStringLiteral(" -- 8. DELC(NROW)"));
     QList<double> top;
-    const bool ownTop = model->readStoredReals(kBtnHTOP, 0, -1, -1, top) && top.size() == ncol * nrow;
+    const bool ownTop = fileModel()->readStoredReals(kBtnHTOP, 0, -1, -1, top) && top.size() == ncol * nrow;
     writeStoredArray(out, ownTop ? kBtnHTOP : kFlowCellTop, 0, -1, 0.0, QStringLiteral("-- 9. HTOP(NCOL, NROW)"));
     for (int k = 1; k <= nlay; ++k) {
         const QString comment = QStringLiteral("-- 10. DZ(NCOL, NROW) for Layer %1").arg(k);
         QList<double> thickness;
-        if (!model->readStoredReals(kBtnDZ, k - 1, -1, -1, thickness) || thickness.size() != ncol * nrow)
+        if (!fileModel()->readStoredReals(kBtnDZ, k - 1, -1, -1, thickness) || thickness.size() != ncol * nrow)
             thickness = dis.GetLayerThickness(k - 1);
         writeLayerArray(thickness, comment);
     }
     for (int k = 1; k <= nlay; ++k)
-        writeStoredArray(out, kBtnPorosity, k - 1, -1, model->defaultPorosity(),
+        writeStoredArray(out, kBtnPorosity, k - 1, -1, defaultPorosity(),
                          QStringLiteral("-- 11. PRSITY(NCOL, NROW) for Layer %1").arg(k));
-    const bool printICBUND = model->PrintInputValues();
+    const bool printICBUND = fileModel()->PrintInputValues();
     for (int k = 1; k <= nlay; ++k) {
         const QString comment = QStringLiteral("-- 12. ICBUND(NCOL, NROW) for Layer %1").arg(k);
         if (modflowStyle)
-            ZModflowUtility::writeIntegerArray(*model, out, ncol, nrow, layerICBUND(k - 1), printICBUND, comment);
+            ZModflowUtility::writeIntegerArray(*fileModel(), out, ncol, nrow, layerICBUND(k - 1), printICBUND, comment);
         else
-            ZMt3dData::writeIntegerArray(model, out, ncol, nrow, layerICBUND(k - 1), printICBUND, comment);
+            Mt3dArrayRecords::writeIntegerArray(*fileModel(), out, ncol, nrow, layerICBUND(k - 1), printICBUND, comment);
     }
     int position = 0;
     for (const species& active : transport->getActiveSpecies()) {
@@ -467,7 +467,7 @@ bool Mt3dBTNPackage::CheckModelData(QTextStream* log)
                 .arg(active.size())
          << "\r\n";
     const auto check = [&](const QString& text, const QString& name, int species) {
-        const bool found = ModelDataStore::modelDataExists(model, name, -1, -1, species);
+        const bool found = ModelDataStore::modelDataExistsById(modelId(), name, -1, -1, species);
         *log << text << (found ? btnText("[Passed]") : btnText("[Failed]")) << "\r\n";
         passed = passed && found;
     };
@@ -567,8 +567,8 @@ bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncom
     if (readKeywords(in, line, t, log))
         line = lineOrEmpty(in);
     // The engine reads the arrays of every transport file in the form the keyword names.
-    if (model->readingTransportArrays() != ModflowFileModel::TransportArrays::Either)
-        model->setReadingTransportArrays(t.ModflowStyleArrays ? ModflowFileModel::TransportArrays::Modflow
+    if (fileModel()->readingTransportArrays() != ModflowFileModel::TransportArrays::Either)
+        fileModel()->setReadingTransportArrays(t.ModflowStyleArrays ? ModflowFileModel::TransportArrays::Modflow
                                                               : ModflowFileModel::TransportArrays::Mt3d);
 
     logText(log, QStringLiteral("....Read 4. NLAY NROW NCOL NPER NCOMP MCOMP and Verify Dimension.."));
@@ -583,6 +583,7 @@ bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncom
         ModflowInputReader::refuseAt(in, unmatched);
     t.NPER = nper < grid().GetNumberOfStressPeriods() ? nper : 0;
     t.laterTransportPeriods.clear();
+    t.laterPeriodConcentrations.clear();
     for (int p = grid().GetNumberOfStressPeriods(); p < nper; ++p)
         t.laterTransportPeriods.append(StressPeriod());
     if (t.hasPeriodsPastTheFlowModel())
@@ -637,7 +638,7 @@ void Mt3dBTNPackage::keepOwnLayerTypes(const QList<double>& types)
     if (same)
         ModelDataStore::deleteModelData(modelId(), QStringLiteral("ModelData"), kBtnLAYCON, 0, -1, -1);
     else
-        model->writeStoredReals(kBtnLAYCON, 0, -1, -1, types);
+        fileModel()->writeStoredReals(kBtnLAYCON, 0, -1, -1, types);
 }
 
 // The file's HTOP and DZ (grid: the top, then each layer's thickness) are kept as its own only
@@ -645,9 +646,9 @@ void Mt3dBTNPackage::keepOwnLayerTypes(const QList<double>& types)
 // transport grid that is the flow grid follows the flow model's later edits.
 void Mt3dBTNPackage::keepOwnGrid(const QList<QList<double>>& grid)
 {
-    const ZModflowDiscretization& dis = *model->grid().discretization;
+    const ZModflowDiscretization& dis = *ZModflowPackage::grid().discretization;
     QList<QList<double>> flow{{}};
-    model->readStoredReals(kFlowCellTop, 0, -1, -1, flow[0]);
+    fileModel()->readStoredReals(kFlowCellTop, 0, -1, -1, flow[0]);
     for (int k = 0; k < dis.NLAY; ++k)
         flow.append(dis.GetLayerThickness(k));
     const auto sameInSinglePrecision = [](const QList<double>& a, const QList<double>& b) {
@@ -661,17 +662,17 @@ void Mt3dBTNPackage::keepOwnGrid(const QList<QList<double>>& grid)
         const QString& name = i == 0 ? kBtnHTOP : kBtnDZ;
         const int layer = qMax(0, i - 1);
         if (same)
-            ModelDataStore::deleteModelData(model->m_id, QStringLiteral("ModelData"), name, layer, -1, -1);
+            ModelDataStore::deleteModelData(modelId(), QStringLiteral("ModelData"), name, layer, -1, -1);
         else
-            model->writeStoredReals(name, layer, -1, -1, grid.at(i));
+            fileModel()->writeStoredReals(name, layer, -1, -1, grid.at(i));
     }
 }
 
 void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int ncomp)
 {
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
-    const int nlay = model->grid().GetNumberOfLayers();
+    const int ncol = grid().GetNumberOfColumns();
+    const int nrow = grid().GetNumberOfRows();
+    const int nlay = grid().GetNumberOfLayers();
     logText(log, QStringLiteral("....Read 4. TUNIT, LUNIT, MUNIT\r\n"));
     const QString units = lineOrEmpty(in);
     // Kept as the build writes them again: four characters each, on the record's line.
@@ -682,30 +683,30 @@ void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int
     logText(log, QStringLiteral("....Skip 5. TRNOP(10)\r\n....Read 6. LAYCON(NLAY)\r\n"));
     keepOwnLayerTypes(readLayerTypes(in, nlay));
     logText(log, QStringLiteral("....Read 7. DELR\r\n"));
-    const QList<double> delr = Mt3dArrayRecords::requireArray(*model, unit, in, ncol, 1, QStringLiteral("DELR"), log);
+    const QList<double> delr = Mt3dArrayRecords::requireArray(*fileModel(), unit, in, ncol, 1, QStringLiteral("DELR"), log);
     requireCellWidths(in, delr, "DELR", "column");
     logText(log, QStringLiteral("....Read 8. DELC\r\n"));
-    const QList<double> delc = Mt3dArrayRecords::requireArray(*model, unit, in, nrow, 1, QStringLiteral("DELC"), log);
+    const QList<double> delc = Mt3dArrayRecords::requireArray(*fileModel(), unit, in, nrow, 1, QStringLiteral("DELC"), log);
     requireCellWidths(in, delc, "DELC", "row");
-    model->writeStoredReals(kBtnDELR, 0, -1, -1, delr);
-    model->writeStoredReals(kBtnDELC, 0, -1, -1, delc);
+    fileModel()->writeStoredReals(kBtnDELR, 0, -1, -1, delr);
+    fileModel()->writeStoredReals(kBtnDELC, 0, -1, -1, delc);
 
-    QList<QList<double>> grid{readLoggedArray(*model, unit, in, ncol, nrow, QStringLiteral("HTOP"), log,
+    QList<QList<double>> grid{readLoggedArray(*fileModel(), unit, in, ncol, nrow, QStringLiteral("HTOP"), log,
                                               QStringLiteral("....Read 9. HTOP(NCOL,NROW)..."), bracketedOutcome())};
     for (int k = 1; k <= nlay; ++k)
-        grid.append(readLoggedArray(*model, unit, in, ncol, nrow, QStringLiteral("DZ"), log,
+        grid.append(readLoggedArray(*fileModel(), unit, in, ncol, nrow, QStringLiteral("DZ"), log,
                                     QStringLiteral("....Read 10. DZ(NCOL,NROW) for Layer %1...").arg(k),
                                     bracketedOutcome()));
     keepOwnGrid(grid);
     // Each layer's array stored under `stored`, named by the file's name of it.
     const auto readLayers = [&](const QString& stored, const QString& name, const QString& record) {
-        model->DeleteLayerBinaryFiles(stored);
+        dropLayerFiles(stored);
         for (int k = 1; k <= nlay; ++k) {
             const QList<double> values =
-                readLoggedArray(*model, unit, in, ncol, nrow, name, log, record.arg(k), bracketedOutcome());
+                readLoggedArray(*fileModel(), unit, in, ncol, nrow, name, log, record.arg(k), bracketedOutcome());
             if (stored == kBtnPorosity)
                 ZModflowUtility::warnOfFractionAboveOne(log, in, values, ncol, QStringLiteral("PRSITY of layer %1").arg(k));
-            model->writeStoredReals(stored, k - 1, -1, -1, values);
+            fileModel()->writeStoredReals(stored, k - 1, -1, -1, values);
         }
     };
     readLayers(kBtnPorosity, QStringLiteral("PRSITY"), QStringLiteral("....Read 11. PRSITY(NCOL,NROW) for Layer %1..."));
@@ -716,10 +717,10 @@ void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int
         transport->speciesList[s]->isActive = true;
         for (int k = 1; k <= nlay; ++k) {
             const QList<double> values =
-                readLoggedArray(*model, unit, in, ncol, nrow, QStringLiteral("SCONC"), log,
+                readLoggedArray(*fileModel(), unit, in, ncol, nrow, QStringLiteral("SCONC"), log,
                                 QStringLiteral("....Read 13. SCONC(NCOL,NROW) for Species %1, Layer %2...").arg(s + 1).arg(k),
                                 bracketedOutcome());
-            model->writeStoredReals(kBtnSCONC, k - 1, -1, s, values);
+            fileModel()->writeStoredReals(kBtnSCONC, k - 1, -1, s, values);
         }
     }
 }
@@ -1017,11 +1018,11 @@ bool Mt3dBTNPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 
 bool Mt3dBTNPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
 {
-    if (!model || !grid().discretization)
+    if (!grid().discretization)
         return false;
     const bool imported = importInputFile(log, fileName, true,
                                           [&](QTextStream& in, int unit) { return readRecords(in, unit, log); });
     if (imported)
-        model->LoadCurrentLayerICBOUND();
+        modelServices().reloadIcboundBuffer();
     return imported;
 }

@@ -114,26 +114,26 @@ QString Mt3dDSPPackage::GetNameFileEntry()
 void Mt3dDSPPackage::writeLayerArray(QTextStream& out, const QString& name, int layer, int species,
                                      const QString& comment) const
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     const int ncol = modelGrid->GetNumberOfColumns();
     const int nrow = modelGrid->GetNumberOfRows();
     if (transport->ModflowStyleArrays)
         ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, name, layer, -1, species, ncol, nrow, 0.0,
                                               false, comment);
     else
-        ZMt3dData::writeArrayFromModelData(model, out, name, layer, -1, species, ncol, nrow, 0.0, comment);
+        Mt3dArrayRecords::writeArrayFromModelData(*fileModel(), out, name, layer, -1, species, ncol, nrow, 0.0, comment);
 }
 
 void Mt3dDSPPackage::writeZeroLayerArray(QTextStream& out, const QString& comment) const
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     const int ncol = modelGrid->GetNumberOfColumns();
     const int nrow = modelGrid->GetNumberOfRows();
     const QList<double> zeros = QVector<double>(ncol * nrow, 0.0).toList();
     if (transport->ModflowStyleArrays)
         ZModflowUtility::writeRealArray(*fileModel(), out, ncol, nrow, zeros, false, comment);
     else
-        ZMt3dData::writeArray(model, out, ncol, nrow, zeros, false, comment);
+        Mt3dArrayRecords::writeArray(*fileModel(), out, ncol, nrow, zeros, false, comment);
 }
 
 void Mt3dDSPPackage::writeLayerVector(QTextStream& out, const QList<double>& values, const QString& comment) const
@@ -141,12 +141,12 @@ void Mt3dDSPPackage::writeLayerVector(QTextStream& out, const QList<double>& val
     if (transport->ModflowStyleArrays)
         ZModflowUtility::writeRealVector(*fileModel(), out, values.size(), values, false, comment);
     else
-        ZMt3dData::writeVector(model, out, values.size(), values, false, comment);
+        Mt3dArrayRecords::writeVector(*fileModel(), out, values.size(), values, false, comment);
 }
 
 void Mt3dDSPPackage::writeRecords(QTextStream& out) const
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     const int nlay = modelGrid->GetNumberOfLayers();
     const bool noCross = transport->TransportModel == ZMt3dData::MT3DUSGS && NOCROSS;
     out << QStringLiteral("$MultiDiffusion %1\r\n").arg(noCross ? QStringLiteral("NOCROSS") : QString());
@@ -203,7 +203,7 @@ bool dspArrayHoldsNonZero(const ModflowFileModel& values, const QString& name, i
 
 QString Mt3dDSPPackage::dispersionGap() const
 {
-    if (!Active || !model)
+    if (!Active)
         return QString();
     const int layers = grid().GetNumberOfLayers();
     if (dspArrayHoldsNonZero(*fileModel(), kAL, layers, {-1}))
@@ -227,7 +227,7 @@ bool Mt3dDSPPackage::CheckModelData(QTextStream* log)
         return false;
     *log << m_qsDescription << "\r\n";
     const auto check = [&](const QString& text, const QString& name) {
-        const bool found = ModelDataStore::modelDataExists(model, name, -1, -1, -1);
+        const bool found = ModelDataStore::modelDataExistsById(modelId(), name, -1, -1, -1);
         *log << text << (found ? dspText("[Passed]") : dspText("[Failed]")) << "\r\n";
         return found;
     };
@@ -238,7 +238,7 @@ bool Mt3dDSPPackage::CheckModelData(QTextStream* log)
 
 bool Mt3dDSPPackage::readDiffusion(QTextStream& in, int unit, QTextStream* log, const QList<species>& active)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     const int ncol = modelGrid->GetNumberOfColumns();
     const int nrow = modelGrid->GetNumberOfRows();
     const int nlay = modelGrid->GetNumberOfLayers();
@@ -309,7 +309,7 @@ void Mt3dDSPPackage::readKeywords(QTextStream& in, QTextStream* log)
 
 bool Mt3dDSPPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     const int ncol = modelGrid->GetNumberOfColumns();
     const int nrow = modelGrid->GetNumberOfRows();
     const int nlay = modelGrid->GetNumberOfLayers();
@@ -343,7 +343,7 @@ bool Mt3dDSPPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 
 bool Mt3dDSPPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
 {
-    if (!model || !grid().discretization)
+    if (!grid().discretization)
         return false;
     return importInputFile(log, fileName, true,
                            [&](QTextStream& in, int unit) { return readRecords(in, unit, log); });

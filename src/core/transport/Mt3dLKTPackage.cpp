@@ -97,7 +97,7 @@ QString Mt3dLKTPackage::GetNameFileEntry()
 
 ZModflowLAKPackage* Mt3dLKTPackage::requiredLakes(QTextStream* log) const
 {
-    auto* lak = model ? packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr;
+    auto* lak = packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     if (!lak) {
         logText(log, tr("The required LAK package has not been defined.\r\n"));
         return nullptr;
@@ -113,7 +113,7 @@ ZModflowLAKPackage* Mt3dLKTPackage::requiredLakes(QTextStream* log) const
 
 int Mt3dLKTPackage::GetNumberOfLakeBCs(int period)
 {
-    auto* lak = model ? packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr;
+    auto* lak = packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     ZModflowLAKPackage::Lakes lakes;
     if (!lak || !lakesInForce(*lak, period, lakes))
         return 0;
@@ -139,7 +139,7 @@ int Mt3dLKTPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
     if (!rebuildInputFile)
         return -1;
-    auto* lak = model ? packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr;
+    auto* lak = packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     if (!lak || !lak->Active) {
         logText(log, tr("Build input file %1 for %2.\r\n").arg(m_qsOutputFileName, m_qsDescription));
         requiredLakes(log);
@@ -180,7 +180,7 @@ void Mt3dLKTPackage::writeFile(QTextStream& out, ZModflowLAKPackage& lak, QTextS
         if (transport && transport->ModflowStyleArrays)
             ZModflowUtility::writeRealVector(*fileModel(), out, lakes, initial, false, comment);
         else
-            ZMt3dData::writeVector(model, out, lakes, initial, false, comment);
+            Mt3dArrayRecords::writeVector(*fileModel(), out, lakes, initial, false, comment);
     }
     bool engineHoldsBoundaries = false;
     for (int p = 0; p < periods; ++p) {
@@ -232,7 +232,7 @@ bool Mt3dLKTPackage::CheckModelData(QTextStream* log)
     *log << m_qsDescription << "\r\n" << tr("- Check for the presence of the LAK Package: ");
     if (!Active)
         return true;
-    const ZModflowPackage* lak = model ? packageSet().typedPackage(PackageKind::LAK) : nullptr;
+    const ZModflowPackage* lak = packageSet().typedPackage(PackageKind::LAK);
     if (lak && lak->Active) {
         *log << tr("[Passed]") << "\r\n" << tr("  - LAK package is required and is activated.\r\n");
         return true;
@@ -361,11 +361,10 @@ bool Mt3dLKTPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileNam
 {
     ZModflowLAKPackage* lak = requiredLakes(log);
     if (!lak) {
-        if (model)
-            fileModel()->noteImportFailure(
-                QStringLiteral("%1: the lake transport file needs the flow model's lake package (LAK), which is "
-                               "not defined or not active")
-                    .arg(fileName.isEmpty() ? QStringLiteral("LKT") : fileName));
+        fileModel()->noteImportFailure(
+            QStringLiteral("%1: the lake transport file needs the flow model's lake package (LAK), which is "
+                           "not defined or not active")
+                .arg(fileName.isEmpty() ? QStringLiteral("LKT") : fileName));
         return false;
     }
     lak->GetBasicSettingsXML();

@@ -244,9 +244,8 @@ bool Mt3dPackage::importInputFile(QTextStream* log, QString fileName, bool switc
     try {
         std::optional<ModflowFileModel::ReadingFolderScope> folder;
         std::optional<ModflowFileModel::ReadingUnitsScope> units;
-        if (model)
-            folder.emplace(*fileModel(), QFileInfo(fileName).absolutePath());
-        if (model && ofTheNameFile)
+        folder.emplace(*fileModel(), QFileInfo(fileName).absolutePath());
+        if (ofTheNameFile)
             units.emplace(*fileModel(), nameFileUnits(*transport, m_Type));
         QTextStream in(&file);
         const ModflowInputReader lines(in, fileName);

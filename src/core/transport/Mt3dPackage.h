@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/PackageLayerData.h"
+#include "model/PackageTransportImport.h"
 #include "model/ZModflowPackage.h"
 
 #include <QString>
@@ -16,7 +18,7 @@ class ZMt3dData;
 // state) and, where the package has some, "Details", the name-file line, the build and import
 // scaffolding. A transport package keeps no cell data of its own: saving and loading its data is
 // storing and loading the settings document.
-class Mt3dPackage : public ZModflowPackage
+class Mt3dPackage : public ZModflowPackage, public PackageLayerData, public PackageTransportImport
 {
     Q_OBJECT
 
@@ -48,8 +50,6 @@ public:
     void ClearCurrentData() override {}
     bool SaveData(int, int, int) override { return SetBasicSettingsXML(); }
     bool LoadData(int, int, int, bool, bool) override { return GetBasicSettingsXML(); }
-    bool LoadPeriodData(int) override { return false; }
-    bool CopyLayerData(int, int, int, int) override { return false; }
 
     ZMt3dData* transport = nullptr;
 

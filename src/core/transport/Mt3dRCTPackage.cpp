@@ -196,7 +196,7 @@ void Mt3dRCTPackage::readDetails(const QXmlStreamAttributes& attributes)
 
 int Mt3dRCTPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!model || !transport)
+    if (!transport)
         return -1;
     return buildInputFile(log, folder, [this](QTextStream& out) {
         GetBasicSettingsXML();
@@ -253,7 +253,7 @@ QList<Mt3dRCTPackage::FileArray> Mt3dRCTPackage::fileArrays(const QList<species>
 // A layer's stored values, or the 0s the writer writes without them.
 QList<double> Mt3dRCTPackage::layerValues(const FileArray& array, int layer) const
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     const int count = modelGrid->GetNumberOfColumns() * modelGrid->GetNumberOfRows();
     QList<double> values;
     if (array.row.isEmpty() || !fileModel()->readStoredReals(array.row, layer, -1, array.species, values) ||
@@ -281,13 +281,13 @@ void Mt3dRCTPackage::writeArray(QTextStream& out, int ncol, int nrow, const QLis
     if (transport->ModflowStyleArrays)
         ZModflowUtility::writeRealArray(*fileModel(), out, ncol, nrow, values, false, comment);
     else
-        ZMt3dData::writeArray(model, out, ncol, nrow, values, false, comment);
+        Mt3dArrayRecords::writeArray(*fileModel(), out, ncol, nrow, values, false, comment);
 }
 
 // Cell by cell (IRCTOP 2): an array of the grid's cells for each layer; a placeholder is one value.
 void Mt3dRCTPackage::writeCellArrays(QTextStream& out, const FileArray& array) const
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     for (int layer = 0; layer < modelGrid->GetNumberOfLayers(); ++layer) {
         const QString comment = array.comment.arg(layer + 1);
         const int ncol = modelGrid->GetNumberOfColumns(), nrow = modelGrid->GetNumberOfRows();
@@ -297,7 +297,7 @@ void Mt3dRCTPackage::writeCellArrays(QTextStream& out, const FileArray& array) c
             ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, array.row, layer, -1, array.species, ncol,
                                                   nrow, 0.0, false, comment);
         else
-            ZMt3dData::writeArrayFromModelData(model, out, array.row, layer, -1, array.species, ncol, nrow, 0.0, comment);
+            Mt3dArrayRecords::writeArrayFromModelData(*fileModel(), out, array.row, layer, -1, array.species, ncol, nrow, 0.0, comment);
     }
 }
 
@@ -363,7 +363,7 @@ void Mt3dRCTPackage::writeRecords(QTextStream& out) const
 
 bool Mt3dRCTPackage::CheckModelData(QTextStream* log)
 {
-    if (!log || !model || !transport)
+    if (!log || !transport)
         return false;
     if (StartCheckModelData(log))
         return false;
@@ -376,13 +376,13 @@ bool Mt3dRCTPackage::CheckModelData(QTextStream* log)
     };
     const auto layerTest = [&](const QString& heading, const QString& row) {
         *log << heading;
-        result(ModelDataStore::modelDataExists(model, row, -1, -1, -1));
+        result(ModelDataStore::modelDataExistsById(modelId(), row, -1, -1, -1));
     };
     const auto speciesTest = [&](const char* what, const QString& row) {
         *log << reactionText("- Check for the presence of the array for %1:").arg(reactionText(what)) << "\r\n";
         for (int position = 0; position < active.size(); ++position) {
             *log << QStringLiteral("  - Species %1 (%2): ").arg(position + 1).arg(active.at(position).displayName);
-            result(ModelDataStore::modelDataExists(model, row, -1, -1, active.at(position).index));
+            result(ModelDataStore::modelDataExistsById(modelId(), row, -1, -1, active.at(position).index));
         }
     };
     if (needsBulkDensity(Isothm, Ireaction))
@@ -425,7 +425,7 @@ bool Mt3dRCTPackage::CheckModelData(QTextStream* log)
 
 bool Mt3dRCTPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
 {
-    if (!model || !transport)
+    if (!transport)
         return false;
     return importInputFile(log, fileName, true,
                            [&](QTextStream& in, int unit) { return readRecords(in, unit, log); });
@@ -441,7 +441,7 @@ bool Mt3dRCTPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileNam
 // same form again, which the engine reads to the same answer.
 bool Mt3dRCTPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     const int ncol = modelGrid->GetNumberOfColumns();
     const int nrow = modelGrid->GetNumberOfRows();
     const int nlay = modelGrid->GetNumberOfLayers();

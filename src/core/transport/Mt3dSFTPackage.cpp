@@ -70,7 +70,7 @@ Mt3dSFTPackage::Mt3dSFTPackage(ZModflowData* model, ZMt3dData* transport)
 
 ZModflowSFR2Package* Mt3dSFTPackage::streams() const
 {
-    return model ? packageSet().packageAs<ZModflowSFR2Package>(PackageKind::SFR2) : nullptr;
+    return packageSet().packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
 }
 
 ZModflowSFR2Package* Mt3dSFTPackage::requiredStreams(QTextStream* log) const
@@ -114,7 +114,7 @@ int Mt3dSFTPackage::GetNumberOfObservationReaches() const
 
 QString Mt3dSFTPackage::GetNameFileEntry()
 {
-    ZModflowPackage* sfr = model ? packageSet().typedPackage(PackageKind::SFR2) : nullptr;
+    ZModflowPackage* sfr = packageSet().typedPackage(PackageKind::SFR2);
     if (!sfr || !sfr->Active || !Active || !transport || transport->TransportModel != ZMt3dData::MT3DUSGS)
         return QString();
     sfr->GetBasicSettingsXML();
@@ -145,7 +145,7 @@ bool Mt3dSFTPackage::CheckModelData(QTextStream* log)
     *log << m_qsDescription << "\r\n" << tr("- Check for the presence of the SFR2 Package: ");
     if (!Active)
         return true;
-    if (!model || !packageSet().typedPackage(PackageKind::SFR2)) {
+    if (!packageSet().typedPackage(PackageKind::SFR2)) {
         *log << tr("[Failed]") << "\r\n" << tr("  - SFR2 package is required, but is not activated.\r\n");
         return false;
     }
@@ -197,7 +197,7 @@ void Mt3dSFTPackage::writeFile(QTextStream& out, ZModflowSFR2Package& sfr, QText
         if (transport && transport->ModflowStyleArrays)
             ZModflowUtility::writeRealVector(*fileModel(), out, values.size(), values, false, comment);
         else
-            ZMt3dData::writeVector(model, out, values.size(), values, false, comment);
+            Mt3dArrayRecords::writeVector(*fileModel(), out, values.size(), values, false, comment);
     };
     for (const species& s : active)
         writeVector(sfr.GetReachInitialConcentrations(s.index), QStringLiteral(" -- 3. CINITSF(NRCH)"));

@@ -207,6 +207,41 @@ void makeConstantAtZero(ZModflowData& model, const QList<ss>& sources, const QLi
     }
 }
 
+// The cells of a flow package whose concentrations for the active species a later transport
+// period's point sources made other than the flow model's period has (a value never set counting
+// as 0), each named by its place and how many cells at that place come before it.
+QList<ZMt3dData::LaterPeriodConcentrations> laterPeriodChanges(const QList<ConcentrationCells::Held>& flowPeriod,
+                                                               const QList<ConcentrationCells::Held>& period,
+                                                               const QList<species>& active, int itype, int transportPeriod,
+                                                               int ncol, int nrow)
+{
+    const auto value = [](const QList<double>& conc, int slot) {
+        const double v = conc.value(slot, 0.0);
+        return v == ModflowCell::NoValue ? 0.0 : v;
+    };
+    QList<ZMt3dData::LaterPeriodConcentrations> changes;
+    QMap<int, int> before;
+    for (int i = 0; i < period.size() && i < flowPeriod.size(); ++i) {
+        const int index = period.at(i).index3D;
+        const int occurrence = before[index]++;
+        const bool changed = std::any_of(active.cbegin(), active.cend(), [&](const species& slot) {
+            return value(flowPeriod.at(i).conc, slot.index) != value(period.at(i).conc, slot.index);
+        });
+        if (!changed)
+            continue;
+        ZMt3dData::LaterPeriodConcentrations cell;
+        cell.period = transportPeriod;
+        cell.itype = itype;
+        cell.layer = index / (ncol * nrow);
+        cell.row = index % (ncol * nrow) / ncol;
+        cell.column = index % ncol;
+        cell.occurrence = occurrence;
+        cell.conc = period.at(i).conc;
+        changes.append(cell);
+    }
+    return changes;
+}
+
 ss sourceOf(const SourceRecord& record, int ncol, int nrow)
 {
     ss source;
@@ -224,7 +259,7 @@ ss sourceOf(const SourceRecord& record, int ncol, int nrow)
 
 bool Mt3dSSMPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString& extra)
 {
-    if (!model || !transport || !grid().discretization)
+    if (!transport || !grid().discretization)
         return false;
     takeOptionsFromFlowNameFile(extra);
     return importInputFile(log, fileName, true,
@@ -236,10 +271,10 @@ bool Mt3dSSMPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileNam
 void Mt3dSSMPackage::takeOptionsFromFlowNameFile(const QString& flowNameFile)
 {
     if (!flowNameFile.isEmpty())
-        model->ReadNameFile(flowNameFile, nullptr);
+        modelServices().wholeModel()->ReadNameFile(flowNameFile, nullptr);
     const auto present = [&](const char* type, FlowKind kind) {
         const ZModflowPackage* package = packageSet().typedPackage(kind);
-        return model->GetInputFileByType(QLatin1String(type)) ||
+        return fileModel()->GetInputFileByType(QLatin1String(type)) ||
                (flowNameFile.isEmpty() && package && package->Active);
     };
     RCH = present("rch", FlowKind::RCH);
@@ -269,7 +304,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     if (!TransportImportSteps::speciesFitSlots(*transport, active, log))
         return false;
     const bool uzfRecords = UZRCH;
-    if (!uzfRecords && model->GetInputFileByType(QStringLiteral("uzf")) && linkCarriesUnsaturatedZoneFlows())
+    if (!uzfRecords && fileModel()->GetInputFileByType(QStringLiteral("uzf")) && linkCarriesUnsaturatedZoneFlows())
         logText(log, QStringLiteral("....The flow model's link file carries the unsaturated zone's flows (\"UZF FLOWS\"): "
                                     "the file holds no INCUZF and INCGWET records.\r\n"));
 
@@ -290,7 +325,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 
     std::map<int, std::unique_ptr<ZMT3DMultiSpeciesData>> arrays;
     const auto addArray = [&](int type) {
-        arrays[type] = std::make_unique<ZMT3DMultiSpeciesData>(model, nullptr, type, modelDataTypeName(type), QString(),
+        arrays[type] = std::make_unique<ZMT3DMultiSpeciesData>(modelServices().wholeModel(), nullptr, type, modelDataTypeName(type), QString(),
                                                                -1e30, 1e30, QString(), true);
     };
     if (RCH)
@@ -325,8 +360,8 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
                                       .arg(record + 1).arg(arrayName).arg(slot.index + 1).arg(period + 1)
                                       .arg(QStringLiteral("%1"));
             const QList<double> values =
-                TransportImportSteps::readLoggedArray(*model, unit, in, ncol, nrow, arrayName, log, QString(), after);
-            model->writeStoredReals(modelDataTypeName(type), -1, period, slot.index, values);
+                TransportImportSteps::readLoggedArray(*fileModel(), unit, in, ncol, nrow, arrayName, log, QString(), after);
+            fileModel()->writeStoredReals(modelDataTypeName(type), -1, period, slot.index, values);
         }
     };
 
@@ -341,8 +376,12 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     QSet<int> constantAtZero;  // cells of the first period's constant concentrations of 0
     const auto storeSources = [&](int i, const QList<SourceRecord>& records, const QString& listLocation) {
         const int P = i + 1;
-        std::map<int, SourceCells> cells = sourceCellsOf(*model, flowPeriodOf(i));
+        std::map<int, SourceCells> cells = sourceCellsOf(*modelServices().wholeModel(), flowPeriodOf(i));
         const bool pastTheFlowModel = i != flowPeriodOf(i);
+        std::map<int, QList<ConcentrationCells::Held>> flowPeriodHeld;
+        if (pastTheFlowModel)
+            for (const auto& target : cells)
+                flowPeriodHeld[target.first] = target.second.cells->held();
         QList<ss> arraySources;
         QList<ss> newlyConstantAtZero;
         int constantHeadsNamed = 0;  // point sources of the constant-head type, which match such cells
@@ -375,15 +414,13 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
             ConcentrationCells& served = *target.second.cells;
             if (!(target.second.kind == FlowKind::SFR2 && streamsOfTheStreamTransport))
                 served.zeroUnserved(active);
-            if (pastTheFlowModel && served.valuesChanged())
-                throw ModflowReadError(
-                    listLocation +
-                    QStringLiteral(": the point sources of stress period %1 give the %2 cells other concentrations than "
-                                   "the flow model's one steady period has (a cell the list leaves out has 0); the "
-                                   "engine takes each transport period's, and the model keeps the %2 cells' "
-                                   "concentrations with the flow model's periods")
-                        .arg(P)
-                        .arg(PackageKindTable::info(target.second.kind).fileType));
+            // The flow model's cells keep their one period's concentrations; the transport model
+            // keeps the period's own where they differ.
+            if (pastTheFlowModel) {
+                transport->laterPeriodConcentrations +=
+                    laterPeriodChanges(flowPeriodHeld.at(target.first), served.held(), active, target.first, i, ncol, nrow);
+                continue;
+            }
             if (i > 0 && served.sameInEveryPeriod() && served.valuesChanged())
                 throw ModflowReadError(
                     listLocation +
@@ -396,7 +433,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
         }
         requireRoomForTheFlowModelsCells(mxssLocation, mxss, int(records.size()), constantHeadsNamed, constantHeads, P);
         if (!newlyConstantAtZero.isEmpty()) {
-            makeConstantAtZero(*model, newlyConstantAtZero, active, ncol, nrow);
+            makeConstantAtZero(*modelServices().wholeModel(), newlyConstantAtZero, active, ncol, nrow);
             logText(log, ModflowInputReader::warningLine(
                              QStringLiteral("%1: %2 of a constant concentration of 0 (ITYPE -1) %3 kept as the basic "
                                             "transport file's constant-concentration %4 (ICBUND -1) starting at 0, which "
@@ -436,13 +473,14 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
                             values[source.cellindex2D] = source.conc.value(s, 0.0);
                     logText(log, QStringLiteral("....Save data for Data Type %1, Species %2, Period %3, Layer %4...[OK]\r\n")
                                      .arg(itype).arg(active.at(s).index + 1).arg(P).arg(layer + 1));
-                    model->writeStoredReals(key, layer, i, active.at(s).index, values);
+                    fileModel()->writeStoredReals(key, layer, i, active.at(s).index, values);
                 }
         }
     };
 
     reusedSourcePeriods.clear();
     reusedFirstPeriodRecords.clear();
+    transport->laterPeriodConcentrations.clear();
     QList<SourceRecord> inForce;  // the point sources of the last period that gave its list
     for (int i = 0; i < nper; ++i) {
         const int P = i + 1;

@@ -2,7 +2,6 @@
 
 #include "model/PackageSinkSources.h"
 #include "app/XEnum.h"
-#include "tree/ZItemLink.h"
 #include "values/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "formats/Mt3dArrayRecords.h"
@@ -112,12 +111,12 @@ Mt3dSSMPackage::Mt3dSSMPackage(ZModflowData* model, ZMt3dData* transport)
 
 QString Mt3dSSMPackage::GetNameFileEntry()
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
-    if (!Active || !model)
+    const ModelGrid* modelGrid = &grid();
+    if (!Active)
         return QString();
     const bool transient = modelGrid->discretization && modelGrid->discretization->hasTransientPeriod();
     const bool option = EVT || ConstantHead || RCH || LAK || GWET || UZRCH || SPECIFIED_CONC || MassLoading;
-    if (!transient && !option && !flowModelNeedsMixing(*model))
+    if (!transient && !option && !flowModelNeedsMixing(*modelServices().wholeModel()))
         return QString();
     return nameFileLine();
 }
@@ -147,7 +146,7 @@ QString Mt3dSSMPackage::GetDataTypeKey(int itype)
 
 int Mt3dSSMPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!rebuildInputFile || !model || !transport)
+    if (!rebuildInputFile || !transport)
         return -1;
     GetBasicSettingsXML();
     return buildInputFileUntilCancelled(log, folder, [&](QTextStream& out) { return writeRecords(out, log); });
@@ -158,12 +157,12 @@ bool Mt3dSSMPackage::writeRecords(QTextStream& out, QTextStream* log)
     const QList<species> active = transport->getActiveSpecies();
     const int nper = transport->transportPeriodCount();
     setProgressStep(ProgressStep::BuildInputFile);
-    if (modelTreeItem())
-        modelTreeItem()->EmitWriteInputFileStart(this);
+    if (modelNotices())
+        emit modelNotices()->inputFileWriteStarting(this);
     out << "FWEL, FDRN, FRCH, FEVT, FRIV, FGHB is obsolete and no longer used\r\n";
     setProgressStep(ProgressStep::BuildInputFile, ProgressStep::SinkSourceCount);
-    if (modelTreeItem())
-        modelTreeItem()->EmitWriteInputFileStart(this);
+    if (modelNotices())
+        emit modelNotices()->inputFileWriteStarting(this);
     const int mxss = GetMXSS(log);
     if (mxss < 0)
         return false;
@@ -204,9 +203,7 @@ void Mt3dSSMPackage::writeArealBlocks(QTextStream& out, int period, const QList<
 
 bool Mt3dSSMPackage::linkCarriesUnsaturatedZoneFlows() const
 {
-    if (!model)
-        return false;
-    const TransportLinkOptions link = model->transportLinkOptions();
+    const TransportLinkOptions link = modelServices().transportLinkOptions();
     if (link.packageFlows.contains(QStringLiteral("UZF")))
         return true;
     const auto* uzf = packageSet().packageAs<ZModflowUZFPackage>(PackageKind::UZF);
@@ -240,7 +237,7 @@ void Mt3dSSMPackage::writeArealBlock(QTextStream& out, int period, const QList<s
 
 bool Mt3dSSMPackage::arrayHasPeriodData(int dataType, int period) const
 {
-    const auto array = mixingArray(model, dataType);
+    const auto array = mixingArray(modelServices().wholeModel(), dataType);
     const auto note = array->PeriodDataStatus.constFind(period);
     return note != array->PeriodDataStatus.constEnd() && note->ExistenceFlag > 0 && note->UseFlag > 0;
 }
@@ -248,7 +245,7 @@ bool Mt3dSSMPackage::arrayHasPeriodData(int dataType, int period) const
 void Mt3dSSMPackage::writeSpeciesArray(QTextStream& out, int dataType, int period, int speciesIndex,
                                        const QString& comment) const
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     const int ncol = modelGrid->GetNumberOfColumns();
     const int nrow = modelGrid->GetNumberOfRows();
     const QString name = modelDataTypeName(dataType);
@@ -256,7 +253,7 @@ void Mt3dSSMPackage::writeSpeciesArray(QTextStream& out, int dataType, int perio
         ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, name, -1, period, speciesIndex, ncol, nrow, 0.0,
                                               false, comment);
     else
-        ZMt3dData::writeArrayFromModelData(model, out, name, -1, period, speciesIndex, ncol, nrow, 0.0, comment);
+        Mt3dArrayRecords::writeArrayFromModelData(*fileModel(), out, name, -1, period, speciesIndex, ncol, nrow, 0.0, comment);
 }
 
 void Mt3dSSMPackage::writePlaceholderArray(QTextStream& out, const QString& comment) const
@@ -264,7 +261,7 @@ void Mt3dSSMPackage::writePlaceholderArray(QTextStream& out, const QString& comm
     if (transport->ModflowStyleArrays)
         ZModflowUtility::writeRealArray(*fileModel(), out, 1, 1, {0.0}, false, comment);
     else
-        ZMt3dData::writeArray(model, out, 1, 1, {0.0}, false, comment);
+        Mt3dArrayRecords::writeArray(*fileModel(), out, 1, 1, {0.0}, false, comment);
 }
 
 // ---- MXSS and the sources of a period ----
@@ -277,7 +274,7 @@ bool Mt3dSSMPackage::cancelled(QTextStream* log)
 
 int Mt3dSSMPackage::negativeBoundaryCells(const QString& name, int layer) const
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     const int n = modelGrid->GetNumberOfColumns() * modelGrid->GetNumberOfRows();
     QList<double> values;
     fileModel()->readStoredReals(name, layer, -1, -1, values);
@@ -288,9 +285,7 @@ int Mt3dSSMPackage::negativeBoundaryCells(const QString& name, int layer) const
 
 int Mt3dSSMPackage::GetMXSS(QTextStream* log)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
-    if (!model)
-        return 0;
+    const ModelGrid* modelGrid = &grid();
     setProgressStep(ProgressStep::BuildInputFile, ProgressStep::SinkSourceCount);
     long long count = 0;
     for (int layer = 0; layer < modelGrid->GetNumberOfLayers(); ++layer) {
@@ -353,11 +348,11 @@ int Mt3dSSMPackage::flowPeriodOf(int period) const
 QList<ss> Mt3dSSMPackage::GetPointSources(int period)
 {
     QList<ss> sources;
-    if (!model)
-        return sources;
     for (ZModflowPackage* package : packageSet().packages)
         if (PackageSinkSources* packageSources = package->sinkSources())
             sources += packageSources->GetSinkSourceCells(this, flowPeriodOf(period));
+    if (transport && period != flowPeriodOf(period))
+        transport->takeLaterPeriodConcentrations(period, sources);
     if (ConstantHead)
         sources += GetConstantHeadSources(period);
     if (SPECIFIED_CONC)
@@ -369,15 +364,15 @@ QList<ss> Mt3dSSMPackage::GetPointSources(int period)
 
 QList<ss> Mt3dSSMPackage::GetArraySources(int period, int type, int itype, bool withConc)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     QList<ss> sources;
-    if (!model || !transport)
+    if (!transport)
         return sources;
     const int ncol = modelGrid->GetNumberOfColumns();
     const int n = ncol * modelGrid->GetNumberOfRows();
     const int nlay = modelGrid->GetNumberOfLayers();
     const QString key = modelDataTypeName(type);
-    const int effective = mixingArray(model, type)->GetEffectivePeriod(period);
+    const int effective = mixingArray(modelServices().wholeModel(), type)->GetEffectivePeriod(period);
     const QList<species> active = transport->getActiveSpecies();
     const auto layerValues = [&](int layer, const species& slot) {
         QList<double> values;
@@ -416,9 +411,9 @@ QList<ss> Mt3dSSMPackage::GetArraySources(int period, int type, int itype, bool 
 
 QList<ss> Mt3dSSMPackage::GetConstantHeadSources(int period)
 {
-    const ModelGrid* modelGrid = model ? &grid() : nullptr;
+    const ModelGrid* modelGrid = &grid();
     QList<ss> sources;
-    if (!ConstantHead || !model || !transport)
+    if (!ConstantHead || !transport)
         return sources;
     const int ncol = modelGrid->GetNumberOfColumns();
     const int n = ncol * modelGrid->GetNumberOfRows();

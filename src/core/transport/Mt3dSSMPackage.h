@@ -40,7 +40,9 @@ public:
     // person pressed Esc.
     int GetMXSS(QTextStream* log);
     // The point sources of a period: every package's, then the constant-head, specified-
-    // concentration and mass-loading cells where their options are on.
+    // concentration and mass-loading cells where their options are on. A transport period past
+    // the flow model's takes the flow model's one period's package cells with the concentrations
+    // the transport model keeps for it (ZMt3dData::laterPeriodConcentrations).
     QList<ss> GetPointSources(int period);
     int flowPeriodOf(int period) const;
     // The cells where the per-layer array of that data type (XEnum) holds a value other than 0

@@ -46,7 +46,7 @@ void ProductionConcentrationReport::write(ZModflowWELPackage& wells, const QStri
                                           QTextStream& out, ProgressSteps* progress)
 {
     out << "SimulationTime, Period, TimeStep, Date, Well, PumpingRate, MassRate, Concentration\r\n";
-    ZModflowData* model = wells.model;
+    ZModflowData* model = wells.modelServices().wholeModel();
     const ZModflowDiscretization* dis = model ? model->grid().discretization : nullptr;
     if (!dis)
         return;
@@ -106,7 +106,7 @@ void ProductionConcentrationReport::write(ZModflowWELPackage& wells, const QStri
 
 bool ProductionConcentrationReport::resultFilesExist(ZModflowWELPackage& wells, int species)
 {
-    ZModflowData* model = wells.model;
+    ZModflowData* model = wells.modelServices().wholeModel();
     if (!model)
         return false;
     if (!QFileInfo::exists(model->results().resultFiles().budget())) {
@@ -130,7 +130,7 @@ bool ProductionConcentrationReport::resultFilesExist(ZModflowWELPackage& wells, 
 FileOffer ProductionConcentrationReport::WriteProductionConcentrationReport(ZModflowWELPackage& wells, int species,
                                                                             const QString& fileName)
 {
-    ZModflowData* model = wells.model;
+    ZModflowData* model = wells.modelServices().wholeModel();
     if (!model || !resultFilesExist(wells, species))
         return {};
     const QString concentrationFile =

@@ -57,7 +57,7 @@ bool SeawatVDFPackage::CheckModelData(QTextStream* log)
 
 int SeawatVDFPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!model || !transport)
+    if (!transport)
         return -1;
     return buildInputFile(log, folder, [this](QTextStream& out) { writeRecords(out); });
 }
@@ -94,7 +94,7 @@ void SeawatVDFPackage::writeRecords(QTextStream& out) const
 
 bool SeawatVDFPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
 {
-    if (!model || !transport)
+    if (!transport)
         return false;
     return importInputFile(log, fileName, true,
                            [&](QTextStream& in, int unit) { return readRecords(in, unit, log); });

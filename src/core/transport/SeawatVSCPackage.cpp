@@ -50,7 +50,7 @@ bool SeawatVSCPackage::CheckModelData(QTextStream* log)
 
 int SeawatVSCPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    if (!model || !transport)
+    if (!transport)
         return -1;
     return buildInputFile(log, folder, [this](QTextStream& out) { writeRecords(out); });
 }
@@ -101,7 +101,7 @@ void SeawatVSCPackage::writeCoupling(QTextStream& out) const
 
 bool SeawatVSCPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
 {
-    if (!model || !transport)
+    if (!transport)
         return false;
     return importInputFile(log, fileName, true,
                            [&](QTextStream& in, int unit) { return readRecords(in, unit, log); });

@@ -6,6 +6,7 @@
 #include "values/SettingTable.h"
 #include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
+#include "model/ModelNotices.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "model/ZFDModel.h"
@@ -76,8 +77,6 @@ bool ZMT3DMultiSpeciesData::storedPeriodStatus(ZModflowData& model, int dataType
 
 bool ZMT3DMultiSpeciesData::ChangeSpecies(int from, int to)
 {
-    if (!model)
-        return false;
     if (packageSet().editingData == this)
         SaveData(grid().currentStressPeriod, grid().currentLayer, from);
     LoadData(grid().currentStressPeriod, grid().currentLayer, to, true, true);
@@ -105,8 +104,8 @@ bool ZMT3DMultiSpeciesData::SetBasicSettingsXML()
     w.writeEndDocument();
     if (!ModelDataStore::writeByteArray(modelId(), kSpeciesArrayTable, key + kSpeciesArraySettings, -1, -1, -1, bytes))
         return false;
-    if (modified && model && modelTreeItem()) {
-        modelTreeItem()->EmitCellDataChanged(key);
+    if (modified && modelNotices()) {
+        emit modelNotices()->arrayChanged(key);
         cellDataChangedMark = true;
     }
     return true;
@@ -137,7 +136,7 @@ bool ZMT3DMultiSpeciesData::GetBasicSettingsXML()
 
 double ZMT3DMultiSpeciesData::GetCurrentCellValue()
 {
-    const int index = model ? grid().GetCurrentCellIndex2D() : -1;
+    const int index = grid().GetCurrentCellIndex2D();
     currentCellValue = index >= 0 && index < currentValues.size() ? currentValues.at(index) : 0.0;
     return currentCellValue;
 }
@@ -147,16 +146,15 @@ bool ZMT3DMultiSpeciesData::StartEdit()
     {
         WaitScope wait;
         modified = false;
-        if (ModelDataStore::modelDataExists(model, key + kSpeciesArraySettings, -1, -1, -1)) {
+        if (ModelDataStore::modelDataExistsById(modelId(), key + kSpeciesArraySettings, -1, -1, -1)) {
             key = modelDataTypeName(m_Type);
             BackupData();
         }
-        if (const ModelGrid* grid = gridOf(model))
-            LoadData(grid->currentStressPeriod, grid->currentLayer, grid->currentSpeciesIndex, true, true);
+        LoadData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex, true, true);
         DrawPolylines();
         DrawPolygons();
-        if (model && treeItemOf(model))
-            treeItemOf(model)->UpdateGridCursor();
+        if (modelNotices())
+            emit modelNotices()->editDataLoaded();
     }
     const bool wasModified = modified;
     ZObjectData::StartEdit();
@@ -166,7 +164,7 @@ bool ZMT3DMultiSpeciesData::StartEdit()
 
 QString ZMT3DMultiSpeciesData::finishEditQuestion() const
 {
-    if (!modified || !model)
+    if (!modified)
         return QString();
     return QStringLiteral("Save the changes to %1 of the model '%2'?")
         .arg(m_qsDisplayName, modelObject()->m_qsDisplayName);
@@ -174,14 +172,14 @@ QString ZMT3DMultiSpeciesData::finishEditQuestion() const
 
 bool ZMT3DMultiSpeciesData::FinishEdit(EditEnd end)
 {
-    if (modified && model) {
+    if (modified) {
         WaitScope wait;
         if (end == EditEnd::Keep) {
             ModifiedDateTime = QDateTime::currentDateTimeUtc();
             Status = DataChanged;
             SaveData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex);
             SetBasicSettingsXML();
-            markPackagesModified(model, m_Type);
+            markModelDataChanged(m_Type);
             if (transport) {
                 if (bool* flag = sinkSourceFlag(*transport, m_Type))
                     *flag = true;
@@ -193,14 +191,14 @@ bool ZMT3DMultiSpeciesData::FinishEdit(EditEnd end)
             key = modelDataTypeName(m_Type);
             RestoreBackup();
             UnloadData();
-            if (modelTreeItem() && cellDataChangedMark)
-                modelTreeItem()->EmitCellDataChanged(key);
+            if (modelNotices() && cellDataChangedMark)
+                emit modelNotices()->arrayChanged(key);
         }
         modified = false;
     }
     DeleteBackup();
-    if (model && modelTreeItem())
-        modelTreeItem()->RefreshGridView();
+    if (modelNotices())
+        emit modelNotices()->gridChanged();
     display().hideShapes();
     return ZObjectData::FinishEdit(end);
 }
@@ -208,7 +206,7 @@ bool ZMT3DMultiSpeciesData::FinishEdit(EditEnd end)
 QList<CellPropertyRow> ZMT3DMultiSpeciesData::CellInfoRows(int index3D)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || index3D < 0 || !grid().GetModelSize(ncol, nrow, nlay) || ncol * nrow <= 0)
+    if (index3D < 0 || !grid().GetModelSize(ncol, nrow, nlay) || ncol * nrow <= 0)
         return {};
     const int layer = index3D / (ncol * nrow);
     const int index2D = index3D % (ncol * nrow);

@@ -44,25 +44,15 @@ public:
     virtual QList<ZItemLink*> subtreeLinks() const = 0;
     virtual ZItemLink* childFolderLink(const QString& key) const = 0;
     virtual void RestoreChildItem(const QString& typeKey, const QString& key) = 0;
+    // The maps drawn from an array (by its key) draw it again. The model and its packages do
+    // not call this nor ShowData: they say what changed through the model's notices
+    // (ModelNotices), which the item listens to.
     virtual void EmitCellDataChanged(const QString& name) = 0;
-    // A package's build step or data check is about to start (the run dialog shows it).
-    virtual void EmitWriteInputFileStart(ZModflowPackage* package) = 0;
-    virtual void EmitCheckModelDataStart(ZModflowPackage* package) = 0;
-    // A package's input file was written by the model's build.
-    virtual void EmitWriteInputFileEnd(ZModflowPackage* /*package*/) {}
-    // The model's data check has ended, completed or cancelled.
-    virtual void EmitCheckModelDataEnd() {}
     // Opens the log of a data check for the person to review.
     virtual void ShowCheckLogFile(const QString& /*logPath*/) {}
     // Shows the model's data of a cell (a 3-D index; -1 the current cell) again, after values
     // changed.
     virtual void ShowData(int /*cellIndex*/) {}
-    // Redraws the model's grid in the views (after cell values changed) and moves the grid
-    // cursor to the current cell.
-    virtual void RefreshGridView() {}
-    virtual void UpdateGridCursor() {}
-    // Deletes every item below one of the model's child folders (a key of folderKeys()).
-    virtual void DeleteFolderChildren(const QString& /*folderKey*/) {}
 
     // Keys of the model's child folders, in the order of the model document.
     static QStringList folderKeys();

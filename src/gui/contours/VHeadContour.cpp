@@ -4,7 +4,6 @@
 #include "contours/SectionOverlayGeometry.h"
 #include "contours/ZModflowContour.h"
 #include "model/ModelGrid.h"
-#include "model/ModelResultHooks.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ZModflowDiscretization.h"
 #include "canvas/SectionView.h"
@@ -36,7 +35,7 @@ bool VHeadContour::drawWaterTable(bool rowSection, int index, SectionView& view)
     const double e = view.verticalExaggeration();
     const double z = -20.0 * contour->getDisplayOrder();
     const int count = rowSection ? dis->NCOL : dis->NROW;
-    ZModflowHeadResult* reader = modelParts.results->GetHeadResult();
+    ZModflowHeadResult* reader = contour->headsOfResultFiles();
     if (!reader || !reader->ScanFile())
         return false;
     const std::unique_ptr<float[]> heads = rowSection ? reader->GetRowSection(contour->m_currentDateTime, index)

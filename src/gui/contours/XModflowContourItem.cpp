@@ -4,6 +4,7 @@
 #include "canvas/MapView.h"
 #include "canvas/XCanvas3D.h"
 
+#include "model/PackageLayerData.h"
 #include "model/ZFDModel.h"
 #include "values/GuidKey.h"
 #include "interaction/UserInteraction.h"
@@ -652,7 +653,8 @@ void XModflowContourItem::Refresh()
     auto* package = m ? m->packageSet().editedPackage() : nullptr;
     if (!package)
         return;
-    package->SaveData(grid->currentStressPeriod, grid->currentLayer, grid->currentSpeciesIndex);
+    if (PackageLayerData* data = package->layerData())
+        data->SaveData(grid->currentStressPeriod, grid->currentLayer, grid->currentSpeciesIndex);
     DataChangedSlot(package->m_qsObjectType);
 }
 

@@ -16,6 +16,7 @@
 #include "contours/ZModflowContour.h"
 #include "contours/ZModflowHead.h"
 #include "dialogs/ExportDataDialog.h"
+#include "model/PackageLayerData.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -221,7 +222,9 @@ void XModflowContourItem::SetMatrixAsStartingHead()
     const ZModflowDiscretization& dis = *m->grid().discretization;
     const int n = dis.NCOL * dis.NROW;
     const QString key = modelDataTypeName(XEnum::MDT_StartingHead);
-    ZModflowHeadResult* reader = m->results().GetHeadResult();
+    ZModflowHeadResult* reader = head->headsOfResultFiles();
+    if (!reader)
+        return;
     reader->ScanFile();
     for (int L = 0; L < dis.NLAY; ++L) {
         // The engine's heads as they are, without the map's reference or blanking.
@@ -325,7 +328,8 @@ void XModflowContourItem::CopyAllLayersTo(int destinationType)
             ModelDataStore::writeDoubleList(m->m_id, kModelData, key, L, period, -1, layerValuesOf(L));
         ZModflowPackage* edited = m->packageSet().editedPackage();
         if (edited && edited->getType() == destinationType) {
-            edited->LoadData(period, m->grid().currentLayer, -1, true, true);
+            if (PackageLayerData* data = edited->layerData())
+                data->LoadData(period, m->grid().currentLayer, -1, true, true);
             emitCellDataChanged(edited->m_qsObjectType);
             m->m_bChanged = true;
             edited->m_bChanged = true;

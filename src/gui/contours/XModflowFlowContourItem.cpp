@@ -71,7 +71,8 @@ XModflowFlowContourItem::XModflowFlowContourItem(XModflowItem* modelItem, XItem*
     m_contour->m_id = id;
     m_contour->readXML();
     m_contour->m_qsObjectType = typeKey;
-    parts.results->GetFlowResult()->ScanFlowTerms();
+    if (ZModflowFlowResult* flows = m_contour->flowsOfResultFiles())
+        flows->ScanFlowTerms();
     m_visual = new VModflowContour(this, m_contour);
     setVisual(m_visual);
     restoreStoredMap(new XModflowContourSettingTable(this, nullptr));

@@ -130,12 +130,10 @@ void XMt3dConcItem::updateObject(bool rescan)
     XModflowContourItem::updateObject(rescan);
 }
 
-void XMt3dConcItem::refreshAfterRun(const ModelResultFiles& run)
+void XMt3dConcItem::takeRunFiles(const ModelResultFiles& run)
 {
-    if (m_conc && checkState(0) == Qt::Checked)
-        m_conc->reader()->buildTimeIndex();
+    XModflowContourItem::takeRunFiles(run);
     takeFileShortfall();
-    XModflowContourItem::refreshAfterRun(run);
 }
 
 void XMt3dConcItem::takeFileShortfall()

@@ -26,8 +26,9 @@ public:
 
     QString getClassName() const override { return QStringLiteral("XMt3dConcItem"); }
     void updateObject(bool rescan) override;
-    // A shown map indexes the transport run's output times again first.
-    void refreshAfterRun(const ModelResultFiles& run) override;
+    // Takes the run's files, then indexes their output times once: the note of what the file lacks
+    // is the run's before the map (shown, or in a hidden folder) draws again.
+    void takeRunFiles(const ModelResultFiles& run) override;
     // Finds the concentration file again (after a run, or when the species' place changed) and
     // gives it to the map when it is a concentration file of the model; else keeps the old one.
     void UpdateResultFile();

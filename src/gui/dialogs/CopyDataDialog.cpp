@@ -6,6 +6,7 @@
 #include "canvas/MapView.h"
 #include "interaction/UserInteraction.h"
 #include "dialogs/DataToolDialogs.h"
+#include "model/PackageLayerData.h"
 #include "model/ModelGrid.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowPackage.h"
@@ -252,14 +253,16 @@ bool CopyDataDialog::copyEveryPeriod(const QString& sourceKey, int sourceLayer, 
     for (int period = 0; period < periods; ++period) {
         if (!m_package->HasPeriodData(period))
             continue;
-        m_package->LoadData(period, m_grid->currentLayer, -1, true, false);
+        if (PackageLayerData* data = m_package->layerData())
+            data->LoadData(period, m_grid->currentLayer, -1, true, false);
         if (ok)
             ok = m_package->ApplySourceData(sourceKey, sourceLayer, -1, -1, code, destinationMode, field, area, period);
         progressBar->setValue(period + 1);
         processPendingEvents();
     }
     const ModelGrid* grid = m_grid;
-    m_package->LoadData(grid->currentStressPeriod, grid->currentLayer, grid->currentSpeciesIndex, true, true);
+    if (PackageLayerData* data = m_package->layerData())
+        data->LoadData(grid->currentStressPeriod, grid->currentLayer, grid->currentSpeciesIndex, true, true);
     progressLabel->hide();
     progressBar->hide();
     return ok;

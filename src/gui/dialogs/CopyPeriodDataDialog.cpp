@@ -2,6 +2,7 @@
 
 #include "interaction/UserInteraction.h"
 #include "dialogs/PeriodChoiceForm.h"
+#include "model/PackageLayerData.h"
 #include "model/ModelGrid.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
@@ -49,7 +50,7 @@ void CopyPeriodDataDialog::accept()
         UserInteraction::warning(QStringLiteral("The values for From Period and To Period should not be the same."));
         return;
     }
-    if (ModelDataStore::modelDataExists(current->model, current->m_qsObjectType, -1, to - 1, -1,
+    if (ModelDataStore::modelDataExistsById(current->modelId(), current->m_qsObjectType, -1, to - 1, -1,
                                          ModelDataStore::NameMatch::Prefix)
         && UserInteraction::current().question(QStringLiteral("Overwrite the existing data of the period %1?").arg(to),
                                                UserInteraction::Yes | UserInteraction::No, UserInteraction::No)
@@ -59,7 +60,8 @@ void CopyPeriodDataDialog::accept()
     const bool copied = current->CopyPeriodData(from - 1, to - 1);
     current->notifyCellDataChanged = true;
     if (to - 1 == m_grid.currentStressPeriod)
-        current->LoadData(to - 1, m_grid.currentLayer, m_grid.currentSpeciesIndex, true, true);
+        if (PackageLayerData* data = current->layerData())
+            data->LoadData(to - 1, m_grid.currentLayer, m_grid.currentSpeciesIndex, true, true);
     if (!copied) {
         // The copy runs in one transaction: the target period keeps what it held.
         UserInteraction::warning(QStringLiteral("The data of period %1 could not be copied to period %2; "

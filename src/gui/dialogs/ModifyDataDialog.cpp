@@ -5,6 +5,7 @@
 #include "interaction/UserInteraction.h"
 #include "values/ValueFunctions.h"
 #include "dialogs/DataToolDialogs.h"
+#include "model/PackageLayerData.h"
 #include "model/ModelGrid.h"
 #include "model/PackageKindTable.h"
 #include "model/ZModflowPackage.h"
@@ -248,11 +249,13 @@ void ModifyDataDialog::accept()
                                   species, allLayers, allPeriods);
         } else if (allLayers) {
             for (int layer = 0; layer < m_grid->GetNumberOfLayers(); ++layer) {
-                m_package->LoadData(period, layer, species, true, false);
+                if (PackageLayerData* data = m_package->layerData())
+                    data->LoadData(period, layer, species, true, false);
                 m_package->ModifyData(key, parameter, code, area, value, minimum, maximum, layer, period, species,
                                       false, false);
             }
-            m_package->LoadData(period, m_grid->currentLayer, species, true, true);
+            if (PackageLayerData* data = m_package->layerData())
+                data->LoadData(period, m_grid->currentLayer, species, true, true);
         } else {
             m_package->ModifyData(key, parameter, code, area, value, minimum, maximum, m_grid->currentLayer, period,
                                   species, false, false);

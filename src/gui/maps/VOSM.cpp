@@ -1,6 +1,5 @@
 #include "maps/VOSM.h"
 
-#include "app/ShellParts.h"
 
 #include "maps/ZTileCache.h"
 #include "geometry/MapCoordinates.h"
@@ -30,8 +29,7 @@ const QString kTileDatum = QStringLiteral("WGE");
 // Whether the network answered the online check of the shell whose tree holds the layer.
 bool online(const XItem* item)
 {
-    const ShellParts* parts = item ? item->shellParts() : nullptr;
-    return parts && parts->online;
+    return item && item->isOnline();
 }
 
 void trimSharedTileCache(bool online)

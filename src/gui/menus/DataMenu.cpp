@@ -1,6 +1,6 @@
 #include "menus/DataMenu.h"
 
-#include "app/ShellParts.h"
+#include "canvas/MapView.h"
 
 #include "dialogs/CopyDataDialog.h"
 #include "dialogs/ExportDataDialog.h"
@@ -105,8 +105,9 @@ void DataMenu::registerToolDialog(Tool tool, const ToolDialog& dialog)
 
 bool DataMenu::hasToolDialog(Tool tool) { return dataToolDialogs().contains(int(tool)); }
 
-DataMenu::DataMenu(QWidget* parent, ShellParts& parts)
-    : XMenu(QCoreApplication::translate("DataMenu", "Data"), parent), m_parts(parts)
+DataMenu::DataMenu(QWidget* parent, ModelSelection& selection, MapView& mapView, QWidget* dialogWindow)
+    : XMenu(QCoreApplication::translate("DataMenu", "Data"), parent), m_selection(selection), m_mapView(mapView),
+      m_dialogWindow(dialogWindow)
 {
     matrixAction = addDataAction(parent, QStringLiteral("&Matrix..."), QStringLiteral("Ctrl+M"), QString(),
                                  &DataMenu::ViewClicked);
@@ -159,23 +160,23 @@ void DataMenu::setActionsEnabled(bool edit, bool matrix, bool copy)
 
 int DataMenu::runTool(Tool tool)
 {
-    ZModflowData* model = dataModelWithEditedObject(m_parts.selection);
+    ZModflowData* model = dataModelWithEditedObject(m_selection);
     const auto found = dataToolDialogs().constFind(int(tool));
     if (!model || found == dataToolDialogs().constEnd())
         return -1;
-    return found.value()(m_parts.window, model);
+    return found.value()(m_dialogWindow, model);
 }
 
 void DataMenu::switchCellCopyOff()
 {
-    ToolMenu* tools = ToolMenu::of(m_parts.mapView);
+    ToolMenu* tools = ToolMenu::of(m_mapView);
     if (tools && tools->cellCopyAction->isChecked())
         tools->cellCopyAction->setChecked(false);
 }
 
 void DataMenu::showCurrentCell()
 {
-    if (XModflowItem* item = m_parts.selection.activeModel())
+    if (XModflowItem* item = m_selection.activeModel())
         item->ShowData(-1);
 }
 
@@ -187,25 +188,25 @@ void DataMenu::ViewClicked()
 
 void DataMenu::ResetClicked()
 {
-    if (ZModflowPackage* package = dataEditedPackage(m_parts.selection))
-        PackageRecordEdits::reset(*package, m_parts.window);
+    if (ZModflowPackage* package = dataEditedPackage(m_selection))
+        PackageRecordEdits::reset(*package, m_dialogWindow);
 }
 
 void DataMenu::CalculateSum()
 {
-    if (PackageLayerSums* sums = editedLayerSums(m_parts.selection))
+    if (PackageLayerSums* sums = editedLayerSums(m_selection))
         sums->SumOverLayers();
 }
 
 void DataMenu::CalculateAverage()
 {
-    if (PackageLayerSums* sums = editedLayerSums(m_parts.selection))
+    if (PackageLayerSums* sums = editedLayerSums(m_selection))
         sums->AverageOverLayers();
 }
 
 void DataMenu::ModifyClicked()
 {
-    if (!dataEditedPackage(m_parts.selection))
+    if (!dataEditedPackage(m_selection))
         return;
     if (runTool(Tool::Modify) == QDialog::Accepted)
         showCurrentCell();
@@ -214,7 +215,7 @@ void DataMenu::ModifyClicked()
 
 void DataMenu::ImportClicked()
 {
-    if (!dataModelWithEditedObject(m_parts.selection))
+    if (!dataModelWithEditedObject(m_selection))
         return;
     switchCellCopyOff();
     runTool(Tool::Import);
@@ -222,7 +223,7 @@ void DataMenu::ImportClicked()
 
 void DataMenu::CopyClicked()
 {
-    if (!dataModelWithEditedObject(m_parts.selection))
+    if (!dataModelWithEditedObject(m_selection))
         return;
     runTool(Tool::Copy);
     switchCellCopyOff();

@@ -4,7 +4,8 @@
 
 #include <functional>
 
-struct ShellParts;
+class ModelSelection;
+class MapView;
 class QAction;
 class ZModflowData;
 
@@ -29,7 +30,7 @@ public:
     // its place and column width in the settings file.
     static void registerToolDialogs(const QString& settingsFile);
 
-    DataMenu(QWidget* parent, ShellParts& parts);
+    DataMenu(QWidget* parent, ModelSelection& selection, MapView& mapView, QWidget* dialogWindow);
 
     // "Modify...", "Import...", "Export..." and "Reset..." with edit, "Matrix..." with matrix and
     // "Copy..." with copy; the "Calculate" sub-menu is left as it is.
@@ -64,5 +65,7 @@ private:
     void showCurrentCell();
 
     XMenu* m_calculateMenu = nullptr;
-    ShellParts& m_parts;
+    ModelSelection& m_selection;
+    MapView& m_mapView;
+    QWidget* const m_dialogWindow;
 };

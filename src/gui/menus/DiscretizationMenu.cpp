@@ -1,10 +1,13 @@
 #include "menus/DiscretizationMenu.h"
 
-#include "app/ShellParts.h"
+#include "project/ProjectSession.h"
+#include "canvas/MapView.h"
+#include "app/Preferences.h"
 #include "app/XEnum.h"
 #include "menus/DataMenu.h"
 #include "menus/ModflowMenu.h"
 #include "menus/ToolMenu.h"
+#include "model/PackageLayerData.h"
 #include "model/LayerPropertyDialog.h"
 #include "model/ModelSelection.h"
 #include "model/StressPeriodDataDialog.h"
@@ -70,7 +73,8 @@ void switchCopyToolsOff(ToolMenu* tools, bool layerToo)
 void saveQuietly(ZModflowPackage* package, int period, int layer, int species)
 {
     package->notifyCellDataChanged = false;
-    package->SaveData(period, layer, species);
+    if (PackageLayerData* data = package->layerData())
+        data->SaveData(period, layer, species);
     package->notifyCellDataChanged = true;
 }
 
@@ -90,11 +94,6 @@ QComboBox* newComboBox(QToolBar* bar, const QString& tip, const QString& first)
 
 }  // namespace
 
-DiscretizationMenu* DiscretizationMenu::of(const ShellParts& parts)
-{
-    return qobject_cast<DiscretizationMenu*>(parts.discretizationMenu);
-}
-
 template <typename Slot>
 void DiscretizationMenu::reconnect(QComboBox* combo, Slot slot, bool on)
 {
@@ -104,9 +103,12 @@ void DiscretizationMenu::reconnect(QComboBox* combo, Slot slot, bool on)
         disconnect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, slot);
 }
 
-DiscretizationMenu::DiscretizationMenu(const QString& title, QWidget* parent, ShellParts& parts,
+DiscretizationMenu::DiscretizationMenu(const QString& title, QWidget* parent, ModelSelection& selection,
+                                       ProjectSession& session, MapView& mapView, const Preferences& preferences,
+                                       const QString& settingsFile,
                                        XCaptionFolder* captions)
-    : XDiscretizationMenu(title, parent), m_parts(parts), m_captions(captions)
+    : XDiscretizationMenu(title, parent), m_selection(selection), m_session(session), m_mapView(mapView),
+      m_preferences(preferences), m_settingsFile(settingsFile), m_captions(captions)
 {
     QWidget* window = parent;
     if (auto* main = qobject_cast<QMainWindow*>(parent))
@@ -134,7 +136,7 @@ DiscretizationMenu::DiscretizationMenu(const QString& title, QWidget* parent, Sh
     XModflowPropertyTable::setArrayEditAction(XEnum::MDT_IBOUND, iboundAction);
     XModflowPropertyTable::setArrayEditAction(XEnum::MDT_ICBOUND, icbundAction);
     // Without an active model (a new or closed project) the lists show nothing of the last one.
-    connect(&m_parts.selection, &ModelSelection::activeModelChanged, this, [this](XModflowItem* item) {
+    connect(&m_selection, &ModelSelection::activeModelChanged, this, [this](XModflowItem* item) {
         if (!item)
             refillSelectors();
     });
@@ -246,9 +248,9 @@ void DiscretizationMenu::updateMenu(XModflowItem* item)
 
 void DiscretizationMenu::editArray(ZModflowAquiferProperty* array)
 {
-    XModflowItem* item = discretizationItem(m_parts.selection);
+    XModflowItem* item = discretizationItem(m_selection);
     const bool calculate = array->calculateEnabled;
-    const bool started = item->StartPackageEditing(array, true, [calculate, tools = ToolMenu::of(m_parts.mapView)] {
+    const bool started = item->StartPackageEditing(array, true, [calculate, tools = ToolMenu::of(m_mapView)] {
         if (DataMenu* data = tools ? tools->getDataMenu() : nullptr) {
             data->setActionsEnabled(true, true, true);
             data->calculateMenu()->setEnabled(calculate);
@@ -262,26 +264,26 @@ void DiscretizationMenu::editArray(ZModflowAquiferProperty* array)
         delete array;
         return;
     }
-    showStatusType(m_parts.selection, tr("[3D, Time-independent]"));
+    showStatusType(m_selection, tr("[3D, Time-independent]"));
 }
 
 void DiscretizationMenu::ibound_slot()
 {
-    if (ZModflowData* model = discretizationModel(m_parts.selection))
+    if (ZModflowData* model = discretizationModel(m_selection))
         editArray(new ZModflowIBOUND(model, nullptr, QStringLiteral("IBOUND (Flow Model)"), QStringLiteral("IBOUND [-]"),
                                      -1000, 1000));
 }
 
 void DiscretizationMenu::icbund_slot()
 {
-    if (ZModflowData* model = discretizationModel(m_parts.selection))
+    if (ZModflowData* model = discretizationModel(m_selection))
         editArray(new ZModflowICBOUND(model, nullptr, QStringLiteral("ICBUND (Transport Model)"),
                                       QStringLiteral("ICBUND [-]"), -1000, 1000));
 }
 
 void DiscretizationMenu::layertopelevation_slot()
 {
-    if (ZModflowData* model = discretizationModel(m_parts.selection))
+    if (ZModflowData* model = discretizationModel(m_selection))
         editArray(new ZModflowAquiferProperty(XEnum::MDT_CellTop, model, nullptr, QStringLiteral("Top Elevation of Layers"),
                                               QStringLiteral("Layer Top Elevation [L]"), 0.0, 1, -1e20, 1e20, QString(),
                                               true));
@@ -289,7 +291,7 @@ void DiscretizationMenu::layertopelevation_slot()
 
 void DiscretizationMenu::layerbottomelevation_slot()
 {
-    if (ZModflowData* model = discretizationModel(m_parts.selection))
+    if (ZModflowData* model = discretizationModel(m_selection))
         editArray(new ZModflowAquiferProperty(XEnum::MDT_CellBottom, model, nullptr,
                                               QStringLiteral("Bottom Elevation of Layers"),
                                               QStringLiteral("Layer Bottom Elevation [L]"), 0.0, 1, -1e20, 1e20,
@@ -298,7 +300,7 @@ void DiscretizationMenu::layerbottomelevation_slot()
 
 void DiscretizationMenu::grid_slot()
 {
-    if (XModflowItem* item = discretizationItem(m_parts.selection))
+    if (XModflowItem* item = discretizationItem(m_selection))
         item->StartGridEditing();
 }
 
@@ -307,45 +309,45 @@ void DiscretizationMenu::grid_slot()
 
 void DiscretizationMenu::time_slot()
 {
-    XModflowItem* item = discretizationItem(m_parts.selection);
+    XModflowItem* item = discretizationItem(m_selection);
     ZModflowData* model = item ? item->model() : nullptr;
     if (!model || !model->grid().discretization)
         return;
-    TimeDialog dialog(this, m_parts.settingsFile, *model, model->grid(), model->sessionLink());
+    TimeDialog dialog(this, m_settingsFile, *model, model->grid(), model->sessionLink());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_parts.selection.announceModelMenusChanged(item);
+    m_selection.announceModelMenusChanged(item);
     model->MarkPackagesModified(XEnum::MDT_TIME);
     updatePeriodComboBox();
     updateTimeStepComboBox();
     model->m_currentDateTime =
         model->grid().discretization->GetTimeStepEndDateTime(model->grid().currentStressPeriod, model->grid().currentTimeStep);
-    showStatusType(m_parts.selection, QStringLiteral("Stress Period: %1").arg(model->grid().currentStressPeriod + 1));
+    showStatusType(m_selection, QStringLiteral("Stress Period: %1").arg(model->grid().currentStressPeriod + 1));
     item->ShowData(-1);
     item->refreshShownChildren();
 }
 
 void DiscretizationMenu::layerproperty_slot()
 {
-    XModflowItem* item = discretizationItem(m_parts.selection);
+    XModflowItem* item = discretizationItem(m_selection);
     if (!item)
         return;
-    LayerPropertyDialog dialog(this, m_parts.settingsFile, item->model());
+    LayerPropertyDialog dialog(this, m_settingsFile, item->model());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_parts.selection.announceModelMenusChanged(item);
+    m_selection.announceModelMenusChanged(item);
     updateLayerComboBox();
     item->refreshShownChildren();
 }
 
 void DiscretizationMenu::ManagePeriodData_slot()
 {
-    ZModflowData* model = discretizationModel(m_parts.selection);
+    ZModflowData* model = discretizationModel(m_selection);
     if (!model || !model->packageSet().editingData)
         return;
     if (ZModflowPackage* package = discretizationEditedPackage(model))
         saveQuietly(package, model->grid().currentStressPeriod, model->grid().currentLayer, model->grid().currentSpeciesIndex);
-    StressPeriodDataDialog dialog(this, m_parts.settingsFile, model->packageSet().editedPackage());
+    StressPeriodDataDialog dialog(this, m_settingsFile, model->packageSet().editedPackage());
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int period = dialog.selectedPeriod();
@@ -354,7 +356,7 @@ void DiscretizationMenu::ManagePeriodData_slot()
     reconnect(periodComboBox, &DiscretizationMenu::PeriodChanged_slot, false);
     periodComboBox->setCurrentIndex(period);
     reconnect(periodComboBox, &DiscretizationMenu::PeriodChanged_slot, true);
-    switchCopyToolsOff(ToolMenu::of(m_parts.mapView), true);
+    switchCopyToolsOff(ToolMenu::of(m_mapView), true);
     setCurrentPeriod(period);
 }
 
@@ -370,7 +372,7 @@ bool DiscretizationMenu::hasMt3dSettingsCommand() { return bool(mt3dSettingsComm
 
 void DiscretizationMenu::mt3d_settings_slot()
 {
-    XModflowItem* item = discretizationItem(m_parts.selection);
+    XModflowItem* item = discretizationItem(m_selection);
     if (item && mt3dSettingsCommand())
         mt3dSettingsCommand()(*item, *this);
 }

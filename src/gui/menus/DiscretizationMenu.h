@@ -4,7 +4,10 @@
 
 #include <functional>
 
-struct ShellParts;
+class ModelSelection;
+class ProjectSession;
+class MapView;
+struct Preferences;
 class XCaptionFolder;
 class QAction;
 class QComboBox;
@@ -26,15 +29,14 @@ class DiscretizationMenu : public XDiscretizationMenu
 public:
     // Adds itself and its toolbars to the main window (parent when it is one); the captions of
     // the folder show the time it selects (none: no caption does).
-    DiscretizationMenu(const QString& title, QWidget* parent, ShellParts& parts, XCaptionFolder* captions);
+    DiscretizationMenu(const QString& title, QWidget* parent, ModelSelection& selection, ProjectSession& session,
+                       MapView& mapView, const Preferences& preferences, const QString& settingsFile,
+                       XCaptionFolder* captions);
 
     // The transport menu's simulation settings, run by "MT3D Settings" (disabled while none).
     using Mt3dSettingsCommand = std::function<void(XModflowItem& active, XDiscretizationMenu& selectors)>;
     static void setMt3dSettingsCommand(const Mt3dSettingsCommand& command);
     static bool hasMt3dSettingsCommand();
-
-    // The menu the main window built and handed down in the shell's parts; null before.
-    static DiscretizationMenu* of(const ShellParts& parts);
 
     // Check marks for the item's model; all cleared for null or an item without a model.
     void updateMenu(XModflowItem* item);
@@ -119,6 +121,10 @@ private:
     void refreshActiveModelViews(bool showData);
     template <typename Slot>
     void reconnect(QComboBox* combo, Slot slot, bool on);
-    ShellParts& m_parts;
+    ModelSelection& m_selection;
+    ProjectSession& m_session;
+    MapView& m_mapView;
+    const Preferences& m_preferences;
+    const QString m_settingsFile;
     XCaptionFolder* m_captions;
 };

@@ -6,10 +6,13 @@
 
 #include "project/ProjectChangeKept.h"
 #include "app/XEnum.h"
-#include "app/ShellParts.h"
+#include "project/ProjectSession.h"
+#include "app/Preferences.h"
 #include "widgets/MessageFunctions.h"
 #include "maps/XCaptionFolder.h"
 #include "menus/ToolMenu.h"
+#include "model/PackageLayerCopy.h"
+#include "model/PackageLayerData.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
@@ -55,7 +58,8 @@ void switchCopyDataToolsOff(ToolMenu* tools, bool layerToo)
 void saveWithoutNotice(ZModflowPackage* package, int period, int layer, int species)
 {
     package->notifyCellDataChanged = false;
-    package->SaveData(period, layer, species);
+    if (PackageLayerData* data = package->layerData())
+        data->SaveData(period, layer, species);
     package->notifyCellDataChanged = true;
 }
 
@@ -99,10 +103,10 @@ int timeStepCount(const ZModflowData& model)
 
 void DiscretizationMenu::refreshActiveModelViews(bool showData)
 {
-    XModflowItem* item = selectorItem(m_parts.selection);
+    XModflowItem* item = selectorItem(m_selection);
     if (!item)
         return;
-    const ProjectChangeKept kept(&m_parts.session);
+    const ProjectChangeKept kept(&m_session);
     item->refreshShownChildren();
     if (XCaptionFolder* captions = m_captions)
         captions->SetDateTime(item->model()->m_currentDateTime);
@@ -123,7 +127,7 @@ QString DiscretizationMenu::periodItemText(int period, const QDateTime& end)
 
 void DiscretizationMenu::updatePeriodComboBox()
 {
-    XModflowItem* item = selectorItem(m_parts.selection);
+    XModflowItem* item = selectorItem(m_selection);
     if (!item)
         return;
     ZModflowData* model = item->model();
@@ -134,7 +138,7 @@ void DiscretizationMenu::updatePeriodComboBox()
         periodComboBox->addItem(periodItemText(i, dis->GetPeriodEndDateTime(i)), i);
     periodComboBox->setEnabled(dis->NPER > 1);
     if (model->grid().currentStressPeriod >= dis->NPER)
-        m_parts.selection.setPeriod(std::max(0, dis->NPER - 1));
+        m_selection.setPeriod(std::max(0, dis->NPER - 1));
     periodComboBox->setCurrentIndex(model->grid().currentStressPeriod);
     const int p = model->grid().currentStressPeriod;
     previousPeriodAction->setEnabled(p >= 1 && dis->NPER >= 2);
@@ -150,7 +154,7 @@ void DiscretizationMenu::setStepButtons(int step, int count)
 
 void DiscretizationMenu::updateTimeStepComboBox()
 {
-    XModflowItem* item = selectorItem(m_parts.selection);
+    XModflowItem* item = selectorItem(m_selection);
     if (!item)
         return;
     ZModflowData* model = item->model();
@@ -160,7 +164,7 @@ void DiscretizationMenu::updateTimeStepComboBox()
     for (int i = 0; i < count; ++i)
         timeStepComboBox->addItem(QString::number(i + 1), i);
     if (model->grid().currentTimeStep >= count)
-        m_parts.selection.setTimeStep(0);
+        m_selection.setTimeStep(0);
     timeStepComboBox->setCurrentIndex(model->grid().currentTimeStep);
     timeStepComboBox->setEnabled(count > 1);
     setStepButtons(model->grid().currentTimeStep, count);
@@ -169,7 +173,7 @@ void DiscretizationMenu::updateTimeStepComboBox()
 
 void DiscretizationMenu::updateLayerComboBox()
 {
-    XModflowItem* item = selectorItem(m_parts.selection);
+    XModflowItem* item = selectorItem(m_selection);
     if (!item)
         return;
     ZModflowData* model = item->model();
@@ -183,7 +187,7 @@ void DiscretizationMenu::updateLayerComboBox()
 
 void DiscretizationMenu::updateSpeciesComboBox()
 {
-    XModflowItem* item = selectorItem(m_parts.selection);
+    XModflowItem* item = selectorItem(m_selection);
     if (!item)
         return;
     ZModflowData* model = item->model();
@@ -193,7 +197,7 @@ void DiscretizationMenu::updateSpeciesComboBox()
         speciesComboBox->addItem(active.displayName, active.index);
     const int found = speciesComboBox->findData(model->grid().currentSpeciesIndex);
     speciesComboBox->setCurrentIndex(found >= 0 ? found : 0);
-    m_parts.selection.setSpecies(speciesComboBox->count() > 0 ? speciesComboBox->currentData().toInt() : 0);
+    m_selection.setSpecies(speciesComboBox->count() > 0 ? speciesComboBox->currentData().toInt() : 0);
     reconnect(speciesComboBox, &DiscretizationMenu::SpeciesChanged_slot, true);
 }
 
@@ -210,7 +214,7 @@ void DiscretizationMenu::clearSelectors()
 
 void DiscretizationMenu::refillSelectors()
 {
-    if (!selectorItem(m_parts.selection)) {
+    if (!selectorItem(m_selection)) {
         clearSelectors();
         return;
     }
@@ -225,11 +229,11 @@ void DiscretizationMenu::refillSelectors()
 
 void DiscretizationMenu::PeriodChanged_slot(int period)
 {
-    XModflowItem* item = selectorItem(m_parts.selection);
+    XModflowItem* item = selectorItem(m_selection);
     if (!item)
         return;
     WaitCursor wait;
-    switchCopyDataToolsOff(ToolMenu::of(m_parts.mapView), true);
+    switchCopyDataToolsOff(ToolMenu::of(m_mapView), true);
     ZModflowData* model = item->model();
     ZModflowPackage* package = packageInEdit(model);
     if (package && package->modified)
@@ -239,15 +243,16 @@ void DiscretizationMenu::PeriodChanged_slot(int period)
 
 void DiscretizationMenu::setCurrentPeriod(int period)
 {
-    XModflowItem* item = selectorItem(m_parts.selection);
+    XModflowItem* item = selectorItem(m_selection);
     if (!item)
         return;
     WaitCursor wait;
     ZModflowData* model = item->model();
     const ZModflowDiscretization* dis = model->grid().discretization;
     for (ZModflowPackage* package : qAsConst(model->packageSet().packages))
-        package->LoadData(period, model->grid().currentLayer, model->grid().currentSpeciesIndex, true, true);
-    m_parts.selection.setPeriod(period);
+        if (PackageLayerData* data = package->layerData())
+            data->LoadData(period, model->grid().currentLayer, model->grid().currentSpeciesIndex, true, true);
+    m_selection.setPeriod(period);
     ZModflowPackage* edited = packageInEdit(model);
     if (edited) {
         if (isTransientSandbox(edited->m_Type)) {
@@ -257,9 +262,10 @@ void DiscretizationMenu::setCurrentPeriod(int period)
                 edited->CopyPeriodData(effective, period);
                 edited->notifyCellDataChanged = true;
             }
-            edited->LoadData(period, model->grid().currentLayer, model->grid().currentSpeciesIndex, true, true);
+            if (PackageLayerData* data = edited->layerData())
+                data->LoadData(period, model->grid().currentLayer, model->grid().currentSpeciesIndex, true, true);
         }
-        redrawPackageShapes(edited, m_parts.session);
+        redrawPackageShapes(edited, m_session);
     }
     for (int type : {XEnum::MDT_TransientSandBox1, XEnum::MDT_TransientSandBox2, XEnum::MDT_TransientSandBox3})
         model->DeleteLayerBinaryFiles(modelDataTypeName(type));
@@ -272,7 +278,7 @@ void DiscretizationMenu::setCurrentPeriod(int period)
     const bool periodData = object && (object->isTimeDependent || (edited && edited->periodDependent));
     const bool plane = object && (object->is2D || (edited && edited->twoDimensional));
     if (periodData)
-        m_parts.selection.announceEditedDataKind(
+        m_selection.announceEditedDataKind(
             QStringLiteral("[%1, %2]")
                 .arg(plane ? QStringLiteral("2D") : QStringLiteral("3D"))
                 .arg(QStringLiteral("Stress Period %1").arg(period + 1)));
@@ -280,14 +286,14 @@ void DiscretizationMenu::setCurrentPeriod(int period)
 
 void DiscretizationMenu::TimeStepChanged_slot(int step)
 {
-    XModflowItem* item = selectorItem(m_parts.selection);
+    XModflowItem* item = selectorItem(m_selection);
     if (!item)
         return;
     WaitCursor wait;
     ZModflowData* model = item->model();
-    m_parts.selection.setTimeStep(step);
+    m_selection.setTimeStep(step);
     model->m_currentDateTime = model->grid().discretization->GetTimeStepEndDateTime(model->grid().currentStressPeriod, step);
-    const ProjectChangeKept kept(&m_parts.session);
+    const ProjectChangeKept kept(&m_session);
     if (XItem* visualization = item->childFolder(QStringLiteral("VisualizationFolder")))
         visualization->refreshShownChildren();
     setStepButtons(step, model->grid().discretization->GetNumberOfTimeSteps(model->grid().currentStressPeriod));
@@ -298,28 +304,32 @@ void DiscretizationMenu::TimeStepChanged_slot(int step)
 
 void DiscretizationMenu::LayerChanged_slot(int layer)
 {
-    XModflowItem* item = selectorItem(m_parts.selection);
+    XModflowItem* item = selectorItem(m_selection);
     if (!item)
         return;
-    switchCopyDataToolsOff(ToolMenu::of(m_parts.mapView), false);
+    switchCopyDataToolsOff(ToolMenu::of(m_mapView), false);
     WaitCursor wait;
     ZModflowData* model = item->model();
     const int old = model->grid().currentLayer;
     const int period = model->grid().currentStressPeriod;
     const int species = model->grid().currentSpeciesIndex;
     if (ZModflowPackage* package = packageInEdit(model)) {
-        ToolMenu* tools = ToolMenu::of(m_parts.mapView);
+        ToolMenu* tools = ToolMenu::of(m_mapView);
         if (tools && tools->layerCopyAction->isChecked()) {
-            package->SaveData(period, old, species);
-            package->CopyLayerData(period, species, old, layer);
-            package->LoadData(period, layer, species, true, true);
+            PackageLayerData* data = package->layerData();
+            if (data)
+                data->SaveData(period, old, species);
+            if (PackageLayerCopy* copy = package->layerCopy())
+                copy->CopyLayerData(period, species, old, layer);
+            if (data)
+                data->LoadData(period, layer, species, true, true);
         } else {
             package->ChangeLayer(period, species, old, layer);
         }
-        m_parts.selection.setLayer(layer);
-        redrawPackageShapes(package, m_parts.session);
+        m_selection.setLayer(layer);
+        redrawPackageShapes(package, m_session);
     }
-    m_parts.selection.setLayer(layer);
+    m_selection.setLayer(layer);
     layerDownAction->setEnabled(layer < model->grid().discretization->NLAY - 1);
     layerUpAction->setEnabled(layer > 0);
     model->LoadCurrentLayerIBOUND();
@@ -327,7 +337,7 @@ void DiscretizationMenu::LayerChanged_slot(int layer)
     refreshActiveModelViews(true);
     MapView* view = item->mapView();
     if (view && view->mainRenderer()) {
-        const ProjectChangeKept kept(&m_parts.session);
+        const ProjectChangeKept kept(&m_session);
         view->mainRenderer()->ResetCameraClippingRange();
         view->render();
     }
@@ -335,7 +345,7 @@ void DiscretizationMenu::LayerChanged_slot(int layer)
 
 void DiscretizationMenu::SpeciesChanged_slot(int)
 {
-    XModflowItem* item = selectorItem(m_parts.selection);
+    XModflowItem* item = selectorItem(m_selection);
     if (!item)
         return;
     WaitCursor wait;
@@ -343,12 +353,12 @@ void DiscretizationMenu::SpeciesChanged_slot(int)
     const int old = model->grid().currentSpeciesIndex;
     const int species = speciesComboBox->currentData().toInt();
     if (ZModflowPackage* package = packageInEdit(model)) {
-        switchCopyDataToolsOff(ToolMenu::of(m_parts.mapView), true);
+        switchCopyDataToolsOff(ToolMenu::of(m_mapView), true);
         package->ChangeSpecies(old, species);
-        redrawPackageShapes(package, m_parts.session);
+        redrawPackageShapes(package, m_session);
     }
-    m_parts.selection.setSpecies(species);
-    const ProjectChangeKept kept(&m_parts.session);
+    m_selection.setSpecies(species);
+    const ProjectChangeKept kept(&m_session);
     item->ShowData(model->grid().GetCurrentCellIndex3D());
     item->refreshShownChildren();
 }
@@ -358,43 +368,43 @@ void DiscretizationMenu::SpeciesChanged_slot(int)
 
 void DiscretizationMenu::PeriodNext_slot()
 {
-    if (XModflowItem* item = selectorItem(m_parts.selection))
+    if (XModflowItem* item = selectorItem(m_selection))
         stepSelector(periodComboBox, item->model()->grid().currentStressPeriod, item->model()->grid().discretization->NPER, 1);
 }
 
 void DiscretizationMenu::PeriodPrevious_slot()
 {
-    if (XModflowItem* item = selectorItem(m_parts.selection))
+    if (XModflowItem* item = selectorItem(m_selection))
         stepSelector(periodComboBox, item->model()->grid().currentStressPeriod, item->model()->grid().discretization->NPER, -1);
 }
 
 void DiscretizationMenu::TimeStepNext_slot()
 {
-    if (XModflowItem* item = selectorItem(m_parts.selection))
+    if (XModflowItem* item = selectorItem(m_selection))
         stepSelector(timeStepComboBox, item->model()->grid().currentTimeStep, timeStepCount(*item->model()), 1);
 }
 
 void DiscretizationMenu::TimeStepPrevious_slot()
 {
-    if (XModflowItem* item = selectorItem(m_parts.selection))
+    if (XModflowItem* item = selectorItem(m_selection))
         stepSelector(timeStepComboBox, item->model()->grid().currentTimeStep, timeStepCount(*item->model()), -1);
 }
 
 void DiscretizationMenu::LayerDown_slot()
 {
-    if (XModflowItem* item = selectorItem(m_parts.selection))
+    if (XModflowItem* item = selectorItem(m_selection))
         stepSelector(layerComboBox, item->model()->grid().currentLayer, item->model()->grid().discretization->NLAY, 1);
 }
 
 void DiscretizationMenu::LayerUp_slot()
 {
-    if (XModflowItem* item = selectorItem(m_parts.selection))
+    if (XModflowItem* item = selectorItem(m_selection))
         stepSelector(layerComboBox, item->model()->grid().currentLayer, item->model()->grid().discretization->NLAY, -1);
 }
 
 void DiscretizationMenu::moveToLayer(int layer)
 {
-    if (!selectorItem(m_parts.selection))
+    if (!selectorItem(m_selection))
         return;
     const int index = layerComboBox->findData(layer);
     if (index >= 0)
@@ -403,10 +413,10 @@ void DiscretizationMenu::moveToLayer(int layer)
 
 void DiscretizationMenu::goToFirstPeriod()
 {
-    if (!selectorItem(m_parts.selection) || periodComboBox->currentIndex() == 0)
+    if (!selectorItem(m_selection) || periodComboBox->currentIndex() == 0)
         return;
     reconnect(periodComboBox, &DiscretizationMenu::PeriodChanged_slot, false);
-    if (m_parts.preferences.startInFirstPeriod) {
+    if (m_preferences.startInFirstPeriod) {
         periodComboBox->setCurrentIndex(0);
         setCurrentPeriod(0);
     }
@@ -418,7 +428,7 @@ void DiscretizationMenu::goToFirstPeriod()
 
 void DiscretizationMenu::enterNavigationMode()
 {
-    XModflowItem* item = selectorItem(m_parts.selection);
+    XModflowItem* item = selectorItem(m_selection);
     if (!item) {
         setEnabled(false);
         menuAction()->setEnabled(false);
@@ -451,7 +461,7 @@ void DiscretizationMenu::enterNavigationMode()
 
 void DiscretizationMenu::enterDataEditMode()
 {
-    XModflowItem* item = selectorItem(m_parts.selection);
+    XModflowItem* item = selectorItem(m_selection);
     if (!item)
         return;
     const ZModflowData* model = item->model();
@@ -484,7 +494,7 @@ void DiscretizationMenu::enterDataEditMode()
 
 void DiscretizationMenu::enterGridEditMode()
 {
-    XModflowItem* item = selectorItem(m_parts.selection);
+    XModflowItem* item = selectorItem(m_selection);
     if (!item)
         return;
     const ZModflowData* model = item->model();

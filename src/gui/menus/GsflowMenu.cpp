@@ -1,7 +1,7 @@
 #include "menus/GsflowMenu.h"
 
 #include "app/XEnum.h"
-#include "app/ShellParts.h"
+#include "canvas/MapView.h"
 #include "project/ProjectSession.h"
 #include "forms/ModelUnitText.h"
 #include "gsflow/CascadingFlowLinksDialog.h"
@@ -99,7 +99,10 @@ QMap<QString, QString> hruTypeChoices(bool withLakes)
 
 }  // namespace
 
-GsflowMenu::GsflowMenu(QWidget* parent, ShellParts& parts) : XMenu(QStringLiteral("GSFLOW"), parent), m_parts(parts)
+GsflowMenu::GsflowMenu(QWidget* parent, ModelSelection& selection, ProjectSession& session, MapView& mapView,
+                       const QString& settingsFile, QWidget* dialogWindow)
+    : XMenu(QStringLiteral("GSFLOW"), parent), m_selection(selection), m_session(session), m_mapView(mapView),
+      m_settingsFile(settingsFile), m_dialogWindow(dialogWindow)
 {
     settingsAction = addAction(tr("Settings..."), this, &GsflowMenu::SimulationSettings_slot);
     addSeparator();
@@ -150,7 +153,9 @@ void GsflowMenu::addModuleActions()
 void GsflowMenu::registerInModelMenu()
 {
     ModelMenu::EngineMenu menu;
-    menu.create = [](QWidget* parent, ShellParts& parts) -> QMenu* { return new GsflowMenu(parent, parts); };
+    menu.create = [](QWidget* parent, ModelSelection& selection, const ModelMenu::EngineMenuParts& parts) -> QMenu* {
+        return new GsflowMenu(parent, selection, parts.session, parts.mapView, parts.settingsFile, parts.dialogWindow);
+    };
     menu.update = [](QMenu* menu, XModflowItem* item) {
         if (auto* gsflow = qobject_cast<GsflowMenu*>(menu))
             gsflow->UpdateActions(item);
@@ -227,15 +232,15 @@ void GsflowMenu::markSurfaceRunoff(ZModflowData* model, const QSet<QString>& sto
 
 void GsflowMenu::markModified()
 {
-    m_parts.session.markChanged();
+    m_session.markChanged();
 }
 
 void GsflowMenu::SimulationSettings_slot()
 {
-    XModflowItem* item = activeGsflowItem(m_parts.selection);
+    XModflowItem* item = activeGsflowItem(m_selection);
     if (!item)
         return;
-    GSFLOWSettingsDialog dialog(m_parts.window, item->model(), m_parts.settingsFile);
+    GSFLOWSettingsDialog dialog(m_dialogWindow, item->model(), m_settingsFile);
     if (dialog.exec() == QDialog::Accepted)
         settingsAccepted(item);
 }
@@ -251,14 +256,14 @@ void GsflowMenu::settingsAccepted(XModflowItem* item)
 void GsflowMenu::editGrid(int dataType, const QString& displayName, const QString& description, bool realValued,
                           double minimum, double maximum)
 {
-    XModflowItem* item = activeGsflowItem(m_parts.selection);
+    XModflowItem* item = activeGsflowItem(m_selection);
     if (!item)
         return;
     auto* grid = new ZModflowAquiferProperty(dataType, item->model(), nullptr, displayName,
                                              ModelUnitText::of(modelObjectOf(item->model())).inBrackets(description), 0.0,
                                              realValued ? 1 : 0, minimum, maximum, QString(), true);
     grid->twoDimensional = true;
-    ToolMenu* tools = ToolMenu::of(m_parts.mapView);
+    ToolMenu* tools = ToolMenu::of(m_mapView);
     if (!item->StartPackageEditing(grid, true, [tools] {
             if (tools)
                 tools->setUpArrayEditing(true);
@@ -280,12 +285,13 @@ void GsflowMenu::SurfaceElevation_slot()
 
 void GsflowMenu::HRUType_slot()
 {
-    ZModflowData* model = activeGsflowModel(m_parts.selection);
+    ZModflowData* model = activeGsflowModel(m_selection);
     if (!model)
         return;
     const bool lakes = lakeAvailable(model);
-    HRUDataSimple editor(hruModelOf(model), m_parts.settingsFile);
-    if (!editor.EditStationData(m_parts.window, modelDataTypeName(XEnum::MDT_GSFLOW_HRUTYPETABLE), 1, hruTypeChoices(lakes),
+    HRUDataSimple editor(hruModelOf(model), m_settingsFile);
+    if (!editor.EditStationData(m_dialogWindow, modelDataTypeName(XEnum::MDT_GSFLOW_HRUTYPETABLE), 1,
+                                hruTypeChoices(lakes),
                                 {tr("HRU Index"), tr("HRU Type")}, tr("HRU Types")))
         return;
     updateDataMarks(model);
@@ -294,11 +300,11 @@ void GsflowMenu::HRUType_slot()
 
 void GsflowMenu::HRULake_slot()
 {
-    ZModflowData* model = activeGsflowModel(m_parts.selection);
+    ZModflowData* model = activeGsflowModel(m_selection);
     if (!model)
         return;
-    HRUDataSimple editor(hruModelOf(model), m_parts.settingsFile);
-    if (!editor.EditIntegerData(m_parts.window, modelDataTypeName(XEnum::MDT_GSFLOW_HRULAKETABLE), 0, {0, 1000},
+    HRUDataSimple editor(hruModelOf(model), m_settingsFile);
+    if (!editor.EditIntegerData(m_dialogWindow, modelDataTypeName(XEnum::MDT_GSFLOW_HRULAKETABLE), 0, {0, 1000},
                                 {tr("HRU Index"), tr("Lake ID")},
                                 tr("Identification numbers of the lakes associated with HRUs; A lake can be "
                                    "associated with more than one HRU.")))
@@ -309,10 +315,10 @@ void GsflowMenu::HRULake_slot()
 
 void GsflowMenu::CascadeFlow_slot()
 {
-    XModflowItem* item = activeGsflowItem(m_parts.selection);
+    XModflowItem* item = activeGsflowItem(m_selection);
     if (!item)
         return;
-    CascadingFlowLinksDialog dialog(this, hruModelOf(item->model()), m_parts.settingsFile);
+    CascadingFlowLinksDialog dialog(this, hruModelOf(item->model()), m_settingsFile);
     if (dialog.exec() == QDialog::Accepted)
         settingsAccepted(item);
 }
@@ -320,10 +326,10 @@ void GsflowMenu::CascadeFlow_slot()
 template <typename Dialog>
 void GsflowMenu::runModuleDialog(Process process)
 {
-    ZModflowData* model = activeGsflowModel(m_parts.selection);
+    ZModflowData* model = activeGsflowModel(m_selection);
     if (!model)
         return;
-    Dialog dialog(this, model, m_parts.settingsFile);
+    Dialog dialog(this, model, m_settingsFile);
     if (dialog.exec() != QDialog::Accepted)
         return;
     process == Process::SurfaceRunoff ? UpdateSurfaceRunoffMark(model) : UpdateModuleMark(model, process);
@@ -378,11 +384,11 @@ void GsflowMenu::Transpiration_slot()
 
 void GsflowMenu::oc_slot()
 {
-    ZModflowData* model = activeGsflowModel(m_parts.selection);
+    ZModflowData* model = activeGsflowModel(m_selection);
     GsflowData* gsflow = model ? gsflowOf(model) : nullptr;
     if (!gsflow)
         return;
-    GSFLOWOCDialog dialog(this, m_parts.settingsFile);
+    GSFLOWOCDialog dialog(this, m_settingsFile);
     dialog.ocSettings = gsflow->GetOCSettings();
     dialog.LoadSettings();
     if (dialog.exec() == QDialog::Accepted && gsflow->GetOCSettings())
@@ -391,24 +397,24 @@ void GsflowMenu::oc_slot()
 
 void GsflowMenu::Run_slot()
 {
-    if (XModflowItem* item = activeGsflowItem(m_parts.selection))
+    if (XModflowItem* item = activeGsflowItem(m_selection))
         item->RunGsflow();
 }
 
 void GsflowMenu::RunListing_slot()
 {
-    if (XModflowItem* item = activeGsflowItem(m_parts.selection))
+    if (XModflowItem* item = activeGsflowItem(m_selection))
         item->ShowRunListingFile();
 }
 
 void GsflowMenu::GsflowLogFile_slot()
 {
-    if (XModflowItem* item = activeGsflowItem(m_parts.selection))
+    if (XModflowItem* item = activeGsflowItem(m_selection))
         item->ShowModelFile(QStringLiteral("gsflow.out"));
 }
 
 void GsflowMenu::PRMS_WaterBudget_slot()
 {
-    if (XModflowItem* item = activeGsflowItem(m_parts.selection))
+    if (XModflowItem* item = activeGsflowItem(m_selection))
         item->ShowModelFile(QStringLiteral("gsflow.out.csv"));
 }

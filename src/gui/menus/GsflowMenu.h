@@ -7,7 +7,9 @@
 #include <QMap>
 #include <QSet>
 
-struct ShellParts;
+class ModelSelection;
+class ProjectSession;
+class MapView;
 class QAction;
 class XModflowItem;
 class ZModflowData;
@@ -21,7 +23,8 @@ class GsflowMenu : public XMenu
     Q_OBJECT
 
 public:
-    GsflowMenu(QWidget* parent, ShellParts& parts);
+    GsflowMenu(QWidget* parent, ModelSelection& selection, ProjectSession& session, MapView& mapView,
+               const QString& settingsFile, QWidget* dialogWindow);
 
     void UpdateActions(XModflowItem* item);
     // Every mark and data-dependent state for a model, and the entries a running engine disables.
@@ -82,5 +85,9 @@ private:
     void settingsAccepted(XModflowItem* item);
     static bool lakeAvailable(ZModflowData* model);
     void markModified();
-    ShellParts& m_parts;
+    ModelSelection& m_selection;
+    ProjectSession& m_session;
+    MapView& m_mapView;
+    const QString m_settingsFile;
+    QWidget* const m_dialogWindow;
 };

@@ -1,7 +1,5 @@
 #include "menus/ModelMenu.h"
 
-#include "app/ShellParts.h"
-
 #include "widgets/XMenu.h"
 #include "menus/ModflowMenu.h"
 #include "menus/Pht3dMenu.h"
@@ -29,11 +27,12 @@ void ModelMenu::registerEngineMenu(Engine engine, const EngineMenu& menu)
         engineMenus().remove(int(engine));
 }
 
-ModelMenu::ModelMenu(const QString& title, QWidget* parent, ShellParts& parts) : QMenu(title, parent), m_parts(parts)
+ModelMenu::ModelMenu(const QString& title, QWidget* parent, ModelSelection& selection, const EngineMenuParts& parts)
+    : QMenu(title, parent), m_selection(selection), m_parts(parts)
 {
     if (auto* window = qobject_cast<QMainWindow*>(parent))
         window->menuBar()->addMenu(this);
-    m_modflowMenu = new ModflowMenu(this, m_parts);
+    m_modflowMenu = new ModflowMenu(this, m_selection, m_parts.session, m_parts.mapView, m_parts.settingsFile);
     m_zoneBudgetMenu = createEngineMenu(Engine::ZoneBudget, QStringLiteral("ZoneBudget"));
     m_mt3dmsMenu = createEngineMenu(Engine::Mt3dms, QStringLiteral("MT3D/SEAWAT"));
     m_pht3dMenu = new Pht3dMenu(this);
@@ -53,7 +52,7 @@ QMenu* ModelMenu::createEngineMenu(Engine engine, const QString& title)
 {
     const auto found = engineMenus().constFind(int(engine));
     if (found != engineMenus().constEnd())
-        if (QMenu* menu = found.value().create(this, m_parts))
+        if (QMenu* menu = found.value().create(this, m_selection, m_parts))
             return menu;
     auto* placeholder = new XMenu(title, this);
     placeholder->setEnabled(false);

@@ -4,10 +4,14 @@
 
 #include <functional>
 
-struct ShellParts;
+class DiscretizationMenu;
+class MapView;
+class ModelSelection;
 class ModflowMenu;
+class ProjectSession;
 class Pht3dMenu;
 class XModflowItem;
+struct EnginePaths;
 
 // The main window's "&Models" menu: the menus of the simulation engines as sub-menus, refreshed
 // for the active model. The ZONEBUDGET, MT3D/SEAWAT, GSFLOW and PEST menus come from their
@@ -19,15 +23,26 @@ class ModelMenu : public QMenu
 
 public:
     enum class Engine { ZoneBudget, Mt3dms, Gsflow, Pest };
+    // What the menu hands the engine menus it makes, beside the model selection: each takes the
+    // parts it uses. Their dialogs open over dialogWindow (none: they stand on their own); the
+    // transport menu selects periods and species through the selectors (none: it does not).
+    struct EngineMenuParts {
+        ProjectSession& session;
+        MapView& mapView;
+        const EnginePaths& engines;
+        QString settingsFile;
+        QWidget* dialogWindow = nullptr;
+        DiscretizationMenu* selectors = nullptr;
+    };
     struct EngineMenu {
-        std::function<QMenu*(QWidget* parent, ShellParts& parts)> create;
+        std::function<QMenu*(QWidget* parent, ModelSelection& selection, const EngineMenuParts& parts)> create;
         std::function<void(QMenu* menu, XModflowItem* item)> update;
     };
     // Takes effect for Models menus built afterwards.
     static void registerEngineMenu(Engine engine, const EngineMenu& menu);
 
     // Adds itself to the main window's menu bar (parent when it is one).
-    ModelMenu(const QString& title, QWidget* parent, ShellParts& parts);
+    ModelMenu(const QString& title, QWidget* parent, ModelSelection& selection, const EngineMenuParts& parts);
 
     // Passes the item to the sub-menus; nothing for null or an item without a model.
     void updateMenu(XModflowItem* item);
@@ -45,5 +60,6 @@ private:
     Pht3dMenu* m_pht3dMenu = nullptr;
     QMenu* m_pestMenu = nullptr;
     QMenu* m_gsflowMenu = nullptr;
-    ShellParts& m_parts;
+    ModelSelection& m_selection;
+    const EngineMenuParts m_parts;
 };

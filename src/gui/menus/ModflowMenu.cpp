@@ -1,6 +1,7 @@
 #include "menus/ModflowMenu.h"
 
-#include "app/ShellParts.h"
+#include "project/ProjectSession.h"
+#include "canvas/MapView.h"
 
 #include "app/XEnum.h"
 #include "menus/DataMenu.h"
@@ -105,7 +106,10 @@ const std::function<void(const ModflowMenu::PackageMenuState&)>& ModflowMenu::pa
     return packageMenuHandlerStore();
 }
 
-ModflowMenu::ModflowMenu(QWidget* parent, ShellParts& parts) : XMenu(QStringLiteral("MODFLOW"), parent), m_parts(parts)
+ModflowMenu::ModflowMenu(QWidget* parent, ModelSelection& selection, ProjectSession& session, MapView& mapView,
+                         const QString& settingsFile)
+    : XMenu(QStringLiteral("MODFLOW"), parent), m_selection(selection), m_session(session), m_mapView(mapView),
+      m_settingsFile(settingsFile)
 {
     auto* packages = new XMenu(QStringLiteral("Packages"), this);
     buildPackagesMenu(packages);
@@ -296,7 +300,7 @@ void ModflowMenu::updateViewers(XModflowItem* item)
 
 void ModflowMenu::editPackage(int dataType)
 {
-    XModflowItem* item = modflowActiveItem(m_parts.selection);
+    XModflowItem* item = modflowActiveItem(m_selection);
     PackageKind kind;
     if (!item || !modflowPackageBuilt(dataType) || !PackageKindTable::kindOfType(dataType, kind))
         return;
@@ -321,7 +325,7 @@ void ModflowMenu::editPackage(int dataType)
     }
     const PackageEditTools& tools = PackageKindSeenTable::of(kind).editTools;
     item->StartPackageEditing(package, false, [this, &tools, package] { applyTools(tools, package); });
-    ModelSelection& selection = m_parts.selection;
+    ModelSelection& selection = m_selection;
     if (tools.status == PackageEditTools::Status::CellLocations)
         selection.announceEditedDataKind(QStringLiteral("[2D, Time-independent cell locations]"));
     else if (tools.status == PackageEditTools::Status::AlwaysPeriod)
@@ -332,7 +336,7 @@ void ModflowMenu::applyTools(const PackageEditTools& edit, ZModflowPackage* pack
 {
     if (packageMenuHandler())
         packageMenuHandler()(edit.packageMenu);
-    ToolMenu* tools = ToolMenu::of(m_parts.mapView);
+    ToolMenu* tools = ToolMenu::of(m_mapView);
     if (!tools)
         return;
     if (DataMenu* data = tools->getDataMenu()) {
@@ -372,7 +376,7 @@ void ModflowMenu::applyTools(const PackageEditTools& edit, ZModflowPackage* pack
 
 void ModflowMenu::oc_slot()
 {
-    XModflowItem* item = modflowActiveItem(m_parts.selection);
+    XModflowItem* item = modflowActiveItem(m_selection);
     if (!item)
         return;
     item->model()->packageCreatedOnUse(PackageKind::OC);
@@ -383,45 +387,45 @@ void ModflowMenu::oc_slot()
 
 void ModflowMenu::run_slot()
 {
-    XModflowItem* item = modflowActiveItem(m_parts.selection);
+    XModflowItem* item = modflowActiveItem(m_selection);
     if (item && services().runModflow)
         services().runModflow(item);
 }
 
 void ModflowMenu::RunListing_slot()
 {
-    if (XModflowItem* item = modflowActiveItem(m_parts.selection))
+    if (XModflowItem* item = modflowActiveItem(m_selection))
         item->ShowRunListingFile();
 }
 
 void ModflowMenu::CheckModelLog_slot()
 {
-    if (XModflowItem* item = modflowActiveItem(m_parts.selection))
+    if (XModflowItem* item = modflowActiveItem(m_selection))
         item->ShowCheckLogFile();
 }
 
 void ModflowMenu::ReachprobeSlot()
 {
-    if (XModflowItem* item = modflowActiveItem(m_parts.selection))
+    if (XModflowItem* item = modflowActiveItem(m_selection))
         item->ShowReachprobeFile();
 }
 
 void ModflowMenu::PoolprobeSlot()
 {
-    if (XModflowItem* item = modflowActiveItem(m_parts.selection))
+    if (XModflowItem* item = modflowActiveItem(m_selection))
         item->ShowPoolprobeFile();
 }
 
 void ModflowMenu::CreateStorageReportSlot()
 {
-    XModflowItem* item = modflowActiveItem(m_parts.selection);
+    XModflowItem* item = modflowActiveItem(m_selection);
     if (item && services().createStorageReport)
         services().createStorageReport(item);
 }
 
 void ModflowMenu::showChart(const QString& kind, bool scatter)
 {
-    XModflowItem* item = modflowActiveItem(m_parts.selection);
+    XModflowItem* item = modflowActiveItem(m_selection);
     if (item && services().showChart)
         services().showChart(item, kind, scatter);
 }

@@ -8,7 +8,9 @@
 
 #include <functional>
 
-struct ShellParts;
+class ModelSelection;
+class ProjectSession;
+class MapView;
 class QAction;
 class XModflowItem;
 class ZModflowData;
@@ -48,7 +50,8 @@ public:
     static void setPackageMenuHandler(const std::function<void(const PackageMenuState&)>& handler);
     static const std::function<void(const PackageMenuState&)>& packageMenuHandler();
 
-    ModflowMenu(QWidget* parent, ShellParts& parts);
+    ModflowMenu(QWidget* parent, ModelSelection& selection, ProjectSession& session, MapView& mapView,
+                const QString& settingsFile);
 
     // Icons and enabled states for the model item; nothing for null or an item without a model.
     void updateMenu(XModflowItem* item);
@@ -107,5 +110,8 @@ private:
     QList<QAction*> m_solverActions;
     QList<QAction*> m_chartActions;
     QAction* m_wettingAction = nullptr;
-    ShellParts& m_parts;
+    ModelSelection& m_selection;
+    ProjectSession& m_session;
+    MapView& m_mapView;
+    const QString m_settingsFile;
 };

@@ -1,5 +1,5 @@
 
-#include "app/ShellParts.h"
+#include "canvas/MapView.h"
 #include "menus/ModflowMenu.h"
 
 #include "app/XEnum.h"
@@ -31,7 +31,7 @@ ZModflowPackage* ModflowMenu::solverPackage(ZModflowData* model, int dataType)
 // accepted dialog stores them and selects the solver.
 void ModflowMenu::editSolver(int dataType)
 {
-    XModflowItem* item = m_parts.selection.activeModel();
+    XModflowItem* item = m_selection.activeModel();
     ZModflowData* model = item ? item->model() : nullptr;
     ZModflowPackage* package = solverPackage(model, dataType);
     if (!package)
@@ -40,13 +40,13 @@ void ModflowMenu::editSolver(int dataType)
     packagesOf(model)->editingData = package;
     const PackageInterfaces::Row* row = PackageInterfaces::ofType(dataType);
     std::unique_ptr<QDialog> dialog =
-        row && row->settingsDialog ? row->settingsDialog(this, model, m_parts.settingsFile) : nullptr;
+        row && row->settingsDialog ? row->settingsDialog(this, model, m_settingsFile) : nullptr;
     if (dialog && dialog->exec() == QDialog::Accepted) {
         package->SetBasicSettingsXML();
         runSettingsOf(model)->SelectedModflowSolver = dataType;
         updateMenu(item);
         modelObjectOf(model)->m_bChanged = true;
-        m_parts.session.markChanged();
+        m_session.markChanged();
     }
     if (packagesOf(model)->editingData == package)
         packagesOf(model)->editingData = nullptr;

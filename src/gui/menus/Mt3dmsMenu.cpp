@@ -1,7 +1,7 @@
 #include "menus/Mt3dmsMenu.h"
 
 #include "widgets/FileOfferPrompt.h"
-#include "app/ShellParts.h"
+#include "canvas/MapView.h"
 #include "app/XEnum.h"
 #include "runs/EnginePaths.h"
 #include "widgets/FileChoices.h"
@@ -128,7 +128,10 @@ const QList<int>& sourceTypes()
 
 }  // namespace
 
-Mt3dmsMenu::Mt3dmsMenu(QWidget* parent, ShellParts& parts) : XMenu(QStringLiteral("MT3D/SEAWAT"), parent), m_parts(parts)
+Mt3dmsMenu::Mt3dmsMenu(QWidget* parent, ModelSelection& selection, MapView& mapView, const EnginePaths& engines,
+                       const QString& settingsFile, QWidget* dialogWindow, DiscretizationMenu* selectors)
+    : XMenu(QStringLiteral("MT3D/SEAWAT"), parent), m_selection(selection), m_mapView(mapView), m_engines(engines),
+      m_settingsFile(settingsFile), m_dialogWindow(dialogWindow), m_selectors(selectors)
 {
     settingsAction = addAction(QStringLiteral("Settings..."), this, &Mt3dmsMenu::SimulationSettings_slot);
     settingsAction->setToolTip(QStringLiteral("Configure settings for the transport model."));
@@ -296,7 +299,10 @@ void Mt3dmsMenu::buildViewMenu()
 void Mt3dmsMenu::registerInModelMenu()
 {
     ModelMenu::EngineMenu menu;
-    menu.create = [](QWidget* parent, ShellParts& parts) -> QMenu* { return new Mt3dmsMenu(parent, parts); };
+    menu.create = [](QWidget* parent, ModelSelection& selection, const ModelMenu::EngineMenuParts& parts) -> QMenu* {
+        return new Mt3dmsMenu(parent, selection, parts.mapView, parts.engines, parts.settingsFile, parts.dialogWindow,
+                              parts.selectors);
+    };
     menu.update = [](QMenu* menu, XModflowItem* item) {
         if (auto* transport = qobject_cast<Mt3dmsMenu*>(menu))
             transport->updateMenu(item);
@@ -395,7 +401,7 @@ void Mt3dmsMenu::updateSourceEntries(ZModflowData& model)
 
 void Mt3dmsMenu::refresh()
 {
-    updateMenu(activeTransportItem(m_parts.selection));
+    updateMenu(activeTransportItem(m_selection));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -403,20 +409,20 @@ void Mt3dmsMenu::refresh()
 
 void Mt3dmsMenu::SimulationSettings_slot()
 {
-    XModflowItem* item = activeTransportItem(m_parts.selection);
+    XModflowItem* item = activeTransportItem(m_selection);
     if (!item)
         return;
-    TransportDialog dialog(m_parts.window, item->model(), m_parts.settingsFile);
+    TransportDialog dialog(m_dialogWindow, item->model(), m_settingsFile);
     if (dialog.exec() != QDialog::Accepted)
         return;
     updateMenu(item);
-    if (DiscretizationMenu* menu = DiscretizationMenu::of(m_parts))
+    if (DiscretizationMenu* menu = m_selectors)
         menu->updateSpeciesComboBox();
 }
 
 void Mt3dmsMenu::Advection_slot()
 {
-    XModflowItem* item = activeTransportItem(m_parts.selection);
+    XModflowItem* item = activeTransportItem(m_selection);
     if (!item)
         return;
     ZModflowData& model = *item->model();
@@ -434,63 +440,63 @@ void Mt3dmsMenu::Advection_slot()
         if (answer != UserInteraction::Yes && answer != UserInteraction::Save)
             return;
     }
-    Mt3dADVDialog dialog(m_parts.window, model.GetMt3dData(), model.modelItem(), m_parts.settingsFile);
+    Mt3dADVDialog dialog(m_dialogWindow, model.GetMt3dData(), model.modelItem(), m_settingsFile);
     if (dialog.exec() == QDialog::Accepted)
         updateMenu(item);
 }
 
 void Mt3dmsMenu::GCG_slot()
 {
-    XModflowItem* item = activeTransportItem(m_parts.selection);
+    XModflowItem* item = activeTransportItem(m_selection);
     if (!item)
         return;
-    Mt3dGCGDialog dialog(m_parts.window, item->model(), m_parts.settingsFile);
+    Mt3dGCGDialog dialog(m_dialogWindow, item->model(), m_settingsFile);
     if (dialog.exec() == QDialog::Accepted)
         updateMenu(item);
 }
 
 void Mt3dmsMenu::oc_slot()
 {
-    XModflowItem* item = activeTransportItem(m_parts.selection);
+    XModflowItem* item = activeTransportItem(m_selection);
     if (!item)
         return;
     ZModflowData* model = item->model();
-    Mt3dOCDialog dialog(m_parts.window, model ? model->GetMt3dData() : nullptr, model ? &model->grid() : nullptr,
-                        model ? &model->sessionLink() : nullptr, m_parts.settingsFile);
+    Mt3dOCDialog dialog(m_dialogWindow, model ? model->GetMt3dData() : nullptr, model ? &model->grid() : nullptr,
+                        model ? &model->sessionLink() : nullptr, m_settingsFile);
     if (dialog.exec() == QDialog::Accepted)
         updateMenu(item);
 }
 
 void Mt3dmsMenu::run_slot()
 {
-    if (XModflowItem* item = activeTransportItem(m_parts.selection))
+    if (XModflowItem* item = activeTransportItem(m_selection))
         item->RunMt3d();
 }
 
 void Mt3dmsMenu::RunListing_slot()
 {
-    XModflowItem* item = activeTransportItem(m_parts.selection);
+    XModflowItem* item = activeTransportItem(m_selection);
     if (!item)
         return;
     const bool seawat = item->model()->GetMt3dData()->TransportModel == ZMt3dData::SEAWAT;
-    startTextEditor(m_parts.engines, *item->model(), seawat ? QStringLiteral("seawat.list") : QStringLiteral("mt3d.list"));
+    startTextEditor(m_engines, *item->model(), seawat ? QStringLiteral("seawat.list") : QStringLiteral("mt3d.list"));
 }
 
 void Mt3dmsMenu::ConcentrationScattered_slot()
 {
-    if (XModflowItem* item = activeTransportItem(m_parts.selection))
+    if (XModflowItem* item = activeTransportItem(m_selection))
         item->ShowConcScatterChart();
 }
 
 void Mt3dmsMenu::ConcentraionLineChart_slot()
 {
-    if (XModflowItem* item = activeTransportItem(m_parts.selection))
+    if (XModflowItem* item = activeTransportItem(m_selection))
         item->ShowConcLineChart();
 }
 
 bool Mt3dmsMenu::chooseSpecies(ZModflowData& model, int& number)
 {
-    SelectItemDialog dialog(m_parts.window, m_parts.settingsFile);
+    SelectItemDialog dialog(m_dialogWindow, m_settingsFile);
     dialog.setWindowTitle(QStringLiteral("Select Species"));
     dialog.label->setText(QStringLiteral("Species:"));
     dialog.cbDataType->addItems(model.GetMt3dData()->activeSpeciesNames());
@@ -503,7 +509,7 @@ bool Mt3dmsMenu::chooseSpecies(ZModflowData& model, int& number)
 
 void Mt3dmsMenu::MassReport_slot()
 {
-    XModflowItem* item = activeTransportItem(m_parts.selection);
+    XModflowItem* item = activeTransportItem(m_selection);
     int number = 0;
     if (!item || !chooseSpecies(*item->model(), number))
         return;
@@ -528,7 +534,7 @@ void Mt3dmsMenu::MassReport_slot()
 
 void Mt3dmsMenu::ConcentrationReport_slot()
 {
-    XModflowItem* item = activeTransportItem(m_parts.selection);
+    XModflowItem* item = activeTransportItem(m_selection);
     int number = 0;
     if (!item || !chooseSpecies(*item->model(), number))
         return;
@@ -544,12 +550,12 @@ void Mt3dmsMenu::ConcentrationReport_slot()
     if (!report.isEmpty())
         FileOfferPrompt::offerReport(item->model()->GetModelFolder(false),
                                      ZMt3dConcentrationReport::concentrationReport(*item->model(), path, report),
-                                     m_parts.engines);
+                                     m_engines);
 }
 
 void Mt3dmsMenu::ProductionConcentration_Slot()
 {
-    XModflowItem* item = activeTransportItem(m_parts.selection);
+    XModflowItem* item = activeTransportItem(m_selection);
     auto* wells = item ? item->model()->packageSet().packageAs<ZModflowWELPackage>(PackageKind::WEL) : nullptr;
     int number = 0;
     if (!wells || !chooseSpecies(*item->model(), number))
@@ -560,5 +566,5 @@ void Mt3dmsMenu::ProductionConcentration_Slot()
     if (!fileName.isEmpty())
         FileOfferPrompt::offerReport(item->model()->GetModelFolder(false),
                                      ProductionConcentrationReport::WriteProductionConcentrationReport(*wells, number, fileName),
-                                     m_parts.engines);
+                                     m_engines);
 }

@@ -4,7 +4,10 @@
 
 #include <QHash>
 
-struct ShellParts;
+class ModelSelection;
+class MapView;
+struct EnginePaths;
+class DiscretizationMenu;
 class QAction;
 class XModflowItem;
 class ZModflowData;
@@ -21,7 +24,8 @@ class Mt3dmsMenu : public XMenu
     Q_OBJECT
 
 public:
-    Mt3dmsMenu(QWidget* parent, ShellParts& parts);
+    Mt3dmsMenu(QWidget* parent, ModelSelection& selection, MapView& mapView, const EnginePaths& engines,
+               const QString& settingsFile, QWidget* dialogWindow, DiscretizationMenu* selectors);
 
     // Marks, visible reaction entries and enabled states for the model item; nothing for null.
     void updateMenu(XModflowItem* item);
@@ -111,5 +115,10 @@ private:
     void refresh();
 
     QHash<int, QAction*> m_arrayActions;
-    ShellParts& m_parts;
+    ModelSelection& m_selection;
+    MapView& m_mapView;
+    const EnginePaths& m_engines;
+    const QString m_settingsFile;
+    QWidget* const m_dialogWindow;
+    DiscretizationMenu* const m_selectors;
 };

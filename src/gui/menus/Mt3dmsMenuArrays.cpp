@@ -6,7 +6,8 @@
 #include "interaction/UserInteraction.h"
 #include "menus/DataMenu.h"
 
-#include "app/ShellParts.h"
+#include "canvas/MapView.h"
+#include "runs/EnginePaths.h"
 #include "menus/DiscretizationMenu.h"
 #include "menus/ModflowMenu.h"
 #include "menus/ToolMenu.h"
@@ -151,7 +152,7 @@ ZModflowPackage* newArrayObject(ZModflowData& model, const TransportArray& array
 
 void Mt3dmsMenu::editTransportArray(int dataType)
 {
-    XModflowItem* item = m_parts.selection.activeModel();
+    XModflowItem* item = m_selection.activeModel();
     ZModflowData* model = item ? item->model() : nullptr;
     const TransportArray* array = transportArrayOf(dataType);
     if (!model || !array)
@@ -182,16 +183,16 @@ void Mt3dmsMenu::editTransportArray(int dataType)
         updateMenu(item);
     ZModflowPackage* object = newArrayObject(*model, *array);
     const bool twoDimensional = array->twoDimensional;
-    if (!item->StartPackageEditing(object, true, [tools = ToolMenu::of(m_parts.mapView), twoDimensional] {
+    if (!item->StartPackageEditing(object, true, [tools = ToolMenu::of(m_mapView), twoDimensional] {
             if (tools)
                 tools->setUpArrayEditing(twoDimensional);
         })) {
         delete object;
         return;
     }
-    DiscretizationMenu* selectors = DiscretizationMenu::of(m_parts);
+    DiscretizationMenu* selectors = m_selectors;
     if (array->perSpecies && selectors && selectors->speciesComboBox)
-        m_parts.selection.announceEditedDataName(
+        m_selection.announceEditedDataName(
             QStringLiteral("%1 - %2").arg(QString::fromLatin1(array->displayName),
                                           selectors->speciesComboBox->currentText()));
 }

@@ -10,6 +10,9 @@
 #include "widgets/XProgressBar.h"
 #include "widgets/XQuestionDialog.h"
 #include "dialogs/GenericTwoValuesDialog.h"
+#include "model/PackageLayerData.h"
+#include "model/PackageLayersByElevation.h"
+#include "model/PackageWellFileImport.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
@@ -148,9 +151,9 @@ void PackageMenu::AppendPackageClicked() { importPackage(true); }
 void PackageMenu::importPackage(bool append)
 {
     ZModflowPackage* package = editedPackage(m_selection);
-    if (!package || !package->isBoundaryPackage() || !package->model || !package->model->ModelFolderMayBeWritten())
+    if (!package || !package->isBoundaryPackage() || !package->modelServices().wholeModel() || !package->modelServices().wholeModel()->ModelFolderMayBeWritten())
         return;
-    ZModflowData* model = package->model;
+    ZModflowData* model = package->modelServices().wholeModel();
     const QString folder = model->GetModelFolder(false);
     makePath(folder);
     const QString logPath = folder + QStringLiteral("/modflow_import_log.txt");
@@ -188,7 +191,8 @@ void PackageMenu::importPackage(bool append)
         outcome = section.outcome(imported, model->importFailure());
     }
     showInformation(outcome, m_window, QStringLiteral("Import Pacakage"));
-    package->LoadData(model->grid().currentStressPeriod, model->grid().currentLayer, model->grid().currentSpeciesIndex, true, true);
+    if (PackageLayerData* data = package->layerData())
+        data->LoadData(model->grid().currentStressPeriod, model->grid().currentLayer, model->grid().currentSpeciesIndex, true, true);
     package->modified = true;
     renderActiveModelMap(m_selection);
     if (XModflowItem* item = activeItem(m_selection))
@@ -203,8 +207,8 @@ bool PackageMenu::runImport(ZModflowPackage& package, QTextStream* log, const QS
     QTextStream& stream = log ? *log : silent;
     // A failed read must not cost the package the data it had.
     package.BackupBeforeImport();
-    const ProgressTickScope ticked(package.model, tick);
-    bool imported = nameFile.isEmpty() || package.model->ReadNameFile(nameFile, log);
+    const ProgressTickScope ticked(package.modelServices().wholeModel(), tick);
+    bool imported = nameFile.isEmpty() || package.modelServices().wholeModel()->ReadNameFile(nameFile, log);
     imported = imported && ModflowInputReader::readSayingLinesLeft(&stream, fileName, [&] {
                    return package.ImportModflowFile(stream, fileName, version, append);
                });
@@ -224,8 +228,9 @@ void PackageMenu::AppendFromFileClicked()
     if (ZModflowPackage* package = editedPackage(m_selection)) {
         const QString fileName = FileChoices::openWellFile();
         PeriodicEvents events;
-        const ProgressTickScope ticked(package->model, &events);
-        const bool imported = !fileName.isEmpty() && package->ImportWellFile(fileName);
+        const ProgressTickScope ticked(package->modelServices().wholeModel(), &events);
+        PackageWellFileImport* wells = package->wellFileImport();
+        const bool imported = !fileName.isEmpty() && wells && wells->ImportWellFile(fileName);
         showInformation(imported ? QStringLiteral("The selected file has been imported successfully")
                                  : QStringLiteral("Failed to import the selected file."),
                         m_window, QStringLiteral("Append Wells"));
@@ -257,7 +262,8 @@ void PackageMenu::AutoLayerClicked()
     question.checkBox->setChecked(true);
     if (question.exec() != QDialog::Accepted)
         return;
-    package->AutoLayer(question.checkBox->isChecked());
+    if (PackageLayersByElevation* layers = package->layersByElevation())
+        layers->AutoLayer(question.checkBox->isChecked());
     package->modified = true;
 }
 

@@ -10,7 +10,7 @@
 #include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 #include "model/ZModflowData.h"
-#include "app/ShellParts.h"
+#include "canvas/MapView.h"
 #include "forms/ModelUnitText.h"
 #include "menus/DataMenu.h"
 #include "menus/PackageMenu.h"
@@ -101,8 +101,9 @@ const ParameterMenu::ArrayEntry& ParameterMenu::entry(int dataType)
     return table[0];
 }
 
-ParameterMenu::ParameterMenu(const QString& title, QWidget* parent, ShellParts& parts)
-    : XMenu(title, parent), m_parts(parts)
+ParameterMenu::ParameterMenu(const QString& title, QWidget* parent, ModelSelection& selection, MapView& mapView,
+                             const Preferences& preferences)
+    : XMenu(title, parent), m_selection(selection), m_mapView(mapView), m_preferences(preferences)
 {
     auto* staticSandboxes = new XMenu(QStringLiteral("Static Sandboxes"), this);
     staticSandboxes->setToolTip(kStaticSandboxTip);
@@ -220,7 +221,7 @@ int parameterNumberType(int dataType)
 
 void ParameterMenu::openArray(const ArrayEntry& entry)
 {
-    XModflowItem* item = m_parts.selection.activeModel();
+    XModflowItem* item = m_selection.activeModel();
     ZModflowData* model = item ? item->model() : nullptr;
     if (!model)
         return;
@@ -237,16 +238,16 @@ void ParameterMenu::openArray(const ArrayEntry& entry)
         delete array;
         return;
     }
-    setEditSubMenus(ToolMenu::of(m_parts.mapView));
+    setEditSubMenus(ToolMenu::of(m_mapView));
     // The sandboxes that vary by period name the period the edit mode has moved the model to.
     if (entry.periodDependent)
-        m_parts.selection.announceEditedDataKind(
+        m_selection.announceEditedDataKind(
             QStringLiteral("[3D, Stress Period: %1]").arg(gridOf(model)->currentStressPeriod + 1));
 }
 
 void ParameterMenu::updateActions(XModflowItem* item)
 {
-    XModflowItem* active = m_parts.selection.activeModel();
+    XModflowItem* active = m_selection.activeModel();
     const ZModflowData* activeModel = active ? active->model() : nullptr;
     if (!activeModel)
         return;
@@ -299,7 +300,7 @@ void ParameterMenu::TransientSandbox3Slot() { openArray(entry(XEnum::MDT_Transie
 
 void ParameterMenu::openWithParameterNumbers(const ArrayEntry& entry, int numberType)
 {
-    XModflowItem* item = m_parts.selection.activeModel();
+    XModflowItem* item = m_selection.activeModel();
     ZModflowData* model = item ? item->model() : nullptr;
     if (!model)
         return;
@@ -309,10 +310,10 @@ void ParameterMenu::openWithParameterNumbers(const ArrayEntry& entry, int number
         ModelUnitText::of(model).inBrackets(QString::fromLatin1(entry.description)), entry.defaultValue(*model), 1, entry.minimum, entry.maximum, QString(),
         false));
     wrapper->AddProperty(new ZModflowAquiferProperty(numberType, model, nullptr, QStringLiteral("Parameter Number"),
-        QStringLiteral("Parameter Number [-]"), 0.0, 0, 0.0, m_parts.preferences.parameterSlotCount, QString(), true));
+        QStringLiteral("Parameter Number [-]"), 0.0, 0, 0.0, m_preferences.parameterSlotCount, QString(), true));
     if (!item->StartPackageEditing(wrapper, true)) {
         delete wrapper;
         return;
     }
-    setEditSubMenus(ToolMenu::of(m_parts.mapView));
+    setEditSubMenus(ToolMenu::of(m_mapView));
 }

@@ -4,7 +4,9 @@
 
 #include <QList>
 
-struct ShellParts;
+class ModelSelection;
+class MapView;
+struct Preferences;
 class QAction;
 class XModflowItem;
 
@@ -19,7 +21,8 @@ class ParameterMenu : public XMenu
 
 public:
     // Adds itself to the menu bar of the main window (parent when it is one).
-    ParameterMenu(const QString& title, QWidget* parent, ShellParts& parts);
+    ParameterMenu(const QString& title, QWidget* parent, ModelSelection& selection, MapView& mapView,
+                  const Preferences& preferences);
     ~ParameterMenu() override;
 
     // Enabled states from the active model; check icons from the data stored for item's model
@@ -81,5 +84,7 @@ private:
     static const ArrayEntry& entry(int dataType);
     // An entry named after the array's display name.
     QAction* addArrayAction(QMenu* menu, int dataType, void (ParameterMenu::*slot)(), const QString& tip = QString());
-    ShellParts& m_parts;
+    ModelSelection& m_selection;
+    MapView& m_mapView;
+    const Preferences& m_preferences;
 };

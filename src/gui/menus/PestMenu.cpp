@@ -1,6 +1,6 @@
 #include "menus/PestMenu.h"
 
-#include "app/ShellParts.h"
+#include "runs/EnginePaths.h"
 #include "menus/ModelMenu.h"
 #include "model/ModelItemOpeners.h"
 #include "model/ModelSelection.h"
@@ -27,7 +27,8 @@ XModflowItem* activePestModelItem(const ModelSelection& selection)
 
 }  // namespace
 
-PestMenu::PestMenu(QWidget* parent, ShellParts& parts) : XMenu(QStringLiteral("PEST"), parent), m_parts(parts)
+PestMenu::PestMenu(QWidget* parent, ModelSelection& selection, const EnginePaths& engines, QWidget* dialogWindow)
+    : XMenu(QStringLiteral("PEST"), parent), m_selection(selection), m_engines(engines), m_dialogWindow(dialogWindow)
 {
     settingsAction = addAction(tr("Settings..."), this, &PestMenu::SimulationSettings_slot);
     settingsAction->setToolTip(tr("Configure the estimable parameters and\nset the PEST input variables."));
@@ -67,7 +68,7 @@ PestMenu::PestMenu(QWidget* parent, ShellParts& parts) : XMenu(QStringLiteral("P
                         lineChartMenu->addAction(tr("Stage..."), this, &PestMenu::StageLineChart_slot)};
     // Files built, preferences changed or a run ended since the last refresh: the menu shows
     // what holds now.
-    connect(this, &QMenu::aboutToShow, this, [this] { updateActions(activePestModelItem(m_parts.selection)); });
+    connect(this, &QMenu::aboutToShow, this, [this] { updateActions(activePestModelItem(m_selection)); });
 }
 
 QString PestMenu::pestchekToolTip()
@@ -78,7 +79,9 @@ QString PestMenu::pestchekToolTip()
 void PestMenu::registerInModelMenu()
 {
     ModelMenu::EngineMenu menu;
-    menu.create = [](QWidget* parent, ShellParts& parts) -> QMenu* { return new PestMenu(parent, parts); };
+    menu.create = [](QWidget* parent, ModelSelection& selection, const ModelMenu::EngineMenuParts& parts) -> QMenu* {
+        return new PestMenu(parent, selection, parts.engines, parts.dialogWindow);
+    };
     menu.update = [](QMenu* menu, XModflowItem* item) {
         if (auto* pest = qobject_cast<PestMenu*>(menu))
             pest->updateActions(item);
@@ -117,7 +120,7 @@ void PestMenu::updateActions(XModflowItem* item)
     buildAction->setEnabled(!running);
     exportAgentAction->setEnabled(!running);
     viewMenu->setEnabled(!running);
-    PestchekAction::update(pestchekAction, item, model->GetModelFolder(false), m_parts.engines.pestchek, pestchekToolTip());
+    PestchekAction::update(pestchekAction, item, model->GetModelFolder(false), m_engines.pestchek, pestchekToolTip());
     const QDir modelFolder(model->GetModelFolder(false));
     for (const auto& entry : fileActions())
         entry.first->setEnabled(modelFolder.exists(entry.second));
@@ -125,17 +128,17 @@ void PestMenu::updateActions(XModflowItem* item)
 
 void PestMenu::SimulationSettings_slot()
 {
-    XModflowItem* item = activePestModelItem(m_parts.selection);
+    XModflowItem* item = activePestModelItem(m_selection);
     if (!item)
         return;
-    PestDialog dialog(m_parts.window, item->model()->GetPestData(), item->session(), item->settingsFilePath());
+    PestDialog dialog(m_dialogWindow, item->model()->GetPestData(), item->session(), item->settingsFilePath());
     dialog.exec();
     updateActions(item);
 }
 
 void PestMenu::buildFiles_slot()
 {
-    XModflowItem* item = activePestModelItem(m_parts.selection);
+    XModflowItem* item = activePestModelItem(m_selection);
     if (!item)
         return;
     item->BuildPestFiles();
@@ -144,28 +147,28 @@ void PestMenu::buildFiles_slot()
 
 void PestMenu::exportAgentFolder_slot()
 {
-    XModflowItem* item = activePestModelItem(m_parts.selection);
+    XModflowItem* item = activePestModelItem(m_selection);
     if (!item)
         return;
-    const QString target = QFileDialog::getExistingDirectory(m_parts.window, tr("An Empty Folder for the Agent"));
+    const QString target = QFileDialog::getExistingDirectory(m_dialogWindow, tr("An Empty Folder for the Agent"));
     item->ExportPestAgentFolder(target);
 }
 
 void PestMenu::run_slot()
 {
-    if (XModflowItem* item = activePestModelItem(m_parts.selection))
+    if (XModflowItem* item = activePestModelItem(m_selection))
         item->RunPest();
 }
 
 void PestMenu::runPestChek_slot()
 {
-    if (XModflowItem* item = activePestModelItem(m_parts.selection))
+    if (XModflowItem* item = activePestModelItem(m_selection))
         item->RunPestchek();
 }
 
 void PestMenu::showFile(const QString& fileName)
 {
-    if (XModflowItem* item = activePestModelItem(m_parts.selection))
+    if (XModflowItem* item = activePestModelItem(m_selection))
         item->ShowModelFile(fileName);
 }
 
@@ -206,48 +209,48 @@ void PestMenu::InterimResiduals_slot()
 
 void PestMenu::HeadScatterChart_slot()
 {
-    if (XModflowItem* item = activePestModelItem(m_parts.selection))
+    if (XModflowItem* item = activePestModelItem(m_selection))
         item->ShowHeadScatterChart();
 }
 
 void PestMenu::DrawdownScatterChart_slot()
 {
-    if (XModflowItem* item = activePestModelItem(m_parts.selection))
+    if (XModflowItem* item = activePestModelItem(m_selection))
         item->ShowDrawdownScatterChart();
 }
 
 void PestMenu::HeadLineChart_slot()
 {
-    if (XModflowItem* item = activePestModelItem(m_parts.selection))
+    if (XModflowItem* item = activePestModelItem(m_selection))
         item->ShowHeadLineChart();
 }
 
 void PestMenu::DrawdownLineChart_slot()
 {
-    if (XModflowItem* item = activePestModelItem(m_parts.selection))
+    if (XModflowItem* item = activePestModelItem(m_selection))
         item->ShowDrawdownLineChart();
 }
 
 void PestMenu::StreamflowScatterChart_slot()
 {
-    if (XModflowItem* item = activePestModelItem(m_parts.selection))
+    if (XModflowItem* item = activePestModelItem(m_selection))
         item->ShowStreamflowScatterChart();
 }
 
 void PestMenu::StageScatterChart_slot()
 {
-    if (XModflowItem* item = activePestModelItem(m_parts.selection))
+    if (XModflowItem* item = activePestModelItem(m_selection))
         item->ShowStageScatterChart();
 }
 
 void PestMenu::StreamflowLineChart_slot()
 {
-    if (XModflowItem* item = activePestModelItem(m_parts.selection))
+    if (XModflowItem* item = activePestModelItem(m_selection))
         item->ShowStreamflowLineChart();
 }
 
 void PestMenu::StageLineChart_slot()
 {
-    if (XModflowItem* item = activePestModelItem(m_parts.selection))
+    if (XModflowItem* item = activePestModelItem(m_selection))
         item->ShowStageLineChart();
 }

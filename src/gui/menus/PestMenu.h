@@ -2,7 +2,8 @@
 
 #include "widgets/XMenu.h"
 
-struct ShellParts;
+class ModelSelection;
+struct EnginePaths;
 class QAction;
 class XModflowItem;
 
@@ -16,7 +17,7 @@ class PestMenu : public XMenu
     Q_OBJECT
 
 public:
-    PestMenu(QWidget* parent, ShellParts& parts);
+    PestMenu(QWidget* parent, ModelSelection& selection, const EnginePaths& engines, QWidget* dialogWindow);
 
     void updateActions(XModflowItem* item);
     // Enables a "Run PESTCHEK..." entry exactly when the item runs no engine, the model folder
@@ -72,5 +73,7 @@ private:
     void showFile(const QString& fileName);
     // The file entries with the file each opens, in menu order.
     QList<QPair<QAction*, QString>> fileActions() const;
-    ShellParts& m_parts;
+    ModelSelection& m_selection;
+    const EnginePaths& m_engines;
+    QWidget* const m_dialogWindow;
 };

@@ -1,5 +1,4 @@
 #include "menus/ToolMenu.h"
-#include "app/ShellParts.h"
 #include "canvas/MapView.h"
 #include "menus/DataMenu.h"
 
@@ -16,6 +15,7 @@
 #include "model/XModflowGridItem.h"
 #include "model/ModelMapRotation.h"
 #include "model/ModelGrid.h"
+#include "model/PackageCurrentCell.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "widgets/MessageFunctions.h"
@@ -64,20 +64,22 @@ ZModflowDiscretization* activeDiscretization(const ModelSelection& selection)
 
 }  // namespace
 
-ToolMenu::ToolMenu(const QString& title, QMainWindow* mainWindow, ShellParts& parts)
-    : XToolMenu(title, mainWindow), m_parts(parts), m_view(parts.mapView), m_mainWindow(mainWindow)
+ToolMenu::ToolMenu(const QString& title, QMainWindow* mainWindow, ModelSelection& selection, ProjectSession& session,
+                   MapView& view, Preferences& preferences, const QString& settingsFile, QWidget* dialogWindow)
+    : XToolMenu(title, mainWindow), m_selection(selection), m_view(view), m_settingsFile(settingsFile),
+      m_dialogWindow(dialogWindow), m_mainWindow(mainWindow)
 {
     m_view.attachToolMenu(this);
     mainWindow->menuBar()->addMenu(this);
-    m_ruler = new RulerDialog(parts.session, parts.preferences, parts.settingsFile, mainWindow,
+    m_ruler = new RulerDialog(session, preferences, settingsFile, mainWindow,
                               Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     m_ruler->initialize();
     if (m_view.canvas())
         m_ruler->setMeasureDisplay(m_view.canvas());
     createActions(mainWindow);
     // The Data sub-menu's commands come with the data menus; the Package sub-menu is complete.
-    m_dataMenu = new DataMenu(this, m_parts);
-    m_packageMenu = new PackageMenu(this, m_parts.selection, m_parts.window, m_parts.settingsFile);
+    m_dataMenu = new DataMenu(this, m_selection, m_view, m_dialogWindow);
+    m_packageMenu = new PackageMenu(this, m_selection, m_dialogWindow, m_settingsFile);
     fillMenu(mainWindow);
     fillToolBars(mainWindow);
     enterNavigationMode();
@@ -301,7 +303,7 @@ void ToolMenu::enterNavigationMode()
     clearMaskAction->setEnabled(false);
     m_dataMenu->setEnabled(false);
 
-    const bool modelActive = m_parts.selection.activeModel();
+    const bool modelActive = m_selection.activeModel();
     for (QAction* action : {pinAction, rotationAction, locationAction})
         action->setEnabled(modelActive);
     setSectionToolsEnabled(modelActive);
@@ -324,7 +326,7 @@ void ToolMenu::enterDataEditMode()
     cellByCellAction->setChecked(true);
     clearMaskAction->setEnabled(true);
     m_dataMenu->setEnabled(true);
-    showCellByCellInput(m_parts.selection);
+    showCellByCellInput(m_selection);
 }
 
 void ToolMenu::enterGridEditMode()
@@ -342,7 +344,7 @@ void ToolMenu::enterGridEditMode()
     m_dataMenu->setEnabled(false);
     m_dataMenu->setActionsEnabled(false, false, false);
     cellByCellAction->setChecked(true);
-    showCellByCellInput(m_parts.selection);
+    showCellByCellInput(m_selection);
 }
 
 void ToolMenu::disableModpathTool()
@@ -362,8 +364,8 @@ void ToolMenu::resetTools()
 
 void ToolMenu::FinishEdit_slot()
 {
-    XModflowItem* model = ActiveModelAccess::item(m_parts.selection);
-    ZObjectData* edited = ActiveModelAccess::editingData(m_parts.selection);
+    XModflowItem* model = ActiveModelAccess::item(m_selection);
+    ZObjectData* edited = ActiveModelAccess::editingData(m_selection);
     if (!model || !edited)
         return;
     if (!model->EndPackageEditing(edited, true))
@@ -375,16 +377,16 @@ void ToolMenu::FinishEdit_slot()
         m_view.mainRenderer()->ResetCameraClippingRange();
     if (m_view.canvas())
         m_view.canvas()->render();
-    m_parts.selection.announceModelMenusChanged(model);
+    m_selection.announceModelMenusChanged(model);
     emit editModeEndRequested();
-    m_parts.selection.announceEditedDataName(QString());
-    m_parts.selection.announceEditedDataKind(QString());
+    m_selection.announceEditedDataName(QString());
+    m_selection.announceEditedDataKind(QString());
     finishEditAction->setEnabled(false);
 }
 
 void ToolMenu::ClearMask_Slot()
 {
-    XModflowItem* item = m_parts.selection.activeModel();
+    XModflowItem* item = m_selection.activeModel();
     VModflowGridMask* mask = item && item->gridItem() ? item->gridItem()->mask() : nullptr;
     if (!mask)
         return;
@@ -394,7 +396,7 @@ void ToolMenu::ClearMask_Slot()
 
 void ToolMenu::GridSize_Copy_slot(bool on)
 {
-    ZModflowDiscretization* dis = activeDiscretization(m_parts.selection);
+    ZModflowDiscretization* dis = activeDiscretization(m_selection);
     if (!dis)
         return;
     if (on) {
@@ -407,7 +409,7 @@ void ToolMenu::GridSize_Copy_slot(bool on)
 
 void ToolMenu::GridSplit_Copy_slot(bool on)
 {
-    ZModflowDiscretization* dis = activeDiscretization(m_parts.selection);
+    ZModflowDiscretization* dis = activeDiscretization(m_selection);
     if (!dis)
         return;
     if (on) {
@@ -422,25 +424,26 @@ void ToolMenu::CBC_Copy_slot(bool on)
 {
     if (!on)
         return;
-    if (ZModflowPackage* package = m_parts.selection.editedPackage())
-        package->GetCurrentCellValue();
+    ZModflowPackage* package = m_selection.editedPackage();
+    if (PackageCurrentCell* cell = package ? package->currentCell() : nullptr)
+        cell->GetCurrentCellValue();
 }
 
 void ToolMenu::RowSlice_slot()
 {
-    if (m_parts.selection.activeModel() && sectionWindowOpener())
-        sectionWindowOpener()(m_parts.selection, false, m_parts.window);
+    if (m_selection.activeModel() && sectionWindowOpener())
+        sectionWindowOpener()(m_selection, false, m_dialogWindow);
 }
 
 void ToolMenu::ColumnSlice_slot()
 {
-    if (m_parts.selection.activeModel() && sectionWindowOpener())
-        sectionWindowOpener()(m_parts.selection, true, m_parts.window);
+    if (m_selection.activeModel() && sectionWindowOpener())
+        sectionWindowOpener()(m_selection, true, m_dialogWindow);
 }
 
 void ToolMenu::Rotation_slot()
 {
-    XModflowItem* active = m_parts.selection.activeModel();
+    XModflowItem* active = m_selection.activeModel();
     if (!active || !active->model())
         return;
     const bool waitSet = setWaitCursor();
@@ -462,11 +465,11 @@ void ToolMenu::Rotation_slot()
 
 void ToolMenu::ZoomToLocation_slot()
 {
-    XModflowItem* item = m_parts.selection.activeModel();
-    ZModflowDiscretization* dis = activeDiscretization(m_parts.selection);
+    XModflowItem* item = m_selection.activeModel();
+    ZModflowDiscretization* dis = activeDiscretization(m_selection);
     if (!item || !dis)
         return;
-    LocationDialog dialog(m_mainWindow, item->model(), &m_view, m_parts.settingsFile);
+    LocationDialog dialog(m_mainWindow, item->model(), &m_view, m_settingsFile);
     dialog.setModal(true);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -7,7 +7,8 @@
 class DataMenu;
 class MapView;
 class ModelSelection;
-struct ShellParts;
+class ProjectSession;
+struct Preferences;
 class QAction;
 class QActionGroup;
 class QMainWindow;
@@ -28,9 +29,12 @@ public:
     enum ToolMode { PanMode = 0, ZoomMode = 1, ModpathMode = 3, ObservationMode = 4, MeasureMode = 5,
                     CellByCellMode = 6, PolylineMode = 7, PolygonMode = 8 };
 
-    // The tools work on the map of the shell's map view and on the active model of its selection;
-    // the menu, its toolbars and dialogs belong to the window.
-    ToolMenu(const QString& title, QMainWindow* mainWindow, ShellParts& parts);
+    // The tools work on the map of the view and on the active model of the selection; the menu,
+    // its toolbars and the ruler belong to the window; the dialogs of its Data and Package menus
+    // open over dialogWindow (none: they stand on their own); the ruler is handed the session,
+    // the preferences and the settings file.
+    ToolMenu(const QString& title, QMainWindow* mainWindow, ModelSelection& selection, ProjectSession& session,
+             MapView& view, Preferences& preferences, const QString& settingsFile, QWidget* dialogWindow);
     ~ToolMenu() override;
 
     // The Tools menu registered at the map view (MapView::toolMenu); null before the main window
@@ -110,8 +114,10 @@ private:
     void fillToolBars(QMainWindow* mainWindow);
     void setSectionToolsEnabled(bool on);
 
-    ShellParts& m_parts;
+    ModelSelection& m_selection;
     MapView& m_view;
+    const QString m_settingsFile;
+    QWidget* const m_dialogWindow;
     StyleSwitch m_styleSwitch;
     QMainWindow* m_mainWindow;
     RulerDialog* m_ruler = nullptr;

@@ -2,7 +2,7 @@
 
 #include "app/Preferences.h"
 #include "app/XEnum.h"
-#include "app/ShellParts.h"
+#include "canvas/MapView.h"
 #include "menus/DataMenu.h"
 #include "menus/ModelMenu.h"
 #include "menus/ModflowMenu.h"
@@ -33,7 +33,8 @@ XModflowItem* activeModelItem(const ModelSelection& selection)
 
 }  // namespace
 
-ZoneBudgetMenu::ZoneBudgetMenu(QWidget* parent, ShellParts& parts) : XMenu(QStringLiteral("ZoneBudget"), parent), m_parts(parts)
+ZoneBudgetMenu::ZoneBudgetMenu(QWidget* parent, ModelSelection& selection, ProjectSession& session, MapView& mapView)
+    : XMenu(QStringLiteral("ZoneBudget"), parent), m_selection(selection), m_session(session), m_mapView(mapView)
 {
     zonesAction = addAction(tr("Zones..."), this, &ZoneBudgetMenu::NumericZone_slot);
     zonesAction->setToolTip(tr("Define the zones for which the water budget is calculated."));
@@ -53,7 +54,9 @@ ZoneBudgetMenu::ZoneBudgetMenu(QWidget* parent, ShellParts& parts) : XMenu(QStri
 void ZoneBudgetMenu::registerInModelMenu()
 {
     ModelMenu::EngineMenu menu;
-    menu.create = [](QWidget* parent, ShellParts& parts) -> QMenu* { return new ZoneBudgetMenu(parent, parts); };
+    menu.create = [](QWidget* parent, ModelSelection& selection, const ModelMenu::EngineMenuParts& parts) -> QMenu* {
+        return new ZoneBudgetMenu(parent, selection, parts.session, parts.mapView);
+    };
     menu.update = [](QMenu* menu, XModflowItem* item) {
         if (auto* zones = qobject_cast<ZoneBudgetMenu*>(menu))
             zones->updateActions(item);
@@ -67,21 +70,21 @@ void ZoneBudgetMenu::updateActions(XModflowItem* item)
     const bool hasZones = model && ModelDataStore::modelDataExists(model, QStringLiteral("MDT_NumericZone"), 0, -1, -1);
     zonesAction->setIcon(hasZones ? QIcon(":/images/check2.png") : QIcon());
     // A run started while another runs (a batch waits between its runs) would share its files.
-    const bool running = m_parts.session.modelRunning || (item && (item->IsRunning() || item->isZoneBudgetBatchRunning()));
+    const bool running = m_session.modelRunning || (item && (item->IsRunning() || item->isZoneBudgetBatchRunning()));
     runAction->setEnabled(model && !running);
     batchRunAction->setEnabled(model && !running);
 }
 
 void ZoneBudgetMenu::NumericZone_slot()
 {
-    XModflowItem* item = activeModelItem(m_parts.selection);
+    XModflowItem* item = activeModelItem(m_selection);
     ZModflowData* model = item ? item->model() : nullptr;
     if (!model)
         return;
     auto* zones = new ZModflowZoneBudget(XEnum::MDT_NumericZone, model, nullptr, QStringLiteral("Zone Numbers"),
                                          QStringLiteral("Zone Numbers [-]"), 1, 0, 0, 999);
     const bool calculate = zones->calculateEnabled;
-    const bool started = item->StartPackageEditing(zones, true, [calculate, tools = ToolMenu::of(m_parts.mapView)] {
+    const bool started = item->StartPackageEditing(zones, true, [calculate, tools = ToolMenu::of(m_mapView)] {
         if (DataMenu* data = tools ? tools->getDataMenu() : nullptr) {
             data->setActionsEnabled(true, true, true);
             data->calculateMenu()->setEnabled(calculate);
@@ -97,25 +100,25 @@ void ZoneBudgetMenu::NumericZone_slot()
 
 void ZoneBudgetMenu::run_slot()
 {
-    if (XModflowItem* item = activeModelItem(m_parts.selection))
+    if (XModflowItem* item = activeModelItem(m_selection))
         item->RunZoneBudget();
 }
 
 void ZoneBudgetMenu::batch_run_slot()
 {
-    if (XModflowItem* item = activeModelItem(m_parts.selection))
+    if (XModflowItem* item = activeModelItem(m_selection))
         item->RunZoneBudgetWithZoneFile();
 }
 
 void ZoneBudgetMenu::ZoneList_slot()
 {
-    if (XModflowItem* item = activeModelItem(m_parts.selection))
+    if (XModflowItem* item = activeModelItem(m_selection))
         item->ShowModelFile(QStringLiteral("zonebudget.zblst"));
 }
 
 void ZoneBudgetMenu::openOutput(const QString& fileName)
 {
-    XModflowItem* item = activeModelItem(m_parts.selection);
+    XModflowItem* item = activeModelItem(m_selection);
     ZModflowData* model = item ? item->model() : nullptr;
     if (!model)
         return;
@@ -163,7 +166,7 @@ void ZoneBudgetMenu::registerCellRows()
 void ZoneBudgetMenu::appendZoneCellRows(const ZModflowPackage& zones, int anyLayer, int cellIndex, QTableWidget* table,
                                         int* row)
 {
-    const ModelGrid* grid = gridOf(zones.model);
+    const ModelGrid* grid = zones.grid().discretization ? &zones.grid() : nullptr;
     auto* rows = qobject_cast<XPropertyTableWidget*>(table);
     if (!grid || !rows || !row || cellIndex < 0)
         return;
@@ -198,7 +201,7 @@ void ZoneBudgetMenu::appendZoneCellRows(const ZModflowPackage& zones, int anyLay
     rows->setSpan(*row, 0, 1, 2);
     QPixmap member = QIcon(QStringLiteral(":/images/indicatornothing.png")).pixmap(16, 16);
     rows->SetLabelItem(*row + 1, 0, QStringLiteral("Zone Number"), true, &member);
-    const int precision = sessionOf(zones.model)->displayPrecision();
+    const int precision = zones.sessionLink()->displayPrecision();
     rows->SetLabelItem(*row + 1, 1, QString::number(values->at(index), 'G', precision));
     *row += 2;
 }

@@ -2,7 +2,9 @@
 
 #include "widgets/XMenu.h"
 
-struct ShellParts;
+class ModelSelection;
+class ProjectSession;
+class MapView;
 class QAction;
 class QTableWidget;
 class XModflowItem;
@@ -16,7 +18,7 @@ class ZoneBudgetMenu : public XMenu
     Q_OBJECT
 
 public:
-    ZoneBudgetMenu(QWidget* parent, ShellParts& parts);
+    ZoneBudgetMenu(QWidget* parent, ModelSelection& selection, ProjectSession& session, MapView& mapView);
 
     void updateActions(XModflowItem* item);
     // Makes the menu the Models menu's ZoneBudget entry (before the main window is built).
@@ -49,5 +51,7 @@ public slots:
 
 private:
     void openOutput(const QString& fileName);
-    ShellParts& m_parts;
+    ModelSelection& m_selection;
+    ProjectSession& m_session;
+    MapView& m_mapView;
 };

@@ -1,3 +1,4 @@
+#include "model/PackageLayerData.h"
 #include "model/StressPeriodDataDialog.h"
 
 #include "widgets/MessageFunctions.h"
@@ -215,7 +216,8 @@ void StressPeriodDataDialog::deletePeriod()
     m_package->RemovePeriodData(period);
     m_package->SetPeriodStatus(period, 0, 0);
     if (period == m_package->grid().currentStressPeriod)
-        m_package->ClearCurrentData();
+        if (PackageLayerData* data = m_package->layerData())
+            data->ClearCurrentData();
     fillRows();
     m_package->modified = true;
 }

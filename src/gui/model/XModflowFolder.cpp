@@ -7,7 +7,6 @@
 #include "model/XModflowItem.h"
 #include "model/ModelMapRotation.h"
 #include "model/ZModflowData.h"
-#include "app/ShellParts.h"
 #include "app/XMainWindow.h"
 #include "project/BusyScope.h"
 #include "tree/WindowUpdateHold.h"
@@ -203,7 +202,7 @@ void XModflowFolder::removeAllObjects()
 {
     if (!confirmed(dialogWindow(), "Do you want to remove all models?", true))
         return;
-    Preferences* preferences = m_parts ? &m_parts->preferences : nullptr;
+    Preferences* preferences = preferencesToChange();
     const int option = Preferences::orDefaults(preferences).deleteModelFileOption;
     const bool deleteFiles =
         option == 0 || (option != 1 && confirmed(dialogWindow(), "Do you want to delete the model generated files?", false));
@@ -220,7 +219,7 @@ void XModflowFolder::removeAllObjects()
                 window->endEditMode();
                 window->setMenusEnabled(false);
             }
-            m_parts->selection.clear();
+            modelSelection()->clear();
         }
     } catch (...) {
     }

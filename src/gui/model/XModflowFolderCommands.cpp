@@ -48,14 +48,14 @@ void XModflowFolder::CreateModel()
         NewModelDialog dialog(dialogWindow(), isGeographicProject());
         dialog.setMapView(mapView());
         dialog.setSettingsFile(settingsFilePath());
-        dialog.initialize(dis.model);
+        dialog.initialize(dis.modelServices().wholeModel());
         if (dialog.exec() != QDialog::Accepted)
             return false;
         // From the moment the dialog closes: the wait cursor, and the window drawn again where
         // the dialog was.
         waitSet = setWaitCursor();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        dialog.finalize(dis.model);
+        dialog.finalize(dis.modelServices().wholeModel());
         return true;
     });
     restoreWaitCursor(waitSet);

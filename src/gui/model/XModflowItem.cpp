@@ -1,6 +1,5 @@
 #include "model/XModflowItem.h"
 #include "runs/PestConnectionWatch.h"
-#include "app/ShellParts.h"
 #include "widgets/FileOfferPrompt.h"
 #include "tree/EditFinishQuestion.h"
 #include "canvas/MapView.h"
@@ -267,12 +266,29 @@ void XModflowItem::adoptModel(ZModflowData* model)
     m_pData = model;
     model->setMapRotation(mapView() ? &mapView()->rotation() : nullptr);
     model->sessionLink().setSession(session());
-    model->sessionLink().setPreferences(m_parts ? &m_parts->preferences : nullptr);
+    model->sessionLink().setPreferences(preferencesToChange());
+    listenTo(model->notices());
     if (ProjectSession* projectSession = session())
         connect(projectSession, &ProjectSession::changeMarked, &m_runMarkTimer, QOverload<>::of(&QTimer::start),
                 Qt::UniqueConnection);
     // The result layers of a project just opened show what their stored model says.
     m_runMarkTimer.start();
+}
+
+void XModflowItem::listenTo(const ModelNotices& notices)
+{
+    connect(&notices, &ModelNotices::cellDataChanged, this, qOverload<int>(&XModflowItem::ShowData),
+            Qt::UniqueConnection);
+    connect(&notices, &ModelNotices::arrayChanged, this, &XModflowItem::CellDataChangedSignal, Qt::UniqueConnection);
+    connect(&notices, &ModelNotices::gridChanged, this, &XModflowItem::RefreshGridView, Qt::UniqueConnection);
+    connect(&notices, &ModelNotices::editDataLoaded, this, &XModflowItem::UpdateGridCursor, Qt::UniqueConnection);
+    connect(&notices, &ModelNotices::gridRefined, this, &XModflowItem::dropResultsOfOldGrid, Qt::UniqueConnection);
+    connect(&notices, &ModelNotices::inputFileWriteStarting, this, &XModflowItem::WriteInputFileStart,
+            Qt::UniqueConnection);
+    connect(&notices, &ModelNotices::inputFileWritten, this, &XModflowItem::WriteInputFileEnd, Qt::UniqueConnection);
+    connect(&notices, &ModelNotices::dataCheckStarting, this, &XModflowItem::CheckModelDataStart,
+            Qt::UniqueConnection);
+    connect(&notices, &ModelNotices::dataCheckEnded, this, &XModflowItem::CheckModelDataEnd, Qt::UniqueConnection);
 }
 
 void XModflowItem::refreshRunMarks()
@@ -703,4 +719,10 @@ void XModflowItem::DeleteFolderChildren(const QString& folderKey)
 {
     if (XItem* folder = childFolder(folderKey))
         folder->deleteAllChildren();
+}
+
+void XModflowItem::dropResultsOfOldGrid()
+{
+    for (const char* folder : {"FlowVectorFolder", "FlowPathFolder", "ContourFolder", "ParameterContourFolder"})
+        DeleteFolderChildren(QString::fromLatin1(folder));
 }

@@ -18,6 +18,7 @@ class PestConnectionWatch;
 
 struct EnginePaths;
 class ModelGrid;
+class ModelNotices;
 class ModelPackageSet;
 class ModelResultFiles;
 class ModflowOutputDialog;
@@ -90,13 +91,15 @@ public:
     QList<XItem*> subtreeItems() const;
     // The ids of the other models of the folder.
     QStringList siblingModelIds() const override;
-    // Called by the model object's constructor: the item's data object becomes the model.
+    // Called by the model object's constructor: the item's data object becomes the model, and
+    // the item shows what the model's notices say changed.
     void adoptModel(ZModflowData* model) override;
     void RestoreChildItem(const QString& typeKey, const QString& key) override { LoadChildItem(typeKey, key); }
     ZItemLink* itemLink() override { return this; }
     QList<ZItemLink*> subtreeLinks() const override;
     ZItemLink* childFolderLink(const QString& key) const override { return childFolder(key); }
-    void DeleteFolderChildren(const QString& folderKey) override;
+    // Deletes every item below one of the child folders (a key of ZModelTreeLink::folderKeys()).
+    void DeleteFolderChildren(const QString& folderKey);
     // Creates the tree item of a stored child object of the model (type key and object key) in
     // its folder, through the factory registered for its kind; a kind without a factory, or a
     // type key that names no child item, creates nothing.
@@ -138,10 +141,6 @@ public:
     void CellPicked(double x, double y);
 
     void EmitCellDataChanged(const QString& name) override { emit CellDataChangedSignal(name); }
-    void EmitWriteInputFileStart(ZModflowPackage* package) override { emit WriteInputFileStart(package); }
-    void EmitCheckModelDataStart(ZModflowPackage* package) override { emit CheckModelDataStart(package); }
-    void EmitWriteInputFileEnd(ZModflowPackage* package) override { emit WriteInputFileEnd(package); }
-    void EmitCheckModelDataEnd() override { emit CheckModelDataEnd(); }
     // Opens the log in the text editor of the preferences.
     void ShowCheckLogFile(const QString& logPath) override;
     // Shows a cell's data in the Properties dock (a 3-D index; negative: the current cell).
@@ -169,8 +168,8 @@ public:
     void CreateGridItem();
     // The "Observation Points" item of a model being built.
     void CreateObservationItem();
-    void RefreshGridView() override;
-    void UpdateGridCursor() override;
+    void RefreshGridView();
+    void UpdateGridCursor();
     // Moves the current cell to the cell under a map point and draws the grid cursor there.
     void DrawGridCursor(double x, double y);
     // The grid edit (the Discretization menu's "Grid"): the grid settings become the edited
@@ -316,6 +315,11 @@ signals:
     void RunStateChanged(bool running);
 
 private:
+    // What the model's packages say they changed is shown: a cell's data in the property table,
+    // the grid drawn again, an array's maps, a build's or a data check's steps in the run dialog.
+    void listenTo(const ModelNotices& notices);
+    // The maps and path lines drawn from the results of a grid refined since: they go.
+    void dropResultsOfOldGrid();
     // A run started or ended: the menus of the active model (this one without an active model)
     // are out of date.
     void announceRunStateToMenus();

@@ -10,6 +10,7 @@
 #include "canvas/XCanvas3D.h"
 #include "widgets/XDiscretizationMenu.h"
 #include "app/XToolMenu.h"
+#include "model/PackageCurrentCell.h"
 #include "model/GridSizeDialog.h"
 #include "model/VModflowGridMask.h"
 #include "model/XModflowGridItem.h"
@@ -106,16 +107,17 @@ void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
     ZModflowPackage* package = editedPackage();
     if (isToolChecked(&XToolMenu::cellCopyAction) && package) {
         const int index2D = column + row * dis->NCOL;
+        PackageCurrentCell* cell = package->currentCell();
         const auto copyInto = [&](QList<double>& buffer) {
-            if (buffer.size() == dis->NCOL * dis->NROW && package->SetCurrentCellValue())
-                buffer[index2D] = std::trunc(package->GetCurrentCellValue());
+            if (buffer.size() == dis->NCOL * dis->NROW && cell && cell->SetCurrentCellValue())
+                buffer[index2D] = std::trunc(cell->GetCurrentCellValue());
         };
         if (package->m_Type == XEnum::MDT_ICBOUND)
             copyInto(m_model->grid().currentLayerICBOUND);
         else if (package->m_Type == XEnum::MDT_IBOUND)
             copyInto(m_model->grid().currentLayerIBOUND);
-        else
-            package->SetCurrentCellValue();
+        else if (cell)
+            cell->SetCurrentCellValue();
         MarkEditedCell(column, row);
         followTimer();
     }

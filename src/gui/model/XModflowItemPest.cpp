@@ -1,6 +1,5 @@
 // The model item's PEST runs: PEST or a BeoPEST master with its agents on the model's control
 // file, PESTCHEK on it, and PEST's stop program when such a run is terminated.
-#include "app/ShellParts.h"
 #include "model/XModflowItem.h"
 #include "widgets/PeriodicEvents.h"
 
@@ -104,7 +103,8 @@ void XModflowItem::RunPest()
     }
     // The dialog builds the PEST files; that needs none of the programs a run needs.
     const auto& pestRun = ModelItemOpeners::installed().pestRun;
-    if (!m_parts || !pestRun || !pestRun(dialogWindow(), settingsFilePath(), m_model, m_parts->preferences, engines, run))
+    if (!preferencesToChange() || !pestRun
+        || !pestRun(dialogWindow(), settingsFilePath(), m_model, *preferencesToChange(), engines, run))
         return;
     const QStringList problems = pestRunProblems(engines, beopest);
     if (!problems.isEmpty()) {

@@ -1,6 +1,5 @@
 // The model item's engine runs: MODFLOW with its pre-run dialog and console, termination, and
 // what follows the end of a run.
-#include "app/ShellParts.h"
 #include "widgets/XStatusNotice.h"
 #include "canvas/MapView.h"
 #include "model/ModelSelection.h"
@@ -196,14 +195,14 @@ bool XModflowItem::IsRunning() const
 void XModflowItem::RunModflow()
 {
     // An item outside an object tree has no engine programs and no preferences: it runs nothing.
-    if (!m_model || !m_parts || IsRunning())
+    if (!m_model || !preferencesToChange() || IsRunning())
         return;
     const EnginePaths& engines = enginePaths();
     const QString program = engines.flowEngine(m_model->runSettings());
     if (!flowRunAllowed(*m_model, EnginePaths::flowEngineName(m_model->runSettings()), program))
         return;
     {
-        ModflowRunDialog dialog(dialogWindow(), settingsFilePath(), m_model, m_parts->preferences);
+        ModflowRunDialog dialog(dialogWindow(), settingsFilePath(), m_model, *preferencesToChange());
         if (!preRunDialogAccepted(dialog))
             return;
     }
@@ -222,7 +221,7 @@ void XModflowItem::RunModflow()
 void XModflowItem::RunMt3d()
 {
     // An item outside an object tree has no engine programs and no preferences: it runs nothing.
-    if (!m_model || !m_parts || IsRunning())
+    if (!m_model || !preferencesToChange() || IsRunning())
         return;
     const EnginePaths& engines = enginePaths();
     if (!transportEngineReady(engines))
@@ -234,7 +233,7 @@ void XModflowItem::RunMt3d()
         return;
     }
     {
-        Mt3dRunDialog dialog(dialogWindow(), settingsFilePath(), m_model, m_parts->preferences);
+        Mt3dRunDialog dialog(dialogWindow(), settingsFilePath(), m_model, *preferencesToChange());
         if (!preRunDialogAccepted(dialog))
             return;
     }
@@ -253,14 +252,14 @@ void XModflowItem::RunMt3d()
 void XModflowItem::RunGsflow()
 {
     // An item outside an object tree has no engine programs and no preferences: it runs nothing.
-    if (!m_model || !m_parts || IsRunning())
+    if (!m_model || !preferencesToChange() || IsRunning())
         return;
     const EnginePaths& engines = enginePaths();
     const QString& program = engines.gsflow;
     if (!flowRunAllowed(*m_model, QStringLiteral("GSFLOW"), program))
         return;
     {
-        GsflowRunDialog dialog(dialogWindow(), settingsFilePath(), m_model, m_parts->preferences);
+        GsflowRunDialog dialog(dialogWindow(), settingsFilePath(), m_model, *preferencesToChange());
         if (!preRunDialogAccepted(dialog))
             return;
     }

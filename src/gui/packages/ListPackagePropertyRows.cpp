@@ -33,7 +33,7 @@ void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget*
     if (rows.isEmpty())
         return;
     const bool open =
-        !package->model || package->model->propertyTableExpanded().value(QStringLiteral("CurrentPropertyExpanded"), true);
+        !package->modelServices().wholeModel() || package->modelServices().wholeModel()->propertyTableExpanded().value(QStringLiteral("CurrentPropertyExpanded"), true);
     QPixmap member = QIcon(QStringLiteral(":/images/indicatornothing.png")).pixmap(16, 16);
     table->setRowCount(std::max(table->rowCount(), *row + rows.size()));
     for (const CellPropertyRow& r : rows) {

@@ -23,7 +23,7 @@ ModflowETDialog::ModflowETDialog(ModelPackageSet* packages, PackageKind packageK
                                  QWidget* parent, const QString& settingsFile)
     : XDialog(parent, settingsFile),
       m_package(packages ? packages->packageAs<ZModflowETPackage>(packageKind) : nullptr),
-      m_model(m_package ? m_package->model : nullptr),
+      m_model(m_package ? m_package->modelServices().wholeModel() : nullptr),
       m_values(values)
 {
     m_bSilentClose = true;
@@ -33,6 +33,8 @@ ModflowETDialog::~ModflowETDialog() = default;
 
 void ModflowETDialog::buildSharedForm(const Texts& texts, QGridLayout*& optionGrid, QGridLayout*& valueGrid)
 {
+    setWindowTitle(texts.title);
+    resize(texts.size);
     setFont(QFont(QStringLiteral("Segoe UI"), 9));
 
     groupBox_3 = new QGroupBox(QStringLiteral("Simulation Settings"));
@@ -41,11 +43,14 @@ void ModflowETDialog::buildSharedForm(const Texts& texts, QGridLayout*& optionGr
     groupBox_3->setWhatsThis(QStringLiteral("Simulation Settings apply to the entire simulation."));
     cbConnectionOption = new QComboBox;
     cbConnectionOption->setObjectName(QStringLiteral("cbConnectionOption"));
-    cbConnectionOption->addItems(texts.options);
+    cbConnectionOption->addItems(
+        {QStringLiteral("ET is calculated only for cells in the top grid layer."),
+         QStringLiteral("ET is calculated for cells in the layers defined by %1.").arg(texts.layerIndicator),
+         QStringLiteral("ET is calculated for the highest variable-head cell in each vertical column. ")});
     cbConnectionOption->setToolTip(texts.optionToolTip);
     cbConnectionOption->setWhatsThis(texts.optionWhatsThis);
     optionGrid = new QGridLayout(groupBox_3);
-    auto* optionLabel = new QLabel(texts.optionLabel);
+    auto* optionLabel = new QLabel(QStringLiteral("ET Option (%1) [-]:").arg(texts.optionName));
     optionLabel->setObjectName(QStringLiteral("Qlabel_4"));
     optionGrid->addWidget(optionLabel, 0, 0);
 
@@ -66,8 +71,11 @@ void ModflowETDialog::buildSharedForm(const Texts& texts, QGridLayout*& optionGr
     pbApplyPN = m_rows->applyButton(ParameterRow);
 }
 
-void ModflowETDialog::addClosingRows(QVBoxLayout* layout)
+void ModflowETDialog::layOutForm()
 {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(groupBox_3);
+    layout->addWidget(Values);
     label = new QLabel(QStringLiteral("ET"));
     label->setObjectName(QStringLiteral("label"));
     label->setToolTip(QStringLiteral("The location is given in [layer, row, column]."));
@@ -90,6 +98,8 @@ void ModflowETDialog::connectSharedSlots()
     connect(pbCancel, &QPushButton::clicked, this, &ModflowETDialog::reject);
     connect(cbConnectionOption, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &ModflowETDialog::ConnectionOptionChanged);
+    for (int row = RateRow; row < ValueRowCount; ++row)
+        connect(applyButton(row), &QPushButton::clicked, this, [this, row] { applyCheckedField(row); });
 }
 
 void ModflowETDialog::showValueRows(const QList<double>& values)

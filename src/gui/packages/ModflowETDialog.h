@@ -7,11 +7,11 @@
 
 #include <QList>
 #include <QPushButton>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
-#include <initializer_list>
 #include <memory>
 
 class ArealDialogRows;
@@ -73,13 +73,16 @@ public slots:
     virtual void ConnectionOptionChanged();
 
 protected:
-    // The texts that tell the two dialogs apart: the five value rows (ArealFieldForms) with the
-    // words that name them, and the option box's.
+    // What tells the two dialogs apart: their title and size, the five value rows
+    // (ArealFieldForms) with the words that name them, the option's name, the layer indicator
+    // its second choice names, and the option box's help.
     struct Texts {
+        QString title;
+        QSize size;
         QVector<ArealFieldForm> rows;
         const RecordFieldForms* words = nullptr;
-        QString optionLabel;        // "ET Option (NEVTOP) [-]:"
-        QStringList options;
+        QString optionName;         // "NEVTOP"
+        QString layerIndicator;     // "IEVT"
         QString optionToolTip;
         QString optionWhatsThis;
     };
@@ -90,17 +93,10 @@ protected:
     // Builds the shared widgets; the option box's grid and the value box's grid are returned
     // for the dialog's own rows.
     void buildSharedForm(const Texts& texts, QGridLayout*& optionGrid, QGridLayout*& valueGrid);
-    // The rows below the value box: the position line and OK and Cancel.
-    void addClosingRows(QVBoxLayout* layout);
+    // The dialog's layout: the option box, the value box, the position line and OK and Cancel.
+    void layOutForm();
+    // OK, Cancel, the option box, and each value row's apply button to its field.
     void connectSharedSlots();
-    // The value rows' apply buttons, in row order, to the dialog's slots.
-    template <class Dialog>
-    void connectApplyButtons(Dialog* dialog, std::initializer_list<void (Dialog::*)()> rowSlots)
-    {
-        int row = RateRow;
-        for (auto slot : rowSlots)
-            connect(applyButton(row++), &QPushButton::clicked, dialog, slot);
-    }
     // The position line, the three numbers (12 significant digits) and the two whole numbers.
     void showValueRows(const QList<double>& values);
     // After the values were shown: the layer row follows the option, the flux is selected.

@@ -70,9 +70,6 @@ ModflowETSDialog::ModflowETSDialog(ModelPackageSet* packages, const QList<double
     connectSharedSlots();
     connect(sbNETSEG, &QSpinBox::editingFinished, this, &ModflowETSDialog::UpdateTable);
     connect(table, &QTableWidget::currentCellChanged, this, &ModflowETSDialog::CurrentCellChanged);
-    connectApplyButtons(this, {&ModflowETSDialog::ApplyETRateClicked, &ModflowETSDialog::ApplyETSurfaceClicked,
-                               &ModflowETSDialog::ApplyETDepthClicked, &ModflowETSDialog::ApplyIETSClicked,
-                               &ModflowETSDialog::ApplyPNClicked});
     connect(pbApplySegment, &QPushButton::clicked, this, &ModflowETSDialog::ApplySegmentClicked);
     ShowApplyButtons(false);
     SetValues(values);
@@ -81,15 +78,13 @@ ModflowETSDialog::ModflowETSDialog(ModelPackageSet* packages, const QList<double
 
 void ModflowETSDialog::buildForm()
 {
-    setWindowTitle(QStringLiteral("Evapotranspiration Segments Package"));
-    resize(597, 508);
     Texts texts;
+    texts.title = QStringLiteral("Evapotranspiration Segments Package");
+    texts.size = QSize(597, 508);
     texts.rows = ArealFieldForms::ets();
     texts.words = &ArealFieldForms::etsWords();
-    texts.optionLabel = QStringLiteral("ET Option (NETSOP) [-]:");
-    texts.options = QStringList{QStringLiteral("ET is calculated only for cells in the top grid layer."),
-                     QStringLiteral("ET is calculated for cells in the layers defined by IETS."),
-                     QStringLiteral("ET is calculated for the highest variable-head cell in each vertical column. ")};
+    texts.optionName = QStringLiteral("NETSOP");
+    texts.layerIndicator = QStringLiteral("IETS");
     texts.optionToolTip =
         QStringLiteral("This ET option determines the cell within a vertical column for which \n"
                        "ET will be calculated. ET = 0, if the target cell is inactive or dry.");
@@ -137,10 +132,7 @@ void ModflowETSDialog::buildForm()
     valueGrid->addWidget(pbApplySegment, ValueRowCount, 2);
     valueGrid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), ValueRowCount + 1, 2);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(groupBox_3);
-    layout->addWidget(Values);
-    addClosingRows(layout);
+    layOutForm();
     // Enter edits the segment table; it does not close the dialog.
     pbOK->setDefault(false);
     pbOK->setAutoDefault(false);

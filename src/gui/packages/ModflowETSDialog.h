@@ -43,11 +43,6 @@ public slots:
     // Enables the rows of the boundaries NETSEG uses (after its editing finished).
     void UpdateTable();
     virtual void CurrentCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn);
-    virtual void ApplyETRateClicked() { applyCheckedField(RateRow); }
-    virtual void ApplyETSurfaceClicked() { applyCheckedField(SurfaceRow); }
-    virtual void ApplyETDepthClicked() { applyCheckedField(DepthRow); }
-    virtual void ApplyIETSClicked() { applyCheckedField(LayerRow); }
-    virtual void ApplyPNClicked() { applyCheckedField(ParameterRow); }
     // Every row's PXDP and PETM applied at once to the cells of the edited polygon or polyline
     // vertex.
     virtual void ApplySegmentClicked();

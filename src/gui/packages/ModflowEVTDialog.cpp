@@ -25,9 +25,6 @@ ModflowEVTDialog::ModflowEVTDialog(ModelPackageSet* packages, const QList<double
         return;
     buildForm();
     connectSharedSlots();
-    connectApplyButtons(this, {&ModflowEVTDialog::ApplyEVTRClicked, &ModflowEVTDialog::ApplySURFClicked,
-                               &ModflowEVTDialog::ApplyEXDPClicked, &ModflowEVTDialog::ApplyIEVTClicked,
-                               &ModflowEVTDialog::ApplyPNClicked});
     ShowApplyButtons(false);
     XDialog::restoreState();
     SetValues(values);
@@ -35,15 +32,13 @@ ModflowEVTDialog::ModflowEVTDialog(ModelPackageSet* packages, const QList<double
 
 void ModflowEVTDialog::buildForm()
 {
-    setWindowTitle(QStringLiteral("Evapotranspiration Package"));
-    resize(592, 319);
     Texts texts;
+    texts.title = QStringLiteral("Evapotranspiration Package");
+    texts.size = QSize(592, 319);
     texts.rows = ArealFieldForms::evt();
     texts.words = &ArealFieldForms::evtWords();
-    texts.optionLabel = QStringLiteral("ET Option (NEVTOP) [-]:");
-    texts.options = QStringList{QStringLiteral("ET is calculated only for cells in the top grid layer."),
-                     QStringLiteral("ET is calculated for cells in the layers defined by IEVT."),
-                     QStringLiteral("ET is calculated for the highest variable-head cell in each vertical column. ")};
+    texts.optionName = QStringLiteral("NEVTOP");
+    texts.layerIndicator = QStringLiteral("IEVT");
     texts.optionToolTip =
         QStringLiteral("ET is calculated for one cell in each vertical column. The options \n"
                        "determine the cell within a column for which ET will be calculated.\n"
@@ -65,10 +60,7 @@ void ModflowEVTDialog::buildForm()
     pbApplyEXDP = applyButton(DepthRow);
     pbApplyIEVT = applyButton(LayerRow);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(groupBox_3);
-    layout->addWidget(Values);
-    addClosingRows(layout);
+    layOutForm();
     pbOK->setDefault(true);
 
     setTabOrder(cbConnectionOption, leETRate);

@@ -26,13 +26,6 @@ public:
     QPushButton* pbApplyEXDP = nullptr;
     QPushButton* pbApplyIEVT = nullptr;
 
-public slots:
-    virtual void ApplyEVTRClicked() { applyCheckedField(RateRow); }
-    virtual void ApplySURFClicked() { applyCheckedField(SurfaceRow); }
-    virtual void ApplyEXDPClicked() { applyCheckedField(DepthRow); }
-    virtual void ApplyIEVTClicked() { applyCheckedField(LayerRow); }
-    virtual void ApplyPNClicked() { applyCheckedField(ParameterRow); }
-
 private:
     void buildForm();
 };

@@ -81,7 +81,7 @@ ModflowIBSDialog::ModflowIBSDialog(ModelPackageSet* packages, const QList<double
     : XDialog(parent, settingsFile)
 {
     m_package = packages ? packages->packageAs<ZModflowIBSPackage>(PackageKind::IBS) : nullptr;
-    m_model = m_package ? m_package->model : nullptr;
+    m_model = m_package ? m_package->modelServices().wholeModel() : nullptr;
     if (!m_package)
         return;
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowIBSDialog");

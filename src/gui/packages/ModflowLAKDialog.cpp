@@ -192,7 +192,7 @@ ModflowLAKDialog::ModflowLAKDialog(ZModflowData* model, const QList<double>& cel
 
 bool ModflowLAKDialog::edit(ZModflowLAKPackage& lakes, ZModflowLAKPackage::EditRequest& request, QWidget* parent)
 {
-    ModflowLAKDialog dialog(lakes.model, request.values, parent, packageSettingsFile(&lakes));
+    ModflowLAKDialog dialog(lakes.modelServices().wholeModel(), request.values, parent, packageSettingsFile(&lakes));
     dialog.setWindowFlags(kDialogFlags);
     dialog.setModal(true);
     if (dialog.exec() != QDialog::Accepted)

@@ -22,7 +22,7 @@
 ModflowListShapeDialog::ModflowListShapeDialog(ZModflowPackage* package, Shape shape, ValueSlots valueSlots,
                                                const QList<double>& conc, QWidget* parent, const QString& settingsFile)
     : XDialog(parent, settingsFile),
-      m_model(package ? package->model : nullptr),
+      m_model(package ? package->modelServices().wholeModel() : nullptr),
       m_package(package),
       m_conc(conc),
       m_shape(shape),

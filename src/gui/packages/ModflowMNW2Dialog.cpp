@@ -36,7 +36,7 @@ QPushButton* dialogButton(const QString& text, const char* name, bool autoDefaul
 
 ModflowMNW2Dialog::ModflowMNW2Dialog(ZModflowMNW2Package* package, QWidget* parent, const QString& settingsFile)
     : XTableStateDialog(parent, kTableStateVersion, settingsFile),
-      m_model(package ? package->model : nullptr),
+      m_model(package ? package->modelServices().wholeModel() : nullptr),
       m_package(package)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowMNW2Dialog");

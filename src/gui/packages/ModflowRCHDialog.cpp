@@ -26,7 +26,7 @@ ModflowRCHDialog::ModflowRCHDialog(ModelPackageSet* packages, const QList<double
                                    const QString& settingsFile)
     : XDialog(parent, settingsFile),
       m_package(packages ? packages->packageAs<ZModflowRCHPackage>(PackageKind::RCH) : nullptr),
-      m_model(m_package ? m_package->model : nullptr)
+      m_model(m_package ? m_package->modelServices().wholeModel() : nullptr)
 {
     if (!m_package)
         return;

@@ -29,7 +29,7 @@ ModflowRESDialog::ModflowRESDialog(ModelPackageSet* packages, const QList<ZModfl
     : XDialog(parent, settingsFile)
 {
     m_package = packages ? packages->packageAs<ZModflowRESPackage>(PackageKind::RES) : nullptr;
-    m_model = m_package ? m_package->model : nullptr;
+    m_model = m_package ? m_package->modelServices().wholeModel() : nullptr;
     if (!m_package)
         return;
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowRESDialog");

@@ -115,7 +115,7 @@ ModflowSUBDialog::ModflowSUBDialog(ModelPackageSet* packages, QWidget* parent, c
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowSUBDialog");
     m_bSilentClose = true;
     m_package = packages ? packages->packageAs<Sub>(PackageKind::SUB) : nullptr;
-    m_model = m_package ? m_package->model : nullptr;
+    m_model = m_package ? m_package->modelServices().wholeModel() : nullptr;
     if (!m_package)
         return;
     buildForm();

@@ -64,7 +64,7 @@ ModflowUZFDialog::ModflowUZFDialog(ModelPackageSet* packages, const QList<double
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowUZFDialog");
     m_bSilentClose = true;
     m_package = packages ? packages->packageAs<ZModflowUZFPackage>(PackageKind::UZF) : nullptr;
-    m_model = m_package ? m_package->model : nullptr;
+    m_model = m_package ? m_package->modelServices().wholeModel() : nullptr;
     if (!m_package)
         return;
     buildForm();

@@ -4,12 +4,12 @@
 
 ModelGrid* packageGridOf(const ZModflowPackage* package)
 {
-    return package && package->model ? &package->grid() : nullptr;
+    return package && package->modelServices().wholeModel() ? &package->grid() : nullptr;
 }
 
 ModelPackageSet* packageSetOf(const ZModflowPackage* package)
 {
-    return package && package->model ? &package->packageSet() : nullptr;
+    return package && package->modelServices().wholeModel() ? &package->packageSet() : nullptr;
 }
 
 ModelUnitText packageUnitsOf(const ZModflowPackage* package)

@@ -142,7 +142,7 @@ constexpr Qt::WindowFlags kHelpDialogFlags =
 // asks.
 bool editWetting(ZModflowWetting& wetting, ZModflowWetting::EditRequest& request, QWidget* parent)
 {
-    ZModflowData* model = wetting.model;
+    ZModflowData* model = wetting.modelServices().wholeModel();
     const bool modelHasWetting = model && packagesOf(model)->typedPackage(Kind::Wetting);
     ModflowWettingDialog dialog(modelHasWetting ? gridOf(model) : nullptr, request.values, parent,
                                 packageSettingsFile(&wetting));

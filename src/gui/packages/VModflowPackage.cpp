@@ -3,6 +3,7 @@
 #include "canvas/MapView.h"
 #include "canvas/XCanvas3D.h"
 #include "app/XToolMenu.h"
+#include "model/PackageLayerData.h"
 #include "model/PackageShapeMenus.h"
 #include "model/PackageShapes.h"
 #include "model/ZModflowPackage.h"
@@ -104,7 +105,7 @@ const ModelGrid* VModflowPackage::modelGrid() const
 
 bool VModflowPackage::isEdited() const
 {
-    return m_package.model && m_package.packageSet().editingData == &m_package;
+    return m_package.modelServices().wholeModel() && m_package.packageSet().editingData == &m_package;
 }
 
 void VModflowPackage::loadForDrawing(bool always)
@@ -113,7 +114,8 @@ void VModflowPackage::loadForDrawing(bool always)
     if (!grid)
         return;
     if (always || isEdited() || (m_package.displayCells.isEmpty() && m_package.loadForDrawing))
-        m_package.LoadData(grid->currentStressPeriod, grid->currentLayer, grid->currentSpeciesIndex, false, true);
+        if (PackageLayerData* data = m_package.layerData())
+            data->LoadData(grid->currentStressPeriod, grid->currentLayer, grid->currentSpeciesIndex, false, true);
 }
 
 void VModflowPackage::releaseAfterDrawing()
@@ -124,7 +126,7 @@ void VModflowPackage::releaseAfterDrawing()
 
 bool VModflowPackage::Update(bool)
 {
-    if (!m_package.twoDimensional && m_package.model
+    if (!m_package.twoDimensional && m_package.modelServices().wholeModel()
         && (isEdited() || (m_package.displayCells.isEmpty() && m_package.loadForDrawing)))
         loadForDrawing(true);
     const bool built = BuildActors();

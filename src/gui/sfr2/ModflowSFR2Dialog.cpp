@@ -57,7 +57,7 @@ ZModflowSFR2Package* streamsOf(ZModflowData* model)
 bool ModflowSFR2Dialog::edit(ZModflowSFR2Package& package, ZModflowSFR2Package::ReachEditRequest& request,
                              QWidget* parent, const QString& settingsFile)
 {
-    ModflowSFR2Dialog dialog(package.model, &package, request.reaches, parent, settingsFile);
+    ModflowSFR2Dialog dialog(package.modelServices().wholeModel(), &package, request.reaches, parent, settingsFile);
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
     dialog.setModal(true);
     if (request.reset) {

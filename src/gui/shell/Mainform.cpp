@@ -192,14 +192,18 @@ void Mainform::init()
     XItem::setDocks(m_settingsDock, m_propertiesDock);
 
     m_fileMenu = new FileMenu(tr("&File"), this);
-    m_toolMenu = new ToolMenu(tr("&Tools"), this, parts);
+    m_toolMenu = new ToolMenu(tr("&Tools"), this, parts.selection, parts.session, parts.mapView, parts.preferences,
+                              parts.settingsFile, parts.window);
     m_toolMenu->setStyleSwitch([this](ToolMenu::ToolMode mode) { m_toolStyles->activate(mode); });
     m_toolMenu->getPackageMenu()->setProgressBar(progress);
     auto* captions = dynamic_cast<XCaptionFolder*>(m_tocDock->objectList()->folderOfType(QStringLiteral("Caption")));
-    m_discretizationMenu = new DiscretizationMenu(tr("&Discretization"), this, parts, captions);
+    m_discretizationMenu = new DiscretizationMenu(tr("&Discretization"), this, parts.selection, parts.session,
+                                                  parts.mapView, parts.preferences, parts.settingsFile, captions);
     parts.discretizationMenu = m_discretizationMenu;
-    m_parameterMenu = new ParameterMenu(tr("&Parameters"), this, parts);
-    m_modelMenu = new ModelMenu(tr("&Models"), this, parts);
+    m_parameterMenu = new ParameterMenu(tr("&Parameters"), this, parts.selection, parts.mapView, parts.preferences);
+    m_modelMenu = new ModelMenu(tr("&Models"), this, parts.selection,
+                                {parts.session, parts.mapView, parts.engines, parts.settingsFile, parts.window,
+                                 m_discretizationMenu});
     m_helpMenu = new HelpMenu(tr("&Help"), this, m_shell.parts().settingsFile);
     // After the menu's own connections: the tool mode is set before the model item shows the
     // edited package's input of that kind.

@@ -1,5 +1,6 @@
 #include "tree/PackageSettingsFile.h"
 
+#include "model/ZFDModel.h"
 #include "model/ZModflowPackage.h"
 #include "tree/XItem.h"
 #include "tree/ZItemLink.h"
@@ -10,7 +11,7 @@ QString packageSettingsFile(const ZModflowPackage* package)
         return QString();
     if (const XItem* item = XItem::of(package->m_pItem))
         return item->settingsFilePath();
-    ZModelTreeLink* modelItem = package->modelTreeItem();
-    const XItem* shown = modelItem ? XItem::of(modelItem->itemLink()) : nullptr;
+    const ZFDModel* model = package->modelObject();
+    const XItem* shown = model ? XItem::of(model->m_pItem) : nullptr;
     return shown ? shown->settingsFilePath() : QString();
 }

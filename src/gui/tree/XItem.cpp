@@ -64,9 +64,10 @@ vtkSmartPointer<vtkImageData> toVtkImage(const QImage& source)
 }  // namespace
 
 XItem::XItem(XItem* parent, const QString& text)
-    : QObject(nullptr), QTreeWidgetItem(static_cast<QTreeWidgetItem*>(parent), 0), m_pOwner(parent),
-      m_parts(parent ? parent->shellParts() : nullptr)
+    : QObject(nullptr), QTreeWidgetItem(static_cast<QTreeWidgetItem*>(parent), 0), m_pOwner(parent)
 {
+    if (parent)
+        takePartsOf(*parent);
     setText(0, text);
     initialise();
 }
@@ -74,18 +75,41 @@ XItem::XItem(XItem* parent, const QString& text)
 XItem::XItem(QTreeWidget* tree, const QString& text) : QObject(nullptr), QTreeWidgetItem(tree, 0)
 {
     if (auto* list = qobject_cast<XObjectList*>(tree))
-        m_parts = &list->shellParts();
+        takeShellParts(list->shellParts());
     setText(0, text);
     initialise();
 }
 
+void XItem::takePartsOf(const XItem& owner)
+{
+    m_session = owner.m_session;
+    m_mapView = owner.m_mapView;
+    m_selection = owner.m_selection;
+    m_preferences = owner.m_preferences;
+    m_engines = owner.m_engines;
+    m_online = owner.m_online;
+    m_settingsFile = owner.m_settingsFile;
+    m_windowParts = owner.m_windowParts;
+}
+
+void XItem::takeShellParts(ShellParts& parts)
+{
+    m_session = &parts.session;
+    m_mapView = &parts.mapView;
+    m_selection = &parts.selection;
+    m_preferences = &parts.preferences;
+    m_engines = &parts.engines;
+    m_online = &parts.online;
+    m_settingsFile = parts.settingsFile;
+    m_windowParts = &parts;
+}
+
 void XItem::initialise()
 {
-    if (!m_parts && s_bareItemsAllowed == 0)
+    if (!m_session && s_bareItemsAllowed == 0)
         qFatal("The item \"%s\" was made outside an object tree: it has none of the shell's parts "
                "(no session to mark changed, no engine programs, no model selection)",
                qPrintable(text(0)));
-    m_mapView = m_parts ? &m_parts->mapView : nullptr;
     m_defaultFolder = QDir::homePath();
     setCheckState(0, Qt::Unchecked);
     setVisible(false, true);
@@ -249,50 +273,47 @@ void XItem::markRedrawn() const
         markProjectChanged();
 }
 
-QString XItem::settingsFilePath() const { return m_parts ? m_parts->settingsFile : QString(); }
-
-QWidget* XItem::dialogWindow() const { return m_parts ? m_parts->window : nullptr; }
-
-ProjectSession* XItem::session() const { return m_parts ? &m_parts->session : nullptr; }
+QWidget* XItem::dialogWindow() const { return m_windowParts ? m_windowParts->window : nullptr; }
 
 MapView* XItem::viewOf(const XItem* item) { return item ? item->mapView() : nullptr; }
 
-bool XItem::isGeographicProject() const { return m_parts && m_parts->session.coordinateSystemId == 0; }
+bool XItem::isGeographicProject() const { return m_session && m_session->coordinateSystemId == 0; }
 
-const Preferences& XItem::preferences() const { return m_parts ? m_parts->preferences : Preferences::defaults(); }
+const Preferences& XItem::preferences() const { return Preferences::orDefaults(m_preferences); }
 
 const EnginePaths& XItem::enginePaths() const
 {
     static const EnginePaths none = EnginePaths::none();
-    return m_parts ? m_parts->engines : none;
+    return m_engines ? *m_engines : none;
 }
-
-ModelSelection* XItem::modelSelection() const { return m_parts ? &m_parts->selection : nullptr; }
 
 XToolMenu* XItem::toolMenu() const { return m_mapView ? m_mapView->toolMenu() : nullptr; }
 
 bool XItem::isToolChecked(QAction* XToolMenu::*action) const { return m_mapView && m_mapView->isToolChecked(action); }
 
-XDiscretizationMenu* XItem::discretizationMenu() const { return m_parts ? m_parts->discretizationMenu : nullptr; }
+XDiscretizationMenu* XItem::discretizationMenu() const
+{
+    return m_windowParts ? m_windowParts->discretizationMenu : nullptr;
+}
 
 void XItem::markProjectChanged() const
 {
-    if (m_parts)
-        m_parts->session.markChanged();
+    if (m_session)
+        m_session->markChanged();
 }
 
 void XItem::markProjectChangedForGood() const
 {
-    if (m_parts)
-        m_parts->session.markChangedForGood();
+    if (m_session)
+        m_session->markChangedForGood();
 }
 
-bool XItem::isProjectChanged() const { return m_parts && m_parts->session.isChanged(); }
+bool XItem::isProjectChanged() const { return m_session && m_session->isChanged(); }
 
 void XItem::setProjectChanged(bool changed) const
 {
-    if (m_parts)
-        m_parts->session.setChanged(changed);
+    if (m_session)
+        m_session->setChanged(changed);
 }
 
 void XItem::updateObject(bool)

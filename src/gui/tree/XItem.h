@@ -153,10 +153,10 @@ public:
     // Kept for the data objects and project code that set the two members directly.
     void setDataObject(ZObjectData* data) { m_pData = data; }
     XItem* owner() const { return m_pOwner; }
-    // What the shell handed down, from the item's owner or its tree. An item takes them as it is
-    // made; made under no owner or tree that has them, it ends the program (an item that would
-    // silently mark no change and find no engine), unless a test allows it (BareItemsForTests).
-    ShellParts* shellParts() const { return m_parts; }
+    // An item takes the parts it works with from its owner or its tree (which the shell hands
+    // them) as it is made; made under no owner or tree that has them, it ends the program (an item
+    // that would silently mark no change and find no engine), unless a test allows it
+    // (BareItemsForTests).
     // While one lives, items may be made without the shell's parts: the tests of a bare item.
     // Such an item has no map view, marks no change, takes each preference's default and finds
     // no engine program.
@@ -176,21 +176,23 @@ public:
     // The window the item's dialogs and message boxes open over (the main window); null without
     // one, where a dialog stands on its own.
     QWidget* dialogWindow() const;
-    // The settings file of the person's choices and window states (the shell's); empty without
-    // the shell's parts.
-    QString settingsFilePath() const;
-    // The open project's session; null without the shell's parts.
-    ProjectSession* session() const;
+    // The settings file of the person's choices and window states (the shell's); empty for a
+    // bare item.
+    QString settingsFilePath() const { return m_settingsFile; }
+    // The open project's session, which keeps the change mark; null for a bare item.
+    ProjectSession* session() const { return m_session; }
     // The session's coordinate system is geographic; false without a session.
     bool isGeographicProject() const;
-    // The person's preferences (the defaults without the shell's parts).
+    // The person's preferences (the defaults for a bare item).
     const Preferences& preferences() const;
-    // The engine and tool programs the runs are handed (none set without the shell's parts).
+    // The engine and tool programs the runs are handed (none set for a bare item).
     const EnginePaths& enginePaths() const;
-    // The active model and its period, layer and species; null without the shell's parts.
-    ModelSelection* modelSelection() const;
+    // Whether the network answered the shell's online check; false for a bare item.
+    bool isOnline() const { return m_online && *m_online; }
+    // The active model and its period, layer and species; null for a bare item.
+    ModelSelection* modelSelection() const { return m_selection; }
     // The main window's Tools and Discretization menus; null before the window has built them
-    // and without the shell's parts.
+    // and for a bare item.
     XToolMenu* toolMenu() const;
     XDiscretizationMenu* discretizationMenu() const;
     // Whether the Tools menu's `action` (XToolMenu::pinAction, ...) is checked; false without it.
@@ -282,10 +284,13 @@ protected:
     XvtkLogoRepresentation* m_pLegendRepresentation = nullptr;
     XvtkLogoWidget* m_pLegendWidget = nullptr;
     XItem* m_pOwner = nullptr;
-    ShellParts* m_parts = nullptr;
-    MapView* m_mapView = nullptr;
+    // The person's preferences the item may change (the model files' deletion, a run's choices);
+    // null for a bare item.
+    Preferences* preferencesToChange() const { return m_preferences; }
 
 private:
+    void takePartsOf(const XItem& owner);
+    void takeShellParts(ShellParts& parts);
     void initialise();
     bool isShownUnderOwner() const;
     QList<XItem*> childItems() const;
@@ -293,6 +298,19 @@ private:
     XItem* siblingAt(XItem* item, int offset) const;
 
 private:
+    // What the item works with, taken from its owner or its tree as it is made; null (empty)
+    // for a bare item. The main window and its Discretization menu come and go with the window
+    // (the menu after the tree's first items are made), so the item asks the shell's parts for
+    // those two as it needs them.
+    ProjectSession* m_session = nullptr;
+    MapView* m_mapView = nullptr;
+    ModelSelection* m_selection = nullptr;
+    Preferences* m_preferences = nullptr;
+    const EnginePaths* m_engines = nullptr;
+    const bool* m_online = nullptr;
+    QString m_settingsFile;
+    const ShellParts* m_windowParts = nullptr;
+
     bool m_runMarked = false;
     static inline int s_redrawOnly = 0;
     static inline int s_bareItemsAllowed = 0;

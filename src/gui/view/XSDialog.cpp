@@ -1,8 +1,8 @@
 #include "view/XSDialog.h"
 
 #include "app/Preferences.h"
+#include "model/PackageLayerData.h"
 #include "model/PackageSections.h"
-#include "app/ShellParts.h"
 #include "app/XEnum.h"
 #include "widgets/StoredSplitterSizes.h"
 #include "canvas/MapView.h"
@@ -209,7 +209,7 @@ ToolMenu* XSDialog::toolMenu() const
 DiscretizationMenu* XSDialog::discretizationMenu() const
 {
     const XModflowItem* item = modelTreeItem();
-    return item && item->shellParts() ? DiscretizationMenu::of(*item->shellParts()) : nullptr;
+    return item ? qobject_cast<DiscretizationMenu*>(item->discretizationMenu()) : nullptr;
 }
 
 // ---- Building ----
@@ -325,7 +325,8 @@ void XSDialog::buildWindow(int windowMode)
     if (package) {
         if (PackageSections* sections = package->sections())
             sections->ResetSectionCache();
-        package->SaveData(period, m_model->grid().currentLayer, species);
+        if (PackageLayerData* data = package->layerData())
+            data->SaveData(period, m_model->grid().currentLayer, species);
         loadSection(mode == 1 ? m_model->grid().currentColumn : m_model->grid().currentRow);
     }
     if (m_model && m_model->gridData()) {
@@ -1230,7 +1231,8 @@ void XSDialog::closeEvent(QCloseEvent* event)
     ZModflowPackage* package = editedPackage();
     if (package) {
         saveSection(period);
-        package->LoadData(period, m_model->grid().currentLayer, species, true, true);
+        if (PackageLayerData* data = package->layerData())
+            data->LoadData(period, m_model->grid().currentLayer, species, true, true);
     }
     saveState();
     RemoveHighlight(false);

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include <limits>
 
 namespace {
@@ -76,6 +79,42 @@ TEST_F(ConcentrationContourTest, InactiveCellsShowNoValueAndStayOutOfTheRange)
     EXPECT_EQ(column[0], ZModflowContour::kNoCellValue);
     EXPECT_EQ(column[1], 8.0);
     EXPECT_EQ(column[2], 1.0);
+}
+
+// Save As copies the model folder with the project: a map of a species and one stored with only
+// its file's name read the copy's file from then on, never the old folder's, changed since.
+TEST_F(ConcentrationContourTest, AfterSaveAsTheMapReadsTheNewModelFolder)
+{
+    const QString oldFile = model->GetModelFolderPath(false) + "MT3D001.UCN";
+    const QByteArray written = testsupport::readWholeFile(oldFile);
+    for (bool ofSpecies : {true, false}) {
+        SCOPED_TRACE(ofSpecies ? "a map of a species" : "a map of a file");
+        model->setProjectFolder(folder.path());
+        ASSERT_TRUE(testsupport::writeWholeFile(oldFile, written));
+        std::unique_ptr<ZMt3dConc> map = newMap();
+        if (!ofSpecies) {
+            map->SpeciesID.clear();
+            map->setResultFileName(oldFile);
+        }
+        QList<double> shown;
+        map->GetLayerValues(shown);
+        ASSERT_EQ(shown.value(4), 8.0);
+
+        const QString saved = folder.filePath(ofSpecies ? "saved" : "saved-file");
+        ASSERT_TRUE(QDir().mkpath(saved + "/" + model->m_id));
+        ASSERT_TRUE(QFile::copy(oldFile, saved + "/" + model->m_id + "/MT3D001.UCN"));
+        model->setProjectFolder(saved);
+        BudgetFileWriter changed;
+        const float end = float(model->grid().discretization->GetSimulationTime(model->grid().discretization->GetEndDateTime()));
+        changed.concentrationRecord(3, 1, 1, end, "CONCENTRATION", 3, 2, 1, {7, 7, 7, 7, 7, 7});
+        changed.concentrationRecord(3, 1, 1, end, "CONCENTRATION", 3, 2, 2, {7, 7, 7, 7, 7, 7});
+        ASSERT_TRUE(testsupport::writeWholeFile(oldFile, changed.bytes()));
+
+        map->Result2D.clear();
+        map->GetLayerValues(shown);
+        EXPECT_EQ(shown.value(4), 8.0) << "the copy's concentration, not the old folder's 7";
+        EXPECT_EQ(map->getResultFileName(), saved + "/" + model->m_id + "/MT3D001.UCN");
+    }
 }
 
 TEST_F(ConcentrationContourTest, InvertedTopOfLayerReference)

@@ -1,9 +1,12 @@
 #include "contours/ContourModelParts.h"
 #include "SwtexResultModel.h"
 #include "app/XEnum.h"
+#include "contours/ZModflowHead.h"
+#include "contours/ZModflowIBSContour.h"
 #include "contours/ZModflowSUBContour.h"
 #include "core/results/BudgetFileWriter.h"
 #include "model/ModelResultFiles.h"
+#include "model/ModelResultHooks.h"
 #include "model/ZModflowDiscretization.h"
 #include "results/ZModflowSubSubsidenceResult.h"
 
@@ -192,6 +195,119 @@ TEST_F(SUBContourTest, AfterARerunTheMapReadsAFileThatLooksUnchanged)
     EXPECT_EQ(shownAt(cell(15, 5)), -1.0) << "without a run the file looks unchanged: its old index finds no record";
     shownMap->takeResultFiles(model->results().resultFiles());
     EXPECT_EQ(shownAt(cell(15, 5)), value(1, cell(15, 5)) + 500.0f) << "period 1 of the rerun";
+}
+
+// A quick rerun writes a head file of the same size and time of last change whose records lie
+// elsewhere in it: the first run wrote periods 1 and 2, the rerun periods 2 and 3. Handed the
+// run's files, after the model's readers rescanned them, the head map reads period 2 where the
+// rerun wrote it.
+TEST_F(SUBContourTest, AfterARerunTheHeadMapReadsAFileThatLooksUnchanged)
+{
+    const QString path = model->results().resultFiles().heads();
+    const ZModflowDiscretization& dis = *model->grid().discretization;
+    const auto writePeriods = [&](int first, int shift) {
+        BudgetFileWriter writer;
+        for (int period = first; period <= first + 1; ++period) {
+            const float time = float(dis.GetSimulationTime(dis.GetTimeStepEndDateTime(period - 1, 0)));
+            QVector<float> values(300);
+            for (int i = 0; i < 300; ++i)
+                values[i] = value(1, i) + float(shift + 100 * period);
+            for (int layer = 1; layer <= 4; ++layer)
+                writer.layerRecord(1, period, time, "            HEAD", 15, 20, layer, values);
+        }
+        write(writer, model->results().headFileName);
+    };
+    writePeriods(1, 0);
+    ZModflowHead head(ContourModelParts::of(model.get()), nullptr);
+    head.m_currentDateTime = dis.GetTimeStepEndDateTime(1, 0);
+    const auto shownAt = [&](int cellIndex) {
+        head.Result2D.clear();
+        QList<double> shown;
+        head.GetLayerValues(shown);
+        return shown.value(cellIndex, -1.0);
+    };
+    ASSERT_EQ(shownAt(cell(15, 5)), value(1, cell(15, 5)) + 200.0f) << "period 2 of the first run";
+    const QDateTime written = QFileInfo(path).lastModified();
+
+    writePeriods(2, 1000);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(written, QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(shownAt(cell(15, 5)), -1.0)
+        << "without a run the file looks unchanged: its old index finds no record of period 2";
+    const ModelResultFiles run = model->results().resultFiles();
+    model->results().scanRun(run);
+    head.takeResultFiles(run);
+    EXPECT_EQ(shownAt(cell(15, 5)), value(1, cell(15, 5)) + 1200.0f) << "period 2 of the rerun";
+}
+
+// Save As copies the model folder with the project: the maps read the results in the new model
+// folder, whether they read the model's readers (heads) or their own (subsidence, interbed
+// subsidence), and whether a run handed them the files or not; what becomes of the old folder's
+// files (changed, then removed) is never shown.
+TEST_F(SUBContourTest, AfterSaveAsTheMapsReadTheResultsInTheNewModelFolder)
+{
+    BudgetFileWriter subsidenceFile;
+    addRecord(subsidenceFile, kSubsidence, 1);
+    write(subsidenceFile, model->results().subsidenceFileName);
+    const ModelResultFiles before = model->results().resultFiles();
+    for (bool handed : {false, true}) {
+        SCOPED_TRACE(handed ? "handed the run's files" : "never handed files");
+        model->setProjectFolder(folder.path());
+        ASSERT_EQ(model->results().resultFiles(), before);
+        QFile::remove(before.heads());
+        ASSERT_TRUE(QFile::copy(fixture + "/swtex4.hed", before.heads()));
+        write(subsidenceFile, model->results().subsidenceFileName);
+        ZModflowSUBContour* subsidence = newMap(kSubsidence, XEnum::MDT_SUBSubsidenceContour, "Subsidence (SUB)");
+        ZModflowHead head(ContourModelParts::of(model.get()), nullptr);
+        head.m_currentDateTime = model->m_currentDateTime;
+        QFile::remove(before.path(ModelResultFiles::interbedName));
+        ASSERT_TRUE(place("swtex4.sb", model->results().interbedFileName));
+        ZModflowIBSContour interbed(ContourModelParts::of(model.get()), nullptr, "      SUBSIDENCE", "Subsidence (IBS)",
+                                    "MDT_IBSSubsidenceContour", before);
+        interbed.m_currentDateTime = model->grid().discretization->GetTimeStepEndDateTime(1, 59);
+        if (handed) {
+            subsidence->takeResultFiles(before);
+            head.takeResultFiles(before);
+            interbed.takeResultFiles(before);
+        }
+        const auto shown = [&](ZModflowContour& map) {
+            map.Result2D.clear();
+            QList<double> values;
+            map.GetLayerValues(values);
+            return values.value(cell(15, 5), -1.0);
+        };
+        const double heads = listedHeads(1, 1, 1).value(cell(15, 5));
+        ASSERT_NEAR(shown(head), heads, 1e-3);
+        ASSERT_EQ(shown(*subsidence), value(1, cell(15, 5)));
+        const auto shownInterbed = [&] {
+            interbed.Result2D.clear();
+            QList<double> values;
+            interbed.GetLayerValues(values);
+            return values.value(cell(9, 10), -1.0);
+        };
+        ASSERT_NEAR(shownInterbed(), 0.611, 1e-3);
+
+        const QString saved = folder.filePath(handed ? "saved-handed" : "saved");
+        const QString copy = saved + "/" + model->m_id;
+        ASSERT_TRUE(QDir().mkpath(copy));
+        for (const QString& name : QDir(before.folder()).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(before.path(name), copy + "/" + name));
+        model->setProjectFolder(saved);
+        BudgetFileWriter changed;
+        addRecord(changed, kSubsidence, 1, 900);
+        ASSERT_TRUE(testsupport::writeWholeFile(before.path(ModelResultFiles::subsidenceName), changed.bytes()));
+        ASSERT_TRUE(QFile::remove(before.heads()));
+        ASSERT_TRUE(QFile::remove(before.path(ModelResultFiles::interbedName)));
+
+        EXPECT_NEAR(shown(head), heads, 1e-3);
+        EXPECT_NEAR(shownInterbed(), 0.611, 1e-3) << "the copy's interbed file, masked by the copy's heads";
+        EXPECT_EQ(head.resultFiles(), ModelResultFiles(copy));
+        EXPECT_EQ(shown(*subsidence), value(1, cell(15, 5))) << "not the old folder's changed file";
+        EXPECT_EQ(subsidence->reader()->filePath(), ModelResultFiles(copy).path(ModelResultFiles::subsidenceName));
+        ASSERT_TRUE(QFile::remove(ModelResultFiles(copy).path(ModelResultFiles::subsidenceName)));
+        EXPECT_EQ(shown(*subsidence), -1.0) << "the new folder's file gone, nothing shows";
+    }
 }
 
 }  // namespace

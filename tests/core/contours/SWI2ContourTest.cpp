@@ -4,11 +4,13 @@
 #include "contours/ContourModelParts.h"
 #include "SwtexResultModel.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelResultFiles.h"
 #include "app/XEnum.h"
 #include "contours/ZModflowSWI2Contour.h"
 #include "core/results/BudgetFileWriter.h"
 #include "results/ZModflowSWI2Result.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -140,6 +142,32 @@ TEST_F(SWI2ContourTest, TheReaderFollowsANewFileAndAStoredMapComesBack)
     EXPECT_EQ(stored.layer, 2);
     EXPECT_EQ(stored.m_contourLineColor, QColor(Qt::red));
     EXPECT_EQ(stored.reader()->GetIndex(stored.m_flowTerm).size(), 2);
+}
+
+// Save As copies the model folder with the project: the map reads the copy's zeta file from then
+// on, not the old folder's, written again since.
+TEST_F(SWI2ContourTest, AfterSaveAsTheMapReadsTheNewModelFolder)
+{
+    writeZeta(1);
+    ZModflowSWI2Contour* zeta = newMap(1);
+    const auto shown = [&] {
+        zeta->Result2D.clear();
+        QList<double> values;
+        zeta->GetLayerValues(values);
+        return values.value(cell(15, 5), 1.0);
+    };
+    ASSERT_EQ(shown(), elevation(1, cell(15, 5)));
+    const ModelResultFiles before = model->results().resultFiles();
+    const QString copy = folder.filePath("saved") + "/" + model->m_id;
+    ASSERT_TRUE(QDir().mkpath(copy));
+    ASSERT_TRUE(QFile::copy(before.zetas(), copy + "/" + model->results().zetaFileName));
+    model->setProjectFolder(folder.filePath("saved"));
+    BudgetFileWriter other;
+    other.full(1, 1, "      ZETASRF  1", 15, 20, 4, QVector<float>(15 * 20 * 4, -3.0f));
+    ASSERT_TRUE(testsupport::writeWholeFile(before.zetas(), other.bytes()));
+
+    EXPECT_EQ(shown(), elevation(1, cell(15, 5))) << "the copy's surface, not the old folder's -3";
+    EXPECT_EQ(zeta->reader()->filePath(), ModelResultFiles(copy).zetas());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "core/model/ModelTestProject.h"
 #include "model/Layer.h"
+#include "model/PackageLayerData.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
@@ -16,7 +17,7 @@
 #include <memory>
 
 // An array package of one data type, outside any model tree.
-class ArrayPackage : public ZModflowPackage
+class ArrayPackage : public ZModflowPackage, public PackageLayerData
 {
 public:
     ArrayPackage(ZModflowData* owner, int dataType, bool real = true)
@@ -31,8 +32,6 @@ public:
     void ClearCurrentData() override { currentValues.clear(); }
     bool SaveData(int, int, int) override { return true; }
     bool LoadData(int, int, int, bool, bool) override { return false; }
-    bool LoadPeriodData(int) override { return false; }
-    bool CopyLayerData(int, int, int, int) override { return false; }
 };
 
 // A Cartesian model of ncol x nrow cells of 10 m (lower-left corner at the origin) and nlay

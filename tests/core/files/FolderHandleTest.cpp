@@ -239,6 +239,27 @@ TEST_F(OwnFilesTest, AnEnginesFilesAreMadeTheFoldersOwnBeforeItWritesThem)
     EXPECT_EQ(readWholeFile(victim), "precious");
 }
 
+// The names lie in the folder and in folders below it, and a file may be named by a name and by a
+// pattern as well: each folder's files are made its own, a second name of one file goes once and
+// a pipe below is removed, whatever the order of the names.
+TEST_F(OwnFilesTest, FilesOfSeveralFoldersAndFilesNamedTwiceAreMadeTheirFoldersOwn)
+{
+    const QString folder = project + "/m1";
+    ASSERT_TRUE(QDir().mkpath(folder + "/out"));
+    const QByteArray original = QFile::encodeName(victim);
+    ASSERT_EQ(::link(original.constData(), QFile::encodeName(folder + "/modflow.list").constData()), 0);
+    ASSERT_EQ(::link(original.constData(), QFile::encodeName(folder + "/out/heads.dat").constData()), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "/out/flow.dat").constData(), 0600), 0);
+
+    EXPECT_TRUE(makeOwnFiles(folder, {"out/heads.dat", "modflow.list", "out\\FLOW.dat", "MODFLOW.*", "out/*.dat"})
+                    .isEmpty());
+    EXPECT_EQ(namesOf(folder + "/modflow.list"), 1);
+    EXPECT_EQ(namesOf(folder + "/out/heads.dat"), 1);
+    EXPECT_FALSE(QFileInfo::exists(folder + "/out/flow.dat"));
+    EXPECT_EQ(readWholeFile(folder + "/out/heads.dat"), "precious");
+    EXPECT_EQ(namesOf(victim), 1);
+}
+
 // An engine's file names are looked for with "*" and "?" as the only wildcards, in either case.
 TEST_F(OwnFilesTest, NamesMatchWithStarsAndQuestionMarksOnly)
 {

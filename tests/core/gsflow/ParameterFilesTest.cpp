@@ -6,7 +6,7 @@
 #include "core/packages/SFR2TestReaches.h"
 #include "gsflow/GsflowOCSettings.h"
 
-#include "tree/ZItemLink.h"
+#include "core/model/NoticeListener.h"
 #include "model/ZModflowPackage.h"
 #include "observations/ZObservation.h"
 #include "packages/ZModflowSFR2Package.h"
@@ -322,20 +322,12 @@ TEST_F(ParameterFiles, CascadesAreWrittenAsSetAndACoupledRunWithoutWhatItNeedsIs
     EXPECT_TRUE(gsflow().setUpProblems().contains(noSfr));
 }
 
-// The model's tree item as the build sees it: it records the notices of the build's steps.
-class StepRecorder : public ZModelTreeLink
+// What the model's tree item hears of a build: it records the notices of the build's steps.
+class StepRecorder : public NoticeListener
 {
 public:
-    ZItemLink* itemLink() override { return nullptr; }
-    QStringList siblingModelIds() const override { return {}; }
-    void adoptModel(ZModflowData*) override {}
-    QList<ZItemLink*> subtreeLinks() const override { return {}; }
-    ZItemLink* childFolderLink(const QString&) const override { return nullptr; }
-    void RestoreChildItem(const QString&, const QString&) override {}
-    void EmitCellDataChanged(const QString&) override {}
-    void EmitWriteInputFileStart(ZModflowPackage* package) override { started << package->progressText; }
-    void EmitCheckModelDataStart(ZModflowPackage*) override {}
-    void EmitWriteInputFileEnd(ZModflowPackage*) override { ++ended; }
+    void inputFileWriteStarting(ZModflowPackage* package) override { started << package->progressText; }
+    void inputFileWritten(ZModflowPackage*) override { ++ended; }
 
     // The steps as announced, without step 12's repeats that show its progress by day.
     QStringList steps() const
@@ -357,7 +349,7 @@ protected:
     void SetUp() override
     {
         makeModel(2, 2);
-        model->setModelItem(&recorder);
+        recorder.listenTo(model->notices());
         storeHruGrid({1, 1, 2, 2});
         storeSurface({1, 2, 3, 4});
         settings().PotetModule = 2;  // potet_jh: the default potet_pan needs a pan evaporation station
@@ -376,7 +368,7 @@ protected:
     void TearDown() override
     {
         GsflowData::setStepCaption({});
-        model->setModelItem(nullptr);
+        recorder.stopListening(model->notices());
         ParameterFiles::TearDown();
     }
     QStringList buildLog() { return fileLines(modelFolder() + "gsflow_build_log.txt"); }

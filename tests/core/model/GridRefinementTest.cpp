@@ -1,6 +1,6 @@
 #include "interaction/ProgressSteps.h"
 #include "core/model/LeastPackage.h"
-#include "core/model/QuietModelTreeLink.h"
+#include "core/model/NoticeListener.h"
 #include "core/model/SmallGridProject.h"
 #include "model/ZModflowGridData.h"
 #include "model/ModelDataStore.h"
@@ -90,16 +90,14 @@ TEST_F(GridRefinement, EveryArrayPackageAndPeriodFollowsTheRefinedGrid)
     model.grid().currentStressPeriod = 1;
     model.grid().currentLayer = 1;
     gridData.columnRefinements = {2, 1, 1};
-    struct FoldersLink : QuietModelTreeLink {
-        void DeleteFolderChildren(const QString& key) override { emptied << key; }
-        QStringList emptied;
-    } link;
-    model.setModelItem(&link);
+    struct RefinementHeard : NoticeListener {
+        void gridRefined() override { ++refinements; }
+        int refinements = 0;
+    } listener;
+    listener.listenTo(model.notices());
 
     model.RefineModelGrid({2, 1, 1}, {1, 1}, {1, 1});
-    model.setModelItem(nullptr);
-    EXPECT_EQ(link.emptied, QStringList({"FlowVectorFolder", "FlowPathFolder", "ContourFolder", "ParameterContourFolder"}))
-        << "the result views of the old grid go";
+    EXPECT_EQ(listener.refinements, 1) << "the result views of the old grid go";
 
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].task, ProgressTask::RefineGrid);

@@ -31,11 +31,6 @@ public:
             model->packageSet().registerPackage(kind, this);
     }
 
-    void ClearCurrentData() override { currentValues.clear(); }
-    bool SaveData(int, int, int) override { return false; }
-    bool LoadData(int, int, int, bool, bool) override { return false; }
-    bool LoadPeriodData(int) override { return false; }
-    bool CopyLayerData(int, int, int, int) override { return false; }
     bool ImportModflow1996File(QTextStream&, const QString&) override { return true; }
     bool ImportModflow2000File(QTextStream&, const QString&) override { return true; }
 

@@ -167,8 +167,6 @@ public:
     ZItemLink* childFolderLink(const QString&) const override { return nullptr; }
     void RestoreChildItem(const QString&, const QString&) override {}
     void EmitCellDataChanged(const QString&) override {}
-    void EmitWriteInputFileStart(ZModflowPackage*) override {}
-    void EmitCheckModelDataStart(ZModflowPackage*) override {}
     QList<ZItemLink*> children;
 };
 

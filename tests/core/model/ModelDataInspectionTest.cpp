@@ -1,4 +1,4 @@
-#include "core/model/QuietModelTreeLink.h"
+#include "core/model/NoticeListener.h"
 #include "core/model/LeastPackage.h"
 #include "core/model/SmallGridProject.h"
 #include "support/RecordingInteraction.h"
@@ -51,19 +51,19 @@ public:
 // The model's tree item as the inspection sees it: it records the packages whose checks start
 // (by display name, the discretization as "DIS", once per package), the end notices and the logs
 // it is asked to show, and it may act like a person pressing Esc while a package is checked.
-class InspectionModelItem : public QuietModelTreeLink
+class InspectionModelItem : public NoticeListener
 {
 public:
     explicit InspectionModelItem(const ZModflowPackage* dis) : m_dis(dis) {}
-    void EmitCheckModelDataStart(ZModflowPackage* package) override
+    void dataCheckStarting(ZModflowPackage* package) override
     {
         const QString name = package == m_dis ? QStringLiteral("DIS") : package->m_qsDisplayName;
         if (checked.isEmpty() || checked.last() != name)
             checked << name;
         if (name == stopDuring)
-            package->model->runSettings().stopRequested = true;
+            package->runSettings().stopRequested = true;
     }
-    void EmitCheckModelDataEnd() override { ++ends; }
+    void dataCheckEnded() override { ++ends; }
 
     QStringList checked;
     QString stopDuring;
@@ -78,12 +78,12 @@ class ModelDataInspection : public ::testing::Test
 protected:
     ModelDataInspection()
     {
-        model.setModelItem(&item);
+        item.listenTo(model.notices());
         storeLayer("MDT_CellTop", {10, 10, 10, 10, 10, 10});
         storeLayer("MDT_CellBottom", {0, 0, 0, 0, 0, 0});
         storeLayer("MDT_IBOUND", {1, 1, 1, 1, 1, 1});
     }
-    ~ModelDataInspection() override { model.setModelItem(nullptr); }
+    ~ModelDataInspection() override { item.stopListening(model.notices()); }
 
     void storeLayer(const char* name, const QList<double>& values)
     {
@@ -294,7 +294,7 @@ TEST_F(ModelDataInspection, AnUnwritableLogIsReportedAndNothingIsChecked)
 
 TEST_F(ModelDataInspection, WorksWithoutATreeItem)
 {
-    model.setModelItem(nullptr);
+    item.stopListening(model.notices());
     add(Kind::Basic, "BAS6");
     add(Kind::LPF, "LPF");
     const InspectionOutcome outcome = model.InspectModelData();

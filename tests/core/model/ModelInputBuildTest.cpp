@@ -1,4 +1,4 @@
-#include "core/model/QuietModelTreeLink.h"
+#include "core/model/NoticeListener.h"
 #include "core/model/LeastPackage.h"
 #include "core/model/SmallGridProject.h"
 #include "support/RecordingInteraction.h"
@@ -86,17 +86,17 @@ const KindLine kKinds[] = {
 };
 
 // The tree item of the model: it sees the build's steps and may press Esc while one is shown.
-class BuildWatcher : public QuietModelTreeLink
+class BuildWatcher : public NoticeListener
 {
 public:
-    void EmitWriteInputFileStart(ZModflowPackage* package) override
+    void inputFileWriteStarting(ZModflowPackage* package) override
     {
         if (!started.contains(package))
             started << package;
         if (onStart)
             onStart(started.size());
     }
-    void EmitWriteInputFileEnd(ZModflowPackage* package) override { ended << package; }
+    void inputFileWritten(ZModflowPackage* package) override { ended << package; }
 
     QList<ZModflowPackage*> started;
     QList<ZModflowPackage*> ended;
@@ -115,7 +115,7 @@ protected:
             });
         }
         PackageKindTable::registerFactory(Kind::OC, [](ZModflowData& m) { return new ZModflowOCPackage(&m); });
-        model.setModelItem(&watcher);
+        watcher.listenTo(model.notices());
         // The example model: BAS6, DIS, LPF, OC, PCG, RCH, RIV and WEL in use, heads and flows saved.
         for (Kind kind : {Kind::WEL, Kind::RIV, Kind::RCH, Kind::Basic})
             model.packageCreatedOnUse(kind);
@@ -126,7 +126,7 @@ protected:
     }
     ~ModelInputBuild() override
     {
-        model.setModelItem(nullptr);
+        watcher.stopListening(model.notices());
         for (const KindLine& k : kKinds)
             PackageKindTable::registerFactory(k.kind, {});
         PackageKindTable::registerFactory(Kind::OC, {});

@@ -570,9 +570,9 @@ public:
     {
         QString name = fileName;
         int unit = 0;
-        if (!model->LocateInputFile(&log, name, unit, m_type))
+        if (!fileModel()->LocateInputFile(&log, name, unit, m_type))
             return false;
-        model->tickProgress();  // as a reader does once a stress period
+        tickProgress();  // as a reader does once a stress period
         log << "read " << QFileInfo(name).fileName() << " unit " << unit << "\r\n";
         return m_succeed;
     }

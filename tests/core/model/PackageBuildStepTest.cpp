@@ -1,7 +1,7 @@
 #include "core/model/LeastPackage.h"
 #include "model/PackageRefinement.h"
 #include "model/PackageSections.h"
-#include "core/model/QuietModelTreeLink.h"
+#include "core/model/NoticeListener.h"
 #include "core/model/SmallGridProject.h"
 #include "tree/ZItemLink.h"
 #include "model/ZModflowData.h"
@@ -20,16 +20,16 @@ using Kind = PackageKind;
 
 // The model's tree item as the build sees it: it records the packages whose steps start, and
 // may act like a person pressing Esc while the run dialog shows a step.
-class RecordingModelItem : public QuietModelTreeLink
+class RecordingModelItem : public NoticeListener
 {
 public:
-    void EmitWriteInputFileStart(ZModflowPackage* package) override
+    void inputFileWriteStarting(ZModflowPackage* package) override
     {
         buildSteps << package;
         if (onBuildStep)
             onBuildStep(buildSteps.size());
     }
-    void EmitCheckModelDataStart(ZModflowPackage* package) override { checkSteps << package; }
+    void dataCheckStarting(ZModflowPackage* package) override { checkSteps << package; }
 
     QList<ZModflowPackage*> buildSteps;
     QList<ZModflowPackage*> checkSteps;
@@ -39,8 +39,8 @@ public:
 class PackageBuildStep : public ::testing::Test
 {
 protected:
-    PackageBuildStep() { model.setModelItem(&item); }
-    ~PackageBuildStep() override { model.setModelItem(nullptr); }
+    PackageBuildStep() { item.listenTo(model.notices()); }
+    ~PackageBuildStep() override { item.stopListening(model.notices()); }
 
     SmallGridProject project{2};
     ZModflowData& model = *project.model;
@@ -108,7 +108,7 @@ TEST_F(PackageBuildStep, StopRequestCancelsTheDataCheck)
 
 TEST_F(PackageBuildStep, HooksRunWithoutTreeItemOrModel)
 {
-    model.setModelItem(nullptr);
+    item.stopListening(model.notices());
     model.runSettings().stopRequested = true;
     EXPECT_EQ(package->WriteInputFile(&logStream, project.folder.path()), 0);
     EXPECT_EQ(package->Status, ZModflowPackage::BuildCancelled);

@@ -1,4 +1,5 @@
 #include "interaction/ProgressSteps.h"
+#include "model/PackageLayerData.h"
 #include "model/PackageRefinement.h"
 #include "core/model/SmallGridProject.h"
 #include "model/ZModflowPackage.h"
@@ -13,7 +14,7 @@
 namespace {
 
 // A period-dependent package of stored arrays whose loading and storing is counted.
-class PeriodArrays : public ZModflowPackage, public PackageRefinement
+class PeriodArrays : public ZModflowPackage, public PackageRefinement, public PackageLayerData
 {
 public:
     explicit PeriodArrays(ZModflowData* model) : ZModflowPackage(model, nullptr, 0.0, true, -1e30, 1e30, 1)
@@ -38,7 +39,6 @@ public:
         loaded << period;
         return true;
     }
-    bool CopyLayerData(int, int, int, int) override { return false; }
 
     QList<int> loaded;
     QList<int> saved;

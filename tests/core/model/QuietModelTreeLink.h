@@ -13,6 +13,4 @@ public:
     ZItemLink* childFolderLink(const QString&) const override { return nullptr; }
     void RestoreChildItem(const QString&, const QString&) override {}
     void EmitCellDataChanged(const QString&) override {}
-    void EmitWriteInputFileStart(ZModflowPackage*) override {}
-    void EmitCheckModelDataStart(ZModflowPackage*) override {}
 };

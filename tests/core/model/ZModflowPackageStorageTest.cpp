@@ -3,9 +3,10 @@
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/PackageInputImport.h"
+#include "model/PackageLayerData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
-#include "core/model/QuietModelTreeLink.h"
+#include "core/model/NoticeListener.h"
 #include "core/model/SmallGridProject.h"
 #include "storage/ZDatabase.h"
 #include "tree/ZItemLink.h"
@@ -27,7 +28,7 @@ namespace {
 
 // The least package: it keeps settings only and reads no engine file of its own; rows are
 // written by the tests themselves.
-class SettingsOnlyPackage : public ZModflowPackage
+class SettingsOnlyPackage : public ZModflowPackage, public PackageLayerData
 {
 public:
     SettingsOnlyPackage(ZModflowData* model, const QString& packageKey)
@@ -48,8 +49,6 @@ public:
         dataLoaded = true;
         return true;
     }
-    bool LoadPeriodData(int) override { return false; }
-    bool CopyLayerData(int, int, int, int) override { return false; }
 };
 
 // The same with the reading of its own engine file: the import readers report which one ran.
@@ -78,9 +77,10 @@ public:
     using RowPackage::RowPackage;
     bool ImportModflow2000File(QTextStream&, const QString&) override
     {
-        namesKeptWhileReading = model && model->importedParameterPlaces().has_value();
+        ZModflowData* owner = modelServices().wholeModel();
+        namesKeptWhileReading = owner && owner->importedParameterPlaces().has_value();
         if (namesKeptWhileReading)
-            model->importedParameterPlaces()->insert("P1", "x.rch");
+            owner->importedParameterPlaces()->insert("P1", "x.rch");
         return true;
     }
     bool namesKeptWhileReading = false;
@@ -419,7 +419,18 @@ TEST_F(PackageStorage, APackageWithoutAModelLeavesTheModelsWorkUndone)
     QString text;
     QTextStream log(&text);
     NamingPackage rch(nullptr, "MDT_RCH");
-    EXPECT_EQ(rch.sessionLink(), nullptr);
+    // Parts of its own, empty: a link to no session, a grid without cells or periods, no stored
+    // rows, notices or transport model.
+    ASSERT_NE(rch.sessionLink(), nullptr);
+    EXPECT_EQ(rch.sessionLink()->session(), nullptr);
+    EXPECT_EQ(rch.grid().discretization, nullptr);
+    EXPECT_TRUE(rch.PeriodDataStatus.isEmpty());
+    QList<double> values;
+    EXPECT_FALSE(rch.fileModel()->readStoredReals("MDT_RCH", 0, 0, -1, values));
+    EXPECT_EQ(rch.modelNotices(), nullptr);
+    EXPECT_EQ(rch.transport(), nullptr);
+    EXPECT_NE(&rch.packageSet(), &model.packageSet());
+    EXPECT_DOUBLE_EQ(rch.defaultPorosity(), 0.2) << "a new model's, where it once read through a null model";
     EXPECT_TRUE(rch.modelFolder().isEmpty());
     rch.markModelDataChanged(XEnum::MDT_RCH);
     rch.remakeLayerFile("MDT_RCH", 0, 1.0);
@@ -428,6 +439,27 @@ TEST_F(PackageStorage, APackageWithoutAModelLeavesTheModelsWorkUndone)
     EXPECT_TRUE(rch.ImportModflowFile(log, "x.rch", 1, true));
     EXPECT_FALSE(rch.namesKeptWhileReading);
     EXPECT_EQ(rch.UpdateBuildStatus(), ZModflowPackage::FileMissing);
+}
+
+// A package of a model is handed that model's parts, and its services answer for the model.
+TEST_F(PackageStorage, APackageOfAModelIsHandedItsParts)
+{
+    NamingPackage rch(&model, "MDT_RCH");
+    EXPECT_EQ(&rch.grid(), &model.grid());
+    EXPECT_EQ(&rch.packageSet(), &model.packageSet());
+    EXPECT_EQ(&rch.runSettings(), &model.runSettings());
+    EXPECT_EQ(rch.sessionLink(), &model.sessionLink());
+    EXPECT_EQ(rch.resultHooks(), &model.results());
+    EXPECT_EQ(rch.fileModel(), static_cast<ModflowFileModel*>(&model));
+    EXPECT_EQ(rch.modelObject(), static_cast<ZFDModel*>(&model));
+    EXPECT_EQ(rch.modelId(), "m1");
+    EXPECT_EQ(rch.modelFolder(), model.GetModelFolder(false));
+    model.setDefaultPorosity(0.3);
+    EXPECT_DOUBLE_EQ(rch.defaultPorosity(), 0.3);
+    EXPECT_TRUE(rch.modelServices().beginOwnParameterNames());
+    EXPECT_FALSE(rch.modelServices().beginOwnParameterNames()) << "kept already";
+    rch.modelServices().endOwnParameterNames();
+    EXPECT_FALSE(model.importedParameterPlaces().has_value());
 }
 
 // Without the input import nothing reads the file, in either form: the import fails, stores no
@@ -567,10 +599,10 @@ TEST_F(PackageStorage, RowOperationsLeaveTheParameterNumbersOfAnotherArray)
 
 // The tree item of a model, as far as the model's packages reach it: which cells it was asked to
 // show again.
-class ShownCells : public QuietModelTreeLink
+class ShownCells : public NoticeListener
 {
 public:
-    void ShowData(int cellIndex) override { shown << cellIndex; }
+    void cellDataChanged(int cellIndex) override { shown << cellIndex; }
     QList<int> shown;
 };
 
@@ -588,7 +620,7 @@ TEST_F(PackageStorage, UpdatingTheBinaryFileWritesTheLoadedLayerAndShowsTheCell)
     SmallGridProject project(2);
     ZModflowData& grid = *project.model;
     ShownCells item;
-    grid.setModelItem(&item);
+    item.listenTo(grid.notices());
     struct Case {
         const char* key;
         int type;
@@ -609,7 +641,7 @@ TEST_F(PackageStorage, UpdatingTheBinaryFileWritesTheLoadedLayerAndShowsTheCell)
         EXPECT_EQ(item.shown, QList<int>{-1});
         EXPECT_EQ(project.dis->activeCellCount, c.resetsCounts ? -1 : 5);
     }
-    grid.setModelItem(nullptr);
+    item.stopListening(grid.notices());
 }
 
 // The working files of a transient sandbox hold the current stress period's rows: changing that

@@ -267,7 +267,7 @@ TEST(PackageOwnAnswersTest, EveryKindsPackageAnswersForItsClass)
         EXPECT_EQ(package->layerSums() && package->layerSums()->allowsColumnCalculation(),
                   array && array->calculateEnabled)
             << k;
-        EXPECT_FALSE(package->ImportFromMt3dFile(nullptr, QString())) << k << ": no transport package";
+        EXPECT_EQ(package->transportImport(), nullptr) << k << ": no transport package";
         EXPECT_FALSE(importsMissingFile(*package)) << k << ": a file that is not there is not imported";
         EXPECT_EQ(ZObjectData::packageOf(package), package) << k;
     }

@@ -2,7 +2,7 @@
 
 #include "storage/ZDatabase.h"
 #include "values/XDataStream.h"
-#include "core/model/QuietModelTreeLink.h"
+#include "core/model/NoticeListener.h"
 #include "core/model/SmallGridProject.h"
 #include "model/ModelDataStore.h"
 #include "support/RecordingInteraction.h"
@@ -268,16 +268,12 @@ TEST_F(ListPackageBase, AnUnreadablePeriodFailsTheLoadTheFileAndTheCheck)
 // on which period of how many, for the package by its display name.
 TEST_F(ListPackageBase, ABuildAndACheckAnnounceTheirStepsPeriodByPeriod)
 {
-    struct StepWatcher : QuietModelTreeLink {
-        void EmitWriteInputFileStart(ZModflowPackage* p) override { seen << p->progressStep; }
-        void EmitCheckModelDataStart(ZModflowPackage* p) override { seen << p->progressStep; }
+    struct StepWatcher : NoticeListener {
+        void inputFileWriteStarting(ZModflowPackage* p) override { seen << p->progressStep; }
+        void dataCheckStarting(ZModflowPackage* p) override { seen << p->progressStep; }
         QList<ProgressStep> seen;
     } watcher;
-    model.setModelItem(&watcher);
-    struct Restore {
-        ZModflowData& model;
-        ~Restore() { model.setModelItem(nullptr); }
-    } restore{model};
+    watcher.listenTo(model.notices());
     ASSERT_TRUE(package->SaveCells(0, {stageCell(0, 0, 0, 1, 1)}, true));
     const auto periods = [](ProgressStep::Action action) {
         QList<ProgressStep> steps;

@@ -412,6 +412,23 @@ const char* kTwoPeriods =
     "6\n"
     "-1 0 0\n";
 
+// A file that cannot be opened is not imported, the log says which, and the options the import
+// set aside to read the file are given back.
+TEST_F(SFR2Import, AFileThatCannotBeOpenedIsNotImportedAndKeepsTheOptions)
+{
+    sfr->isfropt = 3;
+    sfr->m_Const = 86400.0;
+    const QString path = folder() + "absent.sfr";
+    QString log;
+    QTextStream stream(&log);
+    EXPECT_FALSE(sfr->ImportModflowFile(stream, path, 1, false));
+    stream.flush();
+    EXPECT_TRUE(log.contains("Could not open the file " + path)) << log.toStdString();
+    EXPECT_FALSE(log.contains("imported successfully")) << log.toStdString();
+    EXPECT_EQ(sfr->isfropt, 3);
+    EXPECT_EQ(sfr->m_Const, 86400.0);
+}
+
 TEST_F(SFR2Import, ReachesSegmentsAndTheWrittenFileReadBackTheSame)
 {
     QString log;

@@ -509,6 +509,18 @@ protected:
     }
 };
 
+// A file that cannot be opened is not imported, and the log says which.
+TEST_F(STRImport, AFileThatCannotBeOpenedIsNotImported)
+{
+    const QString path = folder() + "absent.str";
+    QString log;
+    QTextStream stream(&log);
+    EXPECT_FALSE(str->ImportModflowFile(stream, path, 1, false));
+    stream.flush();
+    EXPECT_TRUE(log.contains("Could not open the file " + path)) << log.toStdString();
+    EXPECT_FALSE(log.contains("imported successfully")) << log.toStdString();
+}
+
 TEST_F(STRImport, Modflow96FixedColumns)
 {
     // MXACTS NSS NTRIB NDIV ICALC CONST ISTCB1 ISTCB2

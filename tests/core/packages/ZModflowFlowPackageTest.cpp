@@ -62,7 +62,6 @@ public:
         ++loads;
         return readCells(period, cells);
     }
-    bool CopyLayerData(int, int, int, int) override { return false; }
 
     QList<RateCell> cells;
     int loads = 0;

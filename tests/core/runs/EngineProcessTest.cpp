@@ -226,6 +226,24 @@ TEST_F(EngineProcessTest, TheNameFilesFilesAreLookedAtForLinksByTheirNamesAsWrit
     EXPECT_EQ(readWholeFile(victim), "precious");
 }
 
+// One reading of a name file gives a run's request what the two lists give, with the file of its
+// first LIST entry and the types it lists; the reading of a pipe at its name waits on nothing.
+TEST_F(EngineProcessTest, OneReadingOfTheNameFileGivesItsFilesListingAndTypes)
+{
+    ASSERT_TRUE(writeWholeFile(folder.filePath("m.nam"), "# LIST 1 not.lst\r\n\r\nLIST 2 M.lst\r\n  bas6 3 m.ba6\r\n"
+                                                           "UZF 4 \"m.uzf\"\r\nLIST 5 second.lst\r\nDATA(BINARY) 30 m.hds"));
+    const EngineProcess::NameFileFiles named = EngineProcess::readNameFile(folder.path(), "m.nam");
+    EXPECT_EQ(named.files, EngineProcess::nameFileNames(folder.path(), "m.nam"));
+    EXPECT_EQ(named.writtenFiles, EngineProcess::writtenFileNames(folder.path(), "m.nam"));
+    EXPECT_EQ(named.writtenFiles, (QStringList{"M.lst", "m.ba6", "m.uzf", "second.lst", "m.hds"}));
+    EXPECT_EQ(named.listFile, "M.lst");
+    EXPECT_EQ(named.types, (QStringList{"list", "bas6", "uzf", "list", "data(binary)"}));
+
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath("p.nam")).constData(), 0600), 0);
+    EXPECT_EQ(EngineProcess::readNameFile(folder.path(), "p.nam").files, (QStringList{"p.nam", "fort.*"}));
+    EXPECT_TRUE(EngineProcess::readNameFile(folder.path(), "none.nam").files.isEmpty());
+}
+
 // A model folder from someone else whose name file, or whose MNW1 file's FILE: records, name files
 // beside or outside it: the engine, which writes where the names lead, is never started there,
 // and makeOwnFiles follows none of those names (a second name of the file beside it stays one).

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 class ConcentrationFileShortfallTest : public ::testing::Test, public TransportTestProject
@@ -70,6 +73,17 @@ TEST_F(ConcentrationFileShortfallTest, AFileShortOfThemIsNamed)
     EXPECT_EQ(ConcentrationFileShortfall::note(transport, dis, recordsAt(all)),
               "Incomplete: the concentration file holds 18 of the 20 output times its transport run should have "
               "written, the last at t = 950 of 1000: the run did not end normally.");
+    // Saved every -NPRS transport steps: each time the file holds is an output of the run.
+    for (const auto& [nprs, saved] : {std::pair<int, const char*>{-1, "every transport step"},
+                                      std::pair<int, const char*>{-4, "every 4 transport steps"}}) {
+        transport.NPRS = nprs;
+        EXPECT_EQ(ConcentrationFileShortfall::note(transport, dis, recordsAt({0.5, 2.0})).toStdString(),
+                  std::string("Incomplete: the concentration file holds 2 times its transport run saved (") + saved +
+                      "), the last at t = 2 of 1000: the run did not end normally.");
+    }
+    EXPECT_EQ(ConcentrationFileShortfall::note(transport, dis, recordsAt({1000.0})), "") << "a whole run";
+    EXPECT_TRUE(ConcentrationFileShortfall::note(transport, dis, {}).startsWith(
+        "Incomplete: the concentration file holds none of the 2 output times"));
     transport.SAVUCN = false;
     EXPECT_EQ(ConcentrationFileShortfall::note(transport, dis, {}), "") << "a run that saves no file";
 }

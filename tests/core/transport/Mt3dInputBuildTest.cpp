@@ -1,7 +1,7 @@
 // The transport build: name files of the three engines, which packages are written, the log, and
 // the ends of a build (a file that cannot be written, Esc).
 #include "app/XEnum.h"
-#include "core/model/QuietModelTreeLink.h"
+#include "core/model/NoticeListener.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/transport/TransportTestProject.h"
 #include "model/PackageKindInfo.h"
@@ -54,11 +54,11 @@ private:
 };
 
 // Sets the model's stop flag when the build reaches a package, as Esc in the run dialog does.
-class StopAtPackage : public QuietModelTreeLink
+class StopAtPackage : public NoticeListener
 {
 public:
     StopAtPackage(ZModflowData& model, const ZModflowPackage* at) : m_model(model), m_at(at) {}
-    void EmitWriteInputFileStart(ZModflowPackage* package) override
+    void inputFileWriteStarting(ZModflowPackage* package) override
     {
         started << package->m_qsObjectType;
         if (package == m_at)
@@ -270,9 +270,9 @@ TEST_F(Mt3dInputBuildTest, Mt3dBuildWantsTheFlowModelToWriteTheLinkFile)
 TEST_F(Mt3dInputBuildTest, EscapeLeavesTheLaterPackagesUnwritten)
 {
     StopAtPackage item(*model, transport.btn);
-    model->setModelItem(&item);
+    item.listenTo(model->notices());
     EXPECT_FALSE(transport.buildInputFiles());
-    model->setModelItem(nullptr);
+    item.stopListening(model->notices());
     EXPECT_EQ(item.started, (QStringList{"MDT_MT3DADV", "MDT_MT3DBTN"}));
     EXPECT_TRUE(exists("mt3d.btn"));
     EXPECT_FALSE(exists("mt3d.dsp"));

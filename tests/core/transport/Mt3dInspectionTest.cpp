@@ -1,7 +1,7 @@
 // The transport data inspection: which packages are checked for which engine, the mixing
 // package's requirement, Esc, and a log that holds one inspection only.
 #include "app/XEnum.h"
-#include "core/model/QuietModelTreeLink.h"
+#include "core/model/NoticeListener.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/transport/TransportTestProject.h"
 #include "support/InertPackage.h"
@@ -21,17 +21,17 @@ using testsupport::RecordingInteraction;
 namespace {
 
 // Records the checks that start and sets the stop flag at one of them, as Esc does.
-class CheckRecorder : public QuietModelTreeLink
+class CheckRecorder : public NoticeListener
 {
 public:
     explicit CheckRecorder(ZModflowData& model) : m_model(model) {}
-    void EmitCheckModelDataStart(ZModflowPackage* package) override
+    void dataCheckStarting(ZModflowPackage* package) override
     {
         started << package->m_qsObjectType;
         if (package->m_qsObjectType == stopAt)
             m_model.runSettings().stopRequested = true;
     }
-    void EmitCheckModelDataEnd() override { ++ended; }
+    void dataCheckEnded() override { ++ended; }
     QStringList started;
     QString stopAt;
     int ended = 0;
@@ -43,8 +43,8 @@ private:
 class Mt3dInspectionTest : public ::testing::Test, public TransportTestProject
 {
 protected:
-    void SetUp() override { model->setModelItem(&recorder); }
-    void TearDown() override { model->setModelItem(nullptr); }
+    void SetUp() override { recorder.listenTo(model->notices()); }
+    void TearDown() override { recorder.stopListening(model->notices()); }
 
     QString inspectionLog(const char* name) const
     {

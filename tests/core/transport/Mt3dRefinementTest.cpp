@@ -2,6 +2,7 @@
 // sink/source arrays, and nothing is made for an array without rows.
 #include "app/XEnum.h"
 #include "interaction/ProgressSteps.h"
+#include "model/PackageLayerData.h"
 #include "model/ZModflowPackage.h"
 #include "core/transport/TransportTestProject.h"
 
@@ -46,7 +47,8 @@ TEST_F(Mt3dRefinementTest, EverySpeciesAndPeriodIsRefinedWhereRowsExist)
         recharge->speciesDependent = true;
         recharge->twoDimensional = true;
         recharge->currentValues = {5.0, 6.0};
-        ASSERT_TRUE(recharge->SaveData(1, -1, 1));
+        ASSERT_NE(recharge->layerData(), nullptr);
+        ASSERT_TRUE(recharge->layerData()->SaveData(1, -1, 1));
         ASSERT_TRUE(recharge->SetBasicSettingsXML());
     }
     ASSERT_TRUE(model->writeStoredReals("MDT_MT3DDSP_AL", 0, -1, -1, {7.0, 8.0}));

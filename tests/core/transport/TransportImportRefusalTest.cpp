@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QVector>
 
 #include <algorithm>
 #include <functional>
@@ -213,6 +214,58 @@ TEST_F(TransportPeriodsPastTheFlowModel, BasicTransportAndMixingFilesAreWrittenA
     EXPECT_TRUE(writtenSsm.mid(7).join(QString()).trimmed().isEmpty()) << writtenSsm.join('\n').toStdString();
 }
 
+// A later period's well of other concentrations than the flow model's one period gives it: the
+// engine takes each transport period's point sources, the well keeps its period's.
+TEST_F(TransportPeriodsPastTheFlowModel, ALaterPeriodsOwnWellConcentrationsAreKeptForThatPeriod)
+{
+    const TakenCase& three = threePeriods();
+    const TakenCase c{"OtherWellConcentration", three.file, three.edit, nullptr, nullptr, false, "p7", 0, nullptr, 0,
+                      nullptr,
+                      {{"p7.ssm", testsupport::wholeFile(testsupport::replaceLine(
+                                      7, "         7         8         3       50.         2")(kThreePeriodsOfP7Sources))}}};
+    ASSERT_NO_FATAL_FAILURE(makeDamagedCopy(c));
+    auto model = modelOf(c, true);
+    ASSERT_TRUE(model) << "the flow model of the copy is refused";
+    ZMt3dData& transport = *model->GetMt3dData();
+    ASSERT_TRUE(transport.importMt3dModel(flowNameFile, transportNameFile(c))) << model->importFailure().toStdString();
+    const int slot = transport.getActiveSpecies().value(0).index;
+    const auto wellConcentrationOf = [&](int period) {
+        const QList<ss> sources = transport.ssm->GetPointSources(period);
+        return sources.size() == 1 ? sources.first().concentration(0, slot) : -1.0;
+    };
+    const auto expectThePeriodsConcentrations = [&] {
+        EXPECT_EQ(wellConcentrationOf(0), 100.0) << "the flow model's period";
+        EXPECT_EQ(wellConcentrationOf(1), 100.0) << "the second period reuses the first's";
+        EXPECT_EQ(wellConcentrationOf(2), 50.0);
+    };
+    expectThePeriodsConcentrations();
+
+    // Written again field for field: the first period's well, NSS -1, then the third's well.
+    const QStringList readSsm = fileLines(copy + "/p7.ssm");
+    const QStringList writtenSsm =
+        QString(writtenFile(*transport.ssm)).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    const int fieldsOfLine[] = {1, 5, 1, 1, 5};
+    for (int i = 0; i < int(std::size(fieldsOfLine)); ++i)
+        EXPECT_EQ(tenColumnFields(writtenSsm.value(2 + i), fieldsOfLine[i]), tenColumnFields(readSsm.at(2 + i), fieldsOfLine[i]))
+            << "line " << 3 + i;
+
+    // Kept in the transport model's stored settings.
+    ASSERT_TRUE(transport.writeXML());
+    transport.laterPeriodConcentrations.clear();
+    ASSERT_TRUE(transport.readXML());
+    expectThePeriodsConcentrations();
+
+    // A refined column takes the place to each of its new columns, as the well's record goes.
+    ASSERT_EQ(transport.laterPeriodConcentrations.size(), 1);
+    QList<int> columns = QVector<int>(21, 1).toList();
+    columns[2] = 2;
+    transport.refineGrid(columns, QVector<int>(15, 1).toList(), QVector<int>(8, 1).toList(), nullptr);
+    QList<int> refinedColumns;
+    for (const ZMt3dData::LaterPeriodConcentrations& cell : qAsConst(transport.laterPeriodConcentrations))
+        refinedColumns << cell.column;
+    EXPECT_EQ(refinedColumns, QList<int>({2, 3}));
+}
+
 TEST_F(TransportPeriodsPastTheFlowModel, AreRefusedWhereAPackageCannotHoldThemNamingIt)
 {
     const TakenCase& three = threePeriods();
@@ -229,14 +282,6 @@ TEST_F(TransportPeriodsPastTheFlowModel, AreRefusedWhereAPackageCannotHoldThemNa
         const char* refusedFile;
         const char* refusal;
     } cases[] = {
-        // The well's concentration of the third period is not the flow model's one period's.
-        {{"OtherWellConcentration", three.file, three.edit, nullptr, nullptr, false, "p7", 0, nullptr, 0, nullptr,
-          {{"p7.ssm", testsupport::wholeFile(testsupport::replaceLine(
-                          7, "         7         8         3       50.         2")(kThreePeriodsOfP7Sources))}}},
-         "p7.ssm",
-         "the point sources of stress period 3 give the WEL cells other concentrations than the flow model's one "
-         "steady period has (a cell the list leaves out has 0); the engine takes each transport period's, and the "
-         "model keeps the WEL cells' concentrations with the flow model's periods"},
         // The unsaturated zone's transport, first of uzsft's name file of the two per-period files.
         {{"UnsaturatedZoneTransport", "uzsft.btn", uzsftOfThreePeriods, nullptr, nullptr, false, "uzsft"},
          nullptr,

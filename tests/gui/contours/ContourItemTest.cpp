@@ -685,9 +685,9 @@ TEST_F(HeadMapTest, ManualMapFollowsLayerOnlyAfterARun)
     EXPECT_EQ(head->timeStep, 30);
 }
 
-// The maps shown after a run read its files afresh, even where period, step and layer stay the
-// same: the head map through the model's readers of the model folder, which the run rewrote, the
-// interbed map through a reader of its own, which takes the run's files wherever they lie.
+// The maps shown after a run read the files it hands them afresh, even where period, step and
+// layer stay the same, wherever they lie: the head map through the model's readers of those files,
+// the interbed map through a reader of its own.
 TEST_F(HeadMapTest, MapsAfterARunReadTheFilesOfThatRunAfresh)
 {
     ASSERT_TRUE(place("swtex4.sb", model->results().interbedFileName));
@@ -699,12 +699,13 @@ TEST_F(HeadMapTest, MapsAfterARunReadTheFilesOfThatRunAfresh)
     const double head = listedHeads(1, 60, 2)[cell(15, 5)];
     ASSERT_NEAR(heads->head()->Result2D.value(cell(15, 5)), head, 1e-3);
 
-    // The run raised the cell's heads by 5 and wrote its interbed file elsewhere.
+    // The run raised the cell's heads by 5 and wrote its head and interbed files elsewhere.
     ASSERT_TRUE(raiseHeadsOfCell(model->results().resultFiles().heads(), cell(15, 5), 5.0f));
     const ModelResultFiles run(folder.filePath("run"));
     ASSERT_TRUE(QDir().mkpath(run.folder()));
     ASSERT_TRUE(QFile::rename(model->results().resultFiles().path(ModelResultFiles::interbedName),
                               run.path(ModelResultFiles::interbedName)));
+    ASSERT_TRUE(QFile::copy(model->results().resultFiles().heads(), run.heads()));
     // Drawn as it stands, the map has nothing to draw again until it is told of the run.
     heads->lineRefresh = heads->fillRefresh = false;
     heads->updateObject(false);
@@ -712,7 +713,7 @@ TEST_F(HeadMapTest, MapsAfterARunReadTheFilesOfThatRunAfresh)
 
     for (XItem* map : {static_cast<XItem*>(heads), static_cast<XItem*>(subsidence)})
         map->refreshAfterRun(run);
-    EXPECT_EQ(heads->head()->getResultFileName(), model->results().resultFiles().heads());
+    EXPECT_EQ(heads->head()->getResultFileName(), run.heads());
     EXPECT_NEAR(heads->head()->Result2D.value(cell(15, 5)), head + 5.0, 1e-3);
     EXPECT_EQ(subsidence->interbed()->reader()->filePath(), run.path(ModelResultFiles::interbedName));
     EXPECT_NEAR(subsidence->interbed()->Result2D.value(cell(9, 10)), 0.611, 1e-3);

@@ -41,7 +41,8 @@ protected:
     }
 
     Shell shell;
-    GsflowMenu menu{nullptr, shell.parts()};
+    GsflowMenu menu{nullptr, shell.parts().selection, shell.parts().session, shell.parts().mapView,
+                    shell.parts().settingsFile, shell.parts().window};
 };
 
 TEST_F(GsflowMenuTest, EntriesInOrder)

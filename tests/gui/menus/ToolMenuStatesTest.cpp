@@ -31,7 +31,8 @@ protected:
     void SetUp() override
     {
         ToolMenu::setSectionWindowOpener([this](const ModelSelection&, bool column, QWidget*) { openedSections << column; });
-        menu = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
+        menu = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts().selection, shell.parts().session,
+                                shell.parts().mapView, shell.parts().preferences, shell.parts().settingsFile, nullptr);
     }
     void TearDown() override
     {

@@ -216,6 +216,39 @@ TEST_F(DiscretizationMenuTest, IboundEditEnablesTheDataToolsAndLocksTheMenu)
     EXPECT_FALSE(data->isEnabled());
 }
 
+// With "Copy Layer Data" checked, moving to another layer stores the edited layer, copies it
+// onto the new one and shows the copy; without it the new layer shows its own values.
+TEST_F(DiscretizationMenuTest, TheLayerCopyToolCarriesTheEditedLayerToTheNextOne)
+{
+    XModflowItem* item = addModel(3, 1);
+    ASSERT_NE(item, nullptr);
+    DataMenu::registerToolDialog(DataMenu::Tool::Matrix, [](QWidget*, ZModflowData*) { return 1; });
+    menu->iboundAction->trigger();
+    DataMenu::registerToolDialog(DataMenu::Tool::Matrix, {});
+    auto* ibound = dynamic_cast<ZModflowAquiferProperty*>(model->packageSet().editingData);
+    ASSERT_NE(ibound, nullptr);
+    ASSERT_NE(ibound->layerCopy(), nullptr);
+    ASSERT_EQ(model->grid().currentLayer, 0);
+    ibound->currentValues[7] = -1;
+
+    toolMenu()->layerCopyAction->setChecked(true);
+    menu->layerDownAction->trigger();
+    ASSERT_EQ(model->grid().currentLayer, 1);
+    EXPECT_EQ(ibound->loadedLayer, 1);
+    EXPECT_EQ(ibound->currentValues.value(7), -1) << "the copy is shown";
+    QList<double> stored;
+    ASSERT_TRUE(model->readStoredReals(ibound->key, 1, -1, -1, stored));
+    EXPECT_EQ(stored.value(7), -1) << "and stored as layer 2";
+    ASSERT_TRUE(model->readStoredReals(ibound->key, 0, -1, -1, stored));
+    EXPECT_EQ(stored.value(7), -1) << "the edited layer was stored first";
+
+    toolMenu()->layerCopyAction->setChecked(false);
+    menu->layerDownAction->trigger();
+    ASSERT_EQ(model->grid().currentLayer, 2);
+    EXPECT_EQ(ibound->currentValues.value(7), 1) << "layer 3 keeps its own values";
+    toolMenu()->finishEditAction->trigger();
+}
+
 TEST_F(DiscretizationMenuTest, Mt3dSettingsEditTheTransportModelAndRefreshTheSpeciesList)
 {
     ASSERT_NE(addModel(1, 1), nullptr);

@@ -40,7 +40,6 @@ public:
     void ClearCurrentData() override {}
     bool SaveData(int, int, int) override { return true; }
     bool LoadData(int, int, int, bool, bool) override { return true; }
-    bool CopyLayerData(int, int, int, int) override { return false; }
     bool ImportModflow1996File(QTextStream& log, const QString& file) override { return read(log, file, 0); }
     bool ImportModflow2000File(QTextStream& log, const QString& file) override { return read(log, file, 1); }
 
@@ -51,7 +50,7 @@ public:
         readFirstLine(file);
         store({9});  // what a half-read file leaves behind
         if (!succeed && !refusal.isEmpty())
-            model->noteImportFailure(refusal);
+            fileModel()->noteImportFailure(refusal);
         return succeed;
     }
     // What a reader of one item takes of a file that is there.
@@ -67,12 +66,12 @@ public:
     }
     void store(const QList<double>& values)
     {
-        ModelDataStore::writeDoubleList(model->m_id, "ModelData", key + "_Values", -1, 0, -1, values);
+        ModelDataStore::writeDoubleList(modelId(), "ModelData", key + "_Values", -1, 0, -1, values);
     }
     QList<double> stored() const
     {
         QList<double> values;
-        ModelDataStore::readDoubleList(model->m_id, "ModelData", key + "_Values", -1, 0, -1, values);
+        ModelDataStore::readDoubleList(modelId(), "ModelData", key + "_Values", -1, 0, -1, values);
         return values;
     }
 

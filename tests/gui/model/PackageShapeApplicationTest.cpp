@@ -3,7 +3,7 @@
 #include "canvas/MapView.h"
 #include "packages/VModflowPackage.h"
 #include "support/RecordingInteraction.h"
-#include "core/model/QuietModelTreeLink.h"
+#include "core/model/NoticeListener.h"
 #include "core/model/SmallGridProject.h"
 
 #include "app/GAppData.h"
@@ -201,13 +201,13 @@ TEST_F(PackageShapeApplication, CoupledArraysFollowTheAppliedLayer)
     EXPECT_EQ(model.grid().currentLayerICBOUND, QList<double>({1, -1, -1, 1, -1, -1}));
 
     // A new top is the bottom of the layer above while "Auto Adjust" is on.
-    struct ViewsLink : QuietModelTreeLink {
-        void RefreshGridView() override { ++redraws; }
-        void ShowData(int cell) override { shown << cell; }
+    struct ViewsLink : NoticeListener {
+        void gridChanged() override { ++redraws; }
+        void cellDataChanged(int cell) override { shown << cell; }
         int redraws = 0;
         QList<int> shown;
     } views;
-    model.setModelItem(&views);
+    views.listenTo(model.notices());
     auto top = array(XEnum::MDT_CellTop);
     top->polygons = {rectangle(0, 0, 30, 20, 1, 50.0)};
     appData.preferences().autoAdjustLayerElevation = false;
@@ -224,7 +224,7 @@ TEST_F(PackageShapeApplication, CoupledArraysFollowTheAppliedLayer)
         << "the neighbour layer's working file is made again";
     EXPECT_EQ(views.redraws, 3) << "after each elevation application";
     EXPECT_TRUE(views.shown.size() >= 3 && views.shown.endsWith(-1));
-    model.setModelItem(nullptr);
+    views.stopListening(model.notices());
 }
 
 TEST_F(PackageShapeApplication, AverageOfTheLayersGoesIntoTheCurrentLayer)
@@ -247,7 +247,8 @@ TEST_F(PackageShapeApplication, AverageOfTheLayersGoesIntoTheCurrentLayer)
 TEST_F(PackageShapeApplication, MenusOfferTheApplicationOnceALayerIsLoaded)
 {
     QMainWindow window;
-    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
+    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts().selection, shell.parts().session,
+                                shell.parts().mapView, shell.parts().preferences, shell.parts().settingsFile, nullptr);
     tools->polygonAction->setChecked(true);
     auto hk = array(XEnum::MDT_HK);
     hk->polygons = {rectangle(0, 0, 30, 20, 1, 2.0)};
@@ -305,7 +306,8 @@ public:
 TEST_F(PackageShapeApplication, BoundaryPackagesApplyAllPolygonsByReplacingWithEveryValue)
 {
     QMainWindow window;
-    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
+    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts().selection, shell.parts().session,
+                                shell.parts().mapView, shell.parts().preferences, shell.parts().settingsFile, nullptr);
     tools->polygonAction->setChecked(true);
     RecordingFlowPackage river(&model);
     river.currentValues = QList<double>({0, 0, 0, 0, 0, 0});
@@ -330,7 +332,8 @@ TEST_F(PackageShapeApplication, BoundaryPackagesApplyAllPolygonsByReplacingWithE
 TEST_F(PackageShapeApplication, EveryListPackageWithShapeValuesOffersItsShapeEditors)
 {
     QMainWindow window;
-    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
+    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts().selection, shell.parts().session,
+                                shell.parts().mapView, shell.parts().preferences, shell.parts().settingsFile, nullptr);
     const QList<ZModflowListPackageBase*> packages{new ZModflowGHBPackage(&model), new ZModflowWELPackage(&model),
                                                    new ZModflowCHDPackage(&model), new ZModflowRIVPackage(&model),
                                                    new ZModflowDRNPackage(&model)};  // owned by the model

@@ -134,8 +134,11 @@ protected:
         QString flowNameFile, transportNameFile;
         for (const QString& file : QDir(source).entryList({"*.nam"}, QDir::Files))
             (file.endsWith("_mt.nam") ? transportNameFile : flowNameFile) = source + "/" + file;
-        if (transportNameFile.isEmpty())
+        if (transportNameFile.isEmpty()) {
+            // A SEAWAT name file brings its transport files (BTN, VDF, VSC, ...) with the flow model.
+            withTransport = model()->GetMt3dData()->TransportModel == ZMt3dData::SEAWAT;
             return true;
+        }
         withTransport = true;
         return bool(model()->GetMt3dData()->importMt3dModel(flowNameFile, transportNameFile));
     }

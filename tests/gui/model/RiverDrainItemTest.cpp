@@ -8,6 +8,7 @@
 #include "widgets/XComboBox.h"
 #include "widgets/XSliderControl.h"
 #include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
 #include "packages/XModflowModelDRNItem.h"
 #include "packages/XModflowModelDRNSettingTable.h"
 #include "packages/XModflowModelDRTItem.h"

@@ -170,6 +170,7 @@ TEST_F(EvapotranspirationDialogs, ValueRowsCarryTheirLabelsAndHelp)
     const QString layerHelp = "This indicates the layer from which ET is removed.";
     const QString numberHelp = "Used by PEST for estimating the Maximum ET Flux";
     const QList<Text> evtTexts{
+        {"Qlabel_4", "ET Option (NEVTOP) [-]:", {}},
         {"Qlabel_2", "Maximum ET Flux (EVTR) [m/s]:", fluxTip, fluxWhatsThis},
         {"Qlabel_3", "Elevation of ET Surface (SURF) [m]:", fluxTip, fluxWhatsThis},
         {"Qlabel_5", "ET Extinction Depth (EXDP) [m]:", fluxTip, fluxWhatsThis},
@@ -181,6 +182,7 @@ TEST_F(EvapotranspirationDialogs, ValueRowsCarryTheirLabelsAndHelp)
         {"sbParameterNumber", {}, numberHelp, numberHelp},
     };
     const QList<Text> etsTexts{
+        {"Qlabel_4", "ET Option (NETSOP) [-]:", {}},
         {"Qlabel_2", "Maximum ET Flux (ETSR) [m/s]:", rateTip, rateWhatsThis},
         {"Qlabel_3", "Elevation of ET Surface (ETSS) [m]:", "", ""},
         {"Qlabel_5", "ET Extinction Depth (ETSX) [m]:", "", ""},
@@ -211,6 +213,23 @@ TEST_F(EvapotranspirationDialogs, ValueRowsCarryTheirLabelsAndHelp)
                 EXPECT_EQ(widget->whatsThis(), t.whatsThis);
             }
         }
+    // The title, and the option's choices, the second naming the dialog's layer indicator.
+    const struct {
+        QDialog* dialog;
+        QString title;
+        QString indicator;
+    } boxes[] = {{&evtDialog, "Evapotranspiration Package", "IEVT"},
+                 {&etsDialog, "Evapotranspiration Segments Package", "IETS"}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.title.toStdString());
+        EXPECT_EQ(b.dialog->windowTitle(), b.title);
+        auto* box = b.dialog->findChild<QComboBox*>(QStringLiteral("cbConnectionOption"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->count(), 3);
+        EXPECT_EQ(box->itemText(0), "ET is calculated only for cells in the top grid layer.");
+        EXPECT_EQ(box->itemText(1), "ET is calculated for cells in the layers defined by " + b.indicator + ".");
+        EXPECT_EQ(box->itemText(2), "ET is calculated for the highest variable-head cell in each vertical column. ");
+    }
 }
 
 // ---- EVT ----

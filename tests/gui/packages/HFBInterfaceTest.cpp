@@ -178,7 +178,8 @@ TEST_F(HFBInterface, TheVertexDialogGivesAPolylineTheBarriersItDraws)
 
     testsupport::InstalledKindEditors editors(PackageKind::HFB);
     QMainWindow window;
-    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
+    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts().selection, shell.parts().session,
+                                shell.parts().mapView, shell.parts().preferences, shell.parts().settingsFile, nullptr);
     tools->polylineAction->setChecked(true);
     const double unset = ModflowCell::NoValue;
     ZBaseline2D line(ZModflowHFBPackage::kShapeValues);

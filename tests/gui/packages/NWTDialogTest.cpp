@@ -139,11 +139,11 @@ TEST_F(NWTDialogTest, ImportKeepsTheSettingsWhenItFails)
                                         "\nSee the following log file for details\n" + log);
     EXPECT_DOUBLE_EQ(nwt->HEADTOL, 0.5);
     EXPECT_EQ(nwt->OPTIONS, ZModflowNWTPackage::Moderate);
-    ZModflowNWTPackage stored(nullptr);
-    stored.model = &model;
+    ZModflowData sameModel;  // a package of the model's id reads the stored row
+    sameModel.m_id = model.m_id;
+    ZModflowNWTPackage stored(&sameModel);
     ASSERT_TRUE(stored.GetBasicSettingsXML()) << "the stored row is still there";
     EXPECT_DOUBLE_EQ(stored.HEADTOL, 0.5);
-    stored.model = nullptr;
     QFile logFile(log);
     ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
     const QString logText = QString::fromLatin1(logFile.readAll());

@@ -192,12 +192,12 @@ TEST_F(RCHDialogTest, HighlightParameterChoosesTheComparedArray)
     ASSERT_EQ(highlight->count(), 3);
     EXPECT_EQ(highlight->itemText(2), "Parameter Number (PEST) [-]");
     ProjectSession session;
-    rch->model->sessionLink().setSession(&session);
+    rch->sessionLink()->setSession(&session);
     highlight->setCurrentIndex(2);
     table.ValueChanged(XModflowModelRCHSettingTable::HighlightParameter, 1);
     EXPECT_EQ(rch->FloodFillParameter, 2);
     EXPECT_TRUE(session.isChanged());
-    rch->model->sessionLink().setSession(nullptr);
+    rch->sessionLink()->setSession(nullptr);
 }
 
 }  // namespace

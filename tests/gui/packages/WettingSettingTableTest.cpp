@@ -74,12 +74,12 @@ TEST_F(WettingSettingTableTest, HighlightChoiceSetsTheIndexAndMarksTheProject)
     ASSERT_EQ(highlight->count(), 1);
     EXPECT_EQ(highlight->itemText(0), "Wetting threshold");
     ProjectSession session;
-    wetting->model->sessionLink().setSession(&session);
+    wetting->sessionLink()->setSession(&session);
     session.setChanged(false);
     table->ValueChanged(Table::HighlightParameter, 1);
     EXPECT_EQ(wetting->FloodFillParameter, 0);
     EXPECT_TRUE(session.isChanged());
-    wetting->model->sessionLink().setSession(nullptr);
+    wetting->sessionLink()->setSession(nullptr);
 }
 
 }  // namespace

@@ -253,7 +253,7 @@ TEST_F(ZoneBudgetRunsTest, ABatchRunsEachFileInItsOwnFolderAndStopsAfterATermina
 TEST_F(ZoneBudgetRunsTest, ZonesEntryIsMarkedOnceZonesExist)
 {
     XModflowItem* item = newModel();
-    ZoneBudgetMenu menu(nullptr, shell.parts());
+    ZoneBudgetMenu menu(nullptr, shell.parts().selection, shell.parts().session, shell.parts().mapView);
     menu.updateActions(item);
     EXPECT_TRUE(menu.zonesAction->icon().isNull());
     EXPECT_TRUE(menu.runAction->isEnabled());
@@ -270,7 +270,7 @@ TEST_F(ZoneBudgetRunsTest, ZonesStartsAnEditOfTheZoneNumbers)
 {
     XModflowItem* item = newModel();
     ZModflowData* model = item->model();
-    ZoneBudgetMenu menu(nullptr, shell.parts());
+    ZoneBudgetMenu menu(nullptr, shell.parts().selection, shell.parts().session, shell.parts().mapView);
     menu.zonesAction->trigger();
     auto* zones = dynamic_cast<ZModflowZoneBudget*>(model->packageSet().editingData);
     ASSERT_NE(zones, nullptr);

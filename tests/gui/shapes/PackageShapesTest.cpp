@@ -87,7 +87,8 @@ class PackageShapesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
+        tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts().selection, shell.parts().session,
+                                shell.parts().mapView, shell.parts().preferences, shell.parts().settingsFile, nullptr);
         canvas = new XCanvas3D(appData.mapView());
         canvas->resize(400, 300);
         canvas->show();
@@ -153,12 +154,10 @@ TEST_F(PackageShapesTest, AddPolygonCoversTheViewAndNumbersByListSize)
 
     // A rotated map gets the view's rectangle turned back into the map: the package's model is
     // given the view's rotation, as a model item gives it.
-    ZModflowData model;
     model.setMapRotation(&appData.mapView().rotation());
-    package.model = &model;
     appData.mapView().setRotation(PlaneRotation(90, ZPoint2D(0, 0)));
     package.AddPolygon();
-    package.model = nullptr;
+    model.setMapRotation(nullptr);
     const ZPoint2D mapCorner = package.polygons.last().points[0];
     const ZPoint2D corner = appData.mapView().mapToView(mapCorner);
     EXPECT_NEAR(corner.x, l, 1e-6);

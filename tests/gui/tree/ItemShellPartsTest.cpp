@@ -1,5 +1,6 @@
 // An item takes the shell's parts from its tree or its owner as it is made; an item that would
 // have none ends the program, unless a test says it makes such items.
+#include "app/Preferences.h"
 #include "app/ShellParts.h"
 #include "model/ModelSelection.h"
 #include "project/ProjectSession.h"
@@ -21,18 +22,22 @@ namespace {
 TEST(ItemShellParts, AnItemAndItsChildrenTakeTheTreesParts)
 {
     Shell shell;
-    QWidget window;
-    shell.parts().window = &window;
     XObjectList tree(shell.parts(), nullptr);
     auto* folder = new XItem(&tree, "Folder");
     const XItem* child = new XItem(folder, "Item");
+    // The main window and the online check's answer come after the tree's first items.
+    QWidget window;
+    shell.parts().window = &window;
+    shell.data().online = true;
     for (const XItem* item : {static_cast<const XItem*>(folder), child}) {
         SCOPED_TRACE(item->text(0).toStdString());
-        EXPECT_EQ(item->shellParts(), &shell.parts());
+        EXPECT_EQ(item->mapView(), &shell.data().mapView());
+        EXPECT_EQ(&item->preferences(), &shell.data().preferences());
         EXPECT_EQ(item->session(), &shell.data().session());
         EXPECT_EQ(item->modelSelection(), &shell.selection());
         EXPECT_EQ(&item->enginePaths(), &shell.data().engines);
         EXPECT_EQ(item->dialogWindow(), &window) << "its dialogs open over the shell's window";
+        EXPECT_TRUE(item->isOnline());
         EXPECT_EQ(item->settingsFilePath(), shell.data().settingsFilePath());
     }
     shell.data().session().setChanged(false);
@@ -48,10 +53,12 @@ TEST(ItemShellParts, ABareItemOfATestHasNoneOfTheParts)
     const auto orphan = std::make_unique<XItem>(static_cast<XItem*>(nullptr), "Orphan");
     for (const XItem* bare : {item, static_cast<const XItem*>(orphan.get())}) {
         SCOPED_TRACE(bare->text(0).toStdString());
-        EXPECT_EQ(bare->shellParts(), nullptr);
+        EXPECT_EQ(bare->mapView(), nullptr);
+        EXPECT_EQ(&bare->preferences(), &Preferences::defaults());
         EXPECT_EQ(bare->session(), nullptr);
         EXPECT_EQ(bare->modelSelection(), nullptr);
         EXPECT_EQ(bare->dialogWindow(), nullptr) << "its dialogs stand on their own";
+        EXPECT_FALSE(bare->isOnline());
         EXPECT_TRUE(bare->settingsFilePath().isEmpty());
         EXPECT_TRUE(bare->enginePaths().modflow2005.isEmpty());
         bare->markProjectChanged();  // nothing to mark

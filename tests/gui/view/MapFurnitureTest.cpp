@@ -62,7 +62,8 @@ protected:
         styles = std::make_unique<MapToolStyles>(*interaction);
         canvas->setInteraction(std::move(interaction));
         window.setCentralWidget(canvas);
-        menu = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts());
+        menu = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts().selection, shell.parts().session,
+                                shell.parts().mapView, shell.parts().preferences, shell.parts().settingsFile, nullptr);
         menu->setStyleSwitch([this](ToolMenu::ToolMode mode) { styles->activate(mode); });
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -1,0 +1,18 @@
+#include "model/DetachedPackageParts.h"
+
+#include "formats/ZModflowArrayRecords.h"
+#include "model/ZModflowResultReaders.h"
+
+DetachedPackageParts::DetachedPackageParts()
+    : resultHooks([] { return QString(); }, [](const ModelResultFiles&) { return nullptr; })
+{
+}
+
+DetachedPackageParts::~DetachedPackageParts() = default;
+
+bool DetachedPackageParts::LocateInputFile(QTextStream*, QString& fileName, int& unit, const QString&)
+{
+    // A file named by the caller is read as it is; no name file lists any other.
+    unit = ZModflowUtility::unknownUnit;
+    return !fileName.simplified().isEmpty();
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "formats/ModflowFileModel.h"
+#include "formats/TransportLinkOptions.h"
+#include "geometry/PlaneRotation.h"
+#include "model/CellValueSource.h"
+#include "model/ImportHeldLayers.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelResultHooks.h"
+#include "model/ModelSessionLink.h"
+#include "model/ModflowRunSettings.h"
+#include "model/PackageModelServices.h"
+#include "model/ZFDModel.h"
+
+// The parts a package made without a model (a dialog's defaults, a test) is handed, its own and
+// empty: a grid without a discretization (no cells, no periods) and whose cells have no values,
+// an empty package set, default run settings, a session link to no session, result hooks of no
+// folder and no readers, a model object with default units, and services that do nothing: an
+// empty model id and folder, no stored rows, working files or tree item, no output control or
+// transport model, nothing to tick.
+class DetachedPackageParts final : private CellValueSource,
+                                   private ModflowFileModel,
+                                   public PackageModelServices
+{
+public:
+    DetachedPackageParts();
+    ~DetachedPackageParts() override;
+    DetachedPackageParts(const DetachedPackageParts&) = delete;
+    DetachedPackageParts& operator=(const DetachedPackageParts&) = delete;
+
+    ModelGrid grid{static_cast<const CellValueSource&>(*this)};
+    ModelPackageSet packageSet;
+    ModflowRunSettings runSettings;
+    ModelSessionLink sessionLink;
+    ModelResultHooks resultHooks;
+
+    // ---- PackageModelServices: nothing ----
+    QString modelId() const override { return QString(); }
+    QString modelFolder() const override { return QString(); }
+    ModflowFileModel& fileModel() override { return *this; }
+    ZFDModel& modelObject() override { return m_modelObject; }
+    ModelNotices* notices() const override { return nullptr; }
+    void markDataTypeChanged(int) override {}
+    void remakeLayerFile(const QString&, int, double) override {}
+    bool createLayerFiles(const QString&, bool, double) override { return false; }
+    void dropLayerFiles(const QString&) override {}
+    bool setCellValue(int, int, double, const QString&) override { return false; }
+    void reloadIboundBuffer() override {}
+    void reloadIcboundBuffer() override {}
+    const ZModflowPackageOutputs* outputControl() override { return nullptr; }
+    ZMt3dData* transport() override { return nullptr; }
+    ZMt3dData* madeTransport() const override { return nullptr; }
+    const QMap<QString, double>& parameterValues() const override { return m_parameterValues; }
+    ImportHeldLayers& importHeldLayers() override { return m_importHeldLayers; }
+    bool beginOwnParameterNames() override { return false; }
+    void endOwnParameterNames() override {}
+    // The porosity a new model starts with.
+    double defaultPorosity() const override { return 0.2; }
+    const PlaneRotation& mapRotation() const override { return m_mapRotation; }
+    void tickProgress(ProgressTick::Input) override {}
+    ZModflowPackage* packageCreatedOnUse(PackageKind) override { return nullptr; }
+    TransportLinkOptions transportLinkOptions() const override { return TransportLinkOptions(); }
+    bool isWettableCell(int) const override { return false; }
+    void gridSizeChanged() override {}
+    QStringList activePestParameterNames() const override { return QStringList(); }
+    void showEqualValueCells(const QList<double>&) override {}
+    void showCellsWithValue(const QList<double>&, double) override {}
+    ZModflowData* wholeModel() override { return nullptr; }
+
+private:
+    // ---- CellValueSource: no cell has a value ----
+    double GetCellValue(int, const QString&) const override { return kNotAvailable; }
+    void GetLayerCellValues(int, const QString&, std::vector<double>& values) const override { values.clear(); }
+
+    // ---- ModflowFileModel: no grid, no imported name file, no stored rows ----
+    int GetNumberOfColumns() const override { return -1; }
+    int GetNumberOfRows() const override { return -1; }
+    int GetValuesPerLine() const override { return 0; }
+    bool PrintInputValues() const override { return false; }
+    bool isActivePestParameter(const QString&) const override { return false; }
+    ModflowInputFile* GetInputFileByUnit(const QString&) const override { return nullptr; }
+    ModflowInputFile* GetInputFileByType(const QString&) const override { return nullptr; }
+    bool LocateInputFile(QTextStream*, QString& fileName, int& unit, const QString&) override;
+    QString importedNameFile() const override { return QString(); }
+    QString importedFolder() const override { return QString(); }
+    double parameterValue(const QString&, double fallback) const override { return fallback; }
+    bool readStoredReals(const QString&, int, int, int, QList<double>&) const override { return false; }
+    bool writeStoredReals(const QString&, int, int, int, const QList<double>&) override { return false; }
+    bool readStoredIntegers(const QString&, int, int, int, QList<int>&) const override { return false; }
+    bool writeStoredIntegers(const QString&, int, int, int, const QList<int>&) override { return false; }
+    bool visitStoredRow(const QString&, int, int, int, const StoredBytesUse&) const override { return false; }
+    bool storedRowExists(const QString&, int, int, int) const override { return false; }
+    bool storedLayerExists(const QString&, int) const override { return false; }
+    void noteImportFailure(const QString&) override {}
+    void noteImportWarning(const QString&) override {}
+    QString parameterNameProblem(const QString&, const QString&) override { return QString(); }
+    bool WriteLayerBinaryFile(const QString&, int, const QList<double>&) override { return false; }
+
+    ZFDModel m_modelObject;
+    QMap<QString, double> m_parameterValues;
+    ImportHeldLayers m_importHeldLayers;
+    PlaneRotation m_mapRotation;
+};

@@ -1,0 +1,153 @@
+#include "model/ModelPackageServices.h"
+
+#include "model/EqualValueDisplay.h"
+#include "model/PestParameterNames.h"
+#include "model/ZModflowData.h"
+
+QString ModelPackageServices::modelId() const
+{
+    return m_model.m_id;
+}
+
+QString ModelPackageServices::modelFolder() const
+{
+    return m_model.GetModelFolder(false);
+}
+
+ModflowFileModel& ModelPackageServices::fileModel()
+{
+    return m_model;
+}
+
+ZFDModel& ModelPackageServices::modelObject()
+{
+    return m_model;
+}
+
+ModelNotices* ModelPackageServices::notices() const
+{
+    return &m_model.notices();
+}
+
+void ModelPackageServices::markDataTypeChanged(int dataType)
+{
+    m_model.MarkPackagesModified(dataType);
+}
+
+void ModelPackageServices::remakeLayerFile(const QString& typeKey, int layer, double defaultValue)
+{
+    m_model.CreateLayerBinaryFile(typeKey, true, layer, defaultValue);
+}
+
+bool ModelPackageServices::createLayerFiles(const QString& typeKey, bool force, double defaultValue)
+{
+    return m_model.CreateLayerBinaryFiles(typeKey, force, defaultValue);
+}
+
+void ModelPackageServices::dropLayerFiles(const QString& typeKey)
+{
+    m_model.DeleteLayerBinaryFiles(typeKey);
+}
+
+bool ModelPackageServices::setCellValue(int index2D, int layer, double value, const QString& typeKey)
+{
+    return m_model.SetCellValue(index2D, layer, value, typeKey);
+}
+
+void ModelPackageServices::reloadIboundBuffer()
+{
+    m_model.LoadCurrentLayerIBOUND();
+}
+
+void ModelPackageServices::reloadIcboundBuffer()
+{
+    m_model.LoadCurrentLayerICBOUND();
+}
+
+const ZModflowPackageOutputs* ModelPackageServices::outputControl()
+{
+    return m_model.outputControl();
+}
+
+ZMt3dData* ModelPackageServices::transport()
+{
+    return m_model.GetMt3dData();
+}
+
+ZMt3dData* ModelPackageServices::madeTransport() const
+{
+    return m_model.madeMt3dData();
+}
+
+const QMap<QString, double>& ModelPackageServices::parameterValues() const
+{
+    return m_model.pvalValues();
+}
+
+ImportHeldLayers& ModelPackageServices::importHeldLayers()
+{
+    return m_model.importHeldLayers();
+}
+
+bool ModelPackageServices::beginOwnParameterNames()
+{
+    if (m_model.importedParameterPlaces())
+        return false;
+    m_model.importedParameterPlaces().emplace();
+    return true;
+}
+
+void ModelPackageServices::endOwnParameterNames()
+{
+    m_model.importedParameterPlaces().reset();
+}
+
+double ModelPackageServices::defaultPorosity() const
+{
+    return m_model.defaultPorosity();
+}
+
+const PlaneRotation& ModelPackageServices::mapRotation() const
+{
+    return m_model.mapRotation();
+}
+
+void ModelPackageServices::tickProgress(ProgressTick::Input input)
+{
+    m_model.tickProgress(input);
+}
+
+ZModflowPackage* ModelPackageServices::packageCreatedOnUse(PackageKind kind)
+{
+    return m_model.packageCreatedOnUse(kind);
+}
+
+TransportLinkOptions ModelPackageServices::transportLinkOptions() const
+{
+    return m_model.transportLinkOptions();
+}
+
+bool ModelPackageServices::isWettableCell(int index3D) const
+{
+    return m_model.IsWettableCell(index3D);
+}
+
+void ModelPackageServices::gridSizeChanged()
+{
+    m_model.gridSizeChanged();
+}
+
+QStringList ModelPackageServices::activePestParameterNames() const
+{
+    return PestParameterNames::getPestParameterNames(&m_model);
+}
+
+void ModelPackageServices::showEqualValueCells(const QList<double>& values)
+{
+    EqualValueDisplay::showEqualValueCells(&m_model, values);
+}
+
+void ModelPackageServices::showCellsWithValue(const QList<double>& values, double value)
+{
+    EqualValueDisplay::showCellsWithValue(&m_model, values, value);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/PackageModelServices.h"
+
+class ZModflowData;
+
+// The model's answers to its packages' requests (PackageModelServices): the model owns one and
+// hands it to each package it makes.
+class ModelPackageServices final : public PackageModelServices
+{
+public:
+    explicit ModelPackageServices(ZModflowData& model) : m_model(model) {}
+
+    QString modelId() const override;
+    QString modelFolder() const override;
+    ModflowFileModel& fileModel() override;
+    ZFDModel& modelObject() override;
+    ModelNotices* notices() const override;
+    void markDataTypeChanged(int dataType) override;
+    void remakeLayerFile(const QString& typeKey, int layer, double defaultValue) override;
+    bool createLayerFiles(const QString& typeKey, bool force, double defaultValue) override;
+    void dropLayerFiles(const QString& typeKey) override;
+    bool setCellValue(int index2D, int layer, double value, const QString& typeKey) override;
+    void reloadIboundBuffer() override;
+    void reloadIcboundBuffer() override;
+    const ZModflowPackageOutputs* outputControl() override;
+    ZMt3dData* transport() override;
+    ZMt3dData* madeTransport() const override;
+    const QMap<QString, double>& parameterValues() const override;
+    ImportHeldLayers& importHeldLayers() override;
+    bool beginOwnParameterNames() override;
+    void endOwnParameterNames() override;
+    double defaultPorosity() const override;
+    const PlaneRotation& mapRotation() const override;
+    void tickProgress(ProgressTick::Input input) override;
+    ZModflowPackage* packageCreatedOnUse(PackageKind kind) override;
+    TransportLinkOptions transportLinkOptions() const override;
+    bool isWettableCell(int index3D) const override;
+    void gridSizeChanged() override;
+    QStringList activePestParameterNames() const override;
+    void showEqualValueCells(const QList<double>& values) override;
+    void showCellsWithValue(const QList<double>& values, double value) override;
+    ZModflowData* wholeModel() override { return &m_model; }
+
+private:
+    ZModflowData& m_model;
+};

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "interaction/ProgressTick.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class ImportHeldLayers;
+class TransportLinkOptions;
+class ZModflowData;
+class ZModflowPackage;
+enum class PackageKind;
+class ModflowFileModel;
+class PlaneRotation;
+class ZFDModel;
+class ModelNotices;
+class ZModflowPackageOutputs;
+class ZMt3dData;
+
+// What only the whole model does for its packages, beside the parts it hands them (grid,
+// package set, run settings, session link, result hooks): its identity and folder, its per-layer
+// working files and cell edit buffers, the marks a change of one data type leaves on the other
+// packages, its output control and transport model, the parameter values and layers an import
+// holds, its defaults and the tick of its operation in progress. The model answers through
+// ModelPackageServices; a package made without a model is handed one that does nothing
+// (DetachedPackageParts).
+class PackageModelServices
+{
+public:
+    virtual ~PackageModelServices() = default;
+
+    // The model's id (the key of its stored rows) and its folder, without a trailing "/".
+    virtual QString modelId() const = 0;
+    virtual QString modelFolder() const = 0;
+    // The model as the engine-file readers and writers see it, and as a stored data object with
+    // its units and georeference; its notices, where a package says what it changed for the
+    // views (null without a model: nobody listens).
+    virtual ModflowFileModel& fileModel() = 0;
+    virtual ZFDModel& modelObject() = 0;
+    virtual ModelNotices* notices() const = 0;
+
+    // After a change of data of one type (an XEnum::ModelDataType): the packages whose input
+    // files hold it are out of date.
+    virtual void markDataTypeChanged(int dataType) = 0;
+    // The per-layer working files of an array: one layer's written again from the stored rows,
+    // the cells without a row at defaultValue; every layer's (those missing only, unless forced;
+    // false when one could not be written); or all of them deleted.
+    virtual void remakeLayerFile(const QString& typeKey, int layer, double defaultValue) = 0;
+    virtual bool createLayerFiles(const QString& typeKey, bool force, double defaultValue) = 0;
+    virtual void dropLayerFiles(const QString& typeKey) = 0;
+    // One cell (2-D index) of a layer's working file set (false: not written); the IBOUND and
+    // ICBOUND edit buffers of the current layer loaded again.
+    virtual bool setCellValue(int index2D, int layer, double value, const QString& typeKey) = 0;
+    virtual void reloadIboundBuffer() = 0;
+    virtual void reloadIcboundBuffer() = 0;
+
+    // The output control (made on first use); the transport model (made on first use, or only
+    // when it was made); the PVAL values of an imported parameter file; the layers a running
+    // import holds.
+    virtual const ZModflowPackageOutputs* outputControl() = 0;
+    virtual ZMt3dData* transport() = 0;
+    virtual ZMt3dData* madeTransport() const = 0;
+    virtual const QMap<QString, double>& parameterValues() const = 0;
+    virtual ImportHeldLayers& importHeldLayers() = 0;
+    // A package imported on its own keeps the parameter names it meets while it reads: true
+    // when they were begun here (the caller ends them), false when the model's import keeps them.
+    virtual bool beginOwnParameterNames() = 0;
+    virtual void endOwnParameterNames() = 0;
+
+    virtual double defaultPorosity() const = 0;
+    // The map rotation the model's shapes are drawn and added in.
+    virtual const PlaneRotation& mapRotation() const = 0;
+    // The tick of the model's operation in progress.
+    virtual void tickProgress(ProgressTick::Input input) = 0;
+
+    // The kind's package, made with the kind's factory when the model has none (null without
+    // one); the options that link the transport model to the flow model; whether a cell may be
+    // wetted; the grid's size changed (its working files and views follow).
+    virtual ZModflowPackage* packageCreatedOnUse(PackageKind kind) = 0;
+    virtual TransportLinkOptions transportLinkOptions() const = 0;
+    virtual bool isWettableCell(int index3D) const = 0;
+    virtual void gridSizeChanged() = 0;
+    // The names of the active PEST parameters of the model's PEST set-up (none without one).
+    virtual QStringList activePestParameterNames() const = 0;
+    // The map's equal-value highlight: the cells of the values equal to the current cell's, or
+    // those that hold `value`.
+    virtual void showEqualValueCells(const QList<double>& values) = 0;
+    virtual void showCellsWithValue(const QList<double>& values, double value) = 0;
+    // The whole model, for what still takes it whole: making another package of the model, and
+    // the model-wide checks and defaults (the constant-head check, the concentration sources of
+    // the transport model, the default property values). Null for a package made without a
+    // model; each use is one still to be narrowed to the part it needs.
+    virtual ZModflowData* wholeModel() = 0;
+
+protected:
+    PackageModelServices() = default;
+    PackageModelServices(const PackageModelServices&) = default;
+    PackageModelServices& operator=(const PackageModelServices&) = default;
+};
