@@ -19,6 +19,7 @@ set(area_levels interaction=0 text=0 sqlite=0 resources=0 files=1 geometry=1 val
 # (ZModflowResultReaders, ZModflowObservationSet), as it reaches its packages.
 set(waiting_includes)
 
+set(layer_prefix "core/")
 set(LAYER_DIR "${CORE_DIR}")
 set(layer_dir_variable CORE_DIR)
 set(layer_library "The model library")

@@ -34,6 +34,7 @@ set(waiting_includes
   "runs/ModflowRunDialog.cpp|model/XModflowItem.h"  # the run dialog follows the model item's input-file writing
 )
 
+set(layer_prefix "gui/")
 set(LAYER_DIR "${GUI_DIR}")
 set(layer_dir_variable GUI_DIR)
 set(LAYER_OWN_HEADERS_ONLY ON)

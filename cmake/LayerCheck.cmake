@@ -3,9 +3,10 @@
 # headers and those of lower levels. It lists every include that points upward and every area
 # without a level, and fails when there is one, or when an include still waiting in
 # waiting_includes ("<file below LAYER_DIR>|<included header>") has gone, so that the list only
-# shrinks. The including script sets layer_library (its name in messages), layer_order (the
-# order in words) and, for a library whose include path holds another library's folders of the
-# same names, LAYER_OWN_HEADERS_ONLY.
+# shrinks. The including script sets layer_prefix (the folder its library's headers are named
+# with, "core/" or "gui/"), layer_library (its name in messages), layer_order (the order in
+# words) and, for a library whose include path holds another library's folders of the same
+# names, LAYER_OWN_HEADERS_ONLY.
 
 if(NOT LAYER_DIR OR NOT IS_DIRECTORY "${LAYER_DIR}")
   message(FATAL_ERROR "${layer_dir_variable} must name the library's source folder")
@@ -41,6 +42,14 @@ foreach(source ${sources})
   file(STRINGS "${LAYER_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/[^\"]+\"")
   foreach(line ${includes})
     string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" header "${line}")
+    # Headers are named with their library's folder ("core/", "gui/"): another library's, or
+    # the platform layer's, do not count.
+    string(LENGTH "${layer_prefix}" prefix_length)
+    string(SUBSTRING "${header}" 0 ${prefix_length} header_prefix)
+    if(NOT header_prefix STREQUAL layer_prefix)
+      continue()
+    endif()
+    string(SUBSTRING "${header}" ${prefix_length} -1 header)
     if(header MATCHES "(^|/)\\.\\./")
       list(APPEND upward "${source} includes ${header} (areas are named from the library's root)")
       continue()

@@ -1,7 +1,7 @@
 // Saving the descriptions of a project's objects: every object writes its document into the
 // temporary table, then the tables are swapped in.
-#include "tree/ZObjectData.h"
-#include "project/ZProjectFile.h"
+#include "core/tree/ZObjectData.h"
+#include "core/project/ZProjectFile.h"
 
 #include <QTemporaryDir>
 #include <QXmlStreamWriter>

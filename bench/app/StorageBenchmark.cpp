@@ -2,8 +2,8 @@
 // bytes through bare sqlite3 calls, paired in the same iterations: with the compression the
 // program chooses, written raw (zlib's uncompressed blocks) and at zlib's fastest level, which
 // show what the compression costs.
-#include "storage/ZDatabase.h"
-#include "values/XDataStream.h"
+#include "core/storage/ZDatabase.h"
+#include "core/values/XDataStream.h"
 
 #include <QTemporaryDir>
 

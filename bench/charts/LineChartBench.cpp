@@ -1,8 +1,8 @@
 #include "support/PairedTiming.h"
 
-#include "charts/HeadLineChartDialog.h"
-#include "charts/XCustomPlot.h"
-#include "observations/ZObservation.h"
+#include "gui/charts/HeadLineChartDialog.h"
+#include "gui/charts/XCustomPlot.h"
+#include "core/observations/ZObservation.h"
 
 #include <benchmark/benchmark.h>
 

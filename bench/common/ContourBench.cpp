@@ -3,7 +3,7 @@
 // program's lines go into the same kind of layer (one feature a line with its level) and both
 // sides do the same work; before the timing both layers must hold lines of the same total length
 // at every level.
-#include "contours/ContourLines.h"
+#include "core/contours/ContourLines.h"
 #include "support/ContourSurface.h"
 
 #include <benchmark/benchmark.h>

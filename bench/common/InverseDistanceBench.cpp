@@ -1,5 +1,5 @@
 // inverseDistance: 10^6 target points from 10^4 scattered data points.
-#include "geometry/inverseDistance.h"
+#include "core/geometry/inverseDistance.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 // lines must agree at the end.
 #include "support/PairedTiming.h"
 
-#include "dialogs/MatrixDialog.h"
-#include "dialogs/MatrixModel.h"
+#include "gui/dialogs/MatrixDialog.h"
+#include "gui/dialogs/MatrixModel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
-#include "display/ColorRamps.h"
-#include "widgets/XBaseTableModel.h"
-#include "widgets/XBaseTableProxyModel.h"
+#include "core/display/ColorRamps.h"
+#include "gui/widgets/XBaseTableModel.h"
+#include "gui/widgets/XBaseTableProxyModel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,11 +4,11 @@
 #include "support/BenchProject.h"
 #include "support/ContourSurface.h"
 
-#include "contours/VModflowContour.h"
-#include "contours/ZModflowContour.h"
-#include "model/Layer.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
+#include "gui/contours/VModflowContour.h"
+#include "core/contours/ZModflowContour.h"
+#include "core/model/Layer.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include "support/BenchRun.h"
 

@@ -2,13 +2,13 @@
 // a bare baseline over the same file with nothing of the program: GDAL reads the raster, an ANN
 // kd-tree gives each cell centre its nearest values and Shepard's weights are summed by hand; both
 // sides, paired in the same iterations, must give every cell the same value.
-#include "exchange/ArrayExchangeWriting.h"
-#include "model/DataImportRequest.h"
-#include "model/Layer.h"
-#include "model/PackageLayerData.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowPackage.h"
+#include "core/exchange/ArrayExchangeWriting.h"
+#include "core/model/DataImportRequest.h"
+#include "core/model/Layer.h"
+#include "core/model/PackageLayerData.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowPackage.h"
 #include "support/BenchProject.h"
 
 #include <QFile>

@@ -4,12 +4,12 @@
 // same lines and polygons from the same IBOUND values, its arrays filled in bulk) and the redraw
 // after a change to another layer beside the bare pipeline. Loading the new
 // layer's IBOUND from the project is measured on its own. Needs a display (Xvfb).
-#include "model/Layer.h"
-#include "model/VModflowGrid.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowGridData.h"
-#include "model/ModelDataStore.h"
+#include "core/model/Layer.h"
+#include "gui/model/VModflowGrid.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowGridData.h"
+#include "core/model/ModelDataStore.h"
 #include "support/BenchProject.h"
 
 #include "support/BenchRun.h"

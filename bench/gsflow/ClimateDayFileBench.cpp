@@ -4,13 +4,13 @@
 // and zlib, decodes them by hand and prints every day's series (held in memory on both sides)
 // with std::to_chars ("%g"'s digits). Both files must be the same bytes but for the first line
 // (the program's names itself).
-#include "app/XEnum.h"
-#include "gsflow/GsflowData.h"
-#include "gsflow/GsflowSettings.h"
-#include "model/ModelDataStore.h"
-#include "model/ZModflowDiscretization.h"
-#include "observations/ObservationPoint.h"
-#include "observations/ZObservation.h"
+#include "core/app/XEnum.h"
+#include "core/gsflow/GsflowData.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/observations/ObservationPoint.h"
+#include "core/observations/ZObservation.h"
 #include "support/BareModelData.h"
 #include "support/GsflowBenchModel.h"
 

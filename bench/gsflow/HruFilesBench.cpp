@@ -4,8 +4,8 @@
 // median elevations, slopes and aspects, mean latitudes through one batched PROJ call) and prints
 // them with std::to_chars ("%g"'s digits); after the timing both sides' files must hold the same
 // values.
-#include "gsflow/GsflowData.h"
-#include "model/ModelDataStore.h"
+#include "core/gsflow/GsflowData.h"
+#include "core/model/ModelDataStore.h"
 #include "support/BareModelData.h"
 #include "support/BenchRun.h"
 #include "support/GsflowBenchModel.h"

@@ -2,10 +2,10 @@
 // that shows all of them, against a bare VTK pipeline that builds the same poly data (points,
 // one polyline cell per feature, a scalar per point: arrays made at their size and filled in
 // place), a mapper and an actor.
-#include "app/GAppData.h"
-#include "canvas/MapView.h"
-#include "maps/VShapefile.h"
-#include "shapes/ZShapeData.h"
+#include "gui/app/GAppData.h"
+#include "gui/canvas/MapView.h"
+#include "gui/maps/VShapefile.h"
+#include "core/shapes/ZShapeData.h"
 #include "support/BenchRun.h"
 #include "support/PairedTiming.h"
 

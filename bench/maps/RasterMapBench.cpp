@@ -1,8 +1,8 @@
 // Adding an 8000 x 6000 picture as a raster map (read, scaled to the 3-megapixel limit, stored
 // with the project) against a bare baseline: QImage read, the same smooth scaling, a PNG encoding
 // and one compressed row written through sqlite3.
-#include "storage/ZDatabase.h"
-#include "maps/ZRasterMapData.h"
+#include "core/storage/ZDatabase.h"
+#include "core/maps/ZRasterMapData.h"
 #include "support/BareModelData.h"
 #include "support/BenchProject.h"
 #include "support/BenchRun.h"

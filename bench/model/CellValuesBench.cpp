@@ -3,8 +3,8 @@
 // no working files yet (GetCellValue, the files and caches taken away before each round), against
 // bare sqlite3 and zlib that inflate each stored row of the cell's layer only as far as the cell
 // and byte-swap its value. Both sides must give the same values, bit for bit.
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
 #include "support/BareModelData.h"
 #include "support/BenchModflowModel.h"
 #include "support/PairedTiming.h"

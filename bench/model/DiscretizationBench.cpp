@@ -1,8 +1,8 @@
 // Grid discretization at full size: a 1000 x 1000 x 10 grid stored in and reloaded from a
 // project database, and point-to-cell look-ups on it.
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "storage/ZDatabase.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/storage/ZDatabase.h"
 #include "support/BenchProject.h"
 
 #include "support/BenchRun.h"

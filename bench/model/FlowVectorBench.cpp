@@ -4,13 +4,13 @@
 // cells that IBOUND or their bottom leave without a vector (both kept in memory, as the program
 // keeps them) and averages the faces of each cell, measured in the same iterations. Tops and
 // bottoms differ from cell to cell.
-#include "storage/ZDatabase.h"
-#include "tree/ZObjectData.h"
-#include "model/StressPeriod.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
-#include "results/ZModflowFlowVector.h"
+#include "core/storage/ZDatabase.h"
+#include "core/tree/ZObjectData.h"
+#include "core/model/StressPeriod.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
+#include "core/results/ZModflowFlowVector.h"
 #include "support/PairedTiming.h"
 
 #include <benchmark/benchmark.h>

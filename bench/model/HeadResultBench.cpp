@@ -1,11 +1,11 @@
 // Reading a large binary head file: every record through the head reader (index scan and one
 // read per record) against a bare read of the same bytes in record-sized blocks, paired in the
 // same iterations.
-#include "storage/ZDatabase.h"
-#include "tree/ZObjectData.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "results/ZModflowHeadResult.h"
+#include "core/storage/ZDatabase.h"
+#include "core/tree/ZObjectData.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/results/ZModflowHeadResult.h"
 #include "support/BenchHeadFile.h"
 
 #include "support/PairedTiming.h"

@@ -10,10 +10,10 @@
 // program, kept alive beside this one in projects of their own, store their IBOUND rows for
 // models named "bench". Run between two repetitions of this case, they took its first layers'
 // files away.
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "storage/ZDatabase.h"
-#include "tree/ZObjectData.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/storage/ZDatabase.h"
+#include "core/tree/ZObjectData.h"
 #include "support/BenchProject.h"
 
 #include "support/PairedTiming.h"

@@ -5,9 +5,9 @@
 // and classes written straight into VTK arrays of their size, and a mapper and actor with the
 // three-colour table. Before the timing both poly data must hold the same points, rings and
 // classes.
-#include "packages/VModflowPackage.h"
-#include "packages/ZModflowDummyPackage.h"
-#include "app/XEnum.h"
+#include "gui/packages/VModflowPackage.h"
+#include "core/packages/ZModflowDummyPackage.h"
+#include "core/app/XEnum.h"
 #include "support/BenchGrid.h"
 
 #include <benchmark/benchmark.h>

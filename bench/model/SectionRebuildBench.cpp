@@ -4,9 +4,9 @@
 // inflating each list only as far as the row's last byte, the row's bytes decoded), measured in
 // the same iterations; both sides must give the same rows. And the earlier baseline that reads
 // and decodes the 40 lists whole.
-#include "app/XEnum.h"
-#include "model/SectionGridGeometry.h"
-#include "model/ModelDataStore.h"
+#include "core/app/XEnum.h"
+#include "core/model/SectionGridGeometry.h"
+#include "core/model/ModelDataStore.h"
 #include "support/BareModelData.h"
 #include "support/CellArrayBenchProject.h"
 #include "support/PairedTiming.h"

@@ -1,6 +1,6 @@
 // Shape-to-cell look-ups on a 1000 x 1000 grid: twenty overlapping polygons (each cell tested
 // against them in priority order) and a polyline of 200 vertices cut by every grid line it meets.
-#include "model/ZModflowShapeCells.h"
+#include "core/model/ZModflowShapeCells.h"
 #include "support/BenchGrid.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 // loop that byte-swaps the same values into a new buffer and back into a new array. Both sides
 // are measured in the same iterations (support/PairedTiming.h) and must give the same bytes and
 // the same values, bit for bit.
-#include "model/ModelDataStore.h"
+#include "core/model/ModelDataStore.h"
 #include "support/PageFaults.h"
 #include "support/PairedTiming.h"
 

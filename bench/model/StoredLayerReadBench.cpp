@@ -2,7 +2,7 @@
 // row selected, inflated and decoded into a list), against a bare read of the same row (sqlite3,
 // zlib inflating it whole into a buffer, the values decoded by hand into an array), measured in
 // the same iterations; both must give the same values, bit for bit.
-#include "model/ModelDataStore.h"
+#include "core/model/ModelDataStore.h"
 #include "support/BareModelData.h"
 #include "support/BenchProject.h"
 #include "support/PairedTiming.h"

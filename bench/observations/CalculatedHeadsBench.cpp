@@ -3,7 +3,7 @@
 // record with fread and makes the same values (the four cells around each point weighted, the
 // layers of a point spread over two averaged per time), paired in the same iterations; both
 // sides' values must agree at the end.
-#include "observations/ZObservation.h"
+#include "core/observations/ZObservation.h"
 #include "support/BenchHeadFile.h"
 #include "support/BenchModflowModel.h"
 #include "support/BenchRun.h"

@@ -3,8 +3,8 @@
 // imported points and series stored in it again) against the same work done bare (sqlite3 and
 // zlib for the project, QuaZip and Qt's XML streams for the workbook), paired in the same
 // iterations.
-#include "observations/ObservationWorkbook.h"
-#include "observations/ZObservation.h"
+#include "core/observations/ObservationWorkbook.h"
+#include "core/observations/ZObservation.h"
 #include "support/BareModelData.h"
 #include "support/BenchModflowModel.h"
 #include "support/PairedTiming.h"

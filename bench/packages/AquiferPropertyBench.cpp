@@ -1,13 +1,13 @@
 // A new cell array of a 1000 x 1000 x 10 grid: stored once for layer 0 and copied to the other
 // layers inside the database, against encoding and writing every layer; and the backup and
 // restore of its rows that every edit takes.
-#include "packages/ZModflowAquiferProperty.h"
+#include "core/packages/ZModflowAquiferProperty.h"
 
-#include "interaction/UserInteraction.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowShapeRows.h"
-#include "model/ModelDataStore.h"
-#include "app/XEnum.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowShapeRows.h"
+#include "core/model/ModelDataStore.h"
+#include "core/app/XEnum.h"
 #include "support/CellArrayBenchProject.h"
 
 #include <benchmark/benchmark.h>

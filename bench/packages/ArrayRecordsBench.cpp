@@ -2,8 +2,8 @@
 // bare C loop that prints the same numbers with the same format.
 #include "support/PairedTiming.h"
 
-#include "model/ZModflowData.h"
-#include "formats/ZModflowArrayRecords.h"
+#include "core/model/ZModflowData.h"
+#include "core/formats/ZModflowArrayRecords.h"
 
 #include <QTextStream>
 

@@ -9,15 +9,15 @@
 // stored layers must hold its edit's values and both sides' rows for the same edit must be the
 // same bytes; after it the layers must hold the last edit's values. The wrapper against the two
 // arrays edited one after the other as plain arrays is kept apart.
-#include "packages/ZModflowAquiferProperty.h"
-#include "packages/ZModflowAquiferPropertyEditWraper.h"
+#include "core/packages/ZModflowAquiferProperty.h"
+#include "core/packages/ZModflowAquiferPropertyEditWraper.h"
 
-#include "app/XEnum.h"
+#include "core/app/XEnum.h"
 #include "support/BareModelData.h"
 #include "support/CellArrayBenchProject.h"
 #include "support/PairedTiming.h"
-#include "interaction/UserInteraction.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <benchmark/benchmark.h>
 

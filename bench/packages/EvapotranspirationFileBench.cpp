@@ -5,8 +5,8 @@
 #include "support/BenchModflowModel.h"
 #include "support/PeriodArraysFile.h"
 
-#include "model/ModelDataStore.h"
-#include "packages/ZModflowEVTPackage.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/ZModflowEVTPackage.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,9 +13,9 @@
 #include "support/PairedTiming.h"
 #include "support/StoredChunks.h"
 
-#include "model/ZModflowShapeCells.h"
-#include "packages/ZModflowFHBPackage.h"
-#include "shapes/ZPolygon2D.h"
+#include "core/model/ZModflowShapeCells.h"
+#include "core/packages/ZModflowFHBPackage.h"
+#include "core/shapes/ZPolygon2D.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,9 +9,9 @@
 #include "support/PairedTiming.h"
 #include "support/SameValues.h"
 
-#include "model/ModelDataStore.h"
-#include "packages/ZModflowBCFPackage.h"
-#include "packages/ZModflowLPFPackage.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/ZModflowBCFPackage.h"
+#include "core/packages/ZModflowLPFPackage.h"
 
 #include <benchmark/benchmark.h>
 

@@ -14,9 +14,9 @@
 #include "support/PairedTiming.h"
 #include "support/SameValues.h"
 #include "support/StoredChunks.h"
-#include "model/ZModflowData.h"
-#include "model/ModelDataStore.h"
-#include "packages/ZModflowGHBPackage.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/ZModflowGHBPackage.h"
 
 #include <benchmark/benchmark.h>
 

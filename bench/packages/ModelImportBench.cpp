@@ -27,13 +27,13 @@
 #include "support/GeneratedModflowModel.h"
 #include "support/PairedTiming.h"
 
-#include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
-#include "model/PackageKind.h"
-#include "model/ZModflowData.h"
-#include "packages/BasicPackageFactories.h"
-#include "packages/ZModflowRIVPackage.h"
-#include "packages/ZModflowWELPackage.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ModelParts.h"
+#include "core/model/PackageKind.h"
+#include "core/model/ZModflowData.h"
+#include "core/packages/BasicPackageFactories.h"
+#include "core/packages/ZModflowRIVPackage.h"
+#include "core/packages/ZModflowWELPackage.h"
 
 #include <benchmark/benchmark.h>
 

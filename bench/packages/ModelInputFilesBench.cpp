@@ -14,11 +14,11 @@
 #include "support/SameValues.h"
 #include "support/EngineRun.h"
 
-#include "model/ZModflowData.h"
-#include "model/ZModflowPackage.h"
-#include "packages/BasicPackageFactories.h"
-#include "runs/EngineProcess.h"
-#include "runs/ModflowRunSteps.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/packages/BasicPackageFactories.h"
+#include "core/runs/EngineProcess.h"
+#include "core/runs/ModflowRunSteps.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

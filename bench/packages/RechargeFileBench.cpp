@@ -5,8 +5,8 @@
 #include "support/BenchModflowModel.h"
 #include "support/PeriodArraysFile.h"
 
-#include "model/ModelDataStore.h"
-#include "packages/ZModflowRCHPackage.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/ZModflowRCHPackage.h"
 
 #include <benchmark/benchmark.h>
 

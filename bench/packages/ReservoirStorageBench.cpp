@@ -9,7 +9,7 @@
 #include "support/StoredChunks.h"
 #include "support/PairedTiming.h"
 
-#include "packages/ZModflowRESPackage.h"
+#include "core/packages/ZModflowRESPackage.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,7 +9,7 @@
 #include "support/PairedTiming.h"
 #include "support/StoredChunks.h"
 
-#include "packages/ZModflowRIVPackage.h"
+#include "core/packages/ZModflowRIVPackage.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,10 +8,10 @@
 #include "support/PairedTiming.h"
 #include "support/BenchGrid.h"
 
-#include "model/ZModflowShapeCells.h"
-#include "packages/CellConcentrations.h"
-#include "packages/ZModflowRIVPackage.h"
-#include "shapes/ZPolygon2D.h"
+#include "core/model/ZModflowShapeCells.h"
+#include "core/packages/CellConcentrations.h"
+#include "core/packages/ZModflowRIVPackage.h"
+#include "core/shapes/ZPolygon2D.h"
 
 #include <benchmark/benchmark.h>
 

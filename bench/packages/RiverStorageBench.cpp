@@ -13,8 +13,8 @@
 #include "support/SameValues.h"
 #include "support/StoredChunks.h"
 
-#include "model/ModelDataStore.h"
-#include "packages/ZModflowRIVPackage.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/ZModflowRIVPackage.h"
 
 #include <benchmark/benchmark.h>
 

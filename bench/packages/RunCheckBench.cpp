@@ -5,11 +5,11 @@
 // check that reads the name file and looks at each entry it lists once (lstat), nothing of the
 // program. Before the timing both must find every entry, and the check must refuse a copy of the
 // folder in which one entry is a link.
-#include "model/ZModflowData.h"
-#include "model/ZModflowPackage.h"
-#include "packages/BasicPackageFactories.h"
-#include "runs/EngineProcess.h"
-#include "runs/ModflowRunSteps.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/packages/BasicPackageFactories.h"
+#include "core/runs/EngineProcess.h"
+#include "core/runs/ModflowRunSteps.h"
 #include "support/BenchModflowModel.h"
 #include "support/BenchProject.h"
 #include "support/PairedTiming.h"

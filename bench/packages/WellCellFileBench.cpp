@@ -5,7 +5,7 @@
 #include "support/BenchModflowModel.h"
 #include "support/PairedTiming.h"
 
-#include "packages/ZModflowWELPackage.h"
+#include "core/packages/ZModflowWELPackage.h"
 
 #include <benchmark/benchmark.h>
 

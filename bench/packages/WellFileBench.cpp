@@ -15,7 +15,7 @@
 #include "support/PairedTiming.h"
 #include "support/SameValues.h"
 
-#include "packages/ZModflowWELPackage.h"
+#include "core/packages/ZModflowWELPackage.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

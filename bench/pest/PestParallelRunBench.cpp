@@ -8,11 +8,11 @@
 #include "support/PairedTiming.h"
 #include "support/RecordingInteraction.h"
 
-#include "runs/EnginePaths.h"
-#include "runs/EngineProcess.h"
-#include "runs/PestAgents.h"
-#include "runs/PestRunSettings.h"
-#include "runs/PestRunSteps.h"
+#include "core/runs/EnginePaths.h"
+#include "core/runs/EngineProcess.h"
+#include "core/runs/PestAgents.h"
+#include "core/runs/PestRunSettings.h"
+#include "core/runs/PestRunSteps.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // Polylines over the grid and through the exchange text blocks.
-#include "shapes/ZBaseline2D.h"
+#include "core/shapes/ZBaseline2D.h"
 
 #include "support/BenchRun.h"
 

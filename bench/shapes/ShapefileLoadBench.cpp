@@ -1,7 +1,7 @@
 // Loading a large shapefile layer against a bare OGR loop that copies the same geometry and
 // attribute texts into arrays, paired in the same iterations; before the timing both must hold
 // the same shapes, points and attribute texts.
-#include "shapes/ZShapeData.h"
+#include "core/shapes/ZShapeData.h"
 #include "support/PairedTiming.h"
 
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 
 #include "support/BareModelData.h"
 
-#include "values/ModflowCell.h"
-#include "packages/ZModflowFlowPackage.h"
+#include "core/values/ModflowCell.h"
+#include "core/packages/ZModflowFlowPackage.h"
 
 #include <QByteArray>
 #include <QList>

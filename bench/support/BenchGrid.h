@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/Layer.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/model/Layer.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
 #include "support/BenchModflowModel.h"
 #include "support/BenchProject.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "interaction/UserInteraction.h"
-#include "model/Layer.h"
-#include "model/StressPeriod.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/Layer.h"
+#include "core/model/StressPeriod.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
 #include "support/BenchProject.h"
 
 // Messages of the measured code go nowhere.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "storage/ZDatabase.h"
-#include "tree/ZObjectData.h"
+#include "core/storage/ZDatabase.h"
+#include "core/tree/ZObjectData.h"
 
 #include <QString>
 #include <QTemporaryDir>

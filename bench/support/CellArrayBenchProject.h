@@ -1,10 +1,10 @@
 #pragma once
 
-#include "storage/ZDatabase.h"
-#include "tree/ZObjectData.h"
+#include "core/storage/ZDatabase.h"
+#include "core/tree/ZObjectData.h"
 #include "support/BenchModflowModel.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <QString>
 #include <QTemporaryDir>

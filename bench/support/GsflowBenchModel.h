@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gsflow/GsflowData.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/gsflow/GsflowData.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
 #include "support/BenchModflowModel.h"
 #include "support/BenchProject.h"
 #include "support/PairedTiming.h"

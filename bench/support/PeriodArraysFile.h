@@ -6,7 +6,7 @@
 #include "support/PairedTiming.h"
 #include "support/SameValues.h"
 
-#include "model/ZModflowPackage.h"
+#include "core/model/ZModflowPackage.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "values/XDataStream.h"
-#include "packages/ZModflowFlowPackage.h"
+#include "core/values/XDataStream.h"
+#include "core/packages/ZModflowFlowPackage.h"
 
 #include <QByteArray>
 #include <QList>

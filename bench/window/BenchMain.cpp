@@ -1,7 +1,7 @@
 #include "support/BenchRun.h"
 
-#include "shell/InterfaceServices.h"
-#include "shell/Startup.h"
+#include "gui/shell/InterfaceServices.h"
+#include "gui/shell/Startup.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // with ours in place of its own and gives the heads and budgets of the original run.
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
-#include "formats/ModflowInputFile.h"
+#include "core/formats/ModflowInputFile.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 

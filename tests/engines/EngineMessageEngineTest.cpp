@@ -1,10 +1,10 @@
 // The engines on broken copies of the fixtures, through the program's process control: a failed
 // run quotes the engine's error line, not its last words.
-#include "runs/EngineProcess.h"
-#include "runs/EngineReportFiles.h"
-#include "runs/ModflowRunSteps.h"
-#include "runs/ModpathRunSteps.h"
-#include "runs/PestRunSteps.h"
+#include "core/runs/EngineProcess.h"
+#include "core/runs/EngineReportFiles.h"
+#include "core/runs/ModflowRunSteps.h"
+#include "core/runs/ModpathRunSteps.h"
+#include "core/runs/PestRunSteps.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 

@@ -3,8 +3,8 @@
 // to the same, and the engine given our file for fhb gives the reference heads and budgets.
 #include "PackageFixturesTest.h"
 #include "core/packages/FixtureImport.h"
-#include "model/cell.h"
-#include "packages/ZModflowFHBPackage.h"
+#include "core/model/cell.h"
+#include "core/packages/ZModflowFHBPackage.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"

@@ -2,8 +2,8 @@
 // entries its reference listing echoes, is written by our writer and re-imports to the same
 // entries, and the real engine given our file gives the reference heads and budgets.
 #include "PackageFixturesTest.h"
-#include "formats/ModflowInputFile.h"
-#include "packages/ZModflowGHBPackage.h"
+#include "core/formats/ModflowInputFile.h"
+#include "core/packages/ZModflowGHBPackage.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/FixtureCopies.h"

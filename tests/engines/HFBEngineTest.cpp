@@ -4,10 +4,10 @@
 // a barrier drawn as a polyline turns the flow as the typed barriers of its faces do.
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "packages/ZModflowHFBPackage.h"
-#include "results/ZModflowHeadResult.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/packages/ZModflowHFBPackage.h"
+#include "core/results/ZModflowHeadResult.h"
 #include "support/EngineRun.h"
 #include "StripModel.h"
 

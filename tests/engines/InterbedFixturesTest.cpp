@@ -4,14 +4,14 @@
 // saves the subsidence the reference listing prints.
 #include "PackageFixturesTest.h"
 #include "core/packages/FixtureImport.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
-#include "packages/ZModflowIBSPackage.h"
-#include "results/ZModflowIBSResult.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/ZModflowIBSPackage.h"
+#include "core/results/ZModflowIBSResult.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
-#include "model/ModelResultFiles.h"
+#include "core/model/ModelResultFiles.h"
 
 #include <gtest/gtest.h>
 

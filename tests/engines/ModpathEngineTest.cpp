@@ -1,19 +1,19 @@
 // MODPATH 7 on the files the particle tracking writes, over flow results that MODFLOW-2005
 // computed from the program's own files: a strip with a known pore velocity and the twrip
 // fixture. The engine-free checks beside them build the same MODPATH files.
-#include "app/XEnum.h"
+#include "core/app/XEnum.h"
 #include "core/modpath/Mp7InputText.h"
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowPackage.h"
-#include "model/ModelDataStore.h"
-#include "modpath/ZModflowPathline.h"
-#include "runs/EngineProcess.h"
-#include "runs/ModpathRunSteps.h"
-#include "packages/ZModflowOCPackage.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/model/ModelDataStore.h"
+#include "core/modpath/ZModflowPathline.h"
+#include "core/runs/EngineProcess.h"
+#include "core/runs/ModpathRunSteps.h"
+#include "core/packages/ZModflowOCPackage.h"
 #include "support/EngineRun.h"
 
 #include <gtest/gtest.h>

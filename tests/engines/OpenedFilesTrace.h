@@ -2,7 +2,7 @@
 
 // What an engine opens in its working folder, traced by strace through the request the program
 // starts it with, and which of those names the run check's lists do not hold.
-#include "runs/EngineProcess.h"
+#include "core/runs/EngineProcess.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 

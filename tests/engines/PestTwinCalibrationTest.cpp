@@ -6,10 +6,10 @@
 #include "core/model/ModelTestProject.h"
 #include "core/pest/PestTwin.h"
 #include "engines/PestchekRun.h"
-#include "runs/EnginePaths.h"
-#include "runs/PestRunSettings.h"
-#include "runs/PestAgents.h"
-#include "runs/PestRunSteps.h"
+#include "core/runs/EnginePaths.h"
+#include "core/runs/PestRunSettings.h"
+#include "core/runs/PestAgents.h"
+#include "core/runs/PestRunSteps.h"
 #include "support/FolderProcesses.h"
 
 #include <QDeadlineTimer>

@@ -3,9 +3,9 @@
 // arrays and option, and the real engine given our file gives the reference heads and budgets.
 #include "PackageFixturesTest.h"
 #include "core/packages/FixtureImport.h"
-#include "formats/ModflowInputFile.h"
-#include "model/ModelDataStore.h"
-#include "packages/ZModflowRCHPackage.h"
+#include "core/formats/ModflowInputFile.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/ZModflowRCHPackage.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"

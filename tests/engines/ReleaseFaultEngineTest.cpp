@@ -5,10 +5,10 @@
 // without randomisation: five runs give one answer, and the run says why.
 #include "core/model/ModelTestProject.h"
 #include "engines/StripModel.h"
-#include "runs/EngineProcess.h"
-#include "runs/EngineRelease.h"
-#include "runs/ModflowRunSteps.h"
-#include "runs/PestRunSteps.h"
+#include "core/runs/EngineProcess.h"
+#include "core/runs/EngineRelease.h"
+#include "core/runs/ModflowRunSteps.h"
+#include "core/runs/PestRunSteps.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 

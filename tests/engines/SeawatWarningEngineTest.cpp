@@ -1,8 +1,8 @@
 // SEAWAT's warning of a density below its reference ("NUMERICAL OSCILLATION ENCOUNTERED") reaches
 // the end of a normal run: a box of three cells, one of them at a concentration below CRHOREF,
 // its density coupled without limits (DENSEMIN and DENSEMAX 0).
-#include "runs/EngineProcess.h"
-#include "runs/EngineReportFiles.h"
+#include "core/runs/EngineProcess.h"
+#include "core/runs/EngineReportFiles.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 

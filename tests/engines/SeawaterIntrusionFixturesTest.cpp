@@ -1,14 +1,14 @@
 // The seawater-intrusion package against swi2ex4sww: its SWI2 file imports to the values the
 // model gives, our file re-imports to the same, and the real engine given our file gives the
 // heads, the budgets (the SWI zone budgets included) and the zeta surfaces of the original run.
-#include "contours/ContourModelParts.h"
+#include "core/contours/ContourModelParts.h"
 #include "PackageFixturesTest.h"
 #include "core/packages/FixtureImport.h"
-#include "contours/ZModflowSWI2Contour.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
-#include "results/ZModflowSWI2Result.h"
-#include "packages/ZModflowSWI2Package.h"
+#include "core/contours/ZModflowSWI2Contour.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
+#include "core/results/ZModflowSWI2Result.h"
+#include "core/packages/ZModflowSWI2Package.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"

@@ -7,12 +7,12 @@
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
-#include "app/XEnum.h"
-#include "model/ZModflowData.h"
-#include "packages/ZModflowDE4Package.h"
-#include "packages/ZModflowGMGPackage.h"
-#include "packages/ZModflowPCGNPackage.h"
-#include "packages/ZModflowSIPPackage.h"
+#include "core/app/XEnum.h"
+#include "core/model/ZModflowData.h"
+#include "core/packages/ZModflowDE4Package.h"
+#include "core/packages/ZModflowGMGPackage.h"
+#include "core/packages/ZModflowPCGNPackage.h"
+#include "core/packages/ZModflowSIPPackage.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,10 +2,10 @@
 
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowPackage.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/model/ModelDataStore.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // arrays, and the real engine given our file gives the reference heads, budgets and subsidence.
 #include "PackageFixturesTest.h"
 #include "core/packages/FixtureImport.h"
-#include "packages/ZModflowSUBPackage.h"
+#include "core/packages/ZModflowSUBPackage.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"

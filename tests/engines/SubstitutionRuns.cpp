@@ -1,9 +1,9 @@
 #include "SubstitutionRuns.h"
 
 #include "core/packages/FixtureImport.h"
-#include "formats/ModflowInputFile.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowPackage.h"
+#include "core/formats/ModflowInputFile.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowPackage.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 

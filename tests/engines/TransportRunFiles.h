@@ -4,10 +4,10 @@
 // stored settings into the run folder, and the name file that lists them after the listing and
 // the flow link file; and the two engines run on them.
 
-#include "model/ZModflowData.h"
+#include "core/model/ZModflowData.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
-#include "transport/Mt3dPackage.h"
+#include "core/transport/Mt3dPackage.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // and re-imports to the same records, and the real engine given our file in place of the
 // model's gives the reference heads and budgets.
 #include "PackageFixturesTest.h"
-#include "formats/ModflowInputFile.h"
-#include "packages/ZModflowCHDPackage.h"
-#include "packages/ZModflowWELPackage.h"
+#include "core/formats/ModflowInputFile.h"
+#include "core/packages/ZModflowCHDPackage.h"
+#include "core/packages/ZModflowWELPackage.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/FixtureCopies.h"

@@ -3,8 +3,8 @@
 // listing prints shows the effective period's injection and extraction as the WELLS rates.
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
-#include "formats/ModflowInputFile.h"
-#include "packages/ZModflowWELPackage.h"
+#include "core/formats/ModflowInputFile.h"
+#include "core/packages/ZModflowWELPackage.h"
 #include "support/EngineRun.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 // program's answers on the budget file MODFLOW-2005 wrote, must give the distribution's budgets.
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
-#include "model/ZModflowData.h"
-#include "model/ModelDataStore.h"
-#include "runs/EngineProcess.h"
-#include "runs/ZoneBudgetRunSteps.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ModelDataStore.h"
+#include "core/runs/EngineProcess.h"
+#include "core/runs/ZoneBudgetRunSteps.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The set-up the import targets share: a Qt application, a temporary folder whose
 // "project.gvproj" is the working project, and a person who is never asked anything.
-#include "tree/ZObjectData.h"
-#include "interaction/UserInteraction.h"
+#include "core/tree/ZObjectData.h"
+#include "core/interaction/UserInteraction.h"
 
 #include <QCoreApplication>
 #include <QDir>

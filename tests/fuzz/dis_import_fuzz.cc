@@ -1,9 +1,9 @@
 // libFuzzer target: every input is a model's DIS file, imported by a fresh discretization into a
 // working project, as the model import does with the file its name file lists.
 #include "FuzzProject.h"
-#include "storage/ZDatabase.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/storage/ZDatabase.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <QFile>
 

@@ -5,9 +5,9 @@
 // model library and steers by its coverage; else inside the gcc-built gvcore (crashes, hangs and
 // memory only).
 #include "FuzzProject.h"
-#include "storage/ZDatabase.h"
-#include "model/ZModflowData.h"
-#include "packages/BasicPackageFactories.h"
+#include "core/storage/ZDatabase.h"
+#include "core/model/ZModflowData.h"
+#include "core/packages/BasicPackageFactories.h"
 
 #include <QTemporaryDir>
 

@@ -2,12 +2,12 @@
 // a particle-tracking instance on a fixed grid of 20 columns, 21 rows and 3 layers (the MODPATH
 // fixture's). The input's first byte picks the file (modulo 3), the rest is its text.
 #include "FuzzProject.h"
-#include "storage/ZDatabase.h"
-#include "formats/ModflowReadError.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "modpath/ZModflowPathline.h"
-#include "packages/BasicPackageFactories.h"
+#include "core/storage/ZDatabase.h"
+#include "core/formats/ModflowReadError.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/modpath/ZModflowPathline.h"
+#include "core/packages/BasicPackageFactories.h"
 
 #include <QFile>
 

@@ -1,9 +1,9 @@
 // libFuzzer target: every input is a copy of a file about to be opened as a project. The check
 // reads it without changing it; a file that passes is then read as the open reads it (the version
 // rows, the object keys in load order, every object document), through the database layer.
-#include "project/ProjectFileInspection.h"
-#include "storage/ZDatabase.h"
-#include "storage/ZProjectFormat.h"
+#include "core/project/ProjectFileInspection.h"
+#include "core/storage/ZDatabase.h"
+#include "core/storage/ZProjectFormat.h"
 
 #include <QFile>
 #include <QTemporaryDir>

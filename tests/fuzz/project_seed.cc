@@ -1,7 +1,7 @@
 // Writes the project fuzzer's seeds: small project files whose object documents and arrays carry
 // the text of real engine input files. Usage: project_seed <folder> <engine input file>...
-#include "storage/ZDatabase.h"
-#include "storage/ZProjectFormat.h"
+#include "core/storage/ZDatabase.h"
+#include "core/storage/ZProjectFormat.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 // grid that the input's first bytes choose: byte 0 picks the layout (even: head-file layer
 // records, odd: cell-by-cell budget), bytes 1 to 3 the model's NCOL, NROW and NLAY. Every record
 // the walk accepts is read whole and cell by cell.
-#include "results/ModflowBudgetFile.h"
-#include "results/ModflowLayerRecordFile.h"
+#include "core/results/ModflowBudgetFile.h"
+#include "core/results/ModflowLayerRecordFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

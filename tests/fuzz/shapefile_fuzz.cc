@@ -3,8 +3,8 @@
 // is one flag byte (bit 0: a ".cpg" of code page 1252 lies beside the table), the main file's
 // length as four little-endian bytes, the main file, then the table. The index is never given,
 // so every run also rebuilds it in the readers' private folder.
-#include "shapes/DbaseTable.h"
-#include "shapes/ShapeMainFile.h"
+#include "core/shapes/DbaseTable.h"
+#include "core/shapes/ShapeMainFile.h"
 
 #include <gdal_priv.h>
 

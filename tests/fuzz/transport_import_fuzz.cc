@@ -3,10 +3,10 @@
 // file. The flow model's grid and basic files are imported, then the transport packages as the
 // MT3D import reads them (BTN first, then the name file's order).
 #include "FuzzProject.h"
-#include "storage/ZDatabase.h"
-#include "model/ZModflowData.h"
-#include "model/ZMt3dData.h"
-#include "packages/BasicPackageFactories.h"
+#include "core/storage/ZDatabase.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZMt3dData.h"
+#include "core/packages/BasicPackageFactories.h"
 
 #include <QTemporaryDir>
 

@@ -1,4 +1,4 @@
-#include "files/WorkbookFunctions.h"
+#include "core/files/WorkbookFunctions.h"
 #include "platform/Workbook.h"
 #include "support/TestSupport.h"
 

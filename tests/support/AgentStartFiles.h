@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runs/PestRunSteps.h"
+#include "core/runs/PestRunSteps.h"
 #include "support/TestSupport.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/ToolBarTexts.h"
+#include "gui/widgets/ToolBarTexts.h"
 
 #include <QAction>
 #include <QPushButton>

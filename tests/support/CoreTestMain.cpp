@@ -4,7 +4,7 @@
 #include "support/EngineRun.h"
 #include "support/PrivateHome.h"
 
-#include "formats/ModflowInputReader.h"
+#include "core/formats/ModflowInputReader.h"
 
 #include <QCoreApplication>
 #include <QLocale>

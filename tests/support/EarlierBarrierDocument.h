@@ -1,8 +1,8 @@
 #pragma once
 
-#include "packages/ZModflowHFBCell.h"
-#include "packages/RecordFieldTable.h"
-#include "values/RecordXml.h"
+#include "core/packages/ZModflowHFBCell.h"
+#include "core/packages/RecordFieldTable.h"
+#include "core/values/RecordXml.h"
 
 #include <QByteArray>
 #include <QVector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/FileMenuPrompts.h"
+#include "gui/shell/FileMenuPrompts.h"
 
 #include <QStringList>
 

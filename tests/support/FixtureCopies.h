@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/packages/FixtureImport.h"
-#include "model/ZModflowData.h"
+#include "core/model/ZModflowData.h"
 #include "support/TestSupport.h"
 
 #include <QString>

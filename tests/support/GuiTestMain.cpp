@@ -5,11 +5,11 @@
 #include "support/EngineRun.h"
 #include "support/PrivateHome.h"
 
-#include "formats/ModflowInputReader.h"
+#include "core/formats/ModflowInputReader.h"
 
-#include "shell/InterfaceServices.h"
-#include "shell/Startup.h"
-#include "canvas/XCanvas3D.h"
+#include "gui/shell/InterfaceServices.h"
+#include "gui/shell/Startup.h"
+#include "gui/canvas/XCanvas3D.h"
 
 #include <QApplication>
 #include <QLocale>

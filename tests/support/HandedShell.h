@@ -3,8 +3,8 @@
 // A model given the application data's session and preferences, as its model item hands them
 // over in the program (the change mark, the coordinate system and the display settings are
 // those of the shell).
-#include "app/GAppData.h"
-#include "model/ZModflowData.h"
+#include "gui/app/GAppData.h"
+#include "core/model/ZModflowData.h"
 
 namespace testsupport {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/PackageInputImport.h"
-#include "model/PackageLayerData.h"
-#include "model/ZModflowPackage.h"
+#include "core/model/PackageInputImport.h"
+#include "core/model/PackageLayerData.h"
+#include "core/model/ZModflowPackage.h"
 
 #include <QString>
 #include <QTextStream>

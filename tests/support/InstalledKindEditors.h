@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/PackageKind.h"
-#include "model/PackageKindTable.h"
-#include "model/PackageRecordEdits.h"
-#include "packages/PackageInterfaces.h"
+#include "core/model/PackageKind.h"
+#include "core/model/PackageKindTable.h"
+#include "gui/model/PackageRecordEdits.h"
+#include "gui/packages/PackageInterfaces.h"
 
 namespace testsupport {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The check of a dialog that keeps a table's header state with its window.
-#include "app/GAppData.h"
+#include "gui/app/GAppData.h"
 
 #include <QDialog>
 #include <QSettings>

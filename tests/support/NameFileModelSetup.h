@@ -2,9 +2,9 @@
 
 // The set-up dialog of an imported model accepted as the person would accept it: the name file
 // chosen at the prompt, then OK. For XModflowFolder::AddImportedModel.
-#include "model/ModflowModelSetup.h"
-#include "model/ZModflowData.h"
-#include "project/ProjectSession.h"
+#include "gui/model/ModflowModelSetup.h"
+#include "core/model/ZModflowData.h"
+#include "core/project/ProjectSession.h"
 
 #include <QDialog>
 

@@ -2,8 +2,8 @@
 
 // For a test with application data but no shell: while one lives, the packages the model
 // library makes draw on the given map view, as they draw on the shell's in the program.
-#include "canvas/MapView.h"
-#include "shell/InterfaceServices.h"
+#include "gui/canvas/MapView.h"
+#include "gui/shell/InterfaceServices.h"
 
 namespace testsupport {
 

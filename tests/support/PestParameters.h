@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/ZModflowData.h"
-#include "pest/PestData.h"
-#include "pest/PestParameterData.h"
+#include "core/model/ZModflowData.h"
+#include "core/pest/PestData.h"
+#include "core/pest/PestParameterData.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/ZObjectData.h"
+#include "core/tree/ZObjectData.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "values/Base64ValueBytes.h"
-#include "values/XDataStream.h"
+#include "core/values/Base64ValueBytes.h"
+#include "core/values/XDataStream.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ZMt3dData.h"
+#include "core/model/ZMt3dData.h"
 
 #include <QStringList>
 

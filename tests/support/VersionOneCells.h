@@ -1,6 +1,6 @@
 #pragma once
 
-#include "values/Base64ValueCodec.h"
+#include "core/values/Base64ValueCodec.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "app/AppGlobals.h"
+#include "core/app/AppGlobals.h"
 
 #include <ogr_spatialref.h>
 

@@ -1,6 +1,6 @@
-#include "app/CoreSettings.h"
+#include "core/app/CoreSettings.h"
 
-#include "app/SettingsTable.h"
+#include "core/app/SettingsTable.h"
 
 SettingsTable& CoreSettings::table()
 {

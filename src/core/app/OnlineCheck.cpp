@@ -1,4 +1,4 @@
-#include "app/OnlineCheck.h"
+#include "core/app/OnlineCheck.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>

@@ -1,4 +1,4 @@
-#include "app/Preferences.h"
+#include "core/app/Preferences.h"
 
 const Preferences& Preferences::defaults()
 {

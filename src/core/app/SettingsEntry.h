@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SettingsKey.h"
+#include "core/app/SettingsKey.h"
 
 // A key of the settings file whose value is a T (int, bool, double, QString, QStringList,
 // QByteArray, QPoint, QSize, QDate, QTime, QColor): what SettingsFile reads and writes.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ApplicationInfo.h"
-#include "app/SettingsEntry.h"
+#include "core/app/ApplicationInfo.h"
+#include "core/app/SettingsEntry.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "app/SettingsKey.h"
+#include "core/app/SettingsKey.h"
 
-#include "app/SettingsTable.h"
+#include "core/app/SettingsTable.h"
 
 #include <algorithm>
 #include <utility>

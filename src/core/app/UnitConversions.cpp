@@ -1,4 +1,4 @@
-#include "app/UnitConversions.h"
+#include "core/app/UnitConversions.h"
 
 #include <QStringList>
 

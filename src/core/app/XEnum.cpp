@@ -1,4 +1,4 @@
-#include "app/XEnum.h"
+#include "core/app/XEnum.h"
 
 #include <QHash>
 #include <QMetaEnum>

@@ -1,6 +1,6 @@
-#include "contours/ContourLines.h"
+#include "core/contours/ContourLines.h"
 
-#include "geometry/PlaneGeometry.h"
+#include "core/geometry/PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>

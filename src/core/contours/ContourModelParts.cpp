@@ -1,6 +1,6 @@
-#include "contours/ContourModelParts.h"
+#include "core/contours/ContourModelParts.h"
 
-#include "model/ZModflowData.h"
+#include "core/model/ZModflowData.h"
 
 ContourModelParts ContourModelParts::of(ZModflowData* model)
 {

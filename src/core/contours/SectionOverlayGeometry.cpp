@@ -1,6 +1,6 @@
-#include "contours/SectionOverlayGeometry.h"
+#include "core/contours/SectionOverlayGeometry.h"
 
-#include "values/ValueFunctions.h"
+#include "core/values/ValueFunctions.h"
 
 #include <algorithm>
 #include <cmath>

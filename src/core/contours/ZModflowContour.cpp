@@ -1,16 +1,16 @@
-#include "contours/ZModflowContour.h"
+#include "core/contours/ZModflowContour.h"
 
-#include "app/XEnum.h"
-#include "app/Preferences.h"
-#include "model/ZFDModel.h"
-#include "values/ValueFunctions.h"
-#include "model/ModelDataStore.h"
-#include "model/ModelGrid.h"
-#include "model/ModelResultHooks.h"
-#include "model/ZModflowResultReaders.h"
-#include "model/ModelSessionLink.h"
-#include "model/ModflowRunSettings.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/app/XEnum.h"
+#include "core/app/Preferences.h"
+#include "core/model/ZFDModel.h"
+#include "core/values/ValueFunctions.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelResultHooks.h"
+#include "core/model/ZModflowResultReaders.h"
+#include "core/model/ModelSessionLink.h"
+#include "core/model/ModflowRunSettings.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <algorithm>
 #include <limits>

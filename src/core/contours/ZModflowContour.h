@@ -1,9 +1,9 @@
 #pragma once
 
-#include "contours/ContourModelParts.h"
-#include "model/ModelResultFiles.h"
-#include "tree/ZObjectData.h"
-#include "geometry/ZPoint2D.h"
+#include "core/contours/ContourModelParts.h"
+#include "core/model/ModelResultFiles.h"
+#include "core/tree/ZObjectData.h"
+#include "core/geometry/ZPoint2D.h"
 
 #include <QColor>
 #include <QDateTime>

@@ -1,10 +1,10 @@
-#include "contours/ZModflowContour.h"
+#include "core/contours/ZModflowContour.h"
 
-#include "model/ZFDModel.h"
-#include "tree/ZItemLink.h"
-#include "values/SettingTable.h"
-#include "interaction/UserInteraction.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ZFDModel.h"
+#include "core/tree/ZItemLink.h"
+#include "core/values/SettingTable.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ModelDataStore.h"
 
 #include <QDebug>
 #include <QXmlStreamAttributes>

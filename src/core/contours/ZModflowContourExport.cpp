@@ -1,14 +1,14 @@
-#include "contours/ZModflowContour.h"
+#include "core/contours/ZModflowContour.h"
 
-#include "exchange/ArrayExchangeFormats.h"
-#include "geometry/MapCoordinates.h"
-#include "geometry/PlaneGeometry.h"
-#include "interaction/UserInteraction.h"
-#include "geometry/inverseDistance.h"
-#include "model/ModelGrid.h"
-#include "model/ModelSessionLink.h"
-#include "model/ZModflowDiscretization.h"
-#include "formats/ZModflowArrayRecords.h"
+#include "core/exchange/ArrayExchangeFormats.h"
+#include "core/geometry/MapCoordinates.h"
+#include "core/geometry/PlaneGeometry.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/geometry/inverseDistance.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelSessionLink.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/formats/ZModflowArrayRecords.h"
 
 #include <QCoreApplication>
 #include <QFile>

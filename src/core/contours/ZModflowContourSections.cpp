@@ -1,12 +1,12 @@
-#include "contours/ZModflowContour.h"
+#include "core/contours/ZModflowContour.h"
 
-#include "model/ZFDModel.h"
-#include "values/ValueFunctions.h"
-#include "model/ModelDataStore.h"
-#include "model/ModelGrid.h"
-#include "model/ModflowRunSettings.h"
-#include "model/ZModflowDiscretization.h"
-#include "results/ZModflowHeadResult.h"
+#include "core/model/ZFDModel.h"
+#include "core/values/ValueFunctions.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModflowRunSettings.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/results/ZModflowHeadResult.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "contours/ZModflowDrawdown.h"
+#include "core/contours/ZModflowDrawdown.h"
 
-#include "app/XEnum.h"
-#include "model/ZModflowResultReaders.h"
-#include "results/ZModflowDrawdownResult.h"
+#include "core/app/XEnum.h"
+#include "core/model/ZModflowResultReaders.h"
+#include "core/results/ZModflowDrawdownResult.h"
 
 ZModflowDrawdown::ZModflowDrawdown(const ContourModelParts& parts, ZItemLink* item)
     : ZModflowLayerResultContour(parts, item)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "contours/ZModflowLayerResultContour.h"
-#include "results/ZModflowHeadResult.h"
+#include "core/contours/ZModflowLayerResultContour.h"
+#include "core/results/ZModflowHeadResult.h"
 
 // The map of the engine's drawdowns, read through the model's drawdown reader of the map's result
 // files ("modflow.drawdown"); the drawdowns are taken as written, not computed from heads.

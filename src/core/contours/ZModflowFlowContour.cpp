@@ -1,11 +1,11 @@
-#include "contours/ZModflowFlowContour.h"
+#include "core/contours/ZModflowFlowContour.h"
 
-#include "model/ZFDModel.h"
-#include "model/ModelDataStore.h"
-#include "model/ModelGrid.h"
-#include "model/ModelResultHooks.h"
-#include "model/ZModflowDiscretization.h"
-#include "results/ZModflowFlowResult.h"
+#include "core/model/ZFDModel.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelResultHooks.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/results/ZModflowFlowResult.h"
 
 #include <cmath>
 #include <limits>

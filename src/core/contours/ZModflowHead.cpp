@@ -1,7 +1,7 @@
-#include "contours/ZModflowHead.h"
+#include "core/contours/ZModflowHead.h"
 
-#include "app/XEnum.h"
-#include "results/ZModflowHeadResult.h"
+#include "core/app/XEnum.h"
+#include "core/results/ZModflowHeadResult.h"
 
 ZModflowHead::ZModflowHead(const ContourModelParts& parts, ZItemLink* item)
     : ZModflowLayerResultContour(parts, item)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "contours/ZModflowLayerResultContour.h"
-#include "results/ZModflowHeadResult.h"
+#include "core/contours/ZModflowLayerResultContour.h"
+#include "core/results/ZModflowHeadResult.h"
 
 // The map of computed heads, read through the model's head reader of the map's result files
 // ("modflow.head").

@@ -1,9 +1,9 @@
-#include "contours/ZModflowIBSContour.h"
+#include "core/contours/ZModflowIBSContour.h"
 
-#include "values/ValueFunctions.h"
-#include "model/ModelResultFiles.h"
-#include "results/ZModflowHeadResult.h"
-#include "results/ZModflowIBSResult.h"
+#include "core/values/ValueFunctions.h"
+#include "core/model/ModelResultFiles.h"
+#include "core/results/ZModflowHeadResult.h"
+#include "core/results/ZModflowIBSResult.h"
 
 ZModflowIBSContour::ZModflowIBSContour(const ContourModelParts& parts, ZItemLink* item, const QString& label,
                                        const QString& title, const QString& typeName, const ModelResultFiles& files)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contours/ZModflowContour.h"
+#include "core/contours/ZModflowContour.h"
 
 #include <functional>
 

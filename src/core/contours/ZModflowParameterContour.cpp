@@ -1,13 +1,13 @@
-#include "contours/ZModflowParameterContour.h"
+#include "core/contours/ZModflowParameterContour.h"
 
-#include "app/XEnum.h"
-#include "model/ZFDModel.h"
-#include "values/ValueFunctions.h"
-#include "model/ModelDataStore.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowPackage.h"
+#include "core/app/XEnum.h"
+#include "core/model/ZFDModel.h"
+#include "core/values/ValueFunctions.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowPackage.h"
 
 #include <limits>
 

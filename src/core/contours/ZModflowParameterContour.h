@@ -1,7 +1,7 @@
 #pragma once
 
-#include "values/StatusNote.h"
-#include "contours/ZModflowContour.h"
+#include "core/values/StatusNote.h"
+#include "core/contours/ZModflowContour.h"
 
 #include <QMap>
 

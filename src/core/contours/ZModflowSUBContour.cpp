@@ -1,10 +1,10 @@
-#include "contours/ZModflowSUBContour.h"
+#include "core/contours/ZModflowSUBContour.h"
 
-#include "app/XEnum.h"
-#include "model/ModelResultFiles.h"
-#include "model/ModelResultHooks.h"
-#include "results/ZModflowHeadResult.h"
-#include "results/ZModflowSubZDisplacementResult.h"
+#include "core/app/XEnum.h"
+#include "core/model/ModelResultFiles.h"
+#include "core/model/ModelResultHooks.h"
+#include "core/results/ZModflowHeadResult.h"
+#include "core/results/ZModflowSubZDisplacementResult.h"
 
 namespace {
 

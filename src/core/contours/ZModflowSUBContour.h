@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contours/ZModflowLayerResultContour.h"
+#include "core/contours/ZModflowLayerResultContour.h"
 
 #include <memory>
 

@@ -1,13 +1,13 @@
-#include "contours/ZModflowSWI2Contour.h"
+#include "core/contours/ZModflowSWI2Contour.h"
 
-#include "app/XEnum.h"
-#include "model/ZFDModel.h"
-#include "model/ModelDataStore.h"
-#include "model/ModelGrid.h"
-#include "model/ModelResultFiles.h"
-#include "model/ZModflowDiscretization.h"
-#include "results/ZModflowHeadResult.h"
-#include "results/ZModflowSWI2Result.h"
+#include "core/app/XEnum.h"
+#include "core/model/ZFDModel.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelResultFiles.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/results/ZModflowHeadResult.h"
+#include "core/results/ZModflowSWI2Result.h"
 
 namespace {
 

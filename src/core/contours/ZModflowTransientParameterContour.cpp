@@ -1,9 +1,9 @@
-#include "contours/ZModflowTransientParameterContour.h"
+#include "core/contours/ZModflowTransientParameterContour.h"
 
-#include "model/ZFDModel.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "packages/ZModflowAquiferProperty.h"
+#include "core/model/ZFDModel.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/packages/ZModflowAquiferProperty.h"
 
 bool ZModflowTransientParameterContour::periodPair(int& previous, int& next, bool needSettings) const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contours/ZModflowParameterContour.h"
+#include "core/contours/ZModflowParameterContour.h"
 
 // The map of a transient sandbox: between two periods with data its values are interpolated in
 // time at the model's date.

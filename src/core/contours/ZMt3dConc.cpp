@@ -1,12 +1,12 @@
-#include "contours/ZMt3dConc.h"
+#include "core/contours/ZMt3dConc.h"
 
-#include "app/XEnum.h"
-#include "files/ProjectPaths.h"
-#include "values/ValueFunctions.h"
-#include "model/ModelParts.h"
-#include "model/ModelResultFiles.h"
-#include "model/ZMt3dData.h"
-#include "results/ZMt3dConcResult.h"
+#include "core/app/XEnum.h"
+#include "core/files/ProjectPaths.h"
+#include "core/values/ValueFunctions.h"
+#include "core/model/ModelParts.h"
+#include "core/model/ModelResultFiles.h"
+#include "core/model/ZMt3dData.h"
+#include "core/results/ZMt3dConcResult.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
-#include "display/ClassificationParameters.h"
+#include "core/display/ClassificationParameters.h"
 
-#include "values/SettingTable.h"
-#include "display/ColorRamps.h"
+#include "core/values/SettingTable.h"
+#include "core/display/ColorRamps.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -1,6 +1,6 @@
-#include "display/ClassificationParametersFile.h"
+#include "core/display/ClassificationParametersFile.h"
 
-#include "values/Base64ValueCodec.h"
+#include "core/values/Base64ValueCodec.h"
 
 #include <QIODevice>
 #include <QXmlStreamReader>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/ClassificationParameters.h"
+#include "core/display/ClassificationParameters.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "display/DBGetMappedListWithSymbol.h"
+#include "core/display/DBGetMappedListWithSymbol.h"
 
 namespace {
 struct SymbolFamily {

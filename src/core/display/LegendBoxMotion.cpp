@@ -1,4 +1,4 @@
-#include "display/LegendBoxMotion.h"
+#include "core/display/LegendBoxMotion.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "display/LogoData.h"
+#include "core/display/LogoData.h"
 
-#include "values/SettingTable.h"
+#include "core/values/SettingTable.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/ZPoint2D.h"
+#include "core/geometry/ZPoint2D.h"
 
 #include <QImage>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "display/PrintPageLayout.h"
+#include "core/display/PrintPageLayout.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "display/StrokeFont.h"
+#include "core/display/StrokeFont.h"
 
 #include <QByteArray>
 

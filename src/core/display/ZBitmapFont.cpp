@@ -1,4 +1,4 @@
-#include "display/ZBitmapFont.h"
+#include "core/display/ZBitmapFont.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>

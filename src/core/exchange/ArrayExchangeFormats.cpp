@@ -1,6 +1,6 @@
-#include "exchange/ArrayExchangeFormats.h"
+#include "core/exchange/ArrayExchangeFormats.h"
 
-#include "exchange/ArrayExchangeWriting.h"
+#include "core/exchange/ArrayExchangeWriting.h"
 
 namespace {
 

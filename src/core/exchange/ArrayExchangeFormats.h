@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/ExchangeFormat.h"
+#include "core/tree/ExchangeFormat.h"
 
 // The array formats of the data tools, one row each in ArrayExchangeFormats.cpp: the kind, the
 // ArrayExchange code and the file patterns of the import and export filters.

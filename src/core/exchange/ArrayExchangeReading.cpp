@@ -1,7 +1,7 @@
-#include "exchange/ArrayExchangeReading.h"
+#include "core/exchange/ArrayExchangeReading.h"
 
-#include "values/ValueFunctions.h"
-#include "formats/ZModflowArrayRecords.h"
+#include "core/values/ValueFunctions.h"
+#include "core/formats/ZModflowArrayRecords.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
-#include "exchange/ArrayExchangeWriting.h"
+#include "core/exchange/ArrayExchangeWriting.h"
 
-#include "geometry/inverseDistance.h"
-#include "formats/ZModflowArrayRecords.h"
+#include "core/geometry/inverseDistance.h"
+#include "core/formats/ZModflowArrayRecords.h"
 
 #include <QTextStream>
 #include <QVector>

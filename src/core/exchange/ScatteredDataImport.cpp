@@ -1,12 +1,12 @@
-#include "exchange/ScatteredDataImport.h"
+#include "core/exchange/ScatteredDataImport.h"
 
-#include "exchange/ArrayExchangeWriting.h"
+#include "core/exchange/ArrayExchangeWriting.h"
 
-#include "app/AppGlobals.h"
-#include "geometry/MapCoordinates.h"
-#include "interaction/UserInteraction.h"
-#include "shapes/OgrErrorScope.h"
-#include "shapes/ProjectionFile.h"
+#include "core/app/AppGlobals.h"
+#include "core/geometry/MapCoordinates.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/shapes/OgrErrorScope.h"
+#include "core/shapes/ProjectionFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/ArrayExchangeReading.h"
+#include "core/exchange/ArrayExchangeReading.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "exchange/SfrFlowExtraction.h"
+#include "core/exchange/SfrFlowExtraction.h"
 
-#include "values/ValueFunctions.h"
-#include "exchange/ArrayExchangeReading.h"
+#include "core/values/ValueFunctions.h"
+#include "core/exchange/ArrayExchangeReading.h"
 
 #include <QTextStream>
 

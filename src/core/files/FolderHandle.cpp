@@ -1,6 +1,6 @@
-#include "files/FolderHandle.h"
+#include "core/files/FolderHandle.h"
 
-#include "files/ProjectPaths.h"
+#include "core/files/ProjectPaths.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "files/GeneratedFile.h"
+#include "core/files/GeneratedFile.h"
 
-#include "files/FileFunctions.h"
-#include "files/FolderHandle.h"
-#include "files/ProjectPaths.h"
-#include "files/ReplacedLinks.h"
+#include "core/files/FileFunctions.h"
+#include "core/files/FolderHandle.h"
+#include "core/files/ProjectPaths.h"
+#include "core/files/ReplacedLinks.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "files/MachineMemory.h"
+#include "core/files/MachineMemory.h"
 
 #include <QFile>
 #include <QString>

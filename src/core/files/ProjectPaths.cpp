@@ -1,4 +1,4 @@
-#include "files/ProjectPaths.h"
+#include "core/files/ProjectPaths.h"
 
 #include <QDir>
 #include <QFile>

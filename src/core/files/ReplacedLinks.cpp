@@ -1,7 +1,7 @@
-#include "files/ReplacedLinks.h"
+#include "core/files/ReplacedLinks.h"
 
-#include "files/ProjectPaths.h"
-#include "interaction/UserInteraction.h"
+#include "core/files/ProjectPaths.h"
+#include "core/interaction/UserInteraction.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "files/ScratchText.h"
+#include "core/files/ScratchText.h"
 
 #include <QDir>
 #include <QTemporaryFile>

@@ -1,4 +1,4 @@
-#include "files/TimeSeriesFile.h"
+#include "core/files/TimeSeriesFile.h"
 
 #include <QIODevice>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "formats/ArrayTextBuffer.h"
+#include "core/formats/ArrayTextBuffer.h"
 
 #include <QIODevice>
 #include <QString>

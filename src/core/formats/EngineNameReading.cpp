@@ -1,10 +1,10 @@
-#include "formats/EngineNameReading.h"
+#include "core/formats/EngineNameReading.h"
 
-#include "files/ProjectPaths.h"
-#include "formats/ModflowFileModel.h"
-#include "formats/Mnw1Lines.h"
-#include "formats/NameFileEntries.h"
-#include "formats/TransportLinkOptions.h"
+#include "core/files/ProjectPaths.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/formats/Mnw1Lines.h"
+#include "core/formats/NameFileEntries.h"
+#include "core/formats/TransportLinkOptions.h"
 
 namespace EngineNameReading {
 

@@ -1,4 +1,4 @@
-#include "formats/FolderEntries.h"
+#include "core/formats/FolderEntries.h"
 
 #include <QDir>
 #include <QFile>

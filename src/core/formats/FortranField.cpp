@@ -1,4 +1,4 @@
-#include "formats/FortranField.h"
+#include "core/formats/FortranField.h"
 
 #include <cctype>
 #include <cmath>

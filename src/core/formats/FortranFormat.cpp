@@ -1,4 +1,4 @@
-#include "formats/FortranFormat.h"
+#include "core/formats/FortranFormat.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "formats/GridCellLimit.h"
+#include "core/formats/GridCellLimit.h"
 
-#include "files/MachineMemory.h"
+#include "core/files/MachineMemory.h"
 
 namespace GridCellLimit {
 

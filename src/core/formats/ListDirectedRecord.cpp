@@ -1,7 +1,7 @@
-#include "formats/ListDirectedRecord.h"
+#include "core/formats/ListDirectedRecord.h"
 
-#include "formats/ModflowInputReader.h"
-#include "formats/ModflowReadError.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ModflowReadError.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "formats/MF2KParameter.h"
+#include "core/formats/MF2KParameter.h"
 
-#include "formats/ModflowInputReader.h"
+#include "core/formats/ModflowInputReader.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/ParameterCluster.h"
+#include "core/formats/ParameterCluster.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "formats/Mnw1Lines.h"
+#include "core/formats/Mnw1Lines.h"
 
 #include <QRegularExpression>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "formats/ModflowFileModel.h"
+#include "core/formats/ModflowFileModel.h"
 
 QString ModflowFileModel::NameFileLine(const QString& type, int unit, const QString& fileName, int unitWidth)
 {

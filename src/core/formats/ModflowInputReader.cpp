@@ -1,7 +1,7 @@
-#include "formats/ModflowInputReader.h"
+#include "core/formats/ModflowInputReader.h"
 
-#include "files/MachineMemory.h"
-#include "formats/ModflowReadError.h"
+#include "core/files/MachineMemory.h"
+#include "core/formats/ModflowReadError.h"
 
 #include <QFile>
 #include <QFileInfo>

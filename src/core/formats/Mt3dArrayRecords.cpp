@@ -1,9 +1,9 @@
-#include "formats/Mt3dArrayRecords.h"
+#include "core/formats/Mt3dArrayRecords.h"
 
-#include "formats/ModflowFileModel.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ModflowReadError.h"
-#include "formats/ZModflowArrayRecords.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ModflowReadError.h"
+#include "core/formats/ZModflowArrayRecords.h"
 
 #include <QTextStream>
 #include <QVector>

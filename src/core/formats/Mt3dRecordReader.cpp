@@ -1,4 +1,4 @@
-#include "formats/Mt3dRecordReader.h"
+#include "core/formats/Mt3dRecordReader.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/ModflowInputReader.h"
+#include "core/formats/ModflowInputReader.h"
 
 #include <QString>
 #include <QStringList>

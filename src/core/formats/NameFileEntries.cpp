@@ -1,8 +1,8 @@
-#include "formats/NameFileEntries.h"
+#include "core/formats/NameFileEntries.h"
 
-#include "formats/FolderEntries.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ZModflowArrayRecords.h"
+#include "core/formats/FolderEntries.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ZModflowArrayRecords.h"
 
 #include <QDir>
 #include <QFile>

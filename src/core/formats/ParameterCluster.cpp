@@ -1,6 +1,6 @@
-#include "formats/ParameterCluster.h"
+#include "core/formats/ParameterCluster.h"
 
-#include "formats/ModflowInputReader.h"
+#include "core/formats/ModflowInputReader.h"
 
 QStringList ParameterCluster::splitFields(const QString& line)
 {

@@ -1,6 +1,6 @@
-#include "formats/PestNames.h"
+#include "core/formats/PestNames.h"
 
-#include "text/TextFunctions.h"
+#include "core/text/TextFunctions.h"
 
 #include <QRegularExpression>
 #include <QStringList>

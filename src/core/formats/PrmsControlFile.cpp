@@ -1,4 +1,4 @@
-#include "formats/PrmsControlFile.h"
+#include "core/formats/PrmsControlFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "formats/SinglePrecision.h"
+#include "core/formats/SinglePrecision.h"
 
 #include <cmath>
 #include <cstdio>

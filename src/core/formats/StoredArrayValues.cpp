@@ -1,7 +1,7 @@
-#include "formats/StoredArrayValues.h"
+#include "core/formats/StoredArrayValues.h"
 
-#include "storage/StoredBlob.h"
-#include "formats/ModflowFileModel.h"
+#include "core/storage/StoredBlob.h"
+#include "core/formats/ModflowFileModel.h"
 
 bool StoredArrayValues::read(const ModflowFileModel& model, const QString& name, int layer, int period, int species,
                              int count)

@@ -1,8 +1,8 @@
-#include "formats/TransportLinkOptions.h"
+#include "core/formats/TransportLinkOptions.h"
 
-#include "formats/ModflowInputReader.h"
-#include "formats/ModflowReadError.h"
-#include "text/TextFunctions.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ModflowReadError.h"
+#include "core/text/TextFunctions.h"
 
 #include <QFileInfo>
 #include <QTextStream>

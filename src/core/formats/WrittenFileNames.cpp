@@ -1,7 +1,7 @@
-#include "formats/WrittenFileNames.h"
+#include "core/formats/WrittenFileNames.h"
 
-#include "files/ProjectPaths.h"
-#include "formats/NameFileEntries.h"
+#include "core/files/ProjectPaths.h"
+#include "core/formats/NameFileEntries.h"
 
 #include <QSet>
 

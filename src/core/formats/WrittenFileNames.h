@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/EngineNameReading.h"
+#include "core/formats/EngineNameReading.h"
 
 #include <QList>
 #include <QString>

@@ -1,20 +1,20 @@
-#include "formats/ZModflowArrayRecords.h"
+#include "core/formats/ZModflowArrayRecords.h"
 
-#include "formats/FolderEntries.h"
+#include "core/formats/FolderEntries.h"
 
-#include "values/QListSlots.h"
+#include "core/values/QListSlots.h"
 
-#include "app/XEnum.h"
-#include "formats/ArrayTextBuffer.h"
-#include "formats/FortranField.h"
-#include "formats/FortranFormat.h"
-#include "formats/StoredArrayValues.h"
-#include "interaction/UserInteraction.h"
-#include "formats/ModflowFileModel.h"
-#include "formats/ModflowInputFile.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ModflowReadError.h"
-#include "formats/SinglePrecision.h"
+#include "core/app/XEnum.h"
+#include "core/formats/ArrayTextBuffer.h"
+#include "core/formats/FortranField.h"
+#include "core/formats/FortranFormat.h"
+#include "core/formats/StoredArrayValues.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/formats/ModflowInputFile.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ModflowReadError.h"
+#include "core/formats/SinglePrecision.h"
 
 #include <QCryptographicHash>
 #include <QDir>

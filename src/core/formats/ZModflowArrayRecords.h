@@ -4,7 +4,7 @@
 // them (and their PEST template variant) into the input files the program builds, checking
 // array values, and writing per-layer binary working files.
 
-#include "formats/FortranFormat.h"
+#include "core/formats/FortranFormat.h"
 
 #include <QList>
 #include <QString>

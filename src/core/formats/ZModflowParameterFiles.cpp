@@ -1,11 +1,11 @@
-#include "formats/ZModflowParameterFiles.h"
+#include "core/formats/ZModflowParameterFiles.h"
 
-#include "formats/ListDirectedRecord.h"
-#include "formats/ModflowFileModel.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ModflowReadError.h"
-#include "formats/SinglePrecision.h"
-#include "formats/ZModflowArrayRecords.h"
+#include "core/formats/ListDirectedRecord.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ModflowReadError.h"
+#include "core/formats/SinglePrecision.h"
+#include "core/formats/ZModflowArrayRecords.h"
 
 #include <QFile>
 #include <QHash>

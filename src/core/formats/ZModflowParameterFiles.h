@@ -6,7 +6,7 @@
 // (layer, period and species -1) while the import needs them. Every log write is skipped when
 // no log is given.
 
-#include "formats/MF2KParameter.h"
+#include "core/formats/MF2KParameter.h"
 
 #include <QHash>
 #include <QList>

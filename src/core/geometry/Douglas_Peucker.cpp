@@ -1,4 +1,4 @@
-#include "geometry/Douglas_Peucker.h"
+#include "core/geometry/Douglas_Peucker.h"
 
 #include <algorithm>
 #include <cmath>

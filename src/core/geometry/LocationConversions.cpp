@@ -1,6 +1,6 @@
-#include "geometry/LocationConversions.h"
+#include "core/geometry/LocationConversions.h"
 
-#include "geometry/MapCoordinates.h"
+#include "core/geometry/MapCoordinates.h"
 
 namespace LocationConversions {
 

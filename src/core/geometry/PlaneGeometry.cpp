@@ -1,4 +1,4 @@
-#include "geometry/PlaneGeometry.h"
+#include "core/geometry/PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/ZPoint2D.h"
+#include "core/geometry/ZPoint2D.h"
 
 // Rotates (x, y) about (cx, cy) by the angle whose sine is s and cosine c.
 void rotatePoint(double x, double y, double cx, double cy, double s, double c, double& xOut,

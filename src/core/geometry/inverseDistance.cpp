@@ -1,6 +1,6 @@
-#include "geometry/inverseDistance.h"
+#include "core/geometry/inverseDistance.h"
 
-#include "interaction/UserInteraction.h"
+#include "core/interaction/UserInteraction.h"
 
 #include <ANN/ANN.h>
 

@@ -1,4 +1,4 @@
-#include "gsflow/ClimateRecords.h"
+#include "core/gsflow/ClimateRecords.h"
 
 #include <QDate>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gsflow/GsflowBuildStep.h"
-#include "gsflow/HruModel.h"
-#include "model/ZModflowGsflowSetup.h"
+#include "core/gsflow/GsflowBuildStep.h"
+#include "core/gsflow/HruModel.h"
+#include "core/model/ZModflowGsflowSetup.h"
 
 #include <QDateTime>
 #include <QList>

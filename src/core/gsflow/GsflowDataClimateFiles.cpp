@@ -1,17 +1,17 @@
 // The PRMS data file of the stations' daily observations with its station listing (build step
 // 12), and the day files of the climate modules set to climate_hru.
-#include "gsflow/GsflowData.h"
+#include "core/gsflow/GsflowData.h"
 
-#include "app/ApplicationInfo.h"
-#include "app/XEnum.h"
-#include "gsflow/GsflowParameterDefaults.h"
-#include "gsflow/GsflowSettings.h"
-#include "formats/ArrayTextBuffer.h"
-#include "gsflow/PrmsRecordCodes.h"
-#include "gsflow/PrmsValueText.h"
-#include "model/ZModflowDiscretization.h"
-#include "observations/ZObservation.h"
-#include "packages/ZModflowDummyPackage.h"
+#include "core/app/ApplicationInfo.h"
+#include "core/app/XEnum.h"
+#include "core/gsflow/GsflowParameterDefaults.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "core/formats/ArrayTextBuffer.h"
+#include "core/gsflow/PrmsRecordCodes.h"
+#include "core/gsflow/PrmsValueText.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/observations/ZObservation.h"
+#include "core/packages/ZModflowDummyPackage.h"
 
 #include <QHash>
 #include <QTextStream>

@@ -1,11 +1,11 @@
 // The control file "gsflow.control" with which the engine starts (build step 1).
-#include "gsflow/GsflowData.h"
+#include "core/gsflow/GsflowData.h"
 
-#include "app/ApplicationInfo.h"
-#include "gsflow/GsflowOCSettings.h"
-#include "gsflow/GsflowSettings.h"
-#include "gsflow/PrmsRecordCodes.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/app/ApplicationInfo.h"
+#include "core/gsflow/GsflowOCSettings.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "core/gsflow/PrmsRecordCodes.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,15 +1,15 @@
 // The HRUs of a model and their geometry: the distinct non-zero values of the stored HRU index
 // grid (truncated to integers) are the HRU ids, in ascending order, and every per-HRU value is
 // computed over the cells carrying that id. Each call reads the stored grids again.
-#include "gsflow/GsflowData.h"
+#include "core/gsflow/GsflowData.h"
 
-#include "app/XEnum.h"
-#include "model/ZFDModel.h"
-#include "geometry/MapCoordinates.h"
-#include "gsflow/GsflowSettings.h"
-#include "gsflow/HruGridValues.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/app/XEnum.h"
+#include "core/model/ZFDModel.h"
+#include "core/geometry/MapCoordinates.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "core/gsflow/HruGridValues.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <algorithm>
 #include <cmath>

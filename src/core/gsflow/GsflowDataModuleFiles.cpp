@@ -2,13 +2,13 @@
 // 18), potential evapotranspiration (19), transpiration (20), interception (21), snow (22), surface runoff (23),
 // surface-depression storage (24) and soil zone (25). Each file is a list of records; an HRU
 // without a stored value takes the parameter's default of GsflowParameterDefaults.
-#include "gsflow/GsflowData.h"
+#include "core/gsflow/GsflowData.h"
 
-#include "app/XEnum.h"
-#include "gsflow/GsflowParameterDefaults.h"
-#include "gsflow/GsflowSettings.h"
-#include "gsflow/PrmsModuleRecord.h"
-#include "observations/ZObservation.h"
+#include "core/app/XEnum.h"
+#include "core/gsflow/GsflowParameterDefaults.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "core/gsflow/PrmsModuleRecord.h"
+#include "core/observations/ZObservation.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

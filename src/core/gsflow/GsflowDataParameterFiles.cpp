@@ -1,18 +1,18 @@
 // The dimension file (build step 13), the discretization file (step 14) and the cascade file
 // (step 15).
-#include "gsflow/GsflowData.h"
+#include "core/gsflow/GsflowData.h"
 
-#include "app/ApplicationInfo.h"
-#include "app/XEnum.h"
-#include "gsflow/GsflowOCSettings.h"
-#include "gsflow/GsflowSettings.h"
-#include "gsflow/HruGridValues.h"
-#include "gsflow/PrmsRecordCodes.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ZModflowDiscretization.h"
-#include "observations/ZObservation.h"
-#include "packages/ZModflowSFR2Package.h"
+#include "core/app/ApplicationInfo.h"
+#include "core/app/XEnum.h"
+#include "core/gsflow/GsflowOCSettings.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "core/gsflow/HruGridValues.h"
+#include "core/gsflow/PrmsRecordCodes.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/observations/ZObservation.h"
+#include "core/packages/ZModflowSFR2Package.h"
 
 #include <QTextStream>
 

@@ -2,16 +2,16 @@
 // needs, then the records of the chosen module, from values stored per HRU, per station and per
 // month, the stations' elevations and the planar positions of HRUs and stations. The record
 // writers of station tables and positions serve the temperature file too.
-#include "gsflow/GsflowData.h"
+#include "core/gsflow/GsflowData.h"
 
-#include "app/XEnum.h"
-#include "geometry/MapCoordinates.h"
-#include "gsflow/GsflowParameterDefaults.h"
-#include "gsflow/GsflowSettings.h"
-#include "gsflow/PrmsModuleRecord.h"
-#include "gsflow/PrmsRecordCodes.h"
-#include "observations/ObservationPoint.h"
-#include "observations/ZObservation.h"
+#include "core/app/XEnum.h"
+#include "core/geometry/MapCoordinates.h"
+#include "core/gsflow/GsflowParameterDefaults.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "core/gsflow/PrmsModuleRecord.h"
+#include "core/gsflow/PrmsRecordCodes.h"
+#include "core/observations/ObservationPoint.h"
+#include "core/observations/ZObservation.h"
 
 #include <QTextStream>
 

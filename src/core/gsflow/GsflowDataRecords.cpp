@@ -1,9 +1,9 @@
 // The PRMS records: control entries, dimension entries and parameter blocks, each opening with
 // "####", every line ended by CR LF; and the column readers that turn a stored HRU table into the
 // values of a block.
-#include "gsflow/GsflowData.h"
+#include "core/gsflow/GsflowData.h"
 
-#include "gsflow/PrmsRecordCodes.h"
+#include "core/gsflow/PrmsRecordCodes.h"
 
 #include <QHash>
 #include <QTextStream>

@@ -1,11 +1,11 @@
 // The stations of the HRUs: which station each HRU's record names, with the one station of a kind
 // serving every HRU that names none, and the set-up problems of HRUs and a basin without one.
-#include "gsflow/GsflowData.h"
+#include "core/gsflow/GsflowData.h"
 
-#include "app/XEnum.h"
-#include "gsflow/GsflowSettings.h"
-#include "gsflow/PrmsModuleRecord.h"
-#include "observations/ZObservation.h"
+#include "core/app/XEnum.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "core/gsflow/PrmsModuleRecord.h"
+#include "core/observations/ZObservation.h"
 
 #include <QCoreApplication>
 

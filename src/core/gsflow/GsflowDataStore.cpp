@@ -1,10 +1,10 @@
 // The HRU value lists and tables of the project store: each list is cut into blocks of at most
 // 200,000 entries, stored as the rows "<NAME>_BIN_0", "<NAME>_BIN_1" ... (upper case) of the model.
-#include "gsflow/GsflowData.h"
+#include "core/gsflow/GsflowData.h"
 
-#include "model/ZFDModel.h"
-#include "values/XDataStream.h"
-#include "model/ChunkedRows.h"
+#include "core/model/ZFDModel.h"
+#include "core/values/XDataStream.h"
+#include "core/model/ChunkedRows.h"
 
 namespace {
 

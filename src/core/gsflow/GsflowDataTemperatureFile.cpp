@@ -1,13 +1,13 @@
 // The temperature-distribution parameter file (build step 17): the three records the
 // precipitation file opens with, then the records of the chosen module, on the temperature
 // stations (points with daily maximum temperatures, in text order of their ids).
-#include "gsflow/GsflowData.h"
+#include "core/gsflow/GsflowData.h"
 
-#include "app/XEnum.h"
-#include "gsflow/GsflowSettings.h"
-#include "gsflow/PrmsModuleRecord.h"
-#include "gsflow/PrmsRecordCodes.h"
-#include "observations/ZObservation.h"
+#include "core/app/XEnum.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "core/gsflow/PrmsModuleRecord.h"
+#include "core/gsflow/PrmsRecordCodes.h"
+#include "core/observations/ZObservation.h"
 
 #include <QTextStream>
 

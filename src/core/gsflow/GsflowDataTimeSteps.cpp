@@ -2,11 +2,11 @@
 // time step as one PRMS day and stops when a stress period it reads does not start with a step of
 // one day ("Time steps must be equal: PRMS dtsec = ... MODFLOW delt = ..."), and it runs only the
 // first period as steady state.
-#include "gsflow/GsflowData.h"
+#include "core/gsflow/GsflowData.h"
 
-#include "gsflow/GsflowSettings.h"
-#include "model/ZFDModel.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "core/model/ZFDModel.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <QCoreApplication>
 

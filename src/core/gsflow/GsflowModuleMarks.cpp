@@ -1,8 +1,8 @@
-#include "gsflow/GsflowModuleMarks.h"
+#include "core/gsflow/GsflowModuleMarks.h"
 
-#include "app/XEnum.h"
-#include "gsflow/GsflowSettings.h"
-#include "observations/ZObservation.h"
+#include "core/app/XEnum.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "core/observations/ZObservation.h"
 
 #include <QCoreApplication>
 

@@ -1,12 +1,12 @@
-#include "gsflow/GsflowOCSettings.h"
+#include "core/gsflow/GsflowOCSettings.h"
 
-#include "app/XEnum.h"
-#include "model/ZFDModel.h"
-#include "values/ObjectDataDocument.h"
-#include "values/SettingTable.h"
-#include "interaction/UserInteraction.h"
-#include "model/ModelDataStore.h"
-#include "project/StoredFileNames.h"
+#include "core/app/XEnum.h"
+#include "core/model/ZFDModel.h"
+#include "core/values/ObjectDataDocument.h"
+#include "core/values/SettingTable.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ModelDataStore.h"
+#include "core/project/StoredFileNames.h"
 
 #include <QCoreApplication>
 #include <QFile>

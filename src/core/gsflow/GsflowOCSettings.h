@@ -1,6 +1,6 @@
 #pragma once
 
-#include "values/HRUVariableSetting.h"
+#include "core/values/HRUVariableSetting.h"
 
 #include <QMap>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "gsflow/GsflowParameterDefaults.h"
+#include "core/gsflow/GsflowParameterDefaults.h"
 
-#include "app/XEnum.h"
-#include "gsflow/GsflowSettings.h"
+#include "core/app/XEnum.h"
+#include "core/gsflow/GsflowSettings.h"
 
 namespace {
 

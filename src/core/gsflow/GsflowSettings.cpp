@@ -1,13 +1,13 @@
-#include "gsflow/GsflowSettings.h"
+#include "core/gsflow/GsflowSettings.h"
 
-#include "app/XEnum.h"
-#include "model/ZFDModel.h"
-#include "values/RecordXml.h"
-#include "interaction/UserInteraction.h"
-#include "model/ModelDataStore.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "observations/ZObservation.h"
+#include "core/app/XEnum.h"
+#include "core/model/ZFDModel.h"
+#include "core/values/RecordXml.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/observations/ZObservation.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

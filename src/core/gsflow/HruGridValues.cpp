@@ -1,9 +1,9 @@
-#include "gsflow/HruGridValues.h"
+#include "core/gsflow/HruGridValues.h"
 
-#include "app/XEnum.h"
-#include "model/ZFDModel.h"
-#include "model/ModelDataStore.h"
-#include "model/ModelGrid.h"
+#include "core/app/XEnum.h"
+#include "core/model/ZFDModel.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ModelGrid.h"
 
 #include <QHash>
 #include <QPair>

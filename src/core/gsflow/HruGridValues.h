@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gsflow/HruModel.h"
+#include "core/gsflow/HruModel.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gsflow/PrmsRecordCodes.h"
+#include "core/gsflow/PrmsRecordCodes.h"
 
 // One record of a PRMS module parameter file whose values are stored per HRU: its name, where
 // its values come from and the stored table (a ModelDataType number) they are read from. An HRU

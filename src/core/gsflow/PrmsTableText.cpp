@@ -1,6 +1,6 @@
-#include "gsflow/PrmsTableText.h"
+#include "core/gsflow/PrmsTableText.h"
 
-#include "formats/ModflowInputReader.h"
+#include "core/formats/ModflowInputReader.h"
 
 #include <QIODevice>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "gsflow/PrmsValueText.h"
+#include "core/gsflow/PrmsValueText.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "interaction/NestedProgress.h"
+#include "core/interaction/NestedProgress.h"
 
 namespace {
 

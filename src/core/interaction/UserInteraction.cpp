@@ -1,4 +1,4 @@
-#include "interaction/UserInteraction.h"
+#include "core/interaction/UserInteraction.h"
 
 #include <QDebug>
 

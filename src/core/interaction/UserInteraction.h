@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ProgressStep.h"
+#include "core/interaction/ProgressStep.h"
 
 #include <QMap>
 #include <QString>

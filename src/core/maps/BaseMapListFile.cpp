@@ -1,4 +1,4 @@
-#include "maps/BaseMapListFile.h"
+#include "core/maps/BaseMapListFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

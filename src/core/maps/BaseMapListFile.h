@@ -1,6 +1,6 @@
 #pragma once
 
-#include "values/OSMData.h"
+#include "core/values/OSMData.h"
 
 #include <QList>
 #include <QMap>

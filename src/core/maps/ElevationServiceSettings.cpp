@@ -1,6 +1,6 @@
-#include "maps/ElevationServiceSettings.h"
+#include "core/maps/ElevationServiceSettings.h"
 
-#include "app/SettingsFile.h"
+#include "core/app/SettingsFile.h"
 #include "platform/ProtectedData.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CoreSettings.h"
+#include "core/app/CoreSettings.h"
 
 #include <QString>
 

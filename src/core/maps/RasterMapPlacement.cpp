@@ -1,6 +1,6 @@
-#include "maps/RasterMapPlacement.h"
+#include "core/maps/RasterMapPlacement.h"
 
-#include "shapes/ProjectionFile.h"
+#include "core/shapes/ProjectionFile.h"
 
 #include <QFile>
 #include <QFileInfo>

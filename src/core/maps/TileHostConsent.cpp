@@ -1,7 +1,7 @@
-#include "maps/TileHostConsent.h"
+#include "core/maps/TileHostConsent.h"
 
-#include "values/OSMData.h"
-#include "maps/ZOSM.h"
+#include "core/values/OSMData.h"
+#include "core/maps/ZOSM.h"
 
 #include <QUrl>
 

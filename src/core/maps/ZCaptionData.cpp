@@ -1,10 +1,10 @@
-#include "maps/ZCaptionData.h"
+#include "core/maps/ZCaptionData.h"
 
-#include "tree/ItemStateSettings.h"
-#include "model/ModelGrid.h"
-#include "model/ModelParts.h"
-#include "model/ZModflowDiscretization.h"
-#include "tree/TreeObjectDocument.h"
+#include "core/tree/ItemStateSettings.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelParts.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/tree/TreeObjectDocument.h"
 
 #include <QLocale>
 #include <QXmlStreamReader>

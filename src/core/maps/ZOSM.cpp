@@ -1,14 +1,14 @@
-#include "maps/ZOSM.h"
+#include "core/maps/ZOSM.h"
 
-#include "app/ApplicationInfo.h"
-#include "maps/ZTileCache.h"
-#include "values/Base64ValueCodec.h"
-#include "values/BoundedPicture.h"
-#include "values/SettingTable.h"
-#include "values/OSMData.h"
-#include "maps/TileHostConsent.h"
+#include "core/app/ApplicationInfo.h"
+#include "core/maps/ZTileCache.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/values/BoundedPicture.h"
+#include "core/values/SettingTable.h"
+#include "core/values/OSMData.h"
+#include "core/maps/TileHostConsent.h"
 #include "platform/TileDownloader.h"
-#include "tree/TreeObjectDocument.h"
+#include "core/tree/TreeObjectDocument.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>

@@ -1,9 +1,9 @@
-#include "maps/ZRasterMapData.h"
+#include "core/maps/ZRasterMapData.h"
 
-#include "values/BoundedPicture.h"
-#include "values/SettingTable.h"
-#include "maps/RasterMapPlacement.h"
-#include "tree/TreeObjectDocument.h"
+#include "core/values/BoundedPicture.h"
+#include "core/values/SettingTable.h"
+#include "core/maps/RasterMapPlacement.h"
+#include "core/tree/TreeObjectDocument.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tree/ZObjectData.h"
-#include "geometry/ZComplexPolygon2D.h"
+#include "core/tree/ZObjectData.h"
+#include "core/geometry/ZComplexPolygon2D.h"
 
 #include <QColor>
 #include <QImage>

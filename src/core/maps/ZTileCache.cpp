@@ -1,6 +1,6 @@
-#include "maps/ZTileCache.h"
+#include "core/maps/ZTileCache.h"
 
-#include "app/ApplicationInfo.h"
+#include "core/app/ApplicationInfo.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "maps/ZWorldFile.h"
+#include "core/maps/ZWorldFile.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
-#include "model/ActiveCellRows.h"
+#include "core/model/ActiveCellRows.h"
 
-#include "app/XEnum.h"
-#include "model/ModelGrid.h"
+#include "core/app/XEnum.h"
+#include "core/model/ModelGrid.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "model/ArrayDataExchange.h"
+#include "core/model/ArrayDataExchange.h"
 
-#include "model/DataImportRequest.h"
-#include "model/ZModflowPackage.h"
+#include "core/model/DataImportRequest.h"
+#include "core/model/ZModflowPackage.h"
 
 ArrayDataExchange::ArrayDataExchange(ZModflowPackage* package) : m_package(*package) {}
 

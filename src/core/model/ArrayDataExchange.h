@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PackageDataExchange.h"
+#include "core/model/PackageDataExchange.h"
 
 #include <QList>
 #include <QString>

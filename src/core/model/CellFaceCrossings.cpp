@@ -1,4 +1,4 @@
-#include "model/CellFaceCrossings.h"
+#include "core/model/CellFaceCrossings.h"
 
 #include <algorithm>
 #include <set>

@@ -1,7 +1,7 @@
-#include "model/CellValueMask.h"
+#include "core/model/CellValueMask.h"
 
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <algorithm>
 #include <cmath>

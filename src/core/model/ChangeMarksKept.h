@@ -1,8 +1,8 @@
 #pragma once
 
-#include "project/ProjectChangeKept.h"
-#include "model/ModelSessionLink.h"
-#include "model/ZModflowPackage.h"
+#include "core/project/ProjectChangeKept.h"
+#include "core/model/ModelSessionLink.h"
+#include "core/model/ZModflowPackage.h"
 
 // Puts a package's and its model's session's change marks back as they were when it ends: what is stored
 // meanwhile (the defaults an edit starts from) is no change; only what is done with the data is.

@@ -1,8 +1,8 @@
-#include "model/ChunkedRows.h"
+#include "core/model/ChunkedRows.h"
 
-#include "storage/StoredBlob.h"
-#include "storage/ZDatabase.h"
-#include "model/ModelDataStore.h"
+#include "core/storage/StoredBlob.h"
+#include "core/storage/ZDatabase.h"
+#include "core/model/ModelDataStore.h"
 
 #include <QRegularExpression>
 

@@ -1,9 +1,9 @@
-#include "model/ConcentrationCells.h"
+#include "core/model/ConcentrationCells.h"
 
-#include "values/ModflowCell.h"
-#include "model/ModelGrid.h"
-#include "model/ModelParts.h"
-#include "model/species.h"
+#include "core/values/ModflowCell.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelParts.h"
+#include "core/model/species.h"
 
 #include <QVector>
 

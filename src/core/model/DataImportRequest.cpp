@@ -1,6 +1,6 @@
 
-#include "model/DataImportRequest.h"
-#include "exchange/ArrayExchangeWriting.h"
+#include "core/model/DataImportRequest.h"
+#include "core/exchange/ArrayExchangeWriting.h"
 
 bool DataImportRequest::isScattered() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ZModflowShapeCells.h"
+#include "core/model/ZModflowShapeCells.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "model/DetachedPackageParts.h"
+#include "core/model/DetachedPackageParts.h"
 
-#include "formats/ZModflowArrayRecords.h"
-#include "model/ZModflowResultReaders.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/model/ZModflowResultReaders.h"
 
 DetachedPackageParts::DetachedPackageParts()
     : resultHooks([] { return QString(); }, [](const ModelResultFiles&) { return nullptr; })

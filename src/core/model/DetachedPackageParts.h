@@ -1,17 +1,17 @@
 #pragma once
 
-#include "formats/ModflowFileModel.h"
-#include "formats/TransportLinkOptions.h"
-#include "geometry/PlaneRotation.h"
-#include "model/CellValueSource.h"
-#include "model/ImportHeldLayers.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelResultHooks.h"
-#include "model/ModelSessionLink.h"
-#include "model/ModflowRunSettings.h"
-#include "model/PackageModelServices.h"
-#include "model/ZFDModel.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/formats/TransportLinkOptions.h"
+#include "core/geometry/PlaneRotation.h"
+#include "core/model/CellValueSource.h"
+#include "core/model/ImportHeldLayers.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ModelResultHooks.h"
+#include "core/model/ModelSessionLink.h"
+#include "core/model/ModflowRunSettings.h"
+#include "core/model/PackageModelServices.h"
+#include "core/model/ZFDModel.h"
 
 // The parts a package made without a model (a dialog's defaults, a test) is handed, its own and
 // empty: a grid without a discretization (no cells, no periods) and whose cells have no values,

@@ -1,6 +1,6 @@
-#include "model/DiscretizationLimits.h"
+#include "core/model/DiscretizationLimits.h"
 
-#include "formats/GridCellLimit.h"
+#include "core/formats/GridCellLimit.h"
 
 namespace {
 

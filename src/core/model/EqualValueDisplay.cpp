@@ -1,8 +1,8 @@
-#include "model/EqualValueDisplay.h"
+#include "core/model/EqualValueDisplay.h"
 
-#include "app/Preferences.h"
-#include "interaction/UserInteraction.h"
-#include "model/ZModflowData.h"
+#include "core/app/Preferences.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ZModflowData.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

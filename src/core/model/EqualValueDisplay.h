@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/CellValueMask.h"
+#include "core/model/CellValueMask.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
-#include "model/FlowPropertyUse.h"
+#include "core/model/FlowPropertyUse.h"
 
-#include "model/ModelGrid.h"
-#include "model/ModflowRunSettings.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModflowRunSettings.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <functional>
 

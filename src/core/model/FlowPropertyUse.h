@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Layer.h"
+#include "core/model/Layer.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "model/GeoreferenceFile.h"
+#include "core/model/GeoreferenceFile.h"
 
 #include <QIODevice>
 #include <QRegularExpression>

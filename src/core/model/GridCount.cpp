@@ -1,6 +1,6 @@
-#include "model/GridCount.h"
+#include "core/model/GridCount.h"
 
-#include "model/ZModflowDiscretization.h"
+#include "core/model/ZModflowDiscretization.h"
 
 void GridCount::changed()
 {

@@ -1,6 +1,6 @@
-#include "model/GridGeometry.h"
+#include "core/model/GridGeometry.h"
 
-#include "geometry/PlaneGeometry.h"
+#include "core/geometry/PlaneGeometry.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/ZPoint2D.h"
+#include "core/geometry/ZPoint2D.h"
 
 // Where a point lies in the model grid: its cell, its position inside the cell and the bilinear
 // weights of the four cell centres around it, as a layer's values are read at the point.

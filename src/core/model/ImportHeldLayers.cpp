@@ -1,6 +1,6 @@
-#include "model/ImportHeldLayers.h"
+#include "core/model/ImportHeldLayers.h"
 
-#include "model/ModelDataStore.h"
+#include "core/model/ModelDataStore.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/FileOffer.h"
+#include "core/interaction/FileOffer.h"
 
 // What an import of a file came to: whether it was read, and its log offered with the closing
 // question (none when nothing was read or written). Tested as a bool: imported.

@@ -1,9 +1,9 @@
-#include "model/ImportTargetArea.h"
+#include "core/model/ImportTargetArea.h"
 
-#include "geometry/PlaneGeometry.h"
-#include "model/ZModflowDiscretization.h"
-#include "shapes/DrawnShapes.h"
-#include "shapes/ZPolygon2D.h"
+#include "core/geometry/PlaneGeometry.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/shapes/DrawnShapes.h"
+#include "core/shapes/ZPolygon2D.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "model/KeptLayerArrays.h"
+#include "core/model/KeptLayerArrays.h"
 
-#include "storage/StoredBlob.h"
-#include "storage/ZDatabase.h"
-#include "model/ModelDataStore.h"
+#include "core/storage/StoredBlob.h"
+#include "core/storage/ZDatabase.h"
+#include "core/model/ModelDataStore.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "model/Layer.h"
+#include "core/model/Layer.h"
 
-#include "values/RecordXml.h"
-#include "values/SettingTable.h"
-#include "values/GuidKey.h"
+#include "core/values/RecordXml.h"
+#include "core/values/SettingTable.h"
+#include "core/values/GuidKey.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -1,9 +1,9 @@
-#include "model/LayerStorage.h"
+#include "core/model/LayerStorage.h"
 
-#include "values/ValueFunctions.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
+#include "core/values/ValueFunctions.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "model/ModelChangeMark.h"
+#include "core/model/ModelChangeMark.h"
 
-#include "model/ModelParts.h"
-#include "model/ModelSessionLink.h"
-#include "model/ZFDModel.h"
+#include "core/model/ModelParts.h"
+#include "core/model/ModelSessionLink.h"
+#include "core/model/ZFDModel.h"
 
 ModelChangeMark ModelChangeMark::of(ZModflowData* model)
 {

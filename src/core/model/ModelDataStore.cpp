@@ -1,15 +1,15 @@
-#include "model/ModelDataStore.h"
-#include "model/StoredRowsKept.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/StoredRowsKept.h"
 
-#include "app/AppGlobals.h"
-#include "storage/StoredBlob.h"
-#include "storage/StoredBlobReader.h"
-#include "storage/ZDatabase.h"
-#include "tree/ZObjectData.h"
-#include "values/GuidKey.h"
-#include "values/QListSlots.h"
-#include "model/StoredRowKeys.h"
-#include "model/ZModflowData.h"
+#include "core/app/AppGlobals.h"
+#include "core/storage/StoredBlob.h"
+#include "core/storage/StoredBlobReader.h"
+#include "core/storage/ZDatabase.h"
+#include "core/tree/ZObjectData.h"
+#include "core/values/GuidKey.h"
+#include "core/values/QListSlots.h"
+#include "core/model/StoredRowKeys.h"
+#include "core/model/ZModflowData.h"
 
 #include <QSet>
 

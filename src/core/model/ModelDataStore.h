@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/StoredRowKeys.h"
+#include "core/model/StoredRowKeys.h"
 
 #include <QByteArray>
 #include <QList>

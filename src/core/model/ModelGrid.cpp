@@ -1,6 +1,6 @@
-#include "model/ModelGrid.h"
+#include "core/model/ModelGrid.h"
 
-#include "model/ZModflowDiscretization.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/CellValueSource.h"
+#include "core/model/CellValueSource.h"
 
 #include <QList>
 

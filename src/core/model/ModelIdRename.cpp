@@ -1,7 +1,7 @@
-#include "model/ModelIdRename.h"
+#include "core/model/ModelIdRename.h"
 
-#include "storage/ZDatabase.h"
-#include "files/ProjectPaths.h"
+#include "core/storage/ZDatabase.h"
+#include "core/files/ProjectPaths.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
-#include "model/ModelPackageServices.h"
+#include "core/model/ModelPackageServices.h"
 
-#include "model/EqualValueDisplay.h"
-#include "model/PestParameterNames.h"
-#include "model/ZModflowData.h"
+#include "core/model/EqualValueDisplay.h"
+#include "core/model/PestParameterNames.h"
+#include "core/model/ZModflowData.h"
 
 QString ModelPackageServices::modelId() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PackageModelServices.h"
+#include "core/model/PackageModelServices.h"
 
 class ZModflowData;
 

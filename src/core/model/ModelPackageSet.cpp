@@ -1,7 +1,7 @@
-#include "model/ModelPackageSet.h"
+#include "core/model/ModelPackageSet.h"
 
-#include "tree/ZObjectData.h"
-#include "model/ZModflowPackage.h"
+#include "core/tree/ZObjectData.h"
+#include "core/model/ZModflowPackage.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PackageKindTable.h"
+#include "core/model/PackageKindTable.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
-#include "model/ModelParts.h"
+#include "core/model/ModelParts.h"
 
-#include "model/ZModflowData.h"
+#include "core/model/ZModflowData.h"
 
 ZFDModel* modelObjectOf(ZModflowData* model)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ProgressTick.h"
+#include "core/interaction/ProgressTick.h"
 
 class ModelGrid;
 class ModelPackageSet;

@@ -1,4 +1,4 @@
-#include "model/ModelResultFiles.h"
+#include "core/model/ModelResultFiles.h"
 
 const QString ModelResultFiles::headName = QStringLiteral("modflow.head");
 const QString ModelResultFiles::drawdownName = QStringLiteral("modflow.drawdown");

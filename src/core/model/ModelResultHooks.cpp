@@ -1,7 +1,7 @@
-#include "model/ModelResultHooks.h"
+#include "core/model/ModelResultHooks.h"
 
-#include "interaction/UserInteraction.h"
-#include "model/ZModflowResultReaders.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ZModflowResultReaders.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ModelResultFiles.h"
+#include "core/model/ModelResultFiles.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "model/ModelRowsTransaction.h"
+#include "core/model/ModelRowsTransaction.h"
 
-#include "model/ModelDataStore.h"
+#include "core/model/ModelDataStore.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/ZDatabase.h"
+#include "core/storage/ZDatabase.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "model/ModelSessionLink.h"
+#include "core/model/ModelSessionLink.h"
 
-#include "app/Preferences.h"
-#include "project/ProjectSession.h"
+#include "core/app/Preferences.h"
+#include "core/project/ProjectSession.h"
 
 void ModelSessionLink::markProjectChanged()
 {

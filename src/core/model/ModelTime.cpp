@@ -1,6 +1,6 @@
-#include "model/ModelTime.h"
+#include "core/model/ModelTime.h"
 
-#include "model/StressPeriod.h"
+#include "core/model/StressPeriod.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "model/Mt3dNameFileCheck.h"
+#include "core/model/Mt3dNameFileCheck.h"
 
-#include "formats/ModflowInputReader.h"
-#include "formats/NameFileEntries.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/NameFileEntries.h"
 
 #include <QFile>
 

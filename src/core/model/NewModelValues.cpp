@@ -1,8 +1,8 @@
-#include "model/NewModelValues.h"
+#include "core/model/NewModelValues.h"
 
-#include "app/UnitConversions.h"
-#include "values/ValueFunctions.h"
-#include "model/ZModflowData.h"
+#include "core/app/UnitConversions.h"
+#include "core/values/ValueFunctions.h"
+#include "core/model/ZModflowData.h"
 
 #include <QLocale>
 

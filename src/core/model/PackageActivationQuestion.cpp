@@ -1,12 +1,12 @@
-#include "model/PackageActivationQuestion.h"
+#include "core/model/PackageActivationQuestion.h"
 
-#include "app/AppGlobals.h"
-#include "app/XEnum.h"
-#include "app/Preferences.h"
-#include "tree/ZItemLink.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelSessionLink.h"
-#include "model/ZModflowPackage.h"
+#include "core/app/AppGlobals.h"
+#include "core/app/XEnum.h"
+#include "core/app/Preferences.h"
+#include "core/tree/ZItemLink.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ModelSessionLink.h"
+#include "core/model/ZModflowPackage.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
-#include "model/PackageBuildResult.h"
+#include "core/model/PackageBuildResult.h"
 
-#include "model/ZModflowPackage.h"
-#include "values/RecordXml.h"
-#include "values/Utf8XmlDocument.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/values/RecordXml.h"
+#include "core/values/Utf8XmlDocument.h"
 
 #include <QXmlStreamReader>
 

@@ -1,4 +1,4 @@
-#include "model/PackageCellRuns.h"
+#include "core/model/PackageCellRuns.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "model/PackageDataExchange.h"
+#include "core/model/PackageDataExchange.h"
 
-#include "tree/ZObjectData.h"
+#include "core/tree/ZObjectData.h"
 
 QMap<int, QList<int>> PackageDataExchange::everyVariableTakesEveryFormat(ZObjectData& data)
 {

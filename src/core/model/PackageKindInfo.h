@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/ExchangeFormat.h"
+#include "core/tree/ExchangeFormat.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "model/PackageKindTable.h"
+#include "core/model/PackageKindTable.h"
 
-#include "app/XEnum.h"
-#include "model/ModflowRunSettings.h"
+#include "core/app/XEnum.h"
+#include "core/model/ModflowRunSettings.h"
 
 #include <algorithm>
 #include <array>

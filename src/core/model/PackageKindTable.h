@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/PackageKind.h"
-#include "model/PackageKindInfo.h"
+#include "core/model/PackageKind.h"
+#include "core/model/PackageKindInfo.h"
 
 #include <QList>
 #include <QString>

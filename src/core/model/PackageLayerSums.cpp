@@ -1,11 +1,11 @@
-#include "model/PackageLayerSums.h"
+#include "core/model/PackageLayerSums.h"
 
-#include "interaction/UserInteraction.h"
-#include "model/ModelDataStore.h"
-#include "model/ModelGrid.h"
-#include "model/PackageLayerData.h"
-#include "model/ZModflowPackage.h"
-#include "tree/ZItemLink.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/PackageLayerData.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/tree/ZItemLink.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PackageSections.h"
+#include "core/model/PackageSections.h"
 
 // The sections of a package whose row and column sections differ only in the line they lie along
 // (the interbeds', the lakes', the seawater interfaces'): the package writes each operation once,

@@ -1,8 +1,8 @@
-#include "model/PackageRefinement.h"
+#include "core/model/PackageRefinement.h"
 
-#include "interaction/ProgressSteps.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowPackage.h"
+#include "core/interaction/ProgressSteps.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowPackage.h"
 
 ZModflowPackage& PackageRefinement::refinedPackage()
 {

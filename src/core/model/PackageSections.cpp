@@ -1,7 +1,7 @@
-#include "model/PackageSections.h"
+#include "core/model/PackageSections.h"
 
-#include "model/ModelGrid.h"
-#include "model/ZModflowPackage.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowPackage.h"
 
 ZModflowPackage& PackageSections::sectionsPackage()
 {

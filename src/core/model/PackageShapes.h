@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ZModflowShapeCells.h"
-#include "model/cell.h"
+#include "core/model/ZModflowShapeCells.h"
+#include "core/model/cell.h"
 
 #include <QList>
 #include <QString>

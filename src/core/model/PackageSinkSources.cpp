@@ -1,6 +1,6 @@
-#include "model/PackageSinkSources.h"
+#include "core/model/PackageSinkSources.h"
 
-#include "model/ConcentrationCells.h"
+#include "core/model/ConcentrationCells.h"
 
 std::unique_ptr<ConcentrationCells> PackageSinkSources::concentrationCells(int)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ss.h"
-#include "values/ModflowCell.h"
+#include "core/model/ss.h"
+#include "core/values/ModflowCell.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "model/PestEstimates.h"
+#include "core/model/PestEstimates.h"
 
 void PestEstimates::Taken::add(const QString& name, bool valueChanged)
 {

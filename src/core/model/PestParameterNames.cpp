@@ -1,7 +1,7 @@
-#include "model/PestParameterNames.h"
+#include "core/model/PestParameterNames.h"
 
-#include "model/ZModflowData.h"
-#include "model/ZModflowPestSetup.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowPestSetup.h"
 
 QStringList PestParameterNames::getPestParameterNames(const ZModflowData* model)
 {

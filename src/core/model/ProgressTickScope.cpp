@@ -1,6 +1,6 @@
-#include "model/ProgressTickScope.h"
+#include "core/model/ProgressTickScope.h"
 
-#include "model/ZModflowData.h"
+#include "core/model/ZModflowData.h"
 
 ProgressTickScope::ProgressTickScope(ZModflowData* model, ProgressTick* tick) : m_model(model)
 {

@@ -1,7 +1,7 @@
-#include "model/RecordDataExchange.h"
+#include "core/model/RecordDataExchange.h"
 
-#include "model/DataImportRequest.h"
-#include "model/ZModflowPackage.h"
+#include "core/model/DataImportRequest.h"
+#include "core/model/ZModflowPackage.h"
 
 RecordDataExchange::RecordDataExchange(ZModflowPackage* package, bool atCurrentCell)
     : m_package(*package), m_atCurrentCell(atCurrentCell)

@@ -1,10 +1,10 @@
-#include "model/RewettingInUse.h"
+#include "core/model/RewettingInUse.h"
 
-#include "model/ModelDataStore.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowPackage.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowPackage.h"
 
 bool rewettingInUse(const ModelGrid& grid, const ModelPackageSet& packages, const QString& modelId)
 {

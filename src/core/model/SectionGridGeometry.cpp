@@ -1,4 +1,4 @@
-#include "model/SectionGridGeometry.h"
+#include "core/model/SectionGridGeometry.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "model/ShapeValueApplication.h"
+#include "core/model/ShapeValueApplication.h"
 
-#include "shapes/ShapeValues.h"
+#include "core/shapes/ShapeValues.h"
 
 #include <QMap>
 #include <QPair>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/cell.h"
+#include "core/model/cell.h"
 
 #include <QList>
 

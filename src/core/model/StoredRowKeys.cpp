@@ -1,6 +1,6 @@
-#include "model/StoredRowKeys.h"
+#include "core/model/StoredRowKeys.h"
 
-#include "storage/ZDatabase.h"
+#include "core/storage/ZDatabase.h"
 
 #include <QVariantList>
 

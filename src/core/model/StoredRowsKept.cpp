@@ -1,4 +1,4 @@
-#include "model/StoredRowsKept.h"
+#include "core/model/StoredRowsKept.h"
 
 namespace {
 

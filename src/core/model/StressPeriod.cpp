@@ -1,10 +1,10 @@
-#include "model/StressPeriod.h"
+#include "core/model/StressPeriod.h"
 
-#include "model/ModelTime.h"
-#include "values/RecordXml.h"
-#include "values/SettingTable.h"
-#include "model/TimeSpanSettings.h"
-#include "values/GuidKey.h"
+#include "core/model/ModelTime.h"
+#include "core/values/RecordXml.h"
+#include "core/values/SettingTable.h"
+#include "core/model/TimeSpanSettings.h"
+#include "core/values/GuidKey.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

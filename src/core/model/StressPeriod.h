@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/TimeStep.h"
+#include "core/model/TimeStep.h"
 
 #include <QDateTime>
 #include <QList>

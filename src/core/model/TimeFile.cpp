@@ -1,4 +1,4 @@
-#include "model/TimeFile.h"
+#include "core/model/TimeFile.h"
 
 #include <QIODevice>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/StressPeriod.h"
+#include "core/model/StressPeriod.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "values/SettingTable.h"
+#include "core/values/SettingTable.h"
 
 // A period's or step's place on the time axis (members of the same names), in written order:
 // stored after the record's own settings.

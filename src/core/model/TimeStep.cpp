@@ -1,8 +1,8 @@
-#include "model/TimeStep.h"
+#include "core/model/TimeStep.h"
 
-#include "values/RecordXml.h"
-#include "values/SettingTable.h"
-#include "model/TimeSpanSettings.h"
+#include "core/values/RecordXml.h"
+#include "core/values/SettingTable.h"
+#include "core/model/TimeSpanSettings.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

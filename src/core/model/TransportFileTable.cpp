@@ -1,6 +1,6 @@
-#include "model/TransportFileTable.h"
+#include "core/model/TransportFileTable.h"
 
-#include "app/XEnum.h"
+#include "core/app/XEnum.h"
 
 
 namespace {

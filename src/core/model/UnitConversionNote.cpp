@@ -1,4 +1,4 @@
-#include "model/UnitConversionNote.h"
+#include "core/model/UnitConversionNote.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/ZPoint3D.h"
+#include "core/geometry/ZPoint3D.h"
 
 // A saved camera of a cross-section view: where it stands, where it looks and how far it sees.
 class ZCamera

@@ -1,6 +1,6 @@
-#include "model/ZFDModel.h"
+#include "core/model/ZFDModel.h"
 
-#include "values/SettingTable.h"
+#include "core/values/SettingTable.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

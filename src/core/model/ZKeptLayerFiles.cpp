@@ -1,6 +1,6 @@
-#include "model/ZKeptLayerFiles.h"
+#include "core/model/ZKeptLayerFiles.h"
 
-#include "files/FolderHandle.h"
+#include "core/files/FolderHandle.h"
 #include "platform/ProcessHeap.h"
 
 #include <QFile>

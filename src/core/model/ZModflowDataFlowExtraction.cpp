@@ -1,8 +1,8 @@
-#include "model/ZModflowData.h"
+#include "core/model/ZModflowData.h"
 
-#include "interaction/UserInteraction.h"
-#include "exchange/SfrFlowExtraction.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/exchange/SfrFlowExtraction.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "model/ZModflowData.h"
+#include "core/model/ZModflowData.h"
 
-#include "model/ZModflowGsflowSetup.h"
+#include "core/model/ZModflowGsflowSetup.h"
 
 namespace {
 

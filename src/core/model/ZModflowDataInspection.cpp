@@ -1,11 +1,11 @@
-#include "model/ZModflowData.h"
+#include "core/model/ZModflowData.h"
 
-#include "app/ApplicationInfo.h"
-#include "files/FileFunctions.h"
-#include "interaction/UserInteraction.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowPackage.h"
-#include "model/ProgressTickScope.h"
+#include "core/app/ApplicationInfo.h"
+#include "core/files/FileFunctions.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/model/ProgressTickScope.h"
 
 #include <QDateTime>
 #include <QFile>

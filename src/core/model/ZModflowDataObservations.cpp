@@ -1,8 +1,8 @@
-#include "model/ZModflowData.h"
+#include "core/model/ZModflowData.h"
 
-#include "streams/ZModflowSFR2Cell.h"
-#include "model/ZModflowPackageOutputs.h"
-#include "model/ZModflowObservationSet.h"
+#include "core/streams/ZModflowSFR2Cell.h"
+#include "core/model/ZModflowPackageOutputs.h"
+#include "core/model/ZModflowObservationSet.h"
 
 int ZModflowData::FindGagedLake(const QString& pointId) const
 {

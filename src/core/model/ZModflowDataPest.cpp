@@ -1,6 +1,6 @@
-#include "model/ZModflowData.h"
+#include "core/model/ZModflowData.h"
 
-#include "model/ZModflowPestSetup.h"
+#include "core/model/ZModflowPestSetup.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "model/PackageLayerData.h"
-#include "model/PackageRefinement.h"
-#include "model/GridCount.h"
-#include "model/Layer.h"
-#include "model/StressPeriod.h"
-#include "model/ZModflowPackage.h"
-#include "geometry/ZPoint2D.h"
-#include "model/PackageInputImport.h"
+#include "core/model/PackageLayerData.h"
+#include "core/model/PackageRefinement.h"
+#include "core/model/GridCount.h"
+#include "core/model/Layer.h"
+#include "core/model/StressPeriod.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/geometry/ZPoint2D.h"
+#include "core/model/PackageInputImport.h"
 
 #include <QDateTime>
 #include <QList>

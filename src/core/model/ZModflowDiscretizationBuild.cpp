@@ -1,13 +1,13 @@
 // Building the discretization of a new model, refining its grid, and keeping the model's
 // corner points in line with the grid's extent.
-#include "model/ZModflowDiscretization.h"
+#include "core/model/ZModflowDiscretization.h"
 
-#include "geometry/Geodesy.h"
-#include "model/ZFDModel.h"
-#include "model/ModelDataStore.h"
-#include "formats/ZModflowArrayRecords.h"
+#include "core/geometry/Geodesy.h"
+#include "core/model/ZFDModel.h"
+#include "core/model/ModelDataStore.h"
+#include "core/formats/ZModflowArrayRecords.h"
 
-#include "interaction/ProgressSteps.h"
+#include "core/interaction/ProgressSteps.h"
 
 #include <cmath>
 

@@ -1,20 +1,20 @@
 // The discretization's engine file: the DIS input file and its name-file line, the import of a
 // MODFLOW DIS file, and the data check of the elevation arrays.
-#include "model/ZModflowDiscretization.h"
+#include "core/model/ZModflowDiscretization.h"
 
-#include "app/ApplicationInfo.h"
-#include "app/XEnum.h"
-#include "files/FileFunctions.h"
-#include "interaction/UserInteraction.h"
-#include "model/DiscretizationLimits.h"
-#include "model/ZModflowData.h"
-#include "model/ModelDataStore.h"
-#include "formats/ListDirectedRecord.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ModflowReadError.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "formats/ModflowInputFile.h"
-#include "files/GeneratedFile.h"
+#include "core/app/ApplicationInfo.h"
+#include "core/app/XEnum.h"
+#include "core/files/FileFunctions.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/DiscretizationLimits.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ModelDataStore.h"
+#include "core/formats/ListDirectedRecord.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ModflowReadError.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/formats/ModflowInputFile.h"
+#include "core/files/GeneratedFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
-#include "model/ZModflowGridData.h"
+#include "core/model/ZModflowGridData.h"
 
-#include "app/XEnum.h"
-#include "tree/ZItemLink.h"
-#include "values/Base64ValueCodec.h"
-#include "interaction/UserInteraction.h"
-#include "values/ValueFunctions.h"
-#include "model/ZModflowData.h"
-#include "model/ModelDataStore.h"
+#include "core/app/XEnum.h"
+#include "core/tree/ZItemLink.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/values/ValueFunctions.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ModelDataStore.h"
 
 #include <QVector>
 #include <QXmlStreamReader>

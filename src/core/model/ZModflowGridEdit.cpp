@@ -1,11 +1,11 @@
-#include "model/ZModflowGridData.h"
+#include "core/model/ZModflowGridData.h"
 
-#include "app/XEnum.h"
-#include "formats/GridCellLimit.h"
-#include "interaction/UserInteraction.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
+#include "core/app/XEnum.h"
+#include "core/formats/GridCellLimit.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
 
 namespace {
 

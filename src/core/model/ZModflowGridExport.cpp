@@ -1,13 +1,13 @@
-#include "model/ZModflowGridData.h"
+#include "core/model/ZModflowGridData.h"
 
-#include "shapes/ShapefileExport.h"
-#include "interaction/UserInteraction.h"
-#include "model/ModelGrid.h"
-#include "model/ModelResultHooks.h"
-#include "model/ZFDModel.h"
-#include "model/ModelSessionLink.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowResultReaders.h"
+#include "core/shapes/ShapefileExport.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelResultHooks.h"
+#include "core/model/ZFDModel.h"
+#include "core/model/ModelSessionLink.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowResultReaders.h"
 
 #include <JlCompress.h>
 

@@ -1,19 +1,19 @@
 // Refinement of a model's grid: every package's period data, the stored cell arrays, the cell
 // elevations and the discretization are carried over to the subdivided grid.
-#include "model/ZModflowData.h"
+#include "core/model/ZModflowData.h"
 
-#include "model/PackageLayerData.h"
-#include "model/PackageRefinement.h"
-#include "app/XEnum.h"
-#include "storage/ZDatabase.h"
-#include "tree/ZItemLink.h"
-#include "interaction/ProgressSteps.h"
-#include "interaction/UserInteraction.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowGridData.h"
-#include "model/ZModflowPackage.h"
-#include "model/ModelDataStore.h"
-#include "model/ZMt3dData.h"
+#include "core/model/PackageLayerData.h"
+#include "core/model/PackageRefinement.h"
+#include "core/app/XEnum.h"
+#include "core/storage/ZDatabase.h"
+#include "core/tree/ZItemLink.h"
+#include "core/interaction/ProgressSteps.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowGridData.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ZMt3dData.h"
 
 #include <algorithm>
 

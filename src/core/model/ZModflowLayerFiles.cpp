@@ -1,20 +1,20 @@
 // The model's per-layer working files: a flat copy of each layer of a stored array in the
 // model's binary folder, through which single cells are read and written without decoding the
 // stored blob, and the in-memory tops and bottoms of models of moderate size.
-#include "model/ZModflowData.h"
-#include "app/Preferences.h"
+#include "core/model/ZModflowData.h"
+#include "core/app/Preferences.h"
 
-#include "model/PackageRefinement.h"
-#include "app/ApplicationInfo.h"
-#include "app/XEnum.h"
-#include "files/FileFunctions.h"
-#include "files/FolderHandle.h"
-#include "files/ProjectPaths.h"
-#include "values/QListSlots.h"
-#include "interaction/UserInteraction.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowPackage.h"
-#include "model/ModelDataStore.h"
+#include "core/model/PackageRefinement.h"
+#include "core/app/ApplicationInfo.h"
+#include "core/app/XEnum.h"
+#include "core/files/FileFunctions.h"
+#include "core/files/FolderHandle.h"
+#include "core/files/ProjectPaths.h"
+#include "core/values/QListSlots.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/model/ModelDataStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "interaction/ProgressStep.h"
-#include "tree/ZObjectData.h"
-#include "values/ModflowCell.h"
-#include "values/StatusNote.h"
-#include "model/PackageBuildResult.h"
-#include "model/CellPropertyRow.h"
-#include "model/PackageKind.h"
-#include "model/PestEstimates.h"
-#include "model/PackageModelServices.h"
-#include "model/ShapeValueApplication.h"
-#include "model/ZModflowShapeCells.h"
-#include "model/ss.h"
-#include "shapes/ZShapeCollection.h"
+#include "core/interaction/ProgressStep.h"
+#include "core/tree/ZObjectData.h"
+#include "core/values/ModflowCell.h"
+#include "core/values/StatusNote.h"
+#include "core/model/PackageBuildResult.h"
+#include "core/model/CellPropertyRow.h"
+#include "core/model/PackageKind.h"
+#include "core/model/PestEstimates.h"
+#include "core/model/PackageModelServices.h"
+#include "core/model/ShapeValueApplication.h"
+#include "core/model/ZModflowShapeCells.h"
+#include "core/model/ss.h"
+#include "core/shapes/ZShapeCollection.h"
 
 #include <QColor>
 #include <QDateTime>

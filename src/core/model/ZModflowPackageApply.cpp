@@ -1,6 +1,6 @@
-#include "model/ZModflowPackage.h"
+#include "core/model/ZModflowPackage.h"
 
-#include "model/ShapeValueApplication.h"
+#include "core/model/ShapeValueApplication.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "model/ZModflowPackageDisplay.h"
+#include "core/model/ZModflowPackageDisplay.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Operations on the stored arrays of whole stress periods: interpolation between two periods
 // and the resampling of one period's data for a refined grid.
-#include "model/ZModflowPackage.h"
+#include "core/model/ZModflowPackage.h"
 
-#include "model/PackageLayerData.h"
-#include "model/PackageRefinement.h"
+#include "core/model/PackageLayerData.h"
+#include "core/model/PackageRefinement.h"
 
-#include "interaction/ProgressSteps.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
+#include "core/interaction/ProgressSteps.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
 
 #include <QVector>
 

@@ -1,13 +1,13 @@
 // PEST parameters of a package's layer arrays: their uses and the estimates taken into them.
 
-#include "model/ZModflowPackage.h"
+#include "core/model/ZModflowPackage.h"
 
-#include "model/ModelGrid.h"
-#include "model/ModelNotices.h"
-#include "model/ModelPackageSet.h"
-#include "tree/ZItemLink.h"
-#include "model/ModelDataStore.h"
-#include "formats/ZModflowArrayRecords.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelNotices.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/tree/ZItemLink.h"
+#include "core/model/ModelDataStore.h"
+#include "core/formats/ZModflowArrayRecords.h"
 
 #include <QVector>
 

@@ -1,13 +1,13 @@
-#include "model/ZModflowPackage.h"
+#include "core/model/ZModflowPackage.h"
 
-#include "geometry/MapCoordinates.h"
-#include "geometry/PlaneGeometry.h"
-#include "interaction/UserInteraction.h"
-#include "values/ValueFunctions.h"
-#include "geometry/inverseDistance.h"
-#include "exchange/ArrayExchangeWriting.h"
-#include "exchange/ScatteredDataImport.h"
-#include "shapes/DrawnShapes.h"
+#include "core/geometry/MapCoordinates.h"
+#include "core/geometry/PlaneGeometry.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/values/ValueFunctions.h"
+#include "core/geometry/inverseDistance.h"
+#include "core/exchange/ArrayExchangeWriting.h"
+#include "core/exchange/ScatteredDataImport.h"
+#include "core/shapes/DrawnShapes.h"
 
 #include <QFile>
 #include <QTextStream>

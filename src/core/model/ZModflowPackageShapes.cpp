@@ -1,13 +1,13 @@
-#include "model/ZModflowPackage.h"
+#include "core/model/ZModflowPackage.h"
 
-#include "formats/ModflowInputReader.h"
-#include "shapes/ShapefileExport.h"
-#include "interaction/UserInteraction.h"
-#include "model/PackageLayerData.h"
-#include "model/ZModflowPackageDisplay.h"
-#include "shapes/DrawnShapes.h"
-#include "shapes/ShapeFiles.h"
-#include "shapes/ShapeValues.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/shapes/ShapefileExport.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/PackageLayerData.h"
+#include "core/model/ZModflowPackageDisplay.h"
+#include "core/shapes/DrawnShapes.h"
+#include "core/shapes/ShapeFiles.h"
+#include "core/shapes/ShapeValues.h"
 
 #include <QFile>
 #include <QTextStream>

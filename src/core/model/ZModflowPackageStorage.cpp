@@ -1,22 +1,22 @@
 // The package's rows in the project database: period status, period copies and deletions, the
 // backup taken while the package is edited, clearing, the build status of its input file and
 // the import entry.
-#include "model/ZModflowPackage.h"
+#include "core/model/ZModflowPackage.h"
 
-#include "model/ModelGrid.h"
-#include "model/ModelNotices.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModflowRunSettings.h"
-#include "model/ZFDModel.h"
-#include "model/ZModflowDiscretization.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "model/ModelDataStore.h"
-#include "model/PackageInputImport.h"
-#include "model/PackageLayerData.h"
-#include "app/AppGlobals.h"
-#include "app/XEnum.h"
-#include "storage/ZDatabase.h"
-#include "values/GuidKey.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelNotices.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ModflowRunSettings.h"
+#include "core/model/ZFDModel.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/PackageInputImport.h"
+#include "core/model/PackageLayerData.h"
+#include "core/app/AppGlobals.h"
+#include "core/app/XEnum.h"
+#include "core/storage/ZDatabase.h"
+#include "core/values/GuidKey.h"
 
 #include <QFileInfo>
 #include <QTextStream>

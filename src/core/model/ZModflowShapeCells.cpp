@@ -1,12 +1,12 @@
-#include "model/ZModflowShapeCells.h"
+#include "core/model/ZModflowShapeCells.h"
 
-#include "geometry/Geodesy.h"
-#include "geometry/MapCoordinates.h"
-#include "geometry/PlaneGeometry.h"
-#include "model/ZModflowDiscretization.h"
-#include "shapes/DrawnShapes.h"
-#include "shapes/ShapeValues.h"
-#include "shapes/ZPoint.h"
+#include "core/geometry/Geodesy.h"
+#include "core/geometry/MapCoordinates.h"
+#include "core/geometry/PlaneGeometry.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/shapes/DrawnShapes.h"
+#include "core/shapes/ShapeValues.h"
+#include "core/shapes/ZPoint.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/cell.h"
-#include "shapes/ZBaseline2D.h"
-#include "shapes/ZPolygon2D.h"
+#include "core/model/cell.h"
+#include "core/shapes/ZBaseline2D.h"
+#include "core/shapes/ZPolygon2D.h"
 
 #include <QList>
 

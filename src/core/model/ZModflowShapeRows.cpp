@@ -1,8 +1,8 @@
-#include "model/ZModflowShapeRows.h"
+#include "core/model/ZModflowShapeRows.h"
 
-#include "interaction/UserInteraction.h"
-#include "model/ModelDataStore.h"
-#include "shapes/ShapeFiles.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ModelDataStore.h"
+#include "core/shapes/ShapeFiles.h"
 
 namespace ZModflowUtility {
 

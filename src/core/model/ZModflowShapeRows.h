@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shapes/ZBaseline2D.h"
-#include "shapes/ZPolygon2D.h"
+#include "core/shapes/ZBaseline2D.h"
+#include "core/shapes/ZPolygon2D.h"
 
 #include <QList>
 #include <QString>

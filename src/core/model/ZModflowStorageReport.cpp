@@ -1,15 +1,15 @@
 // The volume summary: water held in storage per layer and time step, from the heads of the
 // binary head file (or the starting heads), the cell geometry and the storage properties.
 
-#include "model/ZModflowData.h"
+#include "core/model/ZModflowData.h"
 
-#include "interaction/UserInteraction.h"
-#include "interaction/ProgressTick.h"
-#include "values/ValueFunctions.h"
-#include "model/LayerStorage.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
-#include "model/ZModflowResultReaders.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/interaction/ProgressTick.h"
+#include "core/values/ValueFunctions.h"
+#include "core/model/LayerStorage.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ZModflowResultReaders.h"
 
 #include <QFile>
 #include <QTextStream>

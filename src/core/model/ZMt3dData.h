@@ -1,11 +1,11 @@
 #pragma once
 
-#include "model/ImportOutcome.h"
-#include "model/InspectionOutcome.h"
-#include "model/Mt3dInputFile.h"
-#include "model/StressPeriod.h"
-#include "model/ss.h"
-#include "model/species.h"
+#include "core/model/ImportOutcome.h"
+#include "core/model/InspectionOutcome.h"
+#include "core/model/Mt3dInputFile.h"
+#include "core/model/StressPeriod.h"
+#include "core/model/ss.h"
+#include "core/model/species.h"
 
 #include <QList>
 #include <QSet>

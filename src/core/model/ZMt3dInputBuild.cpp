@@ -1,18 +1,18 @@
 // The transport model's input files: the name file of the chosen engine, the build log and the
 // packages' own files.
-#include "model/ZMt3dData.h"
+#include "core/model/ZMt3dData.h"
 
-#include "app/XEnum.h"
-#include "tree/ZItemLink.h"
-#include "files/FileFunctions.h"
-#include "files/FolderHandle.h"
-#include "files/ReplacedLinks.h"
-#include "formats/WrittenFileNames.h"
-#include "interaction/UserInteraction.h"
-#include "model/ProgressTickScope.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowPackage.h"
-#include "model/ZModflowPackageOutputs.h"
+#include "core/app/XEnum.h"
+#include "core/tree/ZItemLink.h"
+#include "core/files/FileFunctions.h"
+#include "core/files/FolderHandle.h"
+#include "core/files/ReplacedLinks.h"
+#include "core/formats/WrittenFileNames.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ProgressTickScope.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/model/ZModflowPackageOutputs.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,13 +1,13 @@
 // The transport model's data inspection: the packages check their own data into one log.
-#include "model/ZMt3dData.h"
+#include "core/model/ZMt3dData.h"
 
-#include "app/ApplicationInfo.h"
-#include "files/FileFunctions.h"
-#include "interaction/UserInteraction.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowPackage.h"
-#include "model/ProgressTickScope.h"
+#include "core/app/ApplicationInfo.h"
+#include "core/files/FileFunctions.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/model/ProgressTickScope.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

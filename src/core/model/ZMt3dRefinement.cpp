@@ -1,12 +1,12 @@
 // The transport arrays follow a refinement of the model grid.
-#include "model/ZMt3dData.h"
+#include "core/model/ZMt3dData.h"
 
-#include "app/XEnum.h"
-#include "storage/ZDatabase.h"
-#include "interaction/ProgressSteps.h"
-#include "interaction/UserInteraction.h"
-#include "model/ZModflowData.h"
-#include "model/ModelDataStore.h"
+#include "core/app/XEnum.h"
+#include "core/storage/ZDatabase.h"
+#include "core/interaction/ProgressSteps.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ModelDataStore.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "model/cell.h"
+#include "core/model/cell.h"
 
-#include "shapes/ShapeValues.h"
+#include "core/shapes/ShapeValues.h"
 
 #include <QVector>
 

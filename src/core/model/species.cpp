@@ -1,7 +1,7 @@
-#include "model/species.h"
+#include "core/model/species.h"
 
-#include "values/GuidKey.h"
-#include "values/SettingTable.h"
+#include "core/values/GuidKey.h"
+#include "core/values/SettingTable.h"
 
 namespace {
 

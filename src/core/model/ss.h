@@ -1,6 +1,6 @@
 #pragma once
 
-#include "values/ModflowCell.h"
+#include "core/values/ModflowCell.h"
 
 #include <QList>
 

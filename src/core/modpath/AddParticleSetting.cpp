@@ -1,6 +1,6 @@
-#include "modpath/AddParticleSetting.h"
+#include "core/modpath/AddParticleSetting.h"
 
-#include "values/RecordXml.h"
+#include "core/values/RecordXml.h"
 
 namespace {
 

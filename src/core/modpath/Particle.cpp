@@ -1,8 +1,8 @@
-#include "modpath/Particle.h"
+#include "core/modpath/Particle.h"
 
-#include "values/GuidKey.h"
-#include "values/RecordXml.h"
-#include "values/ValueTypeStreams.h"
+#include "core/values/GuidKey.h"
+#include "core/values/RecordXml.h"
+#include "core/values/ValueTypeStreams.h"
 
 Particle::Particle() : m_id(createGuidKey()) {}
 

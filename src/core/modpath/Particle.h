@@ -1,9 +1,9 @@
 #pragma once
 
-#include "values/XDataStream.h"
-#include "geometry/ZCell3D.h"
-#include "geometry/ZPoint2D.h"
-#include "geometry/ZPoint3D.h"
+#include "core/values/XDataStream.h"
+#include "core/geometry/ZCell3D.h"
+#include "core/geometry/ZPoint2D.h"
+#include "core/geometry/ZPoint3D.h"
 
 #include <QColor>
 #include <QString>

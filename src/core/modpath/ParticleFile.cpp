@@ -1,10 +1,10 @@
-#include "modpath/ParticleFile.h"
+#include "core/modpath/ParticleFile.h"
 
-#include "formats/ModflowInputReader.h"
+#include "core/formats/ModflowInputReader.h"
 
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "modpath/ZModflowPathline.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/modpath/ZModflowPathline.h"
 
 #include <QFile>
 #include <QRegularExpression>

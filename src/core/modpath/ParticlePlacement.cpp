@@ -1,16 +1,16 @@
-#include "modpath/ParticlePlacement.h"
+#include "core/modpath/ParticlePlacement.h"
 
-#include "geometry/Geodesy.h"
-#include "geometry/MapCoordinates.h"
-#include "values/ValueFunctions.h"
-#include "model/ModelGrid.h"
-#include "model/ModelResultHooks.h"
-#include "model/ModflowRunSettings.h"
-#include "model/ZFDModel.h"
-#include "model/ZModflowDiscretization.h"
-#include "modpath/AddParticleSetting.h"
-#include "modpath/ZModflowPathline.h"
-#include "results/ZModflowHeadResult.h"
+#include "core/geometry/Geodesy.h"
+#include "core/geometry/MapCoordinates.h"
+#include "core/values/ValueFunctions.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelResultHooks.h"
+#include "core/model/ModflowRunSettings.h"
+#include "core/model/ZFDModel.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/modpath/AddParticleSetting.h"
+#include "core/modpath/ZModflowPathline.h"
+#include "core/results/ZModflowHeadResult.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "modpath/Pathline.h"
+#include "core/modpath/Pathline.h"
 
-#include "values/RecordXml.h"
-#include "values/ValueTypeStreams.h"
+#include "core/values/RecordXml.h"
+#include "core/values/ValueTypeStreams.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "values/XDataStream.h"
-#include "modpath/Particle.h"
+#include "core/values/XDataStream.h"
+#include "core/modpath/Particle.h"
 
 #include <QList>
 

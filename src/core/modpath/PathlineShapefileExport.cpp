@@ -1,10 +1,10 @@
-#include "modpath/PathlineShapefileExport.h"
+#include "core/modpath/PathlineShapefileExport.h"
 
-#include "shapes/ShapefileExport.h"
-#include "interaction/UserInteraction.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "modpath/ZModflowPathline.h"
+#include "core/shapes/ShapefileExport.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/modpath/ZModflowPathline.h"
 
 #include <JlCompress.h>
 #include <QCoreApplication>

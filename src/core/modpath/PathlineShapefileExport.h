@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modpath/Particle.h"
+#include "core/modpath/Particle.h"
 
 #include <QList>
 #include <QString>

@@ -1,15 +1,15 @@
-#include "modpath/ZModflowPathline.h"
+#include "core/modpath/ZModflowPathline.h"
 
-#include "app/XEnum.h"
-#include "app/Preferences.h"
-#include "project/ProjectSession.h"
-#include "tree/ZItemLink.h"
-#include "values/GuidKey.h"
-#include "values/RecordXml.h"
-#include "interaction/UserInteraction.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
+#include "core/app/XEnum.h"
+#include "core/app/Preferences.h"
+#include "core/project/ProjectSession.h"
+#include "core/tree/ZItemLink.h"
+#include "core/values/GuidKey.h"
+#include "core/values/RecordXml.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
 
 #include <QCryptographicHash>
 #include <QFile>

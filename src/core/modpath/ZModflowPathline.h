@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tree/ZObjectData.h"
-#include "modpath/Particle.h"
-#include "modpath/Pathline.h"
-#include "modpath/AddParticleSetting.h"
+#include "core/tree/ZObjectData.h"
+#include "core/modpath/Particle.h"
+#include "core/modpath/Pathline.h"
+#include "core/modpath/AddParticleSetting.h"
 
 #include <QColor>
 #include <QDateTime>

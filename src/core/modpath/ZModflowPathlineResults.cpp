@@ -1,15 +1,15 @@
-#include "modpath/ZModflowPathline.h"
+#include "core/modpath/ZModflowPathline.h"
 
-#include "model/ZFDModel.h"
-#include "values/GuidKey.h"
-#include "interaction/UserInteraction.h"
-#include "values/ValueTypeStreams.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ModflowReadError.h"
-#include "model/ModelDataStore.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "packages/ZModflowFlowPackage.h"
+#include "core/model/ZFDModel.h"
+#include "core/values/GuidKey.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/values/ValueTypeStreams.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ModflowReadError.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/packages/ZModflowFlowPackage.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "observations/ChartSettings.h"
+#include "core/observations/ChartSettings.h"
 
-#include "values/RecordXml.h"
+#include "core/values/RecordXml.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "observations/ExcelDateClock.h"
+#include "core/observations/ExcelDateClock.h"
 
-#include "files/WorkbookFunctions.h"
-#include "model/ModelTime.h"
+#include "core/files/WorkbookFunctions.h"
+#include "core/model/ModelTime.h"
 
 #include <QTimeZone>
 

@@ -1,4 +1,4 @@
-#include "observations/GageOutputFile.h"
+#include "core/observations/GageOutputFile.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,11 +1,11 @@
-#include "observations/ObservationPoint.h"
+#include "core/observations/ObservationPoint.h"
 
-#include "model/ZFDModel.h"
-#include "values/GuidKey.h"
-#include "values/RecordXml.h"
-#include "model/ModelDataStore.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/model/ZFDModel.h"
+#include "core/values/GuidKey.h"
+#include "core/values/RecordXml.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

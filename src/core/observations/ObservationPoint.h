@@ -1,9 +1,9 @@
 #pragma once
 
-#include "geometry/ZPoint2D.h"
-#include "model/GridPointPlacement.h"
-#include "observations/ObservationSeriesRows.h"
-#include "observations/TimeValue.h"
+#include "core/geometry/ZPoint2D.h"
+#include "core/model/GridPointPlacement.h"
+#include "core/observations/ObservationSeriesRows.h"
+#include "core/observations/TimeValue.h"
 
 #include <QColor>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "observations/ObservationSeriesRows.h"
+#include "core/observations/ObservationSeriesRows.h"
 
 #include <QMap>
 #include <QRegularExpression>

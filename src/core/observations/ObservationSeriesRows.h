@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ChunkedRows.h"
-#include "observations/TimeValue.h"
+#include "core/model/ChunkedRows.h"
+#include "core/observations/TimeValue.h"
 
 #include <QHash>
 #include <QList>

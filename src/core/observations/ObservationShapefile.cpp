@@ -1,11 +1,11 @@
-#include "observations/ObservationShapefile.h"
+#include "core/observations/ObservationShapefile.h"
 
-#include "geometry/PlaneRotation.h"
-#include "shapes/ShapefileExport.h"
-#include "display/StrokeFont.h"
-#include "interaction/UserInteraction.h"
-#include "observations/ObservationSymbol.h"
-#include "observations/ZObservation.h"
+#include "core/geometry/PlaneRotation.h"
+#include "core/shapes/ShapefileExport.h"
+#include "core/display/StrokeFont.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/observations/ObservationSymbol.h"
+#include "core/observations/ZObservation.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "observations/ObservationSymbol.h"
+#include "core/observations/ObservationSymbol.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "observations/ExcelDateClock.h"
-#include "observations/TimeValue.h"
+#include "core/observations/ExcelDateClock.h"
+#include "core/observations/TimeValue.h"
 
 #include <QList>
 #include <QMap>

@@ -1,6 +1,6 @@
-#include "observations/TimeValue.h"
+#include "core/observations/TimeValue.h"
 
-#include "values/XDataStream.h"
+#include "core/values/XDataStream.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "observations/ZElevation.h"
+#include "core/observations/ZElevation.h"
 
-#include "text/TextFunctions.h"
+#include "core/text/TextFunctions.h"
 #include "platform/BoundedDownload.h"
 
 #include <QNetworkReply>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "maps/ElevationServiceSettings.h"
-#include "observations/ObservationPoint.h"
+#include "core/maps/ElevationServiceSettings.h"
+#include "core/observations/ObservationPoint.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>

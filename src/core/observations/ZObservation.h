@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tree/ZObjectData.h"
-#include "model/ZModflowObservationSet.h"
-#include "observations/ChartSettings.h"
-#include "observations/ObservationPoint.h"
+#include "core/tree/ZObjectData.h"
+#include "core/model/ZModflowObservationSet.h"
+#include "core/observations/ChartSettings.h"
+#include "core/observations/ObservationPoint.h"
 
 #include <QColor>
 #include <QList>

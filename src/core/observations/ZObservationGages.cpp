@@ -1,10 +1,10 @@
 // Calculated streamflows and lake stages at the observation points, from the gage files.
-#include "observations/ZObservation.h"
+#include "core/observations/ZObservation.h"
 
-#include "streams/ZModflowSFR2Cell.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowPackageOutputs.h"
-#include "observations/GageOutputFile.h"
+#include "core/streams/ZModflowSFR2Cell.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowPackageOutputs.h"
+#include "core/observations/GageOutputFile.h"
 
 #include <QFileInfo>
 #include <QMap>

@@ -1,14 +1,14 @@
 // Calculated heads, drawdowns and concentrations at the observation points, from the binary
 // result files.
-#include "observations/ZObservation.h"
+#include "core/observations/ZObservation.h"
 
-#include "interaction/ProgressSteps.h"
-#include "values/ValueFunctions.h"
-#include "model/ZModflowData.h"
-#include "model/ZMt3dData.h"
-#include "results/ZModflowDrawdownResult.h"
-#include "results/ZModflowHeadResult.h"
-#include "results/ZMt3dConcResult.h"
+#include "core/interaction/ProgressSteps.h"
+#include "core/values/ValueFunctions.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZMt3dData.h"
+#include "core/results/ZModflowDrawdownResult.h"
+#include "core/results/ZModflowHeadResult.h"
+#include "core/results/ZMt3dConcResult.h"
 
 #include <QHash>
 

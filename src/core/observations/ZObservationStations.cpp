@@ -1,7 +1,7 @@
 // The climate and gaging stations of the watershed model among the observation points.
-#include "observations/ZObservation.h"
+#include "core/observations/ZObservation.h"
 
-#include "interaction/UserInteraction.h"
+#include "core/interaction/UserInteraction.h"
 
 
 // A series is read from the project when the point holds none of it yet.

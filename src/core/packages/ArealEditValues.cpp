@@ -1,4 +1,4 @@
-#include "packages/ArealEditValues.h"
+#include "core/packages/ArealEditValues.h"
 
 #include <stdexcept>
 

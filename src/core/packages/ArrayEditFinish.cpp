@@ -1,8 +1,8 @@
-#include "packages/ArrayEditFinish.h"
+#include "core/packages/ArrayEditFinish.h"
 
-#include "interaction/UserInteraction.h"
-#include "model/ZFDModel.h"
-#include "model/ZModflowPackage.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ZFDModel.h"
+#include "core/model/ZModflowPackage.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PackageKind.h"
+#include "core/model/PackageKind.h"
 
 // The classes the model makes its packages of, one row per kind (kClassRows): the factories of the
 // package-kind table's rows (PackageKindTable::registerFactory). Every kind but the solvers is

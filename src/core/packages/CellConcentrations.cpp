@@ -1,7 +1,7 @@
-#include "packages/CellConcentrations.h"
+#include "core/packages/CellConcentrations.h"
 
-#include "values/ModflowCell.h"
-#include "values/XDataStream.h"
+#include "core/values/ModflowCell.h"
+#include "core/values/XDataStream.h"
 
 #include <QStringList>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "packages/CellFileLine.h"
+#include "core/packages/CellFileLine.h"
 
 #include <QString>
 

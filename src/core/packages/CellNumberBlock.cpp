@@ -1,7 +1,7 @@
-#include "packages/CellNumberBlock.h"
+#include "core/packages/CellNumberBlock.h"
 
-#include "values/ModflowCell.h"
-#include "values/XDataStream.h"
+#include "core/values/ModflowCell.h"
+#include "core/values/XDataStream.h"
 
 namespace CellNumberBlock {
 

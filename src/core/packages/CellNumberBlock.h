@@ -1,8 +1,8 @@
 #pragma once
 
-#include "values/ModflowCell.h"
-#include "values/XDataStream.h"
-#include "packages/StreamBlock.h"
+#include "core/values/ModflowCell.h"
+#include "core/values/XDataStream.h"
+#include "core/packages/StreamBlock.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
-#include "packages/CellRecordXml.h"
+#include "core/packages/CellRecordXml.h"
 
-#include "values/ModflowCell.h"
-#include "values/RecordXml.h"
-#include "values/SettingTable.h"
+#include "core/values/ModflowCell.h"
+#include "core/values/RecordXml.h"
+#include "core/values/SettingTable.h"
 
 #include <QXmlStreamAttributes>
 #include <QXmlStreamWriter>

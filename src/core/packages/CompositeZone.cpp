@@ -1,9 +1,9 @@
-#include "packages/CompositeZone.h"
+#include "core/packages/CompositeZone.h"
 
-#include "text/CleanText.h"
-#include "values/GuidKey.h"
-#include "values/RecordXml.h"
-#include "values/SettingTable.h"
+#include "core/text/CleanText.h"
+#include "core/values/GuidKey.h"
+#include "core/values/RecordXml.h"
+#include "core/values/SettingTable.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

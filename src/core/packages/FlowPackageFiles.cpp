@@ -1,15 +1,15 @@
-#include "packages/FlowPackageFiles.h"
+#include "core/packages/FlowPackageFiles.h"
 
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ImportHeldLayers.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowPackage.h"
-#include "model/RewettingInUse.h"
-#include "packages/PackageFileSteps.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "formats/ModflowReadError.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ImportHeldLayers.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/model/RewettingInUse.h"
+#include "core/packages/PackageFileSteps.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/formats/ModflowReadError.h"
 
 #include <QRegularExpression>
 #include <QTextStream>

@@ -1,4 +1,4 @@
-#include "packages/LAKCell.h"
+#include "core/packages/LAKCell.h"
 
 LAKCell::LAKCell()
 {

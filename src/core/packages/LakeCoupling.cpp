@@ -1,4 +1,4 @@
-#include "packages/LakeCoupling.h"
+#include "core/packages/LakeCoupling.h"
 
 #include <QSet>
 

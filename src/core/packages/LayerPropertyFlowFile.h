@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Layer.h"
-#include "model/PestEstimates.h"
+#include "core/model/Layer.h"
+#include "core/model/PestEstimates.h"
 
 #include <QList>
 #include <QString>

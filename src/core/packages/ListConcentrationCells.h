@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ConcentrationCells.h"
+#include "core/model/ConcentrationCells.h"
 
 #include <memory>
 

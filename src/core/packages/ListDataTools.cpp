@@ -1,15 +1,15 @@
-#include "packages/ListDataTools.h"
+#include "core/packages/ListDataTools.h"
 
-#include "formats/ModflowInputReader.h"
-#include "shapes/ShapefileExport.h"
-#include "values/ModflowCell.h"
-#include "interaction/UserInteraction.h"
-#include "model/PackageLayerData.h"
-#include "model/ShapeValueApplication.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowPackage.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/shapes/ShapefileExport.h"
+#include "core/values/ModflowCell.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/PackageLayerData.h"
+#include "core/model/ShapeValueApplication.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowPackage.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "packages/ListPackagePest.h"
+#include "core/packages/ListPackagePest.h"
 
-#include "formats/ZModflowArrayRecords.h"
+#include "core/formats/ZModflowArrayRecords.h"
 
 namespace ListPackagePest {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PestEstimates.h"
+#include "core/model/PestEstimates.h"
 
 #include <QMap>
 #include <QPair>

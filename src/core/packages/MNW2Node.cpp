@@ -1,6 +1,6 @@
-#include "packages/MNW2Node.h"
+#include "core/packages/MNW2Node.h"
 
-#include "values/XDataStream.h"
+#include "core/values/XDataStream.h"
 
 XDataStream& operator<<(XDataStream& s, const MNW2Node& node)
 {

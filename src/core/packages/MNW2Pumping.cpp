@@ -1,7 +1,7 @@
-#include "packages/MNW2Pumping.h"
+#include "core/packages/MNW2Pumping.h"
 
-#include "values/ModflowCell.h"
-#include "values/XDataStream.h"
+#include "core/values/ModflowCell.h"
+#include "core/values/XDataStream.h"
 
 MNW2Pumping::MNW2Pumping()
 {

@@ -1,11 +1,11 @@
-#include "packages/MNW2Well.h"
+#include "core/packages/MNW2Well.h"
 
-#include "text/TextFunctions.h"
+#include "core/text/TextFunctions.h"
 
-#include "values/GuidKey.h"
-#include "values/XDataStream.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/values/GuidKey.h"
+#include "core/values/XDataStream.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <QCoreApplication>
 #include <QMap>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "values/ModflowCell.h"
-#include "packages/MNW2Node.h"
-#include "packages/MNW2Pumping.h"
+#include "core/values/ModflowCell.h"
+#include "core/packages/MNW2Node.h"
+#include "core/packages/MNW2Pumping.h"
 
 #include <QList>
 #include <QPair>

@@ -1,6 +1,6 @@
-#include "packages/MNWIObservation.h"
+#include "core/packages/MNWIObservation.h"
 
-#include "values/XDataStream.h"
+#include "core/values/XDataStream.h"
 
 bool MNWIObservation::operator==(const MNWIObservation& other) const
 {

@@ -1,7 +1,7 @@
-#include "packages/OtherAuxiliary.h"
+#include "core/packages/OtherAuxiliary.h"
 
-#include "values/XDataStream.h"
-#include "packages/CellConcentrations.h"
+#include "core/values/XDataStream.h"
+#include "core/packages/CellConcentrations.h"
 
 namespace OtherAuxiliary {
 

@@ -1,9 +1,9 @@
-#include "packages/OutputControlFile.h"
+#include "core/packages/OutputControlFile.h"
 
-#include "formats/ListDirectedRecord.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ModflowReadError.h"
-#include "packages/PackageFileSteps.h"
+#include "core/formats/ListDirectedRecord.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ModflowReadError.h"
+#include "core/packages/PackageFileSteps.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 // Steps every package input file and package import shares: the build scaffolding (log lines,
 // opening, status codes, exceptions), the import scaffolding and the settings document.
 
-#include "model/ZModflowPackage.h"
+#include "core/model/ZModflowPackage.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "packages/PackageOutputUnits.h"
+#include "core/packages/PackageOutputUnits.h"
 
 PackageOutputUnits::PackageOutputUnits(int firstMoved, const QList<int>& unitsInOrder)
     : m_next(firstMoved)

@@ -1,6 +1,6 @@
-#include "packages/RecordEntryRule.h"
+#include "core/packages/RecordEntryRule.h"
 
-#include "values/ValueFunctions.h"
+#include "core/values/ValueFunctions.h"
 
 RecordEntryRule RecordEntryRule::above(double bound, const char* message)
 {

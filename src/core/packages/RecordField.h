@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/RecordEntryRule.h"
-#include "packages/ZModflowListPackageBase.h"
+#include "core/packages/RecordEntryRule.h"
+#include "core/packages/ZModflowListPackageBase.h"
 
 #include <QList>
 #include <QString>

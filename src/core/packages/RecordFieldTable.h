@@ -1,17 +1,17 @@
 #pragma once
 
-#include "tree/ZObjectData.h"
-#include "values/ModflowCell.h"
-#include "values/RecordXml.h"
-#include "formats/ArrayTextBuffer.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "model/ZMt3dData.h"
-#include "packages/ListPackagePest.h"
-#include "packages/PackageFileSteps.h"
-#include "packages/CellFileLine.h"
-#include "packages/CellRecordXml.h"
-#include "packages/RecordField.h"
+#include "core/tree/ZObjectData.h"
+#include "core/values/ModflowCell.h"
+#include "core/values/RecordXml.h"
+#include "core/formats/ArrayTextBuffer.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/model/ZMt3dData.h"
+#include "core/packages/ListPackagePest.h"
+#include "core/packages/PackageFileSteps.h"
+#include "core/packages/CellFileLine.h"
+#include "core/packages/CellRecordXml.h"
+#include "core/packages/RecordField.h"
 
 #include <QCoreApplication>
 #include <QList>

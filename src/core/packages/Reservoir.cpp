@@ -1,7 +1,7 @@
-#include "packages/Reservoir.h"
+#include "core/packages/Reservoir.h"
 
-#include "values/GuidKey.h"
-#include "values/SettingTable.h"
+#include "core/values/GuidKey.h"
+#include "core/values/SettingTable.h"
 
 namespace {
 

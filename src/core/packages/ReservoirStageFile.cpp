@@ -1,6 +1,6 @@
-#include "packages/ReservoirStageFile.h"
+#include "core/packages/ReservoirStageFile.h"
 
-#include "values/ValueFunctions.h"
+#include "core/values/ValueFunctions.h"
 
 #include <QIODevice>
 #include <QLocale>

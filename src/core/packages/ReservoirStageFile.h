@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/Reservoir.h"
+#include "core/packages/Reservoir.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "packages/SFR2Options.h"
+#include "core/packages/SFR2Options.h"
 
-#include "packages/RecordFieldTable.h"
-#include "packages/ZModflowSFR2Package.h"
+#include "core/packages/RecordFieldTable.h"
+#include "core/packages/ZModflowSFR2Package.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "streams/ZModflowSFR2Segment.h"
+#include "core/streams/ZModflowSFR2Segment.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,9 +1,9 @@
-#include "packages/SFR2TabFiles.h"
+#include "core/packages/SFR2TabFiles.h"
 
-#include "formats/ModflowFileModel.h"
-#include "formats/ModflowInputFile.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ModflowReadError.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/formats/ModflowInputFile.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ModflowReadError.h"
 
 #include <QFile>
 #include <QTextStream>

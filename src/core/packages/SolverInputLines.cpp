@@ -1,9 +1,9 @@
-#include "packages/SolverInputLines.h"
+#include "core/packages/SolverInputLines.h"
 
-#include "formats/ListDirectedRecord.h"
-#include "formats/ModflowFileModel.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ModflowReadError.h"
+#include "core/formats/ListDirectedRecord.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ModflowReadError.h"
 
 #include <QFile>
 #include <QIODevice>

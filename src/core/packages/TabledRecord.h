@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/RecordFieldTable.h"
+#include "core/packages/RecordFieldTable.h"
 
 #include <QList>
 

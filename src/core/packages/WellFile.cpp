@@ -1,7 +1,7 @@
-#include "packages/WellFile.h"
+#include "core/packages/WellFile.h"
 
-#include "geometry/MapCoordinates.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/geometry/MapCoordinates.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <QTextStream>
 #include <QVector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/temWell2.h"
+#include "core/packages/temWell2.h"
 
 #include <QList>
 #include <QMap>

@@ -1,13 +1,13 @@
-#include "packages/WrittenUnitCheck.h"
+#include "core/packages/WrittenUnitCheck.h"
 
-#include "formats/ModflowFileModel.h"
-#include "formats/ModflowInputFile.h"
-#include "formats/ModflowInputReader.h"
-#include "model/ModelGrid.h"
-#include "model/ModflowRunSettings.h"
-#include "model/ZModflowPackage.h"
-#include "model/ZModflowDiscretization.h"
-#include "packages/OutputControlFile.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/formats/ModflowInputFile.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModflowRunSettings.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/packages/OutputControlFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ZDRNParameterInstance.h"
-#include "packages/ZParameter.h"
+#include "core/packages/ZDRNParameterInstance.h"
+#include "core/packages/ZParameter.h"
 
 // A MODFLOW drain list parameter (PARTYP "DRN"), kept only while a drain file is imported.
 class ZDRNParameter : public ZListParameter<ZModflowDRNCell, ZDRNParameterInstance>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ZParameter.h"
-#include "packages/ZModflowDRNCell.h"
+#include "core/packages/ZParameter.h"
+#include "core/packages/ZModflowDRNCell.h"
 
 // One instance of a drain list parameter: its name and the drain cells it stands for, each with its
 // conductance factor (Condfact) and Cond = Condfact x the parameter's value.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ZDRTParameterInstance.h"
-#include "packages/ZParameter.h"
+#include "core/packages/ZDRTParameterInstance.h"
+#include "core/packages/ZParameter.h"
 
 // A MODFLOW drain-return list parameter (PARTYP "DRT"), kept only while a drain-return file is
 // imported.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ZParameter.h"
-#include "packages/ZModflowDRTCell.h"
+#include "core/packages/ZParameter.h"
+#include "core/packages/ZModflowDRTCell.h"
 
 // One instance of a drain-return list parameter: its name and the drains it stands for, each with
 // its conductance factor (Condfact) and Cond = Condfact x the parameter's value.

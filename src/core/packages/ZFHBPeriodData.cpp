@@ -1,6 +1,6 @@
-#include "packages/ZFHBPeriodData.h"
+#include "core/packages/ZFHBPeriodData.h"
 
-#include "values/SettingTable.h"
+#include "core/values/SettingTable.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ZGHBParameterInstance.h"
-#include "packages/ZParameter.h"
+#include "core/packages/ZGHBParameterInstance.h"
+#include "core/packages/ZParameter.h"
 
 // A GHB parameter of a MODFLOW-2000/2005 GHB file with its instances; lives only while the file
 // is read.

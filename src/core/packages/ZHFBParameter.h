@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ZHFBParameterInstance.h"
-#include "packages/ZParameter.h"
+#include "core/packages/ZHFBParameterInstance.h"
+#include "core/packages/ZParameter.h"
 
 // A MODFLOW barrier parameter (PARTYP "HFB"), kept only while an HFB6 file is imported; its
 // barriers carry the factor of each line and Hydchr = factor x the parameter's value.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ZModflowHFBCell.h"
-#include "packages/ZParameter.h"
+#include "core/packages/ZModflowHFBCell.h"
+#include "core/packages/ZParameter.h"
 
 // The one instance of a barrier parameter (HFB6 parameters do not vary in time): its barriers.
 class ZHFBParameterInstance : public ZListParameterInstance<ZModflowHFBCell>

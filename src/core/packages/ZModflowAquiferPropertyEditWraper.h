@@ -1,16 +1,16 @@
 #pragma once
 
-#include "model/PackageCurrentCell.h"
-#include "model/PackageLayerCopy.h"
-#include "model/PackageLayerData.h"
-#include "model/PackageLayerSums.h"
-#include "model/PackagePest.h"
-#include "model/PackageSections.h"
-#include "model/PackageShapes.h"
-#include "model/CellEditPlace.h"
-#include "model/PackageDataExchange.h"
-#include "model/ZModflowPackage.h"
-#include "packages/ArrayValueEdit.h"
+#include "core/model/PackageCurrentCell.h"
+#include "core/model/PackageLayerCopy.h"
+#include "core/model/PackageLayerData.h"
+#include "core/model/PackageLayerSums.h"
+#include "core/model/PackagePest.h"
+#include "core/model/PackageSections.h"
+#include "core/model/PackageShapes.h"
+#include "core/model/CellEditPlace.h"
+#include "core/model/PackageDataExchange.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/packages/ArrayValueEdit.h"
 
 #include <optional>
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "model/PackageCurrentCell.h"
-#include "model/PackagePest.h"
-#include "model/PackageRefinement.h"
-#include "model/ArrayDataExchange.h"
-#include "formats/MF2KParameter.h"
-#include "model/CellEditPlace.h"
-#include "model/CellPropertyRow.h"
-#include "packages/ArealEditValues.h"
-#include "packages/ZModflowFlowPackage.h"
+#include "core/model/PackageCurrentCell.h"
+#include "core/model/PackagePest.h"
+#include "core/model/PackageRefinement.h"
+#include "core/model/ArrayDataExchange.h"
+#include "core/formats/MF2KParameter.h"
+#include "core/model/CellEditPlace.h"
+#include "core/model/CellPropertyRow.h"
+#include "core/packages/ArealEditValues.h"
+#include "core/packages/ZModflowFlowPackage.h"
 
 #include <QList>
 #include <QMap>

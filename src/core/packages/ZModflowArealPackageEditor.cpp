@@ -1,11 +1,11 @@
 // The edits of an areal package's values: the current cell, every cell (reset), a polygon and a
 // polyline vertex. The interface's editor gets one value per stored array and the package's
 // options and hands the accepted ones back.
-#include "packages/ZModflowArealPackage.h"
+#include "core/packages/ZModflowArealPackage.h"
 
-#include "model/ModelNotices.h"
-#include "shapes/ZBaseline2D.h"
-#include "shapes/ZPolygon2D.h"
+#include "core/model/ModelNotices.h"
+#include "core/shapes/ZBaseline2D.h"
+#include "core/shapes/ZPolygon2D.h"
 
 #include <algorithm>
 #include <cmath>

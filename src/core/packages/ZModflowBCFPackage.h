@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/PackagePest.h"
-#include "model/ZModflowPackage.h"
-#include "model/PackageInputImport.h"
+#include "core/model/PackagePest.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/model/PackageInputImport.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,16 +1,16 @@
-#include "packages/ZModflowBasicPackage.h"
+#include "core/packages/ZModflowBasicPackage.h"
 
-#include "app/XEnum.h"
-#include "formats/ModflowFileModel.h"
-#include "model/ImportHeldLayers.h"
-#include "model/ModelGrid.h"
-#include "model/ModflowRunSettings.h"
-#include "model/ZFDModel.h"
-#include "model/ModelDataStore.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ModflowReadError.h"
-#include "packages/PackageFileSteps.h"
-#include "formats/ZModflowArrayRecords.h"
+#include "core/app/XEnum.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/model/ImportHeldLayers.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModflowRunSettings.h"
+#include "core/model/ZFDModel.h"
+#include "core/model/ModelDataStore.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ModflowReadError.h"
+#include "core/packages/PackageFileSteps.h"
+#include "core/formats/ZModflowArrayRecords.h"
 
 #include <QCoreApplication>
 #include <QFile>

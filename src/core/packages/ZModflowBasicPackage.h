@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/ZModflowPackage.h"
-#include "packages/ConstantHeadDryCheck.h"
-#include "model/PackageInputImport.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/packages/ConstantHeadDryCheck.h"
+#include "core/model/PackageInputImport.h"
 
 class ModflowInputReader;
 class QFile;

@@ -1,7 +1,7 @@
-#include "packages/ZModflowCHDCell.h"
+#include "core/packages/ZModflowCHDCell.h"
 
-#include "values/XDataStream.h"
-#include "packages/RecordFieldTable.h"
+#include "core/values/XDataStream.h"
+#include "core/packages/RecordFieldTable.h"
 
 #include <limits>
 #include <vector>

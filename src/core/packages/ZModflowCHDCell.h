@@ -1,7 +1,7 @@
 #pragma once
 
-#include "values/ModflowCell.h"
-#include "packages/TabledRecord.h"
+#include "core/values/ModflowCell.h"
+#include "core/packages/TabledRecord.h"
 
 #include <QList>
 
@@ -45,4 +45,4 @@ XDataStream& operator<<(XDataStream& s, const ZModflowCHDCell& cell);
 XDataStream& operator>>(XDataStream& s, ZModflowCHDCell& cell);
 
 // The parameter class named above, complete wherever the record is.
-#include "packages/ZCHDParameter.h"
+#include "core/packages/ZCHDParameter.h"

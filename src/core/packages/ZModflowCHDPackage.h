@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ZModflowCHDCell.h"
-#include "packages/ZModflowListPackage.h"
+#include "core/packages/ZModflowCHDCell.h"
+#include "core/packages/ZModflowListPackage.h"
 
 class ConstantHeadDryCheck;
 

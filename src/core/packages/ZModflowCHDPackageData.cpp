@@ -1,6 +1,6 @@
 // The CHD package's side of the list packages' data tools: the records "Create" makes and what a
 // shape's values set.
-#include "packages/ZModflowCHDPackage.h"
+#include "core/packages/ZModflowCHDPackage.h"
 
 #include <algorithm>
 #include <limits>

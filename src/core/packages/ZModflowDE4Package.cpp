@@ -1,9 +1,9 @@
-#include "packages/ZModflowDE4Package.h"
+#include "core/packages/ZModflowDE4Package.h"
 
-#include "app/XEnum.h"
-#include "model/ModelGrid.h"
-#include "values/SettingTable.h"
-#include "packages/SolverInputLines.h"
+#include "core/app/XEnum.h"
+#include "core/model/ModelGrid.h"
+#include "core/values/SettingTable.h"
+#include "core/packages/SolverInputLines.h"
 
 #include <QTextStream>
 

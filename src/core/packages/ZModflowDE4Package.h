@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ZModflowSolverPackage.h"
+#include "core/packages/ZModflowSolverPackage.h"
 
 // Settings of MODFLOW's direct solver (DE4).
 class ZModflowDE4Package : public ZModflowSolverPackage

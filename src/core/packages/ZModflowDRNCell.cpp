@@ -1,9 +1,9 @@
-#include "packages/ZModflowDRNCell.h"
+#include "core/packages/ZModflowDRNCell.h"
 
-#include "values/XDataStream.h"
-#include "packages/CellNumberBlock.h"
-#include "packages/ListPackagePest.h"
-#include "packages/RecordFieldTable.h"
+#include "core/values/XDataStream.h"
+#include "core/packages/CellNumberBlock.h"
+#include "core/packages/ListPackagePest.h"
+#include "core/packages/RecordFieldTable.h"
 
 #include <limits>
 

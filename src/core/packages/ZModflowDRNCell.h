@@ -1,7 +1,7 @@
 #pragma once
 
-#include "values/ModflowCell.h"
-#include "packages/TabledRecord.h"
+#include "core/values/ModflowCell.h"
+#include "core/packages/TabledRecord.h"
 
 #include <QList>
 
@@ -40,4 +40,4 @@ public:
 XDataStream& operator<<(XDataStream& s, const ZModflowDRNCell& cell);
 XDataStream& operator>>(XDataStream& s, ZModflowDRNCell& cell);
 
-#include "packages/ZDRNParameter.h"
+#include "core/packages/ZDRNParameter.h"

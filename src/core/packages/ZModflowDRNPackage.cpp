@@ -1,13 +1,13 @@
-#include "packages/ZModflowDRNPackage.h"
+#include "core/packages/ZModflowDRNPackage.h"
 
-#include "app/XEnum.h"
-#include "formats/ModflowFileModel.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "packages/ListPackagePest.h"
-#include "packages/PackageFileSteps.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "model/ZMt3dData.h"
+#include "core/app/XEnum.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/packages/ListPackagePest.h"
+#include "core/packages/PackageFileSteps.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/model/ZMt3dData.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/PackageLayersByElevation.h"
-#include "model/PackagePest.h"
-#include "packages/ZModflowDRNCell.h"
-#include "packages/ZModflowListPackage.h"
+#include "core/model/PackageLayersByElevation.h"
+#include "core/model/PackagePest.h"
+#include "core/packages/ZModflowDRNCell.h"
+#include "core/packages/ZModflowListPackage.h"
 
 // The MODFLOW Drain package: drains per stress period, the input file "modflow.drn", the PEST
 // template "pest.drn" (conductances of drains whose parameter number names an active PEST

@@ -1,6 +1,6 @@
 // The data tools' side of the drain package: the record that "Create" makes (the fields come from
 // the drain's field table).
-#include "packages/ZModflowDRNPackage.h"
+#include "core/packages/ZModflowDRNPackage.h"
 
 ZModflowDRNCell ZModflowDRNPackage::createdRecord(int layer, int row, int column) const
 {

@@ -1,10 +1,10 @@
-#include "packages/ZModflowDRTCell.h"
+#include "core/packages/ZModflowDRTCell.h"
 
-#include "values/XDataStream.h"
-#include "packages/CellConcentrations.h"
-#include "packages/CellNumberBlock.h"
-#include "packages/ListPackagePest.h"
-#include "packages/RecordFieldTable.h"
+#include "core/values/XDataStream.h"
+#include "core/packages/CellConcentrations.h"
+#include "core/packages/CellNumberBlock.h"
+#include "core/packages/ListPackagePest.h"
+#include "core/packages/RecordFieldTable.h"
 
 #include <limits>
 

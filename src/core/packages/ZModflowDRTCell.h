@@ -1,7 +1,7 @@
 #pragma once
 
-#include "values/ModflowCell.h"
-#include "packages/TabledRecord.h"
+#include "core/values/ModflowCell.h"
+#include "core/packages/TabledRecord.h"
 
 #include <QList>
 
@@ -69,4 +69,4 @@ XDataStream& operator<<(XDataStream& s, const ZModflowDRTCell& cell);
 XDataStream& operator>>(XDataStream& s, ZModflowDRTCell& cell);
 
 // The parameter class named above, complete wherever the record is.
-#include "packages/ZDRTParameter.h"
+#include "core/packages/ZDRTParameter.h"

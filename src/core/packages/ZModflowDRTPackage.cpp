@@ -1,13 +1,13 @@
-#include "packages/ZModflowDRTPackage.h"
+#include "core/packages/ZModflowDRTPackage.h"
 
-#include "app/XEnum.h"
-#include "values/SettingTable.h"
-#include "formats/ModflowFileModel.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "packages/ListConcentrationCells.h"
-#include "packages/ListDataTools.h"
-#include "model/ZMt3dData.h"
+#include "core/app/XEnum.h"
+#include "core/values/SettingTable.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/packages/ListConcentrationCells.h"
+#include "core/packages/ListDataTools.h"
+#include "core/model/ZMt3dData.h"
 
 #include <QCoreApplication>
 #include <QXmlStreamAttributes>

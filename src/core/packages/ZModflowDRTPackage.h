@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/PackagePest.h"
-#include "packages/ZModflowDRTCell.h"
-#include "packages/ZModflowListPackage.h"
+#include "core/model/PackagePest.h"
+#include "core/packages/ZModflowDRTCell.h"
+#include "core/packages/ZModflowListPackage.h"
 
 // The MODFLOW Drain Return package (DRT1): drains per stress period, each of which may send a
 // proportion of what it removes to a recipient cell (the RETURNFLOW option of the package); the

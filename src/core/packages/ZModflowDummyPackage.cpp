@@ -1,6 +1,6 @@
-#include "packages/ZModflowDummyPackage.h"
+#include "core/packages/ZModflowDummyPackage.h"
 
-#include "app/XEnum.h"
+#include "core/app/XEnum.h"
 
 ZModflowDummyPackage::ZModflowDummyPackage(ZModflowData* model, int dataType)
     : ZModflowFlowPackage(model, nullptr)

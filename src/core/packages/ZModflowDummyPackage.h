@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ZModflowFlowPackage.h"
+#include "core/packages/ZModflowFlowPackage.h"
 
 // Stands for a data type that has no package class of its own (the PEST and GSFLOW set-ups make
 // such objects). It has no tree item, stays out of the model's package list, reads no settings

@@ -1,7 +1,7 @@
-#include "packages/ZModflowETPackage.h"
+#include "core/packages/ZModflowETPackage.h"
 
-#include "app/XEnum.h"
-#include "formats/ModflowInputReader.h"
+#include "core/app/XEnum.h"
+#include "core/formats/ModflowInputReader.h"
 
 #include <QTextStream>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/XEnum.h"
-#include "packages/ZModflowArealPackage.h"
+#include "core/app/XEnum.h"
+#include "core/packages/ZModflowArealPackage.h"
 
 #include <QList>
 #include <QString>

@@ -1,15 +1,15 @@
-#include "packages/ZModflowETSPackage.h"
-#include "packages/WrittenUnitCheck.h"
+#include "core/packages/ZModflowETSPackage.h"
+#include "core/packages/WrittenUnitCheck.h"
 
-#include "app/AppGlobals.h"
-#include "app/XEnum.h"
-#include "values/Base64ValueCodec.h"
-#include "values/SettingTable.h"
-#include "formats/ListDirectedRecord.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "formats/ModflowFileModel.h"
-#include "model/ModelGrid.h"
+#include "core/app/AppGlobals.h"
+#include "core/app/XEnum.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/values/SettingTable.h"
+#include "core/formats/ListDirectedRecord.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/model/ModelGrid.h"
 
 #include <QTextStream>
 #include <QXmlStreamAttributes>

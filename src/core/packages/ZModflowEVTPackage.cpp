@@ -1,11 +1,11 @@
-#include "packages/ZModflowEVTPackage.h"
+#include "core/packages/ZModflowEVTPackage.h"
 
-#include "app/AppGlobals.h"
-#include "app/XEnum.h"
-#include "values/Base64ValueCodec.h"
-#include "values/RecordXml.h"
-#include "formats/ListDirectedRecord.h"
-#include "formats/ModflowInputReader.h"
+#include "core/app/AppGlobals.h"
+#include "core/app/XEnum.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/values/RecordXml.h"
+#include "core/formats/ListDirectedRecord.h"
+#include "core/formats/ModflowInputReader.h"
 
 #include <QTextStream>
 #include <QXmlStreamAttributes>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ZModflowETPackage.h"
-#include "model/PackageInputImport.h"
+#include "core/packages/ZModflowETPackage.h"
+#include "core/model/PackageInputImport.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "packages/ZModflowFHBCell.h"
+#include "core/packages/ZModflowFHBCell.h"
 
-#include "values/GuidKey.h"
-#include "values/RecordXml.h"
-#include "values/XDataStream.h"
-#include "packages/CellConcentrations.h"
-#include "packages/RecordFieldTable.h"
+#include "core/values/GuidKey.h"
+#include "core/values/RecordXml.h"
+#include "core/values/XDataStream.h"
+#include "core/packages/CellConcentrations.h"
+#include "core/packages/RecordFieldTable.h"
 
 #include <QMap>
 #include <QXmlStreamAttributes>

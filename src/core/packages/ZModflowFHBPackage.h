@@ -1,18 +1,18 @@
 #pragma once
 
-#include "model/PackageCurrentCell.h"
-#include "model/PackageLayerCopy.h"
-#include "model/PackageSinkSources.h"
-#include "model/PackageRefinement.h"
-#include "model/PackageSections.h"
-#include "packages/ZFHBPeriodData.h"
-#include "packages/ZModflowFHBCell.h"
-#include "packages/ZModflowFlowPackage.h"
-#include "packages/ZVarWeight.h"
+#include "core/model/PackageCurrentCell.h"
+#include "core/model/PackageLayerCopy.h"
+#include "core/model/PackageSinkSources.h"
+#include "core/model/PackageRefinement.h"
+#include "core/model/PackageSections.h"
+#include "core/packages/ZFHBPeriodData.h"
+#include "core/packages/ZModflowFHBCell.h"
+#include "core/packages/ZModflowFlowPackage.h"
+#include "core/packages/ZVarWeight.h"
 
-#include "model/CellEditPlace.h"
-#include "model/CellPropertyRow.h"
-#include "model/PackageInputImport.h"
+#include "core/model/CellEditPlace.h"
+#include "core/model/CellPropertyRow.h"
+#include "core/model/PackageInputImport.h"
 
 #include <QHash>
 #include <QList>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "storage/ZDatabase.h"
-#include "model/ModelDataStore.h"
-#include "values/Base64ValueCodec.h"
-#include "values/XDataStream.h"
-#include "model/PackageLayerData.h"
-#include "model/PackageShapes.h"
-#include "model/ZModflowPackage.h"
-#include "model/cell.h"
+#include "core/storage/ZDatabase.h"
+#include "core/model/ModelDataStore.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/values/XDataStream.h"
+#include "core/model/PackageLayerData.h"
+#include "core/model/PackageShapes.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/model/cell.h"
 #include "platform/ProcessHeap.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "values/ModflowCell.h"
-#include "packages/TabledRecord.h"
+#include "core/values/ModflowCell.h"
+#include "core/packages/TabledRecord.h"
 
 #include <QList>
 
@@ -46,4 +46,4 @@ XDataStream& operator<<(XDataStream& s, const ZModflowGHBCell& cell);
 XDataStream& operator>>(XDataStream& s, ZModflowGHBCell& cell);
 
 // The parameter class named above, complete wherever the record is.
-#include "packages/ZGHBParameter.h"
+#include "core/packages/ZGHBParameter.h"

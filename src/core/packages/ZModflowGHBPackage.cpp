@@ -1,15 +1,15 @@
-#include "packages/ZModflowGHBPackage.h"
+#include "core/packages/ZModflowGHBPackage.h"
 
-#include "app/XEnum.h"
-#include "interaction/UserInteraction.h"
-#include "tree/ZItemLink.h"
-#include "formats/ModflowFileModel.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ZModflowDiscretization.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "packages/ListConcentrationCells.h"
-#include "packages/ListPackagePest.h"
+#include "core/app/XEnum.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/tree/ZItemLink.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/packages/ListConcentrationCells.h"
+#include "core/packages/ListPackagePest.h"
 
 #include <QCoreApplication>
 #include <QMap>

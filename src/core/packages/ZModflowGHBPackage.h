@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/PackageLayersByElevation.h"
-#include "model/PackagePest.h"
-#include "packages/ZGHBParameter.h"
-#include "packages/ZModflowGHBCell.h"
-#include "packages/ZModflowListPackage.h"
+#include "core/model/PackageLayersByElevation.h"
+#include "core/model/PackagePest.h"
+#include "core/packages/ZGHBParameter.h"
+#include "core/packages/ZModflowGHBCell.h"
+#include "core/packages/ZModflowListPackage.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 // What the GHB package adds to the list packages' import of MODFLOW files: the SEAWAT auxiliary
 // variables and the conductance factor of parameter entries.
-#include "packages/ZModflowGHBPackage.h"
+#include "core/packages/ZModflowGHBPackage.h"
 
-#include "packages/PackageFileSteps.h"
-#include "model/ZMt3dData.h"
+#include "core/packages/PackageFileSteps.h"
+#include "core/model/ZMt3dData.h"
 
 void ZModflowGHBPackage::importStarting()
 {

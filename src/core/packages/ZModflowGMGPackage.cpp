@@ -1,10 +1,10 @@
-#include "packages/ZModflowGMGPackage.h"
+#include "core/packages/ZModflowGMGPackage.h"
 
-#include "app/XEnum.h"
-#include "values/SettingTable.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ModflowReadError.h"
-#include "packages/SolverInputLines.h"
+#include "core/app/XEnum.h"
+#include "core/values/SettingTable.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ModflowReadError.h"
+#include "core/packages/SolverInputLines.h"
 
 #include <QTextStream>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ZModflowSolverPackage.h"
+#include "core/packages/ZModflowSolverPackage.h"
 
 // Settings of MODFLOW's Geometric Multigrid solver (GMG).
 class ZModflowGMGPackage : public ZModflowSolverPackage

@@ -1,13 +1,13 @@
-#include "packages/ZModflowGagePackage.h"
+#include "core/packages/ZModflowGagePackage.h"
 
-#include "app/XEnum.h"
-#include "formats/ModflowFileModel.h"
-#include "model/ModelPackageSet.h"
-#include "formats/ListDirectedRecord.h"
-#include "formats/ModflowInputReader.h"
-#include "packages/PackageFileSteps.h"
-#include "packages/WrittenUnitCheck.h"
-#include "packages/ZModflowGageSites.h"
+#include "core/app/XEnum.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/formats/ListDirectedRecord.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/packages/PackageFileSteps.h"
+#include "core/packages/WrittenUnitCheck.h"
+#include "core/packages/ZModflowGageSites.h"
 
 #include <QCoreApplication>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "packages/ZModflowGageSites.h"
+#include "core/packages/ZModflowGageSites.h"
 
 #include <QMap>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "streams/ZModflowSFR2Cell.h"
+#include "core/streams/ZModflowSFR2Cell.h"
 
 #include <QList>
 

@@ -1,9 +1,9 @@
-#include "packages/ZHFBParameter.h"
-#include "packages/ZModflowHFBCell.h"
+#include "core/packages/ZHFBParameter.h"
+#include "core/packages/ZModflowHFBCell.h"
 
-#include "values/XDataStream.h"
-#include "packages/ListPackagePest.h"
-#include "packages/RecordFieldTable.h"
+#include "core/values/XDataStream.h"
+#include "core/packages/ListPackagePest.h"
+#include "core/packages/RecordFieldTable.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "values/ModflowCell.h"
-#include "packages/TabledRecord.h"
+#include "core/values/ModflowCell.h"
+#include "core/packages/TabledRecord.h"
 
 class XDataStream;
 class ZHFBParameter;
@@ -48,4 +48,4 @@ public:
 XDataStream& operator<<(XDataStream& s, const ZModflowHFBCell& cell);
 XDataStream& operator>>(XDataStream& s, ZModflowHFBCell& cell);
 
-#include "packages/ZHFBParameter.h"
+#include "core/packages/ZHFBParameter.h"

@@ -1,16 +1,16 @@
-#include "packages/ZModflowHFBPackage.h"
+#include "core/packages/ZModflowHFBPackage.h"
 
-#include "app/XEnum.h"
-#include "shapes/ShapefileExport.h"
-#include "model/ModelGrid.h"
-#include "model/ModelNotices.h"
-#include "model/ModelPackageSet.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
-#include "model/CellFaceCrossings.h"
-#include "model/GridGeometry.h"
-#include "model/ZModflowPackageDisplay.h"
-#include "packages/ListDataTools.h"
+#include "core/app/XEnum.h"
+#include "core/shapes/ShapefileExport.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelNotices.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/CellFaceCrossings.h"
+#include "core/model/GridGeometry.h"
+#include "core/model/ZModflowPackageDisplay.h"
+#include "core/packages/ListDataTools.h"
 
 #include <QCoreApplication>
 #include <QXmlStreamReader>

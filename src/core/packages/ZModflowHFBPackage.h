@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/PackagePest.h"
-#include "packages/ZModflowHFBCell.h"
-#include "packages/ZModflowListPackage.h"
+#include "core/model/PackagePest.h"
+#include "core/packages/ZModflowHFBCell.h"
+#include "core/packages/ZModflowListPackage.h"
 
 class ModflowInputReader;
 

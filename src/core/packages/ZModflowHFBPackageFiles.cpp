@@ -1,15 +1,15 @@
 // The HFB6 input file, its PEST template and the imports of barrier files.
-#include "packages/ZModflowHFBPackage.h"
+#include "core/packages/ZModflowHFBPackage.h"
 
-#include "app/ApplicationInfo.h"
-#include "formats/ArrayTextBuffer.h"
-#include "formats/ListDirectedRecord.h"
-#include "formats/ModflowFileModel.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/SinglePrecision.h"
-#include "model/PestParameterNames.h"
-#include "packages/ListPackagePest.h"
-#include "packages/PackageFileSteps.h"
+#include "core/app/ApplicationInfo.h"
+#include "core/formats/ArrayTextBuffer.h"
+#include "core/formats/ListDirectedRecord.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/SinglePrecision.h"
+#include "core/model/PestParameterNames.h"
+#include "core/packages/ListPackagePest.h"
+#include "core/packages/PackageFileSteps.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
-#include "packages/ZModflowIBOUND.h"
+#include "core/packages/ZModflowIBOUND.h"
 
-#include "app/XEnum.h"
-#include "tree/ZItemLink.h"
-#include "interaction/UserInteraction.h"
-#include "model/ModelNotices.h"
-#include "model/ShapeValueApplication.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/app/XEnum.h"
+#include "core/tree/ZItemLink.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ModelNotices.h"
+#include "core/model/ShapeValueApplication.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
 
 ZModflowIBOUND::ZModflowIBOUND(ZModflowData* owner, ZItemLink* ownerItem, const QString& displayName, const QString& description,
     double minimum, double maximum)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ZModflowAquiferProperty.h"
+#include "core/packages/ZModflowAquiferProperty.h"
 
 // The flow engine's boundary array IBOUND (> 0 active, 0 inactive, < 0 fixed head). A replace
 // by polygons or polylines keeps the values whole (halves go up) and the model's buffer of the

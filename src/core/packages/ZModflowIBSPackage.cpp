@@ -1,15 +1,15 @@
-#include "packages/ZModflowIBSPackage.h"
+#include "core/packages/ZModflowIBSPackage.h"
 
-#include "app/XEnum.h"
-#include "tree/ZItemLink.h"
-#include "values/RecordXml.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "model/ModelGrid.h"
-#include "model/ModelNotices.h"
-#include "model/ModelPackageSet.h"
-#include "model/ZModflowShapeRows.h"
-#include "model/ModelDataStore.h"
-#include "values/SettingsDocument.h"
+#include "core/app/XEnum.h"
+#include "core/tree/ZItemLink.h"
+#include "core/values/RecordXml.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelNotices.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ZModflowShapeRows.h"
+#include "core/model/ModelDataStore.h"
+#include "core/values/SettingsDocument.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "model/PackageCurrentCell.h"
-#include "model/PackageLayerCopy.h"
-#include "model/PackagePest.h"
-#include "model/PackageRefinement.h"
-#include "model/PackageLineSections.h"
-#include "model/ArrayDataExchange.h"
-#include "model/CellEditPlace.h"
-#include "model/CellPropertyRow.h"
-#include "packages/ZModflowFlowPackage.h"
-#include "model/PackageInputImport.h"
+#include "core/model/PackageCurrentCell.h"
+#include "core/model/PackageLayerCopy.h"
+#include "core/model/PackagePest.h"
+#include "core/model/PackageRefinement.h"
+#include "core/model/PackageLineSections.h"
+#include "core/model/ArrayDataExchange.h"
+#include "core/model/CellEditPlace.h"
+#include "core/model/CellPropertyRow.h"
+#include "core/packages/ZModflowFlowPackage.h"
+#include "core/model/PackageInputImport.h"
 
 #include <QList>
 #include <QMap>

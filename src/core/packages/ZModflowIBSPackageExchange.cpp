@@ -1,17 +1,17 @@
 // The interbed storage package's answers to the data tools, the matrix view and grid
 // refinement: a field (0 HC ... 4 PN) lends its array of the loaded layer to the base's
 // operations and takes the result back.
-#include "packages/ZModflowIBSPackage.h"
+#include "core/packages/ZModflowIBSPackage.h"
 
-#include "model/DataImportRequest.h"
-#include "exchange/ArrayExchangeFormats.h"
-#include "tree/ZItemLink.h"
-#include "interaction/ProgressSteps.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "model/ModelGrid.h"
-#include "model/ModelSessionLink.h"
-#include "model/ZModflowDiscretization.h"
-#include "packages/ZModflowAquiferProperty.h"
+#include "core/model/DataImportRequest.h"
+#include "core/exchange/ArrayExchangeFormats.h"
+#include "core/tree/ZItemLink.h"
+#include "core/interaction/ProgressSteps.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelSessionLink.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/packages/ZModflowAquiferProperty.h"
 
 namespace {
 

@@ -1,21 +1,21 @@
 // The IBS input file "modflow.ibs" and its PEST template as MODFLOW-2005 reads them (fixed
 // columns, no comment line), the package's PEST parameters, its data check and the import of IBS
 // files.
-#include "packages/ZModflowIBSPackage.h"
-#include "packages/WrittenUnitCheck.h"
+#include "core/packages/ZModflowIBSPackage.h"
+#include "core/packages/WrittenUnitCheck.h"
 
-#include "app/ApplicationInfo.h"
-#include "files/FileFunctions.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "formats/ModflowFileModel.h"
-#include "model/ModelGrid.h"
-#include "model/PackageKindTable.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
-#include "model/PestParameterNames.h"
-#include "model/StressPeriod.h"
-#include "packages/PackageFileSteps.h"
+#include "core/app/ApplicationInfo.h"
+#include "core/files/FileFunctions.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/PackageKindTable.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/PestParameterNames.h"
+#include "core/model/StressPeriod.h"
+#include "core/packages/PackageFileSteps.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
 // The interbed storage package in the row and column cross-sections: the five fields' slices of
 // every layer, a section cell's edit and paste, the equal-value outline and the slice copy.
-#include "packages/ZModflowIBSPackage.h"
+#include "core/packages/ZModflowIBSPackage.h"
 
-#include "tree/ZItemLink.h"
-#include "interaction/UserInteraction.h"
-#include "model/ModelGrid.h"
-#include "model/ModelNotices.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelDataStore.h"
+#include "core/tree/ZItemLink.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelNotices.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ModelDataStore.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "packages/ZModflowICBOUND.h"
+#include "core/packages/ZModflowICBOUND.h"
 
-#include "app/XEnum.h"
-#include "tree/ZItemLink.h"
-#include "interaction/UserInteraction.h"
-#include "model/ModelNotices.h"
-#include "model/ShapeValueApplication.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/app/XEnum.h"
+#include "core/tree/ZItemLink.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ModelNotices.h"
+#include "core/model/ShapeValueApplication.h"
+#include "core/model/ZModflowDiscretization.h"
 
 ZModflowICBOUND::ZModflowICBOUND(ZModflowData* owner, ZItemLink* ownerItem, const QString& displayName, const QString& description,
     double minimum, double maximum)

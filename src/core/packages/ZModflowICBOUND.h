@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ZModflowAquiferProperty.h"
+#include "core/packages/ZModflowAquiferProperty.h"
 
 // The transport engines' boundary array ICBUND, kept like IBOUND: whole values after a replace
 // and the model's ICBOUND buffer of the current layer in step with the edited layer.

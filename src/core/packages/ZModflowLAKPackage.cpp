@@ -1,16 +1,16 @@
-#include "packages/ZModflowLAKPackage.h"
+#include "core/packages/ZModflowLAKPackage.h"
 
-#include "app/XEnum.h"
-#include "values/Base64ValueCodec.h"
-#include "interaction/ProgressSteps.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
-#include "model/ModelResultHooks.h"
-#include "packages/PackageOutputUnits.h"
-#include "values/SettingTable.h"
-#include "values/SettingsDocument.h"
+#include "core/app/XEnum.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/interaction/ProgressSteps.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ModelResultHooks.h"
+#include "core/packages/PackageOutputUnits.h"
+#include "core/values/SettingTable.h"
+#include "core/values/SettingsDocument.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -1,14 +1,14 @@
 // The lake cells edited at the grid cursor's cell, at a row or column section cell, copied from
 // row to row (column to column) and reset over the loaded layer.
-#include "packages/ZModflowLAKPackage.h"
+#include "core/packages/ZModflowLAKPackage.h"
 
-#include "app/XEnum.h"
-#include "tree/ZItemLink.h"
-#include "interaction/UserInteraction.h"
-#include "model/ModelGrid.h"
-#include "model/ModelDataStore.h"
-#include "model/EqualValueDisplay.h"
-#include "model/ModelNotices.h"
+#include "core/app/XEnum.h"
+#include "core/tree/ZItemLink.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/EqualValueDisplay.h"
+#include "core/model/ModelNotices.h"
 
 #include <QVector>
 

@@ -1,16 +1,16 @@
 // The lake arrays exchanged with files and changed by the data tools, and the lake cells written
 // to a shapefile.
-#include "packages/ZModflowLAKPackage.h"
+#include "core/packages/ZModflowLAKPackage.h"
 
-#include "model/DataImportRequest.h"
-#include "exchange/ArrayExchangeFormats.h"
-#include "app/XEnum.h"
-#include "tree/ZItemLink.h"
-#include "shapes/ShapefileExport.h"
-#include "exchange/ArrayExchangeWriting.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "packages/ListDataTools.h"
+#include "core/model/DataImportRequest.h"
+#include "core/exchange/ArrayExchangeFormats.h"
+#include "core/app/XEnum.h"
+#include "core/tree/ZItemLink.h"
+#include "core/shapes/ShapefileExport.h"
+#include "core/exchange/ArrayExchangeWriting.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/packages/ListDataTools.h"
 
 #include <QVector>
 

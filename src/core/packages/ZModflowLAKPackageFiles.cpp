@@ -1,25 +1,25 @@
 // The lake package's input file (LAK3), its PEST template, its data check, its sink/source
 // cells and the import of lake files. The writers and the check read the stored records into
 // copies of their own, so the loaded period stays as it is.
-#include "packages/ZModflowLAKPackage.h"
+#include "core/packages/ZModflowLAKPackage.h"
 
-#include "app/ApplicationInfo.h"
-#include "app/XEnum.h"
-#include "files/FileFunctions.h"
-#include "formats/ModflowInputFile.h"
-#include "formats/ListDirectedRecord.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ModflowReadError.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
-#include "model/PestParameterNames.h"
-#include "model/ZMt3dData.h"
-#include "model/species.h"
-#include "packages/LAKCell.h"
-#include "packages/PackageFileSteps.h"
-#include "packages/WrittenUnitCheck.h"
+#include "core/app/ApplicationInfo.h"
+#include "core/app/XEnum.h"
+#include "core/files/FileFunctions.h"
+#include "core/formats/ModflowInputFile.h"
+#include "core/formats/ListDirectedRecord.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ModflowReadError.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/PestParameterNames.h"
+#include "core/model/ZMt3dData.h"
+#include "core/model/species.h"
+#include "core/packages/LAKCell.h"
+#include "core/packages/PackageFileSteps.h"
+#include "core/packages/WrittenUnitCheck.h"
 
 #include <QFile>
 #include <QFileInfo>

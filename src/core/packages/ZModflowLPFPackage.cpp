@@ -1,14 +1,14 @@
-#include "packages/ZModflowLPFPackage.h"
+#include "core/packages/ZModflowLPFPackage.h"
 
-#include "app/XEnum.h"
-#include "values/Base64ValueCodec.h"
-#include "values/SettingTable.h"
-#include "formats/ModflowFileModel.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModflowRunSettings.h"
-#include "model/ModelDataStore.h"
-#include "values/Utf8XmlDocument.h"
+#include "core/app/XEnum.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/values/SettingTable.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ModflowRunSettings.h"
+#include "core/model/ModelDataStore.h"
+#include "core/values/Utf8XmlDocument.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

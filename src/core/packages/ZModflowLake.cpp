@@ -1,7 +1,7 @@
-#include "packages/ZModflowLake.h"
+#include "core/packages/ZModflowLake.h"
 
-#include "project/StoredFileNames.h"
-#include "values/SettingTable.h"
+#include "core/project/StoredFileNames.h"
+#include "core/values/SettingTable.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "model/PackageSinkSources.h"
-#include "model/PackageRefinement.h"
-#include "model/PackageSections.h"
-#include "formats/ListDirectedRecord.h"
-#include "formats/ModflowInputReader.h"
-#include "model/ActiveCellRows.h"
-#include "model/CellPropertyRow.h"
-#include "packages/ZModflowFlowPackage.h"
+#include "core/model/PackageSinkSources.h"
+#include "core/model/PackageRefinement.h"
+#include "core/model/PackageSections.h"
+#include "core/formats/ListDirectedRecord.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/model/ActiveCellRows.h"
+#include "core/model/CellPropertyRow.h"
+#include "core/packages/ZModflowFlowPackage.h"
 
 #include <QList>
 #include <QMap>

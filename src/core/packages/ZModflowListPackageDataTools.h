@@ -2,18 +2,18 @@
 
 // The data tools of ZModflowListPackage<Record>; included at the end of ZModflowListPackage.h.
 
-#include "shapes/ShapefileExport.h"
-#include "model/DataImportRequest.h"
-#include "formats/ModflowInputReader.h"
-#include "exchange/ArrayExchangeFormats.h"
-#include "model/EqualValueDisplay.h"
-#include "model/ModelDataStore.h"
-#include "interaction/UserInteraction.h"
-#include "model/ImportTargetArea.h"
-#include "model/ModelNotices.h"
-#include "model/ShapeValueApplication.h"
-#include "packages/CellFileLine.h"
-#include "packages/ListDataTools.h"
+#include "core/shapes/ShapefileExport.h"
+#include "core/model/DataImportRequest.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/exchange/ArrayExchangeFormats.h"
+#include "core/model/EqualValueDisplay.h"
+#include "core/model/ModelDataStore.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ImportTargetArea.h"
+#include "core/model/ModelNotices.h"
+#include "core/model/ShapeValueApplication.h"
+#include "core/packages/CellFileLine.h"
+#include "core/packages/ListDataTools.h"
 
 #include <QMap>
 #include <QSet>

@@ -1,10 +1,10 @@
-#include "packages/ZModflowMNW1Cell.h"
+#include "core/packages/ZModflowMNW1Cell.h"
 
-#include "values/RecordXml.h"
-#include "values/SettingTable.h"
-#include "packages/CellConcentrations.h"
-#include "packages/CellRecordXml.h"
-#include "packages/RecordFieldTable.h"
+#include "core/values/RecordXml.h"
+#include "core/values/SettingTable.h"
+#include "core/packages/CellConcentrations.h"
+#include "core/packages/CellRecordXml.h"
+#include "core/packages/RecordFieldTable.h"
 
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "values/ModflowCell.h"
-#include "packages/TabledRecord.h"
+#include "core/values/ModflowCell.h"
+#include "core/packages/TabledRecord.h"
 
 #include <QList>
 #include <QString>

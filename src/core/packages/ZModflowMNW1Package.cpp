@@ -1,13 +1,13 @@
-#include "packages/ZModflowMNW1Package.h"
+#include "core/packages/ZModflowMNW1Package.h"
 
-#include "app/XEnum.h"
-#include "values/RecordXml.h"
-#include "values/SettingTable.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "packages/ListConcentrationCells.h"
-#include "packages/PackageFileSteps.h"
-#include "project/StoredFileNames.h"
+#include "core/app/XEnum.h"
+#include "core/values/RecordXml.h"
+#include "core/values/SettingTable.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/packages/ListConcentrationCells.h"
+#include "core/packages/PackageFileSteps.h"
+#include "core/project/StoredFileNames.h"
 
 #include <QMap>
 #include <QXmlStreamReader>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "packages/ZModflowListPackage.h"
-#include "packages/ZModflowMNW1Cell.h"
-#include "packages/ZModflowMNW1Well.h"
+#include "core/packages/ZModflowListPackage.h"
+#include "core/packages/ZModflowMNW1Cell.h"
+#include "core/packages/ZModflowMNW1Well.h"
 
 #include <QMap>
 #include <QStringList>

@@ -1,12 +1,12 @@
 // The multi-node well package's input file "modflow.mnw1" and the import of an MNW1 file.
-#include "packages/ZModflowMNW1Package.h"
-#include "packages/WrittenUnitCheck.h"
+#include "core/packages/ZModflowMNW1Package.h"
+#include "core/packages/WrittenUnitCheck.h"
 
-#include "formats/ModflowInputReader.h"
-#include "formats/Mnw1Lines.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "model/ModelGrid.h"
-#include "packages/PackageFileSteps.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/Mnw1Lines.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/model/ModelGrid.h"
+#include "core/packages/PackageFileSteps.h"
 
 #include <QHash>
 #include <QRegularExpression>

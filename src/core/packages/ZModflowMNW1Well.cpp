@@ -1,8 +1,8 @@
-#include "packages/ZModflowMNW1Well.h"
+#include "core/packages/ZModflowMNW1Well.h"
 
-#include "values/GuidKey.h"
-#include "values/RecordXml.h"
-#include "packages/RecordFieldTable.h"
+#include "core/values/GuidKey.h"
+#include "core/values/RecordXml.h"
+#include "core/packages/RecordFieldTable.h"
 
 namespace {
 

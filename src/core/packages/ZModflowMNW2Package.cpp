@@ -1,16 +1,16 @@
-#include "packages/ZModflowMNW2Package.h"
+#include "core/packages/ZModflowMNW2Package.h"
 
-#include "model/ConcentrationCells.h"
-#include "app/XEnum.h"
-#include "values/XDataStream.h"
-#include "model/ModelDataStore.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ZModflowDiscretization.h"
-#include "interaction/ProgressSteps.h"
-#include "model/ss.h"
-#include "packages/ZModflowMNWIPackage.h"
-#include "project/StoredFileNames.h"
+#include "core/model/ConcentrationCells.h"
+#include "core/app/XEnum.h"
+#include "core/values/XDataStream.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/interaction/ProgressSteps.h"
+#include "core/model/ss.h"
+#include "core/packages/ZModflowMNWIPackage.h"
+#include "core/project/StoredFileNames.h"
 
 #include <algorithm>
 #include <numeric>

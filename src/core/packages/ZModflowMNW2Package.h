@@ -1,18 +1,18 @@
 #pragma once
 
-#include "model/PackageCurrentCell.h"
-#include "model/PackageWellFileImport.h"
-#include "model/PackageSinkSources.h"
-#include "model/PackageRefinement.h"
-#include "model/PackageSections.h"
-#include "model/CellEditPlace.h"
-#include "model/CellPropertyRow.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowPackageOutputs.h"
-#include "packages/MNW2Well.h"
-#include "packages/MNWIObservation.h"
-#include "packages/ZModflowFlowPackage.h"
-#include "model/PackageInputImport.h"
+#include "core/model/PackageCurrentCell.h"
+#include "core/model/PackageWellFileImport.h"
+#include "core/model/PackageSinkSources.h"
+#include "core/model/PackageRefinement.h"
+#include "core/model/PackageSections.h"
+#include "core/model/CellEditPlace.h"
+#include "core/model/CellPropertyRow.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowPackageOutputs.h"
+#include "core/packages/MNW2Well.h"
+#include "core/packages/MNWIObservation.h"
+#include "core/packages/ZModflowFlowPackage.h"
+#include "core/model/PackageInputImport.h"
 
 #include <QList>
 #include <QString>

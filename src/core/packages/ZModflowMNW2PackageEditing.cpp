@@ -1,15 +1,15 @@
 // The MNW2 package's cells: the display cells of its wells, the highlight, copy, paste and
 // editing of the wells at a cell on the map and in the sections, and "Modify Data" on their rates.
-#include "packages/ZModflowMNW2Package.h"
+#include "core/packages/ZModflowMNW2Package.h"
 
-#include "tree/ZItemLink.h"
-#include "values/GuidKey.h"
-#include "interaction/UserInteraction.h"
-#include "model/ImportTargetArea.h"
-#include "model/ModelGrid.h"
-#include "model/ModelNotices.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/EqualValueDisplay.h"
+#include "core/tree/ZItemLink.h"
+#include "core/values/GuidKey.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ImportTargetArea.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelNotices.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/EqualValueDisplay.h"
 
 #include <QSet>
 #include <QVector>

@@ -1,20 +1,20 @@
 // The multi-node well 2 input file "modflow.mnw2", the model check and the import of MNW2 files.
-#include "packages/ZModflowMNW2Package.h"
+#include "core/packages/ZModflowMNW2Package.h"
 
-#include "packages/WrittenUnitCheck.h"
+#include "core/packages/WrittenUnitCheck.h"
 
-#include "tree/ZItemLink.h"
-#include "interaction/UserInteraction.h"
-#include "formats/ModflowInputFile.h"
-#include "formats/ListDirectedRecord.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ModflowFileModel.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ZModflowDiscretization.h"
-#include "packages/PackageFileSteps.h"
-#include "packages/WellFile.h"
-#include "packages/ZModflowMNWIPackage.h"
+#include "core/tree/ZItemLink.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/formats/ModflowInputFile.h"
+#include "core/formats/ListDirectedRecord.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/packages/PackageFileSteps.h"
+#include "core/packages/WellFile.h"
+#include "core/packages/ZModflowMNWIPackage.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,14 +1,14 @@
-#include "packages/ZModflowMNWIPackage.h"
+#include "core/packages/ZModflowMNWIPackage.h"
 
-#include "app/XEnum.h"
-#include "formats/ModflowFileModel.h"
-#include "formats/ModflowInputFile.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/NameFileEntries.h"
-#include "model/ModelPackageSet.h"
-#include "packages/PackageFileSteps.h"
-#include "packages/WrittenUnitCheck.h"
-#include "packages/ZModflowMNW2Package.h"
+#include "core/app/XEnum.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/formats/ModflowInputFile.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/NameFileEntries.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/packages/PackageFileSteps.h"
+#include "core/packages/WrittenUnitCheck.h"
+#include "core/packages/ZModflowMNW2Package.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

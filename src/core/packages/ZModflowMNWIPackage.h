@@ -1,9 +1,9 @@
 #pragma once
 
-#include "packages/MNWIObservation.h"
-#include "packages/PackageOutputUnits.h"
-#include "packages/ZModflowFlowPackage.h"
-#include "model/PackageInputImport.h"
+#include "core/packages/MNWIObservation.h"
+#include "core/packages/PackageOutputUnits.h"
+#include "core/packages/ZModflowFlowPackage.h"
+#include "core/model/PackageInputImport.h"
 
 #include <QHash>
 #include <QList>

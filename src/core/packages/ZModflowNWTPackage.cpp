@@ -1,11 +1,11 @@
-#include "packages/ZModflowNWTPackage.h"
+#include "core/packages/ZModflowNWTPackage.h"
 
-#include "app/XEnum.h"
-#include "values/SettingTable.h"
-#include "formats/ModflowReadError.h"
-#include "packages/SolverInputLines.h"
+#include "core/app/XEnum.h"
+#include "core/values/SettingTable.h"
+#include "core/formats/ModflowReadError.h"
+#include "core/packages/SolverInputLines.h"
 
-#include "formats/ModflowInputReader.h"
+#include "core/formats/ModflowInputReader.h"
 #include <QTextStream>
 
 namespace {

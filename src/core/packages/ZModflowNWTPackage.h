@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ZModflowSolverPackage.h"
+#include "core/packages/ZModflowSolverPackage.h"
 
 // Settings of the Newton solver of MODFLOW-NWT, with the inner solvers GMRES and χMD.
 class ZModflowNWTPackage : public ZModflowSolverPackage

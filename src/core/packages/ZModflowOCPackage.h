@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/ZModflowFileImport.h"
-#include "model/ZModflowPackage.h"
-#include "model/ZModflowPackageOutputs.h"
-#include "formats/TransportLinkOptions.h"
+#include "core/model/ZModflowFileImport.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/model/ZModflowPackageOutputs.h"
+#include "core/formats/TransportLinkOptions.h"
 
 #include <QList>
 #include <QPair>

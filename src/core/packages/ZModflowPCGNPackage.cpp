@@ -1,13 +1,13 @@
-#include "packages/ZModflowPCGNPackage.h"
+#include "core/packages/ZModflowPCGNPackage.h"
 
-#include "app/XEnum.h"
-#include "values/SettingTable.h"
-#include "formats/ModflowFileModel.h"
-#include "formats/ModflowInputFile.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ModflowReadError.h"
-#include "packages/SolverInputLines.h"
-#include "packages/WrittenUnitCheck.h"
+#include "core/app/XEnum.h"
+#include "core/values/SettingTable.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/formats/ModflowInputFile.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ModflowReadError.h"
+#include "core/packages/SolverInputLines.h"
+#include "core/packages/WrittenUnitCheck.h"
 
 
 #include <QTextStream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ZModflowSolverPackage.h"
+#include "core/packages/ZModflowSolverPackage.h"
 
 // Settings of MODFLOW's PCG solver with improved nonlinear control (PCGN).
 class ZModflowPCGNPackage : public ZModflowSolverPackage

@@ -1,14 +1,14 @@
-#include "packages/ZModflowPCGPackage.h"
+#include "core/packages/ZModflowPCGPackage.h"
 
-#include "app/XEnum.h"
-#include "values/SettingTable.h"
-#include "formats/ModflowFileModel.h"
-#include "formats/ModflowInputReader.h"
-#include "model/ModflowRunSettings.h"
-#include "formats/ModflowReadError.h"
-#include "packages/SolverInputLines.h"
-#include "packages/PackageFileSteps.h"
-#include "formats/ZModflowArrayRecords.h"
+#include "core/app/XEnum.h"
+#include "core/values/SettingTable.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/model/ModflowRunSettings.h"
+#include "core/formats/ModflowReadError.h"
+#include "core/packages/SolverInputLines.h"
+#include "core/packages/PackageFileSteps.h"
+#include "core/formats/ZModflowArrayRecords.h"
 
 #include <QCoreApplication>
 

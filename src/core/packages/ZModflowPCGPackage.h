@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ZModflowFileImport.h"
-#include "model/ZModflowPackage.h"
+#include "core/model/ZModflowFileImport.h"
+#include "core/model/ZModflowPackage.h"
 
 class SolverInputLines;
 

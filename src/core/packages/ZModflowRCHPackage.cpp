@@ -1,10 +1,10 @@
-#include "packages/ZModflowRCHPackage.h"
+#include "core/packages/ZModflowRCHPackage.h"
 
-#include "app/AppGlobals.h"
-#include "app/XEnum.h"
-#include "values/Base64ValueCodec.h"
-#include "values/RecordXml.h"
-#include "formats/ZModflowArrayRecords.h"
+#include "core/app/AppGlobals.h"
+#include "core/app/XEnum.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/values/RecordXml.h"
+#include "core/formats/ZModflowArrayRecords.h"
 
 #include <QTextStream>
 #include <QXmlStreamAttributes>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ZModflowArealPackage.h"
-#include "model/PackageInputImport.h"
+#include "core/packages/ZModflowArealPackage.h"
+#include "core/model/PackageInputImport.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 // The lines of MODFLOW-96 and MODFLOW-2000/2005 recharge files that the import reads; the period
 // loop and the arrays are the areal base's.
-#include "packages/ZModflowRCHPackage.h"
+#include "core/packages/ZModflowRCHPackage.h"
 
-#include "formats/ListDirectedRecord.h"
-#include "formats/ModflowInputReader.h"
+#include "core/formats/ListDirectedRecord.h"
+#include "core/formats/ModflowInputReader.h"
 
 #include <QTextStream>
 

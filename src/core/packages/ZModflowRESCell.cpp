@@ -1,11 +1,11 @@
-#include "packages/ZModflowRESCell.h"
+#include "core/packages/ZModflowRESCell.h"
 
-#include "values/RecordXml.h"
-#include "values/XDataStream.h"
-#include "packages/CellConcentrations.h"
-#include "packages/CellRecordXml.h"
-#include "packages/RecordFieldTable.h"
-#include "packages/StreamBlock.h"
+#include "core/values/RecordXml.h"
+#include "core/values/XDataStream.h"
+#include "core/packages/CellConcentrations.h"
+#include "core/packages/CellRecordXml.h"
+#include "core/packages/RecordFieldTable.h"
+#include "core/packages/StreamBlock.h"
 
 #include <QXmlStreamAttributes>
 

@@ -1,17 +1,17 @@
-#include "packages/ZModflowRESPackage.h"
+#include "core/packages/ZModflowRESPackage.h"
 
-#include "model/ConcentrationCells.h"
-#include "packages/RecordFieldTable.h"
+#include "core/model/ConcentrationCells.h"
+#include "core/packages/RecordFieldTable.h"
 
-#include "app/XEnum.h"
-#include "values/Base64ValueCodec.h"
-#include "values/RecordXml.h"
-#include "values/SettingTable.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowShapeRows.h"
-#include "values/SettingsDocument.h"
+#include "core/app/XEnum.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/values/RecordXml.h"
+#include "core/values/SettingTable.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowShapeRows.h"
+#include "core/values/SettingsDocument.h"
 
 #include <QSet>
 #include <QVector>

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "model/PackageCurrentCell.h"
-#include "model/PackageLayersByElevation.h"
-#include "model/PackageSinkSources.h"
-#include "model/PackagePest.h"
-#include "model/PackageRefinement.h"
-#include "model/RecordDataExchange.h"
-#include "packages/Reservoir.h"
-#include "packages/ReservoirStageFile.h"
-#include "packages/ZModflowFlowPackage.h"
-#include "packages/ZModflowRESCell.h"
+#include "core/model/PackageCurrentCell.h"
+#include "core/model/PackageLayersByElevation.h"
+#include "core/model/PackageSinkSources.h"
+#include "core/model/PackagePest.h"
+#include "core/model/PackageRefinement.h"
+#include "core/model/RecordDataExchange.h"
+#include "core/packages/Reservoir.h"
+#include "core/packages/ReservoirStageFile.h"
+#include "core/packages/ZModflowFlowPackage.h"
+#include "core/packages/ZModflowRESCell.h"
 
-#include "model/CellEditPlace.h"
-#include "model/CellPropertyRow.h"
-#include "model/PackageInputImport.h"
+#include "core/model/CellEditPlace.h"
+#include "core/model/CellPropertyRow.h"
+#include "core/model/PackageInputImport.h"
 
 #include <QList>
 #include <QMap>

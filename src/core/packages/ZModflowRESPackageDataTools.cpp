@@ -1,20 +1,20 @@
 // The reservoir package and files outside the project: the reservoir cell file, one variable
 // from a 2-D array file, and the current layer's cells as a shapefile.
-#include "packages/ZModflowRESPackage.h"
+#include "core/packages/ZModflowRESPackage.h"
 
-#include "model/DataImportRequest.h"
-#include "formats/ModflowInputReader.h"
-#include "exchange/ArrayExchangeFormats.h"
-#include "packages/RecordFieldTable.h"
+#include "core/model/DataImportRequest.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/exchange/ArrayExchangeFormats.h"
+#include "core/packages/RecordFieldTable.h"
 
-#include "tree/ZItemLink.h"
-#include "shapes/ShapefileExport.h"
-#include "interaction/UserInteraction.h"
-#include "model/ShapeValueApplication.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "packages/ListDataTools.h"
-#include "packages/PackageFileSteps.h"
+#include "core/tree/ZItemLink.h"
+#include "core/shapes/ShapefileExport.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ShapeValueApplication.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/packages/ListDataTools.h"
+#include "core/packages/PackageFileSteps.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -2,22 +2,22 @@
 // moving cells to layers, resetting the grid, grid refinement, the data tools' modify and copy
 // operations, sources for the transport model, PEST parameters, the property-table rows and the
 // polygon input.
-#include "packages/ZModflowRESPackage.h"
+#include "core/packages/ZModflowRESPackage.h"
 
-#include "packages/RecordFieldTable.h"
+#include "core/packages/RecordFieldTable.h"
 
-#include "tree/ZItemLink.h"
-#include "interaction/UserInteraction.h"
-#include "model/ImportTargetArea.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "model/ModelNotices.h"
-#include "model/ShapeValueApplication.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
-#include "model/EqualValueDisplay.h"
-#include "model/PestParameterNames.h"
-#include "shapes/ZPolygon2D.h"
+#include "core/tree/ZItemLink.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ImportTargetArea.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/model/ModelNotices.h"
+#include "core/model/ShapeValueApplication.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/EqualValueDisplay.h"
+#include "core/model/PestParameterNames.h"
+#include "core/shapes/ZPolygon2D.h"
 
 #include <QMap>
 #include <QSet>

@@ -1,18 +1,18 @@
 // The reservoir package's input file (RES1), its PEST template, its data check and the import of
 // reservoir files. Both writers and the check read what storage holds into their own lists, so
 // edits not yet stored stay in memory untouched.
-#include "packages/ZModflowRESPackage.h"
+#include "core/packages/ZModflowRESPackage.h"
 
-#include "packages/ListPackagePest.h"
-#include "packages/WrittenUnitCheck.h"
+#include "core/packages/ListPackagePest.h"
+#include "core/packages/WrittenUnitCheck.h"
 
-#include "formats/ModflowInputReader.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "model/StressPeriod.h"
-#include "formats/ModflowFileModel.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "packages/PackageFileSteps.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/model/StressPeriod.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/packages/PackageFileSteps.h"
 
 #include <QFile>
 #include <QLocale>

@@ -1,14 +1,14 @@
-#include "packages/ZModflowRIVPackage.h"
+#include "core/packages/ZModflowRIVPackage.h"
 
-#include "app/XEnum.h"
-#include "formats/ModflowFileModel.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "packages/ListConcentrationCells.h"
-#include "packages/ListPackagePest.h"
-#include "packages/PackageFileSteps.h"
-#include "model/ZMt3dData.h"
+#include "core/app/XEnum.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/packages/ListConcentrationCells.h"
+#include "core/packages/ListPackagePest.h"
+#include "core/packages/PackageFileSteps.h"
+#include "core/model/ZMt3dData.h"
 
 #include <QCoreApplication>
 

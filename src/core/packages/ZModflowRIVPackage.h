@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/PackageLayersByElevation.h"
-#include "model/PackagePest.h"
-#include "packages/ZModflowListPackage.h"
-#include "packages/ZModflowRiverCell.h"
+#include "core/model/PackageLayersByElevation.h"
+#include "core/model/PackagePest.h"
+#include "core/packages/ZModflowListPackage.h"
+#include "core/packages/ZModflowRiverCell.h"
 
 // The MODFLOW River package: river reaches per stress period, the input file "modflow.riv", the
 // PEST template "pest.riv" (conductances of reaches whose parameter number names an active PEST

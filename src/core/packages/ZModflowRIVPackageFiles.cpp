@@ -1,6 +1,6 @@
 // The data tools' side of the river package: the import filters of its cell files and the record
 // that "Create" makes (the fields come from the reach's field table).
-#include "packages/ZModflowRIVPackage.h"
+#include "core/packages/ZModflowRIVPackage.h"
 
 ZObjectData::FilterFormatList ZModflowRIVPackage::getImportFormats()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "values/ModflowCell.h"
-#include "packages/TabledRecord.h"
+#include "core/values/ModflowCell.h"
+#include "core/packages/TabledRecord.h"
 
 #include <QList>
 
@@ -45,4 +45,4 @@ public:
 XDataStream& operator<<(XDataStream& s, const ZModflowRiverCell& cell);
 XDataStream& operator>>(XDataStream& s, ZModflowRiverCell& cell);
 
-#include "packages/ZRiverParameter.h"
+#include "core/packages/ZRiverParameter.h"

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "model/PackageCurrentCell.h"
-#include "model/PackageLayersByElevation.h"
-#include "model/PackageLayerCopy.h"
-#include "model/RecordDataExchange.h"
-#include "model/ZModflowPackageOutputs.h"
-#include "model/CellEditPlace.h"
-#include "model/CellPropertyRow.h"
-#include "packages/PackageOutputUnits.h"
-#include "packages/ZModflowGageSites.h"
-#include "packages/ZModflowStreamPackage.h"
-#include "packages/ZSFR2PeriodData.h"
-#include "shapes/ZBaseline2D.h"
-#include "model/PackageInputImport.h"
+#include "core/model/PackageCurrentCell.h"
+#include "core/model/PackageLayersByElevation.h"
+#include "core/model/PackageLayerCopy.h"
+#include "core/model/RecordDataExchange.h"
+#include "core/model/ZModflowPackageOutputs.h"
+#include "core/model/CellEditPlace.h"
+#include "core/model/CellPropertyRow.h"
+#include "core/packages/PackageOutputUnits.h"
+#include "core/packages/ZModflowGageSites.h"
+#include "core/packages/ZModflowStreamPackage.h"
+#include "core/packages/ZSFR2PeriodData.h"
+#include "core/shapes/ZBaseline2D.h"
+#include "core/model/PackageInputImport.h"
 
 #include <QList>
 #include <QMap>

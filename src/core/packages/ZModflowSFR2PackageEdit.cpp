@@ -1,13 +1,13 @@
 // Reach editing of the streamflow-routing package: the reach dialog on a cell of the map or of a
 // section, paste of copied reaches, copies of rows, columns and layers, the period changes, Reset
 // and the polyline vertex dialog.
-#include "packages/ZModflowSFR2Package.h"
+#include "core/packages/ZModflowSFR2Package.h"
 
-#include "tree/ZItemLink.h"
-#include "values/GuidKey.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelDataStore.h"
+#include "core/tree/ZItemLink.h"
+#include "core/values/GuidKey.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ModelDataStore.h"
 
 #include <algorithm>
 

@@ -1,17 +1,17 @@
 // The streamflow-routing package's exchange with files: the ".SFR2Cells" reach file, one reach
 // attribute from a 2-D array file, the reach shapefile, the attribute values of a cell and the
 // rows of the property table.
-#include "packages/ZModflowSFR2Package.h"
+#include "core/packages/ZModflowSFR2Package.h"
 
-#include "model/DataImportRequest.h"
-#include "formats/ModflowInputReader.h"
-#include "exchange/ArrayExchangeFormats.h"
-#include "tree/ZItemLink.h"
-#include "interaction/UserInteraction.h"
-#include "model/ShapeValueApplication.h"
-#include "model/ModelGrid.h"
-#include "packages/ListDataTools.h"
-#include "packages/RecordFieldTable.h"
+#include "core/model/DataImportRequest.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/exchange/ArrayExchangeFormats.h"
+#include "core/tree/ZItemLink.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ShapeValueApplication.h"
+#include "core/model/ModelGrid.h"
+#include "core/packages/ListDataTools.h"
+#include "core/packages/RecordFieldTable.h"
 
 #include <QCoreApplication>
 #include <QFile>

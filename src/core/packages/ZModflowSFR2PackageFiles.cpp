@@ -1,17 +1,17 @@
 // The streamflow-routing package's engine files: "modflow.sfr2" with its tab files, the PEST
 // template "pest.sfr2" and the data check.
-#include "packages/ZModflowSFR2Package.h"
+#include "core/packages/ZModflowSFR2Package.h"
 
-#include "app/ApplicationInfo.h"
-#include "app/XEnum.h"
-#include "files/FileFunctions.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelDataStore.h"
-#include "model/PestParameterNames.h"
-#include "packages/PackageFileSteps.h"
-#include "packages/RecordFieldTable.h"
-#include "files/GeneratedFile.h"
+#include "core/app/ApplicationInfo.h"
+#include "core/app/XEnum.h"
+#include "core/files/FileFunctions.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/PestParameterNames.h"
+#include "core/packages/PackageFileSteps.h"
+#include "core/packages/RecordFieldTable.h"
+#include "core/files/GeneratedFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,20 +1,20 @@
 // Import of a MODFLOW-2005 streamflow-routing (SFR2) file: reach input (REACHINPUT or a negative
 // NSTRM) with ISFROPT 0 to 3, no parameters, ICALC 0 to 2, and the options REACHINPUT, TRANSROUTE
 // and TABFILES.
-#include "packages/ZModflowSFR2Package.h"
-#include "packages/WrittenUnitCheck.h"
+#include "core/packages/ZModflowSFR2Package.h"
+#include "core/packages/WrittenUnitCheck.h"
 
-#include "formats/ListDirectedRecord.h"
-#include "formats/ModflowInputFile.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "formats/ModflowFileModel.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ZModflowDiscretization.h"
-#include "packages/PackageFileSteps.h"
-#include "packages/RecordFieldTable.h"
-#include "packages/SFR2TabFiles.h"
+#include "core/formats/ListDirectedRecord.h"
+#include "core/formats/ModflowInputFile.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/packages/PackageFileSteps.h"
+#include "core/packages/RecordFieldTable.h"
+#include "core/packages/SFR2TabFiles.h"
 
 #include <QLocale>
 #include <QRegularExpression>

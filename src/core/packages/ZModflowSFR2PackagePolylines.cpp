@@ -1,17 +1,17 @@
 // Stream polylines of the streamflow-routing package: each polyline is one segment whose
 // reaches are the grid pieces of the line, and the hooks through which the interface's reach
 // and vertex editors are reached.
-#include "packages/ZModflowSFR2Package.h"
+#include "core/packages/ZModflowSFR2Package.h"
 
-#include "app/UnitConversions.h"
-#include "interaction/UserInteraction.h"
-#include "model/ModelGrid.h"
-#include "model/ModelNotices.h"
-#include "model/ZFDModel.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowShapeCells.h"
-#include "packages/RecordFieldTable.h"
-#include "shapes/ZBaseline2D.h"
+#include "core/app/UnitConversions.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelNotices.h"
+#include "core/model/ZFDModel.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowShapeCells.h"
+#include "core/packages/RecordFieldTable.h"
+#include "core/shapes/ZBaseline2D.h"
 
 #include <QSet>
 

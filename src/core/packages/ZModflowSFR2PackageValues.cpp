@@ -1,17 +1,17 @@
 // Reach values of the streamflow-routing package seen as cell values: the equal-value highlight
 // of the map and the sections, the layers by streambed elevation, and the data tools that set a
 // reach attribute from a stored array or by an operation.
-#include "packages/ZModflowSFR2Package.h"
+#include "core/packages/ZModflowSFR2Package.h"
 
-#include "tree/ZItemLink.h"
-#include "interaction/UserInteraction.h"
-#include "model/ImportTargetArea.h"
-#include "model/ShapeValueApplication.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
-#include "model/EqualValueDisplay.h"
-#include "packages/RecordFieldTable.h"
+#include "core/tree/ZItemLink.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ImportTargetArea.h"
+#include "core/model/ShapeValueApplication.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/EqualValueDisplay.h"
+#include "core/packages/RecordFieldTable.h"
 
 #include <QCoreApplication>
 #include <QVector>

@@ -1,9 +1,9 @@
-#include "packages/ZModflowSIPPackage.h"
+#include "core/packages/ZModflowSIPPackage.h"
 
-#include "app/XEnum.h"
-#include "values/SettingTable.h"
-#include "formats/ModflowReadError.h"
-#include "packages/SolverInputLines.h"
+#include "core/app/XEnum.h"
+#include "core/values/SettingTable.h"
+#include "core/formats/ModflowReadError.h"
+#include "core/packages/SolverInputLines.h"
 
 #include <QTextStream>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ZModflowSolverPackage.h"
+#include "core/packages/ZModflowSolverPackage.h"
 
 // Settings of MODFLOW's Strongly Implicit Procedure solver (SIP).
 class ZModflowSIPPackage : public ZModflowSolverPackage

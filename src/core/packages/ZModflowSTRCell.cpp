@@ -1,9 +1,9 @@
-#include "packages/ZModflowSTRCell.h"
+#include "core/packages/ZModflowSTRCell.h"
 
-#include "packages/CellConcentrations.h"
-#include "formats/ModflowInputReader.h"
-#include "packages/RecordFieldTable.h"
-#include "packages/ZModflowSTRPackage.h"
+#include "core/packages/CellConcentrations.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/packages/RecordFieldTable.h"
+#include "core/packages/ZModflowSTRPackage.h"
 
 #include <QVector>
 

@@ -1,19 +1,19 @@
-#include "packages/ZModflowSTRPackage.h"
+#include "core/packages/ZModflowSTRPackage.h"
 
-#include "packages/ListPackagePest.h"
+#include "core/packages/ListPackagePest.h"
 
-#include "model/ConcentrationCells.h"
-#include "packages/RecordFieldTable.h"
+#include "core/model/ConcentrationCells.h"
+#include "core/packages/RecordFieldTable.h"
 
-#include "app/XEnum.h"
-#include "interaction/NestedProgress.h"
-#include "values/SettingTable.h"
-#include "formats/ModflowFileModel.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowShapeRows.h"
-#include "model/PestParameterNames.h"
-#include "model/ss.h"
-#include "values/SettingsDocument.h"
+#include "core/app/XEnum.h"
+#include "core/interaction/NestedProgress.h"
+#include "core/values/SettingTable.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowShapeRows.h"
+#include "core/model/PestParameterNames.h"
+#include "core/model/ss.h"
+#include "core/values/SettingsDocument.h"
 
 #include <QHash>
 #include <QMap>

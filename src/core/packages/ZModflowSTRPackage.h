@@ -1,15 +1,15 @@
 #pragma once
 
-#include "model/PackageCurrentCell.h"
-#include "model/PackageLayersByElevation.h"
-#include "model/PackageLayerCopy.h"
-#include "model/RecordDataExchange.h"
-#include "model/CellEditPlace.h"
-#include "model/CellPropertyRow.h"
-#include "packages/ZModflowStreamPackage.h"
-#include "packages/ZSTRParameter.h"
-#include "packages/ZSTRPeriodData.h"
-#include "model/PackageInputImport.h"
+#include "core/model/PackageCurrentCell.h"
+#include "core/model/PackageLayersByElevation.h"
+#include "core/model/PackageLayerCopy.h"
+#include "core/model/RecordDataExchange.h"
+#include "core/model/CellEditPlace.h"
+#include "core/model/CellPropertyRow.h"
+#include "core/packages/ZModflowStreamPackage.h"
+#include "core/packages/ZSTRParameter.h"
+#include "core/packages/ZSTRPeriodData.h"
+#include "core/model/PackageInputImport.h"
 
 #include <QList>
 #include <QString>

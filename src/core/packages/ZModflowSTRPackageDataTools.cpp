@@ -1,18 +1,18 @@
 // The data tools on the stream package's reaches (modify, combine with a stored array, layers by
 // elevation) and the grid refinement that multiplies reaches.
-#include "packages/ZModflowSTRPackage.h"
+#include "core/packages/ZModflowSTRPackage.h"
 
-#include "app/XEnum.h"
-#include "tree/ZItemLink.h"
-#include "interaction/NestedProgress.h"
-#include "interaction/UserInteraction.h"
-#include "model/ImportTargetArea.h"
-#include "model/ShapeValueApplication.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
-#include "model/EqualValueDisplay.h"
-#include "packages/RecordFieldTable.h"
+#include "core/app/XEnum.h"
+#include "core/tree/ZItemLink.h"
+#include "core/interaction/NestedProgress.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ImportTargetArea.h"
+#include "core/model/ShapeValueApplication.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/EqualValueDisplay.h"
+#include "core/packages/RecordFieldTable.h"
 
 #include <QCoreApplication>
 #include <QMap>

@@ -1,12 +1,12 @@
 // The stream package's reaches edited at the grid cursor's cell, at a section cell, copied from
 // row to row (column to column) and reset over a layer or the whole model.
-#include "packages/ZModflowSTRPackage.h"
+#include "core/packages/ZModflowSTRPackage.h"
 
-#include "packages/RecordFieldTable.h"
+#include "core/packages/RecordFieldTable.h"
 
-#include "tree/ZItemLink.h"
-#include "model/ModelGrid.h"
-#include "model/EqualValueDisplay.h"
+#include "core/tree/ZItemLink.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/EqualValueDisplay.h"
 
 #include <QVector>
 

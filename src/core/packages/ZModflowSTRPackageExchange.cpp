@@ -1,17 +1,17 @@
 // The stream package's data tools: the reach file (".STRCells"), one reach value from an array
 // file, single cell values and the shapefile of the reaches.
-#include "packages/ZModflowSTRPackage.h"
+#include "core/packages/ZModflowSTRPackage.h"
 
-#include "model/DataImportRequest.h"
-#include "formats/ModflowInputReader.h"
-#include "exchange/ArrayExchangeFormats.h"
-#include "packages/RecordFieldTable.h"
+#include "core/model/DataImportRequest.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/exchange/ArrayExchangeFormats.h"
+#include "core/packages/RecordFieldTable.h"
 
-#include "tree/ZItemLink.h"
-#include "interaction/UserInteraction.h"
-#include "model/ShapeValueApplication.h"
-#include "model/ModelGrid.h"
-#include "packages/ListDataTools.h"
+#include "core/tree/ZItemLink.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ShapeValueApplication.h"
+#include "core/model/ModelGrid.h"
+#include "core/packages/ListDataTools.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,18 +1,18 @@
 // The stream package's engine files: "modflow.str", the PEST template "pest.str" and the data
 // check.
-#include "packages/ZModflowSTRPackage.h"
+#include "core/packages/ZModflowSTRPackage.h"
 
-#include "app/ApplicationInfo.h"
-#include "app/XEnum.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ZModflowPackageOutputs.h"
-#include "model/ModelDataStore.h"
-#include "model/PestParameterNames.h"
-#include "packages/PackageFileSteps.h"
-#include "packages/RecordFieldTable.h"
-#include "packages/ZModflowOCPackage.h"
-#include "text/TextFunctions.h"
+#include "core/app/ApplicationInfo.h"
+#include "core/app/XEnum.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ZModflowPackageOutputs.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/PestParameterNames.h"
+#include "core/packages/PackageFileSteps.h"
+#include "core/packages/RecordFieldTable.h"
+#include "core/packages/ZModflowOCPackage.h"
+#include "core/text/TextFunctions.h"
 
 #include <QMap>
 #include <QSet>

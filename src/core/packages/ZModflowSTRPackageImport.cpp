@@ -1,16 +1,16 @@
 // Import of MODFLOW stream (STR) files: the MODFLOW-96 form (fixed columns, no parameters) and
 // the MODFLOW-2000/2005 form (fixed or free format, with list parameters and their instances).
-#include "packages/ZModflowSTRPackage.h"
-#include "packages/WrittenUnitCheck.h"
+#include "core/packages/ZModflowSTRPackage.h"
+#include "core/packages/WrittenUnitCheck.h"
 
-#include "formats/ModflowInputReader.h"
-#include "formats/ModflowReadError.h"
-#include "formats/SinglePrecision.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "formats/ModflowFileModel.h"
-#include "model/ModflowRunSettings.h"
-#include "packages/PackageFileSteps.h"
-#include "packages/RecordFieldTable.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ModflowReadError.h"
+#include "core/formats/SinglePrecision.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/model/ModflowRunSettings.h"
+#include "core/packages/PackageFileSteps.h"
+#include "core/packages/RecordFieldTable.h"
 
 #include <QFileInfo>
 #include <QTextStream>

@@ -1,14 +1,14 @@
 // Stream segments drawn as polylines: each piece of a polyline in a grid cell becomes a reach.
-#include "packages/ZModflowSTRPackage.h"
+#include "core/packages/ZModflowSTRPackage.h"
 
-#include "app/UnitConversions.h"
-#include "app/XEnum.h"
-#include "tree/ZItemLink.h"
-#include "model/ZFDModel.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "packages/RecordFieldTable.h"
-#include "shapes/ZBaseline2D.h"
+#include "core/app/UnitConversions.h"
+#include "core/app/XEnum.h"
+#include "core/tree/ZItemLink.h"
+#include "core/model/ZFDModel.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/packages/RecordFieldTable.h"
+#include "core/shapes/ZBaseline2D.h"
 
 #include <QSet>
 

@@ -1,13 +1,13 @@
-#include "packages/ZModflowSUBPackage.h"
+#include "core/packages/ZModflowSUBPackage.h"
 
-#include "app/XEnum.h"
-#include "tree/ZItemLink.h"
-#include "values/RecordXml.h"
-#include "model/ModelGrid.h"
-#include "model/ModelNotices.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelDataStore.h"
-#include "packages/PackageFileSteps.h"
+#include "core/app/XEnum.h"
+#include "core/tree/ZItemLink.h"
+#include "core/values/RecordXml.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelNotices.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/PackageFileSteps.h"
 
 namespace {
 

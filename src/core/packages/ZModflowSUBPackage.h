@@ -1,13 +1,13 @@
 #pragma once
 
-#include "model/PackageCurrentCell.h"
-#include "model/PackageRefinement.h"
-#include "model/ArrayDataExchange.h"
-#include "model/ZModflowPackageOutputs.h"
-#include "model/CellEditPlace.h"
-#include "model/CellPropertyRow.h"
-#include "packages/ZModflowFlowPackage.h"
-#include "model/PackageInputImport.h"
+#include "core/model/PackageCurrentCell.h"
+#include "core/model/PackageRefinement.h"
+#include "core/model/ArrayDataExchange.h"
+#include "core/model/ZModflowPackageOutputs.h"
+#include "core/model/CellEditPlace.h"
+#include "core/model/CellPropertyRow.h"
+#include "core/packages/ZModflowFlowPackage.h"
+#include "core/model/PackageInputImport.h"
 
 #include <QList>
 #include <QMap>

@@ -1,14 +1,14 @@
 // The subsidence package's answers to the data tools, the matrix view, the property table, the
 // equal-value highlight and grid refinement: each names one system's array by its field (the
 // position in getVariables) or its array name.
-#include "packages/ZModflowSUBPackage.h"
+#include "core/packages/ZModflowSUBPackage.h"
 
-#include "model/DataImportRequest.h"
-#include "model/ModelGrid.h"
-#include "model/ModelNotices.h"
-#include "model/ZModflowDiscretization.h"
-#include "interaction/ProgressSteps.h"
-#include "packages/ZModflowAquiferProperty.h"
+#include "core/model/DataImportRequest.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelNotices.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/interaction/ProgressSteps.h"
+#include "core/packages/ZModflowAquiferProperty.h"
 
 namespace {
 

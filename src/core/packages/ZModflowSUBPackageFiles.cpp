@@ -1,17 +1,17 @@
 // The SUB input file "modflow.sub" as the engine reads it, and the import of MODFLOW-2005 SUB
 // files.
-#include "packages/ZModflowSUBPackage.h"
-#include "packages/WrittenUnitCheck.h"
+#include "core/packages/ZModflowSUBPackage.h"
+#include "core/packages/WrittenUnitCheck.h"
 
-#include "files/FileFunctions.h"
-#include "formats/ListDirectedRecord.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ModflowReadError.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "formats/ModflowFileModel.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "packages/PackageFileSteps.h"
+#include "core/files/FileFunctions.h"
+#include "core/formats/ListDirectedRecord.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ModflowReadError.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/packages/PackageFileSteps.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 // The seawater-intrusion package's answers to the data tools and the matrix view: field 0 is
 // ISOURCE, field k the zeta of surface k, each an array of the layer held.
-#include "packages/ZModflowSWI2Package.h"
+#include "core/packages/ZModflowSWI2Package.h"
 
-#include "model/DataImportRequest.h"
-#include "model/ModelGrid.h"
-#include "packages/ZModflowAquiferProperty.h"
+#include "core/model/DataImportRequest.h"
+#include "core/model/ModelGrid.h"
+#include "core/packages/ZModflowAquiferProperty.h"
 
 QList<double>* ZModflowSWI2Package::fieldArray(int field)
 {

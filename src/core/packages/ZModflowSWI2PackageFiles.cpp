@@ -1,18 +1,18 @@
 // The SWI2 input file "modflow.swi" as the engine reads it, and the import of MODFLOW-2005 SWI2
 // files.
-#include "packages/ZModflowSWI2Package.h"
+#include "core/packages/ZModflowSWI2Package.h"
 
-#include "app/XEnum.h"
-#include "files/FileFunctions.h"
-#include "formats/ModflowFileModel.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ModflowReadError.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "model/ModelDataStore.h"
-#include "model/ModelGrid.h"
-#include "packages/PackageFileSteps.h"
-#include "packages/WrittenUnitCheck.h"
-#include "packages/ZModflowPCGPackage.h"
+#include "core/app/XEnum.h"
+#include "core/files/FileFunctions.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ModflowReadError.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ModelGrid.h"
+#include "core/packages/PackageFileSteps.h"
+#include "core/packages/WrittenUnitCheck.h"
+#include "core/packages/ZModflowPCGPackage.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,14 +1,14 @@
 // The seawater-intrusion package in the row and column cross-sections: ISOURCE and the ten zeta
 // surfaces of every layer along one row or column, a section cell's edit, copy and paste, and the
 // equal-value outline.
-#include "packages/ZModflowSWI2Package.h"
+#include "core/packages/ZModflowSWI2Package.h"
 
-#include "tree/ZItemLink.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "interaction/UserInteraction.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelDataStore.h"
+#include "core/tree/ZItemLink.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ModelDataStore.h"
 
 namespace {
 

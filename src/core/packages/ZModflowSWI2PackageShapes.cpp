@@ -1,12 +1,12 @@
 // The seawater-intrusion package's polygons and polylines: each carries ISOURCE and the ten zeta
 // values, and its values replace the cells' values of the layer held.
-#include "packages/ZModflowSWI2Package.h"
+#include "core/packages/ZModflowSWI2Package.h"
 
-#include "tree/ZItemLink.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "model/ModelGrid.h"
-#include "shapes/ZBaseline2D.h"
-#include "shapes/ZPolygon2D.h"
+#include "core/tree/ZItemLink.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/model/ModelGrid.h"
+#include "core/shapes/ZBaseline2D.h"
+#include "core/shapes/ZPolygon2D.h"
 
 #include <QScopedValueRollback>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/PackageKind.h"
-#include "model/ZModflowPackage.h"
+#include "core/model/PackageKind.h"
+#include "core/model/ZModflowPackage.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,15 +1,15 @@
-#include "packages/ZModflowStreamPackage.h"
+#include "core/packages/ZModflowStreamPackage.h"
 
-#include "app/XEnum.h"
-#include "tree/ZItemLink.h"
-#include "values/ModflowCell.h"
-#include "values/RecordXml.h"
-#include "shapes/ShapefileExport.h"
-#include "model/ModelDataStore.h"
-#include "model/ModelGrid.h"
-#include "model/ModelNotices.h"
-#include "model/ModelPackageSet.h"
-#include "values/SettingsDocument.h"
+#include "core/app/XEnum.h"
+#include "core/tree/ZItemLink.h"
+#include "core/values/ModflowCell.h"
+#include "core/values/RecordXml.h"
+#include "core/shapes/ShapefileExport.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelNotices.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/values/SettingsDocument.h"
 
 #include <QRegularExpression>
 

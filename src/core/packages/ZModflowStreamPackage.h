@@ -1,12 +1,12 @@
 #pragma once
 
-#include "model/PackageSinkSources.h"
-#include "model/PackagePest.h"
-#include "model/PackageRefinement.h"
-#include "model/PackageSections.h"
-#include "model/CellEditPlace.h"
-#include "model/ModelGrid.h"
-#include "packages/ZModflowFlowPackage.h"
+#include "core/model/PackageSinkSources.h"
+#include "core/model/PackagePest.h"
+#include "core/model/PackageRefinement.h"
+#include "core/model/PackageSections.h"
+#include "core/model/CellEditPlace.h"
+#include "core/model/ModelGrid.h"
+#include "core/packages/ZModflowFlowPackage.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -1,6 +1,6 @@
-#include "packages/ZModflowStreamSegment.h"
+#include "core/packages/ZModflowStreamSegment.h"
 
-#include "values/SettingTable.h"
+#include "core/values/SettingTable.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -1,10 +1,10 @@
-#include "packages/ZModflowUPWPackage.h"
+#include "core/packages/ZModflowUPWPackage.h"
 
-#include "app/XEnum.h"
-#include "formats/ModflowFileModel.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModflowRunSettings.h"
+#include "core/app/XEnum.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ModflowRunSettings.h"
 
 #include <limits>
 #include <QTextStream>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/PackagePest.h"
-#include "model/ZModflowPackage.h"
-#include "packages/LayerPropertyFlowFile.h"
-#include "model/PackageInputImport.h"
+#include "core/model/PackagePest.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/packages/LayerPropertyFlowFile.h"
+#include "core/model/PackageInputImport.h"
 
 #include <QList>
 

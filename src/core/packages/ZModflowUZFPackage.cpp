@@ -1,17 +1,17 @@
-#include "packages/ZModflowUZFPackage.h"
+#include "core/packages/ZModflowUZFPackage.h"
 
 
-#include "exchange/ArrayExchangeFormats.h"
-#include "app/AppGlobals.h"
-#include "app/XEnum.h"
-#include "values/Base64ValueCodec.h"
-#include "values/RecordXml.h"
-#include "values/SettingTable.h"
-#include "model/ModelDataStore.h"
-#include "model/ModelGrid.h"
-#include "model/ModelSessionLink.h"
-#include "model/ZModflowDiscretization.h"
-#include "packages/ZModflowAquiferProperty.h"
+#include "core/exchange/ArrayExchangeFormats.h"
+#include "core/app/AppGlobals.h"
+#include "core/app/XEnum.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/values/RecordXml.h"
+#include "core/values/SettingTable.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelSessionLink.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/packages/ZModflowAquiferProperty.h"
 
 #include <QXmlStreamAttributes>
 #include <QXmlStreamWriter>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/ZModflowPackageOutputs.h"
-#include "packages/PackageOutputUnits.h"
-#include "packages/ZModflowArealPackage.h"
-#include "model/PackageInputImport.h"
+#include "core/model/ZModflowPackageOutputs.h"
+#include "core/packages/PackageOutputUnits.h"
+#include "core/packages/ZModflowArealPackage.h"
+#include "core/model/PackageInputImport.h"
 
 #include <QList>
 #include <QVector>

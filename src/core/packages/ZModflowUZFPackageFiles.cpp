@@ -1,20 +1,20 @@
 // The lines of the UZF1 input file and its template, and the import of UZF1 files; the period
 // loops and the array helpers are the areal base's.
-#include "packages/ZModflowUZFPackage.h"
-#include "packages/WrittenUnitCheck.h"
+#include "core/packages/ZModflowUZFPackage.h"
+#include "core/packages/WrittenUnitCheck.h"
 
-#include "formats/ListDirectedRecord.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "formats/ModflowFileModel.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ImportHeldLayers.h"
-#include "model/ModelDataStore.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "packages/PackageFileSteps.h"
-#include "packages/ZModflowOCPackage.h"
+#include "core/formats/ListDirectedRecord.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ImportHeldLayers.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/packages/PackageFileSteps.h"
+#include "core/packages/ZModflowOCPackage.h"
 
 #include <QDateTime>
 #include <QTextStream>

@@ -1,15 +1,15 @@
-#include "packages/ZModflowWELPackage.h"
+#include "core/packages/ZModflowWELPackage.h"
 
-#include "app/XEnum.h"
-#include "formats/ArrayTextBuffer.h"
-#include "formats/ModflowFileModel.h"
-#include "formats/SinglePrecision.h"
-#include "model/ModelPackageSet.h"
-#include "packages/ListConcentrationCells.h"
-#include "packages/ListPackagePest.h"
-#include "packages/PackageFileSteps.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "model/ZMt3dData.h"
+#include "core/app/XEnum.h"
+#include "core/formats/ArrayTextBuffer.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/formats/SinglePrecision.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/packages/ListConcentrationCells.h"
+#include "core/packages/ListPackagePest.h"
+#include "core/packages/PackageFileSteps.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/model/ZMt3dData.h"
 
 #include <QMap>
 #include <QTextStream>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/PackageWellFileImport.h"
-#include "model/PackagePest.h"
-#include "packages/ZModflowListPackage.h"
-#include "packages/ZModflowWell.h"
+#include "core/model/PackageWellFileImport.h"
+#include "core/model/PackagePest.h"
+#include "core/packages/ZModflowListPackage.h"
+#include "core/packages/ZModflowWell.h"
 
 // The MODFLOW Well package: wells per stress period, the input file "modflow.wel", the PEST
 // template "pest.wel" (rates of wells whose parameter number names a defined PEST parameter

@@ -1,14 +1,14 @@
 // The well package's well-file import and its removal of wells by rate.
-#include "packages/ZModflowWELPackage.h"
+#include "core/packages/ZModflowWELPackage.h"
 
-#include "formats/ModflowInputReader.h"
-#include "app/XEnum.h"
-#include "tree/ZObjectData.h"
-#include "interaction/UserInteraction.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
-#include "packages/WellFile.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/app/XEnum.h"
+#include "core/tree/ZObjectData.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/WellFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

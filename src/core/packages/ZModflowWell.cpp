@@ -1,11 +1,11 @@
-#include "packages/ZModflowWell.h"
+#include "core/packages/ZModflowWell.h"
 
-#include "values/XDataStream.h"
-#include "packages/CellConcentrations.h"
-#include "packages/OtherAuxiliary.h"
-#include "packages/CellNumberBlock.h"
-#include "packages/ListPackagePest.h"
-#include "packages/RecordFieldTable.h"
+#include "core/values/XDataStream.h"
+#include "core/packages/CellConcentrations.h"
+#include "core/packages/OtherAuxiliary.h"
+#include "core/packages/CellNumberBlock.h"
+#include "core/packages/ListPackagePest.h"
+#include "core/packages/RecordFieldTable.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "values/ModflowCell.h"
-#include "packages/TabledRecord.h"
+#include "core/values/ModflowCell.h"
+#include "core/packages/TabledRecord.h"
 
 #include <QList>
 
@@ -42,4 +42,4 @@ XDataStream& operator<<(XDataStream& s, const ZModflowWell& well);
 XDataStream& operator>>(XDataStream& s, ZModflowWell& well);
 
 // The parameter class named above, complete wherever the record is.
-#include "packages/ZWellParameter.h"
+#include "core/packages/ZWellParameter.h"

@@ -1,13 +1,13 @@
-#include "packages/ZModflowWetting.h"
+#include "core/packages/ZModflowWetting.h"
 
-#include "app/XEnum.h"
-#include "tree/ZItemLink.h"
-#include "model/ModelGrid.h"
-#include "model/ModelNotices.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
-#include "model/ShapeValueApplication.h"
-#include "shapes/ShapeValues.h"
+#include "core/app/XEnum.h"
+#include "core/tree/ZItemLink.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelNotices.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ShapeValueApplication.h"
+#include "core/shapes/ShapeValues.h"
 
 
 namespace {

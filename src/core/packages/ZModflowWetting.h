@@ -1,8 +1,8 @@
 #pragma once
 
-#include "packages/ZModflowAquiferProperty.h"
+#include "core/packages/ZModflowAquiferProperty.h"
 
-#include "model/CellEditPlace.h"
+#include "core/model/CellEditPlace.h"
 
 #include <QList>
 

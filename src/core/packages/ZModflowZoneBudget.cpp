@@ -1,15 +1,15 @@
-#include "packages/ZModflowZoneBudget.h"
+#include "core/packages/ZModflowZoneBudget.h"
 
-#include "tree/ZItemLink.h"
-#include "app/XEnum.h"
-#include "interaction/UserInteraction.h"
-#include "values/SettingTable.h"
-#include "model/ZFDModel.h"
-#include "formats/ModflowFileModel.h"
-#include "model/ModelGrid.h"
-#include "model/ModelDataStore.h"
-#include "packages/PackageFileSteps.h"
-#include "formats/ZModflowArrayRecords.h"
+#include "core/tree/ZItemLink.h"
+#include "core/app/XEnum.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/values/SettingTable.h"
+#include "core/model/ZFDModel.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/PackageFileSteps.h"
+#include "core/formats/ZModflowArrayRecords.h"
 
 #include <QTextStream>
 #include <QXmlStreamReader>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/CompositeZone.h"
-#include "packages/ZModflowAquiferProperty.h"
+#include "core/packages/CompositeZone.h"
+#include "core/packages/ZModflowAquiferProperty.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
-#include "packages/ZParameter.h"
+#include "core/packages/ZParameter.h"
 
-#include "formats/ModflowInputReader.h"
+#include "core/formats/ModflowInputReader.h"
 
 bool ZParameter::readDefinition(const QString& line, const QMap<QString, double>& pvalValues, QString* problem)
 {

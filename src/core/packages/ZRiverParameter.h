@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ZRiverParameterInstance.h"
-#include "packages/ZParameter.h"
+#include "core/packages/ZRiverParameterInstance.h"
+#include "core/packages/ZParameter.h"
 
 // A MODFLOW river list parameter (PARTYP "RIV"), kept only while a river file is imported.
 class ZRiverParameter : public ZListParameter<ZModflowRiverCell, ZRiverParameterInstance>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ZParameter.h"
-#include "packages/ZModflowRiverCell.h"
+#include "core/packages/ZParameter.h"
+#include "core/packages/ZModflowRiverCell.h"
 
 // One instance of a river list parameter: its name and the river cells it stands for, each with its
 // conductance factor (Condfact) and Cond = Condfact x the parameter's value.

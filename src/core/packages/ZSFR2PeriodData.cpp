@@ -1,7 +1,7 @@
-#include "packages/ZSFR2PeriodData.h"
+#include "core/packages/ZSFR2PeriodData.h"
 
-#include "values/RecordXml.h"
-#include "values/SettingTable.h"
+#include "core/values/RecordXml.h"
+#include "core/values/SettingTable.h"
 
 #include <QSet>
 #include <QXmlStreamReader>

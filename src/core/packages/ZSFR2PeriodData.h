@@ -1,7 +1,7 @@
 #pragma once
 
-#include "streams/ZModflowSFR2Cell.h"
-#include "streams/ZModflowSFR2Segment.h"
+#include "core/streams/ZModflowSFR2Cell.h"
+#include "core/streams/ZModflowSFR2Segment.h"
 
 #include <QList>
 #include <QMap>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ZParameter.h"
-#include "packages/ZSTRParameterInstance.h"
+#include "core/packages/ZParameter.h"
+#include "core/packages/ZSTRParameterInstance.h"
 
 // A MODFLOW stream list parameter (PARTYP "STR"), kept only while a stream file is imported.
 class ZSTRParameter : public ZListParameter<ZModflowSTRCell, ZSTRParameterInstance>

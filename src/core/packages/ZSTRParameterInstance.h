@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ZModflowSTRCell.h"
-#include "packages/ZParameter.h"
+#include "core/packages/ZModflowSTRCell.h"
+#include "core/packages/ZParameter.h"
 
 // One instance of a stream list parameter: its name and its reaches, each with its conductance
 // factor (condfact) and Cond = condfact x the parameter's value.

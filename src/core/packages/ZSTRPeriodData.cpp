@@ -1,6 +1,6 @@
-#include "packages/ZSTRPeriodData.h"
+#include "core/packages/ZSTRPeriodData.h"
 
-#include "values/RecordXml.h"
+#include "core/values/RecordXml.h"
 
 #include <QSet>
 #include <QXmlStreamReader>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ZModflowSTRCell.h"
-#include "packages/ZModflowStreamSegment.h"
+#include "core/packages/ZModflowSTRCell.h"
+#include "core/packages/ZModflowStreamSegment.h"
 
 #include <QList>
 

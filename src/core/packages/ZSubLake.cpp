@@ -1,6 +1,6 @@
-#include "packages/ZSubLake.h"
+#include "core/packages/ZSubLake.h"
 
-#include "values/SettingTable.h"
+#include "core/values/SettingTable.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

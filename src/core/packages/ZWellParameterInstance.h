@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ZModflowWell.h"
-#include "packages/ZParameter.h"
+#include "core/packages/ZModflowWell.h"
+#include "core/packages/ZParameter.h"
 
 // One instance of a well-file parameter: its name and its wells.
 class ZWellParameterInstance : public ZListParameterInstance<ZModflowWell>

@@ -1,9 +1,9 @@
-#include "pest/PestBoreObservationData.h"
+#include "core/pest/PestBoreObservationData.h"
 
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "observations/ObservationPoint.h"
-#include "pest/PestData.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/observations/ObservationPoint.h"
+#include "core/pest/PestData.h"
 
 QList<QPair<int, double>> PestBoreObservationData::ScreenedLayers(const ObservationPoint& point, int layerCount)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pest/PestObservationData.h"
+#include "core/pest/PestObservationData.h"
 
 #include <QList>
 #include <QPair>

@@ -1,15 +1,15 @@
-#include "pest/PestControlData.h"
+#include "core/pest/PestControlData.h"
 
-#include "values/RecordXml.h"
-#include "pest/PestData.h"
-#include "pest/PestDocument.h"
-#include "pest/PestDrawdownObservationData.h"
-#include "pest/PestHeadObservationData.h"
-#include "pest/PestLakeStageObservationData.h"
-#include "pest/PestParameterGroupData.h"
-#include "pest/PestPriorInformationData.h"
-#include "pest/PestStreamflowObservationData.h"
-#include "pest/PestText.h"
+#include "core/values/RecordXml.h"
+#include "core/pest/PestData.h"
+#include "core/pest/PestDocument.h"
+#include "core/pest/PestDrawdownObservationData.h"
+#include "core/pest/PestHeadObservationData.h"
+#include "core/pest/PestLakeStageObservationData.h"
+#include "core/pest/PestParameterGroupData.h"
+#include "core/pest/PestPriorInformationData.h"
+#include "core/pest/PestStreamflowObservationData.h"
+#include "core/pest/PestText.h"
 
 #include <QTextStream>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/PestEstimates.h"
-#include "geometry/ZPoint2D.h"
-#include "model/ZModflowPestSetup.h"
+#include "core/model/PestEstimates.h"
+#include "core/geometry/ZPoint2D.h"
+#include "core/model/ZModflowPestSetup.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,19 +1,19 @@
 // The model command "modelrun.bat" and the files that start the engine, PEST, PESTCHEK and
 // BeoPEST.
 
-#include "pest/PestData.h"
+#include "core/pest/PestData.h"
 
-#include "files/FolderHandle.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelResultHooks.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowPackageOutputs.h"
-#include "pest/PestControlData.h"
-#include "pest/PestText.h"
-#include "runs/EnginePaths.h"
-#include "runs/ModflowRunSteps.h"
-#include "runs/PestRunSettings.h"
-#include "runs/PestRunSteps.h"
+#include "core/files/FolderHandle.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ModelResultHooks.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowPackageOutputs.h"
+#include "core/pest/PestControlData.h"
+#include "core/pest/PestText.h"
+#include "core/runs/EnginePaths.h"
+#include "core/runs/ModflowRunSteps.h"
+#include "core/runs/PestRunSettings.h"
+#include "core/runs/PestRunSteps.h"
 
 #include <QFile>
 #include <QFileInfo>

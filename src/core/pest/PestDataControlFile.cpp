@@ -1,20 +1,20 @@
 // "pest.pst", PEST's control file.
 
-#include "pest/PestData.h"
+#include "core/pest/PestData.h"
 
-#include "model/ZModflowPackage.h"
-#include "pest/PestControlData.h"
-#include "pest/PestDrawdownObservationData.h"
-#include "pest/PestHeadObservationData.h"
-#include "pest/PestLakeStageObservationData.h"
-#include "pest/PestLQSRData.h"
-#include "pest/PestParameterData.h"
-#include "pest/PestParameterGroupData.h"
-#include "pest/PestPriorInformationData.h"
-#include "pest/PestRegularizationData.h"
-#include "pest/PestStreamflowObservationData.h"
-#include "pest/PestSVDData.h"
-#include "pest/PestText.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/pest/PestControlData.h"
+#include "core/pest/PestDrawdownObservationData.h"
+#include "core/pest/PestHeadObservationData.h"
+#include "core/pest/PestLakeStageObservationData.h"
+#include "core/pest/PestLQSRData.h"
+#include "core/pest/PestParameterData.h"
+#include "core/pest/PestParameterGroupData.h"
+#include "core/pest/PestPriorInformationData.h"
+#include "core/pest/PestRegularizationData.h"
+#include "core/pest/PestStreamflowObservationData.h"
+#include "core/pest/PestSVDData.h"
+#include "core/pest/PestText.h"
 
 #include <QTextStream>
 

@@ -1,20 +1,20 @@
 // The observation inputs of mod2obs, tierblend, reachprobe and poolprobe, and the instruction
 // files through which PEST reads what they make of the model's output.
 
-#include "pest/PestData.h"
+#include "core/pest/PestData.h"
 
-#include "model/ZFDModel.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModflowRunSettings.h"
-#include "model/ZModflowDiscretization.h"
-#include "observations/ObservationPoint.h"
-#include "observations/ZObservation.h"
-#include "pest/PestControlData.h"
-#include "pest/PestDrawdownObservationData.h"
-#include "pest/PestHeadObservationData.h"
-#include "pest/PestLakeStageObservationData.h"
-#include "pest/PestStreamflowObservationData.h"
-#include "pest/PestText.h"
+#include "core/model/ZFDModel.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ModflowRunSettings.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/observations/ObservationPoint.h"
+#include "core/observations/ZObservation.h"
+#include "core/pest/PestControlData.h"
+#include "core/pest/PestDrawdownObservationData.h"
+#include "core/pest/PestHeadObservationData.h"
+#include "core/pest/PestLakeStageObservationData.h"
+#include "core/pest/PestStreamflowObservationData.h"
+#include "core/pest/PestText.h"
 
 #include <QTextStream>
 

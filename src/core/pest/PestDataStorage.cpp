@@ -1,15 +1,15 @@
 // The PEST set-up in the project: its own document, then its seven parts'.
 
-#include "pest/PestData.h"
+#include "core/pest/PestData.h"
 
-#include "pest/PestControlData.h"
-#include "pest/PestDocument.h"
-#include "pest/PestLQSRData.h"
-#include "pest/PestParameterData.h"
-#include "pest/PestParameterGroupData.h"
-#include "pest/PestPriorInformationData.h"
-#include "pest/PestRegularizationData.h"
-#include "pest/PestSVDData.h"
+#include "core/pest/PestControlData.h"
+#include "core/pest/PestDocument.h"
+#include "core/pest/PestLQSRData.h"
+#include "core/pest/PestParameterData.h"
+#include "core/pest/PestParameterGroupData.h"
+#include "core/pest/PestPriorInformationData.h"
+#include "core/pest/PestRegularizationData.h"
+#include "core/pest/PestSVDData.h"
 
 #include <QXmlStreamAttributes>
 

@@ -1,18 +1,18 @@
 // The texts of the set-up a PEST build writes as they are, held to what PEST and its programs read
 // before anything is written.
 
-#include "pest/PestData.h"
+#include "core/pest/PestData.h"
 
-#include "formats/PestNames.h"
-#include "model/ZModflowPackage.h"
-#include "observations/ObservationPoint.h"
-#include "pest/PestControlData.h"
-#include "pest/PestDrawdownObservationData.h"
-#include "pest/PestHeadObservationData.h"
-#include "pest/PestLakeStageObservationData.h"
-#include "pest/PestParameterData.h"
-#include "pest/PestPriorInformationData.h"
-#include "pest/PestStreamflowObservationData.h"
+#include "core/formats/PestNames.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/observations/ObservationPoint.h"
+#include "core/pest/PestControlData.h"
+#include "core/pest/PestDrawdownObservationData.h"
+#include "core/pest/PestHeadObservationData.h"
+#include "core/pest/PestLakeStageObservationData.h"
+#include "core/pest/PestParameterData.h"
+#include "core/pest/PestPriorInformationData.h"
+#include "core/pest/PestStreamflowObservationData.h"
 
 #include <QHash>
 #include <QSet>

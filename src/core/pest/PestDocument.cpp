@@ -1,9 +1,9 @@
-#include "pest/PestDocument.h"
+#include "core/pest/PestDocument.h"
 
-#include "model/ZFDModel.h"
-#include "values/ObjectDataDocument.h"
-#include "interaction/UserInteraction.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ZFDModel.h"
+#include "core/values/ObjectDataDocument.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ModelDataStore.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

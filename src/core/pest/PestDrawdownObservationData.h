@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pest/PestBoreObservationData.h"
+#include "core/pest/PestBoreObservationData.h"
 
 // Drawdowns at observation bores: observations "D<n>" of the group "ddownobs".
 class PestDrawdownObservationData : public PestBoreObservationData

@@ -1,10 +1,10 @@
-#include "pest/PestHeadObservationData.h"
+#include "core/pest/PestHeadObservationData.h"
 
-#include "model/ModelPackageSet.h"
-#include "observations/ObservationPoint.h"
-#include "packages/ZModflowOCPackage.h"
-#include "pest/PestControlData.h"
-#include "pest/PestData.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/observations/ObservationPoint.h"
+#include "core/packages/ZModflowOCPackage.h"
+#include "core/pest/PestControlData.h"
+#include "core/pest/PestData.h"
 
 QList<double> PestHeadObservationData::CandidateTimes() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pest/PestBoreObservationData.h"
+#include "core/pest/PestBoreObservationData.h"
 
 // Heads at observation bores: observations "H<n>" of the group "headobs".
 class PestHeadObservationData : public PestBoreObservationData

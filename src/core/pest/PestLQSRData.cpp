@@ -1,8 +1,8 @@
-#include "pest/PestLQSRData.h"
+#include "core/pest/PestLQSRData.h"
 
-#include "pest/PestData.h"
-#include "pest/PestDocument.h"
-#include "pest/PestText.h"
+#include "core/pest/PestData.h"
+#include "core/pest/PestDocument.h"
+#include "core/pest/PestText.h"
 
 #include <QTextStream>
 

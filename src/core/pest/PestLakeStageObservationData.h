@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pest/PestObservationData.h"
+#include "core/pest/PestObservationData.h"
 
 // Stages of gaged lakes of the lake package: observations "S<n>" of the group "lakestageobs",
 // made by poolprobe from the lake gages' output.

@@ -1,9 +1,9 @@
-#include "pest/PestObservationData.h"
+#include "core/pest/PestObservationData.h"
 
-#include "observations/ObservationPoint.h"
-#include "observations/ZObservation.h"
-#include "pest/PestData.h"
-#include "pest/PestText.h"
+#include "core/observations/ObservationPoint.h"
+#include "core/observations/ZObservation.h"
+#include "core/pest/PestData.h"
+#include "core/pest/PestText.h"
 
 #include <QTextStream>
 

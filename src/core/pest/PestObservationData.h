@@ -1,6 +1,6 @@
 #pragma once
 
-#include "observations/TimeValue.h"
+#include "core/observations/TimeValue.h"
 
 #include <QChar>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "pest/PestParameter.h"
+#include "core/pest/PestParameter.h"
 
-#include "values/RecordXml.h"
+#include "core/values/RecordXml.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "pest/PestParameterData.h"
+#include "core/pest/PestParameterData.h"
 
-#include "values/RecordXml.h"
-#include "formats/PestNames.h"
-#include "project/StoredFileNames.h"
-#include "interaction/UserInteraction.h"
-#include "model/ZModflowPackage.h"
-#include "pest/PestData.h"
-#include "pest/PestDocument.h"
-#include "pest/PestParameterGroupData.h"
-#include "pest/PestText.h"
+#include "core/values/RecordXml.h"
+#include "core/formats/PestNames.h"
+#include "core/project/StoredFileNames.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/pest/PestData.h"
+#include "core/pest/PestDocument.h"
+#include "core/pest/PestParameterGroupData.h"
+#include "core/pest/PestText.h"
 
 #include <QFile>
 #include <QMap>

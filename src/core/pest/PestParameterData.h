@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pest/PestParameter.h"
+#include "core/pest/PestParameter.h"
 
 #include <QList>
 #include <QMap>

@@ -1,7 +1,7 @@
-#include "pest/PestParameterGroup.h"
+#include "core/pest/PestParameterGroup.h"
 
-#include "values/RecordXml.h"
-#include "pest/PestText.h"
+#include "core/values/RecordXml.h"
+#include "core/pest/PestText.h"
 
 namespace {
 

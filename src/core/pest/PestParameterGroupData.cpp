@@ -1,11 +1,11 @@
-#include "pest/PestParameterGroupData.h"
+#include "core/pest/PestParameterGroupData.h"
 
-#include "values/RecordXml.h"
-#include "interaction/UserInteraction.h"
-#include "pest/PestData.h"
-#include "pest/PestDocument.h"
-#include "pest/PestParameterData.h"
-#include "pest/PestText.h"
+#include "core/values/RecordXml.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/pest/PestData.h"
+#include "core/pest/PestDocument.h"
+#include "core/pest/PestParameterData.h"
+#include "core/pest/PestText.h"
 
 #include <QTextStream>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pest/PestParameterGroup.h"
+#include "core/pest/PestParameterGroup.h"
 
 #include <QList>
 #include <QString>

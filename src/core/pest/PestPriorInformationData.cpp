@@ -1,10 +1,10 @@
-#include "pest/PestPriorInformationData.h"
+#include "core/pest/PestPriorInformationData.h"
 
-#include "values/RecordXml.h"
-#include "formats/PestNames.h"
-#include "project/StoredFileNames.h"
-#include "pest/PestData.h"
-#include "pest/PestDocument.h"
+#include "core/values/RecordXml.h"
+#include "core/formats/PestNames.h"
+#include "core/project/StoredFileNames.h"
+#include "core/pest/PestData.h"
+#include "core/pest/PestDocument.h"
 
 #include <QTextStream>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pest/PriorInformation.h"
+#include "core/pest/PriorInformation.h"
 
 #include <QList>
 #include <QString>

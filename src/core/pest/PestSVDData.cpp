@@ -1,9 +1,9 @@
-#include "pest/PestSVDData.h"
+#include "core/pest/PestSVDData.h"
 
-#include "pest/PestData.h"
-#include "pest/PestDocument.h"
-#include "pest/PestParameterData.h"
-#include "pest/PestText.h"
+#include "core/pest/PestData.h"
+#include "core/pest/PestDocument.h"
+#include "core/pest/PestParameterData.h"
+#include "core/pest/PestText.h"
 
 #include <QTextStream>
 

@@ -1,15 +1,15 @@
-#include "pest/PestStreamflowObservationData.h"
+#include "core/pest/PestStreamflowObservationData.h"
 
-#include "streams/ZModflowSFR2Cell.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowPackageOutputs.h"
-#include "observations/ObservationPoint.h"
-#include "observations/ZObservation.h"
-#include "pest/PestControlData.h"
-#include "pest/PestData.h"
-#include "pest/PestText.h"
+#include "core/streams/ZModflowSFR2Cell.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowPackageOutputs.h"
+#include "core/observations/ObservationPoint.h"
+#include "core/observations/ZObservation.h"
+#include "core/pest/PestControlData.h"
+#include "core/pest/PestData.h"
+#include "core/pest/PestText.h"
 
 #include <QTextStream>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pest/PestObservationData.h"
+#include "core/pest/PestObservationData.h"
 
 class ZModflowSFR2Cell;
 

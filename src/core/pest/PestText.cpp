@@ -1,6 +1,6 @@
-#include "pest/PestText.h"
-#include "files/FileFunctions.h"
-#include "files/GeneratedFile.h"
+#include "core/pest/PestText.h"
+#include "core/files/FileFunctions.h"
+#include "core/files/GeneratedFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "pest/PriorInformation.h"
+#include "core/pest/PriorInformation.h"
 
-#include "values/RecordXml.h"
+#include "core/values/RecordXml.h"
 
 namespace {
 

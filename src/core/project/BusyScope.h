@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/ProjectSession.h"
+#include "core/project/ProjectSession.h"
 
 // A session's busy flag over a tree-wide walk, put back however the walk ends. Walks nest (a
 // view refresh redraws folders), so the flag returns to what it was, not to false. Nothing

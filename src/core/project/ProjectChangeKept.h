@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/ProjectSession.h"
+#include "core/project/ProjectSession.h"
 
 // Puts a session's change mark back as it was when it ends: for work that redraws or fills in
 // what the project already holds, which is no change of its data. Nothing without a session.

@@ -1,16 +1,16 @@
-#include "project/ProjectFileInspection.h"
+#include "core/project/ProjectFileInspection.h"
 
-#include "sqlite/CppSQLite3DB.h"
-#include "sqlite/CppSQLite3Exception.h"
-#include "storage/StoredBlob.h"
-#include "values/Base64ValueBytes.h"
-#include "values/Base64ValueCodec.h"
-#include "values/BoundedPicture.h"
-#include "files/ProjectPaths.h"
-#include "formats/GridCellLimit.h"
-#include "project/StoredFileNames.h"
-#include "storage/ZDatabase.h"
-#include "storage/ZProjectFormat.h"
+#include "core/sqlite/CppSQLite3DB.h"
+#include "core/sqlite/CppSQLite3Exception.h"
+#include "core/storage/StoredBlob.h"
+#include "core/values/Base64ValueBytes.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/values/BoundedPicture.h"
+#include "core/files/ProjectPaths.h"
+#include "core/formats/GridCellLimit.h"
+#include "core/project/StoredFileNames.h"
+#include "core/storage/ZDatabase.h"
+#include "core/storage/ZProjectFormat.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "formats/GridCellLimit.h"
-#include "project/ZProjectFile.h"
+#include "core/formats/GridCellLimit.h"
+#include "core/project/ZProjectFile.h"
 
 #include <QString>
 #include <QStringList>

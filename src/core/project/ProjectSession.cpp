@@ -1,4 +1,4 @@
-#include "project/ProjectSession.h"
+#include "core/project/ProjectSession.h"
 
 #include <QFileInfo>
 

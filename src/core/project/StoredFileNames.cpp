@@ -1,6 +1,6 @@
-#include "project/StoredFileNames.h"
+#include "core/project/StoredFileNames.h"
 
-#include "values/RecordXml.h"
+#include "core/values/RecordXml.h"
 
 #include <QHash>
 #include <QVector>

@@ -1,11 +1,11 @@
-#include "project/ZProjectFile.h"
+#include "core/project/ZProjectFile.h"
 
-#include "storage/ProjectFileAccess.h"
-#include "project/ProjectFileInspection.h"
-#include "storage/ZDatabase.h"
-#include "tree/ZObjectData.h"
-#include "storage/ZProjectFormat.h"
-#include "values/XDataStream.h"
+#include "core/storage/ProjectFileAccess.h"
+#include "core/project/ProjectFileInspection.h"
+#include "core/storage/ZDatabase.h"
+#include "core/tree/ZObjectData.h"
+#include "core/storage/ZProjectFormat.h"
+#include "core/values/XDataStream.h"
 
 #include <QFile>
 #include <QFileInfo>

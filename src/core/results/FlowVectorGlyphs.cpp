@@ -1,4 +1,4 @@
-#include "results/FlowVectorGlyphs.h"
+#include "core/results/FlowVectorGlyphs.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "values/FlowVector.h"
-#include "results/FlowVectorList.h"
+#include "core/values/FlowVector.h"
+#include "core/results/FlowVectorList.h"
 
 #include <QList>
 #include <QString>

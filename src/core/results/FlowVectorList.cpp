@@ -1,4 +1,4 @@
-#include "results/FlowVectorList.h"
+#include "core/results/FlowVectorList.h"
 
 #include <algorithm>
 

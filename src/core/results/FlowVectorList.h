@@ -1,6 +1,6 @@
 #pragma once
 
-#include "values/FlowVector.h"
+#include "core/values/FlowVector.h"
 
 #include <QList>
 #include <QMap>

@@ -1,12 +1,12 @@
-#include "results/FlowVectorShapefile.h"
+#include "core/results/FlowVectorShapefile.h"
 
-#include "model/ZFDModel.h"
-#include "shapes/ShapefileExport.h"
-#include "interaction/UserInteraction.h"
-#include "model/ModelDataStore.h"
-#include "model/ModelGrid.h"
-#include "results/FlowVectorGlyphs.h"
-#include "results/ZModflowFlowVector.h"
+#include "core/model/ZFDModel.h"
+#include "core/shapes/ShapefileExport.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ModelGrid.h"
+#include "core/results/FlowVectorGlyphs.h"
+#include "core/results/ZModflowFlowVector.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "results/ModflowBudgetFile.h"
+#include "core/results/ModflowBudgetFile.h"
 
-#include "files/FileFunctions.h"
-#include "results/ResultFileMessages.h"
+#include "core/files/FileFunctions.h"
+#include "core/results/ResultFileMessages.h"
 
 #include <QtEndian>
 

@@ -1,7 +1,7 @@
-#include "results/ModflowLayerRecordFile.h"
+#include "core/results/ModflowLayerRecordFile.h"
 
-#include "files/FileFunctions.h"
-#include "results/ResultFileMessages.h"
+#include "core/files/FileFunctions.h"
+#include "core/results/ResultFileMessages.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,6 @@
-#include "results/ModflowResultTime.h"
+#include "core/results/ModflowResultTime.h"
 
-#include "model/ZModflowDiscretization.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "results/ResultFileMessages.h"
+#include "core/results/ResultFileMessages.h"
 
 #include <QDir>
 

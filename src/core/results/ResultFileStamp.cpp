@@ -1,4 +1,4 @@
-#include "results/ResultFileStamp.h"
+#include "core/results/ResultFileStamp.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "results/ZModflowDrawdownResult.h"
+#include "core/results/ZModflowDrawdownResult.h"
 
 
 ZModflowDrawdownResult::ZModflowDrawdownResult(const ModelGrid* grid, const ModflowRunSettings* runSettings,

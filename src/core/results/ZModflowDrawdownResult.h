@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/ZModflowHeadResult.h"
+#include "core/results/ZModflowHeadResult.h"
 
 // The model's binary drawdown file ("modflow.drawdown" in the model folder), read exactly like
 // the head file.

@@ -1,8 +1,8 @@
-#include "results/ZModflowFlowResult.h"
+#include "core/results/ZModflowFlowResult.h"
 
-#include "values/ValueFunctions.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/values/ValueFunctions.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tree/ZObjectData.h"
-#include "results/ModflowBudgetFile.h"
-#include "results/ModflowResultTime.h"
-#include "results/ResultFileStamp.h"
+#include "core/tree/ZObjectData.h"
+#include "core/results/ModflowBudgetFile.h"
+#include "core/results/ModflowResultTime.h"
+#include "core/results/ResultFileStamp.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tree/ZObjectData.h"
-#include "values/FlowVector.h"
-#include "results/FlowVectorList.h"
+#include "core/tree/ZObjectData.h"
+#include "core/values/FlowVector.h"
+#include "core/results/FlowVectorList.h"
 
 #include <QColor>
 #include <QDateTime>

@@ -1,7 +1,7 @@
-#include "results/ZModflowHeadResult.h"
+#include "core/results/ZModflowHeadResult.h"
 
-#include "values/ValueFunctions.h"
-#include "model/ModflowRunSettings.h"
+#include "core/values/ValueFunctions.h"
+#include "core/model/ModflowRunSettings.h"
 
 ZModflowHeadResult::ZModflowHeadResult(const ModelGrid* grid, const ModflowRunSettings* runSettings,
                                        const QString& path)

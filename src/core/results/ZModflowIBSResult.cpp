@@ -1,12 +1,12 @@
-#include "results/ZModflowIBSResult.h"
+#include "core/results/ZModflowIBSResult.h"
 
-#include "values/ValueFunctions.h"
-#include "model/ModelGrid.h"
-#include "model/ModelResultHooks.h"
-#include "model/ModflowRunSettings.h"
-#include "model/ZModflowDiscretization.h"
-#include "results/ModflowLayerRecordFile.h"
-#include "results/ZModflowHeadResult.h"
+#include "core/values/ValueFunctions.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelResultHooks.h"
+#include "core/model/ModflowRunSettings.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/results/ModflowLayerRecordFile.h"
+#include "core/results/ZModflowHeadResult.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tree/ZObjectData.h"
-#include "results/ModflowResultTime.h"
+#include "core/tree/ZObjectData.h"
+#include "core/results/ModflowResultTime.h"
 
 #include <QDateTime>
 #include <QList>

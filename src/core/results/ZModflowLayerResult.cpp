@@ -1,9 +1,9 @@
-#include "results/ZModflowLayerResult.h"
+#include "core/results/ZModflowLayerResult.h"
 
-#include "values/ValueFunctions.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "results/ModflowLayerRecordFile.h"
+#include "core/values/ValueFunctions.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/results/ModflowLayerRecordFile.h"
 
 #include <algorithm>
 

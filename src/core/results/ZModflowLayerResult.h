@@ -1,10 +1,10 @@
 #pragma once
 
-#include "tree/ZObjectData.h"
-#include "model/GridPointPlacement.h"
-#include "results/ModflowLayerRecordFile.h"
-#include "results/ModflowResultTime.h"
-#include "results/ResultFileStamp.h"
+#include "core/tree/ZObjectData.h"
+#include "core/model/GridPointPlacement.h"
+#include "core/results/ModflowLayerRecordFile.h"
+#include "core/results/ModflowResultTime.h"
+#include "core/results/ResultFileStamp.h"
 
 #include <QDateTime>
 #include <QList>

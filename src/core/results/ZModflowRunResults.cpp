@@ -1,10 +1,10 @@
-#include "results/ZModflowRunResults.h"
+#include "core/results/ZModflowRunResults.h"
 
-#include "model/ZModflowResultReaders.h"
-#include "results/ZModflowDrawdownResult.h"
-#include "results/ZModflowFlowResult.h"
-#include "results/ZModflowHeadResult.h"
-#include "results/ZModflowSWI2Result.h"
+#include "core/model/ZModflowResultReaders.h"
+#include "core/results/ZModflowDrawdownResult.h"
+#include "core/results/ZModflowFlowResult.h"
+#include "core/results/ZModflowHeadResult.h"
+#include "core/results/ZModflowSWI2Result.h"
 
 std::unique_ptr<ZModflowResultReaders> makeResultReaders(const ModelGrid& grid, const ModflowRunSettings& runSettings,
                                                          const ModelResultFiles& files)

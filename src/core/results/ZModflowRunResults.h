@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ModelResultFiles.h"
-#include "model/ZModflowResultReaders.h"
+#include "core/model/ModelResultFiles.h"
+#include "core/model/ZModflowResultReaders.h"
 
 class ModelGrid;
 struct ModflowRunSettings;

@@ -1,4 +1,4 @@
-#include "results/ZModflowSWI2Result.h"
+#include "core/results/ZModflowSWI2Result.h"
 
 ZModflowSWI2Result::ZModflowSWI2Result(const ModelGrid* grid, const QString& path) : ZModflowFlowResult(grid, path)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/ZModflowFlowResult.h"
+#include "core/results/ZModflowFlowResult.h"
 
 // The zeta surfaces the seawater-intrusion package saves ("modflow.swi2zeta" in the model
 // folder): budget-file records, one per surface and saved step, labelled "      ZETASRF" and the

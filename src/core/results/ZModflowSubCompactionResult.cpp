@@ -1,4 +1,4 @@
-#include "results/ZModflowSubCompactionResult.h"
+#include "core/results/ZModflowSubCompactionResult.h"
 
 ZModflowSubCompactionResult::ZModflowSubCompactionResult(const ModelGrid* grid, const ModflowRunSettings* runSettings,
                                                          const QString& path)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/ZModflowSubSubsidenceResult.h"
+#include "core/results/ZModflowSubSubsidenceResult.h"
 
 // The subsidence package's compaction file ("modflow.compaction"): one record per layer and
 // saved step for the map's label ("LAYER COMPACTION"), read as the subsidence file is.

@@ -1,4 +1,4 @@
-#include "results/ZModflowSubSubsidenceResult.h"
+#include "core/results/ZModflowSubSubsidenceResult.h"
 
 ZModflowSubSubsidenceResult::ZModflowSubSubsidenceResult(const ModelGrid* grid, const ModflowRunSettings* runSettings,
                                                          const QString& path)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/ZModflowHeadResult.h"
+#include "core/results/ZModflowHeadResult.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "results/ZModflowSubZDisplacementResult.h"
+#include "core/results/ZModflowSubZDisplacementResult.h"
 
 ZModflowSubZDisplacementResult::ZModflowSubZDisplacementResult(const ModelGrid* grid,
                                                                const ModflowRunSettings* runSettings,

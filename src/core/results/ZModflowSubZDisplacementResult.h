@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/ZModflowSubCompactionResult.h"
+#include "core/results/ZModflowSubCompactionResult.h"
 
 // The subsidence package's vertical displacement file ("modflow.zdisplacement"): one record per
 // layer and saved step, read as the compaction file is.

@@ -1,10 +1,10 @@
-#include "results/ZMt3dConcResult.h"
+#include "core/results/ZMt3dConcResult.h"
 
-#include "files/FileFunctions.h"
-#include "values/ValueFunctions.h"
-#include "model/ModelGrid.h"
-#include "model/species.h"
-#include "model/ZMt3dData.h"
+#include "core/files/FileFunctions.h"
+#include "core/values/ValueFunctions.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/species.h"
+#include "core/model/ZMt3dData.h"
 
 ZMt3dConcResult::ZMt3dConcResult(const ModelGrid* grid, const ZMt3dData* transport)
     : ZModflowLayerResult(grid), m_transport(transport)

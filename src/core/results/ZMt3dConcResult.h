@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/ZModflowLayerResult.h"
+#include "core/results/ZModflowLayerResult.h"
 
 #include <QString>
 

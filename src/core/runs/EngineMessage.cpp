@@ -1,4 +1,4 @@
-#include "runs/EngineMessage.h"
+#include "core/runs/EngineMessage.h"
 
 #include <QIODevice>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
-#include "runs/EnginePaths.h"
+#include "core/runs/EnginePaths.h"
 
-#include "model/ModflowRunSettings.h"
-#include "model/ZMt3dData.h"
-#include "runs/ModflowRunSteps.h"
+#include "core/model/ModflowRunSettings.h"
+#include "core/model/ZMt3dData.h"
+#include "core/runs/ModflowRunSteps.h"
 
 QString EnginePaths::flowEngineName(const ModflowRunSettings& runSettings)
 {

@@ -1,10 +1,10 @@
-#include "runs/EngineProcess.h"
+#include "core/runs/EngineProcess.h"
 
-#include "files/FileFunctions.h"
-#include "files/ProjectPaths.h"
-#include "formats/Mnw1Lines.h"
-#include "formats/NameFileEntries.h"
-#include "formats/TransportLinkOptions.h"
+#include "core/files/FileFunctions.h"
+#include "core/files/ProjectPaths.h"
+#include "core/formats/Mnw1Lines.h"
+#include "core/formats/NameFileEntries.h"
+#include "core/formats/TransportLinkOptions.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "runs/EngineMessage.h"
-#include "runs/EngineRelease.h"
-#include "runs/EngineWarnings.h"
+#include "core/runs/EngineMessage.h"
+#include "core/runs/EngineRelease.h"
+#include "core/runs/EngineWarnings.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "runs/SpawnedProcess.h"
+#include "core/runs/SpawnedProcess.h"
 
 // One engine run as a child process (spawned, so that a program holding a large model in memory
 // starts it as fast as a small one): started in the model folder with its answers written to

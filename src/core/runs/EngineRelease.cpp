@@ -1,6 +1,6 @@
-#include "runs/EngineRelease.h"
+#include "core/runs/EngineRelease.h"
 
-#include "runs/SpawnedProcess.h"
+#include "core/runs/SpawnedProcess.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "runs/EngineReportFiles.h"
+#include "core/runs/EngineReportFiles.h"
 
-#include "formats/NameFileEntries.h"
-#include "formats/PrmsControlFile.h"
+#include "core/formats/NameFileEntries.h"
+#include "core/formats/PrmsControlFile.h"
 
 #include <QDir>
 #include <QFile>

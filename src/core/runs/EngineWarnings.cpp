@@ -1,4 +1,4 @@
-#include "runs/EngineWarnings.h"
+#include "core/runs/EngineWarnings.h"
 
 #include <QCoreApplication>
 #include <QIODevice>

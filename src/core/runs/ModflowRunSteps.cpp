@@ -1,16 +1,16 @@
-#include "runs/ModflowRunSteps.h"
+#include "core/runs/ModflowRunSteps.h"
 
-#include "files/FileFunctions.h"
-#include "files/ProjectPaths.h"
-#include "formats/NameFileEntries.h"
-#include "formats/PrmsControlFile.h"
-#include "model/ModelGrid.h"
-#include "model/ModelResultHooks.h"
-#include "model/ZModflowDiscretization.h"
-#include "results/ZModflowDrawdownResult.h"
-#include "results/ZModflowHeadResult.h"
-#include "runs/EngineReportFiles.h"
-#include "runs/EngineRelease.h"
+#include "core/files/FileFunctions.h"
+#include "core/files/ProjectPaths.h"
+#include "core/formats/NameFileEntries.h"
+#include "core/formats/PrmsControlFile.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelResultHooks.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/results/ZModflowDrawdownResult.h"
+#include "core/results/ZModflowHeadResult.h"
+#include "core/runs/EngineReportFiles.h"
+#include "core/runs/EngineRelease.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "runs/ModpathRunSteps.h"
+#include "core/runs/ModpathRunSteps.h"
 
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "runs/EngineReportFiles.h"
-#include "runs/ModflowRunSteps.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/runs/EngineReportFiles.h"
+#include "core/runs/ModflowRunSteps.h"
 
 #include <QFileInfo>
 

@@ -1,11 +1,11 @@
-#include "runs/Mt3dRunSteps.h"
+#include "core/runs/Mt3dRunSteps.h"
 
-#include "files/ProjectPaths.h"
-#include "model/ZModflowPackage.h"
-#include "model/ZMt3dData.h"
-#include "runs/EnginePaths.h"
-#include "runs/EngineReportFiles.h"
-#include "runs/ModflowRunSteps.h"
+#include "core/files/ProjectPaths.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/model/ZMt3dData.h"
+#include "core/runs/EnginePaths.h"
+#include "core/runs/EngineReportFiles.h"
+#include "core/runs/ModflowRunSteps.h"
 
 namespace Mt3dRunSteps {
 

@@ -1,6 +1,6 @@
-#include "runs/PestAgents.h"
+#include "core/runs/PestAgents.h"
 
-#include "runs/PestRunSteps.h"
+#include "core/runs/PestRunSteps.h"
 
 
 #include <algorithm>

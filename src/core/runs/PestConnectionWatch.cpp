@@ -1,6 +1,6 @@
-#include "runs/PestConnectionWatch.h"
+#include "core/runs/PestConnectionWatch.h"
 
-#include "files/FileFunctions.h"
+#include "core/files/FileFunctions.h"
 
 #include <QDir>
 #include <QFile>

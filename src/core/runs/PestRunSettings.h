@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Preferences.h"
+#include "core/app/Preferences.h"
 
 // How the person's preferences run PEST: the program (PEST, or BeoPEST with agents), the number
 // of BeoPEST agents and the port their master listens on. The shell hands it to the PEST runs

@@ -1,9 +1,9 @@
-#include "runs/PestRunSteps.h"
+#include "core/runs/PestRunSteps.h"
 
-#include "files/FileFunctions.h"
-#include "model/ModelResultFiles.h"
-#include "model/ModelResultHooks.h"
-#include "runs/ModflowRunSteps.h"
+#include "core/files/FileFunctions.h"
+#include "core/model/ModelResultFiles.h"
+#include "core/model/ModelResultHooks.h"
+#include "core/runs/ModflowRunSteps.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "runs/ResultFilesAside.h"
+#include "core/runs/ResultFilesAside.h"
 
 #include <QFile>
 #include <QFileInfo>

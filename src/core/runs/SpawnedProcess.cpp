@@ -1,4 +1,4 @@
-#include "runs/SpawnedProcess.h"
+#include "core/runs/SpawnedProcess.h"
 
 #include <QDir>
 #include <QElapsedTimer>

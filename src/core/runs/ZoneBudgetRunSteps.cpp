@@ -1,15 +1,15 @@
-#include "runs/ZoneBudgetRunSteps.h"
+#include "core/runs/ZoneBudgetRunSteps.h"
 
-#include "app/ApplicationInfo.h"
-#include "app/XEnum.h"
-#include "exchange/ArrayExchangeReading.h"
-#include "formats/ModflowFileModel.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ZModflowPackageOutputs.h"
-#include "packages/ZModflowZoneBudget.h"
-#include "runs/ModflowRunSteps.h"
+#include "core/app/ApplicationInfo.h"
+#include "core/app/XEnum.h"
+#include "core/exchange/ArrayExchangeReading.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ZModflowPackageOutputs.h"
+#include "core/packages/ZModflowZoneBudget.h"
+#include "core/runs/ModflowRunSteps.h"
 
 #include <QDir>
 #include <QFile>

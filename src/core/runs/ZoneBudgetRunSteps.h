@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runs/EngineProcess.h"
+#include "core/runs/EngineProcess.h"
 
 #include <QList>
 #include <QSet>

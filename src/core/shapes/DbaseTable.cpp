@@ -1,8 +1,8 @@
-#include "shapes/DbaseTable.h"
+#include "core/shapes/DbaseTable.h"
 
-#include "shapes/OgrErrorScope.h"
-#include "shapes/ShapefileCompanions.h"
-#include "shapes/ShapefileStaging.h"
+#include "core/shapes/OgrErrorScope.h"
+#include "core/shapes/ShapefileCompanions.h"
+#include "core/shapes/ShapefileStaging.h"
 
 #include <cpl_error.h>
 #include <cpl_vsi.h>

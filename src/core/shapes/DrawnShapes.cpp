@@ -1,8 +1,8 @@
-#include "shapes/DrawnShapes.h"
+#include "core/shapes/DrawnShapes.h"
 
-#include "geometry/PlaneGeometry.h"
-#include "shapes/ZBaseline2D.h"
-#include "shapes/ZPolygon2D.h"
+#include "core/geometry/PlaneGeometry.h"
+#include "core/shapes/ZBaseline2D.h"
+#include "core/shapes/ZPolygon2D.h"
 
 bool isPointInPolygon(const ZPolygon2D& polygon, const ZPoint2D& p)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shapes/ShapefileExport.h"
-#include "geometry/ZPoint2D.h"
+#include "core/shapes/ShapefileExport.h"
+#include "core/geometry/ZPoint2D.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "shapes/OgrErrorScope.h"
+#include "core/shapes/OgrErrorScope.h"
 
 #include <cpl_conv.h>
 #include <cpl_error.h>

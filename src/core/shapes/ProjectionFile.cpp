@@ -1,8 +1,8 @@
-#include "shapes/ProjectionFile.h"
+#include "core/shapes/ProjectionFile.h"
 
-#include "app/AppGlobals.h"
-#include "files/FileFunctions.h"
-#include "shapes/OgrErrorScope.h"
+#include "core/app/AppGlobals.h"
+#include "core/files/FileFunctions.h"
+#include "core/shapes/OgrErrorScope.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "shapes/ShapeEditing.h"
+#include "core/shapes/ShapeEditing.h"
 
-#include "shapes/ShapeValues.h"
-#include "shapes/ZShapeCollection.h"
+#include "core/shapes/ShapeValues.h"
+#include "core/shapes/ZShapeCollection.h"
 
 #include <ANN/ANN.h>
 

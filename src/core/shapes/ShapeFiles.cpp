@@ -1,8 +1,8 @@
-#include "shapes/ShapeFiles.h"
+#include "core/shapes/ShapeFiles.h"
 
-#include "shapes/ShapeFormatError.h"
-#include "shapes/ShapeTextFunctions.h"
-#include "values/SettingsDocument.h"
+#include "core/shapes/ShapeFormatError.h"
+#include "core/shapes/ShapeTextFunctions.h"
+#include "core/values/SettingsDocument.h"
 
 #include <QTextStream>
 #include <QXmlStreamReader>

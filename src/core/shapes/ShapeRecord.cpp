@@ -1,4 +1,4 @@
-#include "shapes/ShapeRecord.h"
+#include "core/shapes/ShapeRecord.h"
 
 #include <cstdint>
 #include <cstdlib>

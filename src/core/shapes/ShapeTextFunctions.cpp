@@ -1,7 +1,7 @@
-#include "shapes/ShapeTextFunctions.h"
+#include "core/shapes/ShapeTextFunctions.h"
 
-#include "geometry/MapCoordinates.h"
-#include "shapes/ShapeFormatError.h"
+#include "core/geometry/MapCoordinates.h"
+#include "core/shapes/ShapeFormatError.h"
 
 #include <QRegularExpression>
 #include <QTextStream>

@@ -1,4 +1,4 @@
-#include "shapes/ShapefileCompanions.h"
+#include "core/shapes/ShapefileCompanions.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
-#include "shapes/ShapefileExport.h"
+#include "core/shapes/ShapefileExport.h"
 
-#include "interaction/UserInteraction.h"
+#include "core/interaction/UserInteraction.h"
 #include "platform/FileAttributes.h"
 
 #include <QDir>

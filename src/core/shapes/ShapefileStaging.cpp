@@ -1,6 +1,6 @@
-#include "shapes/ShapefileStaging.h"
+#include "core/shapes/ShapefileStaging.h"
 
-#include "files/FolderHandle.h"
+#include "core/files/FolderHandle.h"
 
 #include <QFile>
 

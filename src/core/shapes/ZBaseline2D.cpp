@@ -1,13 +1,13 @@
-#include "shapes/ZBaseline2D.h"
+#include "core/shapes/ZBaseline2D.h"
 
-#include "geometry/Geodesy.h"
-#include "values/GuidKey.h"
-#include "geometry/MapCoordinates.h"
-#include "geometry/PlaneGeometry.h"
-#include "values/RecordXml.h"
-#include "values/SettingTable.h"
-#include "shapes/ShapeTextFunctions.h"
-#include "shapes/ShapeValues.h"
+#include "core/geometry/Geodesy.h"
+#include "core/values/GuidKey.h"
+#include "core/geometry/MapCoordinates.h"
+#include "core/geometry/PlaneGeometry.h"
+#include "core/values/RecordXml.h"
+#include "core/values/SettingTable.h"
+#include "core/shapes/ShapeTextFunctions.h"
+#include "core/shapes/ShapeValues.h"
 
 #include <QTextStream>
 #include <QVector>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "geometry/ZPoint2D.h"
-#include "geometry/ZPoint3D.h"
-#include "shapes/ZPoint.h"
-#include "shapes/ZVertex2D.h"
+#include "core/geometry/ZPoint2D.h"
+#include "core/geometry/ZPoint3D.h"
+#include "core/shapes/ZPoint.h"
+#include "core/shapes/ZVertex2D.h"
 
 #include <QColor>
 #include <QList>

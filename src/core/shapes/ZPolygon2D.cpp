@@ -1,10 +1,10 @@
-#include "shapes/ZPolygon2D.h"
+#include "core/shapes/ZPolygon2D.h"
 
-#include "values/GuidKey.h"
-#include "values/RecordXml.h"
-#include "values/SettingTable.h"
-#include "shapes/ShapeTextFunctions.h"
-#include "shapes/ShapeValues.h"
+#include "core/values/GuidKey.h"
+#include "core/values/RecordXml.h"
+#include "core/values/SettingTable.h"
+#include "core/shapes/ShapeTextFunctions.h"
+#include "core/shapes/ShapeValues.h"
 
 #include <QTextStream>
 #include <QXmlStreamReader>

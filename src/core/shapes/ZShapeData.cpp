@@ -1,16 +1,16 @@
-#include "shapes/ZShapeData.h"
+#include "core/shapes/ZShapeData.h"
 
-#include "app/AppGlobals.h"
-#include "tree/ZTransformationData.h"
-#include "values/SettingTable.h"
-#include "interaction/UserInteraction.h"
-#include "values/XDataStream.h"
-#include "shapes/OgrErrorScope.h"
-#include "shapes/ProjectionFile.h"
-#include "shapes/ShapeMainFile.h"
-#include "shapes/ShapefileCompanions.h"
-#include "shapes/ZSymbolData.h"
-#include "tree/TreeObjectDocument.h"
+#include "core/app/AppGlobals.h"
+#include "core/tree/ZTransformationData.h"
+#include "core/values/SettingTable.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/values/XDataStream.h"
+#include "core/shapes/OgrErrorScope.h"
+#include "core/shapes/ProjectionFile.h"
+#include "core/shapes/ShapeMainFile.h"
+#include "core/shapes/ShapefileCompanions.h"
+#include "core/shapes/ZSymbolData.h"
+#include "core/tree/TreeObjectDocument.h"
 
 #include <QDir>
 #include <QFile>

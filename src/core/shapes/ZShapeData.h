@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tree/ZObjectData.h"
-#include "shapes/DbaseTable.h"
-#include "shapes/ShapeRecord.h"
+#include "core/tree/ZObjectData.h"
+#include "core/shapes/DbaseTable.h"
+#include "core/shapes/ShapeRecord.h"
 
 #include <QColor>
 #include <QList>

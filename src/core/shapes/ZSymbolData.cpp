@@ -1,6 +1,6 @@
-#include "shapes/ZSymbolData.h"
+#include "core/shapes/ZSymbolData.h"
 
-#include "values/SettingTable.h"
+#include "core/values/SettingTable.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

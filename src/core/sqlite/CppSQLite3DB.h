@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sqlite/CppSQLite3Query.h"
-#include "sqlite/CppSQLite3Statement.h"
+#include "core/sqlite/CppSQLite3Query.h"
+#include "core/sqlite/CppSQLite3Statement.h"
 
 #include <memory>
 

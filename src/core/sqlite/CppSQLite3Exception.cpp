@@ -1,4 +1,4 @@
-#include "sqlite/CppSQLite3Exception.h"
+#include "core/sqlite/CppSQLite3Exception.h"
 
 #include <iterator>
 

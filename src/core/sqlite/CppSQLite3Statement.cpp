@@ -1,7 +1,7 @@
-#include "sqlite/CppSQLite3Statement.h"
+#include "core/sqlite/CppSQLite3Statement.h"
 
-#include "sqlite/CppSQLite3Exception.h"
-#include "sqlite/CppSQLite3StatementCache.h"
+#include "core/sqlite/CppSQLite3Exception.h"
+#include "core/sqlite/CppSQLite3StatementCache.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sqlite/CppSQLite3Query.h"
+#include "core/sqlite/CppSQLite3Query.h"
 
 #include <memory>
 

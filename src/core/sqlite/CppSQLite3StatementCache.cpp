@@ -1,4 +1,4 @@
-#include "sqlite/CppSQLite3StatementCache.h"
+#include "core/sqlite/CppSQLite3StatementCache.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "storage/DirectDeflate.h"
+#include "core/storage/DirectDeflate.h"
 
 #include <zlib.h>
 

@@ -1,4 +1,4 @@
-#include "storage/ProjectFileAccess.h"
+#include "core/storage/ProjectFileAccess.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "storage/ProjectFileNames.h"
+#include "core/storage/ProjectFileNames.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "storage/RecentFileList.h"
+#include "core/storage/RecentFileList.h"
 
 #include <QFileInfo>
 

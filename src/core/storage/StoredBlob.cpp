@@ -1,7 +1,7 @@
-#include "storage/StoredBlob.h"
+#include "core/storage/StoredBlob.h"
 
-#include "storage/DirectDeflate.h"
-#include "values/BoundedInflate.h"
+#include "core/storage/DirectDeflate.h"
+#include "core/values/BoundedInflate.h"
 
 #include <zlib.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "values/BoundedInflate.h"
+#include "core/values/BoundedInflate.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
-#include "storage/StoredBlobReader.h"
+#include "core/storage/StoredBlobReader.h"
 
-#include "storage/StoredBlob.h"
+#include "core/storage/StoredBlob.h"
 
 #include <zlib.h>
 

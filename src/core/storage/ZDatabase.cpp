@@ -1,10 +1,10 @@
-#include "storage/ZDatabase.h"
+#include "core/storage/ZDatabase.h"
 
-#include "sqlite/CppSQLite3DB.h"
-#include "sqlite/CppSQLite3Exception.h"
-#include "storage/ProjectFileAccess.h"
-#include "storage/StoredBlob.h"
-#include "storage/ZDatabaseHost.h"
+#include "core/sqlite/CppSQLite3DB.h"
+#include "core/sqlite/CppSQLite3Exception.h"
+#include "core/storage/ProjectFileAccess.h"
+#include "core/storage/StoredBlob.h"
+#include "core/storage/ZDatabaseHost.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "storage/ZDatabaseHost.h"
+#include "core/storage/ZDatabaseHost.h"
 
-#include "interaction/UserInteraction.h"
+#include "core/interaction/UserInteraction.h"
 
 ZDatabaseHost::~ZDatabaseHost() = default;
 

@@ -1,6 +1,6 @@
-#include "storage/ZProjectBackups.h"
+#include "core/storage/ZProjectBackups.h"
 
-#include "storage/ProjectFileAccess.h"
+#include "core/storage/ProjectFileAccess.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "storage/ZProjectLock.h"
+#include "core/storage/ZProjectLock.h"
 
-#include "app/ApplicationInfo.h"
-#include "files/FileFunctions.h"
-#include "files/ReplacedLinks.h"
+#include "core/app/ApplicationInfo.h"
+#include "core/files/FileFunctions.h"
+#include "core/files/ReplacedLinks.h"
 #include "platform/SystemInfo.h"
 
 #include <QDateTime>

@@ -1,8 +1,8 @@
-#include "streams/ZModflowSFR2Cell.h"
+#include "core/streams/ZModflowSFR2Cell.h"
 
-#include "values/GuidKey.h"
-#include "values/Base64ValueBytes.h"
-#include "values/ValueTypeStreams.h"
+#include "core/values/GuidKey.h"
+#include "core/values/Base64ValueBytes.h"
+#include "core/values/ValueTypeStreams.h"
 
 namespace {
 QList<double> speciesList(double value)

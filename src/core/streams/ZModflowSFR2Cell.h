@@ -1,7 +1,7 @@
 #pragma once
 
-#include "values/XDataStream.h"
-#include "values/ModflowCell.h"
+#include "core/values/XDataStream.h"
+#include "core/values/ModflowCell.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "streams/ZModflowSFR2Segment.h"
+#include "core/streams/ZModflowSFR2Segment.h"
 
-#include "values/Base64ValueBytes.h"
-#include "values/ValueTypeStreams.h"
+#include "core/values/Base64ValueBytes.h"
+#include "core/values/ValueTypeStreams.h"
 
 ZModflowSFR2Segment::ZModflowSFR2Segment()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "values/XDataStream.h"
+#include "core/values/XDataStream.h"
 #include <QList>
 #include <QPair>
 #include <QString>

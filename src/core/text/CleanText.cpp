@@ -1,4 +1,4 @@
-#include "text/CleanText.h"
+#include "core/text/CleanText.h"
 
 QString cleanText(const QString& text)
 {

@@ -1,6 +1,6 @@
-#include "text/TextFunctions.h"
+#include "core/text/TextFunctions.h"
 
-#include "text/XmlNesting.h"
+#include "core/text/XmlNesting.h"
 
 #include <QXmlStreamReader>
 

@@ -1,4 +1,4 @@
-#include "text/XmlNesting.h"
+#include "core/text/XmlNesting.h"
 
 #include <QXmlStreamReader>
 

@@ -1,9 +1,9 @@
-#include "transport/ConcentrationFileShortfall.h"
+#include "core/transport/ConcentrationFileShortfall.h"
 
-#include "model/ZModflowDiscretization.h"
-#include "model/ZMt3dData.h"
-#include "results/ModflowResultTime.h"
-#include "values/ValueFunctions.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZMt3dData.h"
+#include "core/results/ModflowResultTime.h"
+#include "core/values/ValueFunctions.h"
 
 #include <algorithm>
 

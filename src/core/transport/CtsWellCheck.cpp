@@ -1,12 +1,12 @@
-#include "transport/CtsWellCheck.h"
+#include "core/transport/CtsWellCheck.h"
 
-#include "formats/ListDirectedRecord.h"
-#include "formats/ModflowInputFile.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ModflowReadError.h"
-#include "model/ZMt3dData.h"
-#include "packages/ZModflowWELPackage.h"
-#include "model/ZModflowData.h"
+#include "core/formats/ListDirectedRecord.h"
+#include "core/formats/ModflowInputFile.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ModflowReadError.h"
+#include "core/model/ZMt3dData.h"
+#include "core/packages/ZModflowWELPackage.h"
+#include "core/model/ZModflowData.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "transport/MassBudgetFile.h"
+#include "core/transport/MassBudgetFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,14 +1,14 @@
-#include "transport/Mt3dADVPackage.h"
+#include "core/transport/Mt3dADVPackage.h"
 
-#include "app/XEnum.h"
-#include "values/RecordXml.h"
-#include "formats/ModflowFileModel.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/Mt3dArrayRecords.h"
-#include "formats/Mt3dRecordReader.h"
-#include "model/ModelGrid.h"
-#include "model/ZMt3dData.h"
-#include "transport/TransportImportSteps.h"
+#include "core/app/XEnum.h"
+#include "core/values/RecordXml.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/Mt3dArrayRecords.h"
+#include "core/formats/Mt3dRecordReader.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZMt3dData.h"
+#include "core/transport/TransportImportSteps.h"
 
 #include <QTextStream>
 

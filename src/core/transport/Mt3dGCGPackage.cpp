@@ -1,12 +1,12 @@
-#include "transport/Mt3dGCGPackage.h"
+#include "core/transport/Mt3dGCGPackage.h"
 
-#include "app/XEnum.h"
-#include "values/RecordXml.h"
-#include "formats/ListDirectedRecord.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/Mt3dArrayRecords.h"
-#include "formats/Mt3dRecordReader.h"
-#include "packages/PackageFileSteps.h"
+#include "core/app/XEnum.h"
+#include "core/values/RecordXml.h"
+#include "core/formats/ListDirectedRecord.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/Mt3dArrayRecords.h"
+#include "core/formats/Mt3dRecordReader.h"
+#include "core/packages/PackageFileSteps.h"
 
 #include <QTextStream>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/PackageLayerData.h"
-#include "model/PackageTransportImport.h"
-#include "model/ZModflowPackage.h"
+#include "core/model/PackageLayerData.h"
+#include "core/model/PackageTransportImport.h"
+#include "core/model/ZModflowPackage.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transport/Mt3dPackage.h"
+#include "core/transport/Mt3dPackage.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ss.h"
-#include "transport/Mt3dPackage.h"
+#include "core/model/ss.h"
+#include "core/transport/Mt3dPackage.h"
 
 #include <QList>
 

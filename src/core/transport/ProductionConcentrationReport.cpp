@@ -1,12 +1,12 @@
-#include "transport/ProductionConcentrationReport.h"
+#include "core/transport/ProductionConcentrationReport.h"
 
-#include "interaction/ProgressSteps.h"
-#include "interaction/UserInteraction.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "packages/ZModflowWELPackage.h"
-#include "results/ZModflowFlowResult.h"
-#include "results/ZMt3dConcResult.h"
+#include "core/interaction/ProgressSteps.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/packages/ZModflowWELPackage.h"
+#include "core/results/ZModflowFlowResult.h"
+#include "core/results/ZMt3dConcResult.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,14 +1,14 @@
-#include "transport/SeawatVDFPackage.h"
+#include "core/transport/SeawatVDFPackage.h"
 
-#include "app/ApplicationInfo.h"
-#include "app/XEnum.h"
-#include "formats/Mt3dArrayRecords.h"
-#include "formats/Mt3dRecordReader.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "model/ZMt3dData.h"
-#include "model/species.h"
-#include "transport/SeawatFileSteps.h"
-#include "transport/TransportImportSteps.h"
+#include "core/app/ApplicationInfo.h"
+#include "core/app/XEnum.h"
+#include "core/formats/Mt3dArrayRecords.h"
+#include "core/formats/Mt3dRecordReader.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/model/ZMt3dData.h"
+#include "core/model/species.h"
+#include "core/transport/SeawatFileSteps.h"
+#include "core/transport/TransportImportSteps.h"
 
 #include <QTextStream>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transport/Mt3dPackage.h"
+#include "core/transport/Mt3dPackage.h"
 
 // SEAWAT's variable-density flow package, written as "seawat.vdf". Its settings are the
 // transport model's (MT3DRHOFLG, MFNADVFD, NSWTCPL, IWTABLE, the density limits and references,

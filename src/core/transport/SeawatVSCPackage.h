@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transport/Mt3dPackage.h"
+#include "core/transport/Mt3dPackage.h"
 
 // SEAWAT's viscosity package, written as "seawat.vsc". Its settings are the transport model's
 // (MT3DMUFLG, the viscosity limits and reference, MUTEMPOPT with its temperature species and

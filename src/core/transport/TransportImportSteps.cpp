@@ -1,9 +1,9 @@
-#include "transport/TransportImportSteps.h"
+#include "core/transport/TransportImportSteps.h"
 
-#include "formats/ModflowInputReader.h"
-#include "formats/ModflowReadError.h"
-#include "formats/Mt3dArrayRecords.h"
-#include "model/ZMt3dData.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ModflowReadError.h"
+#include "core/formats/Mt3dArrayRecords.h"
+#include "core/model/ZMt3dData.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

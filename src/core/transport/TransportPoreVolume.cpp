@@ -1,10 +1,10 @@
-#include "transport/TransportPoreVolume.h"
+#include "core/transport/TransportPoreVolume.h"
 
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZMt3dData.h"
-#include "transport/Mt3dBTNPackage.h"
-#include "values/ValueFunctions.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZMt3dData.h"
+#include "core/transport/Mt3dBTNPackage.h"
+#include "core/values/ValueFunctions.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ZModflowAquiferProperty.h"
+#include "core/packages/ZModflowAquiferProperty.h"
 
 class ZMt3dData;
 

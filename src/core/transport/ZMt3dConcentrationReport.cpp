@@ -1,12 +1,12 @@
-#include "transport/ZMt3dConcentrationReport.h"
+#include "core/transport/ZMt3dConcentrationReport.h"
 
-#include "interaction/ProgressSteps.h"
-#include "interaction/UserInteraction.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "results/ZModflowHeadResult.h"
-#include "results/ZMt3dConcResult.h"
-#include "transport/TransportPoreVolume.h"
+#include "core/interaction/ProgressSteps.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/results/ZModflowHeadResult.h"
+#include "core/results/ZMt3dConcResult.h"
+#include "core/transport/TransportPoreVolume.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/FileOffer.h"
+#include "core/interaction/FileOffer.h"
 
 #include <QString>
 #include <QStringList>

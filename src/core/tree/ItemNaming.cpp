@@ -1,4 +1,4 @@
-#include "tree/ItemNaming.h"
+#include "core/tree/ItemNaming.h"
 
 QString numberedChildName(const QString& base, const QStringList& childNames)
 {

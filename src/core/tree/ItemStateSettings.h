@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tree/ZItemLink.h"
-#include "tree/ZObjectData.h"
-#include "values/SettingTable.h"
+#include "core/tree/ZItemLink.h"
+#include "core/tree/ZObjectData.h"
+#include "core/values/SettingTable.h"
 
 // The check and expansion states of an object's tree entry in its document: written only while
 // the object has an entry, read into m_bXItemExpanded and m_bXItemOn (absent: true), which the

@@ -1,9 +1,9 @@
-#include "tree/TreeObjectDocument.h"
+#include "core/tree/TreeObjectDocument.h"
 
-#include "tree/ZObjectData.h"
-#include "interaction/UserInteraction.h"
-#include "text/XmlNesting.h"
-#include "tree/ZItemLink.h"
+#include "core/tree/ZObjectData.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/text/XmlNesting.h"
+#include "core/tree/ZItemLink.h"
 
 #include <QXmlStreamReader>
 

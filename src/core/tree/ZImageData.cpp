@@ -1,6 +1,6 @@
-#include "tree/ZImageData.h"
+#include "core/tree/ZImageData.h"
 
-#include "tree/TreeObjectDocument.h"
+#include "core/tree/TreeObjectDocument.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

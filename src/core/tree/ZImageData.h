@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/ZObjectData.h"
+#include "core/tree/ZObjectData.h"
 
 // An image laid over the map view at a place given in view pixels. The picture with its place,
 // size, opacity and interaction switch lives in the inherited on-map box (m_LogoData); the

@@ -1,4 +1,4 @@
-#include "tree/ZItemLink.h"
+#include "core/tree/ZItemLink.h"
 
 #include <QStringList>
 

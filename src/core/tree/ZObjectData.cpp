@@ -1,13 +1,13 @@
-#include "tree/ZObjectData.h"
+#include "core/tree/ZObjectData.h"
 
-#include "storage/ZDatabase.h"
-#include "tree/ZTransformationData.h"
-#include "values/Base64ValueCodec.h"
-#include "values/GuidKey.h"
-#include "files/ProjectPaths.h"
-#include "tree/ItemStateSettings.h"
-#include "tree/ZItemLink.h"
-#include "values/Utf8XmlDocument.h"
+#include "core/storage/ZDatabase.h"
+#include "core/tree/ZTransformationData.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/values/GuidKey.h"
+#include "core/files/ProjectPaths.h"
+#include "core/tree/ItemStateSettings.h"
+#include "core/tree/ZItemLink.h"
+#include "core/values/Utf8XmlDocument.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

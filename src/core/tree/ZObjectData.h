@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tree/ExchangeFormat.h"
-#include "display/LogoData.h"
-#include "display/ClassificationParameters.h"
+#include "core/tree/ExchangeFormat.h"
+#include "core/display/LogoData.h"
+#include "core/display/ClassificationParameters.h"
 
 #include <QDateTime>
 #include <QList>

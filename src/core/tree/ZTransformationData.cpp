@@ -1,6 +1,6 @@
-#include "tree/ZTransformationData.h"
+#include "core/tree/ZTransformationData.h"
 
-#include "values/SettingTable.h"
+#include "core/values/SettingTable.h"
 
 #include <QStringList>
 #include <QXmlStreamReader>

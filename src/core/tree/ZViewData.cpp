@@ -1,9 +1,9 @@
-#include "tree/ZViewData.h"
+#include "core/tree/ZViewData.h"
 
-#include "app/AppGlobals.h"
-#include "values/SettingTable.h"
-#include "geometry/PlaneGeometry.h"
-#include "tree/TreeObjectDocument.h"
+#include "core/app/AppGlobals.h"
+#include "core/values/SettingTable.h"
+#include "core/geometry/PlaneGeometry.h"
+#include "core/tree/TreeObjectDocument.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -1,8 +1,8 @@
 // The stored form of texts and text lists, apart from the codec of the other value types so that
 // a reader of project files needs nothing of the model's types to read a stored name.
-#include "values/Base64ValueBytes.h"
-#include "values/Base64ValueCodec.h"
-#include "values/XDataStream.h"
+#include "core/values/Base64ValueBytes.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/values/XDataStream.h"
 
 #include <QVarLengthArray>
 #include <QtEndian>

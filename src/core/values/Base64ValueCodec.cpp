@@ -1,11 +1,11 @@
-#include "values/Base64ValueCodec.h"
+#include "core/values/Base64ValueCodec.h"
 
-#include "values/BoundedInflate.h"
-#include "values/StatusNoteXml.h"
-#include "values/ValueTypeStreams.h"
-#include "values/Base64ValueBytes.h"
-#include "values/Utf8XmlDocument.h"
-#include "values/XDataStream.h"
+#include "core/values/BoundedInflate.h"
+#include "core/values/StatusNoteXml.h"
+#include "core/values/ValueTypeStreams.h"
+#include "core/values/Base64ValueBytes.h"
+#include "core/values/Utf8XmlDocument.h"
+#include "core/values/XDataStream.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "values/FlowVector.h"
-#include "values/HRUVariableSetting.h"
-#include "values/OSMData.h"
-#include "values/StatusNote.h"
-#include "geometry/ZCell3D.h"
-#include "geometry/ZComplexPolygon2D.h"
-#include "geometry/ZPoint2D.h"
-#include "geometry/ZPoint3D.h"
+#include "core/values/FlowVector.h"
+#include "core/values/HRUVariableSetting.h"
+#include "core/values/OSMData.h"
+#include "core/values/StatusNote.h"
+#include "core/geometry/ZCell3D.h"
+#include "core/geometry/ZComplexPolygon2D.h"
+#include "core/geometry/ZPoint2D.h"
+#include "core/geometry/ZPoint3D.h"
 
 #include <QByteArray>
 #include <QColor>

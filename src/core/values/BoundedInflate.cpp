@@ -1,4 +1,4 @@
-#include "values/BoundedInflate.h"
+#include "core/values/BoundedInflate.h"
 
 #include <zlib.h>
 

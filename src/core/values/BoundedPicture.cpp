@@ -1,4 +1,4 @@
-#include "values/BoundedPicture.h"
+#include "core/values/BoundedPicture.h"
 
 #include <QBuffer>
 #include <QFileInfo>

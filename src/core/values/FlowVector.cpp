@@ -1,6 +1,6 @@
-#include "values/FlowVector.h"
+#include "core/values/FlowVector.h"
 
-#include "values/RecordXml.h"
+#include "core/values/RecordXml.h"
 
 #include <QXmlStreamReader>
 

@@ -1,6 +1,6 @@
-#include "values/GuidKey.h"
+#include "core/values/GuidKey.h"
 
-#include "values/Base64ValueBytes.h"
+#include "core/values/Base64ValueBytes.h"
 
 #include <QRandomGenerator>
 

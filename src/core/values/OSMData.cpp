@@ -1,6 +1,6 @@
-#include "values/OSMData.h"
+#include "core/values/OSMData.h"
 
-#include "values/GuidKey.h"
+#include "core/values/GuidKey.h"
 
 OSMData::OSMData() : id(createGuidKey()) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "values/Utf8XmlDocument.h"
+#include "core/values/Utf8XmlDocument.h"
 
 #include <QByteArray>
 #include <QXmlStreamWriter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "values/Base64ValueCodec.h"
-#include "values/Utf8XmlDocument.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/values/Utf8XmlDocument.h"
 
 #include <QString>
 #include <QXmlStreamAttributes>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "values/RecordXml.h"
+#include "core/values/RecordXml.h"
 
 #include <QStringList>
 #include <QXmlStreamAttributes>

@@ -1,7 +1,7 @@
-#include "values/StatusNoteXml.h"
+#include "core/values/StatusNoteXml.h"
 
-#include "values/Base64ValueCodec.h"
-#include "values/Utf8XmlDocument.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/values/Utf8XmlDocument.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

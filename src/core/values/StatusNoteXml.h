@@ -1,6 +1,6 @@
 #pragma once
 
-#include "values/StatusNote.h"
+#include "core/values/StatusNote.h"
 
 #include <QMap>
 

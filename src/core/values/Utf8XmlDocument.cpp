@@ -1,4 +1,4 @@
-#include "values/Utf8XmlDocument.h"
+#include "core/values/Utf8XmlDocument.h"
 
 namespace {
 

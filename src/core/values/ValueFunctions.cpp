@@ -1,4 +1,4 @@
-#include "values/ValueFunctions.h"
+#include "core/values/ValueFunctions.h"
 
 #include <QDoubleValidator>
 #include <QIntValidator>

@@ -1,4 +1,4 @@
-#include "values/ValueTypeStreams.h"
+#include "core/values/ValueTypeStreams.h"
 
 XDataStream& operator<<(XDataStream& s, const ZPoint2D& v)
 {

@@ -1,6 +1,6 @@
-#include "values/XDataStream.h"
+#include "core/values/XDataStream.h"
 
-#include "values/BoundedPicture.h"
+#include "core/values/BoundedPicture.h"
 
 #include <QBuffer>
 #include <QIODevice>

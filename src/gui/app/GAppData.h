@@ -9,11 +9,11 @@
 
 #include <memory>
 
-#include "app/InterfaceSettings.h"
-#include "app/Preferences.h"
-#include "app/TreeFolderStates.h"
-#include "project/ProjectSession.h"
-#include "runs/EnginePaths.h"
+#include "gui/app/InterfaceSettings.h"
+#include "core/app/Preferences.h"
+#include "gui/app/TreeFolderStates.h"
+#include "core/project/ProjectSession.h"
+#include "core/runs/EnginePaths.h"
 
 class InstanceRegistry;
 class MapView;

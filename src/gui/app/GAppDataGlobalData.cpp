@@ -1,13 +1,13 @@
 // The project-wide global data: one XML document in the project file.
-#include "app/GAppData.h"
+#include "gui/app/GAppData.h"
 
-#include "interaction/UserInteraction.h"
-#include "storage/ZDatabase.h"
-#include "storage/ZProjectFormat.h"
-#include "values/SettingTable.h"
-#include "values/TextElementTable.h"
-#include "canvas/MapView.h"
-#include "maps/BasemapModel.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/storage/ZDatabase.h"
+#include "core/storage/ZProjectFormat.h"
+#include "core/values/SettingTable.h"
+#include "core/values/TextElementTable.h"
+#include "gui/canvas/MapView.h"
+#include "gui/maps/BasemapModel.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

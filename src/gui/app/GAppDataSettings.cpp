@@ -1,9 +1,9 @@
 // The application data's keys in the settings file.
-#include "app/GAppData.h"
+#include "gui/app/GAppData.h"
 
-#include "app/InterfaceSettings.h"
-#include "app/RememberedLocations.h"
-#include "app/SettingsFile.h"
+#include "gui/app/InterfaceSettings.h"
+#include "gui/app/RememberedLocations.h"
+#include "core/app/SettingsFile.h"
 #include "platform/ProtectedData.h"
 
 #include <QNetworkProxy>

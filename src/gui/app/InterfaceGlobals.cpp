@@ -1,5 +1,5 @@
-#include "app/InterfaceGlobals.h"
+#include "gui/app/InterfaceGlobals.h"
 
-#include "app/GAppData.h"
+#include "gui/app/GAppData.h"
 
 GAppData* gAppData = nullptr;

@@ -1,8 +1,8 @@
-#include "app/InterfaceSettings.h"
+#include "gui/app/InterfaceSettings.h"
 
-#include "app/Preferences.h"
-#include "app/SettingsTable.h"
-#include "runs/EnginePaths.h"
+#include "core/app/Preferences.h"
+#include "core/app/SettingsTable.h"
+#include "core/runs/EnginePaths.h"
 
 namespace {
 

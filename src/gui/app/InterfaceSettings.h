@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SettingsEntry.h"
+#include "core/app/SettingsEntry.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -1,7 +1,7 @@
-#include "app/LastFolder.h"
+#include "gui/app/LastFolder.h"
 
-#include "app/InterfaceSettings.h"
-#include "app/SettingsFile.h"
+#include "gui/app/InterfaceSettings.h"
+#include "core/app/SettingsFile.h"
 
 #include <QDir>
 #include <QFileInfo>

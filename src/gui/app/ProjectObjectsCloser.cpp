@@ -1,4 +1,4 @@
-#include "app/ProjectObjectsCloser.h"
+#include "gui/app/ProjectObjectsCloser.h"
 
 std::function<void(GAppData&)>& projectObjectsCloser()
 {

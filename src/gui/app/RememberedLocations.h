@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/ZPoint2D.h"
+#include "core/geometry/ZPoint2D.h"
 
 // Places the map remembers: the Find Location dialog's last entry (kept in the project's
 // global data) and the extent the person last saved as the start view of geographic and of

@@ -1,6 +1,6 @@
-#include "app/ShellParts.h"
+#include "gui/app/ShellParts.h"
 
-#include "app/GAppData.h"
+#include "gui/app/GAppData.h"
 
 ShellParts::ShellParts(GAppData& data, ModelSelection& modelSelection)
     : session(data.session()), preferences(data.preferences()), engines(data.engines), online(data.online),

@@ -1,7 +1,7 @@
-#include "app/XUpdateTimer.h"
+#include "gui/app/XUpdateTimer.h"
 
-#include "project/ProjectChangeKept.h"
-#include "project/ProjectSession.h"
+#include "core/project/ProjectChangeKept.h"
+#include "core/project/ProjectSession.h"
 
 #include <QTimerEvent>
 #include <QWidget>

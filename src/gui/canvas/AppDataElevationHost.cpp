@@ -1,9 +1,9 @@
-#include "canvas/AppDataElevationHost.h"
+#include "gui/canvas/AppDataElevationHost.h"
 
-#include "app/ShellParts.h"
-#include "canvas/MapView.h"
-#include "canvas/XCanvas3D.h"
-#include "widgets/XStatusBarLabels.h"
+#include "gui/app/ShellParts.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/widgets/XStatusBarLabels.h"
 
 bool AppDataElevationHost::servicesReachable() const { return m_parts.online; }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "observations/ZElevation.h"
+#include "core/observations/ZElevation.h"
 
 struct ShellParts;
 

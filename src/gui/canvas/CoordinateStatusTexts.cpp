@@ -1,9 +1,9 @@
-#include "canvas/CoordinateStatusTexts.h"
+#include "gui/canvas/CoordinateStatusTexts.h"
 
-#include "geometry/MapCoordinates.h"
-#include "widgets/XStatusBarLabels.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/geometry/MapCoordinates.h"
+#include "gui/widgets/XStatusBarLabels.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
 
 QString modelCellText(const ModelGrid* grid, double x, double y)
 {

@@ -1,4 +1,4 @@
-#include "canvas/ImageExportSettings.h"
+#include "gui/canvas/ImageExportSettings.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "canvas/LayerOrderTranslucentPass.h"
+#include "gui/canvas/LayerOrderTranslucentPass.h"
 
 #include <vtkBoundingBox.h>
 #include <vtkCamera.h>

@@ -1,9 +1,9 @@
 
-#include "app/XToolMenu.h"
-#include "canvas/MapView.h"
-#include "canvas/VPushPin.h"
-#include "canvas/VtkFunctions.h"
-#include "canvas/XCanvas3D.h"
+#include "gui/app/XToolMenu.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/VPushPin.h"
+#include "gui/canvas/VtkFunctions.h"
+#include "gui/canvas/XCanvas3D.h"
 
 #include <QAction>
 #include <QPixmap>

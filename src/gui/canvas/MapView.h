@@ -1,12 +1,12 @@
 #pragma once
 
-#include "canvas/MapAnimation.h"
-#include "app/Preferences.h"
-#include "app/RememberedLocations.h"
-#include "geometry/PlaneRotation.h"
-#include "project/ProjectSession.h"
-#include "geometry/ZPoint2D.h"
-#include "values/OSMData.h"
+#include "gui/canvas/MapAnimation.h"
+#include "core/app/Preferences.h"
+#include "gui/app/RememberedLocations.h"
+#include "core/geometry/PlaneRotation.h"
+#include "core/project/ProjectSession.h"
+#include "core/geometry/ZPoint2D.h"
+#include "core/values/OSMData.h"
 
 #include <QCursor>
 #include <QList>

@@ -1,8 +1,8 @@
-#include "canvas/MapViewGeoreference.h"
+#include "gui/canvas/MapViewGeoreference.h"
 
-#include "geometry/PlaneRotation.h"
+#include "core/geometry/PlaneRotation.h"
 
-#include "canvas/VtkFunctions.h"
+#include "gui/canvas/VtkFunctions.h"
 
 #include <vtkImageData.h>
 #include <vtkNew.h>

@@ -1,10 +1,10 @@
-#include "canvas/RulerDialog.h"
+#include "gui/canvas/RulerDialog.h"
 
-#include "app/Preferences.h"
-#include "project/ProjectSession.h"
-#include "display/RulerMeasureDisplay.h"
-#include "widgets/StoredWindowGeometry.h"
-#include "values/ValueFunctions.h"
+#include "core/app/Preferences.h"
+#include "core/project/ProjectSession.h"
+#include "core/display/RulerMeasureDisplay.h"
+#include "gui/widgets/StoredWindowGeometry.h"
+#include "core/values/ValueFunctions.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

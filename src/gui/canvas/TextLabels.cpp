@@ -1,6 +1,6 @@
-#include "canvas/TextLabels.h"
+#include "gui/canvas/TextLabels.h"
 
-#include "display/ZBitmapFont.h"
+#include "core/display/ZBitmapFont.h"
 
 #include <vtkActor.h>
 #include <vtkActor2D.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geometry/ZPoint2D.h"
-#include "geometry/ZPoint3D.h"
+#include "core/geometry/ZPoint2D.h"
+#include "core/geometry/ZPoint3D.h"
 
 #include <QColor>
 #include <QList>

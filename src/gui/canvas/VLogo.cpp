@@ -1,6 +1,6 @@
-#include "canvas/VLogo.h"
+#include "gui/canvas/VLogo.h"
 
-#include "canvas/MapView.h"
+#include "gui/canvas/MapView.h"
 
 #include <vtkActor2D.h>
 #include <vtkRenderWindow.h>

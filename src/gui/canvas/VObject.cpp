@@ -1,11 +1,11 @@
-#include "canvas/VObject.h"
+#include "gui/canvas/VObject.h"
 
 
-#include "app/ApplicationInfo.h"
-#include "tree/ZObjectData.h"
-#include "canvas/MapView.h"
-#include "widgets/MessageFunctions.h"
-#include "canvas/XCanvas3D.h"
+#include "core/app/ApplicationInfo.h"
+#include "core/tree/ZObjectData.h"
+#include "gui/canvas/MapView.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/canvas/XCanvas3D.h"
 
 #include <QMessageBox>
 

@@ -1,8 +1,8 @@
-#include "canvas/VPushPin.h"
+#include "gui/canvas/VPushPin.h"
 
-#include "canvas/MapView.h"
-#include "canvas/VtkFunctions.h"
-#include "canvas/XCanvas3D.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/VtkFunctions.h"
+#include "gui/canvas/XCanvas3D.h"
 
 #include <QTimerEvent>
 

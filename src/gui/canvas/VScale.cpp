@@ -1,10 +1,10 @@
-#include "canvas/VScale.h"
+#include "gui/canvas/VScale.h"
 
-#include "geometry/Geodesy.h"
-#include "canvas/ImageExportSettings.h"
-#include "geometry/MapCoordinates.h"
-#include "canvas/MapView.h"
-#include "display/ScaleBarLengths.h"
+#include "core/geometry/Geodesy.h"
+#include "gui/canvas/ImageExportSettings.h"
+#include "core/geometry/MapCoordinates.h"
+#include "gui/canvas/MapView.h"
+#include "core/display/ScaleBarLengths.h"
 
 #include <vtkActor2D.h>
 #include <vtkCamera.h>

@@ -1,9 +1,9 @@
-#include "canvas/VtkFunctions.h"
+#include "gui/canvas/VtkFunctions.h"
 
-#include "canvas/MapView.h"
-#include "canvas/VObject.h"
-#include "canvas/XCanvas3D.h"
-#include "tree/XItem.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/VObject.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/tree/XItem.h"
 
 #include <vtkActor.h>
 #include <vtkImageData.h>

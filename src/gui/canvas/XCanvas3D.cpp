@@ -1,13 +1,13 @@
-#include "canvas/XCanvas3D.h"
-#include "canvas/MapView.h"
-#include "canvas/LayerOrderTranslucentPass.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/LayerOrderTranslucentPass.h"
 
-#include "canvas/CanvasInteraction.h"
-#include "widgets/MessageFunctions.h"
-#include "canvas/VtkFunctions.h"
-#include "widgets/XStatusBarLabels.h"
-#include "canvas/VLogo.h"
-#include "canvas/VScale.h"
+#include "gui/canvas/CanvasInteraction.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/canvas/VtkFunctions.h"
+#include "gui/widgets/XStatusBarLabels.h"
+#include "gui/canvas/VLogo.h"
+#include "gui/canvas/VScale.h"
 
 #include <QCoreApplication>
 #include <QThread>

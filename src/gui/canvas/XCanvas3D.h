@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/RulerMeasureDisplay.h"
+#include "core/display/RulerMeasureDisplay.h"
 
 #include <QHash>
 #include <QMap>

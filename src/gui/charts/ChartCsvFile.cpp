@@ -1,4 +1,4 @@
-#include "charts/ChartCsvFile.h"
+#include "gui/charts/ChartCsvFile.h"
 
 #include <QFile>
 #include <QFileInfo>

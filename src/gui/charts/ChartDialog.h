@@ -1,9 +1,9 @@
 #pragma once
 
-#include "charts/ChartKind.h"
-#include "widgets/XTableStateDialog.h"
-#include "observations/ChartSettings.h"
-#include "observations/ObservationPoint.h"
+#include "gui/charts/ChartKind.h"
+#include "gui/widgets/XTableStateDialog.h"
+#include "core/observations/ChartSettings.h"
+#include "core/observations/ObservationPoint.h"
 
 #include <QCursor>
 #include <QMap>

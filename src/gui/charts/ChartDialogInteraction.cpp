@@ -1,11 +1,11 @@
-#include "charts/ChartDialog.h"
+#include "gui/charts/ChartDialog.h"
 
-#include "app/Preferences.h"
-#include "charts/XCustomPlot.h"
-#include "widgets/MessageFunctions.h"
-#include "widgets/XMenu.h"
-#include "dialogs/PrintPreviewDialog.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/app/Preferences.h"
+#include "gui/charts/XCustomPlot.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/XMenu.h"
+#include "gui/dialogs/PrintPreviewDialog.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <QXmlStreamWriter>
 

@@ -1,16 +1,16 @@
-#include "charts/ChartDialog.h"
+#include "gui/charts/ChartDialog.h"
 
 
-#include "charts/ChartCsvFile.h"
-#include "charts/ResidualStatistics.h"
-#include "charts/SingleRowBackgroundDelegate.h"
-#include "widgets/MessageFunctions.h"
-#include "widgets/StoredSplitterSizes.h"
-#include "widgets/TableCellHelpers.h"
-#include "widgets/XTableWidget.h"
-#include "app/Preferences.h"
-#include "model/ZModflowDiscretization.h"
-#include "observations/ZObservation.h"
+#include "gui/charts/ChartCsvFile.h"
+#include "gui/charts/ResidualStatistics.h"
+#include "gui/charts/SingleRowBackgroundDelegate.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/StoredSplitterSizes.h"
+#include "gui/widgets/TableCellHelpers.h"
+#include "gui/widgets/XTableWidget.h"
+#include "core/app/Preferences.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/observations/ZObservation.h"
 
 #include <QHeaderView>
 #include <QSplitter>

@@ -1,6 +1,6 @@
-#include "charts/ChartKind.h"
+#include "gui/charts/ChartKind.h"
 
-#include "observations/ZObservation.h"
+#include "core/observations/ZObservation.h"
 
 #include <QCoreApplication>
 

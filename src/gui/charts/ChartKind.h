@@ -1,7 +1,7 @@
 #pragma once
 
-#include "observations/ChartSettings.h"
-#include "observations/ObservationPoint.h"
+#include "core/observations/ChartSettings.h"
+#include "core/observations/ObservationPoint.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "charts/ChartWorkbookExport.h"
+#include "gui/charts/ChartWorkbookExport.h"
 
-#include "charts/ChartDialog.h"
-#include "widgets/MessageFunctions.h"
-#include "values/ValueFunctions.h"
-#include "files/WorkbookFunctions.h"
-#include "model/ZModflowDiscretization.h"
+#include "gui/charts/ChartDialog.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/values/ValueFunctions.h"
+#include "core/files/WorkbookFunctions.h"
+#include "core/model/ZModflowDiscretization.h"
 #include "platform/Workbook.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "charts/ChartKind.h"
-#include "charts/ConcentrationSpecies.h"
+#include "gui/charts/ChartKind.h"
+#include "gui/charts/ConcentrationSpecies.h"
 
 #include <QComboBox>
 #include <QLabel>

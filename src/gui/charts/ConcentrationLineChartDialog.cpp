@@ -1,7 +1,7 @@
-#include "charts/ConcentrationLineChartDialog.h"
+#include "gui/charts/ConcentrationLineChartDialog.h"
 
-#include "charts/XCustomPlot.h"
-#include "widgets/MessageFunctions.h"
+#include "gui/charts/XCustomPlot.h"
+#include "gui/widgets/MessageFunctions.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "charts/ConcentrationChart.h"
-#include "charts/LineChartDialog.h"
+#include "gui/charts/ConcentrationChart.h"
+#include "gui/charts/LineChartDialog.h"
 
 // The line chart of the concentrations of one transport species at the observation points: the
 // observed series against the values read from the species' concentration file. The species

@@ -1,7 +1,7 @@
-#include "charts/ConcentrationScatterChartDialog.h"
+#include "gui/charts/ConcentrationScatterChartDialog.h"
 
-#include "charts/XCustomPlot.h"
-#include "widgets/MessageFunctions.h"
+#include "gui/charts/XCustomPlot.h"
+#include "gui/widgets/MessageFunctions.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "charts/ConcentrationChart.h"
-#include "charts/ScatterChartDialog.h"
+#include "gui/charts/ConcentrationChart.h"
+#include "gui/charts/ScatterChartDialog.h"
 
 // The calculated-versus-observed chart of the concentrations of one transport species, with
 // the residual tables and workbooks of the concentration line chart. It starts on the species

@@ -1,10 +1,10 @@
-#include "charts/ConcentrationSpecies.h"
+#include "gui/charts/ConcentrationSpecies.h"
 
-#include "charts/ChartDialog.h"
-#include "values/ValueFunctions.h"
-#include "model/ZMt3dData.h"
-#include "model/species.h"
-#include "observations/ZObservation.h"
+#include "gui/charts/ChartDialog.h"
+#include "core/values/ValueFunctions.h"
+#include "core/model/ZMt3dData.h"
+#include "core/model/species.h"
+#include "core/observations/ZObservation.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

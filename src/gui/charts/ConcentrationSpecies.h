@@ -1,6 +1,6 @@
 #pragma once
 
-#include "observations/ObservationPoint.h"
+#include "core/observations/ObservationPoint.h"
 
 #include <QList>
 #include <QString>

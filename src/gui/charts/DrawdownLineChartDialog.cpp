@@ -1,4 +1,4 @@
-#include "charts/DrawdownLineChartDialog.h"
+#include "gui/charts/DrawdownLineChartDialog.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "charts/DrawdownScatterChartDialog.h"
+#include "gui/charts/DrawdownScatterChartDialog.h"
 
 #include <utility>
 

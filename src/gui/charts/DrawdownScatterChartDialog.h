@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/ScatterChartDialog.h"
+#include "gui/charts/ScatterChartDialog.h"
 
 // The drawdown scatter chart of a model's observation points.
 class DrawdownScatterChartDialog : public ScatterChartDialog

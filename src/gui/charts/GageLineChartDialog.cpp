@@ -1,4 +1,4 @@
-#include "charts/GageLineChartDialog.h"
+#include "gui/charts/GageLineChartDialog.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/LineChartDialog.h"
+#include "gui/charts/LineChartDialog.h"
 
 // The line chart of the lake stages or of the streamflows at the gaged observation points: the
 // observed series against the values the engine wrote into its lake-gage or stream-gage file.

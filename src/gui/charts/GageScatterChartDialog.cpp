@@ -1,4 +1,4 @@
-#include "charts/GageScatterChartDialog.h"
+#include "gui/charts/GageScatterChartDialog.h"
 
 #include <utility>
 

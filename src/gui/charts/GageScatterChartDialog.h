@@ -1,7 +1,7 @@
 #pragma once
 
-#include "charts/GageLineChartDialog.h"
-#include "charts/ScatterChartDialog.h"
+#include "gui/charts/GageLineChartDialog.h"
+#include "gui/charts/ScatterChartDialog.h"
 
 // The calculated-versus-observed chart of the lake stages or of the streamflows at the gaged
 // observation points, with the residual tables and workbooks of the line chart of the quantity.

@@ -1,4 +1,4 @@
-#include "charts/HeadLineChartDialog.h"
+#include "gui/charts/HeadLineChartDialog.h"
 
 #include <utility>
 

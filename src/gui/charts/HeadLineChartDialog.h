@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/LineChartDialog.h"
+#include "gui/charts/LineChartDialog.h"
 
 // The head line chart of a model's observation points.
 class HeadLineChartDialog : public LineChartDialog

@@ -1,4 +1,4 @@
-#include "charts/HeadScatterChartDialog.h"
+#include "gui/charts/HeadScatterChartDialog.h"
 
 #include <utility>
 

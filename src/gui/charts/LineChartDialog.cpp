@@ -1,14 +1,14 @@
-#include "charts/LineChartDialog.h"
+#include "gui/charts/LineChartDialog.h"
 
-#include "charts/ChartWorkbookExport.h"
-#include "charts/XCustomPlot.h"
-#include "widgets/MessageFunctions.h"
-#include "widgets/QInt32Item.h"
-#include "widgets/XColorPicker.h"
-#include "widgets/QtColorPicker.h"
-#include "widgets/XTableWidget.h"
-#include "model/ZModflowDiscretization.h"
-#include "observations/ZObservation.h"
+#include "gui/charts/ChartWorkbookExport.h"
+#include "gui/charts/XCustomPlot.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/QInt32Item.h"
+#include "gui/widgets/XColorPicker.h"
+#include "gui/widgets/QtColorPicker.h"
+#include "gui/widgets/XTableWidget.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/observations/ZObservation.h"
 
 #include <QSignalBlocker>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/ChartDialog.h"
+#include "gui/charts/ChartDialog.h"
 
 // The line chart of one observation kind: per displayed point a dashed graph of its active
 // observed values and a solid graph of its calculated values against time, in the point's

@@ -1,6 +1,6 @@
-#include "charts/RegressionFit.h"
+#include "gui/charts/RegressionFit.h"
 
-#include "geometry/PlaneGeometry.h"
+#include "core/geometry/PlaneGeometry.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "charts/ResidualStatistics.h"
+#include "gui/charts/ResidualStatistics.h"
 
-#include "geometry/PlaneGeometry.h"
+#include "core/geometry/PlaneGeometry.h"
 
 #include <numeric>
 

@@ -1,11 +1,11 @@
-#include "charts/ScatterChartDialog.h"
+#include "gui/charts/ScatterChartDialog.h"
 
-#include "charts/RegressionFit.h"
-#include "charts/XCustomPlot.h"
-#include "widgets/MessageFunctions.h"
-#include "widgets/XMenu.h"
-#include "widgets/XTableWidget.h"
-#include "observations/ZObservation.h"
+#include "gui/charts/RegressionFit.h"
+#include "gui/charts/XCustomPlot.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/XMenu.h"
+#include "gui/widgets/XTableWidget.h"
+#include "core/observations/ZObservation.h"
 
 #include <QCheckBox>
 #include <QComboBox>

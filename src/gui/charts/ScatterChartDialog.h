@@ -1,8 +1,8 @@
 #pragma once
 
-#include "charts/LineChartDialog.h"
+#include "gui/charts/LineChartDialog.h"
 
-#include "geometry/ZPoint2D.h"
+#include "core/geometry/ZPoint2D.h"
 
 // The calculated-versus-observed chart of one observation kind: one scatter graph per displayed
 // point with its least-squares line (legend "<label>: m = ..., b = ..., r2 = ..."), and on

@@ -1,4 +1,4 @@
-#include "charts/SingleRowBackgroundDelegate.h"
+#include "gui/charts/SingleRowBackgroundDelegate.h"
 
 #include <QPainter>
 

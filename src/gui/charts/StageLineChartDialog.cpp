@@ -1,4 +1,4 @@
-#include "charts/StageLineChartDialog.h"
+#include "gui/charts/StageLineChartDialog.h"
 
 #include <utility>
 

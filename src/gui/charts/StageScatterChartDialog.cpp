@@ -1,4 +1,4 @@
-#include "charts/StageScatterChartDialog.h"
+#include "gui/charts/StageScatterChartDialog.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/GageScatterChartDialog.h"
+#include "gui/charts/GageScatterChartDialog.h"
 
 // The calculated-versus-observed stage chart of a model's gaged observation points.
 class StageScatterChartDialog : public GageScatterChartDialog

@@ -1,4 +1,4 @@
-#include "charts/StreamflowLineChartDialog.h"
+#include "gui/charts/StreamflowLineChartDialog.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/GageLineChartDialog.h"
+#include "gui/charts/GageLineChartDialog.h"
 
 // The streamflow line chart of a model's gaged observation points.
 class StreamflowLineChartDialog : public GageLineChartDialog

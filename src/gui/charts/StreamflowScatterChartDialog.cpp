@@ -1,4 +1,4 @@
-#include "charts/StreamflowScatterChartDialog.h"
+#include "gui/charts/StreamflowScatterChartDialog.h"
 
 #include <utility>
 

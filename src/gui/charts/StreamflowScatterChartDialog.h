@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/GageScatterChartDialog.h"
+#include "gui/charts/GageScatterChartDialog.h"
 
 // The calculated-versus-observed streamflow chart of a model's gaged observation points.
 class StreamflowScatterChartDialog : public GageScatterChartDialog

@@ -1,4 +1,4 @@
-#include "charts/XCustomPlot.h"
+#include "gui/charts/XCustomPlot.h"
 
 XCustomPlot::XCustomPlot(QWidget* parent) : QCustomPlot(parent) {}
 

@@ -1,15 +1,15 @@
-#include "contours/ContourMapFactories.h"
+#include "gui/contours/ContourMapFactories.h"
 
-#include "contours/XModflowDrawdownItem.h"
-#include "contours/XModflowFlowContourItem.h"
-#include "contours/XModflowFlowVectorItem.h"
-#include "contours/XModflowHeadItem.h"
-#include "contours/XModflowIBSContourItem.h"
-#include "contours/XModflowParameterContourItem.h"
-#include "contours/XModflowSUBContourItem.h"
-#include "contours/XModflowSWI2ContourItem.h"
-#include "contours/XMt3dConcItem.h"
-#include "model/ResultMapHooks.h"
+#include "gui/contours/XModflowDrawdownItem.h"
+#include "gui/contours/XModflowFlowContourItem.h"
+#include "gui/contours/XModflowFlowVectorItem.h"
+#include "gui/contours/XModflowHeadItem.h"
+#include "gui/contours/XModflowIBSContourItem.h"
+#include "gui/contours/XModflowParameterContourItem.h"
+#include "gui/contours/XModflowSUBContourItem.h"
+#include "gui/contours/XModflowSWI2ContourItem.h"
+#include "gui/contours/XMt3dConcItem.h"
+#include "gui/model/ResultMapHooks.h"
 
 void ContourMapFactories::registerAll()
 {

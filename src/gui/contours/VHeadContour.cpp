@@ -1,13 +1,13 @@
-#include "contours/VHeadContour.h"
+#include "gui/contours/VHeadContour.h"
 
-#include "interaction/UserInteraction.h"
-#include "contours/SectionOverlayGeometry.h"
-#include "contours/ZModflowContour.h"
-#include "model/ModelGrid.h"
-#include "model/ModflowRunSettings.h"
-#include "model/ZModflowDiscretization.h"
-#include "canvas/SectionView.h"
-#include "results/ZModflowHeadResult.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/contours/SectionOverlayGeometry.h"
+#include "core/contours/ZModflowContour.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModflowRunSettings.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "gui/canvas/SectionView.h"
+#include "core/results/ZModflowHeadResult.h"
 
 #include <vtkCellArray.h>
 #include <vtkPoints.h>

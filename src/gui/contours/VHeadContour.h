@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contours/VModflowContour.h"
+#include "gui/contours/VModflowContour.h"
 
 // The drawing of a head map: a contour drawing whose cross sections also carry the water-table
 // line, through the uppermost head of each cell column that is neither dry nor without flow.

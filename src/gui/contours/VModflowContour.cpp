@@ -1,12 +1,12 @@
-#include "contours/VModflowContour.h"
+#include "gui/contours/VModflowContour.h"
 
 
-#include "canvas/MapView.h"
-#include "geometry/PlaneRotation.h"
-#include "display/StrokeFont.h"
-#include "interaction/UserInteraction.h"
-#include "contours/XModflowContourItem.h"
-#include "contours/ZModflowContour.h"
+#include "gui/canvas/MapView.h"
+#include "core/geometry/PlaneRotation.h"
+#include "core/display/StrokeFont.h"
+#include "core/interaction/UserInteraction.h"
+#include "gui/contours/XModflowContourItem.h"
+#include "core/contours/ZModflowContour.h"
 
 #include <vtkActor.h>
 #include <vtkCellArray.h>

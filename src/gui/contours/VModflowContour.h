@@ -1,8 +1,8 @@
 #pragma once
 
-#include "contours/ContourLines.h"
-#include "contours/ContourModelParts.h"
-#include "canvas/VObject.h"
+#include "core/contours/ContourLines.h"
+#include "core/contours/ContourModelParts.h"
+#include "gui/canvas/VObject.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 // The section drawing of a contour map in the row and column cross-section windows.
-#include "contours/VModflowContour.h"
+#include "gui/contours/VModflowContour.h"
 
-#include "interaction/UserInteraction.h"
-#include "contours/ZModflowContour.h"
-#include "canvas/SectionView.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/contours/ZModflowContour.h"
+#include "gui/canvas/SectionView.h"
 
 #include <vtkActor.h>
 #include <vtkFloatArray.h>

@@ -1,18 +1,18 @@
-#include "contours/VModflowFlowVector.h"
+#include "gui/contours/VModflowFlowVector.h"
 
 
-#include "model/ZFDModel.h"
-#include "canvas/MapView.h"
-#include "canvas/TextLabels.h"
-#include "interaction/UserInteraction.h"
-#include "tree/XItem.h"
-#include "canvas/VtkFunctions.h"
-#include "canvas/XCanvas3D.h"
-#include "model/ModelGrid.h"
-#include "canvas/SectionView.h"
-#include "results/FlowVectorGlyphs.h"
-#include "results/ZModflowFlowVector.h"
-#include "app/Preferences.h"
+#include "core/model/ZFDModel.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/TextLabels.h"
+#include "core/interaction/UserInteraction.h"
+#include "gui/tree/XItem.h"
+#include "gui/canvas/VtkFunctions.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "core/model/ModelGrid.h"
+#include "gui/canvas/SectionView.h"
+#include "core/results/FlowVectorGlyphs.h"
+#include "core/results/ZModflowFlowVector.h"
+#include "core/app/Preferences.h"
 
 #include <vtkActor2D.h>
 #include <vtkCellArray.h>

@@ -1,14 +1,14 @@
-#include "contours/VSWI2Contour.h"
+#include "gui/contours/VSWI2Contour.h"
 
-#include "app/XEnum.h"
-#include "model/ZFDModel.h"
-#include "interaction/UserInteraction.h"
-#include "contours/SectionOverlayGeometry.h"
-#include "contours/ZModflowContour.h"
-#include "model/ModelDataStore.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "canvas/SectionView.h"
+#include "core/app/XEnum.h"
+#include "core/model/ZFDModel.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/contours/SectionOverlayGeometry.h"
+#include "core/contours/ZModflowContour.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "gui/canvas/SectionView.h"
 
 #include <vtkCellArray.h>
 #include <vtkPoints.h>

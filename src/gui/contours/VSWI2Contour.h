@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contours/VModflowContour.h"
+#include "gui/contours/VModflowContour.h"
 
 // The drawing of a seawater-interface (zeta) map. In a cross section it shows no bands, lines or
 // labels, only a small ring in every cell that the interface crosses, at the interface's

@@ -1,7 +1,7 @@
-#include "contours/XClassCheckListItem.h"
+#include "gui/contours/XClassCheckListItem.h"
 
-#include "tree/ZObjectData.h"
-#include "contours/XModflowContourItem.h"
+#include "core/tree/ZObjectData.h"
+#include "gui/contours/XModflowContourItem.h"
 
 XClassCheckListItem::XClassCheckListItem(int classIndex, XItem* owner, const QString& text)
     : XItem(owner, text), m_classIndex(classIndex)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/XItem.h"
+#include "gui/tree/XItem.h"
 
 // One class of a contour map in the table of contents: a swatch, a label and a check box that is
 // the class's plot flag in the owner's classification. Until it is made ready (writeThrough) a

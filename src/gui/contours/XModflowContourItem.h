@@ -1,7 +1,7 @@
 #pragma once
 
-#include "contours/ContourModelParts.h"
-#include "tree/XItem.h"
+#include "core/contours/ContourModelParts.h"
+#include "gui/tree/XItem.h"
 
 #include <QDateTime>
 #include <QList>

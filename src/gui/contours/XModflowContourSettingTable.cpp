@@ -1,11 +1,11 @@
-#include "contours/XModflowContourSettingTable.h"
+#include "gui/contours/XModflowContourSettingTable.h"
 
-#include "interaction/UserInteraction.h"
-#include "widgets/XComboBox.h"
-#include "contours/XModflowContourItem.h"
-#include "contours/ZModflowContour.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/interaction/UserInteraction.h"
+#include "gui/widgets/XComboBox.h"
+#include "gui/contours/XModflowContourItem.h"
+#include "core/contours/ZModflowContour.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <QCoreApplication>
 #include <QDateTimeEdit>

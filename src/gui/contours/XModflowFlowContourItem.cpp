@@ -1,14 +1,14 @@
-#include "contours/XModflowFlowContourItem.h"
+#include "gui/contours/XModflowFlowContourItem.h"
 
-#include "values/GuidKey.h"
-#include "interaction/UserInteraction.h"
-#include "contours/VModflowContour.h"
-#include "contours/XModflowContourSettingTable.h"
-#include "contours/ZModflowFlowContour.h"
-#include "model/ModelChildItemKinds.h"
-#include "model/ModelResultHooks.h"
-#include "model/XModflowItem.h"
-#include "results/ZModflowFlowResult.h"
+#include "core/values/GuidKey.h"
+#include "core/interaction/UserInteraction.h"
+#include "gui/contours/VModflowContour.h"
+#include "gui/contours/XModflowContourSettingTable.h"
+#include "core/contours/ZModflowFlowContour.h"
+#include "gui/model/ModelChildItemKinds.h"
+#include "core/model/ModelResultHooks.h"
+#include "gui/model/XModflowItem.h"
+#include "core/results/ZModflowFlowResult.h"
 
 
 namespace {

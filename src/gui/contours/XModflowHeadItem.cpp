@@ -1,14 +1,14 @@
-#include "contours/XModflowHeadItem.h"
+#include "gui/contours/XModflowHeadItem.h"
 
-#include "values/GuidKey.h"
-#include "interaction/UserInteraction.h"
-#include "contours/VHeadContour.h"
-#include "contours/XModflowContourSettingTable.h"
-#include "contours/ZModflowHead.h"
-#include "model/ModelChildItemKinds.h"
-#include "model/ModelResultHooks.h"
-#include "model/XModflowItem.h"
-#include "results/ZModflowHeadResult.h"
+#include "core/values/GuidKey.h"
+#include "core/interaction/UserInteraction.h"
+#include "gui/contours/VHeadContour.h"
+#include "gui/contours/XModflowContourSettingTable.h"
+#include "core/contours/ZModflowHead.h"
+#include "gui/model/ModelChildItemKinds.h"
+#include "core/model/ModelResultHooks.h"
+#include "gui/model/XModflowItem.h"
+#include "core/results/ZModflowHeadResult.h"
 
 
 namespace {

@@ -1,11 +1,11 @@
-#include "contours/XModflowIBSContourItem.h"
+#include "gui/contours/XModflowIBSContourItem.h"
 
-#include "interaction/UserInteraction.h"
-#include "contours/ZModflowIBSContour.h"
-#include "model/ModelChildItemKinds.h"
-#include "model/ModelResultHooks.h"
-#include "model/XModflowItem.h"
-#include "results/ZModflowIBSResult.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/contours/ZModflowIBSContour.h"
+#include "gui/model/ModelChildItemKinds.h"
+#include "core/model/ModelResultHooks.h"
+#include "gui/model/XModflowItem.h"
+#include "core/results/ZModflowIBSResult.h"
 
 XModflowIBSContourItem::XModflowIBSContourItem(XModflowItem* modelItem, XItem* folder, const QString& name,
                                                const QString& label, const QString& title, const QString& typeName,

@@ -1,14 +1,14 @@
-#include "contours/XModflowParameterContourItem.h"
+#include "gui/contours/XModflowParameterContourItem.h"
 
-#include "values/GuidKey.h"
-#include "interaction/UserInteraction.h"
-#include "contours/VModflowContour.h"
-#include "contours/XModflowParameterContourSettingTable.h"
-#include "contours/XModflowTransientParameterContourItem.h"
-#include "contours/ZModflowParameterContour.h"
-#include "model/ModelChildItemKinds.h"
-#include "model/XModflowItem.h"
-#include "model/_itemData.h"
+#include "core/values/GuidKey.h"
+#include "core/interaction/UserInteraction.h"
+#include "gui/contours/VModflowContour.h"
+#include "gui/contours/XModflowParameterContourSettingTable.h"
+#include "gui/contours/XModflowTransientParameterContourItem.h"
+#include "core/contours/ZModflowParameterContour.h"
+#include "gui/model/ModelChildItemKinds.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/model/_itemData.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "contours/XModflowParameterContourSettingTable.h"
+#include "gui/contours/XModflowParameterContourSettingTable.h"
 
-#include "widgets/XComboBox.h"
-#include "contours/XModflowContourItem.h"
-#include "contours/ZModflowContour.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
+#include "gui/widgets/XComboBox.h"
+#include "gui/contours/XModflowContourItem.h"
+#include "core/contours/ZModflowContour.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <QCoreApplication>
 #include <QSignalBlocker>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contours/XContourSettingTableBase.h"
+#include "gui/contours/XContourSettingTableBase.h"
 
 #include <QList>
 #include <QPair>

@@ -1,11 +1,11 @@
-#include "contours/XModflowSUBContourItem.h"
+#include "gui/contours/XModflowSUBContourItem.h"
 
-#include "interaction/UserInteraction.h"
-#include "contours/ZModflowSUBContour.h"
-#include "model/ModelChildItemKinds.h"
-#include "model/ModelResultHooks.h"
-#include "model/XModflowItem.h"
-#include "results/ZModflowSubSubsidenceResult.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/contours/ZModflowSUBContour.h"
+#include "gui/model/ModelChildItemKinds.h"
+#include "core/model/ModelResultHooks.h"
+#include "gui/model/XModflowItem.h"
+#include "core/results/ZModflowSubSubsidenceResult.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "contours/XModflowSWI2ContourItem.h"
+#include "gui/contours/XModflowSWI2ContourItem.h"
 
-#include "interaction/UserInteraction.h"
-#include "contours/VSWI2Contour.h"
-#include "contours/ZModflowSWI2Contour.h"
-#include "model/ModelChildItemKinds.h"
-#include "model/ModelResultHooks.h"
-#include "model/XModflowItem.h"
-#include "results/ZModflowSWI2Result.h"
+#include "core/interaction/UserInteraction.h"
+#include "gui/contours/VSWI2Contour.h"
+#include "core/contours/ZModflowSWI2Contour.h"
+#include "gui/model/ModelChildItemKinds.h"
+#include "core/model/ModelResultHooks.h"
+#include "gui/model/XModflowItem.h"
+#include "core/results/ZModflowSWI2Result.h"
 
 namespace {
 

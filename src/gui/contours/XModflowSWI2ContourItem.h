@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contours/XModflowContourItem.h"
+#include "gui/contours/XModflowContourItem.h"
 
 class ZModflowSWI2Contour;
 

@@ -1,6 +1,6 @@
-#include "contours/XModflowTransientParameterContourItem.h"
+#include "gui/contours/XModflowTransientParameterContourItem.h"
 
-#include "contours/ZModflowTransientParameterContour.h"
+#include "core/contours/ZModflowTransientParameterContour.h"
 
 XModflowTransientParameterContourItem::DataMaker XModflowTransientParameterContourItem::transientMaker()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contours/XModflowParameterContourItem.h"
+#include "gui/contours/XModflowParameterContourItem.h"
 
 // The tree item of a transient sandbox's map: its values are interpolated in time between the
 // periods that hold data.

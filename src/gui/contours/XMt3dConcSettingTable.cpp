@@ -1,12 +1,12 @@
-#include "contours/XMt3dConcSettingTable.h"
+#include "gui/contours/XMt3dConcSettingTable.h"
 
-#include "widgets/XComboBox.h"
-#include "contours/XMt3dConcItem.h"
-#include "contours/ZMt3dConc.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "results/ZMt3dConcResult.h"
-#include "values/ValueFunctions.h"
+#include "gui/widgets/XComboBox.h"
+#include "gui/contours/XMt3dConcItem.h"
+#include "core/contours/ZMt3dConc.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/results/ZMt3dConcResult.h"
+#include "core/values/ValueFunctions.h"
 
 #include <QDateTimeEdit>
 #include <QSignalBlocker>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contours/XModflowContourSettingTable.h"
+#include "gui/contours/XModflowContourSettingTable.h"
 
 class XMt3dConcItem;
 class ZMt3dConc;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/XDialog.h"
+#include "gui/widgets/XDialog.h"
 
 #include <QDateTime>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "dialogs/BackgroundDelegate.h"
+#include "gui/dialogs/BackgroundDelegate.h"
 
 #include <QBrush>
 #include <QPainter>

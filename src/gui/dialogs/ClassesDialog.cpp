@@ -1,12 +1,12 @@
-#include "dialogs/ClassesDialog.h"
+#include "gui/dialogs/ClassesDialog.h"
 
-#include "display/ColorRamps.h"
-#include "widgets/QInt32Item.h"
-#include "widgets/StoredWindowGeometry.h"
-#include "interaction/UserInteraction.h"
-#include "dialogs/BackgroundDelegate.h"
-#include "dialogs/ClassificationDialog.h"
-#include "display/ClassificationParametersFile.h"
+#include "core/display/ColorRamps.h"
+#include "gui/widgets/QInt32Item.h"
+#include "gui/widgets/StoredWindowGeometry.h"
+#include "core/interaction/UserInteraction.h"
+#include "gui/dialogs/BackgroundDelegate.h"
+#include "gui/dialogs/ClassificationDialog.h"
+#include "core/display/ClassificationParametersFile.h"
 
 #include <QColorDialog>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/XDialog.h"
-#include "display/ClassificationParameters.h"
+#include "gui/widgets/XDialog.h"
+#include "core/display/ClassificationParameters.h"
 
 class QComboBox;
 class QLabel;

@@ -1,6 +1,6 @@
-#include "dialogs/ClassificationDialog.h"
+#include "gui/dialogs/ClassificationDialog.h"
 
-#include "interaction/UserInteraction.h"
+#include "core/interaction/UserInteraction.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
-#include "dialogs/ConcentrationDialog.h"
+#include "gui/dialogs/ConcentrationDialog.h"
 
-#include "model/ModelParts.h"
-#include "model/ZMt3dData.h"
+#include "core/model/ModelParts.h"
+#include "core/model/ZMt3dData.h"
 
 #include <QPushButton>
 

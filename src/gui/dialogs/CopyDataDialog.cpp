@@ -1,15 +1,15 @@
-#include "dialogs/CopyDataDialog.h"
+#include "gui/dialogs/CopyDataDialog.h"
 
-#include "forms/DataToolVariables.h"
-#include "app/XEnum.h"
-#include "tree/ZItemLink.h"
-#include "canvas/MapView.h"
-#include "interaction/UserInteraction.h"
-#include "dialogs/DataToolDialogs.h"
-#include "model/PackageLayerData.h"
-#include "model/ModelGrid.h"
-#include "model/XModflowItem.h"
-#include "model/ZModflowPackage.h"
+#include "gui/forms/DataToolVariables.h"
+#include "core/app/XEnum.h"
+#include "core/tree/ZItemLink.h"
+#include "gui/canvas/MapView.h"
+#include "core/interaction/UserInteraction.h"
+#include "gui/dialogs/DataToolDialogs.h"
+#include "core/model/PackageLayerData.h"
+#include "core/model/ModelGrid.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ZModflowPackage.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,11 +1,11 @@
-#include "dialogs/CopyPeriodDataDialog.h"
+#include "gui/dialogs/CopyPeriodDataDialog.h"
 
-#include "interaction/UserInteraction.h"
-#include "dialogs/PeriodChoiceForm.h"
-#include "model/PackageLayerData.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowPackage.h"
-#include "model/ModelDataStore.h"
+#include "core/interaction/UserInteraction.h"
+#include "gui/dialogs/PeriodChoiceForm.h"
+#include "core/model/PackageLayerData.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/model/ModelDataStore.h"
 
 #include <QComboBox>
 #include <QPushButton>

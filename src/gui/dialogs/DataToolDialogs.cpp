@@ -1,14 +1,14 @@
-#include "dialogs/DataToolDialogs.h"
+#include "gui/dialogs/DataToolDialogs.h"
 
-#include "dialogs/CopyPeriodDataDialog.h"
-#include "dialogs/InterpolateDataDialog.h"
-#include "dialogs/TransformationDialog.h"
-#include "model/ImportTargetArea.h"
-#include "model/StressPeriodDataDialog.h"
-#include "model/ZModflowPackage.h"
-#include "tree/XViewFolder.h"
-#include "tree/XViewItem.h"
-#include "tree/ZViewData.h"
+#include "gui/dialogs/CopyPeriodDataDialog.h"
+#include "gui/dialogs/InterpolateDataDialog.h"
+#include "gui/dialogs/TransformationDialog.h"
+#include "core/model/ImportTargetArea.h"
+#include "gui/model/StressPeriodDataDialog.h"
+#include "core/model/ZModflowPackage.h"
+#include "gui/tree/XViewFolder.h"
+#include "gui/tree/XViewItem.h"
+#include "core/tree/ZViewData.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

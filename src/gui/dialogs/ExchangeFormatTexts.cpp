@@ -1,4 +1,4 @@
-#include "dialogs/ExchangeFormatTexts.h"
+#include "gui/dialogs/ExchangeFormatTexts.h"
 
 #include <QCoreApplication>
 

@@ -1,12 +1,12 @@
-#include "dialogs/ExportDataDialog.h"
+#include "gui/dialogs/ExportDataDialog.h"
 
-#include "forms/DataToolVariables.h"
-#include "dialogs/ExchangeFormatTexts.h"
-#include "tree/ZObjectData.h"
-#include "interaction/UserInteraction.h"
-#include "dialogs/DataToolDialogs.h"
-#include "exchange/ArrayExchangeWriting.h"
-#include "model/ZModflowData.h"
+#include "gui/forms/DataToolVariables.h"
+#include "gui/dialogs/ExchangeFormatTexts.h"
+#include "core/tree/ZObjectData.h"
+#include "core/interaction/UserInteraction.h"
+#include "gui/dialogs/DataToolDialogs.h"
+#include "core/exchange/ArrayExchangeWriting.h"
+#include "core/model/ZModflowData.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "dialogs/GenericTwoValuesDialog.h"
+#include "gui/dialogs/GenericTwoValuesDialog.h"
 
 
 #include <QDoubleValidator>

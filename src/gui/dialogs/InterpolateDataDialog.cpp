@@ -1,10 +1,10 @@
-#include "dialogs/InterpolateDataDialog.h"
+#include "gui/dialogs/InterpolateDataDialog.h"
 
-#include "interaction/UserInteraction.h"
-#include "dialogs/PeriodChoiceForm.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowPackage.h"
+#include "core/interaction/UserInteraction.h"
+#include "gui/dialogs/PeriodChoiceForm.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowPackage.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,11 +1,11 @@
-#include "dialogs/LocationDialog.h"
+#include "gui/dialogs/LocationDialog.h"
 
-#include "app/InterfaceSettings.h"
-#include "app/SettingsFile.h"
-#include "canvas/MapView.h"
-#include "widgets/MessageFunctions.h"
-#include "values/ValueFunctions.h"
-#include "model/ZModflowData.h"
+#include "gui/app/InterfaceSettings.h"
+#include "core/app/SettingsFile.h"
+#include "gui/canvas/MapView.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/values/ValueFunctions.h"
+#include "core/model/ZModflowData.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "geometry/LocationConversions.h"
-#include "widgets/XDialog.h"
-#include "geometry/ZPoint2D.h"
+#include "core/geometry/LocationConversions.h"
+#include "gui/widgets/XDialog.h"
+#include "core/geometry/ZPoint2D.h"
 
 class QComboBox;
 class QGroupBox;

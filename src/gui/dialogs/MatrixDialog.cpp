@@ -1,16 +1,16 @@
-#include "dialogs/MatrixDialog.h"
+#include "gui/dialogs/MatrixDialog.h"
 
-#include "model/PackageDataExchange.h"
-#include "forms/DataToolVariables.h"
-#include "app/InterfaceSettings.h"
-#include "app/SettingsFile.h"
-#include "app/Preferences.h"
-#include "interaction/UserInteraction.h"
-#include "widgets/XTableView.h"
-#include "dialogs/MatrixModel.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowPackage.h"
-#include "tree/ZItemLink.h"
+#include "core/model/PackageDataExchange.h"
+#include "gui/forms/DataToolVariables.h"
+#include "gui/app/InterfaceSettings.h"
+#include "core/app/SettingsFile.h"
+#include "core/app/Preferences.h"
+#include "core/interaction/UserInteraction.h"
+#include "gui/widgets/XTableView.h"
+#include "gui/dialogs/MatrixModel.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/tree/ZItemLink.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

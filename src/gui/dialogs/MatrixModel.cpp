@@ -1,8 +1,8 @@
-#include "dialogs/MatrixModel.h"
+#include "gui/dialogs/MatrixModel.h"
 
-#include "interaction/UserInteraction.h"
-#include "values/ValueFunctions.h"
-#include "exchange/ArrayExchangeWriting.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/values/ValueFunctions.h"
+#include "core/exchange/ArrayExchangeWriting.h"
 
 #include <algorithm>
 

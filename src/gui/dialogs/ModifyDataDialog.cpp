@@ -1,14 +1,14 @@
-#include "dialogs/ModifyDataDialog.h"
+#include "gui/dialogs/ModifyDataDialog.h"
 
-#include "forms/DataToolVariables.h"
-#include "app/XEnum.h"
-#include "interaction/UserInteraction.h"
-#include "values/ValueFunctions.h"
-#include "dialogs/DataToolDialogs.h"
-#include "model/PackageLayerData.h"
-#include "model/ModelGrid.h"
-#include "model/PackageKindTable.h"
-#include "model/ZModflowPackage.h"
+#include "gui/forms/DataToolVariables.h"
+#include "core/app/XEnum.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/values/ValueFunctions.h"
+#include "gui/dialogs/DataToolDialogs.h"
+#include "core/model/PackageLayerData.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/PackageKindTable.h"
+#include "core/model/ZModflowPackage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "dialogs/PeriodChoiceForm.h"
+#include "gui/dialogs/PeriodChoiceForm.h"
 
-#include "model/ZModflowPackage.h"
+#include "core/model/ZModflowPackage.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,13 +1,13 @@
-#include "dialogs/PrintPreviewDialog.h"
+#include "gui/dialogs/PrintPreviewDialog.h"
 
-#include "app/LastFolder.h"
-#include "app/InterfaceSettings.h"
-#include "app/SettingsFile.h"
-#include "app/AppGlobals.h"
-#include "widgets/MessageFunctions.h"
-#include "widgets/StoredWindowGeometry.h"
-#include "values/BoundedPicture.h"
-#include "values/XDataStream.h"
+#include "gui/app/LastFolder.h"
+#include "gui/app/InterfaceSettings.h"
+#include "core/app/SettingsFile.h"
+#include "core/app/AppGlobals.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/StoredWindowGeometry.h"
+#include "core/values/BoundedPicture.h"
+#include "core/values/XDataStream.h"
 
 #include <QBuffer>
 #include <QCheckBox>

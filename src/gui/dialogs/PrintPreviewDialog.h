@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/PrintPageLayout.h"
+#include "core/display/PrintPageLayout.h"
 
 #include <QDialog>
 #include <QFont>

@@ -1,9 +1,9 @@
-#include "dialogs/SaveImageDialog.h"
+#include "gui/dialogs/SaveImageDialog.h"
 
-#include "app/LastFolder.h"
-#include "storage/ProjectFileAccess.h"
-#include "canvas/ImageExportSettings.h"
-#include "widgets/MessageFunctions.h"
+#include "gui/app/LastFolder.h"
+#include "core/storage/ProjectFileAccess.h"
+#include "gui/canvas/ImageExportSettings.h"
+#include "gui/widgets/MessageFunctions.h"
 
 #include <QComboBox>
 #include <QDir>

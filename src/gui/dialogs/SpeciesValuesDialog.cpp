@@ -1,9 +1,9 @@
-#include "dialogs/SpeciesValuesDialog.h"
+#include "gui/dialogs/SpeciesValuesDialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "values/ModflowCell.h"
-#include "values/ValueFunctions.h"
-#include "widgets/XTableWidget.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/values/ModflowCell.h"
+#include "core/values/ValueFunctions.h"
+#include "gui/widgets/XTableWidget.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

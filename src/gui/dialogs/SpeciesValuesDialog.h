@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ModelChangeMark.h"
-#include "widgets/XTableStateDialog.h"
+#include "core/model/ModelChangeMark.h"
+#include "gui/widgets/XTableStateDialog.h"
 
 #include <QList>
 #include <QString>

@@ -1,13 +1,13 @@
-#include "dialogs/TimeSeriesDialog.h"
+#include "gui/dialogs/TimeSeriesDialog.h"
 
-#include "app/LastFolder.h"
-#include "storage/ProjectFileAccess.h"
-#include "widgets/MessageFunctions.h"
-#include "widgets/TableDialogSteps.h"
-#include "widgets/XMenu.h"
-#include "widgets/XTableView.h"
-#include "dialogs/TimeSeriesModel.h"
-#include "dialogs/TimeSeriesProxyModel.h"
+#include "gui/app/LastFolder.h"
+#include "core/storage/ProjectFileAccess.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/TableDialogSteps.h"
+#include "gui/widgets/XMenu.h"
+#include "gui/widgets/XTableView.h"
+#include "gui/dialogs/TimeSeriesModel.h"
+#include "gui/dialogs/TimeSeriesProxyModel.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/TimeSeriesFile.h"
-#include "widgets/XDialog.h"
+#include "core/files/TimeSeriesFile.h"
+#include "gui/widgets/XDialog.h"
 
 class QKeyEvent;
 class QPushButton;

@@ -1,7 +1,7 @@
-#include "dialogs/TimeSeriesModel.h"
+#include "gui/dialogs/TimeSeriesModel.h"
 
-#include "widgets/MessageFunctions.h"
-#include "values/ValueFunctions.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/values/ValueFunctions.h"
 
 #include <QLocale>
 

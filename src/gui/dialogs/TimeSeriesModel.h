@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/TimeSeriesFile.h"
-#include "widgets/XBaseTableModel.h"
+#include "core/files/TimeSeriesFile.h"
+#include "gui/widgets/XBaseTableModel.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/XBaseTableProxyModel.h"
+#include "gui/widgets/XBaseTableProxyModel.h"
 
 // The sorting view of a time-series table: both columns compare as numbers.
 class TimeSeriesProxyModel : public XBaseTableProxyModel

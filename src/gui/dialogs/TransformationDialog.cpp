@@ -1,12 +1,12 @@
-#include "dialogs/TransformationDialog.h"
+#include "gui/dialogs/TransformationDialog.h"
 
-#include "tree/ZItemLink.h"
-#include "tree/ZObjectData.h"
-#include "tree/ZTransformationData.h"
-#include "widgets/MessageFunctions.h"
-#include "interaction/UserInteraction.h"
-#include "maps/XShapeItem.h"
-#include "shapes/ZShapeData.h"
+#include "core/tree/ZItemLink.h"
+#include "core/tree/ZObjectData.h"
+#include "core/tree/ZTransformationData.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/interaction/UserInteraction.h"
+#include "gui/maps/XShapeItem.h"
+#include "core/shapes/ZShapeData.h"
 
 #include <QComboBox>
 #include <QDoubleValidator>

@@ -1,4 +1,4 @@
-#include "forms/DataToolVariables.h"
+#include "gui/forms/DataToolVariables.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/ZObjectData.h"
+#include "core/tree/ZObjectData.h"
 
 // The data tools' variables of an object as the interface names them: the model's list
 // (getVariables, getImportVariables, getExportVariables) with each variable that carries no label of the model's

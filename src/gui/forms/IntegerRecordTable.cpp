@@ -1,4 +1,4 @@
-#include "forms/IntegerRecordTable.h"
+#include "gui/forms/IntegerRecordTable.h"
 
 #include <QBoxLayout>
 #include <QEvent>

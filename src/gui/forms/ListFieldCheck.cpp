@@ -1,7 +1,7 @@
-#include "forms/ListFieldCheck.h"
+#include "gui/forms/ListFieldCheck.h"
 
-#include "widgets/MessageFunctions.h"
-#include "values/ValueFunctions.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/values/ValueFunctions.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
-#include "forms/ModelUnitText.h"
+#include "gui/forms/ModelUnitText.h"
 
-#include "model/ZFDModel.h"
+#include "core/model/ZFDModel.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "forms/RecordDialogFrame.h"
+#include "gui/forms/RecordDialogFrame.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

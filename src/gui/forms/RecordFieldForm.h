@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/RecordFormPlace.h"
+#include "gui/forms/RecordFormPlace.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "forms/RecordFieldForms.h"
+#include "gui/forms/RecordFieldForms.h"
 
 #include <QCoreApplication>
 #include <QLatin1String>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "forms/ModelUnitText.h"
-#include "forms/RecordFieldForm.h"
-#include "packages/RecordFieldTable.h"
+#include "gui/forms/ModelUnitText.h"
+#include "gui/forms/RecordFieldForm.h"
+#include "core/packages/RecordFieldTable.h"
 
 #include <QString>
 #include <QStringList>

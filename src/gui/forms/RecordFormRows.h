@@ -1,9 +1,9 @@
 #pragma once
 
-#include "forms/ListFieldCheck.h"
-#include "forms/RecordFieldForms.h"
-#include "forms/RecordFormWidget.h"
-#include "packages/RecordFieldTable.h"
+#include "gui/forms/ListFieldCheck.h"
+#include "gui/forms/RecordFieldForms.h"
+#include "gui/forms/RecordFormWidget.h"
+#include "core/packages/RecordFieldTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>

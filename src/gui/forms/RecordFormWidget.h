@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/RecordFieldForms.h"
-#include "packages/RecordField.h"
+#include "gui/forms/RecordFieldForms.h"
+#include "core/packages/RecordField.h"
 
 #include <QCheckBox>
 #include <QComboBox>

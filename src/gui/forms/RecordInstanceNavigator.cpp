@@ -1,7 +1,7 @@
-#include "forms/RecordInstanceNavigator.h"
+#include "gui/forms/RecordInstanceNavigator.h"
 
-#include "forms/RecordDialogFrame.h"
-#include "widgets/XMenu.h"
+#include "gui/forms/RecordDialogFrame.h"
+#include "gui/widgets/XMenu.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,12 +1,12 @@
-#include "gsflow/CascadingFlowLinksDialog.h"
+#include "gui/gsflow/CascadingFlowLinksDialog.h"
 
-#include "app/XEnum.h"
-#include "widgets/MessageFunctions.h"
-#include "widgets/TableDialogSteps.h"
-#include "widgets/XTableView.h"
-#include "gsflow/CascadingFlowLinksModel.h"
-#include "gsflow/CascadingFlowLinksProxyModel.h"
-#include "gsflow/PrmsTableText.h"
+#include "core/app/XEnum.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/TableDialogSteps.h"
+#include "gui/widgets/XTableView.h"
+#include "gui/gsflow/CascadingFlowLinksModel.h"
+#include "gui/gsflow/CascadingFlowLinksProxyModel.h"
+#include "core/gsflow/PrmsTableText.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

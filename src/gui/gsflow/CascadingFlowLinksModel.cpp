@@ -1,4 +1,4 @@
-#include "gsflow/CascadingFlowLinksModel.h"
+#include "gui/gsflow/CascadingFlowLinksModel.h"
 
 CascadingFlowLinksModel::CascadingFlowLinksModel(const TableRows& links) : HruRowsModel(links)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gsflow/HruRowsModel.h"
+#include "gui/gsflow/HruRowsModel.h"
 
 // The cascading flow links: the link number (hidden), hru_up_id, hru_pct_up, hru_down_id and
 // hru_strmseg_down_id a row. Rows are removed one at a time, appended with zeros, and numbered

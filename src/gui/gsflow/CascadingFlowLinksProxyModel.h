@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/XBaseTableProxyModel.h"
+#include "gui/widgets/XBaseTableProxyModel.h"
 
 // The sorting proxy of the cascading flow links: numeric by the model's column codes.
 class CascadingFlowLinksProxyModel : public XBaseTableProxyModel

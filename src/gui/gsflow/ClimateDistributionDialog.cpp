@@ -1,7 +1,7 @@
-#include "gsflow/ClimateDistributionDialog.h"
+#include "gui/gsflow/ClimateDistributionDialog.h"
 
-#include "widgets/TableCellHelpers.h"
-#include "gsflow/GsflowData.h"
+#include "gui/widgets/TableCellHelpers.h"
+#include "core/gsflow/GsflowData.h"
 
 #include <QComboBox>
 #include <QFont>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gsflow/GsflowSettings.h"
-#include "gsflow/PrmsParameterEditor.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "gui/gsflow/PrmsParameterEditor.h"
 
 #include <QList>
 #include <QMap>

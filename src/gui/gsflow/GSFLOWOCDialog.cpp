@@ -1,9 +1,9 @@
-#include "gsflow/GSFLOWOCDialog.h"
+#include "gui/gsflow/GSFLOWOCDialog.h"
 
-#include "widgets/TableCellHelpers.h"
-#include "widgets/XPushButton.h"
-#include "gsflow/GsflowHRUVariables.h"
-#include "gsflow/GsflowOCSettings.h"
+#include "gui/widgets/TableCellHelpers.h"
+#include "gui/widgets/XPushButton.h"
+#include "gui/gsflow/GsflowHRUVariables.h"
+#include "core/gsflow/GsflowOCSettings.h"
 
 #include <QHeaderView>
 #include <QPushButton>

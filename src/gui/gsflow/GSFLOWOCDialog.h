@@ -1,7 +1,7 @@
 #pragma once
 
-#include "values/HRUVariableSetting.h"
-#include "gsflow/PrmsModuleDialog.h"
+#include "core/values/HRUVariableSetting.h"
+#include "gui/gsflow/PrmsModuleDialog.h"
 
 #include <QMap>
 

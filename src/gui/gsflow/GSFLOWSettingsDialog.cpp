@@ -1,13 +1,13 @@
-#include "gsflow/GSFLOWSettingsDialog.h"
+#include "gui/gsflow/GSFLOWSettingsDialog.h"
 
-#include "app/UnitConversions.h"
-#include "widgets/MessageFunctions.h"
-#include "widgets/TableCellHelpers.h"
-#include "forms/ModelUnitText.h"
-#include "gsflow/GsflowData.h"
-#include "gsflow/GsflowSettings.h"
-#include "model/ZFDModel.h"
-#include "observations/ZObservation.h"
+#include "core/app/UnitConversions.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/TableCellHelpers.h"
+#include "gui/forms/ModelUnitText.h"
+#include "core/gsflow/GsflowData.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "core/model/ZFDModel.h"
+#include "core/observations/ZObservation.h"
 
 #include <QDateTimeEdit>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
-#include "gsflow/GsflowHRUVariables.h"
+#include "gui/gsflow/GsflowHRUVariables.h"
 
-#include "widgets/TableCellHelpers.h"
-#include "widgets/XTableWidget.h"
+#include "gui/widgets/TableCellHelpers.h"
+#include "gui/widgets/XTableWidget.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

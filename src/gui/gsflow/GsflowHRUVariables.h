@@ -1,7 +1,7 @@
 #pragma once
 
-#include "values/HRUVariableSetting.h"
-#include "widgets/XTableStateDialog.h"
+#include "core/values/HRUVariableSetting.h"
+#include "gui/widgets/XTableStateDialog.h"
 
 #include <QMap>
 

@@ -1,4 +1,4 @@
-#include "gsflow/GsflowStepCaptions.h"
+#include "gui/gsflow/GsflowStepCaptions.h"
 
 #include <QCoreApplication>
 

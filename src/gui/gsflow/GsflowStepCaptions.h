@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gsflow/GsflowBuildStep.h"
+#include "core/gsflow/GsflowBuildStep.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "gsflow/HRUDataDialog.h"
+#include "gui/gsflow/HRUDataDialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "gsflow/HRUDataModel.h"
-#include "gsflow/PrmsTableText.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/gsflow/HRUDataModel.h"
+#include "core/gsflow/PrmsTableText.h"
 
 #include <utility>
 

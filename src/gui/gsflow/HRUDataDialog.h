@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gsflow/GsflowData.h"
-#include "gsflow/HruTableDialog.h"
+#include "core/gsflow/GsflowData.h"
+#include "gui/gsflow/HruTableDialog.h"
 
 #include <QMap>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "gsflow/HRUDataModel.h"
+#include "gui/gsflow/HRUDataModel.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gsflow/HruRowsModel.h"
+#include "gui/gsflow/HruRowsModel.h"
 
 // The table of the per-HRU value editor: the key, then one integer (type 2), real number (type
 // 6) or choice key per row.

@@ -1,6 +1,6 @@
-#include "gsflow/HRUDataSimple.h"
+#include "gui/gsflow/HRUDataSimple.h"
 
-#include "gsflow/HRUDataDialog.h"
+#include "gui/gsflow/HRUDataDialog.h"
 
 GsflowData::ValueList HRUDataSimple::loadValues(const HruModel& hru, const QString& dataName,
                                                 const QVariant& defaultValue)

@@ -1,8 +1,8 @@
-#include "gsflow/HRUMonthlyData.h"
+#include "gui/gsflow/HRUMonthlyData.h"
 
-#include "widgets/MessageFunctions.h"
-#include "gsflow/HRUDataSimple.h"
-#include "gsflow/HRUMonthlyDataDialog.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/gsflow/HRUDataSimple.h"
+#include "gui/gsflow/HRUMonthlyDataDialog.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gsflow/GsflowData.h"
+#include "core/gsflow/GsflowData.h"
 
 #include <QMap>
 #include <QPair>

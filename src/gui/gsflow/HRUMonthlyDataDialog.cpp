@@ -1,8 +1,8 @@
-#include "gsflow/HRUMonthlyDataDialog.h"
+#include "gui/gsflow/HRUMonthlyDataDialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "gsflow/HRUMonthlyDataModel.h"
-#include "gsflow/PrmsTableText.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/gsflow/HRUMonthlyDataModel.h"
+#include "core/gsflow/PrmsTableText.h"
 
 #include <utility>
 

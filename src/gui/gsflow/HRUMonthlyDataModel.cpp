@@ -1,4 +1,4 @@
-#include "gsflow/HRUMonthlyDataModel.h"
+#include "gui/gsflow/HRUMonthlyDataModel.h"
 
 HRUMonthlyDataModel::HRUMonthlyDataModel(const TableRows& rows, int valueType)
     : HruRowsModel(rows), m_valueType(valueType)

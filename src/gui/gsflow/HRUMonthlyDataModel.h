@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gsflow/HruRowsModel.h"
+#include "gui/gsflow/HruRowsModel.h"
 
 // The table of the monthly per-HRU editor: the HRU key, then January to December as integers
 // (type 2), real numbers (type 6) or choice keys (type 1024).

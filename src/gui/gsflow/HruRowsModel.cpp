@@ -1,4 +1,4 @@
-#include "gsflow/HruRowsModel.h"
+#include "gui/gsflow/HruRowsModel.h"
 
 HruRowsModel::HruRowsModel(const TableRows& rows, QObject* parent) : XBaseTableModel(parent), m_rows(rows) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/XBaseTableModel.h"
-#include "gsflow/GsflowData.h"
+#include "gui/widgets/XBaseTableModel.h"
+#include "core/gsflow/GsflowData.h"
 
 #include <QModelIndexList>
 

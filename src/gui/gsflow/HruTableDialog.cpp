@@ -1,16 +1,16 @@
-#include "gsflow/HruTableDialog.h"
+#include "gui/gsflow/HruTableDialog.h"
 
-#include "app/LastFolder.h"
-#include "app/InterfaceSettings.h"
-#include "app/SettingsFile.h"
-#include "widgets/ComboBoxDelegate.h"
-#include "widgets/DoubleSpinBoxDelegate.h"
-#include "widgets/MessageFunctions.h"
-#include "widgets/SpinBoxDelegate.h"
-#include "widgets/TableDialogSteps.h"
-#include "widgets/XBaseTableProxyModel.h"
-#include "widgets/XTableView.h"
-#include "gsflow/HruRowsModel.h"
+#include "gui/app/LastFolder.h"
+#include "gui/app/InterfaceSettings.h"
+#include "core/app/SettingsFile.h"
+#include "gui/widgets/ComboBoxDelegate.h"
+#include "gui/widgets/DoubleSpinBoxDelegate.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/SpinBoxDelegate.h"
+#include "gui/widgets/TableDialogSteps.h"
+#include "gui/widgets/XBaseTableProxyModel.h"
+#include "gui/widgets/XTableView.h"
+#include "gui/gsflow/HruRowsModel.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "gsflow/InterceptionDialog.h"
+#include "gui/gsflow/InterceptionDialog.h"
 
-#include "app/XEnum.h"
-#include "gsflow/GsflowParameterDefaults.h"
-#include "gsflow/HRUDataSimple.h"
+#include "core/app/XEnum.h"
+#include "core/gsflow/GsflowParameterDefaults.h"
+#include "gui/gsflow/HRUDataSimple.h"
 
 #include <QMap>
 #include <QPushButton>

@@ -1,7 +1,7 @@
-#include "gsflow/MxNData.h"
+#include "gui/gsflow/MxNData.h"
 
-#include "gsflow/HRUDataSimple.h"
-#include "gsflow/MxNDataDialog.h"
+#include "gui/gsflow/HRUDataSimple.h"
+#include "gui/gsflow/MxNDataDialog.h"
 
 #include <QHash>
 

@@ -1,8 +1,8 @@
-#include "gsflow/MxNDataDialog.h"
+#include "gui/gsflow/MxNDataDialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "gsflow/MxNDataModel.h"
-#include "gsflow/PrmsTableText.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/gsflow/MxNDataModel.h"
+#include "core/gsflow/PrmsTableText.h"
 
 #include <QHash>
 

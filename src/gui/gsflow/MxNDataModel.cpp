@@ -1,4 +1,4 @@
-#include "gsflow/MxNDataModel.h"
+#include "gui/gsflow/MxNDataModel.h"
 
 MxNDataModel::MxNDataModel(const TableRows& rows, int valueType, const QStringList& columnLabels)
     : HruRowsModel(rows), m_valueType(valueType)

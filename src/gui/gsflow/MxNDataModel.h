@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gsflow/HruRowsModel.h"
+#include "gui/gsflow/HruRowsModel.h"
 
 // The table of the M x N editor: the hidden key, the row's label, then N integers (type 2) or
 // real numbers (type 6).

@@ -1,10 +1,10 @@
-#include "gsflow/PotentialETDialog.h"
+#include "gui/gsflow/PotentialETDialog.h"
 
-#include "app/XEnum.h"
-#include "gsflow/GsflowData.h"
-#include "gsflow/GsflowSettings.h"
-#include "gsflow/PrmsParameterEditor.h"
-#include "observations/ZObservation.h"
+#include "core/app/XEnum.h"
+#include "core/gsflow/GsflowData.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "gui/gsflow/PrmsParameterEditor.h"
+#include "core/observations/ZObservation.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,7 +1,7 @@
-#include "gsflow/PrecipitationDistributionDialog.h"
+#include "gui/gsflow/PrecipitationDistributionDialog.h"
 
-#include "app/XEnum.h"
-#include "observations/ZObservation.h"
+#include "core/app/XEnum.h"
+#include "core/observations/ZObservation.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gsflow/ClimateDistributionDialog.h"
+#include "gui/gsflow/ClimateDistributionDialog.h"
 
 // The PRMS precipitation-distribution module (the settings' PrecipModule) and the parameters of
 // its common tab and of precip_1sta, precip_laps, precip_dist2, xyz_dist, ide_dist and

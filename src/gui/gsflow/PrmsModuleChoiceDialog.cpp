@@ -1,11 +1,11 @@
-#include "gsflow/PrmsModuleChoiceDialog.h"
+#include "gui/gsflow/PrmsModuleChoiceDialog.h"
 
-#include "app/XEnum.h"
-#include "gsflow/GsflowData.h"
-#include "gsflow/GsflowParameterDefaults.h"
-#include "gsflow/GsflowSettings.h"
-#include "gsflow/HRUDataSimple.h"
-#include "widgets/MessageFunctions.h"
+#include "core/app/XEnum.h"
+#include "core/gsflow/GsflowData.h"
+#include "core/gsflow/GsflowParameterDefaults.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "gui/gsflow/HRUDataSimple.h"
+#include "gui/widgets/MessageFunctions.h"
 
 #include <QComboBox>
 #include <QGridLayout>

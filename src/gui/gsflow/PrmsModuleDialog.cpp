@@ -1,11 +1,11 @@
-#include "gsflow/PrmsModuleDialog.h"
+#include "gui/gsflow/PrmsModuleDialog.h"
 
-#include "app/XEnum.h"
-#include "widgets/MessageFunctions.h"
-#include "widgets/XPushButton.h"
-#include "gsflow/GsflowData.h"
-#include "gsflow/GsflowSettings.h"
-#include "model/ZModflowData.h"
+#include "core/app/XEnum.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/XPushButton.h"
+#include "core/gsflow/GsflowData.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "core/model/ZModflowData.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gsflow/HruModel.h"
-#include "widgets/XTableStateDialog.h"
+#include "core/gsflow/HruModel.h"
+#include "gui/widgets/XTableStateDialog.h"
 
 #include <QList>
 #include <QSize>

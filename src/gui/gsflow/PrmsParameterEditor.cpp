@@ -1,13 +1,13 @@
-#include "gsflow/PrmsParameterEditor.h"
+#include "gui/gsflow/PrmsParameterEditor.h"
 
-#include "app/XEnum.h"
-#include "gsflow/GsflowData.h"
-#include "gsflow/GsflowParameterDefaults.h"
-#include "gsflow/GsflowSettings.h"
-#include "gsflow/HRUDataSimple.h"
-#include "gsflow/HRUMonthlyData.h"
-#include "gsflow/MxNData.h"
-#include "observations/ZObservation.h"
+#include "core/app/XEnum.h"
+#include "core/gsflow/GsflowData.h"
+#include "core/gsflow/GsflowParameterDefaults.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "gui/gsflow/HRUDataSimple.h"
+#include "gui/gsflow/HRUMonthlyData.h"
+#include "gui/gsflow/MxNData.h"
+#include "core/observations/ZObservation.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gsflow/PrmsModuleDialog.h"
+#include "gui/gsflow/PrmsModuleDialog.h"
 
 #include <QList>
 #include <QMap>

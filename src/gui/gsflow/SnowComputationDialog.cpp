@@ -1,14 +1,14 @@
-#include "gsflow/SnowComputationDialog.h"
+#include "gui/gsflow/SnowComputationDialog.h"
 
-#include "app/XEnum.h"
-#include "widgets/TableCellHelpers.h"
-#include "gsflow/GsflowData.h"
-#include "gsflow/GsflowParameterDefaults.h"
-#include "gsflow/GsflowSettings.h"
-#include "gsflow/HRUDataSimple.h"
-#include "gsflow/HRUMonthlyData.h"
-#include "gsflow/MxNData.h"
-#include "gsflow/PrmsParameterEditor.h"
+#include "core/app/XEnum.h"
+#include "gui/widgets/TableCellHelpers.h"
+#include "core/gsflow/GsflowData.h"
+#include "core/gsflow/GsflowParameterDefaults.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "gui/gsflow/HRUDataSimple.h"
+#include "gui/gsflow/HRUMonthlyData.h"
+#include "gui/gsflow/MxNData.h"
+#include "gui/gsflow/PrmsParameterEditor.h"
 
 #include <QPushButton>
 #include <QTableWidget>

@@ -1,7 +1,7 @@
-#include "gsflow/SoilZoneDialog.h"
+#include "gui/gsflow/SoilZoneDialog.h"
 
-#include "app/XEnum.h"
-#include "gsflow/PrmsParameterEditor.h"
+#include "core/app/XEnum.h"
+#include "gui/gsflow/PrmsParameterEditor.h"
 
 #include <QPushButton>
 #include <QTableWidget>

@@ -1,11 +1,11 @@
-#include "gsflow/SolarRadiationDialog.h"
+#include "gui/gsflow/SolarRadiationDialog.h"
 
-#include "app/XEnum.h"
-#include "widgets/TableCellHelpers.h"
-#include "gsflow/GsflowData.h"
-#include "gsflow/GsflowSettings.h"
-#include "gsflow/PrmsParameterEditor.h"
-#include "observations/ZObservation.h"
+#include "core/app/XEnum.h"
+#include "gui/widgets/TableCellHelpers.h"
+#include "core/gsflow/GsflowData.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "gui/gsflow/PrmsParameterEditor.h"
+#include "core/observations/ZObservation.h"
 
 #include <QComboBox>
 #include <QPushButton>

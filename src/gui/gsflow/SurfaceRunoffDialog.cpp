@@ -1,8 +1,8 @@
-#include "gsflow/SurfaceRunoffDialog.h"
+#include "gui/gsflow/SurfaceRunoffDialog.h"
 
-#include "app/XEnum.h"
-#include "widgets/TableCellHelpers.h"
-#include "gsflow/GsflowSettings.h"
+#include "core/app/XEnum.h"
+#include "gui/widgets/TableCellHelpers.h"
+#include "core/gsflow/GsflowSettings.h"
 
 #include <QCheckBox>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gsflow/PrmsModuleChoiceDialog.h"
+#include "gui/gsflow/PrmsModuleChoiceDialog.h"
 
 class QCheckBox;
 

@@ -1,7 +1,7 @@
-#include "gsflow/TemperatureDistributionDialog.h"
+#include "gui/gsflow/TemperatureDistributionDialog.h"
 
-#include "app/XEnum.h"
-#include "observations/ZObservation.h"
+#include "core/app/XEnum.h"
+#include "core/observations/ZObservation.h"
 
 #include <QTableWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gsflow/ClimateDistributionDialog.h"
+#include "gui/gsflow/ClimateDistributionDialog.h"
 
 // The PRMS temperature-distribution module (the settings' TempModule) and the parameters of its
 // common tab and of temp_1sta, temp_laps, temp_dist2, xyz_dist, ide_dist and climate_hru, their

@@ -1,7 +1,7 @@
-#include "gsflow/TranspirationDialog.h"
+#include "gui/gsflow/TranspirationDialog.h"
 
-#include "app/XEnum.h"
-#include "gsflow/GsflowSettings.h"
+#include "core/app/XEnum.h"
+#include "core/gsflow/GsflowSettings.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gsflow/PrmsModuleChoiceDialog.h"
+#include "gui/gsflow/PrmsModuleChoiceDialog.h"
 
 // The PRMS transpiration-period process: transp_frost (frost dates) or transp_tindex (a
 // temperature index), with the sublimation, radiation and soil-type values common to both.

@@ -1,4 +1,4 @@
-#include "maps/AddBaseMapDialog.h"
+#include "gui/maps/AddBaseMapDialog.h"
 
 
 #include <QCoreApplication>

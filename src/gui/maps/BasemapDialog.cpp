@@ -1,8 +1,8 @@
-#include "maps/BasemapDialog.h"
+#include "gui/maps/BasemapDialog.h"
 
-#include "widgets/SpinBoxDelegate.h"
-#include "maps/BasemapModel.h"
-#include "maps/XBasemapProxyModel.h"
+#include "gui/widgets/SpinBoxDelegate.h"
+#include "gui/maps/BasemapModel.h"
+#include "gui/maps/XBasemapProxyModel.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/XTableStateDialog.h"
+#include "gui/widgets/XTableStateDialog.h"
 
 #include <QMap>
 #include <QString>

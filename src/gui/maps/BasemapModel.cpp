@@ -1,13 +1,13 @@
-#include "maps/BasemapModel.h"
+#include "gui/maps/BasemapModel.h"
 
-#include "maps/BaseMapListFile.h"
-#include "app/GAppData.h"
-#include "values/GuidKey.h"
-#include "widgets/MessageFunctions.h"
-#include "values/OSMData.h"
-#include "interaction/UserInteraction.h"
-#include "maps/AddBaseMapDialog.h"
-#include "maps/TileHostConsent.h"
+#include "core/maps/BaseMapListFile.h"
+#include "gui/app/GAppData.h"
+#include "core/values/GuidKey.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/values/OSMData.h"
+#include "core/interaction/UserInteraction.h"
+#include "gui/maps/AddBaseMapDialog.h"
+#include "core/maps/TileHostConsent.h"
 
 #include <QFile>
 #include <QFileInfo>

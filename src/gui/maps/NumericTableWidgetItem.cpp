@@ -1,4 +1,4 @@
-#include "maps/NumericTableWidgetItem.h"
+#include "gui/maps/NumericTableWidgetItem.h"
 
 bool NumericTableWidgetItem::operator<(const QTableWidgetItem& other) const
 {

@@ -1,7 +1,7 @@
-#include "maps/OSMTile.h"
+#include "gui/maps/OSMTile.h"
 
-#include "geometry/MapCoordinates.h"
-#include "maps/ZOSM.h"
+#include "core/geometry/MapCoordinates.h"
+#include "core/maps/ZOSM.h"
 
 #include <vtkImageData.h>
 

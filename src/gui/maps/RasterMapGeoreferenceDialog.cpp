@@ -1,12 +1,12 @@
-#include "maps/RasterMapGeoreferenceDialog.h"
+#include "gui/maps/RasterMapGeoreferenceDialog.h"
 
-#include "geometry/MapCoordinates.h"
-#include "widgets/MessageFunctions.h"
-#include "widgets/XMenu.h"
-#include "maps/RasterMapPlacement.h"
-#include "maps/ZRasterMapData.h"
-#include "model/GeoreferenceFields.h"
-#include "tree/XItem.h"
+#include "core/geometry/MapCoordinates.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/XMenu.h"
+#include "core/maps/RasterMapPlacement.h"
+#include "core/maps/ZRasterMapData.h"
+#include "gui/model/GeoreferenceFields.h"
+#include "gui/tree/XItem.h"
 
 #include <QApplication>
 #include <QDoubleValidator>

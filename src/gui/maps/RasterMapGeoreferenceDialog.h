@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/XDialog.h"
-#include "geometry/ZPoint2D.h"
+#include "gui/widgets/XDialog.h"
+#include "core/geometry/ZPoint2D.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
-#include "maps/ShapeLabelFont.h"
+#include "gui/maps/ShapeLabelFont.h"
 
-#include "canvas/VtkFunctions.h"
+#include "gui/canvas/VtkFunctions.h"
 
 #include <QFileInfo>
 #include <QFont>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/ZBitmapFont.h"
+#include "core/display/ZBitmapFont.h"
 
 #include <vtkSmartPointer.h>
 

@@ -1,6 +1,6 @@
-#include "maps/ShapeLayerKinds.h"
+#include "gui/maps/ShapeLayerKinds.h"
 
-#include "shapes/ZShapeData.h"
+#include "core/shapes/ZShapeData.h"
 
 #include <cstring>
 

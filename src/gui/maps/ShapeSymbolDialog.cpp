@@ -1,12 +1,12 @@
-#include "maps/ShapeSymbolDialog.h"
+#include "gui/maps/ShapeSymbolDialog.h"
 
-#include "display/ColorRamps.h"
-#include "interaction/UserInteraction.h"
-#include "widgets/XRangeDialog.h"
-#include "maps/NumericTableWidgetItem.h"
-#include "maps/ShapeLayerKinds.h"
-#include "shapes/ZShapeData.h"
-#include "shapes/ZSymbolData.h"
+#include "core/display/ColorRamps.h"
+#include "core/interaction/UserInteraction.h"
+#include "gui/widgets/XRangeDialog.h"
+#include "gui/maps/NumericTableWidgetItem.h"
+#include "gui/maps/ShapeLayerKinds.h"
+#include "core/shapes/ZShapeData.h"
+#include "core/shapes/ZSymbolData.h"
 
 #include <QApplication>
 #include <QCheckBox>

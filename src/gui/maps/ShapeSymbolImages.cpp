@@ -1,4 +1,4 @@
-#include "maps/ShapeSymbolImages.h"
+#include "gui/maps/ShapeSymbolImages.h"
 
 #include <QPainter>
 #include <QPolygonF>

@@ -1,7 +1,7 @@
-#include "maps/TileHostConsentPrompt.h"
+#include "gui/maps/TileHostConsentPrompt.h"
 
-#include "interaction/UserInteraction.h"
-#include "maps/TileHostConsent.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/maps/TileHostConsent.h"
 
 bool TileHostConsentPrompt::ask(const QString& host)
 {

@@ -1,16 +1,16 @@
-#include "maps/VOSM.h"
+#include "gui/maps/VOSM.h"
 
 
-#include "maps/ZTileCache.h"
-#include "geometry/MapCoordinates.h"
-#include "canvas/MapView.h"
-#include "canvas/VtkFunctions.h"
-#include "maps/OSMTile.h"
-#include "maps/VOSMTile.h"
-#include "maps/ZOSM.h"
-#include "tree/XItem.h"
-#include "project/BusyScope.h"
-#include "tree/XObjectList.h"
+#include "core/maps/ZTileCache.h"
+#include "core/geometry/MapCoordinates.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/VtkFunctions.h"
+#include "gui/maps/OSMTile.h"
+#include "gui/maps/VOSMTile.h"
+#include "core/maps/ZOSM.h"
+#include "gui/tree/XItem.h"
+#include "core/project/BusyScope.h"
+#include "gui/tree/XObjectList.h"
 
 #include <QCoreApplication>
 #include <QSet>

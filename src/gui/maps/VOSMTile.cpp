@@ -1,9 +1,9 @@
-#include "maps/VOSMTile.h"
+#include "gui/maps/VOSMTile.h"
 
-#include "canvas/MapView.h"
-#include "app/InterfaceGlobals.h"
-#include "maps/OSMTile.h"
-#include "maps/ZOSM.h"
+#include "gui/canvas/MapView.h"
+#include "gui/app/InterfaceGlobals.h"
+#include "gui/maps/OSMTile.h"
+#include "core/maps/ZOSM.h"
 
 #include <vtkActor.h>
 #include <vtkCellArray.h>

@@ -1,11 +1,11 @@
-#include "maps/VRasterMap.h"
+#include "gui/maps/VRasterMap.h"
 
-#include "canvas/MapView.h"
-#include "canvas/VtkFunctions.h"
-#include "canvas/XCanvas3D.h"
-#include "tree/XItem.h"
-#include "maps/RasterMapPlacement.h"
-#include "maps/ZRasterMapData.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/VtkFunctions.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/tree/XItem.h"
+#include "core/maps/RasterMapPlacement.h"
+#include "core/maps/ZRasterMapData.h"
 
 #include <QPainter>
 

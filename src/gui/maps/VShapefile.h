@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas/VObject.h"
+#include "gui/canvas/VObject.h"
 
 #include <QString>
 

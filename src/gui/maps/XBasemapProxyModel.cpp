@@ -1,4 +1,4 @@
-#include "maps/XBasemapProxyModel.h"
+#include "gui/maps/XBasemapProxyModel.h"
 
 bool XBasemapProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {

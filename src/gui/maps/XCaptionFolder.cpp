@@ -1,9 +1,9 @@
-#include "maps/XCaptionFolder.h"
+#include "gui/maps/XCaptionFolder.h"
 
-#include "canvas/MapView.h"
-#include "maps/XCaptionItem.h"
-#include "maps/ZCaptionData.h"
-#include "tree/XObjectList.h"
+#include "gui/canvas/MapView.h"
+#include "gui/maps/XCaptionItem.h"
+#include "core/maps/ZCaptionData.h"
+#include "gui/tree/XObjectList.h"
 
 #include <vtkRenderer.h>
 

@@ -1,16 +1,16 @@
-#include "maps/XCaptionItem.h"
+#include "gui/maps/XCaptionItem.h"
 
 
-#include "canvas/MapView.h"
-#include "maps/XCaptionFolder.h"
-#include "maps/XCaptionSettingTable.h"
-#include "maps/XvtkTextRepresentation.h"
-#include "maps/ZCaptionData.h"
-#include "app/XToolMenu.h"
-#include "model/ModelSelection.h"
-#include "model/XModflowItem.h"
-#include "tree/ItemNaming.h"
-#include "tree/XObjectList.h"
+#include "gui/canvas/MapView.h"
+#include "gui/maps/XCaptionFolder.h"
+#include "gui/maps/XCaptionSettingTable.h"
+#include "gui/maps/XvtkTextRepresentation.h"
+#include "core/maps/ZCaptionData.h"
+#include "gui/app/XToolMenu.h"
+#include "gui/model/ModelSelection.h"
+#include "gui/model/XModflowItem.h"
+#include "core/tree/ItemNaming.h"
+#include "gui/tree/XObjectList.h"
 
 #include <QCoreApplication>
 #include <QMenu>

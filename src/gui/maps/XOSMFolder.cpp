@@ -1,15 +1,15 @@
-#include "maps/XOSMFolder.h"
+#include "gui/maps/XOSMFolder.h"
 
-#include "app/TreeFolderStates.h"
-#include "canvas/MapView.h"
-#include "interaction/UserInteraction.h"
-#include "maps/BasemapDialog.h"
-#include "maps/VOSM.h"
-#include "maps/XOSMItem.h"
-#include "maps/XOSMSettingTable.h"
-#include "maps/ZOSM.h"
-#include "project/BusyScope.h"
-#include "tree/XObjectList.h"
+#include "gui/app/TreeFolderStates.h"
+#include "gui/canvas/MapView.h"
+#include "core/interaction/UserInteraction.h"
+#include "gui/maps/BasemapDialog.h"
+#include "gui/maps/VOSM.h"
+#include "gui/maps/XOSMItem.h"
+#include "gui/maps/XOSMSettingTable.h"
+#include "core/maps/ZOSM.h"
+#include "core/project/BusyScope.h"
+#include "gui/tree/XObjectList.h"
 
 #include <QMenu>
 

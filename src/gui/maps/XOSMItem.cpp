@@ -1,15 +1,15 @@
-#include "maps/XOSMItem.h"
+#include "gui/maps/XOSMItem.h"
 
-#include "values/OSMData.h"
-#include "widgets/XStatusNotice.h"
-#include "maps/VOSM.h"
-#include "maps/XOSMFolder.h"
-#include "maps/XOSMPropertyTable.h"
-#include "maps/XOSMSettingTable.h"
-#include "maps/TileHostConsentPrompt.h"
-#include "maps/ZOSM.h"
-#include "app/XToolMenu.h"
-#include "tree/XObjectList.h"
+#include "core/values/OSMData.h"
+#include "gui/widgets/XStatusNotice.h"
+#include "gui/maps/VOSM.h"
+#include "gui/maps/XOSMFolder.h"
+#include "gui/maps/XOSMPropertyTable.h"
+#include "gui/maps/XOSMSettingTable.h"
+#include "gui/maps/TileHostConsentPrompt.h"
+#include "core/maps/ZOSM.h"
+#include "gui/app/XToolMenu.h"
+#include "gui/tree/XObjectList.h"
 
 #include <QBrush>
 #include <QCoreApplication>

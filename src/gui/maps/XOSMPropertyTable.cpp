@@ -1,7 +1,7 @@
-#include "maps/XOSMPropertyTable.h"
+#include "gui/maps/XOSMPropertyTable.h"
 
-#include "maps/XOSMItem.h"
-#include "maps/ZOSM.h"
+#include "gui/maps/XOSMItem.h"
+#include "core/maps/ZOSM.h"
 
 #include <QHeaderView>
 #include <QPixmap>

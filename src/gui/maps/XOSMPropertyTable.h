@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/XPropertyTableWidget.h"
+#include "gui/widgets/XPropertyTableWidget.h"
 
 class XOSMItem;
 

@@ -1,13 +1,13 @@
-#include "maps/XOSMSettingTable.h"
+#include "gui/maps/XOSMSettingTable.h"
 
-#include "canvas/MapView.h"
-#include "tree/XItem.h"
-#include "widgets/MessageFunctions.h"
-#include "values/OSMData.h"
-#include "widgets/XSliderControl.h"
-#include "maps/VOSM.h"
-#include "maps/XOSMItem.h"
-#include "maps/ZOSM.h"
+#include "gui/canvas/MapView.h"
+#include "gui/tree/XItem.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/values/OSMData.h"
+#include "gui/widgets/XSliderControl.h"
+#include "gui/maps/VOSM.h"
+#include "gui/maps/XOSMItem.h"
+#include "core/maps/ZOSM.h"
 
 #include <QSignalBlocker>
 

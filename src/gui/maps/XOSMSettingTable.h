@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/XGeneralSettingTable.h"
+#include "gui/tree/XGeneralSettingTable.h"
 
 class XOSMItem;
 class XSliderControl;

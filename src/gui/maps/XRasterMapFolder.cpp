@@ -1,8 +1,8 @@
-#include "maps/XRasterMapFolder.h"
+#include "gui/maps/XRasterMapFolder.h"
 
-#include "maps/XRasterMapItem.h"
-#include "maps/ZRasterMapData.h"
-#include "tree/XObjectList.h"
+#include "gui/maps/XRasterMapItem.h"
+#include "core/maps/ZRasterMapData.h"
+#include "gui/tree/XObjectList.h"
 
 XRasterMapFolder::XRasterMapFolder(XObjectList* tree, const QString& text) : XFolder(tree, text)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/XFolder.h"
+#include "gui/tree/XFolder.h"
 
 // Top-level folder "Raster Maps": the georeferenced pictures under the model, each an
 // XRasterMapItem; its expanded and on states are the project's.

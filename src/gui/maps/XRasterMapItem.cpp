@@ -1,15 +1,15 @@
-#include "maps/XRasterMapItem.h"
+#include "gui/maps/XRasterMapItem.h"
 
-#include "app/Preferences.h"
-#include "app/LastFolder.h"
-#include "canvas/MapView.h"
-#include "interaction/UserInteraction.h"
-#include "canvas/XCanvas3D.h"
-#include "maps/VRasterMap.h"
-#include "maps/XRasterMapSettingTable.h"
-#include "maps/ZRasterMapData.h"
-#include "app/XToolMenu.h"
-#include "tree/XObjectList.h"
+#include "core/app/Preferences.h"
+#include "gui/app/LastFolder.h"
+#include "gui/canvas/MapView.h"
+#include "core/interaction/UserInteraction.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/maps/VRasterMap.h"
+#include "gui/maps/XRasterMapSettingTable.h"
+#include "core/maps/ZRasterMapData.h"
+#include "gui/app/XToolMenu.h"
+#include "gui/tree/XObjectList.h"
 
 #include <QDir>
 #include <QFileInfo>

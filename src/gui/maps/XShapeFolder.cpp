@@ -1,8 +1,8 @@
-#include "maps/XShapeFolder.h"
+#include "gui/maps/XShapeFolder.h"
 
-#include "maps/XShapeItem.h"
-#include "shapes/ZShapeData.h"
-#include "tree/XObjectList.h"
+#include "gui/maps/XShapeItem.h"
+#include "core/shapes/ZShapeData.h"
+#include "gui/tree/XObjectList.h"
 
 #include <QSignalBlocker>
 

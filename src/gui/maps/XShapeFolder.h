@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/XFolder.h"
+#include "gui/tree/XFolder.h"
 
 // Top-level folder "Shapefiles": the shapefile layers of the map, each an XShapeItem; its
 // expanded and on states are the project's.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geometry/ZPoint2D.h"
-#include "tree/XItem.h"
+#include "core/geometry/ZPoint2D.h"
+#include "gui/tree/XItem.h"
 
 #include <QList>
 

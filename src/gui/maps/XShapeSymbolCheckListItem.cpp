@@ -1,8 +1,8 @@
-#include "maps/XShapeSymbolCheckListItem.h"
+#include "gui/maps/XShapeSymbolCheckListItem.h"
 
-#include "maps/XShapeItem.h"
-#include "shapes/ZShapeData.h"
-#include "shapes/ZSymbolData.h"
+#include "gui/maps/XShapeItem.h"
+#include "core/shapes/ZShapeData.h"
+#include "core/shapes/ZSymbolData.h"
 
 XShapeSymbolCheckListItem::XShapeSymbolCheckListItem(int kind, int index, XShapeItem* owner, const QString& text)
     : XItem(owner, text), shapeOwner(owner), kind(kind), index(index)

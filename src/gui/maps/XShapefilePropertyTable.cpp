@@ -1,8 +1,8 @@
-#include "maps/XShapefilePropertyTable.h"
+#include "gui/maps/XShapefilePropertyTable.h"
 
-#include "maps/ShapeLayerKinds.h"
-#include "maps/XShapeItem.h"
-#include "shapes/ZShapeData.h"
+#include "gui/maps/ShapeLayerKinds.h"
+#include "gui/maps/XShapeItem.h"
+#include "core/shapes/ZShapeData.h"
 
 #include <QHeaderView>
 #include <QPixmap>

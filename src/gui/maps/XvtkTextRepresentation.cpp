@@ -1,8 +1,8 @@
-#include "maps/XvtkTextRepresentation.h"
+#include "gui/maps/XvtkTextRepresentation.h"
 
-#include "maps/XCaptionFolder.h"
-#include "maps/XCaptionItem.h"
-#include "maps/ZCaptionData.h"
+#include "gui/maps/XCaptionFolder.h"
+#include "gui/maps/XCaptionItem.h"
+#include "core/maps/ZCaptionData.h"
 
 #include <vtkObjectFactory.h>
 #include <vtkRenderer.h>

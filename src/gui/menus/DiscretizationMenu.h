@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/XDiscretizationMenu.h"
+#include "gui/widgets/XDiscretizationMenu.h"
 
 #include <functional>
 

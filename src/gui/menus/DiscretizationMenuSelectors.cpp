@@ -1,24 +1,24 @@
 // The "Time", "Layer" and "Species" toolbars of the Discretization menu: the lists of periods,
 // time steps, layers and species of the active model, the changes they make, and the enabled
 // states in the main window's working modes.
-#include "canvas/MapView.h"
-#include "menus/DiscretizationMenu.h"
+#include "gui/canvas/MapView.h"
+#include "gui/menus/DiscretizationMenu.h"
 
-#include "project/ProjectChangeKept.h"
-#include "app/XEnum.h"
-#include "project/ProjectSession.h"
-#include "app/Preferences.h"
-#include "widgets/MessageFunctions.h"
-#include "maps/XCaptionFolder.h"
-#include "menus/ToolMenu.h"
-#include "model/PackageLayerCopy.h"
-#include "model/PackageLayerData.h"
-#include "model/ModelSelection.h"
-#include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowPackage.h"
-#include "model/ZMt3dData.h"
+#include "core/project/ProjectChangeKept.h"
+#include "core/app/XEnum.h"
+#include "core/project/ProjectSession.h"
+#include "core/app/Preferences.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/maps/XCaptionFolder.h"
+#include "gui/menus/ToolMenu.h"
+#include "core/model/PackageLayerCopy.h"
+#include "core/model/PackageLayerData.h"
+#include "gui/model/ModelSelection.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/model/ZMt3dData.h"
 
 #include <QAction>
 #include <QComboBox>

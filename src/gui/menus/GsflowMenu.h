@@ -1,8 +1,8 @@
 #pragma once
 
-#include "widgets/XMenu.h"
+#include "gui/widgets/XMenu.h"
 
-#include "gsflow/GsflowModuleMarks.h"
+#include "core/gsflow/GsflowModuleMarks.h"
 
 #include <QMap>
 #include <QSet>

@@ -1,9 +1,9 @@
-#include "menus/HelpMenu.h"
+#include "gui/menus/HelpMenu.h"
 
-#include "app/InterfaceSettings.h"
-#include "app/SettingsFile.h"
-#include "widgets/AboutDialog.h"
-#include "interaction/UserInteraction.h"
+#include "gui/app/InterfaceSettings.h"
+#include "core/app/SettingsFile.h"
+#include "gui/widgets/AboutDialog.h"
+#include "core/interaction/UserInteraction.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
-#include "menus/ModelMenu.h"
+#include "gui/menus/ModelMenu.h"
 
-#include "widgets/XMenu.h"
-#include "menus/ModflowMenu.h"
-#include "menus/Pht3dMenu.h"
-#include "model/XModflowItem.h"
+#include "gui/widgets/XMenu.h"
+#include "gui/menus/ModflowMenu.h"
+#include "gui/menus/Pht3dMenu.h"
+#include "gui/model/XModflowItem.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/XMenu.h"
-#include "model/PackageEditTools.h"
+#include "gui/widgets/XMenu.h"
+#include "gui/model/PackageEditTools.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,17 +1,17 @@
 
-#include "canvas/MapView.h"
-#include "menus/ModflowMenu.h"
+#include "gui/canvas/MapView.h"
+#include "gui/menus/ModflowMenu.h"
 
-#include "app/XEnum.h"
-#include "model/ModelSelection.h"
-#include "model/XModflowItem.h"
-#include "model/ZFDModel.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
-#include "model/ModflowRunSettings.h"
-#include "model/ZModflowPackage.h"
-#include "packages/PackageInterfaces.h"
-#include "project/ProjectSession.h"
+#include "core/app/XEnum.h"
+#include "gui/model/ModelSelection.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ZFDModel.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ModelParts.h"
+#include "core/model/ModflowRunSettings.h"
+#include "core/model/ZModflowPackage.h"
+#include "gui/packages/PackageInterfaces.h"
+#include "core/project/ProjectSession.h"
 
 #include <QDialog>
 

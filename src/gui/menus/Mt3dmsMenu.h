@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/XMenu.h"
+#include "gui/widgets/XMenu.h"
 
 #include <QHash>
 

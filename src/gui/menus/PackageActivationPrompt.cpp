@@ -1,7 +1,7 @@
-#include "menus/PackageActivationPrompt.h"
+#include "gui/menus/PackageActivationPrompt.h"
 
-#include "model/PackageActivationQuestion.h"
-#include "model/ZModflowPackage.h"
+#include "core/model/PackageActivationQuestion.h"
+#include "core/model/ZModflowPackage.h"
 
 UserInteraction::Answer PackageActivationPrompt::askToActivatePackage(ZModflowPackage* package,
                                                                       const std::function<void()>& updateMenuChecks)

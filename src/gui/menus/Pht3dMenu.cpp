@@ -1,7 +1,7 @@
-#include "menus/Pht3dMenu.h"
+#include "gui/menus/Pht3dMenu.h"
 
-#include "menus/ModflowMenu.h"
-#include "model/XModflowItem.h"
+#include "gui/menus/ModflowMenu.h"
+#include "gui/model/XModflowItem.h"
 
 #include <QAction>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/XToolMenu.h"
+#include "gui/app/XToolMenu.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
-#include "model/ActiveModelAccess.h"
+#include "gui/model/ActiveModelAccess.h"
 
-#include "model/ModelSelection.h"
-#include "model/XModflowItem.h"
-#include "model/ModelPackageSet.h"
-#include "model/VModflowGrid.h"
-#include "model/XModflowGridItem.h"
-#include "model/ZModflowPackage.h"
+#include "gui/model/ModelSelection.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ModelPackageSet.h"
+#include "gui/model/VModflowGrid.h"
+#include "gui/model/XModflowGridItem.h"
+#include "core/model/ZModflowPackage.h"
 
 namespace ActiveModelAccess {
 

@@ -1,11 +1,11 @@
-#include "model/ArrayValueEdits.h"
+#include "gui/model/ArrayValueEdits.h"
 
-#include "tree/PackageSettingsFile.h"
-#include "widgets/TwoValuesInputDialog.h"
-#include "widgets/ValueInputDialog.h"
-#include "packages/ArrayValueEdit.h"
-#include "packages/ZModflowAquiferProperty.h"
-#include "packages/ZModflowAquiferPropertyEditWraper.h"
+#include "gui/tree/PackageSettingsFile.h"
+#include "gui/widgets/TwoValuesInputDialog.h"
+#include "gui/widgets/ValueInputDialog.h"
+#include "core/packages/ArrayValueEdit.h"
+#include "core/packages/ZModflowAquiferProperty.h"
+#include "core/packages/ZModflowAquiferPropertyEditWraper.h"
 
 #include <QComboBox>
 #include <QLabel>

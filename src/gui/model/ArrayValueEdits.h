@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/CellEditPlace.h"
+#include "core/model/CellEditPlace.h"
 
 #include <functional>
 

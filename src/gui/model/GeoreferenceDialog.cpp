@@ -1,14 +1,14 @@
-#include "model/GeoreferenceDialog.h"
+#include "gui/model/GeoreferenceDialog.h"
 
-#include "tree/ZObjectData.h"
-#include "geometry/Geodesy.h"
-#include "geometry/MapCoordinates.h"
-#include "widgets/MessageFunctions.h"
-#include "geometry/PlaneGeometry.h"
-#include "widgets/XMenu.h"
-#include "model/GeoreferenceFields.h"
-#include "model/GeoreferenceFile.h"
-#include "model/ZFDModel.h"
+#include "core/tree/ZObjectData.h"
+#include "core/geometry/Geodesy.h"
+#include "core/geometry/MapCoordinates.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/geometry/PlaneGeometry.h"
+#include "gui/widgets/XMenu.h"
+#include "gui/model/GeoreferenceFields.h"
+#include "core/model/GeoreferenceFile.h"
+#include "core/model/ZFDModel.h"
 
 #include <utility>
 

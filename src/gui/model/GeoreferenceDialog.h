@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/XDialog.h"
-#include "model/GeoreferenceFields.h"
+#include "gui/widgets/XDialog.h"
+#include "gui/model/GeoreferenceFields.h"
 
 #include <functional>
 

@@ -1,10 +1,10 @@
-#include "model/GeoreferenceFields.h"
+#include "gui/model/GeoreferenceFields.h"
 
-#include "app/LastFolder.h"
-#include "model/ZFDModel.h"
-#include "geometry/Geodesy.h"
-#include "widgets/MessageFunctions.h"
-#include "geometry/PlaneGeometry.h"
+#include "gui/app/LastFolder.h"
+#include "core/model/ZFDModel.h"
+#include "core/geometry/Geodesy.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/geometry/PlaneGeometry.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geometry/ZPoint2D.h"
-#include "model/GeoreferenceFile.h"
+#include "core/geometry/ZPoint2D.h"
+#include "core/model/GeoreferenceFile.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "model/GridSizeDialog.h"
+#include "gui/model/GridSizeDialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "app/XToolMenu.h"
-#include "model/ModelSelection.h"
-#include "model/XModflowItem.h"
-#include "model/ZModflowGridData.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/app/XToolMenu.h"
+#include "gui/model/ModelSelection.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ZModflowGridData.h"
 
 #include <QAction>
 #include <QFont>

@@ -1,9 +1,9 @@
-#include "model/ModelChildItemKinds.h"
+#include "gui/model/ModelChildItemKinds.h"
 
-#include "app/XEnum.h"
-#include "contours/ZModflowParameterContour.h"
-#include "model/PackageKindSeenTable.h"
-#include "model/PackageKindTable.h"
+#include "core/app/XEnum.h"
+#include "core/contours/ZModflowParameterContour.h"
+#include "gui/model/PackageKindSeenTable.h"
+#include "core/model/PackageKindTable.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "model/ModelItemOpeners.h"
+#include "gui/model/ModelItemOpeners.h"
 
 ModelItemOpeners& ModelItemOpeners::installed()
 {

@@ -1,8 +1,8 @@
-#include "model/ModelMapRotation.h"
+#include "gui/model/ModelMapRotation.h"
 
-#include "canvas/MapView.h"
-#include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
+#include "gui/canvas/MapView.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ZModflowData.h"
 
 void ModelMapRotation::follow(MapView& view)
 {

@@ -1,10 +1,10 @@
 
-#include "project/ProjectSession.h"
-#include "model/ModelSelection.h"
-#include "model/XModflowItem.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ZFDModel.h"
+#include "core/project/ProjectSession.h"
+#include "gui/model/ModelSelection.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ZFDModel.h"
 
 ModelSelection::ModelSelection() = default;
 

@@ -1,11 +1,11 @@
-#include "model/ModflowModelSetup.h"
+#include "gui/model/ModflowModelSetup.h"
 
-#include "app/LastFolder.h"
-#include "tree/ZItemLink.h"
-#include "widgets/MessageFunctions.h"
-#include "interaction/UserInteraction.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
+#include "gui/app/LastFolder.h"
+#include "core/tree/ZItemLink.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <QComboBox>
 #include <QDateEdit>

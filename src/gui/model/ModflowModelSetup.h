@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/NewModelDialog.h"
+#include "gui/model/NewModelDialog.h"
 
 class QLabel;
 class QLineEdit;

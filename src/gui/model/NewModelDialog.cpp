@@ -1,15 +1,15 @@
-#include "model/NewModelDialog.h"
+#include "gui/model/NewModelDialog.h"
 
-#include "app/UnitConversions.h"
-#include "geometry/Geodesy.h"
-#include "geometry/MapCoordinates.h"
-#include "canvas/MapView.h"
-#include "widgets/MessageFunctions.h"
-#include "values/ValueFunctions.h"
-#include "model/PackageKindSeenTable.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "formats/GridCellLimit.h"
+#include "core/app/UnitConversions.h"
+#include "core/geometry/Geodesy.h"
+#include "core/geometry/MapCoordinates.h"
+#include "gui/canvas/MapView.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/values/ValueFunctions.h"
+#include "gui/model/PackageKindSeenTable.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/formats/GridCellLimit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "widgets/TypedNumberBox.h"
-#include "model/GeoreferenceFields.h"
-#include "model/NewModelValues.h"
-#include "model/UnitConversionNote.h"
+#include "gui/widgets/TypedNumberBox.h"
+#include "gui/model/GeoreferenceFields.h"
+#include "core/model/NewModelValues.h"
+#include "core/model/UnitConversionNote.h"
 
 #include <QDialog>
 

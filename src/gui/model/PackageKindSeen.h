@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PackageEditTools.h"
+#include "gui/model/PackageEditTools.h"
 
 #include <QList>
 #include <QString>

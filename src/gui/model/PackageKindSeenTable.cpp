@@ -1,6 +1,6 @@
-#include "model/PackageKindSeenTable.h"
+#include "gui/model/PackageKindSeenTable.h"
 
-#include "model/PackageKindTable.h"
+#include "core/model/PackageKindTable.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/PackageKind.h"
-#include "model/PackageKindSeen.h"
+#include "core/model/PackageKind.h"
+#include "gui/model/PackageKindSeen.h"
 
 #include <QList>
 #include <QStringList>

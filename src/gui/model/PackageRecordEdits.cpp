@@ -1,11 +1,11 @@
-#include "model/PackageRecordEdits.h"
+#include "gui/model/PackageRecordEdits.h"
 
-#include "model/PackageSections.h"
-#include "model/ArrayValueEdits.h"
-#include "model/PackageKindTable.h"
-#include "model/ModelGrid.h"
-#include "model/PackageShapes.h"
-#include "model/ZModflowPackage.h"
+#include "core/model/PackageSections.h"
+#include "gui/model/ArrayValueEdits.h"
+#include "core/model/PackageKindTable.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/PackageShapes.h"
+#include "core/model/ZModflowPackage.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/CellEditPlace.h"
-#include "model/PackageKind.h"
+#include "core/model/CellEditPlace.h"
+#include "core/model/PackageKind.h"
 
 #include <functional>
 

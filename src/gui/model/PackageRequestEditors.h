@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/PackageRecordEdits.h"
-#include "model/ZModflowPackage.h"
+#include "gui/model/PackageRecordEdits.h"
+#include "core/model/ZModflowPackage.h"
 
 #include <functional>
 

@@ -1,15 +1,15 @@
-#include "model/PackageShapeMenus.h"
+#include "gui/model/PackageShapeMenus.h"
 
-#include "widgets/FileChoices.h"
-#include "widgets/XMenu.h"
-#include "interaction/UserInteraction.h"
-#include "app/XToolMenu.h"
-#include "model/ModelGrid.h"
-#include "model/PackageRecordEdits.h"
-#include "model/PackageShapes.h"
-#include "model/ShapeValueApplication.h"
-#include "model/ZModflowPackage.h"
-#include "shapes/ShapeManagers.h"
+#include "gui/widgets/FileChoices.h"
+#include "gui/widgets/XMenu.h"
+#include "core/interaction/UserInteraction.h"
+#include "gui/app/XToolMenu.h"
+#include "core/model/ModelGrid.h"
+#include "gui/model/PackageRecordEdits.h"
+#include "core/model/PackageShapes.h"
+#include "core/model/ShapeValueApplication.h"
+#include "core/model/ZModflowPackage.h"
+#include "gui/shapes/ShapeManagers.h"
 
 #include <QAction>
 #include <QIcon>

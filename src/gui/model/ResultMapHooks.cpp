@@ -1,4 +1,4 @@
-#include "model/ResultMapHooks.h"
+#include "gui/model/ResultMapHooks.h"
 
 ResultMapHooks& ResultMapHooks::installed()
 {

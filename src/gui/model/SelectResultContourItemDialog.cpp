@@ -1,7 +1,7 @@
-#include "model/SelectResultContourItemDialog.h"
+#include "gui/model/SelectResultContourItemDialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "model/species.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/model/species.h"
 
 #include <QApplication>
 #include <QComboBox>

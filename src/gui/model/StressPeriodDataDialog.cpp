@@ -1,13 +1,13 @@
-#include "model/PackageLayerData.h"
-#include "model/StressPeriodDataDialog.h"
+#include "core/model/PackageLayerData.h"
+#include "gui/model/StressPeriodDataDialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "widgets/QInt32Item.h"
-#include "widgets/XMenu.h"
-#include "widgets/XTableWidget.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowPackage.h"
-#include "model/ModelDataStore.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/QInt32Item.h"
+#include "gui/widgets/XMenu.h"
+#include "gui/widgets/XTableWidget.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/model/ModelDataStore.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,16 +1,16 @@
-#include "model/VModflowGrid.h"
+#include "gui/model/VModflowGrid.h"
 
-#include "canvas/MapView.h"
-#include "canvas/VtkFunctions.h"
-#include "canvas/XCanvas3D.h"
-#include "model/XModflowGridItem.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelResultHooks.h"
-#include "model/ZFDModel.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowGridData.h"
-#include "results/ZModflowHeadResult.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/VtkFunctions.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/model/XModflowGridItem.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ModelResultHooks.h"
+#include "core/model/ZFDModel.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowGridData.h"
+#include "core/results/ZModflowHeadResult.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "canvas/VObject.h"
-#include "geometry/ZPoint2D.h"
+#include "gui/canvas/VObject.h"
+#include "core/geometry/ZPoint2D.h"
 
 #include <QList>
 #include <QMap>

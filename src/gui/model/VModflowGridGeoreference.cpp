@@ -1,21 +1,21 @@
 // The model box and the georeference editing of the plan-view grid: corner markers, the moved
 // and the rotated outline, and applying the edited corners to the model.
-#include "model/ModelSelection.h"
-#include "model/VModflowGrid.h"
+#include "gui/model/ModelSelection.h"
+#include "gui/model/VModflowGrid.h"
 
-#include "canvas/MapView.h"
-#include "geometry/Geodesy.h"
-#include "geometry/MapCoordinates.h"
-#include "geometry/PlaneGeometry.h"
-#include "canvas/XCanvas3D.h"
-#include "model/VModflowGridCursor.h"
-#include "model/XModflowGridItem.h"
-#include "model/XModflowItem.h"
-#include "model/ModelMapRotation.h"
-#include "model/ModelGrid.h"
-#include "model/ZFDModel.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowGridData.h"
+#include "gui/canvas/MapView.h"
+#include "core/geometry/Geodesy.h"
+#include "core/geometry/MapCoordinates.h"
+#include "core/geometry/PlaneGeometry.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/model/VModflowGridCursor.h"
+#include "gui/model/XModflowGridItem.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/model/ModelMapRotation.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZFDModel.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowGridData.h"
 
 #include <vtkCellArray.h>
 #include <vtkFloatArray.h>

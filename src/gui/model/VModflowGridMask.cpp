@@ -1,15 +1,15 @@
-#include "model/VModflowGridMask.h"
+#include "gui/model/VModflowGridMask.h"
 
-#include "app/Preferences.h"
-#include "app/XMainWindow.h"
-#include "canvas/MapView.h"
-#include "values/ValueFunctions.h"
-#include "model/XModflowGridItem.h"
-#include "model/ModelGrid.h"
-#include "model/ZFDModel.h"
-#include "model/ZModflowDiscretization.h"
-#include "canvas/SectionView.h"
-#include "tree/XItem.h"
+#include "core/app/Preferences.h"
+#include "gui/app/XMainWindow.h"
+#include "gui/canvas/MapView.h"
+#include "core/values/ValueFunctions.h"
+#include "gui/model/XModflowGridItem.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZFDModel.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "gui/canvas/SectionView.h"
+#include "gui/tree/XItem.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>

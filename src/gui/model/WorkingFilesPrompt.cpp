@@ -1,7 +1,7 @@
-#include "model/WorkingFilesPrompt.h"
+#include "gui/model/WorkingFilesPrompt.h"
 
-#include "interaction/UserInteraction.h"
-#include "model/ZModflowData.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ZModflowData.h"
 
 void WorkingFilesPrompt::askBeforeEdit(ZModflowData& model)
 {

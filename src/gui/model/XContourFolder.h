@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/XModflowModelChildItem.h"
+#include "gui/model/XModflowModelChildItem.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "model/XFlowPathFolder.h"
+#include "gui/model/XFlowPathFolder.h"
 
-#include "model/ModelChildItemKinds.h"
+#include "gui/model/ModelChildItemKinds.h"
 
 void XFlowPathFolder::AddXItem()
 {

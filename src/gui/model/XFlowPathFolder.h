@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/XModflowModelChildItem.h"
+#include "gui/model/XModflowModelChildItem.h"
 
 // The model's "MODPATH" folder: each "Add..." adds one particle-tracking instance.
 class XFlowPathFolder : public XModflowModelChildItem

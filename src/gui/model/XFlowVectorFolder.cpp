@@ -1,7 +1,7 @@
-#include "model/XFlowVectorFolder.h"
+#include "gui/model/XFlowVectorFolder.h"
 
-#include "model/ModelChildItemKinds.h"
-#include "model/XContourFolder.h"
+#include "gui/model/ModelChildItemKinds.h"
+#include "gui/model/XContourFolder.h"
 
 void XFlowVectorFolder::AddXItem()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/XModflowModelChildItem.h"
+#include "gui/model/XModflowModelChildItem.h"
 
 // The model's "Flow Vectors" folder: each "Add..." adds one flow-vector display; the shown ones
 // add their rows to the cell information as the contour folders' maps do.

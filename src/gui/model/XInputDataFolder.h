@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/XModflowModelChildItem.h"
+#include "gui/model/XModflowModelChildItem.h"
 
 // The model's "Input Data" folder (grid, "Packages", observation points); it has no menu.
 class XInputDataFolder : public XModflowModelChildItem

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/XFolder.h"
+#include "gui/tree/XFolder.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,14 +1,14 @@
 // The Models folder's commands that create models: "Create Model..." and "Import Model..." of the
 // File menu and of the folder's context menu.
-#include "model/XModflowFolder.h"
+#include "gui/model/XModflowFolder.h"
 
-#include "widgets/MessageFunctions.h"
-#include "model/ModflowModelSetup.h"
-#include "model/NewModelDialog.h"
-#include "model/XModflowItem.h"
-#include "model/ZModflowDiscretization.h"
-#include "project/ProjectSession.h"
-#include "tree/XObjectList.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/model/ModflowModelSetup.h"
+#include "gui/model/NewModelDialog.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/project/ProjectSession.h"
+#include "gui/tree/XObjectList.h"
 
 #include <QCoreApplication>
 #include <QMenu>

@@ -1,9 +1,9 @@
-#include "model/XModflowFolder.h"
+#include "gui/model/XModflowFolder.h"
 
-#include "model/ZFDModel.h"
-#include "model/ModelGrid.h"
-#include "model/XModflowItem.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/model/ZFDModel.h"
+#include "core/model/ModelGrid.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ZModflowDiscretization.h"
 
 void XModflowFolder::SaveModelTimes()
 {

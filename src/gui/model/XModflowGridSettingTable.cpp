@@ -1,15 +1,15 @@
-#include "model/XModflowGridSettingTable.h"
+#include "gui/model/XModflowGridSettingTable.h"
 
-#include "canvas/MapView.h"
-#include "tree/XItem.h"
-#include "widgets/QInt32Item.h"
-#include "widgets/QtColorPicker.h"
-#include "widgets/XColorPicker.h"
-#include "widgets/XComboBox.h"
-#include "widgets/XSliderControl.h"
-#include "model/VModflowGrid.h"
-#include "model/XModflowGridItem.h"
-#include "model/ZModflowGridData.h"
+#include "gui/canvas/MapView.h"
+#include "gui/tree/XItem.h"
+#include "gui/widgets/QInt32Item.h"
+#include "gui/widgets/QtColorPicker.h"
+#include "gui/widgets/XColorPicker.h"
+#include "gui/widgets/XComboBox.h"
+#include "gui/widgets/XSliderControl.h"
+#include "gui/model/VModflowGrid.h"
+#include "gui/model/XModflowGridItem.h"
+#include "core/model/ZModflowGridData.h"
 
 #include <QHeaderView>
 #include <QPixmap>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "runs/EngineProcess.h"
-#include "runs/PestAgents.h"
-#include "runs/ResultFilesAside.h"
-#include "tree/XItem.h"
+#include "core/runs/EngineProcess.h"
+#include "core/runs/PestAgents.h"
+#include "core/runs/ResultFilesAside.h"
+#include "gui/tree/XItem.h"
 
 #include <QDateTime>
 #include <QHash>

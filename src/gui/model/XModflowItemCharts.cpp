@@ -1,8 +1,8 @@
-#include "model/XModflowItem.h"
+#include "gui/model/XModflowItem.h"
 
-#include "model/ModelItemOpeners.h"
-#include "model/ModelParts.h"
-#include "model/ZModflowObservationSet.h"
+#include "gui/model/ModelItemOpeners.h"
+#include "core/model/ModelParts.h"
+#include "core/model/ZModflowObservationSet.h"
 
 bool XModflowItem::ShowChart(const QString& kind, bool scatter)
 {

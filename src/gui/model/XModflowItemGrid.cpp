@@ -1,22 +1,22 @@
 // The model item's part in the grid view: its grid item, the grid cursor and the georeference
 // editing of the grid on the map.
-#include "canvas/MapView.h"
-#include "app/Preferences.h"
-#include "model/ModelSelection.h"
-#include "model/XModflowItem.h"
+#include "gui/canvas/MapView.h"
+#include "core/app/Preferences.h"
+#include "gui/model/ModelSelection.h"
+#include "gui/model/XModflowItem.h"
 
-#include "model/VModflowGrid.h"
-#include "model/VModflowGridCursor.h"
-#include "model/VModflowGridMask.h"
-#include "model/XModflowGridItem.h"
-#include "model/XModflowModelChildItem.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowGridData.h"
-#include "app/XMainWindow.h"
-#include "app/XToolMenu.h"
-#include "model/ZModflowPackage.h"
-#include "model/WorkingFilesPrompt.h"
+#include "gui/model/VModflowGrid.h"
+#include "gui/model/VModflowGridCursor.h"
+#include "gui/model/VModflowGridMask.h"
+#include "gui/model/XModflowGridItem.h"
+#include "gui/model/XModflowModelChildItem.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowGridData.h"
+#include "gui/app/XMainWindow.h"
+#include "gui/app/XToolMenu.h"
+#include "core/model/ZModflowPackage.h"
+#include "gui/model/WorkingFilesPrompt.h"
 
 #include <QAction>
 

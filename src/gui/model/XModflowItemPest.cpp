@@ -1,21 +1,21 @@
 // The model item's PEST runs: PEST or a BeoPEST master with its agents on the model's control
 // file, PESTCHEK on it, and PEST's stop program when such a run is terminated.
-#include "model/XModflowItem.h"
-#include "widgets/PeriodicEvents.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/widgets/PeriodicEvents.h"
 
-#include "interaction/UserInteraction.h"
-#include "canvas/MapView.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowPackage.h"
-#include "pest/PestData.h"
-#include "pest/PestParameterData.h"
-#include "model/ModelItemOpeners.h"
-#include "runs/ModflowOutputDialog.h"
-#include "runs/EnginePaths.h"
-#include "runs/ModflowRunSteps.h"
-#include "runs/PestConnectionWatch.h"
-#include "runs/PestRunSettings.h"
-#include "runs/PestRunSteps.h"
+#include "core/interaction/UserInteraction.h"
+#include "gui/canvas/MapView.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/pest/PestData.h"
+#include "core/pest/PestParameterData.h"
+#include "gui/model/ModelItemOpeners.h"
+#include "gui/runs/ModflowOutputDialog.h"
+#include "core/runs/EnginePaths.h"
+#include "core/runs/ModflowRunSteps.h"
+#include "core/runs/PestConnectionWatch.h"
+#include "core/runs/PestRunSettings.h"
+#include "core/runs/PestRunSteps.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,14 +1,14 @@
 // The model item's ZONEBUDGET runs: one run on the model's own zones, or a batch of runs on
 // zone-array files, each in a subfolder of the model folder.
-#include "model/ModelSelection.h"
-#include "model/XModflowItem.h"
+#include "gui/model/ModelSelection.h"
+#include "gui/model/XModflowItem.h"
 
-#include "files/FileFunctions.h"
-#include "interaction/UserInteraction.h"
-#include "model/ZModflowData.h"
-#include "runs/EnginePaths.h"
-#include "runs/ModflowRunSteps.h"
-#include "runs/ZoneBudgetRunSteps.h"
+#include "core/files/FileFunctions.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ZModflowData.h"
+#include "core/runs/EnginePaths.h"
+#include "core/runs/ModflowRunSteps.h"
+#include "core/runs/ZoneBudgetRunSteps.h"
 
 #include <QDir>
 #include <QEventLoop>

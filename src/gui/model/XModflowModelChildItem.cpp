@@ -1,11 +1,11 @@
-#include "model/XModflowModelChildItem.h"
-#include "tree/ZObjectData.h"
+#include "gui/model/XModflowModelChildItem.h"
+#include "core/tree/ZObjectData.h"
 
-#include "canvas/MapView.h"
-#include "model/XModflowItem.h"
-#include "interaction/UserInteraction.h"
-#include "app/XToolMenu.h"
-#include "tree/XObjectList.h"
+#include "gui/canvas/MapView.h"
+#include "gui/model/XModflowItem.h"
+#include "core/interaction/UserInteraction.h"
+#include "gui/app/XToolMenu.h"
+#include "gui/tree/XObjectList.h"
 
 #include <QIcon>
 #include <QMenu>

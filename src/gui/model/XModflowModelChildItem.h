@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ModelChildItemKinds.h"
-#include "tree/XItem.h"
+#include "gui/model/ModelChildItemKinds.h"
+#include "gui/tree/XItem.h"
 
 class XModflowItem;
 class ZModflowData;

@@ -1,6 +1,6 @@
-#include "model/XPackageFolder.h"
+#include "gui/model/XPackageFolder.h"
 
-#include "tree/XObjectList.h"
+#include "gui/tree/XObjectList.h"
 
 #include <QIcon>
 #include <QMenu>

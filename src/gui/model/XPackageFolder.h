@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/XModflowModelChildItem.h"
+#include "gui/model/XModflowModelChildItem.h"
 
 // The model's "Packages" folder: package items are added by the package commands, so its menu
 // only shows or hides them.

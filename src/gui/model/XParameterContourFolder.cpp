@@ -1,16 +1,16 @@
-#include "model/XParameterContourFolder.h"
+#include "gui/model/XParameterContourFolder.h"
 
-#include "forms/ModelUnitText.h"
-#include "model/ModelChildItemKinds.h"
-#include "model/XContourFolder.h"
-#include "model/XModflowItem.h"
-#include "contours/ZModflowParameterContour.h"
-#include "model/ModelPackageSet.h"
-#include "model/ZModflowPackage.h"
-#include "model/ModelDataStore.h"
-#include "model/_itemData.h"
-#include "app/XEnum.h"
-#include "widgets/SelectItemDialog.h"
+#include "gui/forms/ModelUnitText.h"
+#include "gui/model/ModelChildItemKinds.h"
+#include "gui/model/XContourFolder.h"
+#include "gui/model/XModflowItem.h"
+#include "core/contours/ZModflowParameterContour.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/model/ModelDataStore.h"
+#include "gui/model/_itemData.h"
+#include "core/app/XEnum.h"
+#include "gui/widgets/SelectItemDialog.h"
 
 #include <QComboBox>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/XModflowModelChildItem.h"
+#include "gui/model/XModflowModelChildItem.h"
 
 // The model's "Visualization" folder, which holds the four map folders; it has no menu.
 class XVisualizationFolder : public XModflowModelChildItem

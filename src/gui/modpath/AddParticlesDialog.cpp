@@ -1,6 +1,6 @@
-#include "modpath/AddParticlesDialog.h"
+#include "gui/modpath/AddParticlesDialog.h"
 
-#include "widgets/MessageFunctions.h"
+#include "gui/widgets/MessageFunctions.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/XDialog.h"
-#include "modpath/AddParticleSetting.h"
+#include "gui/widgets/XDialog.h"
+#include "core/modpath/AddParticleSetting.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,15 +1,15 @@
-#include "modpath/ImportParticlesDialog.h"
+#include "gui/modpath/ImportParticlesDialog.h"
 
-#include "app/LastFolder.h"
-#include "app/InterfaceSettings.h"
-#include "app/SettingsFile.h"
-#include "canvas/ImageExportSettings.h"
-#include "widgets/MessageFunctions.h"
-#include "interaction/UserInteraction.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "modpath/XModflowPathlineItem.h"
-#include "modpath/ZModflowPathline.h"
+#include "gui/app/LastFolder.h"
+#include "gui/app/InterfaceSettings.h"
+#include "core/app/SettingsFile.h"
+#include "gui/canvas/ImageExportSettings.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "gui/modpath/XModflowPathlineItem.h"
+#include "core/modpath/ZModflowPathline.h"
 
 #include <QColorDialog>
 #include <QComboBox>

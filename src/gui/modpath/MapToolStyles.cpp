@@ -1,14 +1,14 @@
-#include "modpath/MapToolStyles.h"
+#include "gui/modpath/MapToolStyles.h"
 
-#include "app/ShellParts.h"
-#include "canvas/MapView.h"
-#include "canvas/XCanvas3D.h"
-#include "modpath/XInteractorStyle_Modpath.h"
-#include "modpath/XInteractorStyle_Observation.h"
-#include "view/MapInteraction.h"
-#include "view/XInteractorStyleRubberBandZoom.h"
-#include "view/XInteractorStyleTrackball.h"
-#include "view/XInteractorStyle_MeasureTool.h"
+#include "gui/app/ShellParts.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/modpath/XInteractorStyle_Modpath.h"
+#include "gui/modpath/XInteractorStyle_Observation.h"
+#include "gui/view/MapInteraction.h"
+#include "gui/view/XInteractorStyleRubberBandZoom.h"
+#include "gui/view/XInteractorStyleTrackball.h"
+#include "gui/view/XInteractorStyle_MeasureTool.h"
 
 #include <vtkRenderWindowInteractor.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/ToolMenu.h"
+#include "gui/menus/ToolMenu.h"
 
 class MapInteraction;
 class XInteractorStyleRubberBandZoom;

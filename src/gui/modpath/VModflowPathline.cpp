@@ -1,17 +1,17 @@
-#include "modpath/VModflowPathline.h"
+#include "gui/modpath/VModflowPathline.h"
 
 
-#include "canvas/MapView.h"
-#include "canvas/TextLabels.h"
-#include "interaction/UserInteraction.h"
-#include "values/ValueFunctions.h"
-#include "canvas/VtkFunctions.h"
-#include "canvas/XCanvas3D.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "modpath/XModflowPathlineItem.h"
-#include "modpath/ZModflowPathline.h"
-#include "canvas/SectionView.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/TextLabels.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/values/ValueFunctions.h"
+#include "gui/canvas/VtkFunctions.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "gui/modpath/XModflowPathlineItem.h"
+#include "core/modpath/ZModflowPathline.h"
+#include "gui/canvas/SectionView.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/XInteractorStyleRubberBandZoom.h"
+#include "gui/view/XInteractorStyleRubberBandZoom.h"
 
 class XModflowPathlineItem;
 

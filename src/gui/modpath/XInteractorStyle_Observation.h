@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modpath/XInteractorStyle_Modpath.h"
+#include "gui/modpath/XInteractorStyle_Modpath.h"
 
 #include <functional>
 

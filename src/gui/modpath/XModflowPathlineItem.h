@@ -1,9 +1,9 @@
 #pragma once
 
-#include "modpath/Particle.h"
-#include "modpath/ParticleFile.h"
-#include "runs/EngineProcess.h"
-#include "tree/XItem.h"
+#include "core/modpath/Particle.h"
+#include "core/modpath/ParticleFile.h"
+#include "core/runs/EngineProcess.h"
+#include "gui/tree/XItem.h"
 
 #include <QMetaObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/XBaseTableProxyModel.h"
+#include "gui/widgets/XBaseTableProxyModel.h"
 
 // The sorting view of the observation point table.
 class ObervationPointProxyModel : public XBaseTableProxyModel

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/XTableStateDialog.h"
-#include "observations/ObservationPoint.h"
+#include "gui/widgets/XTableStateDialog.h"
+#include "core/observations/ObservationPoint.h"
 
 #include <QList>
 #include <QMap>

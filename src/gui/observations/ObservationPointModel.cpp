@@ -1,12 +1,12 @@
-#include "observations/ObservationPointModel.h"
+#include "gui/observations/ObservationPointModel.h"
 
-#include "tree/ZObjectData.h"
-#include "values/Base64ValueCodec.h"
-#include "values/GuidKey.h"
-#include "geometry/MapCoordinates.h"
-#include "widgets/MessageFunctions.h"
-#include "values/ValueFunctions.h"
-#include "model/ModelGrid.h"
+#include "core/tree/ZObjectData.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/values/GuidKey.h"
+#include "core/geometry/MapCoordinates.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/values/ValueFunctions.h"
+#include "core/model/ModelGrid.h"
 
 #include <QLocale>
 

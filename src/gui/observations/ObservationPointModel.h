@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/XBaseTableModel.h"
-#include "observations/ObservationPoint.h"
+#include "gui/widgets/XBaseTableModel.h"
+#include "core/observations/ObservationPoint.h"
 
 #include <QList>
 #include <QMap>

@@ -1,7 +1,7 @@
-#include "observations/ObservationValueModel.h"
+#include "gui/observations/ObservationValueModel.h"
 
-#include "widgets/MessageFunctions.h"
-#include "observations/ObservationPointModel.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/observations/ObservationPointModel.h"
 
 #include <QLocale>
 

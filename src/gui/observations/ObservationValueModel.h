@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/XBaseTableModel.h"
-#include "observations/TimeValue.h"
+#include "gui/widgets/XBaseTableModel.h"
+#include "core/observations/TimeValue.h"
 
 #include <QList>
 #include <QString>

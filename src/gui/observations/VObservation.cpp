@@ -1,18 +1,18 @@
-#include "observations/VObservation.h"
+#include "gui/observations/VObservation.h"
 
 
-#include "geometry/MapCoordinates.h"
-#include "canvas/MapView.h"
-#include "display/StrokeFont.h"
-#include "canvas/TextLabels.h"
-#include "canvas/VtkFunctions.h"
-#include "canvas/XCanvas3D.h"
-#include "model/Layer.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "observations/ObservationSymbol.h"
-#include "observations/XObservationItem.h"
-#include "observations/ZObservation.h"
+#include "core/geometry/MapCoordinates.h"
+#include "gui/canvas/MapView.h"
+#include "core/display/StrokeFont.h"
+#include "gui/canvas/TextLabels.h"
+#include "gui/canvas/VtkFunctions.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "core/model/Layer.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/observations/ObservationSymbol.h"
+#include "gui/observations/XObservationItem.h"
+#include "core/observations/ZObservation.h"
 
 #include <vtkActor2D.h>
 #include <vtkCellArray.h>

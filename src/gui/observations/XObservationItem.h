@@ -1,7 +1,7 @@
 #pragma once
 
-#include "observations/ZObservation.h"
-#include "tree/XItem.h"
+#include "core/observations/ZObservation.h"
+#include "gui/tree/XItem.h"
 
 #include <QPointer>
 #include <QString>

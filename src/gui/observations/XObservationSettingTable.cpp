@@ -1,16 +1,16 @@
-#include "observations/XObservationSettingTable.h"
+#include "gui/observations/XObservationSettingTable.h"
 
-#include "canvas/MapView.h"
-#include "tree/XItem.h"
-#include "widgets/QInt32Item.h"
-#include "widgets/QtColorPicker.h"
-#include "canvas/VtkFunctions.h"
-#include "widgets/XColorPicker.h"
-#include "widgets/XDoubleSpinBoxPushButton.h"
-#include "widgets/XSliderControl.h"
-#include "observations/VObservation.h"
-#include "observations/XObservationItem.h"
-#include "observations/ZObservation.h"
+#include "gui/canvas/MapView.h"
+#include "gui/tree/XItem.h"
+#include "gui/widgets/QInt32Item.h"
+#include "gui/widgets/QtColorPicker.h"
+#include "gui/canvas/VtkFunctions.h"
+#include "gui/widgets/XColorPicker.h"
+#include "gui/widgets/XDoubleSpinBoxPushButton.h"
+#include "gui/widgets/XSliderControl.h"
+#include "gui/observations/VObservation.h"
+#include "gui/observations/XObservationItem.h"
+#include "core/observations/ZObservation.h"
 
 #include <QDoubleSpinBox>
 #include <QHeaderView>

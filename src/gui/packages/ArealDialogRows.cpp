@@ -1,11 +1,11 @@
-#include "packages/ArealDialogRows.h"
+#include "gui/packages/ArealDialogRows.h"
 
-#include "widgets/MessageFunctions.h"
-#include "forms/RecordFieldForms.h"
-#include "values/ValueFunctions.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "packages/ModflowListCellDialog.h"
-#include "packages/RESDialogFields.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/forms/RecordFieldForms.h"
+#include "core/values/ValueFunctions.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "gui/packages/ModflowListCellDialog.h"
+#include "gui/packages/RESDialogFields.h"
 
 #include <QGridLayout>
 #include <QLabel>

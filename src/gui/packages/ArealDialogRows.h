@@ -1,8 +1,8 @@
 #pragma once
 
-#include "forms/ModelUnitText.h"
-#include "packages/ArealFieldForm.h"
-#include "packages/ZModflowArealPackage.h"
+#include "gui/forms/ModelUnitText.h"
+#include "gui/packages/ArealFieldForm.h"
+#include "core/packages/ZModflowArealPackage.h"
 
 #include <QList>
 #include <QVector>

@@ -1,9 +1,9 @@
-#include "packages/ArealFieldForms.h"
+#include "gui/packages/ArealFieldForms.h"
 
-#include "packages/ZModflowETSPackage.h"
-#include "packages/ZModflowEVTPackage.h"
-#include "packages/ZModflowRCHPackage.h"
-#include "packages/ZModflowUZFPackage.h"
+#include "core/packages/ZModflowETSPackage.h"
+#include "core/packages/ZModflowEVTPackage.h"
+#include "core/packages/ZModflowRCHPackage.h"
+#include "core/packages/ZModflowUZFPackage.h"
 
 namespace {
 

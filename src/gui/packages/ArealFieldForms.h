@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/RecordFieldForms.h"
-#include "packages/ArealFieldForm.h"
+#include "gui/forms/RecordFieldForms.h"
+#include "gui/packages/ArealFieldForm.h"
 
 #include <QVector>
 

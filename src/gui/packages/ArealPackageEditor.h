@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ZModflowArealPackage.h"
+#include "core/packages/ZModflowArealPackage.h"
 
 #include <QDialog>
 #include <QGroupBox>

@@ -1,12 +1,12 @@
-#include "packages/BDTimeDialog.h"
+#include "gui/packages/BDTimeDialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "widgets/TableDialogSteps.h"
-#include "files/TimeSeriesFile.h"
-#include "widgets/XBaseTableProxyModel.h"
-#include "widgets/XTableView.h"
-#include "packages/BDTimeModel.h"
-#include "packages/ZModflowFHBPackage.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/TableDialogSteps.h"
+#include "core/files/TimeSeriesFile.h"
+#include "gui/widgets/XBaseTableProxyModel.h"
+#include "gui/widgets/XTableView.h"
+#include "gui/packages/BDTimeModel.h"
+#include "core/packages/ZModflowFHBPackage.h"
 
 #include <QCoreApplication>
 #include <QDir>

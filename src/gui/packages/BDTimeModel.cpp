@@ -1,7 +1,7 @@
-#include "packages/BDTimeModel.h"
+#include "gui/packages/BDTimeModel.h"
 
-#include "widgets/MessageFunctions.h"
-#include "values/ValueFunctions.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/values/ValueFunctions.h"
 
 #include <QLocale>
 

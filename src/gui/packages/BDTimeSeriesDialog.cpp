@@ -1,6 +1,6 @@
-#include "packages/BDTimeSeriesDialog.h"
+#include "gui/packages/BDTimeSeriesDialog.h"
 
-#include "packages/BDTimeSeriesModel.h"
+#include "gui/packages/BDTimeSeriesModel.h"
 
 BDTimeSeriesDialog::BDTimeSeriesDialog(QWidget* parent, int boundaryType, const QList<double>& times,
                                        const QList<double>& values, const QString& valueLabel,

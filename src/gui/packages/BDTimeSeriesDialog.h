@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/SeriesTableDialog.h"
+#include "gui/packages/SeriesTableDialog.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "packages/BDTimeSeriesModel.h"
+#include "gui/packages/BDTimeSeriesModel.h"
 
-#include "widgets/MessageFunctions.h"
-#include "values/ModflowCell.h"
-#include "values/ValueFunctions.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/values/ModflowCell.h"
+#include "core/values/ValueFunctions.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "packages/CHDFieldForms.h"
+#include "gui/packages/CHDFieldForms.h"
 
 const RecordFieldForms& CHDFieldForms::forms()
 {

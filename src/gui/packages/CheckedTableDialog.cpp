@@ -1,7 +1,7 @@
-#include "packages/CheckedTableDialog.h"
+#include "gui/packages/CheckedTableDialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "widgets/XTableWidget.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/XTableWidget.h"
 
 #include <QFont>
 #include <QHBoxLayout>

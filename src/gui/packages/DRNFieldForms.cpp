@@ -1,4 +1,4 @@
-#include "packages/DRNFieldForms.h"
+#include "gui/packages/DRNFieldForms.h"
 
 const RecordFieldForms& DRNFieldForms::forms()
 {

@@ -1,6 +1,6 @@
-#include "packages/DRTFieldForms.h"
+#include "gui/packages/DRTFieldForms.h"
 
-#include "packages/ZModflowDRTCell.h"
+#include "core/packages/ZModflowDRTCell.h"
 
 const RecordFieldForms& DRTFieldForms::forms()
 {

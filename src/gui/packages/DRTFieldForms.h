@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/RecordFieldForms.h"
+#include "gui/forms/RecordFieldForms.h"
 
 // How the DRT package's dialogs show the fields of its record (ZModflowDRTCell).
 class DRTFieldForms

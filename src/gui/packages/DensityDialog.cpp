@@ -1,6 +1,6 @@
-#include "packages/DensityDialog.h"
+#include "gui/packages/DensityDialog.h"
 
-#include "packages/DensityModel.h"
+#include "gui/packages/DensityModel.h"
 
 DensityDialog::DensityDialog(QWidget* parent, const QList<double>& densities, int istrat, int nsrf,
                              const QString& settingsFile)

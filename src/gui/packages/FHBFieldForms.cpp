@@ -1,6 +1,6 @@
-#include "packages/FHBFieldForms.h"
+#include "gui/packages/FHBFieldForms.h"
 
-#include "packages/ZModflowFHBCell.h"
+#include "core/packages/ZModflowFHBCell.h"
 
 const RecordFieldForms& FHBFieldForms::forms()
 {

@@ -1,4 +1,4 @@
-#include "packages/GHBFieldForms.h"
+#include "gui/packages/GHBFieldForms.h"
 
 const RecordFieldForms& GHBFieldForms::forms()
 {

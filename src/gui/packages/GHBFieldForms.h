@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/RecordFieldForms.h"
+#include "gui/forms/RecordFieldForms.h"
 
 // How the GHB package's cell dialog and shape dialogs show the fields of its record
 // (ZModflowGHBCell).

@@ -1,4 +1,4 @@
-#include "packages/HFBFieldForms.h"
+#include "gui/packages/HFBFieldForms.h"
 
 const RecordFieldForms& HFBFieldForms::forms()
 {

@@ -1,4 +1,4 @@
-#include "packages/IBSWords.h"
+#include "gui/packages/IBSWords.h"
 
 const RecordFieldForms& IBSWords::values()
 {

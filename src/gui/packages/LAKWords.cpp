@@ -1,4 +1,4 @@
-#include "packages/LAKWords.h"
+#include "gui/packages/LAKWords.h"
 
 const RecordFieldForms& LAKWords::values()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/RecordFieldForms.h"
+#include "gui/forms/RecordFieldForms.h"
 
 // How the interface names the lake package's values at a cell (its arrays, by the keys of the
 // package's data-tool variables: the cell dialog, the property table, the data tools) and the

@@ -1,6 +1,6 @@
-#include "packages/LakeConcentrationDialog.h"
+#include "gui/packages/LakeConcentrationDialog.h"
 
-#include "packages/ZModflowLake.h"
+#include "core/packages/ZModflowLake.h"
 
 #include <utility>
 

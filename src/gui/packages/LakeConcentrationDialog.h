@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/SpeciesValuesDialog.h"
+#include "gui/dialogs/SpeciesValuesDialog.h"
 
 #include <QList>
 #include <QMap>

@@ -1,7 +1,7 @@
-#include "packages/LayerAssignmentDialog.h"
+#include "gui/packages/LayerAssignmentDialog.h"
 
-#include "values/ValueFunctions.h"
-#include "widgets/XTableWidget.h"
+#include "core/values/ValueFunctions.h"
+#include "gui/widgets/XTableWidget.h"
 
 #include <QInputDialog>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ModelChangeMark.h"
-#include "packages/CheckedTableDialog.h"
+#include "core/model/ModelChangeMark.h"
+#include "gui/packages/CheckedTableDialog.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/PackageRecordEdits.h"
-#include "model/PackageRequestEditors.h"
-#include "packages/PackageDialogParts.h"
-#include "packages/ZModflowListPackage.h"
+#include "gui/model/PackageRecordEdits.h"
+#include "gui/model/PackageRequestEditors.h"
+#include "gui/packages/PackageDialogParts.h"
+#include "core/packages/ZModflowListPackage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
-#include "packages/ListPackagePropertyRows.h"
+#include "gui/packages/ListPackagePropertyRows.h"
 
-#include "widgets/XPropertyTableWidget.h"
-#include "model/XModflowPropertyTable.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowPackage.h"
-#include "packages/PackageWords.h"
+#include "gui/widgets/XPropertyTableWidget.h"
+#include "gui/model/XModflowPropertyTable.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowPackage.h"
+#include "gui/packages/PackageWords.h"
 
 #include <QIcon>
 #include <QPixmap>

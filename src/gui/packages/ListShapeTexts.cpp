@@ -1,7 +1,7 @@
-#include "packages/ListShapeTexts.h"
+#include "gui/packages/ListShapeTexts.h"
 
-#include "model/PackageKindSeenTable.h"
-#include "model/PackageKindTable.h"
+#include "gui/model/PackageKindSeenTable.h"
+#include "core/model/PackageKindTable.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PackageKind.h"
+#include "core/model/PackageKind.h"
 
 #include <QString>
 

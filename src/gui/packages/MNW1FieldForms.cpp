@@ -1,4 +1,4 @@
-#include "packages/MNW1FieldForms.h"
+#include "gui/packages/MNW1FieldForms.h"
 
 namespace {
 

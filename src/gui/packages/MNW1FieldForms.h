@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/RecordFieldForms.h"
+#include "gui/forms/RecordFieldForms.h"
 
 // How the interface names and shows the fields of a well node (ZModflowMNW1Cell): the cell
 // dialog's rows in the order it shows and reads them (the node's values, then its limits: the

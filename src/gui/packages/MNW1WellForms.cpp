@@ -1,6 +1,6 @@
-#include "packages/MNW1WellForms.h"
+#include "gui/packages/MNW1WellForms.h"
 
-#include "packages/MNW1WellsDialog.h"
+#include "gui/packages/MNW1WellsDialog.h"
 
 const RecordFieldForms& MNW1WellForms::forms()
 {

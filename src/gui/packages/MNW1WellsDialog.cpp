@@ -1,10 +1,10 @@
-#include "packages/MNW1WellsDialog.h"
+#include "gui/packages/MNW1WellsDialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "widgets/QInt32Item.h"
-#include "packages/MNW1WellForms.h"
-#include "packages/ModflowMNW1Dialog.h"
-#include "packages/RecordFieldTable.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/QInt32Item.h"
+#include "gui/packages/MNW1WellForms.h"
+#include "gui/packages/ModflowMNW1Dialog.h"
+#include "core/packages/RecordFieldTable.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/XDialog.h"
-#include "packages/ZModflowMNW1Well.h"
+#include "gui/widgets/XDialog.h"
+#include "core/packages/ZModflowMNW1Well.h"
 
 #include <QList>
 #include <QStringList>

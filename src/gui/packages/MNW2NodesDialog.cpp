@@ -1,10 +1,10 @@
-#include "packages/MNW2NodesDialog.h"
+#include "gui/packages/MNW2NodesDialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "widgets/SpinBoxDelegate.h"
-#include "widgets/XTableView.h"
-#include "model/ModelGrid.h"
-#include "packages/MNW2NodesModel.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/SpinBoxDelegate.h"
+#include "gui/widgets/XTableView.h"
+#include "core/model/ModelGrid.h"
+#include "gui/packages/MNW2NodesModel.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/MNW2TableDialog.h"
+#include "gui/packages/MNW2TableDialog.h"
 
 class MNW2NodesModel;
 class QComboBox;

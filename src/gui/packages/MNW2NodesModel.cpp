@@ -1,9 +1,9 @@
-#include "packages/MNW2NodesModel.h"
+#include "gui/packages/MNW2NodesModel.h"
 
-#include "widgets/MessageFunctions.h"
-#include "values/ValueFunctions.h"
-#include "model/ModelGrid.h"
-#include "packages/MNW2Well.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/values/ValueFunctions.h"
+#include "core/model/ModelGrid.h"
+#include "core/packages/MNW2Well.h"
 
 #include <limits>
 

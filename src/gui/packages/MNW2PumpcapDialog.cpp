@@ -1,8 +1,8 @@
-#include "packages/MNW2PumpcapDialog.h"
+#include "gui/packages/MNW2PumpcapDialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "widgets/XTableView.h"
-#include "packages/MNW2PumpcapModel.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/XTableView.h"
+#include "gui/packages/MNW2PumpcapModel.h"
 
 #include <QCheckBox>
 #include <QDoubleValidator>

@@ -1,6 +1,6 @@
-#include "packages/MNW2PumpcapModel.h"
+#include "gui/packages/MNW2PumpcapModel.h"
 
-#include "widgets/MessageFunctions.h"
+#include "gui/widgets/MessageFunctions.h"
 
 
 namespace {

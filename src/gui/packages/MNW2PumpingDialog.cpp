@@ -1,12 +1,12 @@
-#include "packages/MNW2PumpingDialog.h"
+#include "gui/packages/MNW2PumpingDialog.h"
 
-#include "widgets/ComboBoxDelegate.h"
-#include "widgets/MessageFunctions.h"
-#include "widgets/SpinBoxDelegate.h"
-#include "widgets/XBaseTableProxyModel.h"
-#include "widgets/XTableView.h"
-#include "model/ModelGrid.h"
-#include "packages/MNW2PumpingModel.h"
+#include "gui/widgets/ComboBoxDelegate.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/SpinBoxDelegate.h"
+#include "gui/widgets/XBaseTableProxyModel.h"
+#include "gui/widgets/XTableView.h"
+#include "core/model/ModelGrid.h"
+#include "gui/packages/MNW2PumpingModel.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

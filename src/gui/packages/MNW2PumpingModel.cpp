@@ -1,8 +1,8 @@
-#include "packages/MNW2PumpingModel.h"
+#include "gui/packages/MNW2PumpingModel.h"
 
-#include "widgets/MessageFunctions.h"
-#include "dialogs/ConcentrationDialog.h"
-#include "model/ModelGrid.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/dialogs/ConcentrationDialog.h"
+#include "core/model/ModelGrid.h"
 
 #include <QBrush>
 #include <QColor>

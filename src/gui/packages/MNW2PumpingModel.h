@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/MNW2Pumping.h"
-#include "packages/MNW2TableModel.h"
+#include "core/packages/MNW2Pumping.h"
+#include "gui/packages/MNW2TableModel.h"
 
 #include <QList>
 #include <QMetaType>

@@ -1,7 +1,7 @@
-#include "packages/MNW2PumplocDialog.h"
+#include "gui/packages/MNW2PumplocDialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "model/ModelGrid.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/model/ModelGrid.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/XDialog.h"
-#include "packages/MNW2Well.h"
+#include "gui/widgets/XDialog.h"
+#include "core/packages/MNW2Well.h"
 
 class ModelGrid;
 class QComboBox;

@@ -1,12 +1,12 @@
-#include "packages/MNW2TableDialog.h"
+#include "gui/packages/MNW2TableDialog.h"
 
-#include "app/LastFolder.h"
-#include "widgets/MessageFunctions.h"
-#include "widgets/TableDialogSteps.h"
-#include "widgets/XBaseTableProxyModel.h"
-#include "widgets/XMenu.h"
-#include "widgets/XTableView.h"
-#include "packages/MNW2TableModel.h"
+#include "gui/app/LastFolder.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/TableDialogSteps.h"
+#include "gui/widgets/XBaseTableProxyModel.h"
+#include "gui/widgets/XMenu.h"
+#include "gui/widgets/XTableView.h"
+#include "gui/packages/MNW2TableModel.h"
 
 #include <QAction>
 #include <QCoreApplication>

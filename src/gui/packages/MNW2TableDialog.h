@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/XTableStateDialog.h"
-#include "packages/MNW2Well.h"
+#include "gui/widgets/XTableStateDialog.h"
+#include "core/packages/MNW2Well.h"
 
 #include <QList>
 #include <QStringList>

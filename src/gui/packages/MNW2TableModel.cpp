@@ -1,7 +1,7 @@
-#include "packages/MNW2TableModel.h"
+#include "gui/packages/MNW2TableModel.h"
 
-#include "widgets/MessageFunctions.h"
-#include "values/ValueFunctions.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/values/ValueFunctions.h"
 
 #include <limits>
 

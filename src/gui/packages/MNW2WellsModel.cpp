@@ -1,12 +1,12 @@
-#include "packages/MNW2WellsModel.h"
+#include "gui/packages/MNW2WellsModel.h"
 
-#include "widgets/MessageFunctions.h"
-#include "model/ModelGrid.h"
-#include "packages/MNW2NodesDialog.h"
-#include "packages/MNW2PumpcapDialog.h"
-#include "packages/MNW2PumpingDialog.h"
-#include "packages/MNW2PumplocDialog.h"
-#include "packages/MNW2Words.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/model/ModelGrid.h"
+#include "gui/packages/MNW2NodesDialog.h"
+#include "gui/packages/MNW2PumpcapDialog.h"
+#include "gui/packages/MNW2PumpingDialog.h"
+#include "gui/packages/MNW2PumplocDialog.h"
+#include "gui/packages/MNW2Words.h"
 
 #include <QHash>
 #include <QSet>

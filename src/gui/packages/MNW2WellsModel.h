@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/MNW2TableModel.h"
-#include "packages/MNW2Well.h"
+#include "gui/packages/MNW2TableModel.h"
+#include "core/packages/MNW2Well.h"
 
 #include <QDialog>
 #include <QList>

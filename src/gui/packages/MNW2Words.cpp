@@ -1,6 +1,6 @@
-#include "packages/MNW2Words.h"
+#include "gui/packages/MNW2Words.h"
 
-#include "packages/MNW2Well.h"
+#include "core/packages/MNW2Well.h"
 
 const RecordFieldForms& MNW2Words::values()
 {

@@ -1,4 +1,4 @@
-#include "packages/MNWIObservationTable.h"
+#include "gui/packages/MNWIObservationTable.h"
 
 #include <QComboBox>
 #include <QHeaderView>

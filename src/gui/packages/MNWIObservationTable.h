@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/MNW2Well.h"
-#include "packages/MNWIObservation.h"
+#include "core/packages/MNW2Well.h"
+#include "core/packages/MNWIObservation.h"
 
 #include <QList>
 #include <QTableWidget>

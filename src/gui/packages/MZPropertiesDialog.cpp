@@ -1,7 +1,7 @@
-#include "packages/MZPropertiesDialog.h"
+#include "gui/packages/MZPropertiesDialog.h"
 
-#include "values/ValueFunctions.h"
-#include "widgets/XTableWidget.h"
+#include "core/values/ValueFunctions.h"
+#include "gui/widgets/XTableWidget.h"
 
 #include <QInputDialog>
 #include <QTableWidgetItem>

@@ -1,6 +1,6 @@
-#include "packages/ModflowCHDDialog.h"
+#include "gui/packages/ModflowCHDDialog.h"
 
-#include "packages/CHDFieldForms.h"
+#include "gui/packages/CHDFieldForms.h"
 
 ModflowCHDDialog::ModflowCHDDialog(ZModflowPackage* package, const QList<ZModflowCHDCell>& instances, int layer,
                                    int row, int column, QWidget* parent, const QString& settingsFile)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ModflowRecordCellDialog.h"
-#include "packages/ZModflowCHDCell.h"
+#include "gui/packages/ModflowRecordCellDialog.h"
+#include "core/packages/ZModflowCHDCell.h"
 
 // The specified-head instances of one cell: flag, start and end head and SEAWAT's head
 // conversion option and density, the specified-head record's cell form. Only the fields a

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ModflowCHDShapeDialog.h"
+#include "gui/packages/ModflowCHDShapeDialog.h"
 
 // The CHD values of one polygon: every covered cell takes them.
 class ModflowCHDPolygonDialog : public ModflowCHDShapeDialog

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ModflowCHDShapeDialog.h"
+#include "gui/packages/ModflowCHDShapeDialog.h"
 
 // The CHD values of one polyline vertex; a crossing piece takes the mean of its two ends.
 class ModflowCHDPolylineDialog : public ModflowCHDShapeDialog

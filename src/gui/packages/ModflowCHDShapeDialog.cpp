@@ -1,9 +1,9 @@
-#include "packages/ModflowCHDShapeDialog.h"
+#include "gui/packages/ModflowCHDShapeDialog.h"
 
-#include "packages/CHDFieldForms.h"
-#include "packages/ModflowCHDPolygonDialog.h"
-#include "packages/ModflowCHDPolylineDialog.h"
-#include "model/ModelPackageSet.h"
+#include "gui/packages/CHDFieldForms.h"
+#include "gui/packages/ModflowCHDPolygonDialog.h"
+#include "gui/packages/ModflowCHDPolylineDialog.h"
+#include "core/model/ModelPackageSet.h"
 
 #include <QPushButton>
 

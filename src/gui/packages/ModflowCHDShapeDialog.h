@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ModflowRecordShapeDialog.h"
-#include "packages/ZModflowCHDPackage.h"
+#include "gui/packages/ModflowRecordShapeDialog.h"
+#include "core/packages/ZModflowCHDPackage.h"
 
 // What the CHD polygon and polyline-vertex dialogs share: the specified-head record's shape
 // rows (flag, start and end head, head conversion option, density). A vertex's flag is a whole

@@ -1,7 +1,7 @@
-#include "packages/ModflowDE4Dialog.h"
+#include "gui/packages/ModflowDE4Dialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "packages/ZModflowDE4Package.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/packages/ZModflowDE4Package.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

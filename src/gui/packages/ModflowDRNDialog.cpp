@@ -1,6 +1,6 @@
-#include "packages/ModflowDRNDialog.h"
+#include "gui/packages/ModflowDRNDialog.h"
 
-#include "packages/DRNFieldForms.h"
+#include "gui/packages/DRNFieldForms.h"
 
 ModflowDRNDialog::ModflowDRNDialog(ZModflowPackage* package, const QList<ZModflowDRNCell>& instances, int layer,
                                    int row, int column, QWidget* parent, const QString& settingsFile)

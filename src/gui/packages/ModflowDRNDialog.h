@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ModflowRecordCellDialog.h"
-#include "packages/ZModflowDRNCell.h"
+#include "gui/packages/ModflowRecordCellDialog.h"
+#include "core/packages/ZModflowDRNCell.h"
 
 // The drains of one cell: conductance, elevation, the SEAWAT bottom elevation and the PEST
 // parameter number, the drain record's cell form. Drains carry no concentrations, so the

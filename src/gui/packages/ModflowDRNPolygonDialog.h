@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ModflowDRNShapeDialog.h"
+#include "gui/packages/ModflowDRNShapeDialog.h"
 
 // The drain values of one polygon: a cell inside takes the conductance per unit area times its area.
 class ModflowDRNPolygonDialog : public ModflowDRNShapeDialog

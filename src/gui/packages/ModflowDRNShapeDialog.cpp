@@ -1,9 +1,9 @@
-#include "packages/ModflowDRNShapeDialog.h"
+#include "gui/packages/ModflowDRNShapeDialog.h"
 
-#include "packages/DRNFieldForms.h"
-#include "packages/ModflowDRNPolygonDialog.h"
-#include "packages/ModflowDRNPolylineDialog.h"
-#include "model/ModelPackageSet.h"
+#include "gui/packages/DRNFieldForms.h"
+#include "gui/packages/ModflowDRNPolygonDialog.h"
+#include "gui/packages/ModflowDRNPolylineDialog.h"
+#include "core/model/ModelPackageSet.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ModflowRecordShapeDialog.h"
-#include "packages/ZModflowDRNPackage.h"
+#include "gui/packages/ModflowRecordShapeDialog.h"
+#include "core/packages/ZModflowDRNPackage.h"
 
 class QGroupBox;
 

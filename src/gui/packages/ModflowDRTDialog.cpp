@@ -1,8 +1,8 @@
-#include "packages/ModflowDRTDialog.h"
+#include "gui/packages/ModflowDRTDialog.h"
 
-#include "model/ModelGrid.h"
-#include "packages/DRTFieldForms.h"
-#include "packages/DRTFieldForms.h"
+#include "core/model/ModelGrid.h"
+#include "gui/packages/DRTFieldForms.h"
+#include "gui/packages/DRTFieldForms.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ModflowRecordCellDialog.h"
-#include "packages/ZModflowDRTCell.h"
+#include "gui/packages/ModflowRecordCellDialog.h"
+#include "core/packages/ZModflowDRTCell.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ModflowDRTShapeDialog.h"
+#include "gui/packages/ModflowDRTShapeDialog.h"
 
 // The drain-return values of one polygon: a cell inside takes the conductance per unit area times
 // its area; the polygon's own return-flow switch is value 8.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ModflowDRTShapeDialog.h"
+#include "gui/packages/ModflowDRTShapeDialog.h"
 
 // The drain-return values of one polyline vertex: a cell along the polyline takes the
 // conductance per unit length times the length of the polyline inside it. The return-flow switch

@@ -1,12 +1,12 @@
-#include "packages/ModflowDRTShapeDialog.h"
+#include "gui/packages/ModflowDRTShapeDialog.h"
 
-#include "values/ModflowCell.h"
-#include "packages/DRTFieldForms.h"
-#include "packages/ModflowDRTDialog.h"
-#include "packages/ModflowDRTPolygonDialog.h"
-#include "packages/ModflowDRTPolylineDialog.h"
-#include "shapes/ZBaseline2D.h"
-#include "model/ModelPackageSet.h"
+#include "core/values/ModflowCell.h"
+#include "gui/packages/DRTFieldForms.h"
+#include "gui/packages/ModflowDRTDialog.h"
+#include "gui/packages/ModflowDRTPolygonDialog.h"
+#include "gui/packages/ModflowDRTPolylineDialog.h"
+#include "core/shapes/ZBaseline2D.h"
+#include "core/model/ModelPackageSet.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ModflowRecordShapeDialog.h"
-#include "packages/ZModflowDRTPackage.h"
+#include "gui/packages/ModflowRecordShapeDialog.h"
+#include "core/packages/ZModflowDRTPackage.h"
 
 class QDoubleSpinBox;
 class QShowEvent;

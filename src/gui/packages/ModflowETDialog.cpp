@@ -1,12 +1,12 @@
-#include "packages/ModflowETDialog.h"
+#include "gui/packages/ModflowETDialog.h"
 
-#include "forms/ModelUnitText.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "packages/PackageDialogParts.h"
-#include "packages/ArealDialogRows.h"
-#include "packages/ArealPackageEditor.h"
-#include "packages/ZModflowETPackage.h"
+#include "gui/forms/ModelUnitText.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "gui/packages/PackageDialogParts.h"
+#include "gui/packages/ArealDialogRows.h"
+#include "gui/packages/ArealPackageEditor.h"
+#include "core/packages/ZModflowETPackage.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "widgets/XDialog.h"
-#include "model/PackageKind.h"
-#include "packages/ArealFieldForm.h"
-#include "packages/ZModflowArealPackage.h"
+#include "gui/widgets/XDialog.h"
+#include "core/model/PackageKind.h"
+#include "gui/packages/ArealFieldForm.h"
+#include "core/packages/ZModflowArealPackage.h"
 
 #include <QList>
 #include <QPushButton>

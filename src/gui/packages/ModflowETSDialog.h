@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ModflowETDialog.h"
-#include "packages/ZModflowETSPackage.h"
+#include "gui/packages/ModflowETDialog.h"
+#include "core/packages/ZModflowETSPackage.h"
 
 class XPropertyTableWidget;
 

@@ -1,7 +1,7 @@
-#include "packages/ModflowEVTDialog.h"
+#include "gui/packages/ModflowEVTDialog.h"
 
-#include "packages/ArealFieldForms.h"
-#include "packages/PackageDialogParts.h"
+#include "gui/packages/ArealFieldForms.h"
+#include "gui/packages/PackageDialogParts.h"
 
 #include <QComboBox>
 #include <QGridLayout>

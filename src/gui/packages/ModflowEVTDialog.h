@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ModflowETDialog.h"
-#include "packages/ZModflowEVTPackage.h"
+#include "gui/packages/ModflowETDialog.h"
+#include "core/packages/ZModflowEVTPackage.h"
 
 // The editor of the six evapotranspiration values [EVTR, SURF, EXDP, IEVT, parameter number,
 // NEVTOP (0-based)] of the current cell, a polygon, a polyline vertex or every cell (reset).

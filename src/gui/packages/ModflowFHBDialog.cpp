@@ -1,12 +1,12 @@
-#include "packages/ModflowFHBDialog.h"
+#include "gui/packages/ModflowFHBDialog.h"
 
-#include "forms/ModelUnitText.h"
+#include "gui/forms/ModelUnitText.h"
 
-#include "dialogs/ConcentrationDialog.h"
-#include "packages/PackageDialogParts.h"
-#include "packages/BDTimeDialog.h"
-#include "packages/BDTimeSeriesDialog.h"
-#include "packages/FHBFieldForms.h"
+#include "gui/dialogs/ConcentrationDialog.h"
+#include "gui/packages/PackageDialogParts.h"
+#include "gui/packages/BDTimeDialog.h"
+#include "gui/packages/BDTimeSeriesDialog.h"
+#include "gui/packages/FHBFieldForms.h"
 
 #include <QComboBox>
 #include <QGridLayout>

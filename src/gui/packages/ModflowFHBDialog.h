@@ -1,8 +1,8 @@
 #pragma once
 
-#include "packages/ModflowListCellDialog.h"
-#include "forms/RecordFormRows.h"
-#include "packages/ZModflowFHBPackage.h"
+#include "gui/packages/ModflowListCellDialog.h"
+#include "gui/forms/RecordFormRows.h"
+#include "core/packages/ZModflowFHBPackage.h"
 
 // The flow-and-head boundary cells of one grid cell, one instance at a time: boundary type, cell
 // face, the time series of heads or flows and the concentrations (the cell's rows, FHBFieldForms);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ModflowFHBShapeDialog.h"
-#include "shapes/ZPolygon2D.h"
+#include "gui/packages/ModflowFHBShapeDialog.h"
+#include "core/shapes/ZPolygon2D.h"
 
 // The FHB values of one polygon (the package's own): every cell whose centre it covers takes
 // them, a specified flow as a rate per unit area.

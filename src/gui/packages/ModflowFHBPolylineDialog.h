@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ModflowFHBShapeDialog.h"
-#include "shapes/ZVertex2D.h"
+#include "gui/packages/ModflowFHBShapeDialog.h"
+#include "core/shapes/ZVertex2D.h"
 
 // The FHB values of one polyline (type and face) and of one of its vertices (time series per
 // unit length, concentrations); a crossed piece takes what its two ends give it. The caller sets

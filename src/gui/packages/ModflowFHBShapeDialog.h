@@ -1,10 +1,10 @@
 #pragma once
 
-#include "packages/ModflowListShapeDialog.h"
-#include "forms/RecordFormRows.h"
+#include "gui/packages/ModflowListShapeDialog.h"
+#include "gui/forms/RecordFormRows.h"
 
 #include <memory>
-#include "packages/ZModflowFHBPackage.h"
+#include "core/packages/ZModflowFHBPackage.h"
 
 class QComboBox;
 class QLabel;

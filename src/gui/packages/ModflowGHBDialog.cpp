@@ -1,6 +1,6 @@
-#include "packages/ModflowGHBDialog.h"
+#include "gui/packages/ModflowGHBDialog.h"
 
-#include "packages/GHBFieldForms.h"
+#include "gui/packages/GHBFieldForms.h"
 
 ModflowGHBDialog::ModflowGHBDialog(ZModflowPackage* package, const QList<ZModflowGHBCell>& instances, int layer,
                                    int row, int column, QWidget* parent, const QString& settingsFile)

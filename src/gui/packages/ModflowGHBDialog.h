@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ModflowRecordCellDialog.h"
-#include "packages/ZModflowGHBCell.h"
+#include "gui/packages/ModflowRecordCellDialog.h"
+#include "core/packages/ZModflowGHBCell.h"
 
 // The general-head boundary entries of one cell: conductance, head on the boundary, PEST
 // parameter number, SEAWAT elevation and density and the source concentrations, the GHB

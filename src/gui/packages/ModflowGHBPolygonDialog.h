@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ModflowGHBShapeDialog.h"
+#include "gui/packages/ModflowGHBShapeDialog.h"
 
 // The GHB values of one polygon: a cell inside takes the conductance per unit area times its area.
 class ModflowGHBPolygonDialog : public ModflowGHBShapeDialog

@@ -1,9 +1,9 @@
-#include "packages/ModflowGHBShapeDialog.h"
+#include "gui/packages/ModflowGHBShapeDialog.h"
 
-#include "packages/GHBFieldForms.h"
-#include "packages/ModflowGHBPolygonDialog.h"
-#include "packages/ModflowGHBPolylineDialog.h"
-#include "model/ModelPackageSet.h"
+#include "gui/packages/GHBFieldForms.h"
+#include "gui/packages/ModflowGHBPolygonDialog.h"
+#include "gui/packages/ModflowGHBPolylineDialog.h"
+#include "core/model/ModelPackageSet.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

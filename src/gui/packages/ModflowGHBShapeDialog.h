@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ModflowRecordShapeDialog.h"
-#include "packages/ZModflowGHBPackage.h"
+#include "gui/packages/ModflowRecordShapeDialog.h"
+#include "core/packages/ZModflowGHBPackage.h"
 
 class QGroupBox;
 

@@ -1,7 +1,7 @@
-#include "packages/ModflowGMGDialog.h"
+#include "gui/packages/ModflowGMGDialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "packages/ZModflowGMGPackage.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/packages/ZModflowGMGPackage.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/SolverDialog.h"
+#include "gui/packages/SolverDialog.h"
 
 class ZModflowGMGPackage;
 

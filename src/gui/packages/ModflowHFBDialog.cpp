@@ -1,6 +1,6 @@
-#include "packages/ModflowHFBDialog.h"
+#include "gui/packages/ModflowHFBDialog.h"
 
-#include "packages/HFBFieldForms.h"
+#include "gui/packages/HFBFieldForms.h"
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>

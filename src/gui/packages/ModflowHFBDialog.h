@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ModflowRecordCellDialog.h"
-#include "packages/ZModflowHFBCell.h"
+#include "gui/packages/ModflowRecordCellDialog.h"
+#include "core/packages/ZModflowHFBCell.h"
 
 // The barriers of one cell: for each its face, hydraulic characteristic and PEST parameter
 // number, the barrier record's cell form, beside a picture of the face codes. Barriers on no

@@ -1,10 +1,10 @@
-#include "packages/ModflowHFBPolylineDialog.h"
+#include "gui/packages/ModflowHFBPolylineDialog.h"
 
-#include "forms/ListFieldCheck.h"
-#include "model/ZModflowDiscretization.h"
-#include "packages/HFBFieldForms.h"
-#include "model/ModelGrid.h"
-#include "packages/PackageDialogParts.h"
+#include "gui/forms/ListFieldCheck.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "gui/packages/HFBFieldForms.h"
+#include "core/model/ModelGrid.h"
+#include "gui/packages/PackageDialogParts.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ZModflowHFBPackage.h"
+#include "core/packages/ZModflowHFBPackage.h"
 
 #include <QDialog>
 

@@ -1,14 +1,14 @@
-#include "packages/ModflowIBSDialog.h"
+#include "gui/packages/ModflowIBSDialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "forms/ModelUnitText.h"
-#include "values/ValueFunctions.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "packages/PackageDialogParts.h"
-#include "packages/ArealPackageEditor.h"
-#include "packages/IBSWords.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/forms/ModelUnitText.h"
+#include "core/values/ValueFunctions.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "gui/packages/PackageDialogParts.h"
+#include "gui/packages/ArealPackageEditor.h"
+#include "gui/packages/IBSWords.h"
 
 #include <QCheckBox>
 #include <QComboBox>

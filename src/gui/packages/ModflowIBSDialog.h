@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/XDialog.h"
-#include "packages/ZModflowIBSPackage.h"
+#include "gui/widgets/XDialog.h"
+#include "core/packages/ZModflowIBSPackage.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/XTableStateDialog.h"
-#include "packages/ZModflowLAKPackage.h"
+#include "gui/widgets/XTableStateDialog.h"
+#include "core/packages/ZModflowLAKPackage.h"
 
 #include <QList>
 #include <QMap>

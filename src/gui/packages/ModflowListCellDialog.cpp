@@ -1,11 +1,11 @@
-#include "packages/ModflowListCellDialog.h"
+#include "gui/packages/ModflowListCellDialog.h"
 
-#include "forms/RecordDialogFrame.h"
-#include "forms/RecordInstanceNavigator.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowPackage.h"
-#include "packages/PackageDialogParts.h"
-#include "forms/ListFieldCheck.h"
+#include "gui/forms/RecordDialogFrame.h"
+#include "gui/forms/RecordInstanceNavigator.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowPackage.h"
+#include "gui/packages/PackageDialogParts.h"
+#include "gui/forms/ListFieldCheck.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "forms/RecordInstanceNavigator.h"
-#include "widgets/XDialog.h"
-#include "forms/ModelUnitText.h"
+#include "gui/forms/RecordInstanceNavigator.h"
+#include "gui/widgets/XDialog.h"
+#include "gui/forms/ModelUnitText.h"
 
 class QAction;
 #include <QCheckBox>

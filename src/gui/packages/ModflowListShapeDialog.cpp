@@ -1,11 +1,11 @@
-#include "packages/ModflowListShapeDialog.h"
+#include "gui/packages/ModflowListShapeDialog.h"
 
-#include "values/ModflowCell.h"
-#include "dialogs/ConcentrationDialog.h"
-#include "model/ZModflowPackage.h"
-#include "forms/ListFieldCheck.h"
-#include "forms/RecordDialogFrame.h"
-#include "packages/ListPackagePest.h"
+#include "core/values/ModflowCell.h"
+#include "gui/dialogs/ConcentrationDialog.h"
+#include "core/model/ZModflowPackage.h"
+#include "gui/forms/ListFieldCheck.h"
+#include "gui/forms/RecordDialogFrame.h"
+#include "core/packages/ListPackagePest.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "widgets/XDialog.h"
-#include "model/PackageKind.h"
-#include "forms/ListFieldCheck.h"
-#include "packages/ListShapeTexts.h"
-#include "packages/PackageDialogParts.h"
+#include "gui/widgets/XDialog.h"
+#include "core/model/PackageKind.h"
+#include "gui/forms/ListFieldCheck.h"
+#include "gui/packages/ListShapeTexts.h"
+#include "gui/packages/PackageDialogParts.h"
 
 #include <QList>
 #include <QPair>

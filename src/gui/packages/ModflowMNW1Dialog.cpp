@@ -1,13 +1,13 @@
-#include "packages/ModflowMNW1Dialog.h"
+#include "gui/packages/ModflowMNW1Dialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "forms/ModelUnitText.h"
-#include "forms/RecordFormWidget.h"
-#include "dialogs/ConcentrationDialog.h"
-#include "model/ModelGrid.h"
-#include "packages/MNW1FieldForms.h"
-#include "packages/MNW1WellsDialog.h"
-#include "packages/ZModflowMNW1Package.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/forms/ModelUnitText.h"
+#include "gui/forms/RecordFormWidget.h"
+#include "gui/dialogs/ConcentrationDialog.h"
+#include "core/model/ModelGrid.h"
+#include "gui/packages/MNW1FieldForms.h"
+#include "gui/packages/MNW1WellsDialog.h"
+#include "core/packages/ZModflowMNW1Package.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "packages/ModflowListCellDialog.h"
-#include "packages/RecordFieldTable.h"
-#include "packages/ZModflowMNW1Cell.h"
-#include "packages/ZModflowMNW1Well.h"
+#include "gui/packages/ModflowListCellDialog.h"
+#include "core/packages/RecordFieldTable.h"
+#include "core/packages/ZModflowMNW1Cell.h"
+#include "core/packages/ZModflowMNW1Well.h"
 
 #include <QPair>
 #include <QStringList>

@@ -1,12 +1,12 @@
-#include "packages/ModflowMNW2Dialog.h"
+#include "gui/packages/ModflowMNW2Dialog.h"
 
-#include "widgets/TableDialogSteps.h"
-#include "widgets/XBaseTableProxyModel.h"
-#include "widgets/XTableView.h"
-#include "packages/MNW2WellsModel.h"
-#include "packages/MNWIObservationTable.h"
-#include "packages/PackageDialogParts.h"
-#include "packages/ZModflowMNW2Package.h"
+#include "gui/widgets/TableDialogSteps.h"
+#include "gui/widgets/XBaseTableProxyModel.h"
+#include "gui/widgets/XTableView.h"
+#include "gui/packages/MNW2WellsModel.h"
+#include "gui/packages/MNWIObservationTable.h"
+#include "gui/packages/PackageDialogParts.h"
+#include "core/packages/ZModflowMNW2Package.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

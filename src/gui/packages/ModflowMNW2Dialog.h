@@ -1,8 +1,8 @@
 #pragma once
 
-#include "widgets/XTableStateDialog.h"
-#include "packages/MNW2Well.h"
-#include "packages/ZModflowMNW2Package.h"
+#include "gui/widgets/XTableStateDialog.h"
+#include "core/packages/MNW2Well.h"
+#include "core/packages/ZModflowMNW2Package.h"
 
 #include <QList>
 

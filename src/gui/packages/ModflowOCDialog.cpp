@@ -1,16 +1,16 @@
-#include "packages/ModflowOCDialog.h"
+#include "gui/packages/ModflowOCDialog.h"
 
-#include "model/ZFDModel.h"
-#include "widgets/MessageFunctions.h"
-#include "widgets/TableCellHelpers.h"
-#include "values/ValueFunctions.h"
-#include "widgets/XComboBox.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelSessionLink.h"
-#include "model/ModflowRunSettings.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "packages/ZModflowOCPackage.h"
+#include "core/model/ZFDModel.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/TableCellHelpers.h"
+#include "core/values/ValueFunctions.h"
+#include "gui/widgets/XComboBox.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ModelSessionLink.h"
+#include "core/model/ModflowRunSettings.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/packages/ZModflowOCPackage.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
-#include "packages/ModflowPCGDialog.h"
+#include "gui/packages/ModflowPCGDialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "values/ValueFunctions.h"
-#include "packages/ZModflowPCGPackage.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/values/ValueFunctions.h"
+#include "core/packages/ZModflowPCGPackage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ModelChangeMark.h"
-#include "widgets/XDialog.h"
+#include "core/model/ModelChangeMark.h"
+#include "gui/widgets/XDialog.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,7 +1,7 @@
-#include "packages/ModflowPCGNDialog.h"
+#include "gui/packages/ModflowPCGNDialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "packages/ZModflowPCGNPackage.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/packages/ZModflowPCGNPackage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,13 +1,13 @@
-#include "packages/ModflowRCHDialog.h"
+#include "gui/packages/ModflowRCHDialog.h"
 
-#include "forms/ModelUnitText.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "packages/PackageDialogParts.h"
-#include "packages/ArealDialogRows.h"
-#include "packages/ArealFieldForms.h"
-#include "packages/ArealPackageEditor.h"
-#include "packages/ZModflowRCHPackage.h"
+#include "gui/forms/ModelUnitText.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "gui/packages/PackageDialogParts.h"
+#include "gui/packages/ArealDialogRows.h"
+#include "gui/packages/ArealFieldForms.h"
+#include "gui/packages/ArealPackageEditor.h"
+#include "core/packages/ZModflowRCHPackage.h"
 
 #include <QComboBox>
 #include <QGridLayout>

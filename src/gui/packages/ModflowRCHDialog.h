@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/XDialog.h"
+#include "gui/widgets/XDialog.h"
 
 #include <QList>
 
@@ -16,7 +16,7 @@ class QSpinBox;
 class ModelPackageSet;
 class ZModflowData;
 
-#include "packages/ZModflowRCHPackage.h"
+#include "core/packages/ZModflowRCHPackage.h"
 
 // The editor of the four recharge values [RECH, IRCH, parameter number, NRCHOP (0-based)] of the
 // current cell, a polygon, a polyline vertex or every cell (reset). In the shape roles the apply

@@ -1,15 +1,15 @@
-#include "packages/ModflowRESDialog.h"
+#include "gui/packages/ModflowRESDialog.h"
 
-#include "forms/RecordInstanceNavigator.h"
-#include "values/ValueFunctions.h"
-#include "dialogs/ConcentrationDialog.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "packages/PackageDialogParts.h"
-#include "model/ZModflowDiscretization.h"
-#include "packages/RESFieldForms.h"
-#include "packages/ReservoirStageDialog.h"
-#include "packages/ZModflowRESPackage.h"
+#include "gui/forms/RecordInstanceNavigator.h"
+#include "core/values/ValueFunctions.h"
+#include "gui/dialogs/ConcentrationDialog.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "gui/packages/PackageDialogParts.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "gui/packages/RESFieldForms.h"
+#include "gui/packages/ReservoirStageDialog.h"
+#include "core/packages/ZModflowRESPackage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

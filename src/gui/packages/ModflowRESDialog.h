@@ -1,9 +1,9 @@
 #pragma once
 
-#include "widgets/XDialog.h"
-#include "packages/RESDialogFields.h"
-#include "packages/ZModflowRESCell.h"
-#include "packages/ZModflowRESPackage.h"
+#include "gui/widgets/XDialog.h"
+#include "gui/packages/RESDialogFields.h"
+#include "core/packages/ZModflowRESCell.h"
+#include "core/packages/ZModflowRESPackage.h"
 
 #include <QList>
 

@@ -1,9 +1,9 @@
-#include "packages/ModflowRESPolygonDialog.h"
+#include "gui/packages/ModflowRESPolygonDialog.h"
 
-#include "model/ModelPackageSet.h"
-#include "packages/RESFieldForms.h"
-#include "packages/ReservoirStageDialog.h"
-#include "packages/ZModflowRESPackage.h"
+#include "core/model/ModelPackageSet.h"
+#include "gui/packages/RESFieldForms.h"
+#include "gui/packages/ReservoirStageDialog.h"
+#include "core/packages/ZModflowRESPackage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "packages/ModflowListShapeDialog.h"
-#include "packages/RESDialogFields.h"
-#include "packages/ZModflowRESPackage.h"
+#include "gui/packages/ModflowListShapeDialog.h"
+#include "gui/packages/RESDialogFields.h"
+#include "core/packages/ZModflowRESPackage.h"
 
 #include <QHash>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "packages/ModflowRIVDialog.h"
+#include "gui/packages/ModflowRIVDialog.h"
 
-#include "packages/RIVFieldForms.h"
+#include "gui/packages/RIVFieldForms.h"
 
 ModflowRIVDialog::ModflowRIVDialog(ZModflowPackage* package, const QList<ZModflowRiverCell>& instances, int layer,
                                    int row, int column, QWidget* parent, const QString& settingsFile)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ModflowRecordCellDialog.h"
-#include "packages/ZModflowRiverCell.h"
+#include "gui/packages/ModflowRecordCellDialog.h"
+#include "core/packages/ZModflowRiverCell.h"
 
 // The river reaches of one cell: riverbed conductance, stage, riverbed bottom, the SEAWAT
 // thickness and density, the PEST parameter number and the reach's concentrations, the river

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ModflowRIVShapeDialog.h"
+#include "gui/packages/ModflowRIVShapeDialog.h"
 
 // The river values of one polygon: a cell inside takes the conductance per unit area times its area.
 class ModflowRIVPolygonDialog : public ModflowRIVShapeDialog

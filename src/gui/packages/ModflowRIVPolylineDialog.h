@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ModflowRIVShapeDialog.h"
+#include "gui/packages/ModflowRIVShapeDialog.h"
 
 // The river values of one polyline vertex: a cell along the polyline takes the conductance per
 // unit length times the length of the polyline inside it.

@@ -1,9 +1,9 @@
-#include "packages/ModflowRIVShapeDialog.h"
+#include "gui/packages/ModflowRIVShapeDialog.h"
 
-#include "packages/ModflowRIVPolygonDialog.h"
-#include "packages/ModflowRIVPolylineDialog.h"
-#include "packages/RIVFieldForms.h"
-#include "model/ModelPackageSet.h"
+#include "gui/packages/ModflowRIVPolygonDialog.h"
+#include "gui/packages/ModflowRIVPolylineDialog.h"
+#include "gui/packages/RIVFieldForms.h"
+#include "core/model/ModelPackageSet.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

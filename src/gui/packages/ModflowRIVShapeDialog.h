@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ModflowRecordShapeDialog.h"
-#include "packages/ZModflowRIVPackage.h"
+#include "gui/packages/ModflowRecordShapeDialog.h"
+#include "core/packages/ZModflowRIVPackage.h"
 
 class QGroupBox;
 

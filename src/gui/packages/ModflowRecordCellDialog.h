@@ -1,10 +1,10 @@
 #pragma once
 
-#include "dialogs/ConcentrationDialog.h"
-#include "packages/ModflowListCellDialog.h"
-#include "forms/RecordFieldForms.h"
-#include "forms/RecordFormWidget.h"
-#include "packages/RecordFieldTable.h"
+#include "gui/dialogs/ConcentrationDialog.h"
+#include "gui/packages/ModflowListCellDialog.h"
+#include "gui/forms/RecordFieldForms.h"
+#include "gui/forms/RecordFormWidget.h"
+#include "core/packages/RecordFieldTable.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "values/ModflowCell.h"
-#include "values/ValueFunctions.h"
-#include "packages/ModflowListShapeDialog.h"
-#include "forms/RecordFieldForms.h"
-#include "forms/RecordFormWidget.h"
-#include "packages/ZModflowListPackage.h"
+#include "core/values/ModflowCell.h"
+#include "core/values/ValueFunctions.h"
+#include "gui/packages/ModflowListShapeDialog.h"
+#include "gui/forms/RecordFieldForms.h"
+#include "gui/forms/RecordFormWidget.h"
+#include "core/packages/ZModflowListPackage.h"
 
 #include <QComboBox>
 #include <QLabel>

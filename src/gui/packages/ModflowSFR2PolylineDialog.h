@@ -1,10 +1,10 @@
 #pragma once
 
-#include "packages/ModflowListShapeDialog.h"
-#include "streams/ZModflowSFR2Cell.h"
-#include "streams/ZModflowSFR2Segment.h"
-#include "packages/ZModflowSFR2Package.h"
-#include "sfr2/SFR2OptionsTab.h"
+#include "gui/packages/ModflowListShapeDialog.h"
+#include "core/streams/ZModflowSFR2Cell.h"
+#include "core/streams/ZModflowSFR2Segment.h"
+#include "core/packages/ZModflowSFR2Package.h"
+#include "gui/sfr2/SFR2OptionsTab.h"
 
 #include <QList>
 #include <QMap>

@@ -1,7 +1,7 @@
-#include "packages/ModflowSIPDialog.h"
+#include "gui/packages/ModflowSIPDialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "packages/ZModflowSIPPackage.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/packages/ZModflowSIPPackage.h"
 
 #include <QDoubleSpinBox>
 #include <QGroupBox>

@@ -1,12 +1,12 @@
-#include "packages/ModflowSTRDialog.h"
+#include "gui/packages/ModflowSTRDialog.h"
 
-#include "values/ValueFunctions.h"
-#include "dialogs/ConcentrationDialog.h"
-#include "model/ModelGrid.h"
-#include "packages/STRFieldForms.h"
-#include "packages/StreamStructureDialog.h"
-#include "packages/ZModflowSTRPackage.h"
-#include "packages/PackageDialogParts.h"
+#include "core/values/ValueFunctions.h"
+#include "gui/dialogs/ConcentrationDialog.h"
+#include "core/model/ModelGrid.h"
+#include "gui/packages/STRFieldForms.h"
+#include "gui/packages/StreamStructureDialog.h"
+#include "core/packages/ZModflowSTRPackage.h"
+#include "gui/packages/PackageDialogParts.h"
 
 #include <QApplication>
 #include <QCheckBox>

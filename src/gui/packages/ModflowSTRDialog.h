@@ -1,8 +1,8 @@
 #pragma once
 
-#include "packages/ModflowRecordCellDialog.h"
-#include "packages/ZModflowSTRCell.h"
-#include "packages/ZModflowSTRPackage.h"
+#include "gui/packages/ModflowRecordCellDialog.h"
+#include "core/packages/ZModflowSTRCell.h"
+#include "core/packages/ZModflowSTRPackage.h"
 
 #include <QLineEdit>
 #include <QList>

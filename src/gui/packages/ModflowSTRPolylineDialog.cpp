@@ -1,11 +1,11 @@
-#include "packages/ModflowSTRPolylineDialog.h"
+#include "gui/packages/ModflowSTRPolylineDialog.h"
 
-#include "values/ModflowCell.h"
-#include "values/ValueFunctions.h"
-#include "model/ModelPackageSet.h"
-#include "forms/ListFieldCheck.h"
-#include "packages/STRFieldForms.h"
-#include "packages/StreamStructureDialog.h"
+#include "core/values/ModflowCell.h"
+#include "core/values/ValueFunctions.h"
+#include "core/model/ModelPackageSet.h"
+#include "gui/forms/ListFieldCheck.h"
+#include "gui/packages/STRFieldForms.h"
+#include "gui/packages/StreamStructureDialog.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "forms/RecordFormRows.h"
-#include "packages/ModflowListShapeDialog.h"
-#include "packages/ZModflowSTRCell.h"
-#include "packages/ZModflowSTRPackage.h"
+#include "gui/forms/RecordFormRows.h"
+#include "gui/packages/ModflowListShapeDialog.h"
+#include "core/packages/ZModflowSTRCell.h"
+#include "core/packages/ZModflowSTRPackage.h"
 
 #include <QList>
 

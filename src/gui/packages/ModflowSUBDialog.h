@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/XTableStateDialog.h"
-#include "packages/ZModflowSUBPackage.h"
+#include "gui/widgets/XTableStateDialog.h"
+#include "core/packages/ZModflowSUBPackage.h"
 
 #include <QList>
 #include <QMap>

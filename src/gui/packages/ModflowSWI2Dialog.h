@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/XTableStateDialog.h"
-#include "packages/ZModflowSWI2Package.h"
+#include "gui/widgets/XTableStateDialog.h"
+#include "core/packages/ZModflowSWI2Package.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "widgets/XDialog.h"
-#include "packages/ArealFieldForm.h"
-#include "packages/ZModflowUZFPackage.h"
+#include "gui/widgets/XDialog.h"
+#include "gui/packages/ArealFieldForm.h"
+#include "core/packages/ZModflowUZFPackage.h"
 
 #include <QList>
 #include <QPair>

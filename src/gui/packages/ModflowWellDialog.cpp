@@ -1,6 +1,6 @@
-#include "packages/ModflowWellDialog.h"
+#include "gui/packages/ModflowWellDialog.h"
 
-#include "packages/WELFieldForms.h"
+#include "gui/packages/WELFieldForms.h"
 #include <QDoubleValidator>
 
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ModflowRecordCellDialog.h"
-#include "packages/ZModflowWell.h"
+#include "gui/packages/ModflowRecordCellDialog.h"
+#include "core/packages/ZModflowWell.h"
 
 // The wells of one cell: flow rate, PEST parameter number, fluid density, name and the
 // concentrations of the injected fluid, the well record's cell form. Only the fields a person

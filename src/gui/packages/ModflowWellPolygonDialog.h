@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ModflowWellShapeDialog.h"
+#include "gui/packages/ModflowWellShapeDialog.h"
 
 // The well values of one polygon: a covered cell takes the rate per unit area times its area.
 class ModflowWellPolygonDialog : public ModflowWellShapeDialog

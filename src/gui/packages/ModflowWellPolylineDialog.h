@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ModflowWellShapeDialog.h"
+#include "gui/packages/ModflowWellShapeDialog.h"
 
 // The well values of one polyline vertex: a crossing piece takes the rate per unit length times its length.
 class ModflowWellPolylineDialog : public ModflowWellShapeDialog

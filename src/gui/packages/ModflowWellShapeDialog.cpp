@@ -1,9 +1,9 @@
-#include "packages/ModflowWellShapeDialog.h"
+#include "gui/packages/ModflowWellShapeDialog.h"
 
-#include "packages/ModflowWellPolygonDialog.h"
-#include "packages/ModflowWellPolylineDialog.h"
-#include "packages/WELFieldForms.h"
-#include "model/ModelPackageSet.h"
+#include "gui/packages/ModflowWellPolygonDialog.h"
+#include "gui/packages/ModflowWellPolylineDialog.h"
+#include "gui/packages/WELFieldForms.h"
+#include "core/model/ModelPackageSet.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ModflowRecordShapeDialog.h"
-#include "packages/ZModflowWELPackage.h"
+#include "gui/packages/ModflowRecordShapeDialog.h"
+#include "core/packages/ZModflowWELPackage.h"
 
 // What the well polygon and polyline-vertex dialogs share: the well record's shape rows (flow
 // rate, parameter number, density, concentrations) and the transport check box.

@@ -1,8 +1,8 @@
-#include "packages/ModflowWettingDialog.h"
+#include "gui/packages/ModflowWettingDialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "values/ValueFunctions.h"
-#include "model/ModelGrid.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/values/ValueFunctions.h"
+#include "core/model/ModelGrid.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

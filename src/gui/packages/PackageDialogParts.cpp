@@ -1,6 +1,6 @@
-#include "packages/PackageDialogParts.h"
+#include "gui/packages/PackageDialogParts.h"
 
-#include "model/ZModflowPackage.h"
+#include "core/model/ZModflowPackage.h"
 
 ModelGrid* packageGridOf(const ZModflowPackage* package)
 {

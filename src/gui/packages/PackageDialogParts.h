@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/ModelUnitText.h"
-#include "tree/PackageSettingsFile.h"
+#include "gui/forms/ModelUnitText.h"
+#include "gui/tree/PackageSettingsFile.h"
 
 #include <QString>
 

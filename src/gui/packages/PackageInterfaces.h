@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/PackageItemFactories.h"
-#include "model/PackageKind.h"
-#include "model/ZModflowPackageDisplay.h"
-#include "packages/PropertyRowCaptions.h"
+#include "gui/model/PackageItemFactories.h"
+#include "core/model/PackageKind.h"
+#include "core/model/ZModflowPackageDisplay.h"
+#include "gui/packages/PropertyRowCaptions.h"
 
 #include <functional>
 #include <memory>

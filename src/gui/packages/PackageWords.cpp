@@ -1,11 +1,11 @@
-#include "packages/PackageWords.h"
+#include "gui/packages/PackageWords.h"
 
-#include "forms/DataToolVariables.h"
-#include "forms/ModelUnitText.h"
-#include "forms/RecordFieldForms.h"
-#include "model/CellPropertyRow.h"
-#include "model/ZModflowPackage.h"
-#include "packages/PackageInterfaces.h"
+#include "gui/forms/DataToolVariables.h"
+#include "gui/forms/ModelUnitText.h"
+#include "gui/forms/RecordFieldForms.h"
+#include "core/model/CellPropertyRow.h"
+#include "core/model/ZModflowPackage.h"
+#include "gui/packages/PackageInterfaces.h"
 
 namespace {
 

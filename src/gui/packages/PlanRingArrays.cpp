@@ -1,4 +1,4 @@
-#include "packages/PlanRingArrays.h"
+#include "gui/packages/PlanRingArrays.h"
 
 #include <numeric>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geometry/ZPoint2D.h"
-#include "model/PackageCellRuns.h"
+#include "core/geometry/ZPoint2D.h"
+#include "core/model/PackageCellRuns.h"
 
 #include <QVector>
 

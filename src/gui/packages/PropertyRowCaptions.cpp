@@ -1,6 +1,6 @@
-#include "packages/PropertyRowCaptions.h"
+#include "gui/packages/PropertyRowCaptions.h"
 
-#include "model/CellPropertyRow.h"
+#include "core/model/CellPropertyRow.h"
 
 #include <QCoreApplication>
 

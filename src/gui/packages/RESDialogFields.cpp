@@ -1,8 +1,8 @@
-#include "packages/RESDialogFields.h"
+#include "gui/packages/RESDialogFields.h"
 
-#include "formats/ZModflowArrayRecords.h"
-#include "forms/RecordDialogFrame.h"
-#include "packages/RESFieldForms.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "gui/forms/RecordDialogFrame.h"
+#include "gui/packages/RESFieldForms.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/RecordFormRows.h"
-#include "packages/ZModflowRESCell.h"
+#include "gui/forms/RecordFormRows.h"
+#include "core/packages/ZModflowRESCell.h"
 
 #include <QCheckBox>
 #include <QComboBox>

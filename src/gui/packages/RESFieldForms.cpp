@@ -1,4 +1,4 @@
-#include "packages/RESFieldForms.h"
+#include "gui/packages/RESFieldForms.h"
 
 #include <QLatin1String>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/RecordFieldForms.h"
+#include "gui/forms/RecordFieldForms.h"
 
 // How the interface names and shows the fields of the reservoir package's record
 // (ZModflowRESCell): the value rows in the cell and polygon dialogs' grids, IRESL and its Auto

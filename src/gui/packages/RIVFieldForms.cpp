@@ -1,4 +1,4 @@
-#include "packages/RIVFieldForms.h"
+#include "gui/packages/RIVFieldForms.h"
 
 const RecordFieldForms& RIVFieldForms::forms()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/RecordFieldForms.h"
+#include "gui/forms/RecordFieldForms.h"
 
 // How the RIV package's dialogs show the fields of its record (ZModflowRiverCell).
 class RIVFieldForms

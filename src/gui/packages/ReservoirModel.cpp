@@ -1,8 +1,8 @@
-#include "packages/ReservoirModel.h"
+#include "gui/packages/ReservoirModel.h"
 
-#include "values/GuidKey.h"
-#include "widgets/MessageFunctions.h"
-#include "values/ValueFunctions.h"
+#include "core/values/GuidKey.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/values/ValueFunctions.h"
 
 #include <algorithm>
 #include <limits>

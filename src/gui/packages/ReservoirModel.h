@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/ReservoirTableModel.h"
-#include "packages/Reservoir.h"
+#include "gui/packages/ReservoirTableModel.h"
+#include "core/packages/Reservoir.h"
 
 #include <QList>
 

@@ -1,15 +1,15 @@
-#include "packages/ReservoirStageDialog.h"
+#include "gui/packages/ReservoirStageDialog.h"
 
-#include "app/LastFolder.h"
-#include "widgets/MessageFunctions.h"
-#include "widgets/TableDialogSteps.h"
-#include "widgets/XMenu.h"
-#include "widgets/XTableView.h"
-#include "packages/ReservoirModel.h"
-#include "packages/ReservoirProxyModel.h"
-#include "packages/ReservoirStageFile.h"
-#include "packages/ReservoirStageModel.h"
-#include "packages/ReservoirStageProxyModel.h"
+#include "gui/app/LastFolder.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/TableDialogSteps.h"
+#include "gui/widgets/XMenu.h"
+#include "gui/widgets/XTableView.h"
+#include "gui/packages/ReservoirModel.h"
+#include "gui/packages/ReservoirProxyModel.h"
+#include "core/packages/ReservoirStageFile.h"
+#include "gui/packages/ReservoirStageModel.h"
+#include "gui/packages/ReservoirStageProxyModel.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/XTableStateDialog.h"
-#include "packages/ZModflowRESPackage.h"
+#include "gui/widgets/XTableStateDialog.h"
+#include "core/packages/ZModflowRESPackage.h"
 
 #include <QList>
 

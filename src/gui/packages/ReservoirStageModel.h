@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ReservoirTableModel.h"
+#include "gui/packages/ReservoirTableModel.h"
 
 #include <QList>
 #include <QPair>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/XBaseTableProxyModel.h"
+#include "gui/widgets/XBaseTableProxyModel.h"
 
 // The stage table's rows in the model's order.
 class ReservoirStageProxyModel : public XBaseTableProxyModel

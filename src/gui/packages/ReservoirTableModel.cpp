@@ -1,4 +1,4 @@
-#include "packages/ReservoirTableModel.h"
+#include "gui/packages/ReservoirTableModel.h"
 
 bool ReservoirTableModel::isBlankText(const QVariant& value)
 {

@@ -1,7 +1,7 @@
-#include "packages/STRFieldForms.h"
+#include "gui/packages/STRFieldForms.h"
 
-#include "forms/RecordFieldForms.h"
-#include "packages/ZModflowSTRCell.h"
+#include "gui/forms/RecordFieldForms.h"
+#include "core/packages/ZModflowSTRCell.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "packages/SUBWords.h"
+#include "gui/packages/SUBWords.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/RecordFieldForms.h"
+#include "gui/forms/RecordFieldForms.h"
 
 // How the interface names the subsidence package's array kinds (by the kinds' names: the
 // property table, the dialog's interbed tables, the data tools, the highlight list and the

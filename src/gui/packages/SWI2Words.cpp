@@ -1,4 +1,4 @@
-#include "packages/SWI2Words.h"
+#include "gui/packages/SWI2Words.h"
 
 const RecordFieldForms& SWI2Words::values()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/RecordFieldForms.h"
+#include "gui/forms/RecordFieldForms.h"
 
 // How the interface names the seawater-intrusion package's values at a cell (by the keys of the
 // package's fields: the property table, the data tools, the highlight list, the dialog's rows of

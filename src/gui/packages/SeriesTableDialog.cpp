@@ -1,11 +1,11 @@
-#include "packages/SeriesTableDialog.h"
+#include "gui/packages/SeriesTableDialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "widgets/TableDialogSteps.h"
-#include "files/TimeSeriesFile.h"
-#include "widgets/XBaseTableModel.h"
-#include "widgets/XBaseTableProxyModel.h"
-#include "widgets/XTableView.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/TableDialogSteps.h"
+#include "core/files/TimeSeriesFile.h"
+#include "gui/widgets/XBaseTableModel.h"
+#include "gui/widgets/XBaseTableProxyModel.h"
+#include "gui/widgets/XTableView.h"
 
 #include <QFile>
 #include <QHeaderView>

@@ -1,8 +1,8 @@
-#include "packages/SolverDialog.h"
+#include "gui/packages/SolverDialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "interaction/UserInteraction.h"
-#include "packages/ZModflowSolverPackage.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/packages/ZModflowSolverPackage.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

@@ -1,10 +1,10 @@
-#include "packages/StreamStructureDialog.h"
+#include "gui/packages/StreamStructureDialog.h"
 
-#include "widgets/TableDialogSteps.h"
-#include "widgets/XTableView.h"
-#include "packages/StreamStructureModel.h"
-#include "packages/StreamStructureProxyModel.h"
-#include "packages/ZModflowSTRPackage.h"
+#include "gui/widgets/TableDialogSteps.h"
+#include "gui/widgets/XTableView.h"
+#include "gui/packages/StreamStructureModel.h"
+#include "gui/packages/StreamStructureProxyModel.h"
+#include "core/packages/ZModflowSTRPackage.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

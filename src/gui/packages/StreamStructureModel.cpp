@@ -1,6 +1,6 @@
-#include "packages/StreamStructureModel.h"
+#include "gui/packages/StreamStructureModel.h"
 
-#include "widgets/MessageFunctions.h"
+#include "gui/widgets/MessageFunctions.h"
 
 #include <QIntValidator>
 

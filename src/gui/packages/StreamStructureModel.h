@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/XBaseTableModel.h"
-#include "packages/ZSTRPeriodData.h"
+#include "gui/widgets/XBaseTableModel.h"
+#include "core/packages/ZSTRPeriodData.h"
 
 // The segments of a stream period as table rows: "Segment #", the ten tributaries and "IUpSeg",
 // each an integer from 0 to 10000 edited as text. The model works on its own copy of the period.

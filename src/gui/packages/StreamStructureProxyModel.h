@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/XBaseTableProxyModel.h"
+#include "gui/widgets/XBaseTableProxyModel.h"
 
 // The stream structure table sorted by any column as integers.
 class StreamStructureProxyModel : public XBaseTableProxyModel

@@ -1,11 +1,11 @@
-#include "packages/SublakesDialog.h"
+#include "gui/packages/SublakesDialog.h"
 
-#include "project/ProjectSession.h"
-#include "widgets/MessageFunctions.h"
-#include "widgets/TableCellHelpers.h"
-#include "widgets/TableCellRefusal.h"
-#include "values/ValueFunctions.h"
-#include "widgets/XTableWidget.h"
+#include "core/project/ProjectSession.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/TableCellHelpers.h"
+#include "gui/widgets/TableCellRefusal.h"
+#include "core/values/ValueFunctions.h"
+#include "gui/widgets/XTableWidget.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

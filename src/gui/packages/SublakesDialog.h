@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/XTableStateDialog.h"
-#include "packages/ZSubLake.h"
+#include "gui/widgets/XTableStateDialog.h"
+#include "core/packages/ZSubLake.h"
 
 #include <QList>
 #include <QString>

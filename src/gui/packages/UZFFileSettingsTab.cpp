@@ -1,6 +1,6 @@
-#include "packages/UZFFileSettingsTab.h"
+#include "gui/packages/UZFFileSettingsTab.h"
 
-#include "forms/IntegerRecordTable.h"
+#include "gui/forms/IntegerRecordTable.h"
 
 #include <QCheckBox>
 #include <QDoubleValidator>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ZModflowUZFPackage.h"
+#include "core/packages/ZModflowUZFPackage.h"
 
 #include <QPair>
 #include <QString>

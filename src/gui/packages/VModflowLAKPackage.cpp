@@ -1,6 +1,6 @@
-#include "packages/VModflowLAKPackage.h"
+#include "gui/packages/VModflowLAKPackage.h"
 
-#include "model/ZModflowPackage.h"
+#include "core/model/ZModflowPackage.h"
 
 VModflowLAKPackage::VModflowLAKPackage(ZModflowPackage& package, XItem* item, MapView* view)
     : VModflowPackage(package, item, view)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/VModflowPackage.h"
+#include "gui/packages/VModflowPackage.h"
 
 // The lake cells on the map. Unlike the other packages' drawings it loads the lake data of the
 // model's current period, layer and species at every update (the display cells of every layer

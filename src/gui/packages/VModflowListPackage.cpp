@@ -1,9 +1,9 @@
-#include "packages/VModflowListPackage.h"
+#include "gui/packages/VModflowListPackage.h"
 
-#include "model/ModelGrid.h"
-#include "model/PackageCellRuns.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowPackage.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/PackageCellRuns.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowPackage.h"
 
 #include <vtkCellArray.h>
 #include <vtkDoubleArray.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/VModflowPackage.h"
+#include "gui/packages/VModflowPackage.h"
 
 // The cells of a list package (wells, flow and head boundaries) each as a square of its own,
 // cells at one position drawn over each other.

@@ -1,6 +1,6 @@
-#include "packages/VModflowMNW2Package.h"
+#include "gui/packages/VModflowMNW2Package.h"
 
-#include "values/ModflowCell.h"
+#include "core/values/ModflowCell.h"
 
 // The package's display cells carry the well's upper and lower end within the cell.
 void VModflowMNW2Package::sectionSpan(const ModflowCell& cell, double& top, double& bottom) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/VModflowPackage.h"
+#include "gui/packages/VModflowPackage.h"
 
 // The multi-node wells on the map and in the sections. A section shows each well's cell only
 // over the part of the cell the well reaches (a screen's top and bottom within the cell), not

@@ -1,10 +1,10 @@
-#include "packages/VModflowModelHFB.h"
+#include "gui/packages/VModflowModelHFB.h"
 
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowPackage.h"
-#include "canvas/SectionView.h"
-#include "packages/ZModflowHFBCell.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowPackage.h"
+#include "gui/canvas/SectionView.h"
+#include "core/packages/ZModflowHFBCell.h"
 
 #include <vtkCellArray.h>
 #include <vtkDoubleArray.h>

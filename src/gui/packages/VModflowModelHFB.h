@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/VModflowPackage.h"
+#include "gui/packages/VModflowPackage.h"
 
 class vtkCellArray;
 class vtkPoints;

@@ -1,16 +1,16 @@
-#include "packages/VModflowPackage.h"
+#include "gui/packages/VModflowPackage.h"
 
-#include "canvas/MapView.h"
-#include "canvas/XCanvas3D.h"
-#include "app/XToolMenu.h"
-#include "model/PackageLayerData.h"
-#include "model/PackageShapeMenus.h"
-#include "model/PackageShapes.h"
-#include "model/ZModflowPackage.h"
-#include "packages/ZModflowAquiferProperty.h"
-#include "shapes/VBaseline2D.h"
-#include "shapes/VPolygon2D.h"
-#include "tree/XItem.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/app/XToolMenu.h"
+#include "core/model/PackageLayerData.h"
+#include "gui/model/PackageShapeMenus.h"
+#include "core/model/PackageShapes.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/packages/ZModflowAquiferProperty.h"
+#include "gui/shapes/VBaseline2D.h"
+#include "gui/shapes/VPolygon2D.h"
+#include "gui/tree/XItem.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -19,14 +19,14 @@
 #include <array>
 #include <utility>
 
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "packages/PackageDialogParts.h"
-#include "model/ZFDModel.h"
-#include "model/PackageCellRuns.h"
-#include "model/ZModflowDiscretization.h"
-#include "packages/PlanRingArrays.h"
-#include "canvas/SectionView.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "gui/packages/PackageDialogParts.h"
+#include "core/model/ZFDModel.h"
+#include "core/model/PackageCellRuns.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "gui/packages/PlanRingArrays.h"
+#include "gui/canvas/SectionView.h"
 
 #include <vtkCellArray.h>
 #include <vtkDoubleArray.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "canvas/VObject.h"
-#include "model/ZModflowPackageDisplay.h"
+#include "gui/canvas/VObject.h"
+#include "core/model/ZModflowPackageDisplay.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "packages/WELFieldForms.h"
+#include "gui/packages/WELFieldForms.h"
 
 const RecordFieldForms& WELFieldForms::forms()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/RecordFieldForms.h"
+#include "gui/forms/RecordFieldForms.h"
 
 // How the interface names and shows the fields of the WEL package's record (ZModflowWell).
 class WELFieldForms

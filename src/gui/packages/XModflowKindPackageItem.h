@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/ModelPackageSet.h"
-#include "model/PackageKindSeenTable.h"
-#include "model/XModflowItem.h"
-#include "model/XModflowPackageItem.h"
-#include "packages/PackageInterfaces.h"
+#include "core/model/ModelPackageSet.h"
+#include "gui/model/PackageKindSeenTable.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/model/XModflowPackageItem.h"
+#include "gui/packages/PackageInterfaces.h"
 
 #include <type_traits>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/PackageKind.h"
-#include "packages/XModflowListPackageItem.h"
+#include "core/model/PackageKind.h"
+#include "gui/packages/XModflowListPackageItem.h"
 
 // The tree item of one list package class: bound to the model's package of its kind (made by the
 // MODFLOW menu or an import), or, for a project being opened, to a new package that reads its

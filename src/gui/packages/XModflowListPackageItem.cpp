@@ -1,12 +1,12 @@
-#include "packages/XModflowListPackageItem.h"
+#include "gui/packages/XModflowListPackageItem.h"
 
-#include "canvas/VObject.h"
-#include "model/ZModflowPackageDisplay.h"
-#include "model/PackageKindSeenTable.h"
-#include "model/XModflowItem.h"
-#include "packages/PackageInterfaces.h"
-#include "packages/ZModflowListPackageBase.h"
-#include "model/ModelPackageSet.h"
+#include "gui/canvas/VObject.h"
+#include "core/model/ZModflowPackageDisplay.h"
+#include "gui/model/PackageKindSeenTable.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/packages/PackageInterfaces.h"
+#include "core/packages/ZModflowListPackageBase.h"
+#include "core/model/ModelPackageSet.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/XModflowItem.h"
-#include "model/XModflowPackageItem.h"
-#include "model/PackageKind.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/model/XModflowPackageItem.h"
+#include "core/model/PackageKind.h"
 
 class ZModflowListPackageBase;
 

@@ -1,18 +1,18 @@
-#include "packages/XModflowListPackageSettingTable.h"
+#include "gui/packages/XModflowListPackageSettingTable.h"
 
-#include "widgets/XColorPicker.h"
-#include "widgets/XColorPicker2.h"
-#include "widgets/XComboBox.h"
-#include "widgets/XLabelPushButton.h"
-#include "widgets/XSliderControl.h"
-#include "model/ZModflowPackage.h"
-#include "tree/XItem.h"
+#include "gui/widgets/XColorPicker.h"
+#include "gui/widgets/XColorPicker2.h"
+#include "gui/widgets/XComboBox.h"
+#include "gui/widgets/XLabelPushButton.h"
+#include "gui/widgets/XSliderControl.h"
+#include "core/model/ZModflowPackage.h"
+#include "gui/tree/XItem.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QPixmap>
 
-#include "widgets/QtColorPicker.h"
+#include "gui/widgets/QtColorPicker.h"
 
 namespace {
 

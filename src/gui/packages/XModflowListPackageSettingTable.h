@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/ModelUnitText.h"
-#include "widgets/XPropertyTableWidget.h"
+#include "gui/forms/ModelUnitText.h"
+#include "gui/widgets/XPropertyTableWidget.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/XModflowListKindItem.h"
-#include "packages/ZModflowCHDPackage.h"
+#include "gui/packages/XModflowListKindItem.h"
+#include "core/packages/ZModflowCHDPackage.h"
 
 // The node "Time-Variant Specified Head" of a model's packages: the CHD package, its display and
 // setting table.

@@ -1,7 +1,7 @@
-#include "packages/XModflowModelCHDSettingTable.h"
+#include "gui/packages/XModflowModelCHDSettingTable.h"
 
-#include "packages/CHDFieldForms.h"
-#include "packages/ZModflowCHDCell.h"
+#include "gui/packages/CHDFieldForms.h"
+#include "core/packages/ZModflowCHDCell.h"
 
 XModflowModelCHDSettingTable::XModflowModelCHDSettingTable(QWidget* parent, XItem* item)
     : XModflowListPackageSettingTable(

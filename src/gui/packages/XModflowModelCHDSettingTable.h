@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/XModflowListPackageSettingTable.h"
+#include "gui/packages/XModflowListPackageSettingTable.h"
 
 // The CHD package's settings: one colour for every specified-head cell and the highlight choice
 // among start head, end head, water density and parameter number.

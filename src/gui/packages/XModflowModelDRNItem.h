@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/XModflowListKindItem.h"
-#include "packages/ZModflowDRNPackage.h"
+#include "gui/packages/XModflowListKindItem.h"
+#include "core/packages/ZModflowDRNPackage.h"
 
 // The node "Drain" of a model's packages: the DRN package, its display and setting table.
 class XModflowModelDRNItem : public XModflowListKindItem<ZModflowDRNPackage, PackageKind::DRN>

@@ -1,7 +1,7 @@
-#include "packages/XModflowModelDRNSettingTable.h"
+#include "gui/packages/XModflowModelDRNSettingTable.h"
 
-#include "packages/DRNFieldForms.h"
-#include "packages/ZModflowDRNCell.h"
+#include "gui/packages/DRNFieldForms.h"
+#include "core/packages/ZModflowDRNCell.h"
 
 XModflowModelDRNSettingTable::XModflowModelDRNSettingTable(QWidget* parent, XItem* item)
     : XModflowListPackageSettingTable(

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/XModflowListKindItem.h"
-#include "packages/ZModflowDRTPackage.h"
+#include "gui/packages/XModflowListKindItem.h"
+#include "core/packages/ZModflowDRTPackage.h"
 
 // The node "Drain Return" of a model's packages: the DRT package, its display and setting table.
 class XModflowModelDRTItem : public XModflowListKindItem<ZModflowDRTPackage, PackageKind::DRT>

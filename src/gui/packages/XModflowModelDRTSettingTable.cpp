@@ -1,7 +1,7 @@
-#include "packages/XModflowModelDRTSettingTable.h"
+#include "gui/packages/XModflowModelDRTSettingTable.h"
 
-#include "packages/DRTFieldForms.h"
-#include "packages/ZModflowDRTCell.h"
+#include "gui/packages/DRTFieldForms.h"
+#include "core/packages/ZModflowDRTCell.h"
 
 XModflowModelDRTSettingTable::XModflowModelDRTSettingTable(QWidget* parent, XItem* item)
     : XModflowListPackageSettingTable(parent, item, {{tr("Color"), kAllColours}},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/XModflowListPackageSettingTable.h"
+#include "gui/packages/XModflowListPackageSettingTable.h"
 
 // The DRT package's settings: one colour for every drain and the highlight choice among
 // conductance, drain elevation, drain bottom elevation and parameter number.

@@ -1,9 +1,9 @@
-#include "packages/XModflowModelETSItem.h"
+#include "gui/packages/XModflowModelETSItem.h"
 
-#include "model/ModelPackageSet.h"
-#include "model/XModflowItem.h"
-#include "packages/XModflowModelETSSettingTable.h"
-#include "packages/ZModflowETSPackage.h"
+#include "core/model/ModelPackageSet.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/packages/XModflowModelETSSettingTable.h"
+#include "core/packages/ZModflowETSPackage.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "packages/XModflowModelETSSettingTable.h"
+#include "gui/packages/XModflowModelETSSettingTable.h"
 
-#include "packages/ZModflowETSPackage.h"
+#include "core/packages/ZModflowETSPackage.h"
 
 XModflowModelETSSettingTable::XModflowModelETSSettingTable(QWidget* parent, XItem* item,
                                                            ZModflowETSPackage* segments)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/XModflowPackageHighlightSettingTable.h"
+#include "gui/packages/XModflowPackageHighlightSettingTable.h"
 
 class ZModflowETSPackage;
 

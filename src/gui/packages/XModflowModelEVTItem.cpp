@@ -1,9 +1,9 @@
-#include "packages/XModflowModelEVTItem.h"
+#include "gui/packages/XModflowModelEVTItem.h"
 
-#include "model/ModelPackageSet.h"
-#include "model/XModflowItem.h"
-#include "packages/XModflowModelEVTSettingTable.h"
-#include "packages/ZModflowEVTPackage.h"
+#include "core/model/ModelPackageSet.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/packages/XModflowModelEVTSettingTable.h"
+#include "core/packages/ZModflowEVTPackage.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "packages/XModflowModelEVTSettingTable.h"
+#include "gui/packages/XModflowModelEVTSettingTable.h"
 
 #include <QCoreApplication>
 

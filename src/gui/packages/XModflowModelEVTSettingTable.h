@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/XModflowPackageHighlightSettingTable.h"
+#include "gui/packages/XModflowPackageHighlightSettingTable.h"
 
 // The Settings dock's table of the evapotranspiration package: equal-value highlighting
 // compares the flux, the surface, the extinction depth, the layer or the parameter number.

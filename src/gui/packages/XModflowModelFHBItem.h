@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/XModflowKindPackageItem.h"
-#include "packages/ZModflowFHBPackage.h"
+#include "gui/packages/XModflowKindPackageItem.h"
+#include "core/packages/ZModflowFHBPackage.h"
 
 // The flow-and-head boundary package "Flow and Head Boundary" under the model's packages, drawn
 // cell by cell (specified flows in the first colour, specified heads in the third).

@@ -1,8 +1,8 @@
-#include "packages/XModflowModelFHBProperty.h"
+#include "gui/packages/XModflowModelFHBProperty.h"
 
-#include "forms/RecordFieldForms.h"
-#include "packages/FHBFieldForms.h"
-#include "packages/ZModflowFHBCell.h"
+#include "gui/forms/RecordFieldForms.h"
+#include "gui/packages/FHBFieldForms.h"
+#include "core/packages/ZModflowFHBCell.h"
 
 XModflowModelFHBProperty::XModflowModelFHBProperty(QWidget* parent, XItem* item)
     : XModflowListPackageSettingTable(

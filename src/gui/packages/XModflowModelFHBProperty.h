@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/XModflowListPackageSettingTable.h"
+#include "gui/packages/XModflowListPackageSettingTable.h"
 
 // The FHB package's settings: the colours of specified-flow and specified-head cells, each with
 // its show box, and whether equal cells are those of equal boundary type or cell face.

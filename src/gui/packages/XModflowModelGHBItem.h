@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/XModflowListKindItem.h"
-#include "packages/ZModflowGHBPackage.h"
+#include "gui/packages/XModflowListKindItem.h"
+#include "core/packages/ZModflowGHBPackage.h"
 
 // The node "General-Head Boundary" of a model's packages: the GHB package, its display and
 // setting table.

@@ -1,8 +1,8 @@
-#include "packages/XModflowModelGHBSettingTable.h"
+#include "gui/packages/XModflowModelGHBSettingTable.h"
 
-#include "model/ZModflowPackage.h"
-#include "packages/GHBFieldForms.h"
-#include "packages/ZModflowGHBCell.h"
+#include "core/model/ZModflowPackage.h"
+#include "gui/packages/GHBFieldForms.h"
+#include "core/packages/ZModflowGHBCell.h"
 
 XModflowModelGHBSettingTable::XModflowModelGHBSettingTable(QWidget* parent, XItem* item)
     : XModflowListPackageSettingTable(

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/XModflowListPackageSettingTable.h"
+#include "gui/packages/XModflowListPackageSettingTable.h"
 
 // The GHB package's settings: one colour for every entry and the highlight choice among
 // conductance, head, GHB elevation, density and parameter number.

@@ -1,6 +1,6 @@
-#include "packages/XModflowModelHFBItem.h"
+#include "gui/packages/XModflowModelHFBItem.h"
 
-#include "packages/ZModflowHFBPackage.h"
+#include "core/packages/ZModflowHFBPackage.h"
 
 XModflowModelHFBItem::XModflowModelHFBItem(XModflowItem* modelItem, XItem* parent)
     : XModflowListPackageItem(modelItem, parent, PackageKind::HFB)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/XModflowListPackageItem.h"
+#include "gui/packages/XModflowListPackageItem.h"
 
 // The node "Horizontal Flow Barrier" of a model's packages: the HFB package, its drawing of the
 // barriers and its setting table.

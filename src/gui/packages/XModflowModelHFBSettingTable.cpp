@@ -1,7 +1,7 @@
-#include "packages/XModflowModelHFBSettingTable.h"
+#include "gui/packages/XModflowModelHFBSettingTable.h"
 
-#include "packages/HFBFieldForms.h"
-#include "packages/ZModflowHFBCell.h"
+#include "gui/packages/HFBFieldForms.h"
+#include "core/packages/ZModflowHFBCell.h"
 
 #include <QCoreApplication>
 

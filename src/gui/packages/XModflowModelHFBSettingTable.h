@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/XModflowListPackageSettingTable.h"
+#include "gui/packages/XModflowListPackageSettingTable.h"
 
 // The HFB package's settings: the barriers' line width and colour and the highlight choice
 // between hydraulic characteristic and parameter number.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/XModflowKindPackageItem.h"
-#include "packages/ZModflowIBSPackage.h"
+#include "gui/packages/XModflowKindPackageItem.h"
+#include "core/packages/ZModflowIBSPackage.h"
 
 // The interbed storage package "Interbed Storage" under the model's packages.
 class XModflowModelIBSItem

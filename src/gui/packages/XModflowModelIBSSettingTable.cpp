@@ -1,4 +1,4 @@
-#include "packages/XModflowModelIBSSettingTable.h"
+#include "gui/packages/XModflowModelIBSSettingTable.h"
 
 XModflowModelIBSSettingTable::XModflowModelIBSSettingTable(QWidget* parent, XItem* item)
     : XModflowPackageHighlightSettingTable(parent, item, fieldLabels(item))

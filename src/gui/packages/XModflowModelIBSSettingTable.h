@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/XModflowPackageHighlightSettingTable.h"
+#include "gui/packages/XModflowPackageHighlightSettingTable.h"
 
 // The Settings dock's table of the interbed storage package: equal-value highlighting compares
 // one of its five fields.

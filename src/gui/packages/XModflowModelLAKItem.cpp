@@ -1,9 +1,9 @@
-#include "packages/XModflowModelLAKItem.h"
+#include "gui/packages/XModflowModelLAKItem.h"
 
-#include "model/ModelPackageSet.h"
-#include "model/XModflowItem.h"
-#include "packages/XModflowModelLAKSettingTable.h"
-#include "packages/ZModflowLAKPackage.h"
+#include "core/model/ModelPackageSet.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/packages/XModflowModelLAKSettingTable.h"
+#include "core/packages/ZModflowLAKPackage.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "packages/XModflowModelLAKSettingTable.h"
+#include "gui/packages/XModflowModelLAKSettingTable.h"
 
 #include <QCoreApplication>
 

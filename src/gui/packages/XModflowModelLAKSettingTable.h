@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/XModflowListPackageSettingTable.h"
+#include "gui/packages/XModflowListPackageSettingTable.h"
 
 // The lake package's settings: notes, display layer, opacity and one colour for every lake cell;
 // no highlight row.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/XModflowListKindItem.h"
-#include "packages/ZModflowMNW1Package.h"
+#include "gui/packages/XModflowListKindItem.h"
+#include "core/packages/ZModflowMNW1Package.h"
 
 // The node "Multi-Node Well (MNW1)" of a model's packages: the package, its display and its
 // setting table.

@@ -1,6 +1,6 @@
-#include "packages/XModflowModelMNW1SettingTable.h"
+#include "gui/packages/XModflowModelMNW1SettingTable.h"
 
-#include "model/ZModflowPackage.h"
+#include "core/model/ZModflowPackage.h"
 
 #include <QCoreApplication>
 #include <QPixmap>

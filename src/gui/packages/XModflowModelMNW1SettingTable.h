@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/XModflowListPackageSettingTable.h"
+#include "gui/packages/XModflowListPackageSettingTable.h"
 
 // The MNW1 package's settings: the colours of pumping, injection and inactive wells and the
 // highlight choice.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/XModflowKindPackageItem.h"
-#include "packages/ZModflowMNW2Package.h"
+#include "gui/packages/XModflowKindPackageItem.h"
+#include "core/packages/ZModflowMNW2Package.h"
 
 // The node "Multi-Node Well 2 (MNW2)" of a model's packages: the package, its drawing of the
 // wells' cells and its setting table.

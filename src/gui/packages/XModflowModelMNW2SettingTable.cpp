@@ -1,4 +1,4 @@
-#include "packages/XModflowModelMNW2SettingTable.h"
+#include "gui/packages/XModflowModelMNW2SettingTable.h"
 
 XModflowModelMNW2SettingTable::XModflowModelMNW2SettingTable(QWidget* parent, XItem* item)
     : XModflowListPackageSettingTable(

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/XModflowListPackageSettingTable.h"
+#include "gui/packages/XModflowListPackageSettingTable.h"
 
 // The MNW2 package's settings: notes, display layer, opacity, the colours of pumping, injection
 // and inactive wells, each with its show box, and the highlight parameter.

@@ -1,9 +1,9 @@
-#include "packages/XModflowModelRCHItem.h"
+#include "gui/packages/XModflowModelRCHItem.h"
 
-#include "model/ModelPackageSet.h"
-#include "model/XModflowItem.h"
-#include "packages/XModflowModelRCHSettingTable.h"
-#include "packages/ZModflowRCHPackage.h"
+#include "core/model/ModelPackageSet.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/packages/XModflowModelRCHSettingTable.h"
+#include "core/packages/ZModflowRCHPackage.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/XModflowPackageItem.h"
+#include "gui/model/XModflowPackageItem.h"
 
 // The recharge package "Recharge" under the model's packages, with its setting table.
 class XModflowModelRCHItem : public XModflowPackageItem

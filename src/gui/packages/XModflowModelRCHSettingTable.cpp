@@ -1,4 +1,4 @@
-#include "packages/XModflowModelRCHSettingTable.h"
+#include "gui/packages/XModflowModelRCHSettingTable.h"
 
 XModflowModelRCHSettingTable::XModflowModelRCHSettingTable(QWidget* parent, XItem* item)
     : XModflowPackageHighlightSettingTable(parent, item, fieldLabels(item))

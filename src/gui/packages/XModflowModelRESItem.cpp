@@ -1,11 +1,11 @@
-#include "packages/XModflowModelRESItem.h"
+#include "gui/packages/XModflowModelRESItem.h"
 
-#include "canvas/VObject.h"
-#include "model/XModflowItem.h"
-#include "model/ModelPackageSet.h"
-#include "model/ZModflowPackageDisplay.h"
-#include "packages/XModflowModelRESSettingTable.h"
-#include "packages/ZModflowRESPackage.h"
+#include "gui/canvas/VObject.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ZModflowPackageDisplay.h"
+#include "gui/packages/XModflowModelRESSettingTable.h"
+#include "core/packages/ZModflowRESPackage.h"
 
 #include <QCoreApplication>
 

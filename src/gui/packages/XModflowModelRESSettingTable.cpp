@@ -1,7 +1,7 @@
-#include "packages/XModflowModelRESSettingTable.h"
+#include "gui/packages/XModflowModelRESSettingTable.h"
 
-#include "packages/RESFieldForms.h"
-#include "packages/ZModflowRESCell.h"
+#include "gui/packages/RESFieldForms.h"
+#include "core/packages/ZModflowRESCell.h"
 
 XModflowModelRESSettingTable::XModflowModelRESSettingTable(QWidget* parent, XItem* item)
     : XModflowListPackageSettingTable(parent, item, {{QStringLiteral("Color"), kAllColours}},

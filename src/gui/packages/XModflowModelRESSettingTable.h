@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/XModflowListPackageSettingTable.h"
+#include "gui/packages/XModflowListPackageSettingTable.h"
 
 // The reservoir package's settings: notes, display layer, opacity, one colour for every cell and
 // the highlight choice among the six cell values.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/XModflowListKindItem.h"
-#include "packages/ZModflowRIVPackage.h"
+#include "gui/packages/XModflowListKindItem.h"
+#include "core/packages/ZModflowRIVPackage.h"
 
 // The node "River" of a model's packages: the RIV package, its display and setting table.
 class XModflowModelRIVItem : public XModflowListKindItem<ZModflowRIVPackage, PackageKind::RIV>

@@ -1,7 +1,7 @@
-#include "packages/XModflowModelRIVSettingTable.h"
+#include "gui/packages/XModflowModelRIVSettingTable.h"
 
-#include "packages/RIVFieldForms.h"
-#include "packages/ZModflowRiverCell.h"
+#include "gui/packages/RIVFieldForms.h"
+#include "core/packages/ZModflowRiverCell.h"
 
 XModflowModelRIVSettingTable::XModflowModelRIVSettingTable(QWidget* parent, XItem* item)
     : XModflowListPackageSettingTable(

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/XModflowListPackageSettingTable.h"
+#include "gui/packages/XModflowListPackageSettingTable.h"
 
 // The RIV package's settings: one colour for every reach and the highlight choice among conductance, stage,
 // riverbed bottom, riverbed thickness, water density and parameter number.

@@ -1,9 +1,9 @@
-#include "packages/XModflowModelSFR2Item.h"
+#include "gui/packages/XModflowModelSFR2Item.h"
 
-#include "model/ModelPackageSet.h"
-#include "model/XModflowItem.h"
-#include "packages/XModflowModelSFR2SettingTable.h"
-#include "packages/ZModflowSFR2Package.h"
+#include "core/model/ModelPackageSet.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/packages/XModflowModelSFR2SettingTable.h"
+#include "core/packages/ZModflowSFR2Package.h"
 
 #include <QCoreApplication>
 

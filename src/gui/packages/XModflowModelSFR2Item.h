@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/XModflowPackageItem.h"
+#include "gui/model/XModflowPackageItem.h"
 
 class ZModflowSFR2Package;
 

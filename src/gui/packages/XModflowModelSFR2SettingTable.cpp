@@ -1,10 +1,10 @@
-#include "packages/XModflowModelSFR2SettingTable.h"
+#include "gui/packages/XModflowModelSFR2SettingTable.h"
 
-#include "widgets/XComboBox.h"
-#include "model/ZModflowPackage.h"
-#include "packages/RecordFieldTable.h"
-#include "packages/ZModflowSFR2Package.h"
-#include "sfr2/SFR2FieldForms.h"
+#include "gui/widgets/XComboBox.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/packages/RecordFieldTable.h"
+#include "core/packages/ZModflowSFR2Package.h"
+#include "gui/sfr2/SFR2FieldForms.h"
 
 #include <QPixmap>
 

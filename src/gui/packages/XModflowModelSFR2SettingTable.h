@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/XModflowListPackageSettingTable.h"
+#include "gui/packages/XModflowListPackageSettingTable.h"
 
 // The streamflow-routing package's settings: notes, display layer, opacity, one colour for every
 // reach, the highlight choice among the reach values and the value written next to the vertices

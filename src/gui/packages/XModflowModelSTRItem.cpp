@@ -1,9 +1,9 @@
-#include "packages/XModflowModelSTRItem.h"
+#include "gui/packages/XModflowModelSTRItem.h"
 
-#include "model/ModelPackageSet.h"
-#include "model/XModflowItem.h"
-#include "packages/XModflowModelSTRSettingTable.h"
-#include "packages/ZModflowSTRPackage.h"
+#include "core/model/ModelPackageSet.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/packages/XModflowModelSTRSettingTable.h"
+#include "core/packages/ZModflowSTRPackage.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
-#include "packages/XModflowModelSTRSettingTable.h"
+#include "gui/packages/XModflowModelSTRSettingTable.h"
 
-#include "forms/RecordFieldForms.h"
-#include "packages/STRFieldForms.h"
-#include "packages/ZModflowSTRCell.h"
+#include "gui/forms/RecordFieldForms.h"
+#include "gui/packages/STRFieldForms.h"
+#include "core/packages/ZModflowSTRCell.h"
 
 XModflowModelSTRSettingTable::XModflowModelSTRSettingTable(QWidget* parent, XItem* item)
     : XModflowListPackageSettingTable(parent, item, {{tr("Color"), kAllColours}},

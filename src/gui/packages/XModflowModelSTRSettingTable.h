@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/XModflowListPackageSettingTable.h"
+#include "gui/packages/XModflowListPackageSettingTable.h"
 
 // The stream package's settings: notes, display layer, opacity, one colour for every reach and the
 // highlight choice among the eleven reach values.

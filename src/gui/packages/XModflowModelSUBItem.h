@@ -1,8 +1,8 @@
 #pragma once
 
-#include "packages/XModflowKindPackageItem.h"
-#include "packages/XModflowModelSUBSettingTable.h"
-#include "packages/ZModflowSUBPackage.h"
+#include "gui/packages/XModflowKindPackageItem.h"
+#include "gui/packages/XModflowModelSUBSettingTable.h"
+#include "core/packages/ZModflowSUBPackage.h"
 
 // The subsidence package "Subsidence and Compaction" under the model's packages.
 class XModflowModelSUBItem

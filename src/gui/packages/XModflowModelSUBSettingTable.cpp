@@ -1,8 +1,8 @@
-#include "packages/XModflowModelSUBSettingTable.h"
+#include "gui/packages/XModflowModelSUBSettingTable.h"
 
-#include "widgets/XComboBox.h"
-#include "packages/ZModflowSUBPackage.h"
-#include "tree/XItem.h"
+#include "gui/widgets/XComboBox.h"
+#include "core/packages/ZModflowSUBPackage.h"
+#include "gui/tree/XItem.h"
 
 #include <QSignalBlocker>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "packages/XModflowKindPackageItem.h"
-#include "packages/XModflowModelSWI2SettingTable.h"
-#include "packages/ZModflowSWI2Package.h"
+#include "gui/packages/XModflowKindPackageItem.h"
+#include "gui/packages/XModflowModelSWI2SettingTable.h"
+#include "core/packages/ZModflowSWI2Package.h"
 
 // The seawater-intrusion package "Seawater Intrusion" under the model's packages.
 class XModflowModelSWI2Item

@@ -1,7 +1,7 @@
-#include "packages/XModflowModelSWI2SettingTable.h"
+#include "gui/packages/XModflowModelSWI2SettingTable.h"
 
-#include "packages/ZModflowSWI2Package.h"
-#include "tree/XItem.h"
+#include "core/packages/ZModflowSWI2Package.h"
+#include "gui/tree/XItem.h"
 
 XModflowModelSWI2SettingTable::XModflowModelSWI2SettingTable(QWidget* parent, XItem* item,
                                                              ZModflowSWI2Package* seawater)

@@ -1,9 +1,9 @@
-#include "packages/XModflowModelUZFItem.h"
+#include "gui/packages/XModflowModelUZFItem.h"
 
-#include "model/ModelPackageSet.h"
-#include "model/XModflowItem.h"
-#include "packages/PackageInterfaces.h"
-#include "packages/ZModflowUZFPackage.h"
+#include "core/model/ModelPackageSet.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/packages/PackageInterfaces.h"
+#include "core/packages/ZModflowUZFPackage.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "packages/XModflowModelUZFSettingTable.h"
+#include "gui/packages/XModflowModelUZFSettingTable.h"
 
 #include <QCoreApplication>
 

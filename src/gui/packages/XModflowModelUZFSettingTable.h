@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/XModflowPackageHighlightSettingTable.h"
+#include "gui/packages/XModflowPackageHighlightSettingTable.h"
 
 // The Settings dock's table of the unsaturated-zone flow package: equal-value highlighting
 // compares one of the twelve arrays, in the UZF value order.

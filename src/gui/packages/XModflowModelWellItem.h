@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/XModflowListKindItem.h"
-#include "packages/ZModflowWELPackage.h"
+#include "gui/packages/XModflowListKindItem.h"
+#include "core/packages/ZModflowWELPackage.h"
 
 // The node "Well" of a model's packages: the well package, its display and setting table.
 class XModflowModelWellItem : public XModflowListKindItem<ZModflowWELPackage, PackageKind::WEL>

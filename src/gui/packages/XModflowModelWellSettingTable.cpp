@@ -1,7 +1,7 @@
-#include "packages/XModflowModelWellSettingTable.h"
+#include "gui/packages/XModflowModelWellSettingTable.h"
 
-#include "packages/WELFieldForms.h"
-#include "packages/ZModflowWell.h"
+#include "gui/packages/WELFieldForms.h"
+#include "core/packages/ZModflowWell.h"
 
 XModflowModelWellSettingTable::XModflowModelWellSettingTable(QWidget* parent, XItem* item)
     : XModflowListPackageSettingTable(

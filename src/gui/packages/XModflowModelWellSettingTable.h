@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/XModflowListPackageSettingTable.h"
+#include "gui/packages/XModflowListPackageSettingTable.h"
 
 // The well package's settings: pumping, injection and inactive wells and the highlight choice
 // among rate, density and parameter number.

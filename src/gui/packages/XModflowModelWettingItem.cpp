@@ -1,9 +1,9 @@
-#include "packages/XModflowModelWettingItem.h"
+#include "gui/packages/XModflowModelWettingItem.h"
 
-#include "model/ModelPackageSet.h"
-#include "model/XModflowItem.h"
-#include "packages/XModflowModelWettingSettingTable.h"
-#include "packages/ZModflowWetting.h"
+#include "core/model/ModelPackageSet.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/packages/XModflowModelWettingSettingTable.h"
+#include "core/packages/ZModflowWetting.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/XModflowPackageItem.h"
+#include "gui/model/XModflowPackageItem.h"
 
 // The wetting thresholds under the model's packages, with their setting table.
 class XModflowModelWettingItem : public XModflowPackageItem

@@ -1,4 +1,4 @@
-#include "packages/XModflowModelWettingSettingTable.h"
+#include "gui/packages/XModflowModelWettingSettingTable.h"
 
 XModflowModelWettingSettingTable::XModflowModelWettingSettingTable(QWidget* parent, XItem* item)
     : XModflowPackageHighlightSettingTable(parent, item, {QStringLiteral("Wetting threshold")})

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/XModflowPackageHighlightSettingTable.h"
+#include "gui/packages/XModflowPackageHighlightSettingTable.h"
 
 // The Settings dock's table of the wetting thresholds: equal-value highlighting compares the
 // threshold.

@@ -1,10 +1,10 @@
-#include "packages/XModflowPackageHighlightSettingTable.h"
+#include "gui/packages/XModflowPackageHighlightSettingTable.h"
 
-#include "forms/DataToolVariables.h"
-#include "widgets/XComboBox.h"
-#include "widgets/XLabelPushButton.h"
-#include "model/ZModflowPackage.h"
-#include "tree/XItem.h"
+#include "gui/forms/DataToolVariables.h"
+#include "gui/widgets/XComboBox.h"
+#include "gui/widgets/XLabelPushButton.h"
+#include "core/model/ZModflowPackage.h"
+#include "gui/tree/XItem.h"
 
 #include <QHeaderView>
 #include <QPixmap>

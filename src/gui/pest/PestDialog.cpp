@@ -1,12 +1,12 @@
-#include "pest/PestDialog.h"
+#include "gui/pest/PestDialog.h"
 
-#include "widgets/ComboBoxDelegate.h"
-#include "interaction/UserInteraction.h"
-#include "widgets/XMenu.h"
-#include "widgets/XTableWidget.h"
-#include "pest/PestData.h"
-#include "pest/PestParameterData.h"
-#include "pest/PestSVDData.h"
+#include "gui/widgets/ComboBoxDelegate.h"
+#include "core/interaction/UserInteraction.h"
+#include "gui/widgets/XMenu.h"
+#include "gui/widgets/XTableWidget.h"
+#include "core/pest/PestData.h"
+#include "core/pest/PestParameterData.h"
+#include "core/pest/PestSVDData.h"
 
 #include <QAction>
 #include <QComboBox>

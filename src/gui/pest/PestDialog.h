@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/XTableStateDialog.h"
-#include "pest/PestParameter.h"
+#include "gui/widgets/XTableStateDialog.h"
+#include "core/pest/PestParameter.h"
 
 #include <QList>
 #include <QStringList>

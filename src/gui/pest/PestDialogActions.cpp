@@ -1,13 +1,13 @@
 // The actions on the PEST settings dialog's parameter table: Delete, Clean Up, the search of the
 // packages for parameters and the update of PARVAL1 from PEST's "pest.par".
-#include "pest/PestDialog.h"
+#include "gui/pest/PestDialog.h"
 
-#include "widgets/ComboBoxDelegate.h"
-#include "widgets/TableCellHelpers.h"
-#include "interaction/UserInteraction.h"
-#include "widgets/XTableWidget.h"
-#include "pest/PestData.h"
-#include "pest/PestParameterData.h"
+#include "gui/widgets/ComboBoxDelegate.h"
+#include "gui/widgets/TableCellHelpers.h"
+#include "core/interaction/UserInteraction.h"
+#include "gui/widgets/XTableWidget.h"
+#include "core/pest/PestData.h"
+#include "core/pest/PestParameterData.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>

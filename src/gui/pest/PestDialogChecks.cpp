@@ -1,20 +1,20 @@
 // The checks the PEST settings dialog runs on every changed cell: rules the cell editors cannot
 // enforce (typed numbers, pairs of variables, fitting choices) and the ties of parameters that are
 // switched off. A refused value is put back to the stored one at once.
-#include "pest/PestDialog.h"
+#include "gui/pest/PestDialog.h"
 
-#include "widgets/TableCellHelpers.h"
-#include "interaction/UserInteraction.h"
-#include "values/ValueFunctions.h"
-#include "widgets/XTableWidget.h"
-#include "pest/PestControlData.h"
-#include "pest/PestData.h"
-#include "project/ProjectSession.h"
-#include "pest/PestLQSRData.h"
-#include "pest/PestParameterData.h"
-#include "pest/PestParameterGroupData.h"
-#include "pest/PestRegularizationData.h"
-#include "pest/PestSVDData.h"
+#include "gui/widgets/TableCellHelpers.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/values/ValueFunctions.h"
+#include "gui/widgets/XTableWidget.h"
+#include "core/pest/PestControlData.h"
+#include "core/pest/PestData.h"
+#include "core/project/ProjectSession.h"
+#include "core/pest/PestLQSRData.h"
+#include "core/pest/PestParameterData.h"
+#include "core/pest/PestParameterGroupData.h"
+#include "core/pest/PestRegularizationData.h"
+#include "core/pest/PestSVDData.h"
 
 #include <QScopedValueRollback>
 #include <QTableWidget>

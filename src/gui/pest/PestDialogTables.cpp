@@ -1,20 +1,20 @@
 // The seven tables of the PEST settings dialog: their rows and columns, editors and texts, how
 // they are filled from the PEST set-up and how OK stores them back.
-#include "pest/PestDialog.h"
+#include "gui/pest/PestDialog.h"
 
-#include "widgets/ComboBoxDelegate.h"
-#include "widgets/SpinBoxDelegate.h"
-#include "widgets/TableCellHelpers.h"
-#include "values/ValueFunctions.h"
-#include "widgets/XTableWidget.h"
-#include "pest/PestControlData.h"
-#include "pest/PestData.h"
-#include "pest/PestLQSRData.h"
-#include "pest/PestParameterData.h"
-#include "pest/PestParameterGroupData.h"
-#include "pest/PestPriorInformationData.h"
-#include "pest/PestRegularizationData.h"
-#include "pest/PestSVDData.h"
+#include "gui/widgets/ComboBoxDelegate.h"
+#include "gui/widgets/SpinBoxDelegate.h"
+#include "gui/widgets/TableCellHelpers.h"
+#include "core/values/ValueFunctions.h"
+#include "gui/widgets/XTableWidget.h"
+#include "core/pest/PestControlData.h"
+#include "core/pest/PestData.h"
+#include "core/pest/PestLQSRData.h"
+#include "core/pest/PestParameterData.h"
+#include "core/pest/PestParameterGroupData.h"
+#include "core/pest/PestPriorInformationData.h"
+#include "core/pest/PestRegularizationData.h"
+#include "core/pest/PestSVDData.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

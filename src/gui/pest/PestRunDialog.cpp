@@ -1,11 +1,11 @@
-#include "pest/PestRunDialog.h"
+#include "gui/pest/PestRunDialog.h"
 
-#include "widgets/XMenu.h"
-#include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
-#include "pest/PestData.h"
-#include "pest/PestRunModel.h"
-#include "pest/PestchekAction.h"
+#include "gui/widgets/XMenu.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ZModflowData.h"
+#include "core/pest/PestData.h"
+#include "gui/pest/PestRunModel.h"
+#include "gui/pest/PestchekAction.h"
 
 #include <QAction>
 #include <QLabel>

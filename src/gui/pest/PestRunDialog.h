@@ -1,8 +1,8 @@
 #pragma once
 
-#include "runs/EnginePaths.h"
-#include "runs/ModflowRunDialog.h"
-#include "runs/PestRunSettings.h"
+#include "core/runs/EnginePaths.h"
+#include "gui/runs/ModflowRunDialog.h"
+#include "core/runs/PestRunSettings.h"
 
 class PestRunModel;
 

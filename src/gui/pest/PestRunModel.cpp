@@ -1,7 +1,7 @@
-#include "pest/PestRunModel.h"
+#include "gui/pest/PestRunModel.h"
 
-#include "interaction/UserInteraction.h"
-#include "model/ZModflowPackage.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ZModflowPackage.h"
 
 PestRunModel::PestRunModel(ZModflowData* model) : ModflowRunModel(model) {}
 

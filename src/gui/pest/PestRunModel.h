@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runs/ModflowRunModel.h"
+#include "gui/runs/ModflowRunModel.h"
 
 // The rows of the PEST pre-run dialog: the flow packages of the MODFLOW table, whose files the
 // PEST run's model command uses. A file changed outside since its last build reads "Unknown";

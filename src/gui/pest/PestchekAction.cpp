@@ -1,7 +1,7 @@
-#include "pest/PestchekAction.h"
+#include "gui/pest/PestchekAction.h"
 
-#include "model/XModflowItem.h"
-#include "runs/PestRunSteps.h"
+#include "gui/model/XModflowItem.h"
+#include "core/runs/PestRunSteps.h"
 
 #include <QAction>
 

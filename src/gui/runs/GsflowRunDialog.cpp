@@ -1,8 +1,8 @@
-#include "runs/GsflowRunDialog.h"
+#include "gui/runs/GsflowRunDialog.h"
 
-#include "gsflow/GsflowData.h"
-#include "model/ZModflowData.h"
-#include "runs/GsflowRunModel.h"
+#include "core/gsflow/GsflowData.h"
+#include "core/model/ZModflowData.h"
+#include "gui/runs/GsflowRunModel.h"
 
 GsflowRunDialog::GsflowRunDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model,
                              Preferences& preferences)

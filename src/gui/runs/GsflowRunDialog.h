@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runs/ModflowRunDialog.h"
+#include "gui/runs/ModflowRunDialog.h"
 
 // The dialog shown before a GSFLOW run: the MODFLOW pre-run table, and Run, which builds the
 // GSFLOW input files and, only once they are built, the MODFLOW ones. Rebuild writes both sets

@@ -1,6 +1,6 @@
-#include "runs/GsflowRunModel.h"
+#include "gui/runs/GsflowRunModel.h"
 
-#include "model/ZModflowPackage.h"
+#include "core/model/ZModflowPackage.h"
 
 GsflowRunModel::GsflowRunModel(ZModflowData* model) : ModflowRunModel(model) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runs/ModflowRunModel.h"
+#include "gui/runs/ModflowRunModel.h"
 
 // The rows of the GSFLOW pre-run dialog: the MODFLOW packages a run reads. A status this table
 // cannot tell apart (an outdated file) reads "Unknown".

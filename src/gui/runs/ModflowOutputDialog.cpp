@@ -1,4 +1,4 @@
-#include "runs/ModflowOutputDialog.h"
+#include "gui/runs/ModflowOutputDialog.h"
 
 #include <QFont>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/PeriodicEvents.h"
-#include "widgets/XDialog.h"
+#include "gui/widgets/PeriodicEvents.h"
+#include "gui/widgets/XDialog.h"
 
 #include <functional>
 

@@ -1,10 +1,10 @@
-#include "runs/ModflowRunModel.h"
+#include "gui/runs/ModflowRunModel.h"
 
-#include "app/XEnum.h"
-#include "files/ProjectPaths.h"
-#include "interaction/UserInteraction.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowPackage.h"
+#include "core/app/XEnum.h"
+#include "core/files/ProjectPaths.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowPackage.h"
 
 #include <QIcon>
 

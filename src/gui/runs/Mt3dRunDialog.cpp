@@ -1,12 +1,12 @@
-#include "runs/Mt3dRunDialog.h"
+#include "gui/runs/Mt3dRunDialog.h"
 
-#include "widgets/FileOfferPrompt.h"
-#include "interaction/UserInteraction.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowPackage.h"
-#include "model/ZMt3dData.h"
-#include "runs/Mt3dRunModel.h"
-#include "transport/Mt3dDSPPackage.h"
+#include "gui/widgets/FileOfferPrompt.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/model/ZMt3dData.h"
+#include "gui/runs/Mt3dRunModel.h"
+#include "core/transport/Mt3dDSPPackage.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runs/ModflowRunDialog.h"
+#include "gui/runs/ModflowRunDialog.h"
 
 class Mt3dRunModel;
 

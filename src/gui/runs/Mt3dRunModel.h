@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runs/ModflowRunModel.h"
+#include "gui/runs/ModflowRunModel.h"
 
 class ZMt3dData;
 

@@ -1,14 +1,14 @@
-#include "sfr2/EightPointDialog.h"
+#include "gui/sfr2/EightPointDialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "widgets/TableCellHelpers.h"
-#include "widgets/TableCellRefusal.h"
-#include "values/ValueFunctions.h"
-#include "widgets/XTableWidget.h"
-#include "packages/RecordFieldTable.h"
-#include "packages/ZModflowSFR2Package.h"
-#include "sfr2/SFR2CrossSectionForms.h"
-#include "sfr2/SFR2VariableTables.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/TableCellHelpers.h"
+#include "gui/widgets/TableCellRefusal.h"
+#include "core/values/ValueFunctions.h"
+#include "gui/widgets/XTableWidget.h"
+#include "core/packages/RecordFieldTable.h"
+#include "core/packages/ZModflowSFR2Package.h"
+#include "gui/sfr2/SFR2CrossSectionForms.h"
+#include "gui/sfr2/SFR2VariableTables.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "forms/RecordInstanceNavigator.h"
-#include "widgets/XDialog.h"
-#include "streams/ZModflowSFR2Cell.h"
-#include "streams/ZModflowSFR2Segment.h"
-#include "packages/ZModflowSFR2Package.h"
+#include "gui/forms/RecordInstanceNavigator.h"
+#include "gui/widgets/XDialog.h"
+#include "core/streams/ZModflowSFR2Cell.h"
+#include "core/streams/ZModflowSFR2Segment.h"
+#include "core/packages/ZModflowSFR2Package.h"
 
 #include <QList>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "sfr2/SFR2CrossSectionForms.h"
+#include "gui/sfr2/SFR2CrossSectionForms.h"
 
 const RecordFieldForms& SFR2CrossSectionForms::forms()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/RecordFieldForms.h"
+#include "gui/forms/RecordFieldForms.h"
 
 // How the eight-point cross-section editor names and shows a point's values
 // (ZModflowSFR2Package::crossSectionFields): each value's header, its column and the header's

@@ -1,4 +1,4 @@
-#include "sfr2/SFR2FieldForms.h"
+#include "gui/sfr2/SFR2FieldForms.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/RecordFieldForms.h"
+#include "gui/forms/RecordFieldForms.h"
 
 // How the interface names and shows the fields of a reach (ZModflowSFR2Package::reachFields):
 // each field's words (its Variable text and unit, its Description) for the reach and vertex

@@ -1,8 +1,8 @@
-#include "sfr2/SFR2OptionsTab.h"
+#include "gui/sfr2/SFR2OptionsTab.h"
 
-#include "values/ValueFunctions.h"
-#include "packages/ZModflowSFR2Package.h"
-#include "sfr2/SFR2FieldForms.h"
+#include "core/values/ValueFunctions.h"
+#include "core/packages/ZModflowSFR2Package.h"
+#include "gui/sfr2/SFR2FieldForms.h"
 
 #include <QCheckBox>
 #include <QComboBox>

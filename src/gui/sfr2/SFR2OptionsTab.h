@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/RecordFormRows.h"
-#include "packages/SFR2Options.h"
+#include "gui/forms/RecordFormRows.h"
+#include "core/packages/SFR2Options.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/XTableStateDialog.h"
-#include "streams/ZModflowSFR2Segment.h"
+#include "gui/widgets/XTableStateDialog.h"
+#include "core/streams/ZModflowSFR2Segment.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "sfr2/SFR2SegmentForms.h"
+#include "gui/sfr2/SFR2SegmentForms.h"
 
 const RecordFieldForms& SFR2SegmentForms::forms()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/RecordFieldForms.h"
+#include "gui/forms/RecordFieldForms.h"
 
 // How the segment editor names and shows the values of a segment
 // (ZModflowSFR2Package::segmentFields): each value's header, as the input file names it, its

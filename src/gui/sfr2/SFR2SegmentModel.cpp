@@ -1,10 +1,10 @@
-#include "sfr2/SFR2SegmentModel.h"
+#include "gui/sfr2/SFR2SegmentModel.h"
 
-#include "values/Base64ValueCodec.h"
-#include "widgets/MessageFunctions.h"
-#include "packages/RecordFieldTable.h"
-#include "packages/ZModflowSFR2Package.h"
-#include "sfr2/SFR2SegmentForms.h"
+#include "core/values/Base64ValueCodec.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/packages/RecordFieldTable.h"
+#include "core/packages/ZModflowSFR2Package.h"
+#include "gui/sfr2/SFR2SegmentForms.h"
 
 #include <QBrush>
 #include <QColor>

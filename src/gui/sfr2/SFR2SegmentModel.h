@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/XBaseTableModel.h"
-#include "streams/ZModflowSFR2Segment.h"
+#include "gui/widgets/XBaseTableModel.h"
+#include "core/streams/ZModflowSFR2Segment.h"
 
 #include <QList>
 #include <QPair>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/XBaseTableProxyModel.h"
+#include "gui/widgets/XBaseTableProxyModel.h"
 
 // The segment table sorted by a clicked column: integers for NSEG to IPRIOR, numbers after.
 class SFR2SegmentProxyModel : public XBaseTableProxyModel

@@ -1,14 +1,14 @@
-#include "sfr2/SFR2VariableTables.h"
+#include "gui/sfr2/SFR2VariableTables.h"
 
-#include "project/ProjectSession.h"
-#include "dialogs/ConcentrationDialog.h"
-#include "widgets/StoredSplitterSizes.h"
-#include "widgets/TableCellHelpers.h"
-#include "values/ValueFunctions.h"
-#include "widgets/XPushButton.h"
-#include "packages/RecordFieldTable.h"
-#include "packages/ZModflowSFR2Package.h"
-#include "sfr2/SFR2FieldForms.h"
+#include "core/project/ProjectSession.h"
+#include "gui/dialogs/ConcentrationDialog.h"
+#include "gui/widgets/StoredSplitterSizes.h"
+#include "gui/widgets/TableCellHelpers.h"
+#include "core/values/ValueFunctions.h"
+#include "gui/widgets/XPushButton.h"
+#include "core/packages/RecordFieldTable.h"
+#include "core/packages/ZModflowSFR2Package.h"
+#include "gui/sfr2/SFR2FieldForms.h"
 
 #include <QHeaderView>
 #include <QSplitter>

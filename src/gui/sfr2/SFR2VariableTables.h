@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/ModelUnitText.h"
+#include "gui/forms/ModelUnitText.h"
 
 #include <QList>
 #include <QMap>

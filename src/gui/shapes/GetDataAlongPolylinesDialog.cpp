@@ -1,8 +1,8 @@
-#include "shapes/GetDataAlongPolylinesDialog.h"
+#include "gui/shapes/GetDataAlongPolylinesDialog.h"
 
-#include "app/LastFolder.h"
-#include "canvas/ImageExportSettings.h"
-#include "widgets/MessageFunctions.h"
+#include "gui/app/LastFolder.h"
+#include "gui/canvas/ImageExportSettings.h"
+#include "gui/widgets/MessageFunctions.h"
 
 #include <QDir>
 #include <QDoubleSpinBox>

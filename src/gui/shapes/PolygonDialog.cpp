@@ -1,8 +1,8 @@
-#include "shapes/PolygonDialog.h"
+#include "gui/shapes/PolygonDialog.h"
 
-#include "widgets/SpinBoxDelegate.h"
-#include "widgets/XTableView.h"
-#include "shapes/XPolygonProxyModel.h"
+#include "gui/widgets/SpinBoxDelegate.h"
+#include "gui/widgets/XTableView.h"
+#include "gui/shapes/XPolygonProxyModel.h"
 
 #include <utility>
 

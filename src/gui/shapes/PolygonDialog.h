@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shapes/PolygonModel.h"
-#include "shapes/ShapeListDialog.h"
-#include "shapes/ZPolygon2D.h"
+#include "gui/shapes/PolygonModel.h"
+#include "gui/shapes/ShapeListDialog.h"
+#include "core/shapes/ZPolygon2D.h"
 
 // Lists a package's polygons: on/off, vertex markers, hole, priority and name; zooms to one.
 class PolygonDialog : public ShapeListDialog<ZPolygon2D, PolygonModel>

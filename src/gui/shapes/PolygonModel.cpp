@@ -1,4 +1,4 @@
-#include "shapes/PolygonModel.h"
+#include "gui/shapes/PolygonModel.h"
 
 namespace {
 

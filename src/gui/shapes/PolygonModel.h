@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shapes/ShapeTableModel.h"
-#include "shapes/ZPolygon2D.h"
+#include "gui/shapes/ShapeTableModel.h"
+#include "core/shapes/ZPolygon2D.h"
 
 // Rows of the polygon table: On, Vertex, Hole, Priority, Name and the hidden ID.
 class PolygonModel : public ShapeTableModel

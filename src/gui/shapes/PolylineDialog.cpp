@@ -1,8 +1,8 @@
-#include "shapes/PolylineDialog.h"
+#include "gui/shapes/PolylineDialog.h"
 
-#include "widgets/SpinBoxDelegate.h"
-#include "widgets/XTableView.h"
-#include "shapes/XPolylineProxyModel.h"
+#include "gui/widgets/SpinBoxDelegate.h"
+#include "gui/widgets/XTableView.h"
+#include "gui/shapes/XPolylineProxyModel.h"
 
 #include <utility>
 

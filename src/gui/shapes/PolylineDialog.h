@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shapes/PolylineModel.h"
-#include "shapes/ShapeListDialog.h"
-#include "shapes/ZBaseline2D.h"
+#include "gui/shapes/PolylineModel.h"
+#include "gui/shapes/ShapeListDialog.h"
+#include "core/shapes/ZBaseline2D.h"
 
 // Lists a package's polylines: on/off, vertex markers, priority and name; zooms to one.
 class PolylineDialog : public ShapeListDialog<ZBaseline2D, PolylineModel>

@@ -1,4 +1,4 @@
-#include "shapes/PolylineModel.h"
+#include "gui/shapes/PolylineModel.h"
 
 namespace {
 

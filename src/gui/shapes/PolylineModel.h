@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shapes/ShapeTableModel.h"
-#include "shapes/ZBaseline2D.h"
+#include "gui/shapes/ShapeTableModel.h"
+#include "core/shapes/ZBaseline2D.h"
 
 // Rows of the polyline table: On, Vertex, Priority, Name and the hidden ID.
 class PolylineModel : public ShapeTableModel

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shapes/ShapeTableDialog.h"
-#include "shapes/ZShapeCollection.h"
+#include "gui/shapes/ShapeTableDialog.h"
+#include "core/shapes/ZShapeCollection.h"
 
 #include <QList>
 

@@ -1,10 +1,10 @@
-#include "shapes/ShapeManagers.h"
+#include "gui/shapes/ShapeManagers.h"
 
-#include "model/ZModflowPackage.h"
-#include "model/ZModflowPackageDisplay.h"
-#include "shapes/PolygonDialog.h"
-#include "shapes/PolylineDialog.h"
-#include "tree/PackageSettingsFile.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/model/ZModflowPackageDisplay.h"
+#include "gui/shapes/PolygonDialog.h"
+#include "gui/shapes/PolylineDialog.h"
+#include "gui/tree/PackageSettingsFile.h"
 
 namespace {
 

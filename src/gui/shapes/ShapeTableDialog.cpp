@@ -1,9 +1,9 @@
-#include "shapes/ShapeTableDialog.h"
+#include "gui/shapes/ShapeTableDialog.h"
 
-#include "app/ApplicationInfo.h"
-#include "widgets/XTableView.h"
-#include "shapes/ShapeTableModel.h"
-#include "shapes/ZShapeCollection.h"
+#include "core/app/ApplicationInfo.h"
+#include "gui/widgets/XTableView.h"
+#include "gui/shapes/ShapeTableModel.h"
+#include "core/shapes/ZShapeCollection.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

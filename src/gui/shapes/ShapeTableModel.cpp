@@ -1,4 +1,4 @@
-#include "shapes/ShapeTableModel.h"
+#include "gui/shapes/ShapeTableModel.h"
 
 #include <QIcon>
 

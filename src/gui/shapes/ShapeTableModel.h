@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/XBaseTableModel.h"
+#include "gui/widgets/XBaseTableModel.h"
 
 #include <QList>
 #include <QStringList>

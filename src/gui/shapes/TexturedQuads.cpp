@@ -1,6 +1,6 @@
-#include "shapes/TexturedQuads.h"
+#include "gui/shapes/TexturedQuads.h"
 
-#include "display/ZBitmapFont.h"
+#include "core/display/ZBitmapFont.h"
 
 #include <vtkActor.h>
 #include <vtkDoubleArray.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geometry/ZPoint3D.h"
-#include "shapes/ZPoint4D.h"
+#include "core/geometry/ZPoint3D.h"
+#include "core/shapes/ZPoint4D.h"
 
 #include <QList>
 #include <QString>

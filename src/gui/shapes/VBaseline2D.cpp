@@ -1,13 +1,13 @@
-#include "shapes/VBaseline2D.h"
+#include "gui/shapes/VBaseline2D.h"
 
-#include "tree/ZObjectData.h"
-#include "canvas/MapView.h"
-#include "canvas/TextLabels.h"
-#include "canvas/VtkFunctions.h"
-#include "canvas/XCanvas3D.h"
-#include "shapes/ShapeEditing.h"
-#include "shapes/TexturedQuads.h"
-#include "shapes/ZShapeCollection.h"
+#include "core/tree/ZObjectData.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/TextLabels.h"
+#include "gui/canvas/VtkFunctions.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "core/shapes/ShapeEditing.h"
+#include "gui/shapes/TexturedQuads.h"
+#include "core/shapes/ZShapeCollection.h"
 
 #include <vtkCellArray.h>
 #include <vtkFloatArray.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shapes/VShapeVisual.h"
+#include "gui/shapes/VShapeVisual.h"
 
 class ZBitmapFont;
 

@@ -1,8 +1,8 @@
-#include "shapes/VPolygon2D.h"
+#include "gui/shapes/VPolygon2D.h"
 
-#include "tree/ZObjectData.h"
-#include "shapes/ShapeEditing.h"
-#include "shapes/ZShapeCollection.h"
+#include "core/tree/ZObjectData.h"
+#include "core/shapes/ShapeEditing.h"
+#include "core/shapes/ZShapeCollection.h"
 
 #include <vtkLookupTable.h>
 #include <vtkPolyData.h>

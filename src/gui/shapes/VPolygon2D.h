@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shapes/VShapeVisual.h"
+#include "gui/shapes/VShapeVisual.h"
 
 // The polygons of a package on the map: closed outlines (the current polygon yellow) and
 // textured markers on the points of the polygons that show their vertices.

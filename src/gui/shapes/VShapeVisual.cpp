@@ -1,11 +1,11 @@
-#include "shapes/VShapeVisual.h"
+#include "gui/shapes/VShapeVisual.h"
 
 
-#include "tree/ZObjectData.h"
-#include "canvas/MapView.h"
-#include "canvas/VtkFunctions.h"
-#include "canvas/XCanvas3D.h"
-#include "shapes/ZShapeCollection.h"
+#include "core/tree/ZObjectData.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/VtkFunctions.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "core/shapes/ZShapeCollection.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "shapes/XPolygonProxyModel.h"
+#include "gui/shapes/XPolygonProxyModel.h"
 
 namespace {
 constexpr int priorityColumn = 3;

@@ -1,3 +1,3 @@
-#include "shapes/XPolylineProxyModel.h"
+#include "gui/shapes/XPolylineProxyModel.h"
 
 XPolylineProxyModel::XPolylineProxyModel(QObject* parent) : QSortFilterProxyModel(parent) {}

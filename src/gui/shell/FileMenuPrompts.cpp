@@ -1,7 +1,7 @@
-#include "shell/FileMenuPrompts.h"
+#include "gui/shell/FileMenuPrompts.h"
 
-#include "app/ApplicationInfo.h"
-#include "widgets/MessageFunctions.h"
+#include "core/app/ApplicationInfo.h"
+#include "gui/widgets/MessageFunctions.h"
 
 #include <QFileDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/XMainWindow.h"
+#include "gui/app/XMainWindow.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/GAppData.h"
-#include "app/ShellParts.h"
-#include "model/ModelSelection.h"
-#include "shell/InterfaceServices.h"
+#include "gui/app/GAppData.h"
+#include "gui/app/ShellParts.h"
+#include "gui/model/ModelSelection.h"
+#include "gui/shell/InterfaceServices.h"
 
 // What the program's shell owns for its run: the application data (the project session, the
 // preferences, the engine programs, the map view), the model selection, and the parts of both it

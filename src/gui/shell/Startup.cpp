@@ -1,11 +1,11 @@
-#include "shell/Startup.h"
+#include "gui/shell/Startup.h"
 
-#include "app/AppGlobals.h"
-#include "app/ApplicationInfo.h"
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "core/app/AppGlobals.h"
+#include "core/app/ApplicationInfo.h"
+#include "gui/app/GAppData.h"
+#include "gui/app/InterfaceGlobals.h"
 #include "platform/TerminationSignals.h"
-#include "runs/EngineProcess.h"
+#include "core/runs/EngineProcess.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,14 +1,14 @@
-#include "storage/ZDatabase.h"
-#include "widgets/XSplashScreen.h"
+#include "core/storage/ZDatabase.h"
+#include "gui/widgets/XSplashScreen.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/ProcessHeap.h"
 #include "platform/ProcessTimeZone.h"
 #include "platform/TerminationSignals.h"
-#include "shell/FileMenu.h"
-#include "shell/InterfaceServices.h"
-#include "shell/Mainform.h"
-#include "shell/Shell.h"
-#include "shell/Startup.h"
+#include "gui/shell/FileMenu.h"
+#include "gui/shell/InterfaceServices.h"
+#include "gui/shell/Mainform.h"
+#include "gui/shell/Shell.h"
+#include "gui/shell/Startup.h"
 
 #include <QApplication>
 

@@ -1,15 +1,15 @@
-#include "transport/Mt3dADVDialog.h"
+#include "gui/transport/Mt3dADVDialog.h"
 
-#include "widgets/PeriodicEvents.h"
-#include "widgets/FileOfferPrompt.h"
-#include "widgets/FileChoices.h"
-#include "widgets/MessageFunctions.h"
-#include "widgets/TableCellHelpers.h"
-#include "widgets/XTableWidget.h"
-#include "model/ZMt3dData.h"
-#include "transport/Mt3dADVPackage.h"
-#include "transport/Mt3dBTNPackage.h"
-#include "transport/TransportTables.h"
+#include "gui/widgets/PeriodicEvents.h"
+#include "gui/widgets/FileOfferPrompt.h"
+#include "gui/widgets/FileChoices.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/TableCellHelpers.h"
+#include "gui/widgets/XTableWidget.h"
+#include "core/model/ZMt3dData.h"
+#include "core/transport/Mt3dADVPackage.h"
+#include "core/transport/Mt3dBTNPackage.h"
+#include "gui/transport/TransportTables.h"
 
 #include <QComboBox>
 #include <QDateTime>

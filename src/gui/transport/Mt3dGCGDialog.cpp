@@ -1,15 +1,15 @@
-#include "transport/Mt3dGCGDialog.h"
+#include "gui/transport/Mt3dGCGDialog.h"
 
-#include "files/FileFunctions.h"
-#include "formats/ModflowInputReader.h"
-#include "widgets/ImportLogSection.h"
-#include "widgets/MessageFunctions.h"
-#include "interaction/UserInteraction.h"
-#include "values/ValueFunctions.h"
-#include "model/ZModflowData.h"
-#include "model/ZMt3dData.h"
-#include "transport/Mt3dGCGPackage.h"
-#include "transport/TransportTables.h"
+#include "core/files/FileFunctions.h"
+#include "core/formats/ModflowInputReader.h"
+#include "gui/widgets/ImportLogSection.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/values/ValueFunctions.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZMt3dData.h"
+#include "core/transport/Mt3dGCGPackage.h"
+#include "gui/transport/TransportTables.h"
 
 #include <QComboBox>
 #include <QDateTime>

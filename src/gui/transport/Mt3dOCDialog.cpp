@@ -1,14 +1,14 @@
-#include "transport/Mt3dOCDialog.h"
+#include "gui/transport/Mt3dOCDialog.h"
 
-#include "widgets/MessageFunctions.h"
-#include "widgets/TableCellHelpers.h"
-#include "values/ValueFunctions.h"
-#include "model/ModelGrid.h"
-#include "model/ModelSessionLink.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZMt3dData.h"
-#include "transport/Mt3dBTNPackage.h"
-#include "transport/TransportTables.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/TableCellHelpers.h"
+#include "core/values/ValueFunctions.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelSessionLink.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZMt3dData.h"
+#include "core/transport/Mt3dBTNPackage.h"
+#include "gui/transport/TransportTables.h"
 
 #include <QDateTime>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/PeriodicEvents.h"
-#include "widgets/XTableStateDialog.h"
+#include "gui/widgets/PeriodicEvents.h"
+#include "gui/widgets/XTableStateDialog.h"
 
 struct ImportOutcome;
 class QAction;

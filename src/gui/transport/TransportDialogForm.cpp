@@ -1,9 +1,9 @@
 // The form of the transport settings dialog: its widgets, object names, fixed texts and the
 // fixed rows of its parameter tables. The model's values are filled in by TransportDialog.cpp.
-#include "transport/TransportDialog.h"
+#include "gui/transport/TransportDialog.h"
 
-#include "widgets/XTableWidget.h"
-#include "transport/TransportTables.h"
+#include "gui/widgets/XTableWidget.h"
+#include "gui/transport/TransportTables.h"
 
 #include <QCheckBox>
 #include <QComboBox>

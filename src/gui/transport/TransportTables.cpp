@@ -1,6 +1,6 @@
-#include "transport/TransportTables.h"
+#include "gui/transport/TransportTables.h"
 
-#include "values/ValueFunctions.h"
+#include "core/values/ValueFunctions.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
-#include "tree/EditFinishQuestion.h"
+#include "gui/tree/EditFinishQuestion.h"
 
-#include "interaction/UserInteraction.h"
-#include "tree/ZObjectData.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/tree/ZObjectData.h"
 
 bool EditFinishQuestion::finish(ZObjectData& object, bool askToSave)
 {

@@ -1,4 +1,4 @@
-#include "tree/ExecutableFileDialog.h"
+#include "gui/tree/ExecutableFileDialog.h"
 
 #include <QFileSystemModel>
 #include <QSortFilterProxyModel>

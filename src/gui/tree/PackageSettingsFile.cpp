@@ -1,9 +1,9 @@
-#include "tree/PackageSettingsFile.h"
+#include "gui/tree/PackageSettingsFile.h"
 
-#include "model/ZFDModel.h"
-#include "model/ZModflowPackage.h"
-#include "tree/XItem.h"
-#include "tree/ZItemLink.h"
+#include "core/model/ZFDModel.h"
+#include "core/model/ZModflowPackage.h"
+#include "gui/tree/XItem.h"
+#include "core/tree/ZItemLink.h"
 
 QString packageSettingsFile(const ZModflowPackage* package)
 {

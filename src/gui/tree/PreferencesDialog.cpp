@@ -1,14 +1,14 @@
-#include "tree/PreferencesDialog.h"
-#include "app/LastFolder.h"
-#include "canvas/MapView.h"
-#include "tree/ExecutableFileDialog.h"
+#include "gui/tree/PreferencesDialog.h"
+#include "gui/app/LastFolder.h"
+#include "gui/canvas/MapView.h"
+#include "gui/tree/ExecutableFileDialog.h"
 
-#include "app/GAppData.h"
-#include "app/XMainWindow.h"
-#include "widgets/MessageFunctions.h"
-#include "widgets/XTableWidget.h"
-#include "runs/PestRunSettings.h"
-#include "runs/PestRunSteps.h"
+#include "gui/app/GAppData.h"
+#include "gui/app/XMainWindow.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/XTableWidget.h"
+#include "core/runs/PestRunSettings.h"
+#include "core/runs/PestRunSteps.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -1,7 +1,7 @@
-#include "tree/SaveProjectDialog.h"
+#include "gui/tree/SaveProjectDialog.h"
 
-#include "app/Preferences.h"
-#include "widgets/MessageFunctions.h"
+#include "core/app/Preferences.h"
+#include "gui/widgets/MessageFunctions.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
-#include "tree/VView.h"
+#include "gui/tree/VView.h"
 
-#include "canvas/MapView.h"
-#include "tree/XViewItem.h"
-#include "tree/ZViewData.h"
+#include "gui/canvas/MapView.h"
+#include "gui/tree/XViewItem.h"
+#include "core/tree/ZViewData.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "tree/WindowUpdateHold.h"
+#include "gui/tree/WindowUpdateHold.h"
 
 WindowUpdateHold::WindowUpdateHold(QWidget* window)
 {

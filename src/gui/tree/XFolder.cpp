@@ -1,11 +1,11 @@
-#include "tree/XFolder.h"
+#include "gui/tree/XFolder.h"
 
-#include "project/BusyScope.h"
+#include "core/project/BusyScope.h"
 
-#include "app/TreeFolderStates.h"
-#include "tree/ZObjectData.h"
-#include "canvas/VObject.h"
-#include "tree/XObjectList.h"
+#include "gui/app/TreeFolderStates.h"
+#include "core/tree/ZObjectData.h"
+#include "gui/canvas/VObject.h"
+#include "gui/tree/XObjectList.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,7 +1,7 @@
-#include "tree/XGeneralSettingTable.h"
+#include "gui/tree/XGeneralSettingTable.h"
 
-#include "tree/ZObjectData.h"
-#include "tree/XItem.h"
+#include "core/tree/ZObjectData.h"
+#include "gui/tree/XItem.h"
 
 #include <QHeaderView>
 #include <QMessageBox>

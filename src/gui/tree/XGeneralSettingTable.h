@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/XPropertyTableWidget.h"
+#include "gui/widgets/XPropertyTableWidget.h"
 
 // Setting table of an item with one foldable section "General": two columns "Setting" and
 // "Value", rows of 26 pixels, the section row spanning both columns. A click on the section

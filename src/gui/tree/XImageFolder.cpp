@@ -1,8 +1,8 @@
-#include "tree/XImageFolder.h"
+#include "gui/tree/XImageFolder.h"
 
-#include "tree/ZObjectData.h"
-#include "tree/XImageItem.h"
-#include "tree/XObjectList.h"
+#include "core/tree/ZObjectData.h"
+#include "gui/tree/XImageItem.h"
+#include "gui/tree/XObjectList.h"
 
 XImageFolder::XImageFolder(XObjectList* tree, const QString& text) : XFolder(tree, text)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/XFolder.h"
+#include "gui/tree/XFolder.h"
 
 // Top-level folder "Image Overlays": pictures laid over the map view.
 class XImageFolder : public XFolder

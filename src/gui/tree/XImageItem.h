@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/XItem.h"
+#include "gui/tree/XItem.h"
 
 #include <functional>
 

@@ -1,10 +1,10 @@
-#include "tree/XImageSettingTable.h"
+#include "gui/tree/XImageSettingTable.h"
 
-#include "widgets/QInt32Item.h"
-#include "widgets/XLabelPushButton.h"
-#include "widgets/XSliderControl.h"
-#include "tree/XImageItem.h"
-#include "tree/ZImageData.h"
+#include "gui/widgets/QInt32Item.h"
+#include "gui/widgets/XLabelPushButton.h"
+#include "gui/widgets/XSliderControl.h"
+#include "gui/tree/XImageItem.h"
+#include "core/tree/ZImageData.h"
 
 namespace {
 const char* const kInteractionTip = "If this option is checked, you can use the mouse\nto drag and resize the image.";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/ZItemLink.h"
+#include "core/tree/ZItemLink.h"
 
 #include <QDate>
 #include <QList>

@@ -1,8 +1,8 @@
-#include "tree/XObjectDockWindow.h"
+#include "gui/tree/XObjectDockWindow.h"
 
-#include "app/XUpdateTimer.h"
-#include "tree/XTableDockWindow.h"
-#include "tree/XObjectList.h"
+#include "gui/app/XUpdateTimer.h"
+#include "gui/tree/XTableDockWindow.h"
+#include "gui/tree/XObjectList.h"
 
 XObjectDockWindow::XObjectDockWindow(const QString& title, ShellParts& parts, TreeFolderStates* folderStates,
                                      QWidget* parent)

@@ -1,10 +1,10 @@
-#include "tree/XObjectList.h"
+#include "gui/tree/XObjectList.h"
 
-#include "app/ShellParts.h"
-#include "tree/ZObjectData.h"
-#include "canvas/MapView.h"
-#include "canvas/VObject.h"
-#include "tree/XFolder.h"
+#include "gui/app/ShellParts.h"
+#include "core/tree/ZObjectData.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/VObject.h"
+#include "gui/tree/XFolder.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,6 +1,6 @@
-#include "tree/XObjectListContents.h"
+#include "gui/tree/XObjectListContents.h"
 
-#include "tree/XObjectList.h"
+#include "gui/tree/XObjectList.h"
 
 XObjectListContents::XObjectListContents(XObjectList* list) : m_list(list) {}
 

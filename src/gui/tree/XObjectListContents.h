@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/ZProjectContents.h"
+#include "core/storage/ZProjectContents.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "tree/XPropertyDockWindow.h"
+#include "gui/tree/XPropertyDockWindow.h"
 
 #include <QFont>
 

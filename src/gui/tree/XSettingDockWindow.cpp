@@ -1,4 +1,4 @@
-#include "tree/XSettingDockWindow.h"
+#include "gui/tree/XSettingDockWindow.h"
 
 
 XSettingDockWindow::XSettingDockWindow(const QString& title, QWidget* parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/XTableDockWindow.h"
+#include "gui/tree/XTableDockWindow.h"
 
 // The "Settings" dock (title given by the main window): shows the current item's setting table.
 class XSettingDockWindow : public XTableDockWindow

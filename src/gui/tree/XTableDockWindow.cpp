@@ -1,7 +1,7 @@
-#include "tree/XTableDockWindow.h"
+#include "gui/tree/XTableDockWindow.h"
 
-#include "widgets/XPropertyTableWidget.h"
-#include "app/XUpdateTimer.h"
+#include "gui/widgets/XPropertyTableWidget.h"
+#include "gui/app/XUpdateTimer.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

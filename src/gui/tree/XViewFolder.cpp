@@ -1,7 +1,7 @@
-#include "tree/XViewFolder.h"
+#include "gui/tree/XViewFolder.h"
 
-#include "tree/XObjectList.h"
-#include "tree/XViewItem.h"
+#include "gui/tree/XObjectList.h"
+#include "gui/tree/XViewItem.h"
 
 namespace {
 

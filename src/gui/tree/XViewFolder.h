@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geometry/ZComplexPolygon2D.h"
-#include "tree/XFolder.h"
+#include "core/geometry/ZComplexPolygon2D.h"
+#include "gui/tree/XFolder.h"
 
 // Top-level folder "Views" of the saved views.
 class XViewFolder : public XFolder

@@ -1,14 +1,14 @@
-#include "tree/XViewItem.h"
+#include "gui/tree/XViewItem.h"
 
-#include "widgets/FileChoices.h"
-#include "canvas/MapView.h"
-#include "shapes/ShapefileExport.h"
-#include "tree/ItemNaming.h"
-#include "tree/VView.h"
-#include "tree/XObjectList.h"
-#include "tree/XViewFolder.h"
-#include "tree/XViewSettingTable.h"
-#include "tree/ZViewData.h"
+#include "gui/widgets/FileChoices.h"
+#include "gui/canvas/MapView.h"
+#include "core/shapes/ShapefileExport.h"
+#include "core/tree/ItemNaming.h"
+#include "gui/tree/VView.h"
+#include "gui/tree/XObjectList.h"
+#include "gui/tree/XViewFolder.h"
+#include "gui/tree/XViewSettingTable.h"
+#include "core/tree/ZViewData.h"
 
 #include <QMenu>
 

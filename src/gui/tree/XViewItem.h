@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geometry/ZComplexPolygon2D.h"
-#include "tree/XItem.h"
+#include "core/geometry/ZComplexPolygon2D.h"
+#include "gui/tree/XItem.h"
 
 class VView;
 class XViewFolder;

@@ -1,12 +1,12 @@
-#include "tree/XViewSettingTable.h"
+#include "gui/tree/XViewSettingTable.h"
 
-#include "widgets/QInt32Item.h"
-#include "widgets/QtColorPicker.h"
-#include "canvas/VObject.h"
-#include "widgets/XColorPicker.h"
-#include "widgets/XSliderControl.h"
-#include "tree/XViewItem.h"
-#include "tree/ZViewData.h"
+#include "gui/widgets/QInt32Item.h"
+#include "gui/widgets/QtColorPicker.h"
+#include "gui/canvas/VObject.h"
+#include "gui/widgets/XColorPicker.h"
+#include "gui/widgets/XSliderControl.h"
+#include "gui/tree/XViewItem.h"
+#include "core/tree/ZViewData.h"
 
 #include <vtkActor.h>
 #include <vtkPropCollection.h>

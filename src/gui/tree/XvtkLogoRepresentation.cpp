@@ -1,10 +1,10 @@
-#include "tree/XvtkLogoRepresentation.h"
+#include "gui/tree/XvtkLogoRepresentation.h"
 
-#include "display/LogoData.h"
-#include "canvas/ImageExportSettings.h"
-#include "display/LegendBoxMotion.h"
-#include "tree/XItem.h"
-#include "tree/XObjectList.h"
+#include "core/display/LogoData.h"
+#include "gui/canvas/ImageExportSettings.h"
+#include "core/display/LegendBoxMotion.h"
+#include "gui/tree/XItem.h"
+#include "gui/tree/XObjectList.h"
 
 #include <vtkCoordinate.h>
 #include <vtkImageData.h>

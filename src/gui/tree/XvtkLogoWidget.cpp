@@ -1,6 +1,6 @@
-#include "tree/XvtkLogoWidget.h"
+#include "gui/tree/XvtkLogoWidget.h"
 
-#include "tree/XItem.h"
+#include "gui/tree/XItem.h"
 
 #include <QTreeWidget>
 

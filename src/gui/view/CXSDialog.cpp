@@ -1,4 +1,4 @@
-#include "view/CXSDialog.h"
+#include "gui/view/CXSDialog.h"
 
 CXSDialog::CXSDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model, Qt::WindowFlags flags)
     : XSDialog(parent, settingsFile, model, flags)

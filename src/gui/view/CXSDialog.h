@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/XSDialog.h"
+#include "gui/view/XSDialog.h"
 
 // The column cross-section window ("Column Cross Section"): the model's current column through every
 // layer, opened modally from the Tools menu for the active model.

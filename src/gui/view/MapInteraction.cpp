@@ -1,13 +1,13 @@
-#include "view/MapInteraction.h"
+#include "gui/view/MapInteraction.h"
 
-#include "app/ShellParts.h"
-#include "canvas/XCanvas3D.h"
-#include "model/ActiveModelAccess.h"
-#include "view/VPolyline.h"
-#include "view/XInteractorStyleRubberBandZoom.h"
-#include "view/XInteractorStyleTrackball.h"
-#include "view/XInteractorStyle_MeasureTool.h"
-#include "view/XVtkCommand.h"
+#include "gui/app/ShellParts.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/model/ActiveModelAccess.h"
+#include "gui/view/VPolyline.h"
+#include "gui/view/XInteractorStyleRubberBandZoom.h"
+#include "gui/view/XInteractorStyleTrackball.h"
+#include "gui/view/XInteractorStyle_MeasureTool.h"
+#include "gui/view/XVtkCommand.h"
 
 #include <QColor>
 #include <QPair>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas/CanvasInteraction.h"
+#include "gui/canvas/CanvasInteraction.h"
 
 struct ShellParts;
 class VPolyline;

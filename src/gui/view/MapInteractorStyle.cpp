@@ -1,13 +1,13 @@
-#include "view/MapInteractorStyle.h"
+#include "gui/view/MapInteractorStyle.h"
 
-#include "app/ShellParts.h"
-#include "canvas/MapView.h"
-#include "canvas/VObject.h"
-#include "canvas/XCanvas3D.h"
-#include "menus/ToolMenu.h"
-#include "model/ModelSelection.h"
-#include "view/MapMouseReadout.h"
-#include "view/MapStyleMechanics.h"
+#include "gui/app/ShellParts.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/VObject.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/menus/ToolMenu.h"
+#include "gui/model/ModelSelection.h"
+#include "gui/view/MapMouseReadout.h"
+#include "gui/view/MapStyleMechanics.h"
 
 #include <QObject>
 #include <QTimer>

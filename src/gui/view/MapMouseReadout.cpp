@@ -1,7 +1,7 @@
-#include "view/MapMouseReadout.h"
+#include "gui/view/MapMouseReadout.h"
 
-#include "canvas/AppDataElevationHost.h"
-#include "view/MapStyleMechanics.h"
+#include "gui/canvas/AppDataElevationHost.h"
+#include "gui/view/MapStyleMechanics.h"
 
 #include <QTimerEvent>
 

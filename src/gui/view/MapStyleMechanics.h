@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas/MapView.h"
+#include "gui/canvas/MapView.h"
 
 #include <QStringList>
 

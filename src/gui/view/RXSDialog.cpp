@@ -1,4 +1,4 @@
-#include "view/RXSDialog.h"
+#include "gui/view/RXSDialog.h"
 
 RXSDialog::RXSDialog(QWidget* parent, const QString& settingsFile, ZModflowData* model, Qt::WindowFlags flags)
     : XSDialog(parent, settingsFile, model, flags)

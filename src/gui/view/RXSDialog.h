@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/XSDialog.h"
+#include "gui/view/XSDialog.h"
 
 // The row cross-section window ("Row Cross Section"): the model's current row through every
 // layer, opened modally from the Tools menu for the active model.

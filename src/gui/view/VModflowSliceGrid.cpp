@@ -1,14 +1,14 @@
-#include "view/VModflowSliceGrid.h"
+#include "gui/view/VModflowSliceGrid.h"
 
-#include "app/XEnum.h"
-#include "model/ModelGrid.h"
-#include "model/ModelResultHooks.h"
-#include "model/ZFDModel.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowGridData.h"
-#include "model/ModelDataStore.h"
-#include "results/ZModflowHeadResult.h"
-#include "view/XSDialog.h"
+#include "core/app/XEnum.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelResultHooks.h"
+#include "core/model/ZFDModel.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowGridData.h"
+#include "core/model/ModelDataStore.h"
+#include "core/results/ZModflowHeadResult.h"
+#include "gui/view/XSDialog.h"
 
 #include <vtkCellArray.h>
 #include <vtkFloatArray.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/SectionGridGeometry.h"
-#include "model/VModflowGrid.h"
+#include "core/model/SectionGridGeometry.h"
+#include "gui/model/VModflowGrid.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "view/VModflowSliceGridCursor.h"
+#include "gui/view/VModflowSliceGridCursor.h"
 
-#include "app/Preferences.h"
-#include "model/ModelGrid.h"
-#include "model/ZModflowDiscretization.h"
-#include "view/XSDialog.h"
+#include "core/app/Preferences.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "gui/view/XSDialog.h"
 
 #include <vtkCellArray.h>
 #include <vtkPoints.h>

@@ -1,11 +1,11 @@
-#include "view/VPolyline.h"
+#include "gui/view/VPolyline.h"
 
-#include "geometry/MapCoordinates.h"
-#include "canvas/MapView.h"
-#include "modpath/PathLengths.h"
-#include "canvas/RulerDialog.h"
-#include "canvas/XCanvas3D.h"
-#include "menus/ToolMenu.h"
+#include "core/geometry/MapCoordinates.h"
+#include "gui/canvas/MapView.h"
+#include "core/modpath/PathLengths.h"
+#include "gui/canvas/RulerDialog.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/menus/ToolMenu.h"
 
 #include <QTabWidget>
 

@@ -1,11 +1,11 @@
-#include "view/XCrossSectionInteractorStyleTrackball.h"
+#include "gui/view/XCrossSectionInteractorStyleTrackball.h"
 
-#include "view/VModflowSliceGridCursor.h"
-#include "model/ModelPackageSet.h"
-#include "model/PackageRecordEdits.h"
-#include "model/ZModflowPackage.h"
-#include "view/MapStyleMechanics.h"
-#include "view/XSDialog.h"
+#include "gui/view/VModflowSliceGridCursor.h"
+#include "core/model/ModelPackageSet.h"
+#include "gui/model/PackageRecordEdits.h"
+#include "core/model/ZModflowPackage.h"
+#include "gui/view/MapStyleMechanics.h"
+#include "gui/view/XSDialog.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "view/XCrossSectionVtkCommand.h"
+#include "gui/view/XCrossSectionVtkCommand.h"
 
-#include "view/XSDialog.h"
+#include "gui/view/XSDialog.h"
 
 #include <QKeyEvent>
 

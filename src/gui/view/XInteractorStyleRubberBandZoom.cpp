@@ -1,13 +1,13 @@
-#include "view/XInteractorStyleRubberBandZoom.h"
+#include "gui/view/XInteractorStyleRubberBandZoom.h"
 
-#include "app/ShellParts.h"
-#include "canvas/MapView.h"
-#include "canvas/VObject.h"
-#include "canvas/XCanvas3D.h"
-#include "menus/ToolMenu.h"
-#include "model/ActiveModelAccess.h"
-#include "view/MapMouseReadout.h"
-#include "view/MapStyleMechanics.h"
+#include "gui/app/ShellParts.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/VObject.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/menus/ToolMenu.h"
+#include "gui/model/ActiveModelAccess.h"
+#include "gui/view/MapMouseReadout.h"
+#include "gui/view/MapStyleMechanics.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/MapInteractorStyle.h"
+#include "gui/view/MapInteractorStyle.h"
 
 #include <QObject>
 

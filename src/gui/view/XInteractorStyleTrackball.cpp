@@ -1,12 +1,12 @@
-#include "view/XInteractorStyleTrackball.h"
+#include "gui/view/XInteractorStyleTrackball.h"
 
-#include "app/ShellParts.h"
-#include "canvas/MapView.h"
-#include "canvas/VObject.h"
-#include "canvas/XCanvas3D.h"
-#include "menus/ToolMenu.h"
-#include "view/MapMouseReadout.h"
-#include "view/MapStyleMechanics.h"
+#include "gui/app/ShellParts.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/VObject.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/menus/ToolMenu.h"
+#include "gui/view/MapMouseReadout.h"
+#include "gui/view/MapStyleMechanics.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,13 +1,13 @@
-#include "view/XInteractorStyle_MeasureTool.h"
+#include "gui/view/XInteractorStyle_MeasureTool.h"
 
-#include "app/ShellParts.h"
-#include "canvas/MapView.h"
-#include "canvas/RulerDialog.h"
-#include "canvas/XCanvas3D.h"
-#include "menus/ToolMenu.h"
-#include "view/MapInteraction.h"
-#include "view/MapStyleMechanics.h"
-#include "view/VPolyline.h"
+#include "gui/app/ShellParts.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/RulerDialog.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/menus/ToolMenu.h"
+#include "gui/view/MapInteraction.h"
+#include "gui/view/MapStyleMechanics.h"
+#include "gui/view/VPolyline.h"
 
 #include <QTabWidget>
 #include <QTimer>

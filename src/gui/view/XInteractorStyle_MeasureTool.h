@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/XInteractorStyleTrackball.h"
+#include "gui/view/XInteractorStyleTrackball.h"
 
 class VPolyline;
 

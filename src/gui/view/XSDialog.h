@@ -1,8 +1,8 @@
 #pragma once
 
-#include "canvas/VObject.h"
-#include "widgets/XDialog.h"
-#include "canvas/SectionView.h"
+#include "gui/canvas/VObject.h"
+#include "gui/widgets/XDialog.h"
+#include "gui/canvas/SectionView.h"
 
 #include <QList>
 

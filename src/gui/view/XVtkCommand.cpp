@@ -1,16 +1,16 @@
-#include "view/XVtkCommand.h"
+#include "gui/view/XVtkCommand.h"
 
-#include "tree/ZObjectData.h"
-#include "app/ShellParts.h"
-#include "canvas/MapView.h"
-#include "canvas/VtkFunctions.h"
-#include "canvas/VObject.h"
-#include "canvas/XCanvas3D.h"
-#include "model/XModflowItem.h"
-#include "model/ZModflowDiscretization.h"
-#include "tree/XItem.h"
-#include "tree/XObjectList.h"
-#include "model/ActiveModelAccess.h"
+#include "core/tree/ZObjectData.h"
+#include "gui/app/ShellParts.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/VtkFunctions.h"
+#include "gui/canvas/VObject.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "gui/tree/XItem.h"
+#include "gui/tree/XObjectList.h"
+#include "gui/model/ActiveModelAccess.h"
 
 #include <QDebug>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "widgets/AboutDialog.h"
+#include "gui/widgets/AboutDialog.h"
 
-#include "app/ApplicationInfo.h"
+#include "core/app/ApplicationInfo.h"
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
-#include "widgets/CheckFieldLayout.h"
+#include "gui/widgets/CheckFieldLayout.h"
 
-#include "widgets/WidgetMetrics.h"
+#include "gui/widgets/WidgetMetrics.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

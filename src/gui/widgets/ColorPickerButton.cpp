@@ -1,4 +1,4 @@
-#include "widgets/ColorPickerButton.h"
+#include "gui/widgets/ColorPickerButton.h"
 
 #include <QApplication>
 #include <QKeyEvent>

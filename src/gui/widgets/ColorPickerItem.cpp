@@ -1,4 +1,4 @@
-#include "widgets/ColorPickerItem.h"
+#include "gui/widgets/ColorPickerItem.h"
 
 #include <QPainter>
 

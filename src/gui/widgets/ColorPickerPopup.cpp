@@ -1,7 +1,7 @@
-#include "widgets/ColorPickerPopup.h"
+#include "gui/widgets/ColorPickerPopup.h"
 
-#include "widgets/ColorPickerButton.h"
-#include "widgets/ColorPickerItem.h"
+#include "gui/widgets/ColorPickerButton.h"
+#include "gui/widgets/ColorPickerItem.h"
 
 #include <QColorDialog>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
-#include "widgets/ColorSwatch.h"
+#include "gui/widgets/ColorSwatch.h"
 
-#include "widgets/WidgetMetrics.h"
+#include "gui/widgets/WidgetMetrics.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "widgets/ComboBoxDelegate.h"
+#include "gui/widgets/ComboBoxDelegate.h"
 
 #include <QComboBox>
 

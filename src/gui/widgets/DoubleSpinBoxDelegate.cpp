@@ -1,4 +1,4 @@
-#include "widgets/DoubleSpinBoxDelegate.h"
+#include "gui/widgets/DoubleSpinBoxDelegate.h"
 
 #include <QDoubleSpinBox>
 

@@ -1,7 +1,7 @@
-#include "widgets/FileChoices.h"
+#include "gui/widgets/FileChoices.h"
 
-#include "interaction/UserInteraction.h"
-#include "shapes/ShapefileExport.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/shapes/ShapefileExport.h"
 
 #include <QCoreApplication>
 #include <QDir>

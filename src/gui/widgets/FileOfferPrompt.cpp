@@ -1,9 +1,9 @@
-#include "widgets/FileOfferPrompt.h"
+#include "gui/widgets/FileOfferPrompt.h"
 
-#include "runs/EnginePaths.h"
-#include "runs/EnginePaths.h"
-#include "interaction/FileOffer.h"
-#include "tree/ZItemLink.h"
+#include "core/runs/EnginePaths.h"
+#include "core/runs/EnginePaths.h"
+#include "core/interaction/FileOffer.h"
+#include "core/tree/ZItemLink.h"
 
 #include <QDesktopServices>
 #include <QProcess>

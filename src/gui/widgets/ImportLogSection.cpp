@@ -1,7 +1,7 @@
-#include "widgets/ImportLogSection.h"
+#include "gui/widgets/ImportLogSection.h"
 
-#include "files/FileFunctions.h"
-#include "formats/ModflowInputReader.h"
+#include "core/files/FileFunctions.h"
+#include "core/formats/ModflowInputReader.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "widgets/MessageBoxInteraction.h"
+#include "gui/widgets/MessageBoxInteraction.h"
 
-#include "app/LastFolder.h"
-#include "runs/EnginePaths.h"
-#include "widgets/ProgressTaskTexts.h"
-#include "widgets/TextFileWindow.h"
+#include "gui/app/LastFolder.h"
+#include "core/runs/EnginePaths.h"
+#include "gui/widgets/ProgressTaskTexts.h"
+#include "gui/widgets/TextFileWindow.h"
 
-#include "widgets/MessageFunctions.h"
+#include "gui/widgets/MessageFunctions.h"
 
 #include <QApplication>
 #include <QFileDialog>

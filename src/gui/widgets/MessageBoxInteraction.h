@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/UserInteraction.h"
+#include "core/interaction/UserInteraction.h"
 
 #include <QList>
 #include <QPointer>

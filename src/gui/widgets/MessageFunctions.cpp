@@ -1,6 +1,6 @@
-#include "widgets/MessageFunctions.h"
+#include "gui/widgets/MessageFunctions.h"
 
-#include "app/ApplicationInfo.h"
+#include "core/app/ApplicationInfo.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "widgets/ProgressStepsDialog.h"
+#include "gui/widgets/ProgressStepsDialog.h"
 
 ProgressStepsDialog::ProgressStepsDialog(QWidget* parent, const QString& label, int steps)
     : m_dialog(label, QString(), 0, steps, parent)

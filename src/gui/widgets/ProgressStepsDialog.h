@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/ProgressSteps.h"
+#include "core/interaction/ProgressSteps.h"
 
 #include <QProgressDialog>
 

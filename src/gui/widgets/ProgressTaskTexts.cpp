@@ -1,4 +1,4 @@
-#include "widgets/ProgressTaskTexts.h"
+#include "gui/widgets/ProgressTaskTexts.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interaction/ProgressStep.h"
-#include "interaction/ProgressTask.h"
+#include "core/interaction/ProgressStep.h"
+#include "core/interaction/ProgressTask.h"
 
 #include <QString>
 

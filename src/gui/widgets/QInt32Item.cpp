@@ -1,4 +1,4 @@
-#include "widgets/QInt32Item.h"
+#include "gui/widgets/QInt32Item.h"
 
 QInt32Item::QInt32Item(int value, const QString& checkedText, const QString& uncheckedText)
     : m_CheckedText(checkedText), m_UncheckedText(uncheckedText), m_nValue(value)

@@ -1,7 +1,7 @@
-#include "widgets/QtColorPicker.h"
+#include "gui/widgets/QtColorPicker.h"
 
-#include "widgets/ColorPickerItem.h"
-#include "widgets/ColorPickerPopup.h"
+#include "gui/widgets/ColorPickerItem.h"
+#include "gui/widgets/ColorPickerPopup.h"
 
 #include <QPainter>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "widgets/SciXDoubleSpinbox.h"
+#include "gui/widgets/SciXDoubleSpinbox.h"
 
 #include <QDoubleValidator>
 

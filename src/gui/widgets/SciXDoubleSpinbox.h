@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/XDoubleSpinBox.h"
+#include "gui/widgets/XDoubleSpinBox.h"
 
 // Double spin box that shows its value in scientific notation when that is shorter
 // (general format, 6 significant digits, upper-case exponent) and accepts typed exponents.

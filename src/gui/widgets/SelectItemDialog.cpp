@@ -1,6 +1,6 @@
-#include "widgets/SelectItemDialog.h"
+#include "gui/widgets/SelectItemDialog.h"
 
-#include "widgets/MessageFunctions.h"
+#include "gui/widgets/MessageFunctions.h"
 
 #include <QComboBox>
 #include <QGridLayout>

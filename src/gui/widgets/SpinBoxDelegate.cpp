@@ -1,4 +1,4 @@
-#include "widgets/SpinBoxDelegate.h"
+#include "gui/widgets/SpinBoxDelegate.h"
 
 #include <QSpinBox>
 

@@ -1,7 +1,7 @@
-#include "widgets/StatusBarNestedProgress.h"
+#include "gui/widgets/StatusBarNestedProgress.h"
 
-#include "widgets/ProgressTaskTexts.h"
-#include "widgets/XProgressBar.h"
+#include "gui/widgets/ProgressTaskTexts.h"
+#include "gui/widgets/XProgressBar.h"
 
 #include <utility>
 

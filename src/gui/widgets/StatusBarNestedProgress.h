@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/NestedProgress.h"
+#include "core/interaction/NestedProgress.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
-#include "widgets/StoredSplitterSizes.h"
+#include "gui/widgets/StoredSplitterSizes.h"
 
-#include "app/InterfaceSettings.h"
-#include "app/SettingsFile.h"
+#include "gui/app/InterfaceSettings.h"
+#include "core/app/SettingsFile.h"
 
 #include <QSplitter>
 

@@ -1,8 +1,8 @@
-#include "widgets/StoredWindowGeometry.h"
+#include "gui/widgets/StoredWindowGeometry.h"
 
-#include "app/InterfaceSettings.h"
-#include "app/SettingsFile.h"
-#include "widgets/WindowOnScreen.h"
+#include "gui/app/InterfaceSettings.h"
+#include "core/app/SettingsFile.h"
+#include "gui/widgets/WindowOnScreen.h"
 
 #include <QEvent>
 #include <QTimer>

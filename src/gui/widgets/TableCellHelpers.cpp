@@ -1,9 +1,9 @@
-#include "widgets/TableCellHelpers.h"
+#include "gui/widgets/TableCellHelpers.h"
 
-#include "widgets/QInt32Item.h"
-#include "widgets/SciXDoubleSpinbox.h"
-#include "widgets/XComboBox.h"
-#include "widgets/XSpinBox.h"
+#include "gui/widgets/QInt32Item.h"
+#include "gui/widgets/SciXDoubleSpinbox.h"
+#include "gui/widgets/XComboBox.h"
+#include "gui/widgets/XSpinBox.h"
 
 #include <QTableWidget>
 

@@ -1,6 +1,6 @@
-#include "widgets/TableCellRefusal.h"
+#include "gui/widgets/TableCellRefusal.h"
 
-#include "widgets/MessageFunctions.h"
+#include "gui/widgets/MessageFunctions.h"
 
 #include <QApplication>
 #include <QTableWidget>

@@ -1,10 +1,10 @@
-#include "widgets/TableDialogSteps.h"
+#include "gui/widgets/TableDialogSteps.h"
 
-#include "app/LastFolder.h"
-#include "widgets/MessageFunctions.h"
-#include "widgets/ValueInputDialog.h"
-#include "widgets/XBaseTableModel.h"
-#include "widgets/XTableView.h"
+#include "gui/app/LastFolder.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/widgets/ValueInputDialog.h"
+#include "gui/widgets/XBaseTableModel.h"
+#include "gui/widgets/XTableView.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "widgets/TextFileWindow.h"
+#include "gui/widgets/TextFileWindow.h"
 
 #include "platform/TextEditorLauncher.h"
 

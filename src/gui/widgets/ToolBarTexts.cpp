@@ -1,4 +1,4 @@
-#include "widgets/ToolBarTexts.h"
+#include "gui/widgets/ToolBarTexts.h"
 
 #include <QAction>
 #include <QIcon>

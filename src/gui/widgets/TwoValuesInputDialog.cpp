@@ -1,6 +1,6 @@
-#include "widgets/TwoValuesInputDialog.h"
+#include "gui/widgets/TwoValuesInputDialog.h"
 
-#include "widgets/ValueInputFields.h"
+#include "gui/widgets/ValueInputFields.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "values/ValueFunctions.h"
+#include "core/values/ValueFunctions.h"
 
 #include <QAbstractSpinBox>
 #include <QDoubleSpinBox>

@@ -1,6 +1,6 @@
-#include "widgets/ValueInputDialog.h"
+#include "gui/widgets/ValueInputDialog.h"
 
-#include "widgets/ValueInputFields.h"
+#include "gui/widgets/ValueInputFields.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

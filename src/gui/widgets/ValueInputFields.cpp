@@ -1,6 +1,6 @@
-#include "widgets/ValueInputFields.h"
+#include "gui/widgets/ValueInputFields.h"
 
-#include "widgets/MessageFunctions.h"
+#include "gui/widgets/MessageFunctions.h"
 
 #include <QComboBox>
 #include <QDoubleValidator>

@@ -1,4 +1,4 @@
-#include "widgets/WidgetMetrics.h"
+#include "gui/widgets/WidgetMetrics.h"
 
 #include <QFontMetrics>
 #include <QWidget>

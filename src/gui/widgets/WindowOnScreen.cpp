@@ -1,4 +1,4 @@
-#include "widgets/WindowOnScreen.h"
+#include "gui/widgets/WindowOnScreen.h"
 
 #include <QApplication>
 #include <QScreen>

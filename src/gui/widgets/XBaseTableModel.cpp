@@ -1,4 +1,4 @@
-#include "widgets/XBaseTableModel.h"
+#include "gui/widgets/XBaseTableModel.h"
 
 #include <QBrush>
 #include <QColor>

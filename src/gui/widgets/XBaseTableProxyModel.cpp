@@ -1,4 +1,4 @@
-#include "widgets/XBaseTableProxyModel.h"
+#include "gui/widgets/XBaseTableProxyModel.h"
 
 XBaseTableProxyModel::XBaseTableProxyModel(QObject* parent) : QSortFilterProxyModel(parent) {}
 

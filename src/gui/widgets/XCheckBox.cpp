@@ -1,4 +1,4 @@
-#include "widgets/XCheckBox.h"
+#include "gui/widgets/XCheckBox.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

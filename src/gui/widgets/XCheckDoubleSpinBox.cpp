@@ -1,4 +1,4 @@
-#include "widgets/XCheckDoubleSpinBox.h"
+#include "gui/widgets/XCheckDoubleSpinBox.h"
 
 #include <QDoubleSpinBox>
 

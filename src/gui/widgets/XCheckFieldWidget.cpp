@@ -1,6 +1,6 @@
-#include "widgets/XCheckFieldWidget.h"
+#include "gui/widgets/XCheckFieldWidget.h"
 
-#include "widgets/CheckFieldLayout.h"
+#include "gui/widgets/CheckFieldLayout.h"
 
 #include <QCheckBox>
 #include <QTableWidget>

@@ -1,4 +1,4 @@
-#include "widgets/XCheckLineEdit.h"
+#include "gui/widgets/XCheckLineEdit.h"
 
 #include <QDoubleValidator>
 #include <QLineEdit>

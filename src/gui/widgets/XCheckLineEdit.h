@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/XCheckFieldWidget.h"
+#include "gui/widgets/XCheckFieldWidget.h"
 
 class QDoubleValidator;
 class QLineEdit;

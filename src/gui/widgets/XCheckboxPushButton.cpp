@@ -1,7 +1,7 @@
-#include "widgets/XCheckboxPushButton.h"
+#include "gui/widgets/XCheckboxPushButton.h"
 
-#include "widgets/CheckFieldLayout.h"
-#include "widgets/XPushButton.h"
+#include "gui/widgets/CheckFieldLayout.h"
+#include "gui/widgets/XPushButton.h"
 
 #include <QCheckBox>
 #include <QTableWidget>

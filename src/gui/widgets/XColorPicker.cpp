@@ -1,6 +1,6 @@
-#include "widgets/XColorPicker.h"
+#include "gui/widgets/XColorPicker.h"
 
-#include "widgets/QtColorPicker.h"
+#include "gui/widgets/QtColorPicker.h"
 
 #include <QHBoxLayout>
 #include <QTableWidget>

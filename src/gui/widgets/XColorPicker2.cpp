@@ -1,7 +1,7 @@
-#include "widgets/XColorPicker2.h"
+#include "gui/widgets/XColorPicker2.h"
 
-#include "widgets/CheckFieldLayout.h"
-#include "widgets/QtColorPicker.h"
+#include "gui/widgets/CheckFieldLayout.h"
+#include "gui/widgets/QtColorPicker.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "widgets/XColorPushButton.h"
+#include "gui/widgets/XColorPushButton.h"
 
-#include "display/ColorRamps.h"
-#include "widgets/ColorSwatch.h"
+#include "core/display/ColorRamps.h"
+#include "gui/widgets/ColorSwatch.h"
 
 #include <QFrame>
 #include <QPushButton>

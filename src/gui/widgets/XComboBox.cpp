@@ -1,4 +1,4 @@
-#include "widgets/XComboBox.h"
+#include "gui/widgets/XComboBox.h"
 
 #include <QTableWidget>
 

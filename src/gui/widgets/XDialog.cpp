@@ -1,7 +1,7 @@
-#include "widgets/XDialog.h"
+#include "gui/widgets/XDialog.h"
 
-#include "widgets/StoredWindowGeometry.h"
-#include "widgets/WindowOnScreen.h"
+#include "gui/widgets/StoredWindowGeometry.h"
+#include "gui/widgets/WindowOnScreen.h"
 
 #include <QCloseEvent>
 

@@ -1,16 +1,16 @@
 // The single-value apply of the shape dialogs: one value of a polygon or a polyline vertex pushed
 // onto the grid cells while the dialog stays open, for a package with shapes.
-#include "widgets/XDialog.h"
+#include "gui/widgets/XDialog.h"
 
-#include "model/ShapeValueApplication.h"
-#include "model/ModelGrid.h"
-#include "model/PackageShapes.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowPackage.h"
-#include "model/ZModflowShapeCells.h"
-#include "shapes/ZBaseline2D.h"
-#include "shapes/ShapeValues.h"
-#include "shapes/ZPolygon2D.h"
+#include "core/model/ShapeValueApplication.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/PackageShapes.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/model/ZModflowShapeCells.h"
+#include "core/shapes/ZBaseline2D.h"
+#include "core/shapes/ShapeValues.h"
+#include "core/shapes/ZPolygon2D.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/XMenu.h"
+#include "gui/widgets/XMenu.h"
 
 // The main window's Discretization menu as the areas below the menus see it: the selectors of
 // period, time step, layer and species that a model item or a dialog refills or steps. The

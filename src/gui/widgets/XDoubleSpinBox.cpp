@@ -1,4 +1,4 @@
-#include "widgets/XDoubleSpinBox.h"
+#include "gui/widgets/XDoubleSpinBox.h"
 
 #include <QTableWidget>
 

@@ -1,6 +1,6 @@
-#include "widgets/XDoubleSpinBoxPushButton.h"
+#include "gui/widgets/XDoubleSpinBoxPushButton.h"
 
-#include "widgets/WidgetMetrics.h"
+#include "gui/widgets/WidgetMetrics.h"
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "widgets/XLabelPushButton.h"
+#include "gui/widgets/XLabelPushButton.h"
 
-#include "widgets/WidgetMetrics.h"
+#include "gui/widgets/WidgetMetrics.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "widgets/XLabledComboBox.h"
+#include "gui/widgets/XLabledComboBox.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "widgets/XLabledComboBox2.h"
+#include "gui/widgets/XLabledComboBox2.h"
 
-#include "widgets/XLabledComboBox.h"
+#include "gui/widgets/XLabledComboBox.h"
 
 #include <QComboBox>
 #include <QGridLayout>

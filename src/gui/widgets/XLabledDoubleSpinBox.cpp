@@ -1,4 +1,4 @@
-#include "widgets/XLabledDoubleSpinBox.h"
+#include "gui/widgets/XLabledDoubleSpinBox.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>

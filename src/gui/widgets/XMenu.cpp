@@ -1,4 +1,4 @@
-#include "widgets/XMenu.h"
+#include "gui/widgets/XMenu.h"
 
 #include <QAction>
 #include <QHelpEvent>

@@ -1,4 +1,4 @@
-#include "widgets/XNoteDialog.h"
+#include "gui/widgets/XNoteDialog.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>

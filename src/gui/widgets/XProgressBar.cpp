@@ -1,4 +1,4 @@
-#include "widgets/XProgressBar.h"
+#include "gui/widgets/XProgressBar.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

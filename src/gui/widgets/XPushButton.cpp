@@ -1,4 +1,4 @@
-#include "widgets/XPushButton.h"
+#include "gui/widgets/XPushButton.h"
 
 #include <QTableWidget>
 

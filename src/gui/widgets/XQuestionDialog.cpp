@@ -1,4 +1,4 @@
-#include "widgets/XQuestionDialog.h"
+#include "gui/widgets/XQuestionDialog.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "widgets/XRangeDialog.h"
+#include "gui/widgets/XRangeDialog.h"
 
-#include "widgets/MessageFunctions.h"
+#include "gui/widgets/MessageFunctions.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "widgets/XSlider.h"
+#include "gui/widgets/XSlider.h"
 
 XSlider::XSlider(QWidget* parent) : QSlider(parent) {}
 

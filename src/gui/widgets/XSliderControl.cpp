@@ -1,7 +1,7 @@
-#include "widgets/XSliderControl.h"
+#include "gui/widgets/XSliderControl.h"
 
-#include "widgets/WidgetMetrics.h"
-#include "widgets/XSlider.h"
+#include "gui/widgets/WidgetMetrics.h"
+#include "gui/widgets/XSlider.h"
 
 #include <QHBoxLayout>
 #include <QLCDNumber>

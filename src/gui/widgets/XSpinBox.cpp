@@ -1,4 +1,4 @@
-#include "widgets/XSpinBox.h"
+#include "gui/widgets/XSpinBox.h"
 
 #include <QTableWidget>
 

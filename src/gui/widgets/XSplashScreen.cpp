@@ -1,4 +1,4 @@
-#include "widgets/XSplashScreen.h"
+#include "gui/widgets/XSplashScreen.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "widgets/XStatusBarLabels.h"
+#include "gui/widgets/XStatusBarLabels.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "widgets/XStatusNotice.h"
+#include "gui/widgets/XStatusNotice.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "widgets/XTableStateDialog.h"
+#include "gui/widgets/XTableStateDialog.h"
 
-#include "app/InterfaceSettings.h"
-#include "app/SettingsFile.h"
+#include "gui/app/InterfaceSettings.h"
+#include "core/app/SettingsFile.h"
 
 #include <QHeaderView>
 #include <QTableView>

@@ -1,4 +1,4 @@
-#include "widgets/XTableView.h"
+#include "gui/widgets/XTableView.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "widgets/XTableWidget.h"
+#include "gui/widgets/XTableWidget.h"
 
 #include <QCoreApplication>
 

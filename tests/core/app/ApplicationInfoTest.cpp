@@ -1,4 +1,4 @@
-#include "app/ApplicationInfo.h"
+#include "core/app/ApplicationInfo.h"
 
 #include <gtest/gtest.h>
 

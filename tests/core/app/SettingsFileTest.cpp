@@ -1,5 +1,5 @@
-#include "app/SettingsFile.h"
-#include "app/SettingsTable.h"
+#include "core/app/SettingsFile.h"
+#include "core/app/SettingsTable.h"
 
 #include <QColor>
 #include <QDate>

@@ -1,6 +1,6 @@
-#include "display/DBGetMappedListWithSymbol.h"
-#include "app/UnitConversions.h"
-#include "app/XEnum.h"
+#include "core/display/DBGetMappedListWithSymbol.h"
+#include "core/app/UnitConversions.h"
+#include "core/app/XEnum.h"
 
 #include <QMetaEnum>
 

@@ -1,8 +1,8 @@
 #include "ContourGridModel.h"
 
-#include "values/Base64ValueCodec.h"
+#include "core/values/Base64ValueCodec.h"
 #include "core/values/StoredDocumentDigest.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ModelDataStore.h"
 
 #include <QRegularExpression>
 

@@ -2,8 +2,8 @@
 #include "ListContour.h"
 #include "core/results/BudgetFileWriter.h"
 #include "core/results/ResultFixtureModel.h"
-#include "model/ModelDataStore.h"
-#include "formats/ZModflowArrayRecords.h"
+#include "core/model/ModelDataStore.h"
+#include "core/formats/ZModflowArrayRecords.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -2,9 +2,9 @@
 
 #include "ListContour.h"
 #include "core/model/ModelTestProject.h"
-#include "model/Layer.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/model/Layer.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <gtest/gtest.h>
 

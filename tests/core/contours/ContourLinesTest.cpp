@@ -1,5 +1,5 @@
-#include "contours/ContourLines.h"
-#include "results/ModflowLayerRecordFile.h"
+#include "core/contours/ContourLines.h"
+#include "core/results/ModflowLayerRecordFile.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

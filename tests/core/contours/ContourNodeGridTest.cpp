@@ -1,7 +1,7 @@
 #include "ContourGridModel.h"
 
-#include "app/XEnum.h"
-#include "model/ModelDataStore.h"
+#include "core/app/XEnum.h"
+#include "core/model/ModelDataStore.h"
 
 #include <cmath>
 

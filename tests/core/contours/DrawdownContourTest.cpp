@@ -1,12 +1,12 @@
-#include "contours/ContourModelParts.h"
+#include "core/contours/ContourModelParts.h"
 #include "core/results/BudgetFileWriter.h"
 #include "core/results/ResultFixtureModel.h"
 
-#include "app/XEnum.h"
-#include "contours/ZModflowDrawdown.h"
-#include "model/ModelDataStore.h"
-#include "results/ZModflowDrawdownResult.h"
-#include "results/ZModflowHeadResult.h"
+#include "core/app/XEnum.h"
+#include "core/contours/ZModflowDrawdown.h"
+#include "core/model/ModelDataStore.h"
+#include "core/results/ZModflowDrawdownResult.h"
+#include "core/results/ZModflowHeadResult.h"
 
 namespace {
 

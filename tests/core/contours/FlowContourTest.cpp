@@ -1,10 +1,10 @@
-#include "contours/ContourModelParts.h"
+#include "core/contours/ContourModelParts.h"
 #include "core/results/BudgetFileWriter.h"
 #include "core/results/ResultFixtureModel.h"
 
-#include "contours/ZModflowFlowContour.h"
-#include "model/ModelDataStore.h"
-#include "results/ZModflowFlowResult.h"
+#include "core/contours/ZModflowFlowContour.h"
+#include "core/model/ModelDataStore.h"
+#include "core/results/ZModflowFlowResult.h"
 
 #include <numeric>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "contours/ContourModelParts.h"
-#include "values/ValueFunctions.h"
-#include "contours/ZModflowContour.h"
-#include "model/ZModflowData.h"
-#include "results/ZModflowHeadResult.h"
+#include "core/contours/ContourModelParts.h"
+#include "core/values/ValueFunctions.h"
+#include "core/contours/ZModflowContour.h"
+#include "core/model/ZModflowData.h"
+#include "core/results/ZModflowHeadResult.h"
 
 // A head map over the model's head reader: the record of the map's layer, period and step, with
 // HNOFLO and HDRY cells shown as cells without value.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "contours/ContourModelParts.h"
-#include "contours/ZModflowContour.h"
+#include "core/contours/ContourModelParts.h"
+#include "core/contours/ZModflowContour.h"
 
 #include <QMap>
 

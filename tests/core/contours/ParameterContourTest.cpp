@@ -1,12 +1,12 @@
-#include "contours/ContourModelParts.h"
+#include "core/contours/ContourModelParts.h"
 #include "core/model/LeastPackage.h"
 #include "core/model/SmallGridProject.h"
-#include "app/XEnum.h"
-#include "contours/ZModflowParameterContour.h"
-#include "contours/ZModflowTransientParameterContour.h"
-#include "model/StressPeriod.h"
-#include "model/ModelDataStore.h"
-#include "packages/ZModflowAquiferProperty.h"
+#include "core/app/XEnum.h"
+#include "core/contours/ZModflowParameterContour.h"
+#include "core/contours/ZModflowTransientParameterContour.h"
+#include "core/model/StressPeriod.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/ZModflowAquiferProperty.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "contours/ContourModelParts.h"
+#include "core/contours/ContourModelParts.h"
 #include "SwtexResultModel.h"
-#include "app/XEnum.h"
-#include "contours/ZModflowHead.h"
-#include "contours/ZModflowIBSContour.h"
-#include "model/ModelDataStore.h"
-#include "model/ModflowRunSettings.h"
-#include "results/ZModflowHeadResult.h"
-#include "results/ZModflowIBSResult.h"
+#include "core/app/XEnum.h"
+#include "core/contours/ZModflowHead.h"
+#include "core/contours/ZModflowIBSContour.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ModflowRunSettings.h"
+#include "core/results/ZModflowHeadResult.h"
+#include "core/results/ZModflowIBSResult.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "contours/ContourModelParts.h"
+#include "core/contours/ContourModelParts.h"
 #include "SwtexResultModel.h"
-#include "app/XEnum.h"
-#include "contours/ZModflowHead.h"
-#include "contours/ZModflowIBSContour.h"
-#include "contours/ZModflowSUBContour.h"
+#include "core/app/XEnum.h"
+#include "core/contours/ZModflowHead.h"
+#include "core/contours/ZModflowIBSContour.h"
+#include "core/contours/ZModflowSUBContour.h"
 #include "core/results/BudgetFileWriter.h"
-#include "model/ModelResultFiles.h"
-#include "model/ModelResultHooks.h"
-#include "model/ZModflowDiscretization.h"
-#include "results/ZModflowSubSubsidenceResult.h"
+#include "core/model/ModelResultFiles.h"
+#include "core/model/ModelResultHooks.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/results/ZModflowSubSubsidenceResult.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // Zeta-surface maps on swtex4's grid (15 columns, 20 rows, 4 layers) from zeta files written here:
 // the surface's own records at the map's layer and date, sections at cell centres, the cell value
 // and a stored map read back.
-#include "contours/ContourModelParts.h"
+#include "core/contours/ContourModelParts.h"
 #include "SwtexResultModel.h"
-#include "model/ModelDataStore.h"
-#include "model/ModelResultFiles.h"
-#include "app/XEnum.h"
-#include "contours/ZModflowSWI2Contour.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ModelResultFiles.h"
+#include "core/app/XEnum.h"
+#include "core/contours/ZModflowSWI2Contour.h"
 #include "core/results/BudgetFileWriter.h"
-#include "results/ZModflowSWI2Result.h"
+#include "core/results/ZModflowSWI2Result.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // The water-table line and the zeta markers of a cross section.
-#include "contours/SectionOverlayGeometry.h"
+#include "core/contours/SectionOverlayGeometry.h"
 
 #include <gtest/gtest.h>
 

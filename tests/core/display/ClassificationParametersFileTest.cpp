@@ -1,5 +1,5 @@
-#include "values/Base64ValueCodec.h"
-#include "display/ClassificationParametersFile.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/display/ClassificationParametersFile.h"
 
 #include <QBuffer>
 #include <QXmlStreamWriter>

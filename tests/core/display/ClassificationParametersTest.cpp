@@ -1,6 +1,6 @@
-#include "values/Base64ValueCodec.h"
-#include "display/ColorRamps.h"
-#include "display/ClassificationParameters.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/display/ColorRamps.h"
+#include "core/display/ClassificationParameters.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

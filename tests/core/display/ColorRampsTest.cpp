@@ -1,4 +1,4 @@
-#include "display/ColorRamps.h"
+#include "core/display/ColorRamps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "display/ScaleBarLengths.h"
+#include "core/display/ScaleBarLengths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "exchange/ArrayExchangeWriting.h"
+#include "core/exchange/ArrayExchangeWriting.h"
 #include "core/exchange/ExchangeProject.h"
 
 #include <QByteArrayList>

@@ -1,8 +1,8 @@
-#include "exchange/ArrayExchangeReading.h"
-#include "model/DataImportRequest.h"
-#include "model/PackageDataExchange.h"
-#include "exchange/ArrayExchangeWriting.h"
-#include "app/Preferences.h"
+#include "core/exchange/ArrayExchangeReading.h"
+#include "core/model/DataImportRequest.h"
+#include "core/model/PackageDataExchange.h"
+#include "core/exchange/ArrayExchangeWriting.h"
+#include "core/app/Preferences.h"
 #include "core/exchange/ExchangeProject.h"
 
 #include <QTextStream>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/XEnum.h"
+#include "core/app/XEnum.h"
 #include "core/model/ModelTestProject.h"
-#include "model/Layer.h"
-#include "model/PackageLayerData.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowPackage.h"
-#include "model/ModelDataStore.h"
+#include "core/model/Layer.h"
+#include "core/model/PackageLayerData.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/model/ModelDataStore.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "exchange/ArrayExchangeWriting.h"
-#include "model/DataImportRequest.h"
-#include "model/PackageDataExchange.h"
-#include "formats/ZModflowArrayRecords.h"
+#include "core/exchange/ArrayExchangeWriting.h"
+#include "core/model/DataImportRequest.h"
+#include "core/model/PackageDataExchange.h"
+#include "core/formats/ZModflowArrayRecords.h"
 #include "core/exchange/ExchangeProject.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "app/Preferences.h"
+#include "core/app/Preferences.h"
 #include "core/exchange/ExchangeProject.h"
-#include "model/ImportTargetArea.h"
-#include "shapes/ZPolygon2D.h"
+#include "core/model/ImportTargetArea.h"
+#include "core/shapes/ZPolygon2D.h"
 
 #include <QRectF>
 

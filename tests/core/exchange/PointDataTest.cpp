@@ -1,6 +1,6 @@
 #include "core/exchange/ExchangeProject.h"
-#include "geometry/MapCoordinates.h"
-#include "shapes/ZPolygon2D.h"
+#include "core/geometry/MapCoordinates.h"
+#include "core/shapes/ZPolygon2D.h"
 
 #include <QRectF>
 

@@ -1,5 +1,5 @@
 #include "core/exchange/ExchangeProject.h"
-#include "exchange/SfrFlowExtraction.h"
+#include "core/exchange/SfrFlowExtraction.h"
 
 #include <QDir>
 #include <QFile>

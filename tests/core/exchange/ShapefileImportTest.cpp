@@ -1,6 +1,6 @@
 #include "core/exchange/ExchangeProject.h"
-#include "model/DataImportRequest.h"
-#include "exchange/ArrayExchangeWriting.h"
+#include "core/model/DataImportRequest.h"
+#include "core/exchange/ArrayExchangeWriting.h"
 
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>

@@ -1,5 +1,5 @@
-#include "files/FileFunctions.h"
-#include "files/GeneratedFile.h"
+#include "core/files/FileFunctions.h"
+#include "core/files/GeneratedFile.h"
 
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"

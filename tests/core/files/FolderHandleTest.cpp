@@ -2,9 +2,9 @@
 // at the name: a link, a file with another name outside (a hard link, as unpacking tools make
 // them), a named pipe. A file outside the folder keeps its bytes, nothing waits on a pipe, and a
 // folder swapped for a link after it was opened does not take the files elsewhere.
-#include "files/FileFunctions.h"
-#include "files/FolderHandle.h"
-#include "files/GeneratedFile.h"
+#include "core/files/FileFunctions.h"
+#include "core/files/FolderHandle.h"
+#include "core/files/GeneratedFile.h"
 
 #include "support/BoundedPipeWait.h"
 #include "support/RecordingInteraction.h"

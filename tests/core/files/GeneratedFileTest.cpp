@@ -1,5 +1,5 @@
-#include "files/GeneratedFile.h"
-#include "files/ReplacedLinks.h"
+#include "core/files/GeneratedFile.h"
+#include "core/files/ReplacedLinks.h"
 
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"

@@ -1,6 +1,6 @@
 // The machine's memory as the system reports it: its physical pages, the MemTotal of
 // /proc/meminfo read on its own here, to within a page.
-#include "files/MachineMemory.h"
+#include "core/files/MachineMemory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "geometry/Geodesy.h"
+#include "core/geometry/Geodesy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "geometry/LocationConversions.h"
+#include "core/geometry/LocationConversions.h"
 
 #include <gtest/gtest.h>
 

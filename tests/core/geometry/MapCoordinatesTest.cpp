@@ -1,4 +1,4 @@
-#include "geometry/MapCoordinates.h"
+#include "core/geometry/MapCoordinates.h"
 
 #include <gtest/gtest.h>
 

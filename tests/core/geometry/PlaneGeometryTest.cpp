@@ -1,7 +1,7 @@
-#include "geometry/PlaneGeometry.h"
+#include "core/geometry/PlaneGeometry.h"
 
-#include "shapes/DrawnShapes.h"
-#include "shapes/ZPolygon2D.h"
+#include "core/shapes/DrawnShapes.h"
+#include "core/shapes/ZPolygon2D.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "geometry/PlaneRotation.h"
+#include "core/geometry/PlaneRotation.h"
 
 #include <gtest/gtest.h>
 

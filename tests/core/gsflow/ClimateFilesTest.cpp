@@ -1,8 +1,8 @@
 // The PRMS data file with its station listing, and the climate_hru day files.
 #include "GsflowTestModel.h"
 
-#include "observations/ObservationPoint.h"
-#include "observations/ZObservation.h"
+#include "core/observations/ObservationPoint.h"
+#include "core/observations/ZObservation.h"
 
 #include <QTextStream>
 

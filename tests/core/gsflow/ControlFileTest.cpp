@@ -3,7 +3,7 @@
 #include "core/gsflow/GsflowTestModel.h"
 #include "core/gsflow/PrmsFileReader.h"
 
-#include "gsflow/GsflowOCSettings.h"
+#include "core/gsflow/GsflowOCSettings.h"
 
 #include <QDir>
 #include <QTextStream>

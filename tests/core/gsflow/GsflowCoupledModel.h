@@ -7,15 +7,15 @@
 // starts above the streambed, so that the stream gains from the aquifer as well.
 #include "core/gsflow/GsflowEngineModel.h"
 
-#include "app/XEnum.h"
-#include "gsflow/GsflowData.h"
-#include "gsflow/GsflowSettings.h"
-#include "model/ModelDataStore.h"
-#include "model/ModelTime.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "packages/ZModflowSFR2Package.h"
-#include "packages/ZModflowUZFPackage.h"
+#include "core/app/XEnum.h"
+#include "core/gsflow/GsflowData.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ModelTime.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/packages/ZModflowSFR2Package.h"
+#include "core/packages/ZModflowUZFPackage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The model's GSFLOW data object: made on first use, stored with the project, deleted with the
 // model's data, and the migration of older projects' station names.
 #include "core/gsflow/GsflowTestModel.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ModelDataStore.h"
 
-#include "values/Base64ValueCodec.h"
-#include "gsflow/GsflowOCSettings.h"
-#include "observations/ZObservation.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/gsflow/GsflowOCSettings.h"
+#include "core/observations/ZObservation.h"
 
 #include <QXmlStreamReader>
 

@@ -4,12 +4,12 @@
 // precipitation and both temperatures, the modules that need no other kind of station, and the
 // figures of the engine's basin summary to check its water budget against.
 #include "core/gsflow/HruModelOf.h"
-#include "app/XEnum.h"
-#include "gsflow/GsflowData.h"
-#include "gsflow/GsflowSettings.h"
-#include "model/ZModflowData.h"
-#include "observations/ObservationPoint.h"
-#include "observations/ZObservation.h"
+#include "core/app/XEnum.h"
+#include "core/gsflow/GsflowData.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "core/model/ZModflowData.h"
+#include "core/observations/ObservationPoint.h"
+#include "core/observations/ZObservation.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,13 +1,13 @@
 // The GSFLOW simulation settings and output control: their stored documents, the station-name
 // migration of old documents, the module names and the output-variable catalogue.
 #include "core/gsflow/GsflowTestModel.h"
-#include "model/ModelDataStore.h"
-#include "model/ModelParts.h"
-#include "model/ZFDModel.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ModelParts.h"
+#include "core/model/ZFDModel.h"
 
-#include "values/Base64ValueCodec.h"
-#include "gsflow/GsflowOCSettings.h"
-#include "observations/ZObservation.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/gsflow/GsflowOCSettings.h"
+#include "core/observations/ZObservation.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

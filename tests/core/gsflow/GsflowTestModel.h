@@ -2,13 +2,13 @@
 
 #include "core/model/ModelTestProject.h"
 #include "core/gsflow/HruModelOf.h"
-#include "app/XEnum.h"
-#include "storage/ZDatabase.h"
-#include "gsflow/GsflowData.h"
-#include "gsflow/GsflowSettings.h"
-#include "gsflow/PrmsRecordCodes.h"
-#include "model/ZModflowData.h"
-#include "model/ModelDataStore.h"
+#include "core/app/XEnum.h"
+#include "core/storage/ZDatabase.h"
+#include "core/gsflow/GsflowData.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "core/gsflow/PrmsRecordCodes.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ModelDataStore.h"
 
 #include <QFile>
 #include <QString>

@@ -2,8 +2,8 @@
 // step of a period the run reads is one PRMS day (the engine's "Time steps must be equal: PRMS
 // dtsec = 86400.0000 MODFLOW delt = 172800.0000"), and only the first period is steady.
 #include "core/gsflow/GsflowTestModel.h"
-#include "model/ModelTime.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/model/ModelTime.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gsflow/HruModel.h"
-#include "model/ZModflowData.h"
+#include "core/gsflow/HruModel.h"
+#include "core/model/ZModflowData.h"
 
 // A test model as its HRU lists, tables and geometry are read and stored.
 inline HruModel hruOf(const ZModflowData& model)

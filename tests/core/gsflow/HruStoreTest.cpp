@@ -1,7 +1,7 @@
 // The HRU value lists and tables of the project store: blocks of 200,000 entries found by their
 // literal names, replaced in one transaction.
 #include "core/gsflow/GsflowTestModel.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ModelDataStore.h"
 
 namespace {
 

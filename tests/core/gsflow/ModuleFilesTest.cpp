@@ -3,9 +3,9 @@
 #include "core/gsflow/GsflowTestModel.h"
 #include "core/gsflow/PrmsFileReader.h"
 
-#include "geometry/MapCoordinates.h"
-#include "observations/ObservationPoint.h"
-#include "observations/ZObservation.h"
+#include "core/geometry/MapCoordinates.h"
+#include "core/observations/ObservationPoint.h"
+#include "core/observations/ZObservation.h"
 
 #include <QTextStream>
 

@@ -2,8 +2,8 @@
 #include "core/gsflow/GsflowTestModel.h"
 
 #include "core/gsflow/GsflowEngineModel.h"
-#include "gsflow/GsflowModuleMarks.h"
-#include "observations/ZObservation.h"
+#include "core/gsflow/GsflowModuleMarks.h"
+#include "core/observations/ZObservation.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include "core/gsflow/GsflowTestModel.h"
 #include "core/gsflow/PrmsFileReader.h"
 #include "core/packages/SFR2TestReaches.h"
-#include "gsflow/GsflowOCSettings.h"
+#include "core/gsflow/GsflowOCSettings.h"
 
 #include "core/model/NoticeListener.h"
-#include "model/ZModflowPackage.h"
-#include "observations/ZObservation.h"
-#include "packages/ZModflowSFR2Package.h"
-#include "packages/ZModflowUZFPackage.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/observations/ZObservation.h"
+#include "core/packages/ZModflowSFR2Package.h"
+#include "core/packages/ZModflowUZFPackage.h"
 
 #include <QDir>
 #include <QTextStream>

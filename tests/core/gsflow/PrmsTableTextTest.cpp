@@ -1,6 +1,6 @@
 // The HRU table exchange files: their counts are whole numbers or the file is refused with the
 // line and the reason, nothing read (never a count of 0 made up from junk).
-#include "gsflow/PrmsTableText.h"
+#include "core/gsflow/PrmsTableText.h"
 
 #include <QBuffer>
 

@@ -1,6 +1,6 @@
 // The value text of the PRMS data and day files: the digits QString::arg(v, 0, 'g', 6) has always
 // given them, now written without a QString.
-#include "gsflow/PrmsValueText.h"
+#include "core/gsflow/PrmsValueText.h"
 
 #include <QString>
 

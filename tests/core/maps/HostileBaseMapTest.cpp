@@ -1,7 +1,7 @@
 // Base maps and tile servers that came with someone else's project: a stored layer that names
 // its own server, servers that inflate or trickle their tiles, a layer document nested without end.
 #include "core/maps/ZOSMFixture.h"
-#include "text/XmlNesting.h"
+#include "core/text/XmlNesting.h"
 #include "platform/TileDownloader.h"
 #include "support/BombBytes.h"
 #include "support/RecordingInteraction.h"

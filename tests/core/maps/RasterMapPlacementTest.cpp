@@ -1,5 +1,5 @@
-#include "app/AppGlobals.h"
-#include "maps/RasterMapPlacement.h"
+#include "core/app/AppGlobals.h"
+#include "core/maps/RasterMapPlacement.h"
 
 #include <QFile>
 #include <QImage>

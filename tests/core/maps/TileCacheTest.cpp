@@ -1,6 +1,6 @@
-#include "maps/BaseMapListFile.h"
-#include "storage/ZDatabaseHost.h"
-#include "maps/ZTileCache.h"
+#include "core/maps/BaseMapListFile.h"
+#include "core/storage/ZDatabaseHost.h"
+#include "core/maps/ZTileCache.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "core/model/ModelTestProject.h"
-#include "maps/ZCaptionData.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/maps/ZCaptionData.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <QLocale>
 

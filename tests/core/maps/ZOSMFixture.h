@@ -2,11 +2,11 @@
 
 // A web base-map layer's surroundings: a tile cache of the test's own, an application that is
 // online, and a loopback tile server that the person entered.
-#include "maps/ZTileCache.h"
-#include "values/OSMData.h"
-#include "maps/TileHostConsent.h"
-#include "maps/ZOSM.h"
-#include "tree/ZObjectData.h"
+#include "core/maps/ZTileCache.h"
+#include "core/values/OSMData.h"
+#include "core/maps/TileHostConsent.h"
+#include "core/maps/ZOSM.h"
+#include "core/tree/ZObjectData.h"
 #include "support/LoopbackTileServer.h"
 
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
-#include "maps/ZRasterMapData.h"
-#include "maps/RasterMapPlacement.h"
+#include "core/maps/ZRasterMapData.h"
+#include "core/maps/RasterMapPlacement.h"
 
 #include "support/BombBytes.h"
 #include "support/MemoryCappedChild.h"
-#include "values/Base64ValueCodec.h"
-#include "values/BoundedPicture.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/values/BoundedPicture.h"
 
 #include <QBuffer>
 #include <QFile>

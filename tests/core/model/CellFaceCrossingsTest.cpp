@@ -2,7 +2,7 @@
 // (straight, diagonal, through nodes and centres, along an edge, outside, doubling back), then
 // every line between the grid's half-cell points, where each gives one connected wall that parts
 // the cells on its two sides and nothing else.
-#include "model/CellFaceCrossings.h"
+#include "core/model/CellFaceCrossings.h"
 
 #include <gtest/gtest.h>
 

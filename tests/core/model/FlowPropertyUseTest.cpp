@@ -1,11 +1,11 @@
-#include "model/FlowPropertyUse.h"
+#include "core/model/FlowPropertyUse.h"
 
 #include "core/model/SmallGridProject.h"
-#include "model/ModelGrid.h"
-#include "model/ModflowRunSettings.h"
-#include "model/StressPeriod.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModflowRunSettings.h"
+#include "core/model/StressPeriod.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/model/LeastPackage.h"
-#include "streams/ZModflowSFR2Cell.h"
-#include "model/ZModflowPackageOutputs.h"
+#include "core/streams/ZModflowSFR2Cell.h"
+#include "core/model/ZModflowPackageOutputs.h"
 
 #include <QList>
 #include <QMap>

@@ -1,9 +1,9 @@
 #include "SmallGridProject.h"
-#include "tree/ZItemLink.h"
-#include "values/Base64ValueCodec.h"
-#include "geometry/PlaneGeometry.h"
-#include "model/ZModflowGridData.h"
-#include "model/ModelDataStore.h"
+#include "core/tree/ZItemLink.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/geometry/PlaneGeometry.h"
+#include "core/model/ZModflowGridData.h"
+#include "core/model/ModelDataStore.h"
 #include "support/RecordingInteraction.h"
 
 #include <QXmlStreamReader>

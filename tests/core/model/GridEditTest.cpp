@@ -1,7 +1,7 @@
 #include "core/model/SmallGridProject.h"
 #include "support/RecordingInteraction.h"
-#include "model/ZModflowGridData.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ZModflowGridData.h"
+#include "core/model/ModelDataStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/GridGeometry.h"
+#include "core/model/GridGeometry.h"
 
 #include <gtest/gtest.h>
 

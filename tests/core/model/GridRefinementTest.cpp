@@ -1,9 +1,9 @@
-#include "interaction/ProgressSteps.h"
+#include "core/interaction/ProgressSteps.h"
 #include "core/model/LeastPackage.h"
 #include "core/model/NoticeListener.h"
 #include "core/model/SmallGridProject.h"
-#include "model/ZModflowGridData.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ZModflowGridData.h"
+#include "core/model/ModelDataStore.h"
 
 #include <gtest/gtest.h>
 

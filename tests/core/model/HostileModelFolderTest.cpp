@@ -1,6 +1,6 @@
-#include "project/ProjectSession.h"
-#include "tree/ZObjectData.h"
-#include "model/ZModflowData.h"
+#include "core/project/ProjectSession.h"
+#include "core/tree/ZObjectData.h"
+#include "core/model/ZModflowData.h"
 #include "support/ProjectBesideVictim.h"
 #include "support/RecordingInteraction.h"
 

@@ -1,6 +1,6 @@
 #include "core/model/ModelTestProject.h"
-#include "model/ImportHeldLayers.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ImportHeldLayers.h"
+#include "core/model/ModelDataStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Kept layer arrays follow their stored rows: a refresh without any write in between keeps what
 // it has; every write, and a transaction rolled back, is seen by the next refresh.
 #include "core/model/ModelTestProject.h"
-#include "model/KeptLayerArrays.h"
-#include "model/ModelDataStore.h"
+#include "core/model/KeptLayerArrays.h"
+#include "core/model/ModelDataStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // A layer's cell values fetched at once (GetLayerCellValues, and ActiveCellRows on top of it) are
 // what GetCellValue and IsActiveCell give cell by cell, wherever the values come from.
 #include "core/model/SmallGridProject.h"
-#include "model/ActiveCellRows.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ActiveCellRows.h"
+#include "core/model/ModelDataStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/XEnum.h"
-#include "model/ZModflowData.h"
-#include "model/PackageInputImport.h"
-#include "model/ZModflowPackage.h"
+#include "core/app/XEnum.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/PackageInputImport.h"
+#include "core/model/ZModflowPackage.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "core/model/LeastPackage.h"
 #include "core/model/SmallGridProject.h"
-#include "values/Base64ValueCodec.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/model/SmallGridProject.h"
-#include "model/ModelChangeMark.h"
-#include "model/ModelParts.h"
+#include "core/model/ModelChangeMark.h"
+#include "core/model/ModelParts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "core/model/LeastPackage.h"
 #include "core/model/ModelTestProject.h"
 #include "core/model/SmallGridProject.h"
-#include "app/XEnum.h"
-#include "project/ProjectSession.h"
-#include "storage/ZDatabase.h"
-#include "tree/ZItemLink.h"
-#include "model/Layer.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/app/XEnum.h"
+#include "core/project/ProjectSession.h"
+#include "core/storage/ZDatabase.h"
+#include "core/tree/ZItemLink.h"
+#include "core/model/Layer.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <gtest/gtest.h>
 

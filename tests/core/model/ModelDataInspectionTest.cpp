@@ -3,10 +3,10 @@
 #include "core/model/SmallGridProject.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
-#include "tree/ZItemLink.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowPackage.h"
-#include "model/ModelDataStore.h"
+#include "core/tree/ZItemLink.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/model/ModelDataStore.h"
 
 #include <gtest/gtest.h>
 

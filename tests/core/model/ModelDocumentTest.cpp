@@ -1,12 +1,12 @@
 #include "core/model/LeastPackage.h"
 #include "core/model/ModelTestProject.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "values/Base64ValueCodec.h"
-#include "app/XEnum.h"
-#include "packages/ZModflowPCGPackage.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/app/XEnum.h"
+#include "core/packages/ZModflowPCGPackage.h"
 
-#include "files/ProjectPaths.h"
+#include "core/files/ProjectPaths.h"
 
 #include <gtest/gtest.h>
 

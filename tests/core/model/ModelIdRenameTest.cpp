@@ -1,7 +1,7 @@
 #include "core/model/ModelTestProject.h"
-#include "storage/ZDatabase.h"
-#include "model/ModelIdRename.h"
-#include "model/ModelDataStore.h"
+#include "core/storage/ZDatabase.h"
+#include "core/model/ModelIdRename.h"
+#include "core/model/ModelDataStore.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,13 +2,13 @@
 #include "core/model/LeastPackage.h"
 #include "core/model/SmallGridProject.h"
 #include "support/RecordingInteraction.h"
-#include "tree/ZItemLink.h"
-#include "interaction/ProgressTick.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowPackageOutputs.h"
-#include "model/ZMt3dData.h"
-#include "packages/ZModflowOCPackage.h"
-#include "transport/Mt3dSFTPackage.h"
+#include "core/tree/ZItemLink.h"
+#include "core/interaction/ProgressTick.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowPackageOutputs.h"
+#include "core/model/ZMt3dData.h"
+#include "core/packages/ZModflowOCPackage.h"
+#include "core/transport/Mt3dSFTPackage.h"
 
 #include <gtest/gtest.h>
 

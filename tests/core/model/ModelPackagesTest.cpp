@@ -1,10 +1,10 @@
 #include "core/model/LeastPackage.h"
 #include "core/model/ModelTestProject.h"
-#include "app/XEnum.h"
-#include "formats/NameFileEntries.h"
+#include "core/app/XEnum.h"
+#include "core/formats/NameFileEntries.h"
 #include "support/TestSupport.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <gtest/gtest.h>
 

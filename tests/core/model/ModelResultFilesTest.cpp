@@ -1,4 +1,4 @@
-#include "model/ModelResultFiles.h"
+#include "core/model/ModelResultFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "core/model/LeastPackage.h"
 #include "core/model/SmallGridProject.h"
-#include "app/Preferences.h"
-#include "model/PackageActivationQuestion.h"
-#include "project/ProjectSession.h"
+#include "core/app/Preferences.h"
+#include "core/model/PackageActivationQuestion.h"
+#include "core/project/ProjectSession.h"
 
 #include <gtest/gtest.h>
 

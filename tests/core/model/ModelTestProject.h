@@ -1,11 +1,11 @@
 #pragma once
 
 #include "support/RecordingInteraction.h"
-#include "interaction/UserInteraction.h"
-#include "model/ZModflowDiscretization.h"
-#include "project/ProjectSession.h"
-#include "storage/ZDatabase.h"
-#include "tree/ZObjectData.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/project/ProjectSession.h"
+#include "core/storage/ZDatabase.h"
+#include "core/tree/ZObjectData.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

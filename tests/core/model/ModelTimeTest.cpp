@@ -1,5 +1,5 @@
-#include "model/ModelTime.h"
-#include "model/StressPeriod.h"
+#include "core/model/ModelTime.h"
+#include "core/model/StressPeriod.h"
 
 #include <gtest/gtest.h>
 

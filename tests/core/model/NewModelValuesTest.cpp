@@ -1,7 +1,7 @@
 // A new or imported model takes its default values in one place: each field lands in its own
 // member, and the retardation factor only when the caller sets it.
-#include "model/NewModelValues.h"
-#include "model/ZModflowData.h"
+#include "core/model/NewModelValues.h"
+#include "core/model/ZModflowData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ModelNotices.h"
+#include "core/model/ModelNotices.h"
 
 #include <QObject>
 

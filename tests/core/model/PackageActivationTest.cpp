@@ -2,14 +2,14 @@
 #include "core/model/LeastPackage.h"
 #include "core/model/SmallGridProject.h"
 #include "support/RecordingInteraction.h"
-#include "app/XEnum.h"
-#include "app/Preferences.h"
-#include "tree/ZItemLink.h"
-#include "streams/ZModflowSFR2Cell.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowPackageOutputs.h"
-#include "model/EqualValueDisplay.h"
-#include "model/PackageActivationQuestion.h"
+#include "core/app/XEnum.h"
+#include "core/app/Preferences.h"
+#include "core/tree/ZItemLink.h"
+#include "core/streams/ZModflowSFR2Cell.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowPackageOutputs.h"
+#include "core/model/EqualValueDisplay.h"
+#include "core/model/PackageActivationQuestion.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // whole otherwise; a document written later outranks the row.
 #include "core/model/LeastPackage.h"
 #include "core/model/SmallGridProject.h"
-#include "model/ModelDataStore.h"
-#include "model/ModelRowsTransaction.h"
-#include "model/ZModflowPackage.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ModelRowsTransaction.h"
+#include "core/model/ZModflowPackage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "core/model/LeastPackage.h"
-#include "model/PackageRefinement.h"
-#include "model/PackageSections.h"
+#include "core/model/PackageRefinement.h"
+#include "core/model/PackageSections.h"
 #include "core/model/NoticeListener.h"
 #include "core/model/SmallGridProject.h"
-#include "tree/ZItemLink.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowPackage.h"
+#include "core/tree/ZItemLink.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowPackage.h"
 
 #include <gtest/gtest.h>
 

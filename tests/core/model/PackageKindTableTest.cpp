@@ -1,9 +1,9 @@
 // The package-kind table: each row answers for its kind, and the columns that order or dispatch
 // stay unambiguous (a shared place or import type would make the order or the reader depend on
 // the row's position without anyone noticing).
-#include "app/XEnum.h"
-#include "model/ModflowRunSettings.h"
-#include "model/PackageKindTable.h"
+#include "core/app/XEnum.h"
+#include "core/model/ModflowRunSettings.h"
+#include "core/model/PackageKindTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "interaction/ProgressSteps.h"
-#include "model/PackageLayerData.h"
-#include "model/PackageRefinement.h"
+#include "core/interaction/ProgressSteps.h"
+#include "core/model/PackageLayerData.h"
+#include "core/model/PackageRefinement.h"
 #include "core/model/SmallGridProject.h"
-#include "model/ZModflowPackage.h"
-#include "model/ModelDataStore.h"
-#include "model/StressPeriod.h"
-#include "model/TimeStep.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/StressPeriod.h"
+#include "core/model/TimeStep.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/model/LeastPackage.h"
 #include "core/model/ModelTestProject.h"
-#include "model/ZModflowData.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ModelDataStore.h"
 
 #include <gtest/gtest.h>
 

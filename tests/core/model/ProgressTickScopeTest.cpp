@@ -1,6 +1,6 @@
-#include "interaction/ProgressTick.h"
-#include "model/ProgressTickScope.h"
-#include "model/ZModflowData.h"
+#include "core/interaction/ProgressTick.h"
+#include "core/model/ProgressTickScope.h"
+#include "core/model/ZModflowData.h"
 
 #include <gtest/gtest.h>
 

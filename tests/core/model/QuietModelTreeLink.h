@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/ZItemLink.h"
+#include "core/tree/ZItemLink.h"
 
 // A model's tree item that does nothing: tests override the calls they watch.
 class QuietModelTreeLink : public ZModelTreeLink

@@ -1,8 +1,8 @@
-#include "model/Layer.h"
-#include "model/ModelTime.h"
-#include "model/StressPeriod.h"
-#include "values/Base64ValueCodec.h"
-#include "values/RecordXml.h"
+#include "core/model/Layer.h"
+#include "core/model/ModelTime.h"
+#include "core/model/StressPeriod.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/values/RecordXml.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Lines and polygons of a grid section in the section plane.
-#include "model/SectionGridGeometry.h"
+#include "core/model/SectionGridGeometry.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

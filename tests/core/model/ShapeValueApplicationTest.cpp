@@ -1,5 +1,5 @@
-#include "model/ShapeValueApplication.h"
-#include "shapes/ShapeValues.h"
+#include "core/model/ShapeValueApplication.h"
+#include "core/shapes/ShapeValues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "storage/ZDatabase.h"
-#include "tree/ZObjectData.h"
-#include "model/Layer.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "project/ProjectSession.h"
-#include "shapes/ZPolygon2D.h"
+#include "core/storage/ZDatabase.h"
+#include "core/tree/ZObjectData.h"
+#include "core/model/Layer.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/project/ProjectSession.h"
+#include "core/shapes/ZPolygon2D.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
 #include "core/model/ModelTestProject.h"
-#include "model/ModelDataStore.h"
-#include "storage/StoredBlob.h"
-#include "storage/ZDatabase.h"
-#include "sqlite/CppSQLite3DB.h"
+#include "core/model/ModelDataStore.h"
+#include "core/storage/StoredBlob.h"
+#include "core/storage/ZDatabase.h"
+#include "core/sqlite/CppSQLite3DB.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The line a dialog shows after a change of unit: the converted fields with their values and
 // units, a few named, the rest counted; passes that belong together said as one.
-#include "model/UnitConversionNote.h"
+#include "core/model/UnitConversionNote.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/ZKeptLayerFiles.h"
+#include "core/model/ZKeptLayerFiles.h"
 
 #include "platform/ProcessHeap.h"
 #include "support/ProcessMappings.h"

@@ -1,8 +1,8 @@
 #include "support/RecordingInteraction.h"
-#include "app/Preferences.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
+#include "core/app/Preferences.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
 #include "core/model/SmallGridProject.h"
 
 #include <gtest/gtest.h>

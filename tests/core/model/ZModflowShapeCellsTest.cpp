@@ -1,7 +1,7 @@
 #include "core/model/SmallGridProject.h"
 
-#include "model/ZModflowShapeCells.h"
-#include "shapes/ShapeValues.h"
+#include "core/model/ZModflowShapeCells.h"
+#include "core/shapes/ShapeValues.h"
 
 #include <gtest/gtest.h>
 

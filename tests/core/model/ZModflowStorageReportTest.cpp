@@ -1,11 +1,11 @@
 #include "ModelTestProject.h"
 #include "core/results/BudgetFileWriter.h"
 #include "core/results/ResultFixtureModel.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
-#include "formats/ZModflowArrayRecords.h"
-#include "results/ZModflowHeadResult.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
+#include "core/formats/ZModflowArrayRecords.h"
+#include "core/results/ZModflowHeadResult.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "model/ModelDataStore.h"
-#include "model/ZModflowShapeRows.h"
-#include "storage/ZDatabase.h"
-#include "tree/ZObjectData.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ZModflowShapeRows.h"
+#include "core/storage/ZDatabase.h"
+#include "core/tree/ZObjectData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "PathlineTestModel.h"
 
 #include "core/model/LeastPackage.h"
-#include "model/ModelDataStore.h"
-#include "runs/ModpathRunSteps.h"
+#include "core/model/ModelDataStore.h"
+#include "core/runs/ModpathRunSteps.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "values/ValueTypeStreams.h"
+#include "core/values/ValueTypeStreams.h"
 
 #include <QString>
 

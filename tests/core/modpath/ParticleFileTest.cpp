@@ -2,7 +2,7 @@
 // the reader's tolerance and refusals.
 #include "PathlineTestModel.h"
 
-#include "modpath/ParticleFile.h"
+#include "core/modpath/ParticleFile.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // circle placements, heads as the top of a cell's range, and removal by rectangle.
 #include "PathlineTestModel.h"
 
-#include "modpath/ParticlePlacement.h"
+#include "core/modpath/ParticlePlacement.h"
 
 #include <QSet>
 

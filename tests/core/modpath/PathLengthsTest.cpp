@@ -1,6 +1,6 @@
-#include "modpath/PathLengths.h"
+#include "core/modpath/PathLengths.h"
 
-#include "geometry/Geodesy.h"
+#include "core/geometry/Geodesy.h"
 
 #include <gtest/gtest.h>
 

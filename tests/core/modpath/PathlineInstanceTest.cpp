@@ -1,11 +1,11 @@
 #include "PathlineTestModel.h"
 
-#include "values/Base64ValueCodec.h"
+#include "core/values/Base64ValueCodec.h"
 #include "core/modpath/OlderFormText.h"
-#include "app/Preferences.h"
-#include "project/ProjectSession.h"
-#include "tree/ZItemLink.h"
-#include "model/ModelDataStore.h"
+#include "core/app/Preferences.h"
+#include "core/project/ProjectSession.h"
+#include "core/tree/ZItemLink.h"
+#include "core/model/ModelDataStore.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

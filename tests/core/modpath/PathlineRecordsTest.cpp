@@ -1,6 +1,6 @@
-#include "values/Base64ValueCodec.h"
-#include "modpath/Pathline.h"
-#include "values/ValueTypeStreams.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/modpath/Pathline.h"
+#include "core/values/ValueTypeStreams.h"
 #include "core/modpath/OlderFormText.h"
 
 #include <QXmlStreamReader>

@@ -2,7 +2,7 @@
 // layers of empty sets left out, and the archive's outcome.
 #include "PathlineTestModel.h"
 
-#include "modpath/PathlineShapefileExport.h"
+#include "core/modpath/PathlineShapefileExport.h"
 
 #include <QDir>
 #include <QFileInfo>

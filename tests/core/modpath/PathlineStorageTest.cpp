@@ -1,7 +1,7 @@
 #include "PathlineTestModel.h"
 
-#include "values/ValueTypeStreams.h"
-#include "model/ModelDataStore.h"
+#include "core/values/ValueTypeStreams.h"
+#include "core/model/ModelDataStore.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/model/ModelTestProject.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "modpath/ZModflowPathline.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/modpath/ZModflowPathline.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

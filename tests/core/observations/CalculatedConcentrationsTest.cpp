@@ -1,10 +1,10 @@
 #include "ObservationTestModel.h"
 #include "core/results/ResultFixtureModel.h"
 
-#include "model/ZMt3dData.h"
-#include "model/species.h"
-#include "observations/ZObservation.h"
-#include "results/ZMt3dConcResult.h"
+#include "core/model/ZMt3dData.h"
+#include "core/model/species.h"
+#include "core/observations/ZObservation.h"
+#include "core/results/ZMt3dConcResult.h"
 #include "support/TransportSpecies.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "ObservationTestModel.h"
 #include "core/results/ResultFixtureModel.h"
 
-#include "interaction/ProgressSteps.h"
-#include "observations/ZObservation.h"
-#include "results/ZModflowDrawdownResult.h"
-#include "results/ZModflowHeadResult.h"
+#include "core/interaction/ProgressSteps.h"
+#include "core/observations/ZObservation.h"
+#include "core/results/ZModflowDrawdownResult.h"
+#include "core/results/ZModflowHeadResult.h"
 
 #include <QDir>
 #include <QFile>

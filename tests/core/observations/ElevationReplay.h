@@ -1,7 +1,7 @@
 #pragma once
 
-#include "maps/ElevationServiceSettings.h"
-#include "observations/ZElevation.h"
+#include "core/maps/ElevationServiceSettings.h"
+#include "core/observations/ZElevation.h"
 #include "support/HttpRequestHeader.h"
 
 #include <QHash>

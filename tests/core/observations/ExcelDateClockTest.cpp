@@ -1,6 +1,6 @@
-#include "files/WorkbookFunctions.h"
-#include "model/ModelTime.h"
-#include "observations/ExcelDateClock.h"
+#include "core/files/WorkbookFunctions.h"
+#include "core/model/ModelTime.h"
+#include "core/observations/ExcelDateClock.h"
 #include "support/ScopedTimeZone.h"
 
 #include <QTimeZone>

@@ -2,8 +2,8 @@
 #include "core/model/GagedPackage.h"
 #include "support/TestSupport.h"
 
-#include "observations/GageOutputFile.h"
-#include "observations/ZObservation.h"
+#include "core/observations/GageOutputFile.h"
+#include "core/observations/ZObservation.h"
 
 #include <QFile>
 

@@ -3,12 +3,12 @@
 #include "ObservationTestModel.h"
 #include "core/observations/ElevationReplay.h"
 
-#include "maps/ElevationServiceSettings.h"
-#include "text/XmlNesting.h"
-#include "model/ModelDataStore.h"
-#include "observations/ObservationWorkbook.h"
-#include "observations/ZElevation.h"
-#include "observations/ZObservation.h"
+#include "core/maps/ElevationServiceSettings.h"
+#include "core/text/XmlNesting.h"
+#include "core/model/ModelDataStore.h"
+#include "core/observations/ObservationWorkbook.h"
+#include "core/observations/ZElevation.h"
+#include "core/observations/ZObservation.h"
 #include "support/GzipBody.h"
 #include "support/InflatingWorkbook.h"
 

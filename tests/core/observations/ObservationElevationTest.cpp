@@ -1,7 +1,7 @@
 #include "ObservationTestModel.h"
 #include "core/observations/ElevationReplay.h"
 
-#include "observations/ZObservation.h"
+#include "core/observations/ZObservation.h"
 
 #include <QNetworkProxy>
 #include <QSignalSpy>

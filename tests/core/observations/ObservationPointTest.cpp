@@ -1,7 +1,7 @@
 #include "ObservationTestModel.h"
 
-#include "values/RecordXml.h"
-#include "observations/ObservationSeriesRows.h"
+#include "core/values/RecordXml.h"
+#include "core/observations/ObservationSeriesRows.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

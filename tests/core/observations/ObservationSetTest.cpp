@@ -1,9 +1,9 @@
 #include "ObservationTestModel.h"
 
-#include "values/Base64ValueCodec.h"
-#include "model/ModelDataStore.h"
-#include "observations/ChartSettings.h"
-#include "observations/ZObservation.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/model/ModelDataStore.h"
+#include "core/observations/ChartSettings.h"
+#include "core/observations/ZObservation.h"
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>

@@ -1,7 +1,7 @@
 #include "core/observations/ObservationTestModel.h"
-#include "geometry/PlaneRotation.h"
-#include "observations/ObservationShapefile.h"
-#include "observations/ZObservation.h"
+#include "core/geometry/PlaneRotation.h"
+#include "core/observations/ObservationShapefile.h"
+#include "core/observations/ZObservation.h"
 #include "support/OpenedShapefile.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/model/ModelTestProject.h"
-#include "storage/ZDatabase.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "observations/ObservationPoint.h"
+#include "core/storage/ZDatabase.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/observations/ObservationPoint.h"
 
 #include <QString>
 

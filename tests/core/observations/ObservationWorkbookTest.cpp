@@ -1,7 +1,7 @@
 #include "core/observations/ObservationTestModel.h"
-#include "model/ZMt3dData.h"
-#include "observations/ObservationWorkbook.h"
-#include "observations/ZObservation.h"
+#include "core/model/ZMt3dData.h"
+#include "core/observations/ObservationWorkbook.h"
+#include "core/observations/ZObservation.h"
 #include "platform/Workbook.h"
 #include "support/TransportSpecies.h"
 

@@ -1,6 +1,6 @@
-#include "observations/ZElevation.h"
-#include "app/ApplicationInfo.h"
-#include "maps/ElevationServiceSettings.h"
+#include "core/observations/ZElevation.h"
+#include "core/app/ApplicationInfo.h"
+#include "core/maps/ElevationServiceSettings.h"
 #include "core/observations/ElevationReplay.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 // engine stops on refused with its name and value.
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
-#include "packages/ZModflowETSPackage.h"
-#include "packages/ZModflowEVTPackage.h"
-#include "packages/ZModflowRCHPackage.h"
+#include "core/packages/ZModflowETSPackage.h"
+#include "core/packages/ZModflowEVTPackage.h"
+#include "core/packages/ZModflowRCHPackage.h"
 #include "support/TestSupport.h"
-#include "model/PackageInputImport.h"
+#include "core/model/PackageInputImport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "support/InertPackage.h"
 #include "support/RecordingInteraction.h"
 
-#include "model/ZModflowData.h"
-#include "packages/ArrayEditFinish.h"
+#include "core/model/ZModflowData.h"
+#include "core/packages/ArrayEditFinish.h"
 
 #include <gtest/gtest.h>
 

@@ -2,18 +2,18 @@
 // package-kind table: an array kind's in their order, the Surfer grid on a grid of equal cells
 // only, the shapefile in a geographic project only; a boundary kind without a row of its own
 // offering what it imports; the reservoirs and streams their record file alone.
-#include "packages/ZModflowETSPackage.h"
-#include "packages/ZModflowEVTPackage.h"
-#include "packages/ZModflowFHBPackage.h"
-#include "packages/ZModflowIBSPackage.h"
-#include "packages/ZModflowLAKPackage.h"
-#include "packages/ZModflowRCHPackage.h"
-#include "packages/ZModflowRESPackage.h"
-#include "packages/ZModflowSFR2Package.h"
-#include "packages/ZModflowSTRPackage.h"
-#include "packages/ZModflowSUBPackage.h"
-#include "packages/ZModflowSWI2Package.h"
-#include "packages/ZModflowUZFPackage.h"
+#include "core/packages/ZModflowETSPackage.h"
+#include "core/packages/ZModflowEVTPackage.h"
+#include "core/packages/ZModflowFHBPackage.h"
+#include "core/packages/ZModflowIBSPackage.h"
+#include "core/packages/ZModflowLAKPackage.h"
+#include "core/packages/ZModflowRCHPackage.h"
+#include "core/packages/ZModflowRESPackage.h"
+#include "core/packages/ZModflowSFR2Package.h"
+#include "core/packages/ZModflowSTRPackage.h"
+#include "core/packages/ZModflowSUBPackage.h"
+#include "core/packages/ZModflowSWI2Package.h"
+#include "core/packages/ZModflowUZFPackage.h"
 
 #include "core/model/SmallGridProject.h"
 

@@ -1,10 +1,10 @@
 // The array writers' own formatting and stored-row decoding against what they replace: every
 // real as std::to_chars writes it with 15 significant digits, and a stored row read exactly when
 // (and as) a whole decode of its list reads it.
-#include "storage/StoredBlob.h"
-#include "formats/ArrayTextBuffer.h"
-#include "formats/StoredArrayValues.h"
-#include "model/ModelDataStore.h"
+#include "core/storage/StoredBlob.h"
+#include "core/formats/ArrayTextBuffer.h"
+#include "core/formats/StoredArrayValues.h"
+#include "core/model/ModelDataStore.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>

@@ -1,12 +1,12 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
-#include "app/XEnum.h"
-#include "formats/ModflowInputFile.h"
-#include "model/ModelDataStore.h"
-#include "packages/ZModflowBasicPackage.h"
-#include "packages/ZModflowGagePackage.h"
-#include "packages/ZModflowOCPackage.h"
-#include "packages/ZModflowPCGPackage.h"
+#include "core/app/XEnum.h"
+#include "core/formats/ModflowInputFile.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/ZModflowBasicPackage.h"
+#include "core/packages/ZModflowGagePackage.h"
+#include "core/packages/ZModflowOCPackage.h"
+#include "core/packages/ZModflowPCGPackage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/model/SmallGridProject.h"
-#include "model/ModelTime.h"
-#include "model/StressPeriod.h"
-#include "packages/BasicPackageFactories.h"
+#include "core/model/ModelTime.h"
+#include "core/model/StressPeriod.h"
+#include "core/packages/BasicPackageFactories.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>

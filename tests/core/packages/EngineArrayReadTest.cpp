@@ -3,8 +3,8 @@
 // descriptor, and a line that ends before its record's fields is padded as the engine pads it,
 // with a warning in the import log.
 #include "core/model/SmallGridProject.h"
-#include "formats/ModflowReadError.h"
-#include "formats/ZModflowArrayRecords.h"
+#include "core/formats/ModflowReadError.h"
+#include "core/formats/ZModflowArrayRecords.h"
 
 #include <QTextStream>
 

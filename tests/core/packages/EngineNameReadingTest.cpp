@@ -1,8 +1,8 @@
 // A stored name as its engine reads the line it is written on: the names MODFLOW opens of it,
 // and why the open and build checks refuse it (the rule held to each of those names).
-#include "formats/EngineNameReading.h"
-#include "formats/Mnw1Lines.h"
-#include "formats/TransportLinkOptions.h"
+#include "core/formats/EngineNameReading.h"
+#include "core/formats/Mnw1Lines.h"
+#include "core/formats/TransportLinkOptions.h"
 
 #include <QMap>
 

@@ -3,10 +3,10 @@
 // refinement, the shapes' values and the shapefile of the current layer.
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
-#include "model/PackageShapes.h"
-#include "model/cell.h"
-#include "packages/ZModflowFHBPackage.h"
-#include "shapes/ZBaseline2D.h"
+#include "core/model/PackageShapes.h"
+#include "core/model/cell.h"
+#include "core/packages/ZModflowFHBPackage.h"
+#include "core/shapes/ZBaseline2D.h"
 #include "support/RequestEdits.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 // older layouts, the settings record, the period concentrations and the transport sources, the
 // input file, the data check, the import and the property rows.
 #include "core/packages/BasicPackagesProject.h"
-#include "storage/ZDatabase.h"
-#include "values/Base64ValueCodec.h"
-#include "model/ModelDataStore.h"
-#include "model/ss.h"
-#include "packages/ZModflowFHBPackage.h"
+#include "core/storage/ZDatabase.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ss.h"
+#include "core/packages/ZModflowFHBPackage.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,14 +2,14 @@
 
 #include "core/model/LeastPackage.h"
 #include "core/model/ModelTestProject.h"
-#include "model/ZModflowData.h"
-#include "packages/ZModflowGageSites.h"
-#include "packages/ZModflowLAKPackage.h"
-#include "packages/ZModflowSFR2Package.h"
+#include "core/model/ZModflowData.h"
+#include "core/packages/ZModflowGageSites.h"
+#include "core/packages/ZModflowLAKPackage.h"
+#include "core/packages/ZModflowSFR2Package.h"
 #include "support/BuiltFileDifferences.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
-#include "packages/BasicPackageFactories.h"
+#include "core/packages/BasicPackageFactories.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -4,15 +4,15 @@
 // gives the reference run's budgets and heads.
 #include "core/model/LeastPackage.h"
 #include "core/model/ModelTestProject.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
-#include "packages/ZModflowBCFPackage.h"
-#include "packages/ZModflowLPFPackage.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/ZModflowBCFPackage.h"
+#include "core/packages/ZModflowLPFPackage.h"
 #include "support/EngineRun.h"
 #include "support/NearlyEqual.h"
 #include "support/TestSupport.h"
-#include "packages/BasicPackageFactories.h"
+#include "core/packages/BasicPackageFactories.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 
 #include "core/model/LeastPackage.h"
 #include "core/model/SmallGridProject.h"
-#include "model/StressPeriod.h"
-#include "model/ModelDataStore.h"
-#include "packages/ZModflowBCFPackage.h"
-#include "packages/ZModflowLPFPackage.h"
-#include "formats/ZModflowParameterFiles.h"
-#include "packages/ZModflowUPWPackage.h"
+#include "core/model/StressPeriod.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/ZModflowBCFPackage.h"
+#include "core/packages/ZModflowLPFPackage.h"
+#include "core/formats/ZModflowParameterFiles.h"
+#include "core/packages/ZModflowUPWPackage.h"
 #include "support/TestSupport.h"
-#include "packages/BasicPackageFactories.h"
+#include "core/packages/BasicPackageFactories.h"
 
 #include <QFile>
 #include <QString>

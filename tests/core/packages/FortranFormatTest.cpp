@@ -1,7 +1,7 @@
 // The formats of array control records as the engines' run-time library takes them for a READ
 // of reals or whole numbers: each case was read by that library (GNU Fortran 12) from a line of
 // numbers, and the refused ones stopped it.
-#include "formats/FortranFormat.h"
+#include "core/formats/FortranFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "packages/ZModflowGHBPackage.h"
+#include "core/packages/ZModflowGHBPackage.h"
 
 #include "core/model/SmallGridProject.h"
 #include "support/RecordingInteraction.h"

@@ -1,9 +1,9 @@
 #include "core/model/LeastPackage.h"
 #include "core/packages/BasicPackagesProject.h"
-#include "packages/ZModflowGagePackage.h"
-#include "packages/ZModflowGageSites.h"
-#include "packages/ZModflowLAKPackage.h"
-#include "model/ZModflowPackageOutputs.h"
+#include "core/packages/ZModflowGagePackage.h"
+#include "core/packages/ZModflowGageSites.h"
+#include "core/packages/ZModflowLAKPackage.h"
+#include "core/model/ZModflowPackageOutputs.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
 #include "support/RecordingInteraction.h"
-#include "model/ZModflowGridData.h"
+#include "core/model/ZModflowGridData.h"
 
 #include <JlCompress.h>
 

@@ -1,15 +1,15 @@
 // The horizontal flow barrier package: its one stored list, the HFB6 file and PEST template, the
 // imports of HFB6 and MODFLOW-96 barrier files and their refusals, cell files, the line
 // shapefile and the edits of the list packages on barriers.
-#include "packages/ZModflowHFBPackage.h"
-#include "model/DataImportRequest.h"
-#include "model/PackageDataExchange.h"
+#include "core/packages/ZModflowHFBPackage.h"
+#include "core/model/DataImportRequest.h"
+#include "core/model/PackageDataExchange.h"
 
-#include "values/RecordXml.h"
-#include "values/XDataStream.h"
+#include "core/values/RecordXml.h"
+#include "core/values/XDataStream.h"
 #include "support/EarlierBarrierDocument.h"
 #include "core/packages/ListPackageTestProject.h"
-#include "packages/ZModflowOCPackage.h"
+#include "core/packages/ZModflowOCPackage.h"
 #include "support/PestParameters.h"
 #include "support/TestSupport.h"
 #include "support/OpenedShapefile.h"

@@ -2,12 +2,12 @@
 // and its PEST template, the data check, the import of hand-written files, the section edits,
 // the refinement, the data tools' formats and the shapes' values.
 #include "core/packages/BasicPackagesProject.h"
-#include "model/DataImportRequest.h"
-#include "model/PackageDataExchange.h"
-#include "model/ZModflowShapeRows.h"
-#include "model/ModelDataStore.h"
-#include "packages/ZModflowIBSPackage.h"
-#include "shapes/ZBaseline2D.h"
+#include "core/model/DataImportRequest.h"
+#include "core/model/PackageDataExchange.h"
+#include "core/model/ZModflowShapeRows.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/ZModflowIBSPackage.h"
+#include "core/shapes/ZBaseline2D.h"
 #include "support/RequestEdits.h"
 #include "support/PestParameters.h"
 #include "support/TestSupport.h"

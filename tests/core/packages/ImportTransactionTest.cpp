@@ -1,10 +1,10 @@
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowPackage.h"
-#include "sqlite/CppSQLite3DB.h"
-#include "sqlite/CppSQLite3Query.h"
-#include "storage/ZDatabase.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/sqlite/CppSQLite3DB.h"
+#include "core/sqlite/CppSQLite3Query.h"
+#include "core/storage/ZDatabase.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

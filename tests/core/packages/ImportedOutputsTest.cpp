@@ -8,13 +8,13 @@
 #include "core/packages/L1a2kGageVariants.h"
 #include "core/packages/UZFtest2Variants.h"
 #include "core/packages/UzfOverTest1trByReach.h"
-#include "model/ModelDataStore.h"
-#include "packages/ZModflowLAKPackage.h"
-#include "packages/ZModflowMNW2Package.h"
-#include "packages/ZModflowSFR2Package.h"
-#include "packages/ZModflowUZFPackage.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/ZModflowLAKPackage.h"
+#include "core/packages/ZModflowMNW2Package.h"
+#include "core/packages/ZModflowSFR2Package.h"
+#include "core/packages/ZModflowUZFPackage.h"
 #include "support/TestSupport.h"
-#include "packages/BasicPackageFactories.h"
+#include "core/packages/BasicPackageFactories.h"
 
 #include <gtest/gtest.h>
 

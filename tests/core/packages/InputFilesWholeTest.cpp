@@ -2,7 +2,7 @@
 // before it whole: each file is written beside the old one and renamed over it when complete.
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
-#include "packages/PackageFileSteps.h"
+#include "core/packages/PackageFileSteps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "core/packages/FlowPackageTestModel.h"
-#include "model/ModelDataStore.h"
-#include "model/StoredRowsKept.h"
-#include "formats/MF2KParameter.h"
-#include "formats/ParameterCluster.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/StoredRowsKept.h"
+#include "core/formats/MF2KParameter.h"
+#include "core/formats/ParameterCluster.h"
 
 #include "support/PestParameters.h"
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // How the lake package joins a lake to the aquifer below it, as MODFLOW-2005's LAK7 makes its
 // lake-aquifer interfaces, and the stage bounds it takes for a lake.
-#include "packages/LakeCoupling.h"
+#include "core/packages/LakeCoupling.h"
 
 #include <gtest/gtest.h>
 

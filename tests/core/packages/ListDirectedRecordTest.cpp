@@ -1,8 +1,8 @@
 // List-directed records as the Fortran run-time reads them: repeats, null values, the slash
 // that ends a record, records over several lines, and the line each item stands on.
-#include "formats/ListDirectedRecord.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ModflowReadError.h"
+#include "core/formats/ListDirectedRecord.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ModflowReadError.h"
 
 #include <gtest/gtest.h>
 

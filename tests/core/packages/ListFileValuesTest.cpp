@@ -3,11 +3,11 @@
 // records go through the packages' own writers, with and without the auxiliary columns and with
 // the model in free and in fixed form, and every line is compared whole.
 #include "core/packages/ListPackageTestProject.h"
-#include "model/ZMt3dData.h"
-#include "packages/ZModflowGHBPackage.h"
-#include "packages/ZModflowHFBPackage.h"
-#include "packages/ZModflowRIVPackage.h"
-#include "packages/ZModflowWELPackage.h"
+#include "core/model/ZMt3dData.h"
+#include "core/packages/ZModflowGHBPackage.h"
+#include "core/packages/ZModflowHFBPackage.h"
+#include "core/packages/ZModflowRIVPackage.h"
+#include "core/packages/ZModflowWELPackage.h"
 
 #include <gtest/gtest.h>
 

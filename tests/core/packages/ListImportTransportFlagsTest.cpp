@@ -2,14 +2,14 @@
 // (WELDENS, RIVDEN, RBDTHK, DRNBELEV, DRTBELEV, GHBELEV, GHBDENS), as each list package's import
 // sets them: a file with the variables makes the transport model and turns them on, one without
 // turns them off where the transport model exists and makes none where it does not.
-#include "packages/ZModflowDRNPackage.h"
-#include "packages/ZModflowDRTPackage.h"
-#include "packages/ZModflowGHBPackage.h"
-#include "packages/ZModflowRIVPackage.h"
-#include "packages/ZModflowWELPackage.h"
+#include "core/packages/ZModflowDRNPackage.h"
+#include "core/packages/ZModflowDRTPackage.h"
+#include "core/packages/ZModflowGHBPackage.h"
+#include "core/packages/ZModflowRIVPackage.h"
+#include "core/packages/ZModflowWELPackage.h"
 
 #include "core/model/SmallGridProject.h"
-#include "model/ZMt3dData.h"
+#include "core/model/ZMt3dData.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "packages/ZModflowListPackage.h"
+#include "core/packages/ZModflowListPackage.h"
 
-#include "storage/ZDatabase.h"
-#include "values/XDataStream.h"
+#include "core/storage/ZDatabase.h"
+#include "core/values/XDataStream.h"
 #include "core/model/NoticeListener.h"
 #include "core/model/SmallGridProject.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ModelDataStore.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>

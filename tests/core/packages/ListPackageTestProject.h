@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/SmallGridProject.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ModelDataStore.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>

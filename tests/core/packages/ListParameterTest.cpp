@@ -1,4 +1,4 @@
-#include "packages/ZParameter.h"
+#include "core/packages/ZParameter.h"
 
 #include <gtest/gtest.h>
 

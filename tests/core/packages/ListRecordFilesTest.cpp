@@ -1,9 +1,9 @@
-#include "packages/ZModflowCHDPackage.h"
-#include "packages/ZModflowGHBPackage.h"
-#include "packages/ZModflowWELPackage.h"
+#include "core/packages/ZModflowCHDPackage.h"
+#include "core/packages/ZModflowGHBPackage.h"
+#include "core/packages/ZModflowWELPackage.h"
 
 #include "core/model/SmallGridProject.h"
-#include "formats/ModflowInputFile.h"
+#include "core/formats/ModflowInputFile.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
 

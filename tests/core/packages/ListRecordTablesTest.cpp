@@ -2,17 +2,17 @@
 // packages: the table's positions, the value access and refinement, the stored forms (stream
 // and version 1.0), the list-line columns, the cell files and the property rows; and the list
 // columns that several members of a record make (drain returns, barriers, multi-node wells).
-#include "packages/ZModflowCHDPackage.h"
-#include "packages/ZModflowDRNPackage.h"
-#include "packages/ZModflowDRTCell.h"
-#include "packages/ZModflowGHBPackage.h"
-#include "packages/ZModflowHFBCell.h"
-#include "packages/ZModflowMNW1Cell.h"
-#include "packages/ZModflowRIVPackage.h"
-#include "packages/ZModflowWELPackage.h"
+#include "core/packages/ZModflowCHDPackage.h"
+#include "core/packages/ZModflowDRNPackage.h"
+#include "core/packages/ZModflowDRTCell.h"
+#include "core/packages/ZModflowGHBPackage.h"
+#include "core/packages/ZModflowHFBCell.h"
+#include "core/packages/ZModflowMNW1Cell.h"
+#include "core/packages/ZModflowRIVPackage.h"
+#include "core/packages/ZModflowWELPackage.h"
 
-#include "values/Base64ValueCodec.h"
-#include "values/XDataStream.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/values/XDataStream.h"
 #include "core/model/SmallGridProject.h"
 #include "support/RecordingInteraction.h"
 #include "support/VersionOneCells.h"

@@ -3,7 +3,7 @@
 // the file's node order, site labels and unlimited heads.
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
-#include "packages/ZModflowMNW1Package.h"
+#include "core/packages/ZModflowMNW1Package.h"
 #include "support/FixtureCopies.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,6 @@
-#include "packages/ZModflowMNW1Package.h"
+#include "core/packages/ZModflowMNW1Package.h"
 
-#include "values/RecordXml.h"
+#include "core/values/RecordXml.h"
 #include "core/packages/ListPackageTestProject.h"
 #include "support/OpenedShapefile.h"
 

@@ -1,16 +1,16 @@
-#include "packages/ZModflowMNW2Package.h"
+#include "core/packages/ZModflowMNW2Package.h"
 
 #include "core/packages/ListPackageTestProject.h"
 #include "core/packages/MNW2TestRecords.h"
-#include "app/XEnum.h"
-#include "formats/ModflowInputReader.h"
-#include "model/ShapeValueApplication.h"
-#include "model/PackageActivationQuestion.h"
-#include "model/ss.h"
-#include "packages/ZModflowAquiferProperty.h"
-#include "packages/ZModflowMNW1Package.h"
-#include "packages/ZModflowMNWIPackage.h"
-#include "values/XDataStream.h"
+#include "core/app/XEnum.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/model/ShapeValueApplication.h"
+#include "core/model/PackageActivationQuestion.h"
+#include "core/model/ss.h"
+#include "core/packages/ZModflowAquiferProperty.h"
+#include "core/packages/ZModflowMNW1Package.h"
+#include "core/packages/ZModflowMNWIPackage.h"
+#include "core/values/XDataStream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "packages/MNW2Node.h"
-#include "packages/MNW2Pumping.h"
-#include "packages/MNW2Well.h"
+#include "core/packages/MNW2Node.h"
+#include "core/packages/MNW2Pumping.h"
+#include "core/packages/MNW2Well.h"
 
 // Nodes, pumping records and wells of the multi-node well tests.
 inline MNW2Pumping pumpingFrom(int period, double rate)

@@ -1,10 +1,10 @@
-#include "packages/MNW2Well.h"
+#include "core/packages/MNW2Well.h"
 
-#include "values/XDataStream.h"
+#include "core/values/XDataStream.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/MNW2TestRecords.h"
-#include "model/ModelDataStore.h"
-#include "model/ModelGrid.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ModelGrid.h"
 
 #include <gtest/gtest.h>
 

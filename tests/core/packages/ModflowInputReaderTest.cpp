@@ -2,9 +2,9 @@
 // only, the program's own data files may write them as reals, and the counts of room the program
 // writes its own of are named when they are far from the records a file holds; the lines of data
 // left after the readers' last line of a file are said.
-#include "files/MachineMemory.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ModflowReadError.h"
+#include "core/files/MachineMemory.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ModflowReadError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "core/packages/BasicPackagesProject.h"
-#include "app/ApplicationInfo.h"
-#include "values/RecordXml.h"
-#include "model/ModelDataStore.h"
-#include "packages/ZModflowOCPackage.h"
+#include "core/app/ApplicationInfo.h"
+#include "core/values/RecordXml.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/ZModflowOCPackage.h"
 
-#include "formats/ModflowInputReader.h"
+#include "core/formats/ModflowInputReader.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,14 @@
 // them with the records and write them again; the other list packages say that they leave them.
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
-#include "values/XDataStream.h"
-#include "packages/OtherAuxiliary.h"
-#include "packages/ZModflowDRTCell.h"
-#include "packages/ZModflowFHBCell.h"
-#include "packages/ZModflowGHBCell.h"
-#include "packages/ZModflowRESCell.h"
-#include "packages/ZModflowRIVPackage.h"
-#include "packages/ZModflowWELPackage.h"
+#include "core/values/XDataStream.h"
+#include "core/packages/OtherAuxiliary.h"
+#include "core/packages/ZModflowDRTCell.h"
+#include "core/packages/ZModflowFHBCell.h"
+#include "core/packages/ZModflowGHBCell.h"
+#include "core/packages/ZModflowRESCell.h"
+#include "core/packages/ZModflowRIVPackage.h"
+#include "core/packages/ZModflowWELPackage.h"
 #include "support/StreamBytes.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "formats/ModflowReadError.h"
-#include "packages/OutputControlFile.h"
+#include "core/formats/ModflowReadError.h"
+#include "core/packages/OutputControlFile.h"
 
 #include <gtest/gtest.h>
 

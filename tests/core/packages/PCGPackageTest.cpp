@@ -1,7 +1,7 @@
 #include "core/packages/BasicPackagesProject.h"
-#include "app/ApplicationInfo.h"
-#include "app/XEnum.h"
-#include "packages/ZModflowPCGPackage.h"
+#include "core/app/ApplicationInfo.h"
+#include "core/app/XEnum.h"
+#include "core/packages/ZModflowPCGPackage.h"
 
 #include <gtest/gtest.h>
 

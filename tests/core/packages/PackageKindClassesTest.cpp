@@ -3,8 +3,8 @@
 // row's default file name and PEST template, entered on the name file (once active, selected or
 // chosen) under the row's type, unit and name, and recorded in the model document under the
 // row's flag.
-#include "app/XEnum.h"
-#include "values/Base64ValueCodec.h"
+#include "core/app/XEnum.h"
+#include "core/values/Base64ValueCodec.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
 

@@ -3,10 +3,10 @@
 // package that reads it back stores it again unchanged.
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
-#include "model/ModelDataStore.h"
-#include "model/StoredRowsKept.h"
-#include "model/ZMt3dData.h"
-#include "storage/ZDatabase.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/StoredRowsKept.h"
+#include "core/model/ZMt3dData.h"
+#include "core/storage/ZDatabase.h"
 
 #include <QXmlStreamReader>
 

@@ -1,11 +1,11 @@
 #include "core/model/ModelTestProject.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
-#include "formats/MF2KParameter.h"
-#include "formats/ParameterCluster.h"
-#include "formats/ModflowInputReader.h"
-#include "formats/ZModflowParameterFiles.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
+#include "core/formats/MF2KParameter.h"
+#include "core/formats/ParameterCluster.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ZModflowParameterFiles.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

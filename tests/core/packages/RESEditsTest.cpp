@@ -1,12 +1,12 @@
 // The reservoir cells edited: polygons, the drawn cells, moving cells to layers, refinement, the
 // data tools' operations, sources, property rows, cell files, array files and the shapefile.
 #include "core/packages/BasicPackagesProject.h"
-#include "model/DataImportRequest.h"
-#include "model/PackageDataExchange.h"
+#include "core/model/DataImportRequest.h"
+#include "core/model/PackageDataExchange.h"
 #include "core/packages/ReservoirTestRecords.h"
-#include "model/ModelDataStore.h"
-#include "model/cell.h"
-#include "packages/ZModflowRESPackage.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/cell.h"
+#include "core/packages/ZModflowRESPackage.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
 #include "support/OpenedShapefile.h"

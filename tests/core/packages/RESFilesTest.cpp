@@ -2,9 +2,9 @@
 // files, on the 3 x 2 grid of two layers.
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/ReservoirTestRecords.h"
-#include "model/ModelDataStore.h"
-#include "packages/ZModflowOCPackage.h"
-#include "packages/ZModflowRESPackage.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/ZModflowOCPackage.h"
+#include "core/packages/ZModflowRESPackage.h"
 #include "support/PestParameters.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"

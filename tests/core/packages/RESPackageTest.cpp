@@ -1,13 +1,13 @@
 // The reservoir package's stored cells, reservoirs and stage series, and the stage files.
-#include "packages/ReservoirStageFile.h"
-#include "packages/ZModflowRESPackage.h"
+#include "core/packages/ReservoirStageFile.h"
+#include "core/packages/ZModflowRESPackage.h"
 
-#include "storage/ZDatabase.h"
-#include "values/Base64ValueCodec.h"
-#include "values/XDataStream.h"
+#include "core/storage/ZDatabase.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/values/XDataStream.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/ReservoirTestRecords.h"
-#include "formats/ZModflowArrayRecords.h"
+#include "core/formats/ZModflowArrayRecords.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 

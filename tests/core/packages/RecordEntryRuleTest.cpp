@@ -1,6 +1,6 @@
 // What the dialogs' entry rules accept: bounds kept or exceeded, whole numbers in their range,
 // the one extra whole number a rule may take, and the maximum put into a message.
-#include "packages/RecordEntryRule.h"
+#include "core/packages/RecordEntryRule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "packages/Reservoir.h"
-#include "packages/ZModflowRESCell.h"
+#include "core/packages/Reservoir.h"
+#include "core/packages/ZModflowRESCell.h"
 
 #include <QString>
 

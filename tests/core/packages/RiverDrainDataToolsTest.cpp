@@ -1,9 +1,9 @@
 // River and drain cells exchanged with the data tools: cell files byte for byte, one value from
 // a 2-D matrix (with the drain's limits and "Create"), and the "cells" shapefile.
-#include "packages/ZModflowDRNPackage.h"
-#include "model/DataImportRequest.h"
-#include "model/PackageDataExchange.h"
-#include "packages/ZModflowRIVPackage.h"
+#include "core/packages/ZModflowDRNPackage.h"
+#include "core/model/DataImportRequest.h"
+#include "core/model/PackageDataExchange.h"
+#include "core/packages/ZModflowRIVPackage.h"
 
 #include "core/model/SmallGridProject.h"
 #include "core/packages/RiverDrainProject.h"

@@ -1,9 +1,9 @@
-#include "packages/ZModflowDRNPackage.h"
-#include "packages/ZModflowRIVPackage.h"
+#include "core/packages/ZModflowDRNPackage.h"
+#include "core/packages/ZModflowRIVPackage.h"
 
 #include "core/model/SmallGridProject.h"
 #include "core/packages/RiverDrainProject.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ModelDataStore.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>

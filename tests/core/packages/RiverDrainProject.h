@@ -1,9 +1,9 @@
 #pragma once
 
-#include "project/ProjectSession.h"
+#include "core/project/ProjectSession.h"
 #include "core/model/SmallGridProject.h"
-#include "packages/ZModflowDRNPackage.h"
-#include "packages/ZModflowRIVPackage.h"
+#include "core/packages/ZModflowDRNPackage.h"
+#include "core/packages/ZModflowRIVPackage.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>

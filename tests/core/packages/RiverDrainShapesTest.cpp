@@ -1,14 +1,14 @@
-#include "packages/ZModflowDRNPackage.h"
-#include "packages/ZModflowRIVPackage.h"
+#include "core/packages/ZModflowDRNPackage.h"
+#include "core/packages/ZModflowRIVPackage.h"
 
-#include "values/ModflowCell.h"
+#include "core/values/ModflowCell.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/RiverDrainProject.h"
 #include "core/packages/ShapeRecord.h"
-#include "model/ZModflowShapeCells.h"
-#include "model/ModelDataStore.h"
-#include "shapes/ZBaseline2D.h"
-#include "shapes/ZPolygon2D.h"
+#include "core/model/ZModflowShapeCells.h"
+#include "core/model/ModelDataStore.h"
+#include "core/shapes/ZBaseline2D.h"
+#include "core/shapes/ZPolygon2D.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
 // The streamflow-routing package's reach editing: the reach dialog's cell and reset requests,
 // paste, row, column and layer copies, the reach file, arrays and shapefile, the property rows,
 // the highlight, the layers by elevation and the data tools.
-#include "packages/ZModflowSFR2Package.h"
-#include "model/DataImportRequest.h"
-#include "model/PackageDataExchange.h"
+#include "core/packages/ZModflowSFR2Package.h"
+#include "core/model/DataImportRequest.h"
+#include "core/model/PackageDataExchange.h"
 
 #include "core/model/SmallGridProject.h"
 #include "core/packages/SFR2TestReaches.h"
-#include "model/ModelDataStore.h"
-#include "packages/RecordFieldTable.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/RecordFieldTable.h"
 #include "support/RequestEdits.h"
 #include "support/RecordingInteraction.h"
 #include "support/OpenedShapefile.h"

@@ -1,16 +1,16 @@
 // The streamflow-routing package: its stored reaches and periods, what it tells the other
 // builders, its input file, template and check, grid refinement and the import of SFR2 files.
-#include "packages/ZModflowSFR2Package.h"
+#include "core/packages/ZModflowSFR2Package.h"
 
-#include "values/Base64ValueCodec.h"
+#include "core/values/Base64ValueCodec.h"
 #include "core/packages/FixtureImport.h"
 #include "core/packages/SFR2TestReaches.h"
 #include "core/packages/StreamPackageProject.h"
 #include <QMap>
 #include <QTemporaryDir>
-#include "model/StressPeriod.h"
-#include "model/ModelDataStore.h"
-#include "packages/ZModflowOCPackage.h"
+#include "core/model/StressPeriod.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/ZModflowOCPackage.h"
 #include "support/EngineRun.h"
 #include "support/FixtureImportOutcome.h"
 #include "support/PestParameters.h"

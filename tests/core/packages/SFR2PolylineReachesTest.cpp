@@ -1,10 +1,10 @@
 // Stream polylines turned into reaches: one set of reaches per segment, numbered along the line,
 // lengths in the model's unit, values from the vertices and layers by the polyline's method.
-#include "packages/ZModflowSFR2Package.h"
+#include "core/packages/ZModflowSFR2Package.h"
 
 #include "core/model/SmallGridProject.h"
-#include "model/ModelDataStore.h"
-#include "shapes/ZBaseline2D.h"
+#include "core/model/ModelDataStore.h"
+#include "core/shapes/ZBaseline2D.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The segment file of the segment editor: version 1.2 keeps every value of a segment; the
 // earlier versions 1.1 and 1 are still read as they were written.
-#include "packages/SFR2SegmentFile.h"
+#include "core/packages/SFR2SegmentFile.h"
 
 #include <QBuffer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "streams/ZModflowSFR2Cell.h"
+#include "core/streams/ZModflowSFR2Cell.h"
 
 // A reach of the streamflow-routing tests: 10 long, bed top 5, slope 0.001 and 1 thick, with
 // the streambed conductivity the case asks for.

@@ -1,11 +1,11 @@
 // The data tools on stream reaches (modify, combine with a stored array, layers by elevation) and
 // the grid refinement that splits reaches and numbers every segment's reaches again.
-#include "packages/ZModflowSTRPackage.h"
+#include "core/packages/ZModflowSTRPackage.h"
 
-#include "interaction/NestedProgress.h"
+#include "core/interaction/NestedProgress.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ModelDataStore.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>

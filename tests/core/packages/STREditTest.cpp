@@ -1,6 +1,6 @@
 // The stream package's reaches edited at the grid cursor's cell and at section cells through an
 // installed reach editor, copied from row to row and reset over a layer or the whole model.
-#include "packages/ZModflowSTRPackage.h"
+#include "core/packages/ZModflowSTRPackage.h"
 
 #include "core/model/SmallGridProject.h"
 

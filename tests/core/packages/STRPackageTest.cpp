@@ -1,16 +1,16 @@
 // The stream package (STR): its stored periods and settings, the input file, the PEST template,
 // the data check, the imports of MODFLOW-96 and MODFLOW-2000/2005 files and the data tools.
-#include "packages/ZModflowSTRPackage.h"
-#include "model/DataImportRequest.h"
-#include "model/PackageDataExchange.h"
+#include "core/packages/ZModflowSTRPackage.h"
+#include "core/model/DataImportRequest.h"
+#include "core/model/PackageDataExchange.h"
 
-#include "values/Base64ValueCodec.h"
+#include "core/values/Base64ValueCodec.h"
 #include "core/packages/StreamPackageProject.h"
-#include "model/StressPeriod.h"
-#include "model/ModelDataStore.h"
-#include "model/ss.h"
-#include "packages/RecordFieldTable.h"
-#include "packages/ZModflowOCPackage.h"
+#include "core/model/StressPeriod.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ss.h"
+#include "core/packages/RecordFieldTable.h"
+#include "core/packages/ZModflowOCPackage.h"
 #include "support/PestParameters.h"
 #include "support/TestSupport.h"
 

@@ -1,12 +1,12 @@
 // Stream segments drawn as polylines: the pieces of a polyline in the grid's cells become the
 // segment's reaches, numbered along the line, in place of the reaches the segment had.
-#include "packages/ZModflowSTRPackage.h"
+#include "core/packages/ZModflowSTRPackage.h"
 
-#include "values/ModflowCell.h"
+#include "core/values/ModflowCell.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/ShapeRecord.h"
-#include "model/ModelDataStore.h"
-#include "shapes/ZBaseline2D.h"
+#include "core/model/ModelDataStore.h"
+#include "core/shapes/ZBaseline2D.h"
 
 #include "support/RequestEdits.h"
 

@@ -2,12 +2,12 @@
 // settings document, arrays per interbed system, the current cell, the editor's acceptance, the
 // input file and its import.
 #include "core/packages/BasicPackagesProject.h"
-#include "app/Preferences.h"
-#include "model/DataImportRequest.h"
-#include "model/PackageDataExchange.h"
-#include "values/Base64ValueCodec.h"
-#include "model/ModelDataStore.h"
-#include "packages/ZModflowSUBPackage.h"
+#include "core/app/Preferences.h"
+#include "core/model/DataImportRequest.h"
+#include "core/model/PackageDataExchange.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/ZModflowSUBPackage.h"
 #include "support/RequestEdits.h"
 #include "support/TestSupport.h"
 

@@ -2,11 +2,11 @@
 // memory with its ISOURCE and zeta rows, the current cell and the editor, refinement, the input
 // file and its import.
 #include "core/packages/BasicPackagesProject.h"
-#include "model/DataImportRequest.h"
-#include "model/PackageDataExchange.h"
-#include "model/ModelDataStore.h"
-#include "shapes/ZBaseline2D.h"
-#include "packages/ZModflowSWI2Package.h"
+#include "core/model/DataImportRequest.h"
+#include "core/model/PackageDataExchange.h"
+#include "core/model/ModelDataStore.h"
+#include "core/shapes/ZBaseline2D.h"
+#include "core/packages/ZModflowSWI2Package.h"
 #include "support/RequestEdits.h"
 #include "support/TestSupport.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/packages/MNW2TestRecords.h"
-#include "model/ZModflowData.h"
-#include "packages/ZModflowLAKPackage.h"
+#include "core/model/ZModflowData.h"
+#include "core/packages/ZModflowLAKPackage.h"
 #include "core/packages/BasicPackagesProject.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/model/SmallGridProject.h"
-#include "model/StressPeriod.h"
-#include "packages/ZModflowOCPackage.h"
+#include "core/model/StressPeriod.h"
+#include "core/packages/ZModflowOCPackage.h"
 
 #include <gtest/gtest.h>
 

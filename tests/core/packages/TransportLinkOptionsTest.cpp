@@ -1,9 +1,9 @@
 // The LMT6 file as MODFLOW's link package reads it: every option, the engine's defaults where a
 // file gives none, what it stops on (refused at the line) and what the program does not carry
 // (a warning line), and the text the program writes of the options.
-#include "formats/ModflowInputReader.h"
-#include "formats/ModflowReadError.h"
-#include "formats/TransportLinkOptions.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/ModflowReadError.h"
+#include "core/formats/TransportLinkOptions.h"
 
 #include <QTextStream>
 

@@ -1,5 +1,5 @@
 #include "core/packages/FlowPackageTestModel.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ModelDataStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // The unsaturated-zone flow package on a 3 x 2 grid: arrays kept for the whole run and per
 // period, the input file and template, PEST parameters, the import, shapes, data tools and
 // refinement.
-#include "app/XEnum.h"
+#include "core/app/XEnum.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/ShapeRecord.h"
-#include "model/ShapeValueApplication.h"
-#include "model/ModelDataStore.h"
-#include "packages/ZModflowOCPackage.h"
-#include "packages/ZModflowUZFPackage.h"
-#include "shapes/ZBaseline2D.h"
+#include "core/model/ShapeValueApplication.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/ZModflowOCPackage.h"
+#include "core/packages/ZModflowUZFPackage.h"
+#include "core/shapes/ZBaseline2D.h"
 #include "support/PestParameters.h"
 #include "support/RequestEdits.h"
 #include "support/TestSupport.h"

@@ -1,11 +1,11 @@
-#include "packages/ZModflowCHDPackage.h"
-#include "model/DataImportRequest.h"
-#include "model/PackageDataExchange.h"
-#include "packages/ZModflowWELPackage.h"
+#include "core/packages/ZModflowCHDPackage.h"
+#include "core/model/DataImportRequest.h"
+#include "core/model/PackageDataExchange.h"
+#include "core/packages/ZModflowWELPackage.h"
 
 #include "core/model/SmallGridProject.h"
 #include "core/packages/ShapeRecord.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ModelDataStore.h"
 #include "support/RecordingInteraction.h"
 #include "support/OpenedShapefile.h"
 

@@ -1,8 +1,8 @@
-#include "packages/ZModflowWELPackage.h"
+#include "core/packages/ZModflowWELPackage.h"
 
-#include "geometry/MapCoordinates.h"
+#include "core/geometry/MapCoordinates.h"
 #include "core/model/SmallGridProject.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ModelDataStore.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>

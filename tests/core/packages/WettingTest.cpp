@@ -1,7 +1,7 @@
 #include "core/packages/BasicPackagesProject.h"
-#include "model/ModelDataStore.h"
-#include "packages/ZModflowWetting.h"
-#include "shapes/ShapeValues.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/ZModflowWetting.h"
+#include "core/shapes/ShapeValues.h"
 #include "support/RequestEdits.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "formats/WrittenFileNames.h"
+#include "core/formats/WrittenFileNames.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 // written file; set GV_KEEP_WRITTEN=<folder> to keep the written files for a comparison by hand.
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
-#include "model/ZModflowPackage.h"
-#include "model/ZMt3dData.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/model/ZMt3dData.h"
 #include "support/FixtureImportOutcome.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "support/PestParameters.h"
 #include "support/RecordingInteraction.h"
-#include "interaction/UserInteraction.h"
-#include "model/ZModflowData.h"
-#include "formats/ModflowInputFile.h"
-#include "formats/ModflowReadError.h"
-#include "formats/ZModflowArrayRecords.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ZModflowData.h"
+#include "core/formats/ModflowInputFile.h"
+#include "core/formats/ModflowReadError.h"
+#include "core/formats/ZModflowArrayRecords.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

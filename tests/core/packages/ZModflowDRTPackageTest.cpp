@@ -3,23 +3,23 @@
 // import of MODFLOW drain-return files with their refusals; the data tools ("#DRTCELLS" files,
 // variables, array imports and copies, ModifyData), drains built and changed by polygons and
 // polylines, and refined grids with their recipients.
-#include "packages/ZModflowDRTPackage.h"
-#include "model/DataImportRequest.h"
-#include "model/PackageDataExchange.h"
+#include "core/packages/ZModflowDRTPackage.h"
+#include "core/model/DataImportRequest.h"
+#include "core/model/PackageDataExchange.h"
 
-#include "values/Base64ValueCodec.h"
-#include "values/XDataStream.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/values/XDataStream.h"
 #include "core/packages/ListPackageTestProject.h"
 #include "core/packages/ShapeRecord.h"
-#include "model/ZMt3dData.h"
-#include "packages/ZModflowOCPackage.h"
-#include "shapes/ZBaseline2D.h"
-#include "shapes/ZPolygon2D.h"
+#include "core/model/ZMt3dData.h"
+#include "core/packages/ZModflowOCPackage.h"
+#include "core/shapes/ZBaseline2D.h"
+#include "core/shapes/ZPolygon2D.h"
 #include "support/PestParameters.h"
 #include "support/VersionOneCells.h"
-#include "model/ModelDataStore.h"
-#include "model/ZModflowDiscretization.h"
-#include "packages/ListDataTools.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/packages/ListDataTools.h"
 #include "support/OpenedShapefile.h"
 
 #include <gtest/gtest.h>

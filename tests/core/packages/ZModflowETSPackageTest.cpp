@@ -2,9 +2,9 @@
 // the value index, the input file and the import of ETS files.
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
-#include "formats/ZModflowParameterFiles.h"
-#include "model/ModelDataStore.h"
-#include "packages/ZModflowETSPackage.h"
+#include "core/formats/ZModflowParameterFiles.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/ZModflowETSPackage.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

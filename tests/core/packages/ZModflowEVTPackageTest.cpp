@@ -1,11 +1,11 @@
 // The evapotranspiration package on a 3 x 2 grid: stored periods, the input file and template,
 // PEST parameters and the import of EVT files.
-#include "storage/ZDatabase.h"
-#include "formats/ZModflowParameterFiles.h"
+#include "core/storage/ZDatabase.h"
+#include "core/formats/ZModflowParameterFiles.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
-#include "model/ModelDataStore.h"
-#include "packages/ZModflowEVTPackage.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/ZModflowEVTPackage.h"
 #include "support/PestParameters.h"
 #include "support/TestSupport.h"
 

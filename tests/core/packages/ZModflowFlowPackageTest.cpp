@@ -1,12 +1,12 @@
-#include "packages/ZModflowDummyPackage.h"
-#include "packages/ZModflowFlowPackage.h"
+#include "core/packages/ZModflowDummyPackage.h"
+#include "core/packages/ZModflowFlowPackage.h"
 
-#include "app/XEnum.h"
-#include "storage/ZDatabase.h"
-#include "values/Base64ValueCodec.h"
+#include "core/app/XEnum.h"
+#include "core/storage/ZDatabase.h"
+#include "core/values/Base64ValueCodec.h"
 #include "core/model/QuietModelTreeLink.h"
 #include "core/model/SmallGridProject.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ModelDataStore.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>

@@ -2,13 +2,13 @@
 // model's zones read back by ZONEBUDGET's rules.
 #include "core/model/ModelTestProject.h"
 #include "core/model/SmallGridProject.h"
-#include "app/XEnum.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
-#include "packages/ZModflowAquiferProperty.h"
-#include "formats/ZModflowParameterFiles.h"
-#include "packages/ZModflowZoneBudget.h"
+#include "core/app/XEnum.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/ZModflowAquiferProperty.h"
+#include "core/formats/ZModflowParameterFiles.h"
+#include "core/packages/ZModflowZoneBudget.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

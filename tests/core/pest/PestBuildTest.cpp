@@ -3,10 +3,10 @@
 // whose outputs PEST reads through the instruction files.
 #include "core/pest/PestFileRules.h"
 #include "core/pest/PestTestProject.h"
-#include "streams/ZModflowSFR2Cell.h"
-#include "model/ModelDataStore.h"
-#include "pest/PestHeadObservationData.h"
-#include "runs/PestRunSettings.h"
+#include "core/streams/ZModflowSFR2Cell.h"
+#include "core/model/ModelDataStore.h"
+#include "core/pest/PestHeadObservationData.h"
+#include "core/runs/PestRunSettings.h"
 #include "support/RecordingInteraction.h"
 
 #include <QDeadlineTimer>

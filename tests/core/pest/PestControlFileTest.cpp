@@ -2,8 +2,8 @@
 // groups and prior information it lists.
 #include "core/pest/PestFileRules.h"
 #include "core/pest/PestTestProject.h"
-#include "pest/PestParameterGroupData.h"
-#include "pest/PestPriorInformationData.h"
+#include "core/pest/PestParameterGroupData.h"
+#include "core/pest/PestPriorInformationData.h"
 #include "support/RecordingInteraction.h"
 
 #include <QDir>

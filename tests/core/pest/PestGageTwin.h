@@ -5,10 +5,10 @@
 // 3 off. The model command runs MODFLOW-2005, then the program's own `reachprobe` and `poolprobe`
 // on the gage output (no head observation, so no mod2obs).
 #include "core/pest/PestTwin.h"
-#include "observations/GageOutputFile.h"
-#include "packages/ZModflowLAKPackage.h"
-#include "packages/ZModflowOCPackage.h"
-#include "packages/ZModflowSFR2Package.h"
+#include "core/observations/GageOutputFile.h"
+#include "core/packages/ZModflowLAKPackage.h"
+#include "core/packages/ZModflowOCPackage.h"
+#include "core/packages/ZModflowSFR2Package.h"
 
 namespace pesttwin {
 

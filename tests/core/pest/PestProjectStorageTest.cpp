@@ -1,8 +1,8 @@
 // The PEST set-up goes with the model into the project and comes back when the model is opened.
 #include "core/model/ModelTestProject.h"
-#include "model/ZModflowData.h"
-#include "pest/PestData.h"
-#include "pest/PestParameterData.h"
+#include "core/model/ZModflowData.h"
+#include "core/pest/PestData.h"
+#include "core/pest/PestParameterData.h"
 
 #include <gtest/gtest.h>
 

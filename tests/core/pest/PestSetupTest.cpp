@@ -1,16 +1,16 @@
 // The PEST set-up of a model: its defaults, the search for parameters in the packages and its
 // eight stored documents.
 #include "core/pest/PestTestProject.h"
-#include "values/Base64ValueCodec.h"
-#include "model/ModelDataStore.h"
-#include "model/PestParameterNames.h"
-#include "pest/PestLQSRData.h"
-#include "pest/PestParameterGroupData.h"
-#include "pest/PestPriorInformationData.h"
-#include "pest/PestRegularizationData.h"
-#include "packages/ZModflowRCHPackage.h"
-#include "pest/PestSVDData.h"
-#include "pest/PestText.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/PestParameterNames.h"
+#include "core/pest/PestLQSRData.h"
+#include "core/pest/PestParameterGroupData.h"
+#include "core/pest/PestPriorInformationData.h"
+#include "core/pest/PestRegularizationData.h"
+#include "core/packages/ZModflowRCHPackage.h"
+#include "core/pest/PestSVDData.h"
+#include "core/pest/PestText.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>

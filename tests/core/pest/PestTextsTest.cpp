@@ -5,11 +5,11 @@
 // on the same texts is in tests/engines/PestCheckTest.cpp.
 #include "core/pest/PestFileRules.h"
 #include "core/pest/PestTestProject.h"
-#include "formats/PestNames.h"
-#include "pest/PestParameterGroupData.h"
-#include "pest/PestPriorInformationData.h"
-#include "project/ProjectFileInspection.h"
-#include "project/ZProjectFile.h"
+#include "core/formats/PestNames.h"
+#include "core/pest/PestParameterGroupData.h"
+#include "core/pest/PestPriorInformationData.h"
+#include "core/project/ProjectFileInspection.h"
+#include "core/project/ZProjectFile.h"
 #include "support/RecordingInteraction.h"
 
 #include <QFileInfo>

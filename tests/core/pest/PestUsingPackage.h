@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/model/LeastPackage.h"
-#include "model/PackagePest.h"
-#include "model/ZModflowData.h"
-#include "pest/PestData.h"
+#include "core/model/PackagePest.h"
+#include "core/model/ZModflowData.h"
+#include "core/pest/PestData.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,11 +1,11 @@
 // Stored documents whose header with a name outside the project's folder is not their first
 // element: the readers take every header of a document, so the check before opening reads them all.
 #include "core/project/NoteObject.h"
-#include "project/ProjectFileInspection.h"
-#include "storage/ZDatabase.h"
-#include "project/ZProjectFile.h"
-#include "values/Base64ValueCodec.h"
-#include "model/ModelDataStore.h"
+#include "core/project/ProjectFileInspection.h"
+#include "core/storage/ZDatabase.h"
+#include "core/project/ZProjectFile.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/model/ModelDataStore.h"
 #include "support/ProjectBesideVictim.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 // "hold <project>": runs as a copy of the program that has the project open (its lock file and
 // a running-copy entry whose title shows it), says "holding" and waits until it is killed.
 #include "NoteObject.h"
-#include "project/ZProjectFile.h"
-#include "storage/ZProjectLock.h"
+#include "core/project/ZProjectFile.h"
+#include "core/storage/ZProjectLock.h"
 #include "platform/InstanceRegistry.h"
 
 #include <QCoreApplication>

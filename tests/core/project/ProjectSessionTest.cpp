@@ -1,6 +1,6 @@
-#include "project/BusyScope.h"
-#include "project/ProjectChangeKept.h"
-#include "project/ProjectSession.h"
+#include "core/project/BusyScope.h"
+#include "core/project/ProjectChangeKept.h"
+#include "core/project/ProjectSession.h"
 
 #include <QSignalSpy>
 

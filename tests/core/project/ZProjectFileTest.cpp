@@ -1,9 +1,9 @@
 #include "core/project/NoteObject.h"
 #include "RawSqlite.h"
-#include "project/ProjectFileInspection.h"
-#include "storage/ZDatabase.h"
-#include "project/ZProjectFile.h"
-#include "storage/ZProjectFormat.h"
+#include "core/project/ProjectFileInspection.h"
+#include "core/storage/ZDatabase.h"
+#include "core/project/ZProjectFile.h"
+#include "core/storage/ZProjectFormat.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

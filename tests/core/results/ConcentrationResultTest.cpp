@@ -3,10 +3,10 @@
 #include "ResultFixtureModel.h"
 
 #include "core/model/ModelTestProject.h"
-#include "model/ModelTime.h"
-#include "model/ZMt3dData.h"
-#include "model/species.h"
-#include "results/ZMt3dConcResult.h"
+#include "core/model/ModelTime.h"
+#include "core/model/ZMt3dData.h"
+#include "core/model/species.h"
+#include "core/results/ZMt3dConcResult.h"
 #include "support/TestSupport.h"
 #include "support/TransportSpecies.h"
 

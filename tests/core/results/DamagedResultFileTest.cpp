@@ -1,11 +1,11 @@
 #include "BudgetFileWriter.h"
 #include "ResultFixtureModel.h"
 
-#include "results/ZModflowFlowResult.h"
-#include "results/ZModflowHeadResult.h"
-#include "results/ZModflowIBSResult.h"
+#include "core/results/ZModflowFlowResult.h"
+#include "core/results/ZModflowHeadResult.h"
+#include "core/results/ZModflowIBSResult.h"
 #include "support/BoundedPipeWait.h"
-#include "model/ModelResultFiles.h"
+#include "core/model/ModelResultFiles.h"
 
 #include <QtEndian>
 

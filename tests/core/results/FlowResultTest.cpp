@@ -2,7 +2,7 @@
 #include "ListingText.h"
 #include "ResultFixtureModel.h"
 
-#include "results/ZModflowFlowResult.h"
+#include "core/results/ZModflowFlowResult.h"
 
 #include <numeric>
 

@@ -1,9 +1,9 @@
 #include "FlowVectorReference.h"
 #include "ResultFixtureModel.h"
 
-#include "model/ModelDataStore.h"
-#include "results/ZModflowFlowResult.h"
-#include "results/ZModflowFlowVector.h"
+#include "core/model/ModelDataStore.h"
+#include "core/results/ZModflowFlowResult.h"
+#include "core/results/ZModflowFlowVector.h"
 
 #include <algorithm>
 #include <cmath>

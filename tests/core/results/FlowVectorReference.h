@@ -1,12 +1,12 @@
 #pragma once
 
-#include "model/StressPeriod.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
-#include "results/ZModflowFlowResult.h"
-#include "results/ZModflowFlowVector.h"
-#include "results/ZModflowHeadResult.h"
+#include "core/model/StressPeriod.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
+#include "core/results/ZModflowFlowResult.h"
+#include "core/results/ZModflowFlowVector.h"
+#include "core/results/ZModflowHeadResult.h"
 
 #include <QDir>
 

@@ -1,9 +1,9 @@
 #include "BudgetFileWriter.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ModelDataStore.h"
 #include "FlowVectorReference.h"
 
 #include "core/model/SmallGridProject.h"
-#include "model/StressPeriod.h"
+#include "core/model/StressPeriod.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

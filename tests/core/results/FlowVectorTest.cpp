@@ -2,12 +2,12 @@
 #include "FlowVectorReference.h"
 
 #include "core/model/SmallGridProject.h"
-#include "values/Base64ValueCodec.h"
-#include "values/RecordXml.h"
-#include "model/StressPeriod.h"
-#include "model/ModelDataStore.h"
-#include "results/FlowVectorShapefile.h"
-#include "results/ZModflowFlowVector.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/values/RecordXml.h"
+#include "core/model/StressPeriod.h"
+#include "core/model/ModelDataStore.h"
+#include "core/results/FlowVectorShapefile.h"
+#include "core/results/ZModflowFlowVector.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

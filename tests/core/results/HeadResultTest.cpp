@@ -2,12 +2,12 @@
 #include "ListingText.h"
 #include "ResultFixtureModel.h"
 
-#include "model/ModelResultHooks.h"
-#include "model/ZModflowResultReaders.h"
-#include "results/ZModflowDrawdownResult.h"
-#include "results/ZModflowFlowResult.h"
-#include "results/ZModflowHeadResult.h"
-#include "results/ZModflowSWI2Result.h"
+#include "core/model/ModelResultHooks.h"
+#include "core/model/ZModflowResultReaders.h"
+#include "core/results/ZModflowDrawdownResult.h"
+#include "core/results/ZModflowFlowResult.h"
+#include "core/results/ZModflowHeadResult.h"
+#include "core/results/ZModflowSWI2Result.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

@@ -2,9 +2,9 @@
 #include "ListingText.h"
 #include "ResultFixtureModel.h"
 
-#include "results/ZModflowHeadResult.h"
-#include "results/ZModflowIBSResult.h"
-#include "model/ModelResultFiles.h"
+#include "core/results/ZModflowHeadResult.h"
+#include "core/results/ZModflowIBSResult.h"
+#include "core/model/ModelResultFiles.h"
 
 #include <numeric>
 

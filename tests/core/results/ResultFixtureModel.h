@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/model/ModelTestProject.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "ResultFixtureModel.h"
 
-#include "results/ModflowLayerRecordFile.h"
-#include "results/ZModflowSubCompactionResult.h"
-#include "results/ZModflowSubSubsidenceResult.h"
-#include "model/ModelResultFiles.h"
+#include "core/results/ModflowLayerRecordFile.h"
+#include "core/results/ZModflowSubCompactionResult.h"
+#include "core/results/ZModflowSubSubsidenceResult.h"
+#include "core/model/ModelResultFiles.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 // give the periods the files hold and nothing for the periods after, and say how far they go.
 #include "ResultFixtureModel.h"
 
-#include "results/ZModflowFlowResult.h"
-#include "results/ZModflowHeadResult.h"
-#include "runs/ModflowRunSteps.h"
+#include "core/results/ZModflowFlowResult.h"
+#include "core/results/ZModflowHeadResult.h"
+#include "core/runs/ModflowRunSteps.h"
 
 namespace {
 

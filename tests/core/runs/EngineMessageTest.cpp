@@ -1,6 +1,6 @@
 // The line a failed run quotes, over what the engines print when they meet broken input (their
 // outputs as they came, shortened; build folders left out of the runtime's "At line" lines).
-#include "runs/EngineMessage.h"
+#include "core/runs/EngineMessage.h"
 
 #include "support/TestSupport.h"
 

@@ -1,10 +1,10 @@
 // The program each run takes from the engine paths it is handed, and the refusal of a run whose
 // engine is missing.
 #include "core/model/SmallGridProject.h"
-#include "model/ZMt3dData.h"
-#include "runs/EnginePaths.h"
-#include "runs/ModflowRunSteps.h"
-#include "runs/Mt3dRunSteps.h"
+#include "core/model/ZMt3dData.h"
+#include "core/runs/EnginePaths.h"
+#include "core/runs/ModflowRunSteps.h"
+#include "core/runs/Mt3dRunSteps.h"
 
 #include <QDir>
 #include <QFile>

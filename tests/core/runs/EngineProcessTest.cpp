@@ -3,8 +3,8 @@
 // copy the program's memory.
 #include "support/TestSupport.h"
 #include "support/UnitFileLinks.h"
-#include "files/FileFunctions.h"
-#include "runs/EngineProcess.h"
+#include "core/files/FileFunctions.h"
+#include "core/runs/EngineProcess.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,11 +4,11 @@
 // so, every other run keeps it.
 #include "core/model/ModelTestProject.h"
 #include "engines/StripModel.h"
-#include "runs/EngineProcess.h"
-#include "runs/EngineRelease.h"
-#include "runs/ModflowRunSteps.h"
-#include "runs/PestAgents.h"
-#include "runs/PestRunSteps.h"
+#include "core/runs/EngineProcess.h"
+#include "core/runs/EngineRelease.h"
+#include "core/runs/ModflowRunSteps.h"
+#include "core/runs/PestAgents.h"
+#include "core/runs/PestRunSteps.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>

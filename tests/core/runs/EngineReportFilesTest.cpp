@@ -1,7 +1,7 @@
 // The files of an engine's own where a failed run's cause is looked for, found from the inputs
 // that name them: the fixtures' name files and simulation file, and a GSFLOW control file as the
 // program writes it.
-#include "runs/EngineReportFiles.h"
+#include "core/runs/EngineReportFiles.h"
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>

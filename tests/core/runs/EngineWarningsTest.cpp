@@ -1,6 +1,6 @@
 // The warnings of an engine's listing that a normal end quotes: which lines they are, and how
 // they are quoted.
-#include "runs/EngineWarnings.h"
+#include "core/runs/EngineWarnings.h"
 
 #include <QBuffer>
 

@@ -1,6 +1,6 @@
 // The hosts a parallel run's master tells of in its run management record, as PEST++ 5.2 writes
 // it ("new connection from:<host>:<port>"), and which of them are this machine.
-#include "runs/PestConnectionWatch.h"
+#include "core/runs/PestConnectionWatch.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>

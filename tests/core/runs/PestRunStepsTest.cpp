@@ -4,10 +4,10 @@
 #include "support/DeepFolder.h"
 #include "support/ProjectBesideVictim.h"
 #include "support/TestSupport.h"
-#include "files/FileFunctions.h"
-#include "runs/ModflowRunSteps.h"
-#include "runs/PestAgents.h"
-#include "runs/PestRunSteps.h"
+#include "core/files/FileFunctions.h"
+#include "core/runs/ModflowRunSteps.h"
+#include "core/runs/PestAgents.h"
+#include "core/runs/PestRunSteps.h"
 #include "support/FolderProcesses.h"
 
 #include <QDeadlineTimer>

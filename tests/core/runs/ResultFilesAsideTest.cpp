@@ -1,6 +1,6 @@
 // The results of an earlier run set aside while a flow run goes: put back when the run wrote none
 // of its own, dropped when it did; links at the names are moved or removed, never followed.
-#include "runs/ResultFilesAside.h"
+#include "core/runs/ResultFilesAside.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

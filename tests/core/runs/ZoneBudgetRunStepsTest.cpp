@@ -1,7 +1,7 @@
 // The window-free checks before a ZONEBUDGET run.
 #include "core/model/SmallGridProject.h"
-#include "packages/ZModflowOCPackage.h"
-#include "runs/ZoneBudgetRunSteps.h"
+#include "core/packages/ZModflowOCPackage.h"
+#include "core/runs/ZoneBudgetRunSteps.h"
 
 #include <gtest/gtest.h>
 

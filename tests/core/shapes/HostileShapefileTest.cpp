@@ -2,7 +2,7 @@
 // would wait for a writer for ever, so each is refused without waiting and the layer says why.
 #include "ShapefileTestFiles.h"
 
-#include "shapes/ZShapeData.h"
+#include "core/shapes/ZShapeData.h"
 #include "support/BoundedPipeWait.h"
 #include "support/MemoryCappedChild.h"
 #include "support/RecordingInteraction.h"

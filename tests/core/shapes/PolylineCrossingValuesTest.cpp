@@ -1,6 +1,6 @@
-#include "shapes/ShapeValues.h"
-#include "shapes/ZBaseline2D.h"
-#include "shapes/ZPoint.h"
+#include "core/shapes/ShapeValues.h"
+#include "core/shapes/ZBaseline2D.h"
+#include "core/shapes/ZPoint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "shapes/ShapeValues.h"
-#include "shapes/ZBaseline2D.h"
+#include "core/shapes/ShapeValues.h"
+#include "core/shapes/ZBaseline2D.h"
 
 #include <gtest/gtest.h>
 

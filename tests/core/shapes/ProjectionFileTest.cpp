@@ -1,5 +1,5 @@
-#include "app/AppGlobals.h"
-#include "shapes/ProjectionFile.h"
+#include "core/app/AppGlobals.h"
+#include "core/shapes/ProjectionFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

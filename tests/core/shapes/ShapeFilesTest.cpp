@@ -1,4 +1,4 @@
-#include "shapes/ShapeFiles.h"
+#include "core/shapes/ShapeFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "shapes/ShapeFormatError.h"
-#include "shapes/ShapeValues.h"
-#include "shapes/ZBaseline2D.h"
-#include "shapes/ZPolygon2D.h"
+#include "core/shapes/ShapeFormatError.h"
+#include "core/shapes/ShapeValues.h"
+#include "core/shapes/ZBaseline2D.h"
+#include "core/shapes/ZPolygon2D.h"
 
 #include <gtest/gtest.h>
 

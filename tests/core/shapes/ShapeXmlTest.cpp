@@ -1,8 +1,8 @@
-#include "values/Base64ValueCodec.h"
-#include "shapes/ShapeValues.h"
-#include "shapes/ZBaseline2D.h"
-#include "shapes/ZPolygon2D.h"
-#include "shapes/ZVertex2D.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/shapes/ShapeValues.h"
+#include "core/shapes/ZBaseline2D.h"
+#include "core/shapes/ZPolygon2D.h"
+#include "core/shapes/ZVertex2D.h"
 
 #include <gtest/gtest.h>
 

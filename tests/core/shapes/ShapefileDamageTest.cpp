@@ -3,7 +3,7 @@
 // AddressSanitizer).
 #include "ShapefileTestFiles.h"
 
-#include "shapes/ZShapeData.h"
+#include "core/shapes/ZShapeData.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
 

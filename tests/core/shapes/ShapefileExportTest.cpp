@@ -1,8 +1,8 @@
-#include "shapes/ShapefileExport.h"
+#include "core/shapes/ShapefileExport.h"
 
-#include "shapes/DrawnShapes.h"
-#include "shapes/ZBaseline2D.h"
-#include "shapes/ZPolygon2D.h"
+#include "core/shapes/DrawnShapes.h"
+#include "core/shapes/ZBaseline2D.h"
+#include "core/shapes/ZPolygon2D.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "ShapefileTestFiles.h"
 
-#include "shapes/DbaseTable.h"
-#include "shapes/OgrErrorScope.h"
-#include "shapes/ShapeMainFile.h"
+#include "core/shapes/DbaseTable.h"
+#include "core/shapes/OgrErrorScope.h"
+#include "core/shapes/ShapeMainFile.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

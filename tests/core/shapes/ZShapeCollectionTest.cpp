@@ -1,4 +1,4 @@
-#include "shapes/ZShapeCollection.h"
+#include "core/shapes/ZShapeCollection.h"
 
 #include <gtest/gtest.h>
 

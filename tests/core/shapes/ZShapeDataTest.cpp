@@ -1,11 +1,11 @@
 #include "ShapefileTestFiles.h"
 
-#include "app/AppGlobals.h"
-#include "storage/ZDatabase.h"
-#include "project/ZProjectFile.h"
-#include "values/Base64ValueCodec.h"
-#include "shapes/ZShapeData.h"
-#include "shapes/ZSymbolData.h"
+#include "core/app/AppGlobals.h"
+#include "core/storage/ZDatabase.h"
+#include "core/project/ZProjectFile.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/shapes/ZShapeData.h"
+#include "core/shapes/ZSymbolData.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
 

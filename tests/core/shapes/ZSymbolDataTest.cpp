@@ -1,7 +1,7 @@
-#include "tree/ZTransformationData.h"
-#include "values/Base64ValueCodec.h"
-#include "shapes/ZShapeData.h"
-#include "shapes/ZSymbolData.h"
+#include "core/tree/ZTransformationData.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/shapes/ZShapeData.h"
+#include "core/shapes/ZSymbolData.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -1,5 +1,5 @@
-#include "sqlite/CppSQLite3DB.h"
-#include "sqlite/CppSQLite3Exception.h"
+#include "core/sqlite/CppSQLite3DB.h"
+#include "core/sqlite/CppSQLite3Exception.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
-#include "storage/DirectDeflate.h"
-#include "storage/StoredBlob.h"
-#include "storage/StoredBlobReader.h"
+#include "core/storage/DirectDeflate.h"
+#include "core/storage/StoredBlob.h"
+#include "core/storage/StoredBlobReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "storage/ProjectFileNames.h"
-#include "storage/RecentFileList.h"
+#include "core/storage/ProjectFileNames.h"
+#include "core/storage/RecentFileList.h"
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>

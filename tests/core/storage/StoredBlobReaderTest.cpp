@@ -1,7 +1,7 @@
-#include "storage/StoredBlob.h"
-#include "storage/StoredBlobReader.h"
+#include "core/storage/StoredBlob.h"
+#include "core/storage/StoredBlobReader.h"
 
-#include "values/XDataStream.h"
+#include "core/values/XDataStream.h"
 
 #include <gtest/gtest.h>
 

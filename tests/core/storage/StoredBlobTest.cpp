@@ -1,9 +1,9 @@
-#include "storage/DirectDeflate.h"
-#include "storage/StoredBlob.h"
-#include "storage/StoredBlobReader.h"
+#include "core/storage/DirectDeflate.h"
+#include "core/storage/StoredBlob.h"
+#include "core/storage/StoredBlobReader.h"
 
 #include "support/BombBytes.h"
-#include "values/XDataStream.h"
+#include "core/values/XDataStream.h"
 
 #include <gtest/gtest.h>
 

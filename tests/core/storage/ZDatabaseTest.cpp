@@ -1,7 +1,7 @@
-#include "sqlite/CppSQLite3DB.h"
-#include "storage/StoredBlob.h"
-#include "storage/ZDatabase.h"
-#include "storage/ZDatabaseHost.h"
+#include "core/sqlite/CppSQLite3DB.h"
+#include "core/storage/StoredBlob.h"
+#include "core/storage/ZDatabase.h"
+#include "core/storage/ZDatabaseHost.h"
 
 #include <QDir>
 #include <QFile>

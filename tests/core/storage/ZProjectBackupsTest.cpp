@@ -1,4 +1,4 @@
-#include "storage/ZProjectBackups.h"
+#include "core/storage/ZProjectBackups.h"
 
 #include "support/TestSupport.h"
 

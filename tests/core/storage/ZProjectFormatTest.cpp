@@ -1,4 +1,4 @@
-#include "storage/ZProjectFormat.h"
+#include "core/storage/ZProjectFormat.h"
 
 #include <gtest/gtest.h>
 

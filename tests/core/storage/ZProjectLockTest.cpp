@@ -1,4 +1,4 @@
-#include "storage/ZProjectLock.h"
+#include "core/storage/ZProjectLock.h"
 
 #include "platform/SystemInfo.h"
 #include "support/TestSupport.h"

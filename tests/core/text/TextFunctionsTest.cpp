@@ -1,4 +1,4 @@
-#include "text/TextFunctions.h"
+#include "core/text/TextFunctions.h"
 
 #include <gtest/gtest.h>
 

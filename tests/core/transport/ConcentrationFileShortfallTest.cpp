@@ -1,9 +1,9 @@
 // What a concentration file lacks of the output times its run should have written: every
 // transport period's end and the output times within the simulation.
-#include "transport/ConcentrationFileShortfall.h"
+#include "core/transport/ConcentrationFileShortfall.h"
 
 #include "core/transport/TransportTestProject.h"
-#include "results/ModflowResultTime.h"
+#include "core/results/ModflowResultTime.h"
 
 #include <gtest/gtest.h>
 

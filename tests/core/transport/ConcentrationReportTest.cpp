@@ -1,12 +1,12 @@
 #include "core/model/ModelTestProject.h"
 #include "core/results/BudgetFileWriter.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
-#include "model/ZMt3dData.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/ZMt3dData.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
-#include "transport/ZMt3dConcentrationReport.h"
+#include "core/transport/ZMt3dConcentrationReport.h"
 
 #include <QFile>
 #include <QTextStream>

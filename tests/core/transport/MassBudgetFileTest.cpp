@@ -1,6 +1,6 @@
 // The rows of the engines' mass budget files: their heading lines passed over, a row cut short
 // left out, and why a file without rows shows no budget.
-#include "transport/MassBudgetFile.h"
+#include "core/transport/MassBudgetFile.h"
 
 #include "support/TestSupport.h"
 

@@ -1,8 +1,8 @@
-#include "formats/ModflowInputReader.h"
-#include "formats/Mt3dArrayRecords.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/formats/Mt3dArrayRecords.h"
 
 #include "core/transport/TransportTestProject.h"
-#include "formats/ModflowReadError.h"
+#include "core/formats/ModflowReadError.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -1,9 +1,9 @@
-#include "transport/Mt3dBTNPackage.h"
+#include "core/transport/Mt3dBTNPackage.h"
 
-#include "app/ApplicationInfo.h"
+#include "core/app/ApplicationInfo.h"
 #include "core/transport/TransportTestProject.h"
-#include "model/Mt3dInputFile.h"
-#include "transport/Mt3dADVPackage.h"
+#include "core/model/Mt3dInputFile.h"
+#include "core/transport/Mt3dADVPackage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "transport/Mt3dDSPPackage.h"
+#include "core/transport/Mt3dDSPPackage.h"
 
 #include "core/transport/TransportTestProject.h"
 

@@ -1,16 +1,16 @@
-#include "model/ZMt3dData.h"
+#include "core/model/ZMt3dData.h"
 
-#include "app/XEnum.h"
-#include "values/RecordXml.h"
+#include "core/app/XEnum.h"
+#include "core/values/RecordXml.h"
 #include "core/transport/TransportTestProject.h"
-#include "model/ModelDataStore.h"
-#include "model/TransportFileTable.h"
-#include "transport/Mt3dADVPackage.h"
-#include "transport/Mt3dBTNPackage.h"
-#include "transport/Mt3dDSPPackage.h"
-#include "transport/Mt3dGCGPackage.h"
-#include "transport/SeawatVDFPackage.h"
-#include "transport/SeawatVSCPackage.h"
+#include "core/model/ModelDataStore.h"
+#include "core/model/TransportFileTable.h"
+#include "core/transport/Mt3dADVPackage.h"
+#include "core/transport/Mt3dBTNPackage.h"
+#include "core/transport/Mt3dDSPPackage.h"
+#include "core/transport/Mt3dGCGPackage.h"
+#include "core/transport/SeawatVDFPackage.h"
+#include "core/transport/SeawatVSCPackage.h"
 
 #include <QCryptographicHash>
 #include <QMap>

@@ -1,18 +1,18 @@
 // The transport data inspection: which packages are checked for which engine, the mixing
 // package's requirement, Esc, and a log that holds one inspection only.
-#include "app/XEnum.h"
+#include "core/app/XEnum.h"
 #include "core/model/NoticeListener.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/transport/TransportTestProject.h"
 #include "support/InertPackage.h"
 #include "support/RecordingInteraction.h"
-#include "transport/Mt3dBTNPackage.h"
-#include "transport/Mt3dDSPPackage.h"
-#include "transport/Mt3dRCTPackage.h"
-#include "transport/Mt3dSFTPackage.h"
-#include "transport/Mt3dSSMPackage.h"
-#include "transport/SeawatVDFPackage.h"
-#include "transport/SeawatVSCPackage.h"
+#include "core/transport/Mt3dBTNPackage.h"
+#include "core/transport/Mt3dDSPPackage.h"
+#include "core/transport/Mt3dRCTPackage.h"
+#include "core/transport/Mt3dSFTPackage.h"
+#include "core/transport/Mt3dSSMPackage.h"
+#include "core/transport/SeawatVDFPackage.h"
+#include "core/transport/SeawatVSCPackage.h"
 
 #include <gtest/gtest.h>
 

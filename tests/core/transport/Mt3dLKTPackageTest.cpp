@@ -1,11 +1,11 @@
 // The lake transport package: "mt3d.lkt" written from the lake package's concentrations, its
 // check, and LKT files read back into the lake package's periods.
-#include "transport/Mt3dLKTPackage.h"
+#include "core/transport/Mt3dLKTPackage.h"
 
 #include "core/transport/TransportTestProject.h"
-#include "formats/ModflowInputReader.h"
-#include "model/species.h"
-#include "packages/ZModflowLAKPackage.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/model/species.h"
+#include "core/packages/ZModflowLAKPackage.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,17 +1,17 @@
 // Import of whole transport models: the name file's lines and files, the order of the package
 // imports, the SEAWAT switch-off, the shared MT3D-USGS fixtures, and single package files.
 #include "core/transport/TransportTestProject.h"
-#include "formats/ModflowInputReader.h"
+#include "core/formats/ModflowInputReader.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
-#include "transport/Mt3dADVPackage.h"
-#include "transport/Mt3dBTNPackage.h"
-#include "transport/Mt3dDSPPackage.h"
-#include "transport/Mt3dGCGPackage.h"
-#include "transport/Mt3dRCTPackage.h"
-#include "transport/Mt3dSSMPackage.h"
-#include "transport/SeawatVDFPackage.h"
-#include "transport/SeawatVSCPackage.h"
+#include "core/transport/Mt3dADVPackage.h"
+#include "core/transport/Mt3dBTNPackage.h"
+#include "core/transport/Mt3dDSPPackage.h"
+#include "core/transport/Mt3dGCGPackage.h"
+#include "core/transport/Mt3dRCTPackage.h"
+#include "core/transport/Mt3dSSMPackage.h"
+#include "core/transport/SeawatVDFPackage.h"
+#include "core/transport/SeawatVSCPackage.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "core/transport/TransportTestProject.h"
 #include "support/RecordingInteraction.h"
 #include "support/TransportSpecies.h"
-#include "transport/Mt3dRCTPackage.h"
+#include "core/transport/Mt3dRCTPackage.h"
 
 #include <gtest/gtest.h>
 

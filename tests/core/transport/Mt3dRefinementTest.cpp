@@ -1,9 +1,9 @@
 // The transport arrays follow a refinement of the grid: per-layer, per-species and per-period
 // sink/source arrays, and nothing is made for an array without rows.
-#include "app/XEnum.h"
-#include "interaction/ProgressSteps.h"
-#include "model/PackageLayerData.h"
-#include "model/ZModflowPackage.h"
+#include "core/app/XEnum.h"
+#include "core/interaction/ProgressSteps.h"
+#include "core/model/PackageLayerData.h"
+#include "core/model/ZModflowPackage.h"
 #include "core/transport/TransportTestProject.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The streamflow transport package: its settings, name-file lines and check, and the file
 // "mt3d.sft" written from and read back into the SFR2 package's reaches and periods.
-#include "transport/Mt3dSFTPackage.h"
+#include "core/transport/Mt3dSFTPackage.h"
 
 #include "core/transport/TransportTestProject.h"
-#include "model/species.h"
-#include "packages/ZModflowSFR2Package.h"
+#include "core/model/species.h"
+#include "core/packages/ZModflowSFR2Package.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
 

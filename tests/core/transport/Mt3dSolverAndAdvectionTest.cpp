@@ -1,9 +1,9 @@
-#include "transport/Mt3dADVPackage.h"
-#include "transport/Mt3dGCGPackage.h"
+#include "core/transport/Mt3dADVPackage.h"
+#include "core/transport/Mt3dGCGPackage.h"
 
-#include "values/RecordXml.h"
+#include "core/values/RecordXml.h"
 #include "core/transport/TransportTestProject.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ModelDataStore.h"
 
 #include <QXmlStreamWriter>
 

@@ -1,11 +1,11 @@
 // Arrays stored per species: species kept apart while editing, the species switch, the undo of
 // every species touched, the layout of the sink/source arrays and their mixing-package flags.
-#include "app/XEnum.h"
+#include "core/app/XEnum.h"
 #include "core/transport/TransportTestProject.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ModelDataStore.h"
 #include "support/RecordingInteraction.h"
-#include "transport/Mt3dSSMPackage.h"
-#include "transport/ZMT3DMultiSpeciesData.h"
+#include "core/transport/Mt3dSSMPackage.h"
+#include "core/transport/ZMT3DMultiSpeciesData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "core/model/ModelTestProject.h"
 #include "core/results/BudgetFileWriter.h"
-#include "model/ModelTime.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "packages/ZModflowWELPackage.h"
+#include "core/model/ModelTime.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/packages/ZModflowWELPackage.h"
 #include "support/TestSupport.h"
-#include "transport/ProductionConcentrationReport.h"
+#include "core/transport/ProductionConcentrationReport.h"
 
 #include <gtest/gtest.h>
 

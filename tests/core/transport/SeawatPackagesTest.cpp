@@ -1,11 +1,11 @@
 // SEAWAT's density (VDF) and viscosity (VSC) files, line by line, and their imports.
-#include "app/ApplicationInfo.h"
-#include "app/XEnum.h"
+#include "core/app/ApplicationInfo.h"
+#include "core/app/XEnum.h"
 #include "core/transport/TransportTestProject.h"
-#include "packages/ZModflowAquiferProperty.h"
+#include "core/packages/ZModflowAquiferProperty.h"
 #include "support/RecordingInteraction.h"
-#include "transport/SeawatVDFPackage.h"
-#include "transport/SeawatVSCPackage.h"
+#include "core/transport/SeawatVDFPackage.h"
+#include "core/transport/SeawatVSCPackage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Every package kind answers the two transport questions from its one row of the kind table:
 // whether its flows carry solute (then the transport inspection asks for the mixing package),
 // and which transport input files an edit of its data outdates.
-#include "app/XEnum.h"
-#include "model/PackageSinkSources.h"
+#include "core/app/XEnum.h"
+#include "core/model/PackageSinkSources.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/transport/TransportTestProject.h"
-#include "model/ConcentrationCells.h"
+#include "core/model/ConcentrationCells.h"
 #include "support/InertPackage.h"
-#include "transport/Mt3dSSMPackage.h"
+#include "core/transport/Mt3dSSMPackage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/model/ModelTestProject.h"
-#include "app/XEnum.h"
-#include "model/ZModflowData.h"
-#include "transport/ZMT3DMultiSpeciesData.h"
+#include "core/app/XEnum.h"
+#include "core/model/ZModflowData.h"
+#include "core/transport/ZMT3DMultiSpeciesData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "core/transport/TransportTestProject.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
-#include "transport/Mt3dADVPackage.h"
-#include "transport/Mt3dBTNPackage.h"
-#include "transport/Mt3dDSPPackage.h"
-#include "transport/Mt3dGCGPackage.h"
+#include "core/transport/Mt3dADVPackage.h"
+#include "core/transport/Mt3dBTNPackage.h"
+#include "core/transport/Mt3dDSPPackage.h"
+#include "core/transport/Mt3dGCGPackage.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -6,13 +6,13 @@
 #include "core/packages/FixtureImport.h"
 #include "core/transport/TransportRefusalCases.h"
 #include "core/transport/TransportTestProject.h"
-#include "formats/ModflowInputReader.h"
+#include "core/formats/ModflowInputReader.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
-#include "transport/Mt3dADVPackage.h"
-#include "transport/Mt3dGCGPackage.h"
-#include "transport/Mt3dSSMPackage.h"
-#include "packages/BasicPackageFactories.h"
+#include "core/transport/Mt3dADVPackage.h"
+#include "core/transport/Mt3dGCGPackage.h"
+#include "core/transport/Mt3dSSMPackage.h"
+#include "core/packages/BasicPackageFactories.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "storage/ZDatabase.h"
+#include "core/storage/ZDatabase.h"
 #include "core/model/ModelTestProject.h"
-#include "model/ZModflowData.h"
-#include "model/ZMt3dData.h"
-#include "transport/Mt3dDSPPackage.h"
-#include "transport/Mt3dGCGPackage.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZMt3dData.h"
+#include "core/transport/Mt3dDSPPackage.h"
+#include "core/transport/Mt3dGCGPackage.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
 #include "core/transport/TransportNameFileUnitCases.h"
-#include "formats/ModflowInputReader.h"
-#include "model/ZModflowData.h"
-#include "model/ZMt3dData.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZMt3dData.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -4,17 +4,17 @@
 // edit of one of its files: shared by the import's test and the engine check that MT3D-USGS stops
 // on the refused ones and runs the taken ones. A copy of p7 is imported on a grid of its size
 // alone; a copy of another fixture with its flow model imported first, as the window imports it.
-#include "model/StressPeriod.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZMt3dData.h"
-#include "packages/ZModflowSFR2Package.h"
-#include "packages/ZModflowWELPackage.h"
-#include "transport/Mt3dBTNPackage.h"
-#include "transport/Mt3dADVPackage.h"
-#include "transport/Mt3dDSPPackage.h"
-#include "transport/Mt3dGCGPackage.h"
-#include "transport/Mt3dSFTPackage.h"
+#include "core/model/StressPeriod.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZMt3dData.h"
+#include "core/packages/ZModflowSFR2Package.h"
+#include "core/packages/ZModflowWELPackage.h"
+#include "core/transport/Mt3dBTNPackage.h"
+#include "core/transport/Mt3dADVPackage.h"
+#include "core/transport/Mt3dDSPPackage.h"
+#include "core/transport/Mt3dGCGPackage.h"
+#include "core/transport/Mt3dSFTPackage.h"
 #include "support/TestSupport.h"
 #include "support/TextEdits.h"
 

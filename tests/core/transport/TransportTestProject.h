@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/model/ModelTestProject.h"
-#include "model/Layer.h"
-#include "model/StressPeriod.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZMt3dData.h"
+#include "core/model/Layer.h"
+#include "core/model/StressPeriod.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZMt3dData.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -2,18 +2,18 @@
 // every stored member away from its default, is written as the project files of earlier versions
 // hold it (the digests are those of the documents written when each attribute was still written
 // by hand).
-#include "display/ClassificationParameters.h"
-#include "display/LogoData.h"
-#include "maps/ZCaptionData.h"
-#include "maps/ZOSM.h"
-#include "maps/ZRasterMapData.h"
-#include "model/ZFDModel.h"
-#include "shapes/ZShapeData.h"
-#include "shapes/ZSymbolData.h"
-#include "tree/ZItemLink.h"
-#include "tree/ZObjectData.h"
-#include "tree/ZTransformationData.h"
-#include "tree/ZViewData.h"
+#include "core/display/ClassificationParameters.h"
+#include "core/display/LogoData.h"
+#include "core/maps/ZCaptionData.h"
+#include "core/maps/ZOSM.h"
+#include "core/maps/ZRasterMapData.h"
+#include "core/model/ZFDModel.h"
+#include "core/shapes/ZShapeData.h"
+#include "core/shapes/ZSymbolData.h"
+#include "core/tree/ZItemLink.h"
+#include "core/tree/ZObjectData.h"
+#include "core/tree/ZTransformationData.h"
+#include "core/tree/ZViewData.h"
 #include "core/values/StoredDocumentDigest.h"
 
 #include <QXmlStreamReader>

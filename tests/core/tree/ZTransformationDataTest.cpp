@@ -1,4 +1,4 @@
-#include "tree/ZTransformationData.h"
+#include "core/tree/ZTransformationData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tree/ZViewData.h"
+#include "core/tree/ZViewData.h"
 
 #include <gtest/gtest.h>
 

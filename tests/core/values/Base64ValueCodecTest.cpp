@@ -1,5 +1,5 @@
-#include "values/Base64ValueCodec.h"
-#include "values/StatusNoteXml.h"
+#include "core/values/Base64ValueCodec.h"
+#include "core/values/StatusNoteXml.h"
 #include "support/BombBytes.h"
 
 #include <QTimeZone>

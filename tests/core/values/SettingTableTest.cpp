@@ -1,4 +1,4 @@
-#include "values/SettingTable.h"
+#include "core/values/SettingTable.h"
 
 #include <QColor>
 #include <QXmlStreamReader>

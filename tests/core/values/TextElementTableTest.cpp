@@ -1,4 +1,4 @@
-#include "values/TextElementTable.h"
+#include "core/values/TextElementTable.h"
 
 #include <gtest/gtest.h>
 

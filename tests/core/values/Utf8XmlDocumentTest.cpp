@@ -1,6 +1,6 @@
 // A document composed in a string has the bytes the writer gives on a byte array: the stored
 // documents keep the bytes of earlier versions whatever their text holds.
-#include "values/Utf8XmlDocument.h"
+#include "core/values/Utf8XmlDocument.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "values/GuidKey.h"
-#include "modpath/Particle.h"
-#include "geometry/PlaneRotation.h"
-#include "streams/ZModflowSFR2Cell.h"
-#include "streams/ZModflowSFR2Segment.h"
+#include "core/values/GuidKey.h"
+#include "core/modpath/Particle.h"
+#include "core/geometry/PlaneRotation.h"
+#include "core/streams/ZModflowSFR2Cell.h"
+#include "core/streams/ZModflowSFR2Segment.h"
 
 #include <QRegularExpression>
 #include <QSet>

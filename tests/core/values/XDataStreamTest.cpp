@@ -1,8 +1,8 @@
-#include "values/ValueTypeStreams.h"
-#include "values/XDataStream.h"
-#include "modpath/Particle.h"
-#include "streams/ZModflowSFR2Cell.h"
-#include "streams/ZModflowSFR2Segment.h"
+#include "core/values/ValueTypeStreams.h"
+#include "core/values/XDataStream.h"
+#include "core/modpath/Particle.h"
+#include "core/streams/ZModflowSFR2Cell.h"
+#include "core/streams/ZModflowSFR2Segment.h"
 #include "support/StreamBytes.h"
 
 #include <gtest/gtest.h>

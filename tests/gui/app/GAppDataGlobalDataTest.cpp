@@ -1,7 +1,7 @@
-#include "app/GAppData.h"
-#include "storage/ZDatabase.h"
-#include "canvas/MapView.h"
-#include "geometry/PlaneRotation.h"
+#include "gui/app/GAppData.h"
+#include "core/storage/ZDatabase.h"
+#include "gui/canvas/MapView.h"
+#include "core/geometry/PlaneRotation.h"
 #include "core/values/StoredDocumentDigest.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "app/GAppData.h"
-#include "app/RememberedLocations.h"
-#include "app/InterfaceSettings.h"
-#include "app/LastFolder.h"
-#include "app/SettingsFile.h"
-#include "menus/HelpMenu.h"
+#include "gui/app/GAppData.h"
+#include "gui/app/RememberedLocations.h"
+#include "gui/app/InterfaceSettings.h"
+#include "gui/app/LastFolder.h"
+#include "core/app/SettingsFile.h"
+#include "gui/menus/HelpMenu.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -1,13 +1,13 @@
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
-#include "runs/PestRunSettings.h"
-#include "shell/Shell.h"
-#include "tree/XItem.h"
-#include "tree/XObjectList.h"
+#include "gui/app/GAppData.h"
+#include "gui/app/InterfaceGlobals.h"
+#include "core/runs/PestRunSettings.h"
+#include "gui/shell/Shell.h"
+#include "gui/tree/XItem.h"
+#include "gui/tree/XObjectList.h"
 
 #include <QTreeWidget>
-#include "canvas/MapView.h"
-#include "runs/PestRunSettings.h"
+#include "gui/canvas/MapView.h"
+#include "core/runs/PestRunSettings.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
 

@@ -1,5 +1,5 @@
-#include "app/GAppData.h"
-#include "app/LastFolder.h"
+#include "gui/app/GAppData.h"
+#include "gui/app/LastFolder.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

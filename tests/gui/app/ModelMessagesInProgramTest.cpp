@@ -1,7 +1,7 @@
-#include "storage/ZDatabase.h"
-#include "tree/ZObjectData.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/storage/ZDatabase.h"
+#include "core/tree/ZObjectData.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
 #include "support/ModalWatcher.h"
 #include "support/TestSupport.h"
 

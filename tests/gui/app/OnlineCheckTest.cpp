@@ -1,5 +1,5 @@
-#include "app/GAppData.h"
-#include "app/OnlineCheck.h"
+#include "gui/app/GAppData.h"
+#include "core/app/OnlineCheck.h"
 
 #include <QSignalSpy>
 #include <QTest>

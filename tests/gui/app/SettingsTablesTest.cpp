@@ -1,8 +1,8 @@
-#include "app/ApplicationInfo.h"
-#include "app/CoreSettings.h"
-#include "app/InterfaceSettings.h"
-#include "app/SettingsFile.h"
-#include "app/SettingsTable.h"
+#include "core/app/ApplicationInfo.h"
+#include "core/app/CoreSettings.h"
+#include "gui/app/InterfaceSettings.h"
+#include "core/app/SettingsFile.h"
+#include "core/app/SettingsTable.h"
 
 #include <QMetaType>
 #include <QSet>

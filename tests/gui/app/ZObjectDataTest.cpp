@@ -1,8 +1,8 @@
-#include "model/ZFDModel.h"
-#include "tree/ZObjectData.h"
-#include "tree/ZTransformationData.h"
-#include "values/Base64ValueCodec.h"
-#include "tree/XItem.h"
+#include "core/model/ZFDModel.h"
+#include "core/tree/ZObjectData.h"
+#include "core/tree/ZTransformationData.h"
+#include "core/values/Base64ValueCodec.h"
+#include "gui/tree/XItem.h"
 
 #include <QTreeWidget>
 #include <QXmlStreamReader>

@@ -1,9 +1,9 @@
-#include "canvas/AppDataElevationHost.h"
+#include "gui/canvas/AppDataElevationHost.h"
 
-#include "app/GAppData.h"
-#include "canvas/XCanvas3D.h"
-#include "shell/Shell.h"
-#include "widgets/XStatusBarLabels.h"
+#include "gui/app/GAppData.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/shell/Shell.h"
+#include "gui/widgets/XStatusBarLabels.h"
 
 #include <gtest/gtest.h>
 

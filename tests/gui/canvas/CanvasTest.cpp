@@ -1,8 +1,8 @@
-#include "app/GAppData.h"
-#include "tree/ZObjectData.h"
-#include "canvas/MapView.h"
-#include "canvas/VObject.h"
-#include "canvas/XCanvas3D.h"
+#include "gui/app/GAppData.h"
+#include "core/tree/ZObjectData.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/VObject.h"
+#include "gui/canvas/XCanvas3D.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,10 +1,10 @@
-#include "canvas/CoordinateStatusTexts.h"
+#include "gui/canvas/CoordinateStatusTexts.h"
 
-#include "geometry/MapCoordinates.h"
-#include "widgets/XStatusBarLabels.h"
-#include "model/Layer.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/geometry/MapCoordinates.h"
+#include "gui/widgets/XStatusBarLabels.h"
+#include "core/model/Layer.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <gtest/gtest.h>
 

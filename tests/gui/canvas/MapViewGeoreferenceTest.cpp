@@ -1,6 +1,6 @@
-#include "canvas/MapViewGeoreference.h"
-#include "geometry/PlaneRotation.h"
-#include "maps/ZWorldFile.h"
+#include "gui/canvas/MapViewGeoreference.h"
+#include "core/geometry/PlaneRotation.h"
+#include "core/maps/ZWorldFile.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

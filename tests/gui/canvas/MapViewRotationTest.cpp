@@ -1,6 +1,6 @@
-#include "app/GAppData.h"
-#include "canvas/MapView.h"
-#include "geometry/PlaneRotation.h"
+#include "gui/app/GAppData.h"
+#include "gui/canvas/MapView.h"
+#include "core/geometry/PlaneRotation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "canvas/RulerDialog.h"
+#include "gui/canvas/RulerDialog.h"
 
-#include "app/ApplicationInfo.h"
-#include "app/GAppData.h"
-#include "app/InterfaceSettings.h"
-#include "app/SettingsFile.h"
-#include "display/RulerMeasureDisplay.h"
+#include "core/app/ApplicationInfo.h"
+#include "gui/app/GAppData.h"
+#include "gui/app/InterfaceSettings.h"
+#include "core/app/SettingsFile.h"
+#include "core/display/RulerMeasureDisplay.h"
 
 #include <gtest/gtest.h>
 

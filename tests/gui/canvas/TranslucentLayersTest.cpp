@@ -1,8 +1,8 @@
 // Translucent layers on the map as the program's window draws them (multisampled): each is drawn,
 // and overlapping ones blend in the order of their depth, whatever order they were added in.
-#include "app/GAppData.h"
-#include "canvas/MapView.h"
-#include "canvas/XCanvas3D.h"
+#include "gui/app/GAppData.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/XCanvas3D.h"
 
 #include <QApplication>
 #include <QImage>

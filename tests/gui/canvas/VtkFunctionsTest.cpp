@@ -1,4 +1,4 @@
-#include "canvas/VtkFunctions.h"
+#include "gui/canvas/VtkFunctions.h"
 
 #include <vtkImageData.h>
 #include <vtkNew.h>

@@ -1,12 +1,12 @@
-#include "app/InterfaceGlobals.h"
+#include "gui/app/InterfaceGlobals.h"
 #include "gui/charts/ChartTestProject.h"
 
-#include "charts/DrawdownLineChartDialog.h"
-#include "charts/HeadLineChartDialog.h"
-#include "widgets/XColorPicker.h"
-#include "widgets/XMenu.h"
-#include "dialogs/PrintPreviewDialog.h"
-#include "widgets/XTableWidget.h"
+#include "gui/charts/DrawdownLineChartDialog.h"
+#include "gui/charts/HeadLineChartDialog.h"
+#include "gui/widgets/XColorPicker.h"
+#include "gui/widgets/XMenu.h"
+#include "gui/dialogs/PrintPreviewDialog.h"
+#include "gui/widgets/XTableWidget.h"
 #include "support/ModalWatcher.h"
 
 #include <QAction>

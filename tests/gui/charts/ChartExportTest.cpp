@@ -1,9 +1,9 @@
 #include "gui/charts/ChartTestProject.h"
 
-#include "charts/ChartCsvFile.h"
-#include "charts/ChartWorkbookExport.h"
-#include "charts/HeadLineChartDialog.h"
-#include "widgets/XTableWidget.h"
+#include "gui/charts/ChartCsvFile.h"
+#include "gui/charts/ChartWorkbookExport.h"
+#include "gui/charts/HeadLineChartDialog.h"
+#include "gui/widgets/XTableWidget.h"
 #include "platform/Workbook.h"
 #include "support/ModalWatcher.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/ChartDialog.h"
+#include "gui/charts/ChartDialog.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/GAppData.h"
+#include "gui/app/GAppData.h"
 #include "gui/observations/ObservationModelProject.h"
-#include "charts/ChartDialog.h"
-#include "charts/XCustomPlot.h"
-#include "model/ZModflowDiscretization.h"
+#include "gui/charts/ChartDialog.h"
+#include "gui/charts/XCustomPlot.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <QApplication>
 #include <QSettings>

@@ -1,10 +1,10 @@
 #include "gui/charts/ChartTestProject.h"
 
-#include "charts/DrawdownLineChartDialog.h"
-#include "charts/HeadLineChartDialog.h"
-#include "widgets/QtColorPicker.h"
-#include "widgets/XColorPicker.h"
-#include "widgets/XTableWidget.h"
+#include "gui/charts/DrawdownLineChartDialog.h"
+#include "gui/charts/HeadLineChartDialog.h"
+#include "gui/widgets/QtColorPicker.h"
+#include "gui/widgets/XColorPicker.h"
+#include "gui/widgets/XTableWidget.h"
 #include "support/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "gui/charts/ChartTestProject.h"
 
-#include "charts/DrawdownLineChartDialog.h"
-#include "charts/HeadLineChartDialog.h"
-#include "charts/ResidualStatistics.h"
-#include "widgets/XTableWidget.h"
+#include "gui/charts/DrawdownLineChartDialog.h"
+#include "gui/charts/HeadLineChartDialog.h"
+#include "gui/charts/ResidualStatistics.h"
+#include "gui/widgets/XTableWidget.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "gui/charts/ChartTestProject.h"
 
-#include "charts/HeadScatterChartDialog.h"
-#include "charts/RegressionFit.h"
-#include "widgets/XTableWidget.h"
+#include "gui/charts/HeadScatterChartDialog.h"
+#include "gui/charts/RegressionFit.h"
+#include "gui/widgets/XTableWidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>

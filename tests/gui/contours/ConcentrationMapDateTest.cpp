@@ -3,17 +3,17 @@
 #include "gui/model/ImportedModelProject.h"
 #include "support/TransportSpecies.h"
 
-#include "widgets/XComboBox.h"
-#include "contours/XMt3dConcItem.h"
-#include "contours/XMt3dConcSettingTable.h"
-#include "contours/ZMt3dConc.h"
-#include "model/ZMt3dData.h"
+#include "gui/widgets/XComboBox.h"
+#include "gui/contours/XMt3dConcItem.h"
+#include "gui/contours/XMt3dConcSettingTable.h"
+#include "core/contours/ZMt3dConc.h"
+#include "core/model/ZMt3dData.h"
 
 #include <QDateTimeEdit>
 #include <QFile>
 
-#include "results/ModflowResultTime.h"
-#include "results/ZMt3dConcResult.h"
+#include "core/results/ModflowResultTime.h"
+#include "core/results/ZMt3dConcResult.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 #include "gui/model/ImportedModelProject.h"
 #include "gui/model/ChoiceAnswer.h"
 
-#include "contours/XModflowContourSettingTable.h"
-#include "contours/XModflowHeadItem.h"
-#include "model/XContourFolder.h"
-#include "widgets/QInt32Item.h"
-#include "widgets/XSlider.h"
-#include "widgets/XSliderControl.h"
+#include "gui/contours/XModflowContourSettingTable.h"
+#include "gui/contours/XModflowHeadItem.h"
+#include "gui/model/XContourFolder.h"
+#include "gui/widgets/QInt32Item.h"
+#include "gui/widgets/XSlider.h"
+#include "gui/widgets/XSliderControl.h"
 
 #include <QTest>
 

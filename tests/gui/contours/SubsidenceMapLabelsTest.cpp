@@ -4,11 +4,11 @@
 #include "gui/model/ChoiceAnswer.h"
 #include "gui/model/ImportedModelProject.h"
 
-#include "contours/VModflowContour.h"
-#include "contours/XModflowContourItem.h"
-#include "contours/ZModflowContour.h"
-#include "menus/DiscretizationMenu.h"
-#include "model/XContourFolder.h"
+#include "gui/contours/VModflowContour.h"
+#include "gui/contours/XModflowContourItem.h"
+#include "core/contours/ZModflowContour.h"
+#include "gui/menus/DiscretizationMenu.h"
+#include "gui/model/XContourFolder.h"
 
 #include <QComboBox>
 #include <QFile>

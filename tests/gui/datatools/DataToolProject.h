@@ -4,14 +4,14 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "support/RecordingInteraction.h"
 
-#include "app/XEnum.h"
-#include "project/ProjectSession.h"
-#include "storage/ZDatabase.h"
-#include "model/ModelDataStore.h"
-#include "packages/ZModflowAquiferProperty.h"
-#include "packages/ZModflowAquiferPropertyEditWraper.h"
-#include "packages/ZModflowRCHPackage.h"
-#include "packages/ZModflowWELPackage.h"
+#include "core/app/XEnum.h"
+#include "core/project/ProjectSession.h"
+#include "core/storage/ZDatabase.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/ZModflowAquiferProperty.h"
+#include "core/packages/ZModflowAquiferPropertyEditWraper.h"
+#include "core/packages/ZModflowRCHPackage.h"
+#include "core/packages/ZModflowWELPackage.h"
 
 #include <QFile>
 #include <QVector>

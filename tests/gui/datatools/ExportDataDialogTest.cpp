@@ -1,8 +1,8 @@
-#include "app/GAppData.h"
+#include "gui/app/GAppData.h"
 #include "gui/datatools/DataToolProject.h"
 
-#include "dialogs/ExportDataDialog.h"
-#include "packages/ZModflowRCHPackage.h"
+#include "gui/dialogs/ExportDataDialog.h"
+#include "core/packages/ZModflowRCHPackage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

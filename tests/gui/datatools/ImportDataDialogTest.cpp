@@ -1,9 +1,9 @@
-#include "app/GAppData.h"
+#include "gui/app/GAppData.h"
 #include "gui/datatools/DataToolProject.h"
 
-#include "dialogs/ImportDataDialog.h"
+#include "gui/dialogs/ImportDataDialog.h"
 #include "gui/dialogs/ModalDriver.h"
-#include "shell/Startup.h"
+#include "gui/shell/Startup.h"
 
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>

@@ -1,13 +1,13 @@
 #include "gui/datatools/DataToolProject.h"
 
-#include "widgets/XTableView.h"
-#include "dialogs/MatrixDialog.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
-#include "model/ModelSessionLink.h"
-#include "dialogs/MatrixModel.h"
-#include "packages/ZModflowSFR2Package.h"
-#include "packages/ZModflowSTRPackage.h"
+#include "gui/widgets/XTableView.h"
+#include "gui/dialogs/MatrixDialog.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ModelParts.h"
+#include "core/model/ModelSessionLink.h"
+#include "gui/dialogs/MatrixModel.h"
+#include "core/packages/ZModflowSFR2Package.h"
+#include "core/packages/ZModflowSTRPackage.h"
 
 #include <QComboBox>
 #include <QHeaderView>

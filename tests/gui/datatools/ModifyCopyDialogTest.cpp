@@ -1,10 +1,10 @@
-#include "app/GAppData.h"
+#include "gui/app/GAppData.h"
 #include "gui/datatools/DataToolProject.h"
 
-#include "dialogs/CopyDataDialog.h"
-#include "dialogs/ModifyDataDialog.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
+#include "gui/dialogs/CopyDataDialog.h"
+#include "gui/dialogs/ModifyDataDialog.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ModelParts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,13 +1,13 @@
-#include "app/GAppData.h"
+#include "gui/app/GAppData.h"
 #include "gui/datatools/DataToolProject.h"
 
-#include "storage/ZDatabase.h"
-#include "dialogs/CopyPeriodDataDialog.h"
-#include "dialogs/GenericTwoValuesDialog.h"
-#include "dialogs/InterpolateDataDialog.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
-#include "model/ModelTime.h"
+#include "core/storage/ZDatabase.h"
+#include "gui/dialogs/CopyPeriodDataDialog.h"
+#include "gui/dialogs/GenericTwoValuesDialog.h"
+#include "gui/dialogs/InterpolateDataDialog.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ModelParts.h"
+#include "core/model/ModelTime.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "dialogs/ExchangeFormatTexts.h"
-#include "exchange/ArrayExchangeFormats.h"
+#include "gui/dialogs/ExchangeFormatTexts.h"
+#include "core/exchange/ArrayExchangeFormats.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "app/GAppData.h"
-#include "canvas/MapView.h"
-#include "canvas/XCanvas3D.h"
-#include "geometry/MapCoordinates.h"
-#include "dialogs/LocationDialog.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
+#include "gui/app/GAppData.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "core/geometry/MapCoordinates.h"
+#include "gui/dialogs/LocationDialog.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
 #include "support/ModalWatcher.h"
 
 #include <QComboBox>

@@ -1,5 +1,5 @@
-#include "app/GAppData.h"
-#include "dialogs/SaveImageDialog.h"
+#include "gui/app/GAppData.h"
+#include "gui/dialogs/SaveImageDialog.h"
 #include "support/ModalWatcher.h"
 #include "support/TestSupport.h"
 

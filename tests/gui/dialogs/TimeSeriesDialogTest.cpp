@@ -1,8 +1,8 @@
-#include "app/GAppData.h"
-#include "widgets/XTableView.h"
-#include "dialogs/TimeSeriesDialog.h"
-#include "dialogs/TimeSeriesModel.h"
-#include "dialogs/TimeSeriesProxyModel.h"
+#include "gui/app/GAppData.h"
+#include "gui/widgets/XTableView.h"
+#include "gui/dialogs/TimeSeriesDialog.h"
+#include "gui/dialogs/TimeSeriesModel.h"
+#include "gui/dialogs/TimeSeriesProxyModel.h"
 #include "support/ModalWatcher.h"
 #include "support/TestSupport.h"
 

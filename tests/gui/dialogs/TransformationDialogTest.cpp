@@ -1,8 +1,8 @@
-#include "app/GAppData.h"
-#include "tree/ZItemLink.h"
-#include "tree/ZObjectData.h"
-#include "tree/ZTransformationData.h"
-#include "dialogs/TransformationDialog.h"
+#include "gui/app/GAppData.h"
+#include "core/tree/ZItemLink.h"
+#include "core/tree/ZObjectData.h"
+#include "core/tree/ZTransformationData.h"
+#include "gui/dialogs/TransformationDialog.h"
 #include "support/RecordingInteraction.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The table of whole-number records: what is shown is what comes back, a file's value outside a
 // column's range is kept, the lowest value of a column may read "not given", a shown-only column
 // cannot be edited, and the current record (the one whose field has the focus) is the one removed.
-#include "forms/IntegerRecordTable.h"
+#include "gui/forms/IntegerRecordTable.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>

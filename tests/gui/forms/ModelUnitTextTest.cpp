@@ -1,5 +1,5 @@
 // Labels with their dimensions in brackets, shown in a model's units.
-#include "forms/ModelUnitText.h"
+#include "gui/forms/ModelUnitText.h"
 
 #include <gtest/gtest.h>
 

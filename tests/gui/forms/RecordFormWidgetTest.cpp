@@ -1,4 +1,4 @@
-#include "forms/RecordFormWidget.h"
+#include "gui/forms/RecordFormWidget.h"
 
 #include <gtest/gtest.h>
 

@@ -2,17 +2,17 @@
 // edited on a copy, and the table editors their rows open.
 #include "gui/gsflow/GsflowEditorTestModel.h"
 
-#include "widgets/DoubleSpinBoxDelegate.h"
-#include "widgets/SpinBoxDelegate.h"
-#include "widgets/XTableView.h"
-#include "gsflow/GsflowParameterDefaults.h"
-#include "gsflow/GsflowSettings.h"
-#include "gsflow/HRUMonthlyDataDialog.h"
-#include "gsflow/HruRowsModel.h"
-#include "gsflow/MxNDataDialog.h"
-#include "gsflow/PrecipitationDistributionDialog.h"
-#include "gsflow/TemperatureDistributionDialog.h"
-#include "observations/ZObservation.h"
+#include "gui/widgets/DoubleSpinBoxDelegate.h"
+#include "gui/widgets/SpinBoxDelegate.h"
+#include "gui/widgets/XTableView.h"
+#include "core/gsflow/GsflowParameterDefaults.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "gui/gsflow/HRUMonthlyDataDialog.h"
+#include "gui/gsflow/HruRowsModel.h"
+#include "gui/gsflow/MxNDataDialog.h"
+#include "gui/gsflow/PrecipitationDistributionDialog.h"
+#include "gui/gsflow/TemperatureDistributionDialog.h"
+#include "core/observations/ZObservation.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

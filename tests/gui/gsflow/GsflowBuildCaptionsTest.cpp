@@ -1,4 +1,4 @@
-#include "gsflow/GsflowData.h"
+#include "core/gsflow/GsflowData.h"
 
 #include <gtest/gtest.h>
 

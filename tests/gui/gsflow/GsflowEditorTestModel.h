@@ -2,7 +2,7 @@
 
 #include "support/HandedShell.h"
 
-#include "app/GAppData.h"
+#include "gui/app/GAppData.h"
 #include "core/gsflow/GsflowTestModel.h"
 #include "support/OnModal.h"
 

@@ -1,8 +1,8 @@
 // The Models menu's GSFLOW entry: its entries and the marks of the data they edit.
 #include "gui/gsflow/GsflowEditorTestModel.h"
-#include "shell/Shell.h"
+#include "gui/shell/Shell.h"
 
-#include "menus/GsflowMenu.h"
+#include "gui/menus/GsflowMenu.h"
 
 #include <QAction>
 

@@ -2,13 +2,13 @@
 // storage switch and area option, and the per-HRU editors each row opens.
 #include "gui/gsflow/GsflowEditorTestModel.h"
 
-#include "widgets/ComboBoxDelegate.h"
-#include "widgets/DoubleSpinBoxDelegate.h"
-#include "widgets/SpinBoxDelegate.h"
-#include "widgets/TableCellHelpers.h"
-#include "gsflow/HRUDataDialog.h"
-#include "gsflow/SurfaceRunoffDialog.h"
-#include "gsflow/TranspirationDialog.h"
+#include "gui/widgets/ComboBoxDelegate.h"
+#include "gui/widgets/DoubleSpinBoxDelegate.h"
+#include "gui/widgets/SpinBoxDelegate.h"
+#include "gui/widgets/TableCellHelpers.h"
+#include "gui/gsflow/HRUDataDialog.h"
+#include "gui/gsflow/SurfaceRunoffDialog.h"
+#include "gui/gsflow/TranspirationDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

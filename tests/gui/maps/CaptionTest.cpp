@@ -1,15 +1,15 @@
 #include "gui/model/MainWindowProject.h"
-#include "canvas/MapView.h"
+#include "gui/canvas/MapView.h"
 #include "support/ModalWatcher.h"
 
-#include "app/GAppData.h"
-#include "canvas/XCanvas3D.h"
-#include "widgets/XComboBox.h"
-#include "maps/XCaptionFolder.h"
-#include "maps/XCaptionItem.h"
-#include "maps/XCaptionSettingTable.h"
-#include "maps/XvtkTextRepresentation.h"
-#include "maps/ZCaptionData.h"
+#include "gui/app/GAppData.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/widgets/XComboBox.h"
+#include "gui/maps/XCaptionFolder.h"
+#include "gui/maps/XCaptionItem.h"
+#include "gui/maps/XCaptionSettingTable.h"
+#include "gui/maps/XvtkTextRepresentation.h"
+#include "core/maps/ZCaptionData.h"
 
 #include <QMouseEvent>
 #include <QVTKOpenGLNativeWidget.h>

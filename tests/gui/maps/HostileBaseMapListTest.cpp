@@ -1,14 +1,14 @@
 // Which servers count as the person's choice: those of their own list of base maps and those they
 // type in the base-map dialog, never those a project's list brings, even once the dialog showed
 // them and was closed with OK.
-#include "canvas/MapView.h"
+#include "gui/canvas/MapView.h"
 #include "TileMapProject.h"
 #include "support/RecordingInteraction.h"
 
-#include "app/GAppData.h"
-#include "maps/BasemapDialog.h"
-#include "maps/BasemapModel.h"
-#include "maps/TileHostConsent.h"
+#include "gui/app/GAppData.h"
+#include "gui/maps/BasemapDialog.h"
+#include "gui/maps/BasemapModel.h"
+#include "core/maps/TileHostConsent.h"
 
 #include <QFile>
 

@@ -1,13 +1,13 @@
 // A georeferenced picture added where a model covers the map is drawn as soon as the model no
 // longer hides it, without a zoom or a pan in between, also when the pictures' folder was off.
 #include "gui/model/ImportedModelProject.h"
-#include "canvas/MapView.h"
+#include "gui/canvas/MapView.h"
 #include "support/RecordingInteraction.h"
 
-#include "canvas/XCanvas3D.h"
-#include "maps/XRasterMapFolder.h"
-#include "model/ZModflowData.h"
-#include "tree/XItem.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/maps/XRasterMapFolder.h"
+#include "core/model/ZModflowData.h"
+#include "gui/tree/XItem.h"
 
 #include <QImage>
 #include <QVTKOpenGLNativeWidget.h>

@@ -1,9 +1,9 @@
 #include "support/RecordingInteraction.h"
 
-#include "display/ColorRamps.h"
-#include "maps/ShapeSymbolDialog.h"
-#include "shapes/ZShapeData.h"
-#include "shapes/ZSymbolData.h"
+#include "core/display/ColorRamps.h"
+#include "gui/maps/ShapeSymbolDialog.h"
+#include "core/shapes/ZShapeData.h"
+#include "core/shapes/ZSymbolData.h"
 
 #include <QComboBox>
 #include <QTableWidget>

@@ -5,10 +5,10 @@
 // from are ones the person entered.
 #include "gui/model/MainWindowProject.h"
 
-#include "app/GAppData.h"
-#include "maps/ZTileCache.h"
-#include "values/OSMData.h"
-#include "maps/TileHostConsent.h"
+#include "gui/app/GAppData.h"
+#include "core/maps/ZTileCache.h"
+#include "core/values/OSMData.h"
+#include "core/maps/TileHostConsent.h"
 
 #include <QColor>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "support/RecordingInteraction.h"
-#include "app/GAppData.h"
-#include "widgets/AboutDialog.h"
-#include "menus/HelpMenu.h"
+#include "gui/app/GAppData.h"
+#include "gui/widgets/AboutDialog.h"
+#include "gui/menus/HelpMenu.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
-#include "menus/PackageActivationPrompt.h"
+#include "gui/menus/PackageActivationPrompt.h"
 
 #include "core/model/LeastPackage.h"
 #include "core/model/SmallGridProject.h"
 #include "support/RecordingInteraction.h"
-#include "app/Preferences.h"
-#include "model/ZModflowData.h"
+#include "core/app/Preferences.h"
+#include "core/model/ZModflowData.h"
 
 #include <gtest/gtest.h>
 

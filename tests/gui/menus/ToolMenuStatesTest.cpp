@@ -1,9 +1,9 @@
-#include "app/GAppData.h"
-#include "shell/Shell.h"
-#include "app/InterfaceGlobals.h"
-#include "menus/PackageMenu.h"
-#include "menus/DataMenu.h"
-#include "menus/ToolMenu.h"
+#include "gui/app/GAppData.h"
+#include "gui/shell/Shell.h"
+#include "gui/app/InterfaceGlobals.h"
+#include "gui/menus/PackageMenu.h"
+#include "gui/menus/DataMenu.h"
+#include "gui/menus/ToolMenu.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -3,9 +3,9 @@
 // levels still meet some of the new values.
 #include "ChoiceAnswer.h"
 #include "ImportedModelProject.h"
-#include "contours/XModflowContourItem.h"
-#include "contours/ZModflowContour.h"
-#include "menus/DiscretizationMenu.h"
+#include "gui/contours/XModflowContourItem.h"
+#include "core/contours/ZModflowContour.h"
+#include "gui/menus/DiscretizationMenu.h"
 
 #include <QComboBox>
 

@@ -1,11 +1,11 @@
 #include "MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
-#include "app/XEnum.h"
-#include "canvas/VObject.h"
-#include "model/XModflowItem.h"
-#include "packages/XModflowModelCHDItem.h"
-#include "packages/XModflowModelCHDSettingTable.h"
-#include "packages/ZModflowCHDPackage.h"
+#include "core/app/XEnum.h"
+#include "gui/canvas/VObject.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/packages/XModflowModelCHDItem.h"
+#include "gui/packages/XModflowModelCHDSettingTable.h"
+#include "core/packages/ZModflowCHDPackage.h"
 
 #include <gtest/gtest.h>
 

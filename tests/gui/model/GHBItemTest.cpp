@@ -1,10 +1,10 @@
 #include "MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
-#include "app/XEnum.h"
-#include "model/XModflowItem.h"
-#include "packages/XModflowModelGHBItem.h"
-#include "packages/XModflowModelGHBSettingTable.h"
-#include "packages/ZModflowGHBPackage.h"
+#include "core/app/XEnum.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/packages/XModflowModelGHBItem.h"
+#include "gui/packages/XModflowModelGHBSettingTable.h"
+#include "core/packages/ZModflowGHBPackage.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // own read-only window. It leaves no model folder behind.
 #include "ImportedModelProject.h"
 #include "support/NameFileModelSetup.h"
-#include "widgets/MessageBoxInteraction.h"
-#include "widgets/TextFileWindow.h"
-#include "model/ModflowModelSetup.h"
+#include "gui/widgets/MessageBoxInteraction.h"
+#include "gui/widgets/TextFileWindow.h"
+#include "gui/model/ModflowModelSetup.h"
 
 #include <QApplication>
 #include <QDir>

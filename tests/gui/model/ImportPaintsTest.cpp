@@ -3,7 +3,7 @@
 // the tree is not painted for each new item, and the window is painted once the model is in it.
 #include "ImportedModelProject.h"
 
-#include "tree/WindowUpdateHold.h"
+#include "gui/tree/WindowUpdateHold.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -5,9 +5,9 @@
 #include "support/NameFileModelSetup.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
-#include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
 
 #include <QDir>
 

@@ -1,9 +1,9 @@
 #include "MainWindowProject.h"
 #include "ModalAnswers.h"
-#include "storage/ZDatabase.h"
-#include "storage/ZDatabaseHost.h"
-#include "widgets/MessageFunctions.h"
-#include "model/XModflowItem.h"
+#include "core/storage/ZDatabase.h"
+#include "core/storage/ZDatabaseHost.h"
+#include "gui/widgets/MessageFunctions.h"
+#include "gui/model/XModflowItem.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -5,9 +5,9 @@
 // start.
 #include "ImportedModelProject.h"
 
-#include "app/XUpdateTimer.h"
-#include "canvas/MapView.h"
-#include "canvas/XCanvas3D.h"
+#include "gui/app/XUpdateTimer.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/XCanvas3D.h"
 
 #include <QCoreApplication>
 #include <QScreen>

@@ -3,14 +3,14 @@
 // changed, the edit's end asks whether to keep them, the program's end asks to save); typed and
 // cancelled, or taken unchanged, they change nothing and nothing is asked.
 #include "ImportedModelProject.h"
-#include "app/XEnum.h"
-#include "dialogs/MatrixDialog.h"
-#include "dialogs/MatrixModel.h"
-#include "menus/DataMenu.h"
-#include "menus/ModelMenu.h"
-#include "menus/ModflowMenu.h"
-#include "menus/ToolMenu.h"
-#include "packages/ZModflowRCHPackage.h"
+#include "core/app/XEnum.h"
+#include "gui/dialogs/MatrixDialog.h"
+#include "gui/dialogs/MatrixModel.h"
+#include "gui/menus/DataMenu.h"
+#include "gui/menus/ModelMenu.h"
+#include "gui/menus/ModflowMenu.h"
+#include "gui/menus/ToolMenu.h"
+#include "core/packages/ZModflowRCHPackage.h"
 #include "support/OnModal.h"
 
 #include <QAction>

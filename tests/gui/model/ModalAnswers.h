@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/ValueInputDialog.h"
-#include "model/NewModelDialog.h"
+#include "gui/widgets/ValueInputDialog.h"
+#include "gui/model/NewModelDialog.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -2,10 +2,10 @@
 #include "QuestionAnswers.h"
 #include "StandInChildItems.h"
 #include "core/model/ModelTestProject.h"
-#include "app/GAppData.h"
-#include "app/XEnum.h"
-#include "model/XModflowFolder.h"
-#include "model/XModflowItem.h"
+#include "gui/app/GAppData.h"
+#include "core/app/XEnum.h"
+#include "gui/model/XModflowFolder.h"
+#include "gui/model/XModflowItem.h"
 
 #include <QMenu>
 #include <QSignalSpy>

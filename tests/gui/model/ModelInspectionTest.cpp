@@ -1,18 +1,18 @@
 #include "MainWindowProject.h"
-#include "widgets/FileOfferPrompt.h"
+#include "gui/widgets/FileOfferPrompt.h"
 #include "core/model/ModelTestProject.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
-#include "model/XModflowFolder.h"
-#include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
+#include "gui/model/XModflowFolder.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ZModflowData.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QThread>
 
-#include "widgets/TextFileWindow.h"
+#include "gui/widgets/TextFileWindow.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

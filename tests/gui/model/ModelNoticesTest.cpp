@@ -1,12 +1,12 @@
 #include "MainWindowProject.h"
 #include "StandInChildItems.h"
 #include "core/model/ModelTestProject.h"
-#include "app/XEnum.h"
-#include "model/XModflowItem.h"
-#include "model/XModflowPropertyTable.h"
-#include "model/ZModflowData.h"
-#include "packages/ZModflowAquiferProperty.h"
-#include "widgets/XLabelPushButton.h"
+#include "core/app/XEnum.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/model/XModflowPropertyTable.h"
+#include "core/model/ZModflowData.h"
+#include "core/packages/ZModflowAquiferProperty.h"
+#include "gui/widgets/XLabelPushButton.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -3,12 +3,12 @@
 #include "MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
 #include "support/RecordingInteraction.h"
-#include "widgets/XComboBox.h"
-#include "model/ModelIdRename.h"
-#include "model/XModflowItem.h"
-#include "model/XModflowSettingTable.h"
-#include "model/ZModflowData.h"
-#include "packages/ZModflowBasicPackage.h"
+#include "gui/widgets/XComboBox.h"
+#include "core/model/ModelIdRename.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/model/XModflowSettingTable.h"
+#include "core/model/ZModflowData.h"
+#include "core/packages/ZModflowBasicPackage.h"
 
 #include <QDir>
 #include <QFileInfo>

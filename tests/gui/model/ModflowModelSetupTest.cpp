@@ -2,10 +2,10 @@
 // the default values into the imported units, and a later failed choice.
 #include "core/model/ModelTestProject.h"
 #include "support/TestSupport.h"
-#include "model/ModflowModelSetup.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "files/ProjectPaths.h"
+#include "gui/model/ModflowModelSetup.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/files/ProjectPaths.h"
 
 #include <QApplication>
 #include <QComboBox>

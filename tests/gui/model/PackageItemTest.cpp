@@ -2,14 +2,14 @@
 #include "core/model/LeastPackage.h"
 #include "core/model/ModelTestProject.h"
 #include "support/RecordingInteraction.h"
-#include "app/GAppData.h"
-#include "app/XEnum.h"
-#include "widgets/XPropertyTableWidget.h"
-#include "model/XModflowItem.h"
-#include "model/XModflowPackageItem.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "tree/XSettingDockWindow.h"
+#include "gui/app/GAppData.h"
+#include "core/app/XEnum.h"
+#include "gui/widgets/XPropertyTableWidget.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/model/XModflowPackageItem.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "gui/tree/XSettingDockWindow.h"
 
 #include <QMenu>
 #include <QTemporaryDir>

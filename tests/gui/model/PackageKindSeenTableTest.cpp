@@ -3,9 +3,9 @@
 // solvers, and the sub-menus' places, texts and captions stay unambiguous (a kind entered twice
 // or a shared caption would leave one entry or tree item standing for another without anyone
 // noticing).
-#include "model/ModflowRunSettings.h"
-#include "model/PackageKindSeenTable.h"
-#include "model/PackageKindTable.h"
+#include "core/model/ModflowRunSettings.h"
+#include "gui/model/PackageKindSeenTable.h"
+#include "core/model/PackageKindTable.h"
 
 #include <gtest/gtest.h>
 

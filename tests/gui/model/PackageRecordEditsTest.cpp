@@ -1,10 +1,10 @@
 // The interface's record editors by kind: an installed editor gets every cell edit and shape
 // edit of its kind's packages, a section window is redrawn only after an accepted edit, and a
 // kind without one edits through the package's own operations.
-#include "model/PackageKindTable.h"
-#include "model/PackageSections.h"
-#include "model/PackageShapes.h"
-#include "model/PackageRecordEdits.h"
+#include "core/model/PackageKindTable.h"
+#include "core/model/PackageSections.h"
+#include "core/model/PackageShapes.h"
+#include "gui/model/PackageRecordEdits.h"
 #include "support/InertPackage.h"
 
 #include <QStringList>

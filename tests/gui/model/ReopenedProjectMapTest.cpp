@@ -2,16 +2,16 @@
 // maps and the flow vectors, each ticked as it was.
 #include "ChoiceAnswer.h"
 #include "ImportedModelProject.h"
-#include "app/InterfaceGlobals.h"
-#include "canvas/MapView.h"
-#include "canvas/XCanvas3D.h"
-#include "contours/VModflowContour.h"
-#include "contours/VModflowFlowVector.h"
-#include "contours/XModflowContourItem.h"
-#include "contours/XModflowFlowVectorItem.h"
-#include "menus/DiscretizationMenu.h"
-#include "model/VModflowGrid.h"
-#include "model/XModflowGridItem.h"
+#include "gui/app/InterfaceGlobals.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/contours/VModflowContour.h"
+#include "gui/contours/VModflowFlowVector.h"
+#include "gui/contours/XModflowContourItem.h"
+#include "gui/contours/XModflowFlowVectorItem.h"
+#include "gui/menus/DiscretizationMenu.h"
+#include "gui/model/VModflowGrid.h"
+#include "gui/model/XModflowGridItem.h"
 
 #include <QComboBox>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tree/ZObjectData.h"
-#include "model/ModelChildItemKinds.h"
-#include "model/XModflowItem.h"
-#include "tree/XItem.h"
+#include "core/tree/ZObjectData.h"
+#include "gui/model/ModelChildItemKinds.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/tree/XItem.h"
 
 #include <QList>
 #include <QString>

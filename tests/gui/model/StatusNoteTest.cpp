@@ -1,7 +1,7 @@
 // The status bar's note follows the project commands: a save ends on "Ready", and a note never
 // covers a running progress bar.
 #include "gui/model/MainWindowProject.h"
-#include "widgets/XProgressBar.h"
+#include "gui/widgets/XProgressBar.h"
 
 #include <QLabel>
 

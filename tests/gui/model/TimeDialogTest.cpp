@@ -1,8 +1,8 @@
-#include "model/TimeDialog.h"
-#include "model/TimeFile.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "widgets/XTableWidget.h"
+#include "gui/model/TimeDialog.h"
+#include "core/model/TimeFile.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "gui/widgets/XTableWidget.h"
 #include "support/ModalWatcher.h"
 #include "support/TestSupport.h"
 

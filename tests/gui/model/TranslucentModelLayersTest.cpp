@@ -1,12 +1,12 @@
 // An imported model on the map of the program's window, multisampled as the program draws it:
 // the layers it starts with below 100 % opacity are drawn.
 #include "ImportedModelProject.h"
-#include "app/GAppData.h"
-#include "canvas/MapView.h"
-#include "canvas/XCanvas3D.h"
-#include "model/XModflowGridItem.h"
-#include "model/ZModflowGridData.h"
-#include "packages/ZModflowLAKPackage.h"
+#include "gui/app/GAppData.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/model/XModflowGridItem.h"
+#include "core/model/ZModflowGridData.h"
+#include "core/packages/ZModflowLAKPackage.h"
 
 #include <QImage>
 

@@ -1,11 +1,11 @@
 #include "MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
-#include "app/XEnum.h"
-#include "canvas/VObject.h"
-#include "model/XModflowItem.h"
-#include "packages/XModflowModelWellItem.h"
-#include "packages/XModflowModelWellSettingTable.h"
-#include "packages/ZModflowWELPackage.h"
+#include "core/app/XEnum.h"
+#include "gui/canvas/VObject.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/packages/XModflowModelWellItem.h"
+#include "gui/packages/XModflowModelWellSettingTable.h"
+#include "core/packages/ZModflowWELPackage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "app/GAppData.h"
+#include "gui/app/GAppData.h"
 #include "gui/tree/TreeTestSupport.h"
-#include "modpath/AddParticlesDialog.h"
-#include "tree/XViewFolder.h"
+#include "gui/modpath/AddParticlesDialog.h"
+#include "gui/tree/XViewFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,10 +2,10 @@
 // file choice and the check on OK; and the import it leads to from the item's context menu.
 #include "PathlineItemProject.h"
 #include "support/TestSupport.h"
-#include "app/GAppData.h"
-#include "model/ZModflowDiscretization.h"
-#include "modpath/ImportParticlesDialog.h"
-#include "modpath/ZModflowPathline.h"
+#include "gui/app/GAppData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "gui/modpath/ImportParticlesDialog.h"
+#include "core/modpath/ZModflowPathline.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -2,19 +2,19 @@
 // Control bands remove particles with their records; only the current item of the active model
 // receives them.
 #include "PathlineItemProject.h"
-#include "canvas/MapView.h"
-#include "menus/ToolMenu.h"
-#include "model/ModelSelection.h"
-#include "model/XFlowPathFolder.h"
-#include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "modpath/AddParticlesDialog.h"
-#include "modpath/AddParticleSetting.h"
-#include "modpath/XInteractorStyle_Modpath.h"
-#include "modpath/XModflowPathlineItem.h"
-#include "modpath/ZModflowPathline.h"
-#include "canvas/XCanvas3D.h"
+#include "gui/canvas/MapView.h"
+#include "gui/menus/ToolMenu.h"
+#include "gui/model/ModelSelection.h"
+#include "gui/model/XFlowPathFolder.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "gui/modpath/AddParticlesDialog.h"
+#include "core/modpath/AddParticleSetting.h"
+#include "gui/modpath/XInteractorStyle_Modpath.h"
+#include "gui/modpath/XModflowPathlineItem.h"
+#include "core/modpath/ZModflowPathline.h"
+#include "gui/canvas/XCanvas3D.h"
 
 #include <QAction>
 #include <QApplication>

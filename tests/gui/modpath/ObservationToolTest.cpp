@@ -1,16 +1,16 @@
 // The Observation Tool on the map: clicks add points with unique names and consecutive numbers,
 // Shift and Control bands delete points (compared where the points are seen in the view), a band
 // without keys zooms and leaves the points alone.
-#include "geometry/PlaneRotation.h"
+#include "core/geometry/PlaneRotation.h"
 #include "PathlineItemProject.h"
-#include "canvas/MapView.h"
-#include "canvas/XCanvas3D.h"
-#include "menus/ToolMenu.h"
-#include "model/ModelSelection.h"
-#include "model/ZModflowDiscretization.h"
-#include "modpath/XInteractorStyle_Observation.h"
-#include "observations/ObservationPoint.h"
-#include "observations/ZObservation.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/menus/ToolMenu.h"
+#include "gui/model/ModelSelection.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "gui/modpath/XInteractorStyle_Observation.h"
+#include "core/observations/ObservationPoint.h"
+#include "core/observations/ZObservation.h"
 
 #include <QAction>
 

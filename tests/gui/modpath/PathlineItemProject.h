@@ -1,16 +1,16 @@
 #pragma once
 
-#include "canvas/MapView.h"
+#include "gui/canvas/MapView.h"
 #include "gui/model/MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
 #include "support/RecordingInteraction.h"
-#include "model/XFlowPathFolder.h"
-#include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "canvas/XCanvas3D.h"
-#include "modpath/ImportParticlesDialog.h"
-#include "modpath/XModflowPathlineItem.h"
+#include "gui/model/XFlowPathFolder.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/modpath/ImportParticlesDialog.h"
+#include "gui/modpath/XModflowPathlineItem.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

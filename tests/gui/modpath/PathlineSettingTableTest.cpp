@@ -3,15 +3,15 @@
 // and the name, the Stop Time cell's state, opacities that re-render without a rebuild, and the
 // groups that open and close.
 #include "PathlineItemProject.h"
-#include "widgets/QtColorPicker.h"
-#include "widgets/XCheckLineEdit.h"
-#include "widgets/XColorPicker.h"
-#include "widgets/XComboBox.h"
-#include "widgets/XSliderControl.h"
-#include "model/ZModflowDiscretization.h"
-#include "modpath/VModflowPathline.h"
-#include "modpath/XModflowPathlineSettingTable.h"
-#include "modpath/ZModflowPathline.h"
+#include "gui/widgets/QtColorPicker.h"
+#include "gui/widgets/XCheckLineEdit.h"
+#include "gui/widgets/XColorPicker.h"
+#include "gui/widgets/XComboBox.h"
+#include "gui/widgets/XSliderControl.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "gui/modpath/VModflowPathline.h"
+#include "gui/modpath/XModflowPathlineSettingTable.h"
+#include "core/modpath/ZModflowPathline.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

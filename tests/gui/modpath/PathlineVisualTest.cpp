@@ -1,17 +1,17 @@
 // The map drawing of an instance: which actors exist for which records and settings, and the
 // glyphs' least size.
 #include "PathlineItemProject.h"
-#include "canvas/MapView.h"
-#include "model/XFlowPathFolder.h"
-#include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "modpath/VModflowPathline.h"
-#include "modpath/XModflowPathlineItem.h"
-#include "modpath/ZModflowPathline.h"
-#include "app/GAppData.h"
-#include "canvas/XCanvas3D.h"
-#include "canvas/SectionView.h"
+#include "gui/canvas/MapView.h"
+#include "gui/model/XFlowPathFolder.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "gui/modpath/VModflowPathline.h"
+#include "gui/modpath/XModflowPathlineItem.h"
+#include "core/modpath/ZModflowPathline.h"
+#include "gui/app/GAppData.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/canvas/SectionView.h"
 
 #include <vtkActor.h>
 #include <vtkMapper.h>

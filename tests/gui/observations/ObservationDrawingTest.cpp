@@ -1,12 +1,12 @@
 #include "gui/observations/ObservationModelProject.h"
-#include "geometry/MapCoordinates.h"
-#include "canvas/MapView.h"
-#include "canvas/XCanvas3D.h"
-#include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
-#include "observations/VObservation.h"
-#include "observations/XObservationItem.h"
-#include "observations/ZObservation.h"
+#include "core/geometry/MapCoordinates.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ZModflowData.h"
+#include "gui/observations/VObservation.h"
+#include "gui/observations/XObservationItem.h"
+#include "core/observations/ZObservation.h"
 
 #include <QApplication>
 #include <QImage>

@@ -2,10 +2,10 @@
 
 #include "core/model/ModelTestProject.h"
 #include "gui/model/MainWindowProject.h"
-#include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
-#include "observations/XObservationItem.h"
-#include "observations/ZObservation.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ZModflowData.h"
+#include "gui/observations/XObservationItem.h"
+#include "core/observations/ZObservation.h"
 
 // The main window over a saved project with one new model of 4 x 3 cells of 100 m in three
 // layers, and the model's "Observation Points" item.

@@ -1,7 +1,7 @@
-#include "tree/ZObjectData.h"
-#include "observations/ObervationPointProxyModel.h"
-#include "observations/ObservationPointModel.h"
-#include "observations/ObservationValueModel.h"
+#include "core/tree/ZObjectData.h"
+#include "gui/observations/ObervationPointProxyModel.h"
+#include "gui/observations/ObservationPointModel.h"
+#include "gui/observations/ObservationValueModel.h"
 #include "support/ModalWatcher.h"
 
 #include <gtest/gtest.h>

@@ -1,15 +1,15 @@
 // The flow-and-head boundary's time-list and time-series dialogs: the rows they show, what OK
 // keeps, the checks of an edit, series files in and out, deleting rows and Set Value.
-#include "values/ModflowCell.h"
-#include "widgets/ValueInputDialog.h"
-#include "widgets/XTableView.h"
+#include "core/values/ModflowCell.h"
+#include "gui/widgets/ValueInputDialog.h"
+#include "gui/widgets/XTableView.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/dialogs/ModalDriver.h"
-#include "packages/BDTimeDialog.h"
-#include "packages/BDTimeModel.h"
-#include "packages/BDTimeSeriesDialog.h"
-#include "packages/BDTimeSeriesModel.h"
-#include "packages/ZModflowFHBPackage.h"
+#include "gui/packages/BDTimeDialog.h"
+#include "gui/packages/BDTimeModel.h"
+#include "gui/packages/BDTimeSeriesDialog.h"
+#include "gui/packages/BDTimeSeriesModel.h"
+#include "core/packages/ZModflowFHBPackage.h"
 #include "support/ModalWatcher.h"
 #include "support/TestSupport.h"
 

@@ -1,11 +1,11 @@
 #include "gui/packages/AquiferPropertyFixture.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ModelDataStore.h"
 
-#include "model/ShapeValueApplication.h"
-#include "model/ZModflowDiscretization.h"
-#include "packages/ZModflowIBOUND.h"
-#include "packages/ZModflowICBOUND.h"
-#include "shapes/ShapeValues.h"
+#include "core/model/ShapeValueApplication.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/packages/ZModflowIBOUND.h"
+#include "core/packages/ZModflowICBOUND.h"
+#include "core/shapes/ShapeValues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "tree/EditFinishQuestion.h"
-#include "model/PackageRecordEdits.h"
+#include "gui/tree/EditFinishQuestion.h"
+#include "gui/model/PackageRecordEdits.h"
 #include "gui/packages/AquiferPropertyFixture.h"
-#include "model/ModelDataStore.h"
-#include "transport/ZMT3DMultiSpeciesData.h"
+#include "core/model/ModelDataStore.h"
+#include "core/transport/ZMT3DMultiSpeciesData.h"
 
 #include <QDataStream>
 #include <QFileInfo>

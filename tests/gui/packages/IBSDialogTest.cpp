@@ -1,13 +1,13 @@
 // The interbed storage dialog: its checks, what it shows, and its roles through the package's
 // editor (the current cell with the switches, a reset of the whole model, a polygon's apply).
 #include "core/model/SmallGridProject.h"
-#include "tree/XItem.h"
+#include "gui/tree/XItem.h"
 #include "gui/dialogs/ModalDriver.h"
-#include "model/XModflowPackageItem.h"
-#include "model/ModelDataStore.h"
-#include "packages/ModflowIBSDialog.h"
-#include "packages/ZModflowIBSPackage.h"
-#include "shapes/ZPolygon2D.h"
+#include "gui/model/XModflowPackageItem.h"
+#include "core/model/ModelDataStore.h"
+#include "gui/packages/ModflowIBSDialog.h"
+#include "core/packages/ZModflowIBSPackage.h"
+#include "core/shapes/ZPolygon2D.h"
 #include "support/InstalledKindEditors.h"
 #include "support/ModalWatcher.h"
 

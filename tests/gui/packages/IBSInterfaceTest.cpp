@@ -3,16 +3,16 @@
 // its switches save.
 #include "gui/model/MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
-#include "app/XEnum.h"
-#include "model/ModelChildItemKinds.h"
-#include "model/XContourFolder.h"
-#include "model/XModflowItem.h"
-#include "model/XModflowPackageItem.h"
-#include "model/ModelDataStore.h"
-#include "packages/PackageInterfaces.h"
-#include "packages/ZModflowIBSPackage.h"
-#include "widgets/XPropertyTableWidget.h"
-#include "model/ZModflowData.h"
+#include "core/app/XEnum.h"
+#include "gui/model/ModelChildItemKinds.h"
+#include "gui/model/XContourFolder.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/model/XModflowPackageItem.h"
+#include "core/model/ModelDataStore.h"
+#include "gui/packages/PackageInterfaces.h"
+#include "core/packages/ZModflowIBSPackage.h"
+#include "gui/widgets/XPropertyTableWidget.h"
+#include "core/model/ZModflowData.h"
 
 #include <gtest/gtest.h>
 

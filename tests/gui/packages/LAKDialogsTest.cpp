@@ -1,23 +1,23 @@
 // The lake dialogs as a person uses them (offscreen): the lake dialog's settings, cell values,
 // lake table and multiple-lake table with their checks; the multiple-lake system dialog; the lake
 // concentration dialog; and the dialog over the imported l1a2k model, its gage output edited.
-#include "packages/LakeConcentrationDialog.h"
-#include "packages/ListPackagePropertyRows.h"
-#include "packages/ModflowLAKDialog.h"
-#include "packages/SublakesDialog.h"
-#include "packages/ZModflowLAKPackage.h"
+#include "gui/packages/LakeConcentrationDialog.h"
+#include "gui/packages/ListPackagePropertyRows.h"
+#include "gui/packages/ModflowLAKDialog.h"
+#include "gui/packages/SublakesDialog.h"
+#include "core/packages/ZModflowLAKPackage.h"
 
-#include "app/GAppData.h"
-#include "widgets/XPropertyTableWidget.h"
-#include "forms/IntegerRecordTable.h"
-#include "widgets/XTableWidget.h"
+#include "gui/app/GAppData.h"
+#include "gui/widgets/XPropertyTableWidget.h"
+#include "gui/forms/IntegerRecordTable.h"
+#include "gui/widgets/XTableWidget.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/FixtureImport.h"
-#include "packages/BasicPackageFactories.h"
-#include "packages/ZModflowGagePackage.h"
+#include "core/packages/BasicPackageFactories.h"
+#include "core/packages/ZModflowGagePackage.h"
 #include "gui/packages/PackageRowProject.h"
-#include "model/StressPeriod.h"
-#include "model/ZModflowDiscretization.h"
+#include "core/model/StressPeriod.h"
+#include "core/model/ZModflowDiscretization.h"
 #include "support/ModalWatcher.h"
 
 #include <QDoubleSpinBox>

@@ -1,9 +1,9 @@
 // The polygon and polyline-vertex forms of the list packages: the kinds that have them, the
 // settings group each keeps its geometry under (stored in the user's settings, so it keeps its
 // dialog's class name) and what a kind's forms have of their own.
-#include "app/XEnum.h"
-#include "model/PackageKindTable.h"
-#include "packages/ListShapeTexts.h"
+#include "core/app/XEnum.h"
+#include "core/model/PackageKindTable.h"
+#include "gui/packages/ListShapeTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "packages/MNW1FieldForms.h"
-#include "tree/XItem.h"
-#include "packages/MNW1WellForms.h"
-#include "packages/MNW1WellsDialog.h"
-#include "packages/ModflowMNW1Dialog.h"
-#include "packages/XModflowModelMNW1SettingTable.h"
-#include "packages/ZModflowMNW1Package.h"
+#include "gui/packages/MNW1FieldForms.h"
+#include "gui/tree/XItem.h"
+#include "gui/packages/MNW1WellForms.h"
+#include "gui/packages/MNW1WellsDialog.h"
+#include "gui/packages/ModflowMNW1Dialog.h"
+#include "gui/packages/XModflowModelMNW1SettingTable.h"
+#include "core/packages/ZModflowMNW1Package.h"
 
 #include "gui/packages/PackageRowProject.h"
-#include "model/XModflowPackageItem.h"
+#include "gui/model/XModflowPackageItem.h"
 #include "support/ModalWatcher.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ModflowMNW2Dialog.h"
+#include "gui/packages/ModflowMNW2Dialog.h"
 #include "support/OnModal.h"
 
 #include <QItemSelectionModel>

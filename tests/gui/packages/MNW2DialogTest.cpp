@@ -1,13 +1,13 @@
 // The MNW2 package dialog: its copy of the wells, the options it writes into the package on OK,
 // and the cell editor that hands its wells back to the package.
-#include "packages/ModflowMNW2Dialog.h"
+#include "gui/packages/ModflowMNW2Dialog.h"
 
-#include "widgets/XTableView.h"
+#include "gui/widgets/XTableView.h"
 #include "gui/packages/MNW2DialogSteps.h"
 #include "gui/packages/PackageRowProject.h"
-#include "packages/MNW2WellsModel.h"
-#include "packages/MNWIObservationTable.h"
-#include "packages/ZModflowMNW2Package.h"
+#include "gui/packages/MNW2WellsModel.h"
+#include "gui/packages/MNWIObservationTable.h"
+#include "core/packages/ZModflowMNW2Package.h"
 #include "support/InstalledKindEditors.h"
 #include "support/OnModal.h"
 

@@ -1,16 +1,16 @@
 // The multi-node wells in the row and column sections: the drawing of each well's part of its
 // cells, the colour classes and their show boxes, and the section highlight, copy, paste and edit.
-#include "packages/VModflowMNW2Package.h"
+#include "gui/packages/VModflowMNW2Package.h"
 
-#include "app/GAppData.h"
-#include "widgets/XTableView.h"
+#include "gui/app/GAppData.h"
+#include "gui/widgets/XTableView.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/MNW2TestRecords.h"
 #include "gui/packages/MNW2DialogSteps.h"
 #include "gui/packages/SectionViewStandIn.h"
-#include "model/ModelDataStore.h"
-#include "packages/ModflowMNW2Dialog.h"
-#include "packages/ZModflowMNW2Package.h"
+#include "core/model/ModelDataStore.h"
+#include "gui/packages/ModflowMNW2Dialog.h"
+#include "core/packages/ZModflowMNW2Package.h"
 #include "support/InstalledKindEditors.h"
 #include "support/OnModal.h"
 

@@ -1,12 +1,12 @@
 #include "core/model/ModelTestProject.h"
-#include "app/XEnum.h"
-#include "widgets/XCheckBox.h"
-#include "widgets/XComboBox.h"
-#include "widgets/XPropertyTableWidget.h"
-#include "formats/ModflowInputReader.h"
-#include "model/ZModflowData.h"
-#include "packages/ModflowNWTDialog.h"
-#include "packages/ZModflowNWTPackage.h"
+#include "core/app/XEnum.h"
+#include "gui/widgets/XCheckBox.h"
+#include "gui/widgets/XComboBox.h"
+#include "gui/widgets/XPropertyTableWidget.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/model/ZModflowData.h"
+#include "gui/packages/ModflowNWTDialog.h"
+#include "core/packages/ZModflowNWTPackage.h"
 
 #include <QCheckBox>
 #include <QFile>

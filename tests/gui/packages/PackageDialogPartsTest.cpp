@@ -1,17 +1,17 @@
 // A package's dialogs reach the grid, the package set and the units of the package's model
 // through the package, and keep their place in the settings file of the package's tree item.
-#include "app/GAppData.h"
+#include "gui/app/GAppData.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/dialogs/ModalDriver.h"
-#include "model/PackageRecordEdits.h"
-#include "model/XModflowPackageItem.h"
-#include "packages/ModflowRCHDialog.h"
-#include "packages/PackageDialogParts.h"
-#include "packages/ZModflowRCHPackage.h"
-#include "shell/Shell.h"
+#include "gui/model/PackageRecordEdits.h"
+#include "gui/model/XModflowPackageItem.h"
+#include "gui/packages/ModflowRCHDialog.h"
+#include "gui/packages/PackageDialogParts.h"
+#include "core/packages/ZModflowRCHPackage.h"
+#include "gui/shell/Shell.h"
 #include "support/InstalledKindEditors.h"
-#include "tree/XItem.h"
-#include "tree/XObjectList.h"
+#include "gui/tree/XItem.h"
+#include "gui/tree/XObjectList.h"
 
 #include <QPushButton>
 #include <QSettings>

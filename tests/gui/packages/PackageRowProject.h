@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/GAppData.h"
-#include "canvas/MapView.h"
-#include "canvas/XCanvas3D.h"
+#include "gui/app/GAppData.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/XCanvas3D.h"
 #include "core/model/SmallGridProject.h"
-#include "widgets/XPropertyTableWidget.h"
-#include "model/XModflowPackageItem.h"
-#include "packages/ListPackagePropertyRows.h"
-#include "packages/VModflowListPackage.h"
-#include "tree/XItem.h"
+#include "gui/widgets/XPropertyTableWidget.h"
+#include "gui/model/XModflowPackageItem.h"
+#include "gui/packages/ListPackagePropertyRows.h"
+#include "gui/packages/VModflowListPackage.h"
+#include "gui/tree/XItem.h"
 #include "support/PackagesDrawOn.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
-#include "packages/VModflowListPackage.h"
-#include "canvas/MapView.h"
-#include "packages/VModflowPackage.h"
+#include "gui/packages/VModflowListPackage.h"
+#include "gui/canvas/MapView.h"
+#include "gui/packages/VModflowPackage.h"
 
-#include "app/GAppData.h"
-#include "app/XEnum.h"
-#include "canvas/XCanvas3D.h"
+#include "gui/app/GAppData.h"
+#include "core/app/XEnum.h"
+#include "gui/canvas/XCanvas3D.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/packages/PackageRowProject.h"
 #include "gui/packages/SectionViewStandIn.h"
-#include "packages/ZModflowDummyPackage.h"
+#include "core/packages/ZModflowDummyPackage.h"
 
 #include <QApplication>
 #include <QImage>

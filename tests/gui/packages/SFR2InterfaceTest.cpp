@@ -1,19 +1,19 @@
 // The streamflow-routing package in the interface: its setting table and its rows in the model's
 // property table.
-#include "packages/XModflowModelSFR2SettingTable.h"
-#include "tree/XItem.h"
-#include "packages/ZModflowSFR2Package.h"
+#include "gui/packages/XModflowModelSFR2SettingTable.h"
+#include "gui/tree/XItem.h"
+#include "core/packages/ZModflowSFR2Package.h"
 
-#include "app/GAppData.h"
-#include "project/ProjectSession.h"
-#include "widgets/QtColorPicker.h"
-#include "widgets/XColorPicker.h"
-#include "widgets/XComboBox.h"
-#include "widgets/XPropertyTableWidget.h"
-#include "widgets/XSliderControl.h"
+#include "gui/app/GAppData.h"
+#include "core/project/ProjectSession.h"
+#include "gui/widgets/QtColorPicker.h"
+#include "gui/widgets/XColorPicker.h"
+#include "gui/widgets/XComboBox.h"
+#include "gui/widgets/XPropertyTableWidget.h"
+#include "gui/widgets/XSliderControl.h"
 #include "core/model/SmallGridProject.h"
-#include "model/XModflowPackageItem.h"
-#include "packages/ListPackagePropertyRows.h"
+#include "gui/model/XModflowPackageItem.h"
+#include "gui/packages/ListPackagePropertyRows.h"
 
 #include <QTableWidget>
 

@@ -1,13 +1,13 @@
 // The stream reach dialog as a person uses it (typing and clicking, offscreen): the caption and
 // navigation over a cell's reaches, the checks in form order, the channel fields that follow the
 // calculate-stage box, and the package's ICALC written only when the dialog is accepted.
-#include "packages/ModflowSTRDialog.h"
-#include "forms/RecordFieldForms.h"
-#include "packages/STRFieldForms.h"
-#include "packages/ZModflowSTRPackage.h"
+#include "gui/packages/ModflowSTRDialog.h"
+#include "gui/forms/RecordFieldForms.h"
+#include "gui/packages/STRFieldForms.h"
+#include "core/packages/ZModflowSTRPackage.h"
 
-#include "app/GAppData.h"
-#include "values/ModflowCell.h"
+#include "gui/app/GAppData.h"
+#include "core/values/ModflowCell.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/packages/PackageRowProject.h"
 #include "gui/dialogs/ModalDriver.h"

@@ -1,12 +1,12 @@
 // The stream polyline vertex dialog (offscreen): the values it shows, its checks, and which
 // changes count as modifications.
-#include "packages/ModflowSTRPolylineDialog.h"
-#include "packages/ZModflowSTRPackage.h"
-#include "widgets/XTableWidget.h"
-#include "dialogs/ConcentrationDialog.h"
+#include "gui/packages/ModflowSTRPolylineDialog.h"
+#include "core/packages/ZModflowSTRPackage.h"
+#include "gui/widgets/XTableWidget.h"
+#include "gui/dialogs/ConcentrationDialog.h"
 
-#include "app/GAppData.h"
-#include "values/ModflowCell.h"
+#include "gui/app/GAppData.h"
+#include "core/values/ModflowCell.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "gui/packages/PackageRowProject.h"

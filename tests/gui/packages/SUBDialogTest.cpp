@@ -1,14 +1,14 @@
 // The subsidence dialog and its layer and material-zone editors: what they show, the checks of a
 // left cell and of OK, the sub-dialogs' copies, and the editor's way back into the package.
-#include "widgets/TableCellHelpers.h"
-#include "widgets/XPropertyTableWidget.h"
-#include "widgets/XTableWidget.h"
+#include "gui/widgets/TableCellHelpers.h"
+#include "gui/widgets/XPropertyTableWidget.h"
+#include "gui/widgets/XTableWidget.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/dialogs/ModalDriver.h"
-#include "packages/LayerAssignmentDialog.h"
-#include "packages/MZPropertiesDialog.h"
-#include "packages/ModflowSUBDialog.h"
-#include "packages/ZModflowSUBPackage.h"
+#include "gui/packages/LayerAssignmentDialog.h"
+#include "gui/packages/MZPropertiesDialog.h"
+#include "gui/packages/ModflowSUBDialog.h"
+#include "core/packages/ZModflowSUBPackage.h"
 #include "support/InstalledKindEditors.h"
 #include "support/ModalWatcher.h"
 

@@ -2,17 +2,17 @@
 // with its stored settings, and its stored arrays are offered as input parameter maps.
 #include "gui/model/MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
-#include "app/XEnum.h"
-#include "model/ModelChildItemKinds.h"
-#include "model/XModflowItem.h"
-#include "model/XParameterContourFolder.h"
-#include "model/ModelDataStore.h"
-#include "model/_itemData.h"
-#include "widgets/XComboBox.h"
-#include "packages/PackageInterfaces.h"
-#include "packages/XModflowModelSUBSettingTable.h"
-#include "packages/ZModflowSUBPackage.h"
-#include "model/ZModflowData.h"
+#include "core/app/XEnum.h"
+#include "gui/model/ModelChildItemKinds.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/model/XParameterContourFolder.h"
+#include "core/model/ModelDataStore.h"
+#include "gui/model/_itemData.h"
+#include "gui/widgets/XComboBox.h"
+#include "gui/packages/PackageInterfaces.h"
+#include "gui/packages/XModflowModelSUBSettingTable.h"
+#include "core/packages/ZModflowSUBPackage.h"
+#include "core/model/ZModflowData.h"
 
 #include <gtest/gtest.h>
 

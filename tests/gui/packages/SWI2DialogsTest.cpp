@@ -1,15 +1,15 @@
 // The seawater-intrusion dialogs: the zone densities (rows, series files, checks, Set Value,
 // sorting) and the package dialog (checks, the surface rows, the solver groups, Reset) with its
 // way back into the package.
-#include "widgets/ValueInputDialog.h"
-#include "widgets/XPropertyTableWidget.h"
-#include "widgets/XTableView.h"
+#include "gui/widgets/ValueInputDialog.h"
+#include "gui/widgets/XPropertyTableWidget.h"
+#include "gui/widgets/XTableView.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/dialogs/ModalDriver.h"
-#include "packages/DensityDialog.h"
-#include "packages/DensityModel.h"
-#include "packages/ModflowSWI2Dialog.h"
-#include "packages/ZModflowSWI2Package.h"
+#include "gui/packages/DensityDialog.h"
+#include "gui/packages/DensityModel.h"
+#include "gui/packages/ModflowSWI2Dialog.h"
+#include "core/packages/ZModflowSWI2Package.h"
 #include "support/InstalledKindEditors.h"
 #include "support/ModalWatcher.h"
 #include "support/TestSupport.h"

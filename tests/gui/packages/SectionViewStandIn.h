@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas/SectionView.h"
+#include "gui/canvas/SectionView.h"
 
 #include <vtkNew.h>
 #include <vtkRenderer.h>

@@ -2,17 +2,17 @@
 // shown layer of the old species is stored, the new species' layer is shown.
 #include "gui/model/MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
-#include "model/ModelSelection.h"
+#include "gui/model/ModelSelection.h"
 #include "support/RecordingInteraction.h"
-#include "app/GAppData.h"
-#include "shell/Mainform.h"
-#include "app/XEnum.h"
-#include "menus/DiscretizationMenu.h"
-#include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
-#include "model/ZMt3dData.h"
-#include "model/species.h"
-#include "transport/ZMT3DMultiSpeciesData.h"
+#include "gui/app/GAppData.h"
+#include "gui/shell/Mainform.h"
+#include "core/app/XEnum.h"
+#include "gui/menus/DiscretizationMenu.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZMt3dData.h"
+#include "core/model/species.h"
+#include "core/transport/ZMT3DMultiSpeciesData.h"
 
 #include <QComboBox>
 

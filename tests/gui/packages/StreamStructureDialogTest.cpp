@@ -1,13 +1,13 @@
 // The stream structure dialog: its table of segments, the checks of typed numbers, adding and
 // deleting rows, and what OK and Cancel leave in the stream package.
-#include "packages/StreamStructureDialog.h"
-#include "packages/StreamStructureModel.h"
-#include "packages/StreamStructureProxyModel.h"
-#include "packages/ZModflowSTRPackage.h"
+#include "gui/packages/StreamStructureDialog.h"
+#include "gui/packages/StreamStructureModel.h"
+#include "gui/packages/StreamStructureProxyModel.h"
+#include "core/packages/ZModflowSTRPackage.h"
 
-#include "widgets/XPropertyTableWidget.h"
-#include "widgets/XTableView.h"
-#include "packages/ListPackagePropertyRows.h"
+#include "gui/widgets/XPropertyTableWidget.h"
+#include "gui/widgets/XTableView.h"
+#include "gui/packages/ListPackagePropertyRows.h"
 #include "gui/packages/PackageRowProject.h"
 #include "support/ModalWatcher.h"
 

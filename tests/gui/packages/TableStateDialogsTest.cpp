@@ -1,12 +1,12 @@
 // The package dialogs whose table header state is kept with their window: a column width set
 // before closing is stored in the program's settings file under the dialog's key and shown
 // again when the dialog is opened next.
-#include "packages/ModflowMNW2Dialog.h"
-#include "packages/ModflowOCDialog.h"
-#include "packages/ZModflowOCPackage.h"
-#include "packages/ZModflowMNW2Package.h"
+#include "gui/packages/ModflowMNW2Dialog.h"
+#include "gui/packages/ModflowOCDialog.h"
+#include "core/packages/ZModflowOCPackage.h"
+#include "core/packages/ZModflowMNW2Package.h"
 
-#include "widgets/XTableView.h"
+#include "gui/widgets/XTableView.h"
 #include "gui/packages/PackageRowProject.h"
 #include "support/KeptTableState.h"
 

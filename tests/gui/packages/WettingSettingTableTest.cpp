@@ -1,10 +1,10 @@
-#include "project/ProjectSession.h"
-#include "tree/XItem.h"
+#include "core/project/ProjectSession.h"
+#include "gui/tree/XItem.h"
 #include "core/model/SmallGridProject.h"
-#include "widgets/XComboBox.h"
-#include "model/XModflowPackageItem.h"
-#include "packages/XModflowModelWettingSettingTable.h"
-#include "packages/ZModflowWetting.h"
+#include "gui/widgets/XComboBox.h"
+#include "gui/model/XModflowPackageItem.h"
+#include "gui/packages/XModflowModelWettingSettingTable.h"
+#include "core/packages/ZModflowWetting.h"
 
 #include <QTest>
 

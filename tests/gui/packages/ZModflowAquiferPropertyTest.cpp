@@ -1,7 +1,7 @@
-#include "tree/EditFinishQuestion.h"
-#include "model/PackageRecordEdits.h"
+#include "gui/tree/EditFinishQuestion.h"
+#include "gui/model/PackageRecordEdits.h"
 #include "gui/packages/AquiferPropertyFixture.h"
-#include "model/ModelDataStore.h"
+#include "core/model/ModelDataStore.h"
 
 #include <gtest/gtest.h>
 

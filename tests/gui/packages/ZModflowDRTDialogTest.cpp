@@ -2,22 +2,22 @@
 // instances of a cell, each drain's return flow and the package-wide option that the current
 // cell's edit shows and sets; the polygon and polyline-vertex dialogs opened from the package's
 // shapes, their checks, apply buttons and return-flow switches.
-#include "model/PackageRecordEdits.h"
+#include "gui/model/PackageRecordEdits.h"
 #include "support/InstalledKindEditors.h"
-#include "packages/ListCellEditors.h"
-#include "packages/ModflowDRTDialog.h"
-#include "packages/ModflowDRTPolygonDialog.h"
-#include "packages/ModflowDRTPolylineDialog.h"
-#include "packages/ZModflowDRTPackage.h"
+#include "gui/packages/ListCellEditors.h"
+#include "gui/packages/ModflowDRTDialog.h"
+#include "gui/packages/ModflowDRTPolygonDialog.h"
+#include "gui/packages/ModflowDRTPolylineDialog.h"
+#include "core/packages/ZModflowDRTPackage.h"
 
-#include "app/GAppData.h"
+#include "gui/app/GAppData.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "gui/packages/PackageRowProject.h"
 #include "support/ModalWatcher.h"
 #include "support/TestSupport.h"
-#include "values/ModflowCell.h"
-#include "shapes/ZBaseline2D.h"
+#include "core/values/ModflowCell.h"
+#include "core/shapes/ZBaseline2D.h"
 
 #include <QAction>
 #include <QCheckBox>

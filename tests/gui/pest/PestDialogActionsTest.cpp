@@ -2,8 +2,8 @@
 // the search for parameters.
 #include "gui/pest/PestWindowProject.h"
 #include "support/TestSupport.h"
-#include "widgets/XTableWidget.h"
-#include "pest/PestDialog.h"
+#include "gui/widgets/XTableWidget.h"
+#include "gui/pest/PestDialog.h"
 
 #include <QTest>
 

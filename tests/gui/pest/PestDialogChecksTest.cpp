@@ -2,11 +2,11 @@
 // rule's message, choices that do not fit are mended, bounds are the row's own cells, and a
 // switched-off parameter unties the rows tied to it.
 #include "gui/pest/PestWindowProject.h"
-#include "app/GAppData.h"
-#include "widgets/ComboBoxDelegate.h"
-#include "widgets/XTableWidget.h"
-#include "pest/PestDialog.h"
-#include "pest/PestRegularizationData.h"
+#include "gui/app/GAppData.h"
+#include "gui/widgets/ComboBoxDelegate.h"
+#include "gui/widgets/XTableWidget.h"
+#include "gui/pest/PestDialog.h"
+#include "core/pest/PestRegularizationData.h"
 
 #include <QDoubleSpinBox>
 #include <QLocale>

@@ -2,13 +2,13 @@
 // keeps), what Cancel restores, the kept table layout and the keys that never close it.
 #include "gui/pest/PestWindowProject.h"
 #include "support/PestParameters.h"
-#include "tree/ZObjectData.h"
-#include "widgets/XTableWidget.h"
-#include "pest/PestControlData.h"
-#include "pest/PestDialog.h"
-#include "pest/PestParameterGroupData.h"
-#include "pest/PestRegularizationData.h"
-#include "pest/PestSVDData.h"
+#include "core/tree/ZObjectData.h"
+#include "gui/widgets/XTableWidget.h"
+#include "core/pest/PestControlData.h"
+#include "gui/pest/PestDialog.h"
+#include "core/pest/PestParameterGroupData.h"
+#include "core/pest/PestRegularizationData.h"
+#include "core/pest/PestSVDData.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

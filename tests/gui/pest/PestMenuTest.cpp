@@ -4,9 +4,9 @@
 #include "gui/runs/RunSupport.h"
 #include "core/model/GagedPackage.h"
 #include "support/TestSupport.h"
-#include "menus/ModelMenu.h"
-#include "menus/PestMenu.h"
-#include "pest/PestDialog.h"
+#include "gui/menus/ModelMenu.h"
+#include "gui/menus/PestMenu.h"
+#include "gui/pest/PestDialog.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,12 +3,12 @@
 #include "gui/pest/PestWindowProject.h"
 #include "gui/runs/RunSupport.h"
 #include "support/TestSupport.h"
-#include "model/ZModflowDiscretization.h"
-#include "model/ZModflowPackage.h"
-#include "observations/ZObservation.h"
-#include "pest/PestRunDialog.h"
-#include "pest/PestRunModel.h"
-#include "runs/PestRunSettings.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/observations/ZObservation.h"
+#include "gui/pest/PestRunDialog.h"
+#include "gui/pest/PestRunModel.h"
+#include "core/runs/PestRunSettings.h"
 
 #include <QAction>
 #include <QDir>

@@ -8,11 +8,11 @@
 #include "support/FolderProcesses.h"
 #include "support/ProjectBesideVictim.h"
 #include "support/TestSupport.h"
-#include "model/ModelDataStore.h"
-#include "packages/ZModflowUZFPackage.h"
-#include "pest/PestData.h"
-#include "runs/EngineProcess.h"
-#include "runs/ModflowOutputDialog.h"
+#include "core/model/ModelDataStore.h"
+#include "core/packages/ZModflowUZFPackage.h"
+#include "core/pest/PestData.h"
+#include "core/runs/EngineProcess.h"
+#include "gui/runs/ModflowOutputDialog.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -7,8 +7,8 @@
 #include "core/pest/PestTwin.h"
 #include "support/FolderProcesses.h"
 #include "support/RecordingInteraction.h"
-#include "model/XModflowItem.h"
-#include "pest/PestDialog.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/pest/PestDialog.h"
 
 #include <QDeadlineTimer>
 #include <QTableWidget>

@@ -4,13 +4,13 @@
 #include "core/model/ModelTestProject.h"
 #include "core/pest/PestUsingPackage.h"
 #include "support/RecordingInteraction.h"
-#include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
-#include "observations/ObservationPoint.h"
-#include "observations/ZObservation.h"
-#include "pest/PestData.h"
-#include "pest/PestParameterData.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/observations/ObservationPoint.h"
+#include "core/observations/ZObservation.h"
+#include "core/pest/PestData.h"
+#include "core/pest/PestParameterData.h"
 
 #include <QTableWidget>
 

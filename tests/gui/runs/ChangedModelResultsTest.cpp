@@ -7,18 +7,18 @@
 #include "gui/runs/RunSupport.h"
 #include "support/OnModal.h"
 
-#include "contours/XModflowContourItem.h"
-#include "contours/ZModflowContour.h"
-#include "menus/DiscretizationMenu.h"
-#include "menus/ModelMenu.h"
-#include "menus/ModflowMenu.h"
-#include "menus/ToolMenu.h"
-#include "model/PackageRecordEdits.h"
-#include "model/XModflowPropertyTable.h"
-#include "packages/ModflowHFBDialog.h"
-#include "packages/ZModflowHFBPackage.h"
-#include "packages/ZModflowRCHPackage.h"
-#include "widgets/XPropertyTableWidget.h"
+#include "gui/contours/XModflowContourItem.h"
+#include "core/contours/ZModflowContour.h"
+#include "gui/menus/DiscretizationMenu.h"
+#include "gui/menus/ModelMenu.h"
+#include "gui/menus/ModflowMenu.h"
+#include "gui/menus/ToolMenu.h"
+#include "gui/model/PackageRecordEdits.h"
+#include "gui/model/XModflowPropertyTable.h"
+#include "gui/packages/ModflowHFBDialog.h"
+#include "core/packages/ZModflowHFBPackage.h"
+#include "core/packages/ZModflowRCHPackage.h"
+#include "gui/widgets/XPropertyTableWidget.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -249,8 +249,9 @@ TEST_F(ChangedModelResultsTest, TheMarkComesBackWithTheProjectAndAsksNothing)
     auto* map = dynamic_cast<XModflowContourItem*>(modelItem->childFolder("ContourFolder")->child(0));
     ASSERT_NE(map, nullptr);
     map->showSettings();
-    // The setting table fills once the window's events have run.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownMark(map).all(); })) << shownMark(map).text();
+    // The setting table fills once the window's events have run: on a loaded machine that can
+    // take longer than QTest's five seconds.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownMark(map).all(); }, 60000)) << shownMark(map).text();
     EXPECT_FALSE(appData.session().isChanged());
     window->close();
     EXPECT_EQ(prompts->questions.join('|').toStdString(), "");

@@ -5,9 +5,9 @@
 #include "gui/runs/RunSupport.h"
 #include "core/model/ModelTestProject.h"
 #include "support/TestSupport.h"
-#include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
-#include "runs/ModflowOutputDialog.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ZModflowData.h"
+#include "gui/runs/ModflowOutputDialog.h"
 
 #include <QFile>
 #include <QFileInfo>

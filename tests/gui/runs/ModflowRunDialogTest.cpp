@@ -4,11 +4,11 @@
 #include "core/model/ModelTestProject.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
-#include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowPackage.h"
-#include "runs/ModflowRunDialog.h"
-#include "runs/ModflowRunModel.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowPackage.h"
+#include "gui/runs/ModflowRunDialog.h"
+#include "gui/runs/ModflowRunModel.h"
 
 #include <QDir>
 #include <QFile>

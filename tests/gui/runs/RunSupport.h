@@ -1,9 +1,9 @@
 #pragma once
 
 #include "support/TestSupport.h"
-#include "menus/ModflowMenu.h"
-#include "model/XModflowItem.h"
-#include "runs/ModflowRunDialog.h"
+#include "gui/menus/ModflowMenu.h"
+#include "gui/model/XModflowItem.h"
+#include "gui/runs/ModflowRunDialog.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -7,10 +7,10 @@
 #include "gui/runs/RunSupport.h"
 #include "support/EngineRun.h"
 
-#include "contours/XMt3dConcItem.h"
-#include "model/ZMt3dData.h"
-#include "runs/ModflowOutputDialog.h"
-#include "transport/Mt3dGCGPackage.h"
+#include "gui/contours/XMt3dConcItem.h"
+#include "core/model/ZMt3dData.h"
+#include "gui/runs/ModflowOutputDialog.h"
+#include "core/transport/Mt3dGCGPackage.h"
 
 #include <QFile>
 #include <QIcon>

@@ -4,21 +4,21 @@
 #include "core/model/ModelTestProject.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
-#include "app/ApplicationInfo.h"
-#include "menus/ZoneBudgetMenu.h"
-#include "menus/ModelMenu.h"
-#include "model/XModflowPropertyTable.h"
+#include "core/app/ApplicationInfo.h"
+#include "gui/menus/ZoneBudgetMenu.h"
+#include "gui/menus/ModelMenu.h"
+#include "gui/model/XModflowPropertyTable.h"
 #include <QTableWidgetItem>
-#include "widgets/XStatusBarLabels.h"
-#include "packages/ZModflowZoneBudget.h"
-#include "app/XEnum.h"
+#include "gui/widgets/XStatusBarLabels.h"
+#include "core/packages/ZModflowZoneBudget.h"
+#include "core/app/XEnum.h"
 #include <QLabel>
-#include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
-#include "model/ModelDataStore.h"
-#include "runs/ModflowOutputDialog.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/ModelDataStore.h"
+#include "gui/runs/ModflowOutputDialog.h"
 
-#include "packages/ZModflowOCPackage.h"
+#include "core/packages/ZModflowOCPackage.h"
 
 #include <QAction>
 #include <QDir>

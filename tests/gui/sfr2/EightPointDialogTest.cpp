@@ -1,9 +1,9 @@
 // The eight-point cross-section dialog: cells checked when left and again on OK, typed values
 // read back, values shown with 12 digits, Cancel keeping the pairs passed in.
-#include "sfr2/EightPointDialog.h"
+#include "gui/sfr2/EightPointDialog.h"
 
-#include "app/GAppData.h"
-#include "widgets/XTableWidget.h"
+#include "gui/app/GAppData.h"
+#include "gui/widgets/XTableWidget.h"
 #include "gui/sfr2/TableTyping.h"
 #include "support/ModalWatcher.h"
 

@@ -2,21 +2,21 @@
 // order received whatever the sort, the cross section of the chosen row, the shading of unused
 // columns, the tabular inflow stored at once and the segment files.
 #include "support/HandedShell.h"
-#include "sfr2/SFR2SegmentDialog.h"
+#include "gui/sfr2/SFR2SegmentDialog.h"
 
-#include "app/GAppData.h"
-#include "widgets/XTableView.h"
-#include "widgets/XTableWidget.h"
+#include "gui/app/GAppData.h"
+#include "gui/widgets/XTableView.h"
+#include "gui/widgets/XTableWidget.h"
 #include "core/model/SmallGridProject.h"
-#include "dialogs/TimeSeriesDialog.h"
-#include "dialogs/TimeSeriesModel.h"
+#include "gui/dialogs/TimeSeriesDialog.h"
+#include "gui/dialogs/TimeSeriesModel.h"
 #include "gui/dialogs/ModalDriver.h"
-#include "packages/RecordFieldTable.h"
-#include "packages/ZModflowSFR2Package.h"
-#include "sfr2/EightPointDialog.h"
-#include "sfr2/SFR2SegmentModel.h"
-#include "sfr2/SFR2SegmentForms.h"
-#include "sfr2/SFR2SegmentProxyModel.h"
+#include "core/packages/RecordFieldTable.h"
+#include "core/packages/ZModflowSFR2Package.h"
+#include "gui/sfr2/EightPointDialog.h"
+#include "gui/sfr2/SFR2SegmentModel.h"
+#include "gui/sfr2/SFR2SegmentForms.h"
+#include "gui/sfr2/SFR2SegmentProxyModel.h"
 #include "support/ModalWatcher.h"
 
 #include <QBrush>

@@ -1,17 +1,17 @@
-#include "app/InterfaceGlobals.h"
-#include "shell/Shell.h"
-#include "canvas/MapView.h"
-#include "packages/VModflowPackage.h"
-#include "app/GAppData.h"
-#include "canvas/XCanvas3D.h"
-#include "menus/ToolMenu.h"
-#include "model/PackageShapeMenus.h"
-#include "model/ZModflowData.h"
-#include "model/PackageShapes.h"
-#include "model/ZModflowPackage.h"
-#include "shapes/ShapeValues.h"
-#include "shapes/VBaseline2D.h"
-#include "shapes/VPolygon2D.h"
+#include "gui/app/InterfaceGlobals.h"
+#include "gui/shell/Shell.h"
+#include "gui/canvas/MapView.h"
+#include "gui/packages/VModflowPackage.h"
+#include "gui/app/GAppData.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "gui/menus/ToolMenu.h"
+#include "gui/model/PackageShapeMenus.h"
+#include "core/model/ZModflowData.h"
+#include "core/model/PackageShapes.h"
+#include "core/model/ZModflowPackage.h"
+#include "core/shapes/ShapeValues.h"
+#include "gui/shapes/VBaseline2D.h"
+#include "gui/shapes/VPolygon2D.h"
 #include "support/ModalWatcher.h"
 #include "support/InertPackage.h"
 #include "support/PopupChooser.h"
@@ -33,7 +33,7 @@
 #include <vtkRenderWindow.h>
 #include <vtkRenderWindowInteractor.h>
 
-#include "packages/ZModflowSWI2Package.h"
+#include "core/packages/ZModflowSWI2Package.h"
 
 #include <gtest/gtest.h>
 

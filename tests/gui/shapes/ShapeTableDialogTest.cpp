@@ -1,10 +1,10 @@
-#include "app/GAppData.h"
-#include "widgets/XTableView.h"
-#include "shapes/GetDataAlongPolylinesDialog.h"
-#include "shapes/PolygonDialog.h"
-#include "shapes/PolylineDialog.h"
-#include "shapes/ShapeTableModel.h"
-#include "shapes/ZShapeCollection.h"
+#include "gui/app/GAppData.h"
+#include "gui/widgets/XTableView.h"
+#include "gui/shapes/GetDataAlongPolylinesDialog.h"
+#include "gui/shapes/PolygonDialog.h"
+#include "gui/shapes/PolylineDialog.h"
+#include "gui/shapes/ShapeTableModel.h"
+#include "core/shapes/ZShapeCollection.h"
 
 #include <gtest/gtest.h>
 

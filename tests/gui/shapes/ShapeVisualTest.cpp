@@ -1,12 +1,12 @@
-#include "app/GAppData.h"
-#include "display/ZBitmapFont.h"
-#include "tree/ZObjectData.h"
-#include "canvas/MapView.h"
-#include "canvas/XCanvas3D.h"
-#include "shapes/ShapeFiles.h"
-#include "shapes/VBaseline2D.h"
-#include "shapes/VPolygon2D.h"
-#include "shapes/ZShapeCollection.h"
+#include "gui/app/GAppData.h"
+#include "core/display/ZBitmapFont.h"
+#include "core/tree/ZObjectData.h"
+#include "gui/canvas/MapView.h"
+#include "gui/canvas/XCanvas3D.h"
+#include "core/shapes/ShapeFiles.h"
+#include "gui/shapes/VBaseline2D.h"
+#include "gui/shapes/VPolygon2D.h"
+#include "core/shapes/ZShapeCollection.h"
 
 #include <QApplication>
 #include <QFile>

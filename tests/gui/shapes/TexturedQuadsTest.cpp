@@ -1,5 +1,5 @@
-#include "display/ZBitmapFont.h"
-#include "shapes/TexturedQuads.h"
+#include "core/display/ZBitmapFont.h"
+#include "gui/shapes/TexturedQuads.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "app/AppGlobals.h"
-#include "shell/Startup.h"
+#include "core/app/AppGlobals.h"
+#include "gui/shell/Startup.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -8,13 +8,13 @@
 #include "gui/runs/RunSupport.h"
 #include "core/model/ModelTestProject.h"
 #include "support/OnModal.h"
-#include "shell/Startup.h"
-#include "menus/ToolMenu.h"
-#include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
-#include "runs/ModflowRunDialog.h"
-#include "tree/XPropertyDockWindow.h"
-#include "view/CXSDialog.h"
+#include "gui/shell/Startup.h"
+#include "gui/menus/ToolMenu.h"
+#include "gui/model/XModflowItem.h"
+#include "core/model/ZModflowData.h"
+#include "gui/runs/ModflowRunDialog.h"
+#include "gui/tree/XPropertyDockWindow.h"
+#include "gui/view/CXSDialog.h"
 
 #include <QDockWidget>
 #include <QGuiApplication>

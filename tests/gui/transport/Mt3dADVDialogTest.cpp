@@ -1,10 +1,10 @@
 // The advection dialog: the rows and choices each scheme uses, the editors' limits and what OK
 // stores and marks.
 #include "gui/transport/TransportDialogProject.h"
-#include "widgets/XTableWidget.h"
-#include "transport/Mt3dADVDialog.h"
-#include "transport/Mt3dADVPackage.h"
-#include "transport/Mt3dBTNPackage.h"
+#include "gui/widgets/XTableWidget.h"
+#include "gui/transport/Mt3dADVDialog.h"
+#include "core/transport/Mt3dADVPackage.h"
+#include "core/transport/Mt3dBTNPackage.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

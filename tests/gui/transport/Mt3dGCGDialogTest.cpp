@@ -1,11 +1,11 @@
 // The GCG solver dialog: the convergence criterion's check, the values shown and stored, and the
 // import of a GCG file with its outcome.
 #include "gui/transport/TransportDialogProject.h"
-#include "formats/ModflowInputReader.h"
+#include "core/formats/ModflowInputReader.h"
 #include "support/ModalWatcher.h"
 #include "support/TestSupport.h"
-#include "transport/Mt3dGCGDialog.h"
-#include "transport/Mt3dGCGPackage.h"
+#include "gui/transport/Mt3dGCGDialog.h"
+#include "core/transport/Mt3dGCGPackage.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

@@ -2,9 +2,9 @@
 // OK stores.
 #include "gui/transport/TransportDialogProject.h"
 #include "support/ModalWatcher.h"
-#include "model/StressPeriod.h"
-#include "transport/Mt3dBTNPackage.h"
-#include "transport/Mt3dOCDialog.h"
+#include "core/model/StressPeriod.h"
+#include "core/transport/Mt3dBTNPackage.h"
+#include "gui/transport/Mt3dOCDialog.h"
 
 #include <QPushButton>
 #include <QSpinBox>

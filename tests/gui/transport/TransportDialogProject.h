@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/transport/TransportTestProject.h"
-#include "model/ZMt3dData.h"
+#include "core/model/ZMt3dData.h"
 
 #include <QLineEdit>
 #include <QTableWidget>

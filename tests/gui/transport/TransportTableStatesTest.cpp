@@ -3,8 +3,8 @@
 // when the dialog is opened next.
 #include "gui/transport/TransportDialogProject.h"
 #include "support/KeptTableState.h"
-#include "transport/Mt3dADVDialog.h"
-#include "transport/Mt3dOCDialog.h"
+#include "gui/transport/Mt3dADVDialog.h"
+#include "gui/transport/Mt3dOCDialog.h"
 
 #include <functional>
 

@@ -1,13 +1,13 @@
 #include "TreeTestSupport.h"
 
-#include "app/InterfaceGlobals.h"
-#include "canvas/MapView.h"
-#include "tree/XImageFolder.h"
-#include "tree/XImageItem.h"
-#include "tree/XObjectList.h"
-#include "tree/XViewFolder.h"
-#include "tree/XViewItem.h"
-#include "tree/ZImageData.h"
+#include "gui/app/InterfaceGlobals.h"
+#include "gui/canvas/MapView.h"
+#include "gui/tree/XImageFolder.h"
+#include "gui/tree/XImageItem.h"
+#include "gui/tree/XObjectList.h"
+#include "gui/tree/XViewFolder.h"
+#include "gui/tree/XViewItem.h"
+#include "core/tree/ZImageData.h"
 
 #include <QVTKOpenGLNativeWidget.h>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "tree/EditFinishQuestion.h"
+#include "gui/tree/EditFinishQuestion.h"
 
 #include "support/RecordingInteraction.h"
-#include "tree/ZObjectData.h"
+#include "core/tree/ZObjectData.h"
 
 #include <gtest/gtest.h>
 

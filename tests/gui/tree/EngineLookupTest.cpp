@@ -1,9 +1,9 @@
 // Engines are looked up one way: the preferences show the verdict a run reaches, bare names are
 // found on PATH, and the program chooser lists executable files of any name.
-#include "app/GAppData.h"
-#include "runs/ModflowRunSteps.h"
+#include "gui/app/GAppData.h"
+#include "core/runs/ModflowRunSteps.h"
 #include "support/TestSupport.h"
-#include "tree/ExecutableFileDialog.h"
+#include "gui/tree/ExecutableFileDialog.h"
 
 #include <QAbstractItemModel>
 #include <QDeadlineTimer>

@@ -3,11 +3,11 @@
 #include "gui/model/MainWindowProject.h"
 #include "TreeTestSupport.h"
 
-#include "tree/XImageFolder.h"
-#include "tree/XImageItem.h"
-#include "tree/XObjectDockWindow.h"
-#include "tree/XObjectList.h"
-#include "tree/ZImageData.h"
+#include "gui/tree/XImageFolder.h"
+#include "gui/tree/XImageItem.h"
+#include "gui/tree/XObjectDockWindow.h"
+#include "gui/tree/XObjectList.h"
+#include "core/tree/ZImageData.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,13 +1,13 @@
 // An item takes the shell's parts from its tree or its owner as it is made; an item that would
 // have none ends the program, unless a test says it makes such items.
-#include "app/Preferences.h"
-#include "app/ShellParts.h"
-#include "model/ModelSelection.h"
-#include "project/ProjectSession.h"
-#include "runs/EnginePaths.h"
-#include "shell/Shell.h"
-#include "tree/XItem.h"
-#include "tree/XObjectList.h"
+#include "core/app/Preferences.h"
+#include "gui/app/ShellParts.h"
+#include "gui/model/ModelSelection.h"
+#include "core/project/ProjectSession.h"
+#include "core/runs/EnginePaths.h"
+#include "gui/shell/Shell.h"
+#include "gui/tree/XItem.h"
+#include "gui/tree/XObjectList.h"
 
 #include <QTreeWidget>
 #include <QWidget>

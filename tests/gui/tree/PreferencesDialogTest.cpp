@@ -1,11 +1,11 @@
-#include "canvas/MapView.h"
-#include "app/ApplicationInfo.h"
-#include "app/GAppData.h"
-#include "app/LastFolder.h"
-#include "widgets/XTableWidget.h"
+#include "gui/canvas/MapView.h"
+#include "core/app/ApplicationInfo.h"
+#include "gui/app/GAppData.h"
+#include "gui/app/LastFolder.h"
+#include "gui/widgets/XTableWidget.h"
 #include "support/TestSupport.h"
-#include "tree/PreferencesDialog.h"
-#include "tree/SaveProjectDialog.h"
+#include "gui/tree/PreferencesDialog.h"
+#include "gui/tree/SaveProjectDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

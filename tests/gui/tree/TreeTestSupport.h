@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/GAppData.h"
-#include "shell/Shell.h"
-#include "tree/ZObjectData.h"
+#include "gui/app/GAppData.h"
+#include "gui/shell/Shell.h"
+#include "core/tree/ZObjectData.h"
 
 #include <QMainWindow>
 #include <QString>

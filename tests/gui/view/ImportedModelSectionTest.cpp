@@ -3,14 +3,14 @@
 // new exaggeration keeps the section in view and the window's period.
 #include "gui/model/ChoiceAnswer.h"
 #include "gui/model/ImportedModelProject.h"
-#include "widgets/XLabledComboBox.h"
-#include "widgets/XLabledComboBox2.h"
-#include "widgets/XLabledDoubleSpinBox.h"
-#include "contours/XModflowContourItem.h"
-#include "menus/ToolMenu.h"
-#include "view/VModflowSliceGrid.h"
-#include "model/ZModflowGridData.h"
-#include "view/RXSDialog.h"
+#include "gui/widgets/XLabledComboBox.h"
+#include "gui/widgets/XLabledComboBox2.h"
+#include "gui/widgets/XLabledDoubleSpinBox.h"
+#include "gui/contours/XModflowContourItem.h"
+#include "gui/menus/ToolMenu.h"
+#include "gui/view/VModflowSliceGrid.h"
+#include "core/model/ZModflowGridData.h"
+#include "gui/view/RXSDialog.h"
 
 #include <QAction>
 #include <QComboBox>

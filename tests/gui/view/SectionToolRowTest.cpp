@@ -3,11 +3,11 @@
 #include "gui/model/ChoiceAnswer.h"
 #include "gui/model/ImportedModelProject.h"
 
-#include "menus/ToolMenu.h"
+#include "gui/menus/ToolMenu.h"
 
-#include "model/XContourFolder.h"
-#include "view/CXSDialog.h"
-#include "view/RXSDialog.h"
+#include "gui/model/XContourFolder.h"
+#include "gui/view/CXSDialog.h"
+#include "gui/view/RXSDialog.h"
 #include "support/OnModal.h"
 
 #include <QAction>

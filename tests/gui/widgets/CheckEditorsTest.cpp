@@ -1,10 +1,10 @@
-#include "widgets/XCheckBox.h"
-#include "widgets/XCheckDoubleSpinBox.h"
-#include "widgets/XCheckLineEdit.h"
-#include "widgets/XCheckboxPushButton.h"
-#include "widgets/XColorPushButton.h"
-#include "widgets/XColorPushButton2.h"
-#include "widgets/XPushButton.h"
+#include "gui/widgets/XCheckBox.h"
+#include "gui/widgets/XCheckDoubleSpinBox.h"
+#include "gui/widgets/XCheckLineEdit.h"
+#include "gui/widgets/XCheckboxPushButton.h"
+#include "gui/widgets/XColorPushButton.h"
+#include "gui/widgets/XColorPushButton2.h"
+#include "gui/widgets/XPushButton.h"
 
 #include <gtest/gtest.h>
 

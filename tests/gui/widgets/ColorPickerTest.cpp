@@ -1,9 +1,9 @@
-#include "widgets/ColorPickerButton.h"
-#include "widgets/ColorPickerItem.h"
-#include "widgets/ColorPickerPopup.h"
-#include "widgets/QtColorPicker.h"
-#include "widgets/XColorPicker.h"
-#include "widgets/XColorPicker2.h"
+#include "gui/widgets/ColorPickerButton.h"
+#include "gui/widgets/ColorPickerItem.h"
+#include "gui/widgets/ColorPickerPopup.h"
+#include "gui/widgets/QtColorPicker.h"
+#include "gui/widgets/XColorPicker.h"
+#include "gui/widgets/XColorPicker2.h"
 
 #include <gtest/gtest.h>
 #include <QScreen>

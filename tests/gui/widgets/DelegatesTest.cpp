@@ -1,6 +1,6 @@
-#include "widgets/ComboBoxDelegate.h"
-#include "widgets/DoubleSpinBoxDelegate.h"
-#include "widgets/SpinBoxDelegate.h"
+#include "gui/widgets/ComboBoxDelegate.h"
+#include "gui/widgets/DoubleSpinBoxDelegate.h"
+#include "gui/widgets/SpinBoxDelegate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "widgets/FileOfferPrompt.h"
+#include "gui/widgets/FileOfferPrompt.h"
 
 #include "core/model/QuietModelTreeLink.h"
-#include "interaction/FileOffer.h"
+#include "core/interaction/FileOffer.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>

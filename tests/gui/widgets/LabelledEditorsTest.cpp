@@ -1,12 +1,12 @@
-#include "widgets/XDoubleSpinBoxPushButton.h"
-#include "widgets/XLabelPushButton.h"
-#include "widgets/XLabledComboBox.h"
-#include "widgets/XLabledComboBox2.h"
-#include "widgets/XLabledDoubleSpinBox.h"
-#include "widgets/XSlider.h"
-#include "widgets/XSliderControl.h"
-#include "widgets/XTableView.h"
-#include "widgets/XTableWidget.h"
+#include "gui/widgets/XDoubleSpinBoxPushButton.h"
+#include "gui/widgets/XLabelPushButton.h"
+#include "gui/widgets/XLabledComboBox.h"
+#include "gui/widgets/XLabledComboBox2.h"
+#include "gui/widgets/XLabledDoubleSpinBox.h"
+#include "gui/widgets/XSlider.h"
+#include "gui/widgets/XSliderControl.h"
+#include "gui/widgets/XTableView.h"
+#include "gui/widgets/XTableWidget.h"
 
 #include <gtest/gtest.h>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
-#include "widgets/MessageBoxInteraction.h"
+#include "gui/widgets/MessageBoxInteraction.h"
 
-#include "widgets/MessageFunctions.h"
+#include "gui/widgets/MessageFunctions.h"
 #include "support/ModalWatcher.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "widgets/PeriodicEvents.h"
+#include "gui/widgets/PeriodicEvents.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "app/GAppData.h"
-#include "widgets/XNoteDialog.h"
-#include "widgets/XQuestionDialog.h"
-#include "widgets/XRangeDialog.h"
-#include "widgets/XSplashScreen.h"
+#include "gui/app/GAppData.h"
+#include "gui/widgets/XNoteDialog.h"
+#include "gui/widgets/XQuestionDialog.h"
+#include "gui/widgets/XRangeDialog.h"
+#include "gui/widgets/XSplashScreen.h"
 #include "support/ModalWatcher.h"
 
 #include <QApplication>

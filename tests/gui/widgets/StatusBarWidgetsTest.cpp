@@ -1,6 +1,6 @@
-#include "widgets/StatusBarNestedProgress.h"
-#include "widgets/XProgressBar.h"
-#include "widgets/XStatusBarLabels.h"
+#include "gui/widgets/StatusBarNestedProgress.h"
+#include "gui/widgets/XProgressBar.h"
+#include "gui/widgets/XStatusBarLabels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "widgets/QInt32Item.h"
-#include "widgets/SciXDoubleSpinbox.h"
-#include "widgets/TableCellHelpers.h"
-#include "widgets/XComboBox.h"
-#include "widgets/XSpinBox.h"
+#include "gui/widgets/QInt32Item.h"
+#include "gui/widgets/SciXDoubleSpinbox.h"
+#include "gui/widgets/TableCellHelpers.h"
+#include "gui/widgets/XComboBox.h"
+#include "gui/widgets/XSpinBox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The steps the table dialogs share: the rows to delete as the model numbers them, and the
 // composed file written whole or reported as not.
-#include "widgets/TableDialogSteps.h"
+#include "gui/widgets/TableDialogSteps.h"
 
-#include "widgets/XTableView.h"
+#include "gui/widgets/XTableView.h"
 
 #include <gtest/gtest.h>
 

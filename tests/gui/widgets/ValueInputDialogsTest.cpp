@@ -1,8 +1,8 @@
-#include "widgets/SelectItemDialog.h"
-#include "widgets/TwoValuesInputDialog.h"
-#include "widgets/ValueInputDialog.h"
+#include "gui/widgets/SelectItemDialog.h"
+#include "gui/widgets/TwoValuesInputDialog.h"
+#include "gui/widgets/ValueInputDialog.h"
 
-#include "app/GAppData.h"
+#include "gui/app/GAppData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "widgets/XBaseTableModel.h"
-#include "widgets/XBaseTableProxyModel.h"
+#include "gui/widgets/XBaseTableModel.h"
+#include "gui/widgets/XBaseTableProxyModel.h"
 
 #include <gtest/gtest.h>
 

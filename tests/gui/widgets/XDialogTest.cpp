@@ -1,7 +1,7 @@
-#include "app/GAppData.h"
-#include "widgets/WindowOnScreen.h"
-#include "widgets/XDialog.h"
-#include "widgets/XMenu.h"
+#include "gui/app/GAppData.h"
+#include "gui/widgets/WindowOnScreen.h"
+#include "gui/widgets/XDialog.h"
+#include "gui/widgets/XMenu.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
-#include "widgets/XPropertyTableWidget.h"
+#include "gui/widgets/XPropertyTableWidget.h"
 
-#include "tree/ZObjectData.h"
-#include "widgets/XLabelPushButton.h"
-#include "widgets/XNoteDialog.h"
-#include "tree/XItem.h"
+#include "core/tree/ZObjectData.h"
+#include "gui/widgets/XLabelPushButton.h"
+#include "gui/widgets/XNoteDialog.h"
+#include "gui/tree/XItem.h"
 
 #include <gtest/gtest.h>
 
