@@ -55,8 +55,7 @@ public:
     ImportHeldLayers& importHeldLayers() override { return m_importHeldLayers; }
     bool beginOwnParameterNames() override { return false; }
     void endOwnParameterNames() override {}
-    // The porosity a new model starts with.
-    double defaultPorosity() const override { return 0.2; }
+    double defaultPorosity() const override { return kNewModelPorosity; }
     const PlaneRotation& mapRotation() const override { return m_mapRotation; }
     void tickProgress(ProgressTick::Input) override {}
     ZModflowPackage* packageCreatedOnUse(PackageKind) override { return nullptr; }

@@ -29,6 +29,9 @@ class ZMt3dData;
 class PackageModelServices
 {
 public:
+    // The porosity a new model starts with, and the one a package without a model is handed.
+    static constexpr double kNewModelPorosity = 0.2;
+
     virtual ~PackageModelServices() = default;
 
     // The model's id (the key of its stored rows) and its folder, without a trailing "/".

@@ -693,7 +693,7 @@ private:
     bool m_oldDataVersion = false;
     DefaultPropertyValues m_defaultValues;
     double m_defaultRetardationFactor = 1.0;
-    double m_defaultPorosity = 0.2;
+    double m_defaultPorosity = PackageModelServices::kNewModelPorosity;
     double m_columnSectionExaggeration = 1.0;
     double m_rowSectionExaggeration = 1.0;
     ZCamera m_rowCamera;
