@@ -2,6 +2,7 @@
 // levels: node grid, colour bands, lines and labels of VModflowContour, paired in the same
 // iterations with the same drawing done with VTK alone.
 #include "support/BenchProject.h"
+#include "core/model/ModelParts.h"
 #include "support/ContourSurface.h"
 
 #include "gui/contours/VModflowContour.h"
@@ -84,7 +85,7 @@ struct ContourMap
         model = std::make_unique<ZModflowData>();
         model->m_id = QStringLiteral("bench");
         model->setProjectFolder(project.folder.path());
-        auto* dis = new ZModflowDiscretization(model.get());
+        auto* dis = new ZModflowDiscretization(model->packageParts());
         dis->NCOL = dis->NROW = kSize;
         dis->NLAY = dis->NPER = 1;
         for (int i = 0; i < kSize; ++i) {

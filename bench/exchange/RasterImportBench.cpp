@@ -3,6 +3,7 @@
 // kd-tree gives each cell centre its nearest values and Shepard's weights are summed by hand; both
 // sides, paired in the same iterations, must give every cell the same value.
 #include "core/exchange/ArrayExchangeWriting.h"
+#include "core/model/ModelParts.h"
 #include "core/model/DataImportRequest.h"
 #include "core/model/Layer.h"
 #include "core/model/PackageLayerData.h"
@@ -35,8 +36,8 @@ constexpr int neighbours = 30;
 class BenchArray : public ZModflowPackage, public PackageLayerData
 {
 public:
-    explicit BenchArray(ZModflowData* owner)
-        : ZModflowPackage(owner, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
+    explicit BenchArray(const PackageParts& parts)
+        : ZModflowPackage(parts, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
                           std::numeric_limits<double>::max(), 1)
     {
         key = m_qsObjectType = QStringLiteral("MDT_HK");
@@ -76,7 +77,7 @@ struct RasterSetup
         model = std::make_unique<ZModflowData>();
         model->m_id = "bench";
         model->setProjectFolder(project.folder.path());
-        dis = new ZModflowDiscretization(model.get());
+        dis = new ZModflowDiscretization(model->packageParts());
         dis->NCOL = dis->NROW = gridSide;
         dis->NLAY = dis->NPER = 1;
         for (int i = 0; i < gridSide; ++i) {
@@ -85,7 +86,7 @@ struct RasterSetup
         }
         dis->layers.append(Layer());
         dis->UpdateGridGeometry();
-        array = std::make_unique<BenchArray>(model.get());
+        array = std::make_unique<BenchArray>(model->packageParts());
         radius = std::sqrt(2.0) * gridSide * cellSize;
     }
     ~RasterSetup()

@@ -63,7 +63,7 @@ struct GridModel : BenchProject
     GridModel()
     {
         model.m_id = "bench";
-        dis = new ZModflowDiscretization(&model);
+        dis = new ZModflowDiscretization(model.packageParts());
         dis->NCOL = dis->NROW = kSide;
         dis->NLAY = kLayers;
         dis->DELR = QVector<double>(kSide, 10.0).toList();

@@ -49,7 +49,7 @@ void BM_BuildStoreReload(benchmark::State& state)
     for (auto _ : state) {
         ZModflowData model;
         model.GridAzimuth = 60.0;
-        ZModflowDiscretization dis(&model);
+        ZModflowDiscretization dis(model.packageParts());
         shape(dis);
         dis.UpdateGridPoints();
         if (!dis.writeXML())
@@ -57,7 +57,7 @@ void BM_BuildStoreReload(benchmark::State& state)
         ZModflowData reopened;
         reopened.m_id = model.m_id;
         reopened.GridAzimuth = 60.0;
-        ZModflowDiscretization copy(&reopened);
+        ZModflowDiscretization copy(reopened.packageParts());
         if (copy.gridNodes.size() != (kColumns + 1) * (kRows + 1))
             state.SkipWithError("reload failed");
     }
@@ -71,7 +71,7 @@ void BM_PointToCell(benchmark::State& state)
     model.GridLongitude = 500000.0;
     model.GridLatitude = 4000000.0;
     model.GridAzimuth = 60.0;
-    ZModflowDiscretization dis(&model);
+    ZModflowDiscretization dis(model.packageParts());
     shape(dis);
     dis.UpdateGridPoints();
     std::mt19937 random(12345);

@@ -47,7 +47,7 @@ struct LargeBudget
         model.m_id = "bench";
         model.setProjectFolder(folder.path());
         model.m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
-        auto* dis = new ZModflowDiscretization(&model);
+        auto* dis = new ZModflowDiscretization(model.packageParts());
         dis->NCOL = kColumns;
         dis->NROW = kRows;
         dis->NLAY = kLayers;

@@ -39,7 +39,7 @@ struct LargeHeadFile
         env.coordinateSystemId = [] { return 1; };
         ZObjectData::setEnvironment(env);
         model.setProjectFolder(folder.path());
-        auto* dis = new ZModflowDiscretization(&model);
+        auto* dis = new ZModflowDiscretization(model.packageParts());
         dis->NCOL = kColumns;
         dis->NROW = kRows;
         dis->NLAY = kLayers;

@@ -11,6 +11,7 @@
 // models named "bench". Run between two repetitions of this case, they took its first layers'
 // files away.
 #include "core/model/ZModflowData.h"
+#include "core/model/ModelParts.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/storage/ZDatabase.h"
 #include "core/tree/ZObjectData.h"
@@ -58,7 +59,7 @@ struct IboundFiles
         auto made = std::make_unique<ZModflowData>();
         made->m_id = QStringLiteral("layer_files_bench");
         made->setProjectFolder(project.folder.path());
-        auto* dis = new ZModflowDiscretization(made.get());
+        auto* dis = new ZModflowDiscretization(made->packageParts());
         dis->NCOL = kColumns;
         dis->NROW = kRows;
         dis->NLAY = kLayers;

@@ -39,7 +39,7 @@ struct ArealPackage : BenchGrid
 {
     explicit ArealPackage(bool checkerboard) : BenchGrid(kGridSide, 10.0)
     {
-        package = std::make_unique<ZModflowDummyPackage>(&model, XEnum::MDT_RCH);
+        package = std::make_unique<ZModflowDummyPackage>(model.packageParts(), XEnum::MDT_RCH);
         package->displayCells.reserve(kGridSide * kGridSide);
         for (int row = 0; row < kGridSide; ++row)
             for (int column = 0; column < kGridSide; ++column) {

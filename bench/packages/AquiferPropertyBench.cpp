@@ -28,7 +28,7 @@ struct Project : CellArrayBenchProject
 
     std::unique_ptr<ZModflowAquiferProperty> hk()
     {
-        return std::make_unique<ZModflowAquiferProperty>(XEnum::MDT_HK, &model, nullptr, "HK", "HK [L/T]", 0.0001, 1,
+        return std::make_unique<ZModflowAquiferProperty>(XEnum::MDT_HK, model.packageParts(), nullptr, "HK", "HK [L/T]", 0.0001, 1,
                                                          1e-30, 1e30, QString(), false);
     }
     void dropArray() { ModelDataStore::deleteModelDataByPrefix("bench", "ModelData", "MDT_HK"); }

@@ -50,12 +50,12 @@ struct WrapperBenchProject : CellArrayBenchProject
 
     ZModflowAquiferProperty* hk()
     {
-        return new ZModflowAquiferProperty(XEnum::MDT_HK, &model, nullptr, "HK", "HK [L/T]", kDefaultHk, 1, 1e-30, 1e30,
+        return new ZModflowAquiferProperty(XEnum::MDT_HK, model.packageParts(), nullptr, "HK", "HK [L/T]", kDefaultHk, 1, 1e-30, 1e30,
                                            QString(), false);
     }
     ZModflowAquiferProperty* numbers()
     {
-        return new ZModflowAquiferProperty(XEnum::MDT_HK_PN, &model, nullptr, "Parameter Number",
+        return new ZModflowAquiferProperty(XEnum::MDT_HK_PN, model.packageParts(), nullptr, "Parameter Number",
                                            "Parameter Number [-]", kDefaultNumber, 0, 0.0, 10000, QString(), true);
     }
 };
@@ -95,7 +95,7 @@ struct BlockEdit
 
 void wrapperEditCycle(WrapperBenchProject& project, const BlockEdit& edit)
 {
-    ZModflowAquiferPropertyEditWraper wrapper(&project.model, XEnum::MDT_HK, "HK", 2);
+    ZModflowAquiferPropertyEditWraper wrapper(project.model.packageParts(), XEnum::MDT_HK, "HK", 2);
     wrapper.AddProperty(project.hk());
     wrapper.AddProperty(project.numbers());
     project.model.packageSet().editingData = &wrapper;

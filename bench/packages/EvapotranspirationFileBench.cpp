@@ -25,7 +25,7 @@ struct EvapotranspirationModel : BenchModflowModel
 {
     EvapotranspirationModel() : BenchModflowModel(kEtColumns, kEtRows, 3, kEtPeriods)
     {
-        evt = new ZModflowEVTPackage(&model, nullptr);
+        evt = new ZModflowEVTPackage(model.packageParts(), nullptr);
         evt->NEVTOP = 1;
         evt->WriteSettings();
         for (int period : kEtPeriodsWithData) {

@@ -32,7 +32,7 @@ struct FhbGrid : PackageBenchGrid
 {
     FhbGrid() : PackageBenchGrid(kSide, kCellWidth)
     {
-        fhb = new ZModflowFHBPackage(&model, nullptr);  // owned by the model
+        fhb = new ZModflowFHBPackage(model.packageParts(), nullptr);  // owned by the model
         fhb->BDTIM = {0.0, 1.0};
         ZPolygon2D polygon(QRectF(0, kSide * kCellWidth, kSide * kCellWidth, kSide * kCellWidth), 0.0, 0);
         polygon.m_id = QStringLiteral("all");

@@ -66,7 +66,7 @@ template <class Package, class Bare>
 void pairAgainstBareLoop(benchmark::State& state, const char* extension, Bare&& bare)
 {
     FlowModel& m = flowModel();
-    Package package(&m.model);
+    Package package(m.model.packageParts());
     const QString folder = m.project.folder.path() + "/";
     auto program = [&] {
         package.rebuildInputFile = true;

@@ -44,7 +44,7 @@ struct GhbModel
             entry.cellindex2D = entry.cellindex3D = i;
             entries << entry;
         }
-        ghb = new ZModflowGHBPackage(&model);  // owned by the model
+        ghb = new ZModflowGHBPackage(model.packageParts());  // owned by the model
     }
 
     BenchModflowModel bench;

@@ -30,7 +30,7 @@ struct BarrierModel : BenchModflowModel
 {
     BarrierModel() : BenchModflowModel(kBarrierColumns, kBenchBarriers / kBarrierColumns, 1, 1)
     {
-        hfb = new ZModflowHFBPackage(&model);  // owned by the model
+        hfb = new ZModflowHFBPackage(model.packageParts());  // owned by the model
         barriers.reserve(kBenchBarriers);
         for (int i = 0; i < kBenchBarriers; ++i) {
             ZModflowHFBCell barrier;

@@ -154,7 +154,7 @@ struct OpenCheckProject
             ZModflowData& model = *models.back();
             model.m_id = QStringLiteral("scenario%1").arg(m + 1);
             model.setProjectFolder(project.folder.path());
-            auto* dis = new ZModflowDiscretization(&model);  // owned by the model
+            auto* dis = new ZModflowDiscretization(model.packageParts());  // owned by the model
             dis->NCOL = 100;
             dis->NROW = 100;
             dis->NLAY = 3;

@@ -24,7 +24,7 @@ struct RechargeModel : BenchModflowModel
 {
     RechargeModel() : BenchModflowModel(kRechargeColumns, kRechargeRows, 3, kRechargePeriods)
     {
-        rch = new ZModflowRCHPackage(&model, nullptr);
+        rch = new ZModflowRCHPackage(model.packageParts(), nullptr);
         rch->NRCHOP = 1;
         rch->WriteSettings();
         for (int period : kPeriodsWithData) {

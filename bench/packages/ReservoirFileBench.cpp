@@ -24,7 +24,7 @@ struct ReservoirFileModel
 {
     ReservoirFileModel() : bench(kFileColumns, kFileColumns, 1, 2)
     {
-        res = new ZModflowRESPackage(&bench.model, nullptr);  // owned by the model
+        res = new ZModflowRESPackage(bench.model.packageParts(), nullptr);  // owned by the model
         QList<ZModflowRESCell> cells;
         cells.reserve(kFileCells);
         for (int i = 0; i < kFileCells; ++i) {

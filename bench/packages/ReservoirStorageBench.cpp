@@ -36,7 +36,7 @@ struct ReservoirStorageModel
             cell.RBTHCK = 1.0;
             cells << cell;
         }
-        res = new ZModflowRESPackage(&bench.model, nullptr);  // owned by the model
+        res = new ZModflowRESPackage(bench.model.packageParts(), nullptr);  // owned by the model
         chunks = storedChunks(cells);
     }
 

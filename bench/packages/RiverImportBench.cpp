@@ -34,7 +34,7 @@ struct RiverImportModel : BenchModflowModel
     RiverImportModel() : BenchModflowModel(kImportColumns, kImportRows, 1, kImportPeriods)
     {
         model.runSettings().freeFormatInput = true;
-        riv = new ZModflowRIVPackage(&model);  // owned by the model
+        riv = new ZModflowRIVPackage(model.packageParts());  // owned by the model
         path = project.folder.filePath("bench.riv");
         QFile file(path);
         file.open(QIODevice::WriteOnly);

@@ -28,7 +28,7 @@ struct RiverGrid : PackageBenchGrid
 {
     RiverGrid() : PackageBenchGrid(kSide, 10.0)
     {
-        riv = new ZModflowRIVPackage(&model);  // owned by the model
+        riv = new ZModflowRIVPackage(model.packageParts());  // owned by the model
         // Two polygons over the whole grid, each its own half.
         for (int half = 0; half < 2; ++half) {
             ZPolygon2D polygon(QRectF(0, 5000.0 * (half + 1), 10000, 5000), 0.0, ZModflowRIVPackage::kPolylineValues);

@@ -34,7 +34,7 @@ struct RiverModel : BenchModflowModel
         for (int i = 0; i < kReaches; ++i)
             reaches << ZModflowRiverCell(0, i % kRiverColumns, i / kRiverColumns, 100.0 + i % 13, 0.5 * (i % 97 + 1),
                                          95.0 + i % 11, 1.0);
-        riv = new ZModflowRIVPackage(&model);  // owned by the model
+        riv = new ZModflowRIVPackage(model.packageParts());  // owned by the model
         chunks = storedChunks(reaches);
         ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", 0, -1, -1,
                                          QVector<double>(kReaches, 1.0).toList());

@@ -32,7 +32,7 @@ struct CellFileModel : BenchModflowModel
             well.parameterNumber = i % 5;
             wells << well;
         }
-        wel = new ZModflowWELPackage(&model);  // owned by the model
+        wel = new ZModflowWELPackage(model.packageParts());  // owned by the model
     }
 
     ZModflowWELPackage* wel = nullptr;

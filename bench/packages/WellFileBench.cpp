@@ -49,7 +49,7 @@ struct WellModel : BenchModflowModel
             well.cellindex2D = well.cellindex3D = i;
             wells << well;
         }
-        wel = new ZModflowWELPackage(&model);  // owned by the model
+        wel = new ZModflowWELPackage(model.packageParts());  // owned by the model
         for (int p = 0; p < kPeriods; ++p)
             wel->SaveCells(p, wells, true);
     }
@@ -470,7 +470,7 @@ struct WellSizesModel : BenchModflowModel
 {
     WellSizesModel() : BenchModflowModel(kColumns, kLoadSizes[2] / kColumns, 1, 3)
     {
-        wel = new ZModflowWELPackage(&model);  // owned by the model
+        wel = new ZModflowWELPackage(model.packageParts());  // owned by the model
         for (int p = 0; p < 3; ++p) {
             QVector<ZModflowWell> wells;
             wells.reserve(kLoadSizes[p]);

@@ -13,7 +13,7 @@ struct BenchGrid : BenchProject
 {
     BenchGrid(int side, double cellWidth)
     {
-        dis = new ZModflowDiscretization(&model);
+        dis = new ZModflowDiscretization(model.packageParts());
         dis->NCOL = side;
         dis->NROW = side;
         dis->NLAY = 1;

@@ -25,7 +25,7 @@ struct BenchModflowModel
         silenceBenchMessages();
         model.m_id = "bench";
         model.setProjectFolder(project.folder.path());
-        dis = new ZModflowDiscretization(&model);
+        dis = new ZModflowDiscretization(model.packageParts());
         dis->NCOL = columns;
         dis->NROW = rows;
         dis->NLAY = layers;

@@ -26,7 +26,7 @@ struct CellArrayBenchProject
         silenceBenchMessages();
         model.m_id = "bench";
         model.setProjectFolder(folder.path());
-        auto* dis = new ZModflowDiscretization(&model);
+        auto* dis = new ZModflowDiscretization(model.packageParts());
         dis->NCOL = columns;
         dis->NROW = rows;
         dis->NLAY = layers;

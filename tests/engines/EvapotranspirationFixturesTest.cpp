@@ -173,7 +173,7 @@ double finalEtOut(const QVector<BudgetEntry>& entries, const QVector<BudgetEntry
     auto* evt = model.packageSet().packageAs<ZModflowEVTPackage>(PackageKind::EVT);
     if (!evt)
         return ::testing::AssertionFailure() << "no EVT package";
-    auto* ets = new ZModflowETSPackage(&model, nullptr);
+    auto* ets = new ZModflowETSPackage(model.packageParts(), nullptr);
     evt->ReadSettings();
     ets->NETSOP = evt->NEVTOP;
     ets->NETSEG = 2;

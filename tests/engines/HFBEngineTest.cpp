@@ -3,6 +3,7 @@
 // the heads and the budget are those of the hand solution, under MODFLOW-2005 and MODFLOW-NWT;
 // a barrier drawn as a polyline turns the flow as the typed barriers of its faces do.
 #include "core/model/ModelTestProject.h"
+#include "core/model/ModelParts.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
@@ -34,7 +35,7 @@ TEST_P(HFBEngineTest, TheBarrierAddsItsConductanceInSeries)
     GV_SKIP_WITHOUT_ENGINE(GetParam());
     auto model = makeStripModel("hfbstrip", folder.path(), 4);
     ASSERT_TRUE(model);
-    auto* hfb = new ZModflowHFBPackage(model.get());  // owned by the model
+    auto* hfb = new ZModflowHFBPackage(model->packageParts());  // owned by the model
     // 100 m cells, 10 m thick, HK 1e-4: a cell-to-cell conductance of 1e-3. The barrier's
     // conductance is Hydchr x thickness x face width, 1e-3 too, so the pair's is 5e-4.
     ZModflowHFBCell barrier;
@@ -88,7 +89,7 @@ TEST_P(HFBEngineTest, ADrawnBarrierChangesTheHeadsAsTheTypedBarrierOfItsFaces)
                                          barrier(1, 2, Face::Front), barrier(2, 2, Face::Right)};
     auto drawnModel = makeStripModel("hfbdrawn", folder.path(), 5, 4);
     ASSERT_TRUE(drawnModel);
-    auto* drawn = new ZModflowHFBPackage(drawnModel.get());  // owned by the model
+    auto* drawn = new ZModflowHFBPackage(drawnModel->packageParts());  // owned by the model
     ZModflowDiscretization& dis = *drawnModel->grid().discretization;
     const QList<ZPoint2D> c = dis.GetModelCorners(true);
     ZBaseline2D line(ZModflowHFBPackage::kShapeValues);
@@ -112,7 +113,7 @@ TEST_P(HFBEngineTest, ADrawnBarrierChangesTheHeadsAsTheTypedBarrierOfItsFaces)
     GV_SKIP_WITHOUT_ENGINE(GetParam());
     auto typedModel = makeStripModel("hfbtyped", folder.path(), 5, 4);
     ASSERT_TRUE(typedModel);
-    ASSERT_TRUE((new ZModflowHFBPackage(typedModel.get()))->WriteStoredCells(typed));
+    ASSERT_TRUE((new ZModflowHFBPackage(typedModel->packageParts()))->WriteStoredCells(typed));
     std::vector<std::unique_ptr<float[]>> heads;
     for (ZModflowData* model : {drawnModel.get(), typedModel.get()}) {
         for (ZModflowPackage* package : model->packageSet().packages)

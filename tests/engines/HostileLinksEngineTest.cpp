@@ -5,6 +5,7 @@
 // writes them, and a model folder that is itself a link to another model gets nothing written,
 // built or run in it.
 #include "core/model/ModelTestProject.h"
+#include "core/model/ModelParts.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
 #include "core/packages/StoredNamePackages.h"
@@ -280,7 +281,7 @@ std::unique_ptr<ZModflowData> mnw2Model(const QString& projectFolder)
     auto model = makeStripModel("m1", projectFolder, 11);
     if (!model)
         return nullptr;
-    auto* mnw2 = new ZModflowMNW2Package(model.get());  // owned by the model
+    auto* mnw2 = new ZModflowMNW2Package(model->packageParts());  // owned by the model
     mnw2->Active = true;
     mnw2->mnwi()->Active = true;
     const MNW2Well well = pumpingWellOfOneNode(5);

@@ -112,7 +112,7 @@ protected:
     // first species); null when they could not be built.
     ZModflowMNW2Package* buildWithWells(ZModflowData& model, double concentration = 0.0)
     {
-        auto* mnw2 = new ZModflowMNW2Package(&model);  // owned by the model
+        auto* mnw2 = new ZModflowMNW2Package(model.packageParts());  // owned by the model
         mnw2->Active = true;
         mnw2->mnwi()->Active = true;
         mnw2->wells = wells();

@@ -3,6 +3,7 @@
 // warning (what some builds of PESTCHEK report on the control-data line, and why: engines/PestchekRun.h).
 // The engine-free checks of the same rules are in tests/core/pest.
 #include "core/model/GagedPackage.h"
+#include "core/model/ModelParts.h"
 #include "core/pest/PestFileRules.h"
 #include "core/pest/PestTestProject.h"
 #include "engines/PestchekRun.h"
@@ -32,7 +33,7 @@ void addObservations(PestTestProject& project, int kind)
         project.storeSeries("d1", ZObservation::Drawdown, {sample(10, 0.5), sample(30, 0.75)});
         break;
     case ZObservation::Streamflow: {
-        auto* sfr = new GagedPackage(project.model.get(), PackageKind::SFR2);  // owned by the model
+        auto* sfr = new GagedPackage(project.model->packageParts(), PackageKind::SFR2);  // owned by the model
         ZModflowSFR2Cell reach;
         reach.iseg = 1;
         reach.ireach = 1;
@@ -44,7 +45,7 @@ void addObservations(PestTestProject& project, int kind)
         break;
     }
     case ZObservation::Stage: {
-        auto* lak = new GagedPackage(project.model.get(), PackageKind::LAK);  // owned by the model
+        auto* lak = new GagedPackage(project.model->packageParts(), PackageKind::LAK);  // owned by the model
         lak->lakes = QStringList{"l1"};
         project.addPoint("l1", "POOL", 15, 15, 0);
         project.storeSeries("l1", ZObservation::Stage, {sample(20, 101.5)});
@@ -69,7 +70,7 @@ TEST(PestCheck, PestchekFindsNoErrorForEveryObservationKind)
         SCOPED_TRACE(c.what);
         PestTestProject project;
         testsupport::RecordingInteraction interaction;
-        new PestUsingPackage(project.model.get(), PackageKind::RCH, "RCH", {"RCH_1@2"});
+        new PestUsingPackage(project.model->packageParts(), PackageKind::RCH, "RCH", {"RCH_1@2"});
         PestParameter parameter;
         parameter.PARNME = "RCH_1";
         parameter.PARVAL1 = 2;
@@ -141,8 +142,8 @@ TEST(PestCheck, TheTextsTheBuildRefusesArePestchekErrors)
     GV_SKIP_WITHOUT_ENGINE("pestchek");
     PestTestProject project;
     testsupport::RecordingInteraction interaction;
-    new PestUsingPackage(project.model.get(), PackageKind::RCH, "RCH", {"RCH_1@2"});
-    new PestUsingPackage(project.model.get(), PackageKind::LPF, "LPF", {"HK_1@10", "SS_1@0.001"});
+    new PestUsingPackage(project.model->packageParts(), PackageKind::RCH, "RCH", {"RCH_1@2"});
+    new PestUsingPackage(project.model->packageParts(), PackageKind::LPF, "LPF", {"HK_1@10", "SS_1@0.001"});
     for (const auto& [name, transform] : {std::make_pair("RCH_1", PestParameter::Log), std::make_pair("HK_1", PestParameter::None),
                                           std::make_pair("SS_1", PestParameter::Fixed)}) {
         PestParameter parameter;

@@ -3,6 +3,7 @@
 // our free-format basic file where theirs is read in fixed columns; every budget the listing
 // prints, and the heads where the model saves them, equal the reference run's.
 #include "core/model/ModelTestProject.h"
+#include "core/model/ModelParts.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
 #include "core/formats/ModflowInputFile.h"
@@ -109,7 +110,7 @@ std::unique_ptr<ZModflowData> drainReturnStrip(const QString& id, const QString&
     if (!model)
         return nullptr;
     ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_HK", 0, -1, -1, filled(kColumns, 10.0));
-    drt = new ZModflowDRTPackage(model.get());  // owned by the model
+    drt = new ZModflowDRTPackage(model->packageParts());  // owned by the model
     drt->Active = true;
     auto* pcg = dynamic_cast<ZModflowPCGPackage*>(model->packageSet().typedPackage(PackageKind::PCG));
     if (!pcg)

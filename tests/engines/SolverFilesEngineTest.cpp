@@ -91,11 +91,11 @@ protected:
         model.AddInputFile("SIP", copy + "/" + sipFile, "19");
         const QString basicFile = nameFileEntries(nameFile).value("BAS6").value(0);
         model.runSettings().freeFormatInput = SubstitutionRuns::basicOptionsAreFree(copy + "/" + basicFile);
-        ZModflowSIPPackage sip(&model);
+        ZModflowSIPPackage sip(model.packageParts());
         if (!sip.ImportFromModflowFile(nullptr))
             return false;
         hclose = sip.HCLOSE;
-        Package solver(&model);
+        Package solver(model.packageParts());
         prepare(solver, sip);
         solver.SetBasicSettingsXML();
         model.runSettings().SelectedModflowSolver = solver.m_Type;

@@ -3,6 +3,7 @@
 // conductance times stage minus head, reach by reach; after the grid's columns are refined the
 // file still names every reach once and numbers each segment's reaches 1, 2, ...
 #include "core/model/ModelTestProject.h"
+#include "core/model/ModelParts.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/model/ImportTargetArea.h"
 #include "core/model/ZModflowData.h"
@@ -47,7 +48,7 @@ std::unique_ptr<ZModflowData> drawnStreamStrip(const QString& id, const QString&
     oc->SaveSFR = false;
     oc->STROutputOption = 0;
 
-    auto* str = new ZModflowSTRPackage(model.get(), nullptr);  // owned by the model
+    auto* str = new ZModflowSTRPackage(model->packageParts(), nullptr);  // owned by the model
     str->Active = true;
     ZBaseline2D line(9);
     line.m_id = QStringLiteral("drawn");

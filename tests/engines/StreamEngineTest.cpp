@@ -4,6 +4,7 @@
 // is the conductance times stage minus head, reach by reach, and the flow out of the last reach
 // is the inflow less that leakage.
 #include "core/model/ModelTestProject.h"
+#include "core/model/ModelParts.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
@@ -55,7 +56,7 @@ std::unique_ptr<ZModflowData> streamStrip(const QString& id, const QString& fold
     if (!ghb->writeCells(0, held, true))
         return nullptr;
 
-    auto* str = new ZModflowSTRPackage(model.get(), nullptr);  // owned by the model
+    auto* str = new ZModflowSTRPackage(model->packageParts(), nullptr);  // owned by the model
     str->Active = true;
     str->NDIV = 1;
     str->ICALC = icalc;

@@ -66,7 +66,7 @@ protected:
 // boundary of the first species.
 ZModflowSFR2Package* addStream(ZModflowData& model)
 {
-    auto* sfr = new ZModflowSFR2Package(&model, nullptr);  // owned by the model
+    auto* sfr = new ZModflowSFR2Package(model.packageParts(), nullptr);  // owned by the model
     sfr->Active = true;
     for (int column = 2; column <= 6; ++column) {
         ZModflowSFR2Cell reach;

@@ -4,6 +4,7 @@
 // reach by reach, and the flow out of the segment's last reach, as its gage writes it, is the
 // inflow less that leakage.
 #include "core/model/ModelTestProject.h"
+#include "core/model/ModelParts.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
 #include "core/packages/Sfr2FromTest1tr.h"
@@ -52,7 +53,7 @@ TEST_F(StreamflowRoutingEngineTest, StreamLeakageIsConductanceTimesStageAboveHea
     ASSERT_NE(oc, nullptr);
     oc->SaveSFR = false;
 
-    auto* sfr = new ZModflowSFR2Package(model.get(), nullptr);  // owned by the model
+    auto* sfr = new ZModflowSFR2Package(model->packageParts(), nullptr);  // owned by the model
     sfr->Active = true;
     const double strtop = 3.0, thick = 1.0, k = 0.5, length = 100.0, width = 4.0, depth = 1.0;
     for (int column = 2; column <= 6; ++column) {
@@ -77,7 +78,7 @@ TEST_F(StreamflowRoutingEngineTest, StreamLeakageIsConductanceTimesStageAboveHea
     sfr->m_PeriodData.segment_data = {segment};
     ASSERT_TRUE(sfr->SaveData(0, -1, -1));
     // A well under the last reach draws from the stream, which the weak aquifer alone would not.
-    auto* wel = new ZModflowWELPackage(model.get());  // owned by the model
+    auto* wel = new ZModflowWELPackage(model->packageParts());  // owned by the model
     wel->Active = true;
     ASSERT_TRUE(wel->SaveCells(0, {ZModflowWell(0, 0, 6, -50.0, 1000)}, true));
     for (ZModflowPackage* package : model->packageSet().packages)
@@ -127,7 +128,7 @@ TEST_F(StreamflowRoutingEngineTest, TheWrittenFileImportsBackWithoutTheEngine)
     model->m_id = "stream_file";
     model->setProjectFolder(folder.path());
     ASSERT_TRUE(model->InitializeNewModel(uniformGrid(kColumns, 1, 1, 1)));
-    auto* sfr = new ZModflowSFR2Package(model.get(), nullptr);  // owned by the model
+    auto* sfr = new ZModflowSFR2Package(model->packageParts(), nullptr);  // owned by the model
     for (int column = 2; column <= 6; ++column) {
         ZModflowSFR2Cell reach;
         reach.Column = column;

@@ -3,6 +3,7 @@
 // inlet brings concentration 1, a first-order decay without flow, and a well injecting solute.
 // Beside each run stands the check of the files written for it, which needs no engine.
 #include "core/model/ModelTestProject.h"
+#include "core/model/ModelParts.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "engines/Mt3dOutputs.h"
 #include "engines/TransportRunFiles.h"
@@ -122,7 +123,7 @@ protected:
 
     void addInjectingWell()
     {
-        auto* wel = new ZModflowWELPackage(model.get(), nullptr);  // owned by the model
+        auto* wel = new ZModflowWELPackage(model->packageParts(), nullptr);  // owned by the model
         ZModflowWell well(0, 0, 10, 1.0, 0.0);
         well.conc = QVector<double>(ModflowCell::MaximumSpecies, ModflowCell::NoValue).toList();
         well.conc[0] = 2.0;

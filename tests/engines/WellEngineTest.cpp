@@ -2,6 +2,7 @@
 // and 3 (period 2 reuses those of period 1) with the density column on, and every budget the
 // listing prints shows the effective period's injection and extraction as the WELLS rates.
 #include "core/packages/BasicPackagesProject.h"
+#include "core/model/ModelParts.h"
 #include "core/packages/FixtureImport.h"
 #include "core/formats/ModflowInputFile.h"
 #include "core/packages/ZModflowWELPackage.h"
@@ -69,7 +70,7 @@ TEST_F(WellEngineTest, TheEngineTakesTheWrittenWellsOfEveryPeriod)
     QFile::remove(basic->fileName);
     ASSERT_TRUE(QFile::copy(built + basicPackage->m_qsOutputFileName, basic->fileName));
 
-    auto* wel = new ZModflowWELPackage(model.get());  // owned by the model
+    auto* wel = new ZModflowWELPackage(model->packageParts());  // owned by the model
     model->GetMt3dData()->WELDENS = 1;
     // Two layers of 10 rows and 12 columns; the first and last columns hold constant heads.
     const QVector<ZModflowWell> first{well(0, 4, 5, -250.5, 1000), well(1, 4, 5, -120, 1000), well(0, 2, 8, 75.25, 1025),

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     model->setProjectFolder(folder.path());
     model->setImportedFolder(folder.path());
     model->AddInputFile("DIS", disPath, "10");
-    auto* dis = new ZModflowDiscretization(model.get());  // owned by the model's package list
+    auto* dis = new ZModflowDiscretization(model->packageParts());  // owned by the model's package list
     dis->ImportFromModflowFile(nullptr);
     return 0;
 }

@@ -14,8 +14,8 @@ namespace testsupport {
 class InertPackage : public ZModflowPackage, public PackageInputImport, public PackageLayerData
 {
 public:
-    explicit InertPackage(ZModflowData* model = nullptr)
-        : ZModflowPackage(model, nullptr, 0.0, true, -1e30, 1e30, 1)
+    explicit InertPackage(const PackageParts& parts = PackageParts{})
+        : ZModflowPackage(parts, nullptr, 0.0, true, -1e30, 1e30, 1)
     {
     }
     void ClearCurrentData() override {}

@@ -1,4 +1,5 @@
 #include "core/contours/ZModflowTransientParameterContour.h"
+#include "core/model/ModelParts.h"
 
 #include "core/model/ZFDModel.h"
 #include "core/model/ModelGrid.h"
@@ -10,7 +11,7 @@ bool ZModflowTransientParameterContour::periodPair(int& previous, int& next, boo
     if (!isTimeDependent || !m_model)
         return false;
     // The sandbox's own array object keeps the period status with its settings.
-    ZModflowAquiferProperty sandbox(dataType(), m_model, nullptr, QString(), QString(), 0.0, 1, -1e30, 1e30, QString(),
+    ZModflowAquiferProperty sandbox(dataType(), packagePartsOf(m_model), nullptr, QString(), QString(), 0.0, 1, -1e30, 1e30, QString(),
                                     true);
     if (needSettings && !sandbox.GetBasicSettingsXML())
         return false;

@@ -1,4 +1,5 @@
 #include "core/gsflow/GsflowData.h"
+#include "core/model/ModelParts.h"
 
 #include "core/app/XEnum.h"
 #include "core/tree/ZItemLink.h"
@@ -283,7 +284,7 @@ bool GsflowData::BuildInputFiles(ProgressTick* tick)
     for (const QString& problem : problems)
         log << problem << "\r\n";
 
-    ZModflowDummyPackage controlMarker(model, 0);
+    ZModflowDummyPackage controlMarker(packagePartsOf(model), 0);
     announceStep(&controlMarker, GsflowBuildStep::ControlFile);
     bool built = WriteControlFile(&log, folder);
     endStep(&controlMarker);
@@ -435,7 +436,7 @@ QString GsflowData::warmUpProblem() const
 
 void GsflowData::readClimateObservations()
 {
-    ZModflowDummyPackage marker(model, 0);
+    ZModflowDummyPackage marker(packagePartsOf(model), 0);
     for (const ClimateStep& step : kClimateSteps) {
         announceStep(&marker, step.step);
         if (model && model->observationSet())
@@ -468,7 +469,7 @@ bool GsflowData::WriteParameterFiles(QTextStream* log, const QString& folder)
          [&] { return !settings->dprst_flag || WriteDepressionStorageFile(log, folder); }},
         {GsflowBuildStep::SoilZoneModule, [&] { return WriteSoilZoneFile(log, folder); }},
     };
-    ZModflowDummyPackage marker(model, 0);
+    ZModflowDummyPackage marker(packagePartsOf(model), 0);
     bool built = true;
     for (const ParameterStep& step : steps) {
         announceStep(&marker, step.step);

@@ -1,6 +1,7 @@
 // The PRMS data file of the stations' daily observations with its station listing (build step
 // 12), and the day files of the climate modules set to climate_hru.
 #include "core/gsflow/GsflowData.h"
+#include "core/model/ModelParts.h"
 
 #include "core/app/ApplicationInfo.h"
 #include "core/app/XEnum.h"
@@ -164,7 +165,7 @@ QList<QDate> GsflowData::runDays() const
 
 bool GsflowData::WriteObservationDataFile(QTextStream* log, const QString& folder)
 {
-    ZModflowDummyPackage marker(model, 0);
+    ZModflowDummyPackage marker(packagePartsOf(model), 0);
     announceStep(&marker, GsflowBuildStep::ObservationData);
 
     Obs* points = ZObservation::ofModel(model);

@@ -151,3 +151,13 @@ void ModelPackageServices::showCellsWithValue(const QList<double>& values, doubl
 {
     EqualValueDisplay::showCellsWithValue(&m_model, values, value);
 }
+
+const ZModflowGridData* ModelPackageServices::gridRefinements() const
+{
+    return m_model.gridData();
+}
+
+void ModelPackageServices::keepStoredElevations(const QString& typeKey, const QList<QList<double>>& layers)
+{
+    m_model.keepStoredElevations(typeKey, layers);
+}

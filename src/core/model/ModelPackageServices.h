@@ -40,6 +40,8 @@ public:
     QStringList activePestParameterNames() const override;
     void showEqualValueCells(const QList<double>& values) override;
     void showCellsWithValue(const QList<double>& values, double value) override;
+    const ZModflowGridData* gridRefinements() const override;
+    void keepStoredElevations(const QString& typeKey, const QList<QList<double>>& layers) override;
     ZModflowData* wholeModel() override { return &m_model; }
 
 private:

@@ -93,6 +93,11 @@ ZModelTreeLink* treeItemOf(const ZModflowData* model)
     return model ? model->modelItem() : nullptr;
 }
 
+PackageParts packagePartsOf(ZModflowData* model)
+{
+    return model ? model->packageParts() : PackageParts{};
+}
+
 ZMt3dData* transportOf(const ZModflowData* model)
 {
     return model ? model->GetMt3dData() : nullptr;

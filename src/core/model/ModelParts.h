@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/interaction/ProgressTick.h"
+#include "core/model/PackageParts.h"
 
 class ModelGrid;
 class ModelPackageSet;
@@ -44,6 +45,9 @@ const ModelSessionLink* sessionOf(const ZModflowData* model);
 void markPackagesModified(ZModflowData* model, int dataType);
 ZModflowPackage* packageCreatedOnUse(ZModflowData* model, PackageKind kind);
 const ZModflowPackageOutputs* outputControlOf(ZModflowData* model);
+// The parts the model hands a package it makes (ZModflowData::packageParts); empty parts for a
+// null model, with which a package makes detached parts of its own.
+PackageParts packagePartsOf(ZModflowData* model);
 // The owning tree item, when there is one.
 ZModelTreeLink* treeItemOf(const ZModflowData* model);
 // The transport model, made on first use.

@@ -18,6 +18,7 @@ class ZFDModel;
 class ModelNotices;
 class ZModflowPackageOutputs;
 class ZMt3dData;
+class ZModflowGridData;
 
 // What only the whole model does for its packages, beside the parts it hands them (grid,
 // package set, run settings, session link, result hooks): its identity and folder, its per-layer
@@ -91,6 +92,10 @@ public:
     // those that hold `value`.
     virtual void showEqualValueCells(const QList<double>& values) = 0;
     virtual void showCellsWithValue(const QList<double>& values, double value) = 0;
+    // The grid's refinements of its columns and rows (null before a grid is refined or made);
+    // the cell tops or bottoms an import stored, kept for the layers' elevation cache.
+    virtual const ZModflowGridData* gridRefinements() const = 0;
+    virtual void keepStoredElevations(const QString& typeKey, const QList<QList<double>>& layers) = 0;
     // The whole model, for what still takes it whole: making another package of the model, and
     // the model-wide checks and defaults (the constant-head check, the concentration sources of
     // the transport model, the default property values). Null for a package made without a

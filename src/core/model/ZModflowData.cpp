@@ -307,7 +307,7 @@ void ZModflowData::CreateRequiredPackages()
         FitSolverToFlowPackage();
     }
     if (!m_grid.discretization)
-        new ZModflowDiscretization(this);
+        new ZModflowDiscretization(packageParts());
     packageCreatedOnUse(PackageKind::Basic);
     packageCreatedOnUse(PackageKind::OC);
     packageCreatedOnUse(PackageKind::GAGE);
@@ -320,7 +320,7 @@ void ZModflowData::CreateRequiredPackages()
 bool ZModflowData::InitializeNewModel(const std::function<bool(ZModflowDiscretization&)>& fill)
 {
     if (!m_grid.discretization)
-        new ZModflowDiscretization(this);
+        new ZModflowDiscretization(packageParts());
     ZModflowDiscretization* dis = m_grid.discretization;
     if (!fill || !fill(*dis)) {
         delete dis;
@@ -1058,7 +1058,7 @@ void ZModflowData::readFolderStates(const QXmlStreamAttributes& attributes, bool
 void ZModflowData::restoreOwnedPackages()
 {
     if (existenceFlags.value(QStringLiteral("iDiscretization")) != 0 && !m_grid.discretization)
-        new ZModflowDiscretization(this);
+        new ZModflowDiscretization(packageParts());
     for (int i = 0; i < PackageKindTable::kCount; ++i) {
         const PackageKind kind = PackageKind(i);
         const QString& flag = PackageKindTable::info(kind).flag;
@@ -1077,4 +1077,9 @@ bool ZModflowData::storedWithoutFlag(PackageKind kind) const
     if (kind != PackageKind::Wetting || !m_grid.discretization || m_grid.discretization->IWDFLG == 0)
         return false;
     return ModelDataStore::modelDataExistsById(m_id, QStringLiteral("MDT_WETDRY_BasicSettingsXML"), -1, -1, -1);
+}
+
+PackageParts ZModflowData::packageParts()
+{
+    return {&m_grid, &m_packageSet, &m_runSettings, &m_sessionLink, &m_results, &m_packageServices};
 }

@@ -14,6 +14,7 @@
 #include "core/model/ModelNotices.h"
 #include "core/model/ModelPackageSet.h"
 #include "core/model/ModelPackageServices.h"
+#include "core/model/PackageParts.h"
 #include "core/model/ModelResultHooks.h"
 #include "core/model/ModflowRunSettings.h"
 #include "core/model/ModelSessionLink.h"
@@ -93,6 +94,8 @@ public:
     const ModelNotices& notices() const { return m_notices; }
     // What the model does for its packages, as it hands it to each package that joins it.
     PackageModelServices& packageServices() { return m_packageServices; }
+    // All the parts above, as the model hands them to a package it makes.
+    PackageParts packageParts();
 
     // A model made in code, outside the tree: its id is a fresh key.
     ZModflowData();

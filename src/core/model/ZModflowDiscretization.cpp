@@ -138,13 +138,13 @@ void writeDetails(QXmlStreamWriter& w, const ZModflowDiscretization& dis,
 
 }  // namespace
 
-ZModflowDiscretization::ZModflowDiscretization(ZModflowData* model)
-    : ZModflowPackage(model, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
+ZModflowDiscretization::ZModflowDiscretization(const PackageParts& parts)
+    : ZModflowPackage(parts, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
           std::numeric_limits<double>::max(), 1)
 {
-    if (model) {
+    if (!parts.isEmpty()) {
         grid().discretization = this;
-        model->gridSizeChanged();
+        modelServices().gridSizeChanged();
     }
     m_qsObjectType = modelDataTypeName(kDisType);
     key = m_qsObjectType;
@@ -156,8 +156,8 @@ ZModflowDiscretization::ZModflowDiscretization(ZModflowData* model)
     printFlagDependent = true;
     m_bRemovable = false;
     readXML();
-    if (model)
-        model->packageSet().packages.append(this);
+    if (!parts.isEmpty())
+        packageSet().packages.append(this);
 }
 
 ZModflowDiscretization::~ZModflowDiscretization()
@@ -560,15 +560,14 @@ void ZModflowDiscretization::UpdateCurrentRefinements()
 {
     currentColumnRefinement = 1;
     currentRowRefinement = 1;
-    const ZModflowData* model = modelServices().wholeModel();
-    if (!model || !model->gridData())
+    const ZModflowGridData* refinements = modelServices().gridRefinements();
+    if (!refinements)
         return;
-    const ZModflowGridData& refinements = *model->gridData();
     const ModelGrid& cursor = grid();
-    if (cursor.currentColumn >= 0 && cursor.currentColumn < refinements.columnRefinements.size())
-        currentColumnRefinement = refinements.columnRefinements[cursor.currentColumn];
-    if (cursor.currentRow >= 0 && cursor.currentRow < refinements.rowRefinements.size())
-        currentRowRefinement = refinements.rowRefinements[cursor.currentRow];
+    if (cursor.currentColumn >= 0 && cursor.currentColumn < refinements->columnRefinements.size())
+        currentColumnRefinement = refinements->columnRefinements[cursor.currentColumn];
+    if (cursor.currentRow >= 0 && cursor.currentRow < refinements->rowRefinements.size())
+        currentRowRefinement = refinements->rowRefinements[cursor.currentRow];
 }
 
 bool ZModflowDiscretization::IsUniformGrid() const

@@ -47,7 +47,7 @@ public:
     static constexpr double kNoValue = -999999999.0;
     static constexpr double kNoElevation = 1e30;
 
-    explicit ZModflowDiscretization(ZModflowData* model);
+    explicit ZModflowDiscretization(const PackageParts& parts);
     ~ZModflowDiscretization() override;
     // Called by NCOL, NROW and NLAY when one of them changes: the model of this grid is told.
     void gridCountChanged();

@@ -397,8 +397,8 @@ void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit, bool
             importHeldLayers()->hold(kCellTop, l, tops.at(l));
             importHeldLayers()->hold(kCellBottom, l, bottoms.at(l));
         }
-        modelServices().wholeModel()->keepStoredElevations(kCellTop, tops);
-        modelServices().wholeModel()->keepStoredElevations(kCellBottom, bottoms);
+        modelServices().keepStoredElevations(kCellTop, tops);
+        modelServices().keepStoredElevations(kCellBottom, bottoms);
     }
     UpdateTimeSteps();
     write_time_discretizationXML();

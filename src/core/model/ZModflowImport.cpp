@@ -708,7 +708,7 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
         return false;
     }
     if (!m_grid.discretization)
-        new ZModflowDiscretization(this);
+        new ZModflowDiscretization(packageParts());
     // The discretization's import and the flow packages' each set the layers (nothing reads their
     // row between them): their document is stored once, as the last leaves them, also when the
     // import stops on the way.

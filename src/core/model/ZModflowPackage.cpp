@@ -46,7 +46,7 @@ const QString kBuildResultSuffix = QStringLiteral("_BuildStatusXML");
 
 }  // namespace
 
-ZModflowPackage::ZModflowPackage(ZModflowData* owner, ZItemLink* ownerItem, double defaultValueOfCells,
+ZModflowPackage::ZModflowPackage(const PackageParts& parts, ZItemLink* ownerItem, double defaultValueOfCells,
     bool zeroIsAllowed, double minimum, double maximum, int realValues)
     : ZObjectData(ownerItem)
     , item(ownerItem)
@@ -57,7 +57,7 @@ ZModflowPackage::ZModflowPackage(ZModflowData* owner, ZItemLink* ownerItem, doub
     , realValued(realValues != 0)
     , ModifiedDateTime(QDateTime::currentDateTimeUtc())
 {
-    takeParts(owner);
+    takeParts(parts);
     m_display = ZModflowPackageDisplay::create(*this);
     connect(this, &ZModflowPackage::PolygonChanged, this, &ZModflowPackage::DrawPolygons);
     connect(this, &ZModflowPackage::PolylineChanged, this, &ZModflowPackage::DrawPolylines);
@@ -82,9 +82,10 @@ ZModflowPackage::~ZModflowPackage()
     m_display.reset();
 }
 
-void ZModflowPackage::takeParts(ZModflowData* owner)
+void ZModflowPackage::takeParts(const PackageParts& parts)
 {
-    if (!owner) {
+    m_handedParts = parts;
+    if (parts.isEmpty()) {
         m_detachedParts = std::make_unique<DetachedPackageParts>();
         DetachedPackageParts& own = *m_detachedParts;
         m_grid = &own.grid;
@@ -95,12 +96,12 @@ void ZModflowPackage::takeParts(ZModflowData* owner)
         m_services = &own;
         return;
     }
-    m_grid = &owner->grid();
-    m_packageSet = &owner->packageSet();
-    m_runSettings = &owner->runSettings();
-    m_sessionLink = &owner->sessionLink();
-    m_resultHooks = &owner->results();
-    m_services = &owner->packageServices();
+    m_grid = parts.grid;
+    m_packageSet = parts.packageSet;
+    m_runSettings = parts.runSettings;
+    m_sessionLink = parts.sessionLink;
+    m_resultHooks = parts.resultHooks;
+    m_services = parts.services;
 }
 
 void ZModflowPackage::DrawPolygons()

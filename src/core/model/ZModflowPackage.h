@@ -9,6 +9,7 @@
 #include "core/model/PackageKind.h"
 #include "core/model/PestEstimates.h"
 #include "core/model/PackageModelServices.h"
+#include "core/model/PackageParts.h"
 #include "core/model/ShapeValueApplication.h"
 #include "core/model/ZModflowShapeCells.h"
 #include "core/model/ss.h"
@@ -78,7 +79,7 @@ class ZModflowPackage : public QObject, public ZObjectData, public ZShapeCollect
     Q_OBJECT
 
 public:
-    ZModflowPackage(ZModflowData* owner, ZItemLink* item, double defaultValue, bool zeroAllowed,
+    ZModflowPackage(const PackageParts& parts, ZItemLink* item, double defaultValue, bool zeroAllowed,
         double minimumValue, double maximumValue, int realValued);
     ~ZModflowPackage() override;
 
@@ -346,7 +347,7 @@ public:
     void joinModel();
     // Before the model deletes the package along with itself: the package is handed empty parts
     // of its own, as one made without a model, and leaves the model's lists and files alone.
-    void leaveModel() { takeParts(nullptr); }
+    void leaveModel() { takeParts(PackageParts{}); }
 
     // What the package is handed by the model it is made for: its grid, package set, run
     // settings, session link and result hooks, and the services of the whole model
@@ -359,6 +360,9 @@ public:
     ModelSessionLink* sessionLink() const { return m_sessionLink; }
     ModelResultHooks* resultHooks() const { return m_resultHooks; }
     PackageModelServices& modelServices() const { return *m_services; }
+    // The parts as the model handed them, for a package this one makes beside it in the same
+    // model; empty for a package made without a model (the one it makes has parts of its own).
+    const PackageParts& handedParts() const { return m_handedParts; }
     // The model as the engine-file readers and writers see it, as a stored data object, and
     // its notices, where the package says what it changed for the views to show (null when
     // nobody listens: a package without a model).
@@ -614,6 +618,7 @@ protected:
 
 private:
     std::unique_ptr<DetachedPackageParts> m_detachedParts;  // only when made without a model
+    PackageParts m_handedParts;
     ModelGrid* m_grid = nullptr;
     ModelPackageSet* m_packageSet = nullptr;
     ModflowRunSettings* m_runSettings = nullptr;
@@ -622,7 +627,7 @@ private:
     PackageModelServices* m_services = nullptr;
 
     // Binds the parts the model hands its packages, or the package's own detached ones.
-    void takeParts(ZModflowData* owner);
+    void takeParts(const PackageParts& parts);
     // The caller's tick, then whether the model's stop flag is set.
     bool stopRequestedAfterTick();
 

@@ -50,10 +50,10 @@ using Kind = PackageKind;
 template <class Package>
 ZModflowPackage* madeFor(ZModflowData& model)
 {
-    if constexpr (std::is_constructible_v<Package, ZModflowData*, ZItemLink*>)
-        return new Package(&model, nullptr);
+    if constexpr (std::is_constructible_v<Package, const PackageParts&, ZItemLink*>)
+        return new Package(model.packageParts(), nullptr);
     else
-        return new Package(&model);
+        return new Package(model.packageParts());
 }
 
 // The class a kind's packages are made of.
@@ -131,7 +131,7 @@ void registerDefaultModelFactories()
     registerClassRows(kSolverClassRows);
     ZModflowData::registerImportedModelCheck(ConstantHeadDryCheck::checkImportedModel);
     ZModflowData::registerCellArrayFactory([](ZModflowData& m, int dataType) {
-        return new ZModflowAquiferProperty(dataType, &m, nullptr, QString(), QString(), 0.0, 1, -1e30, 1e30,
+        return new ZModflowAquiferProperty(dataType, m.packageParts(), nullptr, QString(), QString(), 0.0, 1, -1e30, 1e30,
                                            QString(), true);
     });
 }

@@ -47,9 +47,9 @@ bool autoAdjust(const ZModflowPackage& package)
 }
 
 // A short-lived object of another array type, for the rows of the linked elevation array.
-std::unique_ptr<ZModflowAquiferProperty> temporaryArray(int type, ZModflowData* model)
+std::unique_ptr<ZModflowAquiferProperty> temporaryArray(int type, const PackageParts& parts)
 {
-    return std::make_unique<ZModflowAquiferProperty>(type, model, nullptr, QString(), QString(), 0.0, 1, -1e20,
+    return std::make_unique<ZModflowAquiferProperty>(type, parts, nullptr, QString(), QString(), 0.0, 1, -1e20,
                                                      1e20, QString(), true);
 }
 
@@ -63,10 +63,10 @@ QList<int> everyLayer(int count)
 
 }  // namespace
 
-ZModflowAquiferProperty::ZModflowAquiferProperty(int type, ZModflowData* owner, ZItemLink* ownerItem,
+ZModflowAquiferProperty::ZModflowAquiferProperty(int type, const PackageParts& parts, ZItemLink* ownerItem,
     const QString& displayName, const QString& description, double defaultValueOfCells, int realValues,
     double minimum, double maximum, const QString& toolTip, bool zeroIsAllowed)
-    : ZModflowPackage(owner, ownerItem, defaultValueOfCells, zeroIsAllowed, minimum, maximum, realValues),
+    : ZModflowPackage(parts, ownerItem, defaultValueOfCells, zeroIsAllowed, minimum, maximum, realValues),
       ArrayDataExchange(this)
     , dataType(type)
     , toolTipText(toolTip)
@@ -345,7 +345,7 @@ bool ZModflowAquiferProperty::StartEdit()
     const int linked = linkedElevationType();
     if (linked >= 0 && ModelDataStore::modelDataExistsById(modelId(), modelDataTypeName(linked), -1, -1, -1)) {
         modelServices().createLayerFiles(modelDataTypeName(linked), false, 0.0);
-        temporaryArray(linked, modelServices().wholeModel())->BackupData();
+        temporaryArray(linked, handedParts())->BackupData();
     }
     LoadData(currentPeriod(), currentLayer(), currentSpecies(), true, true);
     // A two-dimensional array is stored without a layer; its one working file is layer 0's.
@@ -413,7 +413,7 @@ bool ZModflowAquiferProperty::FinishEdit(EditEnd end)
     };
     steps.restore = [this] {
         const int linked = linkedElevationType();
-        return RestoreBackup() && (linked < 0 || temporaryArray(linked, modelServices().wholeModel())->RestoreBackup());
+        return RestoreBackup() && (linked < 0 || temporaryArray(linked, handedParts())->RestoreBackup());
     };
     steps.discarded = [this] {
         reloadMnw2();

@@ -43,7 +43,7 @@ class ZModflowAquiferProperty : public ZModflowPackage,
 public:
     // realValued 0 makes an integer array; the constructor reads the stored settings, or stores
     // the defaults when there are none.
-    ZModflowAquiferProperty(int dataType, ZModflowData* model, ZItemLink* item, const QString& displayName,
+    ZModflowAquiferProperty(int dataType, const PackageParts& parts, ZItemLink* item, const QString& displayName,
         const QString& description, double defaultValue, int realValued, double minimum, double maximum,
         const QString& toolTipText, bool zeroAllowed);
     ~ZModflowAquiferProperty() override;

@@ -41,9 +41,9 @@ bool differs(double a, double b)
 
 }  // namespace
 
-ZModflowAquiferPropertyEditWraper::ZModflowAquiferPropertyEditWraper(ZModflowData* owner, int type,
+ZModflowAquiferPropertyEditWraper::ZModflowAquiferPropertyEditWraper(const PackageParts& parts, int type,
     const QString& displayName, int valuesPerShape)
-    : ZModflowPackage(owner, nullptr, 0.0, true, -std::numeric_limits<double>::max(),
+    : ZModflowPackage(parts, nullptr, 0.0, true, -std::numeric_limits<double>::max(),
                       std::numeric_limits<double>::max(), 1)
 {
     m_Type = type;

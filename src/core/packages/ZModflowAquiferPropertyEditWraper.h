@@ -35,7 +35,7 @@ class ZModflowAquiferPropertyEditWraper : public ZModflowPackage,
     Q_OBJECT
 
 public:
-    ZModflowAquiferPropertyEditWraper(ZModflowData* model, int dataType, const QString& displayName,
+    ZModflowAquiferPropertyEditWraper(const PackageParts& parts, int dataType, const QString& displayName,
         int valuesPerShape);
     ~ZModflowAquiferPropertyEditWraper() override;
 

@@ -54,8 +54,8 @@ bool wholeNumbers(const ZModflowArealPackage::ArealArray& array)
 
 }  // namespace
 
-ZModflowArealPackage::ZModflowArealPackage(ZModflowData* model, ZItemLink* item)
-    : ZModflowFlowPackage(model, item), ArrayDataExchange(this)
+ZModflowArealPackage::ZModflowArealPackage(const PackageParts& parts, ZItemLink* item)
+    : ZModflowFlowPackage(parts, item), ArrayDataExchange(this)
 {
     defaultValue = 0.0;
     twoDimensional = true;

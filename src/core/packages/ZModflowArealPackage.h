@@ -121,7 +121,7 @@ public:
         QList<double> offered;
     };
 
-    ZModflowArealPackage(ZModflowData* model, ZItemLink* item);
+    ZModflowArealPackage(const PackageParts& parts, ZItemLink* item);
     ~ZModflowArealPackage() override;
 
     const QVector<ArealArray>& arealArrays() const { return m_arrays; }

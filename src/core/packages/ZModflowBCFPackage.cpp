@@ -185,8 +185,8 @@ void throwUnlessFinite(const QList<double>& values, const QString& what)
 
 }  // namespace
 
-ZModflowBCFPackage::ZModflowBCFPackage(ZModflowData* model)
-    : ZModflowPackage(model, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
+ZModflowBCFPackage::ZModflowBCFPackage(const PackageParts& parts)
+    : ZModflowPackage(parts, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 1)
 {
     setKindIdentity(PackageKind::BCF);

@@ -16,7 +16,7 @@ class ZModflowBCFPackage : public ZModflowPackage, public PackageInputImport, pu
     Q_OBJECT
 
 public:
-    explicit ZModflowBCFPackage(ZModflowData* model);
+    explicit ZModflowBCFPackage(const PackageParts& parts);
     ~ZModflowBCFPackage() override;
 
     QStringList SearchPestParameters(bool filter) override;

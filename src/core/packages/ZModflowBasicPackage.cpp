@@ -45,8 +45,8 @@ QString descriptionComment(const QString& description)
 
 }  // namespace
 
-ZModflowBasicPackage::ZModflowBasicPackage(ZModflowData* model)
-    : ZModflowPackage(model, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
+ZModflowBasicPackage::ZModflowBasicPackage(const PackageParts& parts)
+    : ZModflowPackage(parts, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 1)
 {
     setKindIdentity(PackageKind::Basic);

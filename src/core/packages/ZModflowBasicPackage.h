@@ -15,7 +15,7 @@ class ZModflowBasicPackage : public ZModflowPackage, public PackageInputImport
     Q_OBJECT
 
 public:
-    explicit ZModflowBasicPackage(ZModflowData* model);
+    explicit ZModflowBasicPackage(const PackageParts& parts);
 
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     bool CheckModelData(QTextStream* log) override;

@@ -38,7 +38,7 @@ QString cellText(const ZModflowCHDCell& cell)
 
 }  // namespace
 
-ZModflowCHDPackage::ZModflowCHDPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
+ZModflowCHDPackage::ZModflowCHDPackage(const PackageParts& parts, ZItemLink* item) : ZModflowListPackage(parts, item)
 {
     setKindIdentity(PackageKind::CHD);
     createOperation = true;

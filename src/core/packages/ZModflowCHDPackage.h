@@ -13,7 +13,7 @@ class ZModflowCHDPackage : public ZModflowListPackage<ZModflowCHDCell>
     Q_OBJECT
 
 public:
-    explicit ZModflowCHDPackage(ZModflowData* model, ZItemLink* item = nullptr);
+    explicit ZModflowCHDPackage(const PackageParts& parts, ZItemLink* item = nullptr);
     ~ZModflowCHDPackage() override;
 
     QString headerLine(int maxCount) override;

@@ -93,7 +93,7 @@ const SettingTable<ZModflowDE4Package>& de4Settings()
 
 }  // namespace
 
-ZModflowDE4Package::ZModflowDE4Package(ZModflowData* model) : ZModflowSolverPackage(model, kDE4)
+ZModflowDE4Package::ZModflowDE4Package(const PackageParts& parts) : ZModflowSolverPackage(parts, kDE4)
 {
     GetBasicSettingsXML();
 }

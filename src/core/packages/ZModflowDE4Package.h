@@ -8,7 +8,7 @@ class ZModflowDE4Package : public ZModflowSolverPackage
     Q_OBJECT
 
 public:
-    explicit ZModflowDE4Package(ZModflowData* model);
+    explicit ZModflowDE4Package(const PackageParts& parts);
 
     int ITMX = 500;
     int MXUP = 0;

@@ -23,7 +23,7 @@ QString drnText(const char* text)
 
 }  // namespace
 
-ZModflowDRNPackage::ZModflowDRNPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
+ZModflowDRNPackage::ZModflowDRNPackage(const PackageParts& parts, ZItemLink* item) : ZModflowListPackage(parts, item)
 {
     createOperation = true;
     setIdentity({PackageKind::DRN, QColor::fromRgba(0xffffff80),

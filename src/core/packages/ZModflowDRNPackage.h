@@ -13,7 +13,7 @@ class ZModflowDRNPackage : public ZModflowListPackage<ZModflowDRNCell>, public P
     Q_OBJECT
 
 public:
-    explicit ZModflowDRNPackage(ZModflowData* model, ZItemLink* item = nullptr);
+    explicit ZModflowDRNPackage(const PackageParts& parts, ZItemLink* item = nullptr);
     ~ZModflowDRNPackage() override;
 
     static constexpr int kBudgetUnit = 508;  // IDRNCB, the unit of the cell-by-cell budget file

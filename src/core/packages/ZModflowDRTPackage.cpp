@@ -30,7 +30,7 @@ const SettingTable<ZModflowDRTPackage>& drtSettings()
 
 }  // namespace
 
-ZModflowDRTPackage::ZModflowDRTPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
+ZModflowDRTPackage::ZModflowDRTPackage(const PackageParts& parts, ZItemLink* item) : ZModflowListPackage(parts, item)
 {
     createOperation = true;
     setIdentity({PackageKind::DRT, QColor::fromRgba(0xffffff5a),

@@ -14,7 +14,7 @@ class ZModflowDRTPackage : public ZModflowListPackage<ZModflowDRTCell>, public P
     Q_OBJECT
 
 public:
-    explicit ZModflowDRTPackage(ZModflowData* model, ZItemLink* item = nullptr);
+    explicit ZModflowDRTPackage(const PackageParts& parts, ZItemLink* item = nullptr);
     ~ZModflowDRTPackage() override;
     // The cells whose concentrations the mixing file's import sets.
     std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;

@@ -2,8 +2,8 @@
 
 #include "core/app/XEnum.h"
 
-ZModflowDummyPackage::ZModflowDummyPackage(ZModflowData* model, int dataType)
-    : ZModflowFlowPackage(model, nullptr)
+ZModflowDummyPackage::ZModflowDummyPackage(const PackageParts& parts, int dataType)
+    : ZModflowFlowPackage(parts, nullptr)
 {
     m_Type = dataType;
     key = modelDataTypeName(dataType);

@@ -10,7 +10,7 @@ class ZModflowDummyPackage : public ZModflowFlowPackage
     Q_OBJECT
 
 public:
-    ZModflowDummyPackage(ZModflowData* model, int dataType);
+    ZModflowDummyPackage(const PackageParts& parts, int dataType);
 
     // Nothing to load or store: the stand-in of a boundary package holds no data.
     void ClearCurrentData() override {}

@@ -7,8 +7,8 @@
 
 #include <limits>
 
-ZModflowETPackage::ZModflowETPackage(ZModflowData* model, ZItemLink* item, const ETNames& names)
-    : ZModflowArealPackage(model, item), m_names(names)
+ZModflowETPackage::ZModflowETPackage(const PackageParts& parts, ZItemLink* item, const ETNames& names)
+    : ZModflowArealPackage(parts, item), m_names(names)
 {
 }
 

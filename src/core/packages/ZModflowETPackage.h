@@ -44,7 +44,7 @@ protected:
         int surface = 0, rate = 0, depth = 0, layer = 0;
     };
 
-    ZModflowETPackage(ZModflowData* model, ZItemLink* item, const ETNames& names);
+    ZModflowETPackage(const PackageParts& parts, ZItemLink* item, const ETNames& names);
 
     // The five arrays' declarations (the first arrays of the package), the layer indicator's
     // values held to `layers`.

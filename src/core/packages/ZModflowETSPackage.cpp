@@ -41,8 +41,8 @@ QString ZModflowETSPackage::petmKey(int boundary)
     return modelDataTypeName(XEnum::MDT_ETS_PETM) + QString::number(boundary);
 }
 
-ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item)
-    : ZModflowETPackage(model, item,
+ZModflowETSPackage::ZModflowETSPackage(const PackageParts& parts, ZItemLink* item)
+    : ZModflowETPackage(parts, item,
                         ETNames{{XEnum::MDT_ETS_RATE, XEnum::MDT_ETS_SURFACE, XEnum::MDT_ETS_DEPTH, XEnum::MDT_ETS_IETS,
                                  XEnum::MDT_ETS_PN},
                                 "ETSR",

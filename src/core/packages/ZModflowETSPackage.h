@@ -30,7 +30,7 @@ public:
     static QString pxdpKey(int boundary);
     static QString petmKey(int boundary);
 
-    ZModflowETSPackage(ZModflowData* model, ZItemLink* item);
+    ZModflowETSPackage(const PackageParts& parts, ZItemLink* item);
 
     QString getClassName() const override { return QStringLiteral("ZModflowETSPackage"); }
     // 0 ... 4 the five arrays, then PXDP of the NETSEG - 1 boundaries, then their PETM.

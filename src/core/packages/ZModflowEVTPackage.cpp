@@ -11,8 +11,8 @@
 #include <QXmlStreamAttributes>
 #include <QXmlStreamWriter>
 
-ZModflowEVTPackage::ZModflowEVTPackage(ZModflowData* model, ZItemLink* item)
-    : ZModflowETPackage(model, item,
+ZModflowEVTPackage::ZModflowEVTPackage(const PackageParts& parts, ZItemLink* item)
+    : ZModflowETPackage(parts, item,
                         ETNames{{XEnum::MDT_EVT_RATE, XEnum::MDT_EVT_SURFACE, XEnum::MDT_EVT_DEPTH, XEnum::MDT_EVT_IEVT,
                                  XEnum::MDT_EVT_PN},
                                 "EVTR",

@@ -21,7 +21,7 @@ public:
 
     // An edit request holds [EVTR, SURF, EXDP, IEVT, parameter number, NEVTOP].
 
-    ZModflowEVTPackage(ZModflowData* model, ZItemLink* item);
+    ZModflowEVTPackage(const PackageParts& parts, ZItemLink* item);
 
     QString getClassName() const override { return QStringLiteral("ZModflowEVTPackage"); }
 

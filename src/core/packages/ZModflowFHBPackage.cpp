@@ -69,7 +69,7 @@ const SettingTable<ZModflowFHBPackage>& fhbSettings()
 
 }  // namespace
 
-ZModflowFHBPackage::ZModflowFHBPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
+ZModflowFHBPackage::ZModflowFHBPackage(const PackageParts& parts, ZItemLink* item) : ZModflowFlowPackage(parts, item)
 {
     setKindIdentity(PackageKind::FHB);
     recreateDisplay();  // the interface draws the cells of its kind's row, found by the type

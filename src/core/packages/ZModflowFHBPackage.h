@@ -84,7 +84,7 @@ public:
     std::optional<EditRequest> shapeEditRequest(bool polygon);
     void applyShapeEdit(const EditRequest& request);
 
-    ZModflowFHBPackage(ZModflowData* model, ZItemLink* item);
+    ZModflowFHBPackage(const PackageParts& parts, ZItemLink* item);
     ~ZModflowFHBPackage() override;
     // The cells whose concentrations the mixing file's import sets.
     std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;

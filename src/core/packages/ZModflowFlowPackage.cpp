@@ -42,8 +42,8 @@ ProjectSession* projectSessionOf(const ZModflowPackage& package)
 
 }  // namespace
 
-ZModflowFlowPackage::ZModflowFlowPackage(ZModflowData* model, ZItemLink* item)
-    : ZModflowPackage(model, item, 0.0, true, -DBL_MAX, DBL_MAX, 1)
+ZModflowFlowPackage::ZModflowFlowPackage(const PackageParts& parts, ZItemLink* item)
+    : ZModflowPackage(parts, item, 0.0, true, -DBL_MAX, DBL_MAX, 1)
 {
     periodDependent = true;
     // The boundary packages' imports take no subgrid; a format that combines values enables

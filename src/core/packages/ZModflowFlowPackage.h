@@ -36,7 +36,7 @@ class ZModflowFlowPackage : public ZModflowPackage, public PackageShapes, public
     Q_OBJECT
 
 public:
-    ZModflowFlowPackage(ZModflowData* model, ZItemLink* item);
+    ZModflowFlowPackage(const PackageParts& parts, ZItemLink* item);
     ~ZModflowFlowPackage() override;
 
     // A boundary package: its shapes make its cell records.

@@ -34,7 +34,7 @@ void writeGhbCellList(QTextStream& log, const QString& heading, const QList<cons
 
 }  // namespace
 
-ZModflowGHBPackage::ZModflowGHBPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
+ZModflowGHBPackage::ZModflowGHBPackage(const PackageParts& parts, ZItemLink* item) : ZModflowListPackage(parts, item)
 {
     setKindIdentity(PackageKind::GHB);
     createOperation = true;

@@ -22,7 +22,7 @@ class ZModflowGHBPackage : public ZModflowListPackage<ZModflowGHBCell>, public P
     Q_OBJECT
 
 public:
-    explicit ZModflowGHBPackage(ZModflowData* model, ZItemLink* item = nullptr);
+    explicit ZModflowGHBPackage(const PackageParts& parts, ZItemLink* item = nullptr);
     ~ZModflowGHBPackage() override;
     // The cells whose concentrations the mixing file's import sets.
     std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;

@@ -41,7 +41,7 @@ const SettingTable<ZModflowGMGPackage>& gmgSettings()
 
 }  // namespace
 
-ZModflowGMGPackage::ZModflowGMGPackage(ZModflowData* model) : ZModflowSolverPackage(model, kGMG)
+ZModflowGMGPackage::ZModflowGMGPackage(const PackageParts& parts) : ZModflowSolverPackage(parts, kGMG)
 {
     GetBasicSettingsXML();
 }

@@ -8,7 +8,7 @@ class ZModflowGMGPackage : public ZModflowSolverPackage
     Q_OBJECT
 
 public:
-    explicit ZModflowGMGPackage(ZModflowData* model);
+    explicit ZModflowGMGPackage(const PackageParts& parts);
 
     double RCLOSE = 0.01;
     int IITER = 30;

@@ -94,8 +94,8 @@ QString firstLineOfRecord(ModflowInputReader& reader, const QString& what)
 
 }  // namespace
 
-ZModflowGagePackage::ZModflowGagePackage(ZModflowData* model)
-    : ZModflowPackage(model, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
+ZModflowGagePackage::ZModflowGagePackage(const PackageParts& parts)
+    : ZModflowPackage(parts, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 0)
 {
     setKindIdentity(PackageKind::GAGE);

@@ -16,7 +16,7 @@ class ZModflowGagePackage : public ZModflowPackage, public ZModflowFileImport
     Q_OBJECT
 
 public:
-    explicit ZModflowGagePackage(ZModflowData* model);
+    explicit ZModflowGagePackage(const PackageParts& parts);
 
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     bool SetBasicSettingsXML() override;

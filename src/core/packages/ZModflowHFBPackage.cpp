@@ -70,7 +70,7 @@ std::pair<int, int> layersOf(const QList<double>& values, int currentLayer, int 
 
 }  // namespace
 
-ZModflowHFBPackage::ZModflowHFBPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
+ZModflowHFBPackage::ZModflowHFBPackage(const PackageParts& parts, ZItemLink* item) : ZModflowListPackage(parts, item)
 {
     periodDependent = false;
     printFlagDependent = true;

@@ -17,7 +17,7 @@ class ZModflowHFBPackage : public ZModflowListPackage<ZModflowHFBCell>, public P
     Q_OBJECT
 
 public:
-    explicit ZModflowHFBPackage(ZModflowData* model, ZItemLink* item = nullptr);
+    explicit ZModflowHFBPackage(const PackageParts& parts, ZItemLink* item = nullptr);
     ~ZModflowHFBPackage() override;
 
     // ---- Barriers drawn as polylines ----

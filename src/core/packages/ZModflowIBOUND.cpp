@@ -8,9 +8,9 @@
 #include "core/model/ModelGrid.h"
 #include "core/model/ZModflowDiscretization.h"
 
-ZModflowIBOUND::ZModflowIBOUND(ZModflowData* owner, ZItemLink* ownerItem, const QString& displayName, const QString& description,
+ZModflowIBOUND::ZModflowIBOUND(const PackageParts& parts, ZItemLink* ownerItem, const QString& displayName, const QString& description,
     double minimum, double maximum)
-    : ZModflowAquiferProperty(XEnum::MDT_IBOUND, owner, ownerItem, displayName, description, 1.0, 0, minimum, maximum,
+    : ZModflowAquiferProperty(XEnum::MDT_IBOUND, parts, ownerItem, displayName, description, 1.0, 0, minimum, maximum,
                               QString(), true)
 {
 }

@@ -10,7 +10,7 @@ class ZModflowIBOUND : public ZModflowAquiferProperty
     Q_OBJECT
 
 public:
-    ZModflowIBOUND(ZModflowData* model, ZItemLink* item, const QString& displayName, const QString& description,
+    ZModflowIBOUND(const PackageParts& parts, ZItemLink* item, const QString& displayName, const QString& description,
         double minimum, double maximum);
 
     QString getClassName() const override { return QStringLiteral("ZModflowIBOUND"); }

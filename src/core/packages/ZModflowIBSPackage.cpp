@@ -42,8 +42,8 @@ QString ZModflowIBSPackage::fieldName(int field)
     return field >= 0 && field < kFieldCount ? modelDataTypeName(fields()[field].dataType) : QString();
 }
 
-ZModflowIBSPackage::ZModflowIBSPackage(ZModflowData* model, ZItemLink* item)
-    : ZModflowFlowPackage(model, item), ArrayDataExchange(this)
+ZModflowIBSPackage::ZModflowIBSPackage(const PackageParts& parts, ZItemLink* item)
+    : ZModflowFlowPackage(parts, item), ArrayDataExchange(this)
 {
     setKindIdentity(PackageKind::IBS);
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);

@@ -80,7 +80,7 @@ public:
         QList<double> offered;
     };
 
-    ZModflowIBSPackage(ZModflowData* model, ZItemLink* item);
+    ZModflowIBSPackage(const PackageParts& parts, ZItemLink* item);
     ~ZModflowIBSPackage() override;
 
     QString getClassName() const override { return QStringLiteral("ZModflowIBSPackage"); }

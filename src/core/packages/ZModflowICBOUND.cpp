@@ -7,9 +7,9 @@
 #include "core/model/ShapeValueApplication.h"
 #include "core/model/ZModflowDiscretization.h"
 
-ZModflowICBOUND::ZModflowICBOUND(ZModflowData* owner, ZItemLink* ownerItem, const QString& displayName, const QString& description,
+ZModflowICBOUND::ZModflowICBOUND(const PackageParts& parts, ZItemLink* ownerItem, const QString& displayName, const QString& description,
     double minimum, double maximum)
-    : ZModflowAquiferProperty(XEnum::MDT_ICBOUND, owner, ownerItem, displayName, description, 1.0, 0, minimum, maximum,
+    : ZModflowAquiferProperty(XEnum::MDT_ICBOUND, parts, ownerItem, displayName, description, 1.0, 0, minimum, maximum,
                               QString(), true)
 {
 }

@@ -9,7 +9,7 @@ class ZModflowICBOUND : public ZModflowAquiferProperty
     Q_OBJECT
 
 public:
-    ZModflowICBOUND(ZModflowData* model, ZItemLink* item, const QString& displayName, const QString& description,
+    ZModflowICBOUND(const PackageParts& parts, ZItemLink* item, const QString& displayName, const QString& description,
         double minimum, double maximum);
 
     QString getClassName() const override { return QStringLiteral("ZModflowICBOUND"); }

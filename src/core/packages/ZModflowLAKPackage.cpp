@@ -64,8 +64,8 @@ QList<double> zeroLakeArray(int count)
 
 }  // namespace
 
-ZModflowLAKPackage::ZModflowLAKPackage(ZModflowData* model, ZItemLink* item)
-    : ZModflowFlowPackage(model, item), ArrayDataExchange(this)
+ZModflowLAKPackage::ZModflowLAKPackage(const PackageParts& parts, ZItemLink* item)
+    : ZModflowFlowPackage(parts, item), ArrayDataExchange(this)
 {
     setKindIdentity(PackageKind::LAK);
     recreateDisplay();  // the interface has a drawing of its own for lakes

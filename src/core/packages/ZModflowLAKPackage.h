@@ -61,7 +61,7 @@ public:
     static constexpr int kFirstMovedGageUnit = PackageOutputUnits::kFirstLakeGageUnit;
     static constexpr int kTableRows = 151;  // the engine's rows of a bathymetry table
 
-    ZModflowLAKPackage(ZModflowData* model, ZItemLink* item);
+    ZModflowLAKPackage(const PackageParts& parts, ZItemLink* item);
     ~ZModflowLAKPackage() override;
 
     QString getClassName() const override { return QStringLiteral("ZModflowLAKPackage"); }

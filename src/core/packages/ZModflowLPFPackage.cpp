@@ -55,8 +55,8 @@ QList<int> splitLayerWet(const QString& text)
 
 }  // namespace
 
-ZModflowLPFPackage::ZModflowLPFPackage(ZModflowData* model)
-    : ZModflowPackage(model, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
+ZModflowLPFPackage::ZModflowLPFPackage(const PackageParts& parts)
+    : ZModflowPackage(parts, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 1)
 {
     setKindIdentity(PackageKind::LPF);

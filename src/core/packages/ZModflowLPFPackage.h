@@ -18,7 +18,7 @@ class ZModflowLPFPackage : public ZModflowPackage, public PackageInputImport, pu
     Q_OBJECT
 
 public:
-    explicit ZModflowLPFPackage(ZModflowData* model);
+    explicit ZModflowLPFPackage(const PackageParts& parts);
     ~ZModflowLPFPackage() override;
 
     QStringList SearchPestParameters(bool filter) override;

@@ -109,8 +109,8 @@ public:
     // rather than one per record.
     using RecordList = QVector<Record>;
 
-    ZModflowListPackage(ZModflowData* model, ZItemLink* item)
-        : ZModflowListPackageBase(model, item), RecordDataExchange(this, true)
+    ZModflowListPackage(const PackageParts& parts, ZItemLink* item)
+        : ZModflowListPackageBase(parts, item), RecordDataExchange(this, true)
     {
         shapeValueCount = Record::valueCount() + 1;
     }

@@ -48,8 +48,8 @@ const QString kListRowsTable = QStringLiteral("ModelData");
 
 }  // namespace
 
-ZModflowListPackageBase::ZModflowListPackageBase(ZModflowData* model, ZItemLink* item)
-    : ZModflowFlowPackage(model, item)
+ZModflowListPackageBase::ZModflowListPackageBase(const PackageParts& parts, ZItemLink* item)
+    : ZModflowFlowPackage(parts, item)
 {
     CellDataVersion = kCurrentCellDataVersion;
     loadForDrawing = true;

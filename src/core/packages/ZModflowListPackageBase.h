@@ -36,7 +36,7 @@ class ZModflowListPackageBase : public ZModflowFlowPackage,
                                 public PackageSections
 {
 public:
-    ZModflowListPackageBase(ZModflowData* model, ZItemLink* item);
+    ZModflowListPackageBase(const PackageParts& parts, ZItemLink* item);
     bool isListPackage() const override { return true; }
 
     // What a package's shape values mean. A package without rules (valueCount 0) leaves shapes

@@ -54,7 +54,7 @@ void appendChangingValues(QString& name, const QVector<ZModflowMNW1Cell>& nodes,
 
 }  // namespace
 
-ZModflowMNW1Package::ZModflowMNW1Package(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
+ZModflowMNW1Package::ZModflowMNW1Package(const PackageParts& parts, ZItemLink* item) : ZModflowListPackage(parts, item)
 {
     Identity identity;
     identity.kind = PackageKind::MNW1;

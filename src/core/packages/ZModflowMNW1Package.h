@@ -19,7 +19,7 @@ class ZModflowMNW1Package : public ZModflowListPackage<ZModflowMNW1Cell>
     Q_OBJECT
 
 public:
-    explicit ZModflowMNW1Package(ZModflowData* model, ZItemLink* item = nullptr);
+    explicit ZModflowMNW1Package(const PackageParts& parts, ZItemLink* item = nullptr);
     ~ZModflowMNW1Package() override;
     // The cells whose concentrations the mixing file's import sets.
     std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;

@@ -22,7 +22,7 @@ constexpr int kMnw2SourceType = 27;
 
 }  // namespace
 
-ZModflowMNW2Package::ZModflowMNW2Package(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
+ZModflowMNW2Package::ZModflowMNW2Package(const PackageParts& parts, ZItemLink* item) : ZModflowFlowPackage(parts, item)
 {
     setKindIdentity(PackageKind::MNW2);
     recreateDisplay();  // the interface draws the wells' screens in the sections, found by the type
@@ -35,14 +35,14 @@ ZModflowMNW2Package::ZModflowMNW2Package(ZModflowData* model, ZItemLink* item) :
     color1 = QColor::fromRgb(100, 100, 100);
     color2 = QColor::fromRgb(0, 0, 200);
     joinModel();
-    m_mnwi = new ZModflowMNWIPackage(model, this);
+    m_mnwi = new ZModflowMNWIPackage(handedParts(), this);
 }
 
 ZModflowMNW2Package::~ZModflowMNW2Package()
 {
     // A model being closed deletes every package of its list, the companion among them (the
     // package has left it then); a package of a live model takes its companion along.
-    if (m_mnwi && modelServices().wholeModel())
+    if (m_mnwi && !handedParts().isEmpty())
         delete m_mnwi;
     else if (m_mnwi)
         m_mnwi->forgetOwner();

@@ -59,7 +59,7 @@ public:
         QList<MNW2Well> wells;
     };
 
-    explicit ZModflowMNW2Package(ZModflowData* model, ZItemLink* item = nullptr);
+    explicit ZModflowMNW2Package(const PackageParts& parts, ZItemLink* item = nullptr);
     ~ZModflowMNW2Package() override;
     // The cells whose concentrations the mixing file's import sets.
     std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;

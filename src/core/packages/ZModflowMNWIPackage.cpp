@@ -125,8 +125,8 @@ QString observationFileName(const ModflowFileModel* files, int unit, QTextStream
 
 }  // namespace
 
-ZModflowMNWIPackage::ZModflowMNWIPackage(ZModflowData* model, ZModflowMNW2Package* owner)
-    : ZModflowFlowPackage(model, nullptr), m_owner(owner)
+ZModflowMNWIPackage::ZModflowMNWIPackage(const PackageParts& parts, ZModflowMNW2Package* owner)
+    : ZModflowFlowPackage(parts, nullptr), m_owner(owner)
 {
     setIdentity(XEnum::MDT_MNWI, QStringLiteral("Multi-Node Well Information (MNWI)"),
                 QStringLiteral("Modflow Multi-Node Well Information (MNWI) Package"), kMnwiFileName);
@@ -135,7 +135,7 @@ ZModflowMNWIPackage::ZModflowMNWIPackage(ZModflowData* model, ZModflowMNW2Packag
     if (owner)
         Active = owner->Active;
     GetBasicSettingsXML();
-    if (model && !packageSet().packages.contains(this))
+    if (!parts.isEmpty() && !packageSet().packages.contains(this))
         packageSet().packages.append(this);
 }
 

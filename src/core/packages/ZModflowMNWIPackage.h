@@ -28,7 +28,7 @@ public:
     // The observation wells' files take units from here on, one per file.
     static constexpr int kFirstObservationUnit = PackageOutputUnits::kFirstObservationWellUnit;
 
-    ZModflowMNWIPackage(ZModflowData* model, ZModflowMNW2Package* owner);
+    ZModflowMNWIPackage(const PackageParts& parts, ZModflowMNW2Package* owner);
     ~ZModflowMNWIPackage() override;
     void forgetOwner() { m_owner = nullptr; }
 

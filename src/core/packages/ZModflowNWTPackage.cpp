@@ -77,7 +77,7 @@ const SettingTable<ZModflowNWTPackage>& nwtSettings()
 
 }  // namespace
 
-ZModflowNWTPackage::ZModflowNWTPackage(ZModflowData* model) : ZModflowSolverPackage(model, kNWT)
+ZModflowNWTPackage::ZModflowNWTPackage(const PackageParts& parts) : ZModflowSolverPackage(parts, kNWT)
 {
     GetBasicSettingsXML();
 }

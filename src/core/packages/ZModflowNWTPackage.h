@@ -8,7 +8,7 @@ class ZModflowNWTPackage : public ZModflowSolverPackage
     Q_OBJECT
 
 public:
-    explicit ZModflowNWTPackage(ZModflowData* model);
+    explicit ZModflowNWTPackage(const PackageParts& parts);
 
     enum Options { Simple = 0, Moderate = 1, Complex = 2, Specified = 3 };
     enum LinearMethod { GMRES = 0, ChiMD = 1 };

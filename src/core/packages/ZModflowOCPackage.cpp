@@ -174,8 +174,8 @@ const SettingTable<ZModflowOCPackage>& ocSettings()
 
 }  // namespace
 
-ZModflowOCPackage::ZModflowOCPackage(ZModflowData* model)
-    : ZModflowPackage(model, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
+ZModflowOCPackage::ZModflowOCPackage(const PackageParts& parts)
+    : ZModflowPackage(parts, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 0)
 {
     setKindIdentity(PackageKind::OC);

@@ -23,7 +23,7 @@ public:
     const ZModflowPackageOutputs* outputs() const override { return this; }
     bool compactBudget() const override { return CompactBudget != 0; }
     bool saveUnsaturatedZoneFlows() const override { return SaveUnsatZoneETAndInfiltration; }
-    explicit ZModflowOCPackage(ZModflowData* model);
+    explicit ZModflowOCPackage(const PackageParts& parts);
 
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     bool SetBasicSettingsXML() override;

@@ -64,7 +64,7 @@ const SettingTable<ZModflowPCGNPackage>& pcgnSettings()
 
 }  // namespace
 
-ZModflowPCGNPackage::ZModflowPCGNPackage(ZModflowData* model) : ZModflowSolverPackage(model, kPCGN)
+ZModflowPCGNPackage::ZModflowPCGNPackage(const PackageParts& parts) : ZModflowSolverPackage(parts, kPCGN)
 {
     GetBasicSettingsXML();
 }

@@ -8,7 +8,7 @@ class ZModflowPCGNPackage : public ZModflowSolverPackage
     Q_OBJECT
 
 public:
-    explicit ZModflowPCGNPackage(ZModflowData* model);
+    explicit ZModflowPCGNPackage(const PackageParts& parts);
 
     int ITER_MO = 50;  // 1: a linear problem, items 3 and 4 are left out
     int ITER_MI = 30;

@@ -48,8 +48,8 @@ const SettingTable<ZModflowPCGPackage>& pcgSettings()
 
 }  // namespace
 
-ZModflowPCGPackage::ZModflowPCGPackage(ZModflowData* model)
-    : ZModflowPackage(model, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
+ZModflowPCGPackage::ZModflowPCGPackage(const PackageParts& parts)
+    : ZModflowPackage(parts, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 1)
 {
     setKindIdentity(PackageKind::PCG);

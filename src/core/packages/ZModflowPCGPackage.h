@@ -12,7 +12,7 @@ class ZModflowPCGPackage : public ZModflowPackage, public ZModflowFileImport
     Q_OBJECT
 
 public:
-    explicit ZModflowPCGPackage(ZModflowData* model);
+    explicit ZModflowPCGPackage(const PackageParts& parts);
 
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     bool SetBasicSettingsXML() override;

@@ -29,7 +29,7 @@ QList<double> ZModflowRCHPackage::shownShapeValues(const QList<double>& values) 
     return shown;
 }
 
-ZModflowRCHPackage::ZModflowRCHPackage(ZModflowData* model, ZItemLink* item) : ZModflowArealPackage(model, item)
+ZModflowRCHPackage::ZModflowRCHPackage(const PackageParts& parts, ZItemLink* item) : ZModflowArealPackage(parts, item)
 {
     setKindIdentity(PackageKind::RCH);
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);

@@ -25,7 +25,7 @@ public:
 
     // An edit request holds [RECH, IRCH, parameter number, NRCHOP].
 
-    ZModflowRCHPackage(ZModflowData* model, ZItemLink* item);
+    ZModflowRCHPackage(const PackageParts& parts, ZItemLink* item);
 
     QString getClassName() const override { return QStringLiteral("ZModflowRCHPackage"); }
     static QString variableKey(int variable);

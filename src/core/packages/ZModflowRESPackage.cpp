@@ -50,8 +50,8 @@ const char* const kReservoirCount = "numberofReservoirs";
 
 }  // namespace
 
-ZModflowRESPackage::ZModflowRESPackage(ZModflowData* model, ZItemLink* item)
-    : ZModflowFlowPackage(model, item), RecordDataExchange(this)
+ZModflowRESPackage::ZModflowRESPackage(const PackageParts& parts, ZItemLink* item)
+    : ZModflowFlowPackage(parts, item), RecordDataExchange(this)
 {
     setKindIdentity(PackageKind::RES);
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);

@@ -69,7 +69,7 @@ public:
         QList<double> offered;  // the values as shown
     };
 
-    ZModflowRESPackage(ZModflowData* model, ZItemLink* item);
+    ZModflowRESPackage(const PackageParts& parts, ZItemLink* item);
     ~ZModflowRESPackage() override;
     // The cells whose concentrations the mixing file's import sets.
     std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;

@@ -24,7 +24,7 @@ QString rivText(const char* text)
 
 }  // namespace
 
-ZModflowRIVPackage::ZModflowRIVPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
+ZModflowRIVPackage::ZModflowRIVPackage(const PackageParts& parts, ZItemLink* item) : ZModflowListPackage(parts, item)
 {
     createOperation = true;
     setIdentity({PackageKind::RIV, QColor::fromRgba(0xff0000ff),

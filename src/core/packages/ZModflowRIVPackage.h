@@ -13,7 +13,7 @@ class ZModflowRIVPackage : public ZModflowListPackage<ZModflowRiverCell>, public
     Q_OBJECT
 
 public:
-    explicit ZModflowRIVPackage(ZModflowData* model, ZItemLink* item = nullptr);
+    explicit ZModflowRIVPackage(const PackageParts& parts, ZItemLink* item = nullptr);
     ~ZModflowRIVPackage() override;
     // The cells whose concentrations the mixing file's import sets.
     std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;

@@ -118,8 +118,8 @@ QString ZModflowSFR2Package::tabFileName(const QString& key)
     return QStringLiteral("modflow.sfr2.tabfile_%1").arg(key.simplified());
 }
 
-ZModflowSFR2Package::ZModflowSFR2Package(ZModflowData* model, ZItemLink* item)
-    : ZModflowStreamPackage(model, item,
+ZModflowSFR2Package::ZModflowSFR2Package(const PackageParts& parts, ZItemLink* item)
+    : ZModflowStreamPackage(parts, item,
                             {PackageKind::SFR2, QColor::fromRgba(0xff00d2d2), 16}),
       RecordDataExchange(this)
 {

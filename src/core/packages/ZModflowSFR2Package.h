@@ -52,7 +52,7 @@ public:
     static constexpr double kDefaultDleak = 1.0e-4;
     static constexpr int kFirstTabUnit = 3001;
 
-    ZModflowSFR2Package(ZModflowData* model, ZItemLink* item);
+    ZModflowSFR2Package(const PackageParts& parts, ZItemLink* item);
 
     QString getClassName() const override { return QStringLiteral("ZModflowSFR2Package"); }
     // The cells whose concentrations the mixing file's import sets.

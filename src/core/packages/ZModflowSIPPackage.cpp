@@ -30,7 +30,7 @@ const SettingTable<ZModflowSIPPackage>& sipSettings()
 
 }  // namespace
 
-ZModflowSIPPackage::ZModflowSIPPackage(ZModflowData* model) : ZModflowSolverPackage(model, kSIP)
+ZModflowSIPPackage::ZModflowSIPPackage(const PackageParts& parts) : ZModflowSolverPackage(parts, kSIP)
 {
     GetBasicSettingsXML();
 }

@@ -8,7 +8,7 @@ class ZModflowSIPPackage : public ZModflowSolverPackage
     Q_OBJECT
 
 public:
-    explicit ZModflowSIPPackage(ZModflowData* model);
+    explicit ZModflowSIPPackage(const PackageParts& parts);
 
     // An imported NPARM above this is refused.
     static constexpr int kMostIterationParameters = 1000;

@@ -38,8 +38,8 @@ const SettingTable<ZModflowSTRPackage>& strSettings()
 
 }  // namespace
 
-ZModflowSTRPackage::ZModflowSTRPackage(ZModflowData* model, ZItemLink* item)
-    : ZModflowStreamPackage(model, item,
+ZModflowSTRPackage::ZModflowSTRPackage(const PackageParts& parts, ZItemLink* item)
+    : ZModflowStreamPackage(parts, item,
                             {PackageKind::STR, QColor(0, 210, 210), 9}),
       RecordDataExchange(this)
 {

@@ -41,7 +41,7 @@ public:
     static constexpr int kMatrixFormat = 0;
     static constexpr int kModflowArrayFormat = 1;
 
-    ZModflowSTRPackage(ZModflowData* model, ZItemLink* item);
+    ZModflowSTRPackage(const PackageParts& parts, ZItemLink* item);
 
     QString getClassName() const override { return QStringLiteral("ZModflowSTRPackage"); }
     // The cells whose concentrations the mixing file's import sets.

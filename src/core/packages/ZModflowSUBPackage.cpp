@@ -77,8 +77,8 @@ bool ZModflowSUBPackage::parseArrayName(const QString& name, ArrayKind& kind, in
     return false;
 }
 
-ZModflowSUBPackage::ZModflowSUBPackage(ZModflowData* model, ZItemLink* item)
-    : ZModflowFlowPackage(model, item), ArrayDataExchange(this)
+ZModflowSUBPackage::ZModflowSUBPackage(const PackageParts& parts, ZItemLink* item)
+    : ZModflowFlowPackage(parts, item), ArrayDataExchange(this)
 {
     setKindIdentity(PackageKind::SUB);
     m_fOpacity = 60;
@@ -89,7 +89,7 @@ ZModflowSUBPackage::ZModflowSUBPackage(ZModflowData* model, ZItemLink* item)
     unloadAfterDrawing = true;
     ownModify = true;
     createOperation = true;
-    if (model)
+    if (!parts.isEmpty())
         ISP2 = grid().GetNumberOfStressPeriods();
     joinModel();
 }

@@ -73,7 +73,7 @@ public:
         QList<double> cellValues;
     };
 
-    ZModflowSUBPackage(ZModflowData* model, ZItemLink* item);
+    ZModflowSUBPackage(const PackageParts& parts, ZItemLink* item);
     ~ZModflowSUBPackage() override;
 
     QString getClassName() const override { return QStringLiteral("ZModflowSUBPackage"); }

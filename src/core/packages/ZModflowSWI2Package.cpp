@@ -38,8 +38,8 @@ QString ZModflowSWI2Package::zetaName(int surface)
     return modelDataTypeName(XEnum::MDT_SWI2_ZETA) + QString::number(surface);
 }
 
-ZModflowSWI2Package::ZModflowSWI2Package(ZModflowData* model, ZItemLink* item)
-    : ZModflowFlowPackage(model, item), ArrayDataExchange(this)
+ZModflowSWI2Package::ZModflowSWI2Package(const PackageParts& parts, ZItemLink* item)
+    : ZModflowFlowPackage(parts, item), ArrayDataExchange(this)
 {
     setKindIdentity(PackageKind::SWI2);
     m_fOpacity = 60;

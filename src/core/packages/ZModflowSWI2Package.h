@@ -62,7 +62,7 @@ public:
         int column = 0;
     };
 
-    ZModflowSWI2Package(ZModflowData* model, ZItemLink* item);
+    ZModflowSWI2Package(const PackageParts& parts, ZItemLink* item);
     ~ZModflowSWI2Package() override;
 
     QString getClassName() const override { return QStringLiteral("ZModflowSWI2Package"); }

@@ -38,15 +38,15 @@ void logLine(QTextStream* log, const QString& text)
 
 }  // namespace
 
-ZModflowSolverPackage::ZModflowSolverPackage(ZModflowData* model, const Identity& identity)
-    : ZModflowPackage(model, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
+ZModflowSolverPackage::ZModflowSolverPackage(const PackageParts& parts, const Identity& identity)
+    : ZModflowPackage(parts, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 0),
       m_identity(identity)
 {
     m_DataVersion = QStringLiteral("1.00");
     setKindIdentity(identity.kind);
     m_bRemovable = false;
-    if (model)
+    if (!parts.isEmpty())
         packageSet().registerPackage(identity.kind, this);
 }
 

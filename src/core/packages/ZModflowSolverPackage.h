@@ -24,7 +24,7 @@ public:
         const char* packageName;   // stored in the settings document
     };
 
-    ZModflowSolverPackage(ZModflowData* model, const Identity& identity);
+    ZModflowSolverPackage(const PackageParts& parts, const Identity& identity);
     ~ZModflowSolverPackage() override;
 
     int WriteInputFile(QTextStream* log, const QString& folder) override;

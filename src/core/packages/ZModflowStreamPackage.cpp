@@ -19,8 +19,8 @@ const QString kStreamDocuments = QStringLiteral("ModelData");
 
 }  // namespace
 
-ZModflowStreamPackage::ZModflowStreamPackage(ZModflowData* model, ZItemLink* item, const Identity& identity)
-    : ZModflowFlowPackage(model, item)
+ZModflowStreamPackage::ZModflowStreamPackage(const PackageParts& parts, ZItemLink* item, const Identity& identity)
+    : ZModflowFlowPackage(parts, item)
 {
     setKindIdentity(identity.kind);
     color0 = color1 = color2 = identity.colour;

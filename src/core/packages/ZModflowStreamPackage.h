@@ -95,7 +95,7 @@ protected:
         QColor colour;
         int shapeValueCount = 1;
     };
-    ZModflowStreamPackage(ZModflowData* model, ZItemLink* item, const Identity& identity);
+    ZModflowStreamPackage(const PackageParts& parts, ZItemLink* item, const Identity& identity);
 
     // The model's current period drawn again and the tree item updated.
     void refreshView();

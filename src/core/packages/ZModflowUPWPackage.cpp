@@ -9,8 +9,8 @@
 #include <limits>
 #include <QTextStream>
 
-ZModflowUPWPackage::ZModflowUPWPackage(ZModflowData* model)
-    : ZModflowPackage(model, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
+ZModflowUPWPackage::ZModflowUPWPackage(const PackageParts& parts)
+    : ZModflowPackage(parts, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 1)
 {
     setKindIdentity(PackageKind::UPW);

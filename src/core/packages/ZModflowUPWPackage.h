@@ -16,7 +16,7 @@ class ZModflowUPWPackage : public ZModflowPackage, public PackageInputImport, pu
     Q_OBJECT
 
 public:
-    explicit ZModflowUPWPackage(ZModflowData* model);
+    explicit ZModflowUPWPackage(const PackageParts& parts);
     ~ZModflowUPWPackage() override;
 
     QStringList SearchPestParameters(bool filter) override;

@@ -31,7 +31,7 @@ bool uzfSwitch(double value)
 
 }  // namespace
 
-ZModflowUZFPackage::ZModflowUZFPackage(ZModflowData* model, ZItemLink* item) : ZModflowArealPackage(model, item)
+ZModflowUZFPackage::ZModflowUZFPackage(const PackageParts& parts, ZItemLink* item) : ZModflowArealPackage(parts, item)
 {
     setKindIdentity(PackageKind::UZF);
     importLogStyle = ImportLogStyle::PlainUse;

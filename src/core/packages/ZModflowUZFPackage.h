@@ -49,7 +49,7 @@ public:
     // NTRAIL2, NSETS2, NOSURFLEAK, SPECIFYTHTI, SPECIFYTHTR, IETFLG, IUZFOPT and IRUNFLG (the
     // switches as 0 or 1).
 
-    ZModflowUZFPackage(ZModflowData* model, ZItemLink* item);
+    ZModflowUZFPackage(const PackageParts& parts, ZItemLink* item);
 
     QString getClassName() const override { return QStringLiteral("ZModflowUZFPackage"); }
     const ZModflowPackageOutputs* outputs() const override { return this; }

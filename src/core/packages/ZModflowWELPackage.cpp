@@ -27,7 +27,7 @@ void writeCellList(QTextStream& log, const QString& heading, const QList<const Z
 
 }  // namespace
 
-ZModflowWELPackage::ZModflowWELPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
+ZModflowWELPackage::ZModflowWELPackage(const PackageParts& parts, ZItemLink* item) : ZModflowListPackage(parts, item)
 {
     setKindIdentity(PackageKind::WEL);
     createOperation = true;

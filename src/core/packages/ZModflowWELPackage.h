@@ -13,7 +13,7 @@ class ZModflowWELPackage : public ZModflowListPackage<ZModflowWell>, public Pack
     Q_OBJECT
 
 public:
-    explicit ZModflowWELPackage(ZModflowData* model, ZItemLink* item = nullptr);
+    explicit ZModflowWELPackage(const PackageParts& parts, ZItemLink* item = nullptr);
     ~ZModflowWELPackage() override;
     // The cells whose concentrations the mixing file's import sets.
     std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;

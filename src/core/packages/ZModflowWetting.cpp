@@ -25,8 +25,8 @@ void showModelData(ModelNotices* notices, int index3D)
 
 }  // namespace
 
-ZModflowWetting::ZModflowWetting(ZModflowData* model, ZItemLink* item)
-    : ZModflowAquiferProperty(XEnum::MDT_WETDRY, model, item, kStoredName, kStoredName, 0.0, 1, -1e30, 1e30,
+ZModflowWetting::ZModflowWetting(const PackageParts& parts, ZItemLink* item)
+    : ZModflowAquiferProperty(XEnum::MDT_WETDRY, parts, item, kStoredName, kStoredName, 0.0, 1, -1e30, 1e30,
                               QString(), true)
 {
     unloadAfterDrawing = true;

@@ -33,7 +33,7 @@ public:
         int vertex = -1;
     };
 
-    ZModflowWetting(ZModflowData* model, ZItemLink* item);
+    ZModflowWetting(const PackageParts& parts, ZItemLink* item);
     ~ZModflowWetting() override;
 
     QString getClassName() const override { return QStringLiteral("ZModflowWetting"); }

@@ -41,10 +41,10 @@ const SettingTable<ZModflowZoneBudget>& zoneBudgetSettings()
 
 }  // namespace
 
-ZModflowZoneBudget::ZModflowZoneBudget(int dataType, ZModflowData* owner, ZItemLink* ownerItem,
+ZModflowZoneBudget::ZModflowZoneBudget(int dataType, const PackageParts& parts, ZItemLink* ownerItem,
                                        const QString& displayName, const QString& description, double defaultValue,
                                        int realValued, double minimum, double maximum)
-    : ZModflowAquiferProperty(dataType, owner, ownerItem, displayName, description, defaultValue, realValued, minimum,
+    : ZModflowAquiferProperty(dataType, parts, ownerItem, displayName, description, defaultValue, realValued, minimum,
                               maximum, QString(), true)
 {
     m_Type = XEnum::MDT_ZoneBudget;

@@ -14,7 +14,7 @@ class ZModflowZoneBudget : public ZModflowAquiferProperty
     Q_OBJECT
 
 public:
-    ZModflowZoneBudget(int dataType, ZModflowData* model, ZItemLink* item, const QString& displayName,
+    ZModflowZoneBudget(int dataType, const PackageParts& parts, ZItemLink* item, const QString& displayName,
                        const QString& description, double defaultValue, int realValued, double minimum,
                        double maximum);
     ~ZModflowZoneBudget() override;

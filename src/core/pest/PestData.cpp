@@ -1,4 +1,5 @@
 #include "core/pest/PestData.h"
+#include "core/model/ModelParts.h"
 
 #include "core/model/PackagePest.h"
 #include "core/tree/ZItemLink.h"
@@ -320,7 +321,7 @@ bool PestData::BuildInputFiles(const EnginePaths& engines, const PestRunSettings
             << "\r\n";
         return false;
     }
-    ZModflowDummyPackage placeholder(model, 0);
+    ZModflowDummyPackage placeholder(packagePartsOf(model), 0);
     const auto bind = [this](int (PestData::*writer)(QTextStream*, const QString&)) -> PestWriter {
         return [this, writer](QTextStream* stream, const QString& path) { return (this->*writer)(stream, path); };
     };

@@ -6,6 +6,7 @@
 #include "core/formats/ModflowFileModel.h"
 #include "core/formats/ZModflowArrayRecords.h"
 #include "core/model/ModelGrid.h"
+#include "core/model/ModelParts.h"
 #include "core/model/ModelPackageSet.h"
 #include "core/model/ZModflowPackageOutputs.h"
 #include "core/packages/ZModflowZoneBudget.h"
@@ -64,7 +65,7 @@ QString budgetFileProblem(const ModelPackageSet& packages)
 
 int writeZoneFile(ZModflowData& model, const QString& folder, QTextStream* log, const QList<QList<double>>* layers)
 {
-    ZModflowZoneBudget zones(XEnum::MDT_NumericZone, &model, nullptr, QStringLiteral("Numeric Zones"),
+    ZModflowZoneBudget zones(XEnum::MDT_NumericZone, packagePartsOf(&model), nullptr, QStringLiteral("Numeric Zones"),
                              QStringLiteral("Numeric Zones [-]"), 1, 0, 1, 999);
     if (layers)
         zones.setZoneArrays(*layers);

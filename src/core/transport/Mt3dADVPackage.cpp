@@ -47,8 +47,8 @@ void visitAdvectionDetails(Package& p, const Visit& visit)
 
 }  // namespace
 
-Mt3dADVPackage::Mt3dADVPackage(ZModflowData* model, ZMt3dData* transport)
-    : Mt3dPackage(model, transport, XEnum::MDT_MT3DADV,
+Mt3dADVPackage::Mt3dADVPackage(const PackageParts& parts, ZMt3dData* transport)
+    : Mt3dPackage(parts, transport, XEnum::MDT_MT3DADV,
                   QStringLiteral("MT3D Advection Package (ADV)"),
                   QStringLiteral("MT3D Advection Package"))
 {

@@ -14,7 +14,7 @@ class Mt3dADVPackage : public Mt3dPackage
 public:
     enum Scheme { FiniteDifference = 0, MOC = 1, MMOC = 2, HMOC = 3, TVD = 4 };
 
-    Mt3dADVPackage(ZModflowData* model, ZMt3dData* transport);
+    Mt3dADVPackage(const PackageParts& parts, ZMt3dData* transport);
 
     bool ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString& extra = QString()) override;
     int WriteInputFile(QTextStream* log, const QString& folder) override;

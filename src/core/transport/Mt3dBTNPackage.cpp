@@ -254,8 +254,8 @@ QString boolField(bool value)
 
 }  // namespace
 
-Mt3dBTNPackage::Mt3dBTNPackage(ZModflowData* model, ZMt3dData* transport)
-    : Mt3dPackage(model, transport, XEnum::MDT_MT3DBTN,
+Mt3dBTNPackage::Mt3dBTNPackage(const PackageParts& parts, ZMt3dData* transport)
+    : Mt3dPackage(parts, transport, XEnum::MDT_MT3DBTN,
                   QStringLiteral("MT3D Basic Transport Package (BTN)"),
                   QStringLiteral("MT3D Basic Transport Package"))
 {

@@ -15,7 +15,7 @@ class Mt3dBTNPackage : public Mt3dPackage
     Q_OBJECT
 
 public:
-    Mt3dBTNPackage(ZModflowData* model, ZMt3dData* transport);
+    Mt3dBTNPackage(const PackageParts& parts, ZMt3dData* transport);
 
     bool ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString& extra = QString()) override;
     int WriteInputFile(QTextStream* log, const QString& folder) override;

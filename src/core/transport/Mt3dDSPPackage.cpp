@@ -79,8 +79,8 @@ void refuseLinesBeforeTheArraysOnCarriageReturns(QTextStream& in)
 
 }  // namespace
 
-Mt3dDSPPackage::Mt3dDSPPackage(ZModflowData* model, ZMt3dData* transport)
-    : Mt3dPackage(model, transport, XEnum::MDT_MT3DDSP,
+Mt3dDSPPackage::Mt3dDSPPackage(const PackageParts& parts, ZMt3dData* transport)
+    : Mt3dPackage(parts, transport, XEnum::MDT_MT3DDSP,
                   QStringLiteral("MT3D Dispersion Package (DSP)"),
                   QStringLiteral("MT3D Dispersion Package"))
 {

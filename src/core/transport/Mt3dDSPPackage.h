@@ -14,7 +14,7 @@ class Mt3dDSPPackage : public Mt3dPackage
     Q_OBJECT
 
 public:
-    Mt3dDSPPackage(ZModflowData* model, ZMt3dData* transport);
+    Mt3dDSPPackage(const PackageParts& parts, ZMt3dData* transport);
 
     bool ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString& extra = QString()) override;
     int WriteInputFile(QTextStream* log, const QString& folder) override;

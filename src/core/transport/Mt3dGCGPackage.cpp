@@ -34,13 +34,13 @@ void visitSolverValues(Package& p, const Visit& visit)
 
 }  // namespace
 
-Mt3dGCGPackage::Mt3dGCGPackage(ZModflowData* model, ZMt3dData* transport)
-    : Mt3dPackage(model, transport, XEnum::MDT_MT3DGCG,
+Mt3dGCGPackage::Mt3dGCGPackage(const PackageParts& parts, ZMt3dData* transport)
+    : Mt3dPackage(parts, transport, XEnum::MDT_MT3DGCG,
                   QStringLiteral("Generalized Conjugate Gradient (GCG)"),
                   QStringLiteral("Mt3d Generalized Conjugate Gradient Package"))
 {
     alwaysActive = true;
-    if (hasBasicSettings(model))
+    if (hasBasicSettings())
         GetBasicSettingsXML();
 }
 

@@ -12,7 +12,7 @@ class Mt3dGCGPackage : public Mt3dPackage
     Q_OBJECT
 
 public:
-    Mt3dGCGPackage(ZModflowData* model, ZMt3dData* transport);
+    Mt3dGCGPackage(const PackageParts& parts, ZMt3dData* transport);
 
     bool ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString& extra = QString()) override;
     int WriteInputFile(QTextStream* log, const QString& folder) override;

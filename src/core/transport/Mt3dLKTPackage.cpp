@@ -75,8 +75,8 @@ const SettingTable<Mt3dLKTPackage>& lktSettings()
 
 }  // namespace
 
-Mt3dLKTPackage::Mt3dLKTPackage(ZModflowData* model, ZMt3dData* transport)
-    : Mt3dPackage(model, transport, XEnum::MDT_MT3DLKT,
+Mt3dLKTPackage::Mt3dLKTPackage(const PackageParts& parts, ZMt3dData* transport)
+    : Mt3dPackage(parts, transport, XEnum::MDT_MT3DLKT,
                   QStringLiteral("MT3D Lake Transport Package (LKT)"),
                   QStringLiteral("MT3D Lake Transport Package"))
 {

@@ -17,7 +17,7 @@ public:
     // kBudgetFileName; the stream transport's observations take 60.
     static constexpr int kBudgetUnit = 61;
 
-    Mt3dLKTPackage(ZModflowData* model, ZMt3dData* transport);
+    Mt3dLKTPackage(const PackageParts& parts, ZMt3dData* transport);
 
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     bool CheckModelData(QTextStream* log) override;

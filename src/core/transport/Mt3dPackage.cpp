@@ -62,9 +62,9 @@ const SettingTable<Mt3dPackage>& templateSettings()
 
 }  // namespace
 
-Mt3dPackage::Mt3dPackage(ZModflowData* model, ZMt3dData* owner, int dataType, const QString& displayName,
+Mt3dPackage::Mt3dPackage(const PackageParts& parts, ZMt3dData* owner, int dataType, const QString& displayName,
                          const QString& description)
-    : ZModflowPackage(model, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
+    : ZModflowPackage(parts, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 1)
     , transport(owner)
     , m_defaultFileName(TransportFileTable::defaultFileName(dataType))
@@ -180,9 +180,11 @@ void Mt3dPackage::readTemplateHeader(const QXmlStreamAttributes& attributes)
     templateSettings().read(attributes, *this);
 }
 
-bool Mt3dPackage::hasBasicSettings(const ZModflowData* forModel) const
+bool Mt3dPackage::hasBasicSettings() const
 {
-    return forModel && ModelDataStore::modelDataExists(forModel, key + kTransportSettingsSuffix, -1, -1, -1);
+    const QString modelId = modelServices().modelId();
+    return !modelId.isEmpty()
+           && ModelDataStore::modelDataExistsById(modelId, key + kTransportSettingsSuffix, -1, -1, -1);
 }
 
 int Mt3dPackage::buildInputFile(QTextStream* log, const QString& folder,

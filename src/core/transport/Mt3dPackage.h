@@ -25,7 +25,7 @@ class Mt3dPackage : public ZModflowPackage, public PackageLayerData, public Pack
 public:
     // The input file's name-file type, unit and default name and the PEST template's name are the
     // data type's row of TransportFileTable.
-    Mt3dPackage(ZModflowData* model, ZMt3dData* transport, int dataType, const QString& displayName,
+    Mt3dPackage(const PackageParts& parts, ZMt3dData* transport, int dataType, const QString& displayName,
                 const QString& description);
 
     // Reads the package's own engine input file; an empty file name takes the entry of the
@@ -45,7 +45,7 @@ public:
     // The template's name of the data type's row.
     QString defaultTemplateFileName() const override;
     // Whether the settings document is stored for the model.
-    bool hasBasicSettings(const ZModflowData* forModel) const;
+    bool hasBasicSettings() const;
 
     void ClearCurrentData() override {}
     bool SaveData(int, int, int) override { return SetBasicSettingsXML(); }

@@ -168,8 +168,8 @@ const SettingTable<Mt3dRCTPackage>& rctSettings()
 
 }  // namespace
 
-Mt3dRCTPackage::Mt3dRCTPackage(ZModflowData* model, ZMt3dData* transport)
-    : Mt3dPackage(model, transport, XEnum::MDT_MT3DRCT,
+Mt3dRCTPackage::Mt3dRCTPackage(const PackageParts& parts, ZMt3dData* transport)
+    : Mt3dPackage(parts, transport, XEnum::MDT_MT3DRCT,
                   QStringLiteral("MT3D Reaction Package (RCT)"),
                   QStringLiteral("MT3D Reaction Package"))
 {

@@ -17,7 +17,7 @@ class Mt3dRCTPackage : public Mt3dPackage
     Q_OBJECT
 
 public:
-    Mt3dRCTPackage(ZModflowData* model, ZMt3dData* transport);
+    Mt3dRCTPackage(const PackageParts& parts, ZMt3dData* transport);
 
     bool ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString& extra = QString()) override;
     QString GetNameFileEntry() override;

@@ -58,8 +58,8 @@ const SettingTable<Mt3dSFTPackage>& sftSettings()
 
 }  // namespace
 
-Mt3dSFTPackage::Mt3dSFTPackage(ZModflowData* model, ZMt3dData* transport)
-    : Mt3dPackage(model, transport, XEnum::MDT_MT3DSFT,
+Mt3dSFTPackage::Mt3dSFTPackage(const PackageParts& parts, ZMt3dData* transport)
+    : Mt3dPackage(parts, transport, XEnum::MDT_MT3DSFT,
                   QStringLiteral("MT3D Streamflow Transport Package (SFT)"),
                   QStringLiteral("MT3D Streamflow Transport Package"))
 {

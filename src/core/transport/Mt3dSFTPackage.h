@@ -18,7 +18,7 @@ class Mt3dSFTPackage : public Mt3dPackage
 public:
     static constexpr int kObservationUnit = 60;
 
-    Mt3dSFTPackage(ZModflowData* model, ZMt3dData* transport);
+    Mt3dSFTPackage(const PackageParts& parts, ZMt3dData* transport);
 
     // Under MT3D-USGS with an active SFR2 package and this package active: the SFT line, and the
     // observation file's "DATA" line on the written IOUTOBS where it is above 0.

@@ -325,7 +325,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 
     std::map<int, std::unique_ptr<ZMT3DMultiSpeciesData>> arrays;
     const auto addArray = [&](int type) {
-        arrays[type] = std::make_unique<ZMT3DMultiSpeciesData>(modelServices().wholeModel(), nullptr, type, modelDataTypeName(type), QString(),
+        arrays[type] = std::make_unique<ZMT3DMultiSpeciesData>(handedParts(), nullptr, type, modelDataTypeName(type), QString(),
                                                                -1e30, 1e30, QString(), true);
     };
     if (RCH)

@@ -33,7 +33,7 @@ namespace {
 // The per-species array object of a mixing array type, which carries the array's period status.
 std::unique_ptr<ZMT3DMultiSpeciesData> mixingArray(ZModflowData* model, int dataType)
 {
-    return std::make_unique<ZMT3DMultiSpeciesData>(model, nullptr, dataType, modelDataTypeName(dataType), QString(),
+    return std::make_unique<ZMT3DMultiSpeciesData>(packagePartsOf(model), nullptr, dataType, modelDataTypeName(dataType), QString(),
                                                    -1e30, 1e30, QString(), true);
 }
 
@@ -101,8 +101,8 @@ const SettingTable<Mt3dSSMPackage>& ssmSettings()
 
 }  // namespace
 
-Mt3dSSMPackage::Mt3dSSMPackage(ZModflowData* model, ZMt3dData* transport)
-    : Mt3dPackage(model, transport, XEnum::MDT_MT3DSSM,
+Mt3dSSMPackage::Mt3dSSMPackage(const PackageParts& parts, ZMt3dData* transport)
+    : Mt3dPackage(parts, transport, XEnum::MDT_MT3DSSM,
                   QStringLiteral("MT3D Sink/Source Mixing Package (SSM)"),
                   QStringLiteral("MT3D Sink/Source Mixing Package"))
 {

@@ -20,7 +20,7 @@ class Mt3dSSMPackage : public Mt3dPackage
     Q_PROPERTY(bool LAK MEMBER LAK)
 
 public:
-    Mt3dSSMPackage(ZModflowData* model, ZMt3dData* transport);
+    Mt3dSSMPackage(const PackageParts& parts, ZMt3dData* transport);
 
     // Reads an MT3D sink/source mixing file (Mt3dSSMImport.cpp). `extra` is the flow model's name
     // file, whose entries say which areal records the file holds; without one the model's

@@ -26,7 +26,7 @@ namespace {
 
 std::unique_ptr<ZModflowAquiferProperty> arrayObject(const ZModflowPackage& package, const PrescribedArray& array)
 {
-    return std::make_unique<ZModflowAquiferProperty>(array.dataType, package.modelServices().wholeModel(), nullptr, array.displayName,
+    return std::make_unique<ZModflowAquiferProperty>(array.dataType, package.handedParts(), nullptr, array.displayName,
                                                      array.description, array.defaultValue, 1, -1e30, 1e30,
                                                      QString(), true);
 }

@@ -37,8 +37,8 @@ bool writesDensityCriterion(int nswtcpl)
 
 }  // namespace
 
-SeawatVDFPackage::SeawatVDFPackage(ZModflowData* model, ZMt3dData* transport)
-    : Mt3dPackage(model, transport, XEnum::MDT_SEAWATVDF,
+SeawatVDFPackage::SeawatVDFPackage(const PackageParts& parts, ZMt3dData* transport)
+    : Mt3dPackage(parts, transport, XEnum::MDT_SEAWATVDF,
                   QStringLiteral("SEAWAT VDF Package"),
                   QStringLiteral("SEAWAT VDF Package"))
 {

@@ -11,7 +11,7 @@ class SeawatVDFPackage : public Mt3dPackage
     Q_OBJECT
 
 public:
-    SeawatVDFPackage(ZModflowData* model, ZMt3dData* transport);
+    SeawatVDFPackage(const PackageParts& parts, ZMt3dData* transport);
 
     bool ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString& extra = QString()) override;
     QString GetNameFileEntry() override;

@@ -30,8 +30,8 @@ QString coefficient(double value)
 
 }  // namespace
 
-SeawatVSCPackage::SeawatVSCPackage(ZModflowData* model, ZMt3dData* transport)
-    : Mt3dPackage(model, transport, XEnum::MDT_SEAWATVSC,
+SeawatVSCPackage::SeawatVSCPackage(const PackageParts& parts, ZMt3dData* transport)
+    : Mt3dPackage(parts, transport, XEnum::MDT_SEAWATVSC,
                   QStringLiteral("SEAWAT VSC Package"),
                   QStringLiteral("SEAWAT VSC Package"))
 {

@@ -11,7 +11,7 @@ class SeawatVSCPackage : public Mt3dPackage
     Q_OBJECT
 
 public:
-    SeawatVSCPackage(ZModflowData* model, ZMt3dData* transport);
+    SeawatVSCPackage(const PackageParts& parts, ZMt3dData* transport);
 
     bool ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString& extra = QString()) override;
     QString GetNameFileEntry() override;

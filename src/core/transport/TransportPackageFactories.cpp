@@ -1,5 +1,7 @@
 #include "core/transport/TransportPackageFactories.h"
+#include "core/model/ModelParts.h"
 
+#include "core/model/ZModflowData.h"
 #include "core/model/ZMt3dData.h"
 #include "core/transport/CtsWellCheck.h"
 #include "core/transport/Mt3dADVPackage.h"
@@ -16,17 +18,17 @@
 void registerTransportPackageFactory()
 {
     ZMt3dData::registerPackageSetFactory([](ZMt3dData& t) {
-        ZModflowData* model = t.model;
-        t.adv = new Mt3dADVPackage(model, &t);
-        t.btn = new Mt3dBTNPackage(model, &t);
-        t.dsp = new Mt3dDSPPackage(model, &t);
-        t.rct = new Mt3dRCTPackage(model, &t);
-        t.ssm = new Mt3dSSMPackage(model, &t);
-        t.gcg = new Mt3dGCGPackage(model, &t);
-        t.sft = new Mt3dSFTPackage(model, &t);
-        t.lkt = new Mt3dLKTPackage(model, &t);
-        t.vdf = new SeawatVDFPackage(model, &t);
-        t.vsc = new SeawatVSCPackage(model, &t);
+        const PackageParts parts = packagePartsOf(t.model);
+        t.adv = new Mt3dADVPackage(parts, &t);
+        t.btn = new Mt3dBTNPackage(parts, &t);
+        t.dsp = new Mt3dDSPPackage(parts, &t);
+        t.rct = new Mt3dRCTPackage(parts, &t);
+        t.ssm = new Mt3dSSMPackage(parts, &t);
+        t.gcg = new Mt3dGCGPackage(parts, &t);
+        t.sft = new Mt3dSFTPackage(parts, &t);
+        t.lkt = new Mt3dLKTPackage(parts, &t);
+        t.vdf = new SeawatVDFPackage(parts, &t);
+        t.vsc = new SeawatVSCPackage(parts, &t);
         t.packages = {t.adv, t.btn, t.dsp, t.rct, t.ssm, t.gcg, t.sft, t.lkt, t.vdf, t.vsc};
     });
     CtsWellCheck::registerCheck();

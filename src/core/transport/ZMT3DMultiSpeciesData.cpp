@@ -28,11 +28,11 @@ const QString kSpeciesArraySettings = QStringLiteral("_BasicSettingsXML");
 
 }  // namespace
 
-ZMT3DMultiSpeciesData::ZMT3DMultiSpeciesData(ZModflowData* model, ZItemLink* item, int dataType,
+ZMT3DMultiSpeciesData::ZMT3DMultiSpeciesData(const PackageParts& parts, ZItemLink* item, int dataType,
                                              const QString& displayName, const QString& description,
                                              double minimum, double maximum, const QString& hint, bool option)
-    : ZModflowAquiferProperty(dataType, model, item, displayName, description, 0.0, 1, minimum, maximum, hint, option)
-    , transport(model ? transportOf(model) : nullptr)
+    : ZModflowAquiferProperty(dataType, parts, item, displayName, description, 0.0, 1, minimum, maximum, hint, option)
+    , transport(parts.isEmpty() ? nullptr : parts.services->transport())
 {
     key = modelDataTypeName(dataType);
     GetBasicSettingsXML();
@@ -61,10 +61,10 @@ bool ZMT3DMultiSpeciesData::storedPeriodStatus(ZModflowData& model, int dataType
 {
     std::unique_ptr<ZModflowPackage> array;
     if (sinkSourceFlag(*transportOf(&model), dataType))
-        array = std::make_unique<ZMT3DMultiSpeciesData>(&model, nullptr, dataType, QString(), QString(), -1e30, 1e30,
+        array = std::make_unique<ZMT3DMultiSpeciesData>(model.packageParts(), nullptr, dataType, QString(), QString(), -1e30, 1e30,
                                                         QString(), true);
     else if (dataType == XEnum::MDT_MT3DDensity || dataType == XEnum::MDT_MT3DViscosity)
-        array = std::make_unique<ZModflowAquiferProperty>(dataType, &model, nullptr, QString(), QString(), 0.0, 1,
+        array = std::make_unique<ZModflowAquiferProperty>(dataType, model.packageParts(), nullptr, QString(), QString(), 0.0, 1,
                                                           -1e30, 1e30, QString(), true);
     if (!array)
         return false;

@@ -16,7 +16,7 @@ class ZMT3DMultiSpeciesData : public ZModflowAquiferProperty
 public:
     // The creators pass no tree item, -1e30 and 1e30 and option true; they set the per-period
     // and 2-D flags afterwards.
-    ZMT3DMultiSpeciesData(ZModflowData* model, ZItemLink* item, int dataType, const QString& displayName,
+    ZMT3DMultiSpeciesData(const PackageParts& parts, ZItemLink* item, int dataType, const QString& displayName,
                           const QString& description, double minimum, double maximum, const QString& hint,
                           bool option);
 

@@ -75,7 +75,7 @@ QList<double> rasterOptions(ZModflowDiscretization& dis, int layer)
 
 void writeConcentrationRaster(ZModflowData& model, const QString& fileName, const QList<double>& values, int layer)
 {
-    ZModflowAquiferProperty raster(XEnum::MDT_SandBox1, &model, nullptr, QStringLiteral("Static Sandbox 1"),
+    ZModflowAquiferProperty raster(XEnum::MDT_SandBox1, model.packageParts(), nullptr, QStringLiteral("Static Sandbox 1"),
                                    QStringLiteral("Static Sandbox 1 [-]"), 0.0, 1, -1e30, 1e30, QString(), true);
     raster.currentValues = values;
     raster.ExportData(fileName, 4, QStringLiteral("Static Sandbox 1"),

@@ -1,4 +1,5 @@
 #include "gui/menus/DiscretizationMenu.h"
+#include "core/model/ModelParts.h"
 
 #include "core/project/ProjectSession.h"
 #include "gui/canvas/MapView.h"
@@ -270,21 +271,21 @@ void DiscretizationMenu::editArray(ZModflowAquiferProperty* array)
 void DiscretizationMenu::ibound_slot()
 {
     if (ZModflowData* model = discretizationModel(m_selection))
-        editArray(new ZModflowIBOUND(model, nullptr, QStringLiteral("IBOUND (Flow Model)"), QStringLiteral("IBOUND [-]"),
+        editArray(new ZModflowIBOUND(packagePartsOf(model), nullptr, QStringLiteral("IBOUND (Flow Model)"), QStringLiteral("IBOUND [-]"),
                                      -1000, 1000));
 }
 
 void DiscretizationMenu::icbund_slot()
 {
     if (ZModflowData* model = discretizationModel(m_selection))
-        editArray(new ZModflowICBOUND(model, nullptr, QStringLiteral("ICBUND (Transport Model)"),
+        editArray(new ZModflowICBOUND(packagePartsOf(model), nullptr, QStringLiteral("ICBUND (Transport Model)"),
                                       QStringLiteral("ICBUND [-]"), -1000, 1000));
 }
 
 void DiscretizationMenu::layertopelevation_slot()
 {
     if (ZModflowData* model = discretizationModel(m_selection))
-        editArray(new ZModflowAquiferProperty(XEnum::MDT_CellTop, model, nullptr, QStringLiteral("Top Elevation of Layers"),
+        editArray(new ZModflowAquiferProperty(XEnum::MDT_CellTop, packagePartsOf(model), nullptr, QStringLiteral("Top Elevation of Layers"),
                                               QStringLiteral("Layer Top Elevation [L]"), 0.0, 1, -1e20, 1e20, QString(),
                                               true));
 }
@@ -292,7 +293,7 @@ void DiscretizationMenu::layertopelevation_slot()
 void DiscretizationMenu::layerbottomelevation_slot()
 {
     if (ZModflowData* model = discretizationModel(m_selection))
-        editArray(new ZModflowAquiferProperty(XEnum::MDT_CellBottom, model, nullptr,
+        editArray(new ZModflowAquiferProperty(XEnum::MDT_CellBottom, packagePartsOf(model), nullptr,
                                               QStringLiteral("Bottom Elevation of Layers"),
                                               QStringLiteral("Layer Bottom Elevation [L]"), 0.0, 1, -1e20, 1e20,
                                               QString(), true));

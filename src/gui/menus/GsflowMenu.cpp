@@ -259,7 +259,7 @@ void GsflowMenu::editGrid(int dataType, const QString& displayName, const QStrin
     XModflowItem* item = activeGsflowItem(m_selection);
     if (!item)
         return;
-    auto* grid = new ZModflowAquiferProperty(dataType, item->model(), nullptr, displayName,
+    auto* grid = new ZModflowAquiferProperty(dataType, packagePartsOf(item->model()), nullptr, displayName,
                                              ModelUnitText::of(modelObjectOf(item->model())).inBrackets(description), 0.0,
                                              realValued ? 1 : 0, minimum, maximum, QString(), true);
     grid->twoDimensional = true;

@@ -354,12 +354,12 @@ void Mt3dmsMenu::updateMarks(ZModflowData& model)
     for (const ReactionEntry& entry : reactionEntries())
         arrayAction(entry.dataType)->setIcon(arrayStored(model, entry.dataType) ? inUseMark() : QIcon());
     const auto packageMark = [&model](const Mt3dPackage* package) {
-        if (!package || !package->hasBasicSettings(&model))
+        if (!package || !package->hasBasicSettings())
             return QIcon();
         return package->Active ? inUseMark() : storedMark();
     };
     advectionAction->setIcon(packageMark(transport.adv));
-    gcgAction->setIcon(transport.gcg && transport.gcg->hasBasicSettings(&model) ? inUseMark() : QIcon());
+    gcgAction->setIcon(transport.gcg && transport.gcg->hasBasicSettings() ? inUseMark() : QIcon());
     for (int type : sourceTypes()) {
         QIcon mark;
         if (arrayStored(model, type)) {
@@ -429,7 +429,7 @@ void Mt3dmsMenu::Advection_slot()
     Mt3dADVPackage* adv = model.GetMt3dData()->adv;
     if (!adv)
         return;
-    if (adv->hasBasicSettings(&model)) {
+    if (adv->hasBasicSettings()) {
         const UserInteraction::Answer answer = PackageActivationPrompt::askToActivateTransportPackage(adv->Active);
         if (answer == UserInteraction::Discard) {
             adv->Active = false;

@@ -131,9 +131,9 @@ ZModflowPackage* newArrayObject(ZModflowData& model, const TransportArray& array
     const QString tip = QString::fromLatin1(array.toolTip);
     ZModflowPackage* object = nullptr;
     if (array.perSpecies)
-        object = new ZMT3DMultiSpeciesData(&model, nullptr, array.dataType, name, description, -1.0e30, 1.0e30, tip, true);
+        object = new ZMT3DMultiSpeciesData(model.packageParts(), nullptr, array.dataType, name, description, -1.0e30, 1.0e30, tip, true);
     else
-        object = new ZModflowAquiferProperty(array.dataType, &model, nullptr, name, description,
+        object = new ZModflowAquiferProperty(array.dataType, model.packageParts(), nullptr, name, description,
                                              defaultCellValue(*model.GetMt3dData(), array.dataType), 1, -1.0e30, 1.0e30,
                                              tip, true);
     object->periodDependent = array.perPeriod;

@@ -229,7 +229,7 @@ void ParameterMenu::openArray(const ArrayEntry& entry)
         openWithParameterNumbers(entry, numbers);
         return;
     }
-    auto* array = new ZModflowAquiferProperty(entry.dataType, model, nullptr, QString::fromLatin1(entry.displayName),
+    auto* array = new ZModflowAquiferProperty(entry.dataType, packagePartsOf(model), nullptr, QString::fromLatin1(entry.displayName),
         ModelUnitText::of(model).inBrackets(QString::fromLatin1(entry.description)), entry.defaultValue(*model), entry.realValued ? 1 : 0, entry.minimum,
         entry.maximum, QString(), entry.zeroAllowed);
     // Set before the edit starts: entering the edit mode reads it to offer the stress periods.
@@ -305,11 +305,11 @@ void ParameterMenu::openWithParameterNumbers(const ArrayEntry& entry, int number
     if (!model)
         return;
     const QString name = QString::fromLatin1(entry.displayName);
-    auto* wrapper = new ZModflowAquiferPropertyEditWraper(model, entry.dataType, name, 2);
-    wrapper->AddProperty(new ZModflowAquiferProperty(entry.dataType, model, nullptr, name,
+    auto* wrapper = new ZModflowAquiferPropertyEditWraper(packagePartsOf(model), entry.dataType, name, 2);
+    wrapper->AddProperty(new ZModflowAquiferProperty(entry.dataType, packagePartsOf(model), nullptr, name,
         ModelUnitText::of(model).inBrackets(QString::fromLatin1(entry.description)), entry.defaultValue(*model), 1, entry.minimum, entry.maximum, QString(),
         false));
-    wrapper->AddProperty(new ZModflowAquiferProperty(numberType, model, nullptr, QStringLiteral("Parameter Number"),
+    wrapper->AddProperty(new ZModflowAquiferProperty(numberType, packagePartsOf(model), nullptr, QStringLiteral("Parameter Number"),
         QStringLiteral("Parameter Number [-]"), 0.0, 0, 0.0, m_preferences.parameterSlotCount, QString(), true));
     if (!item->StartPackageEditing(wrapper, true)) {
         delete wrapper;

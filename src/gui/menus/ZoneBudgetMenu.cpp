@@ -81,7 +81,7 @@ void ZoneBudgetMenu::NumericZone_slot()
     ZModflowData* model = item ? item->model() : nullptr;
     if (!model)
         return;
-    auto* zones = new ZModflowZoneBudget(XEnum::MDT_NumericZone, model, nullptr, QStringLiteral("Zone Numbers"),
+    auto* zones = new ZModflowZoneBudget(XEnum::MDT_NumericZone, packagePartsOf(model), nullptr, QStringLiteral("Zone Numbers"),
                                          QStringLiteral("Zone Numbers [-]"), 1, 0, 0, 999);
     const bool calculate = zones->calculateEnabled;
     const bool started = item->StartPackageEditing(zones, true, [calculate, tools = ToolMenu::of(m_mapView)] {

@@ -198,7 +198,7 @@ ZModflowNWTPackage* ModflowNWTDialog::nwt() const
 void ModflowNWTDialog::fillTable()
 {
     const QSignalBlocker block(table);
-    ZModflowNWTPackage defaults(nullptr);
+    ZModflowNWTPackage defaults(PackageParts{});
     const ZModflowNWTPackage& p = nwt() ? *nwt() : defaults;
     table->clear();
     table->setRowCount(kRowCount);
@@ -352,7 +352,7 @@ void ModflowNWTDialog::import_slot()
         return;
     const QString folder = modelFolderOf(m_model, true);
     QDir().mkpath(folder);
-    const QString fileName = UserInteraction::current().openFileName(tr("Open File"), tr("NWT Package File (*.nwt *)"));
+    const QString fileName = UserInteraction::current().openFileName(tr("Open File"), tr("NWT Package File (packagePartsOf(*.nwt *))"));
     if (fileName.isEmpty())
         return;
     m_model->setImportFailure(QString());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/ModelPackageSet.h"
+#include "core/model/ModelParts.h"
 #include "gui/model/PackageKindSeenTable.h"
 #include "gui/model/XModflowItem.h"
 #include "gui/model/XModflowPackageItem.h"
@@ -23,7 +24,7 @@ public:
         if (!parent || !model)
             return;
         auto* package = modelPackages()->packageAs<Package>(kind);
-        bindPackage(package ? package : new Package(model, nullptr), false);
+        bindPackage(package ? package : new Package(packagePartsOf(model), nullptr), false);
     }
     // For a loaded project: a new package that reads its stored object, then its settings.
     template <class ReadSettings>
@@ -33,7 +34,7 @@ public:
         ZModflowData* model = modelItem ? modelItem->model() : nullptr;
         if (!parent || !model)
             return;
-        auto* package = new Package(model, this);
+        auto* package = new Package(packagePartsOf(model), this);
         package->readXML();
         (package->*readSettings)();
         bindPackage(package, true);

@@ -2,6 +2,7 @@
 
 #include "gui/model/XModflowItem.h"
 #include "gui/model/XModflowPackageItem.h"
+#include "core/model/ModelParts.h"
 #include "core/model/PackageKind.h"
 
 class ZModflowListPackageBase;
@@ -31,7 +32,7 @@ protected:
         ZModflowData* model = modelItem() ? modelItem()->model() : nullptr;
         if (!model)
             return;
-        auto* package = new Package(model, this);
+        auto* package = new Package(packagePartsOf(model), this);
         package->readXML();
         bindListPackage(package, true);
     }

@@ -1,4 +1,5 @@
 #include "gui/packages/XModflowModelETSItem.h"
+#include "core/model/ModelParts.h"
 
 #include "core/model/ModelPackageSet.h"
 #include "gui/model/XModflowItem.h"
@@ -23,7 +24,7 @@ XModflowModelETSItem::XModflowModelETSItem(XModflowItem* modelItem, XItem* paren
     if (!parent || !model)
         return;
     auto* package = modelPackages()->packageAs<ZModflowETSPackage>(PackageKind::ETS);
-    bindPackage(package ? package : new ZModflowETSPackage(model, nullptr), false);
+    bindPackage(package ? package : new ZModflowETSPackage(packagePartsOf(model), nullptr), false);
 }
 
 XModflowModelETSItem::XModflowModelETSItem(XModflowItem* modelItem, XItem* parent, const QString&)
@@ -32,7 +33,7 @@ XModflowModelETSItem::XModflowModelETSItem(XModflowItem* modelItem, XItem* paren
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!parent || !model)
         return;
-    auto* package = new ZModflowETSPackage(model, this);
+    auto* package = new ZModflowETSPackage(packagePartsOf(model), this);
     package->readXML();
     // NETSEG decides the variables the setting table offers.
     package->ReadSettings();

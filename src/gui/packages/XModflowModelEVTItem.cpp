@@ -1,4 +1,5 @@
 #include "gui/packages/XModflowModelEVTItem.h"
+#include "core/model/ModelParts.h"
 
 #include "core/model/ModelPackageSet.h"
 #include "gui/model/XModflowItem.h"
@@ -23,7 +24,7 @@ XModflowModelEVTItem::XModflowModelEVTItem(XModflowItem* modelItem, XItem* paren
     if (!parent || !model)
         return;
     auto* package = modelPackages()->packageAs<ZModflowEVTPackage>(PackageKind::EVT);
-    bindPackage(package ? package : new ZModflowEVTPackage(model, nullptr), false);
+    bindPackage(package ? package : new ZModflowEVTPackage(packagePartsOf(model), nullptr), false);
 }
 
 XModflowModelEVTItem::XModflowModelEVTItem(XModflowItem* modelItem, XItem* parent, const QString&)
@@ -32,7 +33,7 @@ XModflowModelEVTItem::XModflowModelEVTItem(XModflowItem* modelItem, XItem* paren
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!parent || !model)
         return;
-    auto* package = new ZModflowEVTPackage(model, this);
+    auto* package = new ZModflowEVTPackage(packagePartsOf(model), this);
     package->readXML();
     bindPackage(package, true);
 }

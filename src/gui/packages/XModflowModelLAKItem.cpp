@@ -1,4 +1,5 @@
 #include "gui/packages/XModflowModelLAKItem.h"
+#include "core/model/ModelParts.h"
 
 #include "core/model/ModelPackageSet.h"
 #include "gui/model/XModflowItem.h"
@@ -30,7 +31,7 @@ XModflowModelLAKItem::XModflowModelLAKItem(XModflowItem* modelItem, XItem* paren
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!parent || !model)
         return;
-    auto* lakes = new ZModflowLAKPackage(model, this);
+    auto* lakes = new ZModflowLAKPackage(packagePartsOf(model), this);
     lakes->readXML();
     bindPackage(lakes, true);
 }

@@ -1,4 +1,5 @@
 #include "gui/packages/XModflowModelRCHItem.h"
+#include "core/model/ModelParts.h"
 
 #include "core/model/ModelPackageSet.h"
 #include "gui/model/XModflowItem.h"
@@ -24,7 +25,7 @@ XModflowModelRCHItem::XModflowModelRCHItem(XModflowItem* modelItem, XItem* paren
         return;
     ZModflowPackage* recharge = modelPackages()->typedPackage(PackageKind::RCH);
     if (!recharge)
-        recharge = new ZModflowRCHPackage(model, nullptr);
+        recharge = new ZModflowRCHPackage(packagePartsOf(model), nullptr);
     adoptPackage(recharge);
     buildSettingTable();
     setOnUpwards(true);
@@ -36,7 +37,7 @@ XModflowModelRCHItem::XModflowModelRCHItem(XModflowItem* modelItem, XItem* paren
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!parent || !model)
         return;
-    auto* recharge = new ZModflowRCHPackage(model, this);
+    auto* recharge = new ZModflowRCHPackage(packagePartsOf(model), this);
     adoptPackage(recharge);
     buildSettingTable();
     setDisabled(!recharge->Active);

@@ -1,4 +1,5 @@
 #include "gui/packages/XModflowModelRESItem.h"
+#include "core/model/ModelParts.h"
 
 #include "gui/canvas/VObject.h"
 #include "gui/model/XModflowItem.h"
@@ -32,7 +33,7 @@ XModflowModelRESItem::XModflowModelRESItem(XModflowItem* modelItem, XItem* paren
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!parent || !model)
         return;
-    auto* reservoirs = new ZModflowRESPackage(model, this);
+    auto* reservoirs = new ZModflowRESPackage(packagePartsOf(model), this);
     reservoirs->readXML();
     reservoirs->LoadData(-1, -1, -1, true, false);
     bindPackage(reservoirs, true);

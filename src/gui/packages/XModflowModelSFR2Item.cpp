@@ -1,4 +1,5 @@
 #include "gui/packages/XModflowModelSFR2Item.h"
+#include "core/model/ModelParts.h"
 
 #include "core/model/ModelPackageSet.h"
 #include "gui/model/XModflowItem.h"
@@ -30,7 +31,7 @@ XModflowModelSFR2Item::XModflowModelSFR2Item(XModflowItem* modelItem, XItem* par
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!parent || !model)
         return;
-    auto* streams = new ZModflowSFR2Package(model, this);
+    auto* streams = new ZModflowSFR2Package(packagePartsOf(model), this);
     streams->readXML();
     bindPackage(streams, true);
 }

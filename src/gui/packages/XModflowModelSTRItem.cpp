@@ -1,4 +1,5 @@
 #include "gui/packages/XModflowModelSTRItem.h"
+#include "core/model/ModelParts.h"
 
 #include "core/model/ModelPackageSet.h"
 #include "gui/model/XModflowItem.h"
@@ -30,7 +31,7 @@ XModflowModelSTRItem::XModflowModelSTRItem(XModflowItem* modelItem, XItem* paren
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!parent || !model)
         return;
-    auto* streams = new ZModflowSTRPackage(model, this);
+    auto* streams = new ZModflowSTRPackage(packagePartsOf(model), this);
     streams->readXML();
     bindPackage(streams, true);
 }

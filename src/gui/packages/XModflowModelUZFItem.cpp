@@ -1,4 +1,5 @@
 #include "gui/packages/XModflowModelUZFItem.h"
+#include "core/model/ModelParts.h"
 
 #include "core/model/ModelPackageSet.h"
 #include "gui/model/XModflowItem.h"
@@ -23,7 +24,7 @@ XModflowModelUZFItem::XModflowModelUZFItem(XModflowItem* modelItem, XItem* paren
     if (!parent || !model)
         return;
     auto* package = modelPackages()->packageAs<ZModflowUZFPackage>(PackageKind::UZF);
-    bindPackage(package ? package : new ZModflowUZFPackage(model, nullptr), false);
+    bindPackage(package ? package : new ZModflowUZFPackage(packagePartsOf(model), nullptr), false);
 }
 
 XModflowModelUZFItem::XModflowModelUZFItem(XModflowItem* modelItem, XItem* parent, const QString&)
@@ -32,7 +33,7 @@ XModflowModelUZFItem::XModflowModelUZFItem(XModflowItem* modelItem, XItem* paren
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!parent || !model)
         return;
-    auto* package = new ZModflowUZFPackage(model, this);
+    auto* package = new ZModflowUZFPackage(packagePartsOf(model), this);
     package->readXML();
     bindPackage(package, true);
 }

@@ -1,4 +1,5 @@
 #include "gui/packages/XModflowModelWettingItem.h"
+#include "core/model/ModelParts.h"
 
 #include "core/model/ModelPackageSet.h"
 #include "gui/model/XModflowItem.h"
@@ -24,7 +25,7 @@ XModflowModelWettingItem::XModflowModelWettingItem(XModflowItem* modelItem, XIte
         return;
     ZModflowPackage* wetting = modelPackages()->typedPackage(PackageKind::Wetting);
     if (!wetting)
-        wetting = new ZModflowWetting(model, nullptr);
+        wetting = new ZModflowWetting(packagePartsOf(model), nullptr);
     adoptPackage(wetting);
     buildSettingTable();
     setOnUpwards(true);
@@ -36,7 +37,7 @@ XModflowModelWettingItem::XModflowModelWettingItem(XModflowItem* modelItem, XIte
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!model)
         return;
-    auto* wetting = new ZModflowWetting(model, this);
+    auto* wetting = new ZModflowWetting(packagePartsOf(model), this);
     wetting->GetBasicSettingsXML();
     adoptPackage(wetting);
     buildSettingTable();

@@ -1,4 +1,5 @@
 #include "gui/transport/Mt3dGCGDialog.h"
+#include "core/model/ModelParts.h"
 
 #include "core/files/FileFunctions.h"
 #include "core/formats/ModflowInputReader.h"
@@ -246,7 +247,7 @@ void Mt3dGCGDialog::import_slot()
         return;
     const QString folder = m_model->GetModelFolder(true);
     const QString fileName = UserInteraction::current().openFileName(QStringLiteral("Open File"),
-                                                                     QStringLiteral("GCG Package File (*.gcg *)"));
+                                                                     QStringLiteral("GCG Package File (packagePartsOf(*.gcg *))"));
     if (fileName.isEmpty())
         return;
     m_model->setImportFailure(QString());

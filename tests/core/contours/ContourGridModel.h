@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/ModelParts.h"
 #include "ListContour.h"
 #include "core/model/ModelTestProject.h"
 #include "core/model/Layer.h"
@@ -28,7 +29,7 @@ protected:
         model->m_id = QStringLiteral("m1");
         model->setProjectFolder(folder.path());
         model->sessionLink().setSession(&session);
-        dis = new ZModflowDiscretization(model.get());
+        dis = new ZModflowDiscretization(model->packageParts());
         dis->NCOL = ncol;
         dis->NROW = nrow;
         dis->NLAY = nlay;

@@ -1,4 +1,5 @@
 #include "core/contours/ContourModelParts.h"
+#include "core/model/ModelParts.h"
 #include "core/model/LeastPackage.h"
 #include "core/model/SmallGridProject.h"
 #include "core/app/XEnum.h"
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(ParameterContourTest, RechargeReadsTheLastPeriodWithData)
 {
-    auto* rch = new LeastPackage(model.get(), PackageKind::RCH, "Recharge");
+    auto* rch = new LeastPackage(model->packageParts(), PackageKind::RCH, "Recharge");
     store("MDT_RCH_RECH", -1, 0, {1, 1, 1, 1, 1, 1});
     store("MDT_RCH_RECH", -1, 3, {3, 3, 3, 3, 3, 3});
     store("MDT_RCH_RECH", -1, 7, {7, 7, 7, 7, 7, 7});
@@ -133,7 +134,7 @@ TEST_F(ParameterContourTest, TransientSandboxInterpolatesBetweenPeriodsWithData)
                                               name + "Contour", XEnum::MDT_TransientSandBox1);
     {
         // The sandbox's array object keeps which periods hold data.
-        ZModflowAquiferProperty array(XEnum::MDT_TransientSandBox1, model.get(), nullptr, "", "", 0.0, 1, -1e30, 1e30,
+        ZModflowAquiferProperty array(XEnum::MDT_TransientSandBox1, model->packageParts(), nullptr, "", "", 0.0, 1, -1e30, 1e30,
                                       "", true);
         array.PeriodDataStatus.clear();
         array.PeriodDataStatus.insert(2, StatusNote());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/ModelParts.h"
 #include "core/app/XEnum.h"
 #include "core/model/ModelTestProject.h"
 #include "core/model/Layer.h"
@@ -20,8 +21,8 @@
 class ArrayPackage : public ZModflowPackage, public PackageLayerData
 {
 public:
-    ArrayPackage(ZModflowData* owner, int dataType, bool real = true)
-        : ZModflowPackage(owner, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
+    ArrayPackage(const PackageParts& parts, int dataType, bool real = true)
+        : ZModflowPackage(parts, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
                           std::numeric_limits<double>::max(), real ? 1 : 0)
     {
         m_Type = dataType;
@@ -45,9 +46,9 @@ public:
         model->m_id = "m1";
         model->setProjectFolder(folder.path());
         model->sessionLink().setSession(&session);
-        dis = new ZModflowDiscretization(model.get());
+        dis = new ZModflowDiscretization(model->packageParts());
         setGrid(ncol, nrow, nlay);
-        package = std::make_unique<ArrayPackage>(model.get(), dataType, real);
+        package = std::make_unique<ArrayPackage>(model->packageParts(), dataType, real);
         package->endRow = nrow;
         package->endColumn = ncol;
     }

@@ -1,4 +1,5 @@
 #include "core/exchange/ArrayExchangeWriting.h"
+#include "core/model/ModelParts.h"
 #include "core/model/DataImportRequest.h"
 #include "core/model/PackageDataExchange.h"
 #include "core/formats/ZModflowArrayRecords.h"
@@ -38,7 +39,7 @@ TEST(FixtureRoundTrip, BottomElevationsOfEveryFixtureExportAndImportUnchanged)
         bottoms.startRow = bottoms.startColumn = 1;
         bottoms.endRow = nrow;
         bottoms.endColumn = ncol;
-        ArrayPackage fresh(project.model.get(), XEnum::MDT_HK);
+        ArrayPackage fresh(project.model->packageParts(), XEnum::MDT_HK);
         QList<double> zeros;
         ZModflowUtility::fillDoubleList(zeros, ncol * nrow, 0.0);
 

@@ -70,7 +70,7 @@ inline void makeDailyTransient(ZModflowData& model)
 
 inline void addUnsaturatedZone(ZModflowData& model)
 {
-    auto* uzf = new ZModflowUZFPackage(&model, nullptr);  // owned by the model
+    auto* uzf = new ZModflowUZFPackage(model.packageParts(), nullptr);  // owned by the model
     uzf->Active = true;
     uzf->IUZFOPT = true;  // VKS given
     uzf->IETFLG = true;   // the unsaturated zone and the water table meet PRMS's remaining demand
@@ -89,7 +89,7 @@ inline void addUnsaturatedZone(ZModflowData& model)
 // One segment down the last column, a reach in every row, its gage at the last reach.
 inline void addStream(ZModflowData& model)
 {
-    auto* sfr = new ZModflowSFR2Package(&model, nullptr);  // owned by the model
+    auto* sfr = new ZModflowSFR2Package(model.packageParts(), nullptr);  // owned by the model
     sfr->Active = true;
     for (int row = 0; row < model.grid().discretization->NROW; ++row) {
         ZModflowSFR2Cell reach;

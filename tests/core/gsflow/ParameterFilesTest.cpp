@@ -1,6 +1,7 @@
 // The dimension, discretization and cascade files, read back as the engine reads them, and the
 // build with its log, its step notices and its result.
 #include "core/gsflow/GsflowEngineModel.h"
+#include "core/model/ModelParts.h"
 #include "core/gsflow/GsflowTestModel.h"
 #include "core/gsflow/PrmsFileReader.h"
 #include "core/packages/SFR2TestReaches.h"
@@ -156,7 +157,7 @@ TEST_F(ParameterFiles, StreamCountsOfAModelShapedLikeTestsfr2)
     makeModel(100, 7);
     storeHruGrid(QVector<double>(700, 1).toList());
     storeSurface(QVector<double>(700, 10).toList());
-    auto* sfr = new ZModflowSFR2Package(model.get(), nullptr);  // owned by the model
+    auto* sfr = new ZModflowSFR2Package(model->packageParts(), nullptr);  // owned by the model
     for (int reach = 0; reach < 100; ++reach)
         sfr->Reaches << streamReach(0, 3, reach, 1, reach + 1);
     sfr->WriteSettingsXML();
@@ -311,9 +312,9 @@ TEST_F(ParameterFiles, CascadesAreWrittenAsSetAndACoupledRunWithoutWhatItNeedsIs
     const QString noUzf = needs("UZF", "PRMS's soil zone drains into MODFLOW's unsaturated zone");
     const QString noSfr = needs("SFR2", "PRMS's runoff flows into MODFLOW's stream segments");
     EXPECT_EQ(gsflow().coupledPackageProblems(), (QStringList{noUzf, noSfr}));
-    auto* uzf = new ZModflowUZFPackage(model.get(), nullptr);  // owned by the model
+    auto* uzf = new ZModflowUZFPackage(model->packageParts(), nullptr);  // owned by the model
     uzf->Active = true;
-    auto* sfr = new ZModflowSFR2Package(model.get(), nullptr);
+    auto* sfr = new ZModflowSFR2Package(model->packageParts(), nullptr);
     sfr->Active = true;
     EXPECT_TRUE(gsflow().coupledPackageProblems().isEmpty());
     uzf->excludedFromBuild = true;

@@ -1,4 +1,5 @@
 #include "core/storage/ZDatabase.h"
+#include "core/model/ModelParts.h"
 #include "core/tree/ZObjectData.h"
 #include "core/model/ModelTestProject.h"
 #include "core/interaction/UserInteraction.h"
@@ -39,7 +40,7 @@ protected:
         model = std::make_unique<ZModflowData>();
         model->m_id = "project_1";
         model->setProjectFolder(folder.path());
-        dis = new ZModflowDiscretization(model.get());
+        dis = new ZModflowDiscretization(model->packageParts());
     }
 
     void TearDown() override { model.reset(); }
@@ -164,7 +165,7 @@ TEST_F(DisFileTest, NameFileLineAndWholeFile)
         "30.5 10 1.2 tr -- Period 3\r\n";
     EXPECT_EQ(text, expected);
 
-    (new ZModflowOCPackage(model.get()))->PrintInputValues = true;
+    (new ZModflowOCPackage(model->packageParts()))->PrintInputValues = true;
     EXPECT_TRUE(writeDis().contains("INTERNAL 1 (FREE) 0  -- 4. DELC(NROW)\r\n"));
 }
 

@@ -17,7 +17,7 @@ class GagedPackage : public LeastPackage, public ZModflowPackageOutputs
 {
 public:
     const ZModflowPackageOutputs* outputs() const override { return this; }
-    GagedPackage(ZModflowData* model, PackageKind kind) : LeastPackage(model, kind, "gaged")
+    GagedPackage(const PackageParts& parts, PackageKind kind) : LeastPackage(parts, kind, "gaged")
     {
         if (kind == PackageKind::LAK)
             lakeFiles = {{"DATA", 524, "modflow.poolprobeoutput"}};

@@ -60,8 +60,8 @@ protected:
     ZModflowData& model = *project.model;
     ZModflowGridData gridData;
     QList<ShownProgress> shown;  // appended only: RecordedProgress keeps a reference
-    LeastPackage* wells = new LeastPackage(&model, PackageKind::WEL, "Well (WEL)");
-    LeastPackage* barriers = new LeastPackage(&model, PackageKind::HFB, "HFB");
+    LeastPackage* wells = new LeastPackage(model.packageParts(), PackageKind::WEL, "Well (WEL)");
+    LeastPackage* barriers = new LeastPackage(model.packageParts(), PackageKind::HFB, "HFB");
 };
 
 TEST_F(GridRefinement, CountsOfOneChangeNothing)

@@ -19,16 +19,16 @@
 class LeastPackage : public ZModflowPackage, public PackageInputImport
 {
 public:
-    LeastPackage(ZModflowData* model, PackageKind kind, const QString& displayName)
-        : ZModflowPackage(model, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
+    LeastPackage(const PackageParts& parts, PackageKind kind, const QString& displayName)
+        : ZModflowPackage(parts, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
                           std::numeric_limits<double>::max(), 1)
     {
         m_Type = PackageKindTable::info(kind).dataType;
         key = modelDataTypeName(m_Type);
         m_qsObjectType = key;
         m_qsDisplayName = displayName;
-        if (model)
-            model->packageSet().registerPackage(kind, this);
+        if (!parts.isEmpty())
+            packageSet().registerPackage(kind, this);
     }
 
     bool ImportModflow1996File(QTextStream&, const QString&) override { return true; }
@@ -61,7 +61,7 @@ public:
             const PackageKind k = kind;
             const QString displayName = name;
             PackageKindTable::registerFactory(
-                k, [k, displayName](ZModflowData& model) { return new LeastPackage(&model, k, displayName); });
+                k, [k, displayName](ZModflowData& model) { return new LeastPackage(model.packageParts(), k, displayName); });
         }
     }
     ~LeastPackageKinds()

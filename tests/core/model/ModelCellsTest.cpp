@@ -100,7 +100,7 @@ protected:
         for (int layer = 0; layer < 4; ++layer)
             storeLayer(model, "MDT_WETDRY", layer, {0, 1, -2, 1, 1, 1});
         EXPECT_TRUE(ModelDataStore::writeByteArrayGlobal(model.m_id, kTable, "MDT_WETDRY_BasicSettingsXML", "<x/>"));
-        wetting = new LeastPackage(&model, Kind::Wetting, "Wetting Capability");
+        wetting = new LeastPackage(model.packageParts(), Kind::Wetting, "Wetting Capability");
     }
 
     // Whether cell 1 of each layer may wet again.
@@ -158,7 +158,7 @@ TEST_F(WettableCells, RewettingMustBeInUseAndTheCellMustHaveWetdry)
     project.dis->IWDFLG = 1;
     delete wetting;
     EXPECT_FALSE(model.IsWettableCell(layer1)) << "no wetting package";
-    wetting = new LeastPackage(&model, Kind::Wetting, "Wetting Capability");
+    wetting = new LeastPackage(model.packageParts(), Kind::Wetting, "Wetting Capability");
     ASSERT_TRUE(ModelDataStore::deleteModelDataByPrefix(model.m_id, kTable, "MDT_WETDRY_BasicSettingsXML"));
     EXPECT_FALSE(model.IsWettableCell(layer1)) << "wetting settings not stored";
 }

@@ -31,7 +31,7 @@ protected:
         };
         byName["DIS"] = project.dis;
         for (const auto& [kind, name] : kinds)
-            byName[name] = new LeastPackage(&model, kind, name);
+            byName[name] = new LeastPackage(model.packageParts(), kind, name);
     }
 
     // The names of the packages with status 6 after a change of the data type; the statuses are

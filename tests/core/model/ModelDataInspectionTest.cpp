@@ -34,8 +34,8 @@ const QString kCancelled =
 class ScriptedCheckPackage : public LeastPackage
 {
 public:
-    ScriptedCheckPackage(ZModflowData* model, Kind kind, const QString& name, bool passes)
-        : LeastPackage(model, kind, name), passes(passes)
+    ScriptedCheckPackage(const PackageParts& parts, Kind kind, const QString& name, bool passes)
+        : LeastPackage(parts, kind, name), passes(passes)
     {
     }
     bool CheckModelData(QTextStream* report) override
@@ -91,7 +91,7 @@ protected:
     }
     ScriptedCheckPackage* add(Kind kind, const QString& name, bool passes = true)
     {
-        return new ScriptedCheckPackage(&model, kind, name, passes);
+        return new ScriptedCheckPackage(model.packageParts(), kind, name, passes);
     }
     QString logPath() const { return model.GetInspectionLogFilePath(false); }
     QString logText() const { return QString::fromLatin1(testsupport::readWholeFile(logPath())); }

@@ -264,15 +264,15 @@ TEST_F(ModelDocumentTest, StoredModelBringsBackItsGridAndOwnedPackages)
     int created = 0;
     PackageKindTable::registerFactory(Kind::LPF, [&created](ZModflowData& m) {
         ++created;
-        return new LeastPackage(&m, Kind::LPF, "Layer-Property Flow (LPF)");
+        return new LeastPackage(m.packageParts(), Kind::LPF, "Layer-Property Flow (LPF)");
     });
     LeastPackageKinds others{{{Kind::WEL, "Well (WEL)"}}};
 
     ZModflowData model(nullptr, QString());
     ASSERT_TRUE(model.InitializeNewModel(uniformGrid(4, 3, 2, 2)));
     ASSERT_NE(model.grid().discretization, nullptr);
-    new LeastPackage(&model, Kind::LPF, "Layer-Property Flow (LPF)");
-    new LeastPackage(&model, Kind::WEL, "Well (WEL)");  // a tree child, not recorded by the model
+    new LeastPackage(model.packageParts(), Kind::LPF, "Layer-Property Flow (LPF)");
+    new LeastPackage(model.packageParts(), Kind::WEL, "Well (WEL)");  // a tree child, not recorded by the model
     model.runSettings().Heading1 = "stored";
     model.m_qsStorageKey = "1_" + model.m_id + "_XML";
     startSave();
@@ -317,7 +317,7 @@ TEST_F(ModelDocumentTest, StoredModelBringsBackItsWettingHoweverItWasMade)
 {
     using Kind = PackageKind;
     PackageKindTable::registerFactory(Kind::Wetting, [](ZModflowData& m) {
-        return new LeastPackage(&m, Kind::Wetting, "Wetting Capability");
+        return new LeastPackage(m.packageParts(), Kind::Wetting, "Wetting Capability");
     });
     ZModflowData model(nullptr, QString());
     ASSERT_TRUE(model.InitializeNewModel(uniformGrid(4, 3, 2, 2)));
@@ -355,7 +355,7 @@ TEST_F(ModelDocumentTest, StoredModelBringsBackItsWettingHoweverItWasMade)
 TEST_F(ModelDocumentTest, NewModelKeepsItsDefaultSolverWhenOpenedAgain)
 {
     using Kind = PackageKind;
-    PackageKindTable::registerFactory(Kind::PCG, [](ZModflowData& m) { return new ZModflowPCGPackage(&m); });
+    PackageKindTable::registerFactory(Kind::PCG, [](ZModflowData& m) { return new ZModflowPCGPackage(m.packageParts()); });
 
     ZModflowData model(nullptr, QString());
     model.runSettings().SelectedModflowSolver = XEnum::MDT_SIP;
@@ -373,7 +373,7 @@ TEST_F(ModelDocumentTest, NewModelKeepsItsDefaultSolverWhenOpenedAgain)
     auto* pcg = copy.packageSet().packageAs<ZModflowPCGPackage>(Kind::PCG);
     ASSERT_NE(pcg, nullptr);
     EXPECT_TRUE(pcg->GetBasicSettingsXML()) << "the settings were stored with the new model";
-    const ZModflowPCGPackage defaults(nullptr);
+    const ZModflowPCGPackage defaults(PackageParts{});
     EXPECT_EQ(pcg->Item1Line(), defaults.Item1Line());
     EXPECT_EQ(pcg->Item2Line(), defaults.Item2Line());
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();

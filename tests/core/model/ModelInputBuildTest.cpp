@@ -29,8 +29,8 @@ class NamedPackage : public LeastPackage, public ZModflowPackageOutputs
 {
 public:
     const ZModflowPackageOutputs* outputs() const override { return this; }
-    NamedPackage(ZModflowData* model, Kind kind, const QString& displayName, const QString& type, int unit)
-        : LeastPackage(model, kind, displayName), type(type), unit(unit)
+    NamedPackage(const PackageParts& parts, Kind kind, const QString& displayName, const QString& type, int unit)
+        : LeastPackage(parts, kind, displayName), type(type), unit(unit)
     {
         m_qsOutputFileName = "modflow." + type.toLower();
     }
@@ -111,10 +111,10 @@ protected:
         for (const KindLine& k : kKinds) {
             const KindLine line = k;
             PackageKindTable::registerFactory(line.kind, [line](ZModflowData& m) {
-                return new NamedPackage(&m, line.kind, line.displayName, line.type, line.unit);
+                return new NamedPackage(m.packageParts(), line.kind, line.displayName, line.type, line.unit);
             });
         }
-        PackageKindTable::registerFactory(Kind::OC, [](ZModflowData& m) { return new ZModflowOCPackage(&m); });
+        PackageKindTable::registerFactory(Kind::OC, [](ZModflowData& m) { return new ZModflowOCPackage(m.packageParts()); });
         watcher.listenTo(model.notices());
         // The example model: BAS6, DIS, LPF, OC, PCG, RCH, RIV and WEL in use, heads and flows saved.
         for (Kind kind : {Kind::WEL, Kind::RIV, Kind::RCH, Kind::Basic})

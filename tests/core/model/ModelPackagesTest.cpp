@@ -142,8 +142,8 @@ TEST_F(ModelPackagesTest, TheSelectedSolverIsMadeAndOtherSolversStay)
 TEST_F(ModelPackagesTest, PackagesAreSortedByDisplayName)
 {
     ZModflowData model;
-    auto* well = new LeastPackage(&model, Kind::WEL, "aquifer wells");  // lower case: after upper case
-    auto* chd = new LeastPackage(&model, Kind::CHD, "Time-Variant Specified-Head (CHD)");
+    auto* well = new LeastPackage(model.packageParts(), Kind::WEL, "aquifer wells");  // lower case: after upper case
+    auto* chd = new LeastPackage(model.packageParts(), Kind::CHD, "Time-Variant Specified-Head (CHD)");
     model.CreateRequiredPackages();
     ASSERT_NE(model.grid().discretization, nullptr);
     EXPECT_EQ(displayNames(model.packageSet().packages),
@@ -158,8 +158,8 @@ TEST_F(ModelPackagesTest, AfterRemovalNoTypedPackageIsLeftAndTheRequiredOnesCome
 {
     ZModflowData model;
     for (int i = 0; i < PackageKindTable::kCount; ++i)
-        new LeastPackage(&model, Kind(i), QStringLiteral("kind %1").arg(i));
-    new ZModflowDiscretization(&model);
+        new LeastPackage(model.packageParts(), Kind(i), QStringLiteral("kind %1").arg(i));
+    new ZModflowDiscretization(model.packageParts());
     model.packageSet().editingData = model.packageSet().typedPackage(PackageKind::WEL);
     for (int i = 0; i < PackageKindTable::kCount; ++i)
         ASSERT_NE(model.packageSet().typedPackage(Kind(i)), nullptr) << i;
@@ -182,8 +182,8 @@ TEST_F(ModelPackagesTest, AfterRemovalNoTypedPackageIsLeftAndTheRequiredOnesCome
 TEST_F(ModelPackagesTest, ADeletedPackageLeavesTheModel)
 {
     ZModflowData model;
-    auto* lpf = new LeastPackage(&model, Kind::LPF, "LPF");
-    auto* other = new LeastPackage(&model, Kind::RIV, "RIV");
+    auto* lpf = new LeastPackage(model.packageParts(), Kind::LPF, "LPF");
+    auto* other = new LeastPackage(model.packageParts(), Kind::RIV, "RIV");
     model.packageSet().editingData = lpf;
     delete lpf;
     EXPECT_EQ(model.packageSet().typedPackage(PackageKind::LPF), nullptr);
@@ -194,7 +194,7 @@ TEST_F(ModelPackagesTest, ADeletedPackageLeavesTheModel)
 TEST_F(ModelPackagesTest, TypedGettersTestTheClassOfThePackage)
 {
     ZModflowData model;
-    auto* lpf = new LeastPackage(&model, Kind::LPF, "LPF");
+    auto* lpf = new LeastPackage(model.packageParts(), Kind::LPF, "LPF");
     model.packageSet().registerPackage(Kind::WEL, lpf);  // a pointer of the wrong kind
     EXPECT_EQ(model.packageSet().typedPackage(PackageKind::WEL), nullptr);
     EXPECT_EQ(model.packageSet().typedPackage(PackageKind::LPF), lpf);
@@ -222,9 +222,9 @@ TEST_F(ModelPackagesTest, SolversAndOutputControlAreMadeOnFirstUseOnly)
 TEST_F(ModelPackagesTest, PackagesAreFoundByTheirExactKey)
 {
     ZModflowData model;
-    auto* first = new LeastPackage(&model, Kind::RIV, "first");
-    auto* second = new LeastPackage(&model, Kind::DRN, "second");
-    auto* third = new LeastPackage(&model, Kind::GHB, "third");
+    auto* first = new LeastPackage(model.packageParts(), Kind::RIV, "first");
+    auto* second = new LeastPackage(model.packageParts(), Kind::DRN, "second");
+    auto* third = new LeastPackage(model.packageParts(), Kind::GHB, "third");
     first->m_id = "{ab}";
     second->m_id = "{abc}";
     third->m_id = "{abc}";
@@ -264,10 +264,10 @@ TEST_F(ModelPackagesTest, TheNameFileGivesTheFileOfAUnitAsWritten)
 TEST_F(ModelPackagesTest, AnEditOfAPackagesDataMarksItsFileAndTheLakesTheGageFile)
 {
     ZModflowData model;
-    auto* gage = new LeastPackage(&model, Kind::GAGE, "GAGE");
-    auto* lake = new LeastPackage(&model, Kind::LAK, "LAK");
-    auto* wells = new LeastPackage(&model, Kind::WEL, "WEL");
-    auto* barrier = new LeastPackage(&model, Kind::HFB, "HFB");
+    auto* gage = new LeastPackage(model.packageParts(), Kind::GAGE, "GAGE");
+    auto* lake = new LeastPackage(model.packageParts(), Kind::LAK, "LAK");
+    auto* wells = new LeastPackage(model.packageParts(), Kind::WEL, "WEL");
+    auto* barrier = new LeastPackage(model.packageParts(), Kind::HFB, "HFB");
     const auto changed = [&] {
         QStringList names;
         for (const ZModflowPackage* package : model.packageSet().packages)

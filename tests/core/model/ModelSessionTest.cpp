@@ -13,7 +13,7 @@ class ModelSession : public ::testing::Test
 protected:
     SmallGridProject project{1};
     ZModflowData& model = *project.model;
-    LeastPackage* river = new LeastPackage(&model, PackageKind::RIV, "RIV");  // owned by the model
+    LeastPackage* river = new LeastPackage(model.packageParts(), PackageKind::RIV, "RIV");  // owned by the model
 };
 
 // A package's change raises the mark of the session its model was given, not another's; a model

@@ -562,8 +562,8 @@ TEST_F(NameFileImportTest, LocateInputFileKeepsAGivenNameOrTakesTheEntry)
 class RecordingReaderPackage : public LeastPackage
 {
 public:
-    RecordingReaderPackage(ZModflowData* model, PackageKind kind, QString type, bool succeed)
-        : LeastPackage(model, kind, type.toUpper()), m_type(std::move(type)), m_succeed(succeed)
+    RecordingReaderPackage(const PackageParts& parts, PackageKind kind, QString type, bool succeed)
+        : LeastPackage(parts, kind, type.toUpper()), m_type(std::move(type)), m_succeed(succeed)
     {
     }
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override
@@ -588,12 +588,12 @@ TEST_F(NameFileImportTest, RegisteredReadersImportTheirEntriesAndAFailureStopsTh
     int welMade = 0;
     PackageKindTable::registerFactory(K::WEL, [&welMade](ZModflowData& m) {
         ++welMade;
-        return new RecordingReaderPackage(&m, K::WEL, "wel", true);
+        return new RecordingReaderPackage(m.packageParts(), K::WEL, "wel", true);
     });
     PackageKindTable::registerFactory(
-        K::DRN, [](ZModflowData& m) { return new RecordingReaderPackage(&m, K::DRN, "drn", false); });
+        K::DRN, [](ZModflowData& m) { return new RecordingReaderPackage(m.packageParts(), K::DRN, "drn", false); });
     PackageKindTable::registerFactory(
-        K::PCG, [](ZModflowData& m) { return new RecordingReaderPackage(&m, K::PCG, "pcg", true); });
+        K::PCG, [](ZModflowData& m) { return new RecordingReaderPackage(m.packageParts(), K::PCG, "pcg", true); });
     for (const char* file : {"m.wel", "m.pcg", "m.drn", "m.riv"})
         writeFile(QString("reg/") + file, "x\n");
     const QString nameFile =
@@ -627,9 +627,9 @@ TEST_F(NameFileImportTest, TheCallersTickComesBetweenThePackagesAndInsideTheirRe
 {
     using K = PackageKind;
     PackageKindTable::registerFactory(
-        K::WEL, [](ZModflowData& m) { return new RecordingReaderPackage(&m, K::WEL, "wel", true); });
+        K::WEL, [](ZModflowData& m) { return new RecordingReaderPackage(m.packageParts(), K::WEL, "wel", true); });
     PackageKindTable::registerFactory(
-        K::PCG, [](ZModflowData& m) { return new RecordingReaderPackage(&m, K::PCG, "pcg", true); });
+        K::PCG, [](ZModflowData& m) { return new RecordingReaderPackage(m.packageParts(), K::PCG, "pcg", true); });
     for (const char* file : {"m.wel", "m.pcg"})
         writeFile(QString("ticks/") + file, "x\n");
     ASSERT_TRUE(model->ReadNameFile(writeFile("ticks/m.nam", "WEL 12 m.wel\nPCG 19 m.pcg\n"), nullptr));

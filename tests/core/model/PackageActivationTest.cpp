@@ -57,7 +57,7 @@ protected:
 
     SmallGridProject project{1};
     ZModflowData& model = *project.model;
-    LeastPackage* river = new LeastPackage(&model, Kind::RIV, "River (RIV)");
+    LeastPackage* river = new LeastPackage(model.packageParts(), Kind::RIV, "River (RIV)");
     PackageEntry entry;
     Preferences preferences;
     testsupport::RecordingInteraction interaction;
@@ -147,14 +147,14 @@ TEST_F(PackageActivation, ObservationPointsFindTheirGagedLakeAndReach)
     EXPECT_EQ(model.FindGagedLake("L1"), 0) << "no lake package";
     EXPECT_EQ(model.FindGagedReach("S1"), nullptr) << "no stream package";
 
-    auto* lak = new GagedPackage(&model, Kind::LAK);
+    auto* lak = new GagedPackage(model.packageParts(), Kind::LAK);
     lak->lakes = QStringList{"L1", "", "L3", "L3"};
     EXPECT_EQ(model.FindGagedLake("L1"), 1);
     EXPECT_EQ(model.FindGagedLake("L3"), 3);
     EXPECT_EQ(model.FindGagedLake(""), 0) << "a lake without gage";
     EXPECT_EQ(model.FindGagedLake("l1"), 0);
 
-    auto* sfr = new GagedPackage(&model, Kind::SFR2);
+    auto* sfr = new GagedPackage(model.packageParts(), Kind::SFR2);
     sfr->reaches = {ZModflowSFR2Cell(), ZModflowSFR2Cell(), ZModflowSFR2Cell()};
     sfr->reaches[0].observationPointName = "S1";  // named, but no gage at this reach
     sfr->reaches[1].observationPointName = "S1";

@@ -67,7 +67,7 @@ protected:
 
     SmallGridProject project{1};
     ZModflowData& model = *project.model;
-    LeastPackage* river = new LeastPackage(&model, PackageKind::RIV, "River (RIV)");
+    LeastPackage* river = new LeastPackage(model.packageParts(), PackageKind::RIV, "River (RIV)");
     QByteArray stored;
     const QDateTime built = QDateTime(QDate(2025, 6, 2), QTime(9, 30, 15), Qt::UTC);
 };

@@ -45,7 +45,7 @@ protected:
     SmallGridProject project{2};
     ZModflowData& model = *project.model;
     RecordingModelItem item;
-    LeastPackage* package = new LeastPackage(&model, Kind::RIV, "River (RIV)");
+    LeastPackage* package = new LeastPackage(model.packageParts(), Kind::RIV, "River (RIV)");
     QString log;
     QTextStream logStream{&log};
 };
@@ -112,7 +112,7 @@ TEST_F(PackageBuildStep, HooksRunWithoutTreeItemOrModel)
     model.runSettings().stopRequested = true;
     EXPECT_EQ(package->WriteInputFile(&logStream, project.folder.path()), 0);
     EXPECT_EQ(package->Status, ZModflowPackage::BuildCancelled);
-    LeastPackage orphan(nullptr, Kind::RIV, "orphan");
+    LeastPackage orphan(PackageParts{}, Kind::RIV, "orphan");
     EXPECT_EQ(orphan.WriteInputFile(nullptr, QString()), 1) << "nothing can stop a package without a model";
 }
 
@@ -135,13 +135,13 @@ namespace {
 class RefinedPackage : public LeastPackage, public PackageRefinement
 {
 public:
-    explicit RefinedPackage(ZModflowData* model) : LeastPackage(model, Kind::GHB, "refined") {}
+    explicit RefinedPackage(const PackageParts& parts) : LeastPackage(parts, Kind::GHB, "refined") {}
 };
 
 class SectionPackage : public LeastPackage, public PackageSections
 {
 public:
-    explicit SectionPackage(ZModflowData* model) : LeastPackage(model, Kind::HFB, "HFB") {}
+    explicit SectionPackage(const PackageParts& parts) : LeastPackage(parts, Kind::HFB, "HFB") {}
     void LoadRowSection(int, int, int row) override { calls << QStringLiteral("load row %1").arg(row); }
     void SaveRowSection(int, int, int row, bool) override { calls << QStringLiteral("save row %1").arg(row); }
     void LoadColumnSection(int, int, int column) override { calls << QStringLiteral("load column %1").arg(column); }
@@ -167,7 +167,7 @@ TEST_F(PackageBuildStep, SectionMovesStoreAndLoadOnlyRowsAndColumnsOfTheGrid)
         {0, -1, {"save row 0"}, {"save column 0"}},
         {2, 3, {}, {"save column 2"}},
     };
-    SectionPackage sections(&model);
+    SectionPackage sections(model.packageParts());
     for (const Case& c : cases) {
         sections.calls.clear();
         sections.ChangeRowSection(0, 0, c.from, c.to);
@@ -191,7 +191,7 @@ TEST_F(PackageBuildStep, DefaultCellValueIsTheLoadedLayersAtTheSameColumnAndRow)
     EXPECT_EQ(package->refinement(), nullptr);
     EXPECT_EQ(package->sinkSources(), nullptr);
 
-    RefinedPackage refined(&model);
+    RefinedPackage refined(model.packageParts());
     refined.currentValues = {1, 2, 3, 4, 5, 6};
     EXPECT_EQ(refined.RefineColumns({2, 2, 2}), 3);
     EXPECT_EQ(refined.RefineRows({3, 1}), 2);

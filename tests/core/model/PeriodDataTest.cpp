@@ -1,4 +1,5 @@
 #include "core/interaction/ProgressSteps.h"
+#include "core/model/ModelParts.h"
 #include "core/model/PackageLayerData.h"
 #include "core/model/PackageRefinement.h"
 #include "core/model/SmallGridProject.h"
@@ -17,7 +18,7 @@ namespace {
 class PeriodArrays : public ZModflowPackage, public PackageRefinement, public PackageLayerData
 {
 public:
-    explicit PeriodArrays(ZModflowData* model) : ZModflowPackage(model, nullptr, 0.0, true, -1e30, 1e30, 1)
+    explicit PeriodArrays(const PackageParts& parts) : ZModflowPackage(parts, nullptr, 0.0, true, -1e30, 1e30, 1)
     {
         key = QStringLiteral("MDT_TransientSandBox1");
         m_qsObjectType = key;
@@ -90,7 +91,7 @@ protected:
     }
 
     SmallGridProject project{3};
-    PeriodArrays package{project.model.get()};
+    PeriodArrays package{project.model->packageParts()};
     const QList<double> a{0, 1, 2, 3, 4, 5};
     const QList<double> b{30, 31, 32, 33, 34, 35};
 };

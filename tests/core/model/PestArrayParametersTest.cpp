@@ -1,4 +1,5 @@
 #include "core/model/LeastPackage.h"
+#include "core/model/ModelParts.h"
 #include "core/model/ModelTestProject.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ModelDataStore.h"
@@ -17,7 +18,7 @@ protected:
         model = std::make_unique<ZModflowData>();
         model->m_id = "project_1";
         model->setProjectFolder(folder.path());
-        package = new LeastPackage(model.get(), PackageKind::LPF, "LPF");
+        package = new LeastPackage(model->packageParts(), PackageKind::LPF, "LPF");
     }
 
     void store(const QString& name, int layer, int period, const QList<double>& values)

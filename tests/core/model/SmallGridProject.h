@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/ModelParts.h"
 #include "core/storage/ZDatabase.h"
 #include "core/tree/ZObjectData.h"
 #include "core/model/Layer.h"
@@ -34,7 +35,7 @@ public:
         model->m_id = "m1";
         model->setProjectFolder(folder.path());
         model->sessionLink().setSession(&session);
-        dis = new ZModflowDiscretization(model.get());
+        dis = new ZModflowDiscretization(model->packageParts());
         dis->NCOL = 3;
         dis->NROW = 2;
         dis->NLAY = layers;

@@ -1,4 +1,5 @@
 #include "core/model/ModelTestProject.h"
+#include "core/model/ModelParts.h"
 #include "core/interaction/UserInteraction.h"
 #include "core/model/ModelTime.h"
 #include "core/model/ZModflowData.h"
@@ -59,7 +60,7 @@ protected:
 TEST_F(DiscretizationTest, NewModelStartsEmptyAndRegistersItself)
 {
     ZModflowData model;
-    auto* dis = new ZModflowDiscretization(&model);
+    auto* dis = new ZModflowDiscretization(model.packageParts());
     EXPECT_EQ(model.grid().discretization, dis);
     EXPECT_TRUE(model.packageSet().packages.contains(dis));
     EXPECT_EQ(dis->NCOL, 0);
@@ -79,7 +80,7 @@ TEST_F(DiscretizationTest, NewModelStartsEmptyAndRegistersItself)
 TEST_F(DiscretizationTest, ModelDeletesItsDiscretization)
 {
     auto* model = new ZModflowData;
-    QPointer<ZModflowDiscretization> dis = new ZModflowDiscretization(model);
+    QPointer<ZModflowDiscretization> dis = new ZModflowDiscretization(packagePartsOf(model));
     delete model;
     EXPECT_TRUE(dis.isNull());
 }
@@ -89,7 +90,7 @@ TEST_F(DiscretizationTest, GridAndPeriodsRoundTripThroughTheProject)
     ZModflowData model;
     model.timeUnit = ModelTime::Days;
     model.m_startDateTime = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
-    ZModflowDiscretization dis(&model);
+    ZModflowDiscretization dis(model.packageParts());
     shapeGrid(dis, {10.0, 20.0, 30.0}, {5.0, 7.0}, 2);
     dis.layers[1].LAYTYP = 0;
     dis.layers[1].CHANI = 0.25;
@@ -109,7 +110,7 @@ TEST_F(DiscretizationTest, GridAndPeriodsRoundTripThroughTheProject)
     reopened.m_id = model.m_id;
     reopened.timeUnit = model.timeUnit;
     reopened.m_startDateTime = model.m_startDateTime;
-    ZModflowDiscretization copy(&reopened);
+    ZModflowDiscretization copy(reopened.packageParts());
     EXPECT_EQ(copy.NCOL, 3);
     EXPECT_EQ(copy.NROW, 2);
     EXPECT_EQ(copy.NLAY, 2);
@@ -149,7 +150,7 @@ TEST_F(DiscretizationTest, StoredWidthsOfTheWrongLengthAreRepairedAndReported)
 {
     ZModflowData model;
     {
-        ZModflowDiscretization dis(&model);
+        ZModflowDiscretization dis(model.packageParts());
         shapeGrid(dis, {10.0, 10.0, 10.0}, {5.0, 5.0}, 1);
         ASSERT_TRUE(dis.writeXML());
     }
@@ -157,7 +158,7 @@ TEST_F(DiscretizationTest, StoredWidthsOfTheWrongLengthAreRepairedAndReported)
 
     ZModflowData reopened;
     reopened.m_id = model.m_id;
-    ZModflowDiscretization dis(&reopened);
+    ZModflowDiscretization dis(reopened.packageParts());
     EXPECT_EQ(dis.DELR, (QList<double>{0.0, 0.0, 0.0}));
     EXPECT_EQ(dis.DELC, (QList<double>{5.0, 5.0}));
     ASSERT_EQ(messages.size(), 1);
@@ -175,7 +176,7 @@ TEST_F(DiscretizationTest, MissingLayerRowGivesDefaultLayers)
 {
     ZModflowData model;
     {
-        ZModflowDiscretization dis(&model);
+        ZModflowDiscretization dis(model.packageParts());
         shapeGrid(dis, {1.0}, {1.0}, 3);
         ASSERT_TRUE(dis.writeXML());
     }
@@ -183,7 +184,7 @@ TEST_F(DiscretizationTest, MissingLayerRowGivesDefaultLayers)
     ASSERT_TRUE(db.execute("DELETE FROM ModelData WHERE Name = ?", {"MDT_LAYER_PROPERTIESXML"}));
     ZModflowData reopened;
     reopened.m_id = model.m_id;
-    ZModflowDiscretization dis(&reopened);
+    ZModflowDiscretization dis(reopened.packageParts());
     ASSERT_EQ(dis.layers.size(), 3);
     EXPECT_EQ(dis.layers[2].LAYTYP, 3);
     EXPECT_EQ(dis.layers[2].TRPV, 0.01);
@@ -193,7 +194,7 @@ TEST_F(DiscretizationTest, DamagedDocumentIsReportedAndStopsTheLoad)
 {
     ZModflowData model;
     {
-        ZModflowDiscretization dis(&model);
+        ZModflowDiscretization dis(model.packageParts());
         shapeGrid(dis, {1.0, 2.0}, {1.0}, 1);
         ASSERT_TRUE(dis.writeXML());
     }
@@ -201,7 +202,7 @@ TEST_F(DiscretizationTest, DamagedDocumentIsReportedAndStopsTheLoad)
         "<?xml version=\"1.0\"?><ObjectData><Details NCOL=\"AAAAAw==\"></ObjectData>"));
     ZModflowData reopened;
     reopened.m_id = model.m_id;
-    ZModflowDiscretization dis(&reopened);
+    ZModflowDiscretization dis(reopened.packageParts());
     EXPECT_FALSE(dis.readXML());
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_TRUE(messages.last().startsWith("ZModflowDiscretization::read_modelsizeXML: "));
@@ -213,7 +214,7 @@ TEST_F(DiscretizationTest, DamagedDocumentIsReportedAndStopsTheLoad)
 TEST_F(DiscretizationTest, BlockCornersStopAtTheGridsEdges)
 {
     ZModflowData model;
-    ZModflowDiscretization dis(&model);
+    ZModflowDiscretization dis(model.packageParts());
     shapeGrid(dis, {10.0, 10.0}, {5.0, 5.0, 5.0}, 1);
     dis.GetModelCorners(true);
     using Getter = std::function<QList<ZPoint2D>(int)>;
@@ -248,7 +249,7 @@ TEST_F(DiscretizationTest, BlockCornersStopAtTheGridsEdges)
 TEST_F(DiscretizationTest, CornersLinesAndLookupsOnAPlacedGrid)
 {
     ZModflowData model;
-    ZModflowDiscretization dis(&model);
+    ZModflowDiscretization dis(model.packageParts());
     shapeGrid(dis, {10.0, 10.0}, {5.0, 5.0, 5.0}, 1);
 
     const QList<ZPoint2D> corners = dis.GetModelCorners(true);
@@ -328,7 +329,7 @@ TEST_F(DiscretizationTest, CornersLinesAndLookupsOnAPlacedGrid)
 TEST_F(DiscretizationTest, IndexesAndValuesOutsideTheGrid)
 {
     ZModflowData model;
-    ZModflowDiscretization dis(&model);
+    ZModflowDiscretization dis(model.packageParts());
     shapeGrid(dis, {1.0, 2.0, 3.0}, {1.0, 1.0, 1.0, 1.0}, 2);
     EXPECT_EQ(dis.GetCellIndex3D(1, 2, 1), 19);
     EXPECT_EQ(dis.GetCellIndex3D(3, 0, 0), -1);
@@ -390,7 +391,7 @@ TEST_F(DiscretizationTest, IndexesAndValuesOutsideTheGrid)
 TEST_F(DiscretizationTest, ElevationsLayersAndCellCounts)
 {
     ZModflowData model;
-    ZModflowDiscretization dis(&model);
+    ZModflowDiscretization dis(model.packageParts());
     shapeGrid(dis, {1.0, 1.0}, {1.0}, 2);
     storeLayerArray(model, "MDT_CellTop", 0, {10.0, 12.0});
     storeLayerArray(model, "MDT_CellBottom", 0, {0.0, 2.0});
@@ -444,7 +445,7 @@ TEST_F(DiscretizationTest, TimeQueriesFollowThePeriods)
     ZModflowData model;
     model.timeUnit = ModelTime::Days;
     model.m_startDateTime = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
-    ZModflowDiscretization dis(&model);
+    ZModflowDiscretization dis(model.packageParts());
     dis.periods = {period(31.0, 2, true), period(29.5, 1, false)};
     dis.NPER = 2;
     dis.UpdateTimeSteps();
@@ -487,7 +488,7 @@ TEST_F(DiscretizationTest, GeographicGridLiesOnTheMercatorMap)
     model.GridLongitude = 10.0;
     model.GridLatitude = 50.0;
     model.lengthUnit = 0;  // feet: 2 x 2 cells of 1000 ft
-    ZModflowDiscretization dis(&model);
+    ZModflowDiscretization dis(model.packageParts());
     shapeGrid(dis, {1000.0, 1000.0}, {1000.0, 1000.0}, 1);
 
     const QList<ZPoint2D> corners = dis.GetModelCorners(true);
@@ -530,7 +531,7 @@ TEST_F(DiscretizationTest, WorldNodesFollowTheMapRotationTheModelIsGiven)
     const PlaneRotation rotation(30.0, ZPoint2D(5.0, 5.0));
     ZModflowData model;
     model.setMapRotation(&rotation);
-    ZModflowDiscretization dis(&model);
+    ZModflowDiscretization dis(model.packageParts());
     shapeGrid(dis, {10.0, 10.0}, {5.0, 5.0, 5.0}, 1);
 
     const double c = std::cos(M_PI / 6.0);
@@ -555,7 +556,7 @@ TEST_F(DiscretizationTest, WorldNodesFollowTheMapRotationTheModelIsGiven)
 
     // A model given no rotation is not turned: its world points are its model points.
     ZModflowData unturnedModel;
-    ZModflowDiscretization unturned(&unturnedModel);
+    ZModflowDiscretization unturned(unturnedModel.packageParts());
     shapeGrid(unturned, {10.0, 10.0}, {5.0, 5.0, 5.0}, 1);
     EXPECT_EQ(unturned.worldGridNodes, unturned.gridNodes);
     EXPECT_EQ(unturned.worldCellCenters, unturned.cellCenters);
@@ -568,7 +569,7 @@ TEST_F(DiscretizationTest, GridPointsAreMadeAgainForEachChangeOfTheirSource)
     PlaneRotation turn;
     ZModflowData model;
     model.setMapRotation(&turn);
-    ZModflowDiscretization dis(&model);
+    ZModflowDiscretization dis(model.packageParts());
     shapeGrid(dis, {10.0, 10.0}, {5.0, 5.0, 5.0}, 1);
     const ZPoint2D* kept = dis.worldCellCenters.constData();
     dis.UpdateGridPoints();
@@ -605,7 +606,7 @@ TEST_F(DiscretizationTest, GridPointsAreMadeAgainForEachChangeOfTheirSource)
         freshModel.GridLongitude = model.GridLongitude;
         freshModel.GridAzimuth = model.GridAzimuth;
         freshModel.setMapRotation(&turn);
-        ZModflowDiscretization fresh(&freshModel);
+        ZModflowDiscretization fresh(freshModel.packageParts());
         shapeGrid(fresh, dis.DELR, dis.DELC, 1);
         EXPECT_EQ(dis.gridNodes, fresh.gridNodes) << change.what;
         EXPECT_EQ(dis.worldGridNodes, fresh.worldGridNodes) << change.what;

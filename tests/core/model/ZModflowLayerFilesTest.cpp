@@ -1,4 +1,5 @@
 #include "support/RecordingInteraction.h"
+#include "core/model/ModelParts.h"
 #include "core/app/Preferences.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
@@ -396,7 +397,7 @@ std::unique_ptr<ZModflowData> modelSharingTheFiles(const ZModflowData& model)
     auto other = std::make_unique<ZModflowData>();
     other->m_id = model.m_id;
     other->setProjectFolder(model.projectFolder());
-    auto* dis = new ZModflowDiscretization(other.get());
+    auto* dis = new ZModflowDiscretization(other->packageParts());
     dis->NCOL = 3;
     dis->NROW = 2;
     dis->NLAY = 3;

@@ -1,4 +1,5 @@
 #include "support/RecordingInteraction.h"
+#include "core/model/ModelParts.h"
 #include "core/app/XEnum.h"
 #include "core/interaction/UserInteraction.h"
 #include "core/model/ZModflowData.h"
@@ -31,8 +32,8 @@ namespace {
 class SettingsOnlyPackage : public ZModflowPackage, public PackageLayerData
 {
 public:
-    SettingsOnlyPackage(ZModflowData* model, const QString& packageKey)
-        : ZModflowPackage(model, nullptr, 0.0, true, -1e30, 1e30, 1)
+    SettingsOnlyPackage(const PackageParts& parts, const QString& packageKey)
+        : ZModflowPackage(parts, nullptr, 0.0, true, -1e30, 1e30, 1)
     {
         key = packageKey;
         m_qsObjectType = packageKey;
@@ -160,7 +161,7 @@ TEST_F(PackageStorage, CopyingAPeriodReplacesTheTargetAndKeepsItsUseFlag)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RowPackage wel(&model, "MDT_WEL");
+        RowPackage wel(model.packageParts(), "MDT_WEL");
         wel.clearData();
         store("MDT_WEL", -1, 0, {1, 2});
         store("MDT_WEL_polygonsXML", 3, 0, {5});
@@ -184,7 +185,7 @@ TEST_F(PackageStorage, CopyingAPeriodReplacesTheTargetAndKeepsItsUseFlag)
 
 TEST_F(PackageStorage, CopyingAPeriodOntoItselfKeepsItsRows)
 {
-    RowPackage wel(&model, "MDT_WEL");
+    RowPackage wel(model.packageParts(), "MDT_WEL");
     store("MDT_WEL_A", 0, 2, {1});
     wel.SetPeriodStatus(2, 1, 1);
     EXPECT_TRUE(wel.CopyPeriodData(2, 2));
@@ -195,7 +196,7 @@ TEST_F(PackageStorage, CopyingAPeriodOntoItselfKeepsItsRows)
 
 TEST_F(PackageStorage, CopyingFromAnEmptyPeriodStillClearsTheTarget)
 {
-    RowPackage wel(&model, "MDT_WEL");
+    RowPackage wel(model.packageParts(), "MDT_WEL");
     store("MDT_WEL", -1, 3, {1});
     wel.SetPeriodStatus(3, 1, 1);
     ASSERT_TRUE(wel.CopyPeriodData(1, 3));
@@ -206,7 +207,7 @@ TEST_F(PackageStorage, CopyingFromAnEmptyPeriodStillClearsTheTarget)
 TEST_F(PackageStorage, DeletingAPeriodTakesOnlyThatPeriodOfThisPackage)
 {
     aloneAndInABatch([&] {
-        RowPackage vk(&model, "MDT_VK");
+        RowPackage vk(model.packageParts(), "MDT_VK");
         store("MDT_VK", 0, 1, {1});
         store("MDT_VK", 0, 2, {2});
         store("MDT_VKCB", 0, 1, {3});  // a key that begins with "MDT_VK" is another array
@@ -228,7 +229,7 @@ TEST_F(PackageStorage, DeletingAPeriodTakesOnlyThatPeriodOfThisPackage)
 
 TEST_F(PackageStorage, CopyingOneNamedItemLeavesOneRowPerKey)
 {
-    RowPackage wel(&model, "MDT_WEL");
+    RowPackage wel(model.packageParts(), "MDT_WEL");
     store("MDT_WEL_A", 0, 0, {1});
     store("MDT_WEL_A", 0, 1, {2});
     store("MDT_WEL_B", 0, 1, {3});
@@ -241,7 +242,7 @@ TEST_F(PackageStorage, CopyingOneNamedItemLeavesOneRowPerKey)
 
 TEST_F(PackageStorage, RestoringTheBackupBringsBackRowsAndStatus)
 {
-    RowPackage s(&model, "MDT_S");
+    RowPackage s(model.packageParts(), "MDT_S");
     store("MDT_S", 0, -1, {1});
     store("MDT_S_polygonsXML", 0, -1, {2});
     store("MDT_SS", 0, -1, {3});  // storage coefficient and specific storage are two arrays
@@ -269,7 +270,7 @@ TEST_F(PackageStorage, RestoringTheBackupBringsBackRowsAndStatus)
 TEST_F(PackageStorage, RestoringWithoutABackupTableRestoresOnlyTheStatus)
 {
     ZDatabase(path).dropTable("ModelDataBackup");
-    RowPackage hk(&model, "MDT_HK");
+    RowPackage hk(model.packageParts(), "MDT_HK");
     hk.periodDataStatusBackup.clear();
     hk.SetPeriodStatus(0, 1, 1);
     store("MDT_HK", 0, -1, {5});
@@ -282,8 +283,8 @@ TEST_F(PackageStorage, RestoringWithoutABackupTableRestoresOnlyTheStatus)
 
 TEST_F(PackageStorage, DeletingTheBackupOfOneTypeKeepsTheOthers)
 {
-    RowPackage hk(&model, "MDT_HK");
-    RowPackage vk(&model, "MDT_VK");
+    RowPackage hk(model.packageParts(), "MDT_HK");
+    RowPackage vk(model.packageParts(), "MDT_VK");
     store("MDT_HK", 0, -1, {1});
     store("MDT_VK", 0, -1, {2});
     ASSERT_TRUE(hk.BackupData());
@@ -296,7 +297,7 @@ TEST_F(PackageStorage, DeletingTheBackupOfOneTypeKeepsTheOthers)
 TEST_F(PackageStorage, ClearingDataDropsThePackagesRowsAndState)
 {
     aloneAndInABatch([&] {
-        RowPackage vk(&model, "MDT_VK");
+        RowPackage vk(model.packageParts(), "MDT_VK");
         store("MDT_VK", 0, -1, {1});
         store("MDT_VK_BasicSettingsXML", -1, -1, {1});
         store("MDT_VKCB", 0, -1, {2});
@@ -318,7 +319,7 @@ TEST_F(PackageStorage, ClearingDataDropsThePackagesRowsAndState)
 
 TEST_F(PackageStorage, BuildStatusFollowsTheInputFile)
 {
-    RowPackage wel(&model, "MDT_WEL");
+    RowPackage wel(model.packageParts(), "MDT_WEL");
     wel.m_qsOutputFileName = "modflow.wel";
     for (int status : {0, 1, 2, 5, 6, 7}) {
         wel.Status = status;
@@ -370,7 +371,7 @@ TEST_F(PackageStorage, ImportPicksTheReaderAndUnloadsAlways)
 {
     QString text;
     QTextStream log(&text);
-    RowPackage rch(&model, "MDT_RCH");
+    RowPackage rch(model.packageParts(), "MDT_RCH");
     store("MDT_RCH", -1, 0, {1});
 
     model.runSettings().ModflowVersion = 0;
@@ -397,7 +398,7 @@ TEST_F(PackageStorage, APackageReadOnItsOwnKeepsParameterNamesOnlyWhileItReads)
 {
     QString text;
     QTextStream log(&text);
-    NamingPackage rch(&model, "MDT_RCH");
+    NamingPackage rch(model.packageParts(), "MDT_RCH");
 
     EXPECT_TRUE(rch.ImportModflowFile(log, "x.rch", 1, true));
     EXPECT_TRUE(rch.namesKeptWhileReading);
@@ -418,7 +419,7 @@ TEST_F(PackageStorage, APackageWithoutAModelLeavesTheModelsWorkUndone)
 {
     QString text;
     QTextStream log(&text);
-    NamingPackage rch(nullptr, "MDT_RCH");
+    NamingPackage rch(PackageParts{}, "MDT_RCH");
     // Parts of its own, empty: a link to no session, a grid without cells or periods, no stored
     // rows, notices or transport model.
     ASSERT_NE(rch.sessionLink(), nullptr);
@@ -444,7 +445,7 @@ TEST_F(PackageStorage, APackageWithoutAModelLeavesTheModelsWorkUndone)
 // A package of a model is handed that model's parts, and its services answer for the model.
 TEST_F(PackageStorage, APackageOfAModelIsHandedItsParts)
 {
-    NamingPackage rch(&model, "MDT_RCH");
+    NamingPackage rch(model.packageParts(), "MDT_RCH");
     EXPECT_EQ(&rch.grid(), &model.grid());
     EXPECT_EQ(&rch.packageSet(), &model.packageSet());
     EXPECT_EQ(&rch.runSettings(), &model.runSettings());
@@ -468,9 +469,9 @@ TEST_F(PackageStorage, APackageWithoutTheInputImportReadsNoFile)
 {
     QString text;
     QTextStream log(&text);
-    SettingsOnlyPackage oc(&model, "MDT_MODFLOW_OC");
+    SettingsOnlyPackage oc(model.packageParts(), "MDT_MODFLOW_OC");
     EXPECT_EQ(oc.inputImport(), nullptr);
-    RowPackage rch(&model, "MDT_RCH");
+    RowPackage rch(model.packageParts(), "MDT_RCH");
     EXPECT_EQ(rch.inputImport(), &rch);
 
     store("MDT_MODFLOW_OC", -1, 0, {1});
@@ -488,7 +489,7 @@ TEST_F(PackageStorage, APackageWithoutTheInputImportReadsNoFile)
 
 TEST_F(PackageStorage, EffectivePeriodNeedsDataThatIsUsed)
 {
-    RowPackage wel(&model, "MDT_WEL");
+    RowPackage wel(model.packageParts(), "MDT_WEL");
     wel.PeriodDataStatus.clear();
     EXPECT_EQ(wel.GetEffectivePeriod(3), -2);
     wel.SetPeriodStatus(0, 1, 1);
@@ -507,7 +508,7 @@ TEST_F(PackageStorage, EffectivePeriodNeedsDataThatIsUsed)
 
 TEST_F(PackageStorage, PolylineBoundsCoverEveryVertex)
 {
-    RowPackage riv(&model, "MDT_RIV");
+    RowPackage riv(model.packageParts(), "MDT_RIV");
     riv.UpdatePolylineBounds();
     EXPECT_GT(riv.m_x1, riv.m_x2);
     ZBaseline2D line(1);
@@ -526,7 +527,7 @@ TEST_F(PackageStorage, PolylineBoundsCoverEveryVertex)
 
 TEST_F(PackageStorage, ANewPackageTakesItsExtentAndPeriodsFromTheGrid)
 {
-    RowPackage bare(&model, "MDT_WEL");
+    RowPackage bare(model.packageParts(), "MDT_WEL");
     EXPECT_EQ(bare.endColumn, -1);
     EXPECT_EQ(bare.endRow, -1);
     EXPECT_EQ(bare.radiusOfInfluence, -999999999);
@@ -534,7 +535,7 @@ TEST_F(PackageStorage, ANewPackageTakesItsExtentAndPeriodsFromTheGrid)
     EXPECT_EQ(bare.GetEffectivePeriod(0), -2);
 
     SmallGridProject project(1);  // 3 x 2 cells of 10 m, one stress period
-    RowPackage wel(project.model.get(), "MDT_WEL");
+    RowPackage wel(project.model->packageParts(), "MDT_WEL");
     EXPECT_EQ(wel.endColumn, 3);
     EXPECT_EQ(wel.endRow, 2);
     EXPECT_EQ(wel.radiusOfInfluence, 36.06);
@@ -556,7 +557,7 @@ TEST_F(PackageStorage, RowOperationsLeaveTheParameterNumbersOfAnotherArray)
         for (const Case& c : cases) {
             SCOPED_TRACE(c.key);
             const QString separate = c.separate;
-            RowPackage array(&model, c.key);
+            RowPackage array(model.packageParts(), c.key);
             store(c.key, 0, 1, {1});
             store(separate, 0, 1, {2});
             store(separate + "_polygonsXML", 0, 1, {3});
@@ -589,7 +590,7 @@ TEST_F(PackageStorage, RowOperationsLeaveTheParameterNumbersOfAnotherArray)
             ZDatabase(path).execute("DELETE FROM ModelDataBackup");
         }
 
-        RowPackage rch(&model, "MDT_RCH");
+        RowPackage rch(model.packageParts(), "MDT_RCH");
         store("MDT_RCH_RECH", -1, 0, {1});
         store("MDT_RCH_PN", -1, 0, {2});
         rch.clearData();
@@ -628,7 +629,7 @@ TEST_F(PackageStorage, UpdatingTheBinaryFileWritesTheLoadedLayerAndShowsTheCell)
     };
     for (const Case& c : {Case{"MDT_HK", 1000, false}, Case{"MDT_IBOUND", 4, true}}) {
         SCOPED_TRACE(c.key);
-        RowPackage array(&grid, c.key);
+        RowPackage array(grid.packageParts(), c.key);
         array.m_Type = c.type;
         ModelDataStore::writeDoubleList("m1", "ModelData", c.key, 1, -1, -1, {1, 1, 1, 1, 1, 1});
         EXPECT_EQ(grid.GetCellValue(6 + 4, c.key), 1.0);  // the file is made from the row
@@ -652,7 +653,7 @@ TEST_F(PackageStorage, PeriodChangesOfATransientSandboxDropItsCurrentFiles)
     ZModflowData& grid = *project.model;
     grid.grid().currentStressPeriod = 1;
     const QString file = grid.GetBinaryFolderPath(false) + "MDT_TransientSandBox2_Layer1.bin";
-    RowPackage sandbox(&grid, "MDT_TransientSandBox2");
+    RowPackage sandbox(grid.packageParts(), "MDT_TransientSandBox2");
     sandbox.m_Type = 1025;
     auto storePeriod = [](int period, double value) {
         ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_TransientSandBox2", 0, period, -1,
@@ -692,7 +693,7 @@ TEST_F(PackageStorage, RestoringOrClearingDropsTheWorkingFiles)
     SmallGridProject project(1);
     ZModflowData& grid = *project.model;
     const QString file = grid.GetBinaryFolderPath(false) + "MDT_HK_Layer1.bin";
-    RowPackage hk(&grid, "MDT_HK");
+    RowPackage hk(grid.packageParts(), "MDT_HK");
     ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_HK", 0, -1, -1, {1, 2, 3, 4, 5, 6});
     ASSERT_TRUE(hk.BackupData());
     for (const char* step : {"restore", "clear"}) {

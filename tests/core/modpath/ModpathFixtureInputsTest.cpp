@@ -1,4 +1,5 @@
 #include "Mp7InputText.h"
+#include "core/model/ModelParts.h"
 
 #include "core/model/LeastPackage.h"
 #include "core/model/ModelTestProject.h"
@@ -28,7 +29,7 @@ protected:
         model = std::make_unique<ZModflowData>();
         model->m_id = "model_1";
         model->setProjectFolder(folder.path());
-        auto* dis = new ZModflowDiscretization(model.get());
+        auto* dis = new ZModflowDiscretization(model->packageParts());
         model->setImportedFolder(fixture);
         model->AddInputFile("DIS", fixture + "ex01_mf2005.dis", "10");
         QString log;
@@ -57,9 +58,9 @@ protected:
         for (const QStringList& line : mp7text::valueLines(fixture + "ex01_mf2005.nam")) {
             const QString type = line.value(0).toUpper();
             if (type == "RCH")
-                new LeastPackage(model.get(), PackageKind::RCH, "RCH");
+                new LeastPackage(model->packageParts(), PackageKind::RCH, "RCH");
             else if (type == "EVT")
-                new LeastPackage(model.get(), PackageKind::EVT, "EVT");
+                new LeastPackage(model->packageParts(), PackageKind::EVT, "EVT");
         }
     }
 

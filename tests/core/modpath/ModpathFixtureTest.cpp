@@ -1,4 +1,5 @@
 #include "core/model/ModelTestProject.h"
+#include "core/model/ModelParts.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/modpath/ZModflowPathline.h"
@@ -82,7 +83,7 @@ protected:
         model = std::make_unique<ZModflowData>();
         model->m_id = "model_1";
         model->setProjectFolder(folder.path());
-        auto* dis = new ZModflowDiscretization(model.get());
+        auto* dis = new ZModflowDiscretization(model->packageParts());
         model->setImportedFolder(dir.path());
         model->AddInputFile("DIS", dir.filePath(dir.entryList({"*.dis"}).first()), "10");
         QString log;

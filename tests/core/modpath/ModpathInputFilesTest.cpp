@@ -1,4 +1,5 @@
 #include "PathlineTestModel.h"
+#include "core/model/ModelParts.h"
 
 #include "core/model/LeastPackage.h"
 #include "core/model/ModelDataStore.h"
@@ -155,12 +156,12 @@ TEST_F(ModpathInputFilesTest, BasicDataFaceLinesFollowThePackages)
     EXPECT_EQ(lines[2], "0 -- Item 2. DefaultFaceCount ");
     EXPECT_EQ(lines[3], "1 1 ");
 
-    new LeastPackage(model.get(), PackageKind::RCH, "RCH");
-    new LeastPackage(model.get(), PackageKind::ETS, "ETS");
+    new LeastPackage(model->packageParts(), PackageKind::RCH, "RCH");
+    new LeastPackage(model->packageParts(), PackageKind::ETS, "ETS");
     lines = basicDataLines();
     EXPECT_EQ(lines.mid(2, 5), (QStringList{"2 -- Item 2. DefaultFaceCount ", "RECHARGE", "6", "ET SEGMENTS", "6"}));
 
-    new LeastPackage(model.get(), PackageKind::EVT, "EVT");
+    new LeastPackage(model->packageParts(), PackageKind::EVT, "EVT");
     instance->RCHFace = 0;
     instance->ETFace = 3;
     lines = basicDataLines();

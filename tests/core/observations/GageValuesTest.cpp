@@ -1,4 +1,5 @@
 #include "ObservationTestModel.h"
+#include "core/model/ModelParts.h"
 #include "core/model/GagedPackage.h"
 #include "support/TestSupport.h"
 
@@ -29,7 +30,7 @@ protected:
     void gageReach(const QString& pointId, int segment, int reach)
     {
         if (!sfr)
-            sfr = new GagedPackage(model.get(), Kind::SFR2);
+            sfr = new GagedPackage(model->packageParts(), Kind::SFR2);
         ZModflowSFR2Cell cell;
         cell.iseg = segment;
         cell.ireach = reach;
@@ -41,7 +42,7 @@ protected:
     void gageLake(const QString& pointId, int lake)
     {
         if (!lak)
-            lak = new GagedPackage(model.get(), Kind::LAK);
+            lak = new GagedPackage(model->packageParts(), Kind::LAK);
         while (lak->lakes.size() < lake)
             lak->lakes.append(QString());
         lak->lakes[lake - 1] = pointId;

@@ -2,6 +2,7 @@
 // fixed columns of ten or free words, a word the line does not give read as 0, an option the
 // engine stops on refused with its name and value.
 #include "core/model/SmallGridProject.h"
+#include "core/model/ModelParts.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/ZModflowETSPackage.h"
 #include "core/packages/ZModflowEVTPackage.h"
@@ -61,14 +62,14 @@ protected:
     std::pair<std::unique_ptr<ZModflowPackage>, std::function<KeptOptions()>> packageOf(Kind kind)
     {
         if (kind == Kind::RCH) {
-            auto* rch = new ZModflowRCHPackage(model.get(), nullptr);
+            auto* rch = new ZModflowRCHPackage(model->packageParts(), nullptr);
             return {std::unique_ptr<ZModflowPackage>(rch), [rch] { return KeptOptions{rch->NRCHOP + 1, rch->IRCHCB}; }};
         }
         if (kind == Kind::EVT) {
-            auto* evt = new ZModflowEVTPackage(model.get(), nullptr);
+            auto* evt = new ZModflowEVTPackage(model->packageParts(), nullptr);
             return {std::unique_ptr<ZModflowPackage>(evt), [evt] { return KeptOptions{evt->NEVTOP + 1, evt->IEVTCB}; }};
         }
-        auto* ets = new ZModflowETSPackage(model.get(), nullptr);
+        auto* ets = new ZModflowETSPackage(model->packageParts(), nullptr);
         return {std::unique_ptr<ZModflowPackage>(ets), [ets] { return KeptOptions{ets->NETSOP + 1, ets->IETSCB}; }};
     }
 

@@ -31,7 +31,7 @@ TEST(ArrayEditFinishTest, SavesOrRestoresAndKeepsEditingOnFailure)
     };
     ZModflowData model;
     model.m_qsDisplayName = QStringLiteral("Valley");
-    testsupport::InertPackage package(&model);
+    testsupport::InertPackage package(model.packageParts());
     package.m_qsDisplayName = QStringLiteral("Heads");
     EXPECT_EQ(arrayEditQuestion(package).toStdString(), "Save the changes to Heads of the model 'Valley'?");
     for (const Case& c : cases) {

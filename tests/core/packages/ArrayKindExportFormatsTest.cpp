@@ -3,6 +3,7 @@
 // only, the shapefile in a geographic project only; a boundary kind without a row of its own
 // offering what it imports; the reservoirs and streams their record file alone.
 #include "core/packages/ZModflowETSPackage.h"
+#include "core/model/ModelParts.h"
 #include "core/packages/ZModflowEVTPackage.h"
 #include "core/packages/ZModflowFHBPackage.h"
 #include "core/packages/ZModflowIBSPackage.h"
@@ -35,7 +36,7 @@ struct ExportCase {
 template <class Package>
 ZModflowPackage* made(ZModflowData* model)
 {
-    return new Package(model, nullptr);
+    return new Package(packagePartsOf(model), nullptr);
 }
 
 // The codes: 0 2-D matrix, 1 MODFLOW 2-D array, 2 its 3-D form, 3 Surfer grid, 4 ASCII raster,
@@ -87,7 +88,7 @@ TEST(ArrayKindExportFormats, UnsaturatedZoneImportsWhatItExportsButTheShapefile)
 {
     SmallGridProject project{2};
     project.session.coordinateSystemId = 0;
-    auto* uzf = new ZModflowUZFPackage(project.model.get(), nullptr);
+    auto* uzf = new ZModflowUZFPackage(project.model->packageParts(), nullptr);
     EXPECT_EQ(codes(uzf->getImportFormats()), (QList<int>{0, 1, 3, 5, 4}));
     EXPECT_EQ(uzf->getImportFormats().first().patterns, "*.2DMatrix *.txt");
 }

@@ -1,4 +1,5 @@
 #include "core/packages/FlowPackageTestModel.h"
+#include "core/model/ModelParts.h"
 #include "support/PestParameters.h"
 #include "support/RecordingInteraction.h"
 
@@ -16,7 +17,7 @@ protected:
         project.reset();  // one test project at a time
         project = std::make_unique<FlowPackageTestModel>(layers, transient);
         project->model->runSettings().PrimaryFlowPackage = 1;
-        return new ZModflowBCFPackage(project->model.get());
+        return new ZModflowBCFPackage(packagePartsOf(project->model.get()));
     }
     QStringList writtenLines(ZModflowBCFPackage& bcf, QString* log = nullptr)
     {

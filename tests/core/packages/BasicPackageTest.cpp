@@ -1,4 +1,5 @@
 #include "core/packages/BasicPackagesProject.h"
+#include "core/model/ModelParts.h"
 #include "core/app/ApplicationInfo.h"
 #include "core/app/XEnum.h"
 #include "core/model/ModelDataStore.h"
@@ -20,7 +21,7 @@ namespace {
 class BasicPackageTest : public ::testing::Test
 {
 protected:
-    BasicPackageTest() : project(1) { bas = new ZModflowBasicPackage(project.model.get()); }
+    BasicPackageTest() : project(1) { bas = new ZModflowBasicPackage(project.model->packageParts()); }
 
     QStringList writeFile()
     {
@@ -205,7 +206,7 @@ TEST_F(BasicPackageTest, PrintFlagComesFromOutputControl)
 {
     ASSERT_TRUE(storeLayer("MDT_IBOUND", 0, {1, 1, 0, 1, 1, 1}));
     EXPECT_EQ(writeFile().at(3), "INTERNAL 1 (FREE) -1  # -- 2. IBOUND of Layer 1");
-    (new ZModflowOCPackage(project.model.get()))->PrintInputValues = true;
+    (new ZModflowOCPackage(project.model->packageParts()))->PrintInputValues = true;
     EXPECT_EQ(writeFile().at(3), "INTERNAL 1 (FREE) 0  # -- 2. IBOUND of Layer 1");
     bas->m_qsOutputFileName.clear();
     EXPECT_EQ(bas->GetNameFileEntry(), "BAS6" + QString(13, ' ') + "103 modflow.bas6\r\n");
@@ -275,7 +276,7 @@ TEST(PackageOwnAnswersTest, EveryKindsPackageAnswersForItsClass)
     ZObjectData plainObject;
     EXPECT_EQ(ZObjectData::packageOf(&plainObject), nullptr);
     EXPECT_EQ(ZObjectData::packageOf(nullptr), nullptr);
-    ZModflowAquiferProperty sums(XEnum::MDT_SandBox1, project.model.get(), nullptr, "Sandbox", "Sandbox [-]", 0, 1,
+    ZModflowAquiferProperty sums(XEnum::MDT_SandBox1, project.model->packageParts(), nullptr, "Sandbox", "Sandbox [-]", 0, 1,
                                  -1e30, 1e30, QString(), true);
     EXPECT_TRUE(sums.layerSums()->allowsColumnCalculation());
     sums.calculateEnabled = false;

@@ -164,7 +164,7 @@ TEST_F(CHDPackage, InputFileAveragesACellsRecordsAndLeavesNoFlowCellsOut)
     EXPECT_EQ(lines.at(4), QStringLiteral("-1  0 -- 5. ITMP NP. Stress Period 2"));
     EXPECT_EQ(lines.at(5), QStringLiteral("0  0 -- 5. ITMP NP. Stress Period 3"));
 
-    auto* oc = new ZModflowOCPackage(&model);  // owned by the model
+    auto* oc = new ZModflowOCPackage(model.packageParts());  // owned by the model
     oc->PrintInputValues = true;
     EXPECT_EQ(write(), 1);
     EXPECT_EQ(fileLines().at(1), QStringLiteral("1  AUX CHDDENSOPT AUX CHDDEN"));

@@ -2,6 +2,7 @@
 // reset and shape flows, shapes applied to the arrays, the data tools, grid refinement and the
 // interpolation between periods.
 #include "core/model/SmallGridProject.h"
+#include "core/model/ModelParts.h"
 #include "core/model/DataImportRequest.h"
 #include "core/model/PackageDataExchange.h"
 #include "core/packages/BasicPackagesProject.h"
@@ -69,8 +70,8 @@ protected:
     EvapotranspirationEdits() : SmallGridProject(3)
     {
         ::setPeriods(*dis, {1, 1, 1, 1, 1});
-        evt = std::make_unique<ZModflowEVTPackage>(model.get(), nullptr);
-        ets = std::make_unique<ZModflowETSPackage>(model.get(), nullptr);
+        evt = std::make_unique<ZModflowEVTPackage>(model->packageParts(), nullptr);
+        ets = std::make_unique<ZModflowETSPackage>(model->packageParts(), nullptr);
         evt->LoadData(0, -1, -1, true, false);
         ets->LoadData(0, -1, -1, true, false);
     }

@@ -51,7 +51,7 @@ protected:
     FHBEditingTest() : SmallGridProject(3)
     {
         setPeriods(*dis, {1, 1});
-        fhb = std::make_unique<Fhb>(model.get(), nullptr);
+        fhb = std::make_unique<Fhb>(model->packageParts(), nullptr);
     }
     // The editor answers with these cells (and scope); what it was shown is kept.
     void answerWith(const QList<Cell>& cells, bool accept = true, bool wholeModel = false)

@@ -2,6 +2,7 @@
 // older layouts, the settings record, the period concentrations and the transport sources, the
 // input file, the data check, the import and the property rows.
 #include "core/packages/BasicPackagesProject.h"
+#include "core/model/ModelParts.h"
 #include "core/storage/ZDatabase.h"
 #include "core/values/Base64ValueCodec.h"
 #include "core/model/ModelDataStore.h"
@@ -35,7 +36,7 @@ protected:
     {
         setPeriods(*dis, {1, 1});
         dis->periods[1].isSteady = false;
-        fhb = std::make_unique<ZModflowFHBPackage>(model.get(), nullptr);
+        fhb = std::make_unique<ZModflowFHBPackage>(model->packageParts(), nullptr);
     }
 
     void storeIbound(const QList<double>& layer0)
@@ -59,7 +60,7 @@ protected:
     }
     ZModflowFHBPackage& reopened()
     {
-        fhb = std::make_unique<ZModflowFHBPackage>(model.get(), nullptr);
+        fhb = std::make_unique<ZModflowFHBPackage>(model->packageParts(), nullptr);
         return *fhb;
     }
     QStringList written(QString* log = nullptr)

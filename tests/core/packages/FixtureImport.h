@@ -22,8 +22,8 @@
 class PassedOverStreams : public LeastPackage, public ZModflowGageSites
 {
 public:
-    explicit PassedOverStreams(ZModflowData* model)
-        : LeastPackage(model, PackageKind::SFR2, "passed-over streams")
+    explicit PassedOverStreams(const PackageParts& parts)
+        : LeastPackage(parts, PackageKind::SFR2, "passed-over streams")
     {
     }
     ZModflowGageSites* gageSites() override { return this; }
@@ -97,7 +97,7 @@ inline std::unique_ptr<ZModflowData> importFixtureModel(const QString& nameFile,
                                                         const QString& projectFolder)
 {
     registerPackageFactory(PackageKind::LAK);
-    PackageKindTable::registerFactory(PackageKind::SFR2, [](ZModflowData& m) { return new PassedOverStreams(&m); });
+    PackageKindTable::registerFactory(PackageKind::SFR2, [](ZModflowData& m) { return new PassedOverStreams(m.packageParts()); });
     auto model = importRegisteredModel(nameFile, id, projectFolder);
     PackageKindTable::registerFactory(PackageKind::SFR2, {});
     return model;

@@ -42,7 +42,7 @@ protected:
 
     SmallGridProject project{2};
     ZModflowData& model = *project.model;
-    ZModflowGHBPackage* ghb = new ZModflowGHBPackage(&model);  // owned by the model
+    ZModflowGHBPackage* ghb = new ZModflowGHBPackage(model.packageParts());  // owned by the model
     QString logText;
     QTextStream log{&logText};
     testsupport::RecordingInteraction recorder;

@@ -1,4 +1,5 @@
 #include "core/model/LeastPackage.h"
+#include "core/model/ModelParts.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/ZModflowGagePackage.h"
 #include "core/packages/ZModflowGageSites.h"
@@ -20,7 +21,7 @@ using GageKind = PackageKind;
 class ReachGageSites : public LeastPackage, public ZModflowGageSites
 {
 public:
-    explicit ReachGageSites(ZModflowData* model) : LeastPackage(model, GageKind::SFR2, "reach gage sites") {}
+    explicit ReachGageSites(const PackageParts& parts) : LeastPackage(parts, GageKind::SFR2, "reach gage sites") {}
 
     ZModflowGageSites* gageSites() override { return this; }
     QList<Reach> gageReaches() const override { return reaches; }
@@ -50,10 +51,10 @@ class GagePackageTest : public ::testing::Test
 protected:
     GagePackageTest() : project(1)
     {
-        gage = new ZModflowGagePackage(project.model.get());
-        lakes = new ZModflowLAKPackage(project.model.get(), nullptr);
+        gage = new ZModflowGagePackage(project.model->packageParts());
+        lakes = new ZModflowLAKPackage(project.model->packageParts(), nullptr);
         lakes->Active = true;
-        streams = new ReachGageSites(project.model.get());
+        streams = new ReachGageSites(project.model->packageParts());
     }
 
     // The lake package's lakes, gaged as flagged.

@@ -278,7 +278,7 @@ TEST_F(HFBPackage, InputFileWritesTheFacesTheEngineAccepts)
 
     // Every face and value form; no face, the outer face and a cell outside the grid stay out
     // of the file, NHFBNP counts the lines written and the log names each left out.
-    auto* oc = new ZModflowOCPackage(&model);  // owned by the model
+    auto* oc = new ZModflowOCPackage(model.packageParts());  // owned by the model
     oc->PrintInputValues = true;
     store({barrier(1, 0, 1, Face::Left, 1e-7), barrier(0, 3, 3, Face::Back, 100.0), barrier(0, 3, 3, Face::Front, 0.5),
            barrier(0, 2, 2, Face::NoBarrier, 1.0), barrier(0, 2, 9, Face::Right, 1.0),

@@ -29,7 +29,7 @@ protected:
     {
         ::setPeriods(*dis, {1, 1});
         dis->periods[1].isSteady = false;  // the engine's interbeds take only the first period steady
-        ibs = std::make_unique<Ibs>(model.get(), nullptr);
+        ibs = std::make_unique<Ibs>(model->packageParts(), nullptr);
     }
 
     void store(const QString& name, int layer, const QList<double>& values)
@@ -224,7 +224,7 @@ TEST_F(IBSPackageTest, ArraysOfALayerAreStoredAndWrongSizedRowsLoadAsZeros)
     ibs->saveSubsidence = false;
     ASSERT_TRUE(ibs->SaveData(-1, 2, -1));
     EXPECT_TRUE(ibs->HasPeriodData(5));
-    Ibs reopened(model.get(), nullptr);
+    Ibs reopened(model->packageParts(), nullptr);
     ASSERT_TRUE(reopened.LoadData(-1, 2, -1, false, false));
     EXPECT_FALSE(reopened.saveSubsidence);
     EXPECT_EQ(reopened.parameterNumber[5], 3);

@@ -1,6 +1,7 @@
 // A build that fails or is killed halfway through a file leaves every input file of the build
 // before it whole: each file is written beside the old one and renamed over it when complete.
 #include "core/packages/BasicPackagesProject.h"
+#include "core/model/ModelParts.h"
 #include "core/packages/FixtureImport.h"
 #include "core/packages/PackageFileSteps.h"
 
@@ -20,7 +21,7 @@ namespace {
 class HalfwayPackage : public LeastPackage
 {
 public:
-    explicit HalfwayPackage(ZModflowData* model) : LeastPackage(model, PackageKind::HFB, "halfway")
+    explicit HalfwayPackage(const PackageParts& parts) : LeastPackage(parts, PackageKind::HFB, "halfway")
     {
         m_qsOutputFileName = QStringLiteral("modflow.halfway");
     }
@@ -58,7 +59,7 @@ protected:
         ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/bcf2ss", copy)) << "the fixture mf2005/bcf2ss is missing";
         model = importFixtureModel(nameFileIn(copy), "bcf2ss", folder.path());
         ASSERT_TRUE(model) << "mf2005/bcf2ss no longer imports";
-        halfway = new HalfwayPackage(model.get());
+        halfway = new HalfwayPackage(model->packageParts());
         model->packageSet().packages.move(model->packageSet().packages.indexOf(halfway), model->packageSet().packages.size() / 2);
         ASSERT_TRUE(build());
         const QDir dir(model->GetModelFolder(false));

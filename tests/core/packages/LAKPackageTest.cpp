@@ -1,6 +1,7 @@
 // The lake package on the 3 x 2 grid: its stored records, its input file, check and template,
 // the import of lake files and grid refinement.
 #include "core/packages/BasicPackagesProject.h"
+#include "core/model/ModelParts.h"
 #include "core/model/DataImportRequest.h"
 #include "core/model/PackageDataExchange.h"
 #include "core/app/XEnum.h"
@@ -41,7 +42,7 @@ protected:
         setPeriods(*dis, {1, 1});
         dis->periods[0].isSteady = false;
         dis->periods[1].isSteady = false;
-        lak = new ZModflowLAKPackage(model.get(), nullptr);  // owned by the model
+        lak = new ZModflowLAKPackage(model->packageParts(), nullptr);  // owned by the model
     }
     // Arrays of one layer and period stored through the package, with the lakes in memory.
     void storeLayer(int period, int layer, const QList<double>& lakes, const QList<double>& leakances,
@@ -90,7 +91,7 @@ protected:
     {
         lak->SetBasicSettingsXML();
         delete lak;
-        lak = new ZModflowLAKPackage(model.get(), nullptr);
+        lak = new ZModflowLAKPackage(model->packageParts(), nullptr);
         return lak;
     }
 

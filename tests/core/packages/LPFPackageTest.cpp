@@ -1,4 +1,5 @@
 #include "core/packages/FlowPackageTestModel.h"
+#include "core/model/ModelParts.h"
 #include "core/model/ModelDataStore.h"
 #include "core/model/StoredRowsKept.h"
 #include "core/formats/MF2KParameter.h"
@@ -22,7 +23,7 @@ protected:
     {
         project.reset();  // one test project at a time
         project = std::make_unique<FlowPackageTestModel>(layers, transient);
-        return new ZModflowLPFPackage(project->model.get());
+        return new ZModflowLPFPackage(packagePartsOf(project->model.get()));
     }
     std::unique_ptr<FlowPackageTestModel> project;
 };
@@ -189,7 +190,7 @@ TEST_F(LPFPackageTest, ThickStrtOptionAndNegativeTypeAreWrittenBack)
         const StoredRowsKept kept;
         delete lpf;
     }
-    auto* again = new ZModflowLPFPackage(project->model.get());
+    auto* again = new ZModflowLPFPackage(packagePartsOf(project->model.get()));
     EXPECT_EQ(again->options.thickStrt, 1);
     EXPECT_EQ(again->options.noCVCorrection, 1);
     EXPECT_EQ(again->layerWet, QList<int>({0, 1}));
@@ -215,7 +216,7 @@ TEST_F(LPFPackageTest, LayerWetOfConvertibleLayersComesBackAtOpen)
         const StoredRowsKept kept;
         delete lpf;
     }
-    auto* again = new ZModflowLPFPackage(project->model.get());
+    auto* again = new ZModflowLPFPackage(packagePartsOf(project->model.get()));
     EXPECT_EQ(again->layerWet, QList<int>({1, 0}));
     EXPECT_EQ(again->options.storageCoefficient, 1);
     EXPECT_EQ(again->options.constantCV, 1);

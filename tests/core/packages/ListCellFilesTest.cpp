@@ -1,6 +1,7 @@
 // The cell files of every list package: the header each writes, the file filters the data tools
 // offer for them, and the refusal of another kind's file.
 #include "core/model/DataImportRequest.h"
+#include "core/model/ModelParts.h"
 #include "core/model/PackageDataExchange.h"
 #include "core/packages/ZModflowCHDPackage.h"
 #include "core/packages/ZModflowDRNPackage.h"
@@ -35,7 +36,7 @@ struct CellFileCase {
 template <class Package>
 ZModflowListPackageBase* made(ZModflowData* model)
 {
-    return new Package(model);
+    return new Package(packagePartsOf(model));
 }
 
 const std::vector<CellFileCase>& cellFileCases()

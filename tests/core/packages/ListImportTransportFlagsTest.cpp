@@ -35,7 +35,7 @@ void checkImportedFlags(const FlagCase& c)
     ZModflowData& model = *project.model;
     model.runSettings().freeFormatInput = true;
     testsupport::RecordingInteraction recorder;
-    auto* package = new Package(&model);  // owned by the model
+    auto* package = new Package(model.packageParts());  // owned by the model
     QString logText;
     QTextStream log(&logText);
     auto import = [&](const char* text) {

@@ -63,7 +63,7 @@ StageCell stageCell(int layer, int row, int column, double conductance, double s
 class StagePackage : public ZModflowListPackage<StageCell>
 {
 public:
-    explicit StagePackage(ZModflowData* model) : ZModflowListPackage(model, nullptr)
+    explicit StagePackage(const PackageParts& parts) : ZModflowListPackage(parts, nullptr)
     {
         key = QStringLiteral("MDT_STAGETEST");
         m_qsDescription = QStringLiteral("Stage Test Package");
@@ -104,7 +104,7 @@ protected:
 
     SmallGridProject project{2};  // 3 columns, 2 rows, 2 layers
     ZModflowData& model = *project.model;
-    std::unique_ptr<StagePackage> package = std::make_unique<StagePackage>(&model);
+    std::unique_ptr<StagePackage> package = std::make_unique<StagePackage>(model.packageParts());
     testsupport::RecordingInteraction recorder;
 };
 
@@ -404,7 +404,7 @@ void writeText(const QString& path, const QByteArray& text)
 
 TEST_F(ListPackageBase, TheImportLoopReadsParametersReusesPeriodsAndStopsAtAnEarlyEnd)
 {
-    StageImport stages(&model);
+    StageImport stages(model.packageParts());
     model.runSettings().freeFormatInput = true;
     const QString path = project.folder.filePath("test.stg");
     writeText(path, kStageFile);
@@ -433,7 +433,7 @@ TEST_F(ListPackageBase, TheImportLoopReadsParametersReusesPeriodsAndStopsAtAnEar
 
 TEST_F(ListPackageBase, AMissingFileChangesNothingAndAppendKeepsTheStoredRecordsFirst)
 {
-    StageImport stages(&model);
+    StageImport stages(model.packageParts());
     model.runSettings().freeFormatInput = true;
     ASSERT_TRUE(stages.SaveCells(0, {stageCell(1, 1, 1, 8, 8)}, true));
     QString logText;

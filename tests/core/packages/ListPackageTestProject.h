@@ -53,7 +53,7 @@ protected:
 
     SmallGridProject project;
     ZModflowData& model = *project.model;
-    Package* package = new Package(&model);  // owned by the model
+    Package* package = new Package(model.packageParts());  // owned by the model
     QString logText;
     QTextStream log{&logText};
     testsupport::RecordingInteraction recorder;

@@ -41,9 +41,9 @@ protected:
     SmallGridProject project{1};
     ZModflowData& model = *project.model;
     // Owned by the model.
-    ZModflowWELPackage* wel = new ZModflowWELPackage(&model);
-    ZModflowCHDPackage* chd = new ZModflowCHDPackage(&model);
-    ZModflowGHBPackage* ghb = new ZModflowGHBPackage(&model);
+    ZModflowWELPackage* wel = new ZModflowWELPackage(model.packageParts());
+    ZModflowCHDPackage* chd = new ZModflowCHDPackage(model.packageParts());
+    ZModflowGHBPackage* ghb = new ZModflowGHBPackage(model.packageParts());
     QString logText;
     QTextStream log{&logText};
     testsupport::RecordingInteraction recorder;

@@ -78,7 +78,7 @@ protected:
 
     SmallGridProject project{2};
     ZModflowData& model = *project.model;
-    Package* package = new Package(&model);  // owned by the model
+    Package* package = new Package(model.packageParts());  // owned by the model
     testsupport::RecordingInteraction recorder;
 };
 

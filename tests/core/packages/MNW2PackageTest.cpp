@@ -492,7 +492,7 @@ TEST_F(MNW2Package, TheCompanionReadsItsSwitchesAndTheCheckRefusesMnw1BesideIt)
     QTextStream out(&report);
     mnw->Active = true;
     EXPECT_TRUE(mnw->CheckModelData(&out));
-    auto* mnw1 = new ZModflowMNW1Package(&model);  // owned by the model
+    auto* mnw1 = new ZModflowMNW1Package(model.packageParts());  // owned by the model
     mnw1->Active = true;
     EXPECT_FALSE(mnw->CheckModelData(&out));
     EXPECT_TRUE(report.contains("[Error]"));
@@ -627,7 +627,7 @@ TEST_F(MNW2Package, AnElevationEditCutsTheScreensAtTheNewLayerBoundary)
     mnw->RefreshDisplayCells(0);
     ASSERT_EQ(screenParts(), (QList<QPair<double, double>>{{25.0, 20.0}, {20.0, 12.0}}));
 
-    ZModflowAquiferProperty top(XEnum::MDT_CellTop, &model, nullptr, "Top Elevation", "Top Elevation [L]", 0.0, 1,
+    ZModflowAquiferProperty top(XEnum::MDT_CellTop, model.packageParts(), nullptr, "Top Elevation", "Top Elevation [L]", 0.0, 1,
                                 -1e30, 1e30, QString(), true);
     model.grid().currentLayer = 1;
     model.grid().currentRow = 1;

@@ -1,4 +1,5 @@
 #include "core/packages/BasicPackagesProject.h"
+#include "core/model/ModelParts.h"
 #include "core/app/ApplicationInfo.h"
 #include "core/values/RecordXml.h"
 #include "core/model/ModelDataStore.h"
@@ -18,7 +19,7 @@ namespace {
 class OCPackageTest : public ::testing::Test
 {
 protected:
-    OCPackageTest() : project(1) { oc = new ZModflowOCPackage(project.model.get()); }
+    OCPackageTest() : project(1) { oc = new ZModflowOCPackage(project.model->packageParts()); }
 
     QStringList writeFile()
     {
@@ -147,7 +148,7 @@ TEST_F(OCPackageTest, NameFileLineAndSettingsRoundTrip)
     oc->SFR2OutputOption = 1;
     ASSERT_TRUE(oc->SetBasicSettingsXML());
     delete oc;
-    auto* reloaded = new ZModflowOCPackage(project.model.get());
+    auto* reloaded = new ZModflowOCPackage(project.model->packageParts());
     EXPECT_EQ(reloaded->CompactBudget, 1);
     EXPECT_TRUE(reloaded->PrintInputValues);
     EXPECT_TRUE(project.model->PrintInputValues()) << "the model's print flag is output control's";
@@ -187,7 +188,7 @@ TEST_F(OCPackageTest, OlderDocumentsGiveTheStreamOptionsFromTheirFlags)
         w.writeEndElement();
         ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal("m1", "ModelData", "MDT_MODFLOW_OC_BasicSettingsXML", bytes));
         delete project.model->packageCreatedOnUse(PackageKind::OC);
-        auto* loaded = new ZModflowOCPackage(project.model.get());
+        auto* loaded = new ZModflowOCPackage(project.model->packageParts());
         EXPECT_EQ(loaded->STROutputOption, c.stream) << c.what;
         EXPECT_EQ(loaded->SFR2OutputOption, c.routing) << c.what;
     }
@@ -481,7 +482,7 @@ TEST_F(OCPackageTest, ImportKeepsTheLinkFilesOptionsInTheStoredSettings)
     EXPECT_EQ(oc->importedLinkOptions()->text(), expected.text());
     ASSERT_TRUE(oc->SetBasicSettingsXML());
     delete oc;
-    oc = new ZModflowOCPackage(project.model.get());
+    oc = new ZModflowOCPackage(project.model->packageParts());
     ASSERT_NE(oc->importedLinkOptions(), nullptr) << "the options come back with the stored settings";
     EXPECT_TRUE(*oc->importedLinkOptions() == expected) << oc->importedLinkOptions()->text().toStdString();
     EXPECT_EQ(project.model->transportLinkOptions().text(), expected.text());
@@ -575,7 +576,7 @@ TEST_F(OCPackageTest, TheDrawdownReferencesAreStoredOnlyWhereThereAreSome)
     ASSERT_TRUE(oc->SetBasicSettingsXML());
     EXPECT_TRUE(stored().contains("DrawdownReferenceSteps=\"1:3 4:1\"")) << stored().toStdString();
     delete oc;
-    oc = new ZModflowOCPackage(project.model.get());
+    oc = new ZModflowOCPackage(project.model->packageParts());
     EXPECT_EQ(oc->DrawdownReferenceSteps, (QList<QPair<int, int>>{{1, 3}, {4, 1}}));
 
     ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal("m1", "ModelData", "MDT_MODFLOW_OC_BasicSettingsXML", without));

@@ -1,4 +1,5 @@
 #include "core/packages/BasicPackagesProject.h"
+#include "core/model/ModelParts.h"
 #include "core/app/ApplicationInfo.h"
 #include "core/app/XEnum.h"
 #include "core/packages/ZModflowPCGPackage.h"
@@ -10,7 +11,7 @@ namespace {
 class PCGPackageTest : public ::testing::Test
 {
 protected:
-    PCGPackageTest() : project(1) { pcg = new ZModflowPCGPackage(project.model.get()); }
+    PCGPackageTest() : project(1) { pcg = new ZModflowPCGPackage(project.model->packageParts()); }
 
     QStringList writeFile()
     {
@@ -194,7 +195,7 @@ TEST_F(PCGPackageTest, SettingsSurviveInTheProject)
     pcg->DAMPPCGT = 0.4;
     ASSERT_TRUE(pcg->SetBasicSettingsXML());
     delete pcg;
-    pcg = new ZModflowPCGPackage(project.model.get());
+    pcg = new ZModflowPCGPackage(project.model->packageParts());
     EXPECT_EQ(pcg->MXITER, 77);
     EXPECT_DOUBLE_EQ(pcg->HCLOSE, 0.125);
     EXPECT_EQ(pcg->NPCOND, 1);

@@ -3,6 +3,7 @@
 // written first; after the take, its next input file holds the estimate at every place the
 // template marks and nothing else changed there, however each package lays out its file.
 #include "core/packages/BasicPackagesProject.h"
+#include "core/model/ModelParts.h"
 #include "core/packages/FlowPackageTestModel.h"
 #include "core/packages/ReservoirTestRecords.h"
 #include "core/packages/SFR2TestReaches.h"
@@ -164,28 +165,28 @@ protected:
 const TakenCase kArealCases[] = {
     {"recharge", "RCH_1", "RCH_2",
      [](EstimatesProject& p) {
-         auto* rch = new ZModflowRCHPackage(p.model.get(), nullptr);
+         auto* rch = new ZModflowRCHPackage(p.model->packageParts(), nullptr);
          p.storePeriod("MDT_RCH_RECH", 0, {0.5, 0.6, 0.7, 0.8, 0.9, 1.1});
          p.storePeriod("MDT_RCH_PN", 0, {1, 1, 2, 0, 1, 0});
          return rch;
      }},
     {"evapotranspiration", "EVT_1", "EVT_2",
      [](EstimatesProject& p) {
-         auto* evt = new ZModflowEVTPackage(p.model.get(), nullptr);
+         auto* evt = new ZModflowEVTPackage(p.model->packageParts(), nullptr);
          p.storePeriod("MDT_EVT_RATE", 0, {0.5, 0.6, 0.7, 0.8, 0.9, 1.1});
          p.storePeriod("MDT_EVT_PN", 0, {0, 1, 2, 1, 1, 0});
          return evt;
      }},
     {"segmented evapotranspiration", "ETS_1", "ETS_2",
      [](EstimatesProject& p) {
-         auto* ets = new ZModflowETSPackage(p.model.get(), nullptr);
+         auto* ets = new ZModflowETSPackage(p.model->packageParts(), nullptr);
          p.storePeriod("MDT_ETS_RATE", 0, {0.5, 0.6, 0.7, 0.8, 0.9, 1.1});
          p.storePeriod("MDT_ETS_PN", 0, {1, 0, 2, 0, 1, 1});
          return ets;
      }},
     {"infiltration of the unsaturated zone", "UZF_1", "UZF_2",
      [](EstimatesProject& p) {
-         auto* uzf = new ZModflowUZFPackage(p.model.get(), nullptr);
+         auto* uzf = new ZModflowUZFPackage(p.model->packageParts(), nullptr);
          p.storePeriod("MDT_UZF_BND", -1, filled(6, 1));
          p.storePeriod("MDT_UZF_FINF", 0, {1e-8, 2e-8, 3e-8, 4e-8, 5e-8, 6e-8});
          p.storePeriod("MDT_UZF_PN_FINF", 0, {1, 1, 1, 2, 0, 0});
@@ -206,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(ArealArrays, PestEstimatesTakenTest, ::testing::ValuesI
 TEST(PestEstimatesTakenAreal, APeriodReusingTheOneBeforeKeepsItsRows)
 {
     EstimatesProject project;
-    auto* rch = new ZModflowRCHPackage(project.model.get(), nullptr);
+    auto* rch = new ZModflowRCHPackage(project.model->packageParts(), nullptr);
     project.storePeriod("MDT_RCH_RECH", 0, {0.5, 0.6, 0.7, 0.8, 0.9, 1.1});
     project.storePeriod("MDT_RCH_PN", 0, {1, 1, 2, 0, 1, 0});
     project.storePeriod("MDT_RCH_RECH", 1, filled(6, 3.0));  // rows of a period that reuses period 1
@@ -231,7 +232,7 @@ class PestEstimatesTakenLayersTest : public PestEstimatesTakenTest
 const TakenCase kLayerCases[] = {
     {"layer-property flow", "HK_1", "HK_2",
      [](EstimatesProject& p) {
-         auto* lpf = new ZModflowLPFPackage(p.model.get());
+         auto* lpf = new ZModflowLPFPackage(p.model->packageParts());
          p.store("MDT_HK", 0, {5, 6, 7, 8, 9, 10});
          p.store("MDT_HK_PN", 0, {1, 1, 2, 0, 0, 0});
          p.store("MDT_HK", 1, {15, 16, 17, 18, 19, 20});
@@ -244,7 +245,7 @@ const TakenCase kLayerCases[] = {
      [](EstimatesProject& p) {
          p.dis->layers[0].LAYTYP = 1;
          p.dis->layers[1].LAYTYP = 3;
-         auto* bcf = new ZModflowBCFPackage(p.model.get());
+         auto* bcf = new ZModflowBCFPackage(p.model->packageParts());
          p.store("MDT_Sy", 0, {0.1, 0.2, 0.3, 0.1, 0.2, 0.3});
          p.store("MDT_Sy_PN", 0, {1, 0, 1, 2, 0, 0});
          p.store("MDT_Sy", 1, {0.3, 0.2, 0.1, 0.3, 0.2, 0.1});
@@ -254,7 +255,7 @@ const TakenCase kLayerCases[] = {
     {"interbed storage", "IBS_1", "IBS_2",
      [](EstimatesProject& p) {
          p.dis->layers[0].LAY_IBS1 = 1;
-         auto* ibs = new ZModflowIBSPackage(p.model.get(), nullptr);
+         auto* ibs = new ZModflowIBSPackage(p.model->packageParts(), nullptr);
          p.store("MDT_IBS_SFV", 0, {0.001, 0.002, 0.003, 0.004, 0.005, 0.006});
          p.store("MDT_IBS_PN", 0, {1, 2, 1, 0, 0, 1});
          p.store("MDT_IBS_SFV", 1, {0.5, 0.5, 0.5, 0.5, 0.5, 0.5});  // not flagged: no template array
@@ -263,7 +264,7 @@ const TakenCase kLayerCases[] = {
      }},
     {"lakebed leakance", "LAK_1", "LAK_2",
      [](EstimatesProject& p) {
-         auto* lak = new ZModflowLAKPackage(p.model.get(), nullptr);
+         auto* lak = new ZModflowLAKPackage(p.model->packageParts(), nullptr);
          ZModflowLake lake;
          lake.m_InitialStage = 25;
          lak->m_Lakes = {{0, lake}};
@@ -303,7 +304,7 @@ Record numbered(Record record, int parameter)
 const TakenCase kRecordCases[] = {
     {"wells", "WEL_1", "WEL_2",
      [](EstimatesProject& p) {
-         auto* wel = new ZModflowWELPackage(p.model.get());
+         auto* wel = new ZModflowWELPackage(p.model->packageParts());
          EXPECT_TRUE(wel->SaveCells(0,
                                     {numbered(ZModflowWell(0, 0, 0, -10.0, 0.0), 1), numbered(ZModflowWell(0, 0, 1, -20.0, 0.0), 1),
                                      numbered(ZModflowWell(1, 1, 2, -30.0, 0.0), 2), ZModflowWell(0, 1, 0, -5.0, 0.0)},
@@ -312,7 +313,7 @@ const TakenCase kRecordCases[] = {
      }},
     {"drains", "DRN_1", "DRN_2",
      [](EstimatesProject& p) {
-         auto* drn = new ZModflowDRNPackage(p.model.get());
+         auto* drn = new ZModflowDRNPackage(p.model->packageParts());
          QVector<ZModflowDRNCell> drains(3);
          for (int i = 0; i < 3; ++i) {
              drains[i].Layer = 0;
@@ -327,7 +328,7 @@ const TakenCase kRecordCases[] = {
      }},
     {"rivers", "RIV_1", "RIV_2",
      [](EstimatesProject& p) {
-         auto* riv = new ZModflowRIVPackage(p.model.get());
+         auto* riv = new ZModflowRIVPackage(p.model->packageParts());
          EXPECT_TRUE(riv->SaveCells(0,
                                     {numbered(ZModflowRiverCell(0, 0, 0, 25, 10, 21, 0), 1),
                                      numbered(ZModflowRiverCell(0, 1, 0, 25, 20, 21, 0), 2),
@@ -337,7 +338,7 @@ const TakenCase kRecordCases[] = {
      }},
     {"general heads", "GHB_1", "GHB_2",
      [](EstimatesProject& p) {
-         auto* ghb = new ZModflowGHBPackage(p.model.get());
+         auto* ghb = new ZModflowGHBPackage(p.model->packageParts());
          EXPECT_TRUE(ghb->SaveCells(0,
                                     {numbered(ZModflowGHBCell(0, 0, 0, 25, 10, 0), 1), numbered(ZModflowGHBCell(1, 1, 1, 25, 20, 0), 1),
                                      numbered(ZModflowGHBCell(0, 2, 1, 25, 30, 0), 2)},
@@ -346,7 +347,7 @@ const TakenCase kRecordCases[] = {
      }},
     {"drains with return flow", "DRT_1", "DRT_2",
      [](EstimatesProject& p) {
-         auto* drt = new ZModflowDRTPackage(p.model.get());
+         auto* drt = new ZModflowDRTPackage(p.model->packageParts());
          EXPECT_TRUE(drt->SaveCells(0,
                                     {numbered(ZModflowDRTCell(0, 0, 0, 12, 10), 1), numbered(ZModflowDRTCell(0, 1, 0, 12, 20), 2),
                                      numbered(ZModflowDRTCell(1, 2, 1, 5, 30), 1)},
@@ -355,7 +356,7 @@ const TakenCase kRecordCases[] = {
      }},
     {"barriers", "HFB_1", "HFB_2",
      [](EstimatesProject& p) {
-         auto* hfb = new ZModflowHFBPackage(p.model.get());
+         auto* hfb = new ZModflowHFBPackage(p.model->packageParts());
          QVector<ZModflowHFBCell> barriers(3);
          for (int i = 0; i < 3; ++i) {
              barriers[i].Layer = 0;
@@ -370,7 +371,7 @@ const TakenCase kRecordCases[] = {
      }},
     {"streams", "STR_1", "STR_2",
      [](EstimatesProject& p) {
-         auto* str = new ZModflowSTRPackage(p.model.get(), nullptr);
+         auto* str = new ZModflowSTRPackage(p.model->packageParts(), nullptr);
          ZSTRPeriodData data;
          for (int i = 0; i < 3; ++i) {
              ZModflowSTRCell reach(0, i, 0);
@@ -391,7 +392,7 @@ const TakenCase kRecordCases[] = {
      }},
     {"streamflow routing", "SFRHC_1", "SFRHC_2",
      [](EstimatesProject& p) {
-         auto* sfr = new ZModflowSFR2Package(p.model.get(), nullptr);
+         auto* sfr = new ZModflowSFR2Package(p.model->packageParts(), nullptr);
          sfr->Reaches = {numbered(streamReach(0, 0, 0, 1, 1, 2.0), 1), numbered(streamReach(0, 0, 1, 1, 2, 3.0), 2),
                          numbered(streamReach(0, 0, 2, 1, 3, 4.0), 1)};
          ZSFR2PeriodData record;
@@ -407,7 +408,7 @@ const TakenCase kRecordCases[] = {
      }},
     {"reservoirs", "RES_1", "RES_2",
      [](EstimatesProject& p) {
-         auto* res = new ZModflowRESPackage(p.model.get(), nullptr);
+         auto* res = new ZModflowRESPackage(p.model->packageParts(), nullptr);
          ZModflowRESCell upper = reservoirTestCell(0, 0, 0, 1, 12.5), lower = reservoirTestCell(0, 1, 2, 2, 7),
                          beside = reservoirTestCell(0, 0, 1, 1, 12.5);
          upper.HCRES = 0.5;

@@ -1,6 +1,7 @@
 // The recharge package on a 3 x 2 grid: stored periods, the input file and template, PEST
 // parameters, grid refinement, shapes, data tools and the import of recharge files.
 #include "core/model/SmallGridProject.h"
+#include "core/model/ModelParts.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/model/ModelDataStore.h"
 #include "core/formats/ZModflowParameterFiles.h"
@@ -34,7 +35,7 @@ protected:
         for (int i = 0; i < count; ++i)
             steps << 1;
         ::setPeriods(*dis, steps);
-        rch = std::make_unique<ZModflowRCHPackage>(model.get(), nullptr);
+        rch = std::make_unique<ZModflowRCHPackage>(model->packageParts(), nullptr);
     }
     void store(const QString& key, int period, const QList<double>& values)
     {

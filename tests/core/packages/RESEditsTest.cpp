@@ -1,6 +1,7 @@
 // The reservoir cells edited: polygons, the drawn cells, moving cells to layers, refinement, the
 // data tools' operations, sources, property rows, cell files, array files and the shapefile.
 #include "core/packages/BasicPackagesProject.h"
+#include "core/model/ModelParts.h"
 #include "core/model/DataImportRequest.h"
 #include "core/model/PackageDataExchange.h"
 #include "core/packages/ReservoirTestRecords.h"
@@ -31,7 +32,7 @@ class RESEditsTest : public ::testing::Test, public SmallGridProject
 protected:
     RESEditsTest() : SmallGridProject(3)
     {
-        res = new ZModflowRESPackage(model.get(), nullptr);  // owned by the model
+        res = new ZModflowRESPackage(model->packageParts(), nullptr);  // owned by the model
         const QList<double> ones = filled(6, 1);
         store("MDT_CellTop", 0, filled(6, 10));
         for (int layer = 0; layer < 3; ++layer) {
@@ -80,7 +81,7 @@ TEST_F(RESEditsTest, AWholePolygonReplacesTheCellsItCovers)
         EXPECT_EQ(res->m_cells.at(k).conc.value(3), 0.5);
     }
     EXPECT_TRUE(res->modified);
-    ZModflowRESPackage reread(model.get(), nullptr);
+    ZModflowRESPackage reread(model->packageParts(), nullptr);
     ASSERT_TRUE(reread.LoadCellsFromDatabase()) << "stored at once";
     EXPECT_EQ(reread.m_cells.size(), 5);
 

@@ -1,6 +1,7 @@
 // The reservoir package's input file, PEST template, data check and the import of reservoir
 // files, on the 3 x 2 grid of two layers.
 #include "core/packages/BasicPackagesProject.h"
+#include "core/model/ModelParts.h"
 #include "core/packages/ReservoirTestRecords.h"
 #include "core/model/ModelDataStore.h"
 #include "core/packages/ZModflowOCPackage.h"
@@ -28,7 +29,7 @@ protected:
     RESFilesTest() : SmallGridProject(2)
     {
         setPeriods(*dis, {1, 1});
-        res = new ZModflowRESPackage(model.get(), nullptr);  // owned by the model
+        res = new ZModflowRESPackage(model->packageParts(), nullptr);  // owned by the model
         oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(PackageKind::OC));
     }
     void setPeriodLengths(const QList<double>& lengths)

@@ -35,7 +35,7 @@ class RESPackage : public ::testing::Test
 protected:
     SmallGridProject project{2};
     ZModflowData& model = *project.model;
-    ZModflowRESPackage* res = new ZModflowRESPackage(&model, nullptr);  // owned by the model
+    ZModflowRESPackage* res = new ZModflowRESPackage(model.packageParts(), nullptr);  // owned by the model
 
     QStringList cellRowNames()
     {
@@ -56,7 +56,7 @@ protected:
     ZModflowRESPackage* reopened()
     {
         delete res;
-        res = new ZModflowRESPackage(&model, nullptr);
+        res = new ZModflowRESPackage(model.packageParts(), nullptr);
         return res;
     }
 };
@@ -408,7 +408,7 @@ TEST(RESFixtureTest, TheFixturesReservoirSurvivesStorageAndAStageFile)
             stages.append({periodStarts.last(), fields.at(1).toDouble()});
     }
 
-    auto* res = new ZModflowRESPackage(&model, nullptr);
+    auto* res = new ZModflowRESPackage(model.packageParts(), nullptr);
     for (int i = 0; i < cells; ++i)
         if (ires.at(i) > 0) {
             ZModflowRESCell cell = reservoirTestCell(0, i / 12, i % 12, ires.at(i), bres.at(i));
@@ -424,7 +424,7 @@ TEST(RESFixtureTest, TheFixturesReservoirSurvivesStorageAndAStageFile)
     const QList<ZModflowRESCell> saved = res->m_cells;
     delete res;
 
-    res = new ZModflowRESPackage(&model, nullptr);
+    res = new ZModflowRESPackage(model.packageParts(), nullptr);
     ASSERT_TRUE(res->LoadData(-1, -1, -1, true, false));
     ASSERT_EQ(res->m_cells.size(), saved.size());
     for (int i = 0; i < saved.size(); ++i) {

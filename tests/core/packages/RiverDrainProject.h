@@ -48,8 +48,8 @@ protected:
 
     SmallGridProject project{2};
     ZModflowData& model = *project.model;
-    ZModflowRIVPackage* riv = new ZModflowRIVPackage(&model);  // owned by the model
-    ZModflowDRNPackage* drn = new ZModflowDRNPackage(&model);
+    ZModflowRIVPackage* riv = new ZModflowRIVPackage(model.packageParts());  // owned by the model
+    ZModflowDRNPackage* drn = new ZModflowDRNPackage(model.packageParts());
     ProjectSession& session = project.session;  // the model's
     testsupport::RecordingInteraction recorder;
 };

@@ -98,7 +98,7 @@ protected:
 
     SmallGridProject project;
     ZModflowData& model = *project.model;
-    ZModflowSFR2Package* sfr = new ZModflowSFR2Package(&model, nullptr);  // owned by the model
+    ZModflowSFR2Package* sfr = new ZModflowSFR2Package(model.packageParts(), nullptr);  // owned by the model
     bool accept = true;
     std::function<void(ZModflowSFR2Package::ReachEditRequest&)> answer;
     QList<ZModflowSFR2Package::ReachEditRequest> asked;
@@ -494,7 +494,7 @@ TEST_F(SFR2Editing, ReachDialogOnTheCurrentCell)
     EXPECT_EQ(sfr->m_CurrentCellReaches.size(), 1);
     // Stored at once.
     delete sfr;
-    sfr = new ZModflowSFR2Package(&model, nullptr);
+    sfr = new ZModflowSFR2Package(model.packageParts(), nullptr);
     EXPECT_EQ(sfr->Reaches.size(), 3);
     sfr->LoadData(0, 0, -1, true, false);
 
@@ -663,7 +663,7 @@ TEST_F(SFR2Layers, StreambedBottomChoosesTheLayer)
     for (int i = 0; i < cases.size(); ++i)
         EXPECT_EQ(sfr->Reaches.at(i).Layer, cases.at(i).layer) << i;
     delete sfr;
-    sfr = new ZModflowSFR2Package(&model, nullptr);
+    sfr = new ZModflowSFR2Package(model.packageParts(), nullptr);
     EXPECT_EQ(sfr->Reaches.value(3).Layer, 2);
 }
 

@@ -1,6 +1,7 @@
 // The streamflow-routing package: its stored reaches and periods, what it tells the other
 // builders, its input file, template and check, grid refinement and the import of SFR2 files.
 #include "core/packages/ZModflowSFR2Package.h"
+#include "core/model/ModelParts.h"
 
 #include "core/values/Base64ValueCodec.h"
 #include "core/packages/FixtureImport.h"
@@ -827,7 +828,7 @@ TEST(SFR2Fixtures, FilesOutsideTheSupportedSubsetAreRefusedWithTheirMessage)
             continue;
         SCOPED_TRACE(name.toStdString());
         SmallGridProject project(1);
-        ZModflowSFR2Package sfr(project.model.get(), nullptr);
+        ZModflowSFR2Package sfr(project.model->packageParts(), nullptr);
         QString log;
         QTextStream stream(&log);
         const bool imported = sfr.ImportModflowFile(stream, folder + "/" + sfrFile, 1, false);

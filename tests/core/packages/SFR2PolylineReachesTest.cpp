@@ -69,7 +69,7 @@ protected:
 
     SmallGridProject project{3};
     ZModflowData& model = *project.model;
-    ZModflowSFR2Package* sfr = new ZModflowSFR2Package(&model, nullptr);  // owned by the model
+    ZModflowSFR2Package* sfr = new ZModflowSFR2Package(model.packageParts(), nullptr);  // owned by the model
 };
 
 TEST_F(SFR2PolylineReaches, APolylineAppliedTwiceLeavesOneSetNumberedFromOne)

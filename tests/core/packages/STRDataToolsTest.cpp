@@ -47,7 +47,7 @@ protected:
     testsupport::RecordingInteraction interaction;
     SmallGridProject project{2};
     ZModflowData& model = *project.model;
-    ZModflowSTRPackage* str = new ZModflowSTRPackage(&model, nullptr);  // owned by the model
+    ZModflowSTRPackage* str = new ZModflowSTRPackage(model.packageParts(), nullptr);  // owned by the model
 };
 
 TEST_F(STRDataTools, ModifyDataChangesValuesInRangeLayerAndAreaAndMarksThePackage)

@@ -42,7 +42,7 @@ protected:
 
     SmallGridProject project{2};
     ZModflowData& model = *project.model;
-    ZModflowSTRPackage* str = new ZModflowSTRPackage(&model, nullptr);  // owned by the model
+    ZModflowSTRPackage* str = new ZModflowSTRPackage(model.packageParts(), nullptr);  // owned by the model
     ZModflowSTRPackage::ReachEditRequest asked;
     std::function<bool(ZModflowSTRPackage::ReachEditRequest&)> answer;
 };

@@ -48,7 +48,7 @@ protected:
 
     SmallGridProject project{2};
     ZModflowData& model = *project.model;
-    ZModflowSTRPackage* str = new ZModflowSTRPackage(&model, nullptr);  // owned by the model
+    ZModflowSTRPackage* str = new ZModflowSTRPackage(model.packageParts(), nullptr);  // owned by the model
 };
 
 TEST_F(STRPolylines, PiecesInActiveCellsAreNumberedAlongTheLineAndOnlyTheFirstTakesTheInflow)

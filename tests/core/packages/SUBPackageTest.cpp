@@ -28,7 +28,7 @@ protected:
     {
         ::setPeriods(*dis, {1, 1});
         dis->periods[1].isSteady = false;  // the engine's interbeds take only the first period steady
-        sub = std::make_unique<Sub>(model.get(), nullptr);
+        sub = std::make_unique<Sub>(model->packageParts(), nullptr);
     }
 
     void store(const QString& name, const QList<double>& values)
@@ -89,7 +89,7 @@ TEST_F(SUBPackageTest, SettingsAndOutputControlAreStoredAndMissingOnesKeepTheirD
     sub->PrintDelayBudget = false;
     ASSERT_TRUE(sub->SaveSettingsXML());
 
-    sub = std::make_unique<Sub>(model.get(), nullptr);
+    sub = std::make_unique<Sub>(model->packageParts(), nullptr);
     sub->LoadSettingsXML();
     EXPECT_TRUE(sub->settingsLoaded());
     EXPECT_EQ(sub->NNDB, 2);
@@ -106,7 +106,7 @@ TEST_F(SUBPackageTest, SettingsAndOutputControlAreStoredAndMissingOnesKeepTheirD
     // A document of an older project: no output control and no AC1.
     const QByteArray old = "<?xml version=\"1.0\"?><Package NNDB=\"" + toBase64Value(4).toLatin1() + "\"/>";
     ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal(model->m_id, kTable, "MDT_SUB_SettingsXML", old));
-    sub = std::make_unique<Sub>(model.get(), nullptr);
+    sub = std::make_unique<Sub>(model->packageParts(), nullptr);
     sub->LoadSettingsXML();
     EXPECT_EQ(sub->NNDB, 4);
     EXPECT_EQ(sub->AC1, 0.0);
@@ -211,7 +211,7 @@ TEST_F(SUBPackageTest, AcceptedEditorsWriteIntoLoadedArraysAndStoreTheSettings)
     EXPECT_EQ(sub->arrays(Sub::Com)[0], filled(6, 14));
     EXPECT_EQ(sub->arrays(Sub::DZ)[0], filled(6, 9));
     // The settings of an accepted Reset are stored at once.
-    auto reopened = std::make_unique<Sub>(model.get(), nullptr);
+    auto reopened = std::make_unique<Sub>(model->packageParts(), nullptr);
     reopened->LoadSettingsXML();
     EXPECT_EQ(reopened->ITMIN, 12);
     EXPECT_EQ(reopened->ISP2, 1);
@@ -260,7 +260,7 @@ TEST_F(SUBPackageTest, InputFileHoldsTheItemsOfTheStoredPackage)
 TEST_F(SUBPackageTest, InputFileWithoutSystemsAndAfterAnEditNotYetStored)
 {
     ::setPeriods(*dis, QVector<int>(12, 1).toList());
-    sub = std::make_unique<Sub>(model.get(), nullptr);
+    sub = std::make_unique<Sub>(model->packageParts(), nullptr);
     ASSERT_TRUE(sub->SaveData(-1, -1, -1));
     QStringList lines = written();
     ASSERT_EQ(lines.size(), 5);
@@ -295,7 +295,7 @@ TEST_F(SUBPackageTest, WrittenFileImportsToTheSameSettingsAndArrays)
     for (const Sub::ArrayKindInfo& info : Sub::arrayKinds())
         before[info.kind] = sub->arrays(info.kind);
 
-    sub = std::make_unique<Sub>(model.get(), nullptr);
+    sub = std::make_unique<Sub>(model->packageParts(), nullptr);
     QString log;
     QTextStream out(&log);
     ASSERT_TRUE(sub->ImportModflow2000File(out, folder.filePath("modflow.sub")));
@@ -309,7 +309,7 @@ TEST_F(SUBPackageTest, WrittenFileImportsToTheSameSettingsAndArrays)
     EXPECT_EQ(sub->DP.value(0), (QList<double>{1e-6, 6e-6, 6e-4}));
     for (const Sub::ArrayKindInfo& info : Sub::arrayKinds())
         EXPECT_EQ(sub->arrays(info.kind), before[info.kind]) << info.name;
-    sub = std::make_unique<Sub>(model.get(), nullptr);
+    sub = std::make_unique<Sub>(model->packageParts(), nullptr);
     ASSERT_TRUE(sub->LoadData(-1, -1, -1, true, false));
     EXPECT_EQ(sub->arrays(Sub::Sfv), before[Sub::Sfv]) << "stored by the import";
 }
@@ -328,7 +328,7 @@ TEST_F(SUBPackageTest, ImportedOutputControlIsWrittenBackAsRead)
                        log))
         << log.toStdString();
     EXPECT_EQ(sub->importedSubsidenceUnits(), (QMap<int, int>{{41, 0}, {42, 1}})) << "unit 43 saves nothing";
-    sub = std::make_unique<Sub>(model.get(), nullptr);
+    sub = std::make_unique<Sub>(model->packageParts(), nullptr);
     sub->LoadSettingsXML();
     const QStringList lines = written();
     ASSERT_GE(lines.size(), 4);

@@ -40,7 +40,7 @@ class SWI2PackageTest : public ::testing::Test, public SmallGridProject
 protected:
     explicit SWI2PackageTest(int layers = 2) : SmallGridProject(layers)
     {
-        swi = std::make_unique<Swi>(model.get(), nullptr);
+        swi = std::make_unique<Swi>(model->packageParts(), nullptr);
     }
 
     void store(const QString& name, int layer, const QList<double>& values)
@@ -72,7 +72,7 @@ protected:
         testsupport::writeWholeFile(path, text);
         QString text2;
         QTextStream out(&text2);
-        swi = std::make_unique<Swi>(model.get(), nullptr);
+        swi = std::make_unique<Swi>(model->packageParts(), nullptr);
         const bool result = swi->ImportModflow2000File(out, path);
         out.flush();
         if (log)
@@ -227,7 +227,7 @@ TEST_F(SWI2PackageTest, ImportTakesTheNumbersBeforeTheFirstWord)
     EXPECT_TRUE(log.endsWith("....imported successfully.\r\n")) << log.toStdString();
 
     // The settings are stored with the arrays.
-    swi = std::make_unique<Swi>(model.get(), nullptr);
+    swi = std::make_unique<Swi>(model->packageParts(), nullptr);
     swi->LoadSettingsXML();
     EXPECT_EQ(swi->ITER1, 5);
     EXPECT_EQ(swi->RELAX, 0.9);
@@ -357,7 +357,7 @@ TEST_F(SWI2PackageTest, AcceptedEditorsWriteTheCellOrTheWholeLayer)
     EXPECT_EQ(handed, filled(11, 0));
     EXPECT_EQ(swi->CurrentISOURCE, (QList<double>{0, 2, 0, 0, 0, 0}));
     EXPECT_EQ(swi->CurrentZeta.value(9), (QList<double>{0, -10, 0, 0, 0, 0}));
-    auto reopened = std::make_unique<Swi>(model.get(), nullptr);
+    auto reopened = std::make_unique<Swi>(model->packageParts(), nullptr);
     reopened->LoadSettingsXML();
     EXPECT_EQ(reopened->TOESLOPE, 0.05) << "the settings are stored at once";
 

@@ -86,7 +86,7 @@ protected:
         ZModflowData other;
         other.m_id = QStringLiteral("again%1").arg(++m_models);
         other.setProjectFolder(folder.path());
-        Package again(&other);
+        Package again(other.packageParts());
         const QString path = folder.path() + "/" + package.m_qsOutputFileName;
         other.AddInputFile(importType(package).toUpper(), path, "30");
         other.runSettings().freeFormatInput = true;
@@ -155,25 +155,25 @@ QStringList nwtValues(const ZModflowNWTPackage& p)
 
 TEST_F(SolverPackagesTest, DefaultsWriteTheDocumentedLines)
 {
-    ZModflowDE4Package de4(&model);
+    ZModflowDE4Package de4(model.packageParts());
     EXPECT_EQ(written(de4), (QStringList{"500 0 0 0", "3 0 1 0.01 1"}));
     de4.IFREQ = 0;
     EXPECT_EQ(written(de4).value(1), "2 0 1 0.01 1");
 
-    ZModflowGMGPackage gmg(&model);
+    ZModflowGMGPackage gmg(model.packageParts());
     EXPECT_EQ(written(gmg), (QStringList{"0.01 30 0.01 50", "1 0 1 0", "0 0", "1"}));
     gmg.IADAMP = 2;
     EXPECT_EQ(written(gmg).value(2), "0 0 1 0.001 10");
 
-    ZModflowSIPPackage sip(&model);
+    ZModflowSIPPackage sip(model.packageParts());
     EXPECT_EQ(written(sip), (QStringList{"5000 5 -- 1. MXITER NPARM", "1 0.01 1 0 1 -- 2. ACCL HCLOSE IPCALC WSEED IPRSIP"}));
 
-    ZModflowPCGNPackage pcgn(&model);
+    ZModflowPCGNPackage pcgn(model.packageParts());
     EXPECT_EQ(written(pcgn), (QStringList{"50 30 1 0.01", "0.99 0 0 0", "0 1 0.5 0.05 0", "0 0.001 1 0.01 1"}));
     pcgn.ITER_MO = 1;
     EXPECT_EQ(written(pcgn), (QStringList{"1 30 1 0.01", "0.99 0 0 0"}));
 
-    ZModflowNWTPackage nwt(&model);
+    ZModflowNWTPackage nwt(model.packageParts());
     EXPECT_EQ(written(nwt), QStringList{"0.01 1 50 1E-05 1 1 1 MODERATE CONTINUE"});
     nwt.OPTIONS = ZModflowNWTPackage::Specified;
     EXPECT_EQ(written(nwt), (QStringList{"0.01 1 50 1E-05 1 1 1 SPECIFIED CONTINUE 0.9 1E-05 0 0.1 0   ", "50 2 1 1E-10 10"}));
@@ -196,7 +196,7 @@ TEST_F(SolverPackagesTest, DefaultsWriteTheDocumentedLines)
 // packages' MXACT is written as the largest a period holds; 0 and a smaller count stay.
 TEST_F(SolverPackagesTest, De4CountsAreWrittenAsTheGridNeedsThem)
 {
-    ZModflowDE4Package de4(&model);
+    ZModflowDE4Package de4(model.packageParts());
     de4.MXUP = 99999999;
     de4.MXLOW = 99999999;
     de4.MXBW = 99999999;
@@ -221,11 +221,11 @@ TEST_F(SolverPackagesTest, De4CountsAreWrittenAsTheGridNeedsThem)
 
 TEST_F(SolverPackagesTest, OnlyTheSelectedSolverWritesAFileAndANameFileLine)
 {
-    ZModflowNWTPackage nwt(&model);
-    ZModflowSIPPackage sip(&model);
-    ZModflowDE4Package de4(&model);
-    ZModflowGMGPackage gmg(&model);
-    ZModflowPCGNPackage pcgn(&model);
+    ZModflowNWTPackage nwt(model.packageParts());
+    ZModflowSIPPackage sip(model.packageParts());
+    ZModflowDE4Package de4(model.packageParts());
+    ZModflowGMGPackage gmg(model.packageParts());
+    ZModflowPCGNPackage pcgn(model.packageParts());
     const QList<ZModflowSolverPackage*> solvers{&nwt, &sip, &de4, &gmg, &pcgn};
     const QStringList lines{"NWT              506 modflow.nwt\r\n", "SIP              502 modflow.sip\r\n",
                             "DE4              504 modflow.de4\r\n", "GMG              503 modflow.gmg\r\n",
@@ -270,7 +270,7 @@ TEST_F(SolverPackagesTest, RequiredPackagesFollowTheFlowPackage)
 
 TEST_F(SolverPackagesTest, ImportsReadTheDocumentedValues)
 {
-    ZModflowDE4Package de4(&model);
+    ZModflowDE4Package de4(model.packageParts());
     ASSERT_TRUE(importText(de4, "# comment\n\n100,0,0,0\n1 1 1.5 0.001 5\n")) << importLog.toStdString();
     // IFREQ 1 (coefficients never change) is no list choice, yet it is kept and written back as
     // 1: the engine then keeps the first period's coefficients, which 2 would not.
@@ -283,17 +283,17 @@ TEST_F(SolverPackagesTest, ImportsReadTheDocumentedValues)
     ASSERT_TRUE(importText(de4, "100 0 0 0\n3 2\n 1.5\n0.001 5\n")) << "list-directed over three lines";
     EXPECT_EQ(de4Values(de4), (QStringList{"100", "0", "0", "0", "1", "2", "1.5", "0.001", "5"}));
 
-    ZModflowGMGPackage gmg(&model);
+    ZModflowGMGPackage gmg(model.packageParts());
     gmg.IUNITMHC = 7;
     ASSERT_TRUE(importText(gmg, "0.001 100 0.001 20\n0.5 2 1 45\n1,1,0.8,0.01,5\n0.9\n"));
     EXPECT_EQ(gmgValues(gmg), (QStringList{"0.001", "100", "0.001", "20", "0.5", "2", "1", "7", "1", "1", "0.80000000000000004",
                                            "0.01", "5", "0.90000000000000002"}));
 
-    ZModflowSIPPackage sip(&model);
+    ZModflowSIPPackage sip(model.packageParts());
     ASSERT_TRUE(importText(sip, "100,5\n1.0 0.001 0 0.5 3\n"));
     EXPECT_EQ(sipValues(sip), (QStringList{"100", "5", "1", "0.001", "0", "0.5", "3"}));
 
-    ZModflowPCGNPackage pcgn(&model);
+    ZModflowPCGNPackage pcgn(model.packageParts());
     ASSERT_TRUE(importText(pcgn, "20 10 0.5 0.001\n0.9 1 0 0\n\n# item 3\n0 1 0.4 0.1 2\n0 0.01 2 0.1 -1\n"));
     EXPECT_EQ(pcgn.IFILL, 1);
     EXPECT_EQ(pcgn.ADAMP, 0);
@@ -301,7 +301,7 @@ TEST_F(SolverPackagesTest, ImportsReadTheDocumentedValues)
     EXPECT_EQ(pcgn.IPUNIT, -1);
     EXPECT_DOUBLE_EQ(pcgn.DAMP_LB, 0.4);
 
-    ZModflowNWTPackage nwt(&model);
+    ZModflowNWTPackage nwt(model.packageParts());
     nwt.MAXITINNER = 77;
     ASSERT_TRUE(importText(nwt, "0.001 500 100 1e-5 1 0 1 simple Continue\n200 1 3 1e-12 15\n"));
     EXPECT_EQ(nwt.OPTIONS, ZModflowNWTPackage::Simple);
@@ -325,7 +325,7 @@ TEST_F(SolverPackagesTest, ImportsReadTheDocumentedValues)
 // with blanks, so the characters there are the value (IPRSIP 3 and NPARM 5 here).
 TEST_F(SolverPackagesTest, AFixedLineEndingInsideItsLastFieldReadsThatField)
 {
-    ZModflowSIPPackage sip(&model);
+    ZModflowSIPPackage sip(model.packageParts());
     ASSERT_TRUE(importText(sip, "       100    5\n       1.0     0.001         0       0.5   3\n", false))
         << importLog.toStdString();
     EXPECT_EQ(sipValues(sip), (QStringList{"100", "5", "1", "0.001", "0", "0.5", "3"}));
@@ -336,7 +336,7 @@ TEST_F(SolverPackagesTest, AFixedLineEndingInsideItsLastFieldReadsThatField)
 // is 0. MODFLOW-2005 reads the same items free-format and stops on the touching fields.
 TEST_F(SolverPackagesTest, ASeawatModelsFixedFormatSipItemsAreReadInTheirFields)
 {
-    ZModflowSIPPackage sip(&model);
+    ZModflowSIPPackage sip(model.packageParts());
     const QString touching = "        50         5\n1.0000E+001.0000E-03         1                   3\n";
     EXPECT_FALSE(importText(sip, touching, false)) << "MODFLOW-2005's list-directed read";
     model.AddInputFile("VDF", folder.filePath("model.vdf"), "37");
@@ -348,7 +348,7 @@ TEST_F(SolverPackagesTest, ASeawatModelsFixedFormatSipItemsAreReadInTheirFields)
 
 TEST_F(SolverPackagesTest, GmgReadsRelaxationOnlyForTheRelaxedSmoother)
 {
-    ZModflowGMGPackage gmg(&model);
+    ZModflowGMGPackage gmg(model.packageParts());
     gmg.RELAX = 0.7;
     ASSERT_TRUE(importText(gmg, "0.001 100 0.001 50\n1.0 0 1 0\n0 1\n")) << importLog.toStdString();
     EXPECT_EQ(gmg.ISC, 1);
@@ -460,11 +460,11 @@ protected:
     std::unique_ptr<ZModflowSolverPackage> solverOf(PackageKind kind)
     {
         switch (kind) {
-        case PackageKind::SIP: return std::make_unique<ZModflowSIPPackage>(&model);
-        case PackageKind::DE4: return std::make_unique<ZModflowDE4Package>(&model);
-        case PackageKind::GMG: return std::make_unique<ZModflowGMGPackage>(&model);
-        case PackageKind::PCGN: return std::make_unique<ZModflowPCGNPackage>(&model);
-        default: return std::make_unique<ZModflowNWTPackage>(&model);
+        case PackageKind::SIP: return std::make_unique<ZModflowSIPPackage>(model.packageParts());
+        case PackageKind::DE4: return std::make_unique<ZModflowDE4Package>(model.packageParts());
+        case PackageKind::GMG: return std::make_unique<ZModflowGMGPackage>(model.packageParts());
+        case PackageKind::PCGN: return std::make_unique<ZModflowPCGNPackage>(model.packageParts());
+        default: return std::make_unique<ZModflowNWTPackage>(model.packageParts());
         }
     }
 };
@@ -498,11 +498,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, SolverRules, ::testing::ValuesIn(kSolverRules),
 // imports nothing: the settings before stay, in memory and stored.
 TEST_F(SolverPackagesTest, AFailedImportKeepsTheSettings)
 {
-    ZModflowSIPPackage sip(&model);
-    ZModflowDE4Package de4(&model);
-    ZModflowGMGPackage gmg(&model);
-    ZModflowPCGNPackage pcgn(&model);
-    ZModflowNWTPackage nwt(&model);
+    ZModflowSIPPackage sip(model.packageParts());
+    ZModflowDE4Package de4(model.packageParts());
+    ZModflowGMGPackage gmg(model.packageParts());
+    ZModflowPCGNPackage pcgn(model.packageParts());
+    ZModflowNWTPackage nwt(model.packageParts());
     sip.MXITER = 123;
     de4.ITMX = 45;
     gmg.RELAX = 0.5;
@@ -524,7 +524,7 @@ TEST_F(SolverPackagesTest, AFailedImportKeepsTheSettings)
     EXPECT_FALSE(importText(nwt, "0.5 1 50 1E-05 1 1 1 SPECIFIED\n# no solver line\n"));
     EXPECT_DOUBLE_EQ(nwt.HEADTOL, 0.25) << "the values read before the failure are taken back";
     EXPECT_EQ(nwt.OPTIONS, ZModflowNWTPackage::Moderate);
-    ZModflowNWTPackage reloaded(&model);
+    ZModflowNWTPackage reloaded(model.packageParts());
     EXPECT_DOUBLE_EQ(reloaded.HEADTOL, 0.25);
 
     // A chosen file that does not exist fails, though the model's imported file would read.
@@ -541,19 +541,19 @@ TEST_F(SolverPackagesTest, AFailedImportKeepsTheSettings)
 TEST_F(SolverPackagesTest, SettingsComeBackFromTheStoredDocument)
 {
     {
-        ZModflowGMGPackage gmg(&model);
+        ZModflowGMGPackage gmg(model.packageParts());
         gmg.ISC = 4;
         gmg.RELAX = 0.7;
         gmg.Status = ZModflowPackage::DataChanged;
         ASSERT_TRUE(gmg.SetBasicSettingsXML());
     }
-    ZModflowGMGPackage gmg(&model);
+    ZModflowGMGPackage gmg(model.packageParts());
     EXPECT_EQ(gmg.ISC, 4);
     EXPECT_DOUBLE_EQ(gmg.RELAX, 0.7);
     EXPECT_EQ(gmg.Status, ZModflowPackage::DataChanged);
 
     // Earlier documents keep WSEED as an integer.
-    ZModflowSIPPackage sip(&model);
+    ZModflowSIPPackage sip(model.packageParts());
     sip.IPCALC = 0;
     QByteArray document = sip.settingsDocument();
     const QString realSeed = toBase64Value(0.0);
@@ -570,7 +570,7 @@ TEST_F(SolverPackagesTest, HandMadeFilesImportWriteAndImportEqual)
         using Package = std::remove_pointer_t<decltype(tag)>;
         SCOPED_TRACE(text);
         model.m_id = QStringLiteral("hand%1").arg(++m_models);  // every case starts from the defaults
-        Package package(&model);
+        Package package(model.packageParts());
         ASSERT_TRUE(importText(package, QString::fromLatin1(text))) << importLog.toStdString();
         expectRoundTrip<Package>(package, values);
     };
@@ -590,7 +590,7 @@ TEST_F(SolverPackagesTest, HandMadeFilesImportWriteAndImportEqual)
 TEST_F(SolverPackagesTest, De4SizesBelowOneReadAsTheEngineReadsThem)
 {
     model.m_id = QStringLiteral("de4negative");
-    ZModflowDE4Package de4(&model);
+    ZModflowDE4Package de4(model.packageParts());
     ASSERT_TRUE(importText(de4, QStringLiteral("# DE4\n -3 -5 0 -2\n 1 1 1.0 1.0E-4 2\n"))) << importLog.toStdString();
     EXPECT_EQ(de4Values(de4).mid(0, 4), QStringList({"1", "0", "0", "0"}));
 }
@@ -620,7 +620,7 @@ TEST_F(SolverPackagesTest, EverySipFixtureImportsAsTheEngineReadIt)
         const bool freeFormat = options.toUpper().contains("FREE");
 
         model.m_id = "sip_" + name;
-        ZModflowSIPPackage sip(&model);
+        ZModflowSIPPackage sip(model.packageParts());
         ASSERT_TRUE(importText(sip, QString::fromLatin1(sipFile.readAll()), freeFormat)) << importLog.toStdString();
 
         QFile listing(dir.filePath(name + ".lst"));

@@ -7,6 +7,7 @@
 // (the digests are those of the documents as they were written when each attribute was still
 // written by hand).
 #include "core/model/SmallGridProject.h"
+#include "core/model/ModelParts.h"
 #include "core/model/ModelDataStore.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/packages/ZModflowHFBPackage.h"
@@ -168,14 +169,14 @@ protected:
 
 TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
 {
-    auto* hfb = new ZModflowHFBPackage(model.get());
+    auto* hfb = new ZModflowHFBPackage(model->packageParts());
     ZModflowHFBCell barrier;
     place(barrier, 1, 2, 1, "barrier-1");
     barrier.Hydchr = 0.01;
     barrier.direction = ZModflowHFBCell::Right;
     const QByteArray barriers = testsupport::earlierBarrierDocument({barrier}, hfb->CellDataVersion);
 
-    auto* mnw = new ZModflowMNW1Package(model.get());
+    auto* mnw = new ZModflowMNW1Package(model->packageParts());
     mnw->kspref = 2;
     mnw->QSUM = QStringLiteral("qsum.out");
     mnw->wells.first().GUID = QStringLiteral("well-1");
@@ -185,10 +186,10 @@ TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
     ASSERT_TRUE(ModelDataStore::readByteArrayGlobal(model->m_id, QStringLiteral("ModelData"),
                                                     mnw->key + QStringLiteral("_SettingsXML"), wells));
 
-    auto* oc = new ZModflowOCPackage(model.get());
+    auto* oc = new ZModflowOCPackage(model->packageParts());
     setEveryOCSetting(*oc);
     const QByteArray ocSettings = storedSettings(*oc);
-    const QByteArray gageSettings = storedSettings(*new ZModflowGagePackage(model.get()));
+    const QByteArray gageSettings = storedSettings(*new ZModflowGagePackage(model->packageParts()));
 
     dis->NPER = 4;
     dis->IWETIT = 7;
@@ -210,7 +211,7 @@ TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
     ASSERT_TRUE(dis->SaveLayersToDatabaseXML());
     const QByteArray layers = storedRow(*dis, QStringLiteral("MDT_LAYER_PROPERTIESXML"));
 
-    auto* lak = new ZModflowLAKPackage(model.get(), nullptr);
+    auto* lak = new ZModflowLAKPackage(model->packageParts(), nullptr);
     lak->m_SettingsVersion = QStringLiteral("1.10");
     lak->m_Theta = 0.5;
     lak->m_Nssitr = 12;
@@ -224,14 +225,14 @@ TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
     const QByteArray lakePeriod =
         lak->periodDocument(lak->m_Lakes, {{0, {sublake, ZSubLake(1, 3.0)}}, {1, {ZSubLake(2, 4.0)}}}, true);
 
-    auto* lpf = new ZModflowLPFPackage(model.get());
+    auto* lpf = new ZModflowLPFPackage(model->packageParts());
     lpf->options.storageCoefficient = 1;
     lpf->options.noCVCorrection = 1;
     lpf->layerWet = {1, 0};
     ASSERT_TRUE(lpf->writeXML());
     const QByteArray lpfDetails = storedRow(*lpf, QStringLiteral("ZModflowLPFPackage_SettingsXML"));
 
-    auto* wel = new ZModflowWELPackage(model.get());
+    auto* wel = new ZModflowWELPackage(model->packageParts());
     ASSERT_TRUE(wel->SaveCells(1, QVector<ZModflowWell>{ZModflowWell(0, 1, 2, -5.0, 0.0)}, true));
     QByteArray cellsHeader;
     ASSERT_TRUE(ModelDataStore::readByteArray(model->m_id, QStringLiteral("ModelData"), wel->cellsHeaderName(), -1, 1,
@@ -267,13 +268,13 @@ TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
 // come back, and storing them again gives the same bytes.
 TEST_F(StoredDocumentBytes, OutputControlSettingsReadBackAsStored)
 {
-    auto* oc = new ZModflowOCPackage(model.get());
+    auto* oc = new ZModflowOCPackage(model->packageParts());
     setEveryOCSetting(*oc);
     const QByteArray stored = storedSettings(*oc);
     ASSERT_FALSE(stored.isEmpty());
     delete oc;
 
-    auto* loaded = new ZModflowOCPackage(model.get());
+    auto* loaded = new ZModflowOCPackage(model->packageParts());
     EXPECT_EQ(loaded->CompactBudget, 1);
     EXPECT_FALSE(loaded->SaveHead);
     EXPECT_TRUE(loaded->SaveUnsatZoneETAndInfiltration);

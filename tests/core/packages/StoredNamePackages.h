@@ -24,7 +24,7 @@ inline MNW2Well pumpingWellOfOneNode(int column)
 // when it could not be stored.
 inline ZModflowLAKPackage* lakeWithTable(ZModflowData& model, const QString& name, const QString& text)
 {
-    auto* lak = new ZModflowLAKPackage(&model, nullptr);
+    auto* lak = new ZModflowLAKPackage(model.packageParts(), nullptr);
     lak->Active = true;
     ZModflowLake lake;
     lake.m_LakeName = "Pond";

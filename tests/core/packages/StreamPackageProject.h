@@ -26,7 +26,7 @@ protected:
             project.dis->periods << period;
         }
         PackageKindTable::registerFactory(PackageKind::OC,
-                                             [](ZModflowData& m) { return new ZModflowOCPackage(&m); });
+                                             [](ZModflowData& m) { return new ZModflowOCPackage(m.packageParts()); });
     }
     ~StreamPackageProject() override { PackageKindTable::registerFactory(PackageKind::OC, {}); }
 
@@ -34,7 +34,7 @@ protected:
     Package* reopened()
     {
         delete package;
-        package = new Package(&model, nullptr);
+        package = new Package(model.packageParts(), nullptr);
         return package;
     }
     QString folder() const { return project.folder.path() + "/"; }
@@ -56,7 +56,7 @@ protected:
 
     SmallGridProject project{1};
     ZModflowData& model = *project.model;
-    Package* package = new Package(&model, nullptr);  // owned by the model
+    Package* package = new Package(model.packageParts(), nullptr);  // owned by the model
 
 private:
     QString m_inputFile;

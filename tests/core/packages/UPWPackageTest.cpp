@@ -1,4 +1,5 @@
 #include "core/packages/FlowPackageTestModel.h"
+#include "core/model/ModelParts.h"
 #include "core/model/ModelDataStore.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ protected:
         project.reset();  // one test project at a time
         project = std::make_unique<FlowPackageTestModel>(layers, transient);
         project->model->runSettings().PrimaryFlowPackage = 2;
-        return new ZModflowUPWPackage(project->model.get());
+        return new ZModflowUPWPackage(packagePartsOf(project->model.get()));
     }
     std::unique_ptr<FlowPackageTestModel> project;
 };

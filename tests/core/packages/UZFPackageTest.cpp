@@ -2,6 +2,7 @@
 // period, the input file and template, PEST parameters, the import, shapes, data tools and
 // refinement.
 #include "core/app/XEnum.h"
+#include "core/model/ModelParts.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/ShapeRecord.h"
@@ -45,7 +46,7 @@ protected:
     UZFPackageTest() : SmallGridProject(3)
     {
         ::setPeriods(*dis, {1, 1});
-        uzf = std::make_unique<ZModflowUZFPackage>(model.get(), nullptr);
+        uzf = std::make_unique<ZModflowUZFPackage>(model->packageParts(), nullptr);
     }
     void store(const QString& key, int period, const QList<double>& values)
     {
@@ -110,7 +111,7 @@ TEST_F(UZFPackageTest, StaticArraysAreKeptOnceAndPeriodArraysPerPeriod)
     EXPECT_TRUE(stored("MDT_UZF_FINF", -1).isEmpty());
 
     // A new object reads the settings and shows period 1's arrays in period 2.
-    uzf = std::make_unique<ZModflowUZFPackage>(model.get(), nullptr);
+    uzf = std::make_unique<ZModflowUZFPackage>(model->packageParts(), nullptr);
     ASSERT_TRUE(uzf->LoadData(1, -1, -1, true, false));
     EXPECT_EQ(uzf->SURFDEP, 2.5);
     EXPECT_TRUE(uzf->IUZFOPT);
@@ -487,7 +488,7 @@ TEST_F(UZFPackageTest, AnOptionsBlockAndItsGagesAreKeptAndWrittenAgain)
     EXPECT_TRUE(written.contains("-77 -- 8. -IFTUNIT: the unsaturated zone's budget"));
 
     // The written file imported again: the same values, the moved unit kept where it went.
-    ZModflowUZFPackage again(model.get(), nullptr);
+    ZModflowUZFPackage again(model->packageParts(), nullptr);
     QString againLog;
     QTextStream out(&againLog);
     ASSERT_TRUE(again.ImportModflow2000File(out, folder.filePath("modflow.uzf"))) << againLog.toStdString();
@@ -522,7 +523,7 @@ TEST_F(UZFPackageTest, TheOlderOptionsLineAndOlderSettingsRows)
         document = QString::fromLatin1(document).remove(attribute).toLatin1();
     }
     ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal(model->m_id, kUzfTable, uzf->settingsRowName(), document));
-    ZModflowUZFPackage older(model.get(), nullptr);
+    ZModflowUZFPackage older(model->packageParts(), nullptr);
     older.fileIUZFCB2 = 9;
     older.gages = {{1, 1, 1, 1}};
     ASSERT_TRUE(older.ReadSettings());
@@ -741,7 +742,7 @@ TEST_F(UZFPackageTest, RefinementRepeatsCellsAndMovesIuzfbndToTheTopOfItsLayer)
         << "SURFK with the arrays of the whole run";
     // A gage's cell the middle of its refined cells (row 2 became rows 2 to 4); the model's
     // budget has none.
-    ZModflowUZFPackage reread(model.get(), nullptr);
+    ZModflowUZFPackage reread(model->packageParts(), nullptr);
     ASSERT_TRUE(reread.ReadSettings());
     EXPECT_EQ(reread.gages, (QList<ZModflowUZFPackage::Gage>{{1, 1, 65, 1}, {3, 3, 66, 2}, {0, 0, 67, 4}}));
     EXPECT_EQ(stored("MDT_UZF_BND", -1), (QList<double>{1, 1, 3, 6, 6, 0, 6, 6, 0, 6, 6, 0}));

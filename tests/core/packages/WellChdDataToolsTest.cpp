@@ -60,8 +60,8 @@ protected:
 
     SmallGridProject project{2};
     ZModflowData& model = *project.model;
-    ZModflowWELPackage* wel = new ZModflowWELPackage(&model);  // owned by the model
-    ZModflowCHDPackage* chd = new ZModflowCHDPackage(&model);
+    ZModflowWELPackage* wel = new ZModflowWELPackage(model.packageParts());  // owned by the model
+    ZModflowCHDPackage* chd = new ZModflowCHDPackage(model.packageParts());
     testsupport::RecordingInteraction recorder;
 };
 

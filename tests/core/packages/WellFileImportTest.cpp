@@ -61,7 +61,7 @@ protected:
 
     SmallGridProject project{3};
     ZModflowData& model = *project.model;
-    ZModflowWELPackage* wel = new ZModflowWELPackage(&model);  // owned by the model
+    ZModflowWELPackage* wel = new ZModflowWELPackage(model.packageParts());  // owned by the model
     testsupport::RecordingInteraction recorder;
 };
 

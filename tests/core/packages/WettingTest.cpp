@@ -1,4 +1,5 @@
 #include "core/packages/BasicPackagesProject.h"
+#include "core/model/ModelParts.h"
 #include "core/model/ModelDataStore.h"
 #include "core/packages/ZModflowWetting.h"
 #include "core/shapes/ShapeValues.h"
@@ -21,7 +22,7 @@ class WettingTest : public ::testing::Test
 protected:
     WettingTest() : project(2)
     {
-        wetting = new ZModflowWetting(project.model.get(), nullptr);
+        wetting = new ZModflowWetting(project.model->packageParts(), nullptr);
         wetting->InitializeData();  // the stored array of every layer, as an edit starts it
         wetting->LoadData(-1, 0, -1, true, false);
     }

@@ -147,7 +147,7 @@ TEST_F(DRTPackage, InputFileLinesByOption)
          "2 5 5 2 0.5 1 6 7 0.4  0"},
         {false, true, true, " AUX DRTBELEV", "1 2 3 10.5 100  9", "2 5 5 2 0.5  0"},
     };
-    auto* oc = new ZModflowOCPackage(&model);  // owned by the model
+    auto* oc = new ZModflowOCPackage(model.packageParts());  // owned by the model
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options);
         drt->m_ReturnFlow = c.returnFlow;

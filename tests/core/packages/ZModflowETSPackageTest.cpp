@@ -1,6 +1,7 @@
 // The evapotranspiration-segments package on a 3 x 2 grid: the segment arrays in storage and in
 // the value index, the input file and the import of ETS files.
 #include "core/model/SmallGridProject.h"
+#include "core/model/ModelParts.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/formats/ZModflowParameterFiles.h"
 #include "core/model/ModelDataStore.h"
@@ -26,7 +27,7 @@ protected:
     ETSPackageTest() : SmallGridProject(2)
     {
         ::setPeriods(*dis, {1, 1});
-        ets = std::make_unique<ZModflowETSPackage>(model.get(), nullptr);
+        ets = std::make_unique<ZModflowETSPackage>(model->packageParts(), nullptr);
     }
     QList<double> stored(const QString& key, int period) const
     {

@@ -1,6 +1,7 @@
 // The evapotranspiration package on a 3 x 2 grid: stored periods, the input file and template,
 // PEST parameters and the import of EVT files.
 #include "core/storage/ZDatabase.h"
+#include "core/model/ModelParts.h"
 #include "core/formats/ZModflowParameterFiles.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
@@ -34,7 +35,7 @@ protected:
     EVTPackageTest() : SmallGridProject(2)
     {
         ::setPeriods(*dis, {1, 1, 1});
-        evt = std::make_unique<ZModflowEVTPackage>(model.get(), nullptr);
+        evt = std::make_unique<ZModflowEVTPackage>(model->packageParts(), nullptr);
     }
     void store(const QString& key, int period, const QList<double>& values)
     {

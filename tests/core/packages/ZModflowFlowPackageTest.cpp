@@ -47,13 +47,13 @@ QList<RateCell> rateCells(int count)
 class RatePackage : public ZModflowFlowPackage
 {
 public:
-    explicit RatePackage(ZModflowData* model) : ZModflowFlowPackage(model, nullptr)
+    explicit RatePackage(const PackageParts& parts) : ZModflowFlowPackage(parts, nullptr)
     {
         m_Type = XEnum::MDT_WEL;
         key = modelDataTypeName(m_Type);
         m_qsObjectType = key;
         m_qsDisplayName = QStringLiteral("Well (WEL)");
-        model->packageSet().registerPackage(PackageKind::WEL, this);
+        packageSet().registerPackage(PackageKind::WEL, this);
     }
     void ClearCurrentData() override { cells.clear(); }
     bool SaveData(int period, int, int) override { return writeCells(period, cells, true); }
@@ -113,7 +113,7 @@ protected:
 
     SmallGridProject project{1};
     ZModflowData& model = *project.model;
-    RatePackage* package = new RatePackage(&model);  // owned by the model
+    RatePackage* package = new RatePackage(model.packageParts());  // owned by the model
     testsupport::RecordingInteraction recorder;
 };
 
@@ -292,7 +292,7 @@ TEST_F(FlowPackage, FinishEditNamesItsQuestionAndSavesOrDiscards)
         int status;
     };
     // A package whose input depends on the wells.
-    RatePackage* dependent = new RatePackage(&model);
+    RatePackage* dependent = new RatePackage(model.packageParts());
     model.packageSet().forgetPackage(dependent);
     dependent->key = dependent->m_qsObjectType = QStringLiteral("MDT_OTHER");
     dependent->dependsOnDataTypes = {XEnum::MDT_WEL};
@@ -398,7 +398,7 @@ TEST_F(FlowPackage, ADummyStandsOutsideThePackageList)
 {
     const int before = model.packageSet().packages.size();
     {
-        ZModflowDummyPackage dummy(&model, XEnum::MDT_RIV);
+        ZModflowDummyPackage dummy(model.packageParts(), XEnum::MDT_RIV);
         EXPECT_EQ(dummy.key, modelDataTypeName(XEnum::MDT_RIV));
         EXPECT_EQ(dummy.getType(), int(XEnum::MDT_RIV));
         EXPECT_EQ(model.packageSet().packages.size(), before);

@@ -1,6 +1,7 @@
 // The ZONEBUDGET zone file: zone arrays, composite-zone lines, the settings document, and a real
 // model's zones read back by ZONEBUDGET's rules.
 #include "core/model/ModelTestProject.h"
+#include "core/model/ModelParts.h"
 #include "core/model/SmallGridProject.h"
 #include "core/app/XEnum.h"
 #include "core/model/ZModflowData.h"
@@ -26,7 +27,7 @@ using namespace ZModflowUtility;
 
 std::unique_ptr<ZModflowZoneBudget> zoneObject(ZModflowData* model, int type = XEnum::MDT_NumericZone)
 {
-    return std::make_unique<ZModflowZoneBudget>(type, model, nullptr, "Numeric Zones", "Numeric Zones [-]", 1, 0, 1,
+    return std::make_unique<ZModflowZoneBudget>(type, packagePartsOf(model), nullptr, "Numeric Zones", "Numeric Zones [-]", 1, 0, 1,
                                                 999);
 }
 
@@ -132,7 +133,7 @@ TEST_F(ZoneFileTest, CompositeZonesSurviveTheArraysOwnSettingsAndReachAFreshObje
         ASSERT_TRUE(zones->writeXML());
     }
     // The plain array of the same rows writes its own settings document.
-    ZModflowAquiferProperty array(XEnum::MDT_NumericZone, model(), nullptr, "Zone Numbers", "Zone Numbers [-]", 1, 0,
+    ZModflowAquiferProperty array(XEnum::MDT_NumericZone, packagePartsOf(model()), nullptr, "Zone Numbers", "Zone Numbers [-]", 1, 0,
                                   0, 999, QString(), true);
     ASSERT_TRUE(array.writeXML());
 

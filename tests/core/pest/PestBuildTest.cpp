@@ -2,6 +2,7 @@
 // mod2obs and the observation tools, the batch files, and a model run through "modelrun.bat"
 // whose outputs PEST reads through the instruction files.
 #include "core/pest/PestFileRules.h"
+#include "core/model/ModelParts.h"
 #include "core/pest/PestTestProject.h"
 #include "core/streams/ZModflowSFR2Cell.h"
 #include "core/model/ModelDataStore.h"
@@ -71,7 +72,7 @@ protected:
     PestBuild()
     {
         ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, {1, 0, 1, 1, 1, 1});
-        new PestUsingPackage(model.get(), PackageKind::RCH, "RCH", {"RCH_1@2"});
+        new PestUsingPackage(model->packageParts(), PackageKind::RCH, "RCH", {"RCH_1@2"});
         PestParameter recharge;
         recharge.PARNME = "RCH_1";
         recharge.PARVAL1 = 2.0;
@@ -100,7 +101,7 @@ protected:
     // reach whose cell is inactive.
     void addStreamGage()
     {
-        auto* sfr = new GagedPackage(model.get(), PackageKind::SFR2);
+        auto* sfr = new GagedPackage(model->packageParts(), PackageKind::SFR2);
         ZModflowSFR2Cell reach;
         reach.iseg = 1;
         reach.ireach = 2;
@@ -416,7 +417,7 @@ TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
                   + cleanStart + observations.toStdString());
 
     // Each lake gage writes a file of its own: poolprobe reads them joined.
-    auto* lak = new GagedPackage(model.get(), PackageKind::LAK);  // owned by the model
+    auto* lak = new GagedPackage(model->packageParts(), PackageKind::LAK);  // owned by the model
     lak->lakeFiles = {{"DATA", 524, "modflow.poolprobeoutput"}, {"DATA", 4001, "modflow.poolprobeoutput.4001"}};
     EXPECT_EQ(pest->lakeGageFiles(), (QStringList{"modflow.poolprobeoutput", "modflow.poolprobeoutput.4001"}));
     EXPECT_EQ(pest->WriteModelRunBatch(&stream, modelFolder, engines), 1);

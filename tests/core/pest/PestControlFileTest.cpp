@@ -1,6 +1,7 @@
 // "pest.pst": its sections line by line, the operation modes and solvers, and the parameters,
 // groups and prior information it lists.
 #include "core/pest/PestFileRules.h"
+#include "core/model/ModelParts.h"
 #include "core/pest/PestTestProject.h"
 #include "core/pest/PestParameterGroupData.h"
 #include "core/pest/PestPriorInformationData.h"
@@ -107,9 +108,9 @@ TEST_F(PestControlFile, ModesAndSolversChooseTheirLinesAndSections)
 
 TEST_F(PestControlFile, ParametersOfTheTemplatesAreListedOnceEachInAGroupThatExists)
 {
-    new PestUsingPackage(model.get(), PackageKind::RCH, "RCH", {"RCH_1@2", "HK_7@1"});
-    new PestUsingPackage(model.get(), PackageKind::WEL, "WEL", {"RCH_1@4", "WEL_3@-200", "SY_2@0.2"});
-    new PestUsingPackage(model.get(), PackageKind::DRN, "DRN", {"DRN_4@1"});
+    new PestUsingPackage(model->packageParts(), PackageKind::RCH, "RCH", {"RCH_1@2", "HK_7@1"});
+    new PestUsingPackage(model->packageParts(), PackageKind::WEL, "WEL", {"RCH_1@4", "WEL_3@-200", "SY_2@0.2"});
+    new PestUsingPackage(model->packageParts(), PackageKind::DRN, "DRN", {"DRN_4@1"});
     addParameter("RCH_1", 1).PARVAL1 = 3;
     addParameter("DRN_4", 3, false);      // inactive: its group still counts
     addParameter("HK_9", 2);              // no package uses it

@@ -69,7 +69,7 @@ inline void shapeGageModel(ZModflowData& model)
         store(model, "MDT_VK", layer, -1, filled(cells, 1.0));
     }
     if (!model.packageSet().typedPackage(PackageKind::RCH))
-        new ZModflowRCHPackage(&model, nullptr);  // owned by the model
+        new ZModflowRCHPackage(model.packageParts(), nullptr);  // owned by the model
     store(model, "MDT_RCH_RECH", -1, 0, filled(cells, kGageKnown.value("RCH_1")));
     store(model, "MDT_RCH_PN", -1, 0, filled(cells, 1.0));
 
@@ -78,7 +78,7 @@ inline void shapeGageModel(ZModflowData& model)
     oc->SaveSFR = false;  // no transport link: the run writes no link file
     oc->SaveLAK = false;
 
-    auto* sfr = new ZModflowSFR2Package(&model, nullptr);  // owned by the model
+    auto* sfr = new ZModflowSFR2Package(model.packageParts(), nullptr);  // owned by the model
     sfr->Active = true;
     for (int column = kGageColumns - 1; column >= 1; --column) {
         ZModflowSFR2Cell reach;
@@ -106,7 +106,7 @@ inline void shapeGageModel(ZModflowData& model)
     sfr->m_PeriodData.segment_data = {segment};
     ASSERT_TRUE(sfr->SaveData(0, -1, -1));
 
-    auto* lak = new ZModflowLAKPackage(&model, nullptr);  // owned by the model
+    auto* lak = new ZModflowLAKPackage(model.packageParts(), nullptr);  // owned by the model
     lak->Active = true;
     ZModflowLake lake;
     lake.m_LakeName = "Pond";

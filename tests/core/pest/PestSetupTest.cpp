@@ -1,6 +1,7 @@
 // The PEST set-up of a model: its defaults, the search for parameters in the packages and its
 // eight stored documents.
 #include "core/pest/PestTestProject.h"
+#include "core/model/ModelParts.h"
 #include "core/values/Base64ValueCodec.h"
 #include "core/model/ModelDataStore.h"
 #include "core/model/PestParameterNames.h"
@@ -65,12 +66,12 @@ TEST_F(PestSetup, ANewSetUpHoldsPestsDefaults)
 
 TEST_F(PestSetup, SearchAddsEachNewNameOnceValuedByTheMeanOfItsUses)
 {
-    new PestUsingPackage(model.get(), PackageKind::RCH, "RCH",
+    new PestUsingPackage(model->packageParts(), PackageKind::RCH, "RCH",
                          {"RCH_1@2", "SY_2@0.25", "HK_5@0", "noValue", "KV_6@8.639999999999998"});
-    new PestUsingPackage(model.get(), PackageKind::WEL, "WEL", {"RCH_1@4", "WEL_3@-200", "RCH_1@x"});
-    auto* excluded = new PestUsingPackage(model.get(), PackageKind::BCF, "BCF", {"HK_9@1"});
+    new PestUsingPackage(model->packageParts(), PackageKind::WEL, "WEL", {"RCH_1@4", "WEL_3@-200", "RCH_1@x"});
+    auto* excluded = new PestUsingPackage(model->packageParts(), PackageKind::BCF, "BCF", {"HK_9@1"});
     excluded->excludedFromBuild = true;
-    auto* inactive = new PestUsingPackage(model.get(), PackageKind::DRN, "DRN", {"DRN_4@1"});
+    auto* inactive = new PestUsingPackage(model->packageParts(), PackageKind::DRN, "DRN", {"DRN_4@1"});
     inactive->Active = false;
 
     pest->parameters->SearchParameters();
@@ -116,8 +117,8 @@ TEST_F(PestSetup, SearchAddsEachNewNameOnceValuedByTheMeanOfItsUses)
 
 TEST_F(PestSetup, UsedParameterNamesAreActiveNamesThatATakingPartPackageDefines)
 {
-    new PestUsingPackage(model.get(), PackageKind::RCH, "RCH", {"RCH_1@2", "SY_2@0.25"});
-    auto* inactive = new PestUsingPackage(model.get(), PackageKind::DRN, "DRN", {"DRN_4@1"});
+    new PestUsingPackage(model->packageParts(), PackageKind::RCH, "RCH", {"RCH_1@2", "SY_2@0.25"});
+    auto* inactive = new PestUsingPackage(model->packageParts(), PackageKind::DRN, "DRN", {"DRN_4@1"});
     inactive->Active = false;
     pest->parameters->parameters = {parameter("SY_2", 1), parameter("RCH_1", 1), parameter("HK_9", 1), parameter("DRN_4", 1)};
     pest->parameters->parameters[1].isActive = 0;
@@ -272,7 +273,7 @@ namespace {
 // and nothing at all is taken then.
 TEST_F(PestSetup, TakenEstimatesArePARVAL1AndTheScaledValueOfTheMarkedCells)
 {
-    auto* rch = new ZModflowRCHPackage(model.get(), nullptr);  // owned by the model
+    auto* rch = new ZModflowRCHPackage(model->packageParts(), nullptr);  // owned by the model
     rch->Active = true;
     ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_RCH_RECH", -1, 0, -1, {1, 2, 3, 4, 5, 6}));
     ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_RCH_PN", -1, 0, -1, {1, 1, 0, 0, 0, 1}));

@@ -4,6 +4,7 @@
 // writes nothing and names each, and when a project storing one is opened. PESTCHEK's own verdict
 // on the same texts is in tests/engines/PestCheckTest.cpp.
 #include "core/pest/PestFileRules.h"
+#include "core/model/ModelParts.h"
 #include "core/pest/PestTestProject.h"
 #include "core/formats/PestNames.h"
 #include "core/pest/PestParameterGroupData.h"
@@ -109,8 +110,8 @@ class PestTexts : public ::testing::Test, public PestTestProject
 public:  // the cases below set the set-up up through the fixture
     PestTexts()
     {
-        new PestUsingPackage(model.get(), PackageKind::RCH, "RCH", {"RCH_1@2"});
-        new PestUsingPackage(model.get(), PackageKind::LPF, "LPF", {"HK_1@10", "SS_1@0.001"});
+        new PestUsingPackage(model->packageParts(), PackageKind::RCH, "RCH", {"RCH_1@2"});
+        new PestUsingPackage(model->packageParts(), PackageKind::LPF, "LPF", {"HK_1@10", "SS_1@0.001"});
         pest->parameters->parameters = {parameter("RCH_1", PestParameter::Log), parameter("HK_1", PestParameter::None),
                                         parameter("SS_1", PestParameter::Fixed)};
         addPoint("a1", "P1", 5, 5, 0);

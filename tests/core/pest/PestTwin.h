@@ -132,10 +132,10 @@ inline void shapeModel(ZModflowData& model)
     store(model, "MDT_HK_PN", 0, -1, zones);
     store(model, "MDT_VK", 0, -1, filled(cells, 1.0));
     if (!model.packageSet().typedPackage(PackageKind::RCH))
-        new ZModflowRCHPackage(&model, nullptr);  // owned by the model
+        new ZModflowRCHPackage(model.packageParts(), nullptr);  // owned by the model
     store(model, "MDT_RCH_RECH", -1, 0, filled(cells, kKnown.value("RCH_1")));
     store(model, "MDT_RCH_PN", -1, 0, filled(cells, 1.0));
-    auto* wells = new ZModflowWELPackage(&model);  // owned by the model
+    auto* wells = new ZModflowWELPackage(model.packageParts());  // owned by the model
     ASSERT_TRUE(wells->SaveCells(0, {ZModflowWell(0, 7, 15, -2000.0, 0.0)}, true));
     finishShape(model);
 }

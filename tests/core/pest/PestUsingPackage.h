@@ -15,8 +15,8 @@
 class PestUsingPackage : public LeastPackage, public PackagePest
 {
 public:
-    PestUsingPackage(ZModflowData* model, PackageKind kind, const QString& name, const QStringList& uses)
-        : LeastPackage(model, kind, name), uses(uses)
+    PestUsingPackage(const PackageParts& parts, PackageKind kind, const QString& name, const QStringList& uses)
+        : LeastPackage(parts, kind, name), uses(uses)
     {
         templateFilename = QStringLiteral("pest.") + name.toLower();
         m_qsOutputFileName = QStringLiteral("modflow.") + name.toLower();

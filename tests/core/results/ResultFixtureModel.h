@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/ModelParts.h"
 #include "core/model/ModelTestProject.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
@@ -35,7 +36,7 @@ protected:
         model->m_id = "model_1";
         model->setProjectFolder(folder.path());
         model->m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
-        auto* dis = new ZModflowDiscretization(model.get());
+        auto* dis = new ZModflowDiscretization(model->packageParts());
         model->setImportedFolder(fixture);
         model->AddInputFile("DIS", fixture + "/" + name + ".dis", "10");
         QString log;

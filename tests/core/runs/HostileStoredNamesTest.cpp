@@ -3,6 +3,7 @@
 // engine is told none of them, and nothing beside the model folder or outside the project folder
 // changes. The same project is refused when it is opened, naming the stored settings and the name.
 #include "core/model/ModelTestProject.h"
+#include "core/model/ModelParts.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/StoredNamePackages.h"
 #include "engines/StripModel.h"
@@ -70,7 +71,7 @@ ZModflowMNW2Package& mnw2Of(ZModflowData& model)
 {
     auto* mnw2 = model.packageSet().packageAs<ZModflowMNW2Package>(PackageKind::MNW2);
     if (!mnw2) {
-        mnw2 = new ZModflowMNW2Package(&model);  // owned by the model
+        mnw2 = new ZModflowMNW2Package(model.packageParts());  // owned by the model
         mnw2->Active = true;
         mnw2->mnwi()->Active = true;
         mnw2->wells = {pumpingWellOfOneNode(5)};
@@ -87,7 +88,7 @@ void storeMnw2(ZModflowData& model, const std::function<void(ZModflowMNW2Package
 
 void storeMnw1(ZModflowData& model, bool byNode, const QString& name)
 {
-    auto* mnw1 = new ZModflowMNW1Package(&model);  // owned by the model
+    auto* mnw1 = new ZModflowMNW1Package(model.packageParts());  // owned by the model
     mnw1->Active = true;
     (byNode ? mnw1->IsBynodeChecked : mnw1->IsQsumChecked) = true;
     (byNode ? mnw1->BYNODE : mnw1->QSUM) = name;
@@ -317,7 +318,7 @@ TEST_F(HostileStoredNamesTest, AProjectThatStoresSuchANameIsRefusedAtOpenNamingT
         {
             auto model = strip();
             ASSERT_TRUE(model);
-            auto* sfr2 = new ZModflowSFR2Package(model.get(), nullptr);  // owned by the model
+            auto* sfr2 = new ZModflowSFR2Package(model->packageParts(), nullptr);  // owned by the model
             sfr2->Tabfiles.insert(key, {{0.0, 1.0}});
             sfr2->WriteSettingsXML();
             const ProjectFileInspection inspection(projectPath);
@@ -467,7 +468,7 @@ TEST_F(HostileStoredNamesTest, AnMnw1SiteLabelIsWrittenAsAWordTheEngineTurnsInto
         {
             auto model = strip();
             ASSERT_TRUE(model);
-            auto* mnw1 = new ZModflowMNW1Package(model.get());  // owned by the model
+            auto* mnw1 = new ZModflowMNW1Package(model->packageParts());  // owned by the model
             mnw1->Active = true;
             mnw1->IsBynodeChecked = mnw1->IsQsumChecked = true;
             ZModflowMNW1Well& well = mnw1->wells.first();
@@ -576,7 +577,7 @@ TEST_F(HostileStoredNamesTest, EveryFileTheEngineIsToldToOpenComesFromADeclaredS
         p.BYNDFileName = "by node.txt";
         p.QSUMFileName = "sums.txt";
     });
-    auto* mnw1 = new ZModflowMNW1Package(model.get());  // owned by the model
+    auto* mnw1 = new ZModflowMNW1Package(model->packageParts());  // owned by the model
     mnw1->Active = true;
     mnw1->IsBynodeChecked = mnw1->IsQsumChecked = true;
     mnw1->BYNODE = "node table.txt";

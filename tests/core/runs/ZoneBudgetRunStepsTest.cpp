@@ -1,5 +1,6 @@
 // The window-free checks before a ZONEBUDGET run.
 #include "core/model/SmallGridProject.h"
+#include "core/model/ModelParts.h"
 #include "core/packages/ZModflowOCPackage.h"
 #include "core/runs/ZoneBudgetRunSteps.h"
 
@@ -27,7 +28,7 @@ TEST(ZoneBudgetRunStepsTest, RunWantsTheBudgetTheModelsRunSaves)
         SCOPED_TRACE(c.name);
         SmallGridProject project(1);
         if (c.outputControl)
-            (new ZModflowOCPackage(project.model.get()))->SaveFlow = c.saveFlow;  // owned by the model
+            (new ZModflowOCPackage(project.model->packageParts()))->SaveFlow = c.saveFlow;  // owned by the model
         const QString problem = ZoneBudgetRunSteps::budgetFileProblem(project.model->packageSet());
         EXPECT_EQ(problem.contains("\"Save Flow\" in Output Control"), c.refused) << problem.toStdString();
         EXPECT_EQ(problem.isEmpty(), !c.refused) << problem.toStdString();

@@ -1,6 +1,7 @@
 // The transport build: name files of the three engines, which packages are written, the log, and
 // the ends of a build (a file that cannot be written, Esc).
 #include "core/app/XEnum.h"
+#include "core/model/ModelParts.h"
 #include "core/model/NoticeListener.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/transport/TransportTestProject.h"
@@ -42,7 +43,7 @@ namespace {
 class FlowStandIn : public InertPackage
 {
 public:
-    FlowStandIn(ZModflowData* model, int type, const QString& line) : InertPackage(model), m_line(line)
+    FlowStandIn(const PackageParts& parts, int type, const QString& line) : InertPackage(parts), m_line(line)
     {
         m_Type = type;
         Active = true;
@@ -155,7 +156,7 @@ TEST_F(Mt3dInputBuildTest, SeawatNameFileListsFlowPackagesAndTheSavedOutputs)
     EXPECT_LT(nam.indexOf("OC "), heads) << "the flow packages come before the outputs";
     EXPECT_GT(nam.indexOf(line("BTN", 1, "mt3d.btn")), budget) << "and the transport packages after them";
 
-    auto* ibs = new FlowStandIn(model.get(), XEnum::MDT_IBS, line("IBS", 119, "modflow.ibs"));
+    auto* ibs = new FlowStandIn(model->packageParts(), XEnum::MDT_IBS, line("IBS", 119, "modflow.ibs"));
     model->packageSet().registerPackage(PackageKind::IBS, ibs);
     ASSERT_TRUE(transport.buildInputFiles());
     nam = text("seawat.nam");
@@ -183,7 +184,7 @@ TEST_F(Mt3dInputBuildTest, NoUnitOfTheSeawatNameFileIsOneTheEngineKeepsForItsOwn
     auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(PackageKind::OC));
     ASSERT_NE(oc, nullptr);
     oc->SaveHead = oc->SaveFlow = oc->SaveDrawdown = true;
-    model->packageSet().registerPackage(PackageKind::IBS, new FlowStandIn(model.get(), XEnum::MDT_IBS, line("IBS", 119, "modflow.ibs")));
+    model->packageSet().registerPackage(PackageKind::IBS, new FlowStandIn(model->packageParts(), XEnum::MDT_IBS, line("IBS", 119, "modflow.ibs")));
     ASSERT_TRUE(transport.buildInputFiles());
     const QStringList entries = text("seawat.nam").split("\r\n", Qt::SkipEmptyParts);
     EXPECT_GE(entries.size(), 8);
@@ -205,8 +206,8 @@ TEST_F(Mt3dInputBuildTest, NoUnitOfTheSeawatNameFileIsOneTheEngineKeepsForItsOwn
 TEST_F(Mt3dInputBuildTest, StreamAndLakeTransportListedTogetherTakeTwoUnits)
 {
     transport.TransportModel = ZMt3dData::MT3DUSGS;
-    model->packageSet().registerPackage(PackageKind::SFR2, new FlowStandIn(model.get(), XEnum::MDT_SFR2, QString()));
-    model->packageSet().registerPackage(PackageKind::LAK, new FlowStandIn(model.get(), XEnum::MDT_LAK, QString()));
+    model->packageSet().registerPackage(PackageKind::SFR2, new FlowStandIn(model->packageParts(), XEnum::MDT_SFR2, QString()));
+    model->packageSet().registerPackage(PackageKind::LAK, new FlowStandIn(model->packageParts(), XEnum::MDT_LAK, QString()));
     transport.lkt->Active = true;
     EXPECT_EQ(transport.lkt->GetNameFileEntry(), line("LKT", 18, "mt3d.lkt")) << "MT3D-USGS reads it from 18 only";
     transport.sft->Active = true;

@@ -109,7 +109,7 @@ TEST_F(Mt3dInspectionTest, MixingPackageIsRequiredBySinksSourcesAndFixedHeads)
     EXPECT_FALSE(ZMt3dData::checkSSMRequired(&log, model.get(), false, 3)) << "fixed-head cells";
     EXPECT_FALSE(ZMt3dData::checkSSMRequired(nullptr, model.get(), true, 0)) << "no log";
 
-    auto* wells = new testsupport::InertPackage(model.get());
+    auto* wells = new testsupport::InertPackage(model->packageParts());
     wells->m_Type = XEnum::MDT_WEL;
     wells->Active = true;
     model->packageSet().registerPackage(PackageKind::WEL, wells);

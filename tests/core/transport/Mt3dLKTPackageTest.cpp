@@ -1,6 +1,7 @@
 // The lake transport package: "mt3d.lkt" written from the lake package's concentrations, its
 // check, and LKT files read back into the lake package's periods.
 #include "core/transport/Mt3dLKTPackage.h"
+#include "core/model/ModelParts.h"
 
 #include "core/transport/TransportTestProject.h"
 #include "core/formats/ModflowInputReader.h"
@@ -70,7 +71,7 @@ protected:
     std::unique_ptr<ZModflowData> model = makeModel("k1", 2, 1, 1, 2);
     ZMt3dData& transport = *model->GetMt3dData();
     Mt3dLKTPackage& lkt = *transport.lkt;
-    ZModflowLAKPackage* lak = new ZModflowLAKPackage(model.get(), nullptr);  // owned by the model
+    ZModflowLAKPackage* lak = new ZModflowLAKPackage(model->packageParts(), nullptr);  // owned by the model
 };
 
 TEST_F(Mt3dLKTPackageTest, OneLakeOfOnePeriodGivesSixLines)

@@ -1,6 +1,7 @@
 // The streamflow transport package: its settings, name-file lines and check, and the file
 // "mt3d.sft" written from and read back into the SFR2 package's reaches and periods.
 #include "core/transport/Mt3dSFTPackage.h"
+#include "core/model/ModelParts.h"
 
 #include "core/transport/TransportTestProject.h"
 #include "core/model/species.h"
@@ -79,12 +80,12 @@ protected:
     std::unique_ptr<ZModflowData> model = makeModel("s1", 3, 1, 1, 2);
     ZMt3dData& transport = *model->GetMt3dData();
     Mt3dSFTPackage& sft = *transport.sft;
-    ZModflowSFR2Package* sfr = new ZModflowSFR2Package(model.get(), nullptr);  // owned by the model
+    ZModflowSFR2Package* sfr = new ZModflowSFR2Package(model->packageParts(), nullptr);  // owned by the model
 };
 
 TEST_F(Mt3dSFTPackageTest, SettingsDefaultsAndTheirRow)
 {
-    Mt3dSFTPackage fresh(model.get(), &transport);
+    Mt3dSFTPackage fresh(model->packageParts(), &transport);
     EXPECT_EQ(fresh.m_qsDisplayName, "MT3D Streamflow Transport Package (SFT)");
     EXPECT_EQ(fresh.templateFilename, "pest.sft");
     EXPECT_FALSE(fresh.Active);
@@ -248,7 +249,7 @@ TEST_F(Mt3dSFTPackageTest, TheFilesOwnObservationReachesAndIETSFRAreKept)
     EXPECT_EQ(lines.mid(nobs + 1, 2), (QStringList{"3", "1"}));
 
     // Stored with the package, and followed through a change of the network's order.
-    Mt3dSFTPackage reopened(model.get(), &transport);
+    Mt3dSFTPackage reopened(model->packageParts(), &transport);
     ASSERT_TRUE(reopened.GetBasicSettingsXML());
     EXPECT_TRUE(reopened.ownObservationReaches);
     EXPECT_EQ(reopened.ietsfr, 1);
@@ -278,7 +279,7 @@ TEST_F(Mt3dSFTPackageTest, TheFilesOwnObservationReachesAndIETSFRAreKept)
                   sftLine + (written > 0 ? ZModflowData::NameFileLine("DATA", written, "mt3d.sft.obs") : QString()));
         EXPECT_TRUE(built().at(0).startsWith(QString("3 0 0 %1 0 ").arg(written)));
     }
-    Mt3dSFTPackage stored(model.get(), &transport);
+    Mt3dSFTPackage stored(model->packageParts(), &transport);
     ASSERT_TRUE(stored.GetBasicSettingsXML());
     EXPECT_EQ(stored.observationUnit, 77);
 

@@ -2,6 +2,7 @@
 // point sources into the boundary packages' cells, array sources, and the shared MT3D-USGS
 // fixtures with their flow models.
 #include "core/app/XEnum.h"
+#include "core/model/ModelParts.h"
 #include "core/formats/ModflowInputReader.h"
 #include "core/model/Mt3dInputFile.h"
 #include "core/packages/BasicPackagesProject.h"
@@ -76,7 +77,7 @@ protected:
 
     QMap<int, StatusNote> periodStatus(int type) const
     {
-        return ZMT3DMultiSpeciesData(model.get(), nullptr, type, "a", QString(), -1e30, 1e30, QString(), true)
+        return ZMT3DMultiSpeciesData(model->packageParts(), nullptr, type, "a", QString(), -1e30, 1e30, QString(), true)
             .PeriodDataStatus;
     }
 
@@ -124,7 +125,7 @@ TEST_F(Mt3dSSMImportTest, ArealRecordsFollowTheFlowNameFile)
 
 TEST_F(Mt3dSSMImportTest, PointSourcesFillTheBoundaryCellsPeriodByPeriod)
 {
-    auto* wel = new ZModflowWELPackage(model.get(), nullptr);  // owned by the model
+    auto* wel = new ZModflowWELPackage(model->packageParts(), nullptr);  // owned by the model
     ASSERT_TRUE(wel->SaveCells(0, {ZModflowWell(0, 1, 2, 1.0, 0.0), ZModflowWell(0, 1, 2, 2.0, 0.0),
                                    ZModflowWell(1, 3, 3, 3.0, 0.0)},
                                true));
@@ -175,7 +176,7 @@ TEST_F(Mt3dSSMImportTest, APeriodReusingThePointSourcesBeforeKeepsThemAndIsWritt
     transport = model->GetMt3dData();
     ssm = transport->ssm;
     testsupport::setActiveSpecies(*transport, {"A", "B"});
-    auto* wel = new ZModflowWELPackage(model.get(), nullptr);  // owned by the model
+    auto* wel = new ZModflowWELPackage(model->packageParts(), nullptr);  // owned by the model
     ASSERT_TRUE(wel->SaveCells(0, {ZModflowWell(0, 1, 2, 1.0, 0.0)}, true));
     const QString head = QStringLiteral(" F F F F F F\n        10         0\n");
     const QString text = head + "         2\n" + sourceLine(1, 2, 3, 2, "3 4") + sourceLine(2, 3, 4, -1, "7 8") +
@@ -256,8 +257,8 @@ TEST_F(Mt3dSSMImportTest, ArealRecordsReusedInTheFirstPeriodAreWrittenSo)
     fileWith("m.rch", "");
     fileWith("m.evt", "");
     const QString flowNameFile = fileWith("m.nam", "LIST 6 m.lst\nRCH 18 m.rch\nEVT 19 m.evt\n");
-    (new ZModflowRCHPackage(model.get(), nullptr))->Active = true;  // owned by the model
-    (new ZModflowEVTPackage(model.get(), nullptr))->Active = true;
+    (new ZModflowRCHPackage(model->packageParts(), nullptr))->Active = true;  // owned by the model
+    (new ZModflowEVTPackage(model->packageParts(), nullptr))->Active = true;
     const QString text = QStringLiteral(" F F F F F F\n        10         0\n") + "         1\n" + constantArray(1.5) +
                          constantArray(2.5) + "        -1\n" + "         0\n" + "        -1\n" + "         1\n" +
                          constantArray(4) + constantArray(5) + "         0\n";
@@ -275,7 +276,7 @@ TEST_F(Mt3dSSMImportTest, ArealRecordsReusedInTheFirstPeriodAreWrittenSo)
 // data under each cell's key, and are written again.
 TEST_F(Mt3dSSMImportTest, PointSourcesOfTypeTwentyThreeReachTheFlowAndHeadBoundaryCells)
 {
-    auto* fhb = new ZModflowFHBPackage(model.get(), nullptr);  // owned by the model
+    auto* fhb = new ZModflowFHBPackage(model->packageParts(), nullptr);  // owned by the model
     const QList<ZModflowFHBCell> cells = {ZModflowFHBCell(0, 2, 1, ZModflowFHBCell::SpecifiedFlow),
                                           ZModflowFHBCell(1, 3, 3, ZModflowFHBCell::SpecifiedHead)};
     ASSERT_TRUE(fhb->SaveCells(-1, cells));
@@ -296,7 +297,7 @@ TEST_F(Mt3dSSMImportTest, PointSourcesOfTypeTwentyThreeReachTheFlowAndHeadBounda
 
 TEST_F(Mt3dSSMImportTest, TypeTwentySevenFillsTheMultiNodeWellNodes)
 {
-    auto* mnw = new ZModflowMNW1Package(model.get(), nullptr);  // owned by the model
+    auto* mnw = new ZModflowMNW1Package(model->packageParts(), nullptr);  // owned by the model
     ZModflowMNW1Cell upper(0, 2, 1), lower(1, 2, 1), elsewhere(0, 0, 0);
     ASSERT_TRUE(mnw->SaveCells(0, {upper, lower, elsewhere}, true));
     const QString text = QStringLiteral(" F F F F F F\n        10         0\n") + "         2\n" +
@@ -314,7 +315,7 @@ TEST_F(Mt3dSSMImportTest, TypeTwentySevenFillsTheMultiNodeWellNodes)
 // from the one in force when the period has none.
 TEST_F(Mt3dSSMImportTest, TypeTwentySevenReachesTheMultiNodeWells2PumpCells)
 {
-    auto* mnw2 = new ZModflowMNW2Package(model.get(), nullptr);  // owned by the model
+    auto* mnw2 = new ZModflowMNW2Package(model->packageParts(), nullptr);  // owned by the model
     mnw2->Active = true;
     MNW2Well well;
     well.NodeType = MNW2Well::ByNode;
@@ -343,7 +344,7 @@ TEST_F(Mt3dSSMImportTest, TypeTwentySevenReachesTheMultiNodeWells2PumpCells)
 // the file lists the reaches, and are written again.
 TEST_F(Mt3dSSMImportTest, PointSourcesReachTheStreamReachesAndAreWrittenAgain)
 {
-    auto* str = new ZModflowSTRPackage(model.get(), nullptr);  // owned by the model
+    auto* str = new ZModflowSTRPackage(model->packageParts(), nullptr);  // owned by the model
     ZSTRPeriodData streams;
     ZModflowStreamSegment second;
     second.SegmentNumber = 2;
@@ -359,7 +360,7 @@ TEST_F(Mt3dSSMImportTest, PointSourcesReachTheStreamReachesAndAreWrittenAgain)
     streams.Reaches = {strReach(0, 0, 1, 1), strReach(0, 1, 1, 2), strReach(0, 1, 2, 1)};
     ASSERT_TRUE(str->SavePeriodDataXML(0, streams, true));
 
-    auto* sfr = new ZModflowSFR2Package(model.get(), nullptr);  // owned by the model
+    auto* sfr = new ZModflowSFR2Package(model->packageParts(), nullptr);  // owned by the model
     sfr->Reaches = {streamReach(0, 2, 3, 1, 1), streamReach(0, 2, 4, 1, 2)};
     sfr->WriteSettingsXML();
     ZSFR2PeriodData routed;
@@ -402,7 +403,7 @@ TEST_F(Mt3dSSMImportTest, PointSourcesReachTheStreamReachesAndAreWrittenAgain)
 // concentration for every period, refuse a later period that gives them others.
 TEST_F(Mt3dSSMImportTest, CellsALaterListLeavesOutMixNoSolute)
 {
-    auto* wel = new ZModflowWELPackage(model.get(), nullptr);  // owned by the model
+    auto* wel = new ZModflowWELPackage(model->packageParts(), nullptr);  // owned by the model
     ASSERT_TRUE(wel->SaveCells(0, {ZModflowWell(0, 1, 2, 1.0, 0.0), ZModflowWell(1, 3, 3, 3.0, 0.0)}, true));
     const QString head = QStringLiteral(" F F F F F F\n        10         0\n");
     const QString text = head + "         2\n" + sourceLine(1, 2, 3, 2, "3 4") + sourceLine(2, 4, 4, 2, "5 6") +
@@ -424,7 +425,7 @@ TEST_F(Mt3dSSMImportTest, CellsALaterListLeavesOutMixNoSolute)
     wel->Active = false;
 
     // The reaches: the stream transport's boundaries stay where the name file lists one.
-    auto* sfr = new ZModflowSFR2Package(model.get(), nullptr);  // owned by the model
+    auto* sfr = new ZModflowSFR2Package(model->packageParts(), nullptr);  // owned by the model
     sfr->Reaches = {streamReach(0, 2, 3, 1, 1)};
     sfr->WriteSettingsXML();
     ZSFR2PeriodData routed;
@@ -445,7 +446,7 @@ TEST_F(Mt3dSSMImportTest, CellsALaterListLeavesOutMixNoSolute)
     transport->setInputFiles({});
 
     // The reservoirs: one concentration for every period.
-    auto* res = new ZModflowRESPackage(model.get(), nullptr);  // owned by the model
+    auto* res = new ZModflowRESPackage(model->packageParts(), nullptr);  // owned by the model
     ZModflowRESCell cell;
     cell.Layer = 0;
     cell.Row = 2;
@@ -466,7 +467,7 @@ TEST_F(Mt3dSSMImportTest, CellsALaterListLeavesOutMixNoSolute)
 // Lines of type 28 give their values to the drain-return drains, and are written again.
 TEST_F(Mt3dSSMImportTest, PointSourcesReachTheDrainReturnDrains)
 {
-    auto* drt = new ZModflowDRTPackage(model.get());  // owned by the model
+    auto* drt = new ZModflowDRTPackage(model->packageParts());  // owned by the model
     ASSERT_TRUE(drt->SaveCells(0, {ZModflowDRTCell(0, 2, 1, 1.0, 5.0), ZModflowDRTCell(1, 3, 3, 1.0, 5.0)}, true));
     const QString text = QStringLiteral(" F F F F F F\n        10         0\n") + "         2\n" +
                          sourceLine(2, 4, 4, 28, "7 8") + sourceLine(1, 2, 3, 28, "3 4") + "         0\n";
@@ -492,11 +493,11 @@ TEST_F(Mt3dSSMImportTest, UnsaturatedZoneRecordsFollowTheLinkFilesHeader)
 {
     fileWith("m.uzf", "");
     const QString flowNameFile = fileWith("m.nam", "LIST 6 m.lst\nUZF 19 m.uzf\n");
-    auto* uzf = new ZModflowUZFPackage(model.get(), nullptr);  // owned by the model
+    auto* uzf = new ZModflowUZFPackage(model->packageParts(), nullptr);  // owned by the model
     uzf->Active = true;
     auto* oc = model->packageSet().packageAs<ZModflowOCPackage>(PackageKind::OC);
     if (!oc)
-        oc = new ZModflowOCPackage(model.get());
+        oc = new ZModflowOCPackage(model->packageParts());
     const QString withUzfRecords = QStringLiteral(" F F F F F F\n        10         0\n") +
                                    "         1\n" + constantArray(1.5) + constantArray(2.5) +  // INCUZF, CUZRCH
                                    "         1\n" + constantArray(0.5) + constantArray(0.25) +  // INCGWET, CGWET

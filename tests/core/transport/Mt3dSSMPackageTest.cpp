@@ -1,6 +1,7 @@
 // The sink/source mixing package: its name-file line, the requirement check, MXSS, the areal
 // blocks and point sources of the file, and the import of a file into arrays and boundary cells.
 #include "core/app/XEnum.h"
+#include "core/model/ModelParts.h"
 #include "core/model/PackageSinkSources.h"
 #include "core/transport/TransportTestProject.h"
 #include "core/packages/ZModflowCHDPackage.h"
@@ -29,8 +30,8 @@ using Kind = PackageKind;
 class ReportingPackage : public testsupport::InertPackage, public PackageSinkSources
 {
 public:
-    ReportingPackage(ZModflowData* model, int type, int count, QList<ss> sources)
-        : InertPackage(model), count(count), sources(std::move(sources))
+    ReportingPackage(const PackageParts& parts, int type, int count, QList<ss> sources)
+        : InertPackage(parts), count(count), sources(std::move(sources))
     {
         m_Type = type;
     }
@@ -72,7 +73,7 @@ protected:
     {
         auto* wel = model->packageSet().packageAs<ZModflowWELPackage>(Kind::WEL);
         if (!wel)
-            wel = new ZModflowWELPackage(model.get(), nullptr);  // owned by the model
+            wel = new ZModflowWELPackage(model->packageParts(), nullptr);  // owned by the model
         EXPECT_TRUE(wel->SaveCells(period, wells, true));
         return wel;
     }
@@ -80,7 +81,7 @@ protected:
     template <class Package>
     Package* addPackage(Kind kind)
     {
-        auto* package = new Package(model.get(), nullptr);
+        auto* package = new Package(model->packageParts(), nullptr);
         model->packageSet().registerPackage(kind, package);
         return package;
     }
@@ -160,7 +161,7 @@ TEST_F(Mt3dSSMPackageTest, RequirementCheck)
         << "one fixed-head cell";
     EXPECT_TRUE(check(true, 1, true).contains("  - SSM package is activated. The user-specified concentration"));
 
-    auto* chd = new ZModflowCHDPackage(model.get());  // owned by the model
+    auto* chd = new ZModflowCHDPackage(model->packageParts());  // owned by the model
     chd->Active = false;
     EXPECT_EQ(check(false, 0, false),
               "- Check whether the SSM Package is required: [Failed]\r\n"
@@ -183,7 +184,7 @@ TEST_F(Mt3dSSMPackageTest, MxssCountsFixedHeadCellsPackagesAndLakesThrice)
     EXPECT_EQ(ssm->GetMXSS(nullptr), 18);
     EXPECT_EQ(fileLines().value(1), "        18         0");
 
-    auto* lake = new ReportingPackage(model.get(), XEnum::MDT_LAK, 4, {});
+    auto* lake = new ReportingPackage(model->packageParts(), XEnum::MDT_LAK, 4, {});
     model->packageSet().registerPackage(Kind::LAK, lake);
     EXPECT_EQ(ssm->GetMXSS(nullptr), 32) << "(15 + 3 x 4) x 1.2";
     lake->Active = false;
@@ -195,7 +196,7 @@ TEST_F(Mt3dSSMPackageTest, MxssCountsFixedHeadCellsPackagesAndLakesThrice)
 TEST_F(Mt3dSSMPackageTest, MxssIsNeverBelowTheSourcesWritten)
 {
     makeMixingModel(2);
-    auto* reporting = new ReportingPackage(model.get(), XEnum::MDT_CHD, 0,
+    auto* reporting = new ReportingPackage(model->packageParts(), XEnum::MDT_CHD, 0,
                                            {source(0, 0, 0, 1, {1.0, 2.0}), source(0, 1, 0, 1, {1.0, 2.0}),
                                             source(1, 3, 4, 1, {1.0, 2.0})});
     model->packageSet().registerPackage(Kind::CHD, reporting);
@@ -244,7 +245,7 @@ TEST_F(Mt3dSSMPackageTest, ArealBlocksFollowTheActivePackagesAndTheOptions)
     QList<double> crch = QVector<double>(20, 0.0).toList();
     crch[7] = 2.5;
     ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSSM_RCH", -1, 1, 1, crch));
-    ZMT3DMultiSpeciesData array(model.get(), nullptr, XEnum::MDT_MT3DSSM_RCH, "CRCH", QString(), -1e30, 1e30, QString(), true);
+    ZMT3DMultiSpeciesData array(model->packageParts(), nullptr, XEnum::MDT_MT3DSSM_RCH, "CRCH", QString(), -1e30, 1e30, QString(), true);
     array.SetPeriodStatus(1, 1, 1);
     ASSERT_TRUE(array.SetBasicSettingsXML());
     lines = fileLines();
@@ -295,7 +296,7 @@ TEST_F(Mt3dSSMPackageTest, ArrayAndConstantHeadSources)
     second[12] = 4.0;
     ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSSM_SPECIFIED_CONC", 1, 0, 0, first));
     ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSSM_SPECIFIED_CONC", 1, 0, 1, second));
-    ZMT3DMultiSpeciesData array(model.get(), nullptr, XEnum::MDT_MT3DSSM_SPECIFIED_CONC, "C", QString(), -1e30, 1e30,
+    ZMT3DMultiSpeciesData array(model->packageParts(), nullptr, XEnum::MDT_MT3DSSM_SPECIFIED_CONC, "C", QString(), -1e30, 1e30,
                                 QString(), true);
     array.SetPeriodStatus(0, 1, 1);
     ASSERT_TRUE(array.SetBasicSettingsXML());
@@ -329,7 +330,7 @@ TEST_F(Mt3dSSMPackageTest, ArrayAndConstantHeadSources)
 TEST_F(Mt3dSSMPackageTest, ConstantHeadPackageFollowsTheMixingOption)
 {
     makeMixingModel(1);
-    auto* chd = new ZModflowCHDPackage(model.get());
+    auto* chd = new ZModflowCHDPackage(model->packageParts());
     ZModflowCHDCell cell;
     cell.Layer = 0;
     cell.Row = 1;
@@ -351,7 +352,7 @@ TEST_F(Mt3dSSMPackageTest, ConstantHeadPackageFollowsTheMixingOption)
 TEST_F(Mt3dSSMPackageTest, LakeCellsAreSourcesUnlessLakeTransportCarriesThem)
 {
     makeMixingModel(1);
-    auto* lak = new ZModflowLAKPackage(model.get(), nullptr);  // owned by the model
+    auto* lak = new ZModflowLAKPackage(model->packageParts(), nullptr);  // owned by the model
     lak->Active = true;
     QList<double> first = QVector<double>(20, 0.0).toList();
     QList<double> second = first;

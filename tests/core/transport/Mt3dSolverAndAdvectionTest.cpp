@@ -1,4 +1,5 @@
 #include "core/transport/Mt3dADVPackage.h"
+#include "core/model/ModelParts.h"
 #include "core/transport/Mt3dGCGPackage.h"
 
 #include "core/values/RecordXml.h"
@@ -182,13 +183,13 @@ TEST_F(AdvectionAndSolverTest, AdvectionSettingsSurviveStoring)
     adv.DCHMOC = 0.25;
     adv.Active = false;
     ASSERT_TRUE(adv.SetBasicSettingsXML());
-    Mt3dADVPackage loaded(model.get(), &transport);
+    Mt3dADVPackage loaded(model->packageParts(), &transport);
     ASSERT_TRUE(loaded.GetBasicSettingsXML());
     EXPECT_EQ(loaded.MIXELM, 2);
     EXPECT_EQ(loaded.MXPART, 777);
     EXPECT_EQ(loaded.DCHMOC, 0.25);
     EXPECT_FALSE(loaded.Active);
-    EXPECT_TRUE(loaded.hasBasicSettings(model.get()));
+    EXPECT_TRUE(loaded.hasBasicSettings());
 
     QByteArray bytes;
     QXmlStreamWriter w(&bytes);
@@ -287,12 +288,12 @@ TEST_F(AdvectionAndSolverTest, SolverRecordsAndTheirImport)
 TEST_F(AdvectionAndSolverTest, SolverWithoutStoredSettingsKeepsWhatItHolds)
 {
     gcg.MXITER = 99;
-    EXPECT_FALSE(gcg.hasBasicSettings(model.get()));
+    EXPECT_FALSE(gcg.hasBasicSettings());
     EXPECT_FALSE(gcg.GetBasicSettingsXML());
     EXPECT_EQ(gcg.MXITER, 99);
     EXPECT_TRUE(writtenFile(gcg).startsWith("99 50 1 0"));
-    EXPECT_TRUE(gcg.hasBasicSettings(model.get())) << "a build stores the settings";
-    Mt3dGCGPackage loaded(model.get(), &transport);
+    EXPECT_TRUE(gcg.hasBasicSettings()) << "a build stores the settings";
+    Mt3dGCGPackage loaded(model->packageParts(), &transport);
     EXPECT_EQ(loaded.MXITER, 99) << "a new package loads the stored settings";
 }
 

@@ -1,6 +1,7 @@
 // Arrays stored per species: species kept apart while editing, the species switch, the undo of
 // every species touched, the layout of the sink/source arrays and their mixing-package flags.
 #include "core/app/XEnum.h"
+#include "core/model/ModelParts.h"
 #include "core/transport/TransportTestProject.h"
 #include "core/model/ModelDataStore.h"
 #include "support/RecordingInteraction.h"
@@ -18,7 +19,7 @@ class Mt3dSpeciesArraysTest : public ::testing::Test, public TransportTestProjec
 protected:
     std::unique_ptr<ZMT3DMultiSpeciesData> array(int type, bool perPeriod = false, bool twoDimensional = false)
     {
-        auto made = std::make_unique<ZMT3DMultiSpeciesData>(model.get(), nullptr, type, "dummy", "dummy", -1e30, 1e30,
+        auto made = std::make_unique<ZMT3DMultiSpeciesData>(model->packageParts(), nullptr, type, "dummy", "dummy", -1e30, 1e30,
                                                             QString(), true);
         made->periodDependent = perPeriod;
         made->twoDimensional = twoDimensional;

@@ -1,4 +1,5 @@
 #include "core/model/ModelTestProject.h"
+#include "core/model/ModelParts.h"
 #include "core/results/BudgetFileWriter.h"
 #include "core/model/ModelTime.h"
 #include "core/model/ZModflowData.h"
@@ -30,7 +31,7 @@ protected:
         ASSERT_TRUE(model->InitializeNewModel(uniformGrid(3, 2, 1, 2)));
         model->timeUnit = ModelTime::Days;
         model->grid().discretization->UpdateTimeSteps();
-        wells = new ZModflowWELPackage(model.get());  // owned by the model
+        wells = new ZModflowWELPackage(model->packageParts());  // owned by the model
         // Two records of "A" in one cell count that cell once.
         ASSERT_TRUE(wells->SaveCells(0,
                                      {namedWell(" A ", 0, 0, -1), namedWell("A", 0, 0, -1), namedWell("A", 0, 1, -1),

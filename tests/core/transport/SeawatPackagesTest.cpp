@@ -1,5 +1,6 @@
 // SEAWAT's density (VDF) and viscosity (VSC) files, line by line, and their imports.
 #include "core/app/ApplicationInfo.h"
+#include "core/model/ModelParts.h"
 #include "core/app/XEnum.h"
 #include "core/transport/TransportTestProject.h"
 #include "core/packages/ZModflowAquiferProperty.h"
@@ -39,7 +40,7 @@ protected:
 
     std::unique_ptr<ZModflowAquiferProperty> arrayObject(int type)
     {
-        return std::make_unique<ZModflowAquiferProperty>(type, model.get(), nullptr, "a", "a", 0.0, 1, -1e30, 1e30,
+        return std::make_unique<ZModflowAquiferProperty>(type, model->packageParts(), nullptr, "a", "a", 0.0, 1, -1e30, 1e30,
                                                          QString(), true);
     }
 

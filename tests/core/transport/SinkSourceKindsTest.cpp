@@ -51,7 +51,7 @@ protected:
     std::unique_ptr<ZModflowData> modelWith(Kind kind)
     {
         auto model = makeModel("k1", 2, 2, 1, 1);
-        auto* package = new testsupport::InertPackage(model.get());
+        auto* package = new testsupport::InertPackage(model->packageParts());
         package->m_Type = PackageKindTable::info(kind).dataType;
         package->Active = false;
         model->packageSet().registerPackage(kind, package);

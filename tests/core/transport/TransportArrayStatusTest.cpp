@@ -1,4 +1,5 @@
 #include "core/model/ModelTestProject.h"
+#include "core/model/ModelParts.h"
 #include "core/app/XEnum.h"
 #include "core/model/ZModflowData.h"
 #include "core/transport/ZMT3DMultiSpeciesData.h"
@@ -29,10 +30,10 @@ TEST_F(TransportArrayStatusTest, StoredPeriodStatusOfSourceAndPrescribedArrays)
         QMap<int, StatusNote> status;
         std::unique_ptr<ZModflowAquiferProperty> array;
         if (type == XEnum::MDT_MT3DDensity)
-            array = std::make_unique<ZModflowAquiferProperty>(type, model.get(), nullptr, "d", "d", 0.0, 1, -1e30, 1e30,
+            array = std::make_unique<ZModflowAquiferProperty>(type, model->packageParts(), nullptr, "d", "d", 0.0, 1, -1e30, 1e30,
                                                               QString(), true);
         else
-            array = std::make_unique<ZMT3DMultiSpeciesData>(model.get(), nullptr, type, "c", "c", -1e30, 1e30, QString(),
+            array = std::make_unique<ZMT3DMultiSpeciesData>(model->packageParts(), nullptr, type, "c", "c", -1e30, 1e30, QString(),
                                                             true);
         array->periodDependent = true;
         StatusNote note;

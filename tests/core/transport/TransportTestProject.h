@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/ModelParts.h"
 #include "core/model/ModelTestProject.h"
 #include "core/model/Layer.h"
 #include "core/model/StressPeriod.h"
@@ -22,7 +23,7 @@ public:
         auto model = std::make_unique<ZModflowData>();
         model->m_id = id;
         model->setProjectFolder(folder.path());
-        auto* dis = new ZModflowDiscretization(model.get());
+        auto* dis = new ZModflowDiscretization(model->packageParts());
         dis->NCOL = ncol;
         dis->NROW = nrow;
         dis->NLAY = nlay;

@@ -1,4 +1,5 @@
 #include "core/storage/ZDatabase.h"
+#include "core/model/ModelParts.h"
 #include "core/tree/ZObjectData.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
@@ -26,7 +27,7 @@ TEST(ModelMessagesInProgram, ImportWarningShowsInAMessageBox)
     auto model = std::make_unique<ZModflowData>();
     model->m_id = "project_1";
     model->setProjectFolder(folder.path());
-    auto* dis = new ZModflowDiscretization(model.get());
+    auto* dis = new ZModflowDiscretization(model->packageParts());
     const QString disPath = folder.filePath("model.dis");
     // ITMUNI 0: the time unit is undefined.
     ASSERT_TRUE(testsupport::writeWholeFile(disPath, "1 1 2 1 0 2\n0\n"

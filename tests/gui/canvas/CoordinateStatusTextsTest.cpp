@@ -29,7 +29,7 @@ TEST(CoordinateStatusTexts, CoordinatesAndModelCellInTheStatusBar)
 {
     XStatusBarLabels labels;
     ZModflowData model;
-    ZModflowDiscretization dis(&model);
+    ZModflowDiscretization dis(model.packageParts());
     shapeGrid(dis);
     model.grid().currentLayer = 1;
 

@@ -138,7 +138,7 @@ protected:
 // A stream of four reaches along row 3 of layer 1, gaged at its last reach.
 ZModflowSFR2Package* addGagedStream(ZModflowData& model, const QString& pointId)
 {
-    auto* sfr = new ZModflowSFR2Package(&model, nullptr);  // owned by the model
+    auto* sfr = new ZModflowSFR2Package(model.packageParts(), nullptr);  // owned by the model
     sfr->Active = true;
     for (int column = 2; column < 6; ++column) {
         ZModflowSFR2Cell reach;

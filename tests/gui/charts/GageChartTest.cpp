@@ -1,4 +1,5 @@
 #include "gui/app/GAppData.h"
+#include "core/model/ModelParts.h"
 #include "gui/app/InterfaceGlobals.h"
 #include "gui/charts/ChartTestProject.h"
 
@@ -146,7 +147,7 @@ TEST_F(GageChartTest, StreamflowsComeFromTheGagedReachOfTheEnginesStreamGageFile
 {
     placeGageOutput("mf2005/test1tr/test1tr.sg1", model()->results().reachprobeFileName);
     ObservationPoint& p = gagePoint("Reach", {}, {});
-    gageReach(*new GagedPackage(model(), PackageKind::SFR2), p.id);
+    gageReach(*new GagedPackage(packagePartsOf(model()), PackageKind::SFR2), p.id);
 
     GageLineChartDialog dialog(window.get(), set(), GageLineChartDialog::Streamflow, GAppData::settingsFile());
     dialog.loadData();
@@ -164,7 +165,7 @@ TEST_F(GageChartTest, StagesComeFromTheGagedLakeOfTheEnginesLakeGageFile)
 {
     placeGageOutput("mf2005/l1a2k/l1a2k.got", model()->results().poolprobeFileName);
     ObservationPoint& p = gagePoint("Lake", {}, {});
-    auto* lak = new GagedPackage(model(), PackageKind::LAK);
+    auto* lak = new GagedPackage(packagePartsOf(model()), PackageKind::LAK);
     lak->lakes << p.id;
 
     GageScatterChartDialog dialog(window.get(), set(), GageLineChartDialog::Stage, GAppData::settingsFile());
@@ -186,7 +187,7 @@ TEST_F(GageChartTest, AStageTheLakeCannotHaveIsNamedAndLeftOut)
                                             " \"GAGE No.  1:  Lake No. =   1 \"\n \"DATA: Time Stage(H) \"\n"
                                             " 0.0 110\n 1.0 999999\n 2.0 111\n 3.0 112\n"));
     ObservationPoint& p = gagePoint("Lake", {}, {});
-    auto* lak = new GagedPackage(model(), PackageKind::LAK);
+    auto* lak = new GagedPackage(packagePartsOf(model()), PackageKind::LAK);
     lak->lakes << p.id;
     lak->stageRanges.insert(1, {100.0, 170.0});
     GageLineChartDialog dialog(window.get(), set(), GageLineChartDialog::Stage, GAppData::settingsFile());
@@ -208,8 +209,8 @@ TEST_F(GageChartTest, AChartOpenedWithoutALinkedPointSaysSoAndLaterPlotsTheGageV
     placeGageOutput("mf2005/l1a2k/l1a2k.got", model()->results().poolprobeFileName);
     placeGageOutput("mf2005/test1tr/test1tr.sg1", model()->results().reachprobeFileName);
     ObservationPoint& p = gagePoint("Gaged", {}, {});
-    auto* lak = new GagedPackage(model(), PackageKind::LAK);
-    auto* sfr = new GagedPackage(model(), PackageKind::SFR2);
+    auto* lak = new GagedPackage(packagePartsOf(model()), PackageKind::LAK);
+    auto* sfr = new GagedPackage(packagePartsOf(model()), PackageKind::SFR2);
     const struct {
         Quantity quantity;
         const char* notice;

@@ -58,12 +58,12 @@ protected:
         store("MDT_HK", 1, -1, layer1);
         for (int layer = 0; layer < 2; ++layer)
             store("MDT_HK_PN", layer, -1, filledWith(cells(), 0));
-        wrapper = std::make_unique<ZModflowAquiferPropertyEditWraper>(&model, XEnum::MDT_HK,
+        wrapper = std::make_unique<ZModflowAquiferPropertyEditWraper>(model.packageParts(), XEnum::MDT_HK,
                                                                       "Horizontal Hydraulic Conductivity", 2);
-        wrapper->AddProperty(new ZModflowAquiferProperty(XEnum::MDT_HK, &model, nullptr,
+        wrapper->AddProperty(new ZModflowAquiferProperty(XEnum::MDT_HK, model.packageParts(), nullptr,
             "Horizontal Hydraulic Conductivity", "Horizontal Hydraulic Conductivity [L/T]", 0.0001, 1, 1e-30, 1e30,
             QString(), false));
-        wrapper->AddProperty(new ZModflowAquiferProperty(XEnum::MDT_HK_PN, &model, nullptr, "Parameter Number",
+        wrapper->AddProperty(new ZModflowAquiferProperty(XEnum::MDT_HK_PN, model.packageParts(), nullptr, "Parameter Number",
             "Parameter Number [-]", 0.0, 0, 0.0, 10000, QString(), true));
         wrapper->LoadData(-1, model.grid().currentLayer, -1, true, true);
         model.packageSet().editingData = wrapper.get();
@@ -71,13 +71,13 @@ protected:
     }
     ZModflowWELPackage* editWells()
     {
-        wells = new ZModflowWELPackage(&model);  // owned by the model
+        wells = new ZModflowWELPackage(model.packageParts());  // owned by the model
         model.packageSet().editingData = wells;
         return wells;
     }
     ZModflowRCHPackage* editRecharge()
     {
-        recharge = std::make_unique<ZModflowRCHPackage>(&model, nullptr);
+        recharge = std::make_unique<ZModflowRCHPackage>(model.packageParts(), nullptr);
         model.packageSet().editingData = recharge.get();
         return recharge.get();
     }

@@ -53,7 +53,7 @@ TEST_F(ExportDataDialogTest, OffersThePackagesVariablesByTheirWords)
 {
     model.lengthUnit = 1;
     model.timeUnit = 3;
-    auto* rch = new ZModflowRCHPackage(&model, nullptr);
+    auto* rch = new ZModflowRCHPackage(model.packageParts(), nullptr);
     ExportDataDialog dialog(nullptr, &model, GAppData::settingsFile(), rch);
     QStringList offered;
     for (int i = 0; i < dialog.cbParameter->count(); ++i)

@@ -173,14 +173,14 @@ TEST_F(MatrixDialogTest, TheWellsRatesShowAndAnEditReachesTheWell)
 TEST_F(MatrixDialogTest, TheStreamReachValuesShowByEntryAndAnEditReachesTheReach)
 {
     model.grid().currentLayer = 0;
-    auto* str = new ZModflowSTRPackage(&model, nullptr);  // owned by the model
+    auto* str = new ZModflowSTRPackage(model.packageParts(), nullptr);  // owned by the model
     ZModflowSTRCell first(0, 1, 0), second(0, 1, 0), lower(1, 2, 1);
     first.stage = 12;
     first.inflow = 300;
     second.stage = 15;
     lower.stage = 99;
     str->m_PeriodData.Reaches = {first, second, lower};
-    auto* sfr = new ZModflowSFR2Package(&model, nullptr);  // owned by the model
+    auto* sfr = new ZModflowSFR2Package(model.packageParts(), nullptr);  // owned by the model
     ZModflowSFR2Cell reach;
     reach.Column = 2;
     reach.Row = 1;

@@ -59,7 +59,7 @@ protected:
 
     GAppData app;
     ZModflowData model;
-    ZModflowDiscretization* dis = new ZModflowDiscretization(&model);
+    ZModflowDiscretization* dis = new ZModflowDiscretization(model.packageParts());
     ModalWatcher watcher;
 };
 

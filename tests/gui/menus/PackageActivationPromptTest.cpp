@@ -1,4 +1,5 @@
 #include "gui/menus/PackageActivationPrompt.h"
+#include "core/model/ModelParts.h"
 
 #include "core/model/LeastPackage.h"
 #include "core/model/SmallGridProject.h"
@@ -35,7 +36,7 @@ TEST(PackageActivationPrompt, AsksTheQuestionOfThePackagesStateAndActsOnTheAnswe
     };
     for (const Case& c : cases) {
         SmallGridProject project{1};
-        auto* river = new LeastPackage(project.model.get(), PackageKind::RIV, "River (RIV)");
+        auto* river = new LeastPackage(project.model->packageParts(), PackageKind::RIV, "River (RIV)");
         river->Active = c.active;
         Preferences preferences;
         preferences.displayPackageOption = c.asks;

@@ -1,4 +1,5 @@
 #include "MainWindowProject.h"
+#include "core/model/ModelParts.h"
 #include "core/model/ModelTestProject.h"
 #include "core/app/XEnum.h"
 #include "gui/canvas/VObject.h"
@@ -20,7 +21,7 @@ TEST_F(CHDItemTest, TheItemBindsTheModelsCHDPackageWithItsDisplayAndTable)
     XModflowItem* modelItem = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
     ASSERT_NE(modelItem, nullptr);
     ZModflowData* model = modelItem->model();
-    auto* chd = new ZModflowCHDPackage(model);
+    auto* chd = new ZModflowCHDPackage(packagePartsOf(model));
     auto* item = new XModflowModelCHDItem(modelItem, modelItem->childFolder("PackageFolder"));
     EXPECT_EQ(item->text(0), "Time-Variant Specified Head");
     EXPECT_EQ(item->getData(), chd);

@@ -1,4 +1,5 @@
 #include "MainWindowProject.h"
+#include "core/model/ModelParts.h"
 #include "ChoiceAnswer.h"
 #include "StandInChildItems.h"
 #include "core/model/LeastPackage.h"
@@ -88,10 +89,10 @@ TEST_F(ContourFolderTest, OfferedKindsFollowPackagesAndPeriods)
     EXPECT_EQ(folder->childCount(), 0);
 
     model->grid().discretization->periods[1].isSteady = false;
-    auto* drains = new LeastPackage(model, ContourPackageKind::DRN, "Drain");
-    auto* sub = new LeastPackage(model, ContourPackageKind::SUB, "Subsidence");
-    auto* swi = new LeastPackage(model, ContourPackageKind::SWI2, "Seawater");
-    new LeastPackage(model, ContourPackageKind::IBS, "Interbed");
+    auto* drains = new LeastPackage(packagePartsOf(model), ContourPackageKind::DRN, "Drain");
+    auto* sub = new LeastPackage(packagePartsOf(model), ContourPackageKind::SUB, "Subsidence");
+    auto* swi = new LeastPackage(packagePartsOf(model), ContourPackageKind::SWI2, "Seawater");
+    new LeastPackage(packagePartsOf(model), ContourPackageKind::IBS, "Interbed");
     XContourFolder::setResultOutputSource([](const ZModflowData&) {
         XContourFolder::ResultOutputOptions options;
         options.ibsCompaction = true;
@@ -128,7 +129,7 @@ TEST_F(ContourFolderTest, EveryBoundaryKindsFlowTermsStandInTheirOrder)
     for (ContourPackageKind kind : {ContourPackageKind::RCH, ContourPackageKind::ETS, ContourPackageKind::EVT,
                                     ContourPackageKind::SFR2, ContourPackageKind::STR, ContourPackageKind::RIV,
                                     ContourPackageKind::GHB, ContourPackageKind::DRT, ContourPackageKind::DRN})
-        new LeastPackage(model, kind, "Boundary");
+        new LeastPackage(packagePartsOf(model), kind, "Boundary");
     const QStringList texts = captions();
     const int first = texts.indexOf("Constant Head (Cell-by-Cell Flow)") + 1;
     const int end = texts.indexOf("Flow Right Face (Cell-by-Cell Flow)");
@@ -170,7 +171,7 @@ TEST_F(ContourFolderTest, FlowMapsNeedTheirTermInTheBudgetFile)
     // A model of the grid of mnw1, whose budget file holds drain records.
     XModflowItem* wells = models()->AddNewModel(uniformGrid(14, 21, 2, 5));
     ASSERT_NE(wells, nullptr);
-    new LeastPackage(wells->model(), ContourPackageKind::DRN, "Drain");
+    new LeastPackage(packagePartsOf(wells->model()), ContourPackageKind::DRN, "Drain");
     ASSERT_TRUE(QFile::copy(testsupport::fixturesDir() + "/mf2005/mnw1/mnw1.cbc",
                             wells->model()->GetModelFolder(true) + "/modflow.flow"));
     auto* drainFolder = dynamic_cast<XContourFolder*>(wells->childFolder("ContourFolder"));
@@ -227,7 +228,7 @@ TEST_F(ContourFolderTest, TheWaitCursorShowsWhileANewMapIsBuilt)
 TEST_F(ContourFolderTest, ZetaSurfacesAreLabelledWithTwoDigitFields)
 {
     StandInChildKinds standIns;
-    new LeastPackage(model, ContourPackageKind::SWI2, "Seawater");
+    new LeastPackage(packagePartsOf(model), ContourPackageKind::SWI2, "Seawater");
     XContourFolder::setResultOutputSource([](const ZModflowData&) {
         XContourFolder::ResultOutputOptions options;
         options.zetaSurfaces = 12;
@@ -248,7 +249,7 @@ TEST_F(ContourFolderTest, ZetaSurfacesAreLabelledWithTwoDigitFields)
 TEST_F(ContourFolderTest, ResultMapsAreNamedInTheModelsUnits)
 {
     StandInChildKinds standIns;
-    new LeastPackage(model, ContourPackageKind::SUB, "Subsidence");
+    new LeastPackage(packagePartsOf(model), ContourPackageKind::SUB, "Subsidence");
     XContourFolder::setResultOutputSource([](const ZModflowData&) {
         XContourFolder::ResultOutputOptions options;
         options.subSubsidence = true;
@@ -306,7 +307,7 @@ TEST_F(ContourFolderTest, ParameterChoiceListsStoredArraysOnly)
     const QList<double> values{1, 2, 3};
     for (const char* name : {"MDT_MT3DSCONC", "MDT_T", "MDT_TransientSandBox2", "MDT_RetardationFactor", "MDT_EVT_DEPTH"})
         ASSERT_TRUE(ModelDataStore::writeDoubleList(id, "ModelData", name, 0, 2, 0, values));
-    auto* sub = new LeastPackage(model, ContourPackageKind::SUB, "Subsidence");
+    auto* sub = new LeastPackage(packagePartsOf(model), ContourPackageKind::SUB, "Subsidence");
     XParameterContourFolder::setSubArraySource([](const ZModflowData&) {
         return QList<QPair<QString, QString>>{{"Preconsolidation head 1", "MDT_SUB_HC_1"}, {"Elastic storage 1", "MDT_SUB_SFE_1"}};
     });

@@ -1,4 +1,5 @@
 #include "MainWindowProject.h"
+#include "core/model/ModelParts.h"
 #include "core/model/ModelTestProject.h"
 #include "core/app/XEnum.h"
 #include "gui/model/XModflowItem.h"
@@ -19,7 +20,7 @@ TEST_F(GHBItemTest, NewAndStoredPackagesAreBoundAndAnInactiveOneIsGreyed)
     XModflowItem* modelItem = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
     ASSERT_NE(modelItem, nullptr);
     ZModflowData* model = modelItem->model();
-    auto* ghb = new ZModflowGHBPackage(model);
+    auto* ghb = new ZModflowGHBPackage(packagePartsOf(model));
     ASSERT_TRUE(ghb->SaveCells(0, {ZModflowGHBCell(0, 1, 1, 4, 2, 0)}, true));
     auto* item = new XModflowModelGHBItem(modelItem, modelItem->childFolder("PackageFolder"));
     EXPECT_EQ(item->text(0), "General-Head Boundary");

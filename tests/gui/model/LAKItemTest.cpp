@@ -2,6 +2,7 @@
 // drawing that loads the lake data for itself, an inactive stored package shown disabled, and the
 // MODFLOW menu's entry that makes it.
 #include "MainWindowProject.h"
+#include "core/model/ModelParts.h"
 #include "core/model/ModelTestProject.h"
 #include "core/app/XEnum.h"
 #include "gui/canvas/VObject.h"
@@ -32,7 +33,7 @@ TEST_F(LAKItemTest, TheTableSetsEveryColourAndAStoredInactivePackageIsGreyed)
     XModflowItem* modelItem = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
     ASSERT_NE(modelItem, nullptr);
     ZModflowData* model = modelItem->model();
-    auto* lakes = new ZModflowLAKPackage(model, nullptr);
+    auto* lakes = new ZModflowLAKPackage(packagePartsOf(model), nullptr);
     auto* item = new XModflowModelLAKItem(modelItem, modelItem->childFolder("PackageFolder"));
     EXPECT_EQ(item->text(0), "Lake");
     EXPECT_EQ(item->getClassName(), "XModflowModelLAKItem");
@@ -72,7 +73,7 @@ TEST_F(LAKItemTest, ARedrawWhileAnotherPackageIsEditedLoadsDrawsAndUnloads)
     XModflowItem* modelItem = models()->AddNewModel(uniformGrid(3, 3, 2, 1));
     ASSERT_NE(modelItem, nullptr);
     ZModflowData* model = modelItem->model();
-    auto* lakes = new ZModflowLAKPackage(model, nullptr);
+    auto* lakes = new ZModflowLAKPackage(packagePartsOf(model), nullptr);
     lakes->m_LKARR = {0, 1, 0, 0, 1, 0, 0, 0, 0};
     lakes->m_BDLKNC = QVector<double>(9, 0.1).toList();
     lakes->m_PN = QVector<double>(9, 0.0).toList();

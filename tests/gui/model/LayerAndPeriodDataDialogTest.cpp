@@ -61,7 +61,7 @@ protected:
     QString projectPath;
     ZObjectData::Environment previous;
     ZModflowData model;
-    ZModflowDiscretization* dis = new ZModflowDiscretization(&model);
+    ZModflowDiscretization* dis = new ZModflowDiscretization(model.packageParts());
 };
 
 void setValue(QTableWidget* table, int row, int column, int value)

@@ -1,4 +1,5 @@
 #include "gui/app/InterfaceGlobals.h"
+#include "core/model/ModelParts.h"
 #include "gui/canvas/MapView.h"
 #include "support/RecordingInteraction.h"
 #include "MainWindowProject.h"
@@ -258,7 +259,7 @@ TEST_F(ModelItemCommandsTest, ReturnEditsTheRiversAtTheCurrentCellWithTheCellByC
 {
     XModflowItem* item = addModel(6, 5, 1);
     ASSERT_NE(item, nullptr);
-    auto* riv = new ZModflowRIVPackage(model);  // owned by the model
+    auto* riv = new ZModflowRIVPackage(packagePartsOf(model));  // owned by the model
     model->packageSet().editingData = riv;
     toolMenu()->cellByCellAction->setChecked(true);
     item->SetCurrentCell(2, 1, false);
@@ -324,7 +325,7 @@ TEST_F(ModelItemCommandsTest, ADoubleClickOnTheMapOpensTheCellEditorWhereReturnD
     ASSERT_NE(item, nullptr);
     item->ZoomTo();
     gAppData->mapView().render();
-    auto* riv = new ZModflowRIVPackage(model);  // owned by the model
+    auto* riv = new ZModflowRIVPackage(packagePartsOf(model));  // owned by the model
     model->packageSet().editingData = riv;
     toolMenu()->cellByCellAction->setChecked(true);
     QList<int> edited;
@@ -355,7 +356,7 @@ TEST_F(ModelItemCommandsTest, ReturnAndDoubleClickOpenTheReachEditorOfTheStreamf
     ASSERT_NE(item, nullptr);
     item->ZoomTo();
     gAppData->mapView().render();
-    auto* sfr = new ZModflowSFR2Package(model, nullptr);  // owned by the model
+    auto* sfr = new ZModflowSFR2Package(packagePartsOf(model), nullptr);  // owned by the model
     model->packageSet().editingData = sfr;
     toolMenu()->cellByCellAction->setChecked(true);
     QList<QList<int>> asked;

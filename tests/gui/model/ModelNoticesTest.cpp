@@ -1,4 +1,5 @@
 #include "MainWindowProject.h"
+#include "core/model/ModelParts.h"
 #include "StandInChildItems.h"
 #include "core/model/ModelTestProject.h"
 #include "core/app/XEnum.h"
@@ -42,7 +43,7 @@ TEST_F(ModelNoticesTest, APackagesChangedCellsReachTheViewsOfItsOwnModel)
     ZModflowData* model = item->model();
     auto* table = dynamic_cast<XModflowPropertyTable*>(item->propertyTable());
     ASSERT_NE(table, nullptr);
-    ZModflowAquiferProperty hk(XEnum::MDT_HK, model, nullptr, "HK", "HK [L/T]", 2.5, 1, 1e-30, 1e30, QString(), false);
+    ZModflowAquiferProperty hk(XEnum::MDT_HK, packagePartsOf(model), nullptr, "HK", "HK [L/T]", 2.5, 1, 1e-30, 1e30, QString(), false);
     ASSERT_TRUE(hk.StartEdit());
     ASSERT_TRUE(hk.SaveData(model->grid().currentStressPeriod, model->grid().currentLayer, 0));
     table->UpdateCellValues(0, model->grid().GetCurrentCellIndex3D());

@@ -1,4 +1,5 @@
 #include "gui/app/InterfaceGlobals.h"
+#include "core/model/ModelParts.h"
 #include "core/app/ApplicationInfo.h"
 #include "support/RecordingInteraction.h"
 #include "MainWindowProject.h"
@@ -135,7 +136,7 @@ TEST_F(ModelPropertyTableTest, CellValueTexts)
     EXPECT_GE(rowOf("Cell Geometry [m]"), 10);
     EXPECT_EQ(rowOf("Horizontal K [m/s]"), -1) << "no stored HK";
     {
-        ZModflowAquiferProperty hk(XEnum::MDT_HK, model, nullptr, "HK", "HK [L/T]", 2.5, 1, 1e-30, 1e30, QString(),
+        ZModflowAquiferProperty hk(XEnum::MDT_HK, packagePartsOf(model), nullptr, "HK", "HK [L/T]", 2.5, 1, 1e-30, 1e30, QString(),
                                    false);
         ASSERT_TRUE(hk.StartEdit());
         ASSERT_TRUE(hk.SaveData(model->grid().currentStressPeriod, model->grid().currentLayer, 0));

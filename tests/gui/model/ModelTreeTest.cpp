@@ -1,4 +1,5 @@
 #include "gui/packages/VModflowPackage.h"
+#include "core/model/ModelParts.h"
 #include "gui/canvas/MapView.h"
 #include "gui/model/ModelSelection.h"
 #include "support/RecordingInteraction.h"
@@ -172,7 +173,7 @@ namespace {
 
 ZModflowAquiferProperty* conductivity(ZModflowData* model)
 {
-    return new ZModflowAquiferProperty(XEnum::MDT_HK, model, nullptr, "Horizontal Hydraulic Conductivity",
+    return new ZModflowAquiferProperty(XEnum::MDT_HK, packagePartsOf(model), nullptr, "Horizontal Hydraulic Conductivity",
                                        "Horizontal Hydraulic Conductivity [L/T]", 0.0001, 1, 1e-30, 1e30,
                                        QString(), false);
 }

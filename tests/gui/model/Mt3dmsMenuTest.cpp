@@ -1,4 +1,5 @@
 #include "gui/app/InterfaceGlobals.h"
+#include "core/model/ModelParts.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
 #include "support/TransportSpecies.h"
@@ -192,7 +193,7 @@ TEST_F(Mt3dmsMenuTest, APeriodArrayShowsTheChosenPeriodWhileEdited)
         ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_MT3DSSM_RCH", -1, period, 0,
                                                      QVector<double>(30, period + 1.0).toList()));
     {
-        ZMT3DMultiSpeciesData stored(model, nullptr, XEnum::MDT_MT3DSSM_RCH, "dummy", "dummy", -1e30, 1e30, QString(),
+        ZMT3DMultiSpeciesData stored(packagePartsOf(model), nullptr, XEnum::MDT_MT3DSSM_RCH, "dummy", "dummy", -1e30, 1e30, QString(),
                                      true);
         stored.SetPeriodStatus(0, 1, 1);
         stored.SetPeriodStatus(1, 1, 1);

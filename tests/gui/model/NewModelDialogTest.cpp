@@ -124,7 +124,7 @@ class NewModelDialogTest : public ::testing::Test, public ModelTestProject
 protected:
     void SetUp() override
     {
-        new ZModflowDiscretization(&model);
+        new ZModflowDiscretization(model.packageParts());
         dialog.initialize(&model);
     }
 

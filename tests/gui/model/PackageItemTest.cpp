@@ -1,4 +1,5 @@
 #include "MainWindowProject.h"
+#include "core/model/ModelParts.h"
 #include "core/model/LeastPackage.h"
 #include "core/model/ModelTestProject.h"
 #include "support/RecordingInteraction.h"
@@ -47,8 +48,8 @@ protected:
         modelItem = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
         ASSERT_NE(modelItem, nullptr);
         model = modelItem->model();
-        well = new LeastPackage(model, PackageKindOfTest::WEL, "Well");
-        river = new LeastPackage(model, PackageKindOfTest::RIV, "River");
+        well = new LeastPackage(packagePartsOf(model), PackageKindOfTest::WEL, "Well");
+        river = new LeastPackage(packagePartsOf(model), PackageKindOfTest::RIV, "River");
         river->dependsOnDataTypes << XEnum::MDT_WEL;
         river->modified = false;
         item = new TabledPackageItem(modelItem, well);

@@ -1,4 +1,5 @@
 #include "MainWindowProject.h"
+#include "core/model/ModelParts.h"
 #include "core/model/ModelTestProject.h"
 #include "support/ModalWatcher.h"
 #include "support/TestSupport.h"
@@ -30,7 +31,7 @@ namespace {
 class ImportProbe : public ZModflowFlowPackage, public PackageInputImport
 {
 public:
-    explicit ImportProbe(ZModflowData* model) : ZModflowFlowPackage(model, nullptr)
+    explicit ImportProbe(const PackageParts& parts) : ZModflowFlowPackage(parts, nullptr)
     {
         m_Type = XEnum::MDT_GHB;
         key = modelDataTypeName(m_Type);
@@ -89,7 +90,7 @@ protected:
         XModflowItem* item = models()->AddNewModel(uniformGrid(3, 2, 1, 1));
         ASSERT_NE(item, nullptr);
         model = item->model();
-        probe = std::make_unique<ImportProbe>(model);
+        probe = std::make_unique<ImportProbe>(packagePartsOf(model));
         model->packageSet().editingData = probe.get();
         menu = toolMenu()->getPackageMenu();
         ASSERT_NE(menu, nullptr);
@@ -217,7 +218,7 @@ protected:
         XModflowItem* item = models()->AddNewModel(uniformGrid(3, 2, 1, 1));
         ASSERT_NE(item, nullptr);
         model = item->model();
-        other = std::make_unique<ImportProbe>(model);
+        other = std::make_unique<ImportProbe>(packagePartsOf(model));
         menu = toolMenu()->getPackageMenu();
         ASSERT_NE(menu, nullptr);
     }
@@ -236,7 +237,7 @@ protected:
 // The menu asks the range and hands it to the wells; the well package asks nothing of its own.
 TEST_F(RemoveWellsMenuTest, TheMenuAsksTheRangeAndTheWellsRemoveIt)
 {
-    auto* wells = new ZModflowWELPackage(model);  // owned by the model
+    auto* wells = new ZModflowWELPackage(packagePartsOf(model));  // owned by the model
     ASSERT_EQ(model->packageSet().packageAs<ZModflowWELPackage>(PackageKind::WEL), wells);
     const ZModflowWELPackage::RecordList stored = {ZModflowWell(0, 0, 0, -100, 0), ZModflowWell(0, 0, 1, 0, 0),
                                                   ZModflowWell(0, 0, 2, -101, 0)};

@@ -62,7 +62,7 @@ protected:
 
     std::unique_ptr<ZModflowAquiferProperty> array(int type, int realValued = 1)
     {
-        auto a = std::make_unique<ZModflowAquiferProperty>(type, &model, nullptr, "Array", "Array [L]", 1.0, realValued,
+        auto a = std::make_unique<ZModflowAquiferProperty>(type, model.packageParts(), nullptr, "Array", "Array [L]", 1.0, realValued,
                                                            -1e30, 1e30, QString(), true);
         a->currentValues = QList<double>({1, 1, 1, 1, 1, 1});
         return a;
@@ -295,7 +295,7 @@ TEST_F(PackageShapeApplication, MenusOfferTheApplicationOnceALayerIsLoaded)
 class RecordingFlowPackage : public ZModflowDummyPackage
 {
 public:
-    explicit RecordingFlowPackage(ZModflowData* model) : ZModflowDummyPackage(model, XEnum::MDT_RIV) {}
+    explicit RecordingFlowPackage(const PackageParts& parts) : ZModflowDummyPackage(parts, XEnum::MDT_RIV) {}
     void ApplyPolygonIntersections(int code, const QList<cell>& records, int valueIndex) override
     {
         calls << QList<int>{code, records.size(), valueIndex};
@@ -309,7 +309,7 @@ TEST_F(PackageShapeApplication, BoundaryPackagesApplyAllPolygonsByReplacingWithE
     auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts().selection, shell.parts().session,
                                 shell.parts().mapView, shell.parts().preferences, shell.parts().settingsFile, nullptr);
     tools->polygonAction->setChecked(true);
-    RecordingFlowPackage river(&model);
+    RecordingFlowPackage river(model.packageParts());
     river.currentValues = QList<double>({0, 0, 0, 0, 0, 0});
     river.polygons = {rectangle(0, 0, 20, 20, 1, 2.0)};
 
@@ -334,9 +334,9 @@ TEST_F(PackageShapeApplication, EveryListPackageWithShapeValuesOffersItsShapeEdi
     QMainWindow window;
     auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, shell.parts().selection, shell.parts().session,
                                 shell.parts().mapView, shell.parts().preferences, shell.parts().settingsFile, nullptr);
-    const QList<ZModflowListPackageBase*> packages{new ZModflowGHBPackage(&model), new ZModflowWELPackage(&model),
-                                                   new ZModflowCHDPackage(&model), new ZModflowRIVPackage(&model),
-                                                   new ZModflowDRNPackage(&model)};  // owned by the model
+    const QList<ZModflowListPackageBase*> packages{new ZModflowGHBPackage(model.packageParts()), new ZModflowWELPackage(model.packageParts()),
+                                                   new ZModflowCHDPackage(model.packageParts()), new ZModflowRIVPackage(model.packageParts()),
+                                                   new ZModflowDRNPackage(model.packageParts())};  // owned by the model
     for (ZModflowListPackageBase* package : packages) {
         SCOPED_TRACE(package->getClassName().toStdString());
         package->polygons = {rectangle(0, 0, 20, 20, 1, 2.0)};

@@ -1,4 +1,5 @@
 #include "core/model/ZModflowData.h"
+#include "core/model/ModelParts.h"
 #include "MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
 #include "core/app/XEnum.h"
@@ -26,7 +27,7 @@ TEST_F(RESItemTest, NewAndStoredPackagesAreBoundAndAnInactiveOneIsGreyed)
     XModflowItem* modelItem = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
     ASSERT_NE(modelItem, nullptr);
     ZModflowData* model = modelItem->model();
-    auto* res = new ZModflowRESPackage(model, nullptr);
+    auto* res = new ZModflowRESPackage(packagePartsOf(model), nullptr);
     ZModflowRESCell cell;
     cell.Row = 1;
     cell.Column = 2;

@@ -288,7 +288,7 @@ TEST_F(ReopenedModelFilesTest, ZoneBudgetZonesWriteTheSameZoneFileOnceOpenedAgai
     for (int layer = 0; layer < layers.size(); ++layer)
         ASSERT_TRUE(ModelDataStore::writeDoubleList(flow.m_id, "ModelData", "MDT_NumericZone", layer, -1, -1, layers[layer]));
     {
-        ZModflowZoneBudget zones(XEnum::MDT_NumericZone, &flow, nullptr, QStringLiteral("Zone Numbers"),
+        ZModflowZoneBudget zones(XEnum::MDT_NumericZone, flow.packageParts(), nullptr, QStringLiteral("Zone Numbers"),
                                  QStringLiteral("Zone Numbers [-]"), 1, 0, 0, 999);
         CompositeZone all;
         all.name = QStringLiteral("A");

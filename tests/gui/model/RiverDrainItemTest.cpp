@@ -1,6 +1,7 @@
 // The river and drain nodes of the package tree: bound to the model's package, settings edited
 // through their tables, an inactive stored package shown disabled.
 #include "MainWindowProject.h"
+#include "core/model/ModelParts.h"
 #include "core/model/ModelTestProject.h"
 #include "core/app/XEnum.h"
 #include "gui/widgets/QtColorPicker.h"
@@ -32,7 +33,7 @@ TEST_F(RiverDrainItemTest, TheTablesStoreOpacityAndHighlightAndAStoredInactivePa
     XModflowItem* modelItem = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
     ASSERT_NE(modelItem, nullptr);
     ZModflowData* model = modelItem->model();
-    auto* riv = new ZModflowRIVPackage(model);
+    auto* riv = new ZModflowRIVPackage(packagePartsOf(model));
     auto* item = new XModflowModelRIVItem(modelItem, modelItem->childFolder("PackageFolder"));
     EXPECT_EQ(item->text(0), "River");
     EXPECT_EQ(item->getData(), riv);
@@ -68,7 +69,7 @@ TEST_F(RiverDrainItemTest, TheTablesStoreOpacityAndHighlightAndAStoredInactivePa
     EXPECT_EQ(reread->FloodFillParameter, 5);
     EXPECT_TRUE(stored->isDisabled());
 
-    auto* drn = new ZModflowDRNPackage(model);
+    auto* drn = new ZModflowDRNPackage(packagePartsOf(model));
     auto* drainItem = new XModflowModelDRNItem(modelItem, modelItem->childFolder("PackageFolder"));
     EXPECT_EQ(drainItem->text(0), "Drain");
     EXPECT_EQ(modelItem->GetPackageItem(XEnum::MDT_DRN), drainItem);
@@ -88,7 +89,7 @@ TEST_F(RiverDrainItemTest, TheDrainReturnNodeHasSevenRowsAndOneColourForAllDrain
     XModflowItem* modelItem = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
     ASSERT_NE(modelItem, nullptr);
     ZModflowData* model = modelItem->model();
-    auto* drt = new ZModflowDRTPackage(model);
+    auto* drt = new ZModflowDRTPackage(packagePartsOf(model));
     auto* item = new XModflowModelDRTItem(modelItem, modelItem->childFolder("PackageFolder"));
     EXPECT_EQ(item->text(0), "Drain Return");
     EXPECT_EQ(item->getClassName(), "XModflowModelDRTItem");

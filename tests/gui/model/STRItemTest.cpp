@@ -1,6 +1,7 @@
 // The stream node of the package tree: bound to the model's package, settings edited through its
 // table, an inactive stored package shown disabled, and the MODFLOW menu's entry that makes it.
 #include "MainWindowProject.h"
+#include "core/model/ModelParts.h"
 #include "core/model/ModelTestProject.h"
 #include "core/app/XEnum.h"
 #include "gui/widgets/XColorPicker.h"
@@ -29,7 +30,7 @@ TEST_F(STRItemTest, TheTableStoresColourAndHighlightAndAStoredInactivePackageIsG
     XModflowItem* modelItem = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
     ASSERT_NE(modelItem, nullptr);
     ZModflowData* model = modelItem->model();
-    auto* streams = new ZModflowSTRPackage(model, nullptr);
+    auto* streams = new ZModflowSTRPackage(packagePartsOf(model), nullptr);
     auto* item = new XModflowModelSTRItem(modelItem, modelItem->childFolder("PackageFolder"));
     EXPECT_EQ(item->text(0), "Stream (STR)");
     EXPECT_EQ(item->getClassName(), "XModflowModelSTRItem");

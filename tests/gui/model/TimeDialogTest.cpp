@@ -62,7 +62,7 @@ protected:
 
     QTemporaryDir folder;
     ZModflowData model;
-    ZModflowDiscretization* dis = new ZModflowDiscretization(&model);
+    ZModflowDiscretization* dis = new ZModflowDiscretization(model.packageParts());
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "MainWindowProject.h"
+#include "core/model/ModelParts.h"
 #include "core/model/ModelTestProject.h"
 #include "core/app/XEnum.h"
 #include "gui/canvas/VObject.h"
@@ -20,7 +21,7 @@ TEST_F(WellItemTest, TheItemBindsTheModelsWellPackageWithItsDisplayAndTable)
     XModflowItem* modelItem = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
     ASSERT_NE(modelItem, nullptr);
     ZModflowData* model = modelItem->model();
-    auto* wel = new ZModflowWELPackage(model);
+    auto* wel = new ZModflowWELPackage(packagePartsOf(model));
     ASSERT_TRUE(wel->SaveCells(0, {ZModflowWell(0, 1, 1, -4, 0)}, true));
     auto* item = new XModflowModelWellItem(modelItem, modelItem->childFolder("PackageFolder"));
     EXPECT_EQ(item->text(0), "Well");

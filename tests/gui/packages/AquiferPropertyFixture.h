@@ -59,7 +59,7 @@ protected:
 
     std::unique_ptr<ZModflowAquiferProperty> array(int type = XEnum::MDT_HK, double defaultValue = 0.0001)
     {
-        return std::make_unique<ZModflowAquiferProperty>(type, &model, nullptr, "Horizontal Hydraulic Conductivity",
+        return std::make_unique<ZModflowAquiferProperty>(type, model.packageParts(), nullptr, "Horizontal Hydraulic Conductivity",
                                                          "Horizontal Hydraulic Conductivity [L/T]", defaultValue, 1,
                                                          1e-30, 1e30, QString(), false);
     }

@@ -1,6 +1,7 @@
 // The flow-and-head boundary's time-list and time-series dialogs: the rows they show, what OK
 // keeps, the checks of an edit, series files in and out, deleting rows and Set Value.
 #include "core/values/ModflowCell.h"
+#include "core/model/ModelParts.h"
 #include "gui/widgets/ValueInputDialog.h"
 #include "gui/widgets/XTableView.h"
 #include "core/model/SmallGridProject.h"
@@ -30,7 +31,7 @@ class BDTimeDialogs : public ::testing::Test
 protected:
     BDTimeDialogs() : project(1)
     {
-        fhb = std::make_unique<ZModflowFHBPackage>(project.model.get(), nullptr);
+        fhb = std::make_unique<ZModflowFHBPackage>(project.model->packageParts(), nullptr);
     }
 
     static QStringList shown(XTableView* view, int column)

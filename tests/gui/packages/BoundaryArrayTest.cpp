@@ -32,7 +32,7 @@ protected:
     template <class Boundary>
     std::unique_ptr<Boundary> boundary(double polygonValue)
     {
-        auto array = std::make_unique<Boundary>(&model, nullptr, "Boundary", "Boundary [-]", -1e9, 1e9);
+        auto array = std::make_unique<Boundary>(model.packageParts(), nullptr, "Boundary", "Boundary [-]", -1e9, 1e9);
         array->currentValues = {1, 1, 1, 1, 1, ShapeValues::noValue};
         array->loadedLayer = 1;
         array->polygons = {rectangle(0, 0, 10, 20, 0, polygonValue)};
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(HalvesGoUp, BoundaryArray,
 TEST_F(AquiferProperty, AddingAPolygonToABoundaryLeavesFractionsAndTheBufferAlone)
 {
     model.grid().currentLayer = 0;
-    ZModflowIBOUND ibound(&model, nullptr, "IBOUND", "IBOUND [-]", -1e9, 1e9);
+    ZModflowIBOUND ibound(model.packageParts(), nullptr, "IBOUND", "IBOUND [-]", -1e9, 1e9);
     EXPECT_EQ(ibound.defaultValue, 1.0);
     EXPECT_FALSE(ibound.realValued);
     ibound.currentValues = filled(6, 1.0);
@@ -85,7 +85,7 @@ TEST_F(AquiferProperty, AddingAPolygonToABoundaryLeavesFractionsAndTheBufferAlon
 TEST_F(AquiferProperty, RestoringIboundMakesTheModelBufferTheEditedLayer)
 {
     model.grid().currentLayer = 0;
-    ZModflowIBOUND ibound(&model, nullptr, "IBOUND", "IBOUND [-]", -1e9, 1e9);
+    ZModflowIBOUND ibound(model.packageParts(), nullptr, "IBOUND", "IBOUND [-]", -1e9, 1e9);
     ibound.currentValues = {1, -1, 0, 1, 1, 1};
     model.grid().currentLayerIBOUND = filled(6, 1.0);
     ibound.RestoreIBOUND();
@@ -99,7 +99,7 @@ TEST_F(AquiferProperty, ModifyingIboundInAPolygonUpdatesRowBufferWorkingFileAndA
         ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_IBOUND", layer, -1, -1, filled(6, 1.0));
     ASSERT_EQ(project.dis->GetNumberOfActiveCells(), 18);
     model.grid().currentLayer = 1;
-    ZModflowIBOUND ibound(&model, nullptr, "IBOUND", "IBOUND [-]", -1e9, 1e9);
+    ZModflowIBOUND ibound(model.packageParts(), nullptr, "IBOUND", "IBOUND [-]", -1e9, 1e9);
     ibound.currentValues = filled(6, 1.0);
     model.grid().currentLayerIBOUND = filled(6, 1.0);
     ZPolygon2D column0 = rectangle(0, 0, 10, 20, 0, 0.0);

@@ -41,7 +41,7 @@ ZModflowCHDCell headCell(int column, double shead, double flag = 1.0)
 class CHDInterface : public PackageRowProject
 {
 protected:
-    ZModflowCHDPackage* chd = new ZModflowCHDPackage(&model);  // owned by the model
+    ZModflowCHDPackage* chd = new ZModflowCHDPackage(model.packageParts());  // owned by the model
 };
 
 

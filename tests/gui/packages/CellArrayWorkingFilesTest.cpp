@@ -246,7 +246,7 @@ protected:
     }
     std::unique_ptr<ZModflowAquiferProperty> array(int type)
     {
-        return std::make_unique<ZModflowAquiferProperty>(type, &model, nullptr, "Array", "Array [-]", 0.0, 1, -1e20,
+        return std::make_unique<ZModflowAquiferProperty>(type, model.packageParts(), nullptr, "Array", "Array [-]", 0.0, 1, -1e20,
                                                          1e20, QString(), true);
     }
     bool workingFile(const QString& key, int layer) const
@@ -300,7 +300,7 @@ TEST_F(FiveLayers, ASpeciesArrayEditedInASectionChangesThatSpeciesOnly)
             for (int layer = 0; layer < 5; ++layer)
                 ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_MT3DSCONC", layer, -1, species,
                                                              speciesRow(species, layer)));
-        ZMT3DMultiSpeciesData sconc(&model, nullptr, XEnum::MDT_MT3DSCONC, "Concentration", "Concentration [M/L^3]",
+        ZMT3DMultiSpeciesData sconc(model.packageParts(), nullptr, XEnum::MDT_MT3DSCONC, "Concentration", "Concentration [M/L^3]",
                                     -1e30, 1e30, QString(), true);
         model.grid().currentSpeciesIndex = 1;
         model.packageSet().editingData = &sconc;

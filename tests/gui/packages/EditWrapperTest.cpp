@@ -89,11 +89,11 @@ protected:
 
     std::unique_ptr<ZModflowAquiferPropertyEditWraper> wrapper()
     {
-        auto w = std::make_unique<ZModflowAquiferPropertyEditWraper>(&model, XEnum::MDT_HK,
+        auto w = std::make_unique<ZModflowAquiferPropertyEditWraper>(model.packageParts(), XEnum::MDT_HK,
                                                                      "Horizontal Hydraulic Conductivity", 2);
-        w->AddProperty(new ZModflowAquiferProperty(XEnum::MDT_HK, &model, nullptr, "Horizontal Hydraulic Conductivity",
+        w->AddProperty(new ZModflowAquiferProperty(XEnum::MDT_HK, model.packageParts(), nullptr, "Horizontal Hydraulic Conductivity",
             "Horizontal Hydraulic Conductivity [L/T]", 0.0001, 1, 1e-30, 1e30, QString(), false));
-        w->AddProperty(new ZModflowAquiferProperty(XEnum::MDT_HK_PN, &model, nullptr, "Parameter Number",
+        w->AddProperty(new ZModflowAquiferProperty(XEnum::MDT_HK_PN, model.packageParts(), nullptr, "Parameter Number",
             "Parameter Number [-]", 0.0, 0, 0.0, 10000, QString(), true));
         return w;
     }

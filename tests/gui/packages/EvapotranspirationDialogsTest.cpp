@@ -1,6 +1,7 @@
 // The evapotranspiration cell dialogs (EVT and ETS), their roles through the packages' editors,
 // their setting tables and the packages' rows in the model's property table.
 #include "core/project/ProjectSession.h"
+#include "core/model/ModelParts.h"
 #include "gui/tree/XItem.h"
 #include "gui/widgets/XComboBox.h"
 #include "gui/widgets/XPropertyTableWidget.h"
@@ -60,8 +61,8 @@ protected:
     EvapotranspirationDialogs() : project(2)
     {
         project.dis->NPER = 1;
-        evt = new ZModflowEVTPackage(project.model.get(), nullptr);
-        ets = new ZModflowETSPackage(project.model.get(), nullptr);
+        evt = new ZModflowEVTPackage(project.model->packageParts(), nullptr);
+        ets = new ZModflowETSPackage(project.model->packageParts(), nullptr);
         evtItem = std::make_unique<XModflowPackageItem>(nullptr, nullptr, "Evapotranspiration");
         evtItem->adoptPackage(evt);
         etsItem = std::make_unique<XModflowPackageItem>(nullptr, nullptr, "Evapotranspiration Segment");
@@ -94,7 +95,7 @@ protected:
 // number on OK with the row's own message.
 TEST_F(EvapotranspirationDialogs, EachArealDialogRowShowsItsFieldAndRefusesWithItsMessage)
 {
-    auto* rch = new ZModflowRCHPackage(project.model.get(), nullptr);
+    auto* rch = new ZModflowRCHPackage(project.model->packageParts(), nullptr);
     XModflowPackageItem rchItem(nullptr, nullptr, "Recharge");
     rchItem.adoptPackage(rch);
     struct Case {
@@ -508,7 +509,7 @@ TEST_F(EvapotranspirationDialogs, PropertyTableRowsOfTheArealPackages)
     EXPECT_EQ(table.item(9, 0)->text(), "EVT at [1, 1]");
     EXPECT_EQ(table.item(9, 0)->toolTip(), "cell location is given in [row, column]");
 
-    ZModflowRCHPackage recharge(project.model.get(), nullptr);
+    ZModflowRCHPackage recharge(project.model->packageParts(), nullptr);
     recharge.LoadData(0, -1, -1, true, false);
     ListPackagePropertyRows::AppendCellProperties(&recharge, 0, 4, &table, &row);
     EXPECT_EQ(row, 9 + 6 + 4);

@@ -61,7 +61,7 @@ protected:
     GAppData appData;
     SmallGridProject project{2};
     ZModflowData& model = *project.model;
-    ZModflowFHBPackage* fhb = new ZModflowFHBPackage(&model, nullptr);  // owned by the model
+    ZModflowFHBPackage* fhb = new ZModflowFHBPackage(model.packageParts(), nullptr);  // owned by the model
 };
 
 constexpr double kNoValue = ModflowCell::NoValue;
@@ -441,7 +441,7 @@ protected:
         fhb->color2 = QColor(40, 60, 220);
     }
 
-    ZModflowFHBPackage* fhb = new ZModflowFHBPackage(&model, nullptr);  // owned by the model
+    ZModflowFHBPackage* fhb = new ZModflowFHBPackage(model.packageParts(), nullptr);  // owned by the model
 };
 
 TEST_F(FHBSettingTable, ClearingTheFlowShowBoxHidesTheFlowsAndKeepsTheHeads)

@@ -43,7 +43,7 @@ ZModflowGHBCell ghbEntry(int layer, int row, int column, double head, double con
 class GHBInterface : public PackageRowProject
 {
 protected:
-    ZModflowGHBPackage* ghb = new ZModflowGHBPackage(&model);  // owned by the model
+    ZModflowGHBPackage* ghb = new ZModflowGHBPackage(model.packageParts());  // owned by the model
 };
 
 

@@ -1,6 +1,7 @@
 // The barrier cell dialog as a person uses it, the setting table's rows, and the drawing of the
 // barriers on the map and in row and column sections.
 #include "gui/packages/ListCellEditors.h"
+#include "core/model/ModelParts.h"
 #include "gui/tree/XItem.h"
 #include "gui/shell/Shell.h"
 #include "support/InstalledKindEditors.h"
@@ -108,7 +109,7 @@ protected:
     GAppData& appData = shell.data();
     SmallGridProject project{2};
     ZModflowData& model = *project.model;
-    ZModflowHFBPackage* hfb = new ZModflowHFBPackage(&model);  // owned by the model
+    ZModflowHFBPackage* hfb = new ZModflowHFBPackage(model.packageParts());  // owned by the model
 };
 
 TEST_F(HFBInterface, TheDialogChecksTheCharacteristicAndDropsBarriersWithoutAFace)
@@ -312,7 +313,7 @@ TEST_F(HFBMap, TheLeftFacesAreDrawnInTheBarrierColour)
     canvas->SetCameraView(100, 20, 100);
     appData.mapView().updateViewScaleFactors();
 
-    auto* hfb = new ZModflowHFBPackage(project.model.get());  // owned by the model
+    auto* hfb = new ZModflowHFBPackage(project.model->packageParts());  // owned by the model
     hfb->color0 = QColor(200, 30, 30);
     hfb->m_fOpacity = 100;
     hfb->m_Cells = {barrier(0, 0, 0, Face::Left, 1.0), barrier(0, 0, 1, Face::Left, 1.0)};

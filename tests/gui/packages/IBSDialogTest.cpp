@@ -35,7 +35,7 @@ class IBSDialogTest : public ::testing::Test
 protected:
     IBSDialogTest() : project(3)
     {
-        ibs = new Ibs(project.model.get(), nullptr);
+        ibs = new Ibs(project.model->packageParts(), nullptr);
         item = std::make_unique<XModflowPackageItem>(nullptr, nullptr, "Interbed Storage");
         item->adoptPackage(ibs);
     }

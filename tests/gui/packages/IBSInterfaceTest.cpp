@@ -2,6 +2,7 @@
 // row with its stored switches and its setting table, and "Result Contours" offers the results
 // its switches save.
 #include "gui/model/MainWindowProject.h"
+#include "core/model/ModelParts.h"
 #include "core/model/ModelTestProject.h"
 #include "core/app/XEnum.h"
 #include "gui/model/ModelChildItemKinds.h"
@@ -30,7 +31,7 @@ TEST_F(IBSInterface, AStoredPackageComesBackAndItsSwitchesChooseTheOfferedResult
     ASSERT_NE(modelItem, nullptr);
     ZModflowData* model = modelItem->model();
     {
-        Ibs stored(model, nullptr);
+        Ibs stored(packagePartsOf(model), nullptr);
         stored.saveCompaction = false;
         ASSERT_TRUE(stored.SaveData(-1, 0, -1));
     }

@@ -73,7 +73,7 @@ protected:
         model.grid().currentRow = 4;
         model.grid().currentColumn = 6;
         model.sessionLink().setPreferences(&appData.preferences());  // as the model item hands them over
-        lak = new ZModflowLAKPackage(&model, nullptr);  // owned by the model
+        lak = new ZModflowLAKPackage(model.packageParts(), nullptr);  // owned by the model
         lak->m_NumberOfLakes = 2;
         lak->m_Lakes = {{0, lakeWith(101.5, 0.25, "north", QColor(1, 2, 3))},
                         {1, lakeWith(99, -0.5, "south", QColor(4, 5, 6))}};

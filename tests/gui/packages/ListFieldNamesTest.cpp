@@ -84,11 +84,11 @@ protected:
     }
     int cellIndex() const { return model.grid().GetCellIndex3D(1, 0, 0); }
 
-    ZModflowRIVPackage* riv = new ZModflowRIVPackage(&model);  // each owned by the model
-    ZModflowDRTPackage* drt = new ZModflowDRTPackage(&model);
-    ZModflowHFBPackage* hfb = new ZModflowHFBPackage(&model);
-    ZModflowSTRPackage* str = new ZModflowSTRPackage(&model, nullptr);
-    ZModflowFHBPackage* fhb = new ZModflowFHBPackage(&model, nullptr);
+    ZModflowRIVPackage* riv = new ZModflowRIVPackage(model.packageParts());  // each owned by the model
+    ZModflowDRTPackage* drt = new ZModflowDRTPackage(model.packageParts());
+    ZModflowHFBPackage* hfb = new ZModflowHFBPackage(model.packageParts());
+    ZModflowSTRPackage* str = new ZModflowSTRPackage(model.packageParts(), nullptr);
+    ZModflowFHBPackage* fhb = new ZModflowFHBPackage(model.packageParts(), nullptr);
 };
 
 struct KindNames
@@ -210,9 +210,9 @@ TEST_F(ListFieldNames, ShapeDialogsShowTheSameWordsAndTheirOwnUnitsInTheModelsUn
 // in the model's units too, not in dimensions.
 TEST_F(ListFieldNames, WellDrainAndBoundaryShapeLabelsAreInTheModelsUnits)
 {
-    new ZModflowWELPackage(&model);  // each owned by the model
-    new ZModflowDRNPackage(&model);
-    new ZModflowGHBPackage(&model);
+    new ZModflowWELPackage(model.packageParts());  // each owned by the model
+    new ZModflowDRNPackage(model.packageParts());
+    new ZModflowGHBPackage(model.packageParts());
     const auto expectLabel = [](const QStringList& labels, const QString& shown) {
         EXPECT_TRUE(labels.contains(shown)) << qPrintable(shown) << " in " << qPrintable(labels.join(" | "));
     };

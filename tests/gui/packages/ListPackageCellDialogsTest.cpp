@@ -228,7 +228,7 @@ protected:
         Form::prepare(model);
     }
 
-    typename Form::Package* package = new typename Form::Package(&model);  // owned by the model
+    typename Form::Package* package = new typename Form::Package(model.packageParts());  // owned by the model
 };
 
 struct FormName {

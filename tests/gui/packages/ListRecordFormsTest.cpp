@@ -119,7 +119,7 @@ protected:
     GAppData appData;
     SmallGridProject project{1};
     ZModflowData& model = *project.model;
-    Package* package = new Package(&model);  // owned by the model
+    Package* package = new Package(model.packageParts());  // owned by the model
 
     // The package's polygon (or polyline-vertex) dialog, shown.
     template <class ShapeDialog>

@@ -58,7 +58,7 @@ protected:
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
     }
 
-    ZModflowMNW1Package* mnw = new ZModflowMNW1Package(&model);  // owned by the model
+    ZModflowMNW1Package* mnw = new ZModflowMNW1Package(model.packageParts());  // owned by the model
     ZModflowMNW1Well single = wellNamed("S1", false);
     ZModflowMNW1Well multi = wellNamed("M1", true);
 };

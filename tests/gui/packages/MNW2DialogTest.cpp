@@ -44,7 +44,7 @@ protected:
         QSettings().remove(QStringLiteral("Dialogs/ModflowMNW2Dialog"));
         mnw2->wells = {wellAt("North", 0), wellAt("South", 1), wellAt("East", 1)};
     }
-    ZModflowMNW2Package* mnw2 = new ZModflowMNW2Package(&model);  // owned by the model
+    ZModflowMNW2Package* mnw2 = new ZModflowMNW2Package(model.packageParts());  // owned by the model
 };
 
 TEST_F(MNW2Dialog, CancelKeepsTheWellsAndTheSwitches)

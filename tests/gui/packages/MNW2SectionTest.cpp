@@ -115,7 +115,7 @@ protected:
     GAppData appData;
     SmallGridProject project{3};
     ZModflowData& model = *project.model;
-    ZModflowMNW2Package* mnw = new ZModflowMNW2Package(&model);  // owned by the model
+    ZModflowMNW2Package* mnw = new ZModflowMNW2Package(model.packageParts());  // owned by the model
     SectionViewStandIn section{2.0};
 };
 

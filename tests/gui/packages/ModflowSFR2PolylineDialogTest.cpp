@@ -68,7 +68,7 @@ protected:
     GAppData appData;
     SmallGridProject project{1};
     ZModflowData& model = testsupport::handedShell(*project.model, appData);
-    ZModflowSFR2Package* sfr = new ZModflowSFR2Package(&model, nullptr);  // owned by the model
+    ZModflowSFR2Package* sfr = new ZModflowSFR2Package(model.packageParts(), nullptr);  // owned by the model
     ZBaseline2D polyline{16};
     const QList<double> values{1.0 / 3.0, 9, 1, 2.5, 0.3, 0.2, 0, 0.01, 2.9};
     // Closes the message boxes; tests that drive a sub-editor stop it first.

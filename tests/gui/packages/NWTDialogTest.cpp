@@ -24,7 +24,7 @@ protected:
     {
         model.m_id = QStringLiteral("m1");
         model.setProjectFolder(folder.path());
-        nwt = new ZModflowNWTPackage(&model);
+        nwt = new ZModflowNWTPackage(model.packageParts());
     }
 
     // The rows (of first to last) whose editor is enabled.
@@ -104,7 +104,7 @@ TEST_F(NWTDialogTest, CollapsedGroupStaysCollapsedAfterOkAndReopening)
         dialog.pbOK->click();
     }
     delete nwt;
-    nwt = new ZModflowNWTPackage(&model);
+    nwt = new ZModflowNWTPackage(model.packageParts());
     EXPECT_FALSE(nwt->OptionalParameterExpanded);
     ModflowNWTDialog reopened(nullptr, &model, QString());
     reopened.show();
@@ -141,7 +141,7 @@ TEST_F(NWTDialogTest, ImportKeepsTheSettingsWhenItFails)
     EXPECT_EQ(nwt->OPTIONS, ZModflowNWTPackage::Moderate);
     ZModflowData sameModel;  // a package of the model's id reads the stored row
     sameModel.m_id = model.m_id;
-    ZModflowNWTPackage stored(&sameModel);
+    ZModflowNWTPackage stored(sameModel.packageParts());
     ASSERT_TRUE(stored.GetBasicSettingsXML()) << "the stored row is still there";
     EXPECT_DOUBLE_EQ(stored.HEADTOL, 0.5);
     QFile logFile(log);

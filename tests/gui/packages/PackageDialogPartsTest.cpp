@@ -1,6 +1,7 @@
 // A package's dialogs reach the grid, the package set and the units of the package's model
 // through the package, and keep their place in the settings file of the package's tree item.
 #include "gui/app/GAppData.h"
+#include "core/model/ModelParts.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "gui/model/PackageRecordEdits.h"
@@ -50,7 +51,7 @@ TEST(PackageDialogParts, AreThoseOfThePackagesModelAndNoneWithoutAPackage)
     SmallGridProject project(1);
     project.model->lengthUnit = 0;  // foot
     project.model->timeUnit = 4;    // year
-    auto* rch = new ZModflowRCHPackage(project.model.get(), nullptr);  // owned by the model
+    auto* rch = new ZModflowRCHPackage(project.model->packageParts(), nullptr);  // owned by the model
 
     EXPECT_EQ(packageGridOf(rch), &project.model->grid());
     EXPECT_EQ(packageSetOf(rch), &project.model->packageSet());
@@ -75,7 +76,7 @@ TEST(PackageDialogParts, AnEditorKeepsItsPlaceInTheSettingsFileOfThePackagesItem
     // not even in the program's own file.
     {
         const XItem::BareItemsForTests bareItems;
-        auto* rch = new ZModflowRCHPackage(project.model.get(), nullptr);
+        auto* rch = new ZModflowRCHPackage(project.model->packageParts(), nullptr);
         XModflowPackageItem bare(nullptr, nullptr, "Recharge");
         bare.adoptPackage(rch);
         EXPECT_TRUE(packageSettingsFile(rch).isEmpty());
@@ -90,7 +91,7 @@ TEST(PackageDialogParts, AnEditorKeepsItsPlaceInTheSettingsFileOfThePackagesItem
     XObjectList tree(shell.parts(), nullptr);
     auto* folder = new XItem(&tree, "Packages");
     auto* item = new XModflowPackageItem(nullptr, folder, "Recharge");
-    auto* rch = new ZModflowRCHPackage(project.model.get(), nullptr);
+    auto* rch = new ZModflowRCHPackage(project.model->packageParts(), nullptr);
     item->adoptPackage(rch);
     EXPECT_EQ(packageSettingsFile(rch), shellFile);
     ASSERT_TRUE(editAccepted(*rch));

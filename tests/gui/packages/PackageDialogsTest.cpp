@@ -52,7 +52,7 @@ protected:
 
 TEST_F(PackageDialogsTest, PcgRefusesCriteriaThatAreNotAboveZero)
 {
-    auto* pcg = new ZModflowPCGPackage(project.model.get());
+    auto* pcg = new ZModflowPCGPackage(project.model->packageParts());
     for (const char* text : {"0", "-1", "abc"}) {
         ModflowPCGDialog dialog(nullptr, pcg, ModelChangeMark::of(project.model.get()), QString());
         typeInto(dialog.leHCLOSE, text);
@@ -82,7 +82,7 @@ TEST_F(PackageDialogsTest, PcgRefusesCriteriaThatAreNotAboveZero)
 
 TEST_F(PackageDialogsTest, PcgEigenvalueChoiceFollowsThePolynomialMethod)
 {
-    ModflowPCGDialog dialog(nullptr, new ZModflowPCGPackage(project.model.get()),
+    ModflowPCGDialog dialog(nullptr, new ZModflowPCGPackage(project.model->packageParts()),
                             ModelChangeMark::of(project.model.get()), QString());
     EXPECT_FALSE(dialog.cbCalculateMaximumEigenvalue->isEnabled());
     dialog.cbPreconditioningMethod->setCurrentIndex(1);
@@ -93,11 +93,11 @@ TEST_F(PackageDialogsTest, PcgEigenvalueChoiceFollowsThePolynomialMethod)
 
 TEST_F(PackageDialogsTest, OcRefusesANonNumericHnoflowAndMarksFlowPackagesForHdry)
 {
-    auto* oc = new ZModflowOCPackage(project.model.get());
-    auto* bcf = new LeastPackage(project.model.get(), Kind::BCF, "BCF");
-    auto* lpf = new LeastPackage(project.model.get(), Kind::LPF, "LPF");
-    auto* upw = new LeastPackage(project.model.get(), Kind::UPW, "UPW");
-    auto* bas = new LeastPackage(project.model.get(), Kind::Basic, "BAS6");
+    auto* oc = new ZModflowOCPackage(project.model->packageParts());
+    auto* bcf = new LeastPackage(project.model->packageParts(), Kind::BCF, "BCF");
+    auto* lpf = new LeastPackage(project.model->packageParts(), Kind::LPF, "LPF");
+    auto* upw = new LeastPackage(project.model->packageParts(), Kind::UPW, "UPW");
+    auto* bas = new LeastPackage(project.model->packageParts(), Kind::Basic, "BAS6");
     for (ZModflowPackage* p : {bcf, lpf, upw, bas})
         p->Status = ZModflowPackage::FileMissing;
     {
@@ -126,8 +126,8 @@ TEST_F(PackageDialogsTest, OcRefusesANonNumericHnoflowAndMarksFlowPackagesForHdr
 
 TEST_F(PackageDialogsTest, OcMarksUpwWhenIphdryChanges)
 {
-    auto* oc = new ZModflowOCPackage(project.model.get());
-    auto* upw = new LeastPackage(project.model.get(), Kind::UPW, "UPW");
+    auto* oc = new ZModflowOCPackage(project.model->packageParts());
+    auto* upw = new LeastPackage(project.model->packageParts(), Kind::UPW, "UPW");
     upw->Status = ZModflowPackage::FileBuilt;
     const bool before = project.model->runSettings().IPHDRY;
     ModflowOCDialog dialog(nullptr, oc, QString());
@@ -144,7 +144,7 @@ TEST_F(PackageDialogsTest, OcMarksUpwWhenIphdryChanges)
 TEST_F(PackageDialogsTest, OcSetsTheDrawdownReferencePerTimeStep)
 {
     setPeriods(*project.dis, {2, 3});
-    auto* oc = new ZModflowOCPackage(project.model.get());
+    auto* oc = new ZModflowOCPackage(project.model->packageParts());
     oc->DrawdownReferenceSteps = {{2, 1}};
     oc->SetBasicSettingsXML();
     ModflowOCDialog dialog(nullptr, oc, QString());
@@ -170,7 +170,7 @@ TEST_F(PackageDialogsTest, OcSetsTheDrawdownReferencePerTimeStep)
 
 TEST_F(PackageDialogsTest, WettingThresholdMustBeANumber)
 {
-    new ZModflowWetting(project.model.get(), nullptr);
+    new ZModflowWetting(project.model->packageParts(), nullptr);
     for (const char* text : {"-0.5", "2", "1e-3"}) {
         ModflowWettingDialog dialog(gridOf(project.model.get()), {1, 0.1, 0, 0}, nullptr, QString());
         typeInto(dialog.leWettingThreshold, text);

@@ -1,4 +1,5 @@
 #include "gui/packages/VModflowListPackage.h"
+#include "core/model/ModelParts.h"
 #include "gui/canvas/MapView.h"
 #include "gui/packages/VModflowPackage.h"
 
@@ -87,7 +88,7 @@ protected:
 
     GAppData appData;
     SmallGridProject project{2};
-    ZModflowDummyPackage river{project.model.get(), XEnum::MDT_RIV};
+    ZModflowDummyPackage river{project.model->packageParts(), XEnum::MDT_RIV};
     XCanvas3D* canvas = nullptr;
 };
 

@@ -1,4 +1,5 @@
 #include "gui/forms/DataToolVariables.h"
+#include "core/model/ModelParts.h"
 #include "gui/tree/XItem.h"
 #include "core/packages/MNW2TestRecords.h"
 #include "core/packages/ReservoirTestRecords.h"
@@ -72,67 +73,67 @@ TEST_F(PackageWords, TheDataToolsNameEachVariableByItsFieldInTheModelsUnits)
         int importedValues = -1;  // how many of the values, from the first, arrays import; -1: all
     };
     const Case cases[] = {
-        {"WEL", [&] { return new ZModflowWELPackage(&model); },
+        {"WEL", [&] { return new ZModflowWELPackage(model.packageParts()); },
          {"Flow Rate (Q) [m^3/d]", "Fluid Density (SEAWAT) [M/m^3]", "Parameter Number (PEST) [-]"}},
-        {"CHD", [&] { return new ZModflowCHDPackage(&model); },
+        {"CHD", [&] { return new ZModflowCHDPackage(model.packageParts()); },
          {"Start Head (hs) [m]", "End Head (he) [m]", "Water Density (d) (SEAWAT) [M/m^3]"}},
-        {"GHB", [&] { return new ZModflowGHBPackage(&model); },
+        {"GHB", [&] { return new ZModflowGHBPackage(model.packageParts()); },
          {"Boundary Conductance [m^2/d]", "Hydraulic Head on Boundary [m]", "GHB Elevation (SEAWAT) [m]",
           "Water Density at GHB (SEAWAT) [M/m^3]", "Parameter Number (PEST) [-]"}},
-        {"DRN", [&] { return new ZModflowDRNPackage(&model); },
+        {"DRN", [&] { return new ZModflowDRNPackage(model.packageParts()); },
          {"Drain Conductance (Cd) [m^2/d]", "Drain Elevation (hd) [m]", "Elevation of Drain Bottom (SEAWAT) [m]",
           "Parameter Number (PEST) [-]"}},
-        {"RIV", [&] { return new ZModflowRIVPackage(&model); },
+        {"RIV", [&] { return new ZModflowRIVPackage(model.packageParts()); },
          {"Riverbed Conductance (Criv) [m^2/d]", "River Stage (hriv) [m]", "Elevation of the Riverbed Bottom (Briv) [m]",
           "Thickness of Riverbed Sediments (SEAWAT) [m]", "River Water Density (SEAWAT) [M/m^3]",
           "Parameter Number (PEST) [-]"}},
         // Arrays import the drain's own values, not its return flow's.
-        {"DRT", [&] { return new ZModflowDRTPackage(&model); },
+        {"DRT", [&] { return new ZModflowDRTPackage(model.packageParts()); },
          {"Hydraulic Conductance [m^2/d]", "Elevation [m]", "Elevation of Drain Bottom (SEAWAT) [m]",
           "Parameter Number (PEST) [-]", "Column Return [-]", "Row Return [-]", "Layer Return [-]",
           "Return-Flow Proportion [-]"},
          4},
-        {"STR", [&] { return new ZModflowSTRPackage(&model, nullptr); },
+        {"STR", [&] { return new ZModflowSTRPackage(model.packageParts(), nullptr); },
          {"Inflow to this Segment [m^3/d]", "Stream Stage (hstr) [m]", "Streambed Conductance (Cstr) [m^2/d]",
           "Elevation of Streambed Top (Tstr) [m]", "Elevation of Streambed Bottom (Bstr) [m]",
           "Width of the Stream Channel (Wstr) [m]", "Slope of the Stream Channel [-]",
           "Manning's Roughness Coefficient [d/m^(1/3)]", "Parameter Number (PEST) [-]"}},
-        {"HFB", [&] { return new ZModflowHFBPackage(&model); }, {"Hydraulic Characteristic", "Parameter Number (PEST) [-]"}},
-        {"RES", [&] { return new ZModflowRESPackage(&model, nullptr); },
+        {"HFB", [&] { return new ZModflowHFBPackage(model.packageParts()); }, {"Hydraulic Characteristic", "Parameter Number (PEST) [-]"}},
+        {"RES", [&] { return new ZModflowRESPackage(model.packageParts(), nullptr); },
          {"Reservoir Number (IRES) [-]", "Land Surface Elevation (Bres) [m]",
           "Vertical Hydraulic Conductivity (HCres) [m/d]", "Reservoir Bed Thickness (Rbthck) [m]",
           "Layer Number (IRESL) [-]", "Parameter Number (PEST) [-]"}},
         // Their leakance was once given as a length.
-        {"LAK", [&] { return new ZModflowLAKPackage(&model, nullptr); },
+        {"LAK", [&] { return new ZModflowLAKPackage(model.packageParts(), nullptr); },
          {"Lake Number (LKARR) [-]", "Lakebed Leakance (BDLKNC) [1/d]", "Parameter Number (PEST) [-]"}},
-        {"MNW2", [&] { return new ZModflowMNW2Package(&model, nullptr); }, {"Injection/Extraction Rate (QDes) [m^3/d]"}},
-        {"MNW1", [&] { return new ZModflowMNW1Package(&model); }, {"Desired Rate (Qdes) [m^3/d]"}},
-        {"RCH", [&] { return new ZModflowRCHPackage(&model, nullptr); },
+        {"MNW2", [&] { return new ZModflowMNW2Package(model.packageParts(), nullptr); }, {"Injection/Extraction Rate (QDes) [m^3/d]"}},
+        {"MNW1", [&] { return new ZModflowMNW1Package(model.packageParts()); }, {"Desired Rate (Qdes) [m^3/d]"}},
+        {"RCH", [&] { return new ZModflowRCHPackage(model.packageParts(), nullptr); },
          {"Recharge Flux (RECH) [m/d]", "Layer Indicator (IRCH) [-]", "Parameter Number (PEST) [-]"}},
-        {"EVT", [&] { return new ZModflowEVTPackage(&model, nullptr); },
+        {"EVT", [&] { return new ZModflowEVTPackage(model.packageParts(), nullptr); },
          {"Maximum ET Flux (EVTR) [m/d]", "Elevation of ET Surface (SURF) [m]", "ET Extinction Depth (EXDP) [m]",
           "Layer Indicator (IEVT) [-]", "Parameter Number (PEST) [-]"}},
         // Three segments: the proportions of their two boundaries, PXDP first.
         {"ETS",
          [&] {
-             auto* ets = new ZModflowETSPackage(&model, nullptr);
+             auto* ets = new ZModflowETSPackage(model.packageParts(), nullptr);
              ets->NETSEG = 3;
              return ets;
          },
          {"Maximum ET Flux (ETSR) [m/d]", "Elevation of ET Surface (ETSS) [m]", "ET Extinction Depth (ETSX) [m]",
           "Layer Indicator (IETS) [-]", "Parameter Number (PEST) [-]", "PXDP (Segment 1) [-]", "PXDP (Segment 2) [-]",
           "PETM (Segment 1) [-]", "PETM (Segment 2) [-]"}},
-        {"UZF", [&] { return new ZModflowUZFPackage(&model, nullptr); },
+        {"UZF", [&] { return new ZModflowUZFPackage(model.packageParts(), nullptr); },
          {"Aerial Extent (IUZFBND) [-]", "Vertical Saturated Hydraulic Conductivity (VKS) [m/d]",
           "Brooks-Corey Epsilon (EPS) [-]", "Saturated Water Content (THTS) [m^3/m^3]",
           "Residual Water Content (THTR) [m^3/m^3]", "Initial Water Content (THTI) [m^3/m^3]",
           "Infiltration Rate (FINF) [m/d]", "Potential ET (PET) [m/d]", "ET Extinction Depth (EXTDP) [m]",
           "ET Extinction Water Content (EXTWC) [m^3/m^3]", "Parameter Number (PEST) [-]",
           "Overland Runoff (IRUNBND) [-]"}},
-        {"IBS", [&] { return new ZModflowIBSPackage(&model, nullptr); },
+        {"IBS", [&] { return new ZModflowIBSPackage(model.packageParts(), nullptr); },
          {"Preconsolidation Head (HC) [m]", "Elastic Storage Factor (Sfe) [-]", "Inelastic Storage Factor (Sfv) [-]",
           "Starting Compaction (COM) [m]", "Parameter Number (PEST) [-]"}},
-        {"SFR2", [&] { return new ZModflowSFR2Package(&model, nullptr); },
+        {"SFR2", [&] { return new ZModflowSFR2Package(model.packageParts(), nullptr); },
          {"RCHLEN [m]", "SLOPE [-]", "STRTOP [m]", "STRTHICK [m]", "STRHC1 [m/d]", "THTS [-]", "THTI [-]", "EPS [-]",
           "UHC [m/d]", "GAGE [-]", "PN [-]"}},
     };
@@ -169,10 +170,10 @@ TEST_F(PackageWords, TheListKindsHeadingsAndInstancesAreNamedByKind)
         const char* instance;  // each record's row, numbered from 1
     };
     const Case cases[] = {
-        {withRecordAtColumn3<ZModflowWell>(new ZModflowWELPackage(&model)), "Wells at [1, 1, %1]", "Instance #%1"},
-        {withRecordAtColumn3<ZModflowCHDCell>(new ZModflowCHDPackage(&model)), "CHD at [1, 1, %1]", "Instance #%1"},
-        {withRecordAtColumn3<ZModflowGHBCell>(new ZModflowGHBPackage(&model)), "GHB at [1, 1, %1]", "Instance #%1"},
-        {withRecordAtColumn3<ZModflowDRNCell>(new ZModflowDRNPackage(&model)), "DRN at [1, 1, %1]", "Instance %1"},
+        {withRecordAtColumn3<ZModflowWell>(new ZModflowWELPackage(model.packageParts())), "Wells at [1, 1, %1]", "Instance #%1"},
+        {withRecordAtColumn3<ZModflowCHDCell>(new ZModflowCHDPackage(model.packageParts())), "CHD at [1, 1, %1]", "Instance #%1"},
+        {withRecordAtColumn3<ZModflowGHBCell>(new ZModflowGHBPackage(model.packageParts())), "GHB at [1, 1, %1]", "Instance #%1"},
+        {withRecordAtColumn3<ZModflowDRNCell>(new ZModflowDRNPackage(model.packageParts())), "DRN at [1, 1, %1]", "Instance %1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);
@@ -191,16 +192,16 @@ TEST_F(PackageWords, ThePropertyTableNamesTheHeadingInstancesAndValuesByKind)
 {
     model.lengthUnit = 0;
     model.timeUnit = 0;
-    auto* res = new ZModflowRESPackage(&model, nullptr);
+    auto* res = new ZModflowRESPackage(model.packageParts(), nullptr);
     res->m_cells = {reservoirTestCell(0, 0, 2, 1, 95)};
     res->updateCellIndices();
-    auto* lak = new ZModflowLAKPackage(&model, nullptr);
+    auto* lak = new ZModflowLAKPackage(model.packageParts(), nullptr);
     lak->m_LKARR = {0, 0, 3, 0, 0};
     lak->m_BDLKNC = {0, 0, 0.5, 0, 0};
     lak->m_PN = {0, 0, 0, 0, 0};
-    auto* mnw = new ZModflowMNW2Package(&model, nullptr);
+    auto* mnw = new ZModflowMNW2Package(model.packageParts(), nullptr);
     mnw->wells = {byNodeWell("First", {nodeAt(0, 0, 2)}, {pumpingFrom(0, -12.5)})};
-    auto* mnw1 = new ZModflowMNW1Package(&model);
+    auto* mnw1 = new ZModflowMNW1Package(model.packageParts());
     ZModflowMNW1Cell node(0, 2, 0);
     node.UseQCutPercentage = false;  // the rate limits as rates
     mnw1->m_Cells = {node};
@@ -257,7 +258,7 @@ TEST_F(PackageWords, ThePropertyTableNamesTheValuesTheModelLeavesToIt)
 {
     model.lengthUnit = 0;
     model.timeUnit = 0;
-    auto* drt = new ZModflowDRTPackage(&model);
+    auto* drt = new ZModflowDRTPackage(model.packageParts());
     ZModflowDRTCell returning(0, 2, 0, 5.0, 1.0);
     returning.IsReturnFlowOn = true;
     returning.ColumnReturn = 4;
@@ -266,7 +267,7 @@ TEST_F(PackageWords, ThePropertyTableNamesTheValuesTheModelLeavesToIt)
     notReturning.IsReturnFlowOn = false;
     drt->m_Cells = {returning, notReturning};
 
-    auto* sfr = new ZModflowSFR2Package(&model, nullptr);
+    auto* sfr = new ZModflowSFR2Package(model.packageParts(), nullptr);
     ZModflowSFR2Cell reach;
     reach.Column = 2;
     for (int type : {-1, 0, 3, 7}) {
@@ -274,7 +275,7 @@ TEST_F(PackageWords, ThePropertyTableNamesTheValuesTheModelLeavesToIt)
         sfr->Reaches << reach;
     }
 
-    auto* str = new ZModflowSTRPackage(&model, nullptr);
+    auto* str = new ZModflowSTRPackage(model.packageParts(), nullptr);
     ZModflowSTRCell first(0, 2, 0);
     first.segment = 1;
     first.reach = 1;
@@ -283,7 +284,7 @@ TEST_F(PackageWords, ThePropertyTableNamesTheValuesTheModelLeavesToIt)
     second.reach = 2;
     str->m_PeriodData.Reaches = {first, second};
 
-    auto* fhb = new ZModflowFHBPackage(&model, nullptr);
+    auto* fhb = new ZModflowFHBPackage(model.packageParts(), nullptr);
     ZModflowFHBCell flow(0, 2, 0, ZModflowFHBCell::SpecifiedFlow);
     ZModflowFHBCell head(0, 2, 0, ZModflowFHBCell::SpecifiedHead);
     head.direction = ZModflowFHBCell::kLateralFaces;
@@ -324,7 +325,7 @@ QStringList labelValueTexts(ZObjectData* package, int cellIndex)
 // Switches and coded choices show the words of the field's values, not the model's codes.
 TEST_F(PackageWords, ThePropertyTableShowsCodedValuesInTheirFieldsWords)
 {
-    auto* mnw2 = new ZModflowMNW2Package(&model, nullptr);
+    auto* mnw2 = new ZModflowMNW2Package(model.packageParts(), nullptr);
     MNW2Well well = byNodeWell("First", {nodeAt(0, 0, 2)}, {pumpingFrom(0, -12.5)});
     well.LossType = MNW2Well::Thiem;
     well.Pumploc = MNW2Well::PumpByElevation;
@@ -334,7 +335,7 @@ TEST_F(PackageWords, ThePropertyTableShowsCodedValuesInTheirFieldsWords)
     for (const char* expected : {"Nodes = 1/Layer/THIEM", "Pumploc = Elevation", "Pumpcap = On"})
         EXPECT_TRUE(wells.contains(expected)) << expected << " in " << qPrintable(wells.join(" | "));
 
-    auto* mnw1 = new ZModflowMNW1Package(&model);
+    auto* mnw1 = new ZModflowMNW1Package(model.packageParts());
     mnw1->lossType = ZModflowMNW1Package::Nonlinear;
     ZModflowMNW1Cell node(0, 2, 0);
     node.CWCMethod = ZModflowMNW1Cell::NoWellLoss;
@@ -383,14 +384,14 @@ TEST_F(PackageWords, TheArealPackagesCellRowsTakeTheirArraysWords)
 {
     model.lengthUnit = 0;
     model.timeUnit = 0;
-    auto* rch = new ZModflowRCHPackage(&model, nullptr);
+    auto* rch = new ZModflowRCHPackage(model.packageParts(), nullptr);
     rch->RECH = {0, 0, 0.001, 0, 0};
     rch->IRCH = {1, 1, 1, 1, 1};
     rch->parameterNumber = {0, 0, 0, 0, 0};
-    auto* ets = new ZModflowETSPackage(&model, nullptr);
+    auto* ets = new ZModflowETSPackage(model.packageParts(), nullptr);
     ets->LoadData(0, -1, -1, true, false);
     ets->NETSEG = 2;
-    auto* uzf = new ZModflowUZFPackage(&model, nullptr);
+    auto* uzf = new ZModflowUZFPackage(model.packageParts(), nullptr);
     uzf->LoadData(0, -1, -1, true, false);
 
     const char* const heading = " (cell location is given in [row, column])";
@@ -422,7 +423,7 @@ TEST_F(PackageWords, TheArealPackagesCellRowsTakeTheirArraysWords)
           "model in which recharge and discharge will be simulated.</p><p>0: recharge and discharge are not "
           "simulated.</p><p>Less than 0: the calculated infiltration is added as recharge directly to groundwater "
           "and storage changes in the unsaturated zone are neglected.</p><p>Greater than 0: recharge and discharge "
-          "are simulated according to the UZF Option (NUZTOP).</p></body></html> | same)",
+          "are simulated according to the UZF Option (packagePartsOf(NUZTOP)).</p></body></html> | same)",
           "Infiltration Rate (FINF) [ft/s] (This is the specified infiltration rate. | same)",
           "Potential ET (PET) [ft/s] (The potential ET flux [volumetric flow rate per unit area (L/T)] | same)",
           "ET Extinction Depth (EXTDP) [ft] (The quantity of ET removed from a cell is limited by the volume of "
@@ -443,12 +444,12 @@ TEST_F(PackageWords, NumberedArraysAreNamedByTheirFieldAndNumber)
 {
     model.lengthUnit = 0;
     model.timeUnit = 0;
-    auto* swi = new ZModflowSWI2Package(&model, nullptr);
+    auto* swi = new ZModflowSWI2Package(model.packageParts(), nullptr);
     swi->NSRF = 2;
     EXPECT_EQ(labelsOf(DataToolVariables::of(swi)).join(" | ").toStdString(),
               "ISOURCE [-] | ZETA (Surface 1) [ft] | ZETA (Surface 2) [ft]");
 
-    auto* sub = new ZModflowSUBPackage(&model, nullptr);
+    auto* sub = new ZModflowSUBPackage(model.packageParts(), nullptr);
     sub->NNDB = 2;
     sub->NDB = 1;
     sub->arrays(ZModflowSUBPackage::Com)[1] = {0, 0, 0, 0, 0};
@@ -462,7 +463,7 @@ TEST_F(PackageWords, NumberedArraysAreNamedByTheirFieldAndNumber)
         const char* rows;  // at column 3
     };
     const Case cases[] = {
-        {new ZModflowIBSPackage(&model, nullptr),
+        {new ZModflowIBSPackage(model.packageParts(), nullptr),
          "IBS at [1, 1, 3] | Preconsolidation Head (HC) [ft] | Elastic Storage Factor (Sfe) [-] | "
          "Inelastic Storage Factor (Sfv) [-] | Starting Compaction (COM) [ft] | Parameter Number (PEST) [-]"},
         {swi, "SWI2 at [1, 1, 3] | Number of ZETA Surfaces (NSRF) [-] | ISOURCE [-] | ZETA [ft]"},
@@ -478,8 +479,8 @@ TEST_F(PackageWords, NumberedArraysAreNamedByTheirFieldAndNumber)
 // A row's tip comes with its words and shows over the label and the value alike.
 TEST_F(PackageWords, TheCellRowsTipsComeWithTheirWords)
 {
-    auto* sub = new ZModflowSUBPackage(&model, nullptr);
-    auto* ibs = new ZModflowIBSPackage(&model, nullptr);
+    auto* sub = new ZModflowSUBPackage(model.packageParts(), nullptr);
+    auto* ibs = new ZModflowIBSPackage(model.packageParts(), nullptr);
     const std::pair<ZModflowPackage*, const char*> cases[] = {
         {sub, "Preconsolidation head [L] for systems of no-delay interbeds."},
         {ibs, "Preconsolidation head (HC) is the previous minimum head value in the aquifer."},
@@ -515,11 +516,11 @@ std::pair<QLabel*, QWidget*> dialogRow(const QWidget& dialog, const QString& tex
 // tip of its kind's words.
 TEST_F(PackageWords, TheArrayDialogsAndHighlightListsTakeTheWords)
 {
-    auto* rch = new ZModflowRCHPackage(&model, nullptr);
-    auto* evt = new ZModflowEVTPackage(&model, nullptr);
-    auto* ets = new ZModflowETSPackage(&model, nullptr);
-    auto* uzf = new ZModflowUZFPackage(&model, nullptr);
-    auto* ibs = new ZModflowIBSPackage(&model, nullptr);
+    auto* rch = new ZModflowRCHPackage(model.packageParts(), nullptr);
+    auto* evt = new ZModflowEVTPackage(model.packageParts(), nullptr);
+    auto* ets = new ZModflowETSPackage(model.packageParts(), nullptr);
+    auto* uzf = new ZModflowUZFPackage(model.packageParts(), nullptr);
+    auto* ibs = new ZModflowIBSPackage(model.packageParts(), nullptr);
     struct Row {
         const char* key;
         const char* label;
@@ -601,7 +602,7 @@ TEST_F(PackageWords, TheArrayDialogsAndHighlightListsTakeTheWords)
               "Preconsolidation Head (HC) [m] | Elastic Storage Factor (Sfe) [-] | Inelastic Storage Factor (Sfv) [-] | "
               "Starting Compaction (COM) [m] | Parameter Number (PEST) [-]");
 
-    new ZModflowSWI2Package(&model, nullptr);
+    new ZModflowSWI2Package(model.packageParts(), nullptr);
     const QStringList seawaterRows = labelTexts(ModflowSWI2Dialog(&model.packageSet(), nullptr, QString()));
     for (const char* row : {"Number of ZETA Surfaces (NSRF) [-]:", "ISOURCE [-]:"})
         EXPECT_TRUE(seawaterRows.contains(row)) << row << " in " << qPrintable(seawaterRows.join(" | "));

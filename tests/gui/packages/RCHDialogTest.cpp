@@ -1,5 +1,6 @@
 // The recharge dialog, its roles through the package's editor, and the package's setting table.
 #include "core/project/ProjectSession.h"
+#include "core/model/ModelParts.h"
 #include "gui/tree/XItem.h"
 #include "gui/widgets/XComboBox.h"
 #include "core/model/SmallGridProject.h"
@@ -35,7 +36,7 @@ protected:
     RCHDialogTest() : project(2)
     {
         project.dis->NPER = 1;
-        rch = new ZModflowRCHPackage(project.model.get(), nullptr);
+        rch = new ZModflowRCHPackage(project.model->packageParts(), nullptr);
         item = std::make_unique<XModflowPackageItem>(nullptr, nullptr, "Recharge");
         item->adoptPackage(rch);
     }

@@ -1,5 +1,6 @@
 // The reservoir package's tables, stage editor, cell and polygon dialogs and setting table.
 #include "gui/packages/ModflowRESDialog.h"
+#include "core/model/ModelParts.h"
 #include "gui/tree/XItem.h"
 #include "gui/packages/ModflowRESPolygonDialog.h"
 #include "gui/packages/ReservoirModel.h"
@@ -130,7 +131,7 @@ protected:
 class ReservoirStage : public PackageRowProject
 {
 protected:
-    ZModflowRESPackage* res = new ZModflowRESPackage(&model, nullptr);  // owned by the model
+    ZModflowRESPackage* res = new ZModflowRESPackage(model.packageParts(), nullptr);  // owned by the model
     QTemporaryDir files;
 
     QString writeFile(const char* name, const QByteArray& text)
@@ -311,7 +312,7 @@ protected:
     GAppData appData;
     SmallGridProject project{3};
     ZModflowData& model = *project.model;
-    ZModflowRESPackage* res = new ZModflowRESPackage(&model, nullptr);  // owned by the model
+    ZModflowRESPackage* res = new ZModflowRESPackage(model.packageParts(), nullptr);  // owned by the model
     testsupport::InstalledKindEditors editors{PackageKind::RES};
 };
 
@@ -564,7 +565,7 @@ TEST(ReservoirPolygonDialog, ApplyButtonsPassTheirIndicesAfterTheirChecks)
 {
     GAppData appData;
     SmallGridProject project(1);
-    auto* res = new RecordingRESPackage(project.model.get(), nullptr);
+    auto* res = new RecordingRESPackage(project.model->packageParts(), nullptr);
     ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, 0);
     ModflowRESPolygonDialog dialog(&project.model->packageSet(), QVector<double>(3, ModflowCell::NoValue).toList(),
                                    nullptr, GAppData::settingsFile());
@@ -604,7 +605,7 @@ TEST(ReservoirSettingTable, GroupsFoldAndValuesReachThePackage)
     const XItem::BareItemsForTests bareItems;  // items outside an object tree
     GAppData appData;
     SmallGridProject project(1);
-    auto* res = new ZModflowRESPackage(project.model.get(), nullptr);
+    auto* res = new ZModflowRESPackage(project.model->packageParts(), nullptr);
     res->General_Expanded = true;
     res->DisplaySettings_Expanded = false;
     res->m_fOpacity = 72.9;

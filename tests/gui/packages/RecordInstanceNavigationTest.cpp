@@ -221,7 +221,7 @@ protected:
         model.grid().currentColumn = kColumn;
     }
 
-    ZModflowRESPackage* res = new ZModflowRESPackage(&model, nullptr);  // owned by the model
+    ZModflowRESPackage* res = new ZModflowRESPackage(model.packageParts(), nullptr);  // owned by the model
 };
 
 TEST_F(RecordInstanceNavigation, EveryRecordDialogStepsThroughItsInstancesAndKeepsTheEdits)

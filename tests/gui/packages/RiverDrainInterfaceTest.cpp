@@ -75,8 +75,8 @@ protected:
     GAppData appData;
     SmallGridProject project{2};
     ZModflowData& model = *project.model;
-    ZModflowRIVPackage* riv = new ZModflowRIVPackage(&model);  // owned by the model
-    ZModflowDRNPackage* drn = new ZModflowDRNPackage(&model);
+    ZModflowRIVPackage* riv = new ZModflowRIVPackage(model.packageParts());  // owned by the model
+    ZModflowDRNPackage* drn = new ZModflowDRNPackage(model.packageParts());
 };
 
 

@@ -86,8 +86,8 @@ protected:
     GAppData& appData = shell.data();
     SmallGridProject project{1};
     ZModflowData& model = *project.model;
-    RecordingRiver* riv = new RecordingRiver(&model);  // owned by the model
-    RecordingDrain* drn = new RecordingDrain(&model);
+    RecordingRiver* riv = new RecordingRiver(model.packageParts());  // owned by the model
+    RecordingDrain* drn = new RecordingDrain(model.packageParts());
     ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, 0);  // every cell
 };
 
@@ -262,7 +262,7 @@ protected:
     GAppData& appData = shell.data();
     SmallGridProject project{1};
     ZModflowData& model = *project.model;
-    ZModflowRIVPackage* riv = new ZModflowRIVPackage(&model);  // owned by the model
+    ZModflowRIVPackage* riv = new ZModflowRIVPackage(model.packageParts());  // owned by the model
 };
 
 TEST_F(RiverShapeEditing, CancelAfterApplyKeepsTheCellsAndOkStoresTheTypedValues)

@@ -1,6 +1,7 @@
 // The streamflow-routing package in the interface: its setting table and its rows in the model's
 // property table.
 #include "gui/packages/XModflowModelSFR2SettingTable.h"
+#include "core/model/ModelParts.h"
 #include "gui/tree/XItem.h"
 #include "core/packages/ZModflowSFR2Package.h"
 
@@ -28,7 +29,7 @@ TEST(SFR2SettingTable, RowsChoicesFoldingAndValues)
     const XItem::BareItemsForTests bareItems;  // items outside an object tree
     GAppData appData;
     SmallGridProject project(1);
-    auto* sfr = new ZModflowSFR2Package(project.model.get(), nullptr);
+    auto* sfr = new ZModflowSFR2Package(project.model->packageParts(), nullptr);
     sfr->General_Expanded = false;
     sfr->DisplaySettings_Expanded = true;
     sfr->m_Layer = 7;
@@ -107,7 +108,7 @@ TEST(SFR2PropertyRows, ReachesOfTheCellInThePropertyTable)
 {
     GAppData appData;
     SmallGridProject project(1);
-    auto* sfr = new ZModflowSFR2Package(project.model.get(), nullptr);
+    auto* sfr = new ZModflowSFR2Package(project.model->packageParts(), nullptr);
     sfr->isfropt = 0;
     ZModflowSFR2Cell reach;
     reach.Row = 1;

@@ -61,7 +61,7 @@ protected:
     GAppData appData;
     SmallGridProject project{1};
     ZModflowData& model = *project.model;
-    ZModflowSTRPackage* streams = new ZModflowSTRPackage(&model, nullptr);  // owned by the model
+    ZModflowSTRPackage* streams = new ZModflowSTRPackage(model.packageParts(), nullptr);  // owned by the model
 };
 
 // The forms name fields of the reach table only, and the vertex dialog shows each of a vertex's

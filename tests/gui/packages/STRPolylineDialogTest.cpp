@@ -31,7 +31,7 @@ protected:
     GAppData appData;
     SmallGridProject project{1};
     ZModflowData& model = *project.model;
-    ZModflowSTRPackage* streams = new ZModflowSTRPackage(&model, nullptr);  // owned by the model
+    ZModflowSTRPackage* streams = new ZModflowSTRPackage(model.packageParts(), nullptr);  // owned by the model
 };
 
 TEST_F(STRPolylineDialogTest, ShowsThePolylineAndVertexValues)

@@ -33,7 +33,7 @@ protected:
     SUBDialogs() : project(3)
     {
         project.dis->NPER = 4;
-        sub = std::make_unique<Sub>(project.model.get(), nullptr);
+        sub = std::make_unique<Sub>(project.model->packageParts(), nullptr);
         sub->NNDB = 1;
         sub->NDB = 1;
         sub->NMZ = 3;
@@ -149,7 +149,7 @@ TEST_F(SUBDialogs, OKWritesTheSettingsAndThePackageTakesTheCellValues)
     EXPECT_EQ(sub->arrays(Sub::HC)[0], (QList<double>{1, 2, 7.5, 4, 5, 6}));
     EXPECT_EQ(sub->ITMIN, 12);
     EXPECT_FALSE(sub->SaveCompaction);
-    Sub reopened(project.model.get(), nullptr);
+    Sub reopened(project.model->packageParts(), nullptr);
     reopened.LoadSettingsXML();
     EXPECT_EQ(reopened.ITMIN, 12);
     EXPECT_FALSE(reopened.SaveCompaction) << "the output control is stored";
@@ -181,7 +181,7 @@ TEST_P(SUBDialogOutputControl, ChangedOutputSettingsReplaceAnImportedOutputContr
     });
     PackageRecordEdits::editCurrentCell(*sub, nullptr);
     ASSERT_TRUE(driver.handled());
-    Sub reopened(project.model.get(), nullptr);
+    Sub reopened(project.model->packageParts(), nullptr);
     reopened.LoadSettingsXML();
     EXPECT_EQ(reopened.ImportedOutputControl, !change);
     EXPECT_EQ(reopened.importedSubsidenceUnits().isEmpty(), change);

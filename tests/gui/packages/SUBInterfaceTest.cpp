@@ -1,6 +1,7 @@
 // The subsidence package in the main window: a stored package comes back through its kind's row
 // with its stored settings, and its stored arrays are offered as input parameter maps.
 #include "gui/model/MainWindowProject.h"
+#include "core/model/ModelParts.h"
 #include "core/model/ModelTestProject.h"
 #include "core/app/XEnum.h"
 #include "gui/model/ModelChildItemKinds.h"
@@ -36,7 +37,7 @@ TEST_F(SUBInterface, AStoredPackageComesBackAndItsStoredArraysAreParameterMaps)
     ASSERT_NE(modelItem, nullptr);
     ZModflowData* model = modelItem->model();
     {
-        Sub stored(model, nullptr);
+        Sub stored(packagePartsOf(model), nullptr);
         stored.NNDB = 1;
         stored.ITMIN = 7;
         stored.SaveCompaction = false;

@@ -39,7 +39,7 @@ class SWI2Dialogs : public ::testing::Test
 protected:
     SWI2Dialogs() : project(2)
     {
-        swi = std::make_unique<Swi>(project.model.get(), nullptr);
+        swi = std::make_unique<Swi>(project.model->packageParts(), nullptr);
     }
 
     static QStringList column(const DensityDialog& dialog, int column)
@@ -223,7 +223,7 @@ TEST_F(SWI2Dialogs, AcceptedEditorWritesTheSettingsAndTheCell)
     ASSERT_TRUE(driver.handled());
     EXPECT_EQ(swi->CurrentISOURCE, (QList<double>{0, 0, -2, 0, 0, 0}));
     EXPECT_EQ(swi->CurrentZeta.value(0).at(2), -12.5);
-    Swi reopened(project.model.get(), nullptr);
+    Swi reopened(project.model->packageParts(), nullptr);
     reopened.LoadSettingsXML();
     EXPECT_EQ(reopened.DAMP, -0.5);
     EXPECT_TRUE(reopened.adaptive);

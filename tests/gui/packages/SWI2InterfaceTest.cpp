@@ -1,6 +1,7 @@
 // The seawater-intrusion package in the main window: its tree item and setting table through its
 // kind's row, and the highlight list that follows the number of surfaces.
 #include "gui/model/MainWindowProject.h"
+#include "core/model/ModelParts.h"
 #include "core/model/ModelTestProject.h"
 #include "core/app/XEnum.h"
 #include "gui/widgets/XComboBox.h"
@@ -99,7 +100,7 @@ TEST_F(SWI2Interface, AStoredPackageComesBackWithItsSettings)
     ASSERT_NE(modelItem, nullptr);
     ZModflowData* model = modelItem->model();
     {
-        Swi stored(model, nullptr);
+        Swi stored(packagePartsOf(model), nullptr);
         stored.NSRF = 2;
         stored.TOESLOPE = 0.05;
         ASSERT_TRUE(stored.SaveSettingsXML());

@@ -56,10 +56,10 @@ struct CriterionCase {
 
 TEST_F(SolverDialogsTest, ClosureCriteriaMustBePositiveNumbers)
 {
-    new ZModflowDE4Package(&model);
-    new ZModflowGMGPackage(&model);
-    new ZModflowSIPPackage(&model);
-    new ZModflowPCGNPackage(&model);
+    new ZModflowDE4Package(model.packageParts());
+    new ZModflowGMGPackage(model.packageParts());
+    new ZModflowSIPPackage(model.packageParts());
+    new ZModflowPCGNPackage(model.packageParts());
     const CriterionCase cases[] = {
         {"DE4", [](ZModflowData& m) { return new ModflowDE4Dialog(nullptr,
                                                                   m.packageSet().packageAs<ZModflowDE4Package>(PackageKind::DE4),
@@ -122,7 +122,7 @@ TEST_F(SolverDialogsTest, ClosureCriteriaMustBePositiveNumbers)
 // the stored settings come back in the next dialog.
 TEST_F(SolverDialogsTest, AcceptStoresSelectsAndMarksModified)
 {
-    auto* sip = new ZModflowSIPPackage(&model);
+    auto* sip = new ZModflowSIPPackage(model.packageParts());
     sip->IPCALC = 0;
     sip->WSEED = 0.001;
     {
@@ -139,7 +139,7 @@ TEST_F(SolverDialogsTest, AcceptStoresSelectsAndMarksModified)
     EXPECT_EQ(sip->Status, ZModflowPackage::DataChanged);
     EXPECT_DOUBLE_EQ(sip->WSEED, 0.001) << "what the dialog does not show stays";
     delete sip;
-    ZModflowSIPPackage reloaded(&model);
+    ZModflowSIPPackage reloaded(model.packageParts());
     EXPECT_EQ(reloaded.MXITER, 77);
     EXPECT_EQ(reloaded.NPARM, 4);
     EXPECT_EQ(reloaded.IPCALC, 0);
@@ -153,7 +153,7 @@ TEST_F(SolverDialogsTest, AcceptStoresSelectsAndMarksModified)
 
 TEST_F(SolverDialogsTest, GmgChoicesEnableTheirFields)
 {
-    auto* gmg = new ZModflowGMGPackage(&model);
+    auto* gmg = new ZModflowGMGPackage(model.packageParts());
     gmg->IADAMP = 2;
     ModflowGMGDialog dialog(nullptr, gmg, QString());
     const QList<QWidget*> adaptive{dialog.sbDUP, dialog.sbDLOW, dialog.sbCHGLIMIT};
@@ -180,7 +180,7 @@ TEST_F(SolverDialogsTest, GmgChoicesEnableTheirFields)
 
 TEST_F(SolverDialogsTest, ClearingPcgnProgressReportsStoresMinusOne)
 {
-    auto* pcgn = new ZModflowPCGNPackage(&model);
+    auto* pcgn = new ZModflowPCGNPackage(model.packageParts());
     ModflowPCGNDialog dialog(nullptr, pcgn, QString());
     EXPECT_TRUE(dialog.cbIPUNIT->isChecked());
     QTest::mouseClick(dialog.cbIPUNIT, Qt::LeftButton, {}, QPoint(4, dialog.cbIPUNIT->height() / 2));

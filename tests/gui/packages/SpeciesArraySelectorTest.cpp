@@ -1,6 +1,7 @@
 // The Discretization menu's species selector reaches the per-species array being edited: the
 // shown layer of the old species is stored, the new species' layer is shown.
 #include "gui/model/MainWindowProject.h"
+#include "core/model/ModelParts.h"
 #include "core/model/ModelTestProject.h"
 #include "gui/model/ModelSelection.h"
 #include "support/RecordingInteraction.h"
@@ -35,7 +36,7 @@ TEST_F(SpeciesArraySelectorTest, ChangingTheSpeciesReachesTheEditedArray)
     model->GetMt3dData()->speciesList[1]->isActive = true;
     ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 0, {1.0, 2.0}));
     ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 1, {5.0, 6.0}));
-    ZMT3DMultiSpeciesData sconc(model, nullptr, XEnum::MDT_MT3DSCONC, "Initial Concentration",
+    ZMT3DMultiSpeciesData sconc(packagePartsOf(model), nullptr, XEnum::MDT_MT3DSCONC, "Initial Concentration",
                                 "Initial Concentration [M/L^3]", -1e30, 1e30, QString(), true);
     model->grid().currentSpeciesIndex = 0;
     model->packageSet().editingData = &sconc;

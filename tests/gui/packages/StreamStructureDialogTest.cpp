@@ -67,7 +67,7 @@ protected:
         return list;
     }
 
-    ZModflowSTRPackage* str = new ZModflowSTRPackage(&model, nullptr);  // owned by the model
+    ZModflowSTRPackage* str = new ZModflowSTRPackage(model.packageParts(), nullptr);  // owned by the model
 };
 
 TEST_F(StreamStructure, TableShowsTheSegmentsAndRefusesBadNumbers)

@@ -48,7 +48,7 @@ QList<TableStateDialog> tableStateDialogs()
 class TableStateDialogs : public PackageRowProject
 {
 protected:
-    ZModflowMNW2Package* mnw2 = new ZModflowMNW2Package(&model);  // owned by the model
+    ZModflowMNW2Package* mnw2 = new ZModflowMNW2Package(model.packageParts());  // owned by the model
 };
 
 TEST_F(TableStateDialogs, AColumnWidthIsStoredInTheSettingsFileAndShownAgain)

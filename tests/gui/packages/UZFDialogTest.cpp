@@ -2,6 +2,7 @@
 // its roles through the package's editor, the setting table's highlight choice and the cell rows;
 // the output and gages of the imported UZFtest2 model shown, edited and written.
 #include "gui/app/GAppData.h"
+#include "core/model/ModelParts.h"
 #include "gui/tree/XItem.h"
 #include "core/project/ProjectSession.h"
 #include "gui/forms/IntegerRecordTable.h"
@@ -60,7 +61,7 @@ protected:
     {
         project.dis->NPER = 1;
         project.dis->periods = {StressPeriod()};  // steady
-        uzf = new ZModflowUZFPackage(project.model.get(), nullptr);
+        uzf = new ZModflowUZFPackage(project.model->packageParts(), nullptr);
         item = std::make_unique<XModflowPackageItem>(nullptr, nullptr, "Unsaturadted-Zone Flow");
         item->adoptPackage(uzf);
     }

@@ -37,8 +37,8 @@ protected:
         PackageRecordEdits::setShapeEditor(PackageKind::CHD, listShapeEditor<ZModflowCHDCell>(ModflowCHDShapeDialog::edit));
     }
 
-    ZModflowWELPackage* wel = new ZModflowWELPackage(&model);  // owned by the model
-    ZModflowCHDPackage* chd = new ZModflowCHDPackage(&model);
+    ZModflowWELPackage* wel = new ZModflowWELPackage(model.packageParts());  // owned by the model
+    ZModflowCHDPackage* chd = new ZModflowCHDPackage(model.packageParts());
 };
 
 TEST_F(WellChdShapeDialogs, WellPolygonDialogChecksBeforeOkAndApply)

@@ -55,7 +55,7 @@ protected:
         testsupport::setActiveSpecies(*project.model->GetMt3dData(), {"Cl", "Na", "Tracer"});
     }
 
-    ZModflowWELPackage* wel = new ZModflowWELPackage(&model);  // owned by the model
+    ZModflowWELPackage* wel = new ZModflowWELPackage(model.packageParts());  // owned by the model
 };
 
 

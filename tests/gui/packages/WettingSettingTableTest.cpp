@@ -1,4 +1,5 @@
 #include "core/project/ProjectSession.h"
+#include "core/model/ModelParts.h"
 #include "gui/tree/XItem.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/widgets/XComboBox.h"
@@ -23,7 +24,7 @@ class WettingSettingTableTest : public ::testing::Test
 protected:
     WettingSettingTableTest() : project(1)
     {
-        wetting = new ZModflowWetting(project.model.get(), nullptr);
+        wetting = new ZModflowWetting(project.model->packageParts(), nullptr);
         item = std::make_unique<XModflowPackageItem>(nullptr, nullptr, "Wetting Capability");
         item->adoptPackage(wetting);
         table = std::make_unique<Table>(nullptr, item.get());

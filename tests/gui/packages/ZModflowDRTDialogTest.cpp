@@ -54,7 +54,7 @@ protected:
     GAppData appData;
     SmallGridProject project{2};
     ZModflowData& model = *project.model;
-    ZModflowDRTPackage* drt = new ZModflowDRTPackage(&model);  // owned by the model
+    ZModflowDRTPackage* drt = new ZModflowDRTPackage(model.packageParts());  // owned by the model
 };
 
 TEST_F(DRTDialog, EachFieldIsCheckedBeforeOk)
@@ -175,7 +175,7 @@ protected:
     GAppData appData;
     SmallGridProject project{2};
     ZModflowData& model = *project.model;
-    ZModflowDRTPackage* drt = new ZModflowDRTPackage(&model);  // owned by the model
+    ZModflowDRTPackage* drt = new ZModflowDRTPackage(model.packageParts());  // owned by the model
 };
 
 TEST_F(DRTShapeEditing, PolygonValuesShowAsStoredAndComeBackAfterOk)

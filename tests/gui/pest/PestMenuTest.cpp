@@ -1,6 +1,7 @@
 // The Models menu's PEST entry: its items, the check mark of stored settings, and the entries
 // enabled by a run and by the result files that exist.
 #include "gui/pest/PestWindowProject.h"
+#include "core/model/ModelParts.h"
 #include "gui/runs/RunSupport.h"
 #include "core/model/GagedPackage.h"
 #include "support/TestSupport.h"
@@ -219,7 +220,7 @@ TEST_F(PestMenuTest, TheBuildSaysOnceAndOnlyWithoutAnyObservationThatNoBoreHasOb
         SCOPED_TRACE(c.what);
         if (c.lake) {
             addObservation("L1", ZObservation::Stage);
-            (new GagedPackage(model(), PackageKind::LAK))->lakes << "L1";
+            (new GagedPackage(packagePartsOf(model()), PackageKind::LAK))->lakes << "L1";
         }
         interaction.messages.clear();
         menu->buildAction->trigger();

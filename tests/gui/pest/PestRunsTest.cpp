@@ -2,6 +2,7 @@
 // their arguments, working folder and standard input): the refusals before a run, the agent
 // folders, the stop program and the console.
 #include "gui/pest/PestWindowProject.h"
+#include "core/model/ModelParts.h"
 #include "core/packages/StoredNamePackages.h"
 #include "gui/runs/RunSupport.h"
 #include "support/DeepFolder.h"
@@ -309,7 +310,7 @@ TEST_F(PestRunsTest, AnEstimatingRunOffersItsEstimatesToTheModel)
 // project is marked changed and the console names what was taken.
 TEST_F(PestRunsTest, TakenEstimatesAreWhatTheNextModflowRunWrites)
 {
-    auto* uzf = new ZModflowUZFPackage(model(), nullptr);  // owned by the model
+    auto* uzf = new ZModflowUZFPackage(packagePartsOf(model()), nullptr);  // owned by the model
     uzf->Active = true;
     ASSERT_TRUE(uzf->SetBasicSettingsXML());
     const auto store = [this](const char* key, int period, const QList<double>& values) {

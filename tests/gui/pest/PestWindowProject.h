@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/ModelParts.h"
 #include "gui/model/MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
 #include "core/pest/PestUsingPackage.h"
@@ -35,7 +36,7 @@ protected:
     // A recharge package whose cells use these "<name>@<value>" parameters.
     PestUsingPackage* addParameterPackage(const QStringList& uses)
     {
-        return new PestUsingPackage(model(), PackageKind::RCH, "RCH", uses);
+        return new PestUsingPackage(packagePartsOf(model()), PackageKind::RCH, "RCH", uses);
     }
 
     static QString cellText(QTableWidget* table, int row, int column)

@@ -1,6 +1,7 @@
 // MODFLOW runs of a model item: the checks before the pre-run dialog, the answer on standard
 // input, the console, termination, and a real run of a model made in the program.
 #include "gui/model/ImportedModelProject.h"
+#include "core/model/ModelParts.h"
 #include "gui/runs/RunSupport.h"
 #include "core/model/ModelTestProject.h"
 #include "support/EngineRun.h"
@@ -77,7 +78,7 @@ protected:
         model.grid().discretization->layers[0].LAYTYP = 0;
         ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, {-1, 1, 1, 0, 1, 1, -1});
         ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, QVector<double>(7, 1).toList());
-        auto* lakes = new ZModflowLAKPackage(&model, nullptr);  // owned by the model
+        auto* lakes = new ZModflowLAKPackage(model.packageParts(), nullptr);  // owned by the model
         ZModflowLake lake;
         lake.m_InitialStage = 9.5;
         lake.m_Evaporation = 0.01;
@@ -394,7 +395,7 @@ TEST_F(ModelRunsTest, TheConsoleAndTheNoticeNameAReleasesFault)
 {
     XModflowItem* item = newModel();
     ASSERT_NE(item, nullptr);
-    auto* uzf = new ZModflowUZFPackage(item->model(), nullptr);  // owned by the model
+    auto* uzf = new ZModflowUZFPackage(packagePartsOf(item->model()), nullptr);  // owned by the model
     uzf->Active = true;
     ASSERT_TRUE(uzf->SetBasicSettingsXML());
     ASSERT_TRUE(ModelDataStore::writeDoubleList(item->model()->m_id, "ModelData", "MDT_UZF_BND", -1, -1, -1, {1, 1, 1}));

@@ -73,7 +73,7 @@ protected:
     GAppData appData;
     SmallGridProject project{1};
     ZModflowData& model = testsupport::handedShell(*project.model, appData);
-    ZModflowSFR2Package* sfr = new ZModflowSFR2Package(&model, nullptr);  // owned by the model
+    ZModflowSFR2Package* sfr = new ZModflowSFR2Package(model.packageParts(), nullptr);  // owned by the model
     // Closes the message boxes; tests that drive a sub-editor stop it first.
     std::optional<testsupport::ModalWatcher> watcher{std::in_place};
 

@@ -109,7 +109,7 @@ protected:
     ToolMenu* tools = nullptr;
     XCanvas3D* canvas = nullptr;
     ZModflowData model;  // the package's, without a grid
-    TestPackage package{&model};
+    TestPackage package{model.packageParts()};
 };
 
 TEST_F(PackageShapesTest, AddPolygonCoversTheViewAndNumbersByListSize)
@@ -202,7 +202,7 @@ TEST_F(PackageShapesTest, AddPolylineLiesAcrossTheViewAtTheClickHeight)
 // own count of shape values stays one.
 TEST_F(PackageShapesTest, SeawaterShapesCarryEveryValue)
 {
-    ZModflowSWI2Package swi(nullptr, nullptr);
+    ZModflowSWI2Package swi(PackageParts{}, nullptr);
     const int* size = appData.mapView().renderWindow()->GetSize();
     appData.mapView().interactor()->SetEventPosition(size[0] / 3, size[1] / 4);
     swi.AddPolygon();
@@ -346,7 +346,7 @@ TEST_F(PackageShapesTest, UnloadingForgetsTheShapesAndTheirKey)
 // tool, however many shapes it holds.
 TEST_F(PackageShapesTest, APackageWithoutShapesHasNoShapeMenus)
 {
-    testsupport::InertPackage plain(&model);
+    testsupport::InertPackage plain(model.packageParts());
     ASSERT_EQ(plain.shapes(), nullptr);
     plain.polygons = {square(0, 10, 10)};
     plain.polylines = {line({0, 1, 2})};

@@ -54,7 +54,7 @@ TEST_F(Mt3dGCGDialogTest, ShowsThePackageAndOkStoresItsSettings)
     EXPECT_EQ(dialog.sbOuterIteration->value(), 30);
     EXPECT_EQ(dialog.sbInnerIteration->value(), 50);
     EXPECT_EQ(dialog.leCCLOSE->text(), "1E-05");
-    EXPECT_FALSE(gcg().hasBasicSettings(model.get()));
+    EXPECT_FALSE(gcg().hasBasicSettings());
     dialog.cbPreconditioningMethod->setCurrentIndex(2);
     dialog.sbOuterIteration->setValue(12);
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
@@ -116,7 +116,7 @@ TEST_F(Mt3dGCGDialogTest, ImportShowsItsOutcomeAndAFailureKeepsThePackage)
             << log.toStdString();
         EXPECT_EQ(log.count(QString(108, '-') + "\r\nDateTime: "), 2) << "the earlier import's section stays";
     }
-    ASSERT_TRUE(gcg().hasBasicSettings(model.get()));
+    ASSERT_TRUE(gcg().hasBasicSettings());
     gcg().ITER1 = 77;
     {
         recorder.fileNames << folder.filePath("missing.gcg");
@@ -140,7 +140,7 @@ TEST_F(Mt3dGCGDialogTest, ImportShowsItsOutcomeAndAFailureKeepsThePackage)
             "\"OUTER ITERATION NUMBER MUST BE > 0.\"\nSee the following log file"))
             << watcher.texts().first().toStdString();
     }
-    EXPECT_TRUE(gcg().hasBasicSettings(model.get())) << "the settings row survives a failed import";
+    EXPECT_TRUE(gcg().hasBasicSettings()) << "the settings row survives a failed import";
     EXPECT_EQ(gcg().ITER1, 77) << "the package as it was";
     EXPECT_EQ(dialog.sbInnerIteration->value(), 77);
     ASSERT_TRUE(gcg().GetBasicSettingsXML());

@@ -276,7 +276,7 @@ TEST_F(TransportDialogTest, OkMarksThePackagesTheEditsOutdate)
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(markedPackages(), (QStringList{btn, rct, sft})) << "OK without edits";
         EXPECT_TRUE(transport->gcg->Active);
-        EXPECT_TRUE(transport->gcg->hasBasicSettings(model.get())) << "the transport model is stored";
+        EXPECT_TRUE(transport->gcg->hasBasicSettings()) << "the transport model is stored";
     }
     {
         clearMarks();

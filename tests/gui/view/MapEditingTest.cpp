@@ -1,4 +1,5 @@
 #include "gui/view/MapInteraction.h"
+#include "core/model/ModelParts.h"
 #include "gui/shell/Shell.h"
 #include "gui/packages/VModflowPackage.h"
 #include "gui/canvas/MapView.h"
@@ -42,7 +43,7 @@ namespace {
 class EditedArray : public testsupport::InertPackage
 {
 public:
-    explicit EditedArray(ZModflowData* model) : InertPackage(model)
+    explicit EditedArray(const PackageParts& parts) : InertPackage(parts)
     {
         m_qsDisplayName = QStringLiteral("Edited array");
         polygons = {ZPolygon2D(QRectF(100, 300, 200, 150), 1.0, 1)};
@@ -110,7 +111,7 @@ TEST_F(MapEditingTest, AnArrayInEditTakesTheMapsMenuAndVertexDragsUntilFinishEdi
     EXPECT_FALSE(tools->polygonAction->isEnabled());
     EXPECT_TRUE(tools->rowSliceAction->isEnabled()) << "a model is active";
 
-    auto* array = new EditedArray(item->model());
+    auto* array = new EditedArray(packagePartsOf(item->model()));
     ASSERT_TRUE(item->StartPackageEditing(array, true));
     EXPECT_TRUE(tools->modelEditorToolBar()->isEnabled());
     EXPECT_TRUE(tools->finishEditAction->isEnabled());
@@ -194,7 +195,7 @@ TEST_F(MapEditingTest, AClickOnTheGridMovesTheCurrentCellUnlessAnArrayIsEditedBy
     EXPECT_EQ(item->model()->grid().currentColumn, 3);
 
     // With an array edited through its polygons a click leaves the cell alone.
-    auto* array = new EditedArray(item->model());
+    auto* array = new EditedArray(packagePartsOf(item->model()));
     ASSERT_TRUE(item->StartPackageEditing(array, true));
     tools->polygonAction->trigger();
     toDisplay(ZPoint2D(50, 350), x, y);
@@ -213,7 +214,7 @@ TEST_F(MapEditingTest, AClickOnTheGridMovesTheCurrentCellUnlessAnArrayIsEditedBy
 TEST_F(MapEditingTest, ADoubleClickMovesTheCurrentCellEvenWhileShapesAreEdited)
 {
     canvas->SetCameraView(250, 200, 300);
-    auto* array = new EditedArray(item->model());
+    auto* array = new EditedArray(packagePartsOf(item->model()));
     ASSERT_TRUE(item->StartPackageEditing(array, true));
     tools->polygonAction->trigger();
     const auto doubleClick = [this](const ZPoint2D& p) {

@@ -1,6 +1,7 @@
 // The row and column cross-section windows: opening from the Tools menu, the fitted and stored
 // camera, the lists, keys with Copy Cell Data, double-click highlighting and the saved state.
 #include "gui/model/MainWindowProject.h"
+#include "core/model/ModelParts.h"
 #include "support/BlankButtons.h"
 #include "core/model/ModelTestProject.h"
 #include "core/app/XEnum.h"
@@ -87,7 +88,7 @@ protected:
             ones << 1;
         EXPECT_TRUE(writeDoubleList(model->m_id, "ModelData", "MDT_NumericZone", 0, -1, -1, first));
         EXPECT_TRUE(writeDoubleList(model->m_id, "ModelData", "MDT_NumericZone", 1, -1, -1, ones));
-        zones = std::make_unique<ZModflowZoneBudget>(XEnum::MDT_NumericZone, model, nullptr, "Zone Numbers",
+        zones = std::make_unique<ZModflowZoneBudget>(XEnum::MDT_NumericZone, packagePartsOf(model), nullptr, "Zone Numbers",
                                                      "Zone Numbers [-]", 1, 0, 0, 999);
         zones->LoadData(0, 0, -1, true, false);
         model->packageSet().editingData = zones.get();
@@ -549,7 +550,7 @@ TEST_F(SectionWindowTest, CopySliceDataCopiesARiversColumnOfReaches)
     XModflowItem* item = addModel(3, 4, 2);
     ZModflowData* model = item->model();
     model->grid().currentColumn = 0;
-    auto* riv = new ZModflowRIVPackage(model);  // owned by the model
+    auto* riv = new ZModflowRIVPackage(packagePartsOf(model));  // owned by the model
     riv->m_Cells = {ZModflowRiverCell(1, 0, 2, 5, 3, 1, 0), ZModflowRiverCell(0, 2, 1, 9, 9, 1, 0)};
     model->packageSet().editingData = riv;
     CXSDialog window(this->window.get(), GAppData::settingsFile(), model);
