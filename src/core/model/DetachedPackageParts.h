@@ -65,6 +65,8 @@ public:
     QStringList activePestParameterNames() const override { return QStringList(); }
     void showEqualValueCells(const QList<double>&) override {}
     void showCellsWithValue(const QList<double>&, double) override {}
+    // No import runs without a model.
+    bool importInProgress() const override { return false; }
     ZModflowData* wholeModel() override { return nullptr; }
 
 private:

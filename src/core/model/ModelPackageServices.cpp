@@ -94,7 +94,7 @@ bool ModelPackageServices::beginOwnParameterNames()
     if (m_model.importedParameterPlaces())
         return false;
     m_model.importedParameterPlaces().emplace();
-    return true;
+    return m_model.importedParameterPlaces().has_value();
 }
 
 void ModelPackageServices::endOwnParameterNames()
@@ -150,4 +150,9 @@ void ModelPackageServices::showEqualValueCells(const QList<double>& values)
 void ModelPackageServices::showCellsWithValue(const QList<double>& values, double value)
 {
     EqualValueDisplay::showCellsWithValue(&m_model, values, value);
+}
+
+bool ModelPackageServices::importInProgress() const
+{
+    return m_model.importedParameterPlaces().has_value();
 }

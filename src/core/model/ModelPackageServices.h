@@ -40,6 +40,8 @@ public:
     QStringList activePestParameterNames() const override;
     void showEqualValueCells(const QList<double>& values) override;
     void showCellsWithValue(const QList<double>& values, double value) override;
+    // Whether the model keeps the parameter names of an import in progress.
+    bool importInProgress() const override;
     ZModflowData* wholeModel() override { return &m_model; }
 
 private:

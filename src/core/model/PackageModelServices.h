@@ -91,6 +91,9 @@ public:
     // those that hold `value`.
     virtual void showEqualValueCells(const QList<double>& values) = 0;
     virtual void showCellsWithValue(const QList<double>& values, double value) = 0;
+    // Whether an import is in progress in the model: its own, or one of its packages' on its own
+    // (either keeps the parameter names it meets).
+    virtual bool importInProgress() const = 0;
     // The whole model, for what still takes it whole: making another package of the model, and
     // the model-wide checks and defaults (the constant-head check, the concentration sources of
     // the transport model, the default property values). Null for a package made without a
