@@ -67,6 +67,8 @@ public:
     void showCellsWithValue(const QList<double>&, double) override {}
     const ZModflowGridData* gridRefinements() const override { return nullptr; }
     void keepStoredElevations(const QString&, const QList<QList<double>>&) override {}
+    // No import runs without a model.
+    bool importInProgress() const override { return false; }
     ZModflowData* wholeModel() override { return nullptr; }
 
 private:

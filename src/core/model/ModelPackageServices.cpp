@@ -94,7 +94,7 @@ bool ModelPackageServices::beginOwnParameterNames()
     if (m_model.importedParameterPlaces())
         return false;
     m_model.importedParameterPlaces().emplace();
-    return true;
+    return m_model.importedParameterPlaces().has_value();
 }
 
 void ModelPackageServices::endOwnParameterNames()
@@ -160,4 +160,9 @@ const ZModflowGridData* ModelPackageServices::gridRefinements() const
 void ModelPackageServices::keepStoredElevations(const QString& typeKey, const QList<QList<double>>& layers)
 {
     m_model.keepStoredElevations(typeKey, layers);
+}
+
+bool ModelPackageServices::importInProgress() const
+{
+    return m_model.importedParameterPlaces().has_value();
 }

@@ -42,6 +42,8 @@ public:
     void showCellsWithValue(const QList<double>& values, double value) override;
     const ZModflowGridData* gridRefinements() const override;
     void keepStoredElevations(const QString& typeKey, const QList<QList<double>>& layers) override;
+    // Whether the model keeps the parameter names of an import in progress.
+    bool importInProgress() const override;
     ZModflowData* wholeModel() override { return &m_model; }
 
 private:

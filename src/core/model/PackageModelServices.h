@@ -96,6 +96,9 @@ public:
     // the cell tops or bottoms an import stored, kept for the layers' elevation cache.
     virtual const ZModflowGridData* gridRefinements() const = 0;
     virtual void keepStoredElevations(const QString& typeKey, const QList<QList<double>>& layers) = 0;
+    // Whether an import is in progress in the model: its own, or one of its packages' on its own
+    // (either keeps the parameter names it meets).
+    virtual bool importInProgress() const = 0;
     // The whole model, for what still takes it whole: making another package of the model, and
     // the model-wide checks and defaults (the constant-head check, the concentration sources of
     // the transport model, the default property values). Null for a package made without a

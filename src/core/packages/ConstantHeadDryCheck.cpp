@@ -5,9 +5,11 @@
 #include "core/formats/ModflowReadError.h"
 #include "core/formats/ZModflowArrayRecords.h"
 #include "core/model/ModelGrid.h"
-#include "core/model/ModelParts.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ModflowRunSettings.h"
 #include "core/model/PackageKind.h"
 #include "core/model/PackageKindTable.h"
+#include "core/model/PackageModelServices.h"
 #include "core/model/StressPeriod.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/packages/PackageFileSteps.h"
@@ -26,19 +28,19 @@ namespace {
 // Whether the model's engine files hold the package of the name-file type: its name file's entry
 // where the name file was read in this session (a model's import, and a file imported alone after
 // it), else the model's own package in use (a file imported alone in a later session).
-bool listed(ZModflowData* model, const char* type)
+bool listed(const ConstantHeadDryCheck::CheckedModel& model, const char* type)
 {
-    const ModflowFileModel* files = fileModelOf(model);
-    if (files->GetInputFileByType(QStringLiteral("bas6")))
-        return files->GetInputFileByType(QLatin1String(type)) != nullptr;
+    const ModflowFileModel& files = model.files;
+    if (files.GetInputFileByType(QStringLiteral("bas6")))
+        return files.GetInputFileByType(QLatin1String(type)) != nullptr;
     PackageKind kind{};
     if (!PackageKindTable::kindOfImportType(QLatin1String(type), kind))
         return false;
     if (PackageKindTable::info(kind).flowPackagePlace > 0) {
         PackageKind flow{};
-        return PackageKindTable::flowPackageKind(model->runSettings().PrimaryFlowPackage, flow) && flow == kind;
+        return PackageKindTable::flowPackageKind(model.runSettings.PrimaryFlowPackage, flow) && flow == kind;
     }
-    const ZModflowPackage* package = model->packageSet().typedPackage(kind);
+    const ZModflowPackage* package = model.packages.typedPackage(kind);
     return package && package->Active;
 }
 
@@ -77,9 +79,22 @@ QString chdHeadsText(const ConstantHeadDryCheck::ChdCell& cell)
 
 }  // namespace
 
-ConstantHeadDryCheck::Thickness ConstantHeadDryCheck::thicknessOf(ZModflowData* model, int layer)
+ConstantHeadDryCheck::CheckedModel::CheckedModel(const ZModflowPackage& package)
+    : grid(package.grid()),
+      packages(package.packageSet()),
+      runSettings(package.runSettings()),
+      files(package.modelServices().fileModel())
 {
-    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+}
+
+ConstantHeadDryCheck::CheckedModel::CheckedModel(const ZModflowData& model)
+    : grid(model.grid()), packages(model.packageSet()), runSettings(model.runSettings()), files(model)
+{
+}
+
+ConstantHeadDryCheck::Thickness ConstantHeadDryCheck::thicknessOf(const CheckedModel& model, int layer)
+{
+    const ZModflowDiscretization* dis = model.grid.discretization;
     if (!dis || layer < 0 || layer >= dis->layers.size())
         return Thickness::NotTested;
     // The import keeps LPF's convertible types as 3 and a THICKSTRT layer's as read (below 0).
@@ -91,12 +106,12 @@ ConstantHeadDryCheck::Thickness ConstantHeadDryCheck::thicknessOf(ZModflowData* 
     return Thickness::NotTested;
 }
 
-bool ConstantHeadDryCheck::leavesDry(ZModflowData* model, Thickness thickness, int layer, int row, int column,
+bool ConstantHeadDryCheck::leavesDry(const CheckedModel& model, Thickness thickness, int layer, int row, int column,
                                      double head)
 {
     if (thickness == Thickness::NotTested)
         return false;
-    const ZModflowDiscretization* dis = gridOf(model)->discretization;
+    const ZModflowDiscretization* dis = model.grid.discretization;
     const float top = float(dis->GetCellTop(column, row, layer));
     const float bottom = float(dis->GetCellBottom(column, row, layer));
     // A grid without its elevations (none stored) gives no thickness to judge.
@@ -106,9 +121,10 @@ bool ConstantHeadDryCheck::leavesDry(ZModflowData* model, Thickness thickness, i
     return saturatedTop - bottom <= 0.0f;
 }
 
-QString ConstantHeadDryCheck::bottomText(ZModflowData* model, Thickness thickness, int layer, int row, int column)
+QString ConstantHeadDryCheck::bottomText(const CheckedModel& model, Thickness thickness, int layer, int row,
+                                         int column)
 {
-    const ZModflowDiscretization* dis = gridOf(model)->discretization;
+    const ZModflowDiscretization* dis = model.grid.discretization;
     return QStringLiteral("the cell's bottom %1%2 in convertible layer %3")
         .arg(double(float(dis->GetCellBottom(column, row, layer))))
         .arg(thickness == Thickness::Head
@@ -117,9 +133,9 @@ QString ConstantHeadDryCheck::bottomText(ZModflowData* model, Thickness thicknes
         .arg(layer + 1);
 }
 
-ConstantHeadDryCheck* ConstantHeadDryCheck::ofImport(ZModflowData* model)
+ConstantHeadDryCheck* ConstantHeadDryCheck::ofImport(const CheckedModel& model)
 {
-    auto* basic = model ? model->packageSet().packageAs<ZModflowBasicPackage>(PackageKind::Basic) : nullptr;
+    auto* basic = model.packages.packageAs<ZModflowBasicPackage>(PackageKind::Basic);
     return basic ? &basic->constantHeads() : nullptr;
 }
 
@@ -128,15 +144,15 @@ void ConstantHeadDryCheck::clear()
     *this = ConstantHeadDryCheck();
 }
 
-qint64 ConstantHeadDryCheck::keyOf(ZModflowData* model, int layer, int row, int column)
+qint64 ConstantHeadDryCheck::keyOf(const CheckedModel& model, int layer, int row, int column)
 {
-    return gridOf(model)->GetCellIndex3D(column, row, layer);
+    return model.grid.GetCellIndex3D(column, row, layer);
 }
 
-void ConstantHeadDryCheck::noteStartingHeads(ZModflowData* model, QTextStream* in, int layer,
+void ConstantHeadDryCheck::noteStartingHeads(const CheckedModel& model, QTextStream* in, int layer,
                                              const QList<double>& ibound, const QList<double>& heads, int firstValue)
 {
-    const int ncol = model ? gridOf(model)->GetNumberOfColumns() : 0;
+    const int ncol = model.grid.GetNumberOfColumns();
     for (int i = 0; ncol > 0 && i < ibound.size() && i < heads.size(); ++i) {
         const int row = i / ncol, column = i % ncol;
         // The layer's type is read later, with the flow file: the wider test of the two is kept.
@@ -146,7 +162,8 @@ void ConstantHeadDryCheck::noteStartingHeads(ZModflowData* model, QTextStream* i
     }
 }
 
-QString ConstantHeadDryCheck::startingHeadProblem(ZModflowData* model, const StartingHead& start, bool withBoundaries)
+QString ConstantHeadDryCheck::startingHeadProblem(const CheckedModel& model, const StartingHead& start,
+                                                  bool withBoundaries)
 {
     const Thickness thickness = thicknessOf(model, start.layer);
     if (!leavesDry(model, thickness, start.layer, start.row, start.column, start.head))
@@ -161,7 +178,7 @@ QString ConstantHeadDryCheck::startingHeadProblem(ZModflowData* model, const Sta
         .arg(QLatin1String(kEngineStops));
 }
 
-void ConstantHeadDryCheck::checkStartingHeads(ZModflowData* model)
+void ConstantHeadDryCheck::checkStartingHeads(const CheckedModel& model)
 {
     const ConstantHeadDryCheck* check = ofImport(model);
     if (!check || listed(model, "chd") || listed(model, "fhb"))
@@ -197,7 +214,7 @@ QVector<float> ConstantHeadDryCheck::stepEndFractions(const StressPeriod& period
     return fractions;
 }
 
-int ConstantHeadDryCheck::firstDryStep(ZModflowData* model, Thickness thickness, const ChdCell& cell,
+int ConstantHeadDryCheck::firstDryStep(const CheckedModel& model, Thickness thickness, const ChdCell& cell,
                                        const QVector<float>& fractions)
 {
     const auto dry = [&](float fraction) {
@@ -209,10 +226,10 @@ int ConstantHeadDryCheck::firstDryStep(ZModflowData* model, Thickness thickness,
     return int(std::find_if(fractions.cbegin(), fractions.cend(), dry) - fractions.cbegin());
 }
 
-void ConstantHeadDryCheck::noteChdPeriod(ZModflowData* model, int period, const QVector<ChdCell>& cells,
+void ConstantHeadDryCheck::noteChdPeriod(const CheckedModel& model, int period, const QVector<ChdCell>& cells,
                                          const QString& fileName, QTextStream& log)
 {
-    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+    const ZModflowDiscretization* dis = model.grid.discretization;
     if (!dis || period < 0 || period >= dis->periods.size())
         return;
     const QVector<float> fractions = stepEndFractions(dis->periods.at(period));
@@ -259,7 +276,7 @@ void ConstantHeadDryCheck::noteChdPeriod(ZModflowData* model, int period, const 
     }
 }
 
-void ConstantHeadDryCheck::noteFhbCell(ZModflowData* model, int layer, int row, int column)
+void ConstantHeadDryCheck::noteFhbCell(const CheckedModel& model, int layer, int row, int column)
 {
     m_fhbCells.insert(keyOf(model, layer, row, column));
 }
@@ -267,10 +284,10 @@ void ConstantHeadDryCheck::noteFhbCell(ZModflowData* model, int layer, int row, 
 bool ConstantHeadDryCheck::importAlone(ZModflowPackage& package, PackageKind kind, QTextStream& log,
                                       const QString& fileName, const std::function<bool()>& read)
 {
-    ZModflowData* model = package.modelServices().wholeModel();
     // A model's import checks its constant heads once every file of its name file is read.
-    auto* basic = model && !model->importedParameterPlaces() ? model->packageSet().packageAs<ZModflowBasicPackage>(PackageKind::Basic)
-                                                           : nullptr;
+    auto* basic = package.modelServices().importInProgress()
+                      ? nullptr
+                      : package.packageSet().packageAs<ZModflowBasicPackage>(PackageKind::Basic);
     if (!basic)
         return read();
     ConstantHeadDryCheck* check = &basic->constantHeads();
@@ -279,14 +296,14 @@ bool ConstantHeadDryCheck::importAlone(ZModflowPackage& package, PackageKind kin
         return false;
     basic->noteStoredStartingHeads();
     if (kind == PackageKind::CHD) {
-        auto* fhb = model->packageSet().packageAs<ZModflowFHBPackage>(PackageKind::FHB);
+        auto* fhb = package.packageSet().packageAs<ZModflowFHBPackage>(PackageKind::FHB);
         if (fhb && fhb->Active)
             fhb->noteSpecifiedHeads(*check);
-    } else if (auto* chd = model->packageSet().packageAs<ZModflowCHDPackage>(PackageKind::CHD); chd && chd->Active) {
+    } else if (auto* chd = package.packageSet().packageAs<ZModflowCHDPackage>(PackageKind::CHD); chd && chd->Active) {
         chd->noteConstantHeads(*check);
     }
     try {
-        checkNoted(*model, fileName);
+        checkNoted(package, fileName);
     } catch (const ModflowReadError&) {
         PackageFileSteps::logImportException(package, &log);
         return false;
@@ -296,10 +313,10 @@ bool ConstantHeadDryCheck::importAlone(ZModflowPackage& package, PackageKind kin
 
 void ConstantHeadDryCheck::checkImportedModel(ZModflowData& model)
 {
-    checkNoted(model, QString());
+    checkNoted(CheckedModel(model), QString());
 }
 
-void ConstantHeadDryCheck::checkNoted(ZModflowData& model, const QString& fileName)
+void ConstantHeadDryCheck::checkNoted(const CheckedModel& model, const QString& fileName)
 {
     // What the model holds is refused at the file imported alone, which sets no other head there.
     const auto refuse = [&](const QString& place, const QString& cell, const char* held, const QString& problem) {
@@ -308,18 +325,18 @@ void ConstantHeadDryCheck::checkNoted(ZModflowData& model, const QString& fileNa
         throw ModflowReadError(QStringLiteral("%1: the file sets no head at the cell %2, %3: %4")
                                    .arg(fileName, cell, QLatin1String(held), problem));
     };
-    ConstantHeadDryCheck* check = ofImport(&model);
+    ConstantHeadDryCheck* check = ofImport(model);
     if (!check)
         return;
     // Forgotten before a refusal leaves: a later import of the model notes afresh.
     const ConstantHeadDryCheck noted = std::move(*check);
     check->clear();
-    const bool withBoundaries = listed(&model, "chd") || listed(&model, "fhb");
+    const bool withBoundaries = listed(model, "chd") || listed(model, "fhb");
     for (const StartingHead& start : noted.m_startingHeads) {
-        const qint64 cell = keyOf(&model, start.layer, start.row, start.column);
+        const qint64 cell = keyOf(model, start.layer, start.row, start.column);
         if (noted.m_fhbCells.contains(cell) || noted.m_chdFirstPeriodCells.contains(cell))
             continue;
-        const QString problem = startingHeadProblem(&model, start, withBoundaries);
+        const QString problem = startingHeadProblem(model, start, withBoundaries);
         if (!problem.isEmpty())
             refuse(start.place, cellText(start.layer, start.row, start.column),
                    "a constant-head cell of the model's basic package", problem);

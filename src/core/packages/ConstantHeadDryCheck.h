@@ -8,10 +8,14 @@
 #include <functional>
 
 enum class PackageKind;
+class ModelGrid;
+class ModelPackageSet;
+class ModflowFileModel;
 class QTextStream;
 class StressPeriod;
 class ZModflowData;
 class ZModflowPackage;
+struct ModflowRunSettings;
 
 // MODFLOW-2005's LPF and BCF find a constant-head cell of a convertible layer without saturated
 // thickness as they compute the layer's conductances, in the first iteration of every time step,
@@ -30,20 +34,35 @@ public:
     static constexpr const char* kEngineStops =
         "the engine stops: \"CONSTANT-HEAD CELL WENT DRY -- SIMULATION ABORTED\"";
 
+    // The parts of the model the check reads: its grid, its packages, its run settings (the flow
+    // package in use) and its engine files (the name file's entries). A package stands for the
+    // model it is handed the parts of; a package made without a model, for one with no grid and
+    // no packages, where nothing is checked.
+    struct CheckedModel
+    {
+        CheckedModel(const ZModflowPackage& package);  // implicit: a package's calls pass *this
+        explicit CheckedModel(const ZModflowData& model);
+
+        const ModelGrid& grid;
+        const ModelPackageSet& packages;
+        const ModflowRunSettings& runSettings;
+        const ModflowFileModel& files;
+    };
+
     // How the engine takes the saturated thickness of a layer's cells: not tested (a confined
     // layer, a THICKSTRT layer, a flow package other than LPF and BCF), the head no higher than
     // the cell's top (LPF's convertible layers, BCF type 3), or the head itself (BCF type 1).
     enum class Thickness { NotTested, HeadBelowTop, Head };
-    static Thickness thicknessOf(ZModflowData* model, int layer);
+    static Thickness thicknessOf(const CheckedModel& model, int layer);
 
     // Whether `head` leaves the cell of layer [column, row] without saturated thickness, in the
     // engine's single precision, and the text of its bottom (and top) for a message: "the cell's
     // bottom 97 (top 107) in convertible layer 2".
-    static bool leavesDry(ZModflowData* model, Thickness thickness, int layer, int row, int column, double head);
-    static QString bottomText(ZModflowData* model, Thickness thickness, int layer, int row, int column);
+    static bool leavesDry(const CheckedModel& model, Thickness thickness, int layer, int row, int column, double head);
+    static QString bottomText(const CheckedModel& model, Thickness thickness, int layer, int row, int column);
 
     // The check of the import running for `model` (its basic package's); null without one.
-    static ConstantHeadDryCheck* ofImport(ZModflowData* model);
+    static ConstantHeadDryCheck* ofImport(const CheckedModel& model);
     void clear();
 
     // The basic file, its starting heads of `layer` just read from `in`: the constant-head cells
@@ -51,12 +70,12 @@ public:
     // is the index of the layer's first value in the array read (a cross section holds them all).
     // Without `in`, the arrays the model's basic package holds (no place: refused at the CHD or
     // FHB file imported alone that sets no other head there).
-    void noteStartingHeads(ZModflowData* model, QTextStream* in, int layer, const QList<double>& ibound,
+    void noteStartingHeads(const CheckedModel& model, QTextStream* in, int layer, const QList<double>& ibound,
                            const QList<double>& heads, int firstValue);
     // The flow file, once its layer types are read: where the name file lists neither CHD nor FHB,
     // a noted cell the first step leaves dry is refused at its starting head's line; otherwise
     // the end of the import decides.
-    static void checkStartingHeads(ZModflowData* model);
+    static void checkStartingHeads(const CheckedModel& model);
 
     // A CHD stress period's cells as the engine sets them (a cell's records summed) and the line
     // of each (its last record) in fileName (empty: the heads the model's CHD package holds, which
@@ -72,11 +91,11 @@ public:
         int records = 1;
         int line = 0;
     };
-    void noteChdPeriod(ZModflowData* model, int period, const QVector<ChdCell>& cells, const QString& fileName,
+    void noteChdPeriod(const CheckedModel& model, int period, const QVector<ChdCell>& cells, const QString& fileName,
                        QTextStream& log);
     // An FHB specified-head cell (not no-flow): FHB sets its head at every step, over CHD's and
     // the starting head (its own heads are checked where they are read).
-    void noteFhbCell(ZModflowData* model, int layer, int row, int column);
+    void noteFhbCell(const CheckedModel& model, int layer, int row, int column);
 
     // Once every package file of the name file is read: refuses (ModflowReadError) the first
     // noted cell the engine stops on, then forgets what was noted.
@@ -110,13 +129,13 @@ private:
     };
     // Refuses the first noted cell the engine stops on; a head the model holds (no place of its
     // own) is refused at `fileName`, the CHD or FHB file imported alone that leaves it standing.
-    static void checkNoted(ZModflowData& model, const QString& fileName);
-    static qint64 keyOf(ZModflowData* model, int layer, int row, int column);
+    static void checkNoted(const CheckedModel& model, const QString& fileName);
+    static qint64 keyOf(const CheckedModel& model, int layer, int row, int column);
     // The problem of a starting head the first step leaves dry (`withBoundaries`: the name file
     // lists CHD or FHB, neither of which sets this cell); empty where the engine does not stop.
-    static QString startingHeadProblem(ZModflowData* model, const StartingHead& start, bool withBoundaries);
+    static QString startingHeadProblem(const CheckedModel& model, const StartingHead& start, bool withBoundaries);
     // The first step of a period (from 0) whose end leaves the CHD cell dry; -1 for none.
-    static int firstDryStep(ZModflowData* model, Thickness thickness, const ChdCell& cell,
+    static int firstDryStep(const CheckedModel& model, Thickness thickness, const ChdCell& cell,
                             const QVector<float>& fractions);
 
     QVector<StartingHead> m_startingHeads;

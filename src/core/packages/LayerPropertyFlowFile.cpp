@@ -507,7 +507,7 @@ bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
             stored = thickStrt ? read : 3;
         dis->layers[k].LAYTYP = stored;
     }
-    ConstantHeadDryCheck::checkStartingHeads(&m_model);
+    ConstantHeadDryCheck::checkStartingHeads(m_package);
     log << "....Read 3. LAYAVG(NLAY)\r\n";
     const ListDirectedRecord layavg = layerRecord(in, nlay, QStringLiteral("LAYAVG"));
     for (int k = 0; k < nlay; ++k) {

@@ -584,7 +584,7 @@ bool ZModflowBCFPackage::readLayerTypes(QTextStream& in, QTextStream& log)
         dis->layers[k].LAYAVG = averagingOfCode(layavg);
         dis->layers[k].LAYTYP = laytyp;
     }
-    ConstantHeadDryCheck::checkStartingHeads(modelServices().wholeModel());
+    ConstantHeadDryCheck::checkStartingHeads(*this);
     return true;
 }
 
@@ -754,7 +754,7 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
         }
         log << "...." << "imported successfully" << ".\r\n";
         return true;
-    }, modelServices().wholeModel());
+    }, fileModel());
     file.close();
     dis->SaveLayersToDatabaseXML();
     return result;

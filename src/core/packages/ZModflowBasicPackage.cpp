@@ -126,7 +126,7 @@ bool ZModflowBasicPackage::CheckModelData(QTextStream* log)
     const bool hasIBOUND = ModelDataStore::modelDataExistsById(modelId(), kBasicIBOUND, -1, -1, -1);
     *log << "- Check for the presence of the IBOUND array: " << (hasIBOUND ? "[Passed]" : "[Failed]") << "\r\n";
     bool result = hasIBOUND;
-    const bool hasHeads = ModelDataStore::modelDataExists(modelServices().wholeModel(), kBasicStartingHead, -1, -1, -1);
+    const bool hasHeads = ModelDataStore::modelDataExistsById(modelId(), kBasicStartingHead, -1, -1, -1);
     *log << "- Check for the presence of the starting head array: " << (hasHeads ? "[Passed]" : "[Failed]") << "\r\n";
     if (!hasHeads)
         return false;
@@ -150,7 +150,7 @@ void ZModflowBasicPackage::noteStoredStartingHeads()
         QList<double> heads, ibound;
         if (ModelDataStore::readDoubleList(modelId(), kBasicTable, kBasicIBOUND, k, -1, -1, ibound) &&
             ModelDataStore::readDoubleList(modelId(), kBasicTable, kBasicStartingHead, k, -1, -1, heads))
-            m_constantHeads.noteStartingHeads(modelServices().wholeModel(), nullptr, k, ibound, heads, 0);
+            m_constantHeads.noteStartingHeads(*this, nullptr, k, ibound, heads, 0);
     }
 }
 
@@ -266,7 +266,7 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
         for (int k = 0; k < nlay; ++k) {
             store(name, k, values.mid(k * ncol, ncol));
             if (name == kBasicStartingHead)  // IBOUND's rows, by layer, come first
-                m_constantHeads.noteStartingHeads(modelServices().wholeModel(), &in, k, rows.at(k).values, rows.last().values, k * ncol);
+                m_constantHeads.noteStartingHeads(*this, &in, k, rows.at(k).values, rows.last().values, k * ncol);
         }
     };
     // An array that cannot be read ends the import (a ModflowReadError naming its line).
@@ -289,7 +289,7 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
                 log << "[OK]\r\n";
             store(name, k, values);
             if (name == kBasicStartingHead)
-                m_constantHeads.noteStartingHeads(modelServices().wholeModel(), &in, k, rows.at(k).values, values, 0);
+                m_constantHeads.noteStartingHeads(*this, &in, k, rows.at(k).values, values, 0);
         }
     };
 

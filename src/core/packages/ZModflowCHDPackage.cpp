@@ -200,7 +200,7 @@ void ZModflowCHDPackage::noteConstantHeads(ConstantHeadDryCheck& check)
         QVector<ConstantHeadDryCheck::ChdCell> cells;
         for (const ZModflowCHDCell& cell : writtenCells(LoadCells(GetEffectivePeriod(period), found)))
             cells.append({cell.Layer, cell.Row, cell.Column, cell.Shead, cell.Ehead, 1, 0});
-        check.noteChdPeriod(modelServices().wholeModel(), period, cells, QString(), noLog);
+        check.noteChdPeriod(*this, period, cells, QString(), noLog);
     }
 }
 
@@ -278,7 +278,7 @@ ZModflowListPackage<ZModflowCHDCell>::RecordList ZModflowCHDPackage::importedPer
 void ZModflowCHDPackage::importedPeriodRead(int period, const RecordList& records, const QVector<int>& lines,
                                             const QString& fileName, QTextStream& log)
 {
-    ConstantHeadDryCheck* check = ConstantHeadDryCheck::ofImport(modelServices().wholeModel());
+    ConstantHeadDryCheck* check = ConstantHeadDryCheck::ofImport(*this);
     if (!check)
         return;
     // The engine adds the heads of a cell's records; the cells in the order they are first listed.
@@ -300,7 +300,7 @@ void ZModflowCHDPackage::importedPeriodRead(int period, const RecordList& record
         ++cell.records;
         cell.line = lines.value(i);
     }
-    check->noteChdPeriod(modelServices().wholeModel(), period, cells, fileName, log);
+    check->noteChdPeriod(*this, period, cells, fileName, log);
 }
 
 QList<ZModflowListPackageBase::PropertyRow> ZModflowCHDPackage::CellInfoRows(int index3D)

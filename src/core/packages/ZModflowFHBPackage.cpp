@@ -131,7 +131,7 @@ void ZModflowFHBPackage::noteSpecifiedHeads(ConstantHeadDryCheck& check)
     const QVector<double> ibound = iboundOf(cells);
     for (int i = 0; i < cells.size(); ++i)
         if (cells.at(i).mBDType == ZModflowFHBCell::SpecifiedHead && ibound.at(i) != 0.0)
-            check.noteFhbCell(modelServices().wholeModel(), cells.at(i).Layer, cells.at(i).Row, cells.at(i).Column);
+            check.noteFhbCell(*this, cells.at(i).Layer, cells.at(i).Row, cells.at(i).Column);
 }
 
 QVector<double> ZModflowFHBPackage::iboundOf(const QList<ZModflowFHBCell>& cells) const

@@ -630,15 +630,15 @@ void ZModflowFHBPackage::checkHeadAboveBottom(const ZModflowFHBCell& cell, const
     using Check = ConstantHeadDryCheck;
     if (iboundOf({cell}).value(0) == 0.0)
         return;
-    if (Check* check = Check::ofImport(modelServices().wholeModel()))
-        check->noteFhbCell(modelServices().wholeModel(), cell.Layer, cell.Row, cell.Column);
-    const Check::Thickness thickness = Check::thicknessOf(modelServices().wholeModel(), cell.Layer);
+    if (Check* check = Check::ofImport(*this))
+        check->noteFhbCell(*this, cell.Layer, cell.Row, cell.Column);
+    const Check::Thickness thickness = Check::thicknessOf(*this, cell.Layer);
     if (thickness == Check::Thickness::NotTested)
         return;
     const ZModflowDiscretization* dis = grid().discretization;
-    const auto dry = [&](double head) { return Check::leavesDry(modelServices().wholeModel(), thickness, cell.Layer, cell.Row, cell.Column, head); };
+    const auto dry = [&](double head) { return Check::leavesDry(*this, thickness, cell.Layer, cell.Row, cell.Column, head); };
     const QString place = QStringLiteral("the specified head of the cell [%1, %2, %3]").arg(cell.Layer + 1).arg(cell.Row + 1).arg(cell.Column + 1);
-    const QString bottom = Check::bottomText(modelServices().wholeModel(), thickness, cell.Layer, cell.Row, cell.Column);
+    const QString bottom = Check::bottomText(*this, thickness, cell.Layer, cell.Row, cell.Column);
     const bool steady = std::all_of(dis->periods.cbegin(), dis->periods.cend(), [](const StressPeriod& p) { return p.isSteady; });
     const bool constant = (steady && f.IFHBSS == 0) || f.NBDTIM == 1;
     const float first = firstStepHead(f.BDTIM, cell.var, constant, dis->GetTimeStepLength(0, 0));
