@@ -65,6 +65,7 @@ public:
     QStringList activePestParameterNames() const override { return QStringList(); }
     void showEqualValueCells(const QList<double>&) override {}
     void showCellsWithValue(const QList<double>&, double) override {}
+    bool readNameFile(const QString&, QTextStream*) override { return false; }
     ZModflowData* wholeModel() override { return nullptr; }
 
 private:

@@ -151,3 +151,8 @@ void ModelPackageServices::showCellsWithValue(const QList<double>& values, doubl
 {
     EqualValueDisplay::showCellsWithValue(&m_model, values, value);
 }
+
+bool ModelPackageServices::readNameFile(const QString& nameFile, QTextStream* log)
+{
+    return m_model.ReadNameFile(nameFile, log);
+}

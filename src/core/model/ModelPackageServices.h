@@ -40,6 +40,7 @@ public:
     QStringList activePestParameterNames() const override;
     void showEqualValueCells(const QList<double>& values) override;
     void showCellsWithValue(const QList<double>& values, double value) override;
+    bool readNameFile(const QString& nameFile, QTextStream* log) override;
     ZModflowData* wholeModel() override { return &m_model; }
 
 private:

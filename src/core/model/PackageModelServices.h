@@ -14,6 +14,7 @@ class ZModflowPackage;
 enum class PackageKind;
 class ModflowFileModel;
 class PlaneRotation;
+class QTextStream;
 class ZFDModel;
 class ModelNotices;
 class ZModflowPackageOutputs;
@@ -91,6 +92,9 @@ public:
     // those that hold `value`.
     virtual void showEqualValueCells(const QList<double>& values) = 0;
     virtual void showCellsWithValue(const QList<double>& values, double value) = 0;
+    // The model's input file entries read afresh from a name file (the log, which may be null,
+    // names the entries left out); false when the file does not open, and always without a model.
+    virtual bool readNameFile(const QString& nameFile, QTextStream* log) = 0;
     // The whole model, for what still takes it whole: making another package of the model, and
     // the model-wide checks and defaults (the constant-head check, the concentration sources of
     // the transport model, the default property values). Null for a package made without a

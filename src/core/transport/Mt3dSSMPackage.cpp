@@ -9,7 +9,6 @@
 #include "core/formats/ZModflowArrayRecords.h"
 #include "core/model/ModelGrid.h"
 #include "core/model/ModelPackageSet.h"
-#include "core/model/ModelParts.h"
 #include "core/model/species.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ZModflowData.h"
@@ -41,19 +40,18 @@ std::unique_ptr<ZMT3DMultiSpeciesData> mixingArray(ZModflowData* model, int data
 // MT3D-USGS and SEAWAT alike: "THE SSM PACKAGE MUST BE USED"): a sink or source package of the flow
 // model in use, whether or not its cells carry concentrations, or a constant-head cell (IBOUND
 // below 0; CHD is such a package).
-bool flowModelNeedsMixing(const ZModflowData& model)
+bool flowModelNeedsMixing(const ModelPackageSet& packages, const ModelGrid& grid, const ModflowFileModel& stored)
 {
     using Info = PackageKindInfo;
     for (PackageKind kind : PackageKindTable::kindsWhere([](const Info& info) { return info.sinkSource; })) {
-        const ZModflowPackage* package = packagesOf(&model)->typedPackage(kind);
+        const ZModflowPackage* package = packages.typedPackage(kind);
         if (package && package->Active)
             return true;
     }
-    const ModelGrid& grid = model.grid();
     const int cells = grid.GetNumberOfColumns() * grid.GetNumberOfRows();
     for (int layer = 0; layer < grid.GetNumberOfLayers(); ++layer) {
         QList<double> ibound;
-        fileModelOf(&model)->readStoredReals(QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound);
+        stored.readStoredReals(QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound);
         if (ibound.size() == cells && std::any_of(ibound.cbegin(), ibound.cend(), [](double v) { return v < 0.0; }))
             return true;
     }
@@ -116,7 +114,7 @@ QString Mt3dSSMPackage::GetNameFileEntry()
         return QString();
     const bool transient = modelGrid->discretization && modelGrid->discretization->hasTransientPeriod();
     const bool option = EVT || ConstantHead || RCH || LAK || GWET || UZRCH || SPECIFIED_CONC || MassLoading;
-    if (!transient && !option && !flowModelNeedsMixing(*modelServices().wholeModel()))
+    if (!transient && !option && !flowModelNeedsMixing(packageSet(), *modelGrid, *fileModel()))
         return QString();
     return nameFileLine();
 }
