@@ -2,7 +2,6 @@
 
 #include "core/values/ModflowCell.h"
 #include "core/model/ModelGrid.h"
-#include "core/model/ModelParts.h"
 #include "core/model/species.h"
 
 #include <QVector>
@@ -74,7 +73,7 @@ QList<ConcentrationCells::Held> ConcentrationCells::held() const
     return cells;
 }
 
-int ConcentrationCells::index3D(const ZModflowData& model, const ModflowCell& cell)
+int ConcentrationCells::index3D(const ModelGrid& grid, const ModflowCell& cell)
 {
-    return cell.Column + (cell.Row + cell.Layer * gridOf(&model)->GetNumberOfRows()) * gridOf(&model)->GetNumberOfColumns();
+    return cell.Column + (cell.Row + cell.Layer * grid.GetNumberOfRows()) * grid.GetNumberOfColumns();
 }

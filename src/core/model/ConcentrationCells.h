@@ -3,8 +3,8 @@
 #include <QList>
 #include <QVector>
 
+class ModelGrid;
 class ModflowCell;
-class ZModflowData;
 class species;
 
 // The cells of one boundary package whose concentrations the point sources of one period of the
@@ -46,7 +46,7 @@ protected:
     virtual QList<double> heldConcentrations(int i) const = 0;
     virtual void store() = 0;
 
-    static int index3D(const ZModflowData& model, const ModflowCell& cell);
+    static int index3D(const ModelGrid& grid, const ModflowCell& cell);
 
 private:
     // Sets the slot's value; whether it differs from the one held.

@@ -69,6 +69,7 @@ public:
     void keepStoredElevations(const QString&, const QList<QList<double>>&) override {}
     // No import runs without a model.
     bool importInProgress() const override { return false; }
+    bool readNameFile(const QString&, QTextStream*) override { return false; }
     ZModflowData* wholeModel() override { return nullptr; }
 
 private:

@@ -166,3 +166,8 @@ bool ModelPackageServices::importInProgress() const
 {
     return m_model.importedParameterPlaces().has_value();
 }
+
+bool ModelPackageServices::readNameFile(const QString& nameFile, QTextStream* log)
+{
+    return m_model.ReadNameFile(nameFile, log);
+}

@@ -44,6 +44,7 @@ public:
     void keepStoredElevations(const QString& typeKey, const QList<QList<double>>& layers) override;
     // Whether the model keeps the parameter names of an import in progress.
     bool importInProgress() const override;
+    bool readNameFile(const QString& nameFile, QTextStream* log) override;
     ZModflowData* wholeModel() override { return &m_model; }
 
 private:

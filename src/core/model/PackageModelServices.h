@@ -14,6 +14,7 @@ class ZModflowPackage;
 enum class PackageKind;
 class ModflowFileModel;
 class PlaneRotation;
+class QTextStream;
 class ZFDModel;
 class ModelNotices;
 class ZModflowPackageOutputs;
@@ -99,6 +100,9 @@ public:
     // Whether an import is in progress in the model: its own, or one of its packages' on its own
     // (either keeps the parameter names it meets).
     virtual bool importInProgress() const = 0;
+    // The model's input file entries read afresh from a name file (the log, which may be null,
+    // names the entries left out); false when the file does not open, and always without a model.
+    virtual bool readNameFile(const QString& nameFile, QTextStream* log) = 0;
     // The whole model, for what still takes it whole: making another package of the model, and
     // the model-wide checks and defaults (the constant-head check, the concentration sources of
     // the transport model, the default property values). Null for a package made without a

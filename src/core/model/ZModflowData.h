@@ -532,7 +532,7 @@ public:
     void WriteStorageReport(QTextStream& out, ProgressTick* tick = nullptr);
     // Opens the report file to write; false without a name or when it cannot be opened (said in
     // an error message, else a warning).
-    bool openReportFile(QFile& file, const QString& fileName, bool critical) const;
+    static bool openReportFile(QFile& file, const QString& fileName, bool critical);
     // A written report offered to open with the question (Yes, No): the interface opens it with
     // the desktop's handler, else with the text editor of the preferences.
     static FileOffer reportOffer(const QString& fileName, const QString& question);

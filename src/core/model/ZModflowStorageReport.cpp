@@ -103,7 +103,7 @@ FileOffer ZModflowData::CreateStorageReport(const QString& fileName, ProgressTic
     return reportOffer(fileName, QStringLiteral("The report has been succesfully created.\nDo you want to open the file?"));
 }
 
-bool ZModflowData::openReportFile(QFile& file, const QString& fileName, bool critical) const
+bool ZModflowData::openReportFile(QFile& file, const QString& fileName, bool critical)
 {
     if (fileName.trimmed().isEmpty())
         return false;

@@ -4,16 +4,13 @@
 
 #include <memory>
 
-class ZModflowData;
-
 // The cells of a list package in force in the period; stored as the period's own cells when a
 // source changed them.
 template <class Package>
 class ListConcentrationCells : public ConcentrationCells
 {
 public:
-    ListConcentrationCells(Package& package, const ZModflowData& model, int period)
-        : package(package), model(model), period(period)
+    ListConcentrationCells(Package& package, int period) : package(package), period(period)
     {
         bool found = false;
         cells = package.LoadCells(package.GetEffectivePeriod(period), found);
@@ -21,23 +18,21 @@ public:
 
 protected:
     int count() const override { return cells.size(); }
-    int cellIndex(int i) const override { return index3D(model, cells.at(i)); }
+    int cellIndex(int i) const override { return index3D(package.grid(), cells.at(i)); }
     QList<double>& concentrations(int i) override { return cells[i].conc; }
     QList<double> heldConcentrations(int i) const override { return cells.at(i).conc; }
     void store() override { package.SaveCells(period, cells, true); }
 
 private:
     Package& package;
-    const ZModflowData& model;
     int period;
     typename Package::RecordList cells;
 };
 
-// The list package's cells of the period for the mixing file's import; null without a model.
+// The list package's cells of the period for the mixing file's import (none for a package made
+// without a model: it has no stored cells).
 template <class Package>
-std::unique_ptr<ConcentrationCells> listConcentrationCells(Package& package, const ZModflowData* model, int period)
+std::unique_ptr<ConcentrationCells> listConcentrationCells(Package& package, int period)
 {
-    if (!model)
-        return nullptr;
-    return std::make_unique<ListConcentrationCells<Package>>(package, *model, period);
+    return std::make_unique<ListConcentrationCells<Package>>(package, period);
 }

@@ -374,5 +374,5 @@ QString ZModflowDRTPackage::importedValuesProblem(const ListLine& line) const
 
 std::unique_ptr<ConcentrationCells> ZModflowDRTPackage::concentrationCells(int period)
 {
-    return listConcentrationCells(*this, modelServices().wholeModel(), period);
+    return listConcentrationCells(*this, period);
 }

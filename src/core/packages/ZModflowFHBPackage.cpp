@@ -442,8 +442,8 @@ namespace {
 class FlowHeadSourceCells : public ConcentrationCells
 {
 public:
-    FlowHeadSourceCells(ZModflowFHBPackage& package, const ZModflowData& model, int period)
-        : package(package), model(model), period(period)
+    FlowHeadSourceCells(ZModflowFHBPackage& package, int period)
+        : package(package), period(period)
     {
         bool found = false;
         cells = package.GetCells(-1, found);
@@ -452,14 +452,13 @@ public:
 
 protected:
     int count() const override { return cells.size(); }
-    int cellIndex(int i) const override { return index3D(model, cells.at(i)); }
+    int cellIndex(int i) const override { return index3D(package.grid(), cells.at(i)); }
     QList<double>& concentrations(int i) override { return data.cell_conc[cells.at(i).FHBCellID]; }
     QList<double> heldConcentrations(int i) const override { return data.cell_conc.value(cells.at(i).FHBCellID); }
     void store() override { package.SavePeriodData(period, data); }
 
 private:
     ZModflowFHBPackage& package;
-    const ZModflowData& model;
     int period;
     QList<ZModflowFHBCell> cells;
     ZFHBPeriodData data;
@@ -469,5 +468,5 @@ private:
 
 std::unique_ptr<ConcentrationCells> ZModflowFHBPackage::concentrationCells(int period)
 {
-    return std::make_unique<FlowHeadSourceCells>(*this, *modelServices().wholeModel(), period);
+    return std::make_unique<FlowHeadSourceCells>(*this, period);
 }

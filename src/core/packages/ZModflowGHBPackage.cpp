@@ -141,5 +141,5 @@ ZModflowGHBCell ZModflowGHBPackage::createdRecord(int layer, int row, int column
 
 std::unique_ptr<ConcentrationCells> ZModflowGHBPackage::concentrationCells(int period)
 {
-    return listConcentrationCells(*this, modelServices().wholeModel(), period);
+    return listConcentrationCells(*this, period);
 }

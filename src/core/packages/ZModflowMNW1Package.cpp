@@ -250,5 +250,5 @@ QList<ss> ZModflowMNW1Package::GetSinkSourceCells(ZModflowPackage*, int period)
 
 std::unique_ptr<ConcentrationCells> ZModflowMNW1Package::concentrationCells(int period)
 {
-    return listConcentrationCells(*this, modelServices().wholeModel(), period);
+    return listConcentrationCells(*this, period);
 }

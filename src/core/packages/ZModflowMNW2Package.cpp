@@ -432,8 +432,8 @@ namespace {
 class MultiNodeWellSourceCells : public ConcentrationCells
 {
 public:
-    MultiNodeWellSourceCells(ZModflowMNW2Package& package, const ZModflowData& model, int period)
-        : package(package), model(model), period(period)
+    MultiNodeWellSourceCells(ZModflowMNW2Package& package, int period)
+        : package(package), period(period)
     {
         package.LoadData(period, -1, -1, false, false);
         for (int w = 0; w < package.wells.size(); ++w) {
@@ -450,7 +450,7 @@ public:
 
 protected:
     int count() const override { return wells.size(); }
-    int cellIndex(int i) const override { return index3D(model, cells.at(i)); }
+    int cellIndex(int i) const override { return index3D(package.grid(), cells.at(i)); }
     QList<double>& concentrations(int i) override
     {
         MNW2Well& well = package.wells[wells.at(i)];
@@ -472,7 +472,6 @@ protected:
 
 private:
     ZModflowMNW2Package& package;
-    const ZModflowData& model;
     int period;
     QList<int> wells;
     QList<ModflowCell> cells;
@@ -485,5 +484,5 @@ std::unique_ptr<ConcentrationCells> ZModflowMNW2Package::concentrationCells(int 
 {
     if (!Active)
         return nullptr;
-    return std::make_unique<MultiNodeWellSourceCells>(*this, *modelServices().wholeModel(), period);
+    return std::make_unique<MultiNodeWellSourceCells>(*this, period);
 }

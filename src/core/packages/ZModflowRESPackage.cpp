@@ -324,8 +324,8 @@ namespace {
 class ReservoirSourceCells : public ConcentrationCells
 {
 public:
-    ReservoirSourceCells(ZModflowRESPackage& package, const ZModflowData& model)
-        : package(package), model(model), cells(package.readStoredData().cells)
+    explicit ReservoirSourceCells(ZModflowRESPackage& package)
+        : package(package), cells(package.readStoredData().cells)
     {
     }
 
@@ -333,7 +333,7 @@ public:
 
 protected:
     int count() const override { return cells.size(); }
-    int cellIndex(int i) const override { return index3D(model, cells.at(i)); }
+    int cellIndex(int i) const override { return index3D(package.grid(), cells.at(i)); }
     QList<double>& concentrations(int i) override { return cells[i].conc; }
     QList<double> heldConcentrations(int i) const override { return cells.at(i).conc; }
     void store() override
@@ -345,7 +345,6 @@ protected:
 
 private:
     ZModflowRESPackage& package;
-    const ZModflowData& model;
     QList<ZModflowRESCell> cells;
 };
 
@@ -353,5 +352,5 @@ private:
 
 std::unique_ptr<ConcentrationCells> ZModflowRESPackage::concentrationCells(int /*period*/)
 {
-    return std::make_unique<ReservoirSourceCells>(*this, *modelServices().wholeModel());
+    return std::make_unique<ReservoirSourceCells>(*this);
 }

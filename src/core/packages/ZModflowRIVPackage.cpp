@@ -154,5 +154,5 @@ void ZModflowRIVPackage::afterReset()
 
 std::unique_ptr<ConcentrationCells> ZModflowRIVPackage::concentrationCells(int period)
 {
-    return listConcentrationCells(*this, modelServices().wholeModel(), period);
+    return listConcentrationCells(*this, period);
 }

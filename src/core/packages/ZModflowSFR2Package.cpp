@@ -830,8 +830,8 @@ namespace {
 class RoutedStreamSourceCells : public ConcentrationCells
 {
 public:
-    RoutedStreamSourceCells(ZModflowSFR2Package& package, const ZModflowData& model, int period)
-        : package(package), model(model), period(period)
+    RoutedStreamSourceCells(ZModflowSFR2Package& package, int period)
+        : package(package), period(period)
     {
         if (package.Reaches.isEmpty())
             package.ReadSettingsXML();
@@ -850,14 +850,13 @@ public:
 
 protected:
     int count() const override { return reaches.size(); }
-    int cellIndex(int i) const override { return index3D(model, *reaches.at(i)); }
+    int cellIndex(int i) const override { return index3D(package.grid(), *reaches.at(i)); }
     QList<double>& concentrations(int i) override { return record.reach_conc[reaches.at(i)->reach_id]; }
     QList<double> heldConcentrations(int i) const override { return record.reach_conc.value(reaches.at(i)->reach_id); }
     void store() override { package.SavePeriodData(period, record, true); }
 
 private:
     ZModflowSFR2Package& package;
-    const ZModflowData& model;
     int period;
     ZSFR2PeriodData record;
     QList<const ZModflowSFR2Cell*> reaches;
@@ -867,5 +866,5 @@ private:
 
 std::unique_ptr<ConcentrationCells> ZModflowSFR2Package::concentrationCells(int period)
 {
-    return std::make_unique<RoutedStreamSourceCells>(*this, *modelServices().wholeModel(), period);
+    return std::make_unique<RoutedStreamSourceCells>(*this, period);
 }

@@ -317,8 +317,8 @@ namespace {
 class StreamSourceCells : public ConcentrationCells
 {
 public:
-    StreamSourceCells(ZModflowSTRPackage& package, const ZModflowData& model, int period)
-        : package(package), model(model), period(period)
+    StreamSourceCells(ZModflowSTRPackage& package, int period)
+        : package(package), period(period)
     {
         bool found = false;
         data = package.LoadPeriodDataXML(package.GetEffectivePeriod(period), &found);
@@ -332,14 +332,13 @@ public:
 
 protected:
     int count() const override { return order.size(); }
-    int cellIndex(int i) const override { return index3D(model, data.Reaches.at(order.at(i))); }
+    int cellIndex(int i) const override { return index3D(package.grid(), data.Reaches.at(order.at(i))); }
     QList<double>& concentrations(int i) override { return data.Reaches[order.at(i)].conc; }
     QList<double> heldConcentrations(int i) const override { return data.Reaches.at(order.at(i)).conc; }
     void store() override { package.SavePeriodDataXML(period, data, true); }
 
 private:
     ZModflowSTRPackage& package;
-    const ZModflowData& model;
     int period;
     ZSTRPeriodData data;
     QList<int> order;
@@ -349,5 +348,5 @@ private:
 
 std::unique_ptr<ConcentrationCells> ZModflowSTRPackage::concentrationCells(int period)
 {
-    return std::make_unique<StreamSourceCells>(*this, *modelServices().wholeModel(), period);
+    return std::make_unique<StreamSourceCells>(*this, period);
 }

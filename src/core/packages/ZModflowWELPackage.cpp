@@ -178,7 +178,7 @@ QList<ss> ZModflowWELPackage::GetSinkSourceCells(ZModflowPackage*, int period)
 
 std::unique_ptr<ConcentrationCells> ZModflowWELPackage::concentrationCells(int period)
 {
-    return listConcentrationCells(*this, modelServices().wholeModel(), period);
+    return listConcentrationCells(*this, period);
 }
 
 QList<ZModflowListPackageBase::PropertyRow> ZModflowWELPackage::CellInfoRows(int index3D)

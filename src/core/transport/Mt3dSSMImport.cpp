@@ -9,7 +9,10 @@
 #include "core/formats/ModflowInputReader.h"
 #include "core/formats/ModflowReadError.h"
 #include "core/formats/Mt3dRecordReader.h"
+#include "core/formats/ModflowFileModel.h"
 #include "core/model/ConcentrationCells.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/PackageModelServices.h"
 #include "core/model/PackageKindTable.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowPackage.h"
@@ -63,12 +66,12 @@ struct SourceCells
 // The boundary cells of the period by source type, for the packages the model has of the kinds
 // whose cells keep their concentrations. In the order of the kinds, an active MNW2 takes the
 // type it shares with MNW1.
-std::map<int, SourceCells> sourceCellsOf(ZModflowData& model, int period)
+std::map<int, SourceCells> sourceCellsOf(const ModelPackageSet& packages, int period)
 {
     using Info = PackageKindInfo;
     std::map<int, SourceCells> targets;
     for (FlowKind kind : PackageKindTable::kindsWhere([](const Info& info) { return info.concentrationPerCell; })) {
-        ZModflowPackage* package = model.packageSet().typedPackage(kind);
+        ZModflowPackage* package = packages.typedPackage(kind);
         PackageSinkSources* sources = package ? package->sinkSources() : nullptr;
         if (std::unique_ptr<ConcentrationCells> cells = sources ? sources->concentrationCells(period) : nullptr)
             targets[sourceTypeOf(kind)] = {kind, std::move(cells)};
@@ -179,7 +182,7 @@ bool isConstantAtZero(const ss& source)
 
 // Makes the cells constant-concentration cells of the basic transport file starting at 0 in every
 // species, as the engine makes them (an inactive cell stays inactive: it takes -|ICBUND|).
-void makeConstantAtZero(ZModflowData& model, const QList<ss>& sources, const QList<species>& active, int ncol, int nrow)
+void makeConstantAtZero(ModflowFileModel& stored, const QList<ss>& sources, const QList<species>& active, int ncol, int nrow)
 {
     const int n = ncol * nrow;
     QMap<int, QList<int>> cellsOfLayer;
@@ -187,22 +190,22 @@ void makeConstantAtZero(ZModflowData& model, const QList<ss>& sources, const QLi
         cellsOfLayer[source.Layer].append(source.cellindex2D);
     for (auto layer = cellsOfLayer.cbegin(); layer != cellsOfLayer.cend(); ++layer) {
         QList<double> icbund;
-        model.readStoredReals(QStringLiteral("MDT_ICBOUND"), layer.key(), -1, -1, icbund);
+        stored.readStoredReals(QStringLiteral("MDT_ICBOUND"), layer.key(), -1, -1, icbund);
         if (icbund.size() != n)
-            model.readStoredReals(QStringLiteral("MDT_IBOUND"), layer.key(), -1, -1, icbund);
+            stored.readStoredReals(QStringLiteral("MDT_IBOUND"), layer.key(), -1, -1, icbund);
         if (icbund.size() != n)
             icbund = QVector<double>(n, 1.0).toList();
         for (int cell : layer.value())
             icbund[cell] = -std::abs(icbund.at(cell));
-        model.writeStoredReals(QStringLiteral("MDT_ICBOUND"), layer.key(), -1, -1, icbund);
+        stored.writeStoredReals(QStringLiteral("MDT_ICBOUND"), layer.key(), -1, -1, icbund);
         for (const species& slot : active) {
             QList<double> start;
-            model.readStoredReals(QStringLiteral("MDT_MT3DSCONC"), layer.key(), -1, slot.index, start);
+            stored.readStoredReals(QStringLiteral("MDT_MT3DSCONC"), layer.key(), -1, slot.index, start);
             if (start.size() != n)
                 start = QVector<double>(n, 0.0).toList();
             for (int cell : layer.value())
                 start[cell] = 0.0;
-            model.writeStoredReals(QStringLiteral("MDT_MT3DSCONC"), layer.key(), -1, slot.index, start);
+            stored.writeStoredReals(QStringLiteral("MDT_MT3DSCONC"), layer.key(), -1, slot.index, start);
         }
     }
 }
@@ -271,7 +274,7 @@ bool Mt3dSSMPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileNam
 void Mt3dSSMPackage::takeOptionsFromFlowNameFile(const QString& flowNameFile)
 {
     if (!flowNameFile.isEmpty())
-        modelServices().wholeModel()->ReadNameFile(flowNameFile, nullptr);
+        modelServices().readNameFile(flowNameFile, nullptr);
     const auto present = [&](const char* type, FlowKind kind) {
         const ZModflowPackage* package = packageSet().typedPackage(kind);
         return fileModel()->GetInputFileByType(QLatin1String(type)) ||
@@ -376,7 +379,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     QSet<int> constantAtZero;  // cells of the first period's constant concentrations of 0
     const auto storeSources = [&](int i, const QList<SourceRecord>& records, const QString& listLocation) {
         const int P = i + 1;
-        std::map<int, SourceCells> cells = sourceCellsOf(*modelServices().wholeModel(), flowPeriodOf(i));
+        std::map<int, SourceCells> cells = sourceCellsOf(packageSet(), flowPeriodOf(i));
         const bool pastTheFlowModel = i != flowPeriodOf(i);
         std::map<int, QList<ConcentrationCells::Held>> flowPeriodHeld;
         if (pastTheFlowModel)
@@ -433,7 +436,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
         }
         requireRoomForTheFlowModelsCells(mxssLocation, mxss, int(records.size()), constantHeadsNamed, constantHeads, P);
         if (!newlyConstantAtZero.isEmpty()) {
-            makeConstantAtZero(*modelServices().wholeModel(), newlyConstantAtZero, active, ncol, nrow);
+            makeConstantAtZero(*fileModel(), newlyConstantAtZero, active, ncol, nrow);
             logText(log, ModflowInputReader::warningLine(
                              QStringLiteral("%1: %2 of a constant concentration of 0 (ITYPE -1) %3 kept as the basic "
                                             "transport file's constant-concentration %4 (ICBUND -1) starting at 0, which "

@@ -9,7 +9,6 @@
 #include "core/formats/ZModflowArrayRecords.h"
 #include "core/model/ModelGrid.h"
 #include "core/model/ModelPackageSet.h"
-#include "core/model/ModelParts.h"
 #include "core/model/species.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ZModflowData.h"
@@ -31,9 +30,9 @@ using Mt3dArrayRecords::integerField;
 namespace {
 
 // The per-species array object of a mixing array type, which carries the array's period status.
-std::unique_ptr<ZMT3DMultiSpeciesData> mixingArray(ZModflowData* model, int dataType)
+std::unique_ptr<ZMT3DMultiSpeciesData> mixingArray(const PackageParts& parts, int dataType)
 {
-    return std::make_unique<ZMT3DMultiSpeciesData>(packagePartsOf(model), nullptr, dataType, modelDataTypeName(dataType), QString(),
+    return std::make_unique<ZMT3DMultiSpeciesData>(parts, nullptr, dataType, modelDataTypeName(dataType), QString(),
                                                    -1e30, 1e30, QString(), true);
 }
 
@@ -41,19 +40,18 @@ std::unique_ptr<ZMT3DMultiSpeciesData> mixingArray(ZModflowData* model, int data
 // MT3D-USGS and SEAWAT alike: "THE SSM PACKAGE MUST BE USED"): a sink or source package of the flow
 // model in use, whether or not its cells carry concentrations, or a constant-head cell (IBOUND
 // below 0; CHD is such a package).
-bool flowModelNeedsMixing(const ZModflowData& model)
+bool flowModelNeedsMixing(const ModelPackageSet& packages, const ModelGrid& grid, const ModflowFileModel& stored)
 {
     using Info = PackageKindInfo;
     for (PackageKind kind : PackageKindTable::kindsWhere([](const Info& info) { return info.sinkSource; })) {
-        const ZModflowPackage* package = packagesOf(&model)->typedPackage(kind);
+        const ZModflowPackage* package = packages.typedPackage(kind);
         if (package && package->Active)
             return true;
     }
-    const ModelGrid& grid = model.grid();
     const int cells = grid.GetNumberOfColumns() * grid.GetNumberOfRows();
     for (int layer = 0; layer < grid.GetNumberOfLayers(); ++layer) {
         QList<double> ibound;
-        fileModelOf(&model)->readStoredReals(QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound);
+        stored.readStoredReals(QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound);
         if (ibound.size() == cells && std::any_of(ibound.cbegin(), ibound.cend(), [](double v) { return v < 0.0; }))
             return true;
     }
@@ -116,7 +114,7 @@ QString Mt3dSSMPackage::GetNameFileEntry()
         return QString();
     const bool transient = modelGrid->discretization && modelGrid->discretization->hasTransientPeriod();
     const bool option = EVT || ConstantHead || RCH || LAK || GWET || UZRCH || SPECIFIED_CONC || MassLoading;
-    if (!transient && !option && !flowModelNeedsMixing(*modelServices().wholeModel()))
+    if (!transient && !option && !flowModelNeedsMixing(packageSet(), *modelGrid, *fileModel()))
         return QString();
     return nameFileLine();
 }
@@ -237,7 +235,7 @@ void Mt3dSSMPackage::writeArealBlock(QTextStream& out, int period, const QList<s
 
 bool Mt3dSSMPackage::arrayHasPeriodData(int dataType, int period) const
 {
-    const auto array = mixingArray(modelServices().wholeModel(), dataType);
+    const auto array = mixingArray(handedParts(), dataType);
     const auto note = array->PeriodDataStatus.constFind(period);
     return note != array->PeriodDataStatus.constEnd() && note->ExistenceFlag > 0 && note->UseFlag > 0;
 }
@@ -372,7 +370,7 @@ QList<ss> Mt3dSSMPackage::GetArraySources(int period, int type, int itype, bool 
     const int n = ncol * modelGrid->GetNumberOfRows();
     const int nlay = modelGrid->GetNumberOfLayers();
     const QString key = modelDataTypeName(type);
-    const int effective = mixingArray(modelServices().wholeModel(), type)->GetEffectivePeriod(period);
+    const int effective = mixingArray(handedParts(), type)->GetEffectivePeriod(period);
     const QList<species> active = transport->getActiveSpecies();
     const auto layerValues = [&](int layer, const species& slot) {
         QList<double> values;

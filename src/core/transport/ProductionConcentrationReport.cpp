@@ -2,6 +2,9 @@
 
 #include "core/interaction/ProgressSteps.h"
 #include "core/interaction/UserInteraction.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelResultHooks.h"
+#include "core/model/PackageModelServices.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/packages/ZModflowWELPackage.h"
@@ -46,14 +49,13 @@ void ProductionConcentrationReport::write(ZModflowWELPackage& wells, const QStri
                                           QTextStream& out, ProgressSteps* progress)
 {
     out << "SimulationTime, Period, TimeStep, Date, Well, PumpingRate, MassRate, Concentration\r\n";
-    ZModflowData* model = wells.modelServices().wholeModel();
-    const ZModflowDiscretization* dis = model ? model->grid().discretization : nullptr;
+    const ZModflowDiscretization* dis = wells.grid().discretization;
     if (!dis)
         return;
-    ZMt3dConcResult concentrations(&model->grid(), model->GetMt3dData());
+    ZMt3dConcResult concentrations(&wells.grid(), wells.modelServices().transport());
     concentrations.setFileName(concentrationFile);
     concentrations.buildTimeIndex();
-    ZModflowFlowResult* budget = model->results().GetFlowResult();
+    ZModflowFlowResult* budget = wells.resultHooks()->GetFlowResult();
     budget->ScanBudgetFile(kWellsTerm);
     const QList<ModflowResultTime> budgetIndex = budget->GetIndex(kWellsTerm);
     if (budgetIndex.isEmpty())
@@ -106,18 +108,18 @@ void ProductionConcentrationReport::write(ZModflowWELPackage& wells, const QStri
 
 bool ProductionConcentrationReport::resultFilesExist(ZModflowWELPackage& wells, int species)
 {
-    ZModflowData* model = wells.modelServices().wholeModel();
-    if (!model)
+    // A package made without a model has no model folder, and no result files to look for.
+    const QString modelFolder = wells.modelServices().modelFolder();
+    if (modelFolder.isEmpty())
         return false;
-    if (!QFileInfo::exists(model->results().resultFiles().budget())) {
+    if (!QFileInfo::exists(wells.resultHooks()->resultFiles().budget())) {
         UserInteraction::warning(QStringLiteral(
             "The result file storing cell-by-cell flow terms does not exist.\nCheck the Save Cell-By-Cell Flow Term box "
             "in MODFLOW > Output Control, \n then run the model to generate the file. "));
         return false;
     }
     const QString concentrationFile =
-        ZMt3dConcResult::modelFilePath(model->GetModelFolder(false),
-                                       ZMt3dConcResult::concentrationFileName(species, 0));
+        ZMt3dConcResult::modelFilePath(modelFolder, ZMt3dConcResult::concentrationFileName(species, 0));
     if (species < 1 || !QFileInfo::exists(concentrationFile)) {
         UserInteraction::warning(QStringLiteral(
             "The concentration file of the selected species does not exist.\nCheck the SAVUCN box in MT3D/SEAWAT > "
@@ -130,17 +132,15 @@ bool ProductionConcentrationReport::resultFilesExist(ZModflowWELPackage& wells, 
 FileOffer ProductionConcentrationReport::WriteProductionConcentrationReport(ZModflowWELPackage& wells, int species,
                                                                             const QString& fileName)
 {
-    ZModflowData* model = wells.modelServices().wholeModel();
-    if (!model || !resultFilesExist(wells, species))
+    if (!resultFilesExist(wells, species))
         return {};
-    const QString concentrationFile =
-        ZMt3dConcResult::modelFilePath(model->GetModelFolder(false),
-                                       ZMt3dConcResult::concentrationFileName(species, 0));
+    const QString concentrationFile = ZMt3dConcResult::modelFilePath(wells.modelServices().modelFolder(),
+                                                                     ZMt3dConcResult::concentrationFileName(species, 0));
     QFile file;
-    if (!model->openReportFile(file, fileName, false))
+    if (!ZModflowData::openReportFile(file, fileName, false))
         return {};
     {
-        ZMt3dConcResult times(&model->grid(), model->GetMt3dData());
+        ZMt3dConcResult times(&wells.grid(), wells.modelServices().transport());
         times.setFileName(concentrationFile);
         times.buildTimeIndex();
         const std::unique_ptr<ProgressSteps> progress = ZModflowData::showProgress(

@@ -89,4 +89,22 @@ TEST_F(ProductionReportTest, MissingFilesAreSaidAndWriteNothing)
     EXPECT_TRUE(messages.last().startsWith("The result file storing cell-by-cell flow terms does not exist.\n"));
 }
 
+// A well package made without a model has no model folder: no result files are looked for, and
+// nobody is told of missing ones.
+TEST_F(ProductionReportTest, WellsWithoutAModelHaveNoResultFilesAndSayNothing)
+{
+    ZModflowWELPackage detached(PackageParts{});
+    const int said = messages.size();
+    const QString fileName = folder.filePath("report.csv");
+    EXPECT_FALSE(ProductionConcentrationReport::resultFilesExist(detached, 1));
+    EXPECT_FALSE(ProductionConcentrationReport::WriteProductionConcentrationReport(detached, 1, fileName).offered());
+    EXPECT_EQ(messages.size(), said);
+    EXPECT_FALSE(QFile::exists(fileName));
+    QString text;
+    QTextStream out(&text);
+    ProductionConcentrationReport::write(detached, model->GetModelFolderPath(false) + "MT3D001.UCN", out);
+    out.flush();
+    EXPECT_EQ(text, "SimulationTime, Period, TimeStep, Date, Well, PumpingRate, MassRate, Concentration\r\n");
+}
+
 }  // namespace

@@ -6,6 +6,16 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "core/transport/TransportTestProject.h"
 #include "core/model/ConcentrationCells.h"
+#include "core/packages/ZModflowDRTPackage.h"
+#include "core/packages/ZModflowFHBPackage.h"
+#include "core/packages/ZModflowGHBPackage.h"
+#include "core/packages/ZModflowMNW1Package.h"
+#include "core/packages/ZModflowMNW2Package.h"
+#include "core/packages/ZModflowRESPackage.h"
+#include "core/packages/ZModflowRIVPackage.h"
+#include "core/packages/ZModflowSFR2Package.h"
+#include "core/packages/ZModflowSTRPackage.h"
+#include "core/packages/ZModflowWELPackage.h"
 #include "support/InertPackage.h"
 #include "core/transport/Mt3dSSMPackage.h"
 
@@ -13,6 +23,8 @@
 
 #include <QMap>
 #include <QTextStream>
+
+#include <typeinfo>
 
 namespace {
 
@@ -143,6 +155,39 @@ TEST_F(SinkSourceKindsTest, CellConcentrationKindsHandTheirCellsToTheMixingImpor
     ZModflowPackage* multiNode = model->packageSet().typedPackage(Kind::MNW2);
     multiNode->Active = false;
     EXPECT_EQ(concentrationCellsOf(*multiNode), nullptr);
+}
+
+// A boundary package made without a model hands the mixing file's import its cells, of which
+// there are none: no source finds a cell there, and nothing is stored.
+template <class Package>
+void expectNoCellsWithoutAModel()
+{
+    Package package(PackageParts{}, nullptr);
+    package.Active = true;
+    const std::unique_ptr<ConcentrationCells> cells = concentrationCellsOf(package);
+    ASSERT_NE(cells, nullptr) << typeid(Package).name();
+    EXPECT_FALSE(cells->serve(0, {1.0}, {})) << typeid(Package).name();
+    cells->zeroUnserved({});
+    EXPECT_FALSE(cells->valuesChanged()) << typeid(Package).name();
+    EXPECT_TRUE(cells->held().isEmpty()) << typeid(Package).name();
+}
+
+TEST_F(SinkSourceKindsTest, PackagesWithoutAModelHaveNoCellsToFillAndNoMixingToAskFor)
+{
+    expectNoCellsWithoutAModel<ZModflowWELPackage>();
+    expectNoCellsWithoutAModel<ZModflowRIVPackage>();
+    expectNoCellsWithoutAModel<ZModflowGHBPackage>();
+    expectNoCellsWithoutAModel<ZModflowDRTPackage>();
+    expectNoCellsWithoutAModel<ZModflowMNW1Package>();
+    expectNoCellsWithoutAModel<ZModflowMNW2Package>();
+    expectNoCellsWithoutAModel<ZModflowSTRPackage>();
+    expectNoCellsWithoutAModel<ZModflowSFR2Package>();
+    expectNoCellsWithoutAModel<ZModflowRESPackage>();
+    expectNoCellsWithoutAModel<ZModflowFHBPackage>();
+    // Without a flow model, no package, constant head or transient period calls for the mixing file.
+    Mt3dSSMPackage mixing(PackageParts{}, nullptr);
+    mixing.Active = true;
+    EXPECT_TRUE(mixing.GetNameFileEntry().isEmpty());
 }
 
 TEST_F(SinkSourceKindsTest, UnsaturatedZoneCarriesSoluteWithoutOutdatingTheMixingFile)
