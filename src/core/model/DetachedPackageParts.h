@@ -65,6 +65,8 @@ public:
     QStringList activePestParameterNames() const override { return QStringList(); }
     void showEqualValueCells(const QList<double>&) override {}
     void showCellsWithValue(const QList<double>&, double) override {}
+    // No observation set.
+    ZModflowObservationSet* observationSet() const override { return nullptr; }
     ZModflowData* wholeModel() override { return nullptr; }
 
 private:

@@ -40,6 +40,8 @@ public:
     QStringList activePestParameterNames() const override;
     void showEqualValueCells(const QList<double>& values) override;
     void showCellsWithValue(const QList<double>& values, double value) override;
+    // The model's observation set (null before its tree item set one).
+    ZModflowObservationSet* observationSet() const override;
     ZModflowData* wholeModel() override { return &m_model; }
 
 private:

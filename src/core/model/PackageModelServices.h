@@ -18,6 +18,7 @@ class ZFDModel;
 class ModelNotices;
 class ZModflowPackageOutputs;
 class ZMt3dData;
+class ZModflowObservationSet;
 
 // What only the whole model does for its packages, beside the parts it hands them (grid,
 // package set, run settings, session link, result hooks): its identity and folder, its per-layer
@@ -91,6 +92,8 @@ public:
     // those that hold `value`.
     virtual void showEqualValueCells(const QList<double>& values) = 0;
     virtual void showCellsWithValue(const QList<double>& values, double value) = 0;
+    // The model's observation set, once its tree item has set one (null before, and without a model).
+    virtual ZModflowObservationSet* observationSet() const = 0;
     // The whole model, for what still takes it whole: making another package of the model, and
     // the model-wide checks and defaults (the constant-head check, the concentration sources of
     // the transport model, the default property values). Null for a package made without a
