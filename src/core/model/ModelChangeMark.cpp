@@ -10,9 +10,9 @@ ModelChangeMark ModelChangeMark::of(ZModflowData* model)
     return model ? ModelChangeMark(modelObjectOf(model), sessionOf(model)) : ModelChangeMark();
 }
 
-ModelChangeMark ModelChangeMark::of(const ZModflowPackage* package)
+ModelChangeMark ModelChangeMark::of(const ZModflowPackage& package)
 {
-    return package ? ModelChangeMark(package->modelObject(), package->sessionLink()) : ModelChangeMark();
+    return ModelChangeMark(package.modelObject(), package.sessionLink());
 }
 
 void ModelChangeMark::raise() const

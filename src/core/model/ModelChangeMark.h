@@ -17,8 +17,8 @@ public:
     // The marks of the model and its session; an empty mark for a null model.
     static ModelChangeMark of(ZModflowData* model);
     // The marks of a package's model object and session, as the package is handed them (a package
-    // made without a model marks only its own detached parts); an empty mark for a null package.
-    static ModelChangeMark of(const ZModflowPackage* package);
+    // made without a model marks only its own detached parts).
+    static ModelChangeMark of(const ZModflowPackage& package);
 
     void raise() const;
     bool isEmpty() const { return !m_model && !m_session; }

@@ -488,7 +488,7 @@ void ModflowSUBDialog::editLayers(QList<int>& layers, int systems)
         layers << 1;
     const ModelGrid* grid = packageGridOf(m_package);
     const int layerCount = grid ? grid->GetNumberOfLayers() : 0;
-    LayerAssignmentDialog dialog(this, layerCount, ModelChangeMark::of(m_package), layers, tr("Layer #"),
+    LayerAssignmentDialog dialog(this, layerCount, ModelChangeMark::of(*m_package), layers, tr("Layer #"),
                                  settingsFilePath());
     if (dialog.exec() == QDialog::Accepted)
         layers = dialog.layers();
@@ -508,7 +508,7 @@ void ModflowSUBDialog::MaterialClicked()
 {
     while (DP.size() < sbNMZ->value())
         DP.insert(DP.size(), {0.0, 0.0, 0.0});
-    MZPropertiesDialog dialog(this, ModelChangeMark::of(m_package), DP, settingsFilePath());
+    MZPropertiesDialog dialog(this, ModelChangeMark::of(*m_package), DP, settingsFilePath());
     if (dialog.exec() == QDialog::Accepted)
         DP = dialog.zones();
 }
