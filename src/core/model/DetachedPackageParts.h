@@ -70,6 +70,8 @@ public:
     // No import runs without a model.
     bool importInProgress() const override { return false; }
     bool readNameFile(const QString&, QTextStream*) override { return false; }
+    // No observation set.
+    ZModflowObservationSet* observationSet() const override { return nullptr; }
     ZModflowData* wholeModel() override { return nullptr; }
 
 private:

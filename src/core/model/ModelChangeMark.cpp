@@ -2,11 +2,17 @@
 
 #include "core/model/ModelParts.h"
 #include "core/model/ModelSessionLink.h"
+#include "core/model/ZModflowPackage.h"
 #include "core/model/ZFDModel.h"
 
 ModelChangeMark ModelChangeMark::of(ZModflowData* model)
 {
     return model ? ModelChangeMark(modelObjectOf(model), sessionOf(model)) : ModelChangeMark();
+}
+
+ModelChangeMark ModelChangeMark::of(const ZModflowPackage& package)
+{
+    return ModelChangeMark(package.modelObject(), package.sessionLink());
 }
 
 void ModelChangeMark::raise() const

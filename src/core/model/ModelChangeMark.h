@@ -3,6 +3,7 @@
 class ModelSessionLink;
 class ZFDModel;
 class ZModflowData;
+class ZModflowPackage;
 
 // What an editor of a model's data raises once it changed it: the model object's change mark and
 // the open project's. The model's holder makes it, so that the editor needs neither the model nor
@@ -15,6 +16,9 @@ public:
     ModelChangeMark(ZFDModel* model, ModelSessionLink* session) : m_model(model), m_session(session) {}
     // The marks of the model and its session; an empty mark for a null model.
     static ModelChangeMark of(ZModflowData* model);
+    // The marks of a package's model object and session, as the package is handed them (a package
+    // made without a model marks only its own detached parts).
+    static ModelChangeMark of(const ZModflowPackage& package);
 
     void raise() const;
     bool isEmpty() const { return !m_model && !m_session; }

@@ -171,3 +171,8 @@ bool ModelPackageServices::readNameFile(const QString& nameFile, QTextStream* lo
 {
     return m_model.ReadNameFile(nameFile, log);
 }
+
+ZModflowObservationSet* ModelPackageServices::observationSet() const
+{
+    return m_model.observationSet();
+}

@@ -45,6 +45,8 @@ public:
     // Whether the model keeps the parameter names of an import in progress.
     bool importInProgress() const override;
     bool readNameFile(const QString& nameFile, QTextStream* log) override;
+    // The model's observation set (null before its tree item set one).
+    ZModflowObservationSet* observationSet() const override;
     ZModflowData* wholeModel() override { return &m_model; }
 
 private:

@@ -20,6 +20,7 @@ class ModelNotices;
 class ZModflowPackageOutputs;
 class ZMt3dData;
 class ZModflowGridData;
+class ZModflowObservationSet;
 
 // What only the whole model does for its packages, beside the parts it hands them (grid,
 // package set, run settings, session link, result hooks): its identity and folder, its per-layer
@@ -103,6 +104,8 @@ public:
     // The model's input file entries read afresh from a name file (the log, which may be null,
     // names the entries left out); false when the file does not open, and always without a model.
     virtual bool readNameFile(const QString& nameFile, QTextStream* log) = 0;
+    // The model's observation set, once its tree item has set one (null before, and without a model).
+    virtual ZModflowObservationSet* observationSet() const = 0;
     // The whole model, for what still takes it whole: making another package of the model, and
     // the model-wide checks and defaults (the constant-head check, the concentration sources of
     // the transport model, the default property values). Null for a package made without a

@@ -1,6 +1,8 @@
 #include "gui/dialogs/ConcentrationDialog.h"
 
 #include "core/model/ModelParts.h"
+#include "core/model/ModelPackageServices.h"
+#include "core/model/ZModflowPackage.h"
 #include "core/model/ZMt3dData.h"
 
 #include <QPushButton>
@@ -29,12 +31,37 @@ ModelChangeMark projectMarkOf(ZModflowData* model)
     return model ? ModelChangeMark(nullptr, sessionOf(model)) : ModelChangeMark();
 }
 
+QStringList packageModelSpecies(const ZModflowPackage* package)
+{
+    const ZMt3dData* transport = package ? package->modelServices().transport() : nullptr;
+    return transport ? transport->activeSpeciesNames() : QStringList();
+}
+
+ModelChangeMark packageProjectMark(const ZModflowPackage* package)
+{
+    return package ? ModelChangeMark(nullptr, package->sessionLink()) : ModelChangeMark();
+}
+
 }  // namespace
 
 ConcentrationDialog::ConcentrationDialog(QWidget* parent, ZModflowData* model, const QList<double>& values,
                                          const QString& text, QString settingsFile)
-    : SpeciesValuesDialog(parent, activeSpeciesOf(model), projectMarkOf(model), concentrationIdentity(), text,
-                          {{text, QString()}}, {values}, values.size(), std::move(settingsFile))
+    : ConcentrationDialog(parent, activeSpeciesOf(model), projectMarkOf(model), values, text, std::move(settingsFile))
+{
+}
+
+ConcentrationDialog::ConcentrationDialog(QWidget* parent, const ZModflowPackage* package, const QList<double>& values,
+                                         const QString& text, QString settingsFile)
+    : ConcentrationDialog(parent, packageModelSpecies(package), packageProjectMark(package), values, text,
+                          std::move(settingsFile))
+{
+}
+
+ConcentrationDialog::ConcentrationDialog(QWidget* parent, const QStringList& speciesNames,
+                                         const ModelChangeMark& projectChanged, const QList<double>& values,
+                                         const QString& text, QString settingsFile)
+    : SpeciesValuesDialog(parent, speciesNames, projectChanged, concentrationIdentity(), text, {{text, QString()}},
+                          {values}, values.size(), std::move(settingsFile))
 {
     pbSetValue = new QPushButton(QStringLiteral("&Set Value"));
     pbSetValue->setObjectName(QStringLiteral("pbSetValue"));
@@ -46,9 +73,23 @@ ConcentrationDialog::ConcentrationDialog(QWidget* parent, ZModflowData* model, c
 bool ConcentrationDialog::editConcentrations(QWidget* parent, ZModflowData* model, QList<double>& conc,
                                              const QString& settingsFile)
 {
-    const int species = model ? transportOf(model)->activeSpeciesNames().size() : 0;
+    return editConcentrations(parent, activeSpeciesOf(model), projectMarkOf(model), conc, settingsFile);
+}
+
+bool ConcentrationDialog::editConcentrations(QWidget* parent, const ZModflowPackage* package, QList<double>& conc,
+                                             const QString& settingsFile)
+{
+    return editConcentrations(parent, packageModelSpecies(package), packageProjectMark(package), conc, settingsFile);
+}
+
+bool ConcentrationDialog::editConcentrations(QWidget* parent, const QStringList& speciesNames,
+                                             const ModelChangeMark& projectChanged, QList<double>& conc,
+                                             const QString& settingsFile)
+{
+    const int species = speciesNames.size();
     const int shownCount = species > 0 ? qMin(species, conc.size()) : conc.size();
-    ConcentrationDialog dialog(parent, model, conc.mid(0, shownCount), QStringLiteral("Concentration"), settingsFile);
+    ConcentrationDialog dialog(parent, speciesNames, projectChanged, conc.mid(0, shownCount),
+                               QStringLiteral("Concentration"), settingsFile);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const QList<double> edited = dialog.getConcentrations();

@@ -36,11 +36,11 @@ ComboBoxDelegate* qcutDelegate(QObject* parent)
 
 }  // namespace
 
-MNW2PumpingDialog::MNW2PumpingDialog(QWidget* parent, const ModelGrid* grid, ZModflowData* model, MNW2Well well,
-                                     const QString& settingsFile)
+MNW2PumpingDialog::MNW2PumpingDialog(QWidget* parent, const ModelGrid* grid, const ZModflowPackage* package,
+                                     MNW2Well well, const QString& settingsFile)
     : MNW2TableDialog(parent, grid, std::move(well), QStringLiteral("Dialogs/MNW2PumpingDialog"),
           tr("MNW2 Pumping Data Files (*.txt)"), settingsFile),
-      m_modelData(model)
+      m_package(package)
 {
     bool waiting = setWaitCursor();
     buildWindow();
@@ -76,7 +76,7 @@ void MNW2PumpingDialog::buildWindow()
 void MNW2PumpingDialog::UpdateTableModel()
 {
     m_model =
-        new MNW2PumpingModel(this, m_grid, m_modelData, m_well.Pumpcap != 0, m_well.Pumping, settingsFilePath());
+        new MNW2PumpingModel(this, m_grid, m_package, m_well.Pumpcap != 0, m_well.Pumping, settingsFilePath());
     showTableModel(m_model);
     QlimitChanged(cbQlimit->checkState());
 }

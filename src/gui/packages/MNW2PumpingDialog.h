@@ -3,7 +3,7 @@
 #include "gui/packages/MNW2TableDialog.h"
 
 class MNW2PumpingModel;
-class ZModflowData;
+class ZModflowPackage;
 class QCheckBox;
 class QModelIndex;
 
@@ -14,8 +14,9 @@ class MNW2PumpingDialog : public MNW2TableDialog
     Q_OBJECT
 
 public:
-    // `model` is handed on to the concentration editor of the injected water.
-    MNW2PumpingDialog(QWidget* parent, const ModelGrid* grid, ZModflowData* model, MNW2Well well,
+    // `package` (the well's, or any of its model's) is handed on to the concentration editor of
+    // the injected water.
+    MNW2PumpingDialog(QWidget* parent, const ModelGrid* grid, const ZModflowPackage* package, MNW2Well well,
                       const QString& settingsFile);
 
     void UpdateTableModel() override;
@@ -37,5 +38,5 @@ private:
     QString refusalOf(const FileText& parts, const QList<MNW2Pumping>& records) const;
 
     MNW2PumpingModel* m_model = nullptr;
-    ZModflowData* m_modelData = nullptr;
+    const ZModflowPackage* m_package = nullptr;
 };

@@ -68,10 +68,10 @@ const PumpingColumnHelp kPumpingColumnHelp[] = {
 
 }  // namespace
 
-MNW2PumpingModel::MNW2PumpingModel(QWidget* dialog, const ModelGrid* grid, ZModflowData* model, bool pumpcap,
+MNW2PumpingModel::MNW2PumpingModel(QWidget* dialog, const ModelGrid* grid, const ZModflowPackage* package, bool pumpcap,
                                    const QList<MNW2Pumping>& records, QString settingsFile)
-    : MNW2TableModel(nullptr), m_dialog(dialog), m_settingsFile(std::move(settingsFile)), m_grid(grid), m_model(model),
-      m_pumpcap(pumpcap), m_records(records)
+    : MNW2TableModel(nullptr), m_dialog(dialog), m_settingsFile(std::move(settingsFile)), m_grid(grid),
+      m_package(package), m_pumpcap(pumpcap), m_records(records)
 {
     SetupModelData();
 }
@@ -191,7 +191,7 @@ void MNW2PumpingModel::EditConcentration(int row, int column)
     if (column != ConcColumn || row < 0 || row >= rowCount())
         return;
     MNW2Pumping edited = record(row);
-    ConcentrationDialog dialog(m_dialog, m_model, edited.Conc, tr("Concentration"), m_settingsFile);
+    ConcentrationDialog dialog(m_dialog, m_package, edited.Conc, tr("Concentration"), m_settingsFile);
     if (dialog.exec() != QDialog::Accepted)
         return;
     edited.Conc = dialog.getConcentrations();

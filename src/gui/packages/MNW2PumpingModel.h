@@ -8,7 +8,7 @@
 
 class QWidget;
 class ModelGrid;
-class ZModflowData;
+class ZModflowPackage;
 
 Q_DECLARE_METATYPE(MNW2Pumping)
 
@@ -23,9 +23,9 @@ public:
     enum Column { PeriodColumn, QDesColumn, ConcColumn, CapMultColumn, HlimColumn, QCutColumn, QfrcmnColumn,
         QfrcmxColumn, ColumnCount };
 
-    // `grid` bounds the periods (none: no bound); `model` is handed on to the concentration editor,
+    // `grid` bounds the periods (none: no bound); `package` is handed on to the concentration editor,
     // which keeps its place in `settingsFile`.
-    MNW2PumpingModel(QWidget* dialog, const ModelGrid* grid, ZModflowData* model, bool pumpcap,
+    MNW2PumpingModel(QWidget* dialog, const ModelGrid* grid, const ZModflowPackage* package, bool pumpcap,
                      const QList<MNW2Pumping>& records, QString settingsFile);
 
     QVariant data(const QModelIndex& index, int role) const override;
@@ -53,7 +53,7 @@ private:
     // Where the concentration editor keeps its place.
     QString m_settingsFile;
     const ModelGrid* m_grid = nullptr;
-    ZModflowData* m_model = nullptr;
+    const ZModflowPackage* m_package = nullptr;
     bool m_pumpcap = false;
     QList<MNW2Pumping> m_records;
 };

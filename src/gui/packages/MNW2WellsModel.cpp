@@ -54,11 +54,11 @@ const WellColumnHelp kWellColumnHelp[] = {
 
 }  // namespace
 
-MNW2WellsModel::MNW2WellsModel(QWidget* dialog, const ModelGrid* grid, ZModflowData* model,
+MNW2WellsModel::MNW2WellsModel(QWidget* dialog, const ModelGrid* grid, const ZModflowPackage* package,
                                const QList<MNW2Well>& wells, const QString& settingsFile)
     : MNW2TableModel(nullptr),
       m_grid(grid),
-      m_model(model),
+      m_package(package),
       m_wells(wells),
       m_dialog(dialog),
       m_settingsFile(settingsFile)
@@ -179,7 +179,7 @@ void MNW2WellsModel::EditWell(int row, int column)
     well.WellID = cell(row, WellIDColumn).toString();
     well.PPFLAG = cell(row, PPFLAGColumn).toInt();
     well.Active = cell(row, ActiveColumn).toInt();
-    if (column == PumpingColumn && editIn<MNW2PumpingDialog>(well, m_grid, m_model))
+    if (column == PumpingColumn && editIn<MNW2PumpingDialog>(well, m_grid, m_package))
         setCell(row, PumpingColumn, currentRate(well));
     else if (column == NodesColumn && editIn<MNW2NodesDialog>(well, m_grid))
         setCell(row, NodesColumn, MNW2Words::nodesText(well));

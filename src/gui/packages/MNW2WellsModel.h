@@ -9,7 +9,7 @@
 
 class QWidget;
 class ModelGrid;
-class ZModflowData;
+class ZModflowPackage;
 
 // The MNW2 package dialog's table of wells, one row per well of a copy of the package's list.
 // Name, switch and partial-penetration flag are edited in place; a double-click on the pumping,
@@ -24,9 +24,9 @@ public:
         PumpcapColumn, GUIDColumn };
 
     // The well dialogs open over `dialog`, bounded by `grid` (none: no bounds), their places kept
-    // in settingsFile; `model` is handed on to the pumping dialog's concentration editor.
-    MNW2WellsModel(QWidget* dialog, const ModelGrid* grid, ZModflowData* model, const QList<MNW2Well>& wells,
-                   const QString& settingsFile);
+    // in settingsFile; `package` is handed on to the pumping dialog's concentration editor.
+    MNW2WellsModel(QWidget* dialog, const ModelGrid* grid, const ZModflowPackage* package,
+                   const QList<MNW2Well>& wells, const QString& settingsFile);
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     bool SetupModelData() override;
@@ -56,7 +56,7 @@ private:
     }
 
     const ModelGrid* m_grid = nullptr;
-    ZModflowData* m_model = nullptr;
+    const ZModflowPackage* m_package = nullptr;
     QList<MNW2Well> m_wells;
     QWidget* m_dialog = nullptr;
     QString m_settingsFile;

@@ -23,7 +23,6 @@ ModflowETDialog::ModflowETDialog(ModelPackageSet* packages, PackageKind packageK
                                  QWidget* parent, const QString& settingsFile)
     : XDialog(parent, settingsFile),
       m_package(packages ? packages->packageAs<ZModflowETPackage>(packageKind) : nullptr),
-      m_model(m_package ? m_package->modelServices().wholeModel() : nullptr),
       m_values(values)
 {
     m_bSilentClose = true;
@@ -178,5 +177,5 @@ void ModflowETDialog::accept()
 void ModflowETDialog::applyCheckedField(int index)
 {
     if (m_rows->check(index, this))
-        ApplyShapeValue(m_model, m_package, index, m_rows->value(index));
+        ApplyShapeValue(m_package, index, m_rows->value(index));
 }

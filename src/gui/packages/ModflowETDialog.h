@@ -25,7 +25,6 @@ class QPushButton;
 class QSpinBox;
 class QVBoxLayout;
 class RecordFieldForms;
-class ZModflowData;
 
 // What the evapotranspiration cell dialogs (EVT and ETS) share: the option box, the five value
 // rows (maximum ET flux, ET surface, extinction depth as numbers, the layer indicator and the
@@ -110,8 +109,6 @@ protected:
     QPushButton* applyButton(int row) const;
 
     ZModflowArealPackage* m_package = nullptr;
-    // The package's model, handed on to the shape-value editors.
-    ZModflowData* m_model = nullptr;
     QList<double> m_values;
 
 private:

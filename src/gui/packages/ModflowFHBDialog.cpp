@@ -194,7 +194,8 @@ void ModflowFHBDialog::ConcClicked()
 {
     if (!hasCurrentInstance())
         return;
-    ConcentrationDialog dialog(this, m_model, m_instances.at(currentIndex()).conc, tr("Concentration"), settingsFilePath());
+    ConcentrationDialog dialog(this, m_cellPackage, m_instances.at(currentIndex()).conc, tr("Concentration"),
+                               settingsFilePath());
     if (dialog.exec() == QDialog::Accepted)
         m_instances[currentIndex()].conc = dialog.getConcentrations();
 }

@@ -81,7 +81,6 @@ ModflowIBSDialog::ModflowIBSDialog(ModelPackageSet* packages, const QList<double
     : XDialog(parent, settingsFile)
 {
     m_package = packages ? packages->packageAs<ZModflowIBSPackage>(PackageKind::IBS) : nullptr;
-    m_model = m_package ? m_package->modelServices().wholeModel() : nullptr;
     if (!m_package)
         return;
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowIBSDialog");
@@ -296,7 +295,7 @@ void ModflowIBSDialog::reject()
 
 void ModflowIBSDialog::applyField(QLineEdit* field, int index)
 {
-    ApplyShapeValue(m_model, m_package, index, toDoubleOrZero(field->text()));
+    ApplyShapeValue(m_package, index, toDoubleOrZero(field->text()));
 }
 
 void ModflowIBSDialog::ApplyPreconsolidationHeadClicked()
@@ -321,7 +320,7 @@ void ModflowIBSDialog::ApplyStartingCompactionClicked()
 
 void ModflowIBSDialog::ApplyPNClicked()
 {
-    ApplyShapeValue(m_model, m_package, ZModflowIBSPackage::PN, sbParameterNumber->value());
+    ApplyShapeValue(m_package, ZModflowIBSPackage::PN, sbParameterNumber->value());
 }
 
 bool ModflowIBSDialog::edit(ZModflowIBSPackage& package, ZModflowIBSPackage::EditRequest& request, QWidget* parent)

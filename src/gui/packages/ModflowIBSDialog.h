@@ -15,7 +15,6 @@ class QSpinBox;
 class QTabWidget;
 class QWidget;
 class ModelPackageSet;
-class ZModflowData;
 
 // The interbed storage package's editor of the five values [HC, Sfe, Sfv, Com, PN] of the current
 // cell, a section cell, a polygon, a polyline vertex or every cell (reset), with the package's
@@ -84,6 +83,5 @@ private:
     bool validateField(QLineEdit* field, double minimum, const QString& message);
     void applyField(QLineEdit* field, int index);
 
-    ZModflowData* m_model = nullptr;
     ZModflowIBSPackage* m_package = nullptr;
 };

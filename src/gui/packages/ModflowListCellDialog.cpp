@@ -23,7 +23,7 @@
 ModflowListCellDialog::ModflowListCellDialog(ZModflowPackage* package, int layer, int row, int column,
                                              QWidget* parent, const QString& settingsFile)
     : XDialog(parent, settingsFile),
-      m_model(package ? package->modelServices().wholeModel() : nullptr),
+      m_cellPackage(package),
       m_grid(packageGridOf(package)),
       m_units(packageUnitsOf(package)),
       m_layer(layer),

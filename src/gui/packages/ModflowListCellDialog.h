@@ -18,7 +18,6 @@ class QWidget;
 class RecordInstanceNavigator;
 class XMenu;
 class ModelGrid;
-class ZModflowData;
 class ZModflowPackage;
 
 // The frame of the cell dialogs of the list packages: the instances of one cell shown one at a
@@ -127,9 +126,9 @@ protected:
     // The message; the field selected and focused; false.
     bool refuse(QLineEdit* field, const QString& message);
 
-    // The package's model, handed on to the concentration editors; its grid (null without a
-    // package) and the units the labels show.
-    ZModflowData* m_model = nullptr;
+    // The package whose cell the dialog edits, handed on to the concentration editors; its grid
+    // (null without a package) and the units the labels show.
+    const ZModflowPackage* m_cellPackage = nullptr;
     ModelGrid* m_grid = nullptr;
     ModelUnitText m_units;
     int m_layer = 0;

@@ -22,7 +22,6 @@
 ModflowListShapeDialog::ModflowListShapeDialog(ZModflowPackage* package, Shape shape, ValueSlots valueSlots,
                                                const QList<double>& conc, QWidget* parent, const QString& settingsFile)
     : XDialog(parent, settingsFile),
-      m_model(package ? package->modelServices().wholeModel() : nullptr),
       m_package(package),
       m_conc(conc),
       m_shape(shape),
@@ -258,17 +257,17 @@ void ModflowListShapeDialog::zeroMissingConcentrations()
 void ModflowListShapeDialog::applyValue(int index, double value)
 {
     if (m_shape == Shape::Polygon)
-        XDialog::ApplyPolygonValue(m_model, m_package, m_pPolygon, index, value);
+        XDialog::ApplyPolygonValue(m_package, m_pPolygon, index, value);
     else
-        XDialog::ApplyPolylineValue(m_model, m_package, m_pPolyline, m_nVertex, index, value);
+        XDialog::ApplyPolylineValue(m_package, m_pPolyline, m_nVertex, index, value);
 }
 
 void ModflowListShapeDialog::applyConcentrations(const QList<double>& conc)
 {
     if (m_shape == Shape::Polygon)
-        XDialog::ApplyPolygonValues(m_model, m_package, m_pPolygon, conc, m_slots.concentrations);
+        XDialog::ApplyPolygonValues(m_package, m_pPolygon, conc, m_slots.concentrations);
     else
-        XDialog::ApplyPolylineValues(m_model, m_package, m_pPolyline, m_nVertex, conc, m_slots.concentrations);
+        XDialog::ApplyPolylineValues(m_package, m_pPolyline, m_nVertex, conc, m_slots.concentrations);
 }
 
 void ModflowListShapeDialog::accept()
@@ -300,7 +299,7 @@ void ModflowListShapeDialog::ApplyConcClicked()
 void ModflowListShapeDialog::ConcClicked()
 {
     QList<double> edited = m_conc;
-    if (!ConcentrationDialog::editConcentrations(this, m_model, edited, settingsFilePath()))
+    if (!ConcentrationDialog::editConcentrations(this, m_package, edited, settingsFilePath()))
         return;
     for (int i = 0; i < m_conc.size() && i < edited.size(); ++i)
         if (!(m_conc.at(i) == ModflowCell::NoValue && edited.at(i) == 0.0))

@@ -20,7 +20,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
-class ZModflowData;
 class ZModflowPackage;
 
 // Base of the list packages' polygon and polyline-vertex dialogs: rows of a label, a field and a
@@ -181,8 +180,7 @@ protected:
     // The grid of the package's model; null without the package.
     ModelGrid* modelGrid() const { return packageGridOf(m_package); }
 
-    // The package's model, handed on to the shape-value and concentration editors.
-    ZModflowData* m_model = nullptr;
+    // The package, handed on to the shape-value and concentration editors.
     ZModflowPackage* m_package = nullptr;
     QList<double> m_conc;
 

@@ -405,7 +405,8 @@ QList<ZModflowMNW1Cell> ModflowMNW1Dialog::GetResultCells() const
 void ModflowMNW1Dialog::ConcClicked()
 {
     if (hasCurrentInstance())
-        ConcentrationDialog::editConcentrations(this, m_model, instances[currentIndex()].conc, settingsFilePath());
+        ConcentrationDialog::editConcentrations(this, m_cellPackage, instances[currentIndex()].conc,
+                                                settingsFilePath());
 }
 
 // ---- Enabling and checks ----

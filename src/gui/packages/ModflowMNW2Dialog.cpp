@@ -36,7 +36,6 @@ QPushButton* dialogButton(const QString& text, const char* name, bool autoDefaul
 
 ModflowMNW2Dialog::ModflowMNW2Dialog(ZModflowMNW2Package* package, QWidget* parent, const QString& settingsFile)
     : XTableStateDialog(parent, kTableStateVersion, settingsFile),
-      m_model(package ? package->modelServices().wholeModel() : nullptr),
       m_package(package)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowMNW2Dialog");
@@ -175,7 +174,7 @@ void ModflowMNW2Dialog::BuildTableModel()
 {
     tableView->setModel(nullptr);
     delete m_wellsModel;
-    m_wellsModel = new MNW2WellsModel(this, packageGridOf(m_package), m_model, m_wells, settingsFilePath());
+    m_wellsModel = new MNW2WellsModel(this, packageGridOf(m_package), m_package, m_wells, settingsFilePath());
     if (!m_wellsModel->m_bReady)
         return;
     m_proxy->setSourceModel(m_wellsModel);

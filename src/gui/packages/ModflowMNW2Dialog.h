@@ -16,7 +16,6 @@ class QPushButton;
 class QTabWidget;
 class XBaseTableProxyModel;
 class XTableView;
-class ZModflowData;
 
 // The MNW2 package's dialog: the wells table (a copy of the package's wells; double-clicking a
 // cell opens the well's pumping, nodes, pump-location or pump-capacity editor) and the options
@@ -74,8 +73,7 @@ private:
     QWidget* observationGroup();
     void BuildTableModel();
 
-    // The package's model, handed on to the well dialogs' concentration editor.
-    ZModflowData* m_model = nullptr;
+    // The package; it is handed on to the well dialogs' concentration editor.
     ZModflowMNW2Package* m_package = nullptr;
     QList<MNW2Well> m_wells;
     MNW2WellsModel* m_wellsModel = nullptr;

@@ -25,8 +25,7 @@
 ModflowRCHDialog::ModflowRCHDialog(ModelPackageSet* packages, const QList<double>& values, QWidget* parent,
                                    const QString& settingsFile)
     : XDialog(parent, settingsFile),
-      m_package(packages ? packages->packageAs<ZModflowRCHPackage>(PackageKind::RCH) : nullptr),
-      m_model(m_package ? m_package->modelServices().wholeModel() : nullptr)
+      m_package(packages ? packages->packageAs<ZModflowRCHPackage>(PackageKind::RCH) : nullptr)
 {
     if (!m_package)
         return;
@@ -178,7 +177,7 @@ void ModflowRCHDialog::ApplyPNClicked()
 void ModflowRCHDialog::applyRow(int row)
 {
     if (m_rows->check(row, this))
-        ApplyShapeValue(m_model, m_package, row, m_rows->value(row));
+        ApplyShapeValue(m_package, row, m_rows->value(row));
 }
 
 bool ModflowRCHDialog::edit(ZModflowRCHPackage& package, ZModflowRCHPackage::EditRequest& request, QWidget* parent)

@@ -14,7 +14,6 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class ModelPackageSet;
-class ZModflowData;
 
 #include "core/packages/ZModflowRCHPackage.h"
 
@@ -66,7 +65,5 @@ private:
     void applyRow(int row);
 
     ZModflowRCHPackage* m_package = nullptr;
-    // The package's model, handed on to the shape-value editors.
-    ZModflowData* m_model = nullptr;
     std::unique_ptr<ArealDialogRows> m_rows;
 };

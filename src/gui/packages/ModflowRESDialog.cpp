@@ -29,7 +29,6 @@ ModflowRESDialog::ModflowRESDialog(ModelPackageSet* packages, const QList<ZModfl
     : XDialog(parent, settingsFile)
 {
     m_package = packages ? packages->packageAs<ZModflowRESPackage>(PackageKind::RES) : nullptr;
-    m_model = m_package ? m_package->modelServices().wholeModel() : nullptr;
     if (!m_package)
         return;
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowRESDialog");
@@ -188,7 +187,7 @@ void ModflowRESDialog::ConcClicked()
 {
     if (!navigator->hasCurrent())
         return;
-    ConcentrationDialog dialog(this, m_model, m_cells.at(currentInstance()).conc,
+    ConcentrationDialog dialog(this, m_package, m_cells.at(currentInstance()).conc,
                                QCoreApplication::translate("ConcentrationDialog", "Concentration"), settingsFilePath());
     if (dialog.exec() == QDialog::Accepted)
         m_cells[currentInstance()].conc = dialog.getConcentrations();

@@ -10,7 +10,6 @@
 class QLabel;
 class RecordInstanceNavigator;
 class ModelPackageSet;
-class ZModflowData;
 
 // The reservoir cells at the model's current column and row, one at a time through the record
 // dialogs' navigator (Previous and Next), the package's layer connection option, the stage
@@ -51,7 +50,6 @@ private:
     void buildForm();
     void showCell(int index);
 
-    ZModflowData* m_model = nullptr;
     ZModflowRESPackage* m_package = nullptr;
     QList<ZModflowRESCell> m_cells;
 };

@@ -140,7 +140,7 @@ protected:
     {
         if constexpr (RecordHasConcentrations<Record>::value)
             if (hasCurrentInstance())
-                ConcentrationDialog::editConcentrations(this, m_model, m_instances[currentIndex()].conc,
+                ConcentrationDialog::editConcentrations(this, m_cellPackage, m_instances[currentIndex()].conc,
                                                        this->settingsFilePath());
     }
 

@@ -5,7 +5,7 @@
 #include "gui/widgets/TableCellHelpers.h"
 #include "core/values/ValueFunctions.h"
 #include "gui/widgets/XTableWidget.h"
-#include "core/model/ModelParts.h"
+#include "core/model/ModelPackageServices.h"
 #include "core/model/ModelSessionLink.h"
 #include "core/observations/ZObservation.h"
 #include "core/packages/RecordFieldTable.h"
@@ -13,7 +13,7 @@
 #include "gui/sfr2/SFR2SegmentDialog.h"
 #include "gui/sfr2/SFR2VariableTables.h"
 #include "core/shapes/ZBaseline2D.h"
-#include "core/model/ZModflowData.h"
+#include "core/model/ZModflowObservationSet.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -94,8 +94,8 @@ ModflowSFR2PolylineDialog::ModflowSFR2PolylineDialog(ZModflowSFR2Package* packag
         m_boundaryIndex = 0;
     if (m_streams)
         m_segments = m_streams->m_PeriodData.segment_data;
-    if (m_model && observationSetOf(m_model))
-        m_observationPoints = observationSetOf(m_model)->observations()->GetRunoffPoints(true);
+    if (ZModflowObservationSet* observations = m_package ? m_package->modelServices().observationSet() : nullptr)
+        m_observationPoints = observations->observations()->GetRunoffPoints(true);
     m_observationPoints.insert(QString::fromLatin1(kNoVertexObservationPoint), tr("None"));
     buildForm();
     connect(cbISFROPT, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -176,13 +176,19 @@ QWidget* ModflowSFR2PolylineDialog::propertiesTab()
 
 QString ModflowSFR2PolylineDialog::polylineLengthTip() const
 {
-    const double metres = m_polyline ? m_polyline->GetLength(m_model && sessionOf(m_model)->isGeographicProject()) : 0.0;
-    const bool inMetres =
-        Preferences::orDefaults(m_model ? sessionOf(m_model)->preferences() : nullptr).gsElevationUnit == 1;
+    const ModelSessionLink* session = m_package ? m_package->sessionLink() : nullptr;
+    const double metres = m_polyline ? m_polyline->GetLength(session && session->isGeographicProject()) : 0.0;
+    const bool inMetres = Preferences::orDefaults(session ? session->preferences() : nullptr).gsElevationUnit == 1;
     const double shown = inMetres ? metres : metres * kPolylineFeetPerMetre;
     return tr("Length of the polyline = %1 %2")
         .arg(shown, 0, 'g', 6)
         .arg(inMetres ? QStringLiteral("[m]") : QStringLiteral("[ft]"));
+}
+
+ProjectSession* ModflowSFR2PolylineDialog::projectSession() const
+{
+    const ModelSessionLink* link = m_package ? m_package->sessionLink() : nullptr;
+    return link ? link->session() : nullptr;
 }
 
 void ModflowSFR2PolylineDialog::SetVertexAttributes(bool gage, const QString& observationPointId, double weight)
@@ -259,7 +265,7 @@ void ModflowSFR2PolylineDialog::table_ValueChanged(int row, int column)
 {
     if (column != 1)
         return;
-    markSFR2ProjectModified(m_model ? m_model->sessionLink().session() : nullptr);
+    markSFR2ProjectModified(projectSession());
     if (sfr2IsValueRow(SFR2Table::Vertex, row)) {
         const QString message = sfr2FieldRefusal(SFR2Table::Vertex, row, getCellText(table, row, 1));
         if (message.isEmpty())
@@ -272,16 +278,16 @@ void ModflowSFR2PolylineDialog::table_ValueChanged(int row, int column)
         return;
     }
     if (row == DISPCOEF)
-        editSpeciesValues(this, m_model, m_aux2, tr("Dispersion Coefficient"), settingsFilePath());
+        editSpeciesValues(this, m_package, m_aux2, tr("Dispersion Coefficient"), settingsFilePath());
     else if (row == INITCONC)
-        editSpeciesValues(this, m_model, m_aux1, tr("Initial Concentration"), settingsFilePath());
+        editSpeciesValues(this, m_package, m_aux1, tr("Initial Concentration"), settingsFilePath());
 }
 
 void ModflowSFR2PolylineDialog::table1_ValueChanged(int row, int column)
 {
     if (column != 1)
         return;
-    markSFR2ProjectModified(m_model ? m_model->sessionLink().session() : nullptr);
+    markSFR2ProjectModified(projectSession());
     if (row == SegmentProperties)
         segmentsClicked();
     else if (row == Concentration)
@@ -290,8 +296,7 @@ void ModflowSFR2PolylineDialog::table1_ValueChanged(int row, int column)
 
 void ModflowSFR2PolylineDialog::segmentsClicked()
 {
-    SFR2SegmentDialog dialog(this, gridOf(m_model), m_streams, m_model ? m_model->sessionLink().session() : nullptr,
-                             m_segments, settingsFilePath());
+    SFR2SegmentDialog dialog(this, modelGrid(), m_streams, projectSession(), m_segments, settingsFilePath());
     if (dialog.exec() == QDialog::Accepted)
         m_segments = dialog.getSegments();
 }
@@ -300,7 +305,7 @@ void ModflowSFR2PolylineDialog::segmentsClicked()
 // person edits them: an untouched vertex keeps its unset entries.
 void ModflowSFR2PolylineDialog::ConcClicked()
 {
-    editSpeciesValues(this, m_model, m_conc, tr("Concentration"), settingsFilePath());
+    editSpeciesValues(this, m_package, m_conc, tr("Concentration"), settingsFilePath());
 }
 
 ZModflowSFR2Cell ModflowSFR2PolylineDialog::shownValues() const

@@ -17,7 +17,7 @@ class QSpinBox;
 class QSplitter;
 class XTableWidget;
 class ZBaseline2D;
-class ZModflowData;
+class ProjectSession;
 
 // Edits one vertex of a stream polyline (one segment): the polyline's segment number and layer
 // method, the vertex's reach values SLOPE to PN, gage, observation point, weight, dispersion and
@@ -89,6 +89,8 @@ private:
     ZModflowSFR2Cell shownValues() const;
     QString restoredText(int row) const;
     QString polylineLengthTip() const;
+    // The session of the package's project; null without one.
+    ProjectSession* projectSession() const;
 
     ZModflowSFR2Package* m_streams = nullptr;
     ZBaseline2D* m_polyline = nullptr;

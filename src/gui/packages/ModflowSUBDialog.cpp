@@ -115,7 +115,6 @@ ModflowSUBDialog::ModflowSUBDialog(ModelPackageSet* packages, QWidget* parent, c
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowSUBDialog");
     m_bSilentClose = true;
     m_package = packages ? packages->packageAs<Sub>(PackageKind::SUB) : nullptr;
-    m_model = m_package ? m_package->modelServices().wholeModel() : nullptr;
     if (!m_package)
         return;
     buildForm();
@@ -487,8 +486,9 @@ void ModflowSUBDialog::editLayers(QList<int>& layers, int systems)
 {
     while (layers.size() < systems)
         layers << 1;
-    const int layerCount = m_model ? packageGridOf(m_package)->GetNumberOfLayers() : 0;
-    LayerAssignmentDialog dialog(this, layerCount, ModelChangeMark::of(m_model), layers, tr("Layer #"),
+    const ModelGrid* grid = packageGridOf(m_package);
+    const int layerCount = grid ? grid->GetNumberOfLayers() : 0;
+    LayerAssignmentDialog dialog(this, layerCount, ModelChangeMark::of(*m_package), layers, tr("Layer #"),
                                  settingsFilePath());
     if (dialog.exec() == QDialog::Accepted)
         layers = dialog.layers();
@@ -508,7 +508,7 @@ void ModflowSUBDialog::MaterialClicked()
 {
     while (DP.size() < sbNMZ->value())
         DP.insert(DP.size(), {0.0, 0.0, 0.0});
-    MZPropertiesDialog dialog(this, ModelChangeMark::of(m_model), DP, settingsFilePath());
+    MZPropertiesDialog dialog(this, ModelChangeMark::of(*m_package), DP, settingsFilePath());
     if (dialog.exec() == QDialog::Accepted)
         DP = dialog.zones();
 }

@@ -92,6 +92,5 @@ private:
     void editLayers(QList<int>& layers, int systems);
     void writeSettings();
 
-    ZModflowData* m_model = nullptr;
     ZModflowSUBPackage* m_package = nullptr;
 };

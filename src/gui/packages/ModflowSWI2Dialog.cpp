@@ -83,7 +83,6 @@ ModflowSWI2Dialog::ModflowSWI2Dialog(ModelPackageSet* packages, QWidget* parent,
     : XTableStateDialog(parent, 1, settingsFile)
 {
     m_package = packages ? packages->packageAs<ZModflowSWI2Package>(PackageKind::SWI2) : nullptr;
-    m_model = m_package ? m_package->modelServices().wholeModel() : nullptr;
     if (!m_package)
         return;
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowSWI2Dialog");
@@ -522,7 +521,7 @@ void ModflowSWI2Dialog::DensityClicked()
 
 void ModflowSWI2Dialog::ApplyISourceClicked()
 {
-    ApplyShapeValue(m_model, m_package, 0, double(sbISource->value()));
+    ApplyShapeValue(m_package, 0, double(sbISource->value()));
 }
 
 namespace {

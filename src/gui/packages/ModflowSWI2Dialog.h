@@ -97,6 +97,5 @@ private:
     void updateNbpol();
     void writeSettings();
 
-    ZModflowData* m_model = nullptr;
     ZModflowSWI2Package* m_package = nullptr;
 };

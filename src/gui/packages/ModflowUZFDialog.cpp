@@ -65,7 +65,6 @@ ModflowUZFDialog::ModflowUZFDialog(ModelPackageSet* packages, const QList<double
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowUZFDialog");
     m_bSilentClose = true;
     m_package = packages ? packages->packageAs<ZModflowUZFPackage>(PackageKind::UZF) : nullptr;
-    m_model = m_package ? m_package->modelServices().wholeModel() : nullptr;
     if (!m_package)
         return;
     buildForm();
@@ -331,8 +330,8 @@ void ModflowUZFDialog::ShowApplyButtons(bool show)
 void ModflowUZFDialog::applyValue(int variable)
 {
     const double value = valueOf(variable);
-    ApplyPolygonValue(m_model, m_package, m_pPolygon, variable, value);
-    ApplyPolylineValue(m_model, m_package, m_pPolyline, m_nVertex, variable, value);
+    ApplyPolygonValue(m_package, m_pPolygon, variable, value);
+    ApplyPolylineValue(m_package, m_pPolyline, m_nVertex, variable, value);
 }
 
 void ModflowUZFDialog::enableRow(int variable, bool enabled)

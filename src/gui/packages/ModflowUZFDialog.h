@@ -108,7 +108,6 @@ private:
     void updateEnabledRows(int row);
     void checkSurfaceDepth();
 
-    ZModflowData* m_model = nullptr;
     ZModflowUZFPackage* m_package = nullptr;
     QList<double> m_openingValues;
     std::unique_ptr<ArealDialogRows> m_packageRows;

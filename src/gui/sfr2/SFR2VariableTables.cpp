@@ -51,6 +51,14 @@ void editSpeciesValues(QWidget* parent, ZModflowData* model, QList<double>& valu
         values = dialog.getConcentrations();
 }
 
+void editSpeciesValues(QWidget* parent, const ZModflowPackage* package, QList<double>& values, const QString& title,
+                       const QString& settingsFile)
+{
+    ConcentrationDialog dialog(parent, package, values, title, settingsFile);
+    if (dialog.exec() == QDialog::Accepted)
+        values = dialog.getConcentrations();
+}
+
 void formatVariableTable(QTableWidget* table)
 {
     table->setLineWidth(1);

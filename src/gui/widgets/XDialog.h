@@ -5,7 +5,6 @@
 
 class QCloseEvent;
 class ZBaseline2D;
-class ZModflowData;
 class ZModflowPackage;
 class ZPolygon2D;
 
@@ -41,22 +40,22 @@ public:
     ZBaseline2D* m_pPolyline = nullptr;
 
     // One value (index into the package's shape values) of the polygon, applied at once to the
-    // cells it covers (replace); the package stores the loaded period. Nothing without a polygon.
-    static void ApplyPolygonValue(ZModflowData* model, ZModflowPackage* package, const ZPolygon2D* polygon, int index,
-                                  double value);
+    // cells it covers (replace); the package stores the loaded period. Nothing without a polygon,
+    // or for a package without a grid (one made without a model).
+    static void ApplyPolygonValue(ZModflowPackage* package, const ZPolygon2D* polygon, int index, double value);
     // The same for one vertex of a polyline: the vertex takes the value and the polyline's cells
     // the means of its pieces.
-    static void ApplyPolylineValue(ZModflowData* model, ZModflowPackage* package, const ZBaseline2D* polyline,
-                                   int vertexIndex, int index, double value);
+    static void ApplyPolylineValue(ZModflowPackage* package, const ZBaseline2D* polyline, int vertexIndex, int index,
+                                   double value);
     // The value applied both ways, to the dialog's polygon and to its polyline vertex (each
     // only when set).
-    void ApplyShapeValue(ZModflowData* model, ZModflowPackage* package, int index, double value) const;
+    void ApplyShapeValue(ZModflowPackage* package, int index, double value) const;
     // A list value (the concentrations per species) of a polygon or polyline vertex, applied the
     // same way under the package's value index of the list.
-    static void ApplyPolygonValues(ZModflowData* model, ZModflowPackage* package, const ZPolygon2D* polygon,
-                                   const QList<double>& values, int index);
-    static void ApplyPolylineValues(ZModflowData* model, ZModflowPackage* package, const ZBaseline2D* polyline,
-                                    int vertexIndex, const QList<double>& values, int index);
+    static void ApplyPolygonValues(ZModflowPackage* package, const ZPolygon2D* polygon, const QList<double>& values,
+                                   int index);
+    static void ApplyPolylineValues(ZModflowPackage* package, const ZBaseline2D* polyline, int vertexIndex,
+                                    const QList<double>& values, int index);
 
 signals:
     void closed(void* dialog);

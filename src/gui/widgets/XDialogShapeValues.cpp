@@ -14,11 +14,11 @@
 
 namespace {
 
-// The discretization the shapes of the model's package are laid on; null without a model, a
-// package of it or a grid.
-ZModflowDiscretization* shapeGrid(const ZModflowData* model, const ZModflowPackage* package)
+// The discretization the package's shapes are laid on; null without a package or a grid (a
+// package made without a model has none).
+ZModflowDiscretization* shapeGrid(const ZModflowPackage* package)
 {
-    return model && package && package->modelServices().wholeModel() ? package->grid().discretization : nullptr;
+    return package ? package->grid().discretization : nullptr;
 }
 
 void setValue(QList<double>& values, int index, double value)
@@ -30,10 +30,9 @@ void setValue(QList<double>& values, int index, double value)
 
 }  // namespace
 
-void XDialog::ApplyPolygonValue(ZModflowData* model, ZModflowPackage* package, const ZPolygon2D* polygon, int index,
-                                double value)
+void XDialog::ApplyPolygonValue(ZModflowPackage* package, const ZPolygon2D* polygon, int index, double value)
 {
-    ZModflowDiscretization* dis = shapeGrid(model, package);
+    ZModflowDiscretization* dis = shapeGrid(package);
     if (!dis || !package->shapes() || !polygon || index < 0)
         return;
     ZPolygon2D shape = *polygon;
@@ -43,10 +42,10 @@ void XDialog::ApplyPolygonValue(ZModflowData* model, ZModflowPackage* package, c
     package->setModifiedFlags();
 }
 
-void XDialog::ApplyPolylineValue(ZModflowData* model, ZModflowPackage* package, const ZBaseline2D* polyline,
-                                 int vertexIndex, int index, double value)
+void XDialog::ApplyPolylineValue(ZModflowPackage* package, const ZBaseline2D* polyline, int vertexIndex, int index,
+                                 double value)
 {
-    ZModflowDiscretization* dis = shapeGrid(model, package);
+    ZModflowDiscretization* dis = shapeGrid(package);
     if (!dis || !package->shapes() || !polyline || index < 0 || vertexIndex < 0 ||
         vertexIndex >= polyline->vertices.size())
         return;
@@ -57,16 +56,16 @@ void XDialog::ApplyPolylineValue(ZModflowData* model, ZModflowPackage* package, 
     package->setModifiedFlags();
 }
 
-void XDialog::ApplyShapeValue(ZModflowData* model, ZModflowPackage* package, int index, double value) const
+void XDialog::ApplyShapeValue(ZModflowPackage* package, int index, double value) const
 {
-    ApplyPolygonValue(model, package, m_pPolygon, index, value);
-    ApplyPolylineValue(model, package, m_pPolyline, m_nVertex, index, value);
+    ApplyPolygonValue(package, m_pPolygon, index, value);
+    ApplyPolylineValue(package, m_pPolyline, m_nVertex, index, value);
 }
 
-void XDialog::ApplyPolygonValues(ZModflowData* model, ZModflowPackage* package, const ZPolygon2D* polygon,
-                                 const QList<double>& values, int index)
+void XDialog::ApplyPolygonValues(ZModflowPackage* package, const ZPolygon2D* polygon, const QList<double>& values,
+                                 int index)
 {
-    ZModflowDiscretization* dis = shapeGrid(model, package);
+    ZModflowDiscretization* dis = shapeGrid(package);
     if (!dis || !package->shapes() || !polygon || index < 0)
         return;
     ZPolygon2D shape = *polygon;
@@ -76,10 +75,10 @@ void XDialog::ApplyPolygonValues(ZModflowData* model, ZModflowPackage* package, 
     package->setModifiedFlags();
 }
 
-void XDialog::ApplyPolylineValues(ZModflowData* model, ZModflowPackage* package, const ZBaseline2D* polyline,
-                                  int vertexIndex, const QList<double>& values, int index)
+void XDialog::ApplyPolylineValues(ZModflowPackage* package, const ZBaseline2D* polyline, int vertexIndex,
+                                  const QList<double>& values, int index)
 {
-    ZModflowDiscretization* dis = shapeGrid(model, package);
+    ZModflowDiscretization* dis = shapeGrid(package);
     if (!dis || !package->shapes() || !polyline || index < 0 || vertexIndex < 0 ||
         vertexIndex >= polyline->vertices.size())
         return;

@@ -72,15 +72,17 @@ protected:
     }
 
     QWidget host;
+    // A package of the model: the pumping dialog's concentration editor shows its model's species.
+    const ZModflowPackage* modelPackage = project.dis;
 };
 
 TEST_F(MNW2WellsTable, AppendNamesTheFirstFreeWellAndShowsDefaults)
 {
-    MNW2WellsModel empty(&host, &model.grid(), &model, {}, QString());
+    MNW2WellsModel empty(&host, &model.grid(), modelPackage, {}, QString());
     empty.AppendRow();
     EXPECT_EQ(shown(empty, 0, MNW2WellsModel::WellIDColumn).toString(), "Well_1");
 
-    MNW2WellsModel table(&host, &model.grid(), &model, {mnw2Well("Well_1"), mnw2Well("Well_3")}, QString());
+    MNW2WellsModel table(&host, &model.grid(), modelPackage, {mnw2Well("Well_1"), mnw2Well("Well_3")}, QString());
     table.AppendRow();
     ASSERT_EQ(table.rowCount(), 3);
     EXPECT_EQ(table.rowStatus(2), int(XBaseTableModel::RowNew));
@@ -95,8 +97,8 @@ TEST_F(MNW2WellsTable, AppendNamesTheFirstFreeWellAndShowsDefaults)
 TEST_F(MNW2WellsTable, WellIDsMustBeUniqueAsTheEngineFileWritesThem)
 {
     const QString longName = QString("A").repeated(20);
-    MNW2WellsModel table(&host, &model.grid(), &model, {mnw2Well("Well_1"), mnw2Well("Well_2"), mnw2Well(longName + "x")},
-                         QString());
+    MNW2WellsModel table(&host, &model.grid(), modelPackage,
+                         {mnw2Well("Well_1"), mnw2Well("Well_2"), mnw2Well(longName + "x")}, QString());
     struct Case { int row; QString name; bool accepted; QString message; };
     const QList<Case> cases = {
         {0, "", false, "WellID may not be blank."},
@@ -115,7 +117,7 @@ TEST_F(MNW2WellsTable, WellIDsMustBeUniqueAsTheEngineFileWritesThem)
     }
 
     // A name that writes like an existing one is not offered either.
-    MNW2WellsModel upper(&host, &model.grid(), &model, {mnw2Well("WELL_1")}, QString());
+    MNW2WellsModel upper(&host, &model.grid(), modelPackage, {mnw2Well("WELL_1")}, QString());
     upper.AppendRow();
     EXPECT_EQ(shown(upper, 1, 1).toString(), "Well_2");
 }
@@ -130,7 +132,7 @@ TEST_F(MNW2WellsTable, PumpingShowsTheRateOfTheCurrentPeriod)
     const Case cases[] = {{0, -5.0, 0.0}, {2, -5.0, 2.0}, {3, -9.0, 2.0}};
     for (const Case& c : cases) {
         model.grid().currentStressPeriod = c.period;
-        MNW2WellsModel table(&host, &model.grid(), &model, {well, later}, QString());
+        MNW2WellsModel table(&host, &model.grid(), modelPackage, {well, later}, QString());
         EXPECT_EQ(shown(table, 0, MNW2WellsModel::PumpingColumn).toDouble(), c.first) << c.period;
         EXPECT_EQ(shown(table, 1, MNW2WellsModel::PumpingColumn).toDouble(), c.second) << c.period;
         EXPECT_EQ(table.headerData(3, Qt::Horizontal, Qt::WhatsThisRole).toString(),
@@ -140,8 +142,8 @@ TEST_F(MNW2WellsTable, PumpingShowsTheRateOfTheCurrentPeriod)
 
 TEST_F(MNW2WellsTable, CommitKeepsTheRowsInTheirOrderWithTheirEdits)
 {
-    MNW2WellsModel table(&host, &model.grid(), &model, {mnw2Well("A"), mnw2Well("B"), mnw2Well("C"), mnw2Well("D")},
-                         QString());
+    MNW2WellsModel table(&host, &model.grid(), modelPackage,
+                         {mnw2Well("A"), mnw2Well("B"), mnw2Well("C"), mnw2Well("D")}, QString());
     ASSERT_TRUE(table.setData(table.index(2, MNW2WellsModel::ActiveColumn), Qt::Unchecked, Qt::CheckStateRole));
     ASSERT_TRUE(table.setData(table.index(2, MNW2WellsModel::PPFLAGColumn), Qt::Checked, Qt::CheckStateRole));
     ASSERT_TRUE(rename(table, 2, "C2"));
@@ -159,7 +161,7 @@ TEST_F(MNW2WellsTable, CommitKeepsTheRowsInTheirOrderWithTheirEdits)
 
 TEST_F(MNW2WellsTable, DoubleClickUnderASortEditsTheClickedWell)
 {
-    MNW2WellsModel table(&host, &model.grid(), &model, {mnw2Well("Zed"), mnw2Well("Alpha")}, QString());
+    MNW2WellsModel table(&host, &model.grid(), modelPackage, {mnw2Well("Zed"), mnw2Well("Alpha")}, QString());
     XBaseTableProxyModel proxy;
     proxy.setSourceModel(&table);
     proxy.m_SortTypes = table.m_SortTypes;
@@ -332,7 +334,7 @@ TEST_F(MNW2PumpCapacity, RefusedFilesLeaveTheTable)
 
 TEST_F(MNW2WellsTable, PumpCapacityCellFollowsTheAcceptedDialogOnly)
 {
-    MNW2WellsModel table(&host, &model.grid(), &model, {mnw2Well("W")}, QString());
+    MNW2WellsModel table(&host, &model.grid(), modelPackage, {mnw2Well("W")}, QString());
     ASSERT_TRUE(rename(table, 0, "Renamed"));
     onModal<MNW2PumpcapDialog>([](MNW2PumpcapDialog& dialog) {
         dialog.cbUsePumpCap->setChecked(true);
@@ -560,7 +562,7 @@ TEST_F(MNW2WellsTable, NodesAndPumpingCellsFollowTheAcceptedDialogs)
 {
     project.dis->NPER = 3;
     model.grid().currentStressPeriod = 1;
-    MNW2WellsModel table(&host, &model.grid(), &model, {mnw2Well("W")}, QString());
+    MNW2WellsModel table(&host, &model.grid(), modelPackage, {mnw2Well("W")}, QString());
     onModal<MNW2NodesDialog>([](MNW2NodesDialog& dialog) {
         dialog.AddClicked();
         dialog.cbNodeType->setCurrentIndex(MNW2Well::ByNode);
@@ -614,7 +616,7 @@ TEST_F(MNW2WellDialogs, AddPeriodFillsTheFirstGapAndStopsAtThePeriodCount)
     project.dis->NPER = 3;
     MNW2Well well = mnw2Well("P");
     well.Pumping = {pumpingWith(0, -5.0, 3.0), pumpingWith(1, -7.0, 4.0)};
-    MNW2PumpingDialog dialog(&host, &model.grid(), &model, well, QString());
+    MNW2PumpingDialog dialog(&host, &model.grid(), modelPackage, well, QString());
     MNW2PumpingModel& table = *dialog.model();
     dialog.AddClicked();
     ASSERT_EQ(table.rowCount(), 3);
@@ -628,7 +630,7 @@ TEST_F(MNW2WellDialogs, AddPeriodFillsTheFirstGapAndStopsAtThePeriodCount)
     EXPECT_EQ(table.rowCount(), 3);
     EXPECT_EQ(watcher.texts(), QStringList{"The number of rows may not exceed \nthe number of periods."});
 
-    MNW2PumpingDialog empty(&host, &model.grid(), &model, mnw2Well("E"), QString());
+    MNW2PumpingDialog empty(&host, &model.grid(), modelPackage, mnw2Well("E"), QString());
     empty.AddClicked();
     EXPECT_EQ(rows(*empty.model(), 8)[0].mid(3), (QVariantList{0.0, 0.0, 0, 0.01, 0.05}));
 }
@@ -641,7 +643,7 @@ TEST_F(MNW2WellDialogs, PumpingEditsAndQlimitColumns)
     limited.QCut = 1;
     limited.Hlim = 12.5;
     well.Pumping = {pumpingFrom(0, 1.0), pumpingFrom(1, 1.0), limited};
-    MNW2PumpingDialog dialog(&host, &model.grid(), &model, well, QString());
+    MNW2PumpingDialog dialog(&host, &model.grid(), modelPackage, well, QString());
     MNW2PumpingModel& table = *dialog.model();
     struct Case { int column; QString value; QString message; };
     const QList<Case> cases = {
@@ -682,7 +684,7 @@ TEST_F(MNW2WellDialogs, ConcentrationsAndUnshownFieldsStayWithTheirRow)
     third.ReservedInt = 0;
     third.ReservedValue = 0.25;
     well.Pumping = {third, pumpingWith(4, 2.0, 9.0)};
-    MNW2PumpingDialog dialog(&host, &model.grid(), &model, well, QString());
+    MNW2PumpingDialog dialog(&host, &model.grid(), modelPackage, well, QString());
     MNW2PumpingModel& table = *dialog.model();
     ASSERT_TRUE(table.setData(table.index(0, MNW2PumpingModel::PeriodColumn), 4, Qt::EditRole));  // 3 -> 4
 
@@ -715,13 +717,13 @@ TEST_F(MNW2WellDialogs, PumpingFilesCarryWhatTheBoxAndTheTableShow)
     first.Hlim = 1e-20;
     first.QCut = -1;
     well.Pumping = {first, pumpingFrom(1, 0.1)};
-    MNW2PumpingDialog dialog(&host, &model.grid(), &model, well, QString());
+    MNW2PumpingDialog dialog(&host, &model.grid(), modelPackage, well, QString());
     dialog.cbQlimit->setChecked(true);
     const QStringList lines = QString::fromLatin1(dialog.composeFile()).split("\r\n");
     EXPECT_EQ(lines, (QStringList{"#MN2PUMPING", "1.0", "1", "#Period, QDes, CapMult, Hlim, QCut, Qfrcmn, Qfrcmx",
         "0, -1234.56789012345, 0, 1E-20, -1, 0.01, 0.05", "1, 0.1, 0, 0, 0, 0.01, 0.05", ""}));
 
-    MNW2PumpingDialog other(&host, &model.grid(), &model, mnw2Well("Other"), QString());
+    MNW2PumpingDialog other(&host, &model.grid(), modelPackage, mnw2Well("Other"), QString());
     ASSERT_TRUE(other.loadFile(write(lines.join("\r\n"))));
     EXPECT_TRUE(other.cbQlimit->isChecked());
     other.OKClicked();
@@ -735,7 +737,7 @@ TEST_F(MNW2WellDialogs, PumpingFilesCarryWhatTheBoxAndTheTableShow)
     EXPECT_EQ(back.Pumping[1].Period, 1);
 
     // Lower-case marker, comments, eight pieces make one record, six are skipped.
-    MNW2PumpingDialog loose(&host, &model.grid(), &model, mnw2Well("L"), QString());
+    MNW2PumpingDialog loose(&host, &model.grid(), modelPackage, mnw2Well("L"), QString());
     ASSERT_TRUE(loose.loadFile(write("#mn2pumping 1.0 0\n# 0 1 2 3 4 5 6\n2 3 0 0 0 0.01 0.05 99\n1 2 3 4 5 6\n")));
     EXPECT_FALSE(loose.cbQlimit->isChecked());
     EXPECT_EQ(rows(*loose.model(), 2), (QList<QVariantList>{{3, 3.0}}));
@@ -755,7 +757,7 @@ TEST_F(MNW2WellDialogs, RefusedPumpingFilesLeaveTheTable)
             "Line 6: period 2 is used. Unique period is required."},
     };
     for (const Case& c : cases) {
-        MNW2PumpingDialog dialog(&host, &model.grid(), &model, well, QString());
+        MNW2PumpingDialog dialog(&host, &model.grid(), modelPackage, well, QString());
         ModalWatcher watcher;
         EXPECT_FALSE(dialog.loadFile(write(c.text)));
         EXPECT_EQ(watcher.texts(), QStringList{c.message});
@@ -805,7 +807,7 @@ TEST_F(MNW2WellDialogs, SavingWritesTheComposedFileAndKeepsTheCurrentFolder)
     well.Nodes = {screenNodeAt(0, 0, 1)};
     const QString before = QDir::currentPath();
     QDir(project.folder.path()).mkdir("out");
-    MNW2PumpingDialog pumping(&host, &model.grid(), &model, well, QString());
+    MNW2PumpingDialog pumping(&host, &model.grid(), modelPackage, well, QString());
     MNW2NodesDialog nodes(&host, &model.grid(), well, QString());
     for (MNW2TableDialog* dialog : {static_cast<MNW2TableDialog*>(&pumping), static_cast<MNW2TableDialog*>(&nodes)}) {
         const QString path = project.folder.filePath("out/saved.txt");

@@ -103,6 +103,16 @@ TEST_F(RCHDialogTest, FluxMustBeANumberOnOkAndOnApply)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
+// A package made without a model has no grid for its shapes: an apply changes none of its values.
+TEST_F(RCHDialogTest, AnApplyOnAPackageWithoutAModelChangesNothing)
+{
+    ZModflowRCHPackage detached(PackageParts{}, nullptr);
+    const ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, 0.001);
+    XDialog::ApplyPolygonValue(&detached, &polygon, 0, 0.25);
+    EXPECT_TRUE(detached.RECH.isEmpty());
+    EXPECT_FALSE(detached.modified);
+}
+
 // The cell and reset roles hide the apply buttons; the polygon role applies a layer at once.
 TEST_F(RCHDialogTest, RolesOfTheEditor)
 {

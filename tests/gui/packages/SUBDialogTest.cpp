@@ -195,6 +195,8 @@ TEST_F(SUBDialogs, LayerEditorGetsAListPaddedToTheSystems)
     sub->NNDB = 3;
     sub->LN = {2};
     ModflowSUBDialog dialog(&project.model->packageSet(), nullptr, QString());
+    project.model->m_bChanged = false;
+    project.session.setChanged(false);
     QList<int> shown;
     {
         ModalDriver<LayerAssignmentDialog> driver([&](LayerAssignmentDialog* layers) {
@@ -207,7 +209,9 @@ TEST_F(SUBDialogs, LayerEditorGetsAListPaddedToTheSystems)
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(shown, (QList<int>{2, 1, 1}));
-    EXPECT_EQ(dialog.LN, (QList<int>{2, 1, 3}));
+    EXPECT_EQ(dialog.LN, (QList<int>{2, 1, 3}));  // layer 3 lies in the package's grid of 3 layers
+    EXPECT_TRUE(project.model->m_bChanged);
+    EXPECT_TRUE(project.session.isChanged());
 }
 
 TEST_F(SUBDialogs, LayerAndZoneEditorsRefuseWhatNamesNoLayerOrZone)

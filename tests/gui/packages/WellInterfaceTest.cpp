@@ -200,6 +200,39 @@ TEST_F(WellInterface, ConcentrationsShowUnsetAsZeroAndKeepThemUnlessEdited)
     EXPECT_EQ(uniform.getConcentrations(), QList<double>({2, 2, 2}));
 }
 
+// The editor of a package's concentrations shows one row per species of the package's model,
+// named, and OK marks the project alone; a package made without a model, or none, shows every
+// value unnamed and marks nothing.
+TEST_F(WellInterface, APackagesConcentrationEditorShowsItsModelsSpeciesAndMarksItsProject)
+{
+    ZModflowWELPackage detached(PackageParts{});
+    struct Case { const char* name; const ZModflowPackage* package; QStringList names; bool marksProject; };
+    const Case cases[] = {
+        {"the model's package", wel, {"Cl", "Na", "Tracer"}, true},
+        {"a package without a model", &detached, {"", "", "", ""}, false},
+        {"no package", nullptr, {"", "", "", ""}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.m_bChanged = false;
+        project.session.setChanged(false);
+        QList<double> conc{1, 2, 3, 4};
+        QStringList names;
+        ModalDriver<ConcentrationDialog> driver([&names](ConcentrationDialog* editor) {
+            for (int row = 0; row < editor->table->rowCount(); ++row)
+                names << editor->table->item(row, 1)->text();
+            editor->table->item(0, 2)->setText("9");
+            QTest::mouseClick(editor->pbOK, Qt::LeftButton);
+        });
+        EXPECT_TRUE(ConcentrationDialog::editConcentrations(nullptr, c.package, conc, QString()));
+        ASSERT_TRUE(driver.handled());
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(conc, QList<double>({9, 2, 3, 4}));
+        EXPECT_EQ(project.session.isChanged(), c.marksProject);
+        EXPECT_FALSE(model.m_bChanged);
+    }
+}
+
 TEST_F(WellInterface, AConcentrationThatIsNoNumberKeepsTheDialogOpen)
 {
     ConcentrationDialog dialog(nullptr, &model, {1, 2, 3}, "Dispersion Coefficient", GAppData::settingsFile());
