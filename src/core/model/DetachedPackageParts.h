@@ -65,6 +65,9 @@ public:
     QStringList activePestParameterNames() const override { return QStringList(); }
     void showEqualValueCells(const QList<double>&) override {}
     void showCellsWithValue(const QList<double>&, double) override {}
+    // Made without a model.
+    bool belongsToModel() const override { return false; }
+    ZModflowObservationSet* observationSet() const override { return nullptr; }
     ZModflowData* wholeModel() override { return nullptr; }
 
 private:

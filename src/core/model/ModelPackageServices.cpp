@@ -151,3 +151,8 @@ void ModelPackageServices::showCellsWithValue(const QList<double>& values, doubl
 {
     EqualValueDisplay::showCellsWithValue(&m_model, values, value);
 }
+
+ZModflowObservationSet* ModelPackageServices::observationSet() const
+{
+    return m_model.observationSet();
+}

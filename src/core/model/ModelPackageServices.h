@@ -40,6 +40,9 @@ public:
     QStringList activePestParameterNames() const override;
     void showEqualValueCells(const QList<double>& values) override;
     void showCellsWithValue(const QList<double>& values, double value) override;
+    // The model's own.
+    bool belongsToModel() const override { return true; }
+    ZModflowObservationSet* observationSet() const override;
     ZModflowData* wholeModel() override { return &m_model; }
 
 private:

@@ -16,6 +16,7 @@ class ModflowFileModel;
 class PlaneRotation;
 class ZFDModel;
 class ModelNotices;
+class ZModflowObservationSet;
 class ZModflowPackageOutputs;
 class ZMt3dData;
 
@@ -91,6 +92,10 @@ public:
     // those that hold `value`.
     virtual void showEqualValueCells(const QList<double>& values) = 0;
     virtual void showCellsWithValue(const QList<double>& values, double value) = 0;
+    // Whether the package is the model's (false for a package made without a model).
+    virtual bool belongsToModel() const = 0;
+    // The model's observation set, once its tree item has set one (null before, and without a model).
+    virtual ZModflowObservationSet* observationSet() const = 0;
     // The whole model, for what still takes it whole: making another package of the model, and
     // the model-wide checks and defaults (the constant-head check, the concentration sources of
     // the transport model, the default property values). Null for a package made without a

@@ -18,7 +18,7 @@ namespace {
 // package of it or a grid.
 ZModflowDiscretization* shapeGrid(const ZModflowData* model, const ZModflowPackage* package)
 {
-    return model && package && package->modelServices().wholeModel() ? package->grid().discretization : nullptr;
+    return model && package && package->modelServices().belongsToModel() ? package->grid().discretization : nullptr;
 }
 
 void setValue(QList<double>& values, int index, double value)
