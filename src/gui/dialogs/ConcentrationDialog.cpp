@@ -33,8 +33,15 @@ ModelChangeMark projectMarkOf(ZModflowData* model)
 
 ConcentrationDialog::ConcentrationDialog(QWidget* parent, ZModflowData* model, const QList<double>& values,
                                          const QString& text, QString settingsFile)
-    : SpeciesValuesDialog(parent, activeSpeciesOf(model), projectMarkOf(model), concentrationIdentity(), text,
-                          {{text, QString()}}, {values}, values.size(), std::move(settingsFile))
+    : ConcentrationDialog(parent, activeSpeciesOf(model), projectMarkOf(model), values, text, std::move(settingsFile))
+{
+}
+
+ConcentrationDialog::ConcentrationDialog(QWidget* parent, const QStringList& speciesNames,
+                                         const ModelChangeMark& projectMark, const QList<double>& values,
+                                         const QString& text, QString settingsFile)
+    : SpeciesValuesDialog(parent, speciesNames, projectMark, concentrationIdentity(), text, {{text, QString()}},
+                          {values}, values.size(), std::move(settingsFile))
 {
     pbSetValue = new QPushButton(QStringLiteral("&Set Value"));
     pbSetValue->setObjectName(QStringLiteral("pbSetValue"));

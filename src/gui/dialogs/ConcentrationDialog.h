@@ -19,6 +19,9 @@ public:
     // settingsFile: where the dialog keeps its place and its table's state (see XDialog).
     ConcentrationDialog(QWidget* parent, ZModflowData* model, const QList<double>& values, const QString& text,
                         QString settingsFile);
+    // The same for the species named, OK raising projectMark.
+    ConcentrationDialog(QWidget* parent, const QStringList& speciesNames, const ModelChangeMark& projectMark,
+                        const QList<double>& values, const QString& text, QString settingsFile);
 
     // The values; after OK the edited ones.
     QList<double> getConcentrations() const { return values().value(0); }

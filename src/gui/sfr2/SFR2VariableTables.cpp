@@ -8,6 +8,9 @@
 #include "gui/widgets/XPushButton.h"
 #include "core/packages/RecordFieldTable.h"
 #include "core/packages/ZModflowSFR2Package.h"
+#include "core/model/ModelChangeMark.h"
+#include "core/model/PackageModelServices.h"
+#include "core/model/ZMt3dData.h"
 #include "gui/sfr2/SFR2FieldForms.h"
 
 #include <QHeaderView>
@@ -47,6 +50,18 @@ void editSpeciesValues(QWidget* parent, ZModflowData* model, QList<double>& valu
                        const QString& settingsFile)
 {
     ConcentrationDialog dialog(parent, model, values, title, settingsFile);
+    if (dialog.exec() == QDialog::Accepted)
+        values = dialog.getConcentrations();
+}
+
+void editSpeciesValues(QWidget* parent, const ZModflowPackage* package, QList<double>& values, const QString& title,
+                       const QString& settingsFile)
+{
+    const bool ofModel = package && package->modelServices().belongsToModel();
+    const ZMt3dData* transport = ofModel ? package->transport() : nullptr;
+    const ModelChangeMark projectMark = ofModel ? ModelChangeMark(nullptr, package->sessionLink()) : ModelChangeMark();
+    ConcentrationDialog dialog(parent, transport ? transport->activeSpeciesNames() : QStringList(), projectMark,
+                               values, title, settingsFile);
     if (dialog.exec() == QDialog::Accepted)
         values = dialog.getConcentrations();
 }

@@ -14,6 +14,7 @@ class ZModflowSFR2Cell;
 class QTableWidget;
 class QWidget;
 class ZModflowData;
+class ZModflowPackage;
 
 // What the streamflow-routing reach and vertex dialogs share of their Variable / Value /
 // Description tables: the table layout, the read-only rows, the immediate value checks and the
@@ -36,6 +37,10 @@ void restoreSplitterSizes(const QString& settingsFile, const QString& settingsGr
 
 // One value per species in the concentration editor; the list changes only when it is accepted.
 void editSpeciesValues(QWidget* parent, ZModflowData* model, QList<double>& values, const QString& title,
+                       const QString& settingsFile);
+// The same for the model of package: the species of its transport model, and its project marked
+// on OK (a package without a model: no species, no mark).
+void editSpeciesValues(QWidget* parent, const ZModflowPackage* package, QList<double>& values, const QString& title,
                        const QString& settingsFile);
 
 // Frame line 1, header without focus, last column stretched, rows 27 pixels high, the Variable
