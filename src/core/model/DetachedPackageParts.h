@@ -65,6 +65,8 @@ public:
     QStringList activePestParameterNames() const override { return QStringList(); }
     void showEqualValueCells(const QList<double>&) override {}
     void showCellsWithValue(const QList<double>&, double) override {}
+    // Made without a model.
+    bool belongsToModel() const override { return false; }
     const ZModflowGridData* gridRefinements() const override { return nullptr; }
     void keepStoredElevations(const QString&, const QList<QList<double>>&) override {}
     // No import runs without a model.

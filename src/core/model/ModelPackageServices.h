@@ -40,6 +40,8 @@ public:
     QStringList activePestParameterNames() const override;
     void showEqualValueCells(const QList<double>& values) override;
     void showCellsWithValue(const QList<double>& values, double value) override;
+    // The model's own.
+    bool belongsToModel() const override { return true; }
     const ZModflowGridData* gridRefinements() const override;
     void keepStoredElevations(const QString& typeKey, const QList<QList<double>>& layers) override;
     // Whether the model keeps the parameter names of an import in progress.

@@ -17,6 +17,7 @@ class PlaneRotation;
 class QTextStream;
 class ZFDModel;
 class ModelNotices;
+class ZModflowObservationSet;
 class ZModflowPackageOutputs;
 class ZMt3dData;
 class ZModflowGridData;
@@ -94,6 +95,8 @@ public:
     // those that hold `value`.
     virtual void showEqualValueCells(const QList<double>& values) = 0;
     virtual void showCellsWithValue(const QList<double>& values, double value) = 0;
+    // Whether the package is the model's (false for a package made without a model).
+    virtual bool belongsToModel() const = 0;
     // The grid's refinements of its columns and rows (null before a grid is refined or made);
     // the cell tops or bottoms an import stored, kept for the layers' elevation cache.
     virtual const ZModflowGridData* gridRefinements() const = 0;

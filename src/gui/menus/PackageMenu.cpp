@@ -150,10 +150,11 @@ void PackageMenu::AppendPackageClicked() { importPackage(true); }
 
 void PackageMenu::importPackage(bool append)
 {
+    // The package edited is the active model's: the file is read into it with that model's name file.
+    ZModflowData* model = m_selection.activeData();
     ZModflowPackage* package = editedPackage(m_selection);
-    if (!package || !package->isBoundaryPackage() || !package->modelServices().wholeModel() || !package->modelServices().wholeModel()->ModelFolderMayBeWritten())
+    if (!model || !package || !package->isBoundaryPackage() || !model->ModelFolderMayBeWritten())
         return;
-    ZModflowData* model = package->modelServices().wholeModel();
     const QString folder = model->GetModelFolder(false);
     makePath(folder);
     const QString logPath = folder + QStringLiteral("/modflow_import_log.txt");
@@ -185,7 +186,7 @@ void PackageMenu::importPackage(bool append)
         PeriodicEvents events;
         events.tick(ProgressTick::Input::Held);
         ImportLogSection section(logPath);
-        const bool imported = runImport(*package, section.log(), fileName, nameFile, version, append, &events);
+        const bool imported = runImport(*model, *package, section.log(), fileName, nameFile, version, append, &events);
         // A value that could not be read is named with its file and line; what was kept otherwise
         // than the file gives is named in the log, which the person is pointed to.
         outcome = section.outcome(imported, model->importFailure());
@@ -199,7 +200,7 @@ void PackageMenu::importPackage(bool append)
         item->ShowData(-1);
 }
 
-bool PackageMenu::runImport(ZModflowPackage& package, QTextStream* log, const QString& fileName,
+bool PackageMenu::runImport(ZModflowData& model, ZModflowPackage& package, QTextStream* log, const QString& fileName,
                             const QString& nameFile, int version, bool append, ProgressTick* tick)
 {
     QString discarded;
@@ -207,8 +208,8 @@ bool PackageMenu::runImport(ZModflowPackage& package, QTextStream* log, const QS
     QTextStream& stream = log ? *log : silent;
     // A failed read must not cost the package the data it had.
     package.BackupBeforeImport();
-    const ProgressTickScope ticked(package.modelServices().wholeModel(), tick);
-    bool imported = nameFile.isEmpty() || package.modelServices().wholeModel()->ReadNameFile(nameFile, log);
+    const ProgressTickScope ticked(&model, tick);
+    bool imported = nameFile.isEmpty() || model.ReadNameFile(nameFile, log);
     imported = imported && ModflowInputReader::readSayingLinesLeft(&stream, fileName, [&] {
                    return package.ImportModflowFile(stream, fileName, version, append);
                });
@@ -228,7 +229,7 @@ void PackageMenu::AppendFromFileClicked()
     if (ZModflowPackage* package = editedPackage(m_selection)) {
         const QString fileName = FileChoices::openWellFile();
         PeriodicEvents events;
-        const ProgressTickScope ticked(package->modelServices().wholeModel(), &events);
+        const ProgressTickScope ticked(m_selection.activeData(), &events);
         PackageWellFileImport* wells = package->wellFileImport();
         const bool imported = !fileName.isEmpty() && wells && wells->ImportWellFile(fileName);
         showInformation(imported ? QStringLiteral("The selected file has been imported successfully")

@@ -11,6 +11,7 @@ class ProgressTick;
 class QAction;
 class QTextStream;
 class XProgressBar;
+class ZModflowData;
 class ZModflowPackage;
 
 // The "Package" sub-menu of the Tools menu: acts on the package in edit (the active model's
@@ -56,8 +57,9 @@ protected:
     void importPackage(bool append);
 
 private:
-    // The read itself; the tick (may be null) is called between its steps.
-    bool runImport(ZModflowPackage& package, QTextStream* log, const QString& fileName,
+    // The read itself into a package of model (whose name file, when named, is read first); the
+    // tick (may be null) is called between its steps.
+    bool runImport(ZModflowData& model, ZModflowPackage& package, QTextStream* log, const QString& fileName,
                    const QString& nameFile, int version, bool append, ProgressTick* tick);
 
     XProgressBar* m_progressBar = nullptr;

@@ -142,13 +142,14 @@ namespace {
 // The cell-table rows of zone cells in front of the rows registered before.
 struct ZoneCellRows {
     XModflowPropertyTable::ObjectRows earlier;
-    void operator()(ZObjectData* object, int anyLayer, int cellIndex, QTableWidget* table, int* row) const
+    void operator()(ZObjectData* object, int anyLayer, int cellIndex, QTableWidget* table, int* row,
+                    bool open) const
     {
         ZModflowPackage* package = ZObjectData::packageOf(object);
         if (package && package->getType() == XEnum::MDT_ZoneBudget)
             ZoneBudgetMenu::appendZoneCellRows(*package, anyLayer, cellIndex, table, row);
         else if (earlier)
-            earlier(object, anyLayer, cellIndex, table, row);
+            earlier(object, anyLayer, cellIndex, table, row, open);
     }
 };
 

@@ -110,7 +110,7 @@ void PackageRecordEdits::edit(ZModflowPackage& package, CellEditPlace place, int
 
 void PackageRecordEdits::editCurrentCell(ZModflowPackage& package, QWidget* window)
 {
-    if (!package.modelServices().wholeModel())
+    if (!package.modelServices().belongsToModel())
         return;
     const ModelGrid& grid = package.grid();
     edit(package, CellEditPlace::CurrentCell, grid.currentLayer, grid.currentRow, grid.currentColumn, window);

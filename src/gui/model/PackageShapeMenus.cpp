@@ -63,7 +63,7 @@ bool anyOn(const QList<Shape>& shapes)
 // shapes make its cell records, which need the grid only.
 bool canApply(ZModflowPackage& p, PackageShapes& shapes)
 {
-    if (!p.modelServices().wholeModel() || !p.grid().discretization)
+    if (!p.modelServices().belongsToModel() || !p.grid().discretization)
         return false;
     return shapes.makesCellRecords() || !p.currentValues.isEmpty();
 }

@@ -105,9 +105,16 @@ void XModflowFolder::loadItem(const QString& key)
 
 XModflowItem* XModflowFolder::AddNewModel(const std::function<bool(ZModflowDiscretization&)>& settings)
 {
+    return addSetUpNewModel([&settings](ZModflowData&, ZModflowDiscretization& dis) { return settings(dis); });
+}
+
+XModflowItem* XModflowFolder::addSetUpNewModel(
+    const std::function<bool(ZModflowData&, ZModflowDiscretization&)>& setup)
+{
     const bool projectModified = isProjectChanged();
     auto* item = new XModflowItem(this, QStringLiteral("New Model"), XModflowItem::ToBeMade());
-    item->createNewModel(settings);
+    ZModflowData* model = item->model();
+    item->createNewModel([&setup, model](ZModflowDiscretization& dis) { return setup(*model, dis); });
     return adoptAddedModel(item, projectModified);
 }
 

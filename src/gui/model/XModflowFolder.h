@@ -75,6 +75,9 @@ private:
 
     // True when the project has a file name, after asking the user to save it when it has none.
     bool ensureProjectSaved(const QString& request);
+    // AddNewModel for a set-up that fills the whole new model (its units, georeference and
+    // defaults) beside the settings of its discretization.
+    XModflowItem* addSetUpNewModel(const std::function<bool(ZModflowData&, ZModflowDiscretization&)>& setup);
     // A new or imported model joins the folder; an item without a model (cancelled) is deleted.
     // The item of a model set up, or nothing (the project's changed mark put back as it was
     // before, projectModified) when its set-up was cancelled or refused.

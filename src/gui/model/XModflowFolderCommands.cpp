@@ -44,18 +44,18 @@ void XModflowFolder::CreateModel()
         return;
     // The wait cursor stays on while the grid of the accepted model is built.
     bool waitSet = false;
-    AddNewModel([this, &waitSet](ZModflowDiscretization& dis) {
+    addSetUpNewModel([this, &waitSet](ZModflowData& model, ZModflowDiscretization&) {
         NewModelDialog dialog(dialogWindow(), isGeographicProject());
         dialog.setMapView(mapView());
         dialog.setSettingsFile(settingsFilePath());
-        dialog.initialize(dis.modelServices().wholeModel());
+        dialog.initialize(&model);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         // From the moment the dialog closes: the wait cursor, and the window drawn again where
         // the dialog was.
         waitSet = setWaitCursor();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        dialog.finalize(dis.modelServices().wholeModel());
+        dialog.finalize(&model);
         return true;
     });
     restoreWaitCursor(waitSet);

@@ -408,7 +408,8 @@ void XModflowPropertyTable::UpdateCellValues(int anyLayer, int cellIndex)
 
     if (model->packageSet().editingData && objectRowsHook()) {
         int objectRow = m_aquiferEnd;
-        objectRowsHook()(model->packageSet().editingData, anyLayer, cellIndex, this, &objectRow);
+        objectRowsHook()(model->packageSet().editingData, anyLayer, cellIndex, this, &objectRow,
+                         expanded("CurrentPropertyExpanded"));
         if (objectRow > m_aquiferEnd) {
             m_objectFirst = m_aquiferEnd;
             m_objectEnd = objectRow;

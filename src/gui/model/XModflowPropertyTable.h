@@ -21,9 +21,10 @@ class XModflowPropertyTable : public XPropertyTableWidget
 
 public:
     // The rows an edited object adds for a cell: it appends from *row on and leaves *row at the
-    // first row after its own. Registered by the subsystems whose objects add rows.
+    // first row after its own; the rows after its header show when open (the table's group of
+    // them is expanded). Registered by the subsystems whose objects add rows.
     using ObjectRows = std::function<void(ZObjectData* object, int anyLayer, int cellIndex, QTableWidget* table,
-                                          int* row)>;
+                                          int* row, bool open)>;
     static void setObjectRows(const ObjectRows& rows);
     // The rows registered so far (to pass on the objects a newer registration does not handle).
     static ObjectRows objectRows();

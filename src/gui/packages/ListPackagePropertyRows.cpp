@@ -2,7 +2,6 @@
 
 #include "gui/widgets/XPropertyTableWidget.h"
 #include "gui/model/XModflowPropertyTable.h"
-#include "core/model/ZModflowData.h"
 #include "core/model/ZModflowPackage.h"
 #include "gui/packages/PackageWords.h"
 
@@ -21,7 +20,7 @@ const QColor kListNoneBackground(245, 245, 245);
 
 }  // namespace
 
-void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget* table, int* row)
+void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget* table, int* row, bool open)
 {
     ZModflowPackage* package = ZObjectData::packageOf(object);
     auto* properties = dynamic_cast<XPropertyTableWidget*>(table);
@@ -32,8 +31,6 @@ void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget*
         PackageWords::nameRow(*package, r);
     if (rows.isEmpty())
         return;
-    const bool open =
-        !package->modelServices().wholeModel() || package->modelServices().wholeModel()->propertyTableExpanded().value(QStringLiteral("CurrentPropertyExpanded"), true);
     QPixmap member = QIcon(QStringLiteral(":/images/indicatornothing.png")).pixmap(16, 16);
     table->setRowCount(std::max(table->rowCount(), *row + rows.size()));
     for (const CellPropertyRow& r : rows) {

@@ -15,14 +15,13 @@
 #include "gui/widgets/XPushButton.h"
 #include "core/model/ModelGrid.h"
 #include "core/model/ModelPackageSet.h"
-#include "core/model/ModelParts.h"
+#include "core/model/PackageModelServices.h"
 #include "core/model/ZMt3dData.h"
 #include "core/model/ModelSessionLink.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/observations/ZObservation.h"
 #include "gui/packages/LakeConcentrationDialog.h"
 #include "gui/packages/SublakesDialog.h"
-#include "core/model/ZModflowData.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>
@@ -160,17 +159,16 @@ ZModflowLake defaultLake()
 
 }  // namespace
 
-ModflowLAKDialog::ModflowLAKDialog(ZModflowData* model, const QList<double>& cellValues, QWidget* parent,
+ModflowLAKDialog::ModflowLAKDialog(ZModflowLAKPackage* lakes, const QList<double>& cellValues, QWidget* parent,
                                    const QString& settingsFile)
     : XTableStateDialog(parent, kTableStateVersion, settingsFile),
-      m_model(model),
-      m_package(model ? packagesOf(model)->packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr),
+      m_package(lakes && lakes->modelServices().belongsToModel() ? lakes : nullptr),
       m_CellValues(cellValues)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowLAKDialog");
     m_bSilentClose = true;
-    if (model && observationSetOf(model))
-        m_ObservationPoints = observationSetOf(model)->observations()->GetStagePoints(true);
+    if (ZModflowObservationSet* observations = m_package ? m_package->modelServices().observationSet() : nullptr)
+        m_ObservationPoints = observations->observations()->GetStagePoints(true);
     else
         m_ObservationPoints.insert(kNoPoint, QStringLiteral("None"));
     buildForm();
@@ -182,7 +180,8 @@ ModflowLAKDialog::ModflowLAKDialog(ZModflowData* model, const QList<double>& cel
     connect(sbNSLMS, &QSpinBox::editingFinished, this, &ModflowLAKDialog::UpdateMultiLakeSystemTable);
     connect(pbOK, &QPushButton::clicked, this, &ModflowLAKDialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &ModflowLAKDialog::reject);
-    const int parameterLimit = Preferences::orDefaults(m_model ? m_model->sessionLink().preferences() : nullptr).parameterSlotCount;
+    const Preferences* preferences = m_package ? m_package->sessionLink()->preferences() : nullptr;
+    const int parameterLimit = Preferences::orDefaults(preferences).parameterSlotCount;
     sbParameterNumber->setMaximum(parameterLimit - 1);
     LoadInputData();
     keepTableStateUnder(lakeTable, QStringLiteral("lakeTableState"));
@@ -192,7 +191,7 @@ ModflowLAKDialog::ModflowLAKDialog(ZModflowData* model, const QList<double>& cel
 
 bool ModflowLAKDialog::edit(ZModflowLAKPackage& lakes, ZModflowLAKPackage::EditRequest& request, QWidget* parent)
 {
-    ModflowLAKDialog dialog(lakes.modelServices().wholeModel(), request.values, parent, packageSettingsFile(&lakes));
+    ModflowLAKDialog dialog(&lakes, request.values, parent, packageSettingsFile(&lakes));
     dialog.setWindowFlags(kDialogFlags);
     dialog.setModal(true);
     if (dialog.exec() != QDialog::Accepted)
@@ -266,7 +265,7 @@ void ModflowLAKDialog::buildParametersTab()
     groupBox_2 = new QGroupBox(tr("Cell Properties"), tab);
     setTip(groupBox_2, QStringLiteral("This group defines the cell properties of the current stress period."));
     const RecordFieldForms& words = LAKWords::values();
-    const ModelUnitText units = ModelUnitText::of(m_model);
+    const ModelUnitText units = packageUnitsOf(m_package);
     const auto labelOf = [&](const char* key) { return words.placeLabel(*words.form(key), RecordFormPlace(), units); };
     const auto tipOf = [&](const char* key) { return words.text(words.form(key)->tip()); };
     labelLKARR = new QLabel(labelOf("ILake"), groupBox_2);
@@ -322,7 +321,7 @@ void ModflowLAKDialog::buildParametersTab()
 
 void ModflowLAKDialog::buildOptionsTab()
 {
-    const ModelUnitText units = ModelUnitText::of(m_model);
+    const ModelUnitText units = packageUnitsOf(m_package);
     tab_2 = new QWidget;
     tab_2->setObjectName(QStringLiteral("tab_2"));
     tabWidget->addTab(tab_2, tr("Options"));
@@ -453,7 +452,7 @@ void ModflowLAKDialog::storeGageOutputs()
 void ModflowLAKDialog::setUpLakeTable()
 {
     lakeTable->setColumnCount(LakeColumnCount);
-    const ModelUnitText units = ModelUnitText::of(m_model);
+    const ModelUnitText units = packageUnitsOf(m_package);
     for (int column = 0; column < LakeColumnCount; ++column) {
         const LakeColumnText& text = kLakeColumns[column];
         auto* header = new QTableWidgetItem(units.inBrackets(QString::fromLatin1(text.header)));
@@ -507,11 +506,11 @@ void ModflowLAKDialog::connectLakeTable(bool on)
 
 void ModflowLAKDialog::LoadInputData()
 {
-    if (m_model)
+    if (const ModelGrid* grid = packageGridOf(m_package))
         label->setText(QStringLiteral("Cell [Layer, Row, Column] = [%1, %2, %3]")
-                           .arg(gridOf(m_model)->currentLayer + 1)
-                           .arg(gridOf(m_model)->currentRow + 1)
-                           .arg(gridOf(m_model)->currentColumn + 1));
+                           .arg(grid->currentLayer + 1)
+                           .arg(grid->currentRow + 1)
+                           .arg(grid->currentColumn + 1));
     if (m_package) {
         sbNLAKES->setValue(m_package->m_NumberOfLakes);
         sbTheta->setValue(m_package->m_Theta);
@@ -574,8 +573,9 @@ void ModflowLAKDialog::fillLakeRow(int row, const ZModflowLake& lake, bool stead
 void ModflowLAKDialog::nLakesChangedSlot()
 {
     connectLakeTable(false);
-    const ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
-    const int period = m_model ? gridOf(m_model)->currentStressPeriod : -1;
+    const ModelGrid* grid = packageGridOf(m_package);
+    const ZModflowDiscretization* dis = grid ? grid->discretization : nullptr;
+    const int period = grid ? grid->currentStressPeriod : -1;
     const bool steady = dis && period >= 0 && period < dis->periods.size() && dis->periods.at(period).isSteady;
     const int before = lakeTable->rowCount();
     lakeTable->setRowCount(sbNLAKES->value());
@@ -628,7 +628,7 @@ void ModflowLAKDialog::EditSublakeSlot(int row, int)
 
 bool ModflowLAKDialog::editSublakes(QList<ZSubLake>& system)
 {
-    SublakesDialog dialog(this, system, m_model ? m_model->sessionLink().session() : nullptr, settingsFilePath());
+    SublakesDialog dialog(this, system, m_package ? m_package->sessionLink()->session() : nullptr, settingsFilePath());
     if (dialog.exec() != QDialog::Accepted)
         return false;
     system = dialog.GetSublakes();
@@ -637,10 +637,11 @@ bool ModflowLAKDialog::editSublakes(QList<ZSubLake>& system)
 
 bool ModflowLAKDialog::editConcentrations(QMap<int, QList<double>>& concentrations)
 {
-    const ZMt3dData* transport = m_model ? transportOf(m_model) : nullptr;
-    LakeConcentrationDialog dialog(this, transport ? transport->activeSpeciesNames() : QStringList(),
-                                   ModelChangeMark::of(m_model), concentrations, QStringLiteral("Lake Concentration"),
-                                   settingsFilePath());
+    const ZMt3dData* transport = m_package ? m_package->transport() : nullptr;
+    const ModelChangeMark changed =
+        m_package ? ModelChangeMark(m_package->modelObject(), m_package->sessionLink()) : ModelChangeMark();
+    LakeConcentrationDialog dialog(this, transport ? transport->activeSpeciesNames() : QStringList(), changed,
+                                   concentrations, QStringLiteral("Lake Concentration"), settingsFilePath());
     if (dialog.exec() != QDialog::Accepted)
         return false;
     concentrations = dialog.getConcentrations();
@@ -676,8 +677,8 @@ QString ModflowLAKDialog::lakeCellProblem(int row, int column) const
 
 void ModflowLAKDialog::LakeTableCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn)
 {
-    if (m_model)
-        sessionOf(m_model)->markProjectChanged();
+    if (m_package)
+        m_package->sessionLink()->markProjectChanged();
     TableCellRefusal::leaveCell(lakeTable, currentRow, currentColumn, previousRow, previousColumn,
                                 lakeCellProblem(previousRow, previousColumn), this, m_restoring);
 }

@@ -16,7 +16,6 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class XPropertyTableWidget;
-class ZModflowData;
 
 // The lake package (LAK3): the number of lakes and the solution settings, the three lake values
 // of the model's current cell, one row per lake with its values of the current stress period,
@@ -33,8 +32,10 @@ public:
     };
     static constexpr int kTableStateVersion = 5;
 
-    // cellValues: the current cell's lake number, lakebed leakance and PEST parameter number.
-    ModflowLAKDialog(ZModflowData* model, const QList<double>& cellValues, QWidget* parent,
+    // cellValues: the current cell's lake number, lakebed leakance and PEST parameter number. The
+    // dialog shows the settings of lakes and takes the current cell, the units, the observation
+    // points and the species from its model; a package without a model shows the defaults.
+    ModflowLAKDialog(ZModflowLAKPackage* lakes, const QList<double>& cellValues, QWidget* parent,
                      const QString& settingsFile);
 
     // The package's cell editor: the dialog over the main window; on OK the values become the
@@ -122,8 +123,7 @@ private:
     double lakeCellValue(int row, int column) const;
     void connectLakeTable(bool on);
 
-    ZModflowData* m_model = nullptr;
-    ZModflowLAKPackage* m_package = nullptr;
+    ZModflowLAKPackage* m_package = nullptr;  // null for a package without a model
     QList<double> m_CellValues;
     QMap<QString, QString> m_ObservationPoints;
     ZModflowLAKPackage::SublakeSystems m_SublakeSystems;

@@ -87,7 +87,7 @@ ModflowOCDialog::ModflowOCDialog(QWidget* parent, ZModflowOCPackage* oc, const Q
 
 bool ModflowOCDialog::ownedByModel() const
 {
-    return m_oc && m_oc->modelServices().wholeModel();
+    return m_oc && m_oc->modelServices().belongsToModel();
 }
 
 void ModflowOCDialog::buildForm()

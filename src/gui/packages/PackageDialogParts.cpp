@@ -4,12 +4,12 @@
 
 ModelGrid* packageGridOf(const ZModflowPackage* package)
 {
-    return package && package->modelServices().wholeModel() ? &package->grid() : nullptr;
+    return package && package->modelServices().belongsToModel() ? &package->grid() : nullptr;
 }
 
 ModelPackageSet* packageSetOf(const ZModflowPackage* package)
 {
-    return package && package->modelServices().wholeModel() ? &package->packageSet() : nullptr;
+    return package && package->modelServices().belongsToModel() ? &package->packageSet() : nullptr;
 }
 
 ModelUnitText packageUnitsOf(const ZModflowPackage* package)

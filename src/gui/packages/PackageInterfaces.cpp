@@ -142,9 +142,9 @@ constexpr Qt::WindowFlags kHelpDialogFlags =
 // asks.
 bool editWetting(ZModflowWetting& wetting, ZModflowWetting::EditRequest& request, QWidget* parent)
 {
-    ZModflowData* model = wetting.modelServices().wholeModel();
-    const bool modelHasWetting = model && packagesOf(model)->typedPackage(Kind::Wetting);
-    ModflowWettingDialog dialog(modelHasWetting ? gridOf(model) : nullptr, request.values, parent,
+    const bool modelHasWetting =
+        wetting.modelServices().belongsToModel() && wetting.packageSet().typedPackage(Kind::Wetting);
+    ModflowWettingDialog dialog(modelHasWetting ? &wetting.grid() : nullptr, request.values, parent,
                                 packageSettingsFile(&wetting));
     dialog.setWindowTitle(QStringLiteral("Wetting Capability"));
     dialog.setWindowFlags(kHelpDialogFlags);

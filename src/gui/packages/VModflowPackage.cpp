@@ -105,7 +105,7 @@ const ModelGrid* VModflowPackage::modelGrid() const
 
 bool VModflowPackage::isEdited() const
 {
-    return m_package.modelServices().wholeModel() && m_package.packageSet().editingData == &m_package;
+    return m_package.modelServices().belongsToModel() && m_package.packageSet().editingData == &m_package;
 }
 
 void VModflowPackage::loadForDrawing(bool always)
@@ -126,7 +126,7 @@ void VModflowPackage::releaseAfterDrawing()
 
 bool VModflowPackage::Update(bool)
 {
-    if (!m_package.twoDimensional && m_package.modelServices().wholeModel()
+    if (!m_package.twoDimensional && m_package.modelServices().belongsToModel()
         && (isEdited() || (m_package.displayCells.isEmpty() && m_package.loadForDrawing)))
         loadForDrawing(true);
     const bool built = BuildActors();

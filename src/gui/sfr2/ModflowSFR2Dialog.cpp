@@ -9,7 +9,7 @@
 #include "gui/widgets/XTableWidget.h"
 #include "core/model/ModelGrid.h"
 #include "core/model/ModelPackageSet.h"
-#include "core/model/ModelParts.h"
+#include "core/model/PackageModelServices.h"
 #include "core/model/ModelSessionLink.h"
 #include "core/observations/ZObservation.h"
 #include "core/packages/ZModflowSFR2Package.h"
@@ -46,10 +46,12 @@ QList<SFR2VariableRow> periodTableRows()
              QObject::tr("Click [Edit...] to enter the concentration values associated with the current reach.")}};
 }
 
-// The model's stream package, whose tabular inflows the segment dialog edits.
-ZModflowSFR2Package* streamsOf(ZModflowData* model)
+// The stream package of the package's model, whose tabular inflows the segment dialog edits.
+ZModflowSFR2Package* modelStreamsOf(const ZModflowPackage* package)
 {
-    return model ? packagesOf(model)->packageAs<ZModflowSFR2Package>(PackageKind::SFR2) : nullptr;
+    return package && package->modelServices().belongsToModel()
+               ? package->packageSet().packageAs<ZModflowSFR2Package>(PackageKind::SFR2)
+               : nullptr;
 }
 
 }  // namespace
@@ -57,7 +59,7 @@ ZModflowSFR2Package* streamsOf(ZModflowData* model)
 bool ModflowSFR2Dialog::edit(ZModflowSFR2Package& package, ZModflowSFR2Package::ReachEditRequest& request,
                              QWidget* parent, const QString& settingsFile)
 {
-    ModflowSFR2Dialog dialog(package.modelServices().wholeModel(), &package, request.reaches, parent, settingsFile);
+    ModflowSFR2Dialog dialog(&package, request.reaches, parent, settingsFile);
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
     dialog.setModal(true);
     if (request.reset) {
@@ -72,9 +74,9 @@ bool ModflowSFR2Dialog::edit(ZModflowSFR2Package& package, ZModflowSFR2Package::
     return true;
 }
 
-ModflowSFR2Dialog::ModflowSFR2Dialog(ZModflowData* model, ZModflowSFR2Package* package,
-                                     QList<ZModflowSFR2Cell> reaches, QWidget* parent, const QString& settingsFile)
-    : XDialog(parent, settingsFile), m_model(model), m_package(package), m_reaches(std::move(reaches))
+ModflowSFR2Dialog::ModflowSFR2Dialog(ZModflowSFR2Package* package, QList<ZModflowSFR2Cell> reaches, QWidget* parent,
+                                     const QString& settingsFile)
+    : XDialog(parent, settingsFile), m_package(package), m_reaches(std::move(reaches))
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowSFR2Dialog");
     m_bSilentClose = true;
@@ -82,8 +84,8 @@ ModflowSFR2Dialog::ModflowSFR2Dialog(ZModflowData* model, ZModflowSFR2Package* p
         m_reaches.append(newReachAtCurrentCell());
     if (m_package)
         m_segments = m_package->m_PeriodData.segment_data;
-    if (m_model && observationSetOf(m_model))
-        m_observationPoints = observationSetOf(m_model)->observations()->GetRunoffPoints(true);
+    if (ZModflowObservationSet* observations = m_package ? m_package->modelServices().observationSet() : nullptr)
+        m_observationPoints = observations->observations()->GetRunoffPoints(true);
     m_observationPoints.insert(QString::fromLatin1(kNoObservationPoint), tr("None"));
 
     buildForm();
@@ -91,7 +93,8 @@ ModflowSFR2Dialog::ModflowSFR2Dialog(ZModflowData* model, ZModflowSFR2Package* p
         options->showOptions(*m_package);
     ShowInstance(0);
     if (auto* group = qobject_cast<QGroupBox*>(table1->parentWidget()))
-        group->setTitle(tr("Properties of Stress Period %1").arg((m_model ? gridOf(m_model)->currentStressPeriod : 0) + 1));
+        group->setTitle(
+            tr("Properties of Stress Period %1").arg((modelGrid() ? modelGrid()->currentStressPeriod : 0) + 1));
     restoreState();
 
     connect(pbOK, &QPushButton::clicked, this, &ModflowSFR2Dialog::accept);
@@ -130,7 +133,8 @@ QWidget* ModflowSFR2Dialog::propertiesTab()
     auto* reachGroup = new QGroupBox(tr("Time-Independent Reach Properties"), splitter);
     table = new XTableWidget(reachGroup);
     table->setObjectName(QStringLiteral("table"));
-    setVariableRows(table, sfr2FieldRows(SFR2Table::Reach, ModelUnitText::of(modelObjectOf(m_model))));
+    const ModelUnitText units = ModelUnitText::of(modelGrid() ? m_package->modelObject() : nullptr);
+    setVariableRows(table, sfr2FieldRows(SFR2Table::Reach, units));
     (new QVBoxLayout(reachGroup))->addWidget(table);
 
     auto* periodGroup = new QGroupBox(splitter);
@@ -218,9 +222,10 @@ void ModflowSFR2Dialog::buildBottomRow(QVBoxLayout* layout)
     instances.remove = [this](int index) { m_reaches.removeAt(index); };
     instances.clear = [this] { m_reaches.clear(); };
     instances.cell = [this](int& layer, int& row, int& column) {
-        layer = m_model ? gridOf(m_model)->currentLayer : 0;
-        row = m_model ? gridOf(m_model)->currentRow : 0;
-        column = m_model ? gridOf(m_model)->currentColumn : 0;
+        const ModelGrid* grid = modelGrid();
+        layer = grid ? grid->currentLayer : 0;
+        row = grid ? grid->currentRow : 0;
+        column = grid ? grid->currentColumn : 0;
     };
     navigator = new RecordInstanceNavigator(this, instances);
     RecordInstanceWidgets::operator=(*navigator);
@@ -232,14 +237,24 @@ void ModflowSFR2Dialog::buildBottomRow(QVBoxLayout* layout)
     layout->addLayout(navigator->buttonRow({pbOK, pbCancel}));
 }
 
+const ModelGrid* ModflowSFR2Dialog::modelGrid() const
+{
+    return m_package && m_package->modelServices().belongsToModel() ? &m_package->grid() : nullptr;
+}
+
+ProjectSession* ModflowSFR2Dialog::modelSession() const
+{
+    return modelGrid() ? m_package->sessionLink()->session() : nullptr;
+}
+
 ZModflowSFR2Cell ModflowSFR2Dialog::newReachAtCurrentCell() const
 {
     ZModflowSFR2Cell reach;
     reach.m_id.clear();  // a located reach carries its own reach id only
-    if (m_model) {
-        reach.Layer = gridOf(m_model)->currentLayer;
-        reach.Row = gridOf(m_model)->currentRow;
-        reach.Column = gridOf(m_model)->currentColumn;
+    if (const ModelGrid* grid = modelGrid()) {
+        reach.Layer = grid->currentLayer;
+        reach.Row = grid->currentRow;
+        reach.Column = grid->currentColumn;
     }
     return reach;
 }
@@ -317,8 +332,9 @@ void ModflowSFR2Dialog::reject()
 
 QList<ZModflowSFR2Cell> ModflowSFR2Dialog::getReaches() const
 {
-    const int ncol = m_model ? gridOf(m_model)->GetNumberOfColumns() : 0;
-    const int nrow = m_model ? gridOf(m_model)->GetNumberOfRows() : 0;
+    const ModelGrid* grid = modelGrid();
+    const int ncol = grid ? grid->GetNumberOfColumns() : 0;
+    const int nrow = grid ? grid->GetNumberOfRows() : 0;
     QList<ZModflowSFR2Cell> kept;
     for (ZModflowSFR2Cell reach : m_reaches) {
         if (reach.iseg <= 0)
@@ -349,7 +365,7 @@ void ModflowSFR2Dialog::table_ValueChanged(int row, int column)
 {
     if (column != 1 || !navigator->hasCurrent())
         return;
-    markSFR2ProjectModified(m_model ? sessionOf(m_model)->session() : nullptr);
+    markSFR2ProjectModified(modelSession());
     if (sfr2IsValueRow(SFR2Table::Reach, row)) {
         const QString message = sfr2FieldRefusal(SFR2Table::Reach, row, getCellText(table, row, 1));
         if (message.isEmpty())
@@ -362,23 +378,23 @@ void ModflowSFR2Dialog::table_ValueChanged(int row, int column)
         return;
     }
     if (row == DISPCOEF)
-        editSpeciesValues(this, m_model, m_reaches[currentIndex()].dispsf, tr("Dispersion Coefficient"), settingsFilePath());
+        editSpeciesValues(this, m_package, m_reaches[currentIndex()].dispsf, tr("Dispersion Coefficient"), settingsFilePath());
     else if (row == INITCONC)
-        editSpeciesValues(this, m_model, m_reaches[currentIndex()].cinitsf, tr("Initial Concentration"), settingsFilePath());
+        editSpeciesValues(this, m_package, m_reaches[currentIndex()].cinitsf, tr("Initial Concentration"), settingsFilePath());
 }
 
 void ModflowSFR2Dialog::table1_ValueChanged(int row, int column)
 {
     if (column != 1 || !navigator->hasCurrent())
         return;
-    markSFR2ProjectModified(m_model ? sessionOf(m_model)->session() : nullptr);
+    markSFR2ProjectModified(modelSession());
     if (row == Segments) {
-        SFR2SegmentDialog dialog(this, gridOf(m_model), streamsOf(m_model),
-                                 m_model ? sessionOf(m_model)->session() : nullptr, m_segments, settingsFilePath());
+        SFR2SegmentDialog dialog(this, modelGrid(), modelStreamsOf(m_package), modelSession(), m_segments,
+                                 settingsFilePath());
         if (dialog.exec() == QDialog::Accepted)
             m_segments = dialog.getSegments();
     } else if (row == Concentration) {
-        editSpeciesValues(this, m_model, m_reaches[currentIndex()].conc, tr("Concentration"), settingsFilePath());
+        editSpeciesValues(this, m_package, m_reaches[currentIndex()].conc, tr("Concentration"), settingsFilePath());
     }
 }
 

@@ -11,6 +11,8 @@
 #include <QString>
 
 class IntegerRecordTable;
+class ModelGrid;
+class ProjectSession;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -22,7 +24,6 @@ class RecordInstanceNavigator;
 class SFR2OptionsTab;
 class XMenu;
 class XTableWidget;
-class ZModflowData;
 
 // Edits the stream reaches of one cell, one instance at a time: the reach's time-independent
 // values with the gage records an imported gage file gives it (place in the file, unit,
@@ -46,9 +47,11 @@ public:
     static bool edit(ZModflowSFR2Package& package, ZModflowSFR2Package::ReachEditRequest& request, QWidget* parent,
                      const QString& settingsFile);
 
-    // reaches holds at least one reach (an empty list gets one new reach at the current cell).
-    ModflowSFR2Dialog(ZModflowData* model, ZModflowSFR2Package* package, QList<ZModflowSFR2Cell> reaches,
-                      QWidget* parent, const QString& settingsFile);
+    // reaches holds at least one reach (an empty list gets one new reach at the current cell); the
+    // package's model gives the current cell, the grid, the units, the observation points and the
+    // species (none of them for a package without a model).
+    ModflowSFR2Dialog(ZModflowSFR2Package* package, QList<ZModflowSFR2Cell> reaches, QWidget* parent,
+                      const QString& settingsFile);
 
     // Shows the reach at index; false, with nothing changed, past the last reach.
     bool ShowInstance(int index);
@@ -96,10 +99,12 @@ private:
     void connectTables(bool on);
     void showReach(int index);
     ZModflowSFR2Cell newReachAtCurrentCell() const;
+    // The grid and the session of the package's model; null without a model.
+    const ModelGrid* modelGrid() const;
+    ProjectSession* modelSession() const;
     // The shown reach's stored value of a checked row, as a refused cell shows it again.
     QString storedText(int row) const;
 
-    ZModflowData* m_model = nullptr;
     ZModflowSFR2Package* m_package = nullptr;
     QList<ZModflowSFR2Cell> m_reaches;
     QList<ZModflowSFR2Segment> m_segments;

@@ -8,6 +8,9 @@
 #include "gui/widgets/XPushButton.h"
 #include "core/packages/RecordFieldTable.h"
 #include "core/packages/ZModflowSFR2Package.h"
+#include "core/model/ModelChangeMark.h"
+#include "core/model/PackageModelServices.h"
+#include "core/model/ZMt3dData.h"
 #include "gui/sfr2/SFR2FieldForms.h"
 
 #include <QHeaderView>

@@ -9,6 +9,7 @@
 #include "core/model/ModelDataStore.h"
 #include "core/model/NoticeListener.h"
 #include "core/model/SmallGridProject.h"
+#include "core/observations/ZObservation.h"
 #include "core/storage/ZDatabase.h"
 #include "core/tree/ZItemLink.h"
 #include "core/tree/ZObjectData.h"
@@ -431,6 +432,8 @@ TEST_F(PackageStorage, APackageWithoutAModelLeavesTheModelsWorkUndone)
     EXPECT_EQ(rch.modelNotices(), nullptr);
     EXPECT_EQ(rch.transport(), nullptr);
     EXPECT_NE(&rch.packageSet(), &model.packageSet());
+    EXPECT_FALSE(rch.modelServices().belongsToModel());
+    EXPECT_EQ(rch.modelServices().observationSet(), nullptr);
     EXPECT_DOUBLE_EQ(rch.defaultPorosity(), 0.2) << "a new model's, where it once read through a null model";
     EXPECT_TRUE(rch.modelFolder().isEmpty());
     rch.markModelDataChanged(XEnum::MDT_RCH);
@@ -455,6 +458,11 @@ TEST_F(PackageStorage, APackageOfAModelIsHandedItsParts)
     EXPECT_EQ(rch.modelObject(), static_cast<ZFDModel*>(&model));
     EXPECT_EQ(rch.modelId(), "m1");
     EXPECT_EQ(rch.modelFolder(), model.GetModelFolder(false));
+    EXPECT_TRUE(rch.modelServices().belongsToModel());
+    EXPECT_EQ(rch.modelServices().observationSet(), nullptr) << "before the observation item sets one";
+    auto* observations = new ZObservation(&model);
+    model.setObservationSet(observations);  // the model deletes it
+    EXPECT_EQ(rch.modelServices().observationSet(), observations);
     model.setDefaultPorosity(0.3);
     EXPECT_DOUBLE_EQ(rch.defaultPorosity(), 0.3);
     EXPECT_TRUE(rch.modelServices().beginOwnParameterNames());

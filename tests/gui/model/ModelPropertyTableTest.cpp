@@ -268,6 +268,25 @@ TEST_F(ModelPropertyTableTest, GroupsCollapseFromTheirHeaderInColumnZeroOnly)
         EXPECT_FALSE(table->isRowHidden(row)) << row;
 }
 
+// The rows of the edited object are told whether their group is open, as the model keeps it.
+TEST_F(ModelPropertyTableTest, TheEditedObjectsRowsAreToldWhetherTheirGroupIsOpen)
+{
+    ASSERT_NE(addModel(6, 5, 1), nullptr);
+    window->discretizationMenu()->iboundAction->trigger();
+    ASSERT_NE(model->packageSet().editingData, nullptr);
+    struct Registered {
+        XModflowPropertyTable::ObjectRows rows = XModflowPropertyTable::objectRows();
+        ~Registered() { XModflowPropertyTable::setObjectRows(rows); }
+    } registered;
+    QList<bool> told;
+    XModflowPropertyTable::setObjectRows(
+        [&told](ZObjectData*, int, int, QTableWidget*, int*, bool open) { told.append(open); });
+    table->UpdateCellValues(0, 0);
+    model->propertyTableExpanded().insert("CurrentPropertyExpanded", false);
+    table->UpdateCellValues(0, 0);
+    EXPECT_EQ(told, (QList<bool>{true, false}));
+}
+
 TEST_F(ModelPropertyTableTest, NotesAreKeptAndMarkTheProjectModified)
 {
     const XModflowItem* item = addModel(6, 5, 1);

@@ -16,6 +16,8 @@
 #include "gui/menus/ToolMenu.h"
 #include "gui/model/XModflowFolder.h"
 #include "gui/model/XModflowItem.h"
+#include "gui/model/NewModelDialog.h"
+#include "gui/dialogs/ModalDriver.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ModelDataStore.h"
@@ -98,6 +100,29 @@ TEST_F(ModelTreeTest, NewModelIsActiveAndComesBackWithTheProject)
     delete items[0];
     EXPECT_EQ(selection().activeModel(), nullptr);
     EXPECT_TRUE(appData.session().activeModelId.isEmpty());
+}
+
+// New Model opens the new-model dialog on the model it makes: OK writes the dialog's grid and
+// units into that model.
+TEST_F(ModelTreeTest, TheNewModelCommandFillsTheModelItMakes)
+{
+    int lengthUnit = -1;
+    ModalDriver<NewModelDialog> driver([&lengthUnit](NewModelDialog* dialog) {
+        dialog->sbNumberOfColumns->setValue(7);
+        dialog->sbNumberOfRows->setValue(3);
+        lengthUnit = (dialog->cbLengthUnit->currentIndex() + 1) % dialog->cbLengthUnit->count();
+        dialog->cbLengthUnit->setCurrentIndex(lengthUnit);
+        dialog->OK_Clicked();
+    });
+    models()->CreateModel();
+    EXPECT_TRUE(driver.handled());
+    const QList<XModflowItem*> items = models()->GetModelItems();
+    ASSERT_EQ(items.size(), 1);
+    const ZModflowData* model = items.first()->model();
+    ASSERT_NE(model->grid().discretization, nullptr);
+    EXPECT_EQ(model->grid().discretization->NCOL, 7);
+    EXPECT_EQ(model->grid().discretization->NROW, 3);
+    EXPECT_EQ(model->lengthUnit, lengthUnit);
 }
 
 TEST_F(ModelTreeTest, ToolMenuInputToolsSwitchTheEditedPackagesShapes)

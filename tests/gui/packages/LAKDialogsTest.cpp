@@ -18,8 +18,10 @@
 #include "gui/packages/PackageRowProject.h"
 #include "core/model/StressPeriod.h"
 #include "core/model/ZModflowDiscretization.h"
+#include "core/observations/ZObservation.h"
 #include "support/ModalWatcher.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QHeaderView>
@@ -84,7 +86,7 @@ protected:
 
     std::unique_ptr<ModflowLAKDialog> open(const QList<double>& cell = {1, 0.5, 3})
     {
-        return std::make_unique<ModflowLAKDialog>(&model, cell, nullptr, GAppData::settingsFile());
+        return std::make_unique<ModflowLAKDialog>(lak, cell, nullptr, GAppData::settingsFile());
     }
     // The messages OK shows.
     QStringList pressOK(ModflowLAKDialog& dialog)
@@ -276,6 +278,43 @@ TEST_F(LAKDialogTest, LakeRowsComeFromThePackageOrTheDefaultsAndFollowTheStressP
     model.grid().currentStressPeriod = 1;
     auto steady = open();
     EXPECT_TRUE(steady->lakeTable->item(0, Column::MinimumStage)->flags() & Qt::ItemIsEditable);
+}
+
+// The package's model gives the dialog the lakes' stage stations and the current cell; a package
+// made without a model shows neither, and one default lake.
+TEST_F(LAKDialogTest, TheModelGivesStationsAndTheCurrentCell)
+{
+    auto* stations = new ZObservation(&model);
+    model.setObservationSet(stations);  // the model deletes it
+    ObservationPoint gage;
+    gage.id = "s1";
+    gage.name = "Pool Gage";
+    TimeValue observed;
+    observed.observedValue = 1.0;
+    gage.stageObserved = {observed};
+    stations->points.insert(gage.id, gage);
+    ZModflowLAKPackage detached(PackageParts{}, nullptr);
+    const struct {
+        const char* what;
+        ZModflowLAKPackage* package;
+        QStringList offered;
+        QString cell;
+        int lakes;
+    } cases[] = {{"of the model", lak, {"None", "Pool Gage"}, "Cell [Layer, Row, Column] = [1, 5, 7]", 2},
+                 {"without a model", &detached, {"None"}, "", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModflowLAKDialog dialog(c.package, {1, 0.5, 3}, nullptr, GAppData::settingsFile());
+        EXPECT_EQ(dialog.label->text(), c.cell);
+        ASSERT_EQ(dialog.lakeTable->rowCount(), c.lakes);
+        auto* choice = qobject_cast<QComboBox*>(dialog.lakeTable->cellWidget(0, Column::ObservationPoint));
+        ASSERT_NE(choice, nullptr);
+        QStringList offered;
+        for (int i = 0; i < choice->count(); ++i)
+            offered << choice->itemText(i);
+        offered.sort();
+        EXPECT_EQ(offered, c.offered);
+    }
 }
 
 TEST_F(LAKDialogTest, LeftCellsAreCheckedAndARefusedTextComesBack)
@@ -475,7 +514,7 @@ TEST_F(LAKFixtureDialogTest, TheImportedLakeShowsAndOKWritesTheSameFile)
     ASSERT_GT(before.size(), 5);
     const QColor colour = lak->m_Lakes.value(0).m_Color;
 
-    ModflowLAKDialog dialog(model.get(), lak->loadedCellValues(0), nullptr, GAppData::settingsFile());
+    ModflowLAKDialog dialog(lak, lak->loadedCellValues(0), nullptr, GAppData::settingsFile());
     QTableWidget* table = dialog.lakeTable;
     ASSERT_EQ(table->rowCount(), 1);
     EXPECT_EQ(table->item(0, Column::Stage)->text(), "110");
@@ -542,7 +581,7 @@ TEST_F(LAKFixtureDialogTest, TheImportedGageOutputIsShownEditedAndWritten)
     };
     for (const auto& step : cases) {
         SCOPED_TRACE(step.what);
-        ModflowLAKDialog dialog(model.get(), lak->loadedCellValues(0), nullptr, GAppData::settingsFile());
+        ModflowLAKDialog dialog(lak, lak->loadedCellValues(0), nullptr, GAppData::settingsFile());
         IntegerRecordTable* table = dialog.gageTable;
         if (QString(step.what).startsWith("shown")) {
             ASSERT_EQ(table->records(), (QList<IntegerRecordTable::Record>{{1, 37, -1}}));

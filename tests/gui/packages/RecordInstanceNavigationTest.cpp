@@ -164,7 +164,8 @@ NavigatedDialog streamflowRoutingDialog()
             reach.rchlen = length;
             reaches.append(reach);
         }
-        return std::make_unique<ModflowSFR2Dialog>(&model, nullptr, reaches, nullptr, QString());
+        auto* streams = new ZModflowSFR2Package(model.packageParts(), nullptr);  // owned by the model
+        return std::make_unique<ModflowSFR2Dialog>(streams, reaches, nullptr, QString());
     };
     row.navigator = [](QDialog& dialog) { return as<ModflowSFR2Dialog>(dialog).navigator; };
     row.text = [](QDialog& dialog) { return as<ModflowSFR2Dialog>(dialog).table->item(Row::RCHLEN, 1)->text(); };

@@ -253,9 +253,8 @@ TEST_F(RiverDrainInterface, PropertyRowsListEveryInstanceOfTheCell)
     EXPECT_EQ(table.item(4, 0)->background().color(), QColor(255, 240, 187));
     EXPECT_EQ(table.item(5, 1)->text(), "100");
     EXPECT_FALSE(table.isRowHidden(5));
-    model.propertyTableExpanded().insert("CurrentPropertyExpanded", false);
     row = 0;
-    ListPackagePropertyRows::AppendCellProperties(riv, 0, model.grid().GetCellIndex3D(0, 0, 0), &table, &row);
+    ListPackagePropertyRows::AppendCellProperties(riv, 0, model.grid().GetCellIndex3D(0, 0, 0), &table, &row, false);
     EXPECT_EQ(row, 2);
     EXPECT_EQ(table.item(1, 0)->text(), "None");
     EXPECT_FALSE(table.isRowHidden(0));

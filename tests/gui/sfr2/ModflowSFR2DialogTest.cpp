@@ -19,6 +19,7 @@
 #include "core/packages/RecordFieldTable.h"
 #include "core/packages/ZModflowGagePackage.h"
 #include "core/packages/SFR2Options.h"
+#include "core/observations/ZObservation.h"
 #include "gui/sfr2/SFR2OptionsTab.h"
 #include "gui/sfr2/SFR2SegmentDialog.h"
 #include "gui/sfr2/SFR2SegmentModel.h"
@@ -140,7 +141,7 @@ TEST(SFR2FieldForms, TheOptionsTabShowsTheOptionsTable)
 
 TEST_F(ModflowSFR2DialogTest, OneReachAtTheCurrentCell)
 {
-    ModflowSFR2Dialog dialog(&model, sfr, {reach(1, 1)}, nullptr, GAppData::settingsFile());
+    ModflowSFR2Dialog dialog(sfr, {reach(1, 1)}, nullptr, GAppData::settingsFile());
     EXPECT_EQ(dialog.label->text(), "Instance 1 of 1 at [2, 2, 3]");
     EXPECT_FALSE(dialog.pbPrevious->isEnabled());
     EXPECT_FALSE(dialog.pbNext->isEnabled());
@@ -157,9 +158,45 @@ TEST_F(ModflowSFR2DialogTest, OneReachAtTheCurrentCell)
     EXPECT_EQ(period->title(), "Properties of Stress Period 1");
 }
 
+// The package's model gives the dialog its gaging stations, current cell and units; a package
+// made without a model offers None alone, a new reach at the first cell and the bare dimensions.
+TEST_F(ModflowSFR2DialogTest, TheModelGivesStationsCellAndUnits)
+{
+    auto* stations = new ZObservation(&model);
+    model.setObservationSet(stations);  // the model deletes it
+    ObservationPoint gage;
+    gage.id = "g1";
+    gage.name = "Upper Gage";
+    TimeValue observed;
+    observed.observedValue = 1.0;
+    gage.streamflowObserved = {observed};
+    stations->points.insert(gage.id, gage);
+    ZModflowSFR2Package detached(PackageParts{}, nullptr);
+    const struct {
+        const char* what;
+        ZModflowSFR2Package* package;
+        QStringList offered;
+        QString label, units;
+    } cases[] = {{"of the model", sfr, {"None", "Upper Gage"}, "Instance 1 of 1 at [2, 2, 3]", "STRHC1 [m/s]"},
+                 {"without a model", &detached, {"None"}, "Instance 1 of 1 at [1, 1, 1]", "STRHC1 [L/T]"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModflowSFR2Dialog dialog(c.package, {}, nullptr, GAppData::settingsFile());
+        auto* choice = qobject_cast<QComboBox*>(dialog.table->cellWidget(ReachRow::OBSPT, 1));
+        ASSERT_NE(choice, nullptr);
+        QStringList offered;
+        for (int i = 0; i < choice->count(); ++i)
+            offered << choice->itemText(i);
+        offered.sort();
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_EQ(dialog.label->text(), c.label);
+        EXPECT_EQ(dialog.table->item(ReachRow::STRHC1, 0)->text(), c.units);
+    }
+}
+
 TEST_F(ModflowSFR2DialogTest, TypedValuesSurviveNextAndPrevious)
 {
-    ModflowSFR2Dialog dialog(&model, sfr, {reach(1, 1), reach(1, 2), reach(1, 3)}, nullptr, GAppData::settingsFile());
+    ModflowSFR2Dialog dialog(sfr, {reach(1, 1), reach(1, 2), reach(1, 3)}, nullptr, GAppData::settingsFile());
     show(dialog);
     EXPECT_FALSE(dialog.pbPrevious->isEnabled());
     EXPECT_TRUE(dialog.pbNext->isEnabled());
@@ -178,7 +215,7 @@ TEST_F(ModflowSFR2DialogTest, TypedValuesSurviveNextAndPrevious)
 
 TEST_F(ModflowSFR2DialogTest, DeletingAndClearingNeverLeaveTheListEmpty)
 {
-    ModflowSFR2Dialog dialog(&model, sfr, {reach(1, 1), reach(2, 1)}, nullptr, GAppData::settingsFile());
+    ModflowSFR2Dialog dialog(sfr, {reach(1, 1), reach(2, 1)}, nullptr, GAppData::settingsFile());
     dialog.actionDelete->trigger();
     EXPECT_EQ(dialog.label->text(), "Instance 1 of 1 at [2, 2, 3]");
     EXPECT_EQ(value(dialog, ReachRow::ISEG), "2");
@@ -196,7 +233,7 @@ TEST_F(ModflowSFR2DialogTest, DeletingAndClearingNeverLeaveTheListEmpty)
 
 TEST_F(ModflowSFR2DialogTest, IsfroptLocksTheUnsaturatedRows)
 {
-    ModflowSFR2Dialog dialog(&model, sfr, {reach(1, 1)}, nullptr, GAppData::settingsFile());
+    ModflowSFR2Dialog dialog(sfr, {reach(1, 1)}, nullptr, GAppData::settingsFile());
     struct Case {
         int isfropt;
         bool slope, thts, uhc, group;
@@ -223,7 +260,7 @@ TEST_F(ModflowSFR2DialogTest, ChoicesAndOptionsStoredOnOkOnly)
     ZModflowSFR2Cell first = reach(1, 1, 328.0839895013123);
     first.observationPointName = "none";
     {
-        ModflowSFR2Dialog dialog(&model, sfr, {first}, nullptr, GAppData::settingsFile());
+        ModflowSFR2Dialog dialog(sfr, {first}, nullptr, GAppData::settingsFile());
         QSignalSpy closed(&dialog, &XDialog::closed);
         EXPECT_EQ(getCellComboBoxIndex(dialog.table, ReachRow::OBSPT, 1), 0);
         EXPECT_EQ(qobject_cast<QComboBox*>(dialog.table->cellWidget(ReachRow::OBSPT, 1))->currentText(), "None");
@@ -250,13 +287,13 @@ TEST_F(ModflowSFR2DialogTest, ChoicesAndOptionsStoredOnOkOnly)
     }
     // An ISFROPT the list does not offer shows no choice and stays.
     sfr->isfropt = 5;
-    ModflowSFR2Dialog unknown(&model, sfr, {first}, nullptr, GAppData::settingsFile());
+    ModflowSFR2Dialog unknown(sfr, {first}, nullptr, GAppData::settingsFile());
     EXPECT_EQ(unknown.cbISFROPT->currentIndex(), -1);
     unknown.accept();
     EXPECT_EQ(sfr->isfropt, 5);
     sfr->isfropt = 3;
 
-    ModflowSFR2Dialog cancelled(&model, sfr, {first}, nullptr, GAppData::settingsFile());
+    ModflowSFR2Dialog cancelled(sfr, {first}, nullptr, GAppData::settingsFile());
     cancelled.options->sbNumtim->setValue(42);
     cancelled.options->leFlwtol->setText("7");
     cancelled.cbISFROPT->setCurrentIndex(0);
@@ -288,7 +325,7 @@ TEST_F(ModflowSFR2DialogTest, TypedValuesAreCheckedAtOnce)
     };
     ZModflowSFR2Cell stored = reach(4, 2, 1234.56789012);
     stored.uhc = 0.5;
-    ModflowSFR2Dialog dialog(&model, sfr, {stored}, nullptr, GAppData::settingsFile());
+    ModflowSFR2Dialog dialog(sfr, {stored}, nullptr, GAppData::settingsFile());
     dialog.cbISFROPT->setCurrentIndex(3);
     show(dialog);
     for (const Case& c : cases) {
@@ -310,7 +347,7 @@ TEST_F(ModflowSFR2DialogTest, TypedValuesAreCheckedAtOnce)
 
 TEST_F(ModflowSFR2DialogTest, ANewReachsRefusedEpsShowsOneMessage)
 {
-    ModflowSFR2Dialog dialog(&model, sfr, {}, nullptr, GAppData::settingsFile());
+    ModflowSFR2Dialog dialog(sfr, {}, nullptr, GAppData::settingsFile());
     dialog.cbISFROPT->setCurrentIndex(2);
     show(dialog);
     EXPECT_EQ(dialog.label->text(), "Instance 1 of 1 at [2, 2, 3]");
@@ -321,7 +358,7 @@ TEST_F(ModflowSFR2DialogTest, ANewReachsRefusedEpsShowsOneMessage)
 
 TEST_F(ModflowSFR2DialogTest, SubEditorsChangeTheCopiesOnlyWhenAccepted)
 {
-    ModflowSFR2Dialog dialog(&model, sfr, {reach(1, 1)}, nullptr, GAppData::settingsFile());
+    ModflowSFR2Dialog dialog(sfr, {reach(1, 1)}, nullptr, GAppData::settingsFile());
     dialog.show();
     watcher.reset();
     appData.session().setChanged(false);
@@ -362,7 +399,7 @@ TEST_F(ModflowSFR2DialogTest, SubEditorsChangeTheCopiesOnlyWhenAccepted)
 
     // ISFROPT 1 chosen on screen, the package still at 0: the streambed columns are shaded.
     sfr->isfropt = 0;
-    ModflowSFR2Dialog greyed(&model, sfr, {reach(1, 1)}, nullptr, GAppData::settingsFile());
+    ModflowSFR2Dialog greyed(sfr, {reach(1, 1)}, nullptr, GAppData::settingsFile());
     greyed.cbISFROPT->setCurrentIndex(1);
     greyed.show();
     ModalDriver<SFR2SegmentDialog> shaded([](SFR2SegmentDialog* editor) {
@@ -446,7 +483,7 @@ TEST_F(SFR2FixtureDialog, TheReachsGageRecordsAreShownEditedAndWritten)
             sfr->cellEditRequest(CellEditPlace::CurrentCell, 0, 12, 0);
         ASSERT_TRUE(request.has_value());
         ASSERT_EQ(request->reaches.size(), 1);
-        ModflowSFR2Dialog dialog(model.get(), sfr, request->reaches, nullptr, GAppData::settingsFile());
+        ModflowSFR2Dialog dialog(sfr, request->reaches, nullptr, GAppData::settingsFile());
         EXPECT_EQ(dialog.gageTable->records(), step.shown);
         EXPECT_FALSE(dialog.gageTable->field(0, 0)->isEnabled()) << "the place is the file's";
         step.edit(dialog);
