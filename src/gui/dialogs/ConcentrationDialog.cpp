@@ -70,12 +70,6 @@ ConcentrationDialog::ConcentrationDialog(QWidget* parent, const QStringList& spe
     connect(pbSetValue, &QPushButton::clicked, this, [this] { setColumnValue(kFirstValueColumn); });
 }
 
-bool ConcentrationDialog::editConcentrations(QWidget* parent, ZModflowData* model, QList<double>& conc,
-                                             const QString& settingsFile)
-{
-    return editConcentrations(parent, activeSpeciesOf(model), projectMarkOf(model), conc, settingsFile);
-}
-
 bool ConcentrationDialog::editConcentrations(QWidget* parent, const ZModflowPackage* package, QList<double>& conc,
                                              const QString& settingsFile)
 {

@@ -30,10 +30,8 @@ public:
     // The values; after OK the edited ones.
     QList<double> getConcentrations() const { return values().value(0); }
 
-    // Shows the first concentrations of conc (one per species of the model, all without
-    // species) and writes the edited ones back on OK; false when cancelled.
-    static bool editConcentrations(QWidget* parent, ZModflowData* model, QList<double>& conc,
-                                   const QString& settingsFile);
+    // Shows the first concentrations of conc (one per species of the package's model, all
+    // without species) and writes the edited ones back on OK; false when cancelled.
     static bool editConcentrations(QWidget* parent, const ZModflowPackage* package, QList<double>& conc,
                                    const QString& settingsFile);
 

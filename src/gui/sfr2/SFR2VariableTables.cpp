@@ -46,14 +46,6 @@ void restoreSplitterSizes(const QString& settingsFile, const QString& settingsGr
     StoredSplitterSizes(settingsFile, settingsGroup).restore(splitter, {8000, 3500});
 }
 
-void editSpeciesValues(QWidget* parent, ZModflowData* model, QList<double>& values, const QString& title,
-                       const QString& settingsFile)
-{
-    ConcentrationDialog dialog(parent, model, values, title, settingsFile);
-    if (dialog.exec() == QDialog::Accepted)
-        values = dialog.getConcentrations();
-}
-
 void editSpeciesValues(QWidget* parent, const ZModflowPackage* package, QList<double>& values, const QString& title,
                        const QString& settingsFile)
 {

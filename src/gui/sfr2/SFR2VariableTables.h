@@ -35,10 +35,8 @@ void markSFR2ProjectModified(ProjectSession* session);
 void saveSplitterSizes(const QString& settingsFile, const QString& settingsGroup, const QSplitter* splitter);
 void restoreSplitterSizes(const QString& settingsFile, const QString& settingsGroup, QSplitter* splitter);
 
-// One value per species in the concentration editor; the list changes only when it is accepted.
-void editSpeciesValues(QWidget* parent, ZModflowData* model, QList<double>& values, const QString& title,
-                       const QString& settingsFile);
-// The same with the species of a package's model (none for a package made without one).
+// One value per species of a package's model (none for a package made without one) in the
+// concentration editor; the list changes only when it is accepted.
 void editSpeciesValues(QWidget* parent, const ZModflowPackage* package, QList<double>& values, const QString& title,
                        const QString& settingsFile);
 
