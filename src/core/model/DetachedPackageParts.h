@@ -4,6 +4,7 @@
 #include "core/formats/TransportLinkOptions.h"
 #include "core/geometry/PlaneRotation.h"
 #include "core/model/CellValueSource.h"
+#include "core/model/DefaultPropertyValues.h"
 #include "core/model/ImportHeldLayers.h"
 #include "core/model/ModelGrid.h"
 #include "core/model/ModelPackageSet.h"
@@ -69,6 +70,8 @@ public:
     void keepStoredElevations(const QString&, const QList<QList<double>>&) override {}
     // No import runs without a model.
     bool importInProgress() const override { return false; }
+    // Those a new model starts with.
+    const DefaultPropertyValues& defaultPropertyValues() const override { return m_defaultPropertyValues; }
     ZModflowData* wholeModel() override { return nullptr; }
 
 private:
@@ -104,4 +107,5 @@ private:
     QMap<QString, double> m_parameterValues;
     ImportHeldLayers m_importHeldLayers;
     PlaneRotation m_mapRotation;
+    DefaultPropertyValues m_defaultPropertyValues;
 };

@@ -166,3 +166,8 @@ bool ModelPackageServices::importInProgress() const
 {
     return m_model.importedParameterPlaces().has_value();
 }
+
+const DefaultPropertyValues& ModelPackageServices::defaultPropertyValues() const
+{
+    return m_model.defaultValues();
+}

@@ -44,6 +44,8 @@ public:
     void keepStoredElevations(const QString& typeKey, const QList<QList<double>>& layers) override;
     // Whether the model keeps the parameter names of an import in progress.
     bool importInProgress() const override;
+    // The model's own defaults.
+    const DefaultPropertyValues& defaultPropertyValues() const override;
     ZModflowData* wholeModel() override { return &m_model; }
 
 private:

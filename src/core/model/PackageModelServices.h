@@ -19,6 +19,7 @@ class ModelNotices;
 class ZModflowPackageOutputs;
 class ZMt3dData;
 class ZModflowGridData;
+struct DefaultPropertyValues;
 
 // What only the whole model does for its packages, beside the parts it hands them (grid,
 // package set, run settings, session link, result hooks): its identity and folder, its per-layer
@@ -99,6 +100,8 @@ public:
     // Whether an import is in progress in the model: its own, or one of its packages' on its own
     // (either keeps the parameter names it meets).
     virtual bool importInProgress() const = 0;
+    // The values the model's property arrays are written and read with where it stores none.
+    virtual const DefaultPropertyValues& defaultPropertyValues() const = 0;
     // The whole model, for what still takes it whole: making another package of the model, and
     // the model-wide checks and defaults (the constant-head check, the concentration sources of
     // the transport model, the default property values). Null for a package made without a

@@ -432,6 +432,9 @@ TEST_F(PackageStorage, APackageWithoutAModelLeavesTheModelsWorkUndone)
     EXPECT_EQ(rch.transport(), nullptr);
     EXPECT_NE(&rch.packageSet(), &model.packageSet());
     EXPECT_DOUBLE_EQ(rch.defaultPorosity(), 0.2) << "a new model's, where it once read through a null model";
+    const DefaultPropertyValues& defaults = rch.modelServices().defaultPropertyValues();
+    EXPECT_DOUBLE_EQ(defaults.HK, model.defaultValues().HK) << "a new model's";
+    EXPECT_DOUBLE_EQ(defaults.Sy, model.defaultValues().Sy);
     EXPECT_TRUE(rch.modelFolder().isEmpty());
     rch.markModelDataChanged(XEnum::MDT_RCH);
     rch.remakeLayerFile("MDT_RCH", 0, 1.0);
@@ -457,6 +460,8 @@ TEST_F(PackageStorage, APackageOfAModelIsHandedItsParts)
     EXPECT_EQ(rch.modelFolder(), model.GetModelFolder(false));
     model.setDefaultPorosity(0.3);
     EXPECT_DOUBLE_EQ(rch.defaultPorosity(), 0.3);
+    model.defaultValues().Sy = 0.15;
+    EXPECT_DOUBLE_EQ(rch.modelServices().defaultPropertyValues().Sy, 0.15);
     EXPECT_TRUE(rch.modelServices().beginOwnParameterNames());
     EXPECT_FALSE(rch.modelServices().beginOwnParameterNames()) << "kept already";
     rch.modelServices().endOwnParameterNames();
