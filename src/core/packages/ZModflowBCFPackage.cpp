@@ -2,8 +2,12 @@
 
 #include "core/app/XEnum.h"
 #include "core/files/FileFunctions.h"
-#include "core/model/ZModflowData.h"
 #include "core/model/DefaultPropertyValues.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ModflowRunSettings.h"
+#include "core/model/PackageModelServices.h"
+#include "core/formats/ModflowFileModel.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ModelDataStore.h"
 #include "core/model/PackageKindTable.h"
