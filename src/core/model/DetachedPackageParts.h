@@ -4,6 +4,7 @@
 #include "core/formats/TransportLinkOptions.h"
 #include "core/geometry/PlaneRotation.h"
 #include "core/model/CellValueSource.h"
+#include "core/model/DefaultPropertyValues.h"
 #include "core/model/ImportHeldLayers.h"
 #include "core/model/ModelGrid.h"
 #include "core/model/ModelPackageSet.h"
@@ -74,7 +75,8 @@ public:
     bool readNameFile(const QString&, QTextStream*) override { return false; }
     // No observation set.
     ZModflowObservationSet* observationSet() const override { return nullptr; }
-    ZModflowData* wholeModel() override { return nullptr; }
+    // Those a new model starts with.
+    const DefaultPropertyValues& defaultPropertyValues() const override { return m_defaultPropertyValues; }
 
 private:
     // ---- CellValueSource: no cell has a value ----
@@ -109,4 +111,5 @@ private:
     QMap<QString, double> m_parameterValues;
     ImportHeldLayers m_importHeldLayers;
     PlaneRotation m_mapRotation;
+    DefaultPropertyValues m_defaultPropertyValues;
 };

@@ -176,3 +176,8 @@ ZModflowObservationSet* ModelPackageServices::observationSet() const
 {
     return m_model.observationSet();
 }
+
+const DefaultPropertyValues& ModelPackageServices::defaultPropertyValues() const
+{
+    return m_model.defaultValues();
+}

@@ -49,7 +49,8 @@ public:
     bool readNameFile(const QString& nameFile, QTextStream* log) override;
     // The model's observation set (null before its tree item set one).
     ZModflowObservationSet* observationSet() const override;
-    ZModflowData* wholeModel() override { return &m_model; }
+    // The model's own defaults.
+    const DefaultPropertyValues& defaultPropertyValues() const override;
 
 private:
     ZModflowData& m_model;

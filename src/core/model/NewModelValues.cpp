@@ -135,7 +135,7 @@ void NewModelValues::convertDefaults(Texts& texts, int fromTime, int toTime, int
 
 void NewModelValues::applyTo(ZModflowData& model, const std::function<double(Field)>& value, bool retardation)
 {
-    ZModflowData::DefaultPropertyValues& defaults = model.defaultValues();
+    DefaultPropertyValues& defaults = model.defaultValues();
     defaults.HK = value(HK);
     defaults.T = value(T);
     defaults.VK = value(VK);

@@ -9,7 +9,6 @@
 
 class ImportHeldLayers;
 class TransportLinkOptions;
-class ZModflowData;
 class ZModflowPackage;
 enum class PackageKind;
 class ModflowFileModel;
@@ -22,6 +21,7 @@ class ZModflowPackageOutputs;
 class ZMt3dData;
 class ZModflowGridData;
 class ZModflowObservationSet;
+struct DefaultPropertyValues;
 
 // What only the whole model does for its packages, beside the parts it hands them (grid,
 // package set, run settings, session link, result hooks): its identity and folder, its per-layer
@@ -109,11 +109,8 @@ public:
     virtual bool readNameFile(const QString& nameFile, QTextStream* log) = 0;
     // The model's observation set, once its tree item has set one (null before, and without a model).
     virtual ZModflowObservationSet* observationSet() const = 0;
-    // The whole model, for what still takes it whole: making another package of the model, and
-    // the model-wide checks and defaults (the constant-head check, the concentration sources of
-    // the transport model, the default property values). Null for a package made without a
-    // model; each use is one still to be narrowed to the part it needs.
-    virtual ZModflowData* wholeModel() = 0;
+    // The values the model's property arrays are written and read with where it stores none.
+    virtual const DefaultPropertyValues& defaultPropertyValues() const = 0;
 
 protected:
     PackageModelServices() = default;

@@ -61,18 +61,18 @@ QString descriptionKey(const char* array)
     return QStringLiteral("MDT_%1_Description").arg(QLatin1String(array));
 }
 
-using DefaultField = double ZModflowData::DefaultPropertyValues::*;
+using DefaultField = double DefaultPropertyValues::*;
 const std::pair<const char*, DefaultField> kDefaultFields[] = {
-    {"HK", &ZModflowData::DefaultPropertyValues::HK},
-    {"VK", &ZModflowData::DefaultPropertyValues::VK},
-    {"HANI", &ZModflowData::DefaultPropertyValues::HANI},
-    {"VANI", &ZModflowData::DefaultPropertyValues::VANI},
-    {"Ss", &ZModflowData::DefaultPropertyValues::Ss},
-    {"Sy", &ZModflowData::DefaultPropertyValues::Sy},
-    {"BulkDensity", &ZModflowData::DefaultPropertyValues::BulkDensity},
-    {"T", &ZModflowData::DefaultPropertyValues::T},
-    {"S", &ZModflowData::DefaultPropertyValues::S},
-    {"VCONT", &ZModflowData::DefaultPropertyValues::VCONT},
+    {"HK", &DefaultPropertyValues::HK},
+    {"VK", &DefaultPropertyValues::VK},
+    {"HANI", &DefaultPropertyValues::HANI},
+    {"VANI", &DefaultPropertyValues::VANI},
+    {"Ss", &DefaultPropertyValues::Ss},
+    {"Sy", &DefaultPropertyValues::Sy},
+    {"BulkDensity", &DefaultPropertyValues::BulkDensity},
+    {"T", &DefaultPropertyValues::T},
+    {"S", &DefaultPropertyValues::S},
+    {"VCONT", &DefaultPropertyValues::VCONT},
 };
 
 template <typename T>

@@ -7,6 +7,7 @@
 #include "core/formats/TransportLinkOptions.h"
 #include "core/model/CellValueMask.h"
 #include "core/model/CellValueSource.h"
+#include "core/model/DefaultPropertyValues.h"
 #include "core/model/ImportHeldLayers.h"
 #include "core/model/ImportOutcome.h"
 #include "core/model/InspectionOutcome.h"
@@ -586,18 +587,6 @@ public:
     int storedItemCount() const { return m_storedItemCount; }
     const QString& dataVersion() const { return m_dataVersion; }
     // Default values of new property arrays.
-    struct DefaultPropertyValues {
-        double HK = 0.0001;
-        double VK = 0.00001;
-        double HANI = 1.0;
-        double VANI = 1.0;
-        double Ss = 0.0001;
-        double Sy = 0.2;
-        double BulkDensity = 2000.0;
-        double T = 0.001;
-        double S = 0.001;
-        double VCONT = 0.000001;
-    };
     DefaultPropertyValues& defaultValues() { return m_defaultValues; }
     const DefaultPropertyValues& defaultValues() const { return m_defaultValues; }
     double defaultRetardationFactor() const { return m_defaultRetardationFactor; }

@@ -51,7 +51,6 @@ class QXmlStreamAttributes;
 class QXmlStreamWriter;
 class ZItemLink;
 class ZModflowPackageDisplay;
-class ZModflowData;
 class ZMt3dData;
 struct Preferences;
 class PackageDataExchange;

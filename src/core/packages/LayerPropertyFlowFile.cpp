@@ -3,9 +3,14 @@
 #include "core/app/ApplicationInfo.h"
 #include "core/app/XEnum.h"
 #include "core/files/FileFunctions.h"
-#include "core/model/ZModflowData.h"
+#include "core/model/DefaultPropertyValues.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModflowRunSettings.h"
+#include "core/model/PackageModelServices.h"
+#include "core/model/ZFDModel.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ZModflowPackage.h"
+#include "core/formats/ModflowFileModel.h"
 #include "core/model/ModelDataStore.h"
 #include "core/model/PackageKindTable.h"
 #include "core/model/PestParameterNames.h"
@@ -79,7 +84,14 @@ QList<int> lpfIntegers(QTextStream& in, int count, const QString& what)
 
 LayerPropertyFlowFile::LayerPropertyFlowFile(ZModflowPackage& package, Form form, Options& options,
                                              QList<int>& layerWet)
-    : m_package(package), m_model(*package.modelServices().wholeModel()), m_form(form), m_options(options), m_layerWet(layerWet)
+    : m_package(package),
+      m_grid(package.grid()),
+      m_runSettings(package.runSettings()),
+      m_fileModel(*package.fileModel()),
+      m_services(package.modelServices()),
+      m_form(form),
+      m_options(options),
+      m_layerWet(layerWet)
 {
 }
 
@@ -90,7 +102,7 @@ int LayerPropertyFlowFile::effectiveLayerType(int laytyp, bool thickStrt)
 
 QList<int> LayerPropertyFlowFile::layerWetFlags() const
 {
-    const ZModflowDiscretization* dis = m_model.grid().discretization;
+    const ZModflowDiscretization* dis = m_grid.discretization;
     QList<int> wet;
     const bool inUse = !isUPW() && FlowPackageFiles::rewettingInUse(m_package);
     for (int k = 0; dis && k < dis->NLAY; ++k) {
@@ -104,9 +116,9 @@ QList<int> LayerPropertyFlowFile::layerWetFlags() const
 
 QList<LayerPropertyFlowFile::LayerArray> LayerPropertyFlowFile::layerArrays(int layer, bool wet) const
 {
-    const ZModflowDiscretization* dis = m_model.grid().discretization;
+    const ZModflowDiscretization* dis = m_grid.discretization;
     const Layer record = layer < dis->layers.size() ? dis->layers.at(layer) : Layer();
-    const auto& defaults = m_model.defaultValues();
+    const auto& defaults = m_services.defaultPropertyValues();
     const int first = isUPW() ? 9 : 10;  // item number of HK
     const QString k = QString::number(layer + 1);
     const QString checkPrefix = QStringLiteral("  %1. ");
@@ -214,14 +226,14 @@ void LayerPropertyFlowFile::writeHeaderItems(QTextStream& out, bool asTemplate, 
     out << QStringLiteral("#%1 %2 File; Built by %3 %4\r\n")
                .arg(m_package.m_qsDescription, kind, ApplicationInfo::applicationName(), ApplicationInfo::versionText());
     if (asTemplate || isUPW())
-        out << "#" << FlowPackageFiles::descriptionLine(m_model.m_qsDescription) << "\r\n";
-    const QString hdry = ZModflowUtility::formatReal(m_model.runSettings().HDRY);
+        out << "#" << FlowPackageFiles::descriptionLine(m_services.modelObject().m_qsDescription) << "\r\n";
+    const QString hdry = ZModflowUtility::formatReal(m_runSettings.HDRY);
     if (isUPW())
-        out << "508 " << hdry << " 0 " << (m_model.runSettings().IPHDRY ? 1 : 0) << "\r\n";
+        out << "508 " << hdry << " 0 " << (m_runSettings.IPHDRY ? 1 : 0) << "\r\n";
     else
         out << "508 " << hdry << " 0" << itemOneOptions() << "\r\n";
 
-    const ZModflowDiscretization* dis = m_model.grid().discretization;
+    const ZModflowDiscretization* dis = m_grid.discretization;
     QList<int> laytyp, layavg, layvka;
     QList<double> chani;
     for (int k = 0; k < dis->NLAY; ++k) {
@@ -243,7 +255,7 @@ void LayerPropertyFlowFile::writeHeaderItems(QTextStream& out, bool asTemplate, 
 int LayerPropertyFlowFile::writeFile(QTextStream* log, const QString& folder, bool asTemplate)
 {
     ZModflowPackage& p = m_package;
-    const ZModflowDiscretization* dis = m_model.grid().discretization;
+    const ZModflowDiscretization* dis = m_grid.discretization;
     if (!dis)
         throw std::runtime_error("the model has no discretization");
     const QString fileName = asTemplate ? p.templateFilename : p.m_qsOutputFileName;
@@ -259,14 +271,14 @@ int LayerPropertyFlowFile::writeFile(QTextStream* log, const QString& folder, bo
         (asTemplate ? p.templateStatus : p.Status) = ZModflowPackage::FileNotWritable;
         return 5;
     }
-    m_model.tickProgress();
+    m_package.tickProgress();
     QTextStream out(&file);
     if (asTemplate)
         out << "ptf !\r\n";
     const QList<int> wet = layerWetFlags();
     writeHeaderItems(out, asTemplate, wet);
 
-    const bool print = m_model.PrintInputValues();
+    const bool print = m_fileModel.PrintInputValues();
     const int ncol = dis->NCOL;
     const int nrow = dis->NROW;
     for (int k = 0; k < dis->NLAY; ++k) {
@@ -277,10 +289,10 @@ int LayerPropertyFlowFile::writeFile(QTextStream* log, const QString& folder, bo
             return asTemplate ? p.templateStatus : p.Status;
         for (const LayerArray& a : layerArrays(k, wet.value(k) != 0)) {
             if (asTemplate && !a.parameterKey.isEmpty())
-                ZModflowUtility::writeTemplateArray(m_model, out, a.valueKey, a.parameterKey, a.prefix, k, -1, -1, ncol,
+                ZModflowUtility::writeTemplateArray(m_fileModel, out, a.valueKey, a.parameterKey, a.prefix, k, -1, -1, ncol,
                                                     nrow, a.fallback, a.templateComment);
             else
-                ZModflowUtility::writeRealArrayFromDB(m_model, out, a.valueKey, k, -1, -1, ncol, nrow, a.fallback, print,
+                ZModflowUtility::writeRealArrayFromDB(m_fileModel, out, a.valueKey, k, -1, -1, ncol, nrow, a.fallback, print,
                                                       a.comment);
         }
     }
@@ -307,11 +319,11 @@ bool LayerPropertyFlowFile::checkModelData(QTextStream* log)
 {
     if (!log)
         return false;
-    const ZModflowDiscretization* dis = m_model.grid().discretization;
+    const ZModflowDiscretization* dis = m_grid.discretization;
     if (!dis)
         return false;
     *log << m_package.m_qsDescription << "\r\n";
-    const QString id = m_model.m_id;
+    const QString id = m_services.modelId();
     bool result = true;
     for (int k = 0; k < dis->NLAY; ++k) {
         *log << QStringLiteral("- Layer %1").arg(k + 1) << "\r\n";
@@ -325,7 +337,7 @@ bool LayerPropertyFlowFile::checkModelData(QTextStream* log)
                          (k >= m_layerWet.size() || m_layerWet.at(k) != 0);
         for (const LayerArray& a : layerArrays(k, wet)) {
             *log << a.checkText;
-            const bool present = ZModflowUtility::checkArrayExists(m_model, a.dataType, *log, k);
+            const bool present = ZModflowUtility::checkArrayExists(m_fileModel, a.dataType, *log, k);
             if (!a.countsInCheck)
                 continue;
             if (!present) {
@@ -336,7 +348,7 @@ bool LayerPropertyFlowFile::checkModelData(QTextStream* log)
                                                                      : "  Validate cell data (must be >= 0): ");
             QList<double> values;
             ModelDataStore::readDoubleList(id, kLpfModelData, a.valueKey, k, -1, -1, values);
-            if (!ZModflowUtility::checkArrayValues(m_model, dis->NCOL, dis->NROW, a.condition, values, mask, log, k))
+            if (!ZModflowUtility::checkArrayValues(m_fileModel, dis->NCOL, dis->NROW, a.condition, values, mask, log, k))
                 result = false;
         }
     }
@@ -345,7 +357,7 @@ bool LayerPropertyFlowFile::checkModelData(QTextStream* log)
 
 QStringList LayerPropertyFlowFile::searchPestParameters(bool filter)
 {
-    const ZModflowDiscretization* dis = m_model.grid().discretization;
+    const ZModflowDiscretization* dis = m_grid.discretization;
     QStringList list;
     if (!dis)
         return list;
@@ -355,13 +367,13 @@ QStringList LayerPropertyFlowFile::searchPestParameters(bool filter)
             if (!a.parameterKey.isEmpty())
                 list << m_package.GetArrayPestParameters(a.valueKey, a.parameterKey, a.prefix, k, -1, count);
     list.sort(Qt::CaseSensitive);
-    return filter ? PestParameterNames::filterPestParameters(&m_model, list) : list;
+    return filter ? PestParameterNames::filterPestParameters(m_services.activePestParameterNames(), list) : list;
 }
 
 PestEstimates::Taken LayerPropertyFlowFile::takePestEstimates(const PestEstimates& estimates)
 {
     PestEstimates::Taken taken;
-    const ZModflowDiscretization* dis = m_model.grid().discretization;
+    const ZModflowDiscretization* dis = m_grid.discretization;
     if (!dis || m_package.excludedFromBuild)
         return taken;
     const QList<int> wet = layerWetFlags();
@@ -382,12 +394,12 @@ QString LayerPropertyFlowFile::fileType() const
 
 bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
 {
-    ZModflowDiscretization* dis = m_model.grid().discretization;
+    ZModflowDiscretization* dis = m_grid.discretization;
     log << QStringLiteral("Import %1 %2\r\n").arg(m_package.m_qsDescription, name);
     m_package.setProgressStep(ProgressStep::Import);
     QString fileName = name;
     int unit = ZModflowUtility::unknownUnit;
-    if (!m_model.LocateInputFile(&log, fileName, unit, fileType().toLower()))
+    if (!m_fileModel.LocateInputFile(&log, fileName, unit, fileType().toLower()))
         return false;
     QFile file(fileName);
     if (!dis || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -407,11 +419,11 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
         WrittenUnitCheck::checkBudgetUnit(in, m_package, budgetUnitRead,
                                           isUPW() ? QStringLiteral("IUPWCB") : QStringLiteral("ILPFCB"), &log);
         if (fields.size() > 1)
-            m_model.runSettings().HDRY = ModflowInputReader::realAt(in, fields.at(1), QStringLiteral("HDRY"));
+            m_runSettings.HDRY = ModflowInputReader::realAt(in, fields.at(1), QStringLiteral("HDRY"));
         const int parameterCount = fields.size() > 2 ? ModflowInputReader::integerAt(in, fields.at(2), QStringLiteral("the parameter count")) : 0;
         if (isUPW()) {
             if (fields.size() > 3)
-                m_model.runSettings().IPHDRY = ModflowInputReader::integerAt(in, fields.at(3), QStringLiteral("IPHDRY")) > 0;
+                m_runSettings.IPHDRY = ModflowInputReader::integerAt(in, fields.at(3), QStringLiteral("IPHDRY")) > 0;
         } else {
             m_options.storageCoefficient |= item1.contains(QLatin1String("STORAGECOEFFICIENT")) ? 1 : 0;
             m_options.constantCV |= item1.contains(QLatin1String("CONSTANTCV")) ? 1 : 0;
@@ -430,7 +442,7 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
             if (!parameter.valid)
                 reader.refuse(QStringLiteral("%1 cannot be read (Parval must be a finite number, NCLU a whole number)").arg(what));
             const QString definition = ModflowInputReader::locationAt(in);
-            QString problem = m_model.parameterNameProblem(parameter.PARNAM, definition);
+            QString problem = m_fileModel.parameterNameProblem(parameter.PARNAM, definition);
             if (problem.isEmpty())
                 problem = ZModflowUtility::parameterTypeProblem(parameter.PARTYP, lpfParameterTypeOrder(), fileType());
             if (!problem.isEmpty())
@@ -455,7 +467,7 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
         // not define; such a parameter would otherwise give the layer's array zero.
         for (const MF2KParameter& parameter : parameters) {
             const QString problem =
-                ZModflowUtility::arrayParameterProblem(m_model, parameter.PARTYP, {parameter.PARNAM}, parameters);
+                ZModflowUtility::arrayParameterProblem(m_fileModel, parameter.PARTYP, {parameter.PARNAM}, parameters);
             if (!problem.isEmpty())
                 reader.refuse(problem);
         }
@@ -482,7 +494,7 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
             return false;
         log << "...." << "imported successfully" << ".\r\n";
         return true;
-    }, &m_model);
+    }, &m_fileModel);
     file.close();
     dis->SaveLayersToDatabaseXML();
     return result;
@@ -490,7 +502,7 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
 
 bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
 {
-    ZModflowDiscretization* dis = m_model.grid().discretization;
+    ZModflowDiscretization* dis = m_grid.discretization;
     const int nlay = dis->NLAY;
     while (dis->layers.size() < nlay)
         dis->layers.append(Layer());
@@ -552,7 +564,7 @@ bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
         m_layerWet << (value != 0 ? 1 : 0);
     dis->IWDFLG = m_layerWet.contains(1) ? 1 : 0;
     if (dis->IWDFLG != 0) {
-        FlowPackageFiles::activateWetting(m_model.packageCreatedOnUse(PackageKind::Wetting));
+        FlowPackageFiles::activateWetting(m_services.packageCreatedOnUse(PackageKind::Wetting));
         log << "....Read 7. WETFCT IWETIT IHDWET\r\n";
         const ListDirectedRecord wetting = layerRecord(in, 3, QStringLiteral("WETFCT IWETIT IHDWET"));
         dis->WETFCT = wetting.real(0, QStringLiteral("WETFCT"));
@@ -569,7 +581,7 @@ bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
 // VANI parameter of one whose LAYVKA 0 gives VK. Empty where it takes it.
 QString LayerPropertyFlowFile::parameterLayersProblem(const MF2KParameter& parameter) const
 {
-    const QList<Layer>& layers = m_model.grid().discretization->layers;
+    const QList<Layer>& layers = m_grid.discretization->layers;
     if (parameter.PARTYP == QLatin1String("HANI")) {
         for (int k = 0; k < layers.size(); ++k)
             if (layers.at(k).CHANI > 0.0)
@@ -605,7 +617,7 @@ void LayerPropertyFlowFile::warnOfNegativeParameter(QTextStream& log, const Modf
                                                     const MF2KParameter& parameter) const
 {
     // The parameter-value file's value stands in the place of the line's.
-    const double value = m_model.pvalValues().value(parameter.PARNAM.toLower(), parameter.Parval);
+    const double value = m_services.parameterValues().value(parameter.PARNAM.toLower(), parameter.Parval);
     static const QStringList needPositive = {QStringLiteral("HK"), QStringLiteral("VK"), QStringLiteral("VANI"),
                                              QStringLiteral("SS"), QStringLiteral("SY")};
     if (value < 0.0 && needPositive.contains(parameter.PARTYP))
@@ -626,14 +638,14 @@ QString LayerPropertyFlowFile::propertyTheSolverNeedsPositive(const QString& key
                                                  {QStringLiteral("MDT_Ss"), QStringLiteral("Ss")},
                                                  {QStringLiteral("MDT_S"), QStringLiteral("Ss")},
                                                  {QStringLiteral("MDT_Sy"), QStringLiteral("Sy")}};
-    if (names.value(key) == QLatin1String("VKA") && m_model.grid().discretization->NLAY < 2)
+    if (names.value(key) == QLatin1String("VKA") && m_grid.discretization->NLAY < 2)
         return {};
     return names.value(key);
 }
 
 bool LayerPropertyFlowFile::readLayerArrays(QTextStream& in, QTextStream& log, int unit, const QStringList& types)
 {
-    const ZModflowDiscretization* dis = m_model.grid().discretization;
+    const ZModflowDiscretization* dis = m_grid.discretization;
     const int count = dis->NCOL * dis->NROW;
     const bool transient = dis->hasTransientPeriod();
     const bool thickStrt = m_options.thickStrt != 0;
@@ -642,14 +654,14 @@ bool LayerPropertyFlowFile::readLayerArrays(QTextStream& in, QTextStream& log, i
         log << text;
         QList<double> values;
         try {
-            values = ZModflowUtility::requireRealArray(m_model, unit, in, count, text.mid(4).section(QLatin1String(".."), 0, 0));
+            values = ZModflowUtility::requireRealArray(m_fileModel, unit, in, count, text.mid(4).section(QLatin1String(".."), 0, 0));
         } catch (const ModflowReadError&) {
             log << "[Failed]\r\n";
             throw;
         }
         if (const QString property = propertyTheSolverNeedsPositive(key); !property.isEmpty())
             FlowPackageFiles::requireNoNegativeInActiveCells(in, m_package, values, layer, property);
-        if (!ModelDataStore::writeDoubleList(m_model.m_id, kLpfModelData, key, layer, -1, -1, values)) {
+        if (!ModelDataStore::writeDoubleList(m_services.modelId(), kLpfModelData, key, layer, -1, -1, values)) {
             log << "[Failed]: the array could not be stored.\r\n";
             return false;
         }
@@ -720,7 +732,7 @@ void LayerPropertyFlowFile::warnOfClusterOutsideTheLayers(QTextStream& log, cons
                                                           const ParameterCluster& cluster, int number,
                                                           const QString& parameter) const
 {
-    const int nlay = m_model.grid().discretization->NLAY;
+    const int nlay = m_grid.discretization->NLAY;
     if (cluster.Layer >= 1 && cluster.Layer <= nlay)
         return;
     reader.warn(log, QStringLiteral("cluster %1 of parameter %2 names layer %3, not one of the %4 layers; the engine "
@@ -733,7 +745,7 @@ void LayerPropertyFlowFile::warnOfClusterOutsideTheLayers(QTextStream& log, cons
 
 QStringList LayerPropertyFlowFile::typesTheEngineChecks(int k, const QStringList& types) const
 {
-    const ZModflowDiscretization* dis = m_model.grid().discretization;
+    const ZModflowDiscretization* dis = m_grid.discretization;
     const Layer& layer = dis->layers.at(k);
     const bool transient = dis->hasTransientPeriod();
     const auto given = [&](const char* type) { return types.contains(QLatin1String(type)); };
@@ -756,10 +768,10 @@ QStringList LayerPropertyFlowFile::typesTheEngineChecks(int k, const QStringList
 void LayerPropertyFlowFile::requireDefinedCells(const ModflowInputReader& reader, int layer, const QString& type,
                                                 const QList<MF2KParameter>& parameters) const
 {
-    const ZModflowDiscretization* dis = m_model.grid().discretization;
+    const ZModflowDiscretization* dis = m_grid.discretization;
     QList<double> ibound;
-    ModelDataStore::readDoubleList(m_model.m_id, kLpfModelData, QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound);
-    const QList<int> covered = ZModflowUtility::parameterCoverage(m_model, layer + 1, type, parameters);
+    ModelDataStore::readDoubleList(m_services.modelId(), kLpfModelData, QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound);
+    const QList<int> covered = ZModflowUtility::parameterCoverage(m_fileModel, layer + 1, type, parameters);
     for (int cell = 0; cell < covered.size(); ++cell)
         if (covered.at(cell) == 0 && ibound.value(cell, 1) != 0)
             reader.refuse(QStringLiteral("row %1, column %2 of layer %3 is defined by no %4 parameter; the engine stops "
@@ -773,7 +785,7 @@ void LayerPropertyFlowFile::requireDefinedCells(const ModflowInputReader& reader
 bool LayerPropertyFlowFile::decodeParameterType(int layer, const QString& type, const QList<MF2KParameter>& parameters,
                                                 QTextStream* log)
 {
-    const ZModflowDiscretization* dis = m_model.grid().discretization;
+    const ZModflowDiscretization* dis = m_grid.discretization;
     const int count = dis->NCOL * dis->NROW;
     auto write = [log](const QString& text) {
         if (log)
@@ -787,7 +799,7 @@ bool LayerPropertyFlowFile::decodeParameterType(int layer, const QString& type, 
     for (const MF2KParameter& parameter : parameters) {
         if (parameter.PARTYP != type)
             continue;
-        const double value = m_model.pvalValues().value(parameter.PARNAM.toLower(), parameter.Parval);
+        const double value = m_services.parameterValues().value(parameter.PARNAM.toLower(), parameter.Parval);
         for (const ParameterCluster& cluster : parameter.clusters) {
             if (cluster.Layer != layer + 1)
                 continue;
@@ -807,9 +819,9 @@ bool LayerPropertyFlowFile::decodeParameterType(int layer, const QString& type, 
             QList<double> factors;
             QList<int> zones;
             const bool haveFactors = noMultiplier ||
-                ModelDataStore::readDoubleList(m_model.m_id, kLpfModelData, multiplierName, -1, -1, -1, factors);
+                ModelDataStore::readDoubleList(m_services.modelId(), kLpfModelData, multiplierName, -1, -1, -1, factors);
             const bool haveZones = allZones ||
-                ModelDataStore::readIntegerList(m_model.m_id, kLpfModelData, zoneName, -1, -1, -1, zones);
+                ModelDataStore::readIntegerList(m_services.modelId(), kLpfModelData, zoneName, -1, -1, -1, zones);
             if (!haveFactors || !haveZones) {
                 const QString shownZone = QStringLiteral("MDT_ZoneArray_") + cluster.Zonarr;
                 if (isUPW() && noMultiplier)
@@ -837,5 +849,5 @@ bool LayerPropertyFlowFile::decodeParameterType(int layer, const QString& type, 
     }
     write(QStringLiteral("[OK]\r\n"));
     const QString key = storedKeyOfType(type);
-    return key.isEmpty() || ModelDataStore::writeDoubleList(m_model.m_id, kLpfModelData, key, layer, -1, -1, array);
+    return key.isEmpty() || ModelDataStore::writeDoubleList(m_services.modelId(), kLpfModelData, key, layer, -1, -1, array);
 }

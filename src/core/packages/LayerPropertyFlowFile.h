@@ -8,11 +8,14 @@
 #include <QStringList>
 
 class MF2KParameter;
+class ModelGrid;
+class ModflowFileModel;
 class ModflowInputReader;
+class PackageModelServices;
 class ParameterCluster;
 class QTextStream;
-class ZModflowData;
 class ZModflowPackage;
+struct ModflowRunSettings;
 
 // The file of the layer-property flow packages LPF (MODFLOW-2005) and UPW (MODFLOW-NWT): the
 // two share their layer flags and property arrays and differ in item 1, rewetting and the
@@ -96,7 +99,11 @@ private:
     QString fileType() const;
 
     ZModflowPackage& m_package;
-    ZModflowData& m_model;
+    // The parts of the package's model the file reads and writes.
+    ModelGrid& m_grid;
+    ModflowRunSettings& m_runSettings;
+    ModflowFileModel& m_fileModel;
+    PackageModelServices& m_services;
     Form m_form;
     Options& m_options;
     QList<int>& m_layerWet;  // LAYWET as last imported; empty: derived from the layer types

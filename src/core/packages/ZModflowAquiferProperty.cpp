@@ -5,7 +5,11 @@
 
 #include "core/interaction/UserInteraction.h"
 #include "core/values/SettingTable.h"
-#include "core/model/ZModflowData.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelNotices.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ModelSessionLink.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ZModflowShapeRows.h"
 #include "core/model/ModelDataStore.h"
@@ -1197,12 +1201,12 @@ bool pasteIntoSection(ZModflowAquiferProperty& array, SectionEdit edit, int laye
         return false;
     edit.section[edit.position] = edit.value;
     addOnce(array.sectionEditedLayers, layer);
-    ZModflowData* model = array.modelServices().wholeModel();
-    const int i = column + row * model->GetNumberOfColumns();
+    const ModelGrid& grid = array.grid();
+    const int i = column + row * grid.GetNumberOfColumns();
     // The loaded layer is what the edit stores at its end: it must not undo the section's change.
-    if (layer == model->grid().currentLayer && i < array.currentValues.size())
+    if (layer == grid.currentLayer && i < array.currentValues.size())
         array.currentValues[i] = edit.value;
-    if (layer == model->grid().currentLayer)
+    if (layer == grid.currentLayer)
         array.updateBoundCache(i, edit.value);
     array.setModifiedFlags();
     if (!autoAdjust(array))
@@ -1211,7 +1215,7 @@ bool pasteIntoSection(ZModflowAquiferProperty& array, SectionEdit edit, int laye
     const bool bottom = array.dataType == XEnum::MDT_CellBottom;
     const int neighbour = top ? layer - 1 : layer + 1;
     const int linkedPosition = edit.position + (top ? -edit.stride : edit.stride);
-    if ((top || bottom) && neighbour >= 0 && neighbour < model->grid().GetNumberOfLayers() && linkedPosition >= 0
+    if ((top || bottom) && neighbour >= 0 && neighbour < grid.GetNumberOfLayers() && linkedPosition >= 0
         && linkedPosition < edit.linked.size()) {
         edit.linked[linkedPosition] = edit.value;
         addOnce(array.sectionEditedLayers, neighbour);

@@ -2,7 +2,12 @@
 
 #include "core/app/XEnum.h"
 #include "core/files/FileFunctions.h"
-#include "core/model/ZModflowData.h"
+#include "core/model/DefaultPropertyValues.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ModelPackageSet.h"
+#include "core/model/ModflowRunSettings.h"
+#include "core/model/PackageModelServices.h"
+#include "core/formats/ModflowFileModel.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ModelDataStore.h"
 #include "core/model/PackageKindTable.h"
@@ -71,14 +76,13 @@ BcfBlock bcfCalculatedBlock(Calculation calculation, const char* source, int typ
     return b;
 }
 
-// The blocks of layer k (0-based) in file order; wet: the layer gets a WETDRY block.
-QList<BcfBlock> bcfBlocks(const ZModflowData& model, int k, bool wetting)
+// The blocks of layer k (0-based) in file order, a missing stored array written at its default d;
+// wet: the layer gets a WETDRY block.
+QList<BcfBlock> bcfBlocks(const ZModflowDiscretization& dis, const DefaultPropertyValues& d, int k, bool wetting)
 {
     using namespace ZModflowUtility;
-    const ZModflowDiscretization* dis = model.grid().discretization;
-    const Layer layer = k < dis->layers.size() ? dis->layers.at(k) : Layer();
-    const auto& d = model.defaultValues();
-    const bool transient = dis->hasTransientPeriod();
+    const Layer layer = k < dis.layers.size() ? dis.layers.at(k) : Layer();
+    const bool transient = dis.hasTransientPeriod();
     const int type = layer.LAYTYP;
     const QString n = QString::number(k + 1);
     QList<BcfBlock> blocks;
@@ -120,7 +124,7 @@ QList<BcfBlock> bcfBlocks(const ZModflowData& model, int k, bool wetting)
         blocks << bcfStoredBlock("MDT_HK", XEnum::MDT_HK, "HK", d.HK, QStringLiteral(" # -- 6. HY(NCOL,NROW) = HK of Layer %1").arg(n),
                          "  6. [HY(NCOL,NROW)]. Check for the presence of the Horizontal Hydraulic Conductivity array: ",
                          MustBePositive);
-    if (k < dis->NLAY - 1) {
+    if (k < dis.NLAY - 1) {
         const QString between = QString::number(k + 2);
         if (layer.LAY_VCONT == 1)
             blocks << bcfCalculatedBlock(Calculation::Leakance, "MDT_VK", XEnum::MDT_VK,
@@ -217,7 +221,7 @@ QList<double> ZModflowBCFPackage::storedArray(const QString& arrayKey, int layer
 
 QList<double> ZModflowBCFPackage::calculatedTransmissivity(int layer) const
 {
-    QList<double> values = storedArray(QStringLiteral("MDT_HK"), layer, modelServices().wholeModel()->defaultValues().HK);
+    QList<double> values = storedArray(QStringLiteral("MDT_HK"), layer, modelServices().defaultPropertyValues().HK);
     const QList<double> thickness = grid().discretization->GetLayerThickness(layer);
     for (int i = 0; i < values.size(); ++i)
         values[i] *= thickness.value(i);
@@ -226,7 +230,7 @@ QList<double> ZModflowBCFPackage::calculatedTransmissivity(int layer) const
 
 QList<double> ZModflowBCFPackage::calculatedStorage(int layer) const
 {
-    QList<double> values = storedArray(QStringLiteral("MDT_Ss"), layer, modelServices().wholeModel()->defaultValues().Ss);
+    QList<double> values = storedArray(QStringLiteral("MDT_Ss"), layer, modelServices().defaultPropertyValues().Ss);
     const QList<double> thickness = grid().discretization->GetLayerThickness(layer);
     for (int i = 0; i < values.size(); ++i)
         values[i] *= thickness.value(i);
@@ -235,8 +239,8 @@ QList<double> ZModflowBCFPackage::calculatedStorage(int layer) const
 
 QList<double> ZModflowBCFPackage::calculatedLeakance(int layer) const
 {
-    const QList<double> upperK = storedArray(QStringLiteral("MDT_VK"), layer, modelServices().wholeModel()->defaultValues().VK);
-    const QList<double> lowerK = storedArray(QStringLiteral("MDT_VK"), layer + 1, modelServices().wholeModel()->defaultValues().VK);
+    const QList<double> upperK = storedArray(QStringLiteral("MDT_VK"), layer, modelServices().defaultPropertyValues().VK);
+    const QList<double> lowerK = storedArray(QStringLiteral("MDT_VK"), layer + 1, modelServices().defaultPropertyValues().VK);
     const QList<double> upper = grid().discretization->GetLayerThickness(layer);
     const QList<double> lower = grid().discretization->GetLayerThickness(layer + 1);
     QList<double> values;
@@ -313,7 +317,7 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
 
     for (int k = 0; k < nlay; ++k) {
         tickProgress();
-        for (const BcfBlock& block : bcfBlocks(*modelServices().wholeModel(), k, wetting)) {
+        for (const BcfBlock& block : bcfBlocks(*dis, modelServices().defaultPropertyValues(), k, wetting)) {
             QList<double> values;
             switch (block.calculation) {
             case Calculation::Transmissivity: values = calculatedTransmissivity(k); break;
@@ -366,7 +370,7 @@ bool ZModflowBCFPackage::CheckModelData(QTextStream* log)
             return false;
         QList<double> mask;
         ModelDataStore::readDoubleList(modelId(), kBcfModelData, QStringLiteral("MDT_IBOUND"), k, -1, -1, mask);
-        for (const BcfBlock& block : bcfBlocks(*modelServices().wholeModel(), k, dis->IWDFLG != 0)) {
+        for (const BcfBlock& block : bcfBlocks(*dis, modelServices().defaultPropertyValues(), k, dis->IWDFLG != 0)) {
             *log << block.checkText;
             const bool present = ZModflowUtility::checkArrayExists(*fileModel(), block.dataType, *log, k);
             if (block.wetdry)
@@ -407,7 +411,7 @@ QStringList ZModflowBCFPackage::SearchPestParameters(bool filter)
     const ZModflowDiscretization* dis = grid().discretization;
     const int count = dis->NCOL * dis->NROW;
     for (int k = 0; k < dis->NLAY; ++k)
-        for (const BcfBlock& block : bcfBlocks(*modelServices().wholeModel(), k, false))
+        for (const BcfBlock& block : bcfBlocks(*dis, modelServices().defaultPropertyValues(), k, false))
             if (!block.parameterKey.isEmpty())
                 list << GetArrayPestParameters(block.key, block.parameterKey, block.prefix, k, -1, count);
     list.sort(Qt::CaseSensitive);
@@ -420,8 +424,9 @@ PestEstimates::Taken ZModflowBCFPackage::TakePestEstimates(const PestEstimates& 
     if (excludedFromBuild || !grid().discretization)
         return taken;
     const bool wetting = FlowPackageFiles::rewettingInUse(*this);
-    for (int k = 0; k < grid().discretization->NLAY; ++k)
-        for (const BcfBlock& block : bcfBlocks(*modelServices().wholeModel(), k, wetting))
+    const ZModflowDiscretization& dis = *grid().discretization;
+    for (int k = 0; k < dis.NLAY; ++k)
+        for (const BcfBlock& block : bcfBlocks(dis, modelServices().defaultPropertyValues(), k, wetting))
             if (block.calculation == Calculation::None && !block.parameterKey.isEmpty())
                 TakeArrayPestEstimates(block.key, block.parameterKey, block.prefix, k, -1, -1, block.fallback, estimates,
                                        taken);

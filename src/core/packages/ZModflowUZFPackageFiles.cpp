@@ -11,7 +11,8 @@
 #include "core/model/ModelPackageSet.h"
 #include "core/model/ImportHeldLayers.h"
 #include "core/model/ModelDataStore.h"
-#include "core/model/ZModflowData.h"
+#include "core/model/DefaultPropertyValues.h"
+#include "core/model/PackageModelServices.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/packages/PackageFileSteps.h"
 #include "core/packages/ZModflowOCPackage.h"
@@ -196,7 +197,7 @@ QList<double> ZModflowUZFPackage::writtenInitialWaterContent(int ncol, int nrow)
                 break;
             if (sy[layer].isEmpty())
                 sy[layer] = stored(QStringLiteral("MDT_Sy"), layer);
-            return sy[layer].value(cell, modelServices().wholeModel()->defaultValues().Sy);
+            return sy[layer].value(cell, modelServices().defaultPropertyValues().Sy);
         }
         return std::nan("");
     };

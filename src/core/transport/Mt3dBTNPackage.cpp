@@ -1,5 +1,8 @@
 #include "core/transport/Mt3dBTNPackage.h"
 
+#include "core/formats/ModflowFileModel.h"
+#include "core/model/ModelGrid.h"
+#include "core/model/ZFDModel.h"
 #include "core/text/TextFunctions.h"
 #include "core/app/ApplicationInfo.h"
 #include "core/app/XEnum.h"
@@ -8,12 +11,10 @@
 #include "core/formats/ModflowReadError.h"
 #include "core/formats/Mt3dArrayRecords.h"
 #include "core/formats/ZModflowArrayRecords.h"
-#include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ModelDataStore.h"
 #include "core/model/StressPeriod.h"
 #include "core/model/ZMt3dData.h"
-#include "core/text/TextFunctions.h"
 #include "core/transport/Mt3dADVPackage.h"
 #include "core/transport/TransportImportSteps.h"
 

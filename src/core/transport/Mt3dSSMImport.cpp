@@ -14,7 +14,6 @@
 #include "core/model/ModelPackageSet.h"
 #include "core/model/PackageModelServices.h"
 #include "core/model/PackageKindTable.h"
-#include "core/model/ZModflowData.h"
 #include "core/model/ZModflowPackage.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ZMt3dData.h"

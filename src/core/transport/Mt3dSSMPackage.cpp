@@ -1,5 +1,6 @@
 #include "core/transport/Mt3dSSMPackage.h"
 
+#include "core/model/ModelNotices.h"
 #include "core/model/PackageSinkSources.h"
 #include "core/app/XEnum.h"
 #include "core/values/SettingTable.h"
@@ -11,7 +12,6 @@
 #include "core/model/ModelPackageSet.h"
 #include "core/model/species.h"
 #include "core/model/ZModflowDiscretization.h"
-#include "core/model/ZModflowData.h"
 #include "core/model/ZMt3dData.h"
 #include "core/packages/ZModflowUZFPackage.h"
 #include "core/transport/ZMT3DMultiSpeciesData.h"

@@ -1,7 +1,6 @@
 #include "core/transport/TransportPackageFactories.h"
 #include "core/model/ModelParts.h"
 
-#include "core/model/ZModflowData.h"
 #include "core/model/ZMt3dData.h"
 #include "core/transport/CtsWellCheck.h"
 #include "core/transport/Mt3dADVPackage.h"

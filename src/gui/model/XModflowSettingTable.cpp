@@ -248,7 +248,7 @@ double XModflowSettingTable::defaultValue(int row) const
 
 double& XModflowSettingTable::defaultPropertyValue(int row) const
 {
-    ZModflowData::DefaultPropertyValues& v = m_model->defaultValues();
+    DefaultPropertyValues& v = m_model->defaultValues();
     switch (row - FirstDefault) {
     case 0: return v.HK;
     case 1: return v.VK;

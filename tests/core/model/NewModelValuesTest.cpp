@@ -21,7 +21,7 @@ TEST(NewModelValuesTest, EachFieldLandsInItsOwnMember)
 {
     ZModflowData model;
     V::applyTo(model, distinctValue, true);
-    const ZModflowData::DefaultPropertyValues& d = model.defaultValues();
+    const DefaultPropertyValues& d = model.defaultValues();
     const std::pair<V::Field, double> landed[] = {
         {V::HK, d.HK},     {V::T, d.T},     {V::VK, d.VK},
         {V::VCONT, d.VCONT}, {V::HANI, d.HANI}, {V::VANI, d.VANI},

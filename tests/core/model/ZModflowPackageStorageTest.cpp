@@ -79,10 +79,9 @@ public:
     using RowPackage::RowPackage;
     bool ImportModflow2000File(QTextStream&, const QString&) override
     {
-        ZModflowData* owner = modelServices().wholeModel();
-        namesKeptWhileReading = owner && owner->importedParameterPlaces().has_value();
+        namesKeptWhileReading = modelServices().importInProgress();
         if (namesKeptWhileReading)
-            owner->importedParameterPlaces()->insert("P1", "x.rch");
+            fileModel()->parameterNameProblem("P1", "x.rch");
         return true;
     }
     bool namesKeptWhileReading = false;
@@ -435,6 +434,9 @@ TEST_F(PackageStorage, APackageWithoutAModelLeavesTheModelsWorkUndone)
     EXPECT_FALSE(rch.modelServices().belongsToModel());
     EXPECT_EQ(rch.modelServices().observationSet(), nullptr);
     EXPECT_DOUBLE_EQ(rch.defaultPorosity(), 0.2) << "a new model's, where it once read through a null model";
+    const DefaultPropertyValues& defaults = rch.modelServices().defaultPropertyValues();
+    EXPECT_DOUBLE_EQ(defaults.HK, model.defaultValues().HK) << "a new model's";
+    EXPECT_DOUBLE_EQ(defaults.Sy, model.defaultValues().Sy);
     EXPECT_TRUE(rch.modelFolder().isEmpty());
     rch.markModelDataChanged(XEnum::MDT_RCH);
     rch.remakeLayerFile("MDT_RCH", 0, 1.0);
@@ -465,6 +467,8 @@ TEST_F(PackageStorage, APackageOfAModelIsHandedItsParts)
     EXPECT_EQ(rch.modelServices().observationSet(), observations);
     model.setDefaultPorosity(0.3);
     EXPECT_DOUBLE_EQ(rch.defaultPorosity(), 0.3);
+    model.defaultValues().Sy = 0.15;
+    EXPECT_DOUBLE_EQ(rch.modelServices().defaultPropertyValues().Sy, 0.15);
     EXPECT_TRUE(rch.modelServices().beginOwnParameterNames());
     EXPECT_FALSE(rch.modelServices().beginOwnParameterNames()) << "kept already";
     rch.modelServices().endOwnParameterNames();

@@ -90,6 +90,20 @@ TEST_F(BCFPackageTest, CalculatesLeakanceTransmissivityAndStorage)
     EXPECT_TRUE(file.contains("CONSTANT   0.2  # -- 4. Sf1(NCOL,NROW)] = Sy of Layer 1 "));
 }
 
+// A calculated array whose source the model does not store is calculated from the model's
+// default of that source.
+TEST_F(BCFPackageTest, CalculatesFromTheModelsDefaultsWhereNothingIsStored)
+{
+    ZModflowBCFPackage* bcf = makePackage(2, true);
+    project->setElevations({30, 20, 0});
+    project->model->defaultValues().HK = 2.0;
+    project->model->defaultValues().VK = 0.5;
+    project->model->defaultValues().Ss = 1e-3;
+    EXPECT_EQ(bcf->calculatedTransmissivity(0), uniform(20.0));
+    EXPECT_DOUBLE_EQ(bcf->calculatedStorage(1).value(0), 0.02);
+    EXPECT_DOUBLE_EQ(bcf->calculatedLeakance(0).value(0), 2.0 / (10.0 / 0.5 + 20.0 / 0.5));
+}
+
 TEST_F(BCFPackageTest, ZeroThicknessFailsTheCheckAndTheBuild)
 {
     ZModflowBCFPackage* bcf = makePackage(2);

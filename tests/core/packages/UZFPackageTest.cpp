@@ -291,6 +291,19 @@ TEST_F(UZFPackageTest, ATransientStartWritesThtiAsGivenOrTheResidualWaterContent
     EXPECT_TRUE(uzf->readsInitialWaterContent(true, true)) << "SPECIFYTHTI";
 }
 
+// A column whose uppermost active cell has no stored specific yield starts at THTS less the
+// model's default one.
+TEST_F(UZFPackageTest, TheResidualWaterContentTakesTheModelsDefaultSpecificYield)
+{
+    dis->periods[0].isSteady = false;
+    uzf->IUZFOPT = true;
+    model->defaultValues().Sy = 0.12;
+    store("MDT_UZF_BND", -1, uzfAll(1));
+    store("MDT_UZF_THTS", -1, uzfAll(0.3));
+    ASSERT_EQ(writeInputFile(), 1);
+    EXPECT_TRUE(writtenLines("modflow.uzf").contains("CONSTANT   0.18 -- [7. Data THTI(NCOL,NROW)] "));
+}
+
 TEST_F(UZFPackageTest, BudgetUnitsFollowTheOutputControl)
 {
     BasicPackageClasses classes;

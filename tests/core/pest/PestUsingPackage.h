@@ -25,7 +25,7 @@ public:
     {
         if (!activeOnly)
             return uses;
-        const QStringList active = modelServices().wholeModel()->GetPestData()->activeParameterNames();
+        const QStringList active = modelServices().activePestParameterNames();
         QStringList kept;
         for (const QString& use : uses)
             if (active.contains(use.section(QLatin1Char('@'), 0, 0)))
