@@ -18,8 +18,8 @@
 #include "gui/packages/PackageRowProject.h"
 #include "core/model/StressPeriod.h"
 #include "core/model/ZModflowDiscretization.h"
-#include "core/observations/ZObservation.h"
 #include "support/ModalWatcher.h"
+#include "support/OneStationObservations.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -284,15 +284,7 @@ TEST_F(LAKDialogTest, LakeRowsComeFromThePackageOrTheDefaultsAndFollowTheStressP
 // made without a model shows neither, and one default lake.
 TEST_F(LAKDialogTest, TheModelGivesStationsAndTheCurrentCell)
 {
-    auto* stations = new ZObservation(&model);
-    model.setObservationSet(stations);  // the model deletes it
-    ObservationPoint gage;
-    gage.id = "s1";
-    gage.name = "Pool Gage";
-    TimeValue observed;
-    observed.observedValue = 1.0;
-    gage.stageObserved = {observed};
-    stations->points.insert(gage.id, gage);
+    testsupport::giveOneStation(model, "s1", "Pool Gage", &ObservationPoint::stageObserved);
     ZModflowLAKPackage detached(PackageParts{}, nullptr);
     const struct {
         const char* what;

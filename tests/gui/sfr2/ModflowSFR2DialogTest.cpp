@@ -19,11 +19,11 @@
 #include "core/packages/RecordFieldTable.h"
 #include "core/packages/ZModflowGagePackage.h"
 #include "core/packages/SFR2Options.h"
-#include "core/observations/ZObservation.h"
 #include "gui/sfr2/SFR2OptionsTab.h"
 #include "gui/sfr2/SFR2SegmentDialog.h"
 #include "gui/sfr2/SFR2SegmentModel.h"
 #include "support/ModalWatcher.h"
+#include "support/OneStationObservations.h"
 
 #include <QAction>
 #include <QBrush>
@@ -162,15 +162,7 @@ TEST_F(ModflowSFR2DialogTest, OneReachAtTheCurrentCell)
 // made without a model offers None alone, a new reach at the first cell and the bare dimensions.
 TEST_F(ModflowSFR2DialogTest, TheModelGivesStationsCellAndUnits)
 {
-    auto* stations = new ZObservation(&model);
-    model.setObservationSet(stations);  // the model deletes it
-    ObservationPoint gage;
-    gage.id = "g1";
-    gage.name = "Upper Gage";
-    TimeValue observed;
-    observed.observedValue = 1.0;
-    gage.streamflowObserved = {observed};
-    stations->points.insert(gage.id, gage);
+    testsupport::giveOneStation(model, "g1", "Upper Gage", &ObservationPoint::streamflowObserved);
     ZModflowSFR2Package detached(PackageParts{}, nullptr);
     const struct {
         const char* what;
