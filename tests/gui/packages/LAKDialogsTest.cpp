@@ -18,6 +18,7 @@
 #include "gui/packages/PackageRowProject.h"
 #include "core/model/StressPeriod.h"
 #include "core/model/ZModflowDiscretization.h"
+#include "support/ComboItems.h"
 #include "support/ModalWatcher.h"
 #include "support/OneStationObservations.h"
 
@@ -301,11 +302,7 @@ TEST_F(LAKDialogTest, TheModelGivesStationsAndTheCurrentCell)
         ASSERT_EQ(dialog.lakeTable->rowCount(), c.lakes);
         auto* choice = qobject_cast<QComboBox*>(dialog.lakeTable->cellWidget(0, Column::ObservationPoint));
         ASSERT_NE(choice, nullptr);
-        QStringList offered;
-        for (int i = 0; i < choice->count(); ++i)
-            offered << choice->itemText(i);
-        offered.sort();
-        EXPECT_EQ(offered, c.offered);
+        EXPECT_EQ(testsupport::sortedComboItems(*choice), c.offered);
     }
 }
 

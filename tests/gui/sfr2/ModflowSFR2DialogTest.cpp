@@ -22,6 +22,7 @@
 #include "gui/sfr2/SFR2OptionsTab.h"
 #include "gui/sfr2/SFR2SegmentDialog.h"
 #include "gui/sfr2/SFR2SegmentModel.h"
+#include "support/ComboItems.h"
 #include "support/ModalWatcher.h"
 #include "support/OneStationObservations.h"
 
@@ -176,11 +177,7 @@ TEST_F(ModflowSFR2DialogTest, TheModelGivesStationsCellAndUnits)
         ModflowSFR2Dialog dialog(c.package, {}, nullptr, GAppData::settingsFile());
         auto* choice = qobject_cast<QComboBox*>(dialog.table->cellWidget(ReachRow::OBSPT, 1));
         ASSERT_NE(choice, nullptr);
-        QStringList offered;
-        for (int i = 0; i < choice->count(); ++i)
-            offered << choice->itemText(i);
-        offered.sort();
-        EXPECT_EQ(offered, c.offered);
+        EXPECT_EQ(testsupport::sortedComboItems(*choice), c.offered);
         EXPECT_EQ(dialog.label->text(), c.label);
         EXPECT_EQ(dialog.table->item(ReachRow::STRHC1, 0)->text(), c.units);
     }
