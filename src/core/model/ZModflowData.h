@@ -743,6 +743,8 @@ private:
     // Engine input build.
     struct BuildConditions;
     BuildConditions buildConditions() const;
+    static bool writesGages(const BuildConditions& conditions);
+    bool isWritten(const ZModflowPackage& package, const BuildConditions& conditions) const;
     QString nameFileText(const BuildConditions& conditions);
     QString linkFileText(const QString& nameFileText, QTextStream& log) const;
     // The build's refusal of link-file options the engine would not read as they are stored

@@ -87,6 +87,21 @@ bool ZModflowData::PrintInputValues() const
     return oc && oc->printInputArrays();
 }
 
+// GAGE is written exactly when a package that defines gages is in use.
+bool ZModflowData::writesGages(const BuildConditions& conditions)
+{
+    return conditions.sfr2 || conditions.lak;
+}
+
+// A package's own flag, but the gage package's follows the packages that define gages: only a
+// build sets its flag, and a project stores the flag as it was before the build.
+bool ZModflowData::isWritten(const ZModflowPackage& package, const BuildConditions& conditions) const
+{
+    if (&package == m_packageSet.typedPackage(PackageKind::GAGE))
+        return writesGages(conditions);
+    return package.Active;
+}
+
 ZModflowData::BuildConditions ZModflowData::buildConditions() const
 {
     BuildConditions conditions;
@@ -139,7 +154,7 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
     QString text = NameFileLine(QStringLiteral("LIST"), 101, QStringLiteral("modflow.list"));
     QString streamLine;
     for (ZModflowPackage* package : m_packageSet.packages) {
-        if (!package->Active)
+        if (!isWritten(*package, conditions))
             continue;
         const QString entry = package->GetNameFileEntry();
         if (package == m_packageSet.typedPackage(PackageKind::STR))
@@ -344,9 +359,8 @@ bool ZModflowData::BuildInputFiles(ProgressTick* tick)
         return false;
     };
     const BuildConditions conditions = buildConditions();
-    // GAGE is written exactly when a package that defines gages is in use.
     if (ZModflowPackage* gage = m_packageSet.typedPackage(PackageKind::GAGE))
-        gage->Active = conditions.sfr2 || conditions.lak;
+        gage->Active = writesGages(conditions);
     const QString names = nameFileText(conditions);
     if (const QString twice = unitListedTwice(names); !twice.isEmpty()) {
         QTextStream(&logFile) << twice << "\r\n";
@@ -392,9 +406,10 @@ bool ZModflowData::BuildInputFiles(ProgressTick* tick)
 
 QList<ZModflowPackage*> ZModflowData::runPackages() const
 {
+    const BuildConditions conditions = buildConditions();
     QList<ZModflowPackage*> taken;
     for (ZModflowPackage* package : m_packageSet.packages) {
-        if (package->excludedFromBuild || !package->Active)
+        if (package->excludedFromBuild || !isWritten(*package, conditions))
             continue;
         PackageKind kind;
         const bool solver = PackageKindTable::kindOfType(package->m_Type, kind) && PackageKindTable::info(kind).solver;

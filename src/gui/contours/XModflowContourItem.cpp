@@ -192,6 +192,8 @@ void XModflowContourItem::restoreStoredMap(XPropertyTableWidget* table)
     if (c->m_LogoData.isOn)
         CreateOnMapLegend();
     setSettingTable(table);
+    // The table was made before the map read its file: its result row names the run only now.
+    XModflowContourSettingTable::setResultFileRow(qobject_cast<XModflowContourSettingTable*>(table));
     sharePropertyTable();
     dropSatisfiedRefreshFlags();
     m_bCreated = true;

@@ -257,4 +257,24 @@ TEST_F(ChangedModelResultsTest, TheMarkComesBackWithTheProjectAndAsksNothing)
     EXPECT_EQ(prompts->questions.join('|').toStdString(), "");
 }
 
+// A project saved after a run and opened again, nothing edited: the map names the run of its file
+// in its settings and says nothing of a change (the gage package, which this model does not
+// write, once counted as an input not built yet).
+TEST_F(ChangedModelResultsTest, AReopenedMapOfAnUneditedModelSaysNothingOfAChange)
+{
+    run();
+    ASSERT_NE(addHeadMap(), nullptr);
+    const QString runOfHeads =
+        "run of " + QFileInfo(modelFile("modflow.head")).lastModified().toString("yyyy-MM-dd hh:mm:ss");
+    reopen();
+    ASSERT_EQ(models()->GetModelItems().size(), 1);
+    modelItem = models()->GetModelItems().first();
+    settle();
+    auto* map = dynamic_cast<XModflowContourItem*>(modelItem->childFolder("ContourFolder")->child(0));
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->settingTable(), nullptr);
+    EXPECT_FALSE(map->settingTable()->findItems(runOfHeads, Qt::MatchContains).isEmpty());
+    EXPECT_TRUE(shownMark(map).none()) << shownMark(map).text();
+}
+
 }  // namespace
