@@ -157,7 +157,7 @@ const RecordFieldForms& ArealFieldForms::uzfWords()
              "discharge will be simulated.</p><p>0: recharge and discharge are not simulated.</p><p>Less than 0: the "
              "calculated infiltration is added as recharge directly to groundwater and storage changes in the "
              "unsaturated zone are neglected.</p><p>Greater than 0: recharge and discharge are simulated according "
-             "to the UZF Option (packagePartsOf(NUZTOP)).</p></body></html>"),
+             "to the UZF Option (NUZTOP).</p></body></html>"),
          RecordFieldForm("IRUNBND").words(
              "Overland Runoff (IRUNBND)", "-",
              "This value is used to define the stream segments within the Streamflow-Routing (SFR2) Package or lake "

@@ -352,7 +352,7 @@ void ModflowNWTDialog::import_slot()
         return;
     const QString folder = modelFolderOf(m_model, true);
     QDir().mkpath(folder);
-    const QString fileName = UserInteraction::current().openFileName(tr("Open File"), tr("NWT Package File (packagePartsOf(*.nwt *))"));
+    const QString fileName = UserInteraction::current().openFileName(tr("Open File"), tr("NWT Package File (*.nwt *)"));
     if (fileName.isEmpty())
         return;
     m_model->setImportFailure(QString());

@@ -147,7 +147,7 @@ QWidget* ModflowUZFDialog::buildDataTab()
     auto* settings = new QGroupBox(tr("Simulation Settings"), page);
     settings->setWhatsThis(tr("Simulation Settings apply to the entire simulation."));
     auto* settingsLayout = new QHBoxLayout(settings);
-    auto* optionLabel = new QLabel(tr("UZF Option (packagePartsOf(NUZTOP)) [-]:"), settings);
+    auto* optionLabel = new QLabel(tr("UZF Option (NUZTOP) [-]:"), settings);
     cbConnectionOption = new QComboBox(settings);
     cbConnectionOption->addItems({tr("1. Recharge to and discharge from the top model layer"),
                                   tr("2. Recharge to and discharge from layers specified in IUZFBND."),
@@ -161,7 +161,7 @@ QWidget* ModflowUZFDialog::buildDataTab()
     settingsLayout->addWidget(cbConnectionOption);
     settingsLayout->addStretch(1);
 
-    auto* packageData = new QGroupBox(tr("Package Data (packagePartsOf(Time-Independent))"), page);
+    auto* packageData = new QGroupBox(tr("Package Data (Time-Independent)"), page);
     Values = new QGroupBox(tr("Cell Properties"), page);
     for (int v = 0; v < UZF::kVariableCount; ++v) {
         applyButtons << nullptr;

@@ -247,7 +247,7 @@ void Mt3dGCGDialog::import_slot()
         return;
     const QString folder = m_model->GetModelFolder(true);
     const QString fileName = UserInteraction::current().openFileName(QStringLiteral("Open File"),
-                                                                     QStringLiteral("GCG Package File (packagePartsOf(*.gcg *))"));
+                                                                     QStringLiteral("GCG Package File (*.gcg *)"));
     if (fileName.isEmpty())
         return;
     m_model->setImportFailure(QString());

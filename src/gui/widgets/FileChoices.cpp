@@ -40,5 +40,5 @@ QString FileChoices::openWellFile()
 QString FileChoices::openTransportPackageFile(const QString& type)
 {
     return UserInteraction::current().openFileName(
-        choiceText("Open File"), choiceText("%1 Package File (packagePartsOf(*.%2 *))").arg(type, type.toLower()));
+        choiceText("Open File"), choiceText("%1 Package File (*.%2 *)").arg(type, type.toLower()));
 }

@@ -423,7 +423,7 @@ TEST_F(PackageWords, TheArealPackagesCellRowsTakeTheirArraysWords)
           "model in which recharge and discharge will be simulated.</p><p>0: recharge and discharge are not "
           "simulated.</p><p>Less than 0: the calculated infiltration is added as recharge directly to groundwater "
           "and storage changes in the unsaturated zone are neglected.</p><p>Greater than 0: recharge and discharge "
-          "are simulated according to the UZF Option (packagePartsOf(NUZTOP)).</p></body></html> | same)",
+          "are simulated according to the UZF Option (NUZTOP).</p></body></html> | same)",
           "Infiltration Rate (FINF) [ft/s] (This is the specified infiltration rate. | same)",
           "Potential ET (PET) [ft/s] (The potential ET flux [volumetric flow rate per unit area (L/T)] | same)",
           "ET Extinction Depth (EXTDP) [ft] (The quantity of ET removed from a cell is limited by the volume of "
