@@ -78,6 +78,19 @@ protected:
         return map;
     }
 
+    // The project saved, closed and opened again: its model's first map.
+    XModflowContourItem* reopenedMap()
+    {
+        reopen();
+        if (models()->GetModelItems().size() != 1) {
+            ADD_FAILURE() << "the project opens with " << models()->GetModelItems().size() << " models";
+            return nullptr;
+        }
+        modelItem = models()->GetModelItems().first();
+        settle();
+        return dynamic_cast<XModflowContourItem*>(modelItem->childFolder("ContourFolder")->child(0));
+    }
+
     // Once the events pending after an edit have run, the result layers have looked again.
     void settle() const
     {
@@ -242,11 +255,8 @@ TEST_F(ChangedModelResultsTest, TheMarkComesBackWithTheProjectAndAsksNothing)
     run();
     ASSERT_NE(addHeadMap(), nullptr);
     editPackage(XEnum::MDT_RCH, [&](ZModflowPackage&) { enterRecharge(3, 4, 0.0042); });
-    reopen();
-    ASSERT_EQ(models()->GetModelItems().size(), 1);
-    modelItem = models()->GetModelItems().first();
-    settle();
-    auto* map = dynamic_cast<XModflowContourItem*>(modelItem->childFolder("ContourFolder")->child(0));
+    XModflowContourItem* map = nullptr;
+    ASSERT_NO_FATAL_FAILURE(map = reopenedMap());
     ASSERT_NE(map, nullptr);
     map->showSettings();
     // The setting table fills once the window's events have run: on a loaded machine that can
@@ -266,11 +276,8 @@ TEST_F(ChangedModelResultsTest, AReopenedMapOfAnUneditedModelSaysNothingOfAChang
     ASSERT_NE(addHeadMap(), nullptr);
     const QString runOfHeads =
         "run of " + QFileInfo(modelFile("modflow.head")).lastModified().toString("yyyy-MM-dd hh:mm:ss");
-    reopen();
-    ASSERT_EQ(models()->GetModelItems().size(), 1);
-    modelItem = models()->GetModelItems().first();
-    settle();
-    auto* map = dynamic_cast<XModflowContourItem*>(modelItem->childFolder("ContourFolder")->child(0));
+    XModflowContourItem* map = nullptr;
+    ASSERT_NO_FATAL_FAILURE(map = reopenedMap());
     ASSERT_NE(map, nullptr);
     ASSERT_NE(map->settingTable(), nullptr);
     EXPECT_FALSE(map->settingTable()->findItems(runOfHeads, Qt::MatchContains).isEmpty());
