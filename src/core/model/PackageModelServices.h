@@ -20,7 +20,6 @@ class ZModflowObservationSet;
 class ZModflowPackageOutputs;
 class ZMt3dData;
 class ZModflowGridData;
-class ZModflowObservationSet;
 struct DefaultPropertyValues;
 
 // What only the whole model does for its packages, beside the parts it hands them (grid,

@@ -42,7 +42,7 @@ ZModflowMNW2Package::~ZModflowMNW2Package()
 {
     // A model being closed deletes every package of its list, the companion among them (the
     // package has left it then); a package of a live model takes its companion along.
-    if (m_mnwi && !handedParts().isEmpty())
+    if (m_mnwi && modelServices().belongsToModel())
         delete m_mnwi;
     else if (m_mnwi)
         m_mnwi->forgetOwner();

@@ -638,8 +638,7 @@ bool ModflowLAKDialog::editSublakes(QList<ZSubLake>& system)
 bool ModflowLAKDialog::editConcentrations(QMap<int, QList<double>>& concentrations)
 {
     const ZMt3dData* transport = m_package ? m_package->transport() : nullptr;
-    const ModelChangeMark changed =
-        m_package ? ModelChangeMark(m_package->modelObject(), m_package->sessionLink()) : ModelChangeMark();
+    const ModelChangeMark changed = m_package ? ModelChangeMark::of(*m_package) : ModelChangeMark();
     LakeConcentrationDialog dialog(this, transport ? transport->activeSpeciesNames() : QStringList(), changed,
                                    concentrations, QStringLiteral("Lake Concentration"), settingsFilePath());
     if (dialog.exec() != QDialog::Accepted)
