@@ -7,6 +7,7 @@
 #include "core/transport/TransportRefusalCases.h"
 #include "core/transport/TransportTestProject.h"
 #include "core/formats/ModflowInputReader.h"
+#include "support/MemoryCappedChild.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
 #include "core/transport/Mt3dADVPackage.h"
@@ -102,6 +103,33 @@ TEST_P(TransportImportRefusal, IsRefusedWithFileLineAndReasonShownToThePerson)
 
 INSTANTIATE_TEST_SUITE_P(DamagedCopies, TransportImportRefusal, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// A count of transport periods the file cannot hold, over a flow model of one steady period: the
+// import makes no period before its records are read, so it ends at the file's end within a small
+// part of memory (it once made every period first, and failed to allocate them).
+class TransportPeriodCountTheFileCannotHold : public ::testing::Test, public DamagedTransportCopy
+{
+};
+
+TEST_F(TransportPeriodCountTheFileCannotHold, IsRefusedWithinAMemoryCap)
+{
+    for (const char* what : {"EndlessTransportPeriods", "TransportPeriodsBeyondWholeNumbers"}) {
+        SCOPED_TRACE(what);
+        const RefusalCase& c = *std::find_if(std::begin(kRefusals), std::end(kRefusals),
+                                             [&](const RefusalCase& r) { return QLatin1String(r.what) == QLatin1String(what); });
+        ASSERT_NO_FATAL_FAILURE(makeDamagedCopy(c));
+        auto model = modelOf(c);
+        ASSERT_TRUE(model);
+        constexpr quint64 kMiB = 1024 * 1024;
+        const testsupport::CappedRun run = testsupport::runWithMemoryCap(256 * kMiB, 120, [&] {
+            const bool imported = bool(model->GetMt3dData()->importMt3dModel(flowNameFile, transportNameFile(c)));
+            return QByteArray::number(imported) + ' ' + model->importFailure().toUtf8();
+        });
+        ASSERT_TRUE(run.ended) << "the import took more than 256 MiB or did not end (status " << run.status << ")";
+        EXPECT_EQ(run.output.toStdString(),
+                  "0 " + (ModflowInputReader::location(damagedFile(c), c.line) + ": " + c.refusal).toStdString());
+    }
+}
 
 class TransportImportTaken : public ::testing::TestWithParam<TakenCase>, public DamagedTransportCopy
 {

@@ -75,6 +75,13 @@ inline const RefusalCase kRefusals[] = {
     {"EndlessObservationPoints", "p7.btn", replaceLine(45, "  99999999         1"), 45,
      "NOBS is 99999999, more than the file can hold"},
     {"EndlessPrintTimes", "p7.btn", replaceLine(44, "  99999999"), 44, "NPRS is 99999999, more than the file can hold"},
+    // Transport periods past the flow model's one steady period are made as their records are
+    // read: the engine, like the import, reads the first period's and stops at the file's end.
+    {"EndlessTransportPeriods", "p7.btn", replaceLine(3, "         8        15        21  99999999         1         1"),
+     52, "the file ends before the records of stress period 2 (NPER is 99999999); the engine stops at its end"},
+    {"TransportPeriodsBeyondWholeNumbers", "p7.btn",
+     replaceLine(3, "         8        15        212147483647         1         1"), 52,
+     "the file ends before the records of stress period 2 (NPER is 2147483647); the engine stops at its end"},
     {"NaNSourceConcentration", "p7.ssm", replaceLine(4, "         7         8         3       nan         2"), 4,
      "\"nan\" is not a finite number (expected CSS)"},
     {"CutMixingFile", "p7.ssm", keepLines(2), 2, "the file ends before NSS of stress period 1"},
@@ -95,6 +102,19 @@ inline const RefusalCase kRefusals[] = {
     {"UnknownDispersionKeyword", "p7.dsp", replaceLine(1, "$ MultiDiffusion NOCROS\n         0       10.   AL"), 1,
      "\"NOCROS\" is neither MULTIDIFFUSION nor NOCROSS; the engine stops: \"ERROR: INVALID DSP PACKAGE INPUT "
      "KEYWORDS\""},
+    // SSTATE, the first word from column 31 of record 21 in any case, with an advection solution
+    // other than the fully implicit finite differences (p7's MIXELM is -1, TVD): the engine stops.
+    {"SteadyStateTransportWithTvd", "p7.btn", replaceLine(51, "      100.         1        1.    SSTATE"), 1,
+     "MIXELM is -1 while stress period 1 of the basic transport file is steady-state (SSTATE); the engine stops at "
+     "its first transport step: \"Steady-state transport can only be simulated with fully implicit finite-difference "
+     "[MIXELM=0]\"",
+     "p7", "p7.adv"},
+    {"LowerCaseSteadyStateTransportWithTvd", "p7.btn", replaceLine(51, "      100.         1        1.            sstate"),
+     1,
+     "MIXELM is -1 while stress period 1 of the basic transport file is steady-state (SSTATE); the engine stops at "
+     "its first transport step: \"Steady-state transport can only be simulated with fully implicit finite-difference "
+     "[MIXELM=0]\"",
+     "p7", "p7.adv"},
     {"EmptyMixingFile", "p7.ssm", wholeFile(""), 1, "the file ends before FWEL FDRN FRCH FEVT FRIV FGHB"},
     {"EmptyAdvectionFile", "p7.adv", wholeFile(""), 1, "the file ends before MIXELM PERCEL MXPART NADVFD"},
     {"JunkAdvectionFile", "p7.adv", wholeFile("junk\n"), 1, "\"junk\" is not a whole number (expected MIXELM)"},
