@@ -121,6 +121,8 @@ private:
             {"mf2005/twrip", whole},
             // The project's own: twrip with its arrays and lists in files of their own.
             {"mf2005/twrip_files", whole},
+            // The project's own: twrip's recharge of four array parameters that meet in its cells.
+            {"mf2005/twrip_rchsum", whole},
             {"mf2005/swtex4", "passes over SWT"},
             {"mf2005/tc2hufv4", "passes over HUF2"},
             {"mf2005/UZFtest2", "refused: UZFtest2.sfr" + noReachInput},
