@@ -35,9 +35,17 @@ QString reactionText(const char* text)
     return QCoreApplication::translate("ZModflowPackage", text);
 }
 
+// An ISOTHM above 6 is no kind of sorption the engines compute, but they read its arrays as
+// those of a sorption: RHOB, then SP1 and SP2 of every species.
+bool isSorptionOfNoKind(int isothm)
+{
+    return isothm > 6;
+}
+
 bool needsBulkDensity(int isothm, int ireaction)
 {
-    return isothm == 1 || isothm == 2 || isothm == 3 || isothm == 4 || isothm == 6 || isothm == -6 || ireaction == 2;
+    return isothm == 1 || isothm == 2 || isothm == 3 || isothm == 4 || isothm == 6 || isothm == -6 ||
+           isSorptionOfNoKind(isothm) || ireaction == 2;
 }
 
 bool needsImmobilePorosity(int isothm)
@@ -128,6 +136,13 @@ int fieldsConverting(const QString& line, int count)
             return index;
     }
     return count;
+}
+
+// The reactions the engines read rate constants for (MT3D-USGS; MT3DMS and SEAWAT those of 1 and
+// 100): of another IREACT they read no record 5 to 7 and compute no reaction.
+bool readsRates(int ireact)
+{
+    return ireact == 1 || ireact == 2 || ireact == 3 || ireact == 100;
 }
 
 bool hasCustomDonorAcceptor(int ireaction, int ireact)
@@ -222,6 +237,10 @@ QList<Mt3dRCTPackage::FileArray> Mt3dRCTPackage::fileArrays(const QList<species>
         layered(kImmobilePorosity, QStringLiteral("-- 2B. PRSITY2(NCOL, NROW) for Layer %1"));
     if (Igetsc)
         bySpecies(kSorbedStart, QStringLiteral("-- 2C. SRCONC(NCOL, NROW) for Species %1, Layer %2"));
+    if (isSorptionOfNoKind(Isothm)) {
+        bySpecies(QString(), QStringLiteral("-- 3A. SP1(NCOL, NROW) for Species %1, Layer %2 (read, not used)"));
+        bySpecies(QString(), QStringLiteral("-- 4. SP2(NCOL, NROW) for Species %1, Layer %2 (read, not used)"));
+    }
     if (hasSorption(Isothm)) {
         const QString sp1 = firstSorptionName(Isothm);
         bySpecies(QStringLiteral("MDT_MT3DRCT_") + sp1,
@@ -232,7 +251,7 @@ QList<Mt3dRCTPackage::FileArray> Mt3dRCTPackage::fileArrays(const QList<species>
         bySpecies(sp2.row.isEmpty() ? QStringLiteral("MDT_NOTUSED") : sp2.row,
                   QStringLiteral("-- 4. SP2(NCOL, NROW) -- %1 for Species %2, Layer %3").arg(sp2.what, QStringLiteral("%1"), QStringLiteral("%2")));
     }
-    if (Ireact > 0) {
+    if (readsRates(Ireact)) {
         const FirstRate rc1 = firstRate(Ireact);
         if (!rc1.row.isEmpty())
             bySpecies(rc1.row, QStringLiteral("-- 5. RC1(NCOL, NROW) -- %1 for Species %2, Layer %3").arg(rc1.what, QStringLiteral("%1"), QStringLiteral("%2")));
@@ -526,12 +545,13 @@ bool Mt3dRCTPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     }
     if (Isothm == -6)
         readSpecies({QStringLiteral("MDT_MT3DRCT_Kdim")}, QStringLiteral("3B. SP1IM"), QStringLiteral("SP1IM"), false);
-    if (hasSorption(Isothm))
-        readSpecies(kept(secondSorption(Isothm).row), QStringLiteral("4. SP2"), QStringLiteral("SP2"), true);
+    if (hasSorption(Isothm) || isSorptionOfNoKind(Isothm))
+        readSpecies(kept(hasSorption(Isothm) ? secondSorption(Isothm).row : QString()), QStringLiteral("4. SP2"),
+                    QStringLiteral("SP2"), true);
     const FirstRate rc1 = firstRate(Ireact);
     if (Ireact > 0 && !rc1.row.isEmpty())
         readSpecies({rc1.row}, QStringLiteral("5. RC1"), QStringLiteral("RC1"), false);
-    if (Ireact > 0)
+    if (readsRates(Ireact))
         readSpecies(kept(secondRate(Ireact).row), QStringLiteral("6. RC2"), QStringLiteral("RC2"), false);
     if (Ireact == 2)
         readSpecies({QStringLiteral("MDT_MT3DRCT_Ks")}, QStringLiteral("7. RC3"), QStringLiteral("RC3"), false);

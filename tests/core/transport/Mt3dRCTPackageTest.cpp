@@ -162,6 +162,28 @@ TEST_F(Mt3dRCTPackageTest, CheckAsksForTheArraysTheChoiceNeeds)
 
 // IREACTION 2 names a reaction file of record 9B that MT3D-USGS reads from the model folder; the
 // program does not carry it there, and refuses the file at that record rather than leave it behind.
+// An ISOTHM above 6 is no sorption the engines compute, but they read RHOB and every species' SP1
+// and SP2 for it (SEAWAT stops at the file's end where they are missing): the file is read so,
+// the bulk density kept, and written again with the same arrays.
+TEST_F(Mt3dRCTPackageTest, SorptionOfNoKindIsReadAndWrittenWithTheArraysTheEngineReads)
+{
+    const QString array = "         0       1.6\n";
+    const QString path = fileWith("r.rct", "         7         0         2         0         0\n" + array.repeated(3) +
+                                               array.repeated(2 * 3 * 2));
+    QString text;
+    QTextStream log(&text);
+    ASSERT_TRUE(rct->ImportFromMt3dFile(&log, path)) << text.toStdString();
+    log.flush();
+    EXPECT_EQ(rct->Isothm, 7);
+    const QStringList found = comments();
+    ASSERT_EQ(found.size(), 3 + 6 + 6) << lines().join("\n").toStdString();
+    EXPECT_EQ(found.at(0), "-- 2A. RHOB(NCOL, NROW) for Layer 1");
+    EXPECT_EQ(found.at(3), "-- 3A. SP1(NCOL, NROW) for Species 1, Layer 1 (read, not used)");
+    EXPECT_EQ(found.at(9), "-- 4. SP2(NCOL, NROW) for Species 1, Layer 1 (read, not used)");
+    EXPECT_TRUE(lines().contains("         0       1.6                            -1  -- 2A. RHOB(NCOL, NROW) for Layer 2"))
+        << lines().join("\n").toStdString();
+}
+
 TEST_F(Mt3dRCTPackageTest, AReactionFileOfRecordNineBIsRefusedWithTheReason)
 {
     transport->TransportModel = ZMt3dData::MT3DUSGS;

@@ -14,6 +14,7 @@
 #include "core/transport/Mt3dADVPackage.h"
 #include "core/transport/Mt3dDSPPackage.h"
 #include "core/transport/Mt3dGCGPackage.h"
+#include "core/transport/Mt3dRCTPackage.h"
 #include "core/transport/Mt3dSFTPackage.h"
 #include "support/TestSupport.h"
 #include "support/TextEdits.h"
@@ -769,7 +770,22 @@ inline QString streamObservations(const ZMt3dData& t, ZModflowData&)
         .arg(t.sft->observationReaches().size());
 }
 
+inline QString reaction(const ZMt3dData& t, ZModflowData&)
+{
+    return QStringLiteral("ISOTHM %1, IREACT %2").arg(t.rct->Isothm).arg(t.rct->Ireact);
+}
+
 inline const TakenCase kTaken[] = {
+    // An IREACT of no reaction the engine knows: it reads no rate constants and computes no
+    // reaction (so its answers are others than the fixture's), and the import reads it so.
+    {"ReactionOfNoKind", "p7_irctop1.rct", replaceLine(1, "         1         9         1         0         0"), reaction,
+     "ISOTHM 1, IREACT 9", false, "p7_irctop1", 3,
+     "IRCTOP is 1 (one value per layer): MT3D-USGS 1.1.0 gives the file's value of RHOB, SP1 to layer 1 alone, and "
+     "layers 2 to 8 other values (what its work array holds at their first cell); the file's values are kept and "
+     "written in this form again, which the engine reads to the same answer",
+     7,
+     "the engine reads no further than line 6, where the file's last item ends; the 3 lines of data from here on (the "
+     "first \"103 1.E-3 -1 RC1, one value per layer\") are not read, by the engine or the import"},
     // A constant concentration of 0 (ITYPE -1) in the first period: the engine makes the cell a
     // constant-concentration one at 0, as the basic transport file's ICBUND -1 starting at 0 does
     // (the well there no longer given its concentration, the engine's answers are others).
