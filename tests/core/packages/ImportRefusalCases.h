@@ -2196,7 +2196,32 @@ inline Edit diversionRecords(const QByteArray& first, const QByteArray& later = 
     };
 }
 
+// twrip_files' R_PART (0.75 in columns 1 to 7, 1.00 in 8 to 11, 0.50 in 12 to 15) as a file of the
+// engine's binary form: a header of KSTP, KPER, PERTIM, TOTIM, TEXT, NCOL, NROW, ILAY, then the
+// 15 x 15 reals.
+inline bool writeBinaryPart(const QString& copy)
+{
+    QByteArray bytes;
+    const auto integer = [&](qint32 value) { bytes.append(reinterpret_cast<const char*>(&value), 4); };
+    const auto real = [&](float value) { bytes.append(reinterpret_cast<const char*>(&value), 4); };
+    integer(1);
+    integer(1);
+    real(0.0f);
+    real(0.0f);
+    bytes.append("          R_PART");
+    integer(15);
+    integer(15);
+    integer(1);
+    for (int row = 0; row < 15; ++row)
+        for (int column = 0; column < 15; ++column)
+            real(column < 7 ? 0.75f : column < 11 ? 1.0f : 0.5f);
+    return testsupport::writeWholeFile(copy + "/twrip_files_part.bin", bytes);
+}
+
 inline const TakenCase kTaken[] = {
+    // OPEN/CLOSE of the format (BINARY): the engine reads the file's header and values.
+    {"BinaryOpenCloseArray", "twrip_files", "twrip_files.mlt",
+     replaceLine(7, "OPEN/CLOSE twrip_files_part.bin 1.0 (BINARY) -1"), 0, nullptr, {}, false, writeBinaryPart},
     // The engine's word reader takes a quoted word without its quotes, and stops a word at a tab.
     {"QuotedNamesInAMultiplierFunction", "twrip_files", "twrip_files.mlt", replaceLine(9, "'R_TWO' * 'R_PART'"), 0,
      nullptr},
