@@ -139,6 +139,8 @@ private:
             {"mp7/ex01_mf2005", whole},
             // The flow and the transport model together.
             {"mt3dusgs/p7", whole},
+            // Its RCT's reaction module file carried into the model folder.
+            {"mt3dusgs/1ed5ea", whole},
             {"mt3dusgs/cts1", "passes over CTS"},
             {"mt3dusgs/uzsft", "passes over UZT2"},
             // The project's own: uzsft over two stress periods, its transport files of MODFLOW's

@@ -1,6 +1,8 @@
 #include "core/transport/Mt3dRCTPackage.h"
 
 #include "core/app/XEnum.h"
+#include "core/files/FileFunctions.h"
+#include "core/files/ProjectPaths.h"
 #include "core/values/SettingTable.h"
 #include "core/formats/ModflowFileModel.h"
 #include "core/formats/ModflowInputReader.h"
@@ -15,6 +17,8 @@
 #include "core/transport/TransportImportSteps.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QVector>
 
@@ -160,6 +164,23 @@ int positionOf(const QList<species>& active, const QString& id)
     return found;
 }
 
+// The reaction file the model carries, stored as base64; stored text of more than the most a
+// reaction file may hold is taken as none.
+QString reactionFileText(const QByteArray& bytes)
+{
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+void readReactionFile(const QXmlStreamAttributes& attributes, const char* key, QByteArray& bytes)
+{
+    const QStringView text = attributes.value(QLatin1String(key));
+    bytes.clear();
+    if (text.size() <= (Mt3dRCTPackage::kMostReactionFileBytes + 2) / 3 * 4)
+        bytes = QByteArray::fromBase64(text.toLatin1());
+    if (bytes.size() > Mt3dRCTPackage::kMostReactionFileBytes)
+        bytes.clear();
+}
+
 // The stored settings, in written order.
 const SettingTable<Mt3dRCTPackage>& rctSettings()
 {
@@ -172,6 +193,9 @@ const SettingTable<Mt3dRCTPackage>& rctSettings()
         {"EA_ID", &Mt3dRCTPackage::EA_ID},
         {"F", &Mt3dRCTPackage::F},
         {"Rec_Filename", &Mt3dRCTPackage::Rec_Filename},
+        SettingTable<Mt3dRCTPackage>::Setting{"ReactionFile", &Mt3dRCTPackage::reactionFile, reactionFileText,
+                                              readReactionFile}
+            .writtenWhen([](const Mt3dRCTPackage& p) { return !p.reactionFile.isEmpty(); }),
         SettingTable<Mt3dRCTPackage>::Setting{"Irctop", &Mt3dRCTPackage::Irctop, 2}.omittedAtFallback(),
     };
     return table;
@@ -213,10 +237,24 @@ int Mt3dRCTPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
     if (!transport)
         return -1;
-    return buildInputFile(log, folder, [this](QTextStream& out) {
+    const int built = buildInputFile(log, folder, [this](QTextStream& out) {
         GetBasicSettingsXML();
         writeRecords(out);
     });
+    writeReactionFile(log, folder);
+    return built;
+}
+
+// The reaction file the model carries, written into the model folder under the name of record
+// 9B, where MT3D-USGS reads it: a file of its own, made anew.
+void Mt3dRCTPackage::writeReactionFile(QTextStream* log, const QString& folder) const
+{
+    const QStringList names = engineReadFiles();
+    if (names.isEmpty() || reactionFile.isEmpty() || !ProjectPaths::fileNameProblem(names.first()).isEmpty())
+        return;
+    const QString path = QDir(folder).filePath(names.first());
+    if (!writeFileWhole(path, reactionFile))
+        logText(log, QStringLiteral("...Could not write the reaction file of record 9B.\r\n   %1\r\n").arg(path));
 }
 
 // The arrays of the file in its order: each the model's row (empty: the placeholder of 0s the
@@ -588,13 +626,46 @@ void Mt3dRCTPackage::readCustomReaction(Mt3dRecordReader& in, QTextStream* log, 
         if (iea >= 0 && iea < active.size())
             EA_ID = active.at(iea).id;
     }
+    reactionFile.clear();
     if (Ireaction == 2) {
         logText(log, QStringLiteral("....Read 9B. Rec_Filename\r\n"));
         Rec_Filename = in.record(QStringLiteral("Rec_Filename")).simplified();
-        // The file is another's data the engine parses; the program neither reads nor carries it.
-        in.refuse(QStringLiteral("IREACTION 2 names the reaction file \"%1\", which MT3D-USGS reads from the model "
-                                 "folder; the program does not carry that file into its model folder (the engine would "
-                                 "stop: \"FILE %1 DOES NOT EXIST\")")
-                      .arg(Rec_Filename));
+        reactionFile = carriedReactionFile(in);
     }
+}
+
+// The reaction file of record 9B, which MT3D-USGS reads from the folder it runs in (the RCT file's
+// here), carried into the model as the model's own: its name one the model folder may hold, the
+// file a plain file of someone else's (no link, no pipe or device) of at most
+// kMostReactionFileBytes; anything else is refused, as is a file that is not there (the engine
+// stops: "FILE ... DOES NOT EXIST").
+QByteArray Mt3dRCTPackage::carriedReactionFile(Mt3dRecordReader& in) const
+{
+    const QString name = Rec_Filename;
+    const auto refuse = [&](const QString& why) {
+        in.refuse(QStringLiteral("IREACTION 2 names the reaction file \"%1\", which MT3D-USGS reads from the folder it "
+                                 "runs in; %2")
+                      .arg(name, why));
+    };
+    if (const QString problem = ProjectPaths::fileNameProblem(name); !problem.isEmpty())
+        refuse(QStringLiteral("the program cannot carry it into the model folder under that name: %1").arg(problem));
+    const QString path = QFileInfo(ModflowInputReader::fileNameAt(in.stream())).dir().filePath(name);
+    if (isLinkAt(path))
+        refuse(QStringLiteral("it is a link (to %1), and the program carries no file of someone else's through a link")
+                   .arg(QFileInfo(path).symLinkTarget()));
+    const QFileInfo file(path);
+    if (!file.exists())
+        refuse(QStringLiteral("there is no such file beside the RCT file, and the engine stops: \"FILE %1 DOES NOT "
+                              "EXIST\"")
+                   .arg(name));
+    if (!file.isFile())
+        refuse(QStringLiteral("it is no plain file, and the program carries only a plain file into the model folder"));
+    if (file.size() > kMostReactionFileBytes)
+        refuse(QStringLiteral("it holds %1 bytes, more than the %2 a reaction file the program carries may hold")
+                   .arg(file.size())
+                   .arg(kMostReactionFileBytes));
+    QByteArray bytes;
+    if (!readRegularFile(path, bytes) || bytes.size() > kMostReactionFileBytes)
+        refuse(QStringLiteral("the file cannot be read whole"));
+    return bytes;
 }
