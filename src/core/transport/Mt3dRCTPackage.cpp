@@ -136,7 +136,7 @@ int fieldsConverting(const QString& line, int count)
     for (int index = 0; index < count; ++index) {
         const QString text = fixedField(line, index);
         int value = 0;
-        if (!text.trimmed().isEmpty() && !(ModflowInputReader::isWholeNumberText(text) && ModflowInputReader::toInteger(text, value)))
+        if (!ModflowInputReader::isBlankField(text) && !(ModflowInputReader::isWholeNumberText(text) && ModflowInputReader::toInteger(text, value)))
             return index;
     }
     return count;

@@ -84,7 +84,15 @@ inline const RefusalCase kRefusals[] = {
      replaceLine(3, "         8        15        212147483647         1         1"), 52,
      "the file ends before the records of stress period 2 (NPER is 2147483647); the engine stops at its end"},
     {"NaNSourceConcentration", "p7.ssm", replaceLine(4, "         7         8         3       nan         2"), 4,
-     "\"nan\" is not a finite number (expected CSS)"},
+     "CSS is nan; the engine computes on with it, to concentrations that are no numbers, and the model keeps finite "
+     "values only"},
+    // A tab in a fixed field: the engine's run-time stops on it ("Bad value during ... read").
+    {"TabInAPointSourcesLayer", "p7.ssm", replaceLine(4, "        \t7         8         3      100.         2"), 4,
+     "the field \"<tab>7\" holds a tab (expected KSS); the engine reads the record in fixed columns and stops on it "
+     "(\"Bad value during integer read\")"},
+    {"TabAfterAPeriodsLength", "p7.btn", replaceLine(51, "     100.\t         1        1."), 51,
+     "the field \"100.<tab>\" holds a tab (expected PERLEN); the engine reads the record in fixed columns and stops "
+     "on it (\"Bad value during floating point read\")"},
     {"CutMixingFile", "p7.ssm", keepLines(2), 2, "the file ends before NSS of stress period 1"},
     // A point source is read as the engine reads it, (3I10,F10.0,I10): a short line's missing
     // fields are 0, and what the engine then stops on is refused.

@@ -1,0 +1,42 @@
+// libFuzzer target: a model whose files lie in folders of their own, imported through its name
+// file as the model import does: the name file itself may lie in a sub-folder, and its entries may
+// name files in sub-folders or in folders above it, where the import looks for the folder the
+// engine runs in (up to three folders up). The input is a bundle (see FuzzProject.h) whose names
+// may hold up to three folder names below up to three steps "../"; it is written into a folder
+// three levels below the project folder, the first file being the name file. Seeds are the
+// MODFLOW-2005 fixtures with their name file in a sub-folder, and run from the folder above theirs.
+#include "FuzzProject.h"
+#include "core/storage/ZDatabase.h"
+#include "core/model/ZModflowData.h"
+#include "core/packages/BasicPackageFactories.h"
+
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <memory>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    fuzzsupport::startQuietProject(argc, argv);
+    registerBasicPackageFactories();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QList<fuzzsupport::BundledFile> files =
+        fuzzsupport::unbundle(QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size)), true, 3);
+    if (files.isEmpty())
+        return 0;
+    const QTemporaryDir& folder = fuzzsupport::projectFolder();
+    const QString projectPath = fuzzsupport::projectPath();
+    const QString modelFolder = fuzzsupport::writeBundle(files, QStringLiteral("tree/a/b/c"));
+    QFile::remove(projectPath);
+    { ZDatabase create(projectPath); }
+    auto model = std::make_unique<ZModflowData>();
+    model->m_id = "fuzz_folders";
+    model->setProjectFolder(folder.path());
+    if (model->ImportBasicFiles(QDir::cleanPath(modelFolder + QLatin1Char('/') + files.first().name), nullptr))
+        model->ImportPackageFiles(nullptr);
+    return 0;
+}
