@@ -1,6 +1,7 @@
 #pragma once
-// A model of a grid of its own for the targets that read one file into a model that has a grid
-// already (the transport files alone, the array records).
+// The models the import targets read their inputs into: a fresh one for every input, and one of a
+// grid of its own for the targets that read one file into a model that has a grid already (the
+// transport files alone, the array records).
 #include "FuzzProject.h"
 #include "core/model/Layer.h"
 #include "core/model/StressPeriod.h"
@@ -12,14 +13,21 @@
 
 namespace fuzzsupport {
 
-// ncol x nrow x nlay cells of 10 units, one steady period of one time unit, in a fresh project.
-inline std::unique_ptr<ZModflowData> modelOnAGrid(const QString& id, int ncol, int nrow, int nlay)
+// A model of no grid yet in a fresh project, made for every input.
+inline std::unique_ptr<ZModflowData> freshModel(const QString& id)
 {
     QFile::remove(projectPath());
     { ZDatabase create(projectPath()); }
     auto model = std::make_unique<ZModflowData>();
     model->m_id = id;
     model->setProjectFolder(projectFolder().path());
+    return model;
+}
+
+// ncol x nrow x nlay cells of 10 units, one steady period of one time unit, in a fresh project.
+inline std::unique_ptr<ZModflowData> modelOnAGrid(const QString& id, int ncol, int nrow, int nlay)
+{
+    auto model = freshModel(id);
     auto* dis = new ZModflowDiscretization(model->packageParts());
     dis->NCOL = ncol;
     dis->NROW = nrow;

@@ -5,12 +5,9 @@
 // may hold up to three folder names below up to three steps "../"; it is written into a folder
 // three levels below the project folder, the first file being the name file. Seeds are the
 // MODFLOW-2005 fixtures with their name file in a sub-folder, and run from the folder above theirs.
-#include "FuzzProject.h"
-#include "core/storage/ZDatabase.h"
+#include "FuzzModel.h"
 #include "core/model/ZModflowData.h"
 #include "core/packages/BasicPackageFactories.h"
-
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <memory>
@@ -28,14 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzzsupport::unbundle(QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size)), true, 3);
     if (files.isEmpty())
         return 0;
-    const QTemporaryDir& folder = fuzzsupport::projectFolder();
-    const QString projectPath = fuzzsupport::projectPath();
     const QString modelFolder = fuzzsupport::writeBundle(files, QStringLiteral("tree/a/b/c"));
-    QFile::remove(projectPath);
-    { ZDatabase create(projectPath); }
-    auto model = std::make_unique<ZModflowData>();
-    model->m_id = "fuzz_folders";
-    model->setProjectFolder(folder.path());
+    auto model = fuzzsupport::freshModel(QStringLiteral("fuzz_folders"));
     if (model->ImportBasicFiles(QDir::cleanPath(modelFolder + QLatin1Char('/') + files.first().name), nullptr))
         model->ImportPackageFiles(nullptr);
     return 0;

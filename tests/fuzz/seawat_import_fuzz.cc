@@ -3,12 +3,9 @@
 // as the window imports a SEAWAT name file: the grid and basic files, then the flow packages and
 // the transport part (BTN first, the variable-density and viscosity files VDF and VSC among the
 // others). Seeds are the SEAWAT fixtures.
-#include "FuzzProject.h"
-#include "core/storage/ZDatabase.h"
+#include "FuzzModel.h"
 #include "core/model/ZModflowData.h"
 #include "core/packages/BasicPackageFactories.h"
-
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <memory>
@@ -26,14 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzzsupport::unbundle(QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size)));
     if (files.isEmpty())
         return 0;
-    const QTemporaryDir& folder = fuzzsupport::projectFolder();
-    const QString projectPath = fuzzsupport::projectPath();
     const QString modelFolder = fuzzsupport::writeBundle(files, QStringLiteral("model"));
-    QFile::remove(projectPath);
-    { ZDatabase create(projectPath); }
-    auto model = std::make_unique<ZModflowData>();
-    model->m_id = "fuzz_seawat";
-    model->setProjectFolder(folder.path());
+    auto model = fuzzsupport::freshModel(QStringLiteral("fuzz_seawat"));
     if (model->ImportBasicFiles(modelFolder + QLatin1Char('/') + files.first().name, nullptr))
         model->ImportModelFromNameFile();
     return 0;
