@@ -38,7 +38,8 @@ bundle_model() {
         echo
     done
     for nam in "$@"; do
-        awk '!/^#/ && NF >= 3 && tolower($1) !~ /^(list|global|data|data\(binary\))$/ { print $3 }' "$nam"
+        # A name file of CR LF line ends names its files without the carriage return.
+        awk '{ sub(/\r$/, "") } !/^#/ && NF >= 3 && tolower($1) !~ /^(list|global|data|data\(binary\))$/ { print $3 }' "$nam"
     done | sort -u |
         while read -r listed; do
             [ -f "$model$listed" ] || continue
