@@ -14,6 +14,7 @@
 #include "support/EngineRun.h"
 #include "support/FixtureImportOutcome.h"
 #include "support/TestSupport.h"
+#include "support/TextEdits.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -53,6 +54,8 @@ protected:
             passedOver << file.section(' ', 0, 0).toUpper();
         return FixtureImportOutcome::passingOver(passedOver);
     }
+
+    QString travel(const QString& name, const QString& original, const QString& fixtureKey);
 
     BasicPackageClasses classes;
     std::unique_ptr<ZModflowData> model;
@@ -130,6 +133,43 @@ QString expectTheSameSeawatOutputs(const QString& original, const QString& writt
     return compared.join(", ");
 }
 
+// Imports the copy `original` of a SEAWAT model, writes it and runs both in SEAWAT; what the
+// import came to, or "the same <outputs compared>".
+QString SeawatRoundTripTest::travel(const QString& name, const QString& original, const QString& fixtureKey)
+{
+    const FixtureImportOutcome outcome = importModel(name, original);
+    if (fixtureKey.isEmpty())
+        EXPECT_FALSE(outcome.isRefused()) << outcome.text().toStdString();
+    else
+        EXPECT_TRUE(outcome.isExpectedOf(fixtureKey));
+    if (outcome.isRefused())
+        return outcome.text();
+    ZMt3dData& transport = *model->GetMt3dData();
+    EXPECT_EQ(transport.TransportModel, int(ZMt3dData::SEAWAT))
+        << "kept as the SEAWAT model it is\n"
+        << QString::fromLatin1(readWholeFile(model->GetModelFolder(false) + "/seawat_import_log.txt")).right(3000).toStdString();
+    for (ZModflowPackage* package : model->packageSet().packages)
+        package->rebuildInputFile = true;
+    for (ZModflowPackage* package : transport.packages)
+        package->rebuildInputFile = true;
+    EXPECT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+    EXPECT_TRUE(transport.buildInputFiles()) << messages.join('\n').toStdString();
+    const QString written = model->GetModelFolder(false);
+    if (enginePath("swt_v4").isEmpty())
+        return QStringLiteral("imported and written; SEAWAT not found: set GV_ENGINE_DIR");
+    for (const QString& output : QDir(original).entryList({"MT3D0*"}, QDir::Files))
+        QFile::remove(original + "/" + output);
+    const QVector<EngineRun> runs =
+        runEngine("swt_v4", {{original, "seawat.nam"}, {written, "seawat.nam"}}, kEngineTimeoutMs, NameFileGiven::AsArgument);
+    EXPECT_EQ(runs.size(), 2);
+    for (const EngineRun& run : runs)
+        EXPECT_TRUE(run.started && run.exitCode == 0) << run.output.right(2000).toStdString();
+    EXPECT_TRUE(runs.value(1).output.contains("Normal termination of SEAWAT")) << runs.value(1).output.right(2000).toStdString();
+    if (::testing::Test::HasFailure())
+        return QStringLiteral("FAILED");
+    return "the same " + expectTheSameSeawatOutputs(original, written);
+}
+
 TEST_F(SeawatRoundTripTest, EverySeawatFixtureRunsTheSameFromTheProgramsFiles)
 {
     const QStringList names = QDir(fixturesDir() + "/seawat").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -137,39 +177,23 @@ TEST_F(SeawatRoundTripTest, EverySeawatFixtureRunsTheSameFromTheProgramsFiles)
         SCOPED_TRACE(name.toStdString());
         const QString original = folder.filePath("original_" + name);
         ASSERT_TRUE(copyFixtureFolder("seawat/" + name, original));
-        const FixtureImportOutcome outcome = importModel(name, original);
-        EXPECT_TRUE(outcome.isExpectedOf("seawat/" + name));
-        if (outcome.isRefused()) {
-            std::printf("[ round trip ] seawat/%s: %s\n", qPrintable(name), qPrintable(outcome.text()));
-            continue;
-        }
-        ZMt3dData& transport = *model->GetMt3dData();
-        ASSERT_EQ(transport.TransportModel, int(ZMt3dData::SEAWAT))
-            << "kept as the SEAWAT model it is\n"
-            << QString::fromLatin1(readWholeFile(model->GetModelFolder(false) + "/seawat_import_log.txt")).right(3000).toStdString();
-        for (ZModflowPackage* package : model->packageSet().packages)
-            package->rebuildInputFile = true;
-        for (ZModflowPackage* package : transport.packages)
-            package->rebuildInputFile = true;
-        ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
-        ASSERT_TRUE(transport.buildInputFiles()) << messages.join('\n').toStdString();
-        const QString written = model->GetModelFolder(false);
-        if (enginePath("swt_v4").isEmpty()) {
-            std::printf("[ round trip ] seawat/%s: imported and written; SEAWAT not found: set GV_ENGINE_DIR\n",
-                        qPrintable(name));
-            continue;
-        }
-        for (const QString& output : QDir(original).entryList({"MT3D0*"}, QDir::Files))
-            QFile::remove(original + "/" + output);
-        const QVector<EngineRun> runs =
-            runEngine("swt_v4", {{original, "seawat.nam"}, {written, "seawat.nam"}}, kEngineTimeoutMs, NameFileGiven::AsArgument);
-        ASSERT_EQ(runs.size(), 2);
-        for (const EngineRun& run : runs)
-            ASSERT_TRUE(run.started && run.exitCode == 0) << run.output.right(2000).toStdString();
-        EXPECT_TRUE(runs[1].output.contains("Normal termination of SEAWAT")) << runs[1].output.right(2000).toStdString();
-        const QString compared = expectTheSameSeawatOutputs(original, written);
-        std::printf("[ round trip ] seawat/%s | swt_v4 | the same %s\n", qPrintable(name), qPrintable(compared));
+        std::printf("[ round trip ] seawat/%s | swt_v4 | %s\n", qPrintable(name),
+                    qPrintable(travel(name, original, "seawat/" + name)));
     }
+}
+
+// An ISOTHM above 6 is no sorption SEAWAT computes, but it reads RHOB and every species' SP1 and
+// SP2 for it (a file of record 1 alone ends before them: "End of file"): henry5's RCT so, its ten
+// immobile porosity arrays read as RHOB, runs the same from the program's files.
+TEST_F(SeawatRoundTripTest, SorptionOfNoKindRunsTheSameFromTheProgramsFiles)
+{
+    const QString original = folder.filePath("original_henry5_isothm7");
+    ASSERT_TRUE(copyFixtureFolder("seawat/henry5", original));
+    const QString rct = original + "/henry_mod.rct";
+    ASSERT_TRUE(writeWholeFile(rct, replaceLine(1, "         7         0         2         0")(readWholeFile(rct))));
+    const QString outcome = travel("henry5_isothm7", original, QString());
+    EXPECT_TRUE(outcome.startsWith("the same") || outcome.startsWith("imported and written")) << outcome.toStdString();
+    std::printf("[ round trip ] henry5 with ISOTHM 7 | swt_v4 | %s\n", qPrintable(outcome));
 }
 
 // The fixtures' outputs are SEAWAT's own: the engine run again in a copy writes the same heads and

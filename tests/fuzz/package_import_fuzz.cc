@@ -4,12 +4,9 @@
 // every further package. Built with GV_FUZZ_INSTRUMENTED_CORE it runs inside the instrumented
 // model library and steers by its coverage; else inside the gcc-built gvcore (crashes, hangs and
 // memory only).
-#include "FuzzProject.h"
-#include "core/storage/ZDatabase.h"
+#include "FuzzModel.h"
 #include "core/model/ZModflowData.h"
 #include "core/packages/BasicPackageFactories.h"
-
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <memory>
@@ -27,15 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzzsupport::unbundle(QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size)));
     if (files.isEmpty())
         return 0;
-    const QTemporaryDir& folder = fuzzsupport::projectFolder();
-    const QString projectPath = fuzzsupport::projectPath();
     const QString modelFolder = fuzzsupport::writeBundle(files, QStringLiteral("model"));
-    // A fresh project for every input.
-    QFile::remove(projectPath);
-    { ZDatabase create(projectPath); }
-    auto model = std::make_unique<ZModflowData>();
-    model->m_id = "fuzz_model";
-    model->setProjectFolder(folder.path());
+    auto model = fuzzsupport::freshModel(QStringLiteral("fuzz_model"));
     const QString nameFile = modelFolder + QLatin1Char('/') + files.first().name;
     if (model->ImportBasicFiles(nameFile, nullptr))
         model->ImportPackageFiles(nullptr);

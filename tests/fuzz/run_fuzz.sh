@@ -38,7 +38,8 @@ bundle_model() {
         echo
     done
     for nam in "$@"; do
-        awk '!/^#/ && NF >= 3 && tolower($1) !~ /^(list|global|data|data\(binary\))$/ { print $3 }' "$nam"
+        # A name file of CR LF line ends names its files without the carriage return.
+        awk '{ sub(/\r$/, "") } !/^#/ && NF >= 3 && tolower($1) !~ /^(list|global|data|data\(binary\))$/ { print $3 }' "$nam"
     done | sort -u |
         while read -r listed; do
             [ -f "$model$listed" ] || continue
@@ -81,6 +82,71 @@ transport_import_fuzz)
         nam=$(ls "$model"*.nam 2>/dev/null | grep -v -i '_mt\.nam$' | head -n 1)
         [ -n "$mt" ] && [ -n "$nam" ] || continue
         bundle_model "$model" "$nam" "$mt" > "$seeds/$(basename "$model")"
+    done
+    ;;
+seawat_import_fuzz)
+    # The SEAWAT name file first, then every input file it lists.
+    for model in "$all_fixtures"/seawat/*/; do
+        nam=$(ls "$model"*.nam 2>/dev/null | head -n 1)
+        [ -n "$nam" ] || continue
+        bundle_model "$model" "$nam" > "$seeds/$(basename "$model")"
+    done
+    ;;
+transport_file_fuzz)
+    # A selector byte of the package (0 BTN, 1 ADV, 2 DSP, 3 SSM, 4 RCT, 5 GCG, 6 VDF, 7 VSC,
+    # 8 SFT, 9 LKT) before each transport fixture's file of that package.
+    for file in "$all_fixtures"/mt3dusgs/*/* "$all_fixtures"/mt3dms/*/* "$all_fixtures"/seawat/*/*; do
+        [ -f "$file" ] || continue
+        case "$(echo "$file" | tr 'A-Z' 'a-z')" in
+        *.btn) selector=0 ;;
+        *.adv) selector=1 ;;
+        *.dsp) selector=2 ;;
+        *.ssm) selector=3 ;;
+        *.rct) selector=4 ;;
+        *.gcg) selector=5 ;;
+        *.vdf) selector=6 ;;
+        *.vsc) selector=7 ;;
+        *.sft) selector=8 ;;
+        *.lkt) selector=9 ;;
+        *) continue ;;
+        esac
+        out="$seeds/$(basename "$(dirname "$file")")-$(basename "$file")"
+        printf "\\$(printf '%03o' "$selector")" > "$out"
+        cat "$file" >> "$out"
+    done
+    ;;
+array_file_fuzz)
+    # Control records naming files of their own (the first file), with those files: twrip_files'
+    # OPEN/CLOSE arrays, an EXTERNAL record on the first file's unit (30), and a (BINARY) file of a
+    # 44-byte header and 20 reals of 1.0.
+    twrip="$fixtures/twrip_files"
+    if [ -d "$twrip" ]; then
+        { printf '@@ records\nOPEN/CLOSE twrip_files_zones.arr 1 (15I1) 1\nOPEN/CLOSE twrip_files_ibound.arr 1 (15I2) 3\n'
+          printf '@@ twrip_files_zones.arr\n'; cat "$twrip/twrip_files_zones.arr"
+          printf '\n@@ twrip_files_ibound.arr\n'; cat "$twrip/twrip_files_ibound.arr"; } > "$seeds/open-close"
+        { printf '@@ records\nOPEN/CLOSE twrip_files_part.arr 1.0 (15F4.2) -1\n'
+          printf '@@ twrip_files_part.arr\n'; cat "$twrip/twrip_files_part.arr"; } > "$seeds/touching-fields"
+    fi
+    printf '@@ records\nEXTERNAL 30 2.0 (FREE) -1\nEXTERNAL 30 1 (FREE) -1\n@@ arrays.dat\n' > "$seeds/external"
+    i=0
+    while [ "$i" -lt 40 ]; do printf '%d ' "$i" >> "$seeds/external"; i=$((i + 1)); done
+    { printf '@@ records\nOPEN/CLOSE values.bin 1.5 (BINARY) -1\n@@ values.bin\n'
+      i=0; while [ "$i" -lt 44 ]; do printf '\000'; i=$((i + 1)); done
+      i=0; while [ "$i" -lt 20 ]; do printf '\000\000\200\077'; i=$((i + 1)); done; } > "$seeds/binary"
+    ;;
+model_folder_fuzz)
+    # Each MODFLOW-2005 fixture twice: its name file and files in a sub-folder, and run from the
+    # folder above its own (the name file's entries naming "c/<file>", c being the folder the
+    # target writes the bundle into).
+    for model in "$fixtures"/*/; do
+        nam=$(ls "$model"*.nam 2>/dev/null | head -n 1)
+        [ -n "$nam" ] || continue
+        bundle_model "$model" "$nam" | sed 's|^@@ |@@ sub/|' > "$seeds/sub-$(basename "$model")"
+        above="$dir/$target-above.nam"
+        awk '!/^#/ && NF >= 3 { $3 = "c/" $3 } { print }' "$nam" > "$above"
+        { printf '@@ %s\n' "$(basename "$nam")"; cat "$above"; echo
+          bundle_model "$model" "$nam" | awk 'BEGIN { skip = 1 } /^@@ / { skip = (NR == 1) } !skip { print }'; } \
+            > "$seeds/above-$(basename "$model")"
     done
     ;;
 particle_output_fuzz)

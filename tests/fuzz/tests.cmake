@@ -21,7 +21,8 @@ set_tests_properties(fuzz_build PROPERTIES
   ENVIRONMENT "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;CCACHE_BASEDIR=${CMAKE_SOURCE_DIR};CCACHE_NOHASHDIR=1")
 
 foreach(target tool_input_fuzz project_open_fuzz dis_import_fuzz package_import_fuzz transport_import_fuzz
-               particle_output_fuzz result_file_fuzz shapefile_fuzz)
+               seawat_import_fuzz transport_file_fuzz array_file_fuzz model_folder_fuzz particle_output_fuzz
+               result_file_fuzz shapefile_fuzz)
   add_test(NAME fuzz_${target}
     COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/run_fuzz.sh ${gv_fuzz_dir} ${target} 5 ${GV_FIXTURES_ABS})
   set_tests_properties(fuzz_${target} PROPERTIES

@@ -2,13 +2,10 @@
 // FuzzProject.h): the first file is the flow model's name file, the second the transport name
 // file. The flow model's grid and basic files are imported, then the transport packages as the
 // MT3D import reads them (BTN first, then the name file's order).
-#include "FuzzProject.h"
-#include "core/storage/ZDatabase.h"
+#include "FuzzModel.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZMt3dData.h"
 #include "core/packages/BasicPackageFactories.h"
-
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <memory>
@@ -26,14 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzzsupport::unbundle(QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(size)));
     if (files.size() < 2)
         return 0;
-    const QTemporaryDir& folder = fuzzsupport::projectFolder();
-    const QString projectPath = fuzzsupport::projectPath();
     const QString modelFolder = fuzzsupport::writeBundle(files, QStringLiteral("model"));
-    QFile::remove(projectPath);
-    { ZDatabase create(projectPath); }
-    auto model = std::make_unique<ZModflowData>();
-    model->m_id = "fuzz_transport";
-    model->setProjectFolder(folder.path());
+    auto model = fuzzsupport::freshModel(QStringLiteral("fuzz_transport"));
     const QString flowNameFile = modelFolder + QLatin1Char('/') + files.at(0).name;
     if (!model->ImportBasicFiles(flowNameFile, nullptr))
         return 0;

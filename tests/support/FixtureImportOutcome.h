@@ -121,6 +121,8 @@ private:
             {"mf2005/twrip", whole},
             // The project's own: twrip with its arrays and lists in files of their own.
             {"mf2005/twrip_files", whole},
+            // The project's own: twrip's recharge of four array parameters that meet in its cells.
+            {"mf2005/twrip_rchsum", whole},
             {"mf2005/swtex4", "passes over SWT"},
             {"mf2005/tc2hufv4", "passes over HUF2"},
             {"mf2005/UZFtest2", "refused: UZFtest2.sfr" + noReachInput},
@@ -137,6 +139,8 @@ private:
             {"mp7/ex01_mf2005", whole},
             // The flow and the transport model together.
             {"mt3dusgs/p7", whole},
+            // Its RCT's reaction module file carried into the model folder.
+            {"mt3dusgs/1ed5ea", whole},
             {"mt3dusgs/cts1", "passes over CTS"},
             {"mt3dusgs/uzsft", "passes over UZT2"},
             // The project's own: uzsft over two stress periods, its transport files of MODFLOW's

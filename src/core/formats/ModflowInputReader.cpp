@@ -476,7 +476,7 @@ QString ModflowInputReader::locationAt(QTextStream& in)
 double ModflowInputReader::realAt(QTextStream& in, const QString& field, const QString& what)
 {
     double value = 0.0;
-    if (!field.trimmed().isEmpty() && !toReal(field, value))
+    if (!isBlankField(field) && !toReal(field, value))
         refuseAt(in, notANumber(field, what));
     return value;
 }
@@ -484,7 +484,7 @@ double ModflowInputReader::realAt(QTextStream& in, const QString& field, const Q
 int ModflowInputReader::integerAt(QTextStream& in, const QString& field, const QString& what)
 {
     int value = 0;
-    if (field.trimmed().isEmpty())
+    if (isBlankField(field))
         return value;
     if (!toInteger(field, value) || !isWholeNumberText(field))
         refuseAt(in, wholeNumberProblem(field, what));
@@ -494,14 +494,14 @@ int ModflowInputReader::integerAt(QTextStream& in, const QString& field, const Q
 int ModflowInputReader::dataFileIntegerAt(QTextStream& in, const QString& field, const QString& what)
 {
     int value = 0;
-    if (!field.trimmed().isEmpty() && !toInteger(field, value))
+    if (!isBlankField(field) && !toInteger(field, value))
         refuseAt(in, notANumber(field, what));
     return value;
 }
 
 int ModflowInputReader::fortranIntegerAt(QTextStream& in, const QString& field, const QString& what)
 {
-    if (!field.trimmed().isEmpty() && !isWholeNumberText(field))
+    if (!isBlankField(field) && !isWholeNumberText(field))
         refuseAt(in, notAWholeNumber(field, what));
     return integerAt(in, field, what);
 }
@@ -590,7 +590,12 @@ QStringList ModflowInputReader::fixedLineFields(const QString& line, int width)
 {
     QStringList fields;
     for (int start = 0; start < line.size(); start += width) {
-        const QString field = line.mid(start, width).trimmed();
+        // Blanks trimmed; a tab is kept, for the conversion to refuse.
+        QString field = line.mid(start, width);
+        while (field.startsWith(QLatin1Char(' ')))
+            field.remove(0, 1);
+        while (field.endsWith(QLatin1Char(' ')))
+            field.chop(1);
         if (start + width <= line.size() || !field.isEmpty())
             fields << field;
     }
@@ -612,6 +617,8 @@ QStringList ModflowInputReader::commaEndedFields(const QString& line, int width,
 
 bool ModflowInputReader::toReal(QStringView field, double& value)
 {
+    if (holdsTab(field))
+        return false;
     field = field.trimmed();
     if (field.startsWith(QLatin1Char('+')))
         field = field.mid(1);
@@ -635,6 +642,8 @@ bool ModflowInputReader::toReal(QStringView field, double& value)
 
 bool ModflowInputReader::toInteger(QStringView field, int& value)
 {
+    if (holdsTab(field))
+        return false;
     bool ok = false;
     const int whole = field.trimmed().toString().toInt(&ok);
     if (ok) {
@@ -663,13 +672,41 @@ QString shownField(const QString& field)
 
 }  // namespace
 
+// A field of a fixed-format record that holds a tab: the engine's run-time reads it in its
+// columns as they stand, and its I and F edits take no tab (a tab before, inside or after the
+// digits stops the read).
+QString tabInField(const QString& field, const QString& what, const char* read)
+{
+    // Blanks left out, as the edits ignore them.
+    QString shown = field;
+    shown.remove(QLatin1Char(' '));
+    shown = shown.left(40).replace(QLatin1Char('\t'), QStringLiteral("<tab>"));
+    return QStringLiteral("the field \"%1\" holds a tab (expected %2); the engine reads the record in fixed columns "
+                          "and stops on it (\"Bad value during %3 read\")")
+        .arg(shown, what, QLatin1String(read));
+}
+
 QString ModflowInputReader::notANumber(const QString& field, const QString& what)
 {
+    if (holdsTab(field))
+        return tabInField(field, what, "floating point");
     return QStringLiteral("%1 is not a finite number (expected %2)").arg(shownField(field), what);
+}
+
+bool ModflowInputReader::holdsTab(QStringView field)
+{
+    return field.contains(QLatin1Char('\t'));
+}
+
+bool ModflowInputReader::isBlankField(QStringView field)
+{
+    return !holdsTab(field) && field.trimmed().isEmpty();
 }
 
 bool ModflowInputReader::isWholeNumberText(QStringView field)
 {
+    if (holdsTab(field))
+        return false;
     field = field.trimmed();
     if (field.startsWith(QLatin1Char('+')) || field.startsWith(QLatin1Char('-')))
         field = field.mid(1);
@@ -678,6 +715,8 @@ bool ModflowInputReader::isWholeNumberText(QStringView field)
 
 QString ModflowInputReader::notAWholeNumber(const QString& field, const QString& what)
 {
+    if (holdsTab(field))
+        return tabInField(field, what, "integer");
     return QStringLiteral("%1 is not a whole number (expected %2)").arg(shownField(field), what);
 }
 

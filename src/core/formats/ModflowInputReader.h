@@ -125,6 +125,13 @@ public:
     static int dataFileIntegerAt(QTextStream& in, const QString& field, const QString& what);
     // Digits with an optional sign: the only text the engine's integer read converts.
     static bool isWholeNumberText(QStringView field);
+    // Whether a field holds a tab. A free-format read takes a tab as a blank between fields, so
+    // a field of one holds none; a fixed-format one is read in its columns, where the run-time's
+    // I and F edits stop on a tab: toReal, toInteger and isWholeNumberText take no field that
+    // holds one, and notANumber and notAWholeNumber name it.
+    static bool holdsTab(QStringView field);
+    // Whether a field is blank, as a fixed field the engine reads as 0: blanks only (no tab).
+    static bool isBlankField(QStringView field);
     static QString notAWholeNumber(const QString& field, const QString& what);
     // Why a field where a whole number is expected is refused: digits beyond the range of int are
     // out of range, and anything else (a real such as "1.5", "1.0" or "1E2", a word, a blank) is
@@ -168,7 +175,8 @@ public:
     // A fixed-column real field as the F edit descriptor converts it: blanks ignored, an all-blank
     // field "0", and a mantissa without digits ("." "-." ".E1") "0" as well.
     static QString fixedRealText(const QString& field);
-    // The line cut into fields of width characters, trimmed, as far as the line reaches: the
+    // The line cut into fields of width characters, blanks trimmed (a tab is kept: the engine's
+    // edits stop on it, and the conversions refuse it), as far as the line reaches: the
     // last field is the part the line holds, left out only when that part is blank.
     static QStringList fixedLineFields(const QString& line, int width);
     // The first `count` fields of a formatted read (nIw, nFw.d) of a record of a file: each is

@@ -28,7 +28,7 @@ bool Mt3dRecordReader::next(QString& line)
 int Mt3dRecordReader::integer(const QString& line, int index, const QString& what, int width) const
 {
     const QString field = line.mid(index * width, width);
-    if (field.trimmed().isEmpty())
+    if (ModflowInputReader::isBlankField(field))
         return 0;
     // The engine's I edit descriptor converts digits with a sign only ("1.0" stops it); blanks
     // inside the field it passes over.
@@ -42,7 +42,7 @@ int Mt3dRecordReader::integer(const QString& line, int index, const QString& wha
 double Mt3dRecordReader::real(const QString& line, int index, const QString& what, int width) const
 {
     const QString field = line.mid(index * width, width);
-    if (field.trimmed().isEmpty())
+    if (ModflowInputReader::isBlankField(field))
         return 0.0;
     double value = 0.0;
     if (!ModflowInputReader::toReal(field, value))
@@ -54,7 +54,7 @@ bool Mt3dRecordReader::holdsNumber(const QString& line, int index, int width)
 {
     const QString field = line.mid(index * width, width);
     double value = 0.0;
-    return field.trimmed().isEmpty() || ModflowInputReader::toReal(field, value);
+    return ModflowInputReader::isBlankField(field) || ModflowInputReader::toReal(field, value);
 }
 
 QStringList Mt3dRecordReader::freeRecord(const QString& expected)

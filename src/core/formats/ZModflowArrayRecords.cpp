@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QtDebug>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -1007,6 +1008,53 @@ void requireWholeNumberWords(QTextStream& in, const QString& keyword, const QStr
         requireWholeNumberWord(in, fields.at(multiplierAt + 2), "the print code of the array");
 }
 
+// The values of an OPEN/CLOSE file of the format (BINARY), as the engine reads them: it opens the
+// file for its binary reads (a stream, as the head and budget files it writes), reads a header
+// record (KSTP, KPER, PERTIM, TOTIM, TEXT, NCOL, NROW, ILAY: 44 bytes) and the array's values, 4
+// bytes each (reals, or whole numbers for an integer array), and multiplies them by the record's
+// multiplier. A file that ends before them stops the engine.
+void readBinaryFile(QTextStream& in, const QString& path, double* values, int count, double multiplier, bool store,
+                    bool wholeNumbers)
+{
+    constexpr qint64 kHeaderBytes = 44;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        refuse(in, QStringLiteral("the file %1 of the OPEN/CLOSE record cannot be opened").arg(path));
+    const qint64 needed = kHeaderBytes + qint64(count) * 4;
+    if (file.size() < needed)
+        refuse(in, QStringLiteral("the binary file %1 of the OPEN/CLOSE record holds %2 bytes, fewer than its header "
+                                  "and %3 values of 4 bytes (%4); the engine stops at its end")
+                       .arg(path)
+                       .arg(file.size())
+                       .arg(count)
+                       .arg(needed));
+    if (!file.seek(kHeaderBytes))
+        refuse(in, QStringLiteral("the file %1 of the OPEN/CLOSE record cannot be read").arg(path));
+    const QByteArray bytes = file.read(qint64(count) * 4);
+    if (bytes.size() != qint64(count) * 4)
+        refuse(in, QStringLiteral("the file %1 of the OPEN/CLOSE record cannot be read").arg(path));
+    for (int i = 0; i < count; ++i) {
+        const char* at = bytes.constData() + qint64(i) * 4;
+        double value = 0.0;
+        if (wholeNumbers) {
+            value = qFromLittleEndian<qint32>(at);
+        } else {
+            const quint32 bits = qFromLittleEndian<quint32>(at);
+            float real = 0.0f;
+            std::memcpy(&real, &bits, sizeof real);
+            value = real;
+        }
+        const double product = multiplier == 1.0 ? value : SinglePrecision::product(value, multiplier);
+        if (!std::isfinite(product))
+            refuse(in, QStringLiteral("value %1 of the binary file %2 of the OPEN/CLOSE record, times the multiplier, "
+                                      "is no finite number")
+                           .arg(i + 1)
+                           .arg(path));
+        if (store)
+            values[i] = product;
+    }
+}
+
 // The control record and the values of one array of the read's kind; what cannot be read is
 // refused.
 void readArrayStrictly(ModflowFileModel& model, int unit, QTextStream& in, double* values, int count, bool store,
@@ -1053,15 +1101,23 @@ void readArrayStrictly(ModflowFileModel& model, int unit, QTextStream& in, doubl
     }
     if (keyword == QLatin1String("OPEN/CLOSE")) {
         requireFields(4);
-        if (isBinaryFormat(fields.at(3)))
+        // The engine reads a file of its binary form where the format's word is (BINARY).
+        const bool binary = fields.at(3) == QLatin1String("(BINARY)");
+        if (isBinaryFormat(fields.at(3)) && !binary)
             refuseBinary(in);
-        refuseUnreadableFormat(in, fields.at(3), read.values);
+        if (!binary)
+            refuseUnreadableFormat(in, fields.at(3), read.values);
         const double multiplier = multiplierFrom(in, fields.at(2));
         // The file name keeps the letter case it was written with.
         const QString writtenName = stripQuotes(splitFields(line).at(1));
         const QString path = resolveArrayFileName(model, writtenName);
         if (path.isEmpty())
             refuse(in, QStringLiteral("the file \"%1\" of the OPEN/CLOSE record is not found").arg(writtenName));
+        if (binary) {
+            readBinaryFile(in, path, values, count, multiplier, store,
+                           read.values == FortranFormat::Values::WholeNumbers);
+            return;
+        }
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             refuse(in, QStringLiteral("the file %1 of the OPEN/CLOSE record cannot be opened").arg(path));

@@ -84,7 +84,7 @@ double combineMultipliers(double accumulated, const QString& op, double operand)
     if (op == QLatin1String("*"))
         return SinglePrecision::held(left * right);
     if (op == QLatin1String("/"))
-        return operand == 0.0 ? accumulated : SinglePrecision::held(left / right);
+        return SinglePrecision::held(left / right);
     return accumulated;
 }
 
@@ -94,29 +94,68 @@ bool isMultiplierOperator(const QString& word)
            word == QLatin1String("/");
 }
 
+// The engine reads a FUNCTION line into 200 characters and blanks the last one before it looks
+// for words in it: what stands past the 199th character is never read.
+constexpr int kFunctionLineRead = 199;
+
+// The next word of a line as the engine's word reader (URWORD) finds it: after blanks, commas
+// and tabs, up to the next of them; a word that starts with a quote runs to the next quote (or
+// the line's end) and is taken without them. Empty where the line holds no more words, as the
+// engine's blank word.
+QString nextEngineWord(const QString& line, int& at)
+{
+    const auto separator = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char(',') || c == QLatin1Char('\t'); };
+    while (at < line.size() && separator(line.at(at)))
+        ++at;
+    if (at >= line.size())
+        return {};
+    int end = at;
+    int start = at;
+    if (line.at(at) == QLatin1Char('\'')) {
+        start = ++end;
+        while (end < line.size() && line.at(end) != QLatin1Char('\''))
+            ++end;
+        at = end + 1;
+    } else {
+        while (end < line.size() && !separator(line.at(end)))
+            ++end;
+        at = end + 1;
+    }
+    return line.mid(start, end - start);
+}
+
 // The operands and operators of a FUNCTION line as the engine reads them: the first operand,
 // then an operator and an operand for as long as the next word is one of + - * /. The engine
 // stops at the first word that is no operator (it reads it as the print code), so a comment after
-// the expression is no part of it.
+// the expression is no part of it. An operand the line does not give is empty (the engine's
+// blank word).
 QStringList functionTerms(const QString& expression)
 {
-    const QStringList fields = ParameterCluster::splitFields(expression);
-    QStringList terms = fields.mid(0, 1);
-    for (int i = 1; i < fields.size() && isMultiplierOperator(fields.at(i)); i += 2)
-        terms << fields.at(i) << fields.value(i + 1);
+    const QString line = expression.left(kFunctionLineRead);
+    int at = 0;
+    QStringList terms{nextEngineWord(line, at)};
+    for (QString word = nextEngineWord(line, at); isMultiplierOperator(word); word = nextEngineWord(line, at))
+        terms << word << nextEngineWord(line, at);
     return terms;
 }
 
-// Builds a FUNCTION multiplier array from the expression; false (logged) when an operand is not stored.
-bool multiplierFromFunction(ModflowFileModel& model, const QString& name, const QString& expression, int arrayNumber,
-                            QTextStream* log)
+// Builds a FUNCTION multiplier array from the expression, the line the reader read last. An
+// operand that is no array defined before (a blank one too: a blank line, an operator at the
+// line's end, a name cut at its 199th character) stops the engine, and so is refused, as is a
+// quotient that is no finite number (a division by a multiplier of 0): the engine's run on it
+// fails.
+bool multiplierFromFunction(ModflowFileModel& model, const ModflowInputReader& reader, const QString& name,
+                            const QString& expression, int arrayNumber, QTextStream* log)
 {
     const QStringList fields = functionTerms(expression);
     logParameterFile(log, QStringLiteral("....Read 4. [MLTNAM1 [op1 MLTNAM2] [op2 MLTNAM3] [op3 MLTNAM4] for array "
                                          "#%1\r\n      %2\r\n")
                               .arg(arrayNumber)
                               .arg(expression));
-    if (fields.join(QLatin1Char(' ')) != ParameterCluster::splitFields(expression).join(QLatin1Char(' ')))
+    int words = 0;
+    for (int at = 0; !nextEngineWord(expression, at).isEmpty();)
+        ++words;
+    if (words > fields.size())
         logParameterFile(log, QStringLiteral("      The engine reads \"%1\" of the line and stops at the first word "
                                              "that is no operator; the rest is not read\r\n")
                                   .arg(fields.join(QLatin1Char(' '))));
@@ -125,7 +164,12 @@ bool multiplierFromFunction(ModflowFileModel& model, const QString& name, const 
         logParameterFile(log, QStringLiteral("      Find the array %1..").arg(stored));
         if (fields.at(i).isEmpty() || !storedMultiplierExists(model, stored)) {
             logParameterFile(log, QStringLiteral("[Failed] the array does not exist.\r\n"));
-            return false;
+            const QString operand = fields.at(i).isEmpty() ? QStringLiteral("a blank operand")
+                                                           : QStringLiteral("the operand \"%1\"").arg(fields.at(i));
+            reader.refuse(QStringLiteral("the FUNCTION of multiplier array %1 names %2, which is no multiplier array "
+                                         "defined before it; the engine stops: \"ARRAY OPERAND HAS NOT BEEN "
+                                         "PREVIOUSLY DEFINED:%3\"")
+                              .arg(name, operand, fields.at(i)));
         }
         logParameterFile(log, QStringLiteral("[OK]\r\n"));
     }
@@ -135,6 +179,18 @@ bool multiplierFromFunction(ModflowFileModel& model, const QString& name, const 
         const QList<double> operand = storedMultiplier(model, fields.at(i + 1));
         for (int cell = 0; cell < result.size() && cell < operand.size(); ++cell)
             result[cell] = combineMultipliers(result.at(cell), fields.at(i), operand.at(cell));
+    }
+    const auto notFinite = std::find_if(result.cbegin(), result.cend(), [](double value) { return !std::isfinite(value); });
+    if (notFinite != result.cend()) {
+        const int ncol = std::max(1, model.GetNumberOfColumns());
+        const int cell = int(notFinite - result.cbegin());
+        reader.refuse(QStringLiteral("the FUNCTION of multiplier array %1 gives no finite number at row %2, column %3 "
+                                     "(%4 cells in all; a division by a multiplier of 0); the engine computes on "
+                                     "with it and its run fails")
+                          .arg(name)
+                          .arg(cell / ncol + 1)
+                          .arg(cell % ncol + 1)
+                          .arg(std::count_if(result.cbegin(), result.cend(), [](double value) { return !std::isfinite(value); })));
     }
     const bool stored = model.writeStoredReals(multiplierArrayName(name), -1, -1, -1, result);
     logParameterFile(log, stored ? QStringLiteral("[OK]\r\n") : QStringLiteral("[Failed]\r\n"));
@@ -205,7 +261,8 @@ bool readMultiplierArrays(ModflowFileModel& model, QTextStream& in, int unit, QT
         logParameterFile(log, QStringLiteral("[OK]\r\n"));
         // The engine takes the array for a function only where FUNCTION is the word after the name.
         if (options.value(0).toUpper() == QLatin1String("FUNCTION")) {
-            if (!multiplierFromFunction(model, name, reader.required(QStringLiteral("the function of %1").arg(name)), i, log))
+            if (!multiplierFromFunction(model, reader, name, reader.required(QStringLiteral("the function of %1").arg(name)),
+                                        i, log))
                 return false;
             continue;
         }
@@ -509,13 +566,18 @@ QList<int> parameterCoverage(const ModflowFileModel& model, int layer, const QSt
 QList<double> evaluateArrayParameters(const ModflowFileModel& model, int layer, const QString& type,
                                       const QStringList& namesInUse, const QList<MF2KParameter>& parameters)
 {
+    // The engine adds the parameters in the order the stress period names them, each sum rounded
+    // to single precision: where several meet in a cell, another order may give another value.
     QList<double> array;
     fillDoubleList(array, gridCellCount(model), 0.0);
-    for (const MF2KParameter& parameter : parameters) {
-        if (parameter.PARTYP != type || !namesInUse.contains(parameter.PARNAM))
+    for (const QString& name : namesInUse) {
+        const auto parameter = std::find_if(parameters.begin(), parameters.end(), [&](const MF2KParameter& defined) {
+            return defined.PARTYP == type && defined.PARNAM == name;
+        });
+        if (parameter == parameters.end())
             continue;
-        const double value = model.parameterValue(parameter.PARNAM.toLower(), parameter.Parval);
-        for (const ParameterCluster& cluster : parameter.clusters)
+        const double value = model.parameterValue(parameter->PARNAM.toLower(), parameter->Parval);
+        for (const ParameterCluster& cluster : parameter->clusters)
             if (cluster.Layer == layer)
                 addClusterContribution(model, cluster, value, array);
     }

@@ -477,12 +477,19 @@ void ZModflowArealPackage::importOrReuse(ImportFile& file, int period, int array
 void ZModflowArealPackage::importParameterArray(ImportFile& file, int period, int array, int count,
                                                 const QString& label, const QString& parameterType)
 {
-    QStringList names;
+    QStringList names, parametersNamed;
     for (int n = 0; n < count; ++n) {
         const QString line = requireLine(
             file.in, QStringLiteral("parameter %1 of %2 of stress period %3").arg(n + 1).arg(count).arg(period + 1));
         const QStringList values = fields(line.simplified().toUpper());
         QString name = values.value(0);
+        if (!name.isEmpty() && parametersNamed.contains(name))
+            ModflowInputReader::refuseAt(file.in, QStringLiteral("the parameter %1 is named a second time in stress "
+                                                                 "period %2; the engine stops: \"PARAMETER \"%1\" HAS "
+                                                                 "ALREADY BEEN ACTIVATED THIS STRESS PERIOD\"")
+                                                      .arg(name)
+                                                      .arg(period + 1));
+        parametersNamed << name;
         if (file.timeVarying.contains(name) && values.size() > 1)
             name += QLatin1Char('_') + values.at(1);
         names << name;

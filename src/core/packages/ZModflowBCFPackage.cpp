@@ -468,7 +468,7 @@ public:
             m_record = ListDirectedRecord::read(m_reader, line, int(names.size()), names.join(QLatin1Char(' ')));
         else
             for (int i = 0; i < names.size(); ++i)
-                m_fields << line.mid(10 * i, 10).trimmed();
+                m_fields << line.mid(10 * i, 10);
     }
     bool given(int i) const { return m_fields.size() > i || m_record.isValue(i); }
     // A value the engine holds none of before the read: a null there is refused.
@@ -572,7 +572,7 @@ bool ZModflowBCFPackage::readLayerTypes(QTextStream& in, QTextStream& log)
         const QString field = ModflowInputReader::fixedFieldText(codes.at(k));
         int code = 0;
         if (!field.isEmpty() && (!ModflowInputReader::toInteger(field, code) || !ModflowInputReader::isWholeNumberText(field)))
-            refuseCode(ModflowInputReader::wholeNumberProblem(codes.at(k).trimmed(), what));
+            refuseCode(ModflowInputReader::wholeNumberProblem(codes.at(k), what));
         const int layavg = code / 10;
         const int laytyp = code % 10;
         if (code < 0 || layavg > 3 || laytyp > 3)

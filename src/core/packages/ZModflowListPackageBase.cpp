@@ -458,7 +458,7 @@ double listValue(QStringView field, bool& notNumber)
     double value = 0.0;
     if (ModflowInputReader::toReal(field, value))
         return value;
-    notNumber = !field.trimmed().isEmpty();
+    notNumber = !ModflowInputReader::isBlankField(field);
     return 0.0;
 }
 
@@ -466,7 +466,7 @@ double listValue(QStringView field, bool& notNumber)
 // list-directed integer): "12.0" stops it. A blank fixed-column field reads as 0.
 bool isCellIndexText(QStringView field)
 {
-    return field.trimmed().isEmpty() || ModflowInputReader::isWholeNumberText(field);
+    return ModflowInputReader::isBlankField(field) || ModflowInputReader::isWholeNumberText(field);
 }
 
 bool isAuxiliaryWord(const QString& word)
@@ -530,6 +530,7 @@ void ZModflowListPackageBase::splitListLine(const QString& line, bool freeFormat
         parsed.auxiliary = freeFields(line.mid(needed * 10));
     }
     parsed.notNumbers.clear();
+    parsed.firstNotNumberIsCell = false;
     // The values of the line before are overwritten in place when there are as many.
     if (parsed.values.size() != valueCount) {
         parsed.values.clear();
@@ -540,12 +541,18 @@ void ZModflowListPackageBase::splitListLine(const QString& line, bool freeFormat
     for (int i = 0; i < needed; ++i) {
         bool notNumber = false;
         const double value = listValue(numbers[i], notNumber);
+        // A field that holds a tab is kept whole, for its refusal to name the tab.
+        const auto shown = [&] {
+            return ModflowInputReader::holdsTab(numbers[i]) ? numbers[i].toString() : numbers[i].trimmed().toString();
+        };
+        if (parsed.notNumbers.isEmpty())
+            parsed.firstNotNumberIsCell = i < 3;
         if (notNumber)
-            parsed.notNumbers << numbers[i].trimmed().toString();
+            parsed.notNumbers << shown();
         if (i >= 3)
             parsed.values[i - 3] = value;
         else if (!isCellIndexText(numbers[i]) || std::fabs(value) >= 2147483647.0)
-            parsed.notNumbers << numbers[i].trimmed().toString();
+            parsed.notNumbers << shown();
         else
             place[i] = int(value);
     }
@@ -725,7 +732,7 @@ void ZModflowListPackageBase::readPeriodCounts(ImportLines& lines, const QString
     }
     // A blank fixed-column field reads as 0, as the engine reads it.
     auto count = [&](const QString& field, const char* name) {
-        return field.trimmed().isEmpty() ? 0 : lines.integer(field, QLatin1String(name));
+        return ModflowInputReader::isBlankField(field) ? 0 : lines.integer(field, QLatin1String(name));
     };
     itmp = count(line.mid(0, 10), "ITMP");
     np = withParameters ? count(line.mid(10, 10), "NP") : 0;
@@ -738,7 +745,9 @@ void ZModflowListPackageBase::requireUsableRecord(const ImportLines& lines, List
         // A finite number among them is a layer, row or column that is no whole number.
         const QString& field = parsed.notNumbers.first();
         double value = 0.0;
-        if (ModflowInputReader::toReal(field, value))
+        if (ModflowInputReader::holdsTab(field) && !parsed.firstNotNumberIsCell)
+            lines.refuse(ModflowInputReader::notANumber(field, QStringLiteral("a field of the record")));
+        if (ModflowInputReader::toReal(field, value) || ModflowInputReader::holdsTab(field))
             lines.refuse(ModflowInputReader::wholeNumberProblem(field, QStringLiteral("the layer, row or column of the record")));
         lines.refuse(ModflowInputReader::notANumber(field, QStringLiteral("a field of the record")));
     }

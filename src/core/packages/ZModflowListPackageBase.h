@@ -162,6 +162,7 @@ public:
         // (0 for one the package reads as text).
         QList<double> auxiliaryValues;
         QStringList notNumbers;  // cell or value fields that are no numbers (read as 0)
+        bool firstNotNumberIsCell = false;  // the first of them a layer, row or column (an I field)
         int missingFields = 0;   // free-format fields of the cell and values past the line's end
     };
     // Free format splits at commas and white space; fixed format reads 10-character columns as

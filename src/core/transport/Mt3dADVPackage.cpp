@@ -7,6 +7,7 @@
 #include "core/formats/Mt3dArrayRecords.h"
 #include "core/formats/Mt3dRecordReader.h"
 #include "core/model/ModelGrid.h"
+#include "core/model/StressPeriod.h"
 #include "core/model/ZMt3dData.h"
 #include "core/transport/TransportImportSteps.h"
 
@@ -146,6 +147,15 @@ void Mt3dADVPackage::readRecords(Mt3dRecordReader& in)
         in.refuse(QStringLiteral("MIXELM is %1 while the basic transport file gives DRYCELL; the engine stops: \"*** "
                                  "DRYCELL OPTION AVAILABLE ONLY WHEN (MIXELM<=0)\"")
                       .arg(mixelm));
+    if (mixelm != 0)
+        for (int p = 0; transport && p < transport->transportPeriodCount(); ++p)
+            if (transport->transportPeriod(p).SSFlag)
+                in.refuse(QStringLiteral("MIXELM is %1 while stress period %2 of the basic transport file is steady-state "
+                                         "(SSTATE); the engine stops at its first transport step: \"Steady-state "
+                                         "transport can only be simulated with fully implicit finite-difference "
+                                         "[MIXELM=0]\"")
+                              .arg(mixelm)
+                              .arg(p + 1));
     // The engine allocates the particles after the check of DRYCELL.
     if (mixelm > 0)
         requireParticleRoom(in, mxpart);

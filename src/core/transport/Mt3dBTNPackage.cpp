@@ -129,7 +129,7 @@ bool convertsAsInteger(const QString& line, int index)
 {
     const QString field = fixedField(line, index);
     int value = 0;
-    return field.trimmed().isEmpty() ||
+    return ModflowInputReader::isBlankField(field) ||
            (ModflowInputReader::isWholeNumberText(field) && ModflowInputReader::toInteger(field, value));
 }
 
@@ -140,8 +140,9 @@ bool convertsAsReal(const QString& line, int index)
     static const QRegularExpression real(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([EeDd]?[+-]?\\d+)?$|"
                                                         "^[+-]?(nan|inf|infinity)$"),
                                          QRegularExpression::CaseInsensitiveOption);
-    const QString field = fixedField(line, index).trimmed();
-    return field.isEmpty() || real.match(field).hasMatch();
+    const QString field = fixedField(line, index);
+    return ModflowInputReader::isBlankField(field) ||
+           (!ModflowInputReader::holdsTab(field) && real.match(field.trimmed()).hasMatch());
 }
 
 // A logical field as the engine's L edit reads it: T or F first (after blanks and an optional
@@ -552,7 +553,7 @@ QString Mt3dBTNPackage::unmatchedDimension(int nlay, int nrow, int ncol, int npe
 // Reads the headings, the options line and the dimension record; dimensions that cannot run
 // beside the flow model are refused, and false (logged) when the file names more species than
 // there are slots.
-bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncomp)
+bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncomp, int& nper)
 {
     ZMt3dData& t = *transport;
     t.heading1 = lineOrEmpty(in);
@@ -576,18 +577,18 @@ bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncom
     const int nlay = ModflowInputReader::integerAt(in, fixedField(line, 0), QStringLiteral("NLAY"));
     const int nrow = ModflowInputReader::integerAt(in, fixedField(line, 1), QStringLiteral("NROW"));
     const int ncol = ModflowInputReader::integerAt(in, fixedField(line, 2), QStringLiteral("NCOL"));
-    const int nper = ModflowInputReader::integerAt(in, fixedField(line, 3), QStringLiteral("NPER"));
+    nper = ModflowInputReader::integerAt(in, fixedField(line, 3), QStringLiteral("NPER"));
     const SpeciesCounts counts = speciesCounts(in, line, log);
     ncomp = counts.ncomp;
     const QString unmatched = unmatchedDimension(nlay, nrow, ncol, nper);
     if (!unmatched.isEmpty())
         ModflowInputReader::refuseAt(in, unmatched);
     t.NPER = nper < grid().GetNumberOfStressPeriods() ? nper : 0;
+    // The periods past the flow model's are made as their records are read (readPeriods): a
+    // count the file does not hold ends at its end, as the engine's reading does.
     t.laterTransportPeriods.clear();
     t.laterPeriodConcentrations.clear();
-    for (int p = grid().GetNumberOfStressPeriods(); p < nper; ++p)
-        t.laterTransportPeriods.append(StressPeriod());
-    if (t.hasPeriodsPastTheFlowModel())
+    if (nper > grid().GetNumberOfStressPeriods())
         logText(log, QStringLiteral("    NPER is %1: the transport model simulates %1 stress periods on the flow model's "
                                     "one steady period.\r\n")
                          .arg(nper));
@@ -826,14 +827,23 @@ void Mt3dBTNPackage::readObservationCells(QTextStream& in, QTextStream* log)
     }
 }
 
-void Mt3dBTNPackage::readPeriods(QTextStream& in, QTextStream* log)
+void Mt3dBTNPackage::readPeriods(QTextStream& in, QTextStream* log, int nper)
 {
     // With IATS the engine takes each period's length and time steps from the file of the name
     // file's TSO entry: of record 21 it reads SSTATE alone, and no record 22.
     const bool stepsOfTheTimeStepFile = transport->IATS >= 1 && transport->findInputFile(QStringLiteral("tso"));
-    for (int p = 0; p < transport->transportPeriodCount(); ++p) {
+    const int flowPeriods = grid().GetNumberOfStressPeriods();
+    for (int p = 0; p < nper; ++p) {
+        const bool later = p >= flowPeriods;
+        if (later) {
+            if (ModflowInputReader::endOfStream(in))
+                ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before the records of stress period %1 "
+                                                                "(NPER is %2); the engine stops at its end")
+                                                     .arg(p + 1)
+                                                     .arg(nper));
+            transport->laterTransportPeriods.append(StressPeriod());
+        }
         StressPeriod& period = transport->transportPeriod(p);
-        const bool later = p >= grid().GetNumberOfStressPeriods();
         if (stepsOfTheTimeStepFile && later)
             ModflowInputReader::refuseAt(in, QStringLiteral("the time steps of the TSO file (IATS %1) over transport "
                                                             "periods past the flow model's one steady period; the "
@@ -1008,12 +1018,12 @@ void Mt3dBTNPackage::readTransportSteps(QTextStream& in, StressPeriod& period, i
 
 bool Mt3dBTNPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 {
-    int ncomp = 0;
-    if (!readDimensions(in, log, ncomp))
+    int ncomp = 0, nper = 0;
+    if (!readDimensions(in, log, ncomp, nper))
         return false;
     readArrays(in, unit, log, ncomp);
     readOutputControl(in, log);
-    readPeriods(in, log);
+    readPeriods(in, log, nper);
     return true;
 }
 

@@ -38,7 +38,7 @@ private:
     void writeStoredArray(QTextStream& out, const QString& name, int layer, int species, double defaultValue,
                           const QString& comment);
     bool readRecords(QTextStream& in, int unit, QTextStream* log);
-    bool readDimensions(QTextStream& in, QTextStream* log, int& ncomp);
+    bool readDimensions(QTextStream& in, QTextStream* log, int& ncomp, int& nper);
     QString unmatchedDimension(int nlay, int nrow, int ncol, int nper) const;
     struct SpeciesCounts
     {
@@ -51,7 +51,7 @@ private:
     void readArrays(QTextStream& in, int unit, QTextStream* log, int ncomp);
     void readOutputControl(QTextStream& in, QTextStream* log);
     void readObservationCells(QTextStream& in, QTextStream* log);
-    void readPeriods(QTextStream& in, QTextStream* log);
+    void readPeriods(QTextStream& in, QTextStream* log, int nper);
     void requireTheFlowModelsTimeSteps(QTextStream& in, int p, int nstp) const;
     void keepOwnTimeSteps(QTextStream& in, StressPeriod& period, int nstp, double tsmult) const;
     void keepLaterPeriod(QTextStream& in, StressPeriod& period, double perlen, int nstp, double tsmult) const;

@@ -1,6 +1,8 @@
 #include "core/transport/Mt3dRCTPackage.h"
 
 #include "core/app/XEnum.h"
+#include "core/files/FileFunctions.h"
+#include "core/files/ProjectPaths.h"
 #include "core/values/SettingTable.h"
 #include "core/formats/ModflowFileModel.h"
 #include "core/formats/ModflowInputReader.h"
@@ -15,6 +17,8 @@
 #include "core/transport/TransportImportSteps.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QVector>
 
@@ -35,9 +39,17 @@ QString reactionText(const char* text)
     return QCoreApplication::translate("ZModflowPackage", text);
 }
 
+// An ISOTHM above 6 is no kind of sorption the engines compute, but they read its arrays as
+// those of a sorption: RHOB, then SP1 and SP2 of every species.
+bool isSorptionOfNoKind(int isothm)
+{
+    return isothm > 6;
+}
+
 bool needsBulkDensity(int isothm, int ireaction)
 {
-    return isothm == 1 || isothm == 2 || isothm == 3 || isothm == 4 || isothm == 6 || isothm == -6 || ireaction == 2;
+    return isothm == 1 || isothm == 2 || isothm == 3 || isothm == 4 || isothm == 6 || isothm == -6 ||
+           isSorptionOfNoKind(isothm) || ireaction == 2;
 }
 
 bool needsImmobilePorosity(int isothm)
@@ -124,10 +136,17 @@ int fieldsConverting(const QString& line, int count)
     for (int index = 0; index < count; ++index) {
         const QString text = fixedField(line, index);
         int value = 0;
-        if (!text.trimmed().isEmpty() && !(ModflowInputReader::isWholeNumberText(text) && ModflowInputReader::toInteger(text, value)))
+        if (!ModflowInputReader::isBlankField(text) && !(ModflowInputReader::isWholeNumberText(text) && ModflowInputReader::toInteger(text, value)))
             return index;
     }
     return count;
+}
+
+// The reactions the engines read rate constants for (MT3D-USGS; MT3DMS and SEAWAT those of 1 and
+// 100): of another IREACT they read no record 5 to 7 and compute no reaction.
+bool readsRates(int ireact)
+{
+    return ireact == 1 || ireact == 2 || ireact == 3 || ireact == 100;
 }
 
 bool hasCustomDonorAcceptor(int ireaction, int ireact)
@@ -145,6 +164,23 @@ int positionOf(const QList<species>& active, const QString& id)
     return found;
 }
 
+// The reaction file the model carries, stored as base64; stored text of more than the most a
+// reaction file may hold is taken as none.
+QString reactionFileText(const QByteArray& bytes)
+{
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+void readReactionFile(const QXmlStreamAttributes& attributes, const char* key, QByteArray& bytes)
+{
+    const QStringView text = attributes.value(QLatin1String(key));
+    bytes.clear();
+    if (text.size() <= (Mt3dRCTPackage::kMostReactionFileBytes + 2) / 3 * 4)
+        bytes = QByteArray::fromBase64(text.toLatin1());
+    if (bytes.size() > Mt3dRCTPackage::kMostReactionFileBytes)
+        bytes.clear();
+}
+
 // The stored settings, in written order.
 const SettingTable<Mt3dRCTPackage>& rctSettings()
 {
@@ -157,6 +193,9 @@ const SettingTable<Mt3dRCTPackage>& rctSettings()
         {"EA_ID", &Mt3dRCTPackage::EA_ID},
         {"F", &Mt3dRCTPackage::F},
         {"Rec_Filename", &Mt3dRCTPackage::Rec_Filename},
+        SettingTable<Mt3dRCTPackage>::Setting{"ReactionFile", &Mt3dRCTPackage::reactionFile, reactionFileText,
+                                              readReactionFile}
+            .writtenWhen([](const Mt3dRCTPackage& p) { return !p.reactionFile.isEmpty(); }),
         SettingTable<Mt3dRCTPackage>::Setting{"Irctop", &Mt3dRCTPackage::Irctop, 2}.omittedAtFallback(),
     };
     return table;
@@ -198,10 +237,24 @@ int Mt3dRCTPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
     if (!transport)
         return -1;
-    return buildInputFile(log, folder, [this](QTextStream& out) {
+    const int built = buildInputFile(log, folder, [this](QTextStream& out) {
         GetBasicSettingsXML();
         writeRecords(out);
     });
+    writeReactionFile(log, folder);
+    return built;
+}
+
+// The reaction file the model carries, written into the model folder under the name of record
+// 9B, where MT3D-USGS reads it: a file of its own, made anew.
+void Mt3dRCTPackage::writeReactionFile(QTextStream* log, const QString& folder) const
+{
+    const QStringList names = engineReadFiles();
+    if (names.isEmpty() || reactionFile.isEmpty() || !ProjectPaths::fileNameProblem(names.first()).isEmpty())
+        return;
+    const QString path = QDir(folder).filePath(names.first());
+    if (!writeFileWhole(path, reactionFile))
+        logText(log, QStringLiteral("...Could not write the reaction file of record 9B.\r\n   %1\r\n").arg(path));
 }
 
 // The arrays of the file in its order: each the model's row (empty: the placeholder of 0s the
@@ -222,6 +275,10 @@ QList<Mt3dRCTPackage::FileArray> Mt3dRCTPackage::fileArrays(const QList<species>
         layered(kImmobilePorosity, QStringLiteral("-- 2B. PRSITY2(NCOL, NROW) for Layer %1"));
     if (Igetsc)
         bySpecies(kSorbedStart, QStringLiteral("-- 2C. SRCONC(NCOL, NROW) for Species %1, Layer %2"));
+    if (isSorptionOfNoKind(Isothm)) {
+        bySpecies(QString(), QStringLiteral("-- 3A. SP1(NCOL, NROW) for Species %1, Layer %2 (read, not used)"));
+        bySpecies(QString(), QStringLiteral("-- 4. SP2(NCOL, NROW) for Species %1, Layer %2 (read, not used)"));
+    }
     if (hasSorption(Isothm)) {
         const QString sp1 = firstSorptionName(Isothm);
         bySpecies(QStringLiteral("MDT_MT3DRCT_") + sp1,
@@ -232,7 +289,7 @@ QList<Mt3dRCTPackage::FileArray> Mt3dRCTPackage::fileArrays(const QList<species>
         bySpecies(sp2.row.isEmpty() ? QStringLiteral("MDT_NOTUSED") : sp2.row,
                   QStringLiteral("-- 4. SP2(NCOL, NROW) -- %1 for Species %2, Layer %3").arg(sp2.what, QStringLiteral("%1"), QStringLiteral("%2")));
     }
-    if (Ireact > 0) {
+    if (readsRates(Ireact)) {
         const FirstRate rc1 = firstRate(Ireact);
         if (!rc1.row.isEmpty())
             bySpecies(rc1.row, QStringLiteral("-- 5. RC1(NCOL, NROW) -- %1 for Species %2, Layer %3").arg(rc1.what, QStringLiteral("%1"), QStringLiteral("%2")));
@@ -526,12 +583,13 @@ bool Mt3dRCTPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     }
     if (Isothm == -6)
         readSpecies({QStringLiteral("MDT_MT3DRCT_Kdim")}, QStringLiteral("3B. SP1IM"), QStringLiteral("SP1IM"), false);
-    if (hasSorption(Isothm))
-        readSpecies(kept(secondSorption(Isothm).row), QStringLiteral("4. SP2"), QStringLiteral("SP2"), true);
+    if (hasSorption(Isothm) || isSorptionOfNoKind(Isothm))
+        readSpecies(kept(hasSorption(Isothm) ? secondSorption(Isothm).row : QString()), QStringLiteral("4. SP2"),
+                    QStringLiteral("SP2"), true);
     const FirstRate rc1 = firstRate(Ireact);
     if (Ireact > 0 && !rc1.row.isEmpty())
         readSpecies({rc1.row}, QStringLiteral("5. RC1"), QStringLiteral("RC1"), false);
-    if (Ireact > 0)
+    if (readsRates(Ireact))
         readSpecies(kept(secondRate(Ireact).row), QStringLiteral("6. RC2"), QStringLiteral("RC2"), false);
     if (Ireact == 2)
         readSpecies({QStringLiteral("MDT_MT3DRCT_Ks")}, QStringLiteral("7. RC3"), QStringLiteral("RC3"), false);
@@ -568,13 +626,46 @@ void Mt3dRCTPackage::readCustomReaction(Mt3dRecordReader& in, QTextStream* log, 
         if (iea >= 0 && iea < active.size())
             EA_ID = active.at(iea).id;
     }
+    reactionFile.clear();
     if (Ireaction == 2) {
         logText(log, QStringLiteral("....Read 9B. Rec_Filename\r\n"));
         Rec_Filename = in.record(QStringLiteral("Rec_Filename")).simplified();
-        // The file is another's data the engine parses; the program neither reads nor carries it.
-        in.refuse(QStringLiteral("IREACTION 2 names the reaction file \"%1\", which MT3D-USGS reads from the model "
-                                 "folder; the program does not carry that file into its model folder (the engine would "
-                                 "stop: \"FILE %1 DOES NOT EXIST\")")
-                      .arg(Rec_Filename));
+        reactionFile = carriedReactionFile(in);
     }
+}
+
+// The reaction file of record 9B, which MT3D-USGS reads from the folder it runs in (the RCT file's
+// here), carried into the model as the model's own: its name one the model folder may hold, the
+// file a plain file of someone else's (no link, no pipe or device) of at most
+// kMostReactionFileBytes; anything else is refused, as is a file that is not there (the engine
+// stops: "FILE ... DOES NOT EXIST").
+QByteArray Mt3dRCTPackage::carriedReactionFile(Mt3dRecordReader& in) const
+{
+    const QString name = Rec_Filename;
+    const auto refuse = [&](const QString& why) {
+        in.refuse(QStringLiteral("IREACTION 2 names the reaction file \"%1\", which MT3D-USGS reads from the folder it "
+                                 "runs in; %2")
+                      .arg(name, why));
+    };
+    if (const QString problem = ProjectPaths::fileNameProblem(name); !problem.isEmpty())
+        refuse(QStringLiteral("the program cannot carry it into the model folder under that name: %1").arg(problem));
+    const QString path = QFileInfo(ModflowInputReader::fileNameAt(in.stream())).dir().filePath(name);
+    if (isLinkAt(path))
+        refuse(QStringLiteral("it is a link (to %1), and the program carries no file of someone else's through a link")
+                   .arg(QFileInfo(path).symLinkTarget()));
+    const QFileInfo file(path);
+    if (!file.exists())
+        refuse(QStringLiteral("there is no such file beside the RCT file, and the engine stops: \"FILE %1 DOES NOT "
+                              "EXIST\"")
+                   .arg(name));
+    if (!file.isFile())
+        refuse(QStringLiteral("it is no plain file, and the program carries only a plain file into the model folder"));
+    if (file.size() > kMostReactionFileBytes)
+        refuse(QStringLiteral("it holds %1 bytes, more than the %2 a reaction file the program carries may hold")
+                   .arg(file.size())
+                   .arg(kMostReactionFileBytes));
+    QByteArray bytes;
+    if (!readRegularFile(path, bytes) || bytes.size() > kMostReactionFileBytes)
+        refuse(QStringLiteral("the file cannot be read whole"));
+    return bytes;
 }

@@ -38,6 +38,10 @@ public:
     QString EA_ID = QString();
     double F = 0.0;
     QString Rec_Filename = QString();
+    // The reaction file of record 9B as an imported model carries it (empty for none), which the
+    // build writes into the model folder under that name.
+    QByteArray reactionFile;
+    static constexpr int kMostReactionFileBytes = 1 << 20;
     // The array option of record 1 as an imported file gives it (2 for a package made here): below
     // 2 every array is one value per layer, and the file is written so again while the arrays
     // hold one value in each layer.
@@ -67,4 +71,6 @@ private:
     void writeCustomReaction(QTextStream& out, const QList<species>& active) const;
     bool readRecords(QTextStream& in, int unit, QTextStream* log);
     void readCustomReaction(Mt3dRecordReader& in, QTextStream* log, const QList<species>& active);
+    QByteArray carriedReactionFile(Mt3dRecordReader& in) const;
+    void writeReactionFile(QTextStream* log, const QString& folder) const;
 };

@@ -22,6 +22,7 @@
 #include "core/transport/ZMT3DMultiSpeciesData.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
 #include <QVector>
@@ -102,6 +103,15 @@ SourceRecord readSourceRecord(Mt3dRecordReader& in, const QString& line, int nco
     record.kss = fixedInteger(in, line, 0, QStringLiteral("KSS"));
     record.iss = fixedInteger(in, line, 1, QStringLiteral("ISS"));
     record.jss = fixedInteger(in, line, 2, QStringLiteral("JSS"));
+    // The engine reads NaN and infinity as given and computes on with them, to concentrations that
+    // are no numbers; the model keeps finite values only.
+    const QString cssText = line.mid(30, 10).trimmed();
+    static const QRegularExpression notFinite(QStringLiteral("^[+-]?(nan|inf|infinity)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    if (notFinite.match(cssText).hasMatch())
+        in.refuse(QStringLiteral("CSS is %1; the engine computes on with it, to concentrations that are no numbers, "
+                                 "and the model keeps finite values only")
+                      .arg(cssText));
     record.css = in.real(line, 3, QStringLiteral("CSS"));
     record.itype = fixedInteger(in, line, 4, QStringLiteral("ITYPE"));
     if (ncomp == 1) {

@@ -684,6 +684,56 @@ inline const RefusalCase kRefusals[] = {
      "the file ends before stress period 2"},
     {"JunkWellRate", "bcf2ss", "bcf2ss.wel", replaceLine(4, "         2         3         4      abc."), 4,
      "\"abc.\" is not a finite number (expected a field of the record)"},
+    // A tab inside a fixed field: the engine's run-time reads the columns as they stand, and its
+    // I and F edits stop on a tab wherever it stands in the field.
+    {"RechargeParameterNamedTwiceInAPeriod", "twrip", "twrip.rch", replaceLine(9, "RCH1"), 9,
+     "the parameter RCH1 is named a second time in stress period 1; the engine stops: \"PARAMETER \"RCH1\" HAS "
+     "ALREADY BEEN ACTIVATED THIS STRESS PERIOD\""},
+    // A FUNCTION line as the engine reads it: into 200 characters, the last one blanked, and an
+    // operand that is no array defined before it (a blank one too) stops it.
+    {"BlankMultiplierFunction", "twrip_files", "twrip_files.mlt", replaceLine(9, ""), 9,
+     "the FUNCTION of multiplier array RCHM names a blank operand, which is no multiplier array defined before it; "
+     "the engine stops: \"ARRAY OPERAND HAS NOT BEEN PREVIOUSLY DEFINED:\""},
+    {"MultiplierFunctionOperandPastTheLinesRead", "twrip_files", "twrip_files.mlt",
+     replaceLine(9, "R_TWO *" + QByteArray(189, ' ') + "R_PART"), 9,
+     "the FUNCTION of multiplier array RCHM names the operand \"R_P\", which is no multiplier array defined before "
+     "it; the engine stops: \"ARRAY OPERAND HAS NOT BEEN PREVIOUSLY DEFINED:R_P\""},
+    {"MultiplierFunctionDividingByZero", "twrip_files", "twrip_files.mlt",
+     [](const QByteArray& text) {
+         return replaceLine(1, "5\nR_NONE\nCONSTANT 0.0")(replaceLine(9, "R_TWO / R_NONE")(text));
+     },
+     11,
+     "the FUNCTION of multiplier array RCHM gives no finite number at row 1, column 1 (225 cells in all; a division "
+     "by a multiplier of 0); the engine computes on with it and its run fails"},
+    {"TabInAWellsLayer", "bcf2ss", "bcf2ss.wel", replaceLine(4, "        \t2         3         4   -35000."), 4,
+     "the field \"<tab>2\" holds a tab (expected the layer, row or column of the record); the engine reads the "
+     "record in fixed columns and stops on it (\"Bad value during integer read\")"},
+    {"TabAfterAWellsRate", "bcf2ss", "bcf2ss.wel", replaceLine(4, "         2         3         4  -35000.\t"), 4,
+     "the field \"-35000.<tab>\" holds a tab (expected a field of the record); the engine reads the record in fixed "
+     "columns and stops on it (\"Bad value during floating point read\")"},
+    {"TabInARiversConductance", "bcf2ss", "bcf2ss.riv",
+     replaceLine(3, "         2         1        15        0.\t   10000.       -5."), 3,
+     "the field \"<tab>10000.\" holds a tab (expected a field of the record); the engine reads the record in fixed "
+     "columns and stops on it (\"Bad value during floating point read\")"},
+    {"TabInADrainParametersCell", "twrip", "twrip.drn", replaceLine(4, "         1         8         2\t       0.     1.E00"),
+     4,
+     "the field \"<tab>0.\" holds a tab (expected a field of the record); the engine reads the record in fixed "
+     "columns and stops on it (\"Bad value during floating point read\")"},
+    {"TabInAHeadBoundarysConductance", "restest", "restest.ghb",
+     replaceLine(3, "         1         1         1         0\t     1000"), 3,
+     "the field \"<tab>1000\" holds a tab (expected a field of the record); the engine reads the record in fixed "
+     "columns and stops on it (\"Bad value during floating point read\")"},
+    {"TabInASpecifiedHeadsColumn", "bcf2ss", "bcf2ss.chd",
+     wholeFile("         1         0\n         1\n         1         1\t        1       10.       10.\n"), 3,
+     "the field \"<tab>1\" holds a tab (expected the layer, row or column of the record); the engine reads the record "
+     "in fixed columns and stops on it (\"Bad value during integer read\")",
+     appendLine("CHD  40 bcf2ss.chd")},
+    {"TabInALayerType", "bcf2ss", "bcf2ss.bc6", replaceLine(2, " 1\t0"), 2,
+     "the field \"<tab>0\" holds a tab (expected Ltype of layer 2); the engine reads the record in fixed columns and "
+     "stops on it (\"Bad value during integer read\")"},
+    {"TabBeforeTheWellCount", "bcf2ss", "bcf2ss.wel", replaceLine(3, "\t        2"), 3,
+     "the field \"<tab>2\" holds a tab (expected ITMP); the engine reads the record in fixed columns and stops on it "
+     "(\"Bad value during integer read\")"},
     {"JunkAuxiliaryVariable", "swtex4", "swtex4.wel", replaceLine(3, "         1         1         8 2.200E+03       abc"), 3,
      "\"abc\" is not a finite number (expected the auxiliary variable IFACE)"},
     // Zone file and the recharge parameters that use it (twrip).
@@ -2146,7 +2196,40 @@ inline Edit diversionRecords(const QByteArray& first, const QByteArray& later = 
     };
 }
 
+// twrip_files' R_PART (0.75 in columns 1 to 7, 1.00 in 8 to 11, 0.50 in 12 to 15) as a file of the
+// engine's binary form: a header of KSTP, KPER, PERTIM, TOTIM, TEXT, NCOL, NROW, ILAY, then the
+// 15 x 15 reals.
+inline bool writeBinaryPart(const QString& copy)
+{
+    QByteArray bytes;
+    const auto integer = [&](qint32 value) { bytes.append(reinterpret_cast<const char*>(&value), 4); };
+    const auto real = [&](float value) { bytes.append(reinterpret_cast<const char*>(&value), 4); };
+    integer(1);
+    integer(1);
+    real(0.0f);
+    real(0.0f);
+    bytes.append("          R_PART");
+    integer(15);
+    integer(15);
+    integer(1);
+    for (int row = 0; row < 15; ++row)
+        for (int column = 0; column < 15; ++column)
+            real(column < 7 ? 0.75f : column < 11 ? 1.0f : 0.5f);
+    return testsupport::writeWholeFile(copy + "/twrip_files_part.bin", bytes);
+}
+
 inline const TakenCase kTaken[] = {
+    // OPEN/CLOSE of the format (BINARY): the engine reads the file's header and values.
+    {"BinaryOpenCloseArray", "twrip_files", "twrip_files.mlt",
+     replaceLine(7, "OPEN/CLOSE twrip_files_part.bin 1.0 (BINARY) -1"), 0, nullptr, {}, false, writeBinaryPart},
+    // The engine's word reader takes a quoted word without its quotes, and stops a word at a tab.
+    {"QuotedNamesInAMultiplierFunction", "twrip_files", "twrip_files.mlt", replaceLine(9, "'R_TWO' * 'R_PART'"), 0,
+     nullptr},
+    {"TabsBetweenTheWordsOfAMultiplierFunction", "twrip_files", "twrip_files.mlt", replaceLine(9, "R_TWO\t*\tR_PART"), 0,
+     nullptr},
+    // A tab past a fixed-format record's fields: the engine reads only the fields' columns.
+    {"TabAfterAWellsFields", "bcf2ss", "bcf2ss.wel", replaceLine(4, "         2         3         4   -35000.\tthe first well"),
+     0, nullptr},
     // Carriage returns alone ending the lines of files the engine reads in whole lines, where they
     // end its records as line feeds do.
     {"CarriageReturnLineEndsInTheNameFile", "bcf2ss", "bcf2ss.nam", carriageReturnLineEnds(), 0, nullptr},

@@ -373,28 +373,62 @@ TEST_F(ParameterFilesTest, Tc2hufv4ZoneArraysOnTheirOwnUnitEqualTheFile)
     }
 }
 
-TEST_F(ParameterFilesTest, MultiplierFunctionsDivideSkippingZerosAndNeedDefinedOperands)
+// The engine divides by every cell's multiplier, a 0 among them too: its quotient there is no
+// finite number, and its run on it fails, so the file is refused at the FUNCTION line; an operand
+// that is no array defined before stops it ("ARRAY OPERAND HAS NOT BEEN PREVIOUSLY DEFINED").
+TEST_F(ParameterFilesTest, MultiplierFunctionsNeedDefinedOperandsAndFiniteQuotients)
 {
     smallModel();
     const QString good = writeFile("good.mlt",
                                    "# multipliers\n3\nM1\nINTERNAL 1.0 (FREE) 0\n2 4 6\n8 10 12\n"
-                                   "M2\nINTERNAL 1.0 (FREE) 0\n2 0 3\n0 5 4\n"
+                                   "M2\nINTERNAL 1.0 (FREE) 0\n2 1 3\n4 5 4\n"
                                    "M3 FUNCTION\nM1 / M2\n");
     QString logText;
     QTextStream log(&logText);
     ASSERT_TRUE(importMultFile(*model, good, -4999, &log)) << logText.toStdString();
     log.flush();
-    EXPECT_EQ(multiplierArray("M3"), (QList<double>{1, 4, 2, 8, 2, 3}));
+    EXPECT_EQ(multiplierArray("M3"), (QList<double>{1, 4, 2, 2, 2, 3}));
     EXPECT_TRUE(logText.contains("....Read 4. [MLTNAM1 [op1 MLTNAM2] [op2 MLTNAM3] [op3 MLTNAM4] for array #3\r\n"
                                  "      M1 / M2\r\n"));
 
-    const QString undefined = writeFile("undefined.mlt", "2\nA FUNCTION\nA + B\nB\nCONSTANT 2.0\n");
-    logText.clear();
-    EXPECT_FALSE(importMultFile(*model, undefined, -4999, &log));
-    log.flush();
-    EXPECT_TRUE(logText.contains("      Find the array MDT_MULTIPLIERARRAY_A..[Failed] the array does not exist.\r\n"))
-        << logText.toStdString();
-    EXPECT_FALSE(logText.contains("imported successfully"));
+    struct Case {
+        const char* what;
+        QByteArray file;
+        int line;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"a division by 0", "3\nM1\nINTERNAL 1.0 (FREE) 0\n2 4 6\n8 10 12\nM2\nINTERNAL 1.0 (FREE) 0\n2 0 3\n0 5 4\n"
+                            "M3 FUNCTION\nM1 / M2\n",
+         11,
+         "the FUNCTION of multiplier array M3 gives no finite number at row 1, column 2 (2 cells in all; a division by a "
+         "multiplier of 0); the engine computes on with it and its run fails"},
+        {"an array defined after it", "2\nA FUNCTION\nA + B\nB\nCONSTANT 2.0\n", 3,
+         "the FUNCTION of multiplier array A names the operand \"A\", which is no multiplier array defined before it; "
+         "the engine stops: \"ARRAY OPERAND HAS NOT BEEN PREVIOUSLY DEFINED:A\""},
+        {"a blank line", "2\nB\nCONSTANT 2.0\nA FUNCTION\n\n", 5,
+         "the FUNCTION of multiplier array A names a blank operand, which is no multiplier array defined before it; the "
+         "engine stops: \"ARRAY OPERAND HAS NOT BEEN PREVIOUSLY DEFINED:\""},
+        {"an operator at the line's end", "2\nB\nCONSTANT 2.0\nA FUNCTION\nB +\n", 5,
+         "the FUNCTION of multiplier array A names a blank operand, which is no multiplier array defined before it; the "
+         "engine stops: \"ARRAY OPERAND HAS NOT BEEN PREVIOUSLY DEFINED:\""},
+        {"an operand cut at the 199th character",
+         "2\nBB\nCONSTANT 2.0\nA FUNCTION\nBB +" + QByteArray(194, ' ') + "BB\n", 5,
+         "the FUNCTION of multiplier array A names the operand \"B\", which is no multiplier array defined before it; "
+         "the engine stops: \"ARRAY OPERAND HAS NOT BEEN PREVIOUSLY DEFINED:B\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A model of its own: no array of another case is defined for it.
+        model = std::make_unique<ZModflowData>();
+        model->m_id = QStringLiteral("refused_%1").arg(int(&c - cases));
+        model->setProjectFolder(folder.path());
+        smallModel();
+        const QString path = writeFile("refused.mlt", c.file);
+        EXPECT_FALSE(importMultFile(*model, path, -4999, nullptr));
+        EXPECT_EQ(model->importFailure().toStdString(),
+                  (ModflowInputReader::location(path, c.line) + ": " + c.refusal).toStdString());
+    }
 
     // EXPRESSION fails the import but the arrays are still read.
     const QString expression = writeFile("expression.mlt", "2\nE EXPRESSION\nCONSTANT 3.0\nF\nCONSTANT 4.0\n");
@@ -409,7 +443,7 @@ TEST_F(ParameterFilesTest, MultiplierFunctionStopsAtTheFirstWordThatIsNoOperator
 {
     smallModel();
     struct Case {
-        const char* function;
+        QByteArray function;
         QList<double> expected;
     };
     const Case cases[] = {
@@ -418,9 +452,14 @@ TEST_F(ParameterFilesTest, MultiplierFunctionStopsAtTheFirstWordThatIsNoOperator
         {"M1 ^ M2", {1, 2, 3, 4, 5, 6}},
         {"M2 / M2 * M1 Comment * M2", {1, 2, 3, 4, 5, 6}},
         {"m1 + m2", {3, 4, 5, 6, 7, 8}},
+        // The engine's word reader: quoted words without their quotes, tabs and commas between words.
+        {"'M1' '*' 'M2'", {2, 4, 6, 8, 10, 12}},
+        {"M1\t+,M2", {3, 4, 5, 6, 7, 8}},
+        // Past the 199th character nothing is read: the operand at 198 and 199 stands whole.
+        {"M1 +" + QByteArray(193, ' ') + "M2 * M2", {3, 4, 5, 6, 7, 8}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.function);
+        SCOPED_TRACE(c.function.constData());
         const QString file = writeFile("function.mlt", QByteArray("3\nM1\nINTERNAL 1.0 (FREE) 0\n1 2 3\n4 5 6\nM2\n"
                                                                  "CONSTANT 2.0\nM3 FUNCTION\n") +
                                                           c.function + "\n");

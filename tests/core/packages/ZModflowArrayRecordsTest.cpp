@@ -137,8 +137,7 @@ protected:
 
 TEST_F(BinaryMessages, BinaryRecordsAreRefusedWithMessage)
 {
-    for (const char* text : {"        -1        1.(BINARY)\n", "INTERNAL 1 (BINARY) 0\n",
-                             "OPEN/CLOSE x.bin 1 (BINARY) 0\n"}) {
+    for (const char* text : {"        -1        1.(BINARY)\n", "INTERNAL 1 (BINARY) 0\n"}) {
         messages.clear();
         ZModflowData model;
         QString input = QString::fromLatin1(text);
@@ -165,6 +164,46 @@ TEST(ArrayReadFiles, OpenCloseResolvesAgainstNameFileFolderIgnoringCase)
     QString missing = "OPEN/CLOSE nothere.ref 1.0 (FREE) -1\n";
     QTextStream in2(&missing);
     EXPECT_FALSE(readRealArray(model, unknownUnit, in2, values, 4, true));
+}
+
+// OPEN/CLOSE of the format (BINARY) as the engine reads it: a header of 44 bytes (KSTP, KPER,
+// PERTIM, TOTIM, TEXT, NCOL, NROW, ILAY), then the values of 4 bytes, reals or whole numbers,
+// times the multiplier; a file that ends before them is refused.
+TEST(ArrayReadFiles, BinaryOpenCloseFilesAreReadAsTheEngineReadsThem)
+{
+    QTemporaryDir dir;
+    QByteArray header(44, '\0');
+    const auto values4 = [](const auto& list) {
+        QByteArray bytes;
+        for (const auto value : list)
+            bytes.append(reinterpret_cast<const char*>(&value), 4);
+        return bytes;
+    };
+    ASSERT_TRUE(testsupport::writeWholeFile(dir.filePath("reals.bin"),
+                                            header + values4(std::vector<float>{1.5f, 2.0f, 0.1f, -4.0f})));
+    ASSERT_TRUE(testsupport::writeWholeFile(dir.filePath("zones.bin"), header + values4(std::vector<qint32>{3, 0, -1, 7})));
+    ASSERT_TRUE(testsupport::writeWholeFile(dir.filePath("short.bin"), header + values4(std::vector<float>{1, 2, 3})));
+    ZModflowData model;
+    model.setImportedNameFile(dir.filePath("model.nam"));
+    model.setImportedFolder(dir.path());
+
+    QString reals = "OPEN/CLOSE reals.bin 2.0 (BINARY) -1\n";
+    QTextStream in(&reals);
+    QList<double> values;
+    ASSERT_TRUE(readRealArray(model, unknownUnit, in, values, 4, true));
+    ASSERT_EQ(values.size(), 4);
+    EXPECT_EQ(values.at(0), 3.0);
+    EXPECT_EQ(values.at(1), 4.0);
+    EXPECT_EQ(float(values.at(2)), 0.1f * 2.0f) << "the engine's single-precision product";
+    EXPECT_EQ(values.at(3), -8.0);
+
+    QString zones = "OPEN/CLOSE zones.bin 1 (binary) -1\n";
+    QTextStream zonesIn(&zones);
+    EXPECT_EQ(requireIntegerArray(model, unknownUnit, zonesIn, 4, "zones"), (QList<int>{3, 0, -1, 7}));
+
+    QString cut = "OPEN/CLOSE short.bin 1.0 (BINARY) -1\n";
+    QTextStream cutIn(&cut);
+    EXPECT_FALSE(readRealArray(model, unknownUnit, cutIn, values, 4, true));
 }
 
 // An OPEN/CLOSE file's values are read with the record's own format, as the engine reads them:

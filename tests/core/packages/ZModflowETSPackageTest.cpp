@@ -135,7 +135,7 @@ TEST_F(ETSPackageTest, ImportEvaluatesParametersAndReusesTheArraysOfNegativeFlag
     QString log;
     ASSERT_TRUE(import("# segments\n2 0 1 2\nETR ETS 1.0 1\nNONE Z 1\n"
                        "1 1 1 1 1\nCONSTANT 10\nETR\nCONSTANT 2\nCONSTANT 2\nCONSTANT 0.5\nCONSTANT 0.25\n"
-                       "5 5 5 -1 -1\nCONSTANT 11\nETR\nETR\nETR\nETR\nETR\nCONSTANT 3\n",
+                       "5 1 5 -1 -1\nCONSTANT 11\nETR\nCONSTANT 3\n",
                        log))
         << log.toStdString();
     EXPECT_EQ(ets->NETSOP, 1);
@@ -147,7 +147,7 @@ TEST_F(ETSPackageTest, ImportEvaluatesParametersAndReusesTheArraysOfNegativeFlag
     EXPECT_EQ(stored("MDT_ETS_SURFACE", 1), etsAll(11));
     EXPECT_EQ(stored("MDT_ETS_IETS", 1), etsAll(2)) << "INIETS -1: reused";
     EXPECT_EQ(stored("MDT_ETS_PETM0", 1), etsAll(0.25)) << "INSGDF -1: reused";
-    EXPECT_TRUE(log.contains("....INETSS INETSR INETSX INIETS INSGDF = 5 5 5 -1 -1\r\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("....INETSS INETSR INETSX INIETS INSGDF = 5 1 5 -1 -1\r\n")) << log.toStdString();
     EXPECT_TRUE(log.contains("......Read INETSX\r\n"));
     EXPECT_TRUE(log.contains("......Read PXDP. Segment 1\r\n......Read PETM. Segment 1\r\n"));
     EXPECT_TRUE(log.contains("......Get PETM of Segment 1 from period 1 -- [OK]\r\n")) << log.toStdString();

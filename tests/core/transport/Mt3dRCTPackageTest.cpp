@@ -5,7 +5,13 @@
 #include "support/TransportSpecies.h"
 #include "core/transport/Mt3dRCTPackage.h"
 
+#include "core/files/ProjectPaths.h"
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -162,20 +168,92 @@ TEST_F(Mt3dRCTPackageTest, CheckAsksForTheArraysTheChoiceNeeds)
 
 // IREACTION 2 names a reaction file of record 9B that MT3D-USGS reads from the model folder; the
 // program does not carry it there, and refuses the file at that record rather than leave it behind.
-TEST_F(Mt3dRCTPackageTest, AReactionFileOfRecordNineBIsRefusedWithTheReason)
+// An ISOTHM above 6 is no sorption the engines compute, but they read RHOB and every species' SP1
+// and SP2 for it (SEAWAT stops at the file's end where they are missing): the file is read so,
+// the bulk density kept, and written again with the same arrays.
+TEST_F(Mt3dRCTPackageTest, SorptionOfNoKindIsReadAndWrittenWithTheArraysTheEngineReads)
+{
+    const QString array = "         0       1.6\n";
+    const QString path = fileWith("r.rct", "         7         0         2         0         0\n" + array.repeated(3) +
+                                               array.repeated(2 * 3 * 2));
+    QString text;
+    QTextStream log(&text);
+    ASSERT_TRUE(rct->ImportFromMt3dFile(&log, path)) << text.toStdString();
+    log.flush();
+    EXPECT_EQ(rct->Isothm, 7);
+    const QStringList found = comments();
+    ASSERT_EQ(found.size(), 3 + 6 + 6) << lines().join("\n").toStdString();
+    EXPECT_EQ(found.at(0), "-- 2A. RHOB(NCOL, NROW) for Layer 1");
+    EXPECT_EQ(found.at(3), "-- 3A. SP1(NCOL, NROW) for Species 1, Layer 1 (read, not used)");
+    EXPECT_EQ(found.at(9), "-- 4. SP2(NCOL, NROW) for Species 1, Layer 1 (read, not used)");
+    EXPECT_TRUE(lines().contains("         0       1.6                            -1  -- 2A. RHOB(NCOL, NROW) for Layer 2"))
+        << lines().join("\n").toStdString();
+}
+
+// IREACTION 2's reaction module file, which MT3D-USGS reads from the folder it runs in: the import
+// carries it into the model (kept with the package's settings) and the build writes it into the
+// model folder under its name.
+TEST_F(Mt3dRCTPackageTest, AReactionFileOfRecordNineBIsCarriedIntoTheModelFolder)
 {
     transport->TransportModel = ZMt3dData::MT3DUSGS;
     const QString bulkDensity = "         0       1.6\n";
-    const QString path = fileWith("r.rct", "         0         0         2         0         2\n" + bulkDensity + bulkDensity +
-                                               bulkDensity + "reactions.dat\n");
+    const QByteArray module = "    1    5    2    1\n4 MAXEC     50.5\n";
+    ASSERT_TRUE(testsupport::writeWholeFile(folder.filePath("reactions.dat"), module));
+    const QString path = fileWith("r.rct", "         0         0         2         0         2\n" + bulkDensity.repeated(3) +
+                                               "reactions.dat\n");
     QString text;
     QTextStream log(&text);
-    EXPECT_FALSE(rct->ImportFromMt3dFile(&log, path));
-    log.flush();
-    EXPECT_TRUE(text.contains(path + ", line 5: IREACTION 2 names the reaction file \"reactions.dat\", which MT3D-USGS "
-                                     "reads from the model folder; the program does not carry that file into its model "
-                                     "folder (the engine would stop: \"FILE reactions.dat DOES NOT EXIST\")"))
-        << text.toStdString();
+    ASSERT_TRUE(rct->ImportFromMt3dFile(&log, path)) << text.toStdString();
+    EXPECT_EQ(rct->reactionFile, module);
+
+    rct->SetBasicSettingsXML();
+    rct->reactionFile.clear();
+    rct->GetBasicSettingsXML();
+    EXPECT_EQ(rct->reactionFile, module) << "kept with the package's settings";
+
+    const QString built = folder.filePath("built");
+    ASSERT_TRUE(QDir().mkpath(built));
+    rct->rebuildInputFile = true;
+    rct->WriteInputFile(&log, built + "/");
+    EXPECT_EQ(testsupport::readWholeFile(built + "/reactions.dat"), module);
+    EXPECT_TRUE(QString::fromLatin1(testsupport::readWholeFile(built + "/" + rct->m_qsOutputFileName)).endsWith("reactions.dat\r\n"));
+}
+
+// A reaction file the program cannot carry as the model's own is refused at record 9B, with why.
+TEST_F(Mt3dRCTPackageTest, AReactionFileTheProgramCannotCarryIsRefusedWithTheReason)
+{
+    transport->TransportModel = ZMt3dData::MT3DUSGS;
+    ASSERT_TRUE(testsupport::writeWholeFile(folder.filePath("big.dat"), QByteArray(Mt3dRCTPackage::kMostReactionFileBytes + 1, 'x')));
+    ASSERT_TRUE(testsupport::writeWholeFile(folder.filePath("outside.dat"), "1\n"));
+    ASSERT_TRUE(QFile::link(folder.filePath("outside.dat"), folder.filePath("linked.dat")));
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("folder.dat")));
+    const struct
+    {
+        const char* name;
+        QString reason;
+    } cases[] = {
+        {"missing.dat", "there is no such file beside the RCT file, and the engine stops: \"FILE missing.dat DOES NOT EXIST\""},
+        {"linked.dat", "it is a link (to " + folder.filePath("outside.dat") +
+                           "), and the program carries no file of someone else's through a link"},
+        {"folder.dat", "it is no plain file, and the program carries only a plain file into the model folder"},
+        {"big.dat", QString("it holds %1 bytes, more than the %2 a reaction file the program carries may hold")
+                        .arg(Mt3dRCTPackage::kMostReactionFileBytes + 1)
+                        .arg(Mt3dRCTPackage::kMostReactionFileBytes)},
+        {"sub/reactions.dat", "the program cannot carry it into the model folder under that name: " +
+                                  ProjectPaths::fileNameProblem("sub/reactions.dat")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = fileWith("r.rct", "         0         0         2         0         2\n" +
+                                                   QString("         0       1.6\n").repeated(3) + c.name + "\n");
+        QString text;
+        QTextStream log(&text);
+        EXPECT_FALSE(rct->ImportFromMt3dFile(&log, path));
+        log.flush();
+        const QString expected = path + ", line 5: IREACTION 2 names the reaction file \"" + c.name +
+                                 "\", which MT3D-USGS reads from the folder it runs in; " + c.reason;
+        EXPECT_TRUE(text.contains(expected)) << "expected: " << expected.toStdString() << "\nlog: " << text.toStdString();
+    }
 }
 
 // Record 1 as MT3D-USGS reads it, (6I10): a blank field, or one the line does not reach, is 0; a

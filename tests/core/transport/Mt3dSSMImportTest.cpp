@@ -578,6 +578,11 @@ TEST_F(Mt3dSSMImportTest, SharedFixturesImportWithTheirFlowModels)
         int total = 0;
         for (const QList<ss>& list : sources)
             total += list.size();
+        // 1ed5ea's mixing file gives no point source (NSS 0): it mixes no solute in.
+        if (id == QLatin1String("1ed5ea")) {
+            EXPECT_EQ(total, 0);
+            continue;
+        }
         EXPECT_GT(total, 0) << id.toStdString();
         t.ssm->rebuildInputFile = true;
         const QString out = flow->GetModelFolderPath(true);

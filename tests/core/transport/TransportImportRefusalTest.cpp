@@ -7,6 +7,7 @@
 #include "core/transport/TransportRefusalCases.h"
 #include "core/transport/TransportTestProject.h"
 #include "core/formats/ModflowInputReader.h"
+#include "support/MemoryCappedChild.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
 #include "core/transport/Mt3dADVPackage.h"
@@ -102,6 +103,61 @@ TEST_P(TransportImportRefusal, IsRefusedWithFileLineAndReasonShownToThePerson)
 
 INSTANTIATE_TEST_SUITE_P(DamagedCopies, TransportImportRefusal, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// A count of transport periods the file cannot hold, over a flow model of one steady period: the
+// import makes no period before its records are read, so it ends at the file's end within a small
+// part of memory (it once made every period first, and failed to allocate them).
+class TransportPeriodCountTheFileCannotHold : public ::testing::Test, public DamagedTransportCopy
+{
+};
+
+TEST_F(TransportPeriodCountTheFileCannotHold, IsRefusedWithinAMemoryCap)
+{
+    for (const char* what : {"EndlessTransportPeriods", "TransportPeriodsBeyondWholeNumbers"}) {
+        SCOPED_TRACE(what);
+        const RefusalCase& c = *std::find_if(std::begin(kRefusals), std::end(kRefusals),
+                                             [&](const RefusalCase& r) { return QLatin1String(r.what) == QLatin1String(what); });
+        ASSERT_NO_FATAL_FAILURE(makeDamagedCopy(c));
+        auto model = modelOf(c);
+        ASSERT_TRUE(model);
+        constexpr quint64 kMiB = 1024 * 1024;
+        const testsupport::CappedRun run = testsupport::runWithMemoryCap(256 * kMiB, 120, [&] {
+            const bool imported = bool(model->GetMt3dData()->importMt3dModel(flowNameFile, transportNameFile(c)));
+            return QByteArray::number(imported) + ' ' + model->importFailure().toUtf8();
+        });
+        ASSERT_TRUE(run.ended) << "the import took more than 256 MiB or did not end (status " << run.status << ")";
+        EXPECT_EQ(run.output.toStdString(),
+                  "0 " + (ModflowInputReader::location(damagedFile(c), c.line) + ": " + c.refusal).toStdString());
+    }
+}
+
+// The same count in a SEAWAT model over a flow model of one steady period (box1), imported as the
+// window imports a SEAWAT name file: the basic transport file is read by the same reader.
+TEST_F(TransportPeriodCountTheFileCannotHold, IsRefusedWithinAMemoryCapInASeawatModel)
+{
+    copy = folder.filePath("box1");
+    ASSERT_TRUE(testsupport::copyFixtureFolder(QStringLiteral("seawat/box1"), copy));
+    const QString btn = copy + "/case1.btn";
+    ASSERT_TRUE(testsupport::writeWholeFile(
+        btn, testsupport::replaceLine(3, "        20         1        20  99999999         1         1")(
+                 testsupport::readWholeFile(btn))));
+    const int lines = testsupport::readWholeFile(btn).count('\n');
+    constexpr quint64 kMiB = 1024 * 1024;
+    const testsupport::CappedRun run = testsupport::runWithMemoryCap(256 * kMiB, 120, [&] {
+        auto model = std::make_unique<ZModflowData>();
+        model->m_id = "box1";
+        model->setProjectFolder(folder.path());
+        if (!model->ImportBasicFiles(copy + "/seawat.nam", nullptr))
+            return QByteArray("the flow model is refused");
+        // The flow part imports; the transport part's refusal is offered with its log.
+        return model->ImportModelFromNameFile().log.question.toUtf8();
+    });
+    ASSERT_TRUE(run.ended) << "the import took more than 256 MiB or did not end (status " << run.status << ")";
+    const QString expected = ModflowInputReader::location(btn, lines) +
+                             ": the file ends before the records of stress period 2 (NPER is 99999999); the engine "
+                             "stops at its end";
+    EXPECT_TRUE(QString::fromUtf8(run.output).contains(expected)) << run.output.toStdString();
+}
 
 class TransportImportTaken : public ::testing::TestWithParam<TakenCase>, public DamagedTransportCopy
 {

@@ -14,6 +14,7 @@
 #include "core/transport/Mt3dADVPackage.h"
 #include "core/transport/Mt3dDSPPackage.h"
 #include "core/transport/Mt3dGCGPackage.h"
+#include "core/transport/Mt3dRCTPackage.h"
 #include "core/transport/Mt3dSFTPackage.h"
 #include "support/TestSupport.h"
 #include "support/TextEdits.h"
@@ -75,8 +76,23 @@ inline const RefusalCase kRefusals[] = {
     {"EndlessObservationPoints", "p7.btn", replaceLine(45, "  99999999         1"), 45,
      "NOBS is 99999999, more than the file can hold"},
     {"EndlessPrintTimes", "p7.btn", replaceLine(44, "  99999999"), 44, "NPRS is 99999999, more than the file can hold"},
+    // Transport periods past the flow model's one steady period are made as their records are
+    // read: the engine, like the import, reads the first period's and stops at the file's end.
+    {"EndlessTransportPeriods", "p7.btn", replaceLine(3, "         8        15        21  99999999         1         1"),
+     52, "the file ends before the records of stress period 2 (NPER is 99999999); the engine stops at its end"},
+    {"TransportPeriodsBeyondWholeNumbers", "p7.btn",
+     replaceLine(3, "         8        15        212147483647         1         1"), 52,
+     "the file ends before the records of stress period 2 (NPER is 2147483647); the engine stops at its end"},
     {"NaNSourceConcentration", "p7.ssm", replaceLine(4, "         7         8         3       nan         2"), 4,
-     "\"nan\" is not a finite number (expected CSS)"},
+     "CSS is nan; the engine computes on with it, to concentrations that are no numbers, and the model keeps finite "
+     "values only"},
+    // A tab in a fixed field: the engine's run-time stops on it ("Bad value during ... read").
+    {"TabInAPointSourcesLayer", "p7.ssm", replaceLine(4, "        \t7         8         3      100.         2"), 4,
+     "the field \"<tab>7\" holds a tab (expected KSS); the engine reads the record in fixed columns and stops on it "
+     "(\"Bad value during integer read\")"},
+    {"TabAfterAPeriodsLength", "p7.btn", replaceLine(51, "     100.\t         1        1."), 51,
+     "the field \"100.<tab>\" holds a tab (expected PERLEN); the engine reads the record in fixed columns and stops "
+     "on it (\"Bad value during floating point read\")"},
     {"CutMixingFile", "p7.ssm", keepLines(2), 2, "the file ends before NSS of stress period 1"},
     // A point source is read as the engine reads it, (3I10,F10.0,I10): a short line's missing
     // fields are 0, and what the engine then stops on is refused.
@@ -95,6 +111,19 @@ inline const RefusalCase kRefusals[] = {
     {"UnknownDispersionKeyword", "p7.dsp", replaceLine(1, "$ MultiDiffusion NOCROS\n         0       10.   AL"), 1,
      "\"NOCROS\" is neither MULTIDIFFUSION nor NOCROSS; the engine stops: \"ERROR: INVALID DSP PACKAGE INPUT "
      "KEYWORDS\""},
+    // SSTATE, the first word from column 31 of record 21 in any case, with an advection solution
+    // other than the fully implicit finite differences (p7's MIXELM is -1, TVD): the engine stops.
+    {"SteadyStateTransportWithTvd", "p7.btn", replaceLine(51, "      100.         1        1.    SSTATE"), 1,
+     "MIXELM is -1 while stress period 1 of the basic transport file is steady-state (SSTATE); the engine stops at "
+     "its first transport step: \"Steady-state transport can only be simulated with fully implicit finite-difference "
+     "[MIXELM=0]\"",
+     "p7", "p7.adv"},
+    {"LowerCaseSteadyStateTransportWithTvd", "p7.btn", replaceLine(51, "      100.         1        1.            sstate"),
+     1,
+     "MIXELM is -1 while stress period 1 of the basic transport file is steady-state (SSTATE); the engine stops at "
+     "its first transport step: \"Steady-state transport can only be simulated with fully implicit finite-difference "
+     "[MIXELM=0]\"",
+     "p7", "p7.adv"},
     {"EmptyMixingFile", "p7.ssm", wholeFile(""), 1, "the file ends before FWEL FDRN FRCH FEVT FRIV FGHB"},
     {"EmptyAdvectionFile", "p7.adv", wholeFile(""), 1, "the file ends before MIXELM PERCEL MXPART NADVFD"},
     {"JunkAdvectionFile", "p7.adv", wholeFile("junk\n"), 1, "\"junk\" is not a whole number (expected MIXELM)"},
@@ -749,7 +778,22 @@ inline QString streamObservations(const ZMt3dData& t, ZModflowData&)
         .arg(t.sft->observationReaches().size());
 }
 
+inline QString reaction(const ZMt3dData& t, ZModflowData&)
+{
+    return QStringLiteral("ISOTHM %1, IREACT %2").arg(t.rct->Isothm).arg(t.rct->Ireact);
+}
+
 inline const TakenCase kTaken[] = {
+    // An IREACT of no reaction the engine knows: it reads no rate constants and computes no
+    // reaction (so its answers are others than the fixture's), and the import reads it so.
+    {"ReactionOfNoKind", "p7_irctop1.rct", replaceLine(1, "         1         9         1         0         0"), reaction,
+     "ISOTHM 1, IREACT 9", false, "p7_irctop1", 3,
+     "IRCTOP is 1 (one value per layer): MT3D-USGS 1.1.0 gives the file's value of RHOB, SP1 to layer 1 alone, and "
+     "layers 2 to 8 other values (what its work array holds at their first cell); the file's values are kept and "
+     "written in this form again, which the engine reads to the same answer",
+     7,
+     "the engine reads no further than line 6, where the file's last item ends; the 3 lines of data from here on (the "
+     "first \"103 1.E-3 -1 RC1, one value per layer\") are not read, by the engine or the import"},
     // A constant concentration of 0 (ITYPE -1) in the first period: the engine makes the cell a
     // constant-concentration one at 0, as the basic transport file's ICBUND -1 starting at 0 does
     // (the well there no longer given its concentration, the engine's answers are others).
