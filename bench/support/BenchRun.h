@@ -2,6 +2,7 @@
 
 #include "platform/ProcessHeap.h"
 #include "platform/ProcessTimeZone.h"
+#include "support/SyncTiming.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,12 +19,15 @@
 // - Unless the command line says otherwise, each benchmark runs three times in random
 //   interleaving with the others, and the mean, median and spread of the three are reported
 //   (quote the medians): the first case of a process no longer pays its cold start alone.
+// - SQLite's syncs and journal deletions are timed (sync_timing), so that a case measured in
+//   wall time can say how much of it waited on the disk.
 // - Every temporary folder the benchmarks make (projects of up to a gigabyte, also those of
 //   fixtures kept to the end of the program) lies inside one folder of the run, removed at its end.
 inline int runBenchmarks(int argc, char** argv)
 {
     ProcessHeap::keepMemoryForLargeArrays();
     ProcessTimeZone::readZoneFileOnce();
+    sync_timing::install();
     // In the system's temporary folder, before TMPDIR points into it; static, so that it goes
     // after the fixtures that benchmarks keep in static variables (made later, destroyed earlier).
     static QTemporaryDir runFolder;
