@@ -181,6 +181,10 @@ void SeawatVSCPackage::readCoupling(SeawatRecordReader& records, QTextStream* lo
     const QList<int> counts = records.integers({"NSMUEOS", "MUTEMPOPT"});
     const int nsmueos = counts.at(0);
     const int mutempopt = counts.at(1);
+    // The engine reads four coefficients for MUTEMPOPT 4 or more, and has no equation of them.
+    if (mutempopt > 0 && temperatureCoefficientCount(mutempopt) == 0)
+        records.refuse(QStringLiteral("MUTEMPOPT is %1: the engine's viscosity equations of temperature are 1, 2 and 3, "
+                                      "and with another it leaves the viscosity undefined").arg(mutempopt));
     logText(log, QStringLiteral("....Read 3c.MTMUSPEC(NSMUEOS) DMUDC(NSMUEOS) CMUREF(NSMUEOS)\r\n"));
     std::vector<SeawatFileSteps::Term> terms;
     for (int i = 0; i < nsmueos; ++i) {
@@ -196,10 +200,6 @@ void SeawatVSCPackage::readCoupling(SeawatRecordReader& records, QTextStream* lo
     }
     if (mutempopt <= 0)
         return;
-    // The engine reads four coefficients for MUTEMPOPT 4 or more, and has no equation of them.
-    if (temperatureCoefficientCount(mutempopt) == 0)
-        records.refuse(QStringLiteral("MUTEMPOPT is %1: the engine's viscosity equations of temperature are 1, 2 and 3, "
-                                      "and with another it leaves the viscosity undefined").arg(mutempopt));
     logText(log, QStringLiteral("....Read 3d. MTMUTEMPSPEC AMUCOEFF(MUNCOEFF)\r\n"));
     int number = 0;
     const QList<double> coefficients = records.integerAndReals(
