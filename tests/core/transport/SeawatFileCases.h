@@ -28,6 +28,10 @@ struct SeawatFileCase
     int line;              // where the import refuses the copy; 0 where it reads it
     const char* refusal;   // what the refusal says after "<file>, line <line>: "
     std::function<void(const ZMt3dData&)> read = {};  // what a copy read holds
+    // A refused copy the engine may run to an end all the same, on values of no meaning: the
+    // concentrations of a species number beyond the model's (memory of other arrays) or counts it
+    // never set.
+    bool undefinedForTheEngine = false;
 };
 
 inline const species& speciesNumber(const ZMt3dData& transport, int number)
@@ -48,22 +52,23 @@ inline std::vector<SeawatFileCase> seawatFileCases()
         {"a tab in the columns of DENSEMIN (fixed fields)", "henry1", "henry.vdf",
          replaceLine(2, "\t        0         0"), 2, "a tab stands in the columns of DENSEMIN"},
         {"MT3DRHOFLG naming a species the model lacks", "henry1", "henry.vdf",
-         replaceLine(1, "         9         1         1         0"), 1, "MT3DRHOFLG is 9, and the model has 1 species"},
+         replaceLine(1, "         9         1         1         0"), 1, "MT3DRHOFLG is 9, and the model has 1 species", {},
+         true},
         {"MT3DRHOFLG below -1", "henry1", "henry.vdf", replaceLine(1, "        -2         1         1         0"), 1,
          "MT3DRHOFLG is -2"},
         {"a blank line before record 1, which the engine reads as record 1", "henry1", "henry.vdf", insertLine(1, ""), 5,
          "the array flag of stress period 1"},
         {"NSRHOEOS 0", "coastal6", "coastal_flow.vdf", replaceLine(4, "         0"), 4, "NSRHOEOS is 0"},
         {"MTRHOSPEC naming a species the model lacks", "coastal6", "coastal_flow.vdf",
-         replaceLine(6, "         9   -0.3750       25."), 6, "MTRHOSPEC is 9, and the model has 2 species"},
+         replaceLine(6, "         9   -0.3750       25."), 6, "MTRHOSPEC is 9, and the model has 2 species", {}, true},
         {"the viscosity file's last record cut", "coastal6", "coastal_flow.vsc", replaceLine(7, "2 239.4e-7 10."), 7,
          "AMUCOEFF"},
         {"MUTEMPOPT 2, whose five coefficients the file does not hold", "coastal6", "coastal_flow.vsc",
          replaceLine(5, "1 2"), 7, "AMUCOEFF"},
-        {"MUTEMPOPT 4", "coastal6", "coastal_flow.vsc", replaceLine(5, "1 4"), 5, "MUTEMPOPT is 4"},
-        {"MT3DMUFLG below -1", "coastal6", "coastal_flow.vsc", replaceLine(2, "-2"), 2, "MT3DMUFLG is -2"},
+        {"MUTEMPOPT 4", "coastal6", "coastal_flow.vsc", replaceLine(5, "1 4"), 5, "MUTEMPOPT is 4", {}, true},
+        {"MT3DMUFLG below -1", "coastal6", "coastal_flow.vsc", replaceLine(2, "-2"), 2, "MT3DMUFLG is -2", {}, true},
         {"MTMUTEMPSPEC naming a species the model lacks", "coastal6", "coastal_flow.vsc",
-         replaceLine(7, "9 239.4e-7 10. 248.37 133.15"), 7, "MTMUTEMPSPEC is 9"},
+         replaceLine(7, "9 239.4e-7 10. 248.37 133.15"), 7, "MTMUTEMPSPEC is 9", {}, true},
         // Read to the engine's values where it runs.
         {"DENSEMIN and DENSEMAX whose fields touch", "henry5", "henry.vdf", replaceLine(2, "1000.000001025.00000"), 0, "",
          [](const ZMt3dData& t) {
