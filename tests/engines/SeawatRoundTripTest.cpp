@@ -12,6 +12,9 @@
 #include "core/model/ZModflowData.h"
 #include "core/model/TransportFileTable.h"
 #include "core/model/ZMt3dData.h"
+#include "core/app/XEnum.h"
+#include "core/packages/ZModflowGMGPackage.h"
+#include "core/packages/ZModflowSIPPackage.h"
 #include "support/EngineRun.h"
 #include "support/FixtureImportOutcome.h"
 #include "support/TestSupport.h"
@@ -127,6 +130,67 @@ TEST_F(SeawatRoundTripTest, EverySeawatFixtureHoldsTheEnginesOwnOutputs)
         // A model of density without transport saves no concentrations.
         if (QFile::exists(fixture + "/MT3D001.UCN"))
             expectTheSameConcentrationRecords(fixture + "/MT3D001.UCN", copy + "/MT3D001.UCN");
+    }
+}
+
+
+// The solvers the program offers under SEAWAT run the Henry problem to the heads and
+// concentrations of its own PCG run, within their closure; the others (DE4, PCGN, NWT) the
+// build refuses before a run (Mt3dInputBuildTest).
+TEST_F(SeawatRoundTripTest, EverySolverOfferedUnderSeawatRunsTheHenryProblem)
+{
+    GV_SKIP_WITHOUT_ENGINE("swt_v4");
+    const QString original = folder.filePath("solvers_original");
+    ASSERT_TRUE(copyFixtureFolder("seawat/henry1", original));
+    for (const QString& output : QDir(original).entryList({"MT3D0*", "*.hds"}, QDir::Files))
+        QFile::remove(original + "/" + output);
+    ASSERT_TRUE(runEngine("swt_v4", {{original, "seawat.nam"}}).value(0).exitCode == 0);
+    const struct {
+        const char* name;
+        int type;
+    } solvers[] = {{"SIP", XEnum::MDT_SIP}, {"GMG", XEnum::MDT_GMG}};
+    for (const auto& solver : solvers) {
+        SCOPED_TRACE(solver.name);
+        const QString copy = folder.filePath(QString("solvers_%1").arg(solver.name));
+        ASSERT_TRUE(copyFixtureFolder("seawat/henry1", copy));
+        ASSERT_TRUE(importModel(QString("solver%1").arg(solver.name), copy).isExpectedOf("seawat/henry1"));
+        if (solver.type == XEnum::MDT_SIP) {
+            auto* sip = dynamic_cast<ZModflowSIPPackage*>(model->packageCreatedOnUse(PackageKind::SIP));
+            ASSERT_NE(sip, nullptr);
+            sip->HCLOSE = 1e-7;
+            sip->MXITER = 500;
+            sip->SetBasicSettingsXML();
+        } else {
+            auto* gmg = dynamic_cast<ZModflowGMGPackage*>(model->packageCreatedOnUse(PackageKind::GMG));
+            ASSERT_NE(gmg, nullptr);
+            gmg->HCLOSE = 1e-7;
+            gmg->RCLOSE = 1e-9;
+            gmg->MXITER = 100;
+            gmg->SetBasicSettingsXML();
+        }
+        model->runSettings().SelectedModflowSolver = solver.type;
+        for (ZModflowPackage* package : model->packageSet().packages)
+            package->rebuildInputFile = true;
+        ZMt3dData& transport = *model->GetMt3dData();
+        for (ZModflowPackage* package : transport.packages)
+            package->rebuildInputFile = true;
+        ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+        ASSERT_TRUE(transport.buildInputFiles()) << messages.join('\n').toStdString();
+        const QString written = model->GetModelFolder(false);
+        EXPECT_TRUE(nameFileEntries(written + "/seawat.nam").contains(solver.name));
+        const EngineRun run = runEngine("swt_v4", {{written, "seawat.nam"}}).value(0);
+        ASSERT_TRUE(run.started && run.exitCode == 0 && run.output.contains("Normal termination of SEAWAT"))
+            << run.output.right(1500).toStdString();
+        const QString heads = compareHeadFiles(original + "/henry.hds", written + "/" + ModelResultFiles::headName, 0.0, 1e-5);
+        EXPECT_TRUE(heads.isEmpty()) << heads.toStdString();
+        const QList<ConcentrationRecord> theirs = concentrationRecords(original + "/MT3D001.UCN");
+        const QList<ConcentrationRecord> ours = concentrationRecords(written + "/MT3D001.UCN");
+        ASSERT_EQ(ours.size(), theirs.size());
+        for (int r = 0; r < theirs.size(); ++r)
+            for (int i = 0; i < theirs[r].values.size(); ++i)
+                ASSERT_LE(std::fabs(ours[r].values.value(i) - theirs[r].values[i]), 1e-3 * 35.0)
+                    << "record " << r << ", cell " << i;
+        std::printf("[ solver ] seawat/henry1 | %s | heads and concentrations of PCG's run\n", solver.name);
     }
 }
 
