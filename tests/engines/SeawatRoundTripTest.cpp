@@ -7,10 +7,14 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "engines/Mt3dOutputs.h"
 #include "engines/RunOutputs.h"
+#include "engines/SeawatOutputs.h"
 #include "core/model/ModelResultFiles.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/TransportFileTable.h"
 #include "core/model/ZMt3dData.h"
+#include "core/app/XEnum.h"
+#include "core/packages/ZModflowGMGPackage.h"
+#include "core/packages/ZModflowSIPPackage.h"
 #include "support/EngineRun.h"
 #include "support/FixtureImportOutcome.h"
 #include "support/TestSupport.h"
@@ -24,6 +28,8 @@
 #include <cmath>
 
 using namespace testsupport;
+using seawatoutputs::expectTheSameConcentrationRecords;
+using seawatoutputs::expectTheSameSeawatOutputs;
 
 namespace {
 
@@ -60,78 +66,6 @@ protected:
     BasicPackageClasses classes;
     std::unique_ptr<ZModflowData> model;
 };
-
-void expectTheSameConcentrationRecords(const QString& expectedFile, const QString& actualFile)
-{
-    const QList<ConcentrationRecord> expected = concentrationRecords(expectedFile);
-    const QList<ConcentrationRecord> actual = concentrationRecords(actualFile);
-    ASSERT_FALSE(expected.isEmpty());
-    ASSERT_EQ(actual.size(), expected.size());
-    float largest = 0.0f;
-    for (const ConcentrationRecord& record : expected)
-        for (float c : record.values)
-            largest = std::max(largest, std::fabs(c));
-    for (int r = 0; r < expected.size(); ++r) {
-        EXPECT_FLOAT_EQ(actual[r].time, expected[r].time) << "record " << r;
-        ASSERT_EQ(actual[r].values.size(), expected[r].values.size()) << "record " << r;
-        for (int i = 0; i < expected[r].values.size(); ++i)
-            ASSERT_LE(std::fabs(actual[r].values[i] - expected[r].values[i]), 1e-6 * largest)
-                << "record " << r << ", cell " << i << ": " << actual[r].values[i] << ", expected " << expected[r].values[i];
-    }
-}
-
-// What SEAWAT wrote from the original's files and from the program's: the listing's flow budgets,
-// the heads and cell budgets where the original saves them, and every species' concentrations (of
-// the sorbed or immobile phase too, where saved), mass budget and observation points. Returns what was compared.
-QString expectTheSameSeawatOutputs(const QString& original, const QString& written)
-{
-    QStringList compared;
-    const QMap<QString, QStringList> theirs = nameFileEntries(original + "/seawat.nam");
-    const QMap<QString, QStringList> ours = nameFileEntries(written + "/seawat.nam");
-    const QVector<BudgetEntry> budgets = listingBudgets(original + "/" + theirs.value("LIST").value(0));
-    EXPECT_FALSE(budgets.isEmpty());
-    const QString budgetDifference = compareBudgets(budgets, listingBudgets(written + "/" + ours.value("LIST").value(0)));
-    EXPECT_TRUE(budgetDifference.isEmpty()) << "listing budgets: " << budgetDifference.toStdString();
-    compared << "flow budgets";
-    for (const QString& file : theirs.value("DATA(BINARY)")) {
-        if (file.endsWith(QLatin1String(".hds"), Qt::CaseInsensitive)) {
-            const QString heads = compareHeadFiles(original + "/" + file, written + "/" + ModelResultFiles::headName, 1e-5, 1e-5);
-            EXPECT_TRUE(heads.isEmpty()) << file.toStdString() << ": " << heads.toStdString();
-            compared << "heads";
-        } else if (file.endsWith(QLatin1String(".cbb"), Qt::CaseInsensitive)) {
-            const QString cells = compareBinaryOutputs(original + "/" + file, written + "/" + ModelResultFiles::budgetName);
-            EXPECT_TRUE(cells.isEmpty()) << file.toStdString() << ": " << cells.toStdString();
-            compared << "cell budgets";
-        }
-    }
-    const QStringList species =
-        QDir(original).entryList({"MT3D0*.UCN"}, QDir::Files, QDir::Name).filter(QRegularExpression("^MT3D\\d{3}\\.UCN$"));
-    EXPECT_FALSE(species.isEmpty());
-    int sorbedFiles = 0;
-    for (const QString& ucn : species) {
-        SCOPED_TRACE(ucn.toStdString());
-        expectTheSameConcentrationRecords(original + "/" + ucn, written + "/" + ucn);
-        // The sorbed or immobile phase's concentrations where the run saves them (MT3D001S.UCN).
-        const QString sorbed = QString(ucn).replace(".UCN", "S.UCN");
-        if (QFile::exists(original + "/" + sorbed)) {
-            SCOPED_TRACE(sorbed.toStdString());
-            expectTheSameConcentrationRecords(original + "/" + sorbed, written + "/" + sorbed);
-            ++sorbedFiles;
-        }
-        const QString mas = QString(ucn).replace(".UCN", ".MAS");
-        const QString massBudget = massBudgetDifference(original + "/" + mas, written + "/" + mas);
-        EXPECT_TRUE(massBudget.isEmpty()) << mas.toStdString() << ": " << massBudget.toStdString();
-        const QString obs = QString(ucn).replace(".UCN", ".OBS");
-        if (QFile::exists(original + "/" + obs)) {
-            const QString observed = runoutputs::compareTextOutputs(original + "/" + obs, written + "/" + obs, 1e-5, 1e-6);
-            EXPECT_TRUE(observed.isEmpty()) << obs.toStdString() << ": " << observed.toStdString();
-        }
-    }
-    compared << QString("concentrations%1, mass budgets and observations of %2 species")
-                    .arg(sorbedFiles > 0 ? " (their sorbed or immobile phase too)" : "")
-                    .arg(species.size());
-    return compared.join(", ");
-}
 
 // Imports the copy `original` of a SEAWAT model, writes it and runs both in SEAWAT; what the
 // import came to, or "the same <outputs compared>".
@@ -220,6 +154,67 @@ TEST_F(SeawatRoundTripTest, EverySeawatFixtureHoldsTheEnginesOwnOutputs)
         // A model of density without transport saves no concentrations.
         if (QFile::exists(fixture + "/MT3D001.UCN"))
             expectTheSameConcentrationRecords(fixture + "/MT3D001.UCN", copy + "/MT3D001.UCN");
+    }
+}
+
+
+// The solvers the program offers under SEAWAT run the Henry problem to the heads and
+// concentrations of its own PCG run, within their closure; the others (DE4, PCGN, NWT) the
+// build refuses before a run (Mt3dInputBuildTest).
+TEST_F(SeawatRoundTripTest, EverySolverOfferedUnderSeawatRunsTheHenryProblem)
+{
+    GV_SKIP_WITHOUT_ENGINE("swt_v4");
+    const QString original = folder.filePath("solvers_original");
+    ASSERT_TRUE(copyFixtureFolder("seawat/henry1", original));
+    for (const QString& output : QDir(original).entryList({"MT3D0*", "*.hds"}, QDir::Files))
+        QFile::remove(original + "/" + output);
+    ASSERT_TRUE(runEngine("swt_v4", {{original, "seawat.nam"}}).value(0).exitCode == 0);
+    const struct {
+        const char* name;
+        int type;
+    } solvers[] = {{"SIP", XEnum::MDT_SIP}, {"GMG", XEnum::MDT_GMG}};
+    for (const auto& solver : solvers) {
+        SCOPED_TRACE(solver.name);
+        const QString copy = folder.filePath(QString("solvers_%1").arg(solver.name));
+        ASSERT_TRUE(copyFixtureFolder("seawat/henry1", copy));
+        ASSERT_TRUE(importModel(QString("solver%1").arg(solver.name), copy).isExpectedOf("seawat/henry1"));
+        if (solver.type == XEnum::MDT_SIP) {
+            auto* sip = dynamic_cast<ZModflowSIPPackage*>(model->packageCreatedOnUse(PackageKind::SIP));
+            ASSERT_NE(sip, nullptr);
+            sip->HCLOSE = 1e-7;
+            sip->MXITER = 500;
+            sip->SetBasicSettingsXML();
+        } else {
+            auto* gmg = dynamic_cast<ZModflowGMGPackage*>(model->packageCreatedOnUse(PackageKind::GMG));
+            ASSERT_NE(gmg, nullptr);
+            gmg->HCLOSE = 1e-7;
+            gmg->RCLOSE = 1e-9;
+            gmg->MXITER = 100;
+            gmg->SetBasicSettingsXML();
+        }
+        model->runSettings().SelectedModflowSolver = solver.type;
+        for (ZModflowPackage* package : model->packageSet().packages)
+            package->rebuildInputFile = true;
+        ZMt3dData& transport = *model->GetMt3dData();
+        for (ZModflowPackage* package : transport.packages)
+            package->rebuildInputFile = true;
+        ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+        ASSERT_TRUE(transport.buildInputFiles()) << messages.join('\n').toStdString();
+        const QString written = model->GetModelFolder(false);
+        EXPECT_TRUE(nameFileEntries(written + "/seawat.nam").contains(solver.name));
+        const EngineRun run = runEngine("swt_v4", {{written, "seawat.nam"}}).value(0);
+        ASSERT_TRUE(run.started && run.exitCode == 0 && run.output.contains("Normal termination of SEAWAT"))
+            << run.output.right(1500).toStdString();
+        const QString heads = compareHeadFiles(original + "/henry.hds", written + "/" + ModelResultFiles::headName, 0.0, 1e-5);
+        EXPECT_TRUE(heads.isEmpty()) << heads.toStdString();
+        const QList<ConcentrationRecord> theirs = concentrationRecords(original + "/MT3D001.UCN");
+        const QList<ConcentrationRecord> ours = concentrationRecords(written + "/MT3D001.UCN");
+        ASSERT_EQ(ours.size(), theirs.size());
+        for (int r = 0; r < theirs.size(); ++r)
+            for (int i = 0; i < theirs[r].values.size(); ++i)
+                ASSERT_LE(std::fabs(ours[r].values.value(i) - theirs[r].values[i]), 1e-3 * 35.0)
+                    << "record " << r << ", cell " << i;
+        std::printf("[ solver ] seawat/henry1 | %s | heads and concentrations of PCG's run\n", solver.name);
     }
 }
 

@@ -200,6 +200,8 @@ TEST_F(SolverFilesEngineTest, OtherSolversWeWriteConvergeToTheReferenceHeads)
             ADD_FAILURE() << "exit " << results[i].exitCode << ": " << listing.readAll().right(1500).toStdString();
             continue;
         }
+        // A unit the solver writes to that the name file does not open is a stray "fort.n" file.
+        EXPECT_EQ(QDir(runs[i].first).entryList({"fort.*"}, QDir::Files).join(' ').toStdString(), std::string());
         const QString heads = headFile(runs[i].first, run.name + ".nam");
         if (heads.isEmpty())
             continue;  // heads only as text

@@ -169,6 +169,9 @@ private:
              "transport, which the program does not keep (it keeps SEAWAT models with their transport files); read "
              "as MODFLOW alone, the model would lose its density"},
             {"seawat/henry5", whole},
+            // The project's own, the uncoupled Henry problem over four periods: the density
+            // prescribed per period (INDENSE 2, -1, 1 and 0), transport beside it.
+            {"seawat/henry4_periods", whole},
             // The project's own, a coarse copy of the viscosity example: two species (salt and
             // heat, the heat sorbed) give the fluid its density and viscosity; a sea cell's
             // constant-concentration record holds its temperature only (the salt given as -1).

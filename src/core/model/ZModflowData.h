@@ -494,6 +494,13 @@ public:
     // stream gage and unsaturated-zone gage), the first package's file stands for all of them, as
     // the engine writes them into the one file of the unit.
     QList<NameFileOutput> packageOutputFiles() const;
+    // The flow model's lines of a name file (the MODFLOW name file's, but its LIST line), for an
+    // engine that runs the flow beside its own packages (SEAWAT): the link file's options are
+    // `linkFileName`.
+    QString flowNameFileEntries(const QString& linkFileName);
+    // The link file's options as MODFLOW-2000's link package reads them (SEAWAT's): without
+    // PACKAGE_FLOWS, a keyword it stops on; its unit one the name file text leaves free.
+    QString modflow2000LinkFileText(const QString& nameFileText) const;
     // The file the name file lists for a package's output (its own, or the one it shares).
     QString writtenOutputFileName(const NameFileOutput& file) const;
     // Why a build may not write the files of a name file (its name and text) and of these
@@ -746,7 +753,9 @@ private:
     static bool writesGages(const BuildConditions& conditions);
     bool isWritten(const ZModflowPackage& package, const BuildConditions& conditions) const;
     QString nameFileText(const BuildConditions& conditions);
+    QString flowEntries(const BuildConditions& conditions, const QString& linkFileName);
     QString linkFileText(const QString& nameFileText, QTextStream& log) const;
+    QString linkFileTextOf(TransportLinkOptions options, const QString& nameFileText, QTextStream& log) const;
     // The build's refusal of link-file options the engine would not read as they are stored
     // (TransportLinkOptions::problems), where output control saves the link file; empty when
     // there is none.

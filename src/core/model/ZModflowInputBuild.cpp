@@ -150,8 +150,20 @@ QString ZModflowData::subsidenceNameFileLines(const ZModflowPackageOutputs& sub)
 
 QString ZModflowData::nameFileText(const BuildConditions& conditions)
 {
+    return NameFileLine(QStringLiteral("LIST"), 101, QStringLiteral("modflow.list"))
+           + flowEntries(conditions, QLatin1String(kLinkFileName));
+}
+
+QString ZModflowData::flowNameFileEntries(const QString& linkFileName)
+{
+    return flowEntries(buildConditions(), linkFileName);
+}
+
+// The name file's lines after its LIST line; the link file's options are `linkFileName`.
+QString ZModflowData::flowEntries(const BuildConditions& conditions, const QString& linkFileName)
+{
     const ZModflowPackageOutputs* oc = m_packageSet.packageOutputs(PackageKind::OC);
-    QString text = NameFileLine(QStringLiteral("LIST"), 101, QStringLiteral("modflow.list"));
+    QString text;
     QString streamLine;
     for (ZModflowPackage* package : m_packageSet.packages) {
         if (!isWritten(*package, conditions))
@@ -168,7 +180,7 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
     for (const NameFileOutput& file : packageOutputFiles())
         text += NameFileLine(file.type, file.unit, file.fileName);
     if (oc && oc->saveTransportLink() && !conditions.swi2)
-        text += NameFileLine(QStringLiteral("LMT6"), 507, QLatin1String(kLinkFileName));
+        text += NameFileLine(QStringLiteral("LMT6"), 507, linkFileName);
     if (oc && oc->saveHeadFile())
         text += NameFileLine(binary, 509, m_results.headFileName);
     if (oc && oc->saveBudgetFile())
@@ -289,7 +301,20 @@ TransportLinkOptions ZModflowData::transportLinkOptions() const
 // file uses gives way to a free one, which the build log names.
 QString ZModflowData::linkFileText(const QString& nameFileText, QTextStream& log) const
 {
+    return linkFileTextOf(transportLinkOptions(), nameFileText, log);
+}
+
+QString ZModflowData::modflow2000LinkFileText(const QString& nameFileText) const
+{
     TransportLinkOptions options = transportLinkOptions();
+    options.packageFlows.clear();
+    QString unused;
+    QTextStream log(&unused);
+    return linkFileTextOf(options, nameFileText, log);
+}
+
+QString ZModflowData::linkFileTextOf(TransportLinkOptions options, const QString& nameFileText, QTextStream& log) const
+{
     if (freeNameFileUnit(nameFileText, options.outputUnit) != options.outputUnit) {
         const int unit = freeNameFileUnit(nameFileText, TransportLinkOptions::kDefaultUnit);
         log << QStringLiteral("The link file's unit %1 is one the name file uses for another file: the link file "

@@ -42,6 +42,23 @@ ZMt3dData::PackageSetFactory& packageSetFactory()
 
 using Setting = SettingTable<ZMt3dData>::Setting;
 
+// A file's flag of each stress period (INDENSE, INVISC), blank-separated.
+QString periodFlagsText(const QList<int>& flags)
+{
+    QStringList words;
+    for (int flag : flags)
+        words << QString::number(flag);
+    return words.join(QLatin1Char(' '));
+}
+
+QList<int> periodFlagsOf(const QXmlStreamAttributes& attributes, const char* key)
+{
+    QList<int> flags;
+    for (const QString& word : attributes.value(QLatin1String(key)).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        flags << word.toInt();
+    return flags;
+}
+
 // The observation cells as one list of layer, row and column, each from 1.
 QString observationCellsText(const QList<ZMt3dData::ObservationCell>& cells)
 {
@@ -321,6 +338,17 @@ const SettingTable<ZMt3dData>& ZMt3dData::seawatSettings()
         {"VDFActive", [](const ZMt3dData& d) { return d.packageActive(VDFPlace); },
          [](ZMt3dData& d, bool active) { d.setPackageActive(VDFPlace, active); }},
         {"MT3DMUFLG", &ZMt3dData::MT3DMUFLG, 0},
+        Setting("PrescribedDRHODC", &ZMt3dData::prescribedDRHODC, 0.0).omittedAtFallback(),
+        Setting("PrescribedDMUDC", &ZMt3dData::prescribedDMUDC, 0.0).omittedAtFallback(),
+        Setting("PrescribedCMUREF", &ZMt3dData::prescribedCMUREF, 0.0).omittedAtFallback(),
+        Setting::encoded("INDENSE", [](const ZMt3dData& d) { return periodFlagsText(d.densityPeriodFlags); },
+                         [](const QXmlStreamAttributes& a, const char* k, ZMt3dData& d) {
+                             d.densityPeriodFlags = periodFlagsOf(a, k);
+                         }).writtenWhen([](const ZMt3dData& d) { return !d.densityPeriodFlags.isEmpty(); }),
+        Setting::encoded("INVISC", [](const ZMt3dData& d) { return periodFlagsText(d.viscosityPeriodFlags); },
+                         [](const QXmlStreamAttributes& a, const char* k, ZMt3dData& d) {
+                             d.viscosityPeriodFlags = periodFlagsOf(a, k);
+                         }).writtenWhen([](const ZMt3dData& d) { return !d.viscosityPeriodFlags.isEmpty(); }),
     };
     return table;
 }

@@ -328,6 +328,16 @@ public:
     double V_A3 = 0.0;
     double V_A4 = 0.0;
     double V_A5 = 0.0;
+    // The slopes (and VSC's reference concentration) SEAWAT converts a period's concentrations
+    // with where the density or viscosity is prescribed (MT3DRHOFLG or MT3DMUFLG 0, INDENSE or
+    // INVISC 2): record 4's DRHODC(1), record 3's DMUDC(1) and CMUREF(1).
+    double prescribedDRHODC = 0.0;
+    double prescribedDMUDC = 0.0;
+    double prescribedCMUREF = 0.0;
+    // The flags (INDENSE, INVISC) an imported file gave each stress period, by period
+    // (SeawatFileSteps::periodFlag); empty for a model made in the program.
+    QList<int> densityPeriodFlags;
+    QList<int> viscosityPeriodFlags;
 
     // The sink/source mixing package as the flow packages see it: its options are the QObject
     // properties of the same names ("ConstantHead", "LAK").

@@ -10,6 +10,7 @@
 #include "core/formats/WrittenFileNames.h"
 #include "core/interaction/UserInteraction.h"
 #include "core/model/ProgressTickScope.h"
+#include "core/model/SeawatFlowEntries.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowPackage.h"
 #include "core/model/ZModflowPackageOutputs.h"
@@ -17,11 +18,15 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <algorithm>
 
 namespace {
+
+// The link file's options SEAWAT reads, MODFLOW-2000's form of the flow model's.
+const char* const kSeawatLinkFileName = "seawat.lmt";
 
 bool packageOn(const ZModflowPackage* package)
 {
@@ -124,30 +129,31 @@ bool ZMt3dData::writeMt3dNameFile(const QString& path)
     return model && writeTransportNameFile(*model, path, text, packages);
 }
 
+// SEAWAT's name file: the flow model's entries as the MODFLOW name file lists them, SEAWAT's own
+// link-file options among them, and the transport's. A model with a package SEAWAT cannot run
+// as the program writes it is refused, naming each, before anything is written.
 bool ZMt3dData::writeSeawatNameFile(const QString& path)
 {
-    QString text = ZModflowData::NameFileLine(QStringLiteral("LIST"), 16, QStringLiteral("seawat.list"));
-    bool interbedStorage = false;
-    if (model) {
-        for (ZModflowPackage* package : qAsConst(model->packageSet().packages)) {
-            if (!package->Active)
-                continue;
-            text += package->GetNameFileEntry();
-            interbedStorage = interbedStorage || package->m_Type == XEnum::MDT_IBS;
-        }
-        const ZModflowPackageOutputs* oc = model->outputControl();
-        const QString binary = QStringLiteral("DATA(BINARY)");
-        if (oc && oc->saveHeadFile())
-            text += ZModflowData::NameFileLine(binary, 509, model->results().headFileName);
-        if (oc && oc->saveBudgetFile())
-            text += ZModflowData::NameFileLine(binary, 508, model->results().budgetFileName);
-        if (oc && oc->saveDrawdownFile())
-            text += ZModflowData::NameFileLine(binary, 510, model->results().drawdownFileName);
-        if (interbedStorage)
-            text += ZModflowData::NameFileLine(binary, 511, model->results().interbedFileName);
+    if (!model)
+        return false;
+    const QString flow = model->flowNameFileEntries(QLatin1String(kSeawatLinkFileName));
+    const QStringList unread = SeawatFlowEntries::unreadEntries(flow);
+    if (!unread.isEmpty()) {
+        UserInteraction::warning(SeawatFlowEntries::refusal(unread));
+        return false;
     }
-    text += transportNameFileEntries();
-    return model && writeTransportNameFile(*model, path, text, model->packageSet().packages + packages);
+    const QString text = ZModflowData::NameFileLine(QStringLiteral("LIST"), 16, QStringLiteral("seawat.list")) + flow
+                         + transportNameFileEntries();
+    if (!writeTransportNameFile(*model, path, text, model->packageSet().packages + packages))
+        return false;
+    static const QRegularExpression linkEntry(QStringLiteral("^LMT6 "), QRegularExpression::MultilineOption);
+    if (!flow.contains(linkEntry))
+        return true;
+    const QString linkFile = QFileInfo(path).absolutePath() + QLatin1Char('/') + QLatin1String(kSeawatLinkFileName);
+    if (writeFileWhole(linkFile, model->modflow2000LinkFileText(text).toUtf8()))
+        return true;
+    UserInteraction::warning(QStringLiteral("Could not open the following file for writing.\n") + linkFile);
+    return false;
 }
 
 // MT3D reads the flows from the link file the MODFLOW run writes; a flow model whose output

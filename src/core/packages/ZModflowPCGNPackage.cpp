@@ -95,6 +95,13 @@ void ZModflowPCGNPackage::requireWritableUnit(int unit, const char* name) const
                                                   : QStringLiteral("which the engine reads")));
 }
 
+QList<NameFileOutput> ZModflowPCGNPackage::outputFiles() const
+{
+    if (IPUNIT <= 0 || !isSelectedSolver())
+        return {};
+    return {{QStringLiteral("DATA"), IPUNIT, QStringLiteral("modflow.pcgn.progress")}};
+}
+
 void ZModflowPCGNPackage::keepMissingItemsAsZeros(const SolverInputLines& lines, int firstMissing, QTextStream* log)
 {
     if (firstMissing <= 3) {

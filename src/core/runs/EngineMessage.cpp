@@ -9,12 +9,14 @@ namespace {
 
 // "error" as the first word (after marks such as "***" and a "STOP") of the line or of what
 // follows a colon in it (MODFLOW's reader: "FILE UNIT 12 : ERROR CONVERTING ..."), a runtime
-// error, or a stop for an error ("MODEL STOPPING DUE TO REACH ALTITUDE ERROR"): a line that only
-// mentions errors ("fixing all ERROR and WARNING messages") names no cause.
+// error, a stop for an error ("MODEL STOPPING DUE TO REACH ALTITUDE ERROR"), or MODFLOW-2000's
+// name-file stop ("ILLEGAL FILE TYPE IN NAME FILE: PCGN"): a line that only mentions errors
+// ("fixing all ERROR and WARNING messages") names no cause.
 const QRegularExpression& errorWords()
 {
     static const QRegularExpression words(
-        QStringLiteral("(^|:)[^A-Za-z]*(STOP\\s+)?error\\b|\\bruntime error\\b|\\bSTOP(S|PING|PED)?\\b.*\\berrors?\\b"),
+        QStringLiteral("(^|:)[^A-Za-z]*(STOP\\s+)?error\\b|\\bruntime error\\b|\\bSTOP(S|PING|PED)?\\b.*\\berrors?\\b"
+                       "|^ILLEGAL FILE TYPE\\b"),
         QRegularExpression::CaseInsensitiveOption);
     return words;
 }

@@ -324,7 +324,14 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     logText(log, QStringLiteral("....Skip 1. FWEL, FDRN, FRCH, FEVT, FRIV, FGHB\r\n"));
     records.record(QStringLiteral("FWEL FDRN FRCH FEVT FRIV FGHB"));
     logText(log, QStringLiteral("....Read 2. MXSS, ISSGOUT\r\n"));
-    const int mxss = fixedInteger(records, records.record(QStringLiteral("MXSS ISSGOUT")), 0, QStringLiteral("MXSS"));
+    const QString sizes = records.record(QStringLiteral("MXSS ISSGOUT"));
+    const int mxss = fixedInteger(records, sizes, 0, QStringLiteral("MXSS"));
+    // The engine reads (2I10) and, where ISSGOUT's field is no whole number, MXSS alone again.
+    const QString issgoutField = ModflowInputReader::fixedFieldText(sizes.mid(10, 10));
+    int issgout = 0;
+    if (!ModflowInputReader::isWholeNumberText(issgoutField) || !ModflowInputReader::toInteger(issgoutField, issgout))
+        issgout = 0;
+    saveGroupConcentrations = issgout > 0;
     const QString mxssLocation = ModflowInputReader::locationAt(records.stream());
     const int constantHeads = constantHeadCells();
     // The engine allocates SS(8,MXSS), SSG(5,MXSS) and SSMC(NCOMP,MXSS) reals and KSSZERO(MXSS)

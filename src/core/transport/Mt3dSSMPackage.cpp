@@ -93,6 +93,7 @@ const SettingTable<Mt3dSSMPackage>& ssmSettings()
         }),
         Setting("ReusedFirstPeriodRecords", &Mt3dSSMPackage::reusedFirstPeriodRecords)
             .writtenWhen([](const Mt3dSSMPackage& p) { return !p.reusedFirstPeriodRecords.isEmpty(); }),
+        Setting("SaveGroupConcentrations", &Mt3dSSMPackage::saveGroupConcentrations, false).omittedAtFallback(),
     };
     return table;
 }
@@ -116,6 +117,9 @@ QString Mt3dSSMPackage::GetNameFileEntry()
     const bool option = EVT || ConstantHead || RCH || LAK || GWET || UZRCH || SPECIFIED_CONC || MassLoading;
     if (!transient && !option && !flowModelNeedsMixing(packageSet(), *modelGrid, *fileModel()))
         return QString();
+    if (saveGroupConcentrations)
+        return nameFileLine() + ModflowFileModel::NameFileLine(QStringLiteral("DATA"), kGroupConcentrationUnit,
+                                                               groupConcentrationFileName());
     return nameFileLine();
 }
 
@@ -164,7 +168,7 @@ bool Mt3dSSMPackage::writeRecords(QTextStream& out, QTextStream* log)
     const int mxss = GetMXSS(log);
     if (mxss < 0)
         return false;
-    out << integerField(mxss) << integerField(0) << "\r\n";
+    out << integerField(mxss) << integerField(saveGroupConcentrations ? kGroupConcentrationUnit : 0) << "\r\n";
     QString before;  // the point sources of the period before, as written
     for (int period = 0; period < nper; ++period) {
         setProgressStep(ProgressStep::BuildInputFile, ProgressStep::StressPeriod, period + 1, nper);

@@ -28,7 +28,7 @@ public:
     bool ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString& extra = QString()) override;
     // The line only while the package is active and the model has some sink or source: a
     // transient period, one of the options, or an active boundary package that includes
-    // concentrations.
+    // concentrations; with it the group concentrations' DATA line where they are saved.
     QString GetNameFileEntry() override;
     // Writes "mt3d.ssm"; -1 without the build flag, else the status (1 built, 2 failed, 3 Esc,
     // 5 not writable).
@@ -73,6 +73,11 @@ public:
     // keeps the concentrations it starts from (CEVT -1E-30: the evaporation takes the cell's).
     QList<int> reusedSourcePeriods;
     QList<int> reusedFirstPeriodRecords;
+    // Whether the engine saves the linked groups' (multi-node wells') mean concentrations at every
+    // step (ISSGOUT above 0): to the program's unit and file, which the name file lists.
+    bool saveGroupConcentrations = false;
+    static constexpr int kGroupConcentrationUnit = 526;
+    static QString groupConcentrationFileName() { return QStringLiteral("mt3d.ssg"); }
 
 protected:
     bool hasDetails() const override { return true; }

@@ -1,20 +1,15 @@
 #include "core/transport/SeawatFileSteps.h"
-#include "core/app/XEnum.h"
 
 #include "core/app/XEnum.h"
+#include "core/formats/FortranFormat.h"
 #include "core/formats/ModflowFileModel.h"
-#include "core/formats/ModflowInputReader.h"
-#include "core/formats/ModflowReadError.h"
-#include "core/formats/Mt3dArrayRecords.h"
-#include "core/formats/Mt3dRecordReader.h"
 #include "core/formats/ZModflowArrayRecords.h"
 #include "core/model/ModelGrid.h"
 #include "core/model/species.h"
 #include "core/model/ZMt3dData.h"
 #include "core/packages/ZModflowAquiferProperty.h"
-#include "core/transport/TransportImportSteps.h"
+#include "core/transport/SeawatRecordReader.h"
 
-#include <QRegularExpression>
 #include <QTextStream>
 #include <QVector>
 
@@ -47,21 +42,36 @@ int slotOfSpeciesNumber(const ZMt3dData& transport, int number)
     return activeSlots(transport).value(number - 1, -1);
 }
 
-QStringList tokens(const QString& line)
+int requireSpeciesSlot(const ZMt3dData& transport, const SeawatRecordReader& records, int number, const QString& what)
 {
-    static const QRegularExpression separators(QStringLiteral("[,\\s]"));
-    return line.split(separators, Qt::SkipEmptyParts);
+    const int slot = slotOfSpeciesNumber(transport, number);
+    if (slot < 0)
+        records.refuse(QStringLiteral("%1 is %2, and the model has %3 species: the engine takes the concentrations "
+                                      "of species %2 from memory that holds none, or fails")
+                           .arg(what)
+                           .arg(number)
+                           .arg(activeSlots(transport).size()));
+    return slot;
 }
 
-QString firstRecordLine(QTextStream& in)
+void addTerm(std::vector<Term>& terms, const SeawatRecordReader& records, int slot, double slope, double reference,
+             const QString& what)
 {
-    while (!ModflowInputReader::endOfStream(in)) {
-        const QString line = TransportImportSteps::lineOrEmpty(in);
-        const QString trimmed = line.trimmed();
-        if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('#')))
-            return line.simplified().toUpper();
+    for (Term& term : terms) {
+        if (term.slot != slot)
+            continue;
+        const double sum = term.slope + slope;
+        const double constant = term.slope * term.reference + slope * reference;
+        if (sum == 0.0 && constant != 0.0)
+            records.refuse(QStringLiteral("%1 gives a species again, with a slope that cancels the one before and "
+                                          "leaves a constant of %2, which no term of a species gives")
+                               .arg(what)
+                               .arg(-constant));
+        term.slope = sum;
+        term.reference = sum == 0.0 ? 0.0 : constant / sum;
+        return;
     }
-    return QString();
+    terms.push_back({slot, slope, reference});
 }
 
 bool periodHasData(const ZModflowPackage& package, const PrescribedArray& array, int period)
@@ -71,18 +81,25 @@ bool periodHasData(const ZModflowPackage& package, const PrescribedArray& array,
     return note != object->PeriodDataStatus.constEnd() && note->ExistenceFlag > 0 && note->UseFlag > 0;
 }
 
+int periodFlag(const ZModflowPackage& package, const PrescribedArray& array, int period, const QList<int>& fileFlags)
+{
+    const int given = fileFlags.value(period, 1);
+    if (periodHasData(package, array, period))
+        return given == 2 ? 2 : 1;
+    return period > 0 && given == 0 ? 0 : period == 0 ? 0 : -1;
+}
+
 void writePeriods(const ZModflowPackage& package, QTextStream& out, const PrescribedArray& array,
-                  const QString& flagRecord)
+                  const QString& flagRecord, const QList<int>& fileFlags)
 {
     const ModelGrid& grid = package.grid();
     const int ncol = grid.GetNumberOfColumns();
     const int nrow = grid.GetNumberOfRows();
     const QString name = modelDataTypeName(array.dataType);
     for (int period = 0; period < grid.GetNumberOfStressPeriods(); ++period) {
-        const bool own = periodHasData(package, array, period);
-        const int flag = own ? 1 : period == 0 ? 0 : -1;
+        const int flag = periodFlag(package, array, period, fileFlags);
         out << QStringLiteral("%1 -- %2 Stress Period %3\r\n").arg(flag).arg(flagRecord).arg(period + 1);
-        if (!own)
+        if (flag <= 0)
             continue;
         for (int layer = 0; layer < grid.GetNumberOfLayers(); ++layer)
             ZModflowUtility::writeRealArrayFromDB(
@@ -91,8 +108,8 @@ void writePeriods(const ZModflowPackage& package, QTextStream& out, const Prescr
     }
 }
 
-bool readPeriods(const ZModflowPackage& package, QTextStream& in, int unit, const PrescribedArray& array,
-                 QTextStream* log)
+bool readPeriods(const ZModflowPackage& package, SeawatRecordReader& records, QTextStream& in, int unit,
+                 const PrescribedArray& array, QList<int>& fileFlags)
 {
     const ModelGrid& grid = package.grid();
     ModflowFileModel& files = *package.fileModel();
@@ -101,14 +118,18 @@ bool readPeriods(const ZModflowPackage& package, QTextStream& in, int unit, cons
     const QString name = modelDataTypeName(array.dataType);
     const auto object = arrayObject(package, array);
     bool stored = true;
-    Mt3dRecordReader records(in);
+    fileFlags.clear();
     for (int period = 0; period < grid.GetNumberOfStressPeriods(); ++period) {
-        // An array that cannot be read is refused, never stored as zeros.
-        const QStringList flag = tokens(records.record(QStringLiteral("the array flag of stress period %1").arg(period + 1)));
-        if (flag.isEmpty() || records.freeInteger(flag, 0, QStringLiteral("the array flag")) <= 0)
+        const int flag = records.integer(QStringLiteral("the array flag of stress period %1").arg(period + 1));
+        fileFlags << (flag > 2 ? 1 : flag < 0 ? -1 : flag);
+        if (flag <= 0) {
+            object->SetPeriodStatus(period, 0, 0);
             continue;
+        }
         for (int layer = 0; layer < grid.GetNumberOfLayers(); ++layer) {
-            const QList<double> values = Mt3dArrayRecords::requireArray(files, unit, in, ncol, nrow, name, log);
+            const QString what = QStringLiteral("%1 of layer %2, stress period %3").arg(array.displayName).arg(layer + 1).arg(period + 1);
+            const QList<double> values = ZModflowUtility::requireArray(files, unit, in, ncol * nrow, what,
+                                                                       FortranFormat::Values::Reals, ncol);
             stored = stored && files.writeStoredReals(name, layer, period, -1, values);
         }
         object->SetPeriodStatus(period, 1, 1);

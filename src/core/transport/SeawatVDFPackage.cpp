@@ -2,17 +2,17 @@
 
 #include "core/app/ApplicationInfo.h"
 #include "core/app/XEnum.h"
-#include "core/formats/Mt3dArrayRecords.h"
-#include "core/formats/Mt3dRecordReader.h"
 #include "core/formats/ZModflowArrayRecords.h"
+#include "core/model/ModflowRunSettings.h"
 #include "core/model/ZMt3dData.h"
 #include "core/model/species.h"
 #include "core/transport/SeawatFileSteps.h"
-#include "core/transport/TransportImportSteps.h"
+#include "core/transport/SeawatRecordReader.h"
 
 #include <QTextStream>
 
-using SeawatFileSteps::tokens;
+#include <vector>
+
 using ZModflowUtility::formatReal;
 
 namespace {
@@ -33,6 +33,13 @@ int mfnadvfdOfChoice(int choice)
 bool writesDensityCriterion(int nswtcpl)
 {
     return nswtcpl > 1 || nswtcpl == -1;
+}
+
+QString couplingLine(int number, double drhodc, double crhoref)
+{
+    return QStringLiteral("%1 %2 %3  -- 4c.MTRHOSPEC(NSRHOEOS) DRHODC(NSRHOEOS) CRHOREF(NSRHOEOS)\r\n")
+        .arg(number)
+        .arg(formatReal(drhodc), formatReal(crhoref));
 }
 
 }  // namespace
@@ -80,16 +87,19 @@ void SeawatVDFPackage::writeRecords(QTextStream& out) const
         for (int i = 0; i < activeSlotList.size(); ++i) {
             const species& s = *t.speciesList.at(activeSlotList.at(i));
             if (s.densityOn)
-                coupled << QStringLiteral("%1 %2 %3  -- 4c.MTRHOSPEC(NSRHOEOS) DRHODC(NSRHOEOS) CRHOREF(NSRHOEOS)\r\n")
-                               .arg(i + 1).arg(formatReal(s.drhodc), formatReal(s.crhoref));
+                coupled << couplingLine(i + 1, s.drhodc, s.crhoref);
         }
+        // The engine takes the first term's species for the cells' concentrations (and crashes
+        // on a list of none): a model coupling no species gives the first species a slope of 0.
+        if (coupled.isEmpty())
+            coupled << couplingLine(1, 0.0, 0.0);
         out << QStringLiteral("%1  -- 4b.NSRHOEOS\r\n").arg(coupled.size()) << coupled.join(QString());
     } else {
-        out << QStringLiteral("%1 0  -- 4. DENSEREF DRHODC(1)\r\n").arg(formatReal(t.DENSEREF));
+        out << QStringLiteral("%1 %2  -- 4. DENSEREF DRHODC(1)\r\n").arg(formatReal(t.DENSEREF), formatReal(t.prescribedDRHODC));
     }
     out << QStringLiteral("%1  -- 5. FIRSTDT\r\n").arg(formatReal(t.FIRSTDT));
     if (t.MT3DRHOFLG == 0)
-        SeawatFileSteps::writePeriods(*this, out, densityArray(t), QStringLiteral("6. INDENSE."));
+        SeawatFileSteps::writePeriods(*this, out, densityArray(t), QStringLiteral("6. INDENSE."), t.densityPeriodFlags);
 }
 
 bool SeawatVDFPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
@@ -103,72 +113,80 @@ bool SeawatVDFPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileN
 bool SeawatVDFPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 {
     ZMt3dData& t = *transport;
-    Mt3dRecordReader records(in);
-    const auto setInt = [&](const QStringList& values, int i, int& target, const char* name) {
-        if (i < values.size())
-            target = records.freeInteger(values, i, name);
-    };
-    const auto setReal = [&](const QStringList& values, int i, double& target, const char* name) {
-        if (i < values.size())
-            target = records.freeReal(values, i, name);
-    };
-
-    const QStringList first = tokens(SeawatFileSteps::firstRecordLine(in));
+    SeawatRecordReader records(in, runSettings().freeFormatInput ? SeawatRecordReader::Form::Free
+                                                                 : SeawatRecordReader::Form::Fixed);
     logText(log, QStringLiteral("....Read 1. MT3DRHOFLG MFNADVFD NSWTCPL IWTABLE\r\n"));
-    setInt(first, 0, t.MT3DRHOFLG, "MT3DRHOFLG");
-    if (first.size() > 1)
-        t.MFNADVFD = records.freeInteger(first, 1, "MFNADVFD") == 2 ? 0 : 1;
-    setInt(first, 2, t.NSWTCPL, "NSWTCPL");
-    if (first.size() > 3)
-        t.IWTABLE = records.freeInteger(first, 3, "IWTABLE") != 0;
+    const QList<int> first = records.firstRecord({"MT3DRHOFLG", "MFNADVFD", "NSWTCPL", "IWTABLE"});
+    const int mt3drhoflg = first.at(0);
+    t.MFNADVFD = first.at(1) == 2 ? 0 : 1;
+    t.NSWTCPL = first.at(2);
+    // The engine adds the water-table corrections for IWTABLE 1 alone.
+    t.IWTABLE = first.at(3) == 1;
+    if (mt3drhoflg < -1)
+        records.refuse(QStringLiteral("MT3DRHOFLG is %1: the engine reads an equation of state for MT3DRHOFLG 0 or "
+                                      "more and -1 alone, and below -1 goes on with none").arg(mt3drhoflg));
+    if (mt3drhoflg > 0)
+        SeawatFileSteps::requireSpeciesSlot(t, records, mt3drhoflg, QStringLiteral("MT3DRHOFLG"));
 
     logText(log, QStringLiteral("....Read 2. DENSEMIN DENSEMAX\r\n"));
-    const QStringList limits = records.freeRecord("DENSEMIN DENSEMAX");
-    setReal(limits, 0, t.DENSEMIN, "DENSEMIN");
-    setReal(limits, 1, t.DENSEMAX, "DENSEMAX");
+    const QList<double> limits = records.reals({"DENSEMIN", "DENSEMAX"});
+    t.DENSEMIN = limits.at(0);
+    t.DENSEMAX = limits.at(1);
     if (writesDensityCriterion(t.NSWTCPL)) {
         logText(log, QStringLiteral("....Read 3. DNSCRIT\r\n"));
-        setReal(records.freeRecord("DNSCRIT"), 0, t.DNSCRIT, "DNSCRIT");
+        t.DNSCRIT = records.reals({"DNSCRIT"}).at(0);
     }
-    if (t.MT3DRHOFLG < 0) {
+    for (species* s : t.speciesList)
+        s->densityOn = false;
+    t.DRHODPRHD = 0.0;
+    t.PRHDREF = 0.0;
+    t.prescribedDRHODC = 0.0;
+    if (mt3drhoflg == -1) {
         logText(log, QStringLiteral("....Read 4a.DENSEREF DRHODPRHD PRHDREF\r\n"));
-        const QStringList reference = records.freeRecord("DENSEREF DRHODPRHD PRHDREF");
-        setReal(reference, 0, t.DENSEREF, "DENSEREF");
-        setReal(reference, 1, t.DRHODPRHD, "DRHODPRHD");
-        setReal(reference, 2, t.PRHDREF, "PRHDREF");
+        const QList<double> reference = records.reals({"DENSEREF", "DRHODPRHD", "PRHDREF"}, {std::nullopt, 0.0, 0.0});
+        t.DENSEREF = reference.at(0);
+        t.DRHODPRHD = reference.at(1);
+        t.PRHDREF = reference.at(2);
         logText(log, QStringLiteral("....Read 4b.NSRHOEOS\r\n"));
-        const QStringList count = records.freeRecord("NSRHOEOS");
-        const int nsrhoeos = count.isEmpty() ? 0 : records.freeInteger(count, 0, "NSRHOEOS");
-        records.requireCount(nsrhoeos, QStringLiteral("NSRHOEOS"));
+        const int nsrhoeos = records.integer(QStringLiteral("NSRHOEOS"));
+        if (nsrhoeos < 1)
+            records.refuse(QStringLiteral("NSRHOEOS is %1: the engine takes the species of the first term for the cells' "
+                                          "concentrations, and fails without one").arg(nsrhoeos));
         logText(log, QStringLiteral("....Read 4c.MTRHOSPEC(NSRHOEOS) DRHODC(NSRHOEOS) CRHOREF(NSRHOEOS)\r\n"));
+        std::vector<SeawatFileSteps::Term> terms;
         for (int i = 0; i < nsrhoeos; ++i) {
-            const QStringList line = records.freeRecord("MTRHOSPEC DRHODC CRHOREF");
-            const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, line.isEmpty() ? 0 : records.freeInteger(line, 0, "MTRHOSPEC"));
-            const double drhodc = line.size() > 1 ? records.freeReal(line, 1, "DRHODC") : 0.0;
-            const double crhoref = line.size() > 2 ? records.freeReal(line, 2, "CRHOREF") : 0.0;
-            if (slot < 0)
-                continue;
-            species& s = *t.speciesList[slot];
-            s.drhodc = drhodc;
-            s.crhoref = crhoref;
-            s.densityOn = true;
+            const SeawatRecordReader::Term term = records.term({"MTRHOSPEC", "DRHODC", "CRHOREF"});
+            const int slot = SeawatFileSteps::requireSpeciesSlot(t, records, term.number, QStringLiteral("MTRHOSPEC"));
+            SeawatFileSteps::addTerm(terms, records, slot, term.first, term.second, QStringLiteral("MTRHOSPEC"));
         }
+        for (const SeawatFileSteps::Term& term : terms) {
+            species& s = *t.speciesList[term.slot];
+            s.densityOn = true;
+            s.drhodc = term.slope;
+            s.crhoref = term.reference;
+        }
+        t.MT3DRHOFLG = -1;
     } else {
         logText(log, QStringLiteral("....Read 4. DENSEREF DRHODC(1)\r\n"));
-        const QStringList reference = records.freeRecord("DENSEREF DRHODC");
-        setReal(reference, 0, t.DENSEREF, "DENSEREF");
-        if (t.MT3DRHOFLG > 0) {
-            const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, t.MT3DRHOFLG);
-            if (slot >= 0 && reference.size() > 1) {
-                t.speciesList[slot]->drhodc = records.freeReal(reference, 1, "DRHODC");
-                t.speciesList[slot]->densityOn = true;
-            }
+        const QList<double> reference = records.reals({"DENSEREF", "DRHODC"});
+        t.DENSEREF = reference.at(0);
+        if (mt3drhoflg > 0) {
+            // One species' term with CRHOREF 0: the detailed form of the same equation.
+            species& s = *t.speciesList[SeawatFileSteps::slotOfSpeciesNumber(t, mt3drhoflg)];
+            s.drhodc = reference.at(1);
+            s.crhoref = 0.0;
+            s.densityOn = true;
             t.MT3DRHOFLG = -1;
+        } else {
+            // The slope the engine converts a period's concentrations with (INDENSE 2).
+            t.prescribedDRHODC = reference.at(1);
+            t.MT3DRHOFLG = 0;
         }
     }
     logText(log, QStringLiteral("....Read 5. FIRSTDT\r\n"));
-    setReal(records.freeRecord("FIRSTDT"), 0, t.FIRSTDT, "FIRSTDT");
+    t.FIRSTDT = records.reals({"FIRSTDT"}).at(0);
+    t.densityPeriodFlags.clear();
     if (t.MT3DRHOFLG == 0)
-        return SeawatFileSteps::readPeriods(*this, in, unit, densityArray(t), log);
+        return SeawatFileSteps::readPeriods(*this, records, in, unit, densityArray(t), t.densityPeriodFlags);
     return true;
 }

@@ -1,17 +1,16 @@
 #include "core/transport/SeawatVSCPackage.h"
 
 #include "core/app/XEnum.h"
-#include "core/formats/Mt3dArrayRecords.h"
-#include "core/formats/Mt3dRecordReader.h"
 #include "core/formats/ZModflowArrayRecords.h"
 #include "core/model/ZMt3dData.h"
 #include "core/model/species.h"
 #include "core/transport/SeawatFileSteps.h"
-#include "core/transport/TransportImportSteps.h"
+#include "core/transport/SeawatRecordReader.h"
 
 #include <QTextStream>
 
-using SeawatFileSteps::tokens;
+#include <vector>
+
 using ZModflowUtility::formatReal;
 
 namespace {
@@ -26,6 +25,25 @@ SeawatFileSteps::PrescribedArray viscosityArray(const ZMt3dData& transport)
 QString coefficient(double value)
 {
     return QString::number(value, 'g', 15);
+}
+
+QStringList coefficientNames(int count)
+{
+    QStringList names;
+    for (int i = 1; i <= count; ++i)
+        names << QStringLiteral("AMUCOEFF(%1)").arg(i);
+    return names;
+}
+
+// The coefficients of the viscosity's equation of temperature MUTEMPOPT (0 for none).
+int temperatureCoefficientCount(int mutempopt)
+{
+    switch (mutempopt) {
+    case 1: return 4;
+    case 2: return 5;
+    case 3: return 2;
+    default: return 0;
+    }
 }
 
 }  // namespace
@@ -66,8 +84,9 @@ void SeawatVSCPackage::writeRecords(QTextStream& out) const
         writeCoupling(out);
         return;
     }
-    out << QStringLiteral("%1 0 0  -- 3. VISCREF DMUDC(1) CMUREF(1) \r\n").arg(formatReal(t.V_VISCREF));
-    SeawatFileSteps::writePeriods(*this, out, viscosityArray(t), QStringLiteral("4. VISC."));
+    out << QStringLiteral("%1 %2 %3  -- 3. VISCREF DMUDC(1) CMUREF(1) \r\n")
+               .arg(formatReal(t.V_VISCREF), formatReal(t.prescribedDMUDC), formatReal(t.prescribedCMUREF));
+    SeawatFileSteps::writePeriods(*this, out, viscosityArray(t), QStringLiteral("4. VISC."), t.viscosityPeriodFlags);
 }
 
 // Records 3a to 3d: the reference, the coupled species and the temperature equation.
@@ -86,16 +105,17 @@ void SeawatVSCPackage::writeCoupling(QTextStream& out) const
         if (!t.V_MTMUTEMPSPEC_ID.isEmpty() && s.id == t.V_MTMUTEMPSPEC_ID)
             temperatureSpecies = i + 1;
     }
-    out << QStringLiteral("%1 %2  --3b.NSMUEOS MUTEMPOPT\r\n").arg(coupled.size()).arg(t.V_MUTEMPOPT) << coupled.join(QString());
+    const int coefficientCount = temperatureCoefficientCount(t.V_MUTEMPOPT);
+    // A temperature species the model no longer has is no equation of temperature.
+    const int mutempopt = temperatureSpecies > 0 ? t.V_MUTEMPOPT : 0;
+    out << QStringLiteral("%1 %2  --3b.NSMUEOS MUTEMPOPT\r\n").arg(coupled.size()).arg(coefficientCount > 0 ? mutempopt : 0)
+        << coupled.join(QString());
+    if (coefficientCount == 0 || mutempopt == 0)
+        return;
     QStringList values = {QString::number(temperatureSpecies)};
-    switch (t.V_MUTEMPOPT) {
-    case 1: values << coefficient(t.V_A1) << coefficient(t.V_A2) << coefficient(t.V_A3) << coefficient(t.V_A4); break;
-    case 2:
-        values << coefficient(t.V_A1) << coefficient(t.V_A2) << coefficient(t.V_A3) << coefficient(t.V_A4) << coefficient(t.V_A5);
-        break;
-    case 3: values << coefficient(t.V_A1) << coefficient(t.V_A2); break;
-    default: return;
-    }
+    const double coefficients[] = {t.V_A1, t.V_A2, t.V_A3, t.V_A4, t.V_A5};
+    for (int i = 0; i < coefficientCount; ++i)
+        values << coefficient(coefficients[i]);
     out << values.join(QLatin1Char(' ')) << QStringLiteral("  --3d.MTMUTEMPSPEC AMUCOEFF(MUNCOEFF)\r\n");
 }
 
@@ -110,77 +130,84 @@ bool SeawatVSCPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileN
 bool SeawatVSCPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 {
     ZMt3dData& t = *transport;
-    Mt3dRecordReader records(in);
-    const QStringList first = tokens(SeawatFileSteps::firstRecordLine(in));
+    // The engine reads the viscosity file list-directed, whatever the basic package's options.
+    SeawatRecordReader records(in, SeawatRecordReader::Form::Free);
     logText(log, QStringLiteral("....Read 1. MT3DMUFLG\r\n"));
-    if (!first.isEmpty())
-        t.MT3DMUFLG = records.freeInteger(first, 0, QStringLiteral("MT3DMUFLG"));
+    const int mt3dmuflg = records.firstRecord({"MT3DMUFLG"}).at(0);
+    if (mt3dmuflg < -1)
+        records.refuse(QStringLiteral("MT3DMUFLG is %1: the engine reads an equation of state for MT3DMUFLG 0 or more "
+                                      "and -1 alone, and below -1 goes on with none").arg(mt3dmuflg));
+    if (mt3dmuflg > 0)
+        SeawatFileSteps::requireSpeciesSlot(t, records, mt3dmuflg, QStringLiteral("MT3DMUFLG"));
     logText(log, QStringLiteral("....Read 2. VISCMIN VISCMAX\r\n"));
-    const QStringList limits = records.freeRecord(QStringLiteral("VISCMIN VISCMAX"));
-    if (limits.size() > 0)
-        t.V_VISCMIN = records.freeReal(limits, 0, QStringLiteral("VISCMIN"));
-    if (limits.size() > 1)
-        t.V_VISCMAX = records.freeReal(limits, 1, QStringLiteral("VISCMAX"));
-    if (t.MT3DMUFLG < 0) {
-        readCoupling(in, log);
-        return true;
-    }
-    logText(log, QStringLiteral("....Read 3. VISCREF DMUDC(1) CMUREF(1)\r\n"));
-    const QStringList reference = records.freeRecord(QStringLiteral("VISCREF DMUDC CMUREF"));
-    if (!reference.isEmpty())
-        t.V_VISCREF = records.freeReal(reference, 0, QStringLiteral("VISCREF"));
-    if (t.MT3DMUFLG > 0) {
-        const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, t.MT3DMUFLG);
-        if (slot >= 0 && reference.size() > 1) {
-            species& s = *t.speciesList[slot];
-            s.dmudc = records.freeReal(reference, 1, QStringLiteral("DMUDC"));
-            s.viscosityOn = true;
-            if (reference.size() > 2)
-                s.cmuref = records.freeReal(reference, 2, QStringLiteral("CMUREF"));
-        }
+    const QList<double> limits = records.reals({"VISCMIN", "VISCMAX"});
+    t.V_VISCMIN = limits.at(0);
+    t.V_VISCMAX = limits.at(1);
+    for (species* s : t.speciesList)
+        s->viscosityOn = false;
+    t.V_MUTEMPOPT = 0;
+    t.V_MTMUTEMPSPEC_ID.clear();
+    t.prescribedDMUDC = t.prescribedCMUREF = 0.0;
+    t.viscosityPeriodFlags.clear();
+    if (mt3dmuflg == -1) {
+        readCoupling(records, log);
         t.MT3DMUFLG = -1;
         return true;
     }
-    return SeawatFileSteps::readPeriods(*this, in, unit, viscosityArray(t), log);
+    logText(log, QStringLiteral("....Read 3. VISCREF DMUDC(1) CMUREF(1)\r\n"));
+    const QList<double> reference = records.reals({"VISCREF", "DMUDC", "CMUREF"});
+    t.V_VISCREF = reference.at(0);
+    if (mt3dmuflg > 0) {
+        // One species' term: the detailed form of the same equation, without temperature.
+        species& s = *t.speciesList[SeawatFileSteps::slotOfSpeciesNumber(t, mt3dmuflg)];
+        s.dmudc = reference.at(1);
+        s.cmuref = reference.at(2);
+        s.viscosityOn = true;
+        t.MT3DMUFLG = -1;
+        return true;
+    }
+    t.MT3DMUFLG = 0;
+    t.prescribedDMUDC = reference.at(1);
+    t.prescribedCMUREF = reference.at(2);
+    return SeawatFileSteps::readPeriods(*this, records, in, unit, viscosityArray(t), t.viscosityPeriodFlags);
 }
 
-void SeawatVSCPackage::readCoupling(QTextStream& in, QTextStream* log)
+void SeawatVSCPackage::readCoupling(SeawatRecordReader& records, QTextStream* log)
 {
     ZMt3dData& t = *transport;
-    Mt3dRecordReader records(in);
     logText(log, QStringLiteral("....Read 3a.VISCREF\r\n"));
-    const QStringList reference = records.freeRecord("VISCREF");
-    if (!reference.isEmpty())
-        t.V_VISCREF = records.freeReal(reference, 0, "VISCREF");
+    t.V_VISCREF = records.reals({"VISCREF"}).at(0);
     logText(log, QStringLiteral("....Read 3b. NSMUEOS MUTEMPOPT\r\n"));
-    const QStringList counts = records.freeRecord("NSMUEOS MUTEMPOPT");
-    const int nsmueos = counts.isEmpty() ? 0 : records.freeInteger(counts, 0, "NSMUEOS");
-    records.requireCount(nsmueos, QStringLiteral("NSMUEOS"));
-    if (counts.size() > 1)
-        t.V_MUTEMPOPT = records.freeInteger(counts, 1, "MUTEMPOPT");
+    const QList<int> counts = records.integers({"NSMUEOS", "MUTEMPOPT"});
+    const int nsmueos = counts.at(0);
+    const int mutempopt = counts.at(1);
+    // The engine reads four coefficients for MUTEMPOPT 4 or more, and has no equation of them.
+    if (mutempopt > 0 && temperatureCoefficientCount(mutempopt) == 0)
+        records.refuse(QStringLiteral("MUTEMPOPT is %1: the engine's viscosity equations of temperature are 1, 2 and 3, "
+                                      "and with another it leaves the viscosity undefined").arg(mutempopt));
     logText(log, QStringLiteral("....Read 3c.MTMUSPEC(NSMUEOS) DMUDC(NSMUEOS) CMUREF(NSMUEOS)\r\n"));
+    std::vector<SeawatFileSteps::Term> terms;
     for (int i = 0; i < nsmueos; ++i) {
-        const QStringList line = records.freeRecord("MTMUSPEC DMUDC CMUREF");
-        const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, line.isEmpty() ? 0 : records.freeInteger(line, 0, "MTMUSPEC"));
-        const double dmudc = line.size() > 1 ? records.freeReal(line, 1, "DMUDC") : 0.0;
-        const double cmuref = line.size() > 2 ? records.freeReal(line, 2, "CMUREF") : 0.0;
-        if (slot < 0)
-            continue;
-        species& s = *t.speciesList[slot];
-        s.dmudc = dmudc;
-        s.cmuref = cmuref;
-        s.viscosityOn = true;
+        const SeawatRecordReader::Term term = records.term({"MTMUSPEC", "DMUDC", "CMUREF"});
+        const int slot = SeawatFileSteps::requireSpeciesSlot(t, records, term.number, QStringLiteral("MTMUSPEC"));
+        SeawatFileSteps::addTerm(terms, records, slot, term.first, term.second, QStringLiteral("MTMUSPEC"));
     }
-    if (t.V_MUTEMPOPT <= 0)
+    for (const SeawatFileSteps::Term& term : terms) {
+        species& s = *t.speciesList[term.slot];
+        s.viscosityOn = true;
+        s.dmudc = term.slope;
+        s.cmuref = term.reference;
+    }
+    if (mutempopt <= 0)
         return;
     logText(log, QStringLiteral("....Read 3d. MTMUTEMPSPEC AMUCOEFF(MUNCOEFF)\r\n"));
-    const QStringList line = records.freeRecord("MTMUTEMPSPEC AMUCOEFF");
-    const int slot = SeawatFileSteps::slotOfSpeciesNumber(t, line.isEmpty() ? 0 : records.freeInteger(line, 0, "MTMUTEMPSPEC"));
-    if (slot >= 0)
-        t.V_MTMUTEMPSPEC_ID = t.speciesList.at(slot)->id;
-    const int count = t.V_MUTEMPOPT == 1 ? 4 : t.V_MUTEMPOPT == 2 ? 5 : t.V_MUTEMPOPT == 3 ? 2 : 0;
-    double* coefficients[] = {&t.V_A1, &t.V_A2, &t.V_A3, &t.V_A4, &t.V_A5};
-    for (int i = 0; i < count; ++i)
-        if (i + 1 < line.size())
-            *coefficients[i] = records.freeReal(line, i + 1, "AMUCOEFF");
+    int number = 0;
+    const QList<double> coefficients = records.integerAndReals(
+        QStringLiteral("MTMUTEMPSPEC"), coefficientNames(temperatureCoefficientCount(mutempopt)), number);
+    const int slot = SeawatFileSteps::requireSpeciesSlot(t, records, number, QStringLiteral("MTMUTEMPSPEC"));
+    t.V_MUTEMPOPT = mutempopt;
+    t.V_MTMUTEMPSPEC_ID = t.speciesList.at(slot)->id;
+    double* targets[] = {&t.V_A1, &t.V_A2, &t.V_A3, &t.V_A4, &t.V_A5};
+    for (int i = 0; i < 5; ++i)
+        *targets[i] = coefficients.value(i, 0.0);
 }

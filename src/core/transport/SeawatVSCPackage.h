@@ -2,6 +2,8 @@
 
 #include "core/transport/Mt3dPackage.h"
 
+class SeawatRecordReader;
+
 // SEAWAT's viscosity package, written as "seawat.vsc". Its settings are the transport model's
 // (MT3DMUFLG, the viscosity limits and reference, MUTEMPOPT with its temperature species and
 // coefficients A1 to A5, the species' viscosity coupling); the prescribed viscosity is the
@@ -28,5 +30,5 @@ protected:
 private:
     void writeCoupling(QTextStream& out) const;
     bool readRecords(QTextStream& in, int unit, QTextStream* log);
-    void readCoupling(QTextStream& in, QTextStream* log);
+    void readCoupling(SeawatRecordReader& records, QTextStream* log);
 };

@@ -100,5 +100,8 @@ void ModflowPCGNDialog::storeToPackage()
     p->DAMP_LB = sbDampLB->value();
     p->CHGLIMIT = sbCHGLIMIT->value();
     p->RATE_D = sbRate_D->value();
-    p->IPUNIT = cbIPUNIT->isChecked() ? 1 : -1;
+    if (cbIPUNIT->isChecked())
+        p->IPUNIT = p->IPUNIT > 0 ? p->IPUNIT : ZModflowPCGNPackage::kProgressUnit;
+    else if (p->IPUNIT > 0)
+        p->IPUNIT = -1;
 }

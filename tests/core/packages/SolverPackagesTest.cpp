@@ -169,7 +169,7 @@ TEST_F(SolverPackagesTest, DefaultsWriteTheDocumentedLines)
     EXPECT_EQ(written(sip), (QStringList{"5000 5 -- 1. MXITER NPARM", "1 0.01 1 0 1 -- 2. ACCL HCLOSE IPCALC WSEED IPRSIP"}));
 
     ZModflowPCGNPackage pcgn(model.packageParts());
-    EXPECT_EQ(written(pcgn), (QStringList{"50 30 1 0.01", "0.99 0 0 0", "0 1 0.5 0.05 0", "0 0.001 1 0.01 1"}));
+    EXPECT_EQ(written(pcgn), (QStringList{"50 30 1 0.01", "0.99 0 0 0", "0 1 0.5 0.05 0", "0 0.001 1 0.01 0"}));
     pcgn.ITER_MO = 1;
     EXPECT_EQ(written(pcgn), (QStringList{"1 30 1 0.01", "0.99 0 0 0"}));
 
@@ -300,6 +300,11 @@ TEST_F(SolverPackagesTest, ImportsReadTheDocumentedValues)
     EXPECT_EQ(pcgn.ACNVG, 0);
     EXPECT_EQ(pcgn.IPUNIT, -1);
     EXPECT_DOUBLE_EQ(pcgn.DAMP_LB, 0.4);
+    // Progress reports go to a file of the name file, on their unit while PCGN is selected.
+    pcgn.IPUNIT = 37;
+    EXPECT_TRUE(pcgn.outputFiles().isEmpty()) << "not the model's solver";
+    model.runSettings().SelectedModflowSolver = pcgn.m_Type;
+    EXPECT_EQ(pcgn.outputFiles(), (QList<NameFileOutput>{{"DATA", 37, "modflow.pcgn.progress"}}));
 
     ZModflowNWTPackage nwt(model.packageParts());
     nwt.MAXITINNER = 77;

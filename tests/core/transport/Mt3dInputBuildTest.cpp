@@ -163,6 +163,73 @@ TEST_F(Mt3dInputBuildTest, SeawatNameFileListsFlowPackagesAndTheSavedOutputs)
     EXPECT_GT(nam.indexOf(line("DATA(BINARY)", 511, "modflow.interbed")), nam.indexOf(line("DATA(BINARY)", 508, "modflow.flow")));
 }
 
+// SEAWAT's name file lists the flow model's entries as the MODFLOW name file does (the gage
+// package and its outputs, the stream unit beside SFR, the link file), one builder for both; the
+// link file's options are SEAWAT's own, without PACKAGE_FLOWS, which its link package stops on.
+TEST_F(Mt3dInputBuildTest, SeawatNameFileListsTheModflowNameFilesEntriesAndItsOwnLinkOptions)
+{
+    RecordingInteraction interaction;
+    transport.TransportModel = ZMt3dData::SEAWAT;
+    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(PackageKind::OC));
+    ASSERT_NE(oc, nullptr);
+    oc->SaveHead = oc->SaveFlow = true;
+    oc->SaveLinkMT3D = true;
+    auto* str = new FlowStandIn(model->packageParts(), XEnum::MDT_STR, line("STR", 122, "modflow.str"));
+    model->packageSet().registerPackage(PackageKind::STR, str);
+    ASSERT_TRUE(model->BuildInputFiles()) << interaction.messages.join('\n').toStdString();
+    ASSERT_TRUE(transport.buildInputFiles()) << interaction.messages.join('\n').toStdString();
+    const QStringList flow = text("modflow.nam").split("\r\n", Qt::SkipEmptyParts).mid(1);
+    QStringList seawat = text("seawat.nam").split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_FALSE(flow.isEmpty());
+    EXPECT_EQ(seawat.value(0), line("LIST", 16, "seawat.list").chopped(2));
+    QStringList expected = flow;
+    expected.replaceInStrings("modflow.lmt", "seawat.lmt");
+    EXPECT_EQ(seawat.mid(1, flow.size()).join('|').toStdString(), expected.join('|').toStdString());
+    EXPECT_TRUE(seawat.contains(line("LMT6", 507, "seawat.lmt").chopped(2)));
+    const QString options = text("seawat.lmt");
+    EXPECT_TRUE(options.startsWith("OUTPUT_FILE_NAME")) << options.toStdString();
+    EXPECT_FALSE(options.contains("PACKAGE_FLOWS"));
+}
+
+// A package SEAWAT cannot run as the program writes it is named before anything is written.
+TEST_F(Mt3dInputBuildTest, ASeawatModelWithAPackageSeawatCannotRunIsRefusedNamingIt)
+{
+    RecordingInteraction interaction;
+    transport.TransportModel = ZMt3dData::SEAWAT;
+    const struct {
+        PackageKind kind;
+        int type;
+        const char* fileType;
+        const char* named;
+    } cases[] = {
+        {PackageKind::UZF, XEnum::MDT_UZF, "UZF", "UZF: SEAWAT 4 reads no UZF file"},
+        {PackageKind::MNW2, XEnum::MDT_MNW2, "MNW2", "MNW2: SEAWAT 4 reads no MNW2 file"},
+        {PackageKind::LAK, XEnum::MDT_LAK, "LAK", "LAK: SEAWAT 4 reads MODFLOW-2000's lake file"},
+        {PackageKind::SFR2, XEnum::MDT_SFR2, "SFR", "SFR: SEAWAT 4 reads MODFLOW-2000's streamflow-routing file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileType);
+        std::unique_ptr<ZModflowData> other = makeModel(QString("refused%1").arg(c.fileType), 3, 2, 1, 1);
+        ZMt3dData& seawat = *other->GetMt3dData();
+        seawat.TransportModel = ZMt3dData::SEAWAT;
+        other->packageSet().registerPackage(c.kind, new FlowStandIn(other->packageParts(), c.type,
+                                                                    line(c.fileType, 130, QString("modflow.x"))));
+        interaction.messages.clear();
+        EXPECT_FALSE(seawat.buildInputFiles());
+        EXPECT_TRUE(interaction.messages.join('\n').contains(c.named)) << interaction.messages.join('\n').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(other->GetModelFolderPath(false) + "seawat.nam"));
+    }
+    // The solvers: NWT, PCGN and DE4 are no solvers SEAWAT runs.
+    for (const int solver : {int(XEnum::MDT_PCGN), int(XEnum::MDT_DE4)}) {
+        model->runSettings().SelectedModflowSolver = solver;
+        model->packageCreatedOnUse(solver == XEnum::MDT_PCGN ? PackageKind::PCGN : PackageKind::DE4)->Active = true;
+        interaction.messages.clear();
+        EXPECT_FALSE(transport.buildInputFiles()) << solver;
+        EXPECT_TRUE(interaction.messages.join('\n').contains(solver == XEnum::MDT_PCGN ? "PCGN: " : "DE4: SEAWAT 4.00.05"))
+            << interaction.messages.join('\n').toStdString();
+    }
+}
+
 // SEAWAT, MT3DMS and MT3D-USGS open files of their own on fixed units: the name file on 99, the
 // grid file on 17 (199 in SEAWAT), and for species n of up to 100 the concentrations on 200+n,
 // the sorbed or immobile ones on 300+n, the observation points on 400+n, the mass budget on 600+n

@@ -3,6 +3,7 @@
 // fixtures with their flow models.
 #include "core/app/XEnum.h"
 #include "core/model/ModelParts.h"
+#include "core/formats/ModflowFileModel.h"
 #include "core/formats/ModflowInputReader.h"
 #include "core/model/Mt3dInputFile.h"
 #include "core/packages/BasicPackagesProject.h"
@@ -212,6 +213,39 @@ TEST_F(Mt3dSSMImportTest, APeriodReusingThePointSourcesBeforeKeepsThemAndIsWritt
     written = writtenFile(*ssm);
     EXPECT_TRUE(written.contains("         2\r\n         1         2         3         9         2 9 4\r\n" + specifiedLine))
         << written.toStdString();
+}
+
+// Record 2 as the engine reads it, (2I10) and MXSS alone again where ISSGOUT's field is no whole
+// number: an ISSGOUT above 0 saves the linked groups' concentrations at every step, written again
+// on the program's unit with the name file's DATA line for it.
+TEST_F(Mt3dSSMImportTest, AnIssgoutAboveZeroSavesTheGroupConcentrationsToAFileOfTheNameFile)
+{
+    model = makeModel("ssmgroups", 5, 4, 2, 1);
+    transport = model->GetMt3dData();
+    ssm = transport->ssm;
+    testsupport::setActiveSpecies(*transport, {"A"});
+    const struct {
+        const char* record;
+        bool saved;
+    } cases[] = {
+        {"        10        45", true},
+        {"        10         0", false},
+        {"        10        -3", false},
+        {"        10", false},
+        {"        10  MXSS ISSGOUT", false},
+        {"        10       4.5", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        ASSERT_TRUE(import(QStringLiteral(" F F F F F F\n%1\n         0\n").arg(c.record))) << logText.toStdString();
+        EXPECT_EQ(ssm->saveGroupConcentrations, c.saved);
+        const QString written = writtenFile(*ssm);
+        EXPECT_EQ(written.section("\r\n", 1, 1).mid(10).toStdString(), c.saved ? "       526" : "         0");
+        ssm->Active = true;
+        ssm->SPECIFIED_CONC = true;  // a source, so that the name file lists the package
+        EXPECT_EQ(ssm->GetNameFileEntry().contains(ModflowFileModel::NameFileLine("DATA", 526, "mt3d.ssg")), c.saved)
+            << ssm->GetNameFileEntry().toStdString();
+    }
 }
 
 // A constant concentration of 0 in every species (ITYPE -1) makes the cell a constant-concentration

@@ -113,7 +113,8 @@ TEST_F(SeawatPackagesTest, DensityCouplingListsTheActiveCoupledSpecies)
 TEST_F(SeawatPackagesTest, DensityImport)
 {
     transport->speciesList[1]->isActive = transport->speciesList[4]->isActive = true;
-    ASSERT_TRUE(import(*transport->vdf, "# a comment\n\n2 2 1 1\n0 2000\n1000 0.7\n0.5\n"));
+    model->runSettings().freeFormatInput = true;
+    ASSERT_TRUE(import(*transport->vdf, "# a comment\n2 2 1 1\n0 2000\n1000 0.7\n0.5\n")) << logText.toStdString();
     EXPECT_EQ(transport->MT3DRHOFLG, -1);
     EXPECT_EQ(transport->MFNADVFD, 0);
     EXPECT_TRUE(transport->IWTABLE);
@@ -127,7 +128,7 @@ TEST_F(SeawatPackagesTest, DensityImport)
 
     // Arrays read for a period make it a period with data of its own, so the file is written again.
     transport->MT3DRHOFLG = 0;
-    const QString text = "0 2 0 0\n0 0\n1000 0\n0.01\n0\n1\nCONSTANT 1010\nCONSTANT 1020\n-1\n-1\n";
+    const QString text = "0 2 0 0\n0 0\n1000 0.7\n0.01\n0\n1\nCONSTANT 1010\nCONSTANT 1020\n-1\n-1\n";
     ASSERT_TRUE(import(*transport->vdf, text)) << logText.toStdString();
     QList<double> read;
     ASSERT_TRUE(model->readStoredReals("MDT_MT3DDENSITY", 1, 1, -1, read));
@@ -136,6 +137,7 @@ TEST_F(SeawatPackagesTest, DensityImport)
     EXPECT_EQ(status.value(1).ExistenceFlag, 1);
     EXPECT_EQ(status.value(1).UseFlag, 1);
     EXPECT_TRUE(lines(*transport->vdf).contains("1 -- 6. INDENSE. Stress Period 2"));
+    EXPECT_TRUE(lines(*transport->vdf).contains("1000 0.7  -- 4. DENSEREF DRHODC(1)")) << "the slope INDENSE 2 converts with is kept";
 }
 
 TEST_F(SeawatPackagesTest, ViscosityFiles)
@@ -179,13 +181,14 @@ TEST_F(SeawatPackagesTest, ViscosityImport)
     EXPECT_EQ(transport->speciesList[2]->dmudc, 0.5);
     EXPECT_EQ(transport->speciesList[2]->cmuref, 20.0);
 
-    ASSERT_TRUE(import(*transport->vsc, "-1\n0 0\n0.0009\n1 2\n9 1 1\n2 1.5 2.5 3.5 4.5 5.5\n"));
-    EXPECT_FALSE(transport->speciesList[6]->viscosityOn) << "species 9 is no active species";
+    ASSERT_TRUE(import(*transport->vsc, "-1\n0 0\n0.0009\n1 2\n1 1 1\n2 1.5 2.5 3.5 4.5 5.5\n")) << logText.toStdString();
+    EXPECT_FALSE(transport->speciesList[6]->viscosityOn);
+    EXPECT_TRUE(transport->speciesList[2]->viscosityOn);
     EXPECT_EQ(transport->V_MUTEMPOPT, 2);
     EXPECT_EQ(transport->V_MTMUTEMPSPEC_ID, transport->speciesList[6]->id);
     EXPECT_EQ(transport->V_A5, 5.5);
 
-    ASSERT_TRUE(import(*transport->vsc, "0\n0 0\n0.0009\n-1\n1\nCONSTANT 0.002\nCONSTANT 0.003\n0\n0\n"));
+    ASSERT_TRUE(import(*transport->vsc, "0\n0 0\n0.0009 0 0\n-1\n1\nCONSTANT 0.002\nCONSTANT 0.003\n0\n0\n"));
     EXPECT_EQ(arrayObject(XEnum::MDT_MT3DViscosity)->PeriodDataStatus.value(1).UseFlag, 1);
     QList<double> read;
     ASSERT_TRUE(model->readStoredReals("MDT_MT3DVISCOSITY", 0, 1, -1, read));

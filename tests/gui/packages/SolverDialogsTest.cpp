@@ -181,6 +181,7 @@ TEST_F(SolverDialogsTest, GmgChoicesEnableTheirFields)
 TEST_F(SolverDialogsTest, ClearingPcgnProgressReportsStoresMinusOne)
 {
     auto* pcgn = new ZModflowPCGNPackage(model.packageParts());
+    pcgn->IPUNIT = ZModflowPCGNPackage::kProgressUnit;
     ModflowPCGNDialog dialog(nullptr, pcgn, QString());
     EXPECT_TRUE(dialog.cbIPUNIT->isChecked());
     QTest::mouseClick(dialog.cbIPUNIT, Qt::LeftButton, {}, QPoint(4, dialog.cbIPUNIT->height() / 2));
