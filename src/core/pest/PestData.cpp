@@ -5,6 +5,7 @@
 #include "core/tree/ZItemLink.h"
 #include "core/files/FileFunctions.h"
 #include "core/files/FolderHandle.h"
+#include "core/files/GeneratedFile.h"
 #include "core/files/ReplacedLinks.h"
 #include "core/formats/WrittenFileNames.h"
 #include "core/interaction/ProgressStep.h"
@@ -33,6 +34,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTextStream>
 #include <QUuid>
@@ -40,6 +42,16 @@
 #include <functional>
 
 namespace {
+
+// The list of the files a build wrote into its folder (PestRunSteps::kBuiltFilesList), by name.
+bool writeBuiltFilesList(const QString& folder, const QStringList& targets)
+{
+    QByteArray names;
+    for (const QString& target : targets)
+        if (QDir::cleanPath(QFileInfo(target).path()) == QDir::cleanPath(folder))
+            names += QFileInfo(target).fileName().toUtf8() + '\n';
+    return writeFileWhole(folder + QLatin1String(PestRunSteps::kBuiltFilesList), names);
+}
 
 // The model makes its PEST set-up through this factory, installed when the library loads.
 [[maybe_unused]] const bool pestSetupFactoryInPlace = (ZModflowData::registerPestSetupFactory([](ZModflowData& model) {
@@ -284,6 +296,8 @@ bool PestData::BuildInputFiles(const EnginePaths& engines, const PestRunSettings
     if (folder.isEmpty())
         return false;
     const FolderHandle::Inside modelFolder(folder);
+    // What the build writes is listed beside it: an agent takes those files, no others.
+    const GeneratedFile::Record written;
     const QString logPath = folder + QStringLiteral("pest_build_log.txt");
     QFile logFile(logPath);
     if (!openAtOwnName(logFile, QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -377,5 +391,5 @@ bool PestData::BuildInputFiles(const EnginePaths& engines, const PestRunSettings
         allWritten = !templateFailed(package->pest()->WritePestTemplateFile(&log, folder)) && allWritten;
         emit model->notices().inputFileWritten(package);
     }
-    return allWritten;
+    return writeBuiltFilesList(folder, written.targets()) && allWritten;
 }

@@ -112,6 +112,19 @@ public:
     // trailing "/"), as PestRunSteps::makeAgentFolder asks; what could not be written, one line
     // each.
     QStringList WriteAgentStartFiles(const QString& agentFolder, const EnginePaths& engines, const PestRunSettings& run);
+    // How an export of an agent folder for another machine went.
+    struct AgentExport {
+        enum Stage { FlowNotBuilt, PestNotBuilt, NotExported, Exported };
+        Stage stage = NotExported;
+        // Why the folder was not exported whole (PestRunSteps::exportAgentFolder), one line each.
+        QStringList problems;
+    };
+    // Builds the model's files as a PEST run does (the flow files that are out of date, then the
+    // PEST files: so that nothing of the folder's but the program's build is copied, and the
+    // name file is the program's) and exports the agent folder into target
+    // (PestRunSteps::exportAgentFolder, with the install text), in PestDataAgentFolder.cpp.
+    AgentExport ExportAgentFolder(const QString& target, const EnginePaths& engines, const PestRunSettings& run,
+                                  ProgressTick* tick = nullptr);
     // What an agent folder exported for another machine (PestRunSteps::exportAgentFolder) says of
     // what to install there: each program its files call, the variable that names it, this
     // machine's path, and how to start the agent.

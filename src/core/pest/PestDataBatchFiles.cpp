@@ -81,6 +81,28 @@ void modelCommandStep(QTextStream& out, const QString& command, const QString& f
     out << command << " || { echo " << shellQuoted(QStringLiteral("modelrun.bat: ") + failure) << " >&2; exit 1; }\n";
 }
 
+// The engine runs on the folder's name file: a folder carried to another machine may hold one
+// that is not the program's, whose entries the engine would follow out of the folder (its listing
+// written over a file of the user's). The name file and every entry must be plain files of the
+// folder, no link.
+void writeNameFileCheck(QTextStream& out)
+{
+    out << R"(refuse() { echo "modelrun.bat: $1: the run is refused" >&2; exit 1; }
+[ -L modflow.nam ] && refuse "modflow.nam is a link"
+cr=$(printf '\r')
+if [ -f modflow.nam ]; then
+  while read -r ftype unit fname rest || [ -n "$ftype" ]; do
+    ftype=${ftype%"$cr"}; fname=${fname%"$cr"}
+    case "$ftype" in ''|'#'*) continue ;; esac
+    case "$fname" in
+      ''|*/*|*\\*|.|..) refuse "modflow.nam names \"$fname\" ($ftype), which is not a file of this folder" ;;
+    esac
+    if [ -L "$fname" ]; then refuse "modflow.nam names \"$fname\" ($ftype), a link"; fi
+  done < modflow.nam || exit 1
+fi
+)";
+}
+
 }  // namespace
 
 QStringList PestData::modelCommandPrograms(const EnginePaths& engines) const
@@ -143,6 +165,7 @@ int PestData::WriteModelRunBatch(QTextStream* log, const QString& folder, const 
             out << ' ' << shellQuoted(output);
         out << " || exit 1\n";
         out << ": > " << PestRunSteps::kRunStartFile << " || exit 1\n";
+        writeNameFileCheck(out);
         const QString console = QLatin1String(PestRunSteps::kEngineConsoleFile);
         modelCommandStep(out, engine + QStringLiteral(" < startit > ") + console + QStringLiteral(" 2>&1"),
                          QStringLiteral("the flow engine failed (its console: ") + console + QLatin1Char(')'));

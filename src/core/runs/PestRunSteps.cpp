@@ -4,6 +4,7 @@
 #include "core/model/ModelResultFiles.h"
 #include "core/model/ModelResultHooks.h"
 #include "core/runs/ModflowRunSteps.h"
+#include "core/runs/PestExportRecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,14 +96,36 @@ QString executableBeside(const QString& program, const QString& baseName)
     return QString();
 }
 
-// The folder's plain files (no link: an agent copies files of the model only) of the pattern.
-QStringList matchingFiles(const QDir& folder, const QString& pattern, const QStringList& left)
+// The start files of a model folder: an agent's own are written anew into its folder, and the
+// master's and the Windows texts are none of an agent's.
+const QStringList kStartFiles = {QStringLiteral("modelrun.bat"),      QStringLiteral("startit"),
+                                 QStringLiteral("settings.fig"),      QStringLiteral("beopest_agent.bat"),
+                                 QStringLiteral("beopest_agent.sh"),  QStringLiteral("beopest_agents.bat"),
+                                 QStringLiteral("beopest_agents.sh"), QStringLiteral("beopest.bat"),
+                                 QStringLiteral("pest.bat"),          QStringLiteral("pestchek.bat")};
+
+// The names of the files the last PEST build in the folder wrote, as its list says.
+QStringList builtPestFiles(const QString& modelFolder)
 {
-    QStringList files;
-    for (const QString& name : folder.entryList({pattern}, QDir::Files | QDir::NoSymLinks, QDir::Name))
-        if (!left.contains(name))
-            files << name;
-    return files;
+    QByteArray text;
+    if (!readRegularFile(QDir(modelFolder).filePath(QLatin1String(PestRunSteps::kBuiltFilesList)), text))
+        return {};
+    QStringList names;
+    for (const QByteArray& line : text.split('\n'))
+        if (!line.trimmed().isEmpty())
+            names << QString::fromUtf8(line.trimmed());
+    return names;
+}
+
+// Whether a name is one plain name of a regular file of the folder's own (no link: an agent copies
+// files of the model only).
+bool isOwnPlainFile(const QDir& folder, const QString& name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char('*'))
+        || name.contains(QLatin1Char('?')) || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    const QFileInfo file(folder.filePath(name));
+    return file.isFile() && !file.isSymLink();
 }
 
 QFileInfoList entriesOf(const QString& folder)
@@ -274,8 +297,18 @@ QStringList modelRunOutputs()
 QStringList agentInputFiles(const QString& modelFolder)
 {
     const QDir folder(modelFolder);
-    const QStringList left = kPestOutputs + modelRunOutputs();
-    return matchingFiles(folder, QStringLiteral("pest.*"), left) + matchingFiles(folder, QStringLiteral("modflow.*"), left);
+    const QStringList left = kPestOutputs + modelRunOutputs() + kStartFiles
+                             + QStringList{QLatin1String(kRunStartFile), QLatin1String(kEngineConsoleFile)};
+    const QString nameFile = QStringLiteral("modflow.nam");
+    QStringList candidates = builtPestFiles(modelFolder);
+    if (isOwnPlainFile(folder, nameFile))
+        candidates += EngineProcess::nameFileNames(modelFolder, nameFile);
+    QStringList files;
+    for (const QString& name : qAsConst(candidates))
+        if (!left.contains(name) && !files.contains(name) && isOwnPlainFile(folder, name))
+            files << name;
+    files.sort();
+    return files;
 }
 
 namespace {
@@ -309,7 +342,7 @@ AgentFolder makeAgentFolderAt(const QString& modelFolder, const QString& path, c
 }  // namespace
 
 QStringList exportAgentFolder(const QString& modelFolder, const QString& target, const StartFilesWriter& writeStartFiles,
-                              const QString& installText)
+                              const QString& installText, const QString& insideFolder)
 {
     const QFileInfo folder(target);
     if (folder.isSymLink() || (folder.exists() && !folder.isDir()))
@@ -317,6 +350,15 @@ QStringList exportAgentFolder(const QString& modelFolder, const QString& target,
     if (folder.exists() && !entriesOf(target).isEmpty())
         return {QStringLiteral("The folder %1 is not empty: an agent folder is exported only into an empty folder, so "
                                "that nothing in it is replaced").arg(target)};
+    // What PEST > Run would refuse to start on is not carried to another machine either.
+    const QStringList inputs = agentInputFiles(modelFolder);
+    EngineProcess::Request check = requestOn(QString(), modelFolder, {});
+    check.files += inputs;
+    check.insideFolder = insideFolder;
+    const QStringList refused = EngineProcess::refusedFiles(check);
+    if (!refused.isEmpty())
+        return QStringList{QStringLiteral("The model folder's files do not pass the check a PEST run makes before it starts:")}
+               + refused;
     if (!QDir().mkpath(target))
         return {QStringLiteral("Could not create the folder %1").arg(target)};
     // The start files are written where the program writes its own, in an agent folder of the
@@ -331,6 +373,8 @@ QStringList exportAgentFolder(const QString& modelFolder, const QString& target,
         problems << QStringLiteral("Could not remove the folder %1").arg(staged.path);
     if (!writeFileWhole(QDir(target).filePath(QLatin1String(kAgentInstallFile)), installText.toUtf8()))
         problems << QStringLiteral("Could not write %1 into %2").arg(QLatin1String(kAgentInstallFile), target);
+    if (problems.isEmpty())
+        problems += PestExportRecord::write(modelFolder, target, inputs);
     return problems;
 }
 

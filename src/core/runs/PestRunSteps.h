@@ -89,8 +89,14 @@ QString agentPollLine(const QString& beopestProgram, bool parallel);
 
 // The agent folder of agent number (from 1): the model folder followed by "/PestAgent<number>".
 QString agentFolder(const QString& modelFolder, int agent);
-// The model folder's plain files that an agent works on: "pest.*" and "modflow.*" without the
-// outputs PEST and the model runs write (modelRunOutputs).
+// The list the PEST build writes beside its files: the names of the files it wrote, one a line.
+inline constexpr const char* kBuiltFilesList = "pest_build_files.txt";
+// The model folder's files that an agent works on, each a plain file of the folder's own (no
+// link) of the program's build: the name file "modflow.nam" and the files its entries name, and
+// the files the PEST build lists (kBuiltFilesList), without the outputs PEST and the model runs
+// write (modelRunOutputs) and without the start files (an agent's are written anew into its
+// folder, the master's are none of an agent's). A file the folder holds besides (one a project
+// from elsewhere brought) is none of them.
 QStringList agentInputFiles(const QString& modelFolder);
 // An agent folder as a run makes it.
 struct AgentFolder {
@@ -116,9 +122,14 @@ inline constexpr const char* kAgentInstallFile = "agent_install.txt";
 // An agent folder for another machine: the start files (written there by the program itself) and
 // copies of the inputs, as a run's own agent folder gets them, and the install text, written into
 // target, which must be a folder of its own that is empty or not there yet (nothing of the
-// person's is replaced). Why it could not be made, one line each; none when it was.
+// person's is replaced). The files are first held to the run check PEST > Run makes
+// (EngineProcess::refusedFiles on PEST's request in the model folder, which must lie inside
+// insideFolder when one is given): a name that leads out of the folder, a link among them or a
+// file of the program's own that the engine would write refuses the export before anything is
+// written. The digest of the copied inputs goes beside them and into the model folder
+// (PestExportRecord). Why it could not be made, one line each; none when it was.
 QStringList exportAgentFolder(const QString& modelFolder, const QString& target, const StartFilesWriter& writeStartFiles,
-                              const QString& installText);
+                              const QString& installText, const QString& insideFolder = {});
 // The person's message when an agent folder is not fresh: the run is not started.
 QString agentFoldersRefusal(const QStringList& problems);
 // The file Linux runs for an agent, beside the batch file kept for Windows; it replaces the shell

@@ -196,28 +196,29 @@ void XModflowItem::ExportPestAgentFolder(const QString& target)
     if (!m_model || IsRunning() || target.isEmpty())
         return;
     const QString folder = m_model->GetModelFolderPath(true);
-    if (!QFileInfo::exists(folder + QStringLiteral("modflow.nam"))) {
-        UserInteraction::warning(QStringLiteral("The model's files are not built yet: a MODFLOW run or PEST > Run... "
-                                                "builds them, and the agent folder copies them."));
-        return;
-    }
-    const EnginePaths& engines = enginePaths();
-    const PestRunSettings run = PestRunSettings::of(preferences());
     PeriodicEvents events;
     PestData* pest = m_model->GetPestData();
-    if (!pest->BuildInputFiles(engines, run, &events)) {
-        UserInteraction::warning(QStringLiteral("Not every PEST file could be built, so no agent folder was exported.\n"
+    const PestData::AgentExport exported = pest->ExportAgentFolder(target, enginePaths(), PestRunSettings::of(preferences()), &events);
+    switch (exported.stage) {
+    case PestData::AgentExport::FlowNotBuilt:
+        UserInteraction::warning(QStringLiteral("Not every model file could be built, so no agent folder was exported.\n"
                                                 "Details are stored in the following log file\n%1")
-                                     .arg(folder + QStringLiteral("pest_build_log.txt")));
+                                     .arg(folder + QStringLiteral("modflow_build_log.txt")));
+        return;
+    case PestData::AgentExport::PestNotBuilt: {
+        const QString cause = pest->estimationProblem();
+        UserInteraction::warning(QStringLiteral("Not every PEST file could be built, so no agent folder was exported.\n%1"
+                                                "Details are stored in the following log file\n%2")
+                                     .arg(cause.isEmpty() ? QString() : cause + QLatin1Char('\n'),
+                                          folder + QStringLiteral("pest_build_log.txt")));
         return;
     }
-    const QStringList problems = PestRunSteps::exportAgentFolder(
-        m_model->GetModelFolder(true), target,
-        [&](const QString& agentFolder) { return pest->WriteAgentStartFiles(agentFolder, engines, run); },
-        pest->agentInstallText(engines, run));
-    if (!problems.isEmpty()) {
-        UserInteraction::warning(QStringLiteral("The agent folder was not exported whole:\n%1").arg(problems.join(QLatin1Char('\n'))));
+    case PestData::AgentExport::NotExported:
+        UserInteraction::warning(
+            QStringLiteral("The agent folder was not exported whole:\n%1").arg(exported.problems.join(QLatin1Char('\n'))));
         return;
+    case PestData::AgentExport::Exported:
+        break;
     }
     UserInteraction::information(QStringLiteral("The agent folder is exported to\n%1\n\"%2\" there says what to install on "
                                                 "the agent's machine and how to start the agent.")

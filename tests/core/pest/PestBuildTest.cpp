@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -378,6 +379,20 @@ TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
         "\"pest.mod2obsheadoutput\" \"pest.mod2obsdrawdownoutput\" \"pest.headoutput\" \"pest.drawdownoutput\" "
         "\"pest.streamoutput\" \"pest.lakeoutput\" \"pest.lakegageoutput\" || exit 1\n"
         ": > modelrun.start || exit 1\n"
+        // The name file must name files of the folder only.
+        "refuse() { echo \"modelrun.bat: $1: the run is refused\" >&2; exit 1; }\n"
+        "[ -L modflow.nam ] && refuse \"modflow.nam is a link\"\n"
+        "cr=$(printf '\\r')\n"
+        "if [ -f modflow.nam ]; then\n"
+        "  while read -r ftype unit fname rest || [ -n \"$ftype\" ]; do\n"
+        "    ftype=${ftype%\"$cr\"}; fname=${fname%\"$cr\"}\n"
+        "    case \"$ftype\" in ''|'#'*) continue ;; esac\n"
+        "    case \"$fname\" in\n"
+        "      ''|*/*|*\\\\*|.|..) refuse \"modflow.nam names \\\"$fname\\\" ($ftype), which is not a file of this folder\" ;;\n"
+        "    esac\n"
+        "    if [ -L \"$fname\" ]; then refuse \"modflow.nam names \\\"$fname\\\" ($ftype), a link\"; fi\n"
+        "  done < modflow.nam || exit 1\n"
+        "fi\n"
         "\"$GV_FLOW_ENGINE\" < startit > modelrun.log 2>&1 || { echo \"modelrun.bat: the flow engine failed (its "
         "console: modelrun.log)\" >&2; exit 1; }\n"
         "grep -q \"Normal termination of simulation\" modelrun.log || { echo \"modelrun.bat: the flow engine did not "
@@ -637,6 +652,50 @@ TEST_F(PestModelRun, AFailedStepOfTheModelRunReachesPestAsAFailure)
     QString errors;
     EXPECT_NE(runModelCommand(modelFolder, &errors), 0);
     EXPECT_TRUE(errors.contains("modelrun.bat: the flow engine failed")) << errors.toStdString();
+}
+
+// A name file that is not the program's (a folder from elsewhere) whose entries lead out of the
+// folder is refused before the engine starts: the file outside keeps its bytes, and nothing of an
+// earlier run is left for PEST to read.
+TEST_F(PestModelRun, TheModelRunRefusesANameFileWhoseEntriesLeadOutOfItsFolder)
+{
+    if (!buildOnStandIns())
+        GTEST_SKIP() << "the observation tools are not beside the test program";
+    QTemporaryDir outside;
+    const QString victim = outside.filePath("profile");
+    const QByteArray built = testsupport::readWholeFile(modelFolder + "modflow.nam");
+    setStandIns("#!/bin/sh\ntouch engine-ran\n" + kStandInEngine.mid(QByteArray("#!/bin/sh\n").size()), kStandInMod2obs);
+    const QString relative = QDir(modelFolder).relativeFilePath(victim);
+    const struct {
+        const char* what;
+        QByteArray entries;
+        const char* said;
+    } cases[] = {
+        {"a listing that leads up", "LIST 101 " + relative.toUtf8() + "\r\nDATA 77 x;touch${IFS}PWNED;#\r\n", "which is not a file of this folder"},
+        {"an absolute name", "DATA(BINARY) 50 " + victim.toUtf8() + "\r\n", "which is not a file of this folder"},
+        {"a name with a backslash", "DATA 51 ..\\profile\r\n", "which is not a file of this folder"},
+        {"the last line without its end", "BAS6 1 modflow.bas\r\nLIST 101 " + relative.toUtf8(), "which is not a file of this folder"},
+        {"an entry that is a link", "LIST 101 modflow.lnk\r\n", "a link"},
+    };
+    ASSERT_TRUE(QFile::link(victim, modelFolder + "modflow.lnk"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(testsupport::writeWholeFile(victim, "export PATH=/usr/bin\n"));
+        ASSERT_TRUE(testsupport::writeWholeFile(modelFolder + "modflow.nam", c.entries + "\r\n" + built));
+        testsupport::writeWholeFile(modelFolder + "pest.streamoutput", " stale 1 2\r\n");
+        QString errors;
+        EXPECT_EQ(runModelCommand(modelFolder, &errors), 1);
+        EXPECT_TRUE(errors.contains("modelrun.bat: modflow.nam names ")) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(c.said)) << errors.toStdString();
+        EXPECT_EQ(testsupport::readWholeFile(victim), "export PATH=/usr/bin\n");
+        EXPECT_FALSE(QFileInfo::exists(modelFolder + "engine-ran"));
+        EXPECT_FALSE(QFileInfo::exists(modelFolder + "pest.streamoutput"));
+    }
+    // The program's own name file runs.
+    ASSERT_TRUE(testsupport::writeWholeFile(modelFolder + "modflow.nam", built));
+    QString errors;
+    EXPECT_EQ(runModelCommand(modelFolder, &errors), 0) << errors.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(modelFolder + "engine-ran"));
 }
 
 // Each program of the model command is the one its variable names on the machine that runs it,

@@ -92,22 +92,25 @@ TEST_F(PestRunsTest, PestRunsOnTheControlFileInTheModelFolder)
     EXPECT_FALSE(QDir(folder() + "/PestAgent1").exists()) << "no agents for plain PEST";
 }
 
-// The PEST menu's export: before the model's files are built it says so and writes nothing; after
-// a run it builds the PEST files and writes the agent folder with its install text into an empty
-// folder, and refuses one that holds anything.
+// The PEST menu's export builds the model's files as a PEST run does, so that a name file that
+// stood in the model folder (a project from elsewhere) is the program's again, and writes the
+// agent folder with its install text into an empty folder: the program's build only, nothing else
+// the folder held. It refuses a folder that holds anything.
 TEST_F(PestRunsTest, AnAgentFolderIsExportedIntoAnEmptyFolderWithWhatToInstall)
 {
     appData.preferences().pestMasterHost = "master.example.org";
+    ASSERT_TRUE(writeWholeFile(modelFolder() + "modflow.nam", "LIST 101 ../../profile\r\nDATA 77 x;touch${IFS}PWNED;#\r\n"));
+    for (const char* stray : {"modflow.extra", "pest.extra"})
+        ASSERT_TRUE(writeWholeFile(modelFolder() + stray, "not of the build\n"));
     const QString target = dir.filePath("for-another-machine");
-    item->ExportPestAgentFolder(target);
-    EXPECT_TRUE(interaction.messages.last().startsWith("The model's files are not built yet")) << interaction.messages.last().toStdString();
-    EXPECT_FALSE(QFileInfo::exists(target));
-
-    EXPECT_EQ(runPest(), 1);
-    ASSERT_TRUE(waitForEnd());
     item->ExportPestAgentFolder(target);
     EXPECT_TRUE(interaction.messages.last().startsWith("The agent folder is exported to\n" + target))
         << interaction.messages.last().toStdString();
+    const QByteArray names = readWholeFile(target + "/modflow.nam");
+    EXPECT_EQ(names, readWholeFile(modelFolder() + "modflow.nam"));
+    EXPECT_FALSE(names.contains("profile") || names.contains("PWNED")) << names.toStdString();
+    for (const char* stray : {"modflow.extra", "pest.extra"})
+        EXPECT_FALSE(QFileInfo::exists(target + "/" + stray)) << stray;
     for (const char* name : {"agent_install.txt", "beopest_agent.sh", "modelrun.bat", "pest.pst", "modflow.nam"})
         EXPECT_TRUE(QFileInfo::exists(target + "/" + name)) << name;
     EXPECT_TRUE(readWholeFile(target + "/beopest_agent.sh").contains("master=\"master.example.org:4004\""));
