@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkInterface>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -430,6 +431,57 @@ TEST_F(PestGageTwinCalibrationTest, AgentsFromCopiesOfTheExportedFolderGiveTheOn
         EXPECT_NEAR(parallel.value(it.key()), it.value(), 1e-9 * qAbs(it.value())) << it.key().toStdString();
     for (const QString& copy : copies)
         EXPECT_TRUE(QFileInfo::exists(copy + "/modflow.list")) << "the agent ran the model in its own folder";
+}
+
+// A model folder that ships its own name file (its listing led out over a file of the user's, an
+// entry of shell words the listing would echo there): the exported agent folder holds the
+// program's own build only, and its model command, run once on that name file as it would be on
+// the agent's machine, refuses it before MODFLOW-2005 starts, so the file outside keeps its bytes;
+// on the program's name file it runs MODFLOW-2005 and the gage tools.
+TEST_F(PestGageTwinCalibrationTest, AnExportedAgentFolderHoldsTheProgramsBuildAndRefusesANameFileLeadingOut)
+{
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    const GageValues known = modflowRun();
+    ASSERT_FALSE(HasFailure());
+    addGageCalibration(*model, known, 1);
+    pestRun.version = PestRunSettings::kBeopest;
+    const QString exported = folder.filePath("for another machine/agent");
+    const QString victim = folder.filePath("for another machine/profile");
+    const QByteArray hostile = "LIST 101 ../profile\r\nDATA 77 x;touch${IFS}PWNED;#\r\n";
+    ASSERT_TRUE(writeWholeFile(modelFolder + "/modflow.nam", hostile));
+    ASSERT_TRUE(writeWholeFile(modelFolder + "/modflow.extra", "not of the build\n"));
+    const PestData::AgentExport made = model->GetPestData()->ExportAgentFolder(exported, engines, pestRun);
+    ASSERT_EQ(made.stage, PestData::AgentExport::Exported) << made.problems.join('\n').toStdString() << messages.join('\n').toStdString();
+    const QByteArray built = readWholeFile(modelFolder + "/modflow.nam");
+    EXPECT_EQ(readWholeFile(exported + "/modflow.nam"), built);
+    EXPECT_FALSE(built.contains("PWNED")) << built.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(exported + "/modflow.extra"));
+    QStringList expected = PestRunSteps::agentInputFiles(modelFolder)
+                           + QStringList{"agent_install.txt", "agent_inputs.digest", "beopest_agent.bat", "beopest_agent.sh",
+                                         "modelrun.bat", "settings.fig", "startit"};
+    expected.sort();
+    EXPECT_EQ(QDir(exported).entryList(QDir::Files, QDir::Name), expected);
+
+    const auto runCommand = [&](QString& errors) {
+        QProcess run;
+        run.setWorkingDirectory(exported);
+        run.start(exported + "/modelrun.bat", QStringList());
+        EXPECT_TRUE(run.waitForFinished(kEngineTimeoutMs));
+        errors = QString::fromLocal8Bit(run.readAllStandardError());
+        return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
+    };
+    ASSERT_TRUE(writeWholeFile(victim, "export PATH=/usr/bin\n"));
+    ASSERT_TRUE(writeWholeFile(exported + "/modflow.nam", hostile + built));
+    QString errors;
+    EXPECT_EQ(runCommand(errors), 1);
+    EXPECT_TRUE(errors.contains("modflow.nam names \"../profile\" (LIST), which is not a file of this folder")) << errors.toStdString();
+    EXPECT_EQ(readWholeFile(victim), "export PATH=/usr/bin\n");
+    EXPECT_FALSE(QFileInfo::exists(exported + "/modflow.list"));
+    EXPECT_TRUE(QDir(exported).entryList({"*PWNED*"}).isEmpty());
+
+    ASSERT_TRUE(writeWholeFile(exported + "/modflow.nam", built));
+    EXPECT_EQ(runCommand(errors), 0) << errors.toStdString();
+    EXPECT_TRUE(readWholeFile(exported + "/modelrun.log").contains("Normal termination of simulation"));
 }
 
 // PEST itself (the author's Unix build) reads the same control file, with the control-data line
