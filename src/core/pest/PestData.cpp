@@ -47,9 +47,14 @@ namespace {
 bool writeBuiltFilesList(const QString& folder, const QStringList& targets)
 {
     QByteArray names;
-    for (const QString& target : targets)
-        if (QDir::cleanPath(QFileInfo(target).path()) == QDir::cleanPath(folder))
-            names += QFileInfo(target).fileName().toUtf8() + '\n';
+    QStringList listed;
+    for (const QString& target : targets) {
+        const QString name = QFileInfo(target).fileName();
+        if (QDir::cleanPath(QFileInfo(target).path()) == QDir::cleanPath(folder) && !listed.contains(name)) {
+            listed << name;
+            names += name.toUtf8() + '\n';
+        }
+    }
     return writeFileWhole(folder + QLatin1String(PestRunSteps::kBuiltFilesList), names);
 }
 
@@ -383,13 +388,16 @@ bool PestData::BuildInputFiles(const EnginePaths& engines, const PestRunSettings
     const QString commandProblem = modelCommandProblem(engines);
     if (!commandProblem.isEmpty())
         log << QString(commandProblem).replace(QLatin1Char('\n'), QLatin1String("\r\n")) << "\r\n";
+    // Written by each package's own writer.
+    QStringList templates;
     for (ZModflowPackage* package : TakingPartPackages()) {
         if (parameterUses(*package, true).isEmpty())
             continue;
         package->setProgressStep(ProgressStep::BuildTemplateFile);
         emit model->notices().inputFileWriteStarting(package);
         allWritten = !templateFailed(package->pest()->WritePestTemplateFile(&log, folder)) && allWritten;
+        templates << folder + package->templateFilename;
         emit model->notices().inputFileWritten(package);
     }
-    return writeBuiltFilesList(folder, written.targets()) && allWritten;
+    return writeBuiltFilesList(folder, written.targets() + templates) && allWritten;
 }

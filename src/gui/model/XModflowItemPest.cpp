@@ -29,8 +29,9 @@ constexpr int kPestEngineKind = 3;
 constexpr int kPestchekEngineKind = 4;
 // Agents told by their master that the run is over end within this time.
 constexpr int kAgentGraceMs = 15000;
-// How often the master's record is looked at for new agents.
-constexpr int kAgentConnectionPollMs = 1000;
+// How often the master's record and the port's connections are looked at for new agents: a
+// foreign one is stopped before it answers many runs, and a look costs next to nothing.
+constexpr int kAgentConnectionPollMs = 250;
 
 // Every agent's folder made anew for the run, what the console tells of the old ones in notes;
 // the problems that keep an agent folder from being fresh.
@@ -256,10 +257,16 @@ void XModflowItem::watchAgentConnections(const PestRunSettings& run, qint64 reco
 {
     m_agentsAllLocal = PestConnectionWatch::isLoopbackHost(run.masterHost);
     m_foreignAgent.clear();
-    m_agentConnections = std::make_unique<PestConnectionWatch>(m_model->GetModelFolder(true), recordsAfter);
+    PestConnectionWatch::Watched watched;
+    watched.modelFolder = m_model->GetModelFolder(true);
+    watched.startedAfter = recordsAfter;
+    watched.port = run.port;
+    watched.agentsAllLocal = m_agentsAllLocal;
+    m_agentConnections = std::make_unique<PestConnectionWatch>(watched);
     appendConsoleLine(QString::fromLatin1(PestRunSteps::kOpenPortNote));
     connect(&m_agentConnectionPoll, &QTimer::timeout, this, &XModflowItem::checkAgentConnections, Qt::UniqueConnection);
     m_agentConnectionPoll.start(kAgentConnectionPollMs);
+    checkAgentConnections();
 }
 
 void XModflowItem::checkAgentConnections()
@@ -269,20 +276,16 @@ void XModflowItem::checkAgentConnections()
     const PestConnectionWatch::News news = m_agentConnections->read();
     for (const QString& note : news.agentNotes)
         appendConsoleLine(note);
-    for (const QString& host : news.hosts) {
-        if (!m_agentsAllLocal) {
-            appendConsoleLine(QStringLiteral("An agent connected to the master from %1.").arg(host));
-            continue;
-        }
-        if (PestConnectionWatch::isThisMachine(host) || !m_foreignAgent.isEmpty())
-            continue;
-        m_foreignAgent = host;
-        appendConsoleLine(PestConnectionWatch::foreignAgentReason(host));
-        m_agentConnectionPoll.stop();
-        m_engine.terminate();
-        stopAgents();
+    if (!m_agentsAllLocal)
+        for (const QString& peer : news.peers)
+            appendConsoleLine(QStringLiteral("An agent connected to the master from %1.").arg(peer));
+    if (news.foreign.isEmpty() || !m_foreignAgent.isEmpty())
         return;
-    }
+    m_foreignAgent = news.foreign;
+    appendConsoleLine(PestConnectionWatch::foreignAgentReason(news.foreign));
+    m_agentConnectionPoll.stop();
+    m_engine.terminate();
+    stopAgents();
 }
 
 QString XModflowItem::agentConnectionsNote()
@@ -296,9 +299,9 @@ QString XModflowItem::agentConnectionsNote()
     if (!m_foreignAgent.isEmpty())
         note = PestConnectionWatch::foreignAgentReason(m_foreignAgent);
     else if (!m_agentsAllLocal)
-        note = m_agentConnections->hosts().isEmpty()
+        note = m_agentConnections->peers().isEmpty()
                    ? QStringLiteral("No agent connected to the master.")
-                   : QStringLiteral("Agents connected to the master from: %1.").arg(m_agentConnections->hosts().join(QStringLiteral(", ")));
+                   : QStringLiteral("Agents connected to the master from: %1.").arg(m_agentConnections->peers().join(QStringLiteral(", ")));
     m_agentConnections.reset();
     return note;
 }

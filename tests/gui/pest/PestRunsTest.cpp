@@ -138,7 +138,7 @@ TEST_F(PestRunsTest, AForeignAgentStopsARunOfLocalAgentsAndRemoteAgentsAreListed
     ASSERT_TRUE(waitForEnd(15000)) << "the run with a foreign agent was stopped";
     EXPECT_TRUE(console().contains("The run was terminated.")) << console().toStdString();
     EXPECT_TRUE(console().contains("takes agents from any machine")) << console().toStdString();
-    EXPECT_EQ(console().count("an agent connected to the master from 203.0.113.9, which is not this machine"), 2)
+    EXPECT_EQ(console().count("an agent connected to the master from 203.0.113.9, which is not this machine's loopback"), 2)
         << "said as it stops and with the outcome:\n" << console().toStdString();
     EXPECT_FALSE(console().contains("from localhost, which")) << console().toStdString();
 
