@@ -315,9 +315,10 @@ TEST_F(PestGageTwinCalibrationTest, AnEngineThatFailsInOneRunFailsThatRunInPestp
     EXPECT_TRUE(pestppRecord(modelFolder).contains("Base parameter run failed")) << pestppRecord(modelFolder).right(3000).toStdString();
 }
 
-// A parallel run whose one agent has no engine where it runs: every run it is given fails, and
-// the master ends on that, never with the observations a copied output held.
-TEST_F(PestGageTwinCalibrationTest, AnAgentWithoutItsEngineFailsItsRunsInPestppsRecord)
+// A parallel run whose one agent has an engine that fails at once where it runs (one that is
+// missing stops the agent before it starts: PestBuild's agent tests): every run it is given fails,
+// and the master ends on that, never with the observations a copied output held.
+TEST_F(PestGageTwinCalibrationTest, AnAgentWhoseEngineFailsFailsItsRunsInPestppsRecord)
 {
     for (const char* engine : {"mf2005", "pestpp-glm"})
         GV_SKIP_WITHOUT_ENGINE(engine);
@@ -335,7 +336,7 @@ TEST_F(PestGageTwinCalibrationTest, AnAgentWithoutItsEngineFailsItsRunsInPestpps
     ASSERT_TRUE(master.start(PestRunSteps::beopestMasterRequest(engines.beopest, modelFolder, pestRun.port)));
     ASSERT_TRUE(master.waitForStarted());
     EnginePaths agentEngines = engines;
-    agentEngines.modflow2005 = folder.filePath("no-engine-here/mf2005");
+    agentEngines.modflow2005 = failingEngine(folder.path(), enginePath("mf2005"), 0, folder.filePath("engine-runs"));
     const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(modelFolder, 1, [&](const QString& agentFolder) {
         return model->GetPestData()->WriteAgentStartFiles(agentFolder, agentEngines, pestRun);
     });

@@ -125,6 +125,15 @@ public:
     // (PestRunSteps::exportAgentFolder, with the install text), in PestDataAgentFolder.cpp.
     AgentExport ExportAgentFolder(const QString& target, const EnginePaths& engines, const PestRunSettings& run,
                                   ProgressTick* tick = nullptr);
+    // A program an agent and its model command call: the variable of the agent's machine that
+    // names it, what it is, and this machine's path of it.
+    struct AgentProgram {
+        const char* variable;
+        QString what;
+        QString path;
+    };
+    // The agent program, the flow engine and the model command's programs for the observations.
+    QList<AgentProgram> agentPrograms(const EnginePaths& engines) const;
     // What an agent folder exported for another machine (PestRunSteps::exportAgentFolder) says of
     // what to install there: each program its files call, the variable that names it, this
     // machine's path, and how to start the agent.

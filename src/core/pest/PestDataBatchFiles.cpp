@@ -103,6 +103,37 @@ fi
 )";
 }
 
+// Before an agent starts: every program it and its model command call is found and the folder
+// takes the runs' files, else it stops saying on its terminal what to set; there, it says too
+// whether it reached its master (its program's own words go to "pest.log").
+void writeAgentChecks(QTextStream& out, const QList<PestData::AgentProgram>& programs)
+{
+    out << "say() { echo \"beopest_agent.sh: $*\" >&2; }\n"
+           "found() { case \"$1\" in */*) [ -f \"$1\" ] && [ -x \"$1\" ] ;; *) command -v \"$1\" > /dev/null 2>&1 ;; esac; }\n";
+    for (const PestData::AgentProgram& program : programs) {
+        const QString variable = programVariable(out, program.variable, program.path);
+        out << "found " << variable << " || { say " << shellQuoted(program.what + QStringLiteral(" was not found (")) << variable
+            << shellQuoted(QStringLiteral("): set %1 to its path, or put \"%2\" on PATH")
+                               .arg(QLatin1String(program.variable), QFileInfo(program.path).fileName()))
+            << "; exit 1; }\n";
+    }
+    out << R"([ -f pest.pst ] || { say "pest.pst is not in this folder ($(pwd)): start the agent in its own folder"; exit 1; }
+if [ ! -w . ] || ! (: > pest.log) 2> /dev/null; then
+  say "this folder ($(pwd)) cannot be written, and the model runs write their files in it: copy the agent folder to a folder you can write and start it there"; exit 1
+fi
+if [ -t 2 ]; then
+  (agent=$$; told=
+   while kill -0 "$agent" 2> /dev/null; do
+     if grep -q "connection to master succeeded" pest.log 2> /dev/null; then say "reached the master at $master"; exit 0; fi
+     if [ -z "$told" ] && grep -q "failed to connect to master" pest.log 2> /dev/null; then
+       say "cannot reach the master at $master: is its run started, and does its port reach this machine? The agent keeps trying (its record: pest.log)."; told=1
+     fi
+     sleep 1
+   done) &
+fi
+)";
+}
+
 }  // namespace
 
 QStringList PestData::modelCommandPrograms(const EnginePaths& engines) const
@@ -245,31 +276,31 @@ QStringList PestData::WriteAgentStartFiles(const QString& agentFolder, const Eng
     return problems;
 }
 
-QString PestData::agentInstallText(const EnginePaths& engines, const PestRunSettings& run) const
+QList<PestData::AgentProgram> PestData::agentPrograms(const EnginePaths& engines) const
 {
     const PestControlData& control = *controlData;
-    struct Program {
-        const char* variable;
-        QString what;
-        QString path;
-    };
-    QList<Program> programs = {
+    QList<AgentProgram> programs = {
         {"GV_PEST_AGENT", QStringLiteral("the PEST++ agent program (the program the master runs, as \"pestpp-glm\")"), engines.beopest},
         {"GV_FLOW_ENGINE", EnginePaths::flowEngineName(*runSettings()), engines.flowEngine(*runSettings())},
     };
     if (control.NHEADOBS > 0 || control.NDDOWNOBS > 0) {
-        programs << Program{"GV_MOD2OBS", QStringLiteral("mod2obs of PEST's groundwater data utilities"),
-                            pestProgram(engines, QStringLiteral("mod2obs"))}
-                 << Program{"GV_TIERBLEND", QStringLiteral("tierblend of this program"), toolProgram("tierblend")};
+        programs << AgentProgram{"GV_MOD2OBS", QStringLiteral("mod2obs of PEST's groundwater data utilities"),
+                                 pestProgram(engines, QStringLiteral("mod2obs"))}
+                 << AgentProgram{"GV_TIERBLEND", QStringLiteral("tierblend of this program"), toolProgram("tierblend")};
     }
     if (control.NFLOWOBS > 0)
-        programs << Program{"GV_REACHPROBE", QStringLiteral("reachprobe of this program"), toolProgram("reachprobe")};
+        programs << AgentProgram{"GV_REACHPROBE", QStringLiteral("reachprobe of this program"), toolProgram("reachprobe")};
     if (control.NLAKESTAGEOBS > 0)
-        programs << Program{"GV_POOLPROBE", QStringLiteral("poolprobe of this program"), toolProgram("poolprobe")};
+        programs << AgentProgram{"GV_POOLPROBE", QStringLiteral("poolprobe of this program"), toolProgram("poolprobe")};
+    return programs;
+}
+
+QString PestData::agentInstallText(const EnginePaths& engines, const PestRunSettings& run) const
+{
     QString text = QStringLiteral(
         "A PEST agent folder, to be run on another machine.\n\n"
         "Install there (the same releases as on the machine the folder was made on):\n");
-    for (const Program& program : programs)
+    for (const AgentProgram& program : agentPrograms(engines))
         text += QStringLiteral("- %1: set %2 to its path, or put \"%3\" on PATH (the machine the folder was made on: %4)\n")
                     .arg(program.what, QLatin1String(program.variable), QFileInfo(program.path).fileName(), program.path);
     text += QStringLiteral(
@@ -333,8 +364,8 @@ int PestData::WriteBeopestAgentBatch(QTextStream* log, const QString& folder, co
     const int shell = writeShellFile(log, m_qsDescription, folder + QLatin1String(PestRunSteps::kAgentShellFile), [&](QTextStream& out) {
         out << "# The master's address (host:port): the first argument, else the one of the preferences.\n";
         out << "master=\"$1\"\n[ -n \"$master\" ] || master=" << shellQuoted(run.masterAddress()) << '\n';
-        const QString agent = programVariable(out, "GV_PEST_AGENT", engines.beopest);
-        out << "exec " << agent << " pest.pst /h \"$master\" > pest.log 2>&1\n";
+        writeAgentChecks(out, agentPrograms(engines));
+        out << "exec \"$GV_PEST_AGENT\" pest.pst /h \"$master\" > pest.log 2>&1\n";
     });
     return batch && shell;
 }

@@ -14,11 +14,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -469,17 +474,23 @@ TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
         EXPECT_EQ(testsupport::readWholeFile(modelFolder + f.file), f.text) << f.file;
     }
     // What Linux runs of them stands beside: a shell file with a LF line end, executable.
+    // The agent's file checks what it needs first (its runs: the agent tests below); it begins with
+    // the master's address and ends by becoming the agent program.
+    const QByteArray agentShell = testsupport::readWholeFile(modelFolder + "beopest_agent.sh");
+    EXPECT_TRUE(agentShell.startsWith("#!/bin/sh\n"
+                                      "# The master's address (host:port): the first argument, else the one of the preferences.\n"
+                                      "master=\"$1\"\n[ -n \"$master\" ] || master=\"127.0.0.1:4004\"\n"))
+        << agentShell.toStdString();
+    EXPECT_TRUE(agentShell.contains("[ -n \"$GV_PEST_AGENT\" ] || { GV_PEST_AGENT=\"/opt/pest/bin/beopest\"; [ -x \"$GV_PEST_AGENT\" ] || "
+                                    "GV_PEST_AGENT=\"beopest\"; }\n"));
+    EXPECT_TRUE(agentShell.endsWith("\nexec \"$GV_PEST_AGENT\" pest.pst /h \"$master\" > pest.log 2>&1\n")) << agentShell.toStdString();
+    EXPECT_FALSE(agentShell.contains('\r'));
+    EXPECT_TRUE(QFileInfo(modelFolder + "beopest_agent.sh").isExecutable());
     const struct
     {
         const char* file;
         QByteArray text;
     } shellFiles[] = {
-        {"beopest_agent.sh", "#!/bin/sh\n"
-                             "# The master's address (host:port): the first argument, else the one of the preferences.\n"
-                             "master=\"$1\"\n[ -n \"$master\" ] || master=\"127.0.0.1:4004\"\n"
-                             "[ -n \"$GV_PEST_AGENT\" ] || { GV_PEST_AGENT=\"/opt/pest/bin/beopest\"; [ -x \"$GV_PEST_AGENT\" ] || "
-                             "GV_PEST_AGENT=\"beopest\"; }\n"
-                             "exec \"$GV_PEST_AGENT\" pest.pst /h \"$master\" > pest.log 2>&1\n"},
         {"beopest_agents.sh", "#!/bin/sh\ncd \"$(dirname \"$0\")\" || exit 1\n(cd PestAgent1 && exec /bin/sh beopest_agent.sh \"$1\") &\n"
                               "(cd PestAgent2 && exec /bin/sh beopest_agent.sh \"$1\") &\n(cd PestAgent3 && exec /bin/sh beopest_agent.sh \"$1\") &\n"},
     };
@@ -738,7 +749,10 @@ TEST_F(PestBuild, TheAgentShellFileStartsTheAgentWhateverItsPathHolds)
     const QString bin = folder.filePath("agent \"bin\" $HOME");
     ASSERT_TRUE(QDir().mkpath(bin));
     writeScript(bin + "/beopest", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done\n");
+    writeScript(bin + "/mf2005", "#!/bin/sh\n");
+    testsupport::writeWholeFile(modelFolder + "pest.pst", "pcf\n");
     engines.beopest = bin + "/beopest";
+    engines.modflow2005 = bin + "/mf2005";
     pestRun.port = 4711;
     ASSERT_EQ(pest->WriteBeopestAgentBatch(nullptr, modelFolder, engines, pestRun), 1);
     QProcess agent;
@@ -749,6 +763,153 @@ TEST_F(PestBuild, TheAgentShellFileStartsTheAgentWhateverItsPathHolds)
     EXPECT_EQ(testsupport::readWholeFile(modelFolder + "pest.log"), QByteArray("pest.pst\n/h\n127.0.0.1:4711\n"));
 }
 
+// Before the agent starts, each program it and its model command call must be found and its
+// folder must hold the control file: else it stops, saying on its terminal (its standard error)
+// what to set, and the agent program never starts.
+TEST_F(PestBuild, AnAgentThatWouldFailItsRunsStopsNamingWhatToSet)
+{
+    const QString bin = folder.filePath("agentbin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    writeScript(bin + "/pestpp-glm", "#!/bin/sh\ntouch agent-started\n");
+    writeScript(bin + "/mf2005", "#!/bin/sh\n");
+    writeScript(bin + "/reachprobe", "#!/bin/sh\n");
+    testsupport::writeWholeFile(bin + "/not-runnable", "#!/bin/sh\n");
+    engines.beopest = bin + "/pestpp-glm";
+    engines.modflow2005 = bin + "/mf2005";
+    pest->controlData->NFLOWOBS = 1;
+    ASSERT_EQ(pest->WriteBeopestAgentBatch(nullptr, modelFolder, engines, pestRun), 1);
+    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+    const auto with = [&](const QString& variable, const QString& value) {
+        QProcessEnvironment environment = system;
+        environment.insert("GV_REACHPROBE", bin + "/reachprobe");
+        if (!variable.isEmpty())
+            environment.insert(variable, value);
+        return environment;
+    };
+    const struct {
+        const char* what;
+        QProcessEnvironment environment;
+        bool controlFile;
+        const char* said;
+    } cases[] = {
+        {"no agent program", with("GV_PEST_AGENT", bin + "/gone"), true,
+         "the PEST++ agent program (the program the master runs, as \"pestpp-glm\") was not found (" },
+        {"no flow engine", with("GV_FLOW_ENGINE", "gv-no-such-mf2005"), true,
+         "MODFLOW-2005 was not found (gv-no-such-mf2005): set GV_FLOW_ENGINE to its path, or put \"mf2005\" on PATH"},
+        {"a flow engine that cannot run", with("GV_FLOW_ENGINE", bin + "/not-runnable"), true, "set GV_FLOW_ENGINE to its path"},
+        {"no observation tool", with("GV_REACHPROBE", bin + "/gone"), true,
+         "reachprobe of this program was not found (" },
+        {"no control file", with(QString(), QString()), false, "pest.pst is not in this folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(modelFolder + "pest.pst");
+        if (c.controlFile)
+            testsupport::writeWholeFile(modelFolder + "pest.pst", "pcf\n");
+        QProcess agent;
+        agent.setWorkingDirectory(modelFolder);
+        agent.setProcessEnvironment(c.environment);
+        agent.start("/bin/sh", {"beopest_agent.sh"});
+        ASSERT_TRUE(agent.waitForFinished(30000));
+        const QString said = QString::fromLocal8Bit(agent.readAllStandardError());
+        EXPECT_EQ(agent.exitCode(), 1);
+        EXPECT_TRUE(said.startsWith("beopest_agent.sh: ") && said.contains(c.said)) << said.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(modelFolder + "agent-started"));
+    }
+    testsupport::writeWholeFile(modelFolder + "pest.pst", "pcf\n");
+    QProcess agent;
+    agent.setWorkingDirectory(modelFolder);
+    agent.setProcessEnvironment(with(QString(), QString()));
+    agent.start("/bin/sh", {"beopest_agent.sh"});
+    ASSERT_TRUE(agent.waitForFinished(30000));
+    EXPECT_EQ(agent.exitCode(), 0) << agent.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(modelFolder + "agent-started"));
+}
+
+// A folder the agent's user cannot write (archives keep folder modes, a read-only mount) stops the
+// agent on its terminal before it starts. Checked without privileges, since modes do not bind root.
+TEST_F(PestBuild, AnAgentInAFolderItCannotWriteStopsSayingSo)
+{
+    const QString bin = folder.filePath("agentbin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    writeScript(bin + "/pestpp-glm", "#!/bin/sh\n");
+    writeScript(bin + "/mf2005", "#!/bin/sh\n");
+    engines.beopest = bin + "/pestpp-glm";
+    engines.modflow2005 = bin + "/mf2005";
+    const QString agentFolder = folder.filePath("readonly/");
+    ASSERT_TRUE(QDir().mkpath(agentFolder));
+    ASSERT_EQ(pest->WriteBeopestAgentBatch(nullptr, agentFolder, engines, pestRun), 1);
+    ASSERT_TRUE(testsupport::writeWholeFile(agentFolder + "pest.pst", "pcf\n"));
+    const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                      | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), open));
+    ASSERT_TRUE(QFile::setPermissions(bin, open));
+    for (const char* program : {"/pestpp-glm", "/mf2005"})
+        ASSERT_TRUE(QFile::setPermissions(bin + program, open));
+    for (const char* file : {"beopest_agent.sh", "pest.pst"})
+        ASSERT_TRUE(QFile::setPermissions(agentFolder + file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(agentFolder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                                       | QFile::ReadOther | QFile::ExeOther));
+    const auto check = [&] {
+        if (geteuid() == 0 && setuid(65534) != 0)
+            _exit(3);
+        const QByteArray command = "cd '" + QFile::encodeName(agentFolder) + "' && /bin/sh beopest_agent.sh 2>&1";
+        FILE* agent = popen(command.constData(), "r");
+        if (!agent)
+            _exit(4);
+        QByteArray said;
+        char buffer[512];
+        while (fgets(buffer, sizeof buffer, agent))
+            said += buffer;
+        const int status = pclose(agent);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 1)
+            _exit(5);
+        _exit(said.startsWith("beopest_agent.sh: this folder (") && said.contains("cannot be written") ? 0 : 6);
+    };
+    EXPECT_EXIT(check(), ::testing::ExitedWithCode(0), "");
+    QFile::setPermissions(agentFolder, open | QFile::WriteGroup);
+}
+
+// On a terminal the agent says when it cannot reach its master and when it did, from what its
+// program writes into its log (a stand-in writes PEST++'s words).
+TEST_F(PestBuild, AnAgentOnATerminalSaysWhetherItReachedItsMaster)
+{
+    const QString script = QStandardPaths::findExecutable("script");
+    if (script.isEmpty())
+        GTEST_SKIP() << "script (util-linux) not found: no terminal to start the agent on";
+    const QString bin = folder.filePath("agentbin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    writeScript(bin + "/pestpp-glm", "#!/bin/sh\n"
+                                     "echo 'failed to connect to master'\n"
+                                     "while [ ! -f master-started ]; do sleep 0.1; done\n"
+                                     "echo 'connection to master succeeded on socket: 127.0.0.1:4004'\n"
+                                     "while [ ! -f master-ended ]; do sleep 0.1; done\n");
+    writeScript(bin + "/mf2005", "#!/bin/sh\n");
+    engines.beopest = bin + "/pestpp-glm";
+    engines.modflow2005 = bin + "/mf2005";
+    testsupport::writeWholeFile(modelFolder + "pest.pst", "pcf\n");
+    ASSERT_EQ(pest->WriteBeopestAgentBatch(nullptr, modelFolder, engines, pestRun), 1);
+    QProcess terminal;
+    terminal.setWorkingDirectory(modelFolder);
+    terminal.setProcessChannelMode(QProcess::MergedChannels);
+    terminal.start(script, {"-qec", "/bin/sh beopest_agent.sh 127.0.0.1:4004", "/dev/null"});
+    QString seen;
+    const auto waitFor = [&](const QString& text) {
+        QDeadlineTimer deadline(20000);
+        while (!seen.contains(text) && !deadline.hasExpired() && terminal.state() != QProcess::NotRunning) {
+            terminal.waitForReadyRead(200);
+            seen += QString::fromLocal8Bit(terminal.readAll());
+        }
+        return seen.contains(text);
+    };
+    EXPECT_TRUE(waitFor("beopest_agent.sh: cannot reach the master at 127.0.0.1:4004")) << seen.toStdString();
+    testsupport::writeWholeFile(modelFolder + "master-started", "");
+    EXPECT_TRUE(waitFor("beopest_agent.sh: reached the master at 127.0.0.1:4004")) << seen.toStdString();
+    testsupport::writeWholeFile(modelFolder + "master-ended", "");
+    EXPECT_TRUE(terminal.waitForFinished(20000));
+    EXPECT_EQ(seen.count("cannot reach the master"), 1) << seen.toStdString();
+}
+
 // An agent on another machine: the master's host of the preferences is written into the agent's
 // files, an argument names another, and a variable of that machine names its agent program.
 TEST_F(PestBuild, TheAgentFilesTakeTheMastersAddressAndTheAgentMachinesProgram)
@@ -757,10 +918,13 @@ TEST_F(PestBuild, TheAgentFilesTakeTheMastersAddressAndTheAgentMachinesProgram)
     pestRun.masterHost = "master.example.org";
     pestRun.port = 4712;
     pestRun.agents = 2;
-    ASSERT_EQ(pest->WriteBeopestAgentBatch(nullptr, modelFolder, engines, pestRun), 1);
-    EXPECT_TRUE(written("beopest_agent.bat").contains("pest.pst /h master.example.org:4712 >pest.log\r\n"));
     const QString bin = folder.filePath("agentbin");
     ASSERT_TRUE(QDir().mkpath(bin));
+    writeScript(bin + "/mf2005", "#!/bin/sh\n");
+    engines.modflow2005 = bin + "/mf2005";
+    testsupport::writeWholeFile(modelFolder + "pest.pst", "pcf\n");
+    ASSERT_EQ(pest->WriteBeopestAgentBatch(nullptr, modelFolder, engines, pestRun), 1);
+    EXPECT_TRUE(written("beopest_agent.bat").contains("pest.pst /h master.example.org:4712 >pest.log\r\n"));
     writeScript(bin + "/pestpp-glm", "#!/bin/sh\necho \"$0\"; for a in \"$@\"; do echo \"$a\"; done\n");
     const auto runAgent = [&](const QStringList& arguments, const QProcessEnvironment& environment) {
         QFile::remove(modelFolder + "pest.log");
@@ -787,6 +951,7 @@ TEST_F(PestBuild, TheAgentFilesTakeTheMastersAddressAndTheAgentMachinesProgram)
         const QString agentFolder = modelFolder + QString("PestAgent%1/").arg(agent);
         ASSERT_TRUE(QDir().mkpath(agentFolder));
         ASSERT_EQ(pest->WriteBeopestAgentBatch(nullptr, agentFolder, engines, pestRun), 1);
+        testsupport::writeWholeFile(agentFolder + "pest.pst", "pcf\n");
     }
     QProcess agents;
     agents.setProcessEnvironment(named);
