@@ -11,6 +11,7 @@
 #include "core/pest/PestControlData.h"
 #include "core/pest/PestText.h"
 #include "core/runs/EnginePaths.h"
+#include "core/runs/EngineRelease.h"
 #include "core/runs/ModflowRunSteps.h"
 #include "core/runs/PestRunSettings.h"
 #include "core/runs/PestRunSteps.h"
@@ -101,6 +102,20 @@ if [ -f modflow.nam ]; then
   done < modflow.nam || exit 1
 fi
 )";
+}
+
+// The release this machine runs of a program an agent calls: the program's own tools are of this
+// program's release; an engine's is what its banner says (EngineRelease).
+QString releaseOf(const PestData::AgentProgram& program)
+{
+    if (QFileInfo(program.path).absolutePath() == QFileInfo(PestData::toolFolder()).absoluteFilePath())
+        return QStringLiteral("release %1 of this program").arg(QLatin1String(GV_VERSION_TEXT));
+    const EngineRelease release = EngineRelease::of(program.path);
+    if (!release.known())
+        return QStringLiteral("its release not known: the program printed none or is not there");
+    // A banner's title may be a sentence ("pestpp-glm: a tool for ..."): such a program is named by its file.
+    const bool titled = !release.title.contains(QLatin1Char(' ')) || release.title.contains(QLatin1String("(GSFLOW)"));
+    return QStringLiteral("release %1").arg(titled ? release.name() : QFileInfo(program.path).fileName() + QLatin1Char(' ') + release.version);
 }
 
 // Before an agent starts: every program it and its model command call is found and the folder
@@ -299,10 +314,11 @@ QString PestData::agentInstallText(const EnginePaths& engines, const PestRunSett
 {
     QString text = QStringLiteral(
         "A PEST agent folder, to be run on another machine.\n\n"
-        "Install there (the same releases as on the machine the folder was made on):\n");
+        "Install there the releases the machine the folder was made on runs, as each line names them:\n");
     for (const AgentProgram& program : agentPrograms(engines))
-        text += QStringLiteral("- %1: set %2 to its path, or put \"%3\" on PATH (the machine the folder was made on: %4)\n")
-                    .arg(program.what, QLatin1String(program.variable), QFileInfo(program.path).fileName(), program.path);
+        text += QStringLiteral("- %1: set %2 to its path, or put \"%3\" on PATH (the machine the folder was made on: %4, %5)\n")
+                    .arg(program.what, QLatin1String(program.variable), QFileInfo(program.path).fileName(), program.path,
+                         releaseOf(program));
     text += QStringLiteral(
                 "\nStart the agent in this folder once the master runs, with the master's address:\n"
                 "    /bin/sh beopest_agent.sh <host>:<port>\n"

@@ -967,28 +967,39 @@ TEST_F(PestBuild, TheAgentFilesTakeTheMastersAddressAndTheAgentMachinesProgram)
 }
 
 // The install text of an exported agent folder names each program its files call, the variable
-// that names it there, and the master's address of the preferences.
-TEST_F(PestBuild, TheAgentInstallTextNamesEveryProgramTheAgentCalls)
+// that names it there, this machine's path and the release it runs (an engine's as its banner
+// says, the observation tools' this program's own), and the master's address of the preferences.
+TEST_F(PestBuild, TheAgentInstallTextNamesEveryProgramTheAgentCallsWithItsRelease)
 {
-    engines.modflow2005 = "/opt/mf/mf2005";
+    const QString bin = folder.filePath("bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    writeScript(bin + "/mf2005", "#!/bin/sh\necho\necho '                                  MODFLOW-2005'\n"
+                                 "echo '    U.S. GEOLOGICAL SURVEY MODULAR FINITE-DIFFERENCE GROUND-WATER FLOW MODEL'\n"
+                                 "echo '                             Version 1.12.01b 3/7/2019'\n");
+    writeScript(bin + "/pestpp-glm", "#!/bin/sh\necho\necho '             pestpp-glm: a tool for GLM parameter estimation and FOSM "
+                                     "uncertainty analysis'\necho\necho 'version: 5.2.23'\n");
+    engines.modflow2005 = bin + "/mf2005";
     engines.pest = "/opt/pest/pest";
-    engines.beopest = "/opt/pest/pestpp-glm";
+    engines.beopest = bin + "/pestpp-glm";
     pestRun.masterHost = "master.example.org";
     pestRun.port = 4800;
     pest->controlData->NFLOWOBS = 1;
     const QString text = pest->agentInstallText(engines, pestRun);
-    for (const QString& told : {QString("set GV_PEST_AGENT to its path, or put \"pestpp-glm\" on PATH (the machine the folder "
-                                       "was made on: /opt/pest/pestpp-glm)"),
-                                QString("- MODFLOW-2005: set GV_FLOW_ENGINE to its path, or put \"mf2005\" on PATH"),
-                                QString("set GV_REACHPROBE to its path, or put \"reachprobe\" on PATH"),
-                                QString("/bin/sh beopest_agent.sh <host>:<port>"),
-                                QString("reaches the master at master.example.org:4800"),
-                                QString("takes agents from any machine")})
+    for (const QString& told :
+         {QString("set GV_PEST_AGENT to its path, or put \"pestpp-glm\" on PATH (the machine the folder was made on: %1/pestpp-glm, "
+                  "release pestpp-glm 5.2.23)").arg(bin),
+          QString("- MODFLOW-2005: set GV_FLOW_ENGINE to its path, or put \"mf2005\" on PATH (the machine the folder was made on: "
+                  "%1/mf2005, release MODFLOW-2005 1.12.01b)").arg(bin),
+          QString("set GV_REACHPROBE to its path, or put \"reachprobe\" on PATH (the machine the folder was made on: %1/reachprobe, "
+                  "release %2 of this program)").arg(PestData::toolFolder(), GV_VERSION_TEXT),
+          QString("/bin/sh beopest_agent.sh <host>:<port>"), QString("reaches the master at master.example.org:4800"),
+          QString("takes agents from any machine")})
         EXPECT_TRUE(text.contains(told)) << told.toStdString() << "\nin\n" << text.toStdString();
     for (const char* untold : {"GV_MOD2OBS", "GV_TIERBLEND", "GV_POOLPROBE"})
         EXPECT_FALSE(text.contains(untold)) << untold;
     pest->controlData->NHEADOBS = 1;
-    EXPECT_TRUE(pest->agentInstallText(engines, pestRun).contains("put \"mod2obs\" on PATH (the machine the folder was made on: /opt/pest/mod2obs)"));
+    EXPECT_TRUE(pest->agentInstallText(engines, pestRun)
+                    .contains("put \"mod2obs\" on PATH (the machine the folder was made on: /opt/pest/mod2obs, its release not known"));
 }
 
 // A parallel run of PEST++ has its agents look for their master's word every tenth of a second
