@@ -315,9 +315,11 @@ bool PestData::BuildInputFiles(const EnginePaths& engines, const PestRunSettings
     log << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
     // A control file without parameters is no PEST problem: PEST and PESTCHEK refuse it (NPAR 0).
     pestppOptionLines.clear();
-    const QString poll = PestRunSteps::agentPollLine(engines.beopest, run.beopest() && OperationMode != 2);
-    if (!poll.isEmpty())
-        pestppOptionLines << poll;
+    const bool parallel = run.beopest() && OperationMode != 2;
+    for (const QString& option : {PestRunSteps::agentPollLine(engines.beopest, parallel),
+                                  PestRunSteps::runTriesLine(engines.beopest, run, parallel)})
+        if (!option.isEmpty())
+            pestppOptionLines << option;
     const QString nothingToEstimate = estimationProblem();
     if (!nothingToEstimate.isEmpty()) {
         log << QString(nothingToEstimate).replace(QLatin1Char('\n'), QLatin1String("\r\n")) << "\r\n";

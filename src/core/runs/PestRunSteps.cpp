@@ -4,6 +4,7 @@
 #include "core/model/ModelResultFiles.h"
 #include "core/model/ModelResultHooks.h"
 #include "core/runs/ModflowRunSteps.h"
+#include "core/runs/PestConnectionWatch.h"
 #include "core/runs/PestExportRecord.h"
 
 #include <QDir>
@@ -281,6 +282,29 @@ QString agentPollLine(const QString& beopestProgram, bool parallel)
     if (!parallel || !isPestpp(beopestProgram))
         return QString();
     return QStringLiteral("++panther_poll_interval(%1)").arg(kAgentPollSeconds);
+}
+
+int modelRunTries(const PestRunSettings& run)
+{
+    return run.agents <= 1 && PestConnectionWatch::isLoopbackHost(run.masterHost) ? 1 : 2;
+}
+
+QString runTriesLine(const QString& beopestProgram, const PestRunSettings& run, bool parallel)
+{
+    if (!parallel || !isPestpp(beopestProgram))
+        return QString();
+    return QStringLiteral("++max_run_fail(%1)").arg(modelRunTries(run));
+}
+
+QString runTriesNote(const QString& beopestProgram, const PestRunSettings& run)
+{
+    if (!run.beopest() || !isPestpp(beopestProgram))
+        return QString();
+    if (modelRunTries(run) == 1)
+        return QStringLiteral("A model run that fails counts as failed at once (PEST++'s ++max_run_fail(1)): the run's one "
+                              "agent would run it again the same way.");
+    return QStringLiteral("A model run that fails is tried once more, on another agent where one is free, and then counts "
+                          "as failed (PEST++'s ++max_run_fail(2)): a run that fails the same way on two agents fails on any.");
 }
 
 QString agentFolder(const QString& modelFolder, int agent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/runs/EngineProcess.h"
+#include "core/runs/PestRunSettings.h"
 
 #include <QList>
 #include <QString>
@@ -86,6 +87,17 @@ inline constexpr double kAgentPollSeconds = 0.1;
 // The control file's line that sets it, for a parallel run of PEST++ (PEST and PESTCHEK pass
 // over lines led by "++").
 QString agentPollLine(const QString& beopestProgram, bool parallel);
+
+// How often PEST++ tries a model run of a parallel run before it counts the run as failed (its
+// ++max_run_fail, 3 unless set): once more on another agent where there may be one (more than one
+// agent, or a master's address others reach), since a run that failed the same way on two agents
+// fails on any; once only where the run's one agent, of this machine, would run it again the same
+// way.
+int modelRunTries(const PestRunSettings& run);
+// The control file's line that sets it, for a parallel run of PEST++.
+QString runTriesLine(const QString& beopestProgram, const PestRunSettings& run, bool parallel);
+// What the console says of it as such a run starts; empty for another run.
+QString runTriesNote(const QString& beopestProgram, const PestRunSettings& run);
 
 // The agent folder of agent number (from 1): the model folder followed by "/PestAgent<number>".
 QString agentFolder(const QString& modelFolder, int agent);

@@ -264,6 +264,9 @@ void XModflowItem::watchAgentConnections(const PestRunSettings& run, qint64 reco
     watched.agentsAllLocal = m_agentsAllLocal;
     m_agentConnections = std::make_unique<PestConnectionWatch>(watched);
     appendConsoleLine(QString::fromLatin1(PestRunSteps::kOpenPortNote));
+    const QString tries = PestRunSteps::runTriesNote(enginePaths().beopest, run);
+    if (!tries.isEmpty())
+        appendConsoleLine(tries);
     connect(&m_agentConnectionPoll, &QTimer::timeout, this, &XModflowItem::checkAgentConnections, Qt::UniqueConnection);
     m_agentConnectionPoll.start(kAgentConnectionPollMs);
     checkAgentConnections();

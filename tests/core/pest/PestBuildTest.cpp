@@ -8,6 +8,7 @@
 #include "core/model/ModelDataStore.h"
 #include "core/pest/PestHeadObservationData.h"
 #include "core/runs/PestRunSettings.h"
+#include "core/runs/PestRunSteps.h"
 #include "support/RecordingInteraction.h"
 
 #include <QDeadlineTimer>
@@ -1003,32 +1004,47 @@ TEST_F(PestBuild, TheAgentInstallTextNamesEveryProgramTheAgentCallsWithItsReleas
 }
 
 // A parallel run of PEST++ has its agents look for their master's word every tenth of a second
-// (PEST++'s own second is most of a short model run's time); the control file of another run
-// holds no PEST++ option.
-TEST_F(PestBuild, AParallelRunOfPestppSetsTheAgentsPollInterval)
+// (PEST++'s own second is most of a short model run's time) and tries a failed model run once more
+// only where another agent may run it (PEST++'s 3 tries waste the time of a run that fails the
+// same way anywhere); the control file of another run holds no PEST++ option. The build lists
+// the files it wrote, which an agent takes.
+TEST_F(PestBuild, AParallelRunOfPestppSetsTheAgentsPollIntervalAndHowOftenARunIsTried)
 {
     const struct {
         const char* what;
         int version;
         const char* beopest;
-        bool set;
+        int agents;
+        const char* master;
+        const char* tries;
     } cases[] = {
-        {"PEST++ in parallel", PestRunSettings::kBeopest, "/opt/pest/pestpp-glm", true},
-        {"BeoPEST in parallel", PestRunSettings::kBeopest, "/opt/pest/beopest", false},
-        {"PEST++ in one process", PestRunSettings::kPest, "/opt/pest/pestpp-glm", false},
+        {"PEST++ with one agent here", PestRunSettings::kBeopest, "/opt/pest/pestpp-glm", 1, "127.0.0.1", "++max_run_fail(1)"},
+        {"PEST++ with agents here", PestRunSettings::kBeopest, "/opt/pest/pestpp-glm", 4, "localhost", "++max_run_fail(2)"},
+        {"PEST++ with agents elsewhere", PestRunSettings::kBeopest, "/opt/pest/pestpp-glm", 1, "10.1.2.3", "++max_run_fail(2)"},
+        {"BeoPEST in parallel", PestRunSettings::kBeopest, "/opt/pest/beopest", 2, "127.0.0.1", nullptr},
+        {"PEST++ in one process", PestRunSettings::kPest, "/opt/pest/pestpp-glm", 2, "127.0.0.1", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         pestRun.version = c.version;
+        pestRun.agents = c.agents;
+        pestRun.masterHost = c.master;
         engines.beopest = c.beopest;
         ASSERT_TRUE(build()) << logText.toStdString();
         const QStringList lines = crLfLines(modelFolder + "pest.pst");
         const int command = lines.indexOf("* model command line");
         ASSERT_GT(command, 0);
-        EXPECT_EQ(lines.contains("++panther_poll_interval(0.1)"), c.set);
-        EXPECT_EQ(lines.value(command - 1) == "++panther_poll_interval(0.1)", c.set);
-        EXPECT_EQ(lines.filter("++").size(), c.set ? 1 : 0);
+        const QStringList options = c.tries ? QStringList{"++panther_poll_interval(0.1)", c.tries} : QStringList();
+        EXPECT_EQ(lines.filter("++"), options);
+        EXPECT_EQ(lines.mid(command - options.size(), options.size()), options) << "just before the model command";
+        const bool noted = !PestRunSteps::runTriesNote(engines.beopest, pestRun).isEmpty();
+        EXPECT_EQ(noted, c.tries != nullptr);
     }
+    const QStringList built = QString::fromUtf8(testsupport::readWholeFile(modelFolder + PestRunSteps::kBuiltFilesList)).split('\n', Qt::SkipEmptyParts);
+    for (const char* name : {"pest.pst", "pest.rch", "modelrun.bat", "startit", "beopest_agent.sh"})
+        EXPECT_TRUE(built.contains(name)) << name;
+    for (const QString& name : built)
+        EXPECT_TRUE(QFileInfo(modelFolder + name).isFile()) << name.toStdString();
 }
 
 // The master's host the preferences may hold: what the shell and the agents read as one host.
