@@ -71,6 +71,7 @@ PestConnectionWatch::News PestConnectionWatch::read()
         const QString note = agentNote(line);
         if (!note.isEmpty())
             news.agentNotes << note;
+        news.agentNotes += m_runRecord.take(line);
     }
     takeConnections(recorded, news);
     return news;
@@ -116,7 +117,15 @@ QString PestConnectionWatch::agentNote(const QString& line)
 {
     static const QString kReady = QStringLiteral("new agent ready:");
     static const QString kLost = QStringLiteral("lost connection to agent:");
-    int at = line.indexOf(kReady);
+    static const QString kTransfer = QStringLiteral("file transfer request from agent:");
+    int at = line.indexOf(kTransfer);
+    if (at >= 0) {
+        const QString rest = line.mid(at + kTransfer.size());
+        return QStringLiteral("An agent sent a file into the model folder: %1 (%2).")
+            .arg(rest.section(QStringLiteral(" to master_file:"), 1).section(QLatin1Char(' '), 0, 0),
+                 rest.section(QStringLiteral(" from agent_file:"), 0, 0).trimmed());
+    }
+    at = line.indexOf(kReady);
     if (at >= 0)
         return QStringLiteral("The master took an agent: %1.")
             .arg(line.mid(at + kReady.size()).section(QStringLiteral(" socket:"), 0, 0).trimmed());

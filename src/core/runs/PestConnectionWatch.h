@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/runs/PestRunRecord.h"
 #include "core/runs/SocketTable.h"
 
 #include <QHash>
@@ -35,8 +36,8 @@ public:
 
     // What was learnt since the last look: the peers that connected (each once over the run, in
     // order, as "name (address)" where both are known), the console's lines of agents that
-    // joined or were lost, and, for a run of this machine's agents alone, the first foreign peer
-    // (once over the run).
+    // joined, were lost or sent a file, and of runs that failed on an agent (PestRunRecord), and,
+    // for a run of this machine's agents alone, the first foreign peer (once over the run).
     struct News {
         QStringList peers;
         QStringList agentNotes;
@@ -45,6 +46,8 @@ public:
     News read();
     // Every peer that connected so far, in order, each once, as News::peers says them.
     const QStringList& peers() const { return m_peers; }
+    // The record's runs so far: those each agent answered.
+    const PestRunRecord& runRecord() const { return m_runRecord; }
 
     // The host and port of a record line "... new connection from:<host>:<port>"; empty for
     // another line.
@@ -58,8 +61,9 @@ public:
     // master's address of the preferences that no other machine reaches, so that every agent of
     // the run is one this machine starts.
     static bool isLoopbackHost(const QString& host);
-    // The console's note of a record line of an agent that joined ("new agent ready:") or was
-    // lost ("lost connection to agent:"); empty for another line.
+    // The console's note of a record line of an agent that joined ("new agent ready:"), was lost
+    // ("lost connection to agent:") or sent a file into the master's folder ("file transfer request
+    // from agent:", PEST++'s transfer, which asks nothing of the master); empty for another line.
     static QString agentNote(const QString& line);
     // Why a run whose agents are all on this machine is stopped: the peer that connected.
     static QString foreignAgentReason(const QString& peer);
@@ -77,4 +81,5 @@ private:
     // The connections of the table already told, "address:port".
     QSet<QString> m_seenConnections;
     bool m_foreignTold = false;
+    PestRunRecord m_runRecord;
 };

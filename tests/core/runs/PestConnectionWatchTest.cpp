@@ -220,8 +220,8 @@ TEST_F(PestConnectionWatchTest, TheRecordIsReadAsItGrowsAndARecordOfARunBeforeIs
     EXPECT_TRUE(PestConnectionWatch::foreignAgentReason("203.0.113.9").contains("from 203.0.113.9, which is not this machine's loopback"));
 }
 
-// The record's lines of agents that joined or were lost, as PEST++ 5.2 writes them, for the
-// console; every other line says nothing.
+// The record's lines of agents that joined, were lost or sent a file, as PEST++ 5.2 writes them,
+// for the console; every other line says nothing.
 TEST_F(PestConnectionWatchTest, AgentsThatJoinOrAreLostAreToldInTheirOwnWords)
 {
     const struct {
@@ -232,6 +232,9 @@ TEST_F(PestConnectionWatchTest, AgentsThatJoinOrAreLostAreToldInTheirOwnWords)
          "The master took an agent: localhost$/tmp/p/agent."},
         {"01/02/27 06:39:43->lost connection to agent:localhost$/tmp/p/agent error:NetPackage::connection closed",
          "The master lost an agent: localhost$/tmp/p/agent (NetPackage::connection closed)."},
+        {"01/02/27 06:39:44->file transfer request from agent:192.0.2.2$/x/agent from agent_file:big.bin to master_file:ftx_0.big.bin "
+         "run_id:4",
+         "An agent sent a file into the model folder: ftx_0.big.bin (192.0.2.2$/x/agent)."},
         {"01/02/27 06:39:43->closed connection to agent: localhost:49222, number of agents: 0", ""},
         {"01/02/27 06:39:39->new connection from:localhost:49222", ""},
     };
