@@ -134,6 +134,10 @@ public:
     };
     // The agent program, the flow engine and the model command's programs for the observations.
     QList<AgentProgram> agentPrograms(const EnginePaths& engines) const;
+    // Makes the folder of the check of a parallel run's estimates (PestEstimateCheck): an agent
+    // folder's files, with a control file of one model run (NOPTMAX 0) whose PARVAL1 are the
+    // estimates of the parameter value file. Why it could not be made, one line each.
+    QStringList BuildEstimateCheck(const QString& parameterValueFile, const EnginePaths& engines, const PestRunSettings& run);
     // What an agent folder exported for another machine (PestRunSteps::exportAgentFolder) says of
     // what to install there: each program its files call, the variable that names it, this
     // machine's path, and how to start the agent.

@@ -5,6 +5,7 @@
 #include "core/model/ModelResultHooks.h"
 #include "core/runs/ModflowRunSteps.h"
 #include "core/runs/PestConnectionWatch.h"
+#include "core/runs/PestEstimateCheck.h"
 #include "core/runs/PestExportRecord.h"
 
 #include <QDir>
@@ -284,6 +285,19 @@ QString agentPollLine(const QString& beopestProgram, bool parallel)
     return QStringLiteral("++panther_poll_interval(%1)").arg(kAgentPollSeconds);
 }
 
+QString exposedPortNote(const PestRunSettings& run, bool checked)
+{
+    return QStringLiteral("The master's address is %1, which other machines reach: agents are not authenticated, so anything "
+                          "that reaches port %2 of this machine can answer the model runs and change the estimates.%3 To "
+                          "protect a run, keep the master's address at 127.0.0.1 and bring the agents in through an SSH "
+                          "tunnel, or let a firewall open port %2 to the agents' machines only (File > Preferences).")
+        .arg(run.masterHost)
+        .arg(run.port)
+        .arg(checked ? QStringLiteral(" Before the estimates are offered, one run of the model here checks the values the "
+                                      "master took for them.")
+                     : QString());
+}
+
 int modelRunTries(const PestRunSettings& run)
 {
     return run.agents <= 1 && PestConnectionWatch::isLoopbackHost(run.masterHost) ? 1 : 2;
@@ -405,6 +419,12 @@ QStringList exportAgentFolder(const QString& modelFolder, const QString& target,
 AgentFolder makeAgentFolder(const QString& modelFolder, int agent, const StartFilesWriter& writeStartFiles)
 {
     return makeAgentFolderAt(modelFolder, agentFolder(modelFolder, agent), writeStartFiles);
+}
+
+AgentFolder makeCheckFolder(const QString& modelFolder, const StartFilesWriter& writeStartFiles)
+{
+    return makeAgentFolderAt(modelFolder, QDir(modelFolder).absolutePath() + QLatin1Char('/') + QLatin1String(PestEstimateCheck::kFolder),
+                             writeStartFiles);
 }
 
 QString agentFoldersRefusal(const QStringList& problems)

@@ -78,6 +78,11 @@ inline constexpr const char* kOpenPortNote =
     "master listens on every address and checks no agent. A run whose agents are all on this machine "
     "is stopped when another machine connects as an agent.";
 
+// What the console says as a run starts whose master's address others reach (not the loopback):
+// anything that reaches the port can answer runs and change the estimates, and how to protect it;
+// checked: the estimates are checked by a run of the model here before they are offered.
+QString exposedPortNote(const PestRunSettings& run, bool checked);
+
 // The time a PEST++ agent waits between its looks for the master's word, in seconds, as the
 // control file sets it ("++panther_poll_interval"): PEST++'s own 1 s is waited once or twice
 // per model run, most of a short run's time; a tenth of a second keeps the wait small beside
@@ -129,6 +134,9 @@ using StartFilesWriter = std::function<QStringList(const QString& agentFolder)>;
 // might have taken), and copies of every input, plain files of the model folder only. An agent
 // runs the shell file it finds there, so one whose folder is not fresh must not be started.
 AgentFolder makeAgentFolder(const QString& modelFolder, int agent, const StartFilesWriter& writeStartFiles);
+// The folder of the check of a run's estimates (PestEstimateCheck), made anew as an agent folder
+// is, with the start files and the inputs.
+AgentFolder makeCheckFolder(const QString& modelFolder, const StartFilesWriter& writeStartFiles);
 // The text beside an exported agent folder that says what to install on its machine.
 inline constexpr const char* kAgentInstallFile = "agent_install.txt";
 // An agent folder for another machine: the start files (written there by the program itself) and
