@@ -12,6 +12,7 @@
 #include "core/pest/PestText.h"
 #include "core/runs/EnginePaths.h"
 #include "core/runs/EngineRelease.h"
+#include "core/runs/PestExportRecord.h"
 #include "core/runs/ModflowRunSteps.h"
 #include "core/runs/PestRunSettings.h"
 #include "core/runs/PestRunSteps.h"
@@ -323,8 +324,13 @@ QString PestData::agentInstallText(const EnginePaths& engines, const PestRunSett
                 "\nStart the agent in this folder once the master runs, with the master's address:\n"
                 "    /bin/sh beopest_agent.sh <host>:<port>\n"
                 "Without an address it reaches the master at %1 (File > Preferences on the master's machine).\n"
-                "One folder serves one agent: copy the whole folder for each further agent.\n\n%2\n")
-                .arg(run.masterAddress(), QLatin1String(PestRunSteps::kOpenPortNote));
+                "One folder serves one agent: copy the whole folder for each further agent.\n"
+                "Before it starts, the agent checks that every program above is found and that this folder can be "
+                "written, and says on its terminal what to set when not.\n"
+                "\"%2\" holds the digest of the model's inputs this folder was made with: the master's run says when the "
+                "model has changed since, and then this folder must be exported again.\n\n%3\n%4\n")
+                .arg(run.masterAddress(), QLatin1String(PestExportRecord::kDigestFile), QLatin1String(PestRunSteps::kOpenPortNote),
+                     PestRunSteps::protectPortNote(run.port));
     return text;
 }
 

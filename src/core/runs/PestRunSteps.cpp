@@ -285,17 +285,28 @@ QString agentPollLine(const QString& beopestProgram, bool parallel)
     return QStringLiteral("++panther_poll_interval(%1)").arg(kAgentPollSeconds);
 }
 
+QString protectPortNote(int port)
+{
+    const QString number = port > 0 ? QString::number(port) : QStringLiteral("<port>");
+    return QStringLiteral("Agents are not authenticated. For agents on other machines keep the master's address at 127.0.0.1 "
+                          "and bring them in through an SSH tunnel: on each agent's machine run \"ssh -N -L %1:127.0.0.1:%1 "
+                          "<user>@<this machine>\" and start its agents with \"/bin/sh beopest_agent.sh 127.0.0.1:%1\"; a run "
+                          "is then stopped when anything connects other than through the loopback. Else let a firewall of this "
+                          "machine open port %1 to the agents' machines only. Either way every user of this machine, and with "
+                          "the tunnel every user of an agent's machine, can still reach the port.")
+        .arg(number);
+}
+
 QString exposedPortNote(const PestRunSettings& run, bool checked)
 {
     return QStringLiteral("The master's address is %1, which other machines reach: agents are not authenticated, so anything "
-                          "that reaches port %2 of this machine can answer the model runs and change the estimates.%3 To "
-                          "protect a run, keep the master's address at 127.0.0.1 and bring the agents in through an SSH "
-                          "tunnel, or let a firewall open port %2 to the agents' machines only (File > Preferences).")
+                          "that reaches port %2 of this machine can answer the model runs and change the estimates.%3 %4")
         .arg(run.masterHost)
         .arg(run.port)
         .arg(checked ? QStringLiteral(" Before the estimates are offered, one run of the model here checks the values the "
                                       "master took for them.")
-                     : QString());
+                     : QString(),
+             protectPortNote(run.port));
 }
 
 int modelRunTries(const PestRunSettings& run)

@@ -78,6 +78,11 @@ inline constexpr const char* kOpenPortNote =
     "master listens on every address and checks no agent. A run whose agents are all on this machine "
     "is stopped when another machine connects as an agent.";
 
+// How a person protects a run with agents on other machines, for the port (0: "<port>"): an SSH
+// tunnel that keeps the master's address at the loopback, whose guard then holds, or a firewall;
+// and what neither does.
+QString protectPortNote(int port = 0);
+
 // What the console says as a run starts whose master's address others reach (not the loopback):
 // anything that reaches the port can answer runs and change the estimates, and how to protect it;
 // checked: the estimates are checked by a run of the model here before they are offered.

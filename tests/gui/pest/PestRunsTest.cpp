@@ -12,6 +12,7 @@
 #include "core/model/ModelDataStore.h"
 #include "core/packages/ZModflowUZFPackage.h"
 #include "core/pest/PestData.h"
+#include "core/files/FileFunctions.h"
 #include "core/runs/EngineProcess.h"
 #include "gui/runs/ModflowOutputDialog.h"
 
@@ -118,6 +119,44 @@ TEST_F(PestRunsTest, AnAgentFolderIsExportedIntoAnEmptyFolderWithWhatToInstall)
 
     item->ExportPestAgentFolder(target);
     EXPECT_TRUE(interaction.messages.last().contains("is not empty")) << interaction.messages.last().toStdString();
+}
+
+// A run after the export compares the model's inputs with the digest the export left: one whose
+// model changed since names the inputs that differ, and with agents elsewhere (the master's address
+// not the loopback) asks first, starting nothing when told not to; once exported again it says the
+// folder holds the model as it is.
+TEST_F(PestRunsTest, AnExportOlderThanTheModelsInputsIsNamedAtRun)
+{
+    appData.preferences().pestVersion = 1;
+    appData.preferences().numberOfAgents = 1;
+    const QString target = dir.filePath("exported");
+    item->ExportPestAgentFolder(target);
+    ASSERT_TRUE(interaction.messages.last().startsWith("The agent folder is exported to")) << interaction.messages.last().toStdString();
+    storedParameters()[0].PARVAL1 = 3.0;
+
+    appData.preferences().pestMasterHost = "192.0.2.77";
+    interaction.answers = {UserInteraction::No};
+    EXPECT_EQ(runPest(), 1);
+    ASSERT_EQ(interaction.questions.size(), 1);
+    EXPECT_TRUE(interaction.questions.first().startsWith("The agent folder exported to " + target))
+        << interaction.questions.first().toStdString();
+    EXPECT_TRUE(interaction.questions.first().contains("holds the model as it was then: 1 of its inputs differ from the model's now (pest.pst)"))
+        << interaction.questions.first().toStdString();
+    EXPECT_FALSE(item->IsRunning());
+    EXPECT_FALSE(QFileInfo::exists(modelFolder() + "args.txt")) << "no master started";
+
+    appData.preferences().pestMasterHost = "127.0.0.1";
+    EXPECT_EQ(runPest(), 1);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(interaction.questions.size(), 1) << "agents of this machine: told, not asked";
+    EXPECT_TRUE(console().contains("holds the model as it was then")) << console().toStdString();
+
+    ASSERT_TRUE(removeFolder(target));
+    item->ExportPestAgentFolder(target);
+    EXPECT_EQ(runPest(), 1);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_TRUE(console().contains("The agent folder exported to " + target)) << console().toStdString();
+    EXPECT_TRUE(console().contains("holds the model's inputs as they are now.")) << console().toStdString();
 }
 
 // The master's record tells of the agents that connect (a stand-in master writes it as PEST++
