@@ -335,15 +335,6 @@ TEST_F(PestGageTwinCalibrationTest, AnAgentWhoseEngineFailsFailsItsRunsInPestpps
     EXPECT_TRUE(agentsEnd(agents, 10000));
 }
 
-// An IPv4 address of this machine that is not its loopback; empty when it has none.
-QString nonLoopbackAddress()
-{
-    for (const QHostAddress& address : QNetworkInterface::allAddresses())
-        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
-            return address.toString();
-    return QString();
-}
-
 // Agents as on another machine: copies of the exported agent folder at another path, started
 // with the master's address alone (this machine's own non-loopback address), give the
 // estimates of a run in one process.

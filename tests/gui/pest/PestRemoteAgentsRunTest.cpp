@@ -31,15 +31,6 @@ using namespace testsupport;
 
 namespace {
 
-// An IPv4 address of this machine that is not its loopback; empty when it has none.
-QString nonLoopbackAddress()
-{
-    for (const QHostAddress& address : QNetworkInterface::allAddresses())
-        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
-            return address.toString();
-    return QString();
-}
-
 class PestRemoteAgentsRunTest : public MainWindowProject
 {
 protected:
