@@ -12,6 +12,7 @@
 #include "core/runs/PestAgents.h"
 #include "core/runs/PestRunSteps.h"
 #include "support/FolderProcesses.h"
+#include "support/StandInEngine.h"
 #include "support/TestSupport.h"
 #include "OpenedFilesTrace.h"
 
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkInterface>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -121,27 +123,6 @@ TEST_F(PestGageTwinCalibrationTest, TheModelCommandNeedsNoMod2obs)
 QString pestppRecord(const QString& modelFolder)
 {
     return QString::fromLatin1(readWholeFile(modelFolder + "/pest.rmr") + readWholeFile(modelFolder + "/pest.rec"));
-}
-
-// An engine standing in for MODFLOW-2005 that fails its runs numbered `failing` to `last` (from 1;
-// every run when `failing` is 0): it ends at once, as a run that stops on its input does, having
-// written nothing. Every other run is the real engine's. The runs are counted in `counter`.
-QString failingEngine(const QString& folder, const QString& realEngine, int failing, const QString& counter, int last = 0)
-{
-    const QString path = folder + "/failing-mf2005";
-    writeWholeFile(path, QString("#!/bin/sh\n"
-                                 "n=$(cat \"%1\" 2>/dev/null || echo 0); n=$((n + 1)); echo $n > \"%1\"\n"
-                                 "if [ %2 -eq 0 ] || { [ $n -ge %2 ] && [ $n -le %3 ]; }; then\n"
-                                 "  echo ' stand-in engine: failed'; exit 0\n"
-                                 "fi\n"
-                                 "exec \"%4\"\n")
-                             .arg(counter)
-                             .arg(failing)
-                             .arg(std::max(failing, last))
-                             .arg(realEngine)
-                             .toLatin1());
-    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
-    return path;
 }
 
 // The model command as PEST starts it, on the real engine: a run gives the gages' values to the
@@ -314,9 +295,10 @@ TEST_F(PestGageTwinCalibrationTest, AnEngineThatFailsInOneRunFailsThatRunInPestp
     EXPECT_TRUE(pestppRecord(modelFolder).contains("Base parameter run failed")) << pestppRecord(modelFolder).right(3000).toStdString();
 }
 
-// A parallel run whose one agent has no engine where it runs: every run it is given fails, and
-// the master ends on that, never with the observations a copied output held.
-TEST_F(PestGageTwinCalibrationTest, AnAgentWithoutItsEngineFailsItsRunsInPestppsRecord)
+// A parallel run whose one agent has an engine that fails at once where it runs (one that is
+// missing stops the agent before it starts: PestBuild's agent tests): every run it is given fails,
+// and the master ends on that, never with the observations a copied output held.
+TEST_F(PestGageTwinCalibrationTest, AnAgentWhoseEngineFailsFailsItsRunsInPestppsRecord)
 {
     for (const char* engine : {"mf2005", "pestpp-glm"})
         GV_SKIP_WITHOUT_ENGINE(engine);
@@ -334,7 +316,7 @@ TEST_F(PestGageTwinCalibrationTest, AnAgentWithoutItsEngineFailsItsRunsInPestpps
     ASSERT_TRUE(master.start(PestRunSteps::beopestMasterRequest(engines.beopest, modelFolder, pestRun.port)));
     ASSERT_TRUE(master.waitForStarted());
     EnginePaths agentEngines = engines;
-    agentEngines.modflow2005 = folder.filePath("no-engine-here/mf2005");
+    agentEngines.modflow2005 = failingEngine(folder.path(), enginePath("mf2005"), 0, folder.filePath("engine-runs"));
     const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(modelFolder, 1, [&](const QString& agentFolder) {
         return model->GetPestData()->WriteAgentStartFiles(agentFolder, agentEngines, pestRun);
     });
@@ -351,15 +333,6 @@ TEST_F(PestGageTwinCalibrationTest, AnAgentWithoutItsEngineFailsItsRunsInPestpps
     EXPECT_TRUE(record.contains("Base parameter run failed")) << record.right(3000).toStdString();
     EXPECT_FALSE(record.contains("OPTIMIZATION COMPLETE")) << record.right(3000).toStdString();
     EXPECT_TRUE(agentsEnd(agents, 10000));
-}
-
-// An IPv4 address of this machine that is not its loopback; empty when it has none.
-QString nonLoopbackAddress()
-{
-    for (const QHostAddress& address : QNetworkInterface::allAddresses())
-        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
-            return address.toString();
-    return QString();
 }
 
 // Agents as on another machine: copies of the exported agent folder at another path, started
@@ -430,6 +403,57 @@ TEST_F(PestGageTwinCalibrationTest, AgentsFromCopiesOfTheExportedFolderGiveTheOn
         EXPECT_NEAR(parallel.value(it.key()), it.value(), 1e-9 * qAbs(it.value())) << it.key().toStdString();
     for (const QString& copy : copies)
         EXPECT_TRUE(QFileInfo::exists(copy + "/modflow.list")) << "the agent ran the model in its own folder";
+}
+
+// A model folder that ships its own name file (its listing led out over a file of the user's, an
+// entry of shell words the listing would echo there): the exported agent folder holds the
+// program's own build only, and its model command, run once on that name file as it would be on
+// the agent's machine, refuses it before MODFLOW-2005 starts, so the file outside keeps its bytes;
+// on the program's name file it runs MODFLOW-2005 and the gage tools.
+TEST_F(PestGageTwinCalibrationTest, AnExportedAgentFolderHoldsTheProgramsBuildAndRefusesANameFileLeadingOut)
+{
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    const GageValues known = modflowRun();
+    ASSERT_FALSE(HasFailure());
+    addGageCalibration(*model, known, 1);
+    pestRun.version = PestRunSettings::kBeopest;
+    const QString exported = folder.filePath("for another machine/agent");
+    const QString victim = folder.filePath("for another machine/profile");
+    const QByteArray hostile = "LIST 101 ../profile\r\nDATA 77 x;touch${IFS}PWNED;#\r\n";
+    ASSERT_TRUE(writeWholeFile(modelFolder + "/modflow.nam", hostile));
+    ASSERT_TRUE(writeWholeFile(modelFolder + "/modflow.extra", "not of the build\n"));
+    const PestData::AgentExport made = model->GetPestData()->ExportAgentFolder(exported, engines, pestRun);
+    ASSERT_EQ(made.stage, PestData::AgentExport::Exported) << made.problems.join('\n').toStdString() << messages.join('\n').toStdString();
+    const QByteArray built = readWholeFile(modelFolder + "/modflow.nam");
+    EXPECT_EQ(readWholeFile(exported + "/modflow.nam"), built);
+    EXPECT_FALSE(built.contains("PWNED")) << built.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(exported + "/modflow.extra"));
+    QStringList expected = PestRunSteps::agentInputFiles(modelFolder)
+                           + QStringList{"agent_install.txt", "agent_inputs.digest", "beopest_agent.bat", "beopest_agent.sh",
+                                         "modelrun.bat", "settings.fig", "startit"};
+    expected.sort();
+    EXPECT_EQ(QDir(exported).entryList(QDir::Files, QDir::Name), expected);
+
+    const auto runCommand = [&](QString& errors) {
+        QProcess run;
+        run.setWorkingDirectory(exported);
+        run.start(exported + "/modelrun.bat", QStringList());
+        EXPECT_TRUE(run.waitForFinished(kEngineTimeoutMs));
+        errors = QString::fromLocal8Bit(run.readAllStandardError());
+        return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : -1;
+    };
+    ASSERT_TRUE(writeWholeFile(victim, "export PATH=/usr/bin\n"));
+    ASSERT_TRUE(writeWholeFile(exported + "/modflow.nam", hostile + built));
+    QString errors;
+    EXPECT_EQ(runCommand(errors), 1);
+    EXPECT_TRUE(errors.contains("modflow.nam names \"../profile\" (LIST), which is not a file of this folder")) << errors.toStdString();
+    EXPECT_EQ(readWholeFile(victim), "export PATH=/usr/bin\n");
+    EXPECT_FALSE(QFileInfo::exists(exported + "/modflow.list"));
+    EXPECT_TRUE(QDir(exported).entryList({"*PWNED*"}).isEmpty());
+
+    ASSERT_TRUE(writeWholeFile(exported + "/modflow.nam", built));
+    EXPECT_EQ(runCommand(errors), 0) << errors.toStdString();
+    EXPECT_TRUE(readWholeFile(exported + "/modelrun.log").contains("Normal termination of simulation"));
 }
 
 // PEST itself (the author's Unix build) reads the same control file, with the control-data line

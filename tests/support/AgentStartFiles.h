@@ -21,4 +21,20 @@ inline PestRunSteps::StartFilesWriter startFilesHolding(const QByteArray& prefix
     };
 }
 
+// Makes files of a model folder the program's build, as an agent takes them: the name file
+// "modflow.nam" names the flow files ("DATA <unit> <name>" a line) and the PEST build's list names
+// the PEST files (PestRunSteps::kBuiltFilesList).
+inline bool listAsBuilt(const QString& modelFolder, const QStringList& flowFiles, const QStringList& pestFiles)
+{
+    QByteArray names;
+    int unit = 10;
+    for (const QString& file : flowFiles)
+        names += "DATA " + QByteArray::number(unit++) + ' ' + file.toUtf8() + "\r\n";
+    QByteArray built;
+    for (const QString& file : pestFiles)
+        built += file.toUtf8() + '\n';
+    return writeWholeFile(modelFolder + "/modflow.nam", names)
+           && writeWholeFile(modelFolder + "/" + PestRunSteps::kBuiltFilesList, built);
+}
+
 }  // namespace testsupport

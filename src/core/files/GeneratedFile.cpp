@@ -20,6 +20,8 @@ namespace {
 
 // The handle of the innermost FolderScope, if one lives.
 std::shared_ptr<FolderHandle> g_scopeFolder;
+// The innermost Record, if one lives.
+GeneratedFile::Record* g_record = nullptr;
 
 std::shared_ptr<FolderHandle> folderHandleFor(const QString& folder)
 {
@@ -68,6 +70,18 @@ GeneratedFile::FolderScope::FolderScope(const QString& folder) : m_previous(g_sc
 GeneratedFile::FolderScope::~FolderScope()
 {
     g_scopeFolder = m_previous;
+}
+
+GeneratedFile::Record::Record() : m_outer(g_record)
+{
+    g_record = this;
+}
+
+GeneratedFile::Record::~Record()
+{
+    g_record = m_outer;
+    if (m_outer)
+        m_outer->m_targets += m_targets;
 }
 
 GeneratedFile::GeneratedFile(const QString& target) : m_target(target) {}
@@ -141,6 +155,8 @@ bool GeneratedFile::commit()
         return false;
     }
     m_writing = false;
+    if (g_record)
+        g_record->m_targets << m_target;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -71,6 +72,24 @@ public:
 
     private:
         std::shared_ptr<FolderHandle> m_previous;
+    };
+
+    // While one lives, the targets of the files committed are noted in it, in order (a build's
+    // files, for what is copied of them); an inner one hands its notes on to the outer as it ends.
+    class Record
+    {
+    public:
+        Record();
+        ~Record();
+        Record(const Record&) = delete;
+        Record& operator=(const Record&) = delete;
+
+        const QStringList& targets() const { return m_targets; }
+
+    private:
+        friend class GeneratedFile;
+        Record* m_outer = nullptr;
+        QStringList m_targets;
     };
 
 private:

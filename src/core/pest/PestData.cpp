@@ -5,6 +5,7 @@
 #include "core/tree/ZItemLink.h"
 #include "core/files/FileFunctions.h"
 #include "core/files/FolderHandle.h"
+#include "core/files/GeneratedFile.h"
 #include "core/files/ReplacedLinks.h"
 #include "core/formats/WrittenFileNames.h"
 #include "core/interaction/ProgressStep.h"
@@ -33,6 +34,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTextStream>
 #include <QUuid>
@@ -40,6 +42,21 @@
 #include <functional>
 
 namespace {
+
+// The list of the files a build wrote into its folder (PestRunSteps::kBuiltFilesList), by name.
+bool writeBuiltFilesList(const QString& folder, const QStringList& targets)
+{
+    QByteArray names;
+    QStringList listed;
+    for (const QString& target : targets) {
+        const QString name = QFileInfo(target).fileName();
+        if (QDir::cleanPath(QFileInfo(target).path()) == QDir::cleanPath(folder) && !listed.contains(name)) {
+            listed << name;
+            names += name.toUtf8() + '\n';
+        }
+    }
+    return writeFileWhole(folder + QLatin1String(PestRunSteps::kBuiltFilesList), names);
+}
 
 // The model makes its PEST set-up through this factory, installed when the library loads.
 [[maybe_unused]] const bool pestSetupFactoryInPlace = (ZModflowData::registerPestSetupFactory([](ZModflowData& model) {
@@ -284,6 +301,8 @@ bool PestData::BuildInputFiles(const EnginePaths& engines, const PestRunSettings
     if (folder.isEmpty())
         return false;
     const FolderHandle::Inside modelFolder(folder);
+    // What the build writes is listed beside it: an agent takes those files, no others.
+    const GeneratedFile::Record written;
     const QString logPath = folder + QStringLiteral("pest_build_log.txt");
     QFile logFile(logPath);
     if (!openAtOwnName(logFile, QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -296,9 +315,11 @@ bool PestData::BuildInputFiles(const EnginePaths& engines, const PestRunSettings
     log << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
     // A control file without parameters is no PEST problem: PEST and PESTCHEK refuse it (NPAR 0).
     pestppOptionLines.clear();
-    const QString poll = PestRunSteps::agentPollLine(engines.beopest, run.beopest() && OperationMode != 2);
-    if (!poll.isEmpty())
-        pestppOptionLines << poll;
+    const bool parallel = run.beopest() && OperationMode != 2;
+    for (const QString& option : {PestRunSteps::agentPollLine(engines.beopest, parallel),
+                                  PestRunSteps::runTriesLine(engines.beopest, run, parallel)})
+        if (!option.isEmpty())
+            pestppOptionLines << option;
     const QString nothingToEstimate = estimationProblem();
     if (!nothingToEstimate.isEmpty()) {
         log << QString(nothingToEstimate).replace(QLatin1Char('\n'), QLatin1String("\r\n")) << "\r\n";
@@ -369,13 +390,16 @@ bool PestData::BuildInputFiles(const EnginePaths& engines, const PestRunSettings
     const QString commandProblem = modelCommandProblem(engines);
     if (!commandProblem.isEmpty())
         log << QString(commandProblem).replace(QLatin1Char('\n'), QLatin1String("\r\n")) << "\r\n";
+    // Written by each package's own writer.
+    QStringList templates;
     for (ZModflowPackage* package : TakingPartPackages()) {
         if (parameterUses(*package, true).isEmpty())
             continue;
         package->setProgressStep(ProgressStep::BuildTemplateFile);
         emit model->notices().inputFileWriteStarting(package);
         allWritten = !templateFailed(package->pest()->WritePestTemplateFile(&log, folder)) && allWritten;
+        templates << folder + package->templateFilename;
         emit model->notices().inputFileWritten(package);
     }
-    return allWritten;
+    return writeBuiltFilesList(folder, written.targets() + templates) && allWritten;
 }

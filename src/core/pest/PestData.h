@@ -112,6 +112,32 @@ public:
     // trailing "/"), as PestRunSteps::makeAgentFolder asks; what could not be written, one line
     // each.
     QStringList WriteAgentStartFiles(const QString& agentFolder, const EnginePaths& engines, const PestRunSettings& run);
+    // How an export of an agent folder for another machine went.
+    struct AgentExport {
+        enum Stage { FlowNotBuilt, PestNotBuilt, NotExported, Exported };
+        Stage stage = NotExported;
+        // Why the folder was not exported whole (PestRunSteps::exportAgentFolder), one line each.
+        QStringList problems;
+    };
+    // Builds the model's files as a PEST run does (the flow files that are out of date, then the
+    // PEST files: so that nothing of the folder's but the program's build is copied, and the
+    // name file is the program's) and exports the agent folder into target
+    // (PestRunSteps::exportAgentFolder, with the install text), in PestDataAgentFolder.cpp.
+    AgentExport ExportAgentFolder(const QString& target, const EnginePaths& engines, const PestRunSettings& run,
+                                  ProgressTick* tick = nullptr);
+    // A program an agent and its model command call: the variable of the agent's machine that
+    // names it, what it is, and this machine's path of it.
+    struct AgentProgram {
+        const char* variable;
+        QString what;
+        QString path;
+    };
+    // The agent program, the flow engine and the model command's programs for the observations.
+    QList<AgentProgram> agentPrograms(const EnginePaths& engines) const;
+    // Makes the folder of the check of a parallel run's estimates (PestEstimateCheck): an agent
+    // folder's files, with a control file of one model run (NOPTMAX 0) whose PARVAL1 are the
+    // estimates of the parameter value file. Why it could not be made, one line each.
+    QStringList BuildEstimateCheck(const QString& parameterValueFile, const EnginePaths& engines, const PestRunSettings& run);
     // What an agent folder exported for another machine (PestRunSteps::exportAgentFolder) says of
     // what to install there: each program its files call, the variable that names it, this
     // machine's path, and how to start the agent.

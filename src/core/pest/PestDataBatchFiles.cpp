@@ -11,6 +11,8 @@
 #include "core/pest/PestControlData.h"
 #include "core/pest/PestText.h"
 #include "core/runs/EnginePaths.h"
+#include "core/runs/EngineRelease.h"
+#include "core/runs/PestExportRecord.h"
 #include "core/runs/ModflowRunSteps.h"
 #include "core/runs/PestRunSettings.h"
 #include "core/runs/PestRunSteps.h"
@@ -81,6 +83,73 @@ void modelCommandStep(QTextStream& out, const QString& command, const QString& f
     out << command << " || { echo " << shellQuoted(QStringLiteral("modelrun.bat: ") + failure) << " >&2; exit 1; }\n";
 }
 
+// The engine runs on the folder's name file: a folder carried to another machine may hold one
+// that is not the program's, whose entries the engine would follow out of the folder (its listing
+// written over a file of the user's). The name file and every entry must be plain files of the
+// folder, no link.
+void writeNameFileCheck(QTextStream& out)
+{
+    out << R"(refuse() { echo "modelrun.bat: $1: the run is refused" >&2; exit 1; }
+[ -L modflow.nam ] && refuse "modflow.nam is a link"
+cr=$(printf '\r')
+if [ -f modflow.nam ]; then
+  while read -r ftype unit fname rest || [ -n "$ftype" ]; do
+    ftype=${ftype%"$cr"}; fname=${fname%"$cr"}
+    case "$ftype" in ''|'#'*) continue ;; esac
+    case "$fname" in
+      ''|*/*|*\\*|.|..) refuse "modflow.nam names \"$fname\" ($ftype), which is not a file of this folder" ;;
+    esac
+    if [ -L "$fname" ]; then refuse "modflow.nam names \"$fname\" ($ftype), a link"; fi
+  done < modflow.nam || exit 1
+fi
+)";
+}
+
+// The release this machine runs of a program an agent calls: the program's own tools are of this
+// program's release; an engine's is what its banner says (EngineRelease).
+QString releaseOf(const PestData::AgentProgram& program)
+{
+    if (QFileInfo(program.path).absolutePath() == QFileInfo(PestData::toolFolder()).absoluteFilePath())
+        return QStringLiteral("release %1 of this program").arg(QLatin1String(GV_VERSION_TEXT));
+    const EngineRelease release = EngineRelease::of(program.path);
+    if (!release.known())
+        return QStringLiteral("its release not known: the program printed none or is not there");
+    // A banner's title may be a sentence ("pestpp-glm: a tool for ..."): such a program is named by its file.
+    const bool titled = !release.title.contains(QLatin1Char(' ')) || release.title.contains(QLatin1String("(GSFLOW)"));
+    return QStringLiteral("release %1").arg(titled ? release.name() : QFileInfo(program.path).fileName() + QLatin1Char(' ') + release.version);
+}
+
+// Before an agent starts: every program it and its model command call is found and the folder
+// takes the runs' files, else it stops saying on its terminal what to set; there, it says too
+// whether it reached its master (its program's own words go to "pest.log").
+void writeAgentChecks(QTextStream& out, const QList<PestData::AgentProgram>& programs)
+{
+    out << "say() { echo \"beopest_agent.sh: $*\" >&2; }\n"
+           "found() { case \"$1\" in */*) [ -f \"$1\" ] && [ -x \"$1\" ] ;; *) command -v \"$1\" > /dev/null 2>&1 ;; esac; }\n";
+    for (const PestData::AgentProgram& program : programs) {
+        const QString variable = programVariable(out, program.variable, program.path);
+        out << "found " << variable << " || { say " << shellQuoted(program.what + QStringLiteral(" was not found (")) << variable
+            << shellQuoted(QStringLiteral("): set %1 to its path, or put \"%2\" on PATH")
+                               .arg(QLatin1String(program.variable), QFileInfo(program.path).fileName()))
+            << "; exit 1; }\n";
+    }
+    out << R"([ -f pest.pst ] || { say "pest.pst is not in this folder ($(pwd)): start the agent in its own folder"; exit 1; }
+if [ ! -w . ] || ! (: > pest.log) 2> /dev/null; then
+  say "this folder ($(pwd)) cannot be written, and the model runs write their files in it: copy the agent folder to a folder you can write and start it there"; exit 1
+fi
+if [ -t 2 ]; then
+  (agent=$$; told=
+   while kill -0 "$agent" 2> /dev/null; do
+     if grep -q "connection to master succeeded" pest.log 2> /dev/null; then say "reached the master at $master"; exit 0; fi
+     if [ -z "$told" ] && grep -q "failed to connect to master" pest.log 2> /dev/null; then
+       say "cannot reach the master at $master: is its run started, and does its port reach this machine? The agent keeps trying (its record: pest.log)."; told=1
+     fi
+     sleep 1
+   done) &
+fi
+)";
+}
+
 }  // namespace
 
 QStringList PestData::modelCommandPrograms(const EnginePaths& engines) const
@@ -143,6 +212,7 @@ int PestData::WriteModelRunBatch(QTextStream* log, const QString& folder, const 
             out << ' ' << shellQuoted(output);
         out << " || exit 1\n";
         out << ": > " << PestRunSteps::kRunStartFile << " || exit 1\n";
+        writeNameFileCheck(out);
         const QString console = QLatin1String(PestRunSteps::kEngineConsoleFile);
         modelCommandStep(out, engine + QStringLiteral(" < startit > ") + console + QStringLiteral(" 2>&1"),
                          QStringLiteral("the flow engine failed (its console: ") + console + QLatin1Char(')'));
@@ -222,39 +292,45 @@ QStringList PestData::WriteAgentStartFiles(const QString& agentFolder, const Eng
     return problems;
 }
 
-QString PestData::agentInstallText(const EnginePaths& engines, const PestRunSettings& run) const
+QList<PestData::AgentProgram> PestData::agentPrograms(const EnginePaths& engines) const
 {
     const PestControlData& control = *controlData;
-    struct Program {
-        const char* variable;
-        QString what;
-        QString path;
-    };
-    QList<Program> programs = {
+    QList<AgentProgram> programs = {
         {"GV_PEST_AGENT", QStringLiteral("the PEST++ agent program (the program the master runs, as \"pestpp-glm\")"), engines.beopest},
         {"GV_FLOW_ENGINE", EnginePaths::flowEngineName(*runSettings()), engines.flowEngine(*runSettings())},
     };
     if (control.NHEADOBS > 0 || control.NDDOWNOBS > 0) {
-        programs << Program{"GV_MOD2OBS", QStringLiteral("mod2obs of PEST's groundwater data utilities"),
-                            pestProgram(engines, QStringLiteral("mod2obs"))}
-                 << Program{"GV_TIERBLEND", QStringLiteral("tierblend of this program"), toolProgram("tierblend")};
+        programs << AgentProgram{"GV_MOD2OBS", QStringLiteral("mod2obs of PEST's groundwater data utilities"),
+                                 pestProgram(engines, QStringLiteral("mod2obs"))}
+                 << AgentProgram{"GV_TIERBLEND", QStringLiteral("tierblend of this program"), toolProgram("tierblend")};
     }
     if (control.NFLOWOBS > 0)
-        programs << Program{"GV_REACHPROBE", QStringLiteral("reachprobe of this program"), toolProgram("reachprobe")};
+        programs << AgentProgram{"GV_REACHPROBE", QStringLiteral("reachprobe of this program"), toolProgram("reachprobe")};
     if (control.NLAKESTAGEOBS > 0)
-        programs << Program{"GV_POOLPROBE", QStringLiteral("poolprobe of this program"), toolProgram("poolprobe")};
+        programs << AgentProgram{"GV_POOLPROBE", QStringLiteral("poolprobe of this program"), toolProgram("poolprobe")};
+    return programs;
+}
+
+QString PestData::agentInstallText(const EnginePaths& engines, const PestRunSettings& run) const
+{
     QString text = QStringLiteral(
         "A PEST agent folder, to be run on another machine.\n\n"
-        "Install there (the same releases as on the machine the folder was made on):\n");
-    for (const Program& program : programs)
-        text += QStringLiteral("- %1: set %2 to its path, or put \"%3\" on PATH (the machine the folder was made on: %4)\n")
-                    .arg(program.what, QLatin1String(program.variable), QFileInfo(program.path).fileName(), program.path);
+        "Install there the releases the machine the folder was made on runs, as each line names them:\n");
+    for (const AgentProgram& program : agentPrograms(engines))
+        text += QStringLiteral("- %1: set %2 to its path, or put \"%3\" on PATH (the machine the folder was made on: %4, %5)\n")
+                    .arg(program.what, QLatin1String(program.variable), QFileInfo(program.path).fileName(), program.path,
+                         releaseOf(program));
     text += QStringLiteral(
                 "\nStart the agent in this folder once the master runs, with the master's address:\n"
                 "    /bin/sh beopest_agent.sh <host>:<port>\n"
                 "Without an address it reaches the master at %1 (File > Preferences on the master's machine).\n"
-                "One folder serves one agent: copy the whole folder for each further agent.\n\n%2\n")
-                .arg(run.masterAddress(), QLatin1String(PestRunSteps::kOpenPortNote));
+                "One folder serves one agent: copy the whole folder for each further agent.\n"
+                "Before it starts, the agent checks that every program above is found and that this folder can be "
+                "written, and says on its terminal what to set when not.\n"
+                "\"%2\" holds the digest of the model's inputs this folder was made with: the master's run says when the "
+                "model has changed since, and then this folder must be exported again.\n\n%3\n%4\n")
+                .arg(run.masterAddress(), QLatin1String(PestExportRecord::kDigestFile), QLatin1String(PestRunSteps::kOpenPortNote),
+                     PestRunSteps::protectPortNote(run.port));
     return text;
 }
 
@@ -310,8 +386,8 @@ int PestData::WriteBeopestAgentBatch(QTextStream* log, const QString& folder, co
     const int shell = writeShellFile(log, m_qsDescription, folder + QLatin1String(PestRunSteps::kAgentShellFile), [&](QTextStream& out) {
         out << "# The master's address (host:port): the first argument, else the one of the preferences.\n";
         out << "master=\"$1\"\n[ -n \"$master\" ] || master=" << shellQuoted(run.masterAddress()) << '\n';
-        const QString agent = programVariable(out, "GV_PEST_AGENT", engines.beopest);
-        out << "exec " << agent << " pest.pst /h \"$master\" > pest.log 2>&1\n";
+        writeAgentChecks(out, agentPrograms(engines));
+        out << "exec \"$GV_PEST_AGENT\" pest.pst /h \"$master\" > pest.log 2>&1\n";
     });
     return batch && shell;
 }

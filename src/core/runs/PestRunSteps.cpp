@@ -4,6 +4,9 @@
 #include "core/model/ModelResultFiles.h"
 #include "core/model/ModelResultHooks.h"
 #include "core/runs/ModflowRunSteps.h"
+#include "core/runs/PestConnectionWatch.h"
+#include "core/runs/PestEstimateCheck.h"
+#include "core/runs/PestExportRecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,14 +98,36 @@ QString executableBeside(const QString& program, const QString& baseName)
     return QString();
 }
 
-// The folder's plain files (no link: an agent copies files of the model only) of the pattern.
-QStringList matchingFiles(const QDir& folder, const QString& pattern, const QStringList& left)
+// The start files of a model folder: an agent's own are written anew into its folder, and the
+// master's and the Windows texts are none of an agent's.
+const QStringList kStartFiles = {QStringLiteral("modelrun.bat"),      QStringLiteral("startit"),
+                                 QStringLiteral("settings.fig"),      QStringLiteral("beopest_agent.bat"),
+                                 QStringLiteral("beopest_agent.sh"),  QStringLiteral("beopest_agents.bat"),
+                                 QStringLiteral("beopest_agents.sh"), QStringLiteral("beopest.bat"),
+                                 QStringLiteral("pest.bat"),          QStringLiteral("pestchek.bat")};
+
+// The names of the files the last PEST build in the folder wrote, as its list says.
+QStringList builtPestFiles(const QString& modelFolder)
 {
-    QStringList files;
-    for (const QString& name : folder.entryList({pattern}, QDir::Files | QDir::NoSymLinks, QDir::Name))
-        if (!left.contains(name))
-            files << name;
-    return files;
+    QByteArray text;
+    if (!readRegularFile(QDir(modelFolder).filePath(QLatin1String(PestRunSteps::kBuiltFilesList)), text))
+        return {};
+    QStringList names;
+    for (const QByteArray& line : text.split('\n'))
+        if (!line.trimmed().isEmpty())
+            names << QString::fromUtf8(line.trimmed());
+    return names;
+}
+
+// Whether a name is one plain name of a regular file of the folder's own (no link: an agent copies
+// files of the model only).
+bool isOwnPlainFile(const QDir& folder, const QString& name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char('*'))
+        || name.contains(QLatin1Char('?')) || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    const QFileInfo file(folder.filePath(name));
+    return file.isFile() && !file.isSymLink();
 }
 
 QFileInfoList entriesOf(const QString& folder)
@@ -260,6 +285,53 @@ QString agentPollLine(const QString& beopestProgram, bool parallel)
     return QStringLiteral("++panther_poll_interval(%1)").arg(kAgentPollSeconds);
 }
 
+QString protectPortNote(int port)
+{
+    const QString number = port > 0 ? QString::number(port) : QStringLiteral("<port>");
+    return QStringLiteral("Agents are not authenticated. For agents on other machines keep the master's address at 127.0.0.1 "
+                          "and bring them in through an SSH tunnel: on each agent's machine run \"ssh -N -L %1:127.0.0.1:%1 "
+                          "<user>@<this machine>\" and start its agents with \"/bin/sh beopest_agent.sh 127.0.0.1:%1\"; a run "
+                          "is then stopped when anything connects other than through the loopback. Else let a firewall of this "
+                          "machine open port %1 to the agents' machines only. Either way every user of this machine, and with "
+                          "the tunnel every user of an agent's machine, can still reach the port.")
+        .arg(number);
+}
+
+QString exposedPortNote(const PestRunSettings& run, bool checked)
+{
+    return QStringLiteral("The master's address is %1, which other machines reach: agents are not authenticated, so anything "
+                          "that reaches port %2 of this machine can answer the model runs and change the estimates.%3 %4")
+        .arg(run.masterHost)
+        .arg(run.port)
+        .arg(checked ? QStringLiteral(" Before the estimates are offered, one run of the model here checks the values the "
+                                      "master took for them.")
+                     : QString(),
+             protectPortNote(run.port));
+}
+
+int modelRunTries(const PestRunSettings& run)
+{
+    return run.agents <= 1 && PestConnectionWatch::isLoopbackHost(run.masterHost) ? 1 : 2;
+}
+
+QString runTriesLine(const QString& beopestProgram, const PestRunSettings& run, bool parallel)
+{
+    if (!parallel || !isPestpp(beopestProgram))
+        return QString();
+    return QStringLiteral("++max_run_fail(%1)").arg(modelRunTries(run));
+}
+
+QString runTriesNote(const QString& beopestProgram, const PestRunSettings& run)
+{
+    if (!run.beopest() || !isPestpp(beopestProgram))
+        return QString();
+    if (modelRunTries(run) == 1)
+        return QStringLiteral("A model run that fails counts as failed at once (PEST++'s ++max_run_fail(1)): the run's one "
+                              "agent would run it again the same way.");
+    return QStringLiteral("A model run that fails is tried once more, on another agent where one is free, and then counts "
+                          "as failed (PEST++'s ++max_run_fail(2)): a run that fails the same way on two agents fails on any.");
+}
+
 QString agentFolder(const QString& modelFolder, int agent)
 {
     return QDir(modelFolder).absolutePath() + QStringLiteral("/PestAgent%1").arg(agent);
@@ -274,8 +346,18 @@ QStringList modelRunOutputs()
 QStringList agentInputFiles(const QString& modelFolder)
 {
     const QDir folder(modelFolder);
-    const QStringList left = kPestOutputs + modelRunOutputs();
-    return matchingFiles(folder, QStringLiteral("pest.*"), left) + matchingFiles(folder, QStringLiteral("modflow.*"), left);
+    const QStringList left = kPestOutputs + modelRunOutputs() + kStartFiles
+                             + QStringList{QLatin1String(kRunStartFile), QLatin1String(kEngineConsoleFile)};
+    const QString nameFile = QStringLiteral("modflow.nam");
+    QStringList candidates = builtPestFiles(modelFolder);
+    if (isOwnPlainFile(folder, nameFile))
+        candidates += EngineProcess::nameFileNames(modelFolder, nameFile);
+    QStringList files;
+    for (const QString& name : qAsConst(candidates))
+        if (!left.contains(name) && !files.contains(name) && isOwnPlainFile(folder, name))
+            files << name;
+    files.sort();
+    return files;
 }
 
 namespace {
@@ -309,7 +391,7 @@ AgentFolder makeAgentFolderAt(const QString& modelFolder, const QString& path, c
 }  // namespace
 
 QStringList exportAgentFolder(const QString& modelFolder, const QString& target, const StartFilesWriter& writeStartFiles,
-                              const QString& installText)
+                              const QString& installText, const QString& insideFolder)
 {
     const QFileInfo folder(target);
     if (folder.isSymLink() || (folder.exists() && !folder.isDir()))
@@ -317,6 +399,15 @@ QStringList exportAgentFolder(const QString& modelFolder, const QString& target,
     if (folder.exists() && !entriesOf(target).isEmpty())
         return {QStringLiteral("The folder %1 is not empty: an agent folder is exported only into an empty folder, so "
                                "that nothing in it is replaced").arg(target)};
+    // What PEST > Run would refuse to start on is not carried to another machine either.
+    const QStringList inputs = agentInputFiles(modelFolder);
+    EngineProcess::Request check = requestOn(QString(), modelFolder, {});
+    check.files += inputs;
+    check.insideFolder = insideFolder;
+    const QStringList refused = EngineProcess::refusedFiles(check);
+    if (!refused.isEmpty())
+        return QStringList{QStringLiteral("The model folder's files do not pass the check a PEST run makes before it starts:")}
+               + refused;
     if (!QDir().mkpath(target))
         return {QStringLiteral("Could not create the folder %1").arg(target)};
     // The start files are written where the program writes its own, in an agent folder of the
@@ -331,12 +422,20 @@ QStringList exportAgentFolder(const QString& modelFolder, const QString& target,
         problems << QStringLiteral("Could not remove the folder %1").arg(staged.path);
     if (!writeFileWhole(QDir(target).filePath(QLatin1String(kAgentInstallFile)), installText.toUtf8()))
         problems << QStringLiteral("Could not write %1 into %2").arg(QLatin1String(kAgentInstallFile), target);
+    if (problems.isEmpty())
+        problems += PestExportRecord::write(modelFolder, target, inputs);
     return problems;
 }
 
 AgentFolder makeAgentFolder(const QString& modelFolder, int agent, const StartFilesWriter& writeStartFiles)
 {
     return makeAgentFolderAt(modelFolder, agentFolder(modelFolder, agent), writeStartFiles);
+}
+
+AgentFolder makeCheckFolder(const QString& modelFolder, const StartFilesWriter& writeStartFiles)
+{
+    return makeAgentFolderAt(modelFolder, QDir(modelFolder).absolutePath() + QLatin1Char('/') + QLatin1String(PestEstimateCheck::kFolder),
+                             writeStartFiles);
 }
 
 QString agentFoldersRefusal(const QStringList& problems)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/runs/EngineProcess.h"
+#include "core/runs/PestRunSettings.h"
 
 #include <QList>
 #include <QString>
@@ -77,6 +78,16 @@ inline constexpr const char* kOpenPortNote =
     "master listens on every address and checks no agent. A run whose agents are all on this machine "
     "is stopped when another machine connects as an agent.";
 
+// How a person protects a run with agents on other machines, for the port (0: "<port>"): an SSH
+// tunnel that keeps the master's address at the loopback, whose guard then holds, or a firewall;
+// and what neither does.
+QString protectPortNote(int port = 0);
+
+// What the console says as a run starts whose master's address others reach (not the loopback):
+// anything that reaches the port can answer runs and change the estimates, and how to protect it;
+// checked: the estimates are checked by a run of the model here before they are offered.
+QString exposedPortNote(const PestRunSettings& run, bool checked);
+
 // The time a PEST++ agent waits between its looks for the master's word, in seconds, as the
 // control file sets it ("++panther_poll_interval"): PEST++'s own 1 s is waited once or twice
 // per model run, most of a short run's time; a tenth of a second keeps the wait small beside
@@ -87,10 +98,27 @@ inline constexpr double kAgentPollSeconds = 0.1;
 // over lines led by "++").
 QString agentPollLine(const QString& beopestProgram, bool parallel);
 
+// How often PEST++ tries a model run of a parallel run before it counts the run as failed (its
+// ++max_run_fail, 3 unless set): once more on another agent where there may be one (more than one
+// agent, or a master's address others reach), since a run that failed the same way on two agents
+// fails on any; once only where the run's one agent, of this machine, would run it again the same
+// way.
+int modelRunTries(const PestRunSettings& run);
+// The control file's line that sets it, for a parallel run of PEST++.
+QString runTriesLine(const QString& beopestProgram, const PestRunSettings& run, bool parallel);
+// What the console says of it as such a run starts; empty for another run.
+QString runTriesNote(const QString& beopestProgram, const PestRunSettings& run);
+
 // The agent folder of agent number (from 1): the model folder followed by "/PestAgent<number>".
 QString agentFolder(const QString& modelFolder, int agent);
-// The model folder's plain files that an agent works on: "pest.*" and "modflow.*" without the
-// outputs PEST and the model runs write (modelRunOutputs).
+// The list the PEST build writes beside its files: the names of the files it wrote, one a line.
+inline constexpr const char* kBuiltFilesList = "pest_build_files.txt";
+// The model folder's files that an agent works on, each a plain file of the folder's own (no
+// link) of the program's build: the name file "modflow.nam" and the files its entries name, and
+// the files the PEST build lists (kBuiltFilesList), without the outputs PEST and the model runs
+// write (modelRunOutputs) and without the start files (an agent's are written anew into its
+// folder, the master's are none of an agent's). A file the folder holds besides (one a project
+// from elsewhere brought) is none of them.
 QStringList agentInputFiles(const QString& modelFolder);
 // An agent folder as a run makes it.
 struct AgentFolder {
@@ -111,14 +139,22 @@ using StartFilesWriter = std::function<QStringList(const QString& agentFolder)>;
 // might have taken), and copies of every input, plain files of the model folder only. An agent
 // runs the shell file it finds there, so one whose folder is not fresh must not be started.
 AgentFolder makeAgentFolder(const QString& modelFolder, int agent, const StartFilesWriter& writeStartFiles);
+// The folder of the check of a run's estimates (PestEstimateCheck), made anew as an agent folder
+// is, with the start files and the inputs.
+AgentFolder makeCheckFolder(const QString& modelFolder, const StartFilesWriter& writeStartFiles);
 // The text beside an exported agent folder that says what to install on its machine.
 inline constexpr const char* kAgentInstallFile = "agent_install.txt";
 // An agent folder for another machine: the start files (written there by the program itself) and
 // copies of the inputs, as a run's own agent folder gets them, and the install text, written into
 // target, which must be a folder of its own that is empty or not there yet (nothing of the
-// person's is replaced). Why it could not be made, one line each; none when it was.
+// person's is replaced). The files are first held to the run check PEST > Run makes
+// (EngineProcess::refusedFiles on PEST's request in the model folder, which must lie inside
+// insideFolder when one is given): a name that leads out of the folder, a link among them or a
+// file of the program's own that the engine would write refuses the export before anything is
+// written. The digest of the copied inputs goes beside them and into the model folder
+// (PestExportRecord). Why it could not be made, one line each; none when it was.
 QStringList exportAgentFolder(const QString& modelFolder, const QString& target, const StartFilesWriter& writeStartFiles,
-                              const QString& installText);
+                              const QString& installText, const QString& insideFolder = {});
 // The person's message when an agent folder is not fresh: the run is not started.
 QString agentFoldersRefusal(const QStringList& problems);
 // The file Linux runs for an agent, beside the batch file kept for Windows; it replaces the shell

@@ -11,6 +11,7 @@
 #include "core/formats/Mt3dRecordReader.h"
 #include "core/formats/ModflowFileModel.h"
 #include "core/model/ConcentrationCells.h"
+#include "core/model/ModelGrid.h"
 #include "core/model/ModelPackageSet.h"
 #include "core/model/PackageModelServices.h"
 #include "core/model/PackageKindTable.h"

@@ -35,8 +35,8 @@ PestMenu::PestMenu(QWidget* parent, ModelSelection& selection, const EnginePaths
     buildAction = addAction(tr("Build PEST Files..."), this, &PestMenu::buildFiles_slot);
     buildAction->setToolTip(tr("Build the PEST input files without running PEST\nand name the programs a run still needs."));
     exportAgentAction = addAction(tr("Export Agent Folder..."), this, &PestMenu::exportAgentFolder_slot);
-    exportAgentAction->setToolTip(tr("Build the PEST files and write an agent folder for another machine\n"
-                                     "into an empty folder, with what to install there."));
+    exportAgentAction->setToolTip(tr("Build the model's and the PEST files as a run does and write an agent folder\n"
+                                     "for another machine into an empty folder, with what to install there."));
     addSeparator();
     runAction = addAction(tr("Run..."), this, &PestMenu::run_slot);
     runAction->setToolTip(tr("Start PEST or BeoPEST."));

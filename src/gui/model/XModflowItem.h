@@ -247,6 +247,7 @@ public slots:
     void runZoneBudgetStarted();
     void runPestStarted();
     void runPestchekStarted();
+    void runEstimateCheckStarted();
     // Kept for the PHT3D engine, which no run starts yet: it only clears the terminate request
     // and updates the menus.
     void runPht3dStarted();
@@ -344,6 +345,16 @@ private:
     // stand for), ends an edit in progress first, takes them and says on the console what was
     // taken.
     void offerPestEstimates(int engineKind, EngineProcess::Outcome outcome);
+    // A parallel run whose port others reach: the check of its estimates, one run of the model
+    // here at them (PestEstimateCheck), started in place of the offer; false when it could not be
+    // (the console says why and nothing is offered then either).
+    bool startEstimateCheck();
+    // The check's end: the estimates are offered when this machine's run gave what the master
+    // took, else the person is told which agents answered runs, and nothing is offered.
+    void finishEstimateCheck(EngineProcess::Outcome outcome);
+    // The question whether the model takes the estimates, saying beside it which parameters'
+    // derivatives PEST++ lost (PestRunRecord::lostDerivatives), and the take.
+    void askToTakeEstimates();
     // A line on the console (after its leading blank), when there is one.
     void appendConsoleLine(const QString& line);
     void initialize();
@@ -408,6 +419,10 @@ private:
     // The last look once the master ended; the console's line of the hosts that connected.
     QString agentConnectionsNote();
     QDateTime m_pestRunStart;  // when the last PEST run started
+    // The last parallel run's port took agents other machines may run: its estimates are checked.
+    bool m_checkEstimates = false;
+    // The agents that answered the last parallel run's runs (PestRunRecord::answeredRunsText).
+    QString m_answeredRuns;
     // The result files of the run before the last flow run, set aside until it ends.
     ResultFilesAside m_previousResults;
     // The concentration files of the transport run before the last one, set aside until it ends:

@@ -8,12 +8,16 @@
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowPackage.h"
 #include "core/pest/PestData.h"
+#include "core/pest/PestControlData.h"
 #include "core/pest/PestParameterData.h"
 #include "gui/model/ModelItemOpeners.h"
 #include "gui/runs/ModflowOutputDialog.h"
 #include "core/runs/EnginePaths.h"
 #include "core/runs/ModflowRunSteps.h"
 #include "core/runs/PestConnectionWatch.h"
+#include "core/runs/PestEstimateCheck.h"
+#include "core/runs/PestExportRecord.h"
+#include "core/runs/PestRunRecord.h"
 #include "core/runs/PestRunSettings.h"
 #include "core/runs/PestRunSteps.h"
 
@@ -27,10 +31,13 @@ namespace {
 // The console's engine kinds of the PEST programs.
 constexpr int kPestEngineKind = 3;
 constexpr int kPestchekEngineKind = 4;
+// The console's kind of the check of a parallel run's estimates, in the run's console.
+constexpr int kEstimateCheckEngineKind = 6;
 // Agents told by their master that the run is over end within this time.
 constexpr int kAgentGraceMs = 15000;
-// How often the master's record is looked at for new agents.
-constexpr int kAgentConnectionPollMs = 1000;
+// How often the master's record and the port's connections are looked at for new agents: a
+// foreign one is stopped before it answers many runs, and a look costs next to nothing.
+constexpr int kAgentConnectionPollMs = 250;
 
 // Every agent's folder made anew for the run, what the console tells of the old ones in notes;
 // the problems that keep an agent folder from being fresh.
@@ -46,6 +53,24 @@ QStringList makeAgentFolders(ZModflowData& model, const EnginePaths& engines, co
         problems += made.problems;
     }
     return problems;
+}
+
+// What the console says of an agent folder exported for other machines (PestExportRecord) as a
+// parallel run starts; a stale one where agents elsewhere are sure to take part (the master's
+// address is not the loopback) is asked about first: false when the run is not to start.
+bool exportedFolderAgrees(const QString& modelFolder, const PestRunSettings& run, QStringList& notes)
+{
+    const PestExportRecord exported = PestExportRecord::read(modelFolder);
+    const QStringList inputs = PestRunSteps::agentInputFiles(modelFolder);
+    const QString note = exported.runNote(modelFolder, inputs);
+    if (note.isEmpty())
+        return true;
+    notes << note;
+    if (exported.differences(modelFolder, inputs).isEmpty() || PestConnectionWatch::isLoopbackHost(run.masterHost))
+        return true;
+    return UserInteraction::current().question(note + QStringLiteral("\n\nStart the run anyway?"),
+                                               UserInteraction::Yes | UserInteraction::No, UserInteraction::No)
+           == UserInteraction::Yes;
 }
 
 const QString kTakeEstimatesQuestion = QStringLiteral(
@@ -88,6 +113,8 @@ void XModflowItem::RunPest()
     if (!m_model || IsRunning())
         return;
     m_foreignAgent.clear();
+    m_checkEstimates = false;
+    m_answeredRuns.clear();
     // Taken once: the build in the dialog and the run use the same programs.
     const EnginePaths engines = enginePaths();
     const PestRunSettings run = PestRunSettings::of(preferences());
@@ -119,6 +146,8 @@ void XModflowItem::RunPest()
             UserInteraction::warning(PestRunSteps::agentFoldersRefusal(notFresh));
             return;
         }
+        if (!exportedFolderAgrees(m_model->GetModelFolder(true), run, agentNotes))
+            return;
     }
     prepareConsole(QStringLiteral("PEST Output"), kPestEngineKind, QString());
     if (m_console)
@@ -196,28 +225,29 @@ void XModflowItem::ExportPestAgentFolder(const QString& target)
     if (!m_model || IsRunning() || target.isEmpty())
         return;
     const QString folder = m_model->GetModelFolderPath(true);
-    if (!QFileInfo::exists(folder + QStringLiteral("modflow.nam"))) {
-        UserInteraction::warning(QStringLiteral("The model's files are not built yet: a MODFLOW run or PEST > Run... "
-                                                "builds them, and the agent folder copies them."));
-        return;
-    }
-    const EnginePaths& engines = enginePaths();
-    const PestRunSettings run = PestRunSettings::of(preferences());
     PeriodicEvents events;
     PestData* pest = m_model->GetPestData();
-    if (!pest->BuildInputFiles(engines, run, &events)) {
-        UserInteraction::warning(QStringLiteral("Not every PEST file could be built, so no agent folder was exported.\n"
+    const PestData::AgentExport exported = pest->ExportAgentFolder(target, enginePaths(), PestRunSettings::of(preferences()), &events);
+    switch (exported.stage) {
+    case PestData::AgentExport::FlowNotBuilt:
+        UserInteraction::warning(QStringLiteral("Not every model file could be built, so no agent folder was exported.\n"
                                                 "Details are stored in the following log file\n%1")
-                                     .arg(folder + QStringLiteral("pest_build_log.txt")));
+                                     .arg(folder + QStringLiteral("modflow_build_log.txt")));
+        return;
+    case PestData::AgentExport::PestNotBuilt: {
+        const QString cause = pest->estimationProblem();
+        UserInteraction::warning(QStringLiteral("Not every PEST file could be built, so no agent folder was exported.\n%1"
+                                                "Details are stored in the following log file\n%2")
+                                     .arg(cause.isEmpty() ? QString() : cause + QLatin1Char('\n'),
+                                          folder + QStringLiteral("pest_build_log.txt")));
         return;
     }
-    const QStringList problems = PestRunSteps::exportAgentFolder(
-        m_model->GetModelFolder(true), target,
-        [&](const QString& agentFolder) { return pest->WriteAgentStartFiles(agentFolder, engines, run); },
-        pest->agentInstallText(engines, run));
-    if (!problems.isEmpty()) {
-        UserInteraction::warning(QStringLiteral("The agent folder was not exported whole:\n%1").arg(problems.join(QLatin1Char('\n'))));
+    case PestData::AgentExport::NotExported:
+        UserInteraction::warning(
+            QStringLiteral("The agent folder was not exported whole:\n%1").arg(exported.problems.join(QLatin1Char('\n'))));
         return;
+    case PestData::AgentExport::Exported:
+        break;
     }
     UserInteraction::information(QStringLiteral("The agent folder is exported to\n%1\n\"%2\" there says what to install on "
                                                 "the agent's machine and how to start the agent.")
@@ -255,10 +285,22 @@ void XModflowItem::watchAgentConnections(const PestRunSettings& run, qint64 reco
 {
     m_agentsAllLocal = PestConnectionWatch::isLoopbackHost(run.masterHost);
     m_foreignAgent.clear();
-    m_agentConnections = std::make_unique<PestConnectionWatch>(m_model->GetModelFolder(true), recordsAfter);
+    PestConnectionWatch::Watched watched;
+    watched.modelFolder = m_model->GetModelFolder(true);
+    watched.startedAfter = recordsAfter;
+    watched.port = run.port;
+    watched.agentsAllLocal = m_agentsAllLocal;
+    m_agentConnections = std::make_unique<PestConnectionWatch>(watched);
+    m_checkEstimates = !m_agentsAllLocal && PestRunSteps::isPestpp(enginePaths().beopest);
     appendConsoleLine(QString::fromLatin1(PestRunSteps::kOpenPortNote));
+    if (!m_agentsAllLocal)
+        appendConsoleLine(PestRunSteps::exposedPortNote(run, m_checkEstimates));
+    const QString tries = PestRunSteps::runTriesNote(enginePaths().beopest, run);
+    if (!tries.isEmpty())
+        appendConsoleLine(tries);
     connect(&m_agentConnectionPoll, &QTimer::timeout, this, &XModflowItem::checkAgentConnections, Qt::UniqueConnection);
     m_agentConnectionPoll.start(kAgentConnectionPollMs);
+    checkAgentConnections();
 }
 
 void XModflowItem::checkAgentConnections()
@@ -268,20 +310,16 @@ void XModflowItem::checkAgentConnections()
     const PestConnectionWatch::News news = m_agentConnections->read();
     for (const QString& note : news.agentNotes)
         appendConsoleLine(note);
-    for (const QString& host : news.hosts) {
-        if (!m_agentsAllLocal) {
-            appendConsoleLine(QStringLiteral("An agent connected to the master from %1.").arg(host));
-            continue;
-        }
-        if (PestConnectionWatch::isThisMachine(host) || !m_foreignAgent.isEmpty())
-            continue;
-        m_foreignAgent = host;
-        appendConsoleLine(PestConnectionWatch::foreignAgentReason(host));
-        m_agentConnectionPoll.stop();
-        m_engine.terminate();
-        stopAgents();
+    if (!m_agentsAllLocal)
+        for (const QString& peer : news.peers)
+            appendConsoleLine(QStringLiteral("An agent connected to the master from %1.").arg(peer));
+    if (news.foreign.isEmpty() || !m_foreignAgent.isEmpty())
         return;
-    }
+    m_foreignAgent = news.foreign;
+    appendConsoleLine(PestConnectionWatch::foreignAgentReason(news.foreign));
+    m_agentConnectionPoll.stop();
+    m_engine.terminate();
+    stopAgents();
 }
 
 QString XModflowItem::agentConnectionsNote()
@@ -291,13 +329,14 @@ QString XModflowItem::agentConnectionsNote()
     if (m_foreignAgent.isEmpty())
         checkAgentConnections();
     m_agentConnectionPoll.stop();
+    m_answeredRuns = m_agentConnections->runRecord().answeredRunsText();
     QString note;
     if (!m_foreignAgent.isEmpty())
         note = PestConnectionWatch::foreignAgentReason(m_foreignAgent);
     else if (!m_agentsAllLocal)
-        note = m_agentConnections->hosts().isEmpty()
+        note = m_agentConnections->peers().isEmpty()
                    ? QStringLiteral("No agent connected to the master.")
-                   : QStringLiteral("Agents connected to the master from: %1.").arg(m_agentConnections->hosts().join(QStringLiteral(", ")));
+                   : QStringLiteral("Agents connected to the master from: %1.").arg(m_agentConnections->peers().join(QStringLiteral(", ")));
     m_agentConnections.reset();
     return note;
 }
@@ -369,13 +408,91 @@ QString XModflowItem::runClosingNote(int engineKind) const
 
 void XModflowItem::offerPestEstimates(int engineKind, EngineProcess::Outcome outcome)
 {
+    if (engineKind == kEstimateCheckEngineKind) {
+        finishEstimateCheck(outcome);
+        return;
+    }
     if (engineKind != kPestEngineKind || outcome != EngineProcess::Outcome::Normal || !pestEstimatesWritten())
         return;
     const QString path = m_model->GetModelFolderPath(false) + QStringLiteral("pest.par");
     if (PestParameterData::readEstimates(path).isEmpty())
         return;
-    if (UserInteraction::current().question(kTakeEstimatesQuestion, UserInteraction::Yes | UserInteraction::No,
-                                            UserInteraction::Yes)
+    if (m_checkEstimates && m_foreignAgent.isEmpty()) {
+        startEstimateCheck();
+        return;
+    }
+    askToTakeEstimates();
+}
+
+bool XModflowItem::startEstimateCheck()
+{
+    const EnginePaths engines = enginePaths();
+    const PestRunSettings run = PestRunSettings::of(preferences());
+    const QString folder = m_model->GetModelFolderPath(false);
+    const QStringList problems = m_model->GetPestData()->BuildEstimateCheck(folder + QStringLiteral("pest.par"), engines, run);
+    if (!problems.isEmpty()) {
+        appendConsoleLine(QStringLiteral("The estimates could not be checked, so they are not offered: %1").arg(problems.join(QStringLiteral("; "))));
+        return false;
+    }
+    appendConsoleLine(QStringLiteral("Checking the estimates: agents from other machines may have answered the runs, so the model "
+                                     "runs once here at the estimates and must give the values the master took for them."));
+    if (m_console) {
+        m_console->engineKind = kEstimateCheckEngineKind;
+        m_console->setRunning(true);
+    }
+    connectStartHandler(&XModflowItem::runEstimateCheckStarted);
+    EngineProcess::Request request =
+        PestRunSteps::pestRequest(engines.beopest, folder + QLatin1String(PestEstimateCheck::kFolder), engines.flowEngine(m_model->runSettings()));
+    request.insideFolder = m_model->projectFolderPath();
+    m_engine.start(request);
+    return true;
+}
+
+void XModflowItem::runEstimateCheckStarted()
+{
+    engineStarted();
+}
+
+void XModflowItem::finishEstimateCheck(EngineProcess::Outcome outcome)
+{
+    if (!m_model)
+        return;
+    if (outcome != EngineProcess::Outcome::Normal) {
+        appendConsoleLine(QStringLiteral("The check of the estimates did not end normally, so they are not offered. PEST > Settings... > "
+                                         "More Actions > Update still takes them from \"pest.par\" as PARVAL1."));
+        return;
+    }
+    const QString folder = m_model->GetModelFolderPath(false);
+    const QStringList differences = PestEstimateCheck::differences(
+        folder + QLatin1String(PestEstimateCheck::kResidualsFile),
+        folder + QLatin1String(PestEstimateCheck::kFolder) + QLatin1Char('/') + QLatin1String(PestEstimateCheck::kResidualsFile),
+        m_model->GetPestData()->controlData->ObservationCount());
+    if (!differences.isEmpty()) {
+        const QString refusal = PestEstimateCheck::refusalText(differences, m_answeredRuns);
+        appendConsoleLine(refusal);
+        UserInteraction::warning(refusal);
+        return;
+    }
+    appendConsoleLine(QStringLiteral("The check confirms the estimates: one run of the model here at them gives the values the master took."));
+    askToTakeEstimates();
+}
+
+void XModflowItem::askToTakeEstimates()
+{
+    const QString folder = m_model->GetModelFolderPath(false);
+    const QString path = folder + QStringLiteral("pest.par");
+    const QString lost = PestRunRecord::lostDerivativesText(PestRunRecord::lostDerivatives(folder + QStringLiteral("pest.rec")));
+    QString question = kTakeEstimatesQuestion;
+    if (!lost.isEmpty()) {
+        const QString note = QStringLiteral("PEST++ lost the derivatives of %1: their perturbation runs failed (the console names "
+                                            "the runs and the agents), so in those iterations the data did not move those "
+                                            "parameters, and the estimates may be far from a calibration.")
+                                 .arg(lost);
+        appendConsoleLine(note);
+        question = note + QStringLiteral("\n\n") + question;
+    }
+    if (UserInteraction::current().question(question, UserInteraction::Yes | UserInteraction::No,
+                                            lost.isEmpty() ? UserInteraction::Yes : UserInteraction::No)
         != UserInteraction::Yes) {
         appendConsoleLine(QStringLiteral("The estimates were not taken: the model keeps its values."));
         return;

@@ -35,6 +35,9 @@
 
 namespace {
 
+// The width the PEST box's note is laid out in, that of the dialog's page less its margins.
+constexpr int kPortNoteWidth = 660;
+
 const int kTableStateVersion = 4;
 
 struct Engine {
@@ -145,7 +148,7 @@ void PreferencesDialog::buildForm()
 {
     setObjectName("PreferencesDialog");
     setWindowTitle("Preferences");
-    resize(735, 572);
+    resize(735, 700);
     setFont(QFont("Segoe UI", 9));
     auto* layout = new QVBoxLayout(this);
     tabWidget = new QTabWidget(this);
@@ -435,13 +438,18 @@ QWidget* PreferencesDialog::buildMiscTab()
     leMasterHost->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9._][A-Za-z0-9._-]{0,252}")), leMasterHost));
     explain(leMasterHost, "The host name or address at which the agents reach the master: 127.0.0.1 for agents on this "
-                          "machine, this machine's name or network address for agents on other machines. It is written "
-                          "into the agents' start files; \"beopest_agents.sh <host>:<port>\" names another.");
+                          "machine and for agents elsewhere that come through an SSH tunnel (the run then stops when "
+                          "anything else connects), this machine's name or network address for agents on other machines "
+                          "reaching it straight (then anything that reaches the port can answer runs, and the estimates "
+                          "are checked by a run here). It is written into the agents' start files; "
+                          "\"beopest_agents.sh <host>:<port>\" names another.");
     pestGrid->addWidget(labelMasterHost, 1, 0);
     pestGrid->addWidget(leMasterHost, 1, 1);
-    labelPortNote = new QLabel(QString::fromLatin1(PestRunSteps::kOpenPortNote), pest);
+    labelPortNote = new QLabel(QString::fromLatin1(PestRunSteps::kOpenPortNote) + QLatin1Char(' ') + PestRunSteps::protectPortNote(), pest);
     labelPortNote->setObjectName("labelPortNote");
     labelPortNote->setWordWrap(true);
+    // The note is read whole: its lines are never squeezed out by the page's other boxes.
+    labelPortNote->setMinimumHeight(labelPortNote->heightForWidth(kPortNoteWidth));
     pestGrid->addWidget(labelPortNote, 2, 0, 1, 6);
     layout->addWidget(pest);
 

@@ -8,16 +8,23 @@
 #include "core/model/ModelDataStore.h"
 #include "core/pest/PestHeadObservationData.h"
 #include "core/runs/PestRunSettings.h"
+#include "core/runs/PestRunSteps.h"
 #include "support/RecordingInteraction.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -378,6 +385,20 @@ TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
         "\"pest.mod2obsheadoutput\" \"pest.mod2obsdrawdownoutput\" \"pest.headoutput\" \"pest.drawdownoutput\" "
         "\"pest.streamoutput\" \"pest.lakeoutput\" \"pest.lakegageoutput\" || exit 1\n"
         ": > modelrun.start || exit 1\n"
+        // The name file must name files of the folder only.
+        "refuse() { echo \"modelrun.bat: $1: the run is refused\" >&2; exit 1; }\n"
+        "[ -L modflow.nam ] && refuse \"modflow.nam is a link\"\n"
+        "cr=$(printf '\\r')\n"
+        "if [ -f modflow.nam ]; then\n"
+        "  while read -r ftype unit fname rest || [ -n \"$ftype\" ]; do\n"
+        "    ftype=${ftype%\"$cr\"}; fname=${fname%\"$cr\"}\n"
+        "    case \"$ftype\" in ''|'#'*) continue ;; esac\n"
+        "    case \"$fname\" in\n"
+        "      ''|*/*|*\\\\*|.|..) refuse \"modflow.nam names \\\"$fname\\\" ($ftype), which is not a file of this folder\" ;;\n"
+        "    esac\n"
+        "    if [ -L \"$fname\" ]; then refuse \"modflow.nam names \\\"$fname\\\" ($ftype), a link\"; fi\n"
+        "  done < modflow.nam || exit 1\n"
+        "fi\n"
         "\"$GV_FLOW_ENGINE\" < startit > modelrun.log 2>&1 || { echo \"modelrun.bat: the flow engine failed (its "
         "console: modelrun.log)\" >&2; exit 1; }\n"
         "grep -q \"Normal termination of simulation\" modelrun.log || { echo \"modelrun.bat: the flow engine did not "
@@ -454,17 +475,23 @@ TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
         EXPECT_EQ(testsupport::readWholeFile(modelFolder + f.file), f.text) << f.file;
     }
     // What Linux runs of them stands beside: a shell file with a LF line end, executable.
+    // The agent's file checks what it needs first (its runs: the agent tests below); it begins with
+    // the master's address and ends by becoming the agent program.
+    const QByteArray agentShell = testsupport::readWholeFile(modelFolder + "beopest_agent.sh");
+    EXPECT_TRUE(agentShell.startsWith("#!/bin/sh\n"
+                                      "# The master's address (host:port): the first argument, else the one of the preferences.\n"
+                                      "master=\"$1\"\n[ -n \"$master\" ] || master=\"127.0.0.1:4004\"\n"))
+        << agentShell.toStdString();
+    EXPECT_TRUE(agentShell.contains("[ -n \"$GV_PEST_AGENT\" ] || { GV_PEST_AGENT=\"/opt/pest/bin/beopest\"; [ -x \"$GV_PEST_AGENT\" ] || "
+                                    "GV_PEST_AGENT=\"beopest\"; }\n"));
+    EXPECT_TRUE(agentShell.endsWith("\nexec \"$GV_PEST_AGENT\" pest.pst /h \"$master\" > pest.log 2>&1\n")) << agentShell.toStdString();
+    EXPECT_FALSE(agentShell.contains('\r'));
+    EXPECT_TRUE(QFileInfo(modelFolder + "beopest_agent.sh").isExecutable());
     const struct
     {
         const char* file;
         QByteArray text;
     } shellFiles[] = {
-        {"beopest_agent.sh", "#!/bin/sh\n"
-                             "# The master's address (host:port): the first argument, else the one of the preferences.\n"
-                             "master=\"$1\"\n[ -n \"$master\" ] || master=\"127.0.0.1:4004\"\n"
-                             "[ -n \"$GV_PEST_AGENT\" ] || { GV_PEST_AGENT=\"/opt/pest/bin/beopest\"; [ -x \"$GV_PEST_AGENT\" ] || "
-                             "GV_PEST_AGENT=\"beopest\"; }\n"
-                             "exec \"$GV_PEST_AGENT\" pest.pst /h \"$master\" > pest.log 2>&1\n"},
         {"beopest_agents.sh", "#!/bin/sh\ncd \"$(dirname \"$0\")\" || exit 1\n(cd PestAgent1 && exec /bin/sh beopest_agent.sh \"$1\") &\n"
                               "(cd PestAgent2 && exec /bin/sh beopest_agent.sh \"$1\") &\n(cd PestAgent3 && exec /bin/sh beopest_agent.sh \"$1\") &\n"},
     };
@@ -639,6 +666,50 @@ TEST_F(PestModelRun, AFailedStepOfTheModelRunReachesPestAsAFailure)
     EXPECT_TRUE(errors.contains("modelrun.bat: the flow engine failed")) << errors.toStdString();
 }
 
+// A name file that is not the program's (a folder from elsewhere) whose entries lead out of the
+// folder is refused before the engine starts: the file outside keeps its bytes, and nothing of an
+// earlier run is left for PEST to read.
+TEST_F(PestModelRun, TheModelRunRefusesANameFileWhoseEntriesLeadOutOfItsFolder)
+{
+    if (!buildOnStandIns())
+        GTEST_SKIP() << "the observation tools are not beside the test program";
+    QTemporaryDir outside;
+    const QString victim = outside.filePath("profile");
+    const QByteArray built = testsupport::readWholeFile(modelFolder + "modflow.nam");
+    setStandIns("#!/bin/sh\ntouch engine-ran\n" + kStandInEngine.mid(QByteArray("#!/bin/sh\n").size()), kStandInMod2obs);
+    const QString relative = QDir(modelFolder).relativeFilePath(victim);
+    const struct {
+        const char* what;
+        QByteArray entries;
+        const char* said;
+    } cases[] = {
+        {"a listing that leads up", "LIST 101 " + relative.toUtf8() + "\r\nDATA 77 x;touch${IFS}PWNED;#\r\n", "which is not a file of this folder"},
+        {"an absolute name", "DATA(BINARY) 50 " + victim.toUtf8() + "\r\n", "which is not a file of this folder"},
+        {"a name with a backslash", "DATA 51 ..\\profile\r\n", "which is not a file of this folder"},
+        {"the last line without its end", "BAS6 1 modflow.bas\r\nLIST 101 " + relative.toUtf8(), "which is not a file of this folder"},
+        {"an entry that is a link", "LIST 101 modflow.lnk\r\n", "a link"},
+    };
+    ASSERT_TRUE(QFile::link(victim, modelFolder + "modflow.lnk"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(testsupport::writeWholeFile(victim, "export PATH=/usr/bin\n"));
+        ASSERT_TRUE(testsupport::writeWholeFile(modelFolder + "modflow.nam", c.entries + "\r\n" + built));
+        testsupport::writeWholeFile(modelFolder + "pest.streamoutput", " stale 1 2\r\n");
+        QString errors;
+        EXPECT_EQ(runModelCommand(modelFolder, &errors), 1);
+        EXPECT_TRUE(errors.contains("modelrun.bat: modflow.nam names ")) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(c.said)) << errors.toStdString();
+        EXPECT_EQ(testsupport::readWholeFile(victim), "export PATH=/usr/bin\n");
+        EXPECT_FALSE(QFileInfo::exists(modelFolder + "engine-ran"));
+        EXPECT_FALSE(QFileInfo::exists(modelFolder + "pest.streamoutput"));
+    }
+    // The program's own name file runs.
+    ASSERT_TRUE(testsupport::writeWholeFile(modelFolder + "modflow.nam", built));
+    QString errors;
+    EXPECT_EQ(runModelCommand(modelFolder, &errors), 0) << errors.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(modelFolder + "engine-ran"));
+}
+
 // Each program of the model command is the one its variable names on the machine that runs it,
 // else the built path where a program lies there, else its name on PATH.
 TEST_F(PestModelRun, TheModelRunTakesItsProgramsFromTheMachineThatRunsIt)
@@ -679,7 +750,10 @@ TEST_F(PestBuild, TheAgentShellFileStartsTheAgentWhateverItsPathHolds)
     const QString bin = folder.filePath("agent \"bin\" $HOME");
     ASSERT_TRUE(QDir().mkpath(bin));
     writeScript(bin + "/beopest", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done\n");
+    writeScript(bin + "/mf2005", "#!/bin/sh\n");
+    testsupport::writeWholeFile(modelFolder + "pest.pst", "pcf\n");
     engines.beopest = bin + "/beopest";
+    engines.modflow2005 = bin + "/mf2005";
     pestRun.port = 4711;
     ASSERT_EQ(pest->WriteBeopestAgentBatch(nullptr, modelFolder, engines, pestRun), 1);
     QProcess agent;
@@ -690,6 +764,153 @@ TEST_F(PestBuild, TheAgentShellFileStartsTheAgentWhateverItsPathHolds)
     EXPECT_EQ(testsupport::readWholeFile(modelFolder + "pest.log"), QByteArray("pest.pst\n/h\n127.0.0.1:4711\n"));
 }
 
+// Before the agent starts, each program it and its model command call must be found and its
+// folder must hold the control file: else it stops, saying on its terminal (its standard error)
+// what to set, and the agent program never starts.
+TEST_F(PestBuild, AnAgentThatWouldFailItsRunsStopsNamingWhatToSet)
+{
+    const QString bin = folder.filePath("agentbin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    writeScript(bin + "/pestpp-glm", "#!/bin/sh\ntouch agent-started\n");
+    writeScript(bin + "/mf2005", "#!/bin/sh\n");
+    writeScript(bin + "/reachprobe", "#!/bin/sh\n");
+    testsupport::writeWholeFile(bin + "/not-runnable", "#!/bin/sh\n");
+    engines.beopest = bin + "/pestpp-glm";
+    engines.modflow2005 = bin + "/mf2005";
+    pest->controlData->NFLOWOBS = 1;
+    ASSERT_EQ(pest->WriteBeopestAgentBatch(nullptr, modelFolder, engines, pestRun), 1);
+    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+    const auto with = [&](const QString& variable, const QString& value) {
+        QProcessEnvironment environment = system;
+        environment.insert("GV_REACHPROBE", bin + "/reachprobe");
+        if (!variable.isEmpty())
+            environment.insert(variable, value);
+        return environment;
+    };
+    const struct {
+        const char* what;
+        QProcessEnvironment environment;
+        bool controlFile;
+        const char* said;
+    } cases[] = {
+        {"no agent program", with("GV_PEST_AGENT", bin + "/gone"), true,
+         "the PEST++ agent program (the program the master runs, as \"pestpp-glm\") was not found (" },
+        {"no flow engine", with("GV_FLOW_ENGINE", "gv-no-such-mf2005"), true,
+         "MODFLOW-2005 was not found (gv-no-such-mf2005): set GV_FLOW_ENGINE to its path, or put \"mf2005\" on PATH"},
+        {"a flow engine that cannot run", with("GV_FLOW_ENGINE", bin + "/not-runnable"), true, "set GV_FLOW_ENGINE to its path"},
+        {"no observation tool", with("GV_REACHPROBE", bin + "/gone"), true,
+         "reachprobe of this program was not found (" },
+        {"no control file", with(QString(), QString()), false, "pest.pst is not in this folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(modelFolder + "pest.pst");
+        if (c.controlFile)
+            testsupport::writeWholeFile(modelFolder + "pest.pst", "pcf\n");
+        QProcess agent;
+        agent.setWorkingDirectory(modelFolder);
+        agent.setProcessEnvironment(c.environment);
+        agent.start("/bin/sh", {"beopest_agent.sh"});
+        ASSERT_TRUE(agent.waitForFinished(30000));
+        const QString said = QString::fromLocal8Bit(agent.readAllStandardError());
+        EXPECT_EQ(agent.exitCode(), 1);
+        EXPECT_TRUE(said.startsWith("beopest_agent.sh: ") && said.contains(c.said)) << said.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(modelFolder + "agent-started"));
+    }
+    testsupport::writeWholeFile(modelFolder + "pest.pst", "pcf\n");
+    QProcess agent;
+    agent.setWorkingDirectory(modelFolder);
+    agent.setProcessEnvironment(with(QString(), QString()));
+    agent.start("/bin/sh", {"beopest_agent.sh"});
+    ASSERT_TRUE(agent.waitForFinished(30000));
+    EXPECT_EQ(agent.exitCode(), 0) << agent.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(modelFolder + "agent-started"));
+}
+
+// A folder the agent's user cannot write (archives keep folder modes, a read-only mount) stops the
+// agent on its terminal before it starts. Checked without privileges, since modes do not bind root.
+TEST_F(PestBuild, AnAgentInAFolderItCannotWriteStopsSayingSo)
+{
+    const QString bin = folder.filePath("agentbin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    writeScript(bin + "/pestpp-glm", "#!/bin/sh\n");
+    writeScript(bin + "/mf2005", "#!/bin/sh\n");
+    engines.beopest = bin + "/pestpp-glm";
+    engines.modflow2005 = bin + "/mf2005";
+    const QString agentFolder = folder.filePath("readonly/");
+    ASSERT_TRUE(QDir().mkpath(agentFolder));
+    ASSERT_EQ(pest->WriteBeopestAgentBatch(nullptr, agentFolder, engines, pestRun), 1);
+    ASSERT_TRUE(testsupport::writeWholeFile(agentFolder + "pest.pst", "pcf\n"));
+    const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                      | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), open));
+    ASSERT_TRUE(QFile::setPermissions(bin, open));
+    for (const char* program : {"/pestpp-glm", "/mf2005"})
+        ASSERT_TRUE(QFile::setPermissions(bin + program, open));
+    for (const char* file : {"beopest_agent.sh", "pest.pst"})
+        ASSERT_TRUE(QFile::setPermissions(agentFolder + file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(agentFolder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                                       | QFile::ReadOther | QFile::ExeOther));
+    const auto check = [&] {
+        if (geteuid() == 0 && setuid(65534) != 0)
+            _exit(3);
+        const QByteArray command = "cd '" + QFile::encodeName(agentFolder) + "' && /bin/sh beopest_agent.sh 2>&1";
+        FILE* agent = popen(command.constData(), "r");
+        if (!agent)
+            _exit(4);
+        QByteArray said;
+        char buffer[512];
+        while (fgets(buffer, sizeof buffer, agent))
+            said += buffer;
+        const int status = pclose(agent);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 1)
+            _exit(5);
+        _exit(said.startsWith("beopest_agent.sh: this folder (") && said.contains("cannot be written") ? 0 : 6);
+    };
+    EXPECT_EXIT(check(), ::testing::ExitedWithCode(0), "");
+    QFile::setPermissions(agentFolder, open | QFile::WriteGroup);
+}
+
+// On a terminal the agent says when it cannot reach its master and when it did, from what its
+// program writes into its log (a stand-in writes PEST++'s words).
+TEST_F(PestBuild, AnAgentOnATerminalSaysWhetherItReachedItsMaster)
+{
+    const QString script = QStandardPaths::findExecutable("script");
+    if (script.isEmpty())
+        GTEST_SKIP() << "script (util-linux) not found: no terminal to start the agent on";
+    const QString bin = folder.filePath("agentbin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    writeScript(bin + "/pestpp-glm", "#!/bin/sh\n"
+                                     "echo 'failed to connect to master'\n"
+                                     "while [ ! -f master-started ]; do sleep 0.1; done\n"
+                                     "echo 'connection to master succeeded on socket: 127.0.0.1:4004'\n"
+                                     "while [ ! -f master-ended ]; do sleep 0.1; done\n");
+    writeScript(bin + "/mf2005", "#!/bin/sh\n");
+    engines.beopest = bin + "/pestpp-glm";
+    engines.modflow2005 = bin + "/mf2005";
+    testsupport::writeWholeFile(modelFolder + "pest.pst", "pcf\n");
+    ASSERT_EQ(pest->WriteBeopestAgentBatch(nullptr, modelFolder, engines, pestRun), 1);
+    QProcess terminal;
+    terminal.setWorkingDirectory(modelFolder);
+    terminal.setProcessChannelMode(QProcess::MergedChannels);
+    terminal.start(script, {"-qec", "/bin/sh beopest_agent.sh 127.0.0.1:4004", "/dev/null"});
+    QString seen;
+    const auto waitFor = [&](const QString& text) {
+        QDeadlineTimer deadline(20000);
+        while (!seen.contains(text) && !deadline.hasExpired() && terminal.state() != QProcess::NotRunning) {
+            terminal.waitForReadyRead(200);
+            seen += QString::fromLocal8Bit(terminal.readAll());
+        }
+        return seen.contains(text);
+    };
+    EXPECT_TRUE(waitFor("beopest_agent.sh: cannot reach the master at 127.0.0.1:4004")) << seen.toStdString();
+    testsupport::writeWholeFile(modelFolder + "master-started", "");
+    EXPECT_TRUE(waitFor("beopest_agent.sh: reached the master at 127.0.0.1:4004")) << seen.toStdString();
+    testsupport::writeWholeFile(modelFolder + "master-ended", "");
+    EXPECT_TRUE(terminal.waitForFinished(20000));
+    EXPECT_EQ(seen.count("cannot reach the master"), 1) << seen.toStdString();
+}
+
 // An agent on another machine: the master's host of the preferences is written into the agent's
 // files, an argument names another, and a variable of that machine names its agent program.
 TEST_F(PestBuild, TheAgentFilesTakeTheMastersAddressAndTheAgentMachinesProgram)
@@ -698,10 +919,13 @@ TEST_F(PestBuild, TheAgentFilesTakeTheMastersAddressAndTheAgentMachinesProgram)
     pestRun.masterHost = "master.example.org";
     pestRun.port = 4712;
     pestRun.agents = 2;
-    ASSERT_EQ(pest->WriteBeopestAgentBatch(nullptr, modelFolder, engines, pestRun), 1);
-    EXPECT_TRUE(written("beopest_agent.bat").contains("pest.pst /h master.example.org:4712 >pest.log\r\n"));
     const QString bin = folder.filePath("agentbin");
     ASSERT_TRUE(QDir().mkpath(bin));
+    writeScript(bin + "/mf2005", "#!/bin/sh\n");
+    engines.modflow2005 = bin + "/mf2005";
+    testsupport::writeWholeFile(modelFolder + "pest.pst", "pcf\n");
+    ASSERT_EQ(pest->WriteBeopestAgentBatch(nullptr, modelFolder, engines, pestRun), 1);
+    EXPECT_TRUE(written("beopest_agent.bat").contains("pest.pst /h master.example.org:4712 >pest.log\r\n"));
     writeScript(bin + "/pestpp-glm", "#!/bin/sh\necho \"$0\"; for a in \"$@\"; do echo \"$a\"; done\n");
     const auto runAgent = [&](const QStringList& arguments, const QProcessEnvironment& environment) {
         QFile::remove(modelFolder + "pest.log");
@@ -728,6 +952,7 @@ TEST_F(PestBuild, TheAgentFilesTakeTheMastersAddressAndTheAgentMachinesProgram)
         const QString agentFolder = modelFolder + QString("PestAgent%1/").arg(agent);
         ASSERT_TRUE(QDir().mkpath(agentFolder));
         ASSERT_EQ(pest->WriteBeopestAgentBatch(nullptr, agentFolder, engines, pestRun), 1);
+        testsupport::writeWholeFile(agentFolder + "pest.pst", "pcf\n");
     }
     QProcess agents;
     agents.setProcessEnvironment(named);
@@ -743,57 +968,83 @@ TEST_F(PestBuild, TheAgentFilesTakeTheMastersAddressAndTheAgentMachinesProgram)
 }
 
 // The install text of an exported agent folder names each program its files call, the variable
-// that names it there, and the master's address of the preferences.
-TEST_F(PestBuild, TheAgentInstallTextNamesEveryProgramTheAgentCalls)
+// that names it there, this machine's path and the release it runs (an engine's as its banner
+// says, the observation tools' this program's own), and the master's address of the preferences.
+TEST_F(PestBuild, TheAgentInstallTextNamesEveryProgramTheAgentCallsWithItsRelease)
 {
-    engines.modflow2005 = "/opt/mf/mf2005";
+    const QString bin = folder.filePath("bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    writeScript(bin + "/mf2005", "#!/bin/sh\necho\necho '                                  MODFLOW-2005'\n"
+                                 "echo '    U.S. GEOLOGICAL SURVEY MODULAR FINITE-DIFFERENCE GROUND-WATER FLOW MODEL'\n"
+                                 "echo '                             Version 1.12.01b 3/7/2019'\n");
+    writeScript(bin + "/pestpp-glm", "#!/bin/sh\necho\necho '             pestpp-glm: a tool for GLM parameter estimation and FOSM "
+                                     "uncertainty analysis'\necho\necho 'version: 5.2.23'\n");
+    engines.modflow2005 = bin + "/mf2005";
     engines.pest = "/opt/pest/pest";
-    engines.beopest = "/opt/pest/pestpp-glm";
+    engines.beopest = bin + "/pestpp-glm";
     pestRun.masterHost = "master.example.org";
     pestRun.port = 4800;
     pest->controlData->NFLOWOBS = 1;
     const QString text = pest->agentInstallText(engines, pestRun);
-    for (const QString& told : {QString("set GV_PEST_AGENT to its path, or put \"pestpp-glm\" on PATH (the machine the folder "
-                                       "was made on: /opt/pest/pestpp-glm)"),
-                                QString("- MODFLOW-2005: set GV_FLOW_ENGINE to its path, or put \"mf2005\" on PATH"),
-                                QString("set GV_REACHPROBE to its path, or put \"reachprobe\" on PATH"),
-                                QString("/bin/sh beopest_agent.sh <host>:<port>"),
-                                QString("reaches the master at master.example.org:4800"),
-                                QString("takes agents from any machine")})
+    for (const QString& told :
+         {QString("set GV_PEST_AGENT to its path, or put \"pestpp-glm\" on PATH (the machine the folder was made on: %1/pestpp-glm, "
+                  "release pestpp-glm 5.2.23)").arg(bin),
+          QString("- MODFLOW-2005: set GV_FLOW_ENGINE to its path, or put \"mf2005\" on PATH (the machine the folder was made on: "
+                  "%1/mf2005, release MODFLOW-2005 1.12.01b)").arg(bin),
+          QString("set GV_REACHPROBE to its path, or put \"reachprobe\" on PATH (the machine the folder was made on: %1/reachprobe, "
+                  "release %2 of this program)").arg(PestData::toolFolder(), GV_VERSION_TEXT),
+          QString("/bin/sh beopest_agent.sh <host>:<port>"), QString("reaches the master at master.example.org:4800"),
+          QString("takes agents from any machine")})
         EXPECT_TRUE(text.contains(told)) << told.toStdString() << "\nin\n" << text.toStdString();
     for (const char* untold : {"GV_MOD2OBS", "GV_TIERBLEND", "GV_POOLPROBE"})
         EXPECT_FALSE(text.contains(untold)) << untold;
     pest->controlData->NHEADOBS = 1;
-    EXPECT_TRUE(pest->agentInstallText(engines, pestRun).contains("put \"mod2obs\" on PATH (the machine the folder was made on: /opt/pest/mod2obs)"));
+    EXPECT_TRUE(pest->agentInstallText(engines, pestRun)
+                    .contains("put \"mod2obs\" on PATH (the machine the folder was made on: /opt/pest/mod2obs, its release not known"));
 }
 
 // A parallel run of PEST++ has its agents look for their master's word every tenth of a second
-// (PEST++'s own second is most of a short model run's time); the control file of another run
-// holds no PEST++ option.
-TEST_F(PestBuild, AParallelRunOfPestppSetsTheAgentsPollInterval)
+// (PEST++'s own second is most of a short model run's time) and tries a failed model run once more
+// only where another agent may run it (PEST++'s 3 tries waste the time of a run that fails the
+// same way anywhere); the control file of another run holds no PEST++ option. The build lists
+// the files it wrote, which an agent takes.
+TEST_F(PestBuild, AParallelRunOfPestppSetsTheAgentsPollIntervalAndHowOftenARunIsTried)
 {
     const struct {
         const char* what;
         int version;
         const char* beopest;
-        bool set;
+        int agents;
+        const char* master;
+        const char* tries;
     } cases[] = {
-        {"PEST++ in parallel", PestRunSettings::kBeopest, "/opt/pest/pestpp-glm", true},
-        {"BeoPEST in parallel", PestRunSettings::kBeopest, "/opt/pest/beopest", false},
-        {"PEST++ in one process", PestRunSettings::kPest, "/opt/pest/pestpp-glm", false},
+        {"PEST++ with one agent here", PestRunSettings::kBeopest, "/opt/pest/pestpp-glm", 1, "127.0.0.1", "++max_run_fail(1)"},
+        {"PEST++ with agents here", PestRunSettings::kBeopest, "/opt/pest/pestpp-glm", 4, "localhost", "++max_run_fail(2)"},
+        {"PEST++ with agents elsewhere", PestRunSettings::kBeopest, "/opt/pest/pestpp-glm", 1, "10.1.2.3", "++max_run_fail(2)"},
+        {"BeoPEST in parallel", PestRunSettings::kBeopest, "/opt/pest/beopest", 2, "127.0.0.1", nullptr},
+        {"PEST++ in one process", PestRunSettings::kPest, "/opt/pest/pestpp-glm", 2, "127.0.0.1", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         pestRun.version = c.version;
+        pestRun.agents = c.agents;
+        pestRun.masterHost = c.master;
         engines.beopest = c.beopest;
         ASSERT_TRUE(build()) << logText.toStdString();
         const QStringList lines = crLfLines(modelFolder + "pest.pst");
         const int command = lines.indexOf("* model command line");
         ASSERT_GT(command, 0);
-        EXPECT_EQ(lines.contains("++panther_poll_interval(0.1)"), c.set);
-        EXPECT_EQ(lines.value(command - 1) == "++panther_poll_interval(0.1)", c.set);
-        EXPECT_EQ(lines.filter("++").size(), c.set ? 1 : 0);
+        const QStringList options = c.tries ? QStringList{"++panther_poll_interval(0.1)", c.tries} : QStringList();
+        EXPECT_EQ(lines.filter("++"), options);
+        EXPECT_EQ(lines.mid(command - options.size(), options.size()), options) << "just before the model command";
+        const bool noted = !PestRunSteps::runTriesNote(engines.beopest, pestRun).isEmpty();
+        EXPECT_EQ(noted, c.tries != nullptr);
     }
+    const QStringList built = QString::fromUtf8(testsupport::readWholeFile(modelFolder + PestRunSteps::kBuiltFilesList)).split('\n', Qt::SkipEmptyParts);
+    for (const char* name : {"pest.pst", "pest.rch", "modelrun.bat", "startit", "beopest_agent.sh"})
+        EXPECT_TRUE(built.contains(name)) << name;
+    for (const QString& name : built)
+        EXPECT_TRUE(QFileInfo(modelFolder + name).isFile()) << name.toStdString();
 }
 
 // The master's host the preferences may hold: what the shell and the agents read as one host.

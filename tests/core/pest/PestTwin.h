@@ -26,6 +26,7 @@
 #include <QHostAddress>
 #include <QMap>
 #include <QSignalSpy>
+#include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTextStream>
 
@@ -70,6 +71,15 @@ inline EngineProcess::Outcome runToEnd(EngineProcess& process, const EngineProce
         finished.wait(kRunLimitMs);
     process.disconnect();
     return process.outcome();
+}
+
+// An IPv4 address of this machine that is not its loopback; empty when it has none.
+inline QString nonLoopbackAddress()
+{
+    for (const QHostAddress& address : QNetworkInterface::allAddresses())
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            return address.toString();
+    return QString();
 }
 
 // A port of the loopback address that no one listens on now.

@@ -306,8 +306,9 @@ TEST_F(HostileProjectLinksTest, AgentFoldersAreRealFoldersOfCopies)
     const QString modelFolder = folder.filePath("m1");
     ASSERT_TRUE(QDir().mkpath(modelFolder + "/PestAgent2"));
     for (const char* name : {"settings.fig", "modelrun.bat", "startit", "beopest_agent.bat", "beopest_agent.sh", "pest.pst",
-                             "modflow.nam", "modflow.dis"})
+                             "modflow.dis"})
         ASSERT_TRUE(writeWholeFile(modelFolder + "/" + name, QByteArray(name) + "\n"));
+    ASSERT_TRUE(listAsBuilt(modelFolder, {"modflow.dis"}, {"pest.pst"}));
     link("m1/PestAgent1", "binary");
     link("m1/PestAgent2/modflow.list", "notes.txt");
     link("m1/PestAgent2/modflow.dis", "precious1.txt");

@@ -7,9 +7,11 @@
 #include "core/files/FileFunctions.h"
 #include "core/runs/ModflowRunSteps.h"
 #include "core/runs/PestAgents.h"
+#include "core/runs/PestExportRecord.h"
 #include "core/runs/PestRunSteps.h"
 #include "support/FolderProcesses.h"
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -131,24 +133,30 @@ TEST_F(PestRunStepsTest, AConfiguredStopProgramIsOneThatRuns)
 }
 
 // The start files are the run's own, written into the agent folder: never the model folder's
-// files of those names, which a project's stored names might have written.
+// files of those names, which a project's stored names might have written. The inputs are the
+// program's build (the name file's entries and the PEST build's list), none of its outputs and
+// nothing else the folder holds.
 TEST_F(PestRunStepsTest, AgentsGetTheStartFilesAndTheInputsButNoOutputs)
 {
-    for (const char* name : {"settings.fig", "modelrun.bat", "startit", "beopest_agent.bat", "beopest_agent.sh", "pest.pst", "pest.rch",
-                             "pest.rec", "pest.par", "pest.jco", "modflow.nam", "modflow.rch", "modflow.list",
-                             "modflow.head", "modflow.flow", "modflow.sfr2.list", "other.txt", "beopest.bat", "fort.308",
-                             // What a model run writes: an agent's must be its own runs' alone.
-                             "modflow.reachprobeoutput", "modflow.poolprobeoutput", "pest.headoutput",
-                             "pest.mod2obsheadoutput", "pest.drawdownoutput", "pest.mod2obsdrawdownoutput",
-                             "pest.streamoutput", "pest.lakeoutput", "modelrun.start", "modelrun.log"})
-        writeModelFile(name, QByteArray(name) + "\n");
+    const QStringList outputs = {"modflow.list", "modflow.head", "modflow.flow", "modflow.sfr2.list",
+                                 // What a model run writes: an agent's must be its own runs' alone.
+                                 "modflow.reachprobeoutput", "modflow.poolprobeoutput", "pest.headoutput",
+                                 "pest.mod2obsheadoutput", "pest.drawdownoutput", "pest.mod2obsdrawdownoutput",
+                                 "pest.streamoutput", "pest.lakeoutput", "modelrun.start", "modelrun.log"};
+    const QStringList startFiles = {"settings.fig", "modelrun.bat", "startit", "beopest_agent.bat", "beopest_agent.sh",
+                                    "beopest.bat", "pest.bat"};
+    const QStringList strays = {"pest.rec", "pest.par", "pest.jco", "modflow.extra", "pest.extra", "other.txt", "fort.308"};
+    for (const QStringList& names : {outputs, startFiles, strays, QStringList{"pest.pst", "rch.tpl", "modflow.rch", "inflow.txt"}})
+        for (const QString& name : names)
+            writeModelFile(name, name.toUtf8() + "\n");
     ASSERT_TRUE(QDir().mkpath(model + "/modflow.folder"));
     // A link among the model's files: an agent copies the model's own files only.
     ASSERT_TRUE(writeWholeFile(dir.filePath("outside.txt"), "outside\n"));
     ASSERT_TRUE(QFile::link(dir.filePath("outside.txt"), model + "/modflow.lnk"));
+    ASSERT_TRUE(listAsBuilt(model, QStringList{"modflow.rch", "inflow.txt", "modflow.lnk", "modflow.folder", "../outside.txt"} + outputs,
+                            QStringList{"pest.pst", "rch.tpl", "pest.missing"} + startFiles));
 
-    EXPECT_EQ(PestRunSteps::agentInputFiles(model),
-              QStringList({"pest.pst", "pest.rch", "modflow.nam", "modflow.rch"}));
+    EXPECT_EQ(PestRunSteps::agentInputFiles(model), QStringList({"inflow.txt", "modflow.nam", "modflow.rch", "pest.pst", "rch.tpl"}));
     const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(model, 2, startFilesHolding("written "));
     EXPECT_TRUE(made.fresh()) << made.problems.join('\n').toStdString();
     EXPECT_TRUE(made.notes.isEmpty());
@@ -156,9 +164,9 @@ TEST_F(PestRunStepsTest, AgentsGetTheStartFilesAndTheInputsButNoOutputs)
     EXPECT_EQ(made.path, agent);
     EXPECT_EQ(PestRunSteps::agentFolder(model, 2), agent);
     QStringList copied = QDir(agent).entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(copied, QStringList({"beopest_agent.bat", "beopest_agent.sh", "modelrun.bat", "modflow.nam", "modflow.rch", "pest.pst",
-                                   "pest.rch", "settings.fig", "startit"}));
-    EXPECT_EQ(readWholeFile(agent + "/pest.rch"), "pest.rch\n");
+    EXPECT_EQ(copied, QStringList({"beopest_agent.bat", "beopest_agent.sh", "inflow.txt", "modelrun.bat", "modflow.nam", "modflow.rch",
+                                   "pest.pst", "rch.tpl", "settings.fig", "startit"}));
+    EXPECT_EQ(readWholeFile(agent + "/rch.tpl"), "rch.tpl\n");
     for (const char* name : {"settings.fig", "modelrun.bat", "startit", "beopest_agent.bat", "beopest_agent.sh"})
         EXPECT_EQ(readWholeFile(agent + "/" + name), QByteArray("written ") + name + "\n") << name;
 }
@@ -168,14 +176,15 @@ TEST_F(PestRunStepsTest, AgentsGetTheStartFilesAndTheInputsButNoOutputs)
 // is replaced.
 TEST_F(PestRunStepsTest, AnExportedAgentFolderTakesAnEmptyFolderOnly)
 {
-    for (const char* name : {"pest.pst", "pest.rch", "modflow.nam", "modflow.rch", "modflow.list", "modflow.reachprobeoutput",
+    for (const char* name : {"pest.pst", "pest.rch", "modflow.rch", "modflow.list", "modflow.reachprobeoutput",
                              "pest.streamoutput", "pest.rec"})
         writeModelFile(name, QByteArray(name) + "\n");
+    ASSERT_TRUE(listAsBuilt(model, {"modflow.rch", "modflow.list", "modflow.reachprobeoutput"}, {"pest.pst", "pest.rch"}));
     const QString fresh = dir.filePath("elsewhere/agent");
     EXPECT_EQ(PestRunSteps::exportAgentFolder(model, fresh, startFilesHolding("written "), "install this\n"), QStringList());
     EXPECT_EQ(QDir(fresh).entryList(QDir::Files, QDir::Name),
-              QStringList({"agent_install.txt", "beopest_agent.bat", "beopest_agent.sh", "modelrun.bat", "modflow.nam",
-                           "modflow.rch", "pest.pst", "pest.rch", "settings.fig", "startit"}));
+              QStringList({"agent_inputs.digest", "agent_install.txt", "beopest_agent.bat", "beopest_agent.sh", "modelrun.bat",
+                           "modflow.nam", "modflow.rch", "pest.pst", "pest.rch", "settings.fig", "startit"}));
     EXPECT_EQ(readWholeFile(fresh + "/agent_install.txt"), "install this\n");
     EXPECT_EQ(readWholeFile(fresh + "/beopest_agent.sh"), "written beopest_agent.sh\n");
 
@@ -208,6 +217,71 @@ TEST_F(PestRunStepsTest, AnExportedAgentFolderTakesAnEmptyFolderOnly)
     EXPECT_EQ(readWholeFile(file), "a file\n");
 }
 
+// What a PEST run would refuse to start on is not exported either: a name file entry that leads
+// out of the folder, a link among the files; nothing is written and the file outside is kept.
+TEST_F(PestRunStepsTest, AnExportIsHeldToTheRunCheck)
+{
+    const QString outside = dir.filePath("outside.txt");
+    const struct {
+        const char* what;
+        std::function<bool()> plant;
+        const char* said;
+    } cases[] = {
+        {"a listing that leads out",
+         [&] { return writeWholeFile(model + "/modflow.nam", "LIST 101 ../outside.txt\r\nRCH 18 modflow.rch\r\n"); },
+         "../outside.txt (a name that leads out of the model folder)"},
+        {"a package file that is a link",
+         [&] { return QFile::remove(model + "/modflow.rch") && QFile::link(outside, model + "/modflow.rch"); },
+         "modflow.rch (a link to"},
+        {"a PEST file that is a link", [&] { return QFile::remove(model + "/pest.rch") && QFile::link(outside, model + "/pest.rch"); },
+         "pest.rch (a link to"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : {"pest.pst", "pest.rch", "modflow.rch"}) {
+            QFile::remove(model + "/" + name);
+            writeModelFile(name, QByteArray(name) + "\n");
+        }
+        ASSERT_TRUE(listAsBuilt(model, {"modflow.rch"}, {"pest.pst", "pest.rch"}));
+        ASSERT_TRUE(writeWholeFile(outside, "the user's own\n"));
+        ASSERT_TRUE(c.plant());
+        const QString target = dir.filePath("export");
+        const QStringList problems = PestRunSteps::exportAgentFolder(model, target, startFilesHolding("written "), "x");
+        EXPECT_TRUE(problems.join('\n').contains(c.said)) << problems.join('\n').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(target));
+        EXPECT_EQ(readWholeFile(outside), "the user's own\n");
+    }
+}
+
+// The export's digest of the inputs lies beside them and in the model folder: a run says whether
+// the model's inputs are still those, naming those that changed, went or came since; the control
+// file's PEST++ option lines (how PEST++ runs) do not count.
+TEST_F(PestRunStepsTest, AnExportsDigestTellsARunWhetherTheModelChangedSince)
+{
+    writeModelFile("pest.pst", "pcf\n* control data\n++panther_poll_interval(0.1)\n");
+    writeModelFile("modflow.rch", "rch\n");
+    writeModelFile("modflow.wel", "wel\n");
+    ASSERT_TRUE(listAsBuilt(model, {"modflow.rch", "modflow.wel"}, {"pest.pst"}));
+    EXPECT_EQ(PestExportRecord::read(model).runNote(model, PestRunSteps::agentInputFiles(model)), QString()) << "never exported";
+    const QString target = dir.filePath("export");
+    ASSERT_EQ(PestRunSteps::exportAgentFolder(model, target, startFilesHolding("written "), "x"), QStringList());
+    const QByteArray digests = readWholeFile(target + "/" + PestExportRecord::kDigestFile);
+    EXPECT_EQ(digests.count('\n'), 4) << digests.toStdString();
+    EXPECT_TRUE(digests.contains(QCryptographicHash::hash("rch\n", QCryptographicHash::Sha256).toHex() + "  modflow.rch\n"));
+    const auto note = [&] { return PestExportRecord::read(model).runNote(model, PestRunSteps::agentInputFiles(model)); };
+    EXPECT_TRUE(note().startsWith("The agent folder exported to " + target + " (")) << note().toStdString();
+    EXPECT_TRUE(note().endsWith("holds the model's inputs as they are now.")) << note().toStdString();
+
+    writeModelFile("pest.pst", "pcf\n* control data\n++panther_poll_interval(0.1)\n++max_run_fail(2)\n");
+    EXPECT_TRUE(note().endsWith("as they are now.")) << note().toStdString();
+    writeModelFile("modflow.rch", "rch changed\n");
+    writeModelFile("modflow.drn", "drn\n");
+    ASSERT_TRUE(listAsBuilt(model, {"modflow.rch", "modflow.drn"}, {"pest.pst"}));
+    EXPECT_TRUE(note().contains("holds the model as it was then: 4 of its inputs differ from the model's now "
+                                "(modflow.drn, modflow.nam, modflow.rch, modflow.wel)"))
+        << note().toStdString();
+}
+
 // Whatever an agent folder holds before a run (a project from someone else may bring one with
 // its own shell file, links out of it, read-only folders), the run finds in it only what it
 // copied there itself, and nothing outside changes.
@@ -215,6 +289,7 @@ TEST_F(PestRunStepsTest, EveryRunMakesTheAgentFolderAnew)
 {
     for (const char* name : {"settings.fig", "modelrun.bat", "startit", "beopest_agent.bat", "beopest_agent.sh", "pest.pst", "modflow.rch"})
         writeModelFile(name, QByteArray("built ") + name + "\n");
+    ASSERT_TRUE(listAsBuilt(model, {"modflow.rch"}, {"pest.pst"}));
     const QString victim = dir.filePath("victim");
     ASSERT_TRUE(QDir().mkpath(victim + "/binary"));
     ASSERT_TRUE(writeWholeFile(victim + "/precious.txt", "precious\n"));
@@ -239,8 +314,8 @@ TEST_F(PestRunStepsTest, EveryRunMakesTheAgentFolderAnew)
         const PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(model, 1, startFilesHolding("written "));
         EXPECT_TRUE(made.fresh()) << made.problems.join('\n').toStdString();
         EXPECT_EQ(QDir(agent).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
-                  QStringList({"beopest_agent.bat", "beopest_agent.sh", "modelrun.bat", "modflow.rch", "pest.pst", "settings.fig",
-                               "startit"}));
+                  QStringList({"beopest_agent.bat", "beopest_agent.sh", "modelrun.bat", "modflow.nam", "modflow.rch", "pest.pst",
+                               "settings.fig", "startit"}));
         EXPECT_EQ(readWholeFile(agent + "beopest_agent.sh"), "written beopest_agent.sh\n");
         EXPECT_EQ(readWholeFile(agent + "modflow.rch"), "built modflow.rch\n") << "copied anew, whatever its size and time";
         EXPECT_TRUE(made.notes.contains("Removed the link " + agent + "modflow.list (to " + victim + "/precious.txt) from the agent folder"))
@@ -276,6 +351,7 @@ TEST_F(PestRunStepsTest, AnAgentFolderThatCannotBeMadeAnewIsNamedWithWhatStays)
 {
     writeModelFile("pest.pst", "pcf\n");
     writeModelFile("modflow.rch", "rch\n");
+    ASSERT_TRUE(listAsBuilt(model, {"modflow.rch"}, {"pest.pst"}));
     // A start file that could not be written: the agent could not run its model.
     const auto failing = [](const QString&) { return QStringList{"Could not write startit"}; };
     PestRunSteps::AgentFolder made = PestRunSteps::makeAgentFolder(model, 1, failing);

@@ -12,6 +12,7 @@
 #include "core/model/ModelDataStore.h"
 #include "core/packages/ZModflowUZFPackage.h"
 #include "core/pest/PestData.h"
+#include "core/files/FileFunctions.h"
 #include "core/runs/EngineProcess.h"
 #include "gui/runs/ModflowOutputDialog.h"
 
@@ -92,22 +93,25 @@ TEST_F(PestRunsTest, PestRunsOnTheControlFileInTheModelFolder)
     EXPECT_FALSE(QDir(folder() + "/PestAgent1").exists()) << "no agents for plain PEST";
 }
 
-// The PEST menu's export: before the model's files are built it says so and writes nothing; after
-// a run it builds the PEST files and writes the agent folder with its install text into an empty
-// folder, and refuses one that holds anything.
+// The PEST menu's export builds the model's files as a PEST run does, so that a name file that
+// stood in the model folder (a project from elsewhere) is the program's again, and writes the
+// agent folder with its install text into an empty folder: the program's build only, nothing else
+// the folder held. It refuses a folder that holds anything.
 TEST_F(PestRunsTest, AnAgentFolderIsExportedIntoAnEmptyFolderWithWhatToInstall)
 {
     appData.preferences().pestMasterHost = "master.example.org";
+    ASSERT_TRUE(writeWholeFile(modelFolder() + "modflow.nam", "LIST 101 ../../profile\r\nDATA 77 x;touch${IFS}PWNED;#\r\n"));
+    for (const char* stray : {"modflow.extra", "pest.extra"})
+        ASSERT_TRUE(writeWholeFile(modelFolder() + stray, "not of the build\n"));
     const QString target = dir.filePath("for-another-machine");
-    item->ExportPestAgentFolder(target);
-    EXPECT_TRUE(interaction.messages.last().startsWith("The model's files are not built yet")) << interaction.messages.last().toStdString();
-    EXPECT_FALSE(QFileInfo::exists(target));
-
-    EXPECT_EQ(runPest(), 1);
-    ASSERT_TRUE(waitForEnd());
     item->ExportPestAgentFolder(target);
     EXPECT_TRUE(interaction.messages.last().startsWith("The agent folder is exported to\n" + target))
         << interaction.messages.last().toStdString();
+    const QByteArray names = readWholeFile(target + "/modflow.nam");
+    EXPECT_EQ(names, readWholeFile(modelFolder() + "modflow.nam"));
+    EXPECT_FALSE(names.contains("profile") || names.contains("PWNED")) << names.toStdString();
+    for (const char* stray : {"modflow.extra", "pest.extra"})
+        EXPECT_FALSE(QFileInfo::exists(target + "/" + stray)) << stray;
     for (const char* name : {"agent_install.txt", "beopest_agent.sh", "modelrun.bat", "pest.pst", "modflow.nam"})
         EXPECT_TRUE(QFileInfo::exists(target + "/" + name)) << name;
     EXPECT_TRUE(readWholeFile(target + "/beopest_agent.sh").contains("master=\"master.example.org:4004\""));
@@ -115,6 +119,44 @@ TEST_F(PestRunsTest, AnAgentFolderIsExportedIntoAnEmptyFolderWithWhatToInstall)
 
     item->ExportPestAgentFolder(target);
     EXPECT_TRUE(interaction.messages.last().contains("is not empty")) << interaction.messages.last().toStdString();
+}
+
+// A run after the export compares the model's inputs with the digest the export left: one whose
+// model changed since names the inputs that differ, and with agents elsewhere (the master's address
+// not the loopback) asks first, starting nothing when told not to; once exported again it says the
+// folder holds the model as it is.
+TEST_F(PestRunsTest, AnExportOlderThanTheModelsInputsIsNamedAtRun)
+{
+    appData.preferences().pestVersion = 1;
+    appData.preferences().numberOfAgents = 1;
+    const QString target = dir.filePath("exported");
+    item->ExportPestAgentFolder(target);
+    ASSERT_TRUE(interaction.messages.last().startsWith("The agent folder is exported to")) << interaction.messages.last().toStdString();
+    storedParameters()[0].PARVAL1 = 3.0;
+
+    appData.preferences().pestMasterHost = "192.0.2.77";
+    interaction.answers = {UserInteraction::No};
+    EXPECT_EQ(runPest(), 1);
+    ASSERT_EQ(interaction.questions.size(), 1);
+    EXPECT_TRUE(interaction.questions.first().startsWith("The agent folder exported to " + target))
+        << interaction.questions.first().toStdString();
+    EXPECT_TRUE(interaction.questions.first().contains("holds the model as it was then: 1 of its inputs differ from the model's now (pest.pst)"))
+        << interaction.questions.first().toStdString();
+    EXPECT_FALSE(item->IsRunning());
+    EXPECT_FALSE(QFileInfo::exists(modelFolder() + "args.txt")) << "no master started";
+
+    appData.preferences().pestMasterHost = "127.0.0.1";
+    EXPECT_EQ(runPest(), 1);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(interaction.questions.size(), 1) << "agents of this machine: told, not asked";
+    EXPECT_TRUE(console().contains("holds the model as it was then")) << console().toStdString();
+
+    ASSERT_TRUE(removeFolder(target));
+    item->ExportPestAgentFolder(target);
+    EXPECT_EQ(runPest(), 1);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_TRUE(console().contains("The agent folder exported to " + target)) << console().toStdString();
+    EXPECT_TRUE(console().contains("holds the model's inputs as they are now.")) << console().toStdString();
 }
 
 // The master's record tells of the agents that connect (a stand-in master writes it as PEST++
@@ -135,7 +177,7 @@ TEST_F(PestRunsTest, AForeignAgentStopsARunOfLocalAgentsAndRemoteAgentsAreListed
     ASSERT_TRUE(waitForEnd(15000)) << "the run with a foreign agent was stopped";
     EXPECT_TRUE(console().contains("The run was terminated.")) << console().toStdString();
     EXPECT_TRUE(console().contains("takes agents from any machine")) << console().toStdString();
-    EXPECT_EQ(console().count("an agent connected to the master from 203.0.113.9, which is not this machine"), 2)
+    EXPECT_EQ(console().count("an agent connected to the master from 203.0.113.9, which is not this machine's loopback"), 2)
         << "said as it stops and with the outcome:\n" << console().toStdString();
     EXPECT_FALSE(console().contains("from localhost, which")) << console().toStdString();
 

@@ -140,6 +140,15 @@ TEST_F(PreferencesTest, TheMastersAddressAndThePortSurviveARestart)
     EXPECT_EQ(dialog.leMasterHost->text(), "127.0.0.1");
     EXPECT_TRUE(dialog.leMasterHost->isEnabled());
     EXPECT_TRUE(dialog.labelPortNote->text().contains("takes agents from any machine")) << dialog.labelPortNote->text().toStdString();
+    EXPECT_TRUE(dialog.labelPortNote->text().contains("ssh -N -L <port>:127.0.0.1:<port>")) << dialog.labelPortNote->text().toStdString();
+    EXPECT_TRUE(dialog.labelPortNote->text().contains("firewall")) << dialog.labelPortNote->text().toStdString();
+    // Shown whole on its page: no line of it is squeezed out.
+    dialog.show();
+    for (int i = 0; i < dialog.tabWidget->count(); ++i)
+        if (dialog.tabWidget->widget(i)->isAncestorOf(dialog.labelPortNote))
+            dialog.tabWidget->setCurrentIndex(i);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_GE(dialog.labelPortNote->height(), dialog.labelPortNote->heightForWidth(dialog.labelPortNote->width()));
     dialog.leMasterHost->clear();
     QTest::keyClicks(dialog.leMasterHost, "a b;c");
     EXPECT_EQ(dialog.leMasterHost->text(), "abc") << "the field takes no blank and no semicolon";
