@@ -10,6 +10,7 @@
 #include "core/model/ModelSessionLink.h"
 #include "core/model/ModelResultHooks.h"
 #include "core/model/ModflowRunSettings.h"
+#include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/packages/ZModflowAquiferProperty.h"
 #include "core/results/ZModflowHeadResult.h"
