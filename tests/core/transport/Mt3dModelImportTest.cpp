@@ -384,7 +384,8 @@ TEST_F(Mt3dModelImportTest, ArraysAreReadInTheFormTheBasicTransportFileNames)
     };
     QString log;
     EXPECT_FALSE(importWith(false, "CONSTANT 10.", log));
-    EXPECT_TRUE(log.contains("\"CONSTANT 10.\" is a MODFLOW array control record, and the basic transport file does not "
+    // The log of the failed read leaves out the file's text it quotes.
+    EXPECT_TRUE(log.contains("\"[...]\" is a MODFLOW array control record, and the basic transport file does not "
                              "say MODFLOWSTYLEARRAYS"))
         << log.toStdString();
     EXPECT_FALSE(importWith(true, "       103         1", log));
