@@ -267,8 +267,11 @@ TEST_F(NameFileImportTest, EntriesFoundFromAParentFolderAreReadFromThereAndSaidS
     model->setProjectFolder(folder.path());
     EXPECT_FALSE(model->ImportBasicFiles(modflow + "/twrip.nam", nullptr));
     ASSERT_FALSE(messages.isEmpty());
-    EXPECT_TRUE(messages.last().contains("Could not find the input file ../input/modflow/twrip.drn for the file type "
-                                         "'drn' beside the name file, in " + modflow))
+    // No folder gives every file: the names are looked for from the name file's own, where the
+    // first of them is not found.
+    EXPECT_TRUE(messages.last().contains("the input file ../input/modflow/twrip.ba6 for the file type BAS6 is not found; "
+                                         "the engine cannot open it, and stops (it opens the name as written from the "
+                                         "folder it is started in, " + modflow + ":"))
         << messages.join('\n').toStdString();
 }
 
@@ -376,8 +379,15 @@ TEST_F(NameFileImportTest, ValidationStopsAtTheFirstBadEntryWithItsMessage)
         {"LIST 2 out.lst\nBAS6 3 model.ba6\nWEL model.ba6\n",
          "The Name File cannot be imported.\n<file>, line 3: \"model.ba6\" is not a whole number (expected the unit "
          "of the entry)"},
-        {"LIST 2 out.lst\nBAS6 3 model.ba6\nDRN 13 None.DRN\n", "Could not find the input file none.drn for the file type 'drn' beside the name file, in <folder>, nor with all "
-         "the other files it lists from a folder up to 3 levels above it"},
+        {"LIST 2 out.lst\nBAS6 3 model.ba6\nDRN 13 None.DRN\n",
+         "The Name File cannot be imported.\n<file>, line 3: the input file None.DRN for the file type DRN is not found; "
+         "the engine cannot open it, and stops (it opens the name as written from the folder it is started in, "
+         "<folder>: the name file's, or the nearest above it from which every file the name file lists is found)"},
+        // The engine opens the name as written: a file of that name elsewhere is none.
+        {"LIST 2 out.lst\nBAS6 3 nothere/model.ba6\n",
+         "The Name File cannot be imported.\n<file>, line 2: the input file nothere/model.ba6 for the file type BAS6 is "
+         "not found; the engine cannot open it, and stops (it opens the name as written from the folder it is started "
+         "in, <folder>: the name file's, or the nearest above it from which every file the name file lists is found)"},
         {"# comment\n\nLIST 2 out.lst\nBAS6 3 model.ba6\nPCG 19 model.pcg\nDATA(BINARY) 50 heads.bin\n", nullptr},
     };
     for (const Case& c : cases) {

@@ -82,7 +82,7 @@ TEST_F(Mt3dModelImportTest, ListedFilesResolveBesideTheNameFile)
     ASSERT_TRUE(QDir(folder.path()).mkpath("data"));
     fileWith("data/P7.BTN", "x");
     fileWith("p7.dsp", "x");
-    const QString nameFile = fileWith("t.nam", "GLOBAL 6 missing.glo\nBTN 1 data\\p7.btn\nDSP 3 gone\\P7.DSP\n"
+    const QString nameFile = fileWith("t.nam", "GLOBAL 6 missing.glo\nBTN 1 data\\p7.btn\nDSP 3 P7.DSP\n"
                                                "LIST 16 missing.list\nDATA(BINARY) 201 missing.ucn\n");
     auto model = makeModel("n2", 2, 2, 1, 1);
     ZMt3dData& transport = *model->GetMt3dData();
@@ -100,6 +100,13 @@ TEST_F(Mt3dModelImportTest, ListedFilesResolveBesideTheNameFile)
     EXPECT_EQ(model->importFailure(), refusal);
     logStream.flush();
     EXPECT_TRUE(log.contains(refusal)) << log.toStdString();
+
+    // The engine opens the name as written: a file of that name beside the name file is not it.
+    model->setImportFailure(QString());
+    const QString inAFolderNotThere = fileWith("v.nam", "BTN 1 data\\p7.btn\nDSP 3 gone\\P7.DSP\n");
+    EXPECT_FALSE(transport.readNameFile(inAFolderNotThere, &logStream));
+    EXPECT_EQ(model->importFailure(), ModflowInputReader::location(inAFolderNotThere, 2) +
+                                          ": the file \"gone/p7.dsp\" listed for the file type DSP is not found");
 
     EXPECT_FALSE(transport.readNameFile(folder.filePath("absent.nam"), &logStream));
     EXPECT_TRUE(log.contains("....Could not open the name file for reading.\r\n"));
