@@ -14,6 +14,7 @@
 #include "support/EngineRun.h"
 #include "support/FixtureImportOutcome.h"
 #include "support/TestSupport.h"
+#include "support/TextEdits.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -196,6 +197,56 @@ TEST_F(SeawatRoundTripTest, EverySeawatFixtureHoldsTheEnginesOwnOutputs)
         // A model of density without transport saves no concentrations.
         if (QFile::exists(fixture + "/MT3D001.UCN"))
             expectTheSameConcentrationRecords(fixture + "/MT3D001.UCN", copy + "/MT3D001.UCN");
+    }
+}
+
+// SEAWAT closes a unit's file before it opens an entry's there: a name file giving its VDF or
+// VSC line twice, or GLOBAL and LIST both on unit 6, runs in SEAWAT as the model it names once.
+// The import takes each, and the files it writes run to the same outputs.
+TEST_F(SeawatRoundTripTest, NameFilesOpeningAUnitAgainRunTheSameFromTheProgramsFiles)
+{
+    GV_SKIP_WITHOUT_ENGINE("swt_v4");
+    const struct
+    {
+        const char* what;
+        const char* fixture;
+        Edit edit;
+    } cases[] = {
+        {"VdfLineTwice", "henry1", duplicateLine(6)},
+        {"VscLineTwice", "coastal6", duplicateLine(7)},
+        {"GlobalAndListOnUnitSix", "henry1", replaceLine(3, "LIST 6 henry.lst")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString copy = folder.filePath(QLatin1String(c.what));
+        ASSERT_TRUE(copyFixtureFolder(QStringLiteral("seawat/") + c.fixture, copy));
+        ASSERT_TRUE(writeWholeFile(copy + "/seawat.nam", c.edit(readWholeFile(copy + "/seawat.nam"))));
+        for (const QString& output : QDir(copy).entryList({"MT3D0*"}, QDir::Files))
+            QFile::remove(copy + "/" + output);
+        const FixtureImportOutcome outcome = importModel(QLatin1String(c.what), copy);
+        ASSERT_FALSE(outcome.isRefused()) << outcome.text().toStdString();
+        ZMt3dData& transport = *model->GetMt3dData();
+        ASSERT_EQ(transport.TransportModel, int(ZMt3dData::SEAWAT));
+        for (ZModflowPackage* package : model->packageSet().packages)
+            package->rebuildInputFile = true;
+        for (ZModflowPackage* package : transport.packages)
+            package->rebuildInputFile = true;
+        ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+        ASSERT_TRUE(transport.buildInputFiles()) << messages.join('\n').toStdString();
+        const QString written = model->GetModelFolder(false);
+        const QVector<EngineRun> runs =
+            runEngine("swt_v4", {{copy, "seawat.nam"}, {written, "seawat.nam"}}, kEngineTimeoutMs, NameFileGiven::AsArgument);
+        ASSERT_EQ(runs.size(), 2);
+        for (const EngineRun& run : runs)
+            ASSERT_TRUE(run.started && run.exitCode == 0) << run.output.right(2000).toStdString();
+        // A model whose global listing is on unit 6 has SEAWAT's screen output written there; its
+        // last words, after that file is closed, go to the run-time's file of unit 6.
+        const QString theirEnd = runs[0].output + QString::fromLatin1(readWholeFile(copy + "/fort.6"));
+        EXPECT_TRUE(theirEnd.contains("Normal termination of SEAWAT")) << theirEnd.right(2000).toStdString();
+        EXPECT_TRUE(runs[1].output.contains("Normal termination of SEAWAT")) << runs[1].output.right(2000).toStdString();
+        const QString compared = expectTheSameSeawatOutputs(copy, written);
+        std::printf("[ name file ] seawat/%s, %s: SEAWAT runs it; the import takes it; the same %s\n", c.fixture, c.what,
+                    qPrintable(compared));
     }
 }
 

@@ -148,10 +148,10 @@ QString ImportReadConsent::questionFor(const QString& subject, const QStringList
 {
     QStringList lines;
     for (int i = 0; i < files.size(); ++i)
-        lines << QStringLiteral("%1 (%2)").arg(files.at(i), reasons.value(i));
-    return QStringLiteral("%1 files you did not choose: they lie outside the folder you chose, or are links or "
-                          "files with other names besides.\n\n%2\n\nRead them? With No none of them is read, and the "
-                          "import stops before it reads anything of them.")
+        lines << QStringLiteral("- %1\n   %2").arg(files.at(i), reasons.value(i));
+    return QStringLiteral("%1 files you did not choose. They lie outside the folder you chose, or are links or files "
+                          "with other names besides:\n\n%2\n\nRead them? With No, none of them is read and the import "
+                          "stops.")
         .arg(subject, lines.join(QLatin1Char('\n')));
 }
 

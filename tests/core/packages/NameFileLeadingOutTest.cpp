@@ -150,7 +150,7 @@ TEST_F(NameFileLeadingOutTest, FilesTheEntriesLeadOutToAreAskedAboutBeforeAnythi
             ASSERT_EQ(interaction.questions.size(), 1) << interaction.messages.join('\n').toStdString();
             EXPECT_EQ(interaction.readBefore, QList<bool>{false});
             const QString& question = interaction.questions.first();
-            EXPECT_TRUE(question.contains(asked + " (" + QLatin1String(c.reason))) << question.toStdString();
+            EXPECT_TRUE(question.contains("- " + asked + "\n   " + QLatin1String(c.reason))) << question.toStdString();
             EXPECT_TRUE(question.startsWith("The name file " + at.nameFile() + " lists files you did not choose"))
                 << question.toStdString();
             if (answer == UserInteraction::No) {
@@ -225,7 +225,7 @@ TEST_F(NameFileLeadingOutTest, FilesNamedInsideTheModelsFilesAreAskedAboutWhenRe
             ASSERT_EQ(interaction.questions.size(), 1);
             EXPECT_TRUE(interaction.questions.first().startsWith(subject + " files you did not choose"))
                 << interaction.questions.first().toStdString();
-            EXPECT_TRUE(interaction.questions.first().contains(outside + " (")) << interaction.questions.first().toStdString();
+            EXPECT_TRUE(interaction.questions.first().contains("- " + outside + "\n")) << interaction.questions.first().toStdString();
             EXPECT_EQ(imported, answer == UserInteraction::Yes) << model->importFailure().toStdString();
             if (answer == UserInteraction::No) {
                 EXPECT_TRUE(model->importFailure().startsWith(ModflowInputReader::location(basic, 5) + ": "))

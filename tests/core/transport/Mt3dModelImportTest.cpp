@@ -77,6 +77,21 @@ TEST_F(Mt3dModelImportTest, NameFileLineFormsGiveTheSameEntries)
     EXPECT_EQ(entriesOf(transport), expected);
 }
 
+// A later entry of an earlier one's type and unit is the one read: SEAWAT closes the unit's file
+// to open the later one there (MT3D's own name-file check refuses a unit given twice first).
+TEST_F(Mt3dModelImportTest, AnEntryOfTheTypeAndUnitOfAnEarlierOneTakesItsPlace)
+{
+    fileWith("a.btn", "x");
+    fileWith("first.vdf", "x");
+    fileWith("second.vdf", "x");
+    const QString nameFile = fileWith("twice.nam", "VDF 31 first.vdf\nBTN 1 a.btn\nVDF 31 second.vdf\n");
+    auto model = makeModel("t1", 2, 2, 1, 1);
+    ZMt3dData& transport = *model->GetMt3dData();
+    ASSERT_TRUE(transport.readNameFile(nameFile, nullptr));
+    const QList<Entry> expected = {{"btn", folder.filePath("a.btn"), "1"}, {"vdf", folder.filePath("second.vdf"), "31"}};
+    EXPECT_EQ(entriesOf(transport), expected);
+}
+
 TEST_F(Mt3dModelImportTest, ListedFilesResolveBesideTheNameFile)
 {
     ASSERT_TRUE(QDir(folder.path()).mkpath("data"));
