@@ -55,6 +55,19 @@ protected:
         return FixtureImportOutcome::passingOver(passedOver);
     }
 
+    // Writes every flow and transport file of the imported model again; its folder, empty when a
+    // build failed.
+    QString writtenAgain()
+    {
+        for (ZModflowPackage* package : model->packageSet().packages)
+            package->rebuildInputFile = true;
+        for (ZModflowPackage* package : model->GetMt3dData()->packages)
+            package->rebuildInputFile = true;
+        if (!model->BuildInputFiles() || !model->GetMt3dData()->buildInputFiles())
+            return {};
+        return model->GetModelFolder(false);
+    }
+
     BasicPackageClasses classes;
     std::unique_ptr<ZModflowData> model;
 };
@@ -148,13 +161,8 @@ TEST_F(SeawatRoundTripTest, EverySeawatFixtureRunsTheSameFromTheProgramsFiles)
         ASSERT_EQ(transport.TransportModel, int(ZMt3dData::SEAWAT))
             << "kept as the SEAWAT model it is\n"
             << QString::fromLatin1(readWholeFile(model->GetModelFolder(false) + "/seawat_import_log.txt")).right(3000).toStdString();
-        for (ZModflowPackage* package : model->packageSet().packages)
-            package->rebuildInputFile = true;
-        for (ZModflowPackage* package : transport.packages)
-            package->rebuildInputFile = true;
-        ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
-        ASSERT_TRUE(transport.buildInputFiles()) << messages.join('\n').toStdString();
-        const QString written = model->GetModelFolder(false);
+        const QString written = writtenAgain();
+        ASSERT_FALSE(written.isEmpty()) << messages.join('\n').toStdString();
         if (enginePath("swt_v4").isEmpty()) {
             std::printf("[ round trip ] seawat/%s: imported and written; SEAWAT not found: set GV_ENGINE_DIR\n",
                         qPrintable(name));
@@ -227,13 +235,8 @@ TEST_F(SeawatRoundTripTest, NameFilesOpeningAUnitAgainRunTheSameFromTheProgramsF
         ASSERT_FALSE(outcome.isRefused()) << outcome.text().toStdString();
         ZMt3dData& transport = *model->GetMt3dData();
         ASSERT_EQ(transport.TransportModel, int(ZMt3dData::SEAWAT));
-        for (ZModflowPackage* package : model->packageSet().packages)
-            package->rebuildInputFile = true;
-        for (ZModflowPackage* package : transport.packages)
-            package->rebuildInputFile = true;
-        ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
-        ASSERT_TRUE(transport.buildInputFiles()) << messages.join('\n').toStdString();
-        const QString written = model->GetModelFolder(false);
+        const QString written = writtenAgain();
+        ASSERT_FALSE(written.isEmpty()) << messages.join('\n').toStdString();
         const QVector<EngineRun> runs =
             runEngine("swt_v4", {{copy, "seawat.nam"}, {written, "seawat.nam"}}, kEngineTimeoutMs, NameFileGiven::AsArgument);
         ASSERT_EQ(runs.size(), 2);

@@ -113,14 +113,7 @@ const LeadingOutCase kLeadingOut[] = {
 class NameFileLeadingOutTest : public ::testing::Test, protected ModelTestProject
 {
 protected:
-    std::unique_ptr<ZModflowData> newModel(const QString& id)
-    {
-        auto model = std::make_unique<ZModflowData>();
-        model->m_id = id;
-        model->setProjectFolder(folder.path());
-        model->OpenImportLog(model->GetModelFolder(true));
-        return model;
-    }
+    std::unique_ptr<ZModflowData> newModel(const QString& id) { return newImportedModel(id, folder.path()); }
 
     QString logOf(ZModflowData& model)
     {
