@@ -12,6 +12,7 @@
 #include "core/formats/ModflowInputReader.h"
 #include "core/formats/ModflowReadError.h"
 #include "core/formats/FolderEntries.h"
+#include "core/formats/HeldReadLog.h"
 #include "core/formats/ImportReadConsent.h"
 #include "core/formats/NameFileEntries.h"
 #include "core/formats/ModflowInputFile.h"
@@ -271,11 +272,18 @@ bool ZMt3dData::passOver(QTextStream* log, const Mt3dInputFile& entry)
 {
     const PassedOverFileCheck check = passedOverFileChecks().value(entry.fileType);
     if (check && model) {
+        // The check reads the file as the engine would: where it refuses it, the log quotes
+        // nothing of the file (HeldReadLog).
+        ModflowInputReader::forgetLinesRead();
+        HeldReadLog held(log);
         try {
             check(*model, entry.path, log);
         } catch (const ModflowReadError& error) {
-            return refused(model, log, error);
+            refused(model, log, error);
+            held.end(false, ModflowInputReader::filesTaken() << qMakePair(entry.path, qint64(-1)));
+            return false;
         }
+        held.end(true, {});
     }
     writeTransportLog(log, QStringLiteral("....The file type '%1' (%2) is not imported: no reader for it yet.\r\n")
                                .arg(entry.fileType, entry.path));
