@@ -465,6 +465,8 @@ ImportOutcome ZMt3dData::importMt3dModel(const QString& flowNameFile, const QStr
         WaitScope wait;
         openImportLog(logPath);
         model->setImportFailure(QString());
+        // A new import: the person is asked afresh about the files they did not choose.
+        model->readConsent().reset();
         imported = takenByTheEngine(model, mt3dNameFile, importLog.get()) && readNameFile(mt3dNameFile, importLog.get()) &&
                    importMt3dPackages(importLog.get(), flowNameFile);
         importedNameFileUnits.clear();

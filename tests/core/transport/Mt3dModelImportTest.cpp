@@ -77,6 +77,27 @@ TEST_F(Mt3dModelImportTest, NameFileLineFormsGiveTheSameEntries)
     EXPECT_EQ(entriesOf(transport), expected);
 }
 
+// A transport name file's entry that leads out of its folder is asked about before anything is
+// read, naming the file; refused, no entry is kept.
+TEST_F(Mt3dModelImportTest, AnEntryLeadingOutOfTheFolderIsAskedAbout)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkpath("model") && QDir(folder.path()).mkpath("elsewhere"));
+    fileWith("model/a.btn", "x");
+    fileWith("elsewhere/b.adv", "x");
+    const QString nameFile = fileWith("model/t.nam", "BTN 1 a.btn\nADV 2 ../elsewhere/b.adv\n");
+    for (const UserInteraction::Answer answer : {UserInteraction::No, UserInteraction::Yes}) {
+        auto model = makeModel(answer == UserInteraction::Yes ? "out_yes" : "out_no", 2, 2, 1, 1);
+        ZMt3dData& transport = *model->GetMt3dData();
+        interaction.questions.clear();
+        interaction.answers = {answer};
+        EXPECT_EQ(transport.readNameFile(nameFile, nullptr), answer == UserInteraction::Yes);
+        ASSERT_EQ(interaction.questions.size(), 1);
+        EXPECT_TRUE(interaction.questions.first().contains("- " + folder.filePath("elsewhere/b.adv") + "\n   outside the folder "))
+            << interaction.questions.first().toStdString();
+        EXPECT_EQ(transport.inputFiles.size(), answer == UserInteraction::Yes ? 2 : 0);
+    }
+}
+
 // A later entry of an earlier one's type and unit is the one read: SEAWAT closes the unit's file
 // to open the later one there (MT3D's own name-file check refuses a unit given twice first).
 TEST_F(Mt3dModelImportTest, AnEntryOfTheTypeAndUnitOfAnEarlierOneTakesItsPlace)
