@@ -63,6 +63,19 @@ protected:
 
     QString travel(const QString& name, const QString& original, const QString& fixtureKey);
 
+    // Writes every flow and transport file of the imported model again; its folder, empty when a
+    // build failed.
+    QString writtenAgain()
+    {
+        for (ZModflowPackage* package : model->packageSet().packages)
+            package->rebuildInputFile = true;
+        for (ZModflowPackage* package : model->GetMt3dData()->packages)
+            package->rebuildInputFile = true;
+        if (!model->BuildInputFiles() || !model->GetMt3dData()->buildInputFiles())
+            return {};
+        return model->GetModelFolder(false);
+    }
+
     BasicPackageClasses classes;
     std::unique_ptr<ZModflowData> model;
 };
@@ -82,13 +95,10 @@ QString SeawatRoundTripTest::travel(const QString& name, const QString& original
     EXPECT_EQ(transport.TransportModel, int(ZMt3dData::SEAWAT))
         << "kept as the SEAWAT model it is\n"
         << QString::fromLatin1(readWholeFile(model->GetModelFolder(false) + "/seawat_import_log.txt")).right(3000).toStdString();
-    for (ZModflowPackage* package : model->packageSet().packages)
-        package->rebuildInputFile = true;
-    for (ZModflowPackage* package : transport.packages)
-        package->rebuildInputFile = true;
-    EXPECT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
-    EXPECT_TRUE(transport.buildInputFiles()) << messages.join('\n').toStdString();
-    const QString written = model->GetModelFolder(false);
+    const QString written = writtenAgain();
+    EXPECT_FALSE(written.isEmpty()) << messages.join('\n').toStdString();
+    if (written.isEmpty())
+        return QStringLiteral("FAILED");
     if (enginePath("swt_v4").isEmpty())
         return QStringLiteral("imported and written; SEAWAT not found: set GV_ENGINE_DIR");
     for (const QString& output : QDir(original).entryList({"MT3D0*"}, QDir::Files))
@@ -215,6 +225,52 @@ TEST_F(SeawatRoundTripTest, EverySolverOfferedUnderSeawatRunsTheHenryProblem)
                 ASSERT_LE(std::fabs(ours[r].values.value(i) - theirs[r].values[i]), 1e-3 * 35.0)
                     << "record " << r << ", cell " << i;
         std::printf("[ solver ] seawat/henry1 | %s | heads and concentrations of PCG's run\n", solver.name);
+    }
+}
+
+
+// SEAWAT closes a unit's file before it opens an entry's there: a name file giving its VDF or
+// VSC line twice, or GLOBAL and LIST both on unit 6, runs in SEAWAT as the model it names once.
+// The import takes each, and the files it writes run to the same outputs.
+TEST_F(SeawatRoundTripTest, NameFilesOpeningAUnitAgainRunTheSameFromTheProgramsFiles)
+{
+    GV_SKIP_WITHOUT_ENGINE("swt_v4");
+    const struct
+    {
+        const char* what;
+        const char* fixture;
+        Edit edit;
+    } cases[] = {
+        {"VdfLineTwice", "henry1", duplicateLine(6)},
+        {"VscLineTwice", "coastal6", duplicateLine(7)},
+        {"GlobalAndListOnUnitSix", "henry1", replaceLine(3, "LIST 6 henry.lst")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString copy = folder.filePath(QLatin1String(c.what));
+        ASSERT_TRUE(copyFixtureFolder(QStringLiteral("seawat/") + c.fixture, copy));
+        ASSERT_TRUE(writeWholeFile(copy + "/seawat.nam", c.edit(readWholeFile(copy + "/seawat.nam"))));
+        for (const QString& output : QDir(copy).entryList({"MT3D0*"}, QDir::Files))
+            QFile::remove(copy + "/" + output);
+        const FixtureImportOutcome outcome = importModel(QLatin1String(c.what), copy);
+        ASSERT_FALSE(outcome.isRefused()) << outcome.text().toStdString();
+        ZMt3dData& transport = *model->GetMt3dData();
+        ASSERT_EQ(transport.TransportModel, int(ZMt3dData::SEAWAT));
+        const QString written = writtenAgain();
+        ASSERT_FALSE(written.isEmpty()) << messages.join('\n').toStdString();
+        const QVector<EngineRun> runs =
+            runEngine("swt_v4", {{copy, "seawat.nam"}, {written, "seawat.nam"}}, kEngineTimeoutMs, NameFileGiven::AsArgument);
+        ASSERT_EQ(runs.size(), 2);
+        for (const EngineRun& run : runs)
+            ASSERT_TRUE(run.started && run.exitCode == 0) << run.output.right(2000).toStdString();
+        // A model whose global listing is on unit 6 has SEAWAT's screen output written there; its
+        // last words, after that file is closed, go to the run-time's file of unit 6.
+        const QString theirEnd = runs[0].output + QString::fromLatin1(readWholeFile(copy + "/fort.6"));
+        EXPECT_TRUE(theirEnd.contains("Normal termination of SEAWAT")) << theirEnd.right(2000).toStdString();
+        EXPECT_TRUE(runs[1].output.contains("Normal termination of SEAWAT")) << runs[1].output.right(2000).toStdString();
+        const QString compared = expectTheSameSeawatOutputs(copy, written);
+        std::printf("[ name file ] seawat/%s, %s: SEAWAT runs it; the import takes it; the same %s\n", c.fixture, c.what,
+                    qPrintable(compared));
     }
 }
 

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "core/formats/ImportReadConsent.h"
+#include "core/formats/ModflowInputFile.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 
 class QTextStream;
-struct ModflowInputFile;
 
 // The model as the readers and writers of engine files see it: the grid size, the writing
 // options, the entries of an imported name file, the PEST parameters in use and the model's
@@ -39,6 +43,21 @@ public:
     virtual bool LocateInputFile(QTextStream* log, QString& fileName, int& unit, const QString& fileType) = 0;
     virtual QString importedNameFile() const = 0;
     virtual QString importedFolder() const = 0;
+    // Which files the running import may read, and the person's answers about the others.
+    ImportReadConsent& readConsent() { return m_readConsent; }
+    const ImportReadConsent& readConsent() const { return m_readConsent; }
+    // The file an array reads for a unit no name-file entry opens: the engine's run-time connects
+    // such a unit to "fort.<unit>" of the folder the engine is started in (importedFolder), and
+    // the array's values come from there when that file exists. Null when it does not, when it
+    // is no regular file, or when the person did not allow it to be read (readConsent, asked
+    // here). Its arrays go on from where the unit's last one ended, as an entry's do. `found`,
+    // where given, says whether the file was found now (and not at an earlier array).
+    ModflowInputFile* unlistedUnitFile(int unit, bool* found = nullptr);
+    // Where the engine reads a unit no entry opens: "fort.<unit>" of importedFolder; empty
+    // without an imported folder.
+    QString unlistedUnitFileName(int unit) const;
+    // Forgets the files unlistedUnitFile found (a new reading of a name file).
+    void forgetUnlistedUnitFiles() { m_unlistedUnitFiles.clear(); }
     // The folder of the input file being read, where the names it gives of other files are
     // looked for first (as beside the name file); empty outside such a read.
     const QString& readingFolder() const { return m_readingFolder; }
@@ -120,6 +139,8 @@ public:
     virtual bool WriteLayerBinaryFile(const QString& typeKey, int layer, const QList<double>& values) = 0;
 
 private:
+    ImportReadConsent m_readConsent;
+    std::map<int, std::unique_ptr<ModflowInputFile>> m_unlistedUnitFiles;
     QString m_readingFolder;
     std::optional<QStringList> m_readingUnits;
     TransportArrays m_transportArrays = TransportArrays::Either;

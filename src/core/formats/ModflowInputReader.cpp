@@ -1,6 +1,7 @@
 #include "core/formats/ModflowInputReader.h"
 
 #include "core/files/MachineMemory.h"
+#include "core/formats/HeldReadLog.h"
 #include "core/formats/ModflowReadError.h"
 
 #include <QFile>
@@ -452,11 +453,32 @@ QString ModflowInputReader::linesLeftWarning(const QString& path)
         .arg(location(key, left.firstLine), QString::number(linesRead), unread);
 }
 
+QList<QPair<QString, qint64>> ModflowInputReader::filesTaken()
+{
+    QList<QPair<QString, qint64>> files;
+    for (auto file = linesReadByFile().cbegin(); file != linesReadByFile().cend(); ++file)
+        files.append({file.key(), file->toTheEnd ? -1 : file->lines});
+    return files;
+}
+
 bool ModflowInputReader::readSayingLinesLeft(QTextStream* log, const QString& path, const std::function<bool()>& read)
 {
     forgetLinesRead();
-    if (!read())
+    HeldReadLog held(log);
+    // The file itself counts whole: what its reader read of it is not known where it failed.
+    const auto failedFiles = [&] { return filesTaken() << qMakePair(absolutePathOf(path), qint64(-1)); };
+    bool succeeded = false;
+    try {
+        succeeded = read();
+    } catch (...) {
+        held.end(false, failedFiles());
+        throw;
+    }
+    if (!succeeded) {
+        held.end(false, failedFiles());
         return false;
+    }
+    held.end(true, {});
     if (const QString left = linesLeftWarning(path); log && !left.isEmpty())
         *log << warningLine(left);
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -213,7 +215,12 @@ public:
     // (forgetLinesRead); where the reading succeeds, the warning line of the lines of data left
     // (linesLeftWarning) goes to `log` (when given). The model's import of each file and a file
     // imported on its own both read through it, so both say the same of the file.
+    // What `read` writes into the log is held until it ends: a reading that fails leaves there
+    // none of the text of the files it read (HeldReadLog).
     static bool readSayingLinesLeft(QTextStream* log, const QString& path, const std::function<bool()>& read);
+    // The files readers took lines of since forgetLinesRead, each with the most lines taken (-1:
+    // read to its end).
+    static QList<QPair<QString, qint64>> filesTaken();
 
     struct StreamState;
 

@@ -698,12 +698,44 @@ bool isFile(const QString& path)
 void readExternalValues(QTextStream& control, double* values, ModflowInputFile& entry, const QString& format, int count,
                         double multiplier, bool store, ArrayRead& read);
 
+// The file of the unit an array is read from: its name-file entry, else, for a flow file, the
+// engine's "fort.<unit>" of the folder it is started in where that file is there and may be read
+// (the run-time connects an unopened unit to it). A transport file's units are its own name
+// file's only.
+ModflowInputFile* fileOfArrayUnit(ModflowFileModel& model, const QString& unit, QTextStream& in)
+{
+    if (ModflowInputFile* entry = model.GetInputFileByUnit(unit); entry || model.readingNameFileUnits())
+        return entry;
+    bool found = false;
+    ModflowInputFile* unitFile = model.unlistedUnitFile(unit.toInt(), &found);
+    if (found)
+        model.noteImportWarning(ModflowInputReader::locationAt(in) +
+                                QStringLiteral(": the array is read from unit %1, which no entry of the name file "
+                                               "opens: from %2, the file the engine's run-time connects the unit to in "
+                                               "the folder it is started in")
+                                    .arg(unit, QFileInfo(unitFile->fileName).fileName()));
+    return unitFile;
+}
+
+// `refusal` of an array on a unit that gives no file, with why the engine's own file of the unit
+// is not read where one stands in the folder.
+QString withUnlistedUnitFile(const ModflowFileModel& model, const QString& unit, const QString& refusal)
+{
+    const QString fort = model.readingNameFileUnits() ? QString() : model.unlistedUnitFileName(unit.toInt());
+    if (fort.isEmpty() || !QFileInfo::exists(fort))
+        return refusal;
+    if (!QFileInfo(fort).isFile())
+        return refusal + QStringLiteral("; the engine would read it from %1, which is no regular file").arg(fort);
+    return refusal + QStringLiteral("; the engine reads it from %1, which you did not allow to be read").arg(fort);
+}
+
 bool readFromUnitFile(ModflowFileModel& model, QTextStream& in, const QString& unit, const QString& format,
                       double* values, int count, double multiplier, bool store, ArrayRead& read)
 {
-    ModflowInputFile* entry = model.GetInputFileByUnit(unit);
+    ModflowInputFile* entry = fileOfArrayUnit(model, unit, in);
     if (!entry)
-        refuse(in, QStringLiteral("the unit %1 of the EXTERNAL array is not in the name file").arg(unit));
+        refuse(in, withUnlistedUnitFile(model, unit,
+                                        QStringLiteral("the unit %1 of the EXTERNAL array is not in the name file").arg(unit)));
     readExternalValues(in, values, *entry, format, count, multiplier, store, read);
     return true;
 }
@@ -733,18 +765,19 @@ void refuseUnreadableFormat(QTextStream& in, const QString& format, FortranForma
 // are taken from the file itself. MT3D's codes 100 and 103 are values that follow in the file;
 // a transport file's units are those of its own name file (which gives them also where it lists
 // the file on unit 0, the engine's own).
-void refuseUnlistedUnit(const ModflowFileModel& model, int unit, int locat, QTextStream& in)
+void refuseUnlistedUnit(ModflowFileModel& model, int unit, int locat, QTextStream& in)
 {
     const bool unitKnown = unit != unknownUnit && unit != 0;
     if (locat == 100 || locat == 103 || (unitKnown && locat == unit))
         return;
     const QStringList* transportUnits = model.readingNameFileUnits();
     const bool listed = transportUnits ? transportUnits->contains(QString::number(locat))
-                                       : !unitKnown || model.GetInputFileByUnit(QString::number(locat)) != nullptr;
+                                       : !unitKnown || fileOfArrayUnit(model, QString::number(locat), in) != nullptr;
     if (!listed)
-        refuse(in, QStringLiteral("the array is read from unit %1, which names no file of the name file; the engine "
-                                  "cannot read it there")
-                       .arg(locat));
+        refuse(in, withUnlistedUnitFile(model, QString::number(locat),
+                                        QStringLiteral("the array is read from unit %1, which names no file of the "
+                                                       "name file; the engine cannot read it there")
+                                            .arg(locat)));
 }
 
 // The control record as MT3D's (I10,F10.0,A20,I10) read of the file takes it: a comma ends the
@@ -813,13 +846,13 @@ bool readFixedColumnRecord(ModflowFileModel& model, int unit, QTextStream& in, c
     refuseUnlistedUnit(model, unit, locat, in);
     const QString unitText = QString::number(locat);
     const bool sameStream = locat == unit || unit == unknownUnit || locat == 100 || locat == 103 ||
-                            model.GetInputFileByUnit(unitText) == nullptr;
+                            fileOfArrayUnit(model, unitText, in) == nullptr;
     // MT3D reads its list-directed 103 arrays whole, by one READ.
     if (locat == 103)
         read.rowLength = 0;
     if (sameStream)
         return readValues(in, values, format, count, multiplier, store, read);
-    ModflowInputFile* entry = model.GetInputFileByUnit(unitText);
+    ModflowInputFile* entry = fileOfArrayUnit(model, unitText, in);
     readExternalValues(in, values, *entry, format, count, multiplier, store, read);
     return true;
 }
@@ -1113,6 +1146,8 @@ void readArrayStrictly(ModflowFileModel& model, int unit, QTextStream& in, doubl
         const QString path = resolveArrayFileName(model, writtenName);
         if (path.isEmpty())
             refuse(in, QStringLiteral("the file \"%1\" of the OPEN/CLOSE record is not found").arg(writtenName));
+        if (!mayReadOpenCloseFile(model, path, ModflowInputReader::fileNameAt(in)))
+            refuse(in, openCloseFileNotAllowed(path, ModflowInputReader::fileNameAt(in)));
         if (binary) {
             readBinaryFile(in, path, values, count, multiplier, store,
                            read.values == FortranFormat::Values::WholeNumbers);
@@ -1382,6 +1417,26 @@ QString resolveArrayFileName(const ModflowFileModel& model, const QString& writt
             return found;
     }
     return {};
+}
+
+namespace {
+
+QString openCloseSubject(const QString& reading)
+{
+    return reading.isEmpty() ? QStringLiteral("An OPEN/CLOSE record names")
+                             : QStringLiteral("An OPEN/CLOSE record of %1 names").arg(reading);
+}
+
+}  // namespace
+
+bool mayReadOpenCloseFile(ModflowFileModel& model, const QString& path, const QString& reading)
+{
+    return model.readConsent().allow({path}, openCloseSubject(reading));
+}
+
+QString openCloseFileNotAllowed(const QString& path, const QString& reading)
+{
+    return ImportReadConsent::refusalFor(openCloseSubject(reading), {path});
 }
 
 // --- Writing -------------------------------------------------------------------------------------

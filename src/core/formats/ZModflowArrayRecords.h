@@ -108,6 +108,11 @@ bool readRealArray(ModflowFileModel& model, int unit, QTextStream& in, QList<dou
 // folder), else relative to the model's imported name file; letter case is ignored when the
 // exact name does not exist. Empty when there is no such file.
 QString resolveArrayFileName(const ModflowFileModel& model, const QString& writtenName);
+// Whether the file an OPEN/CLOSE record of `reading` names may be read: the model's read consent
+// asks the person about a file outside the folders chosen for the import, or a link (No: false).
+bool mayReadOpenCloseFile(ModflowFileModel& model, const QString& path, const QString& reading);
+// The refusal of an OPEN/CLOSE file the person did not allow to be read.
+QString openCloseFileNotAllowed(const QString& path, const QString& reading);
 // The file at relativePath below folder, each path component matched to the folder's entries
 // without regard to letter case (name files and OPEN/CLOSE records are written for a file
 // system that ignores case). The absolute path of the file found, or empty.

@@ -697,6 +697,7 @@ ModflowInputFile* ZModflowData::AddInputFile(const QString& fileType, const QStr
 void ZModflowData::ClearInputFiles()
 {
     inputFiles.clear();
+    forgetUnlistedUnitFiles();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -254,12 +254,16 @@ public:
     // ---- Import of a MODFLOW model from its name file (ZModflowImport.cpp) ----
     // Checks every entry of a name file before anything is imported: false with a message at the
     // first entry of fewer than three fields or whose file is missing; false without a message
-    // when the file does not open.
+    // when the file does not open. The person is then asked about the files it lists that they did
+    // not choose (readConsent): false, the refusal kept as importFailure, when they did not allow
+    // them to be read.
     // `listed`, where given, holds the listings of the name file's folders for a reading after it.
     bool ValidateNameFile(const QString& nameFile, FolderEntries* listed = nullptr);
     // Fills the entries from a name file (types lower case, files as absolute paths found without
-    // regard to letter case); entries whose file is missing are logged and left out. False only
-    // when the file does not open. The log may be null; `listed` as for the validation.
+    // regard to letter case); entries whose file is missing are logged and left out. False when
+    // the file does not open, and when the person did not allow the files it lists that they did
+    // not choose to be read (readConsent; no entry is kept then). The log may be null; `listed`
+    // as for the validation.
     bool ReadNameFile(const QString& nameFile, QTextStream* log, FolderEntries* listed = nullptr);
     bool LocateInputFile(QTextStream* log, QString& fileName, int& unit, const QString& fileType) override;
     // Opens "modflow_import_log.txt" in the folder afresh as importLog.

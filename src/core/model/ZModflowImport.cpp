@@ -12,6 +12,7 @@
 #include "core/model/ZModflowPackage.h"
 #include "core/model/ModelDataStore.h"
 #include "core/formats/FolderEntries.h"
+#include "core/formats/ImportReadConsent.h"
 #include "core/formats/ModflowInputReader.h"
 #include "core/formats/NameFileEntries.h"
 #include "core/formats/ModflowReadError.h"
@@ -287,14 +288,12 @@ bool runFileImportStep(ZModflowData& model, QTextStream* log, const QString& pat
 
 namespace {
 
-// How many folders above a name file its entries are looked for when they are not found beside
-// it: a model's documentation may have its engine started in a parent folder.
-constexpr int kRunFolderLevelsUp = 3;
-
 // The folder the name file's relative names resolve from, as the engine resolves them from the
 // folder it is started in: the name file's own folder, unless an input file it lists is not found
-// there and every one of them is found from one folder above it (the nearest such), which is then
-// said in `said`. The name file's folder when no folder gives them all.
+// there and every one of them is found from one folder above it (the nearest such, however far
+// up: a model's documentation may have its engine started in a parent folder), which is then
+// said in `said`. The name file's folder when no folder gives them all. Looking for a file reads
+// nothing of it; what lies outside the name file's folder is asked about before it is read.
 QString nameFileRunFolder(const QString& nameFile, FolderEntries& folders, QString& said)
 {
     const QString own = QFileInfo(nameFile).absolutePath();
@@ -316,7 +315,7 @@ QString nameFileRunFolder(const QString& nameFile, FolderEntries& folders, QStri
     if (inputs.isEmpty() || givesAll(own))
         return own;
     QDir above(own);
-    for (int level = 1; level <= kRunFolderLevelsUp && above.cdUp(); ++level) {
+    for (int level = 1; above.cdUp(); ++level) {
         if (!givesAll(above.absolutePath()))
             continue;
         said = QStringLiteral("%1: the files the name file lists are not found beside it but from the folder %2, %3 "
@@ -345,8 +344,77 @@ void refuseDensityWithoutTransport(const QString& nameFile, const QMap<QString, 
                     .arg(QString::fromLatin1(type).toUpper()));
 }
 
+// Whether SEAWAT, which closes a unit that is open before it opens an entry's file there, reads
+// the model alike when an entry takes the unit of an earlier one: the same type again (the later
+// file is the one read), or the listing after the global listing (both are written into the
+// later file). Two other types would read one file.
+bool reopensItsUnit(const QString& earlierType, const QString& type)
+{
+    const auto isListing = [](const QString& t) { return t == QLatin1String("list") || t == QLatin1String("global"); };
+    return earlierType == type || (isListing(earlierType) && isListing(type));
+}
+
+// Why the engine cannot open the input file of an entry that the search did not find: nothing
+// regular at its name, as written, from the folder it is started in.
+QString missingInputFileProblem(const QString& importFolder, const NameFileFields& fields)
+{
+    const QFileInfo written(QDir(importFolder).filePath(fields.writtenFileName));
+    if (written.exists() && !written.isFile())
+        return QStringLiteral("the input file %1 for the file type %2 is no regular file (a folder, a pipe or a "
+                              "device), which the program does not read")
+            .arg(written.absoluteFilePath(), fields.type.toUpper());
+    return QStringLiteral("the input file %1 for the file type %2 is not found; the engine cannot open it, and stops "
+                          "(it opens the name as written from the folder it is started in, %3: the name file's, or "
+                          "the nearest above it from which every file the name file lists is found)")
+        .arg(fields.writtenFileName, fields.type.toUpper(), importFolder);
+}
+
+// The entries of a name file whose files an import reads, where those files lie: the
+// listings aside (the engine writes them, the import reads neither).
+QStringList filesRead(const QVector<NameFileFields>& entries, const QStringList& paths)
+{
+    QStringList read;
+    for (int i = 0; i < entries.size(); ++i)
+        if (!paths.at(i).isEmpty() && entries.at(i).type != QLatin1String("list") &&
+            entries.at(i).type != QLatin1String("global"))
+            read << paths.at(i);
+    return read;
+}
+
+QString nameFileSubject(const QString& nameFile)
+{
+    return QStringLiteral("The name file %1 lists").arg(nameFile);
+}
+
+// Asks the person about the files the name file's entries lead to that they did not choose
+// (ImportReadConsent), before any is read; false (the refusal kept as the import's failure)
+// when they did not allow it.
+bool filesLeadingOutAllowed(ZModflowData& model, const QString& nameFile, const QStringList& paths)
+{
+    ImportReadConsent& consent = model.readConsent();
+    consent.choose(nameFile);
+    if (consent.allow(paths, nameFileSubject(nameFile)))
+        return true;
+    QStringList notAllowed;
+    for (const QString& path : paths)
+        if (!consent.mayRead(path))
+            notAllowed << path;
+    model.setImportFailure(ImportReadConsent::refusalFor(nameFileSubject(nameFile), notAllowed));
+    return false;
+}
+
+// One entry the check took: its fields, its unit and the file found for it (empty for none).
+struct CheckedEntry
+{
+    NameFileFields fields;
+    int unit = 0;
+    QString path;
+};
+
 // The check of ZModflowData::ValidateNameFile; `validated`, where given, receives the entries
-// checked, in their order, for a reading of them that needs not read the file again.
+// checked, in their order, for a reading of them that needs not read the file again. An entry
+// that SEAWAT reads no more (its unit taken by a later one) is left out. The person is asked
+// about the files it lists that they did not choose once every entry passed.
 bool validateNameFile(ZModflowData& model, const QString& nameFile, FolderEntries& folders,
                       QVector<NameFileFields>* validated)
 {
@@ -368,7 +436,9 @@ bool validateNameFile(ZModflowData& model, const QString& nameFile, FolderEntrie
     QString raw;
     NameFileFields fields;
     QHash<int, int> unitLines;     // unit -> line of its entry
+    QHash<int, QString> unitTypes; // unit -> type of its entry
     QMap<QString, int> typeLines;  // package type -> line of its entry
+    QVector<CheckedEntry> checked;
     // SEAWAT takes GLOBAL or LIST first, and LIST second after GLOBAL; MODFLOW-2005 LIST only.
     const bool seawat = listsSeawatFileTypes(nameFile);
     try {
@@ -389,29 +459,28 @@ bool validateNameFile(ZModflowData& model, const QString& nameFile, FolderEntrie
                 NameFileEntries::refuseFirstEntryOtherThanList(reader, fields.type);
             if (!firstEntry && !isKnownLaterEntryType(fields.type, seawat))
                 NameFileEntries::refuseUnknownType(reader, fields.type);
-            QString path = locateListedFile(importFolder, fields.fileName, folders);
-            if (path.isEmpty())
-                path = locateListedFile(importFolder, QFileInfo(fields.fileName).fileName(), folders);
-            if (!isValidationOutputType(fields.type) && path.isEmpty()) {
-                UserInteraction::error(QStringLiteral("Could not find the input file ") + fields.fileName +
-                                       QStringLiteral(" for the file type '") + fields.type +
-                                       QStringLiteral("' beside the name file, in %1, nor with all the other files "
-                                                      "it lists from a folder up to %2 levels above it")
-                                           .arg(importFolder)
-                                           .arg(kRunFolderLevelsUp));
-                return false;
+            // The engine opens the file by its name as written, from the folder it is started in.
+            const QString path = locateListedFile(importFolder, fields.fileName, folders);
+            if (!isValidationOutputType(fields.type) && path.isEmpty())
+                reader.refuse(missingInputFileProblem(importFolder, fields));
+            if (const auto earlier = unitLines.constFind(unitNumber); earlier != unitLines.constEnd()) {
+                const QString earlierType = unitTypes.value(unitNumber);
+                if (!seawat || !reopensItsUnit(earlierType, fields.type))
+                    reader.refuse(QStringLiteral("the unit %1 is given twice (also on line %2)").arg(unitNumber).arg(*earlier));
+                typeLines.remove(earlierType);
+                checked.erase(std::remove_if(checked.begin(), checked.end(),
+                                             [&](const CheckedEntry& entry) { return entry.unit == unitNumber; }),
+                              checked.end());
             }
-            if (const auto earlier = unitLines.constFind(unitNumber); earlier != unitLines.constEnd())
-                reader.refuse(QStringLiteral("the unit %1 is given twice (also on line %2)").arg(unitNumber).arg(*earlier));
             unitLines.insert(unitNumber, reader.lineNumber());
+            unitTypes.insert(unitNumber, fields.type);
             if (!fields.type.startsWith(QLatin1String("data"))) {
                 if (typeLines.contains(fields.type))
                     reader.refuse(QStringLiteral("the file type %1 is listed twice (also on line %2)")
                                       .arg(fields.type.toUpper()).arg(typeLines.value(fields.type)));
                 typeLines.insert(fields.type, reader.lineNumber());
             }
-            if (validated)
-                validated->append(fields);
+            checked.append({fields, unitNumber, path});
         }
         // Without a solver the engine's count of outer iterations is memory it never set; the
         // import would add a solver of its own.
@@ -426,6 +495,20 @@ bool validateNameFile(ZModflowData& model, const QString& nameFile, FolderEntrie
         UserInteraction::error(QStringLiteral("The Name File cannot be imported.\n") + error.message());
         return false;
     }
+    QVector<NameFileFields> entries;
+    QStringList paths;
+    for (const CheckedEntry& entry : checked) {
+        entries.append(entry.fields);
+        paths.append(entry.path);
+    }
+    QStringList read = filesRead(entries, paths);
+    // Without a DIS entry the import reads the grid from "discret.dat" of the same folder.
+    if (!typeLines.contains(QStringLiteral("dis")))
+        read << QDir(importFolder).filePath(QStringLiteral("discret.dat"));
+    if (!filesLeadingOutAllowed(model, nameFile, read))
+        return false;
+    if (validated)
+        *validated = entries;
     return true;
 }
 
@@ -470,6 +553,8 @@ bool ZModflowData::ReadNameFile(const QString& nameFile, QTextStream* log, Folde
     const ModflowInputReader counted(in, nameFile);
     QString raw;
     NameFileFields fields;
+    QVector<NameFileFields> entries;
+    QStringList paths;
     while (ModflowInputReader::nextRecord(in, raw)) {
         // A line too long for a name file ends the reading (the validation refuses it).
         if (raw.size() > ModflowInputReader::kLongestLine) {
@@ -484,8 +569,17 @@ bool ZModflowData::ReadNameFile(const QString& nameFile, QTextStream* log, Folde
             writeImportLog(log, QStringLiteral("An invalid entry was found in the Name File: %1\r\n").arg(fields.line));
             continue;
         }
-        addListedFile(*this, fields, log, folders);
+        entries.append(fields);
+        paths.append(locateListedFile(m_importFolder, fields.fileName, folders));
     }
+    // The readers take their files from the entries: none is kept unless the person allowed the
+    // files they did not choose.
+    if (!filesLeadingOutAllowed(*this, nameFile, filesRead(entries, paths))) {
+        writeImportLog(log, QStringLiteral("....Failed: %1\r\n").arg(m_importFailure));
+        return false;
+    }
+    for (const NameFileFields& entry : entries)
+        addListedFile(*this, entry, log, folders);
     return true;
 }
 
@@ -636,6 +730,8 @@ bool ZModflowData::ImportBasicFiles(const QString& nameFile, QTextStream* log)
     // What an earlier name file's basic files left unfinished goes with them.
     abandonImportRows();
     m_importRows = std::make_unique<ModelRowsTransaction>();
+    // A new import: the person is asked afresh about the files they did not choose.
+    readConsent().reset();
     const bool imported = importBasicFiles(nameFile, log);
     m_importHeldLayers.release();
     if (!imported) {

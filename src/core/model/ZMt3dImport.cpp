@@ -12,6 +12,8 @@
 #include "core/formats/ModflowInputReader.h"
 #include "core/formats/ModflowReadError.h"
 #include "core/formats/FolderEntries.h"
+#include "core/formats/HeldReadLog.h"
+#include "core/formats/ImportReadConsent.h"
 #include "core/formats/NameFileEntries.h"
 #include "core/formats/ModflowInputFile.h"
 #include "core/formats/TransportLinkOptions.h"
@@ -27,6 +29,8 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -137,6 +141,41 @@ QString dataPerPeriodPastTheFlowModel(const Mt3dInputFile& entry, int periods)
         .arg(periods);
 }
 
+// Adds the entry; one of the same type and unit before it is read no more (SEAWAT closes the
+// unit's earlier file to open the later one there; MT3D's check refuses a unit given twice).
+void takeEntry(QList<Mt3dInputFile>& entries, const Mt3dInputFile& entry)
+{
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [&](const Mt3dInputFile& earlier) {
+                                     return earlier.fileType == entry.fileType && earlier.unit.toInt() == entry.unit.toInt();
+                                 }),
+                  entries.end());
+    entries.append(entry);
+}
+
+// Asks the person about the listed files they did not choose (the model's read consent), before
+// any is read; false, the refusal logged and kept, when they did not allow it.
+bool filesLeadingOutAllowed(ZModflowData* model, const QString& nameFile, const QList<Mt3dInputFile>& entries,
+                            QTextStream* log)
+{
+    if (!model)
+        return true;
+    QStringList paths;
+    for (const Mt3dInputFile& entry : entries)
+        if (!isTransportOutputType(entry.fileType) || QFileInfo(entry.path).isFile())
+            paths << entry.path;
+    ImportReadConsent& consent = model->readConsent();
+    consent.choose(nameFile);
+    const QString subject = QStringLiteral("The name file %1 lists").arg(nameFile);
+    if (consent.allow(paths, subject))
+        return true;
+    QStringList notAllowed;
+    for (const QString& path : paths)
+        if (!consent.mayRead(path))
+            notAllowed << path;
+    return refused(model, log, ModflowReadError(ImportReadConsent::refusalFor(subject, notAllowed)));
+}
+
 QMap<QString, ZMt3dData::PassedOverFileCheck>& passedOverFileChecks()
 {
     static QMap<QString, ZMt3dData::PassedOverFileCheck> checks;
@@ -205,11 +244,10 @@ bool ZMt3dData::readNameFile(const QString& nameFile, QTextStream* log)
             if (fields.type == QLatin1String("ftl"))
                 FtlEntryPrint = NameFileEntries::optionWords(fields, 2).contains(QStringLiteral("PRINT"));
             importedNameFileUnits.insert(Mt3dNameFileCheck::unitOpened(fields.type, fields.unit.toInt()));
-            QString path = NameFileEntries::locateListedFile(folder, fields.fileName, listed);
-            if (path.isEmpty())
-                path = NameFileEntries::locateListedFile(folder, QFileInfo(fields.fileName).fileName(), listed);
+            // The engine opens the file by its name as written.
+            const QString path = NameFileEntries::locateListedFile(folder, fields.fileName, listed);
             if (!path.isEmpty())
-                entries.append(Mt3dInputFile(fields.type, path, fields.unit));
+                takeEntry(entries, Mt3dInputFile(fields.type, path, fields.unit));
             else if (!isTransportOutputType(fields.type))
                 reader.refuse(QStringLiteral("the file \"%1\" listed for the file type %2 is not found")
                                   .arg(fields.fileName, fields.type.toUpper()));
@@ -217,6 +255,8 @@ bool ZMt3dData::readNameFile(const QString& nameFile, QTextStream* log)
     } catch (const ModflowReadError& error) {
         return refused(model, log, error);
     }
+    if (!filesLeadingOutAllowed(model, nameFile, entries, log))
+        return false;
     setInputFiles(entries);
     return true;
 }
@@ -232,11 +272,18 @@ bool ZMt3dData::passOver(QTextStream* log, const Mt3dInputFile& entry)
 {
     const PassedOverFileCheck check = passedOverFileChecks().value(entry.fileType);
     if (check && model) {
+        // The check reads the file as the engine would: where it refuses it, the log quotes
+        // nothing of the file (HeldReadLog).
+        ModflowInputReader::forgetLinesRead();
+        HeldReadLog held(log);
         try {
             check(*model, entry.path, log);
         } catch (const ModflowReadError& error) {
-            return refused(model, log, error);
+            refused(model, log, error);
+            held.end(false, ModflowInputReader::filesTaken() << qMakePair(entry.path, qint64(-1)));
+            return false;
         }
+        held.end(true, {});
     }
     writeTransportLog(log, QStringLiteral("....The file type '%1' (%2) is not imported: no reader for it yet.\r\n")
                                .arg(entry.fileType, entry.path));
@@ -418,6 +465,8 @@ ImportOutcome ZMt3dData::importMt3dModel(const QString& flowNameFile, const QStr
         WaitScope wait;
         openImportLog(logPath);
         model->setImportFailure(QString());
+        // A new import: the person is asked afresh about the files they did not choose.
+        model->readConsent().reset();
         imported = takenByTheEngine(model, mt3dNameFile, importLog.get()) && readNameFile(mt3dNameFile, importLog.get()) &&
                    importMt3dPackages(importLog.get(), flowNameFile);
         importedNameFileUnits.clear();

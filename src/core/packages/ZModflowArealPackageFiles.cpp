@@ -260,7 +260,8 @@ void ZModflowArealPackage::readParameterLine(ImportFile& file, QString& line, co
 void ZModflowArealPackage::readOptionNumbers(ImportFile& file, const QString& line, const QList<int*>& targets) const
 {
     const QString upper = line.toUpper();
-    file.log << upper << (file.freeFormat ? " -- free format\r\n" : " -- fixed format\r\n");
+    // Quoted, as the file's own text: a reading that fails leaves it out of the log.
+    file.log << '"' << upper << (file.freeFormat ? "\" -- free format\r\n" : "\" -- fixed format\r\n");
     const QStringList names = optionNames().split(QLatin1Char(' '));
     const QStringList values = fields(upper);
     for (int i = 0; i < targets.size(); ++i)

@@ -620,6 +620,8 @@ ZModflowListPackageBase::ListRecords::ListRecords(const ZModflowListPackageBase&
             file.refuse(QStringLiteral("the file \"%1\" of the OPEN/CLOSE record is not found; the engine stops "
                                        "(\"Specified OPEN/CLOSE file does not exist\")")
                             .arg(written));
+        if (!ZModflowUtility::mayReadOpenCloseFile(*package.fileModel(), path, file.fileName()))
+            file.refuse(ZModflowUtility::openCloseFileNotAllowed(path, file.fileName()));
         openNamedFile(path);
         line = m_source->required(what);
     }

@@ -233,6 +233,29 @@ TEST_F(NameFileImportTest, EntryLinesInAnyCaseWithCommasQuotesAndSubFolders)
 // reading "../input/modflow/twrip.wel"): the files are read from that folder and the import says
 // so in its log and to the person; where no folder gives them all, the refusal says where the
 // file was looked for.
+// However far above: a name file run from four folders up, its files all below it, is read
+// from there without a question (every file lies in the name file's folder).
+TEST_F(NameFileImportTest, EntriesFoundFromFourFoldersUpAreReadFromThereWithoutAQuestion)
+{
+    const QString copy = copyFixture("twrip");
+    const QString below = "a/b/c/d";
+    const QString modflow = folder.filePath("run/" + below);
+    ASSERT_TRUE(QDir().mkpath(modflow));
+    for (const QString& file : QDir(copy).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::rename(copy + "/" + file, modflow + "/" + file));
+    QString text = QString::fromLatin1(testsupport::readWholeFile(modflow + "/twrip.nam"));
+    text.replace(QRegularExpression("(\\d+) twrip\\."), "\\1 " + below + "/twrip.");
+    ASSERT_TRUE(testsupport::writeWholeFile(modflow + "/twrip.nam", text.toLatin1()));
+
+    model->OpenImportLog(model->GetModelFolder(true));
+    ASSERT_TRUE(model->ImportBasicFiles(modflow + "/twrip.nam", model->importLog())) << messages.join('\n').toStdString();
+    ASSERT_TRUE(model->ImportPackageFiles(model->importLog()));
+    EXPECT_EQ(model->importedFolder(), folder.filePath("run"));
+    EXPECT_EQ(model->GetInputFileByType("wel")->fileName, modflow + "/twrip.wel");
+    EXPECT_TRUE(recorder.questions.isEmpty()) << recorder.questions.join('\n').toStdString();
+    EXPECT_TRUE(importLogText().contains(", 4 levels above it, where its engine is started; they are read from there"));
+}
+
 TEST_F(NameFileImportTest, EntriesFoundFromAParentFolderAreReadFromThereAndSaidSo)
 {
     const QString copy = copyFixture("twrip");
@@ -267,8 +290,11 @@ TEST_F(NameFileImportTest, EntriesFoundFromAParentFolderAreReadFromThereAndSaidS
     model->setProjectFolder(folder.path());
     EXPECT_FALSE(model->ImportBasicFiles(modflow + "/twrip.nam", nullptr));
     ASSERT_FALSE(messages.isEmpty());
-    EXPECT_TRUE(messages.last().contains("Could not find the input file ../input/modflow/twrip.drn for the file type "
-                                         "'drn' beside the name file, in " + modflow))
+    // No folder gives every file: the names are looked for from the name file's own, where the
+    // first of them is not found.
+    EXPECT_TRUE(messages.last().contains("the input file ../input/modflow/twrip.ba6 for the file type BAS6 is not found; "
+                                         "the engine cannot open it, and stops (it opens the name as written from the "
+                                         "folder it is started in, " + modflow + ":"))
         << messages.join('\n').toStdString();
 }
 
@@ -376,8 +402,15 @@ TEST_F(NameFileImportTest, ValidationStopsAtTheFirstBadEntryWithItsMessage)
         {"LIST 2 out.lst\nBAS6 3 model.ba6\nWEL model.ba6\n",
          "The Name File cannot be imported.\n<file>, line 3: \"model.ba6\" is not a whole number (expected the unit "
          "of the entry)"},
-        {"LIST 2 out.lst\nBAS6 3 model.ba6\nDRN 13 None.DRN\n", "Could not find the input file none.drn for the file type 'drn' beside the name file, in <folder>, nor with all "
-         "the other files it lists from a folder up to 3 levels above it"},
+        {"LIST 2 out.lst\nBAS6 3 model.ba6\nDRN 13 None.DRN\n",
+         "The Name File cannot be imported.\n<file>, line 3: the input file None.DRN for the file type DRN is not found; "
+         "the engine cannot open it, and stops (it opens the name as written from the folder it is started in, "
+         "<folder>: the name file's, or the nearest above it from which every file the name file lists is found)"},
+        // The engine opens the name as written: a file of that name elsewhere is none.
+        {"LIST 2 out.lst\nBAS6 3 nothere/model.ba6\n",
+         "The Name File cannot be imported.\n<file>, line 2: the input file nothere/model.ba6 for the file type BAS6 is "
+         "not found; the engine cannot open it, and stops (it opens the name as written from the folder it is started "
+         "in, <folder>: the name file's, or the nearest above it from which every file the name file lists is found)"},
         {"# comment\n\nLIST 2 out.lst\nBAS6 3 model.ba6\nPCG 19 model.pcg\nDATA(BINARY) 50 heads.bin\n", nullptr},
     };
     for (const Case& c : cases) {
@@ -428,6 +461,15 @@ TEST_F(NameFileImportTest, SeawatNameFilesTakeGlobalFirstAndTheOutputUnit)
         {"LIST 2 model.lst\n" + flow + "BTN 99 model.btn\n",
          "<file>, line 4: the unit 99 is the one the engine reads the name file on; SEAWAT closes the name file to "
          "open model.btn there, and reads its next entries from that file"},
+        // SEAWAT closes a unit's file to open a later entry's there: the same type again, or the
+        // listing after the global listing, read as the later entry alone; another type on the
+        // unit would read that one file for both.
+        {"GLOBAL 6 model.glo\nLIST 6 model.lst\n" + flow + "BTN 1 model.btn\n", nullptr},
+        {"LIST 2 model.lst\n" + flow + "BTN 1 model.btn\nVDF 31 model.vdf\nVDF 31 model.vdf\n", nullptr},
+        {"LIST 2 model.lst\n" + flow + "BTN 1 model.btn\nVDF 31 model.vdf\nVDF 32 model.vdf\n",
+         "<file>, line 6: the file type VDF is listed twice (also on line 5)"},
+        {"LIST 2 model.lst\n" + flow + "BTN 31 model.btn\nVDF 31 model.vdf\n",
+         "<file>, line 5: the unit 31 is given twice (also on line 4)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nameFile.toStdString());

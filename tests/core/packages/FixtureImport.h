@@ -76,13 +76,20 @@ inline QString listingNameIn(const QString& folder)
 
 // Imports a model's basic files and its further packages with the package classes registered
 // into a new model of the given id; null when the import fails.
-inline std::unique_ptr<ZModflowData> importRegisteredModel(const QString& nameFile, const QString& id,
-                                                           const QString& projectFolder)
+// A new model of the given id in the project folder, its import log open in its model folder.
+inline std::unique_ptr<ZModflowData> newImportedModel(const QString& id, const QString& projectFolder)
 {
     auto model = std::make_unique<ZModflowData>();
     model->m_id = id;
     model->setProjectFolder(projectFolder);
     model->OpenImportLog(model->GetModelFolder(true));
+    return model;
+}
+
+inline std::unique_ptr<ZModflowData> importRegisteredModel(const QString& nameFile, const QString& id,
+                                                           const QString& projectFolder)
+{
+    auto model = newImportedModel(id, projectFolder);
     const bool imported = model->ImportBasicFiles(nameFile, model->importLog()) &&
                           model->ImportPackageFiles(model->importLog());
     model->CloseImportLog();

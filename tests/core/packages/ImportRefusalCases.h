@@ -214,6 +214,16 @@ inline bool withHeadTextFile(const QString& copy)
     return testsupport::writeWholeFile(copy + "/twrip.hdt", QByteArray());
 }
 
+// bcf2ss with "fort.55", the file the engine's run-time connects unit 55 to when no entry opens
+// it, holding layer 2's IBOUND of ones as free-format values.
+inline bool withIboundOnFort55(const QString& copy)
+{
+    QByteArray values;
+    for (int row = 0; row < 10; ++row)
+        values += QByteArray("1 ").repeated(15) + '\n';
+    return testsupport::writeWholeFile(copy + "/fort.55", values);
+}
+
 // ibs2k's interbeds with IIBSOC 1: item 7 as given, then the flags of its 30 transient steps,
 // ISUBSV 1 at step `savedStep` (from 1) of period 1 and 0 elsewhere (every step 0 where it is 0).
 inline Edit interbedOutputControl(const QByteArray& item7, int savedStep)
@@ -1140,6 +1150,12 @@ inline const RefusalCase kRefusals[] = {
      "the unit 10 is given twice (also on line 2)"},
     {"EntryListedTwice", "bcf2ss", "bcf2ss.nam", appendLine("WEL  30 bcf2ss.wel"), 10,
      "the file type WEL is listed twice (also on line 4)"},
+    // The engine opens an entry's file by its name as written: a file of that name beside the
+    // name file is not it.
+    {"EntryInAFolderThatIsNotThere", "bcf2ss", "bcf2ss.nam", replaceLine(4, "WEL  12 nothere/bcf2ss.wel"), 4,
+     "the input file nothere/bcf2ss.wel for the file type WEL is not found; the engine cannot open it, and stops"},
+    {"EntryTwoFoldersUp", "bcf2ss", "bcf2ss.nam", replaceLine(5, "RIV  14 ../../bcf2ss.riv"), 5,
+     "the input file ../../bcf2ss.riv for the file type RIV is not found; the engine cannot open it, and stops"},
     // Units the engine cannot open a file on (its run-time's own, the name file's 99, a negative
     // one), a unit that is no whole number, a first entry other than LIST and a type the engine
     // does not know all stop it as it reads the name file.
@@ -2232,6 +2248,11 @@ inline const TakenCase kTaken[] = {
      0, nullptr},
     // Carriage returns alone ending the lines of files the engine reads in whole lines, where they
     // end its records as line feeds do.
+    // An array of a unit no entry opens: the run-time reads it from "fort.55" of the folder the
+    // engine is started in.
+    {"ArrayOfAnUnopenedUnitFromItsFortFile", "bcf2ss", "bcf2ss.ba6", replaceLine(5, "EXTERNAL 55 1 (FREE) 3"), 5,
+     "the array is read from unit 55, which no entry of the name file opens: from fort.55, the file the engine's "
+     "run-time connects the unit to in the folder it is started in", {}, false, withIboundOnFort55},
     {"CarriageReturnLineEndsInTheNameFile", "bcf2ss", "bcf2ss.nam", carriageReturnLineEnds(), 0, nullptr},
     {"CarriageReturnLineEndsInPcg", "bcf2ss", "bcf2ss.pcg", carriageReturnLineEnds(), 0, nullptr},
     {"CarriageReturnLineEndsInTheWordOutputControl", "twrip", "twrip.oc", carriageReturnLineEnds(), 0, nullptr},

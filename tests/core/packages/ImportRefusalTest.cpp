@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <functional>
@@ -90,6 +91,31 @@ bool endsImported(const QString& log)
     return !lines.isEmpty() && lines.last().trimmed().endsWith(QLatin1String("imported successfully."));
 }
 
+// The import log names the refusal at its file and line and quotes nothing of the file that failed:
+// a quote of the refusal that is the file's text stands there as "[...]". A refusal of the name
+// file itself (which the person chose, and which is no package's file) is logged as it stands.
+::testing::AssertionResult logsRefusalWithoutFileText(const QString& log, const QString& failure)
+{
+    static const QRegularExpression located(QStringLiteral("^(.+), line \\d+: "));
+    const QRegularExpressionMatch at = located.match(failure);
+    if (!at.hasMatch())
+        return ::testing::AssertionFailure() << "the refusal names no file and line: " << failure.toStdString();
+    if (at.captured(1).endsWith(QLatin1String(".nam")))
+        return log.contains(failure) ? ::testing::AssertionSuccess()
+                                     : ::testing::AssertionFailure() << "the log does not hold " << failure.toStdString();
+    if (!log.contains(QStringLiteral("....Failed: ") + at.captured(0)))
+        return ::testing::AssertionFailure() << "the log does not name " << at.captured(0).toStdString();
+    const QString text = QString::fromLatin1(testsupport::readWholeFile(at.captured(1))).simplified().toLower();
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+    auto quotes = quoted.globalMatch(failure);
+    while (quotes.hasNext()) {
+        const QString quote = quotes.next().captured(1);
+        if (text.contains(quote.simplified().toLower()) && log.contains(QLatin1Char('"') + quote + QLatin1Char('"')))
+            return ::testing::AssertionFailure() << "the log quotes the file's text \"" << quote.toStdString() << "\"";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 class ImportRefusal : public ::testing::TestWithParam<RefusalCase>, protected DamagedCopyImport
 {
 };
@@ -113,7 +139,7 @@ TEST_P(ImportRefusal, IsRefusedWithFileAndLineAndKeepsNothingOfThePackage)
         << told.join(" | ").toStdString();
     model.CloseImportLog();
     const QString log = QString::fromLatin1(testsupport::readWholeFile(model.GetModelFolder(false) + "/modflow_import_log.txt"));
-    EXPECT_TRUE(log.contains(model.importFailure())) << log.toStdString();
+    EXPECT_TRUE(logsRefusalWithoutFileText(log, model.importFailure())) << log.toStdString();
     EXPECT_FALSE(endsImported(log)) << log.toStdString();
     // Nothing of a list package, recharge or lakes that failed is kept.
     const std::pair<const char*, const char*> kinds[] = {{"MDT_CHD", ".chd"}, {"MDT_DRN", ".drn"}, {"MDT_RIV", ".riv"},
@@ -276,7 +302,7 @@ TEST_P(FileRefusedAlone, IsRefusedAsInTheModelsImport)
         const QString expected = ModflowInputReader::location(path, c.line) + QStringLiteral(": ") + QLatin1String(c.refusal);
         EXPECT_TRUE(model.importFailure().startsWith(expected))
             << "expected: " << expected.toStdString() << "\n     got: " << model.importFailure().toStdString();
-        EXPECT_TRUE(log.contains(model.importFailure())) << log.toStdString();
+        EXPECT_TRUE(logsRefusalWithoutFileText(log, model.importFailure())) << log.toStdString();
         EXPECT_EQ(heldSettings(model, kindOfFileAlone(c.file)).toStdString(), heldBefore.toStdString())
             << "a refused solver file keeps the settings held before";
     }

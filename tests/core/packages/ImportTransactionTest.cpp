@@ -1,5 +1,6 @@
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
+#include "core/packages/FixtureImport.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowPackage.h"
 #include "core/sqlite/CppSQLite3DB.h"
@@ -93,14 +94,7 @@ protected:
         return copy + "/twrip.nam";
     }
 
-    std::unique_ptr<ZModflowData> newModel(const QString& id)
-    {
-        auto model = std::make_unique<ZModflowData>();
-        model->m_id = id;
-        model->setProjectFolder(folder.path());
-        model->OpenImportLog(model->GetModelFolder(true));
-        return model;
-    }
+    std::unique_ptr<ZModflowData> newModel(const QString& id) { return newImportedModel(id, folder.path()); }
 
     static bool importBoth(ZModflowData& model, const QString& nameFile)
     {

@@ -77,12 +77,48 @@ TEST_F(Mt3dModelImportTest, NameFileLineFormsGiveTheSameEntries)
     EXPECT_EQ(entriesOf(transport), expected);
 }
 
+// A transport name file's entry that leads out of its folder is asked about before anything is
+// read, naming the file; refused, no entry is kept.
+TEST_F(Mt3dModelImportTest, AnEntryLeadingOutOfTheFolderIsAskedAbout)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkpath("model") && QDir(folder.path()).mkpath("elsewhere"));
+    fileWith("model/a.btn", "x");
+    fileWith("elsewhere/b.adv", "x");
+    const QString nameFile = fileWith("model/t.nam", "BTN 1 a.btn\nADV 2 ../elsewhere/b.adv\n");
+    for (const UserInteraction::Answer answer : {UserInteraction::No, UserInteraction::Yes}) {
+        auto model = makeModel(answer == UserInteraction::Yes ? "out_yes" : "out_no", 2, 2, 1, 1);
+        ZMt3dData& transport = *model->GetMt3dData();
+        interaction.questions.clear();
+        interaction.answers = {answer};
+        EXPECT_EQ(transport.readNameFile(nameFile, nullptr), answer == UserInteraction::Yes);
+        ASSERT_EQ(interaction.questions.size(), 1);
+        EXPECT_TRUE(interaction.questions.first().contains("- " + folder.filePath("elsewhere/b.adv") + "\n   outside the folder "))
+            << interaction.questions.first().toStdString();
+        EXPECT_EQ(transport.inputFiles.size(), answer == UserInteraction::Yes ? 2 : 0);
+    }
+}
+
+// A later entry of an earlier one's type and unit is the one read: SEAWAT closes the unit's file
+// to open the later one there (MT3D's own name-file check refuses a unit given twice first).
+TEST_F(Mt3dModelImportTest, AnEntryOfTheTypeAndUnitOfAnEarlierOneTakesItsPlace)
+{
+    fileWith("a.btn", "x");
+    fileWith("first.vdf", "x");
+    fileWith("second.vdf", "x");
+    const QString nameFile = fileWith("twice.nam", "VDF 31 first.vdf\nBTN 1 a.btn\nVDF 31 second.vdf\n");
+    auto model = makeModel("t1", 2, 2, 1, 1);
+    ZMt3dData& transport = *model->GetMt3dData();
+    ASSERT_TRUE(transport.readNameFile(nameFile, nullptr));
+    const QList<Entry> expected = {{"btn", folder.filePath("a.btn"), "1"}, {"vdf", folder.filePath("second.vdf"), "31"}};
+    EXPECT_EQ(entriesOf(transport), expected);
+}
+
 TEST_F(Mt3dModelImportTest, ListedFilesResolveBesideTheNameFile)
 {
     ASSERT_TRUE(QDir(folder.path()).mkpath("data"));
     fileWith("data/P7.BTN", "x");
     fileWith("p7.dsp", "x");
-    const QString nameFile = fileWith("t.nam", "GLOBAL 6 missing.glo\nBTN 1 data\\p7.btn\nDSP 3 gone\\P7.DSP\n"
+    const QString nameFile = fileWith("t.nam", "GLOBAL 6 missing.glo\nBTN 1 data\\p7.btn\nDSP 3 P7.DSP\n"
                                                "LIST 16 missing.list\nDATA(BINARY) 201 missing.ucn\n");
     auto model = makeModel("n2", 2, 2, 1, 1);
     ZMt3dData& transport = *model->GetMt3dData();
@@ -100,6 +136,13 @@ TEST_F(Mt3dModelImportTest, ListedFilesResolveBesideTheNameFile)
     EXPECT_EQ(model->importFailure(), refusal);
     logStream.flush();
     EXPECT_TRUE(log.contains(refusal)) << log.toStdString();
+
+    // The engine opens the name as written: a file of that name beside the name file is not it.
+    model->setImportFailure(QString());
+    const QString inAFolderNotThere = fileWith("v.nam", "BTN 1 data\\p7.btn\nDSP 3 gone\\P7.DSP\n");
+    EXPECT_FALSE(transport.readNameFile(inAFolderNotThere, &logStream));
+    EXPECT_EQ(model->importFailure(), ModflowInputReader::location(inAFolderNotThere, 2) +
+                                          ": the file \"gone/p7.dsp\" listed for the file type DSP is not found");
 
     EXPECT_FALSE(transport.readNameFile(folder.filePath("absent.nam"), &logStream));
     EXPECT_TRUE(log.contains("....Could not open the name file for reading.\r\n"));
@@ -384,7 +427,8 @@ TEST_F(Mt3dModelImportTest, ArraysAreReadInTheFormTheBasicTransportFileNames)
     };
     QString log;
     EXPECT_FALSE(importWith(false, "CONSTANT 10.", log));
-    EXPECT_TRUE(log.contains("\"CONSTANT 10.\" is a MODFLOW array control record, and the basic transport file does not "
+    // The log of the failed read leaves out the file's text it quotes.
+    EXPECT_TRUE(log.contains("\"[...]\" is a MODFLOW array control record, and the basic transport file does not "
                              "say MODFLOWSTYLEARRAYS"))
         << log.toStdString();
     EXPECT_FALSE(importWith(true, "       103         1", log));
