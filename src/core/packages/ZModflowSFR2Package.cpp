@@ -9,9 +9,7 @@
 #include "core/values/SettingTable.h"
 #include "core/model/ModelGrid.h"
 #include "core/model/ModelPackageSet.h"
-#include "core/model/ZModflowShapeRows.h"
 #include "core/model/ZModflowDiscretization.h"
-#include "core/model/ZModflowShapeRows.h"
 #include "core/model/PestParameterNames.h"
 #include "core/model/ZMt3dData.h"
 #include "core/model/ModelResultHooks.h"
@@ -31,8 +29,6 @@
 #include <vector>
 
 namespace {
-
-const QString kStreamTable = QStringLiteral("ModelData");
 
 // A reach element's attributes of the layouts up to version 2.00 beside its place and the
 // reach table's: its id first, the transport lists last.
@@ -144,34 +140,34 @@ void ZModflowSFR2Package::WriteSettingsXML()
 
 void ZModflowSFR2Package::ReadSettingsXML()
 {
-    if (dataLoaded)
+    readSettingsOnce([this](QXmlStreamReader& reader) {
+        reader.readNextStartElement();  // "ObjectData"
+        const QXmlStreamAttributes a = RecordXml::startReading(reader, true);
+        sfr2Settings().read(a, *this);
+        reader.skipCurrentElement();
+        if (reader.readNextStartElement())
+            readReachesElement(reader);
+        return true;
+    });
+}
+
+void ZModflowSFR2Package::readReachesElement(QXmlStreamReader& reader)
+{
+    if (m_DataVersion.toDouble() > 2.0) {
+        RecordXml::read(reader.attributes(), kReaches, Reaches);
         return;
-    QByteArray bytes;
-    if (!readSettingsDocument(bytes))
-        return;
-    QXmlStreamReader reader(bytes);
-    reader.readNextStartElement();  // "ObjectData"
-    const QXmlStreamAttributes a = RecordXml::startReading(reader, true);
-    sfr2Settings().read(a, *this);
-    reader.skipCurrentElement();
-    if (reader.readNextStartElement()) {
-        if (m_DataVersion.toDouble() > 2.0) {
-            RecordXml::read(reader.attributes(), kReaches, Reaches);
-        } else {
-            // Up to version 2.00 the reaches were elements of their own, counted first.
-            int count = 0;
-            RecordXml::read(reader.attributes(), "NumberOfReaches", count);
-            QList<ZModflowSFR2Cell> reaches;
-            for (int i = 0; i < count && !reader.atEnd(); ++i) {
-                ZModflowSFR2Cell reach;
-                readReachElement(reader, reach);
-                if (!reader.hasError())
-                    reaches.append(reach);
-            }
-            Reaches = reaches;
-        }
     }
-    dataLoaded = true;
+    // Up to version 2.00 the reaches were elements of their own, counted first.
+    int count = 0;
+    RecordXml::read(reader.attributes(), "NumberOfReaches", count);
+    QList<ZModflowSFR2Cell> reaches;
+    for (int i = 0; i < count && !reader.atEnd(); ++i) {
+        ZModflowSFR2Cell reach;
+        readReachElement(reader, reach);
+        if (!reader.hasError())
+            reaches.append(reach);
+    }
+    Reaches = reaches;
 }
 
 bool ZModflowSFR2Package::SavePeriodData(int period, ZSFR2PeriodData record, bool mark)
@@ -202,9 +198,8 @@ bool ZModflowSFR2Package::SaveData(int period, int layer, int)
     // After the period row, so that the stored settings carry the period's status.
     saved = SetBasicSettingsXML() && saved;
     if (layer >= 0) {
-        const QString name = key + QStringLiteral("_polylinesXML");
-        saved = ZModflowUtility::savePolylinesToDBXML(modelId(), kStreamTable, name, layer, period, -1, polylines) && saved;
-        saved = ZModflowUtility::savePolylinesToDBXML(modelId(), kStreamTable, name, layer, -1, -1, polylines) && saved;
+        saved = storePolylines(layer, period) && saved;
+        saved = storePolylines(layer, -1) && saved;
     }
     return saved;
 }
@@ -230,12 +225,8 @@ bool ZModflowSFR2Package::LoadData(int period, int layer, int, bool force, bool 
         RefreshDisplayCells(period);
         loadedLayer = layer;
     }
-    if (withPolylines && (force || shapesLayer != layer || shapesPeriod != period)) {
-        ZModflowUtility::getPolylinesFromDBXML(modelId(), kStreamTable, key + QStringLiteral("_polylinesXML"), layer, -1, -1,
-                                               polylines, shapeValueCount);
-        shapesLayer = layer;
-        shapesPeriod = period;
-    }
+    if (withPolylines)
+        loadPolylines(layer, -1, period, force);
     RemoveOrphanPeriodEntries();
     return result;
 }
@@ -387,12 +378,6 @@ int ZModflowSFR2Package::ownFileGageCount() const
     return gages;
 }
 
-bool ZModflowSFR2Package::periodHasData(int period) const
-{
-    const auto it = PeriodDataStatus.constFind(period);
-    return it != PeriodDataStatus.constEnd() && it->ExistenceFlag > 0 && it->UseFlag > 0;
-}
-
 int ZModflowSFR2Package::GetSegmentCount()
 {
     return countSegments(true);
@@ -402,11 +387,8 @@ int ZModflowSFR2Package::GetSegmentCount()
 // default segment for every reach segment number it lacks (and stored so when asked).
 int ZModflowSFR2Package::countSegments(bool storeCompleted)
 {
-    const int periods = grid().GetNumberOfStressPeriods();
     int most = 0;
-    for (int p = 0; p < periods; ++p) {
-        if (!periodHasData(p))
-            continue;
+    for (int p : periodsWithData()) {
         bool found = false;
         ZSFR2PeriodData record = ReadPeriodData(p, found);
         if (!found)

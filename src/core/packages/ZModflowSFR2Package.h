@@ -343,7 +343,8 @@ private:
     ZModflowSFR2Cell newReachAt(int layer, int row, int column) const;
     void setReachValues(int species, const QList<double>& values, QList<double> ZModflowSFR2Cell::*list);
     QList<double> reachValues(int species, QList<double> ZModflowSFR2Cell::*list) const;
-    bool periodHasData(int period) const;
+    // The reaches of the settings document's "Reaches" element, the reader on it.
+    void readReachesElement(QXmlStreamReader& reader);
     template <class Place>
     int refine(const QList<int>& counts, int current, Place place);
     void renumberReaches();

@@ -4,17 +4,11 @@
 #include "core/packages/ZModflowSFR2Package.h"
 
 #include "core/model/DataImportRequest.h"
-#include "core/formats/ModflowInputReader.h"
 #include "core/exchange/ArrayExchangeFormats.h"
-#include "core/tree/ZItemLink.h"
-#include "core/interaction/UserInteraction.h"
-#include "core/model/ShapeValueApplication.h"
 #include "core/model/ModelGrid.h"
 #include "core/packages/ListDataTools.h"
 #include "core/packages/RecordFieldTable.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QVector>
@@ -272,88 +266,33 @@ QMap<int, QList<int>> ZModflowSFR2Package::GetImportFields()
 
 bool ZModflowSFR2Package::exportToFile(const QString& fileName, int, int, const QList<double>&)
 {
-    QFile file(fileName);
-    if (!ListDataTools::openForWriting(file))
-        return false;
-    try {
-        QTextStream out(&file);
-        const QString reachFileColumns =
-            QStringLiteral("-- ")
-            + (QStringList{QStringLiteral("Layer"), QStringLiteral("Row"), QStringLiteral("Column")}
-               + reachFields().cellFileHeadings())
-                  .join(QLatin1Char(','));
-        out << kReachFileMarker << " -- Exported from Gravale\r\n"
-            << "1.0 -- file version\r\n"
-            << Reaches.size() << " -- number of stream cell instances\r\n";
-        for (int i = 0; i < Reaches.size(); ++i) {
-            const ZModflowSFR2Cell& reach = Reaches.at(i);
-            QStringList fields = QStringList{QString::number(reach.Layer + 1), QString::number(reach.Row + 1),
-                                             QString::number(reach.Column + 1)}
-                                 + reachFields().cellFileValues(reach, &reachReal);
-            fields << (i == 0 ? reachFileColumns : QString());
-            out << fields.join(QLatin1Char(',')) << "\r\n"
-                << speciesLine(reach.dispsf) << "\r\n"
-                << speciesLine(reach.cinitsf) << "\r\n";
-        }
-        out.flush();
-        return out.status() == QTextStream::Ok && file.flush();
-    } catch (...) {
-        UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
-    }
-    return false;
+    const QString reachFileColumns =
+        QStringLiteral("-- ")
+        + (QStringList{QStringLiteral("Layer"), QStringLiteral("Row"), QStringLiteral("Column")}
+           + reachFields().cellFileHeadings())
+              .join(QLatin1Char(','));
+    return exportReachFile(fileName, kReachFileMarker, Reaches.size(), [&](QTextStream& out, int i) {
+        const ZModflowSFR2Cell& reach = Reaches.at(i);
+        QStringList fields = QStringList{QString::number(reach.Layer + 1), QString::number(reach.Row + 1),
+                                         QString::number(reach.Column + 1)}
+                             + reachFields().cellFileValues(reach, &reachReal);
+        fields << (i == 0 ? reachFileColumns : QString());
+        out << fields.join(QLatin1Char(',')) << "\r\n"
+            << speciesLine(reach.dispsf) << "\r\n"
+            << speciesLine(reach.cinitsf) << "\r\n";
+    });
 }
 
+// A reach's record is followed by the lines of its dispersion coefficients and initial
+// concentrations.
 bool ZModflowSFR2Package::ImportReachFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!ListDataTools::openForReading(file))
-        return false;
-    int ncol = 0, nrow = 0, nlay = 0;
-    grid().GetModelSize(ncol, nrow, nlay);
-    try {
-        QTextStream in(&file);
-        ModflowInputReader lines(in, file.fileName());
-        bool marked = false;
-        while (!lines.atEnd()) {
-            const QString line = lines.nextOrEmpty().toUpper();
-            marked = marked || line.contains(kReachFileMarker.toUpper());
-            if (!line.simplified().isEmpty() && !line.startsWith(QLatin1Char('#')))
-                break;  // the version line
-        }
-        if (!marked) {
-            UserInteraction::error(QStringLiteral("The file does not contain stream data."));
-            return false;
-        }
-        QList<ZModflowSFR2Cell> read;  // the package's reaches stay until the whole file is read
-        const QString countLine = lines.nextOrEmpty();
-        const int count =
-            ModflowInputReader::dataFileIntegerAt(in, lineFields(countLine).value(0), QStringLiteral("the reach count"));
-        for (int i = 0; i < count && !lines.atEnd(); ++i) {
-            const QString line = lines.nextOrEmpty();
-            const QStringList fields = lineFields(line);
-            if (line.startsWith(QLatin1Char('#')) || fields.size() < 3 + reachFields().cellFileColumnCount())
-                continue;
-            ZModflowSFR2Cell reach;
-            reach.Layer = ModflowInputReader::dataFileIntegerAt(in, fields.at(0), QStringLiteral("the layer")) - 1;
-            reach.Row = ModflowInputReader::dataFileIntegerAt(in, fields.at(1), QStringLiteral("the row")) - 1;
-            reach.Column = ModflowInputReader::dataFileIntegerAt(in, fields.at(2), QStringLiteral("the column")) - 1;
-            reachFields().readCellFileValues(in, fields.mid(3), reach);
-            reach.dispsf = speciesValues(lines.nextOrEmpty());
-            reach.cinitsf = speciesValues(lines.nextOrEmpty());
-            if (reach.Layer < 0 || reach.Layer >= nlay || reach.Row < 0 || reach.Row >= nrow || reach.Column < 0
-                || reach.Column >= ncol)
-                continue;
-            updateCellIndices(reach);
-            read.append(reach);
-        }
-        Reaches = read;
-        modified = modified || !read.isEmpty();
-    } catch (...) {
-        UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
-        return false;
-    }
-    refreshView();
-    return true;
+    return importReachFile(fileName, {kReachFileMarker.toUpper()}, 3 + reachFields().cellFileColumnCount(), Reaches,
+                           [](const ReachRecord& record, ZModflowSFR2Cell& reach) {
+                               reachFields().readCellFileValues(record.in, record.fields.mid(3), reach);
+                               reach.dispsf = speciesValues(record.lines.nextOrEmpty());
+                               reach.cinitsf = speciesValues(record.lines.nextOrEmpty());
+                           });
 }
 
 // ---- One attribute from a 2-D array ----
@@ -364,36 +303,9 @@ bool ZModflowSFR2Package::ImportReachArray(const QString& fileName, int format, 
     if (variable <= 0 || variable > kAttributeCount)
         return false;
     const int k = variable - 1;
-    int ncol = 0, nrow = 0, nlay = 0;
-    grid().GetModelSize(ncol, nrow, nlay);
-    for (ZModflowSFR2Cell& reach : Reaches)
-        updateCellIndices(reach);
-    bool read = true;
-    try {
-        const ListDataTools::LayerValues result =
-            ListDataTools::readLayerValues(*this, fileName, format, text, ncol * nrow);
-        if (result == ListDataTools::LayerValues::NotOpened)
-            return false;
-        read = result == ListDataTools::LayerValues::Read;
-    } catch (...) {
-        UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
-        read = false;
-    }
-    const QList<double> cellValues = currentValues;
-    currentValues.clear();
-    // A file read in part changes no reach.
-    if (!read || cellValues.size() != ncol * nrow)
-        return false;
-    for (ZModflowSFR2Cell& reach : Reaches) {
-        if (reach.Layer != grid().currentLayer || reach.cellindex2D < 0 || reach.cellindex2D >= cellValues.size())
-            continue;
-        const double x = cellValues.at(reach.cellindex2D);
-        if (x != ModflowCell::NoValue)
-            setAttribute(reach, k, ShapeValueApplication::combine(operation, attribute(reach, k), x));
-    }
-    modified = true;
-    refreshView();
-    return true;
+    return importReachValues(
+        fileName, format, text, operation, Reaches, [k](const ZModflowSFR2Cell& reach) { return attribute(reach, k); },
+        [k](ZModflowSFR2Cell& reach, double value) { setAttribute(reach, k, value); });
 }
 
 bool ZModflowSFR2Package::importRecordFile(const DataImportRequest& request)

@@ -1,7 +1,6 @@
 #include "core/packages/ZModflowSTRCell.h"
 
 #include "core/packages/CellConcentrations.h"
-#include "core/formats/ModflowInputReader.h"
 #include "core/packages/RecordFieldTable.h"
 #include "core/packages/ZModflowSTRPackage.h"
 
@@ -113,14 +112,6 @@ void ZModflowSTRCell::readReachValues(const QList<double>& values)
     const QList<const RecordField<ZModflowSTRCell>*> columns = fields().listColumnFields();
     for (int i = 0; i < columns.size(); ++i)
         columns.at(i)->set(*this, values.value(3 + i));
-}
-
-void ZModflowSTRCell::readCellFileFields(QTextStream& in, const QStringList& f)
-{
-    Layer = ModflowInputReader::dataFileIntegerAt(in, f.value(0), QStringLiteral("the layer")) - 1;
-    Row = ModflowInputReader::dataFileIntegerAt(in, f.value(1), QStringLiteral("the row")) - 1;
-    Column = ModflowInputReader::dataFileIntegerAt(in, f.value(2), QStringLiteral("the column")) - 1;
-    fields().readCellFileValues(in, f.mid(3), *this);
 }
 
 void ZModflowSTRCell::writeXML(QXmlStreamWriter& w) const

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QStringList>
 
-class QTextStream;
 
 class QXmlStreamReader;
 class QXmlStreamWriter;
@@ -59,9 +58,6 @@ public:
     // layer, row and column (1-based), then the table's list columns (segment, reach, inflow,
     // stage, conductance, streambed bottom and top; the whole ones whole numbers).
     void readReachValues(const QList<double>& values);
-    // The fourteen fields of a reach file's record, the line `in` read last: the place, then the
-    // table's cell-file columns; a field that is no number of its kind is refused.
-    void readCellFileFields(QTextStream& in, const QStringList& fields);
 
     // The "Cell" element of the period document: its attributes are the table's stored form.
     void writeXML(QXmlStreamWriter& writer) const;

@@ -10,7 +10,6 @@
 #include "core/values/SettingTable.h"
 #include "core/formats/ModflowFileModel.h"
 #include "core/model/ModelGrid.h"
-#include "core/model/ZModflowShapeRows.h"
 #include "core/model/PestParameterNames.h"
 #include "core/model/ss.h"
 #include "core/values/SettingsDocument.h"
@@ -21,8 +20,6 @@
 #include <QXmlStreamWriter>
 
 namespace {
-
-const QString kStrTable = QStringLiteral("ModelData");
 
 // The stored settings, in written order.
 const SettingTable<ZModflowSTRPackage>& strSettings()
@@ -59,17 +56,12 @@ void ZModflowSTRPackage::SavePackageSettings()
 
 void ZModflowSTRPackage::LoadPackageSettings()
 {
-    if (dataLoaded)
-        return;
-    QByteArray bytes;
-    if (!readSettingsDocument(bytes))
-        return;
-    QXmlStreamReader reader(bytes);
-    if (!reader.readNextStartElement())
-        return;
-    const QXmlStreamAttributes a = reader.attributes();
-    strSettings().read(a, *this);
-    dataLoaded = true;
+    readSettingsOnce([this](QXmlStreamReader& reader) {
+        if (!reader.readNextStartElement())
+            return false;
+        strSettings().read(reader.attributes(), *this);
+        return true;
+    });
 }
 
 bool ZModflowSTRPackage::SavePeriodDataXML(int period, ZSTRPeriodData data, bool markPeriod)
@@ -94,12 +86,6 @@ ZSTRPeriodData ZModflowSTRPackage::LoadPeriodDataXML(int period, bool* found) co
     return data;
 }
 
-bool ZModflowSTRPackage::periodHasData(int period) const
-{
-    const auto it = PeriodDataStatus.constFind(period);
-    return it != PeriodDataStatus.constEnd() && it->ExistenceFlag > 0 && it->UseFlag > 0;
-}
-
 bool ZModflowSTRPackage::SaveData(int period, int layer, int)
 {
     if (period < 0 || m_Destroying)
@@ -109,9 +95,7 @@ bool ZModflowSTRPackage::SaveData(int period, int layer, int)
     // After the period row, so that the stored settings carry the period's status.
     saved = SetBasicSettingsXML() && saved;
     if (layer >= 0)
-        saved = ZModflowUtility::savePolylinesToDBXML(modelId(), kStrTable, key + QStringLiteral("_polylinesXML"), layer,
-                                                      period, -1, polylines)
-                && saved;
+        saved = storePolylines(layer, period) && saved;
     return saved;
 }
 
@@ -121,12 +105,8 @@ bool ZModflowSTRPackage::LoadData(int period, int layer, int, bool force, bool w
         return false;
     LoadPackageSettings();
     const int effective = GetEffectivePeriod(period);
-    if (withPolylines && (force || shapesLayer != layer || shapesPeriod != period)) {
-        ZModflowUtility::getPolylinesFromDBXML(modelId(), kStrTable, key + QStringLiteral("_polylinesXML"), layer,
-                                               effective, -1, polylines, shapeValueCount);
-        shapesLayer = layer;
-        shapesPeriod = period;
-    }
+    if (withPolylines)
+        loadPolylines(layer, effective, period, force);
     if (period == loadedPeriod && !force) {
         RefreshDisplayCells(period);
         return true;
@@ -218,11 +198,8 @@ QString ZModflowSTRPackage::GetNameFileEntry()
 
 int ZModflowSTRPackage::GetSinkSourceCount()
 {
-    const int periods = grid().GetNumberOfStressPeriods();
     int most = 0;
-    for (int p = 0; p < periods; ++p) {
-        if (!periodHasData(p))
-            continue;
+    for (int p : periodsWithData()) {
         bool found = false;
         const ZSTRPeriodData data = LoadPeriodDataXML(p, &found);
         most = std::max(most, int(data.writtenReaches().size()));
@@ -232,11 +209,8 @@ int ZModflowSTRPackage::GetSinkSourceCount()
 
 int ZModflowSTRPackage::CountSegments()
 {
-    const int periods = grid().GetNumberOfStressPeriods();
     int largest = 0;
-    for (int p = 0; p < periods; ++p) {
-        if (!periodHasData(p))
-            continue;
+    for (int p : periodsWithData()) {
         bool found = false;
         ZSTRPeriodData data = LoadPeriodDataXML(p, &found);
         data.updateSegments();
@@ -294,10 +268,7 @@ QStringList ZModflowSTRPackage::SearchPestParameters(bool onlyDefined)
 PestEstimates::Taken ZModflowSTRPackage::TakePestEstimates(const PestEstimates& estimates)
 {
     PestEstimates::Taken taken;
-    const int periods = grid().GetNumberOfStressPeriods();
-    for (int p = 0; p < periods; ++p) {
-        if (!periodHasData(p))
-            continue;
+    for (int p : periodsWithData()) {
         bool found = false;
         ZSTRPeriodData data = LoadPeriodDataXML(p, &found);
         PestEstimates::Taken here;

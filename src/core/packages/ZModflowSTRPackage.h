@@ -53,8 +53,6 @@ public:
     void LoadPackageSettings();
     virtual bool SavePeriodDataXML(int period, ZSTRPeriodData data, bool markPeriod);
     ZSTRPeriodData LoadPeriodDataXML(int period, bool* found) const;
-    // Whether the period's status says its data exist and are used.
-    bool periodHasData(int period) const;
     bool SaveData(int period, int layer, int species) override;
     bool LoadData(int period, int layer, int species, bool force, bool withPolylines) override;
     bool LoadPeriodData(int period) override;

@@ -3,18 +3,12 @@
 #include "core/packages/ZModflowSTRPackage.h"
 
 #include "core/model/DataImportRequest.h"
-#include "core/formats/ModflowInputReader.h"
 #include "core/exchange/ArrayExchangeFormats.h"
 #include "core/packages/RecordFieldTable.h"
 
-#include "core/tree/ZItemLink.h"
-#include "core/interaction/UserInteraction.h"
-#include "core/model/ShapeValueApplication.h"
 #include "core/model/ModelGrid.h"
 #include "core/packages/ListDataTools.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QTextStream>
 
 #include <map>
@@ -103,81 +97,26 @@ double ZModflowSTRPackage::GetCellValue(int index3D, int field)
 
 bool ZModflowSTRPackage::exportToFile(const QString& fileName, int, int, const QList<double>&)
 {
-    QFile file(fileName);
-    if (!ListDataTools::openForWriting(file))
-        return false;
-    try {
-        QTextStream out(&file);
-        out << "#STR.Reaches -- Exported from Gravale\r\n"
-            << "1.0 -- file version\r\n"
-            << m_PeriodData.Reaches.size() << " -- number of stream cell instances\r\n";
-        const RecordFieldTable<ZModflowSTRCell>& table = ZModflowSTRCell::fields();
-        for (int i = 0; i < m_PeriodData.Reaches.size(); ++i) {
-            const ZModflowSTRCell& r = m_PeriodData.Reaches.at(i);
-            const QStringList items = QStringList{QString::number(r.Layer + 1), QString::number(r.Row + 1),
-                                                  QString::number(r.Column + 1)}
-                                      + table.cellFileValues(r, &strFileReal)
-                                      + QStringList{i == 0 ? table.cellFileColumnsComment() : QString()};
-            out << items.join(QLatin1Char(' ')) << "\r\n";
-        }
-        out.flush();
-        return out.status() == QTextStream::Ok;
-    } catch (...) {
-        UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
-    }
-    return false;
+    const RecordFieldTable<ZModflowSTRCell>& table = ZModflowSTRCell::fields();
+    const QList<ZModflowSTRCell>& reaches = m_PeriodData.Reaches;
+    return exportReachFile(fileName, QStringLiteral("#STR.Reaches"), reaches.size(), [&](QTextStream& out, int i) {
+        const ZModflowSTRCell& r = reaches.at(i);
+        const QStringList items = QStringList{QString::number(r.Layer + 1), QString::number(r.Row + 1),
+                                              QString::number(r.Column + 1)}
+                                  + table.cellFileValues(r, &strFileReal)
+                                  + QStringList{i == 0 ? table.cellFileColumnsComment() : QString()};
+        out << items.join(QLatin1Char(' ')) << "\r\n";
+    });
 }
 
+// Files of older versions are marked "#PeriodData.Reaches".
 bool ZModflowSTRPackage::ImportReaches(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!ListDataTools::openForReading(file))
-        return false;
-    int ncol = 0, nrow = 0, nlay = 0;
-    grid().GetModelSize(ncol, nrow, nlay);
-    try {
-        QTextStream in(&file);
-        ModflowInputReader lines(in, file.fileName());
-        bool marked = false;
-        QString line;
-        while (!lines.atEnd()) {
-            line = lines.nextOrEmpty();
-            const QString upper = line.toUpper();
-            marked = marked || upper.contains(QLatin1String("#STR.REACHES"))
-                     || upper.contains(QLatin1String("#PERIODDATA.REACHES"));
-            if (!ListDataTools::isCellFileHeaderLine(line))
-                break;  // the version line
-        }
-        if (!marked) {
-            UserInteraction::error(tr("The file does not contain stream data."));
-            return false;
-        }
-        m_PeriodData.Reaches.clear();
-        const int count = ModflowInputReader::dataFileIntegerAt(in, ListDataTools::cellFileFields(lines.nextOrEmpty()).value(0),
-                                                        QStringLiteral("the reach count"));
-        bool accepted = false;
-        for (int i = 0; i < count && !lines.atEnd(); ++i) {
-            line = lines.nextOrEmpty();
-            const QStringList f = ListDataTools::cellFileFields(line);
-            if (line.trimmed().startsWith(QLatin1Char('#')) || f.size() < 3 + ZModflowSTRCell::fields().cellFileColumnCount())
-                continue;
-            ZModflowSTRCell reach;
-            reach.readCellFileFields(in, f);
-            if (reach.Layer < 0 || reach.Layer >= nlay || reach.Row < 0 || reach.Row >= nrow || reach.Column < 0
-                || reach.Column >= ncol)
-                continue;
-            updateCellIndices(reach);
-            m_PeriodData.Reaches.append(reach);
-            accepted = true;
-        }
-        if (accepted)
-            setModifiedFlags();
-    } catch (...) {
-        UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
-        return false;
-    }
-    refreshView();
-    return true;
+    return importReachFile(fileName, {QStringLiteral("#STR.REACHES"), QStringLiteral("#PERIODDATA.REACHES")},
+                           3 + ZModflowSTRCell::fields().cellFileColumnCount(), m_PeriodData.Reaches,
+                           [](const ReachRecord& record, ZModflowSTRCell& reach) {
+                               ZModflowSTRCell::fields().readCellFileValues(record.in, record.fields.mid(3), reach);
+                           });
 }
 
 bool ZModflowSTRPackage::ImportReachValues(const QString& fileName, int format, int variable, int operation,
@@ -186,34 +125,12 @@ bool ZModflowSTRPackage::ImportReachValues(const QString& fileName, int format, 
 {
     if (variable < 1 || variable > ZModflowSTRCell::kFieldCount)
         return false;
-    const ModelGrid* modelGrid = &grid();
-    startRow = firstRow;
-    startColumn = firstColumn;
-    endRow = lastRow;
-    endColumn = lastColumn;
+    keepImportSubgrid(firstRow, firstColumn, lastRow, lastColumn);
     const int field = variable - 1;
-    const int ncol = modelGrid->GetNumberOfColumns();
-    const int nrow = modelGrid->GetNumberOfRows();
-    for (ZModflowSTRCell& reach : m_PeriodData.Reaches)
-        updateCellIndices(reach);
-    const ListDataTools::LayerValues read = ListDataTools::readLayerValues(*this, fileName, format, area, ncol * nrow);
-    if (read != ListDataTools::LayerValues::Read || currentValues.size() != ncol * nrow)
-        return false;
-    bool changed = false;
-    for (ZModflowSTRCell& reach : m_PeriodData.Reaches) {
-        if (reach.Layer != modelGrid->currentLayer || reach.cellindex2D < 0 || reach.cellindex2D >= currentValues.size())
-            continue;
-        const double x = currentValues.at(reach.cellindex2D);
-        if (x == ModflowCell::NoValue)
-            continue;
-        reach.setFieldValue(field, ShapeValueApplication::combine(operation, reach.fieldValue(field), x));
-        changed = true;
-    }
-    // The reaches changed in memory: the package and the project are to be saved.
-    if (changed)
-        setModifiedFlags();
-    refreshView();
-    return true;
+    return importReachValues(
+        fileName, format, area, operation, m_PeriodData.Reaches,
+        [field](const ZModflowSTRCell& reach) { return reach.fieldValue(field); },
+        [field](ZModflowSTRCell& reach, double value) { reach.setFieldValue(field, value); });
 }
 
 bool ZModflowSTRPackage::importRecordFile(const DataImportRequest& request)

@@ -1,6 +1,9 @@
 #include "core/packages/ZModflowStreamPackage.h"
 
 #include "core/app/XEnum.h"
+#include "core/formats/ModflowInputReader.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/packages/ListDataTools.h"
 #include "core/tree/ZItemLink.h"
 #include "core/values/ModflowCell.h"
 #include "core/values/RecordXml.h"
@@ -9,13 +12,35 @@
 #include "core/model/ModelGrid.h"
 #include "core/model/ModelNotices.h"
 #include "core/model/ModelPackageSet.h"
+#include "core/model/ZModflowShapeRows.h"
 #include "core/values/SettingsDocument.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QTextStream>
+#include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace {
 
 const QString kStreamDocuments = QStringLiteral("ModelData");
+const QString kReachFileVersion = QStringLiteral("1.0");
+
+// Reads the header lines and the version line after them; false when no header line names one
+// of the markers.
+bool readReachFileHeader(ModflowInputReader& lines, const QStringList& markers)
+{
+    bool marked = false;
+    while (!lines.atEnd()) {
+        const QString line = lines.nextOrEmpty();
+        const QString upper = line.toUpper();
+        marked = marked || std::any_of(markers.cbegin(), markers.cend(), [&](const QString& m) { return upper.contains(m); });
+        if (!ListDataTools::isCellFileHeaderLine(line))
+            break;  // the version line
+    }
+    return marked;
+}
 
 }  // namespace
 
@@ -48,6 +73,135 @@ void ZModflowStreamPackage::refreshView()
     RefreshDisplayCells(grid().currentStressPeriod);
     if (item)
         item->updateObject(false);
+}
+
+bool ZModflowStreamPackage::readReachFile(const QString& fileName, const QStringList& markers, int fieldCount,
+                                          const std::function<void(const ReachRecord&)>& readRecord)
+{
+    QFile file(fileName);
+    if (!ListDataTools::openForReading(file))
+        return false;
+    try {
+        QTextStream in(&file);
+        ModflowInputReader lines(in, file.fileName());
+        if (!readReachFileHeader(lines, markers)) {
+            UserInteraction::error(tr("The file does not contain stream data."));
+            return false;
+        }
+        const int count = ModflowInputReader::dataFileIntegerAt(
+            in, ListDataTools::cellFileFields(lines.nextOrEmpty()).value(0), QStringLiteral("the reach count"));
+        for (int i = 0; i < count && !lines.atEnd(); ++i) {
+            const QString line = lines.nextOrEmpty();
+            const ReachRecord record{in, lines, ListDataTools::cellFileFields(line)};
+            if (!line.trimmed().startsWith(QLatin1Char('#')) && record.fields.size() >= fieldCount)
+                readRecord(record);
+        }
+    } catch (...) {
+        UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
+        return false;
+    }
+    return true;
+}
+
+void ZModflowStreamPackage::readReachPlace(const ReachRecord& record, ModflowCell& reach) const
+{
+    reach.Layer = ModflowInputReader::dataFileIntegerAt(record.in, record.fields.value(0), QStringLiteral("the layer")) - 1;
+    reach.Row = ModflowInputReader::dataFileIntegerAt(record.in, record.fields.value(1), QStringLiteral("the row")) - 1;
+    reach.Column =
+        ModflowInputReader::dataFileIntegerAt(record.in, record.fields.value(2), QStringLiteral("the column")) - 1;
+}
+
+bool ZModflowStreamPackage::liesInGrid(const ModflowCell& reach) const
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    grid().GetModelSize(ncol, nrow, nlay);
+    return reach.Layer >= 0 && reach.Layer < nlay && reach.Row >= 0 && reach.Row < nrow && reach.Column >= 0
+           && reach.Column < ncol;
+}
+
+void ZModflowStreamPackage::takeImportedReaches(bool changed)
+{
+    if (changed)
+        setModifiedFlags();
+    refreshView();
+}
+
+bool ZModflowStreamPackage::exportReachFile(const QString& fileName, const QString& marker, int count,
+                                            const std::function<void(QTextStream&, int)>& writeReach)
+{
+    QFile file(fileName);
+    if (!ListDataTools::openForWriting(file))
+        return false;
+    try {
+        QTextStream out(&file);
+        out << marker << " -- Exported from Gravale\r\n"
+            << kReachFileVersion << " -- file version\r\n"
+            << count << " -- number of stream cell instances\r\n";
+        for (int i = 0; i < count; ++i)
+            writeReach(out, i);
+        out.flush();
+        return out.status() == QTextStream::Ok && file.flush();
+    } catch (...) {
+        UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
+    }
+    return false;
+}
+
+bool ZModflowStreamPackage::readReachLayer(const QString& fileName, int format, const QString& area,
+                                           QList<double>& cellValues)
+{
+    const int cells = grid().GetNumberOfColumns() * grid().GetNumberOfRows();
+    bool read = false;
+    try {
+        const ListDataTools::LayerValues result = ListDataTools::readLayerValues(*this, fileName, format, area, cells);
+        read = result == ListDataTools::LayerValues::Read;
+    } catch (...) {
+        UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
+    }
+    // The layer read is the reaches' alone: the package's loaded layer is not this file's.
+    cellValues = currentValues;
+    currentValues.clear();
+    return read && cellValues.size() == cells;
+}
+
+void ZModflowStreamPackage::readSettingsOnce(const std::function<bool(QXmlStreamReader&)>& read)
+{
+    QByteArray bytes;
+    if (dataLoaded || !readSettingsDocument(bytes))
+        return;
+    QXmlStreamReader reader(bytes);
+    dataLoaded = read(reader);
+}
+
+bool ZModflowStreamPackage::periodHasData(int period) const
+{
+    const auto it = PeriodDataStatus.constFind(period);
+    return it != PeriodDataStatus.constEnd() && it->ExistenceFlag > 0 && it->UseFlag > 0;
+}
+
+QList<int> ZModflowStreamPackage::periodsWithData() const
+{
+    QList<int> periods;
+    for (int p = 0; p < grid().GetNumberOfStressPeriods(); ++p)
+        if (periodHasData(p))
+            periods.append(p);
+    return periods;
+}
+
+bool ZModflowStreamPackage::storePolylines(int layer, int period)
+{
+    return ZModflowUtility::savePolylinesToDBXML(modelId(), kStreamDocuments, key + QStringLiteral("_polylinesXML"), layer,
+                                                 period, -1, polylines);
+}
+
+void ZModflowStreamPackage::loadPolylines(int layer, int period, int shownPeriod, bool force)
+{
+    if (!force && shapesLayer == layer && shapesPeriod == shownPeriod)
+        return;
+    ZModflowUtility::getPolylinesFromDBXML(modelId(), kStreamDocuments, key + QStringLiteral("_polylinesXML"), layer,
+                                           period, -1, polylines, shapeValueCount);
+    shapesLayer = layer;
+    shapesPeriod = shownPeriod;
 }
 
 void ZModflowStreamPackage::updateCellIndices(ModflowCell& reach) const

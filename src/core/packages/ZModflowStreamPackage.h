@@ -6,6 +6,7 @@
 #include "core/model/PackageSections.h"
 #include "core/model/CellEditPlace.h"
 #include "core/model/ModelGrid.h"
+#include "core/model/ShapeValueApplication.h"
 #include "core/packages/ZModflowFlowPackage.h"
 
 #include <QByteArray>
@@ -21,12 +22,16 @@
 #include <optional>
 
 class ModflowCell;
+class ModflowInputReader;
+class QTextStream;
+class QXmlStreamReader;
 
 // Base of the two stream packages, the stream package (ZModflowSTRPackage) and the
 // streamflow-routing package (ZModflowSFR2Package): their identity set alike, the budget unit
 // they share, the end of a package the model may be editing, the view refreshed
-// after a data tool changed the reaches, the choice of the reach shapefile's file, and the steps
-// their reach edits share.
+// after a data tool changed the reaches, the choice of the reach shapefile's file, the steps
+// their reach edits share, their reach files and array imports, and the storage of their
+// settings and polylines.
 class ZModflowStreamPackage : public ZModflowFlowPackage,
                               public PackageSinkSources,
                               public PackagePest,
@@ -64,6 +69,10 @@ public:
 
     // A reach's cell indices from its layer, row and column.
     void updateCellIndices(ModflowCell& reach) const;
+    // Whether the period's status says its data exist and are used.
+    bool periodHasData(int period) const;
+    // The model's periods of which that is so, in order.
+    QList<int> periodsWithData() const;
     // The items of a free-format line of a stream file: split at commas and the ASCII white
     // space, empty parts dropped.
     static QStringList lineItems(const QString& line);
@@ -99,6 +108,48 @@ protected:
 
     // The model's current period drawn again and the tree item updated.
     void refreshView();
+
+    // One record line of a reach file as its reader hands it on: the file's stream (the messages
+    // of a field that cannot be read name its line), the reader of the lines after it and the
+    // line's fields.
+    struct ReachRecord {
+        QTextStream& in;
+        ModflowInputReader& lines;
+        QStringList fields;
+    };
+    // Reads a reach file (".SFR2Cells", ".STRCells"): header lines (empty or "#") of which one
+    // holds one of the `markers` (in capitals), the version line, the count line and that many
+    // records; a comment line or one of fewer than `fieldCount` fields uses up its record. A
+    // record's reach takes its place from its first three fields (1-based layer, row and column)
+    // and the rest from `readRest(record, reach)`; a reach outside the grid is dropped. The
+    // reaches read replace `reaches` once the whole file is read, the package then marked changed
+    // when there are any, and drawn again. False, after the message, when the file cannot be
+    // opened, names no marker or a record cannot be read: the reaches stay.
+    template <class Reach, class ReadRest>
+    bool importReachFile(const QString& fileName, const QStringList& markers, int fieldCount, QList<Reach>& reaches,
+                         ReadRest readRest);
+    // Writes a reach file: the marker line, the version and the count lines, then
+    // `writeReach(out, i)` for each of the `count` reaches. False, after the message, when it
+    // cannot be written.
+    bool exportReachFile(const QString& fileName, const QString& marker, int count,
+                         const std::function<void(QTextStream& out, int reach)>& writeReach);
+    // A value of the reaches on the model's current layer from a file of one layer's array
+    // (format 0: 2-D matrix, 1: 2-D MODFLOW array) within `area`: a reach's value(reach) and its
+    // cell's value combined by `operation` (ShapeValueApplication) go to setValue(reach, result);
+    // a cell without a value changes nothing. The package is marked changed when a reach changed,
+    // and drawn again. False, changing no reach, when the file cannot be opened or read whole
+    // (after the message of a failed read).
+    template <class Reach, class Value, class SetValue>
+    bool importReachValues(const QString& fileName, int format, const QString& area, int operation,
+                           QList<Reach>& reaches, Value value, SetValue setValue);
+
+    // Reads the stored settings document with `read` unless the package has loaded its data or
+    // there is none; what `read` answers is whether the data are loaded now.
+    void readSettingsOnce(const std::function<bool(QXmlStreamReader& reader)>& read);
+    // The polylines of `layer` stored under `period` (-1: those of every period), and read from
+    // there unless those of `layer` and `shownPeriod` were the last read (or `force`).
+    bool storePolylines(int layer, int period);
+    void loadPolylines(int layer, int period, int shownPeriod, bool force);
     // The property table shows the model's current cell again.
     void showCurrentCell();
     // The reaches as the cells drawn for the period (the model's current one for -1), each
@@ -134,7 +185,61 @@ protected:
 
     // Set while the package is destroyed: storage calls are refused meanwhile.
     bool m_Destroying = false;
+
+private:
+    // The steps of importReachFile and importReachValues that do not depend on the reach type.
+    bool readReachFile(const QString& fileName, const QStringList& markers, int fieldCount,
+                       const std::function<void(const ReachRecord& record)>& readRecord);
+    void readReachPlace(const ReachRecord& record, ModflowCell& reach) const;
+    bool liesInGrid(const ModflowCell& reach) const;
+    void takeImportedReaches(bool changed);
+    // The cell values of the model's current layer from the file; false when not read whole.
+    bool readReachLayer(const QString& fileName, int format, const QString& area, QList<double>& cellValues);
 };
+
+template <class Reach, class ReadRest>
+bool ZModflowStreamPackage::importReachFile(const QString& fileName, const QStringList& markers, int fieldCount,
+                                            QList<Reach>& reaches, ReadRest readRest)
+{
+    QList<Reach> read;
+    const bool whole = readReachFile(fileName, markers, fieldCount, [&](const ReachRecord& record) {
+        Reach reach;
+        readReachPlace(record, reach);
+        readRest(record, reach);
+        if (!liesInGrid(reach))
+            return;
+        updateCellIndices(reach);
+        read.append(reach);
+    });
+    if (!whole)
+        return false;
+    reaches = read;
+    takeImportedReaches(!read.isEmpty());
+    return true;
+}
+
+template <class Reach, class Value, class SetValue>
+bool ZModflowStreamPackage::importReachValues(const QString& fileName, int format, const QString& area, int operation,
+                                              QList<Reach>& reaches, Value value, SetValue setValue)
+{
+    for (Reach& reach : reaches)
+        updateCellIndices(reach);
+    QList<double> cellValues;
+    if (!readReachLayer(fileName, format, area, cellValues))
+        return false;
+    bool changed = false;
+    for (Reach& reach : reaches) {
+        if (reach.Layer != grid().currentLayer || reach.cellindex2D < 0 || reach.cellindex2D >= cellValues.size())
+            continue;
+        const double x = cellValues.at(reach.cellindex2D);
+        if (x == ModflowCell::NoValue)
+            continue;
+        setValue(reach, ShapeValueApplication::combine(operation, value(reach), x));
+        changed = true;
+    }
+    takeImportedReaches(changed);
+    return true;
+}
 
 template <class Reach>
 void ZModflowStreamPackage::showReaches(const QList<Reach>& reaches, int Reach::*segment, int period)

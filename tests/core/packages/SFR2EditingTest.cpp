@@ -24,6 +24,7 @@
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -199,13 +200,53 @@ TEST_F(SFR2Editing, ReachFileReadingRules)
     EXPECT_EQ(sfr->Reaches.size(), 2);
     EXPECT_TRUE(interaction.messages.isEmpty());
 
+    // A header line may be indented; a record line too.
+    write("indented.SFR2Cells", "  # a title\r\n#Reaches of SFR2 Package\r\n1.0\r\n2\r\n"
+                                "  # a remark\r\n"
+                                " 1,1,2,1,2,1,1,1,1,1,1,1,1,1,1,\r\n" + values);
+    ASSERT_TRUE(sfr->ImportReachFile(path("indented.SFR2Cells")));
+    ASSERT_EQ(sfr->Reaches.size(), 1);
+    EXPECT_EQ(sfr->Reaches.at(0).Column, 1);
+    EXPECT_EQ(sfr->Reaches.at(0).ireach, 2);
+    EXPECT_TRUE(interaction.messages.isEmpty());
+
     // Without the marker nothing changes.
     write("other.txt", "#StreamSegments\r\n1.0\r\n1\r\n1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,\r\n");
     EXPECT_FALSE(sfr->ImportReachFile(path("other.txt")));
-    EXPECT_EQ(sfr->Reaches.size(), 2);
+    EXPECT_EQ(sfr->Reaches.size(), 1);
     EXPECT_EQ(interaction.messages, QStringList{"The file does not contain stream data."});
     EXPECT_FALSE(sfr->ImportReachFile(path("missing.SFR2Cells")));
     EXPECT_EQ(interaction.messages.last(), "Could not open the selected file for reading.\n");
+}
+
+// The reaches a data tool changed are the project's to save; a tool that changed none leaves the
+// project as it was.
+TEST_F(SFR2Editing, ReachImportsMarkTheProjectChangedWhenTheyChangeReaches)
+{
+    RecordingInteraction interaction;
+    model.grid().currentLayer = 0;
+    write("one.SFR2Cells", "#Reaches of SFR2 Package\r\n1.0\r\n1\r\n1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,\r\n1,\r\n1,\r\n");
+    write("values.2DMatrix", "3 2\n4 0 0\n0 0 0\n");
+    struct Case {
+        const char* what;
+        int reachLayer;
+        std::function<bool()> import;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"a reach file", 1, [&] { return sfr->ImportReachFile(path("one.SFR2Cells")); }, true},
+        {"an array", 0, [&] { return sfr->ImportReachArray(path("values.2DMatrix"), 0, 3, 1, "ALL"); }, true},
+        {"an array of another layer", 1, [&] { return sfr->ImportReachArray(path("values.2DMatrix"), 0, 3, 1, "ALL"); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        place({reachAt(c.reachLayer, 0, 0)});
+        project.session.setChanged(false);
+        ASSERT_TRUE(c.import());
+        EXPECT_EQ(project.session.isChanged(), c.changed);
+    }
+    EXPECT_TRUE(interaction.messages.isEmpty());
 }
 
 TEST_F(SFR2Editing, DataDialogListsAndCellValues)

@@ -12,6 +12,7 @@
 #include "core/packages/RecordFieldTable.h"
 #include "core/packages/ZModflowOCPackage.h"
 #include "support/PestParameters.h"
+#include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <functional>
 
 namespace {
 
@@ -759,6 +762,43 @@ TEST_F(STRPackage, ReachFileRoundTripAndItsRecords)
     ASSERT_EQ(str->m_PeriodData.Reaches.size(), 2);
     EXPECT_EQ(str->m_PeriodData.Reaches.first().Layer, 0);
     EXPECT_EQ(str->m_PeriodData.Reaches.last().Column, 2);
+}
+
+// A file that cannot be read whole changes no reach: the message names what failed, the
+// package's reaches and its loaded layer stay as they were.
+TEST_F(STRPackage, AFileReadInPartChangesNoReach)
+{
+    RecordingInteraction interaction;
+    QList<ZModflowSTRCell> reaches = {strReach(0, 0, 0, 1, 1), strReach(0, 1, 2, 1, 2)};
+    for (ZModflowSTRCell& reach : reaches)
+        str->updateCellIndices(reach);
+    const QString reachFile = folder() + "junk.STRCells";
+    testsupport::writeWholeFile(reachFile, "#STR.Reaches\n1.0\n2\n"
+                                           "1 1 2 1 1 0 0 0 0 0 0 0 0 0\n"
+                                           "1 1 x 1 1 0 0 0 0 0 0 0 0 0\n");
+    const QString arrayFile = folder() + "junk.2DModflowArray";
+    testsupport::writeWholeFile(arrayFile, "#2DMODFLOWARRAY\n3 2\nINTERNAL 1.0 (FREE) 0\n1 2 3\n4 x 6\n");
+    struct Case {
+        const char* what;
+        std::function<bool()> import;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"reach file", [&] { return str->ImportReaches(reachFile); }, "junk.STRCells, line 5: \"x\""},
+        {"array file", [&] { return str->ImportReachValues(arrayFile, 1, 2, 0, 1, 1, 2, 3, "ALL"); }, "could not be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        str->m_PeriodData.Reaches = reaches;
+        str->modified = false;
+        interaction.messages.clear();
+        EXPECT_FALSE(c.import());
+        EXPECT_EQ(str->m_PeriodData.Reaches, reaches);
+        EXPECT_FALSE(str->modified);
+        EXPECT_TRUE(str->currentValues.isEmpty());
+        ASSERT_EQ(interaction.messages.size(), 1);
+        EXPECT_TRUE(interaction.messages.at(0).contains(c.message)) << interaction.messages.at(0).toStdString();
+    }
 }
 
 // The import dialog's start and end rows and columns place a smaller matrix on the grid and
