@@ -19,23 +19,45 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-ModflowETDialog::ModflowETDialog(ModelPackageSet* packages, PackageKind packageKind, const QList<double>& values,
-                                 QWidget* parent, const QString& settingsFile)
+#include <cmath>
+
+namespace {
+
+// What's This reads a tip on one line.
+QString oneLine(QString tip)
+{
+    return tip.replace(QStringLiteral(" \n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
+}
+
+}  // namespace
+
+ModflowETDialog::ModflowETDialog(ModelPackageSet* packages, PackageKind packageKind, const QString& settingsGroup,
+                                 const QList<double>& values, QWidget* parent, const QString& settingsFile)
     : XDialog(parent, settingsFile),
       m_package(packages ? packages->packageAs<ZModflowETPackage>(packageKind) : nullptr),
       m_values(values)
 {
     m_bSilentClose = true;
+    m_SettingsGroup = settingsGroup;
 }
 
 ModflowETDialog::~ModflowETDialog() = default;
 
-void ModflowETDialog::buildSharedForm(const Texts& texts, QGridLayout*& optionGrid, QGridLayout*& valueGrid)
+void ModflowETDialog::buildDialog(const Texts& texts,
+                                  const std::function<void(QGridLayout& options, QGridLayout& values)>& addOwn)
 {
     setWindowTitle(texts.title);
     resize(texts.size);
     setFont(QFont(QStringLiteral("Segoe UI"), 9));
+    QGridLayout* optionGrid = buildOptionBox(texts);
+    QGridLayout* valueGrid = buildValueBox(texts);
+    addOwn(*optionGrid, *valueGrid);
+    layOutForm();
+    connectSharedSlots();
+}
 
+QGridLayout* ModflowETDialog::buildOptionBox(const Texts& texts)
+{
     groupBox_3 = new QGroupBox(QStringLiteral("Simulation Settings"));
     groupBox_3->setObjectName(QStringLiteral("groupBox_3"));
     groupBox_3->setToolTip(QStringLiteral("Simulation Settings apply to the entire simulation."));
@@ -47,15 +69,19 @@ void ModflowETDialog::buildSharedForm(const Texts& texts, QGridLayout*& optionGr
          QStringLiteral("ET is calculated for cells in the layers defined by %1.").arg(texts.layerIndicator),
          QStringLiteral("ET is calculated for the highest variable-head cell in each vertical column. ")});
     cbConnectionOption->setToolTip(texts.optionToolTip);
-    cbConnectionOption->setWhatsThis(texts.optionWhatsThis);
-    optionGrid = new QGridLayout(groupBox_3);
+    cbConnectionOption->setWhatsThis(oneLine(texts.optionToolTip));
+    auto* optionGrid = new QGridLayout(groupBox_3);
     auto* optionLabel = new QLabel(QStringLiteral("ET Option (%1) [-]:").arg(texts.optionName));
     optionLabel->setObjectName(QStringLiteral("Qlabel_4"));
     optionGrid->addWidget(optionLabel, 0, 0);
+    return optionGrid;
+}
 
+QGridLayout* ModflowETDialog::buildValueBox(const Texts& texts)
+{
     Values = new QGroupBox(QStringLiteral("Cell Properties "));
     Values->setObjectName(QStringLiteral("Values"));
-    valueGrid = new QGridLayout(Values);
+    auto* valueGrid = new QGridLayout(Values);
     m_rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), texts.rows,
                                                packageGridOf(m_package)->GetNumberOfLayers(), valueGrid,
                                                *texts.words, packageUnitsOf(m_package));
@@ -68,6 +94,7 @@ void ModflowETDialog::buildSharedForm(const Texts& texts, QGridLayout*& optionGr
     sbParameterNumber = m_rows->spinBox(ParameterRow);
     sbParameterNumber->setMinimumWidth(80);
     pbApplyPN = m_rows->applyButton(ParameterRow);
+    return valueGrid;
 }
 
 void ModflowETDialog::layOutForm()
@@ -101,6 +128,13 @@ void ModflowETDialog::connectSharedSlots()
         connect(applyButton(row), &QPushButton::clicked, this, [this, row] { applyCheckedField(row); });
 }
 
+void ModflowETDialog::start(const QList<double>& values)
+{
+    ShowApplyButtons(false);
+    XDialog::restoreState();
+    SetValues(values);
+}
+
 void ModflowETDialog::showValueRows(const QList<double>& values)
 {
     const ModelGrid* grid = packageGridOf(m_package);
@@ -108,8 +142,9 @@ void ModflowETDialog::showValueRows(const QList<double>& values)
     m_rows->show(values);
 }
 
-void ModflowETDialog::focusFirstValue()
+void ModflowETDialog::showOption(double option)
 {
+    cbConnectionOption->setCurrentIndex(int(std::trunc(option)));
     ConnectionOptionChanged();
     leETRate->setFocus();
     leETRate->selectAll();

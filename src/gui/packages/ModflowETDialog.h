@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class ArealDialogRows;
@@ -43,6 +44,8 @@ public:
 
     ~ModflowETDialog() override;
 
+    // Shows the values (the package's edit values of a cell or shape) in the widgets; true.
+    virtual bool SetValues(const QList<double>& values) = 0;
     virtual bool IsInputValid();
     virtual bool CheckETRate();
     virtual bool CheckETSurface();
@@ -52,6 +55,9 @@ public:
     // Runs the dialog in the role of the package's edit request (runArealEditor); false without
     // widgets or when cancelled.
     bool runAsEditor(const ZModflowArealPackage::EditRequest& request);
+    // The layer indicator's widget, and a value row's apply button.
+    QSpinBox* layerSpin() const;
+    QPushButton* applyButton(int row) const;
 
     QGroupBox* groupBox_3 = nullptr;
     QComboBox* cbConnectionOption = nullptr;
@@ -74,7 +80,7 @@ public slots:
 protected:
     // What tells the two dialogs apart: their title and size, the five value rows
     // (ArealFieldForms) with the words that name them, the option's name, the layer indicator
-    // its second choice names, and the option box's help.
+    // its second choice names, and the option box's help (What's This reads it on one line).
     struct Texts {
         QString title;
         QSize size;
@@ -83,34 +89,38 @@ protected:
         QString optionName;         // "NEVTOP"
         QString layerIndicator;     // "IEVT"
         QString optionToolTip;
-        QString optionWhatsThis;
     };
 
-    // The dialog of the set's package of the kind (EVT or ETS); without one it builds nothing.
-    ModflowETDialog(ModelPackageSet* packages, PackageKind packageKind, const QList<double>& values, QWidget* parent,
-                    const QString& settingsFile);
-    // Builds the shared widgets; the option box's grid and the value box's grid are returned
-    // for the dialog's own rows.
-    void buildSharedForm(const Texts& texts, QGridLayout*& optionGrid, QGridLayout*& valueGrid);
-    // The dialog's layout: the option box, the value box, the position line and OK and Cancel.
-    void layOutForm();
-    // OK, Cancel, the option box, and each value row's apply button to its field.
-    void connectSharedSlots();
+    // The dialog of the set's package of the kind (EVT or ETS) that keeps its state in the
+    // settings group; without a package it builds nothing.
+    ModflowETDialog(ModelPackageSet* packages, PackageKind packageKind, const QString& settingsGroup,
+                    const QList<double>& values, QWidget* parent, const QString& settingsFile);
+    // Builds the shared widgets, `addOwn(optionGrid, valueGrid)` adding the dialog's own to the
+    // option box's and the value box's grids, then lays the dialog out: the option box, the value
+    // box, the position line and OK and Cancel, and connects OK, Cancel, the option box and each
+    // value row's apply button to its field.
+    void buildDialog(const Texts& texts, const std::function<void(QGridLayout& options, QGridLayout& values)>& addOwn);
+    // Once the dialog made its own connections: the apply buttons hidden, the geometry restored
+    // and the values shown.
+    void start(const QList<double>& values);
     // The position line, the three numbers (12 significant digits) and the two whole numbers.
     void showValueRows(const QList<double>& values);
-    // After the values were shown: the layer row follows the option, the flux is selected.
-    void focusFirstValue();
+    // After the values were shown: the option box shows `option` (truncated), the layer row
+    // follows it and the flux is selected.
+    void showOption(double option);
     // The five values of the rows (a number field that holds no number as 0).
     QList<double> valueRows() const;
     // The number field's value applied after its check passed.
     void applyCheckedField(int index);
 
-    QSpinBox* layerSpin() const;
-    QPushButton* applyButton(int row) const;
-
     ZModflowArealPackage* m_package = nullptr;
     QList<double> m_values;
 
 private:
+    QGridLayout* buildOptionBox(const Texts& texts);
+    QGridLayout* buildValueBox(const Texts& texts);
+    void layOutForm();
+    void connectSharedSlots();
+
     std::unique_ptr<ArealDialogRows> m_rows;
 };

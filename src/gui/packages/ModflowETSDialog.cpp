@@ -60,42 +60,39 @@ QString tableHelp()
 
 ModflowETSDialog::ModflowETSDialog(ModelPackageSet* packages, const QList<double>& values, QWidget* parent,
                                    const QString& settingsFile)
-    : ModflowETDialog(packages, PackageKind::ETS, values, parent, settingsFile)
+    : ModflowETDialog(packages, PackageKind::ETS, QStringLiteral("Dialogs/ModflowETSDialog"), values, parent,
+                      settingsFile)
 {
-    m_SettingsGroup = QStringLiteral("Dialogs/ModflowETSDialog");
     if (!m_package)
         return;
     buildForm();
     SetupTable();
-    connectSharedSlots();
     connect(sbNETSEG, &QSpinBox::editingFinished, this, &ModflowETSDialog::UpdateTable);
     connect(table, &QTableWidget::currentCellChanged, this, &ModflowETSDialog::CurrentCellChanged);
     connect(pbApplySegment, &QPushButton::clicked, this, &ModflowETSDialog::ApplySegmentClicked);
-    ShowApplyButtons(false);
-    SetValues(values);
-    XDialog::restoreState();
+    start(values);
 }
 
 void ModflowETSDialog::buildForm()
 {
-    Texts texts;
-    texts.title = QStringLiteral("Evapotranspiration Segments Package");
-    texts.size = QSize(597, 508);
-    texts.rows = ArealFieldForms::ets();
-    texts.words = &ArealFieldForms::etsWords();
-    texts.optionName = QStringLiteral("NETSOP");
-    texts.layerIndicator = QStringLiteral("IETS");
-    texts.optionToolTip =
+    const QString optionHelp =
         QStringLiteral("This ET option determines the cell within a vertical column for which \n"
                        "ET will be calculated. ET = 0, if the target cell is inactive or dry.");
-    texts.optionWhatsThis =
-        QStringLiteral("This ET option determines the cell within a vertical column for which ET will be calculated. "
-                       "ET = 0, if the target cell is inactive or dry.");
+    buildDialog({QStringLiteral("Evapotranspiration Segments Package"), QSize(597, 508), ArealFieldForms::ets(),
+                 &ArealFieldForms::etsWords(), QStringLiteral("NETSOP"), QStringLiteral("IETS"), optionHelp},
+                [this](QGridLayout& options, QGridLayout& values) {
+                    options.addWidget(cbConnectionOption, 0, 1, 1, 2);
+                    addSegmentCount(options);
+                    addSegmentTable(values);
+                });
+    // Enter edits the segment table; it does not close the dialog.
+    pbOK->setDefault(false);
+    pbOK->setAutoDefault(false);
+    pbCancel->setAutoDefault(false);
+}
 
-    QGridLayout* optionGrid = nullptr;
-    QGridLayout* valueGrid = nullptr;
-    buildSharedForm(texts, optionGrid, valueGrid);
-    optionGrid->addWidget(cbConnectionOption, 0, 1, 1, 2);
+void ModflowETSDialog::addSegmentCount(QGridLayout& options)
+{
     const RecordFieldForms& words = ArealFieldForms::etsWords();
     auto* segmentsLabel = new QLabel(words.richFieldLabel(*words.form("NETSEG"), packageUnitsOf(m_package)) +
                                      QLatin1Char(':'));
@@ -108,16 +105,13 @@ void ModflowETSDialog::buildForm()
     sbNETSEG->setToolTip(segmentHelp());
     sbNETSEG->setWhatsThis(QString(segmentHelp()).replace(QStringLiteral(" \n"), QStringLiteral(" ")) +
                            QStringLiteral(" "));
-    optionGrid->addWidget(segmentsLabel, 1, 0);
-    optionGrid->addWidget(sbNETSEG, 1, 1);
-    optionGrid->addItem(new QSpacerItem(295, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 2);
+    options.addWidget(segmentsLabel, 1, 0);
+    options.addWidget(sbNETSEG, 1, 1);
+    options.addItem(new QSpacerItem(295, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 2);
+}
 
-    sbIETS = layerSpin();
-    pbApplyETRate = applyButton(RateRow);
-    pbApplyETSurface = applyButton(SurfaceRow);
-    pbApplyETDepth = applyButton(DepthRow);
-    pbApplyIETS = applyButton(LayerRow);
-
+void ModflowETSDialog::addSegmentTable(QGridLayout& values)
+{
     auto* segmentsTitle = new QLabel(QStringLiteral("ET Segment Properties:"));
     segmentsTitle->setObjectName(QStringLiteral("label_2"));
     segmentsTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -127,16 +121,10 @@ void ModflowETSDialog::buildForm()
     table->setWhatsThis(QString(tableHelp()).replace(QStringLiteral(" \n"), QStringLiteral(" "))
                             .replace(QLatin1Char('\n'), QLatin1Char(' ')));
     pbApplySegment = RESDialogFields::applyButton("pbApplySegment");
-    valueGrid->addWidget(segmentsTitle, ValueRowCount, 0, 2, 1);
-    valueGrid->addWidget(table, ValueRowCount, 1, 2, 1);
-    valueGrid->addWidget(pbApplySegment, ValueRowCount, 2);
-    valueGrid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), ValueRowCount + 1, 2);
-
-    layOutForm();
-    // Enter edits the segment table; it does not close the dialog.
-    pbOK->setDefault(false);
-    pbOK->setAutoDefault(false);
-    pbCancel->setAutoDefault(false);
+    values.addWidget(segmentsTitle, ValueRowCount, 0, 2, 1);
+    values.addWidget(table, ValueRowCount, 1, 2, 1);
+    values.addWidget(pbApplySegment, ValueRowCount, 2);
+    values.addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), ValueRowCount + 1, 2);
 }
 
 void ModflowETSDialog::SetupTable()
@@ -163,10 +151,9 @@ bool ModflowETSDialog::SetValues(const QList<double>& values)
         table->SetLabelItem(row, PXDPColumn, QString::number(values.value(kFirstSegmentValue + 2 * row), 'g', 6));
         table->SetLabelItem(row, PETMColumn, QString::number(values.value(kFirstSegmentValue + 2 * row + 1), 'g', 6));
     }
-    cbConnectionOption->setCurrentIndex(int(std::trunc(values.value(kOptionValue))));
     sbNETSEG->setValue(int(std::trunc(values.value(kSegmentCountValue))));
     UpdateTable();
-    focusFirstValue();
+    showOption(values.value(kOptionValue));
     return true;
 }
 

@@ -23,7 +23,7 @@ public:
                      const QString& settingsFile);
 
     bool IsInputValid() override;
-    virtual bool SetValues(const QList<double>& values);
+    bool SetValues(const QList<double>& values) override;
     QList<double> GetValues() const;
     void ShowApplyButtons(bool visible) override;
     // The package's editor: the dialog over the main window in the request's role; true with
@@ -31,12 +31,7 @@ public:
     static bool edit(ZModflowETSPackage& package, ZModflowETSPackage::EditRequest& request, QWidget* parent);
 
     QSpinBox* sbNETSEG = nullptr;
-    QSpinBox* sbIETS = nullptr;
     XPropertyTableWidget* table = nullptr;
-    QPushButton* pbApplyETRate = nullptr;
-    QPushButton* pbApplyETSurface = nullptr;
-    QPushButton* pbApplyETDepth = nullptr;
-    QPushButton* pbApplyIETS = nullptr;
     QPushButton* pbApplySegment = nullptr;
 
 public slots:
@@ -49,6 +44,8 @@ public slots:
 
 private:
     void buildForm();
+    void addSegmentCount(QGridLayout& options);
+    void addSegmentTable(QGridLayout& values);
     void SetupTable();
     // False after the message when the proportion in the cell is no number in 0 ... 1; the
     // cell is then edited again.

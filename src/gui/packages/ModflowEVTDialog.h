@@ -14,17 +14,11 @@ public:
     ModflowEVTDialog(ModelPackageSet* packages, const QList<double>& values, QWidget* parent,
                      const QString& settingsFile);
 
-    virtual bool SetValues(const QList<double>& values);
+    bool SetValues(const QList<double>& values) override;
     QList<double> GetValues() const;
     // The package's editor: the dialog over the main window in the request's role; true with
     // the request's values replaced when it was accepted.
     static bool edit(ZModflowEVTPackage& package, ZModflowEVTPackage::EditRequest& request, QWidget* parent);
-
-    QSpinBox* sbIEVT = nullptr;
-    QPushButton* pbApplyEVTR = nullptr;
-    QPushButton* pbApplySURF = nullptr;
-    QPushButton* pbApplyEXDP = nullptr;
-    QPushButton* pbApplyIEVT = nullptr;
 
 private:
     void buildForm();

@@ -214,13 +214,25 @@ TEST_F(EvapotranspirationDialogs, ValueRowsCarryTheirLabelsAndHelp)
                 EXPECT_EQ(widget->whatsThis(), t.whatsThis);
             }
         }
-    // The title, and the option's choices, the second naming the dialog's layer indicator.
+    // The title, and the option's choices, the second naming the dialog's layer indicator, with
+    // the option's help (What's This on one line).
+    const QString evtOptionHelp = "ET is calculated for one cell in each vertical column. The options \n"
+                                  "determine the cell within a column for which ET will be calculated.\n"
+                                  "The ET Option Code applies to the entire ET packge.\n";
+    const QString etsOptionHelp = "This ET option determines the cell within a vertical column for which \n"
+                                  "ET will be calculated. ET = 0, if the target cell is inactive or dry.";
     const struct {
         QDialog* dialog;
         QString title;
         QString indicator;
-    } boxes[] = {{&evtDialog, "Evapotranspiration Package", "IEVT"},
-                 {&etsDialog, "Evapotranspiration Segments Package", "IETS"}};
+        QString optionTip;
+        QString optionWhatsThis;
+    } boxes[] = {{&evtDialog, "Evapotranspiration Package", "IEVT", evtOptionHelp,
+                  "ET is calculated for one cell in each vertical column. The options determine the cell within a "
+                  "column for which ET will be calculated. The ET Option Code applies to the entire ET packge."},
+                 {&etsDialog, "Evapotranspiration Segments Package", "IETS", etsOptionHelp,
+                  "This ET option determines the cell within a vertical column for which ET will be calculated. "
+                  "ET = 0, if the target cell is inactive or dry."}};
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.title.toStdString());
         EXPECT_EQ(b.dialog->windowTitle(), b.title);
@@ -230,6 +242,8 @@ TEST_F(EvapotranspirationDialogs, ValueRowsCarryTheirLabelsAndHelp)
         EXPECT_EQ(box->itemText(0), "ET is calculated only for cells in the top grid layer.");
         EXPECT_EQ(box->itemText(1), "ET is calculated for cells in the layers defined by " + b.indicator + ".");
         EXPECT_EQ(box->itemText(2), "ET is calculated for the highest variable-head cell in each vertical column. ");
+        EXPECT_EQ(box->toolTip(), b.optionTip);
+        EXPECT_EQ(box->whatsThis(), b.optionWhatsThis);
     }
 }
 
@@ -254,10 +268,10 @@ TEST_F(EvapotranspirationDialogs, EvtValuesAreShownTruncatedAndClampedWithTheCur
         ModflowEVTDialog dialog(&project.model->packageSet(), c.values, nullptr, QString());
         EXPECT_EQ(dialog.leETRate->text(), c.rate);
         EXPECT_EQ(dialog.leETSurface->text(), "100");
-        EXPECT_EQ(dialog.sbIEVT->value(), c.ievt);
+        EXPECT_EQ(dialog.layerSpin()->value(), c.ievt);
         EXPECT_EQ(dialog.sbParameterNumber->value(), c.pn);
         EXPECT_EQ(dialog.cbConnectionOption->currentIndex(), c.option);
-        EXPECT_EQ(dialog.sbIEVT->isEnabled(), c.ievtEnabled);
+        EXPECT_EQ(dialog.layerSpin()->isEnabled(), c.ievtEnabled);
         EXPECT_EQ(dialog.label->text(), "Cell [Row, Column] = [4, 8]");
         EXPECT_EQ(dialog.GetValues().value(3), c.ievt) << "returned also while disabled";
         EXPECT_TRUE(dialog.pbOK->isDefault());
@@ -283,13 +297,13 @@ TEST_F(EvapotranspirationDialogs, EvtNumbersAreCheckedInFormOrderOnOkAndOnApply)
     dialog.leETRate->setText(" 0.25 ");
     {
         ModalWatcher watcher;
-        QTest::mouseClick(dialog.pbApplyEXDP, Qt::LeftButton);
+        QTest::mouseClick(dialog.applyButton(ModflowETDialog::DepthRow), Qt::LeftButton);
         QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
         EXPECT_EQ(watcher.texts(), QStringList({"ET Extinction Depth must be a numeric value.",
                                                 "ET Extinction Depth must be a numeric value."}));
     }
     EXPECT_EQ(evt->Depth, QList<double>({0, 0, 0, 0, 0, 0})) << "an empty field applies nothing";
-    QTest::mouseClick(dialog.pbApplyEVTR, Qt::LeftButton);
+    QTest::mouseClick(dialog.applyButton(ModflowETDialog::RateRow), Qt::LeftButton);
     EXPECT_EQ(evt->Rate, QList<double>({0.25, 0.25, 0.25, 0.25, 0.25, 0.25}));
     dialog.leETDepth->setText("3");
     QSignalSpy closed(&dialog, &XDialog::closed);
@@ -310,7 +324,7 @@ TEST_F(EvapotranspirationDialogs, EvtRolesOfTheEditor)
     QString title, position;
     {
         ModalDriver<ModflowEVTDialog> driver([&](ModflowEVTDialog* dialog) {
-            applyVisible = dialog->pbApplyEVTR->isVisible();
+            applyVisible = dialog->applyButton(ModflowETDialog::RateRow)->isVisible();
             dialog->leETSurface->setText("12.5");
             dialog->cbConnectionOption->setCurrentIndex(1);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
@@ -345,7 +359,7 @@ TEST_F(EvapotranspirationDialogs, EvtRolesOfTheEditor)
     {
         ModalDriver<ModflowEVTDialog> driver([&](ModflowEVTDialog* dialog) {
             groupTitle = dialog->Values->title();
-            applyVisible = dialog->pbApplyIEVT->isVisible();
+            applyVisible = dialog->applyButton(ModflowETDialog::LayerRow)->isVisible();
             position = dialog->label->text();
             shown = dialog->GetValues();
             QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
