@@ -10,7 +10,13 @@
 #include "core/formats/ModflowInputReader.h"
 #include "core/formats/ZModflowArrayRecords.h"
 #include "core/formats/ModflowReadError.h"
+#include "core/formats/ModflowFileModel.h"
+#include "core/files/FileFunctions.h"
+#include "core/files/GeneratedFile.h"
+#include "core/interaction/ProgressStep.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -97,6 +103,42 @@ void logNotWritable(QTextStream* log, const QString& description, const QString&
         *log << description << "\r\n"
              << "...Could not open the following file for writing.\r\n"
              << "   " << path << "\r\n";
+}
+
+int finishBuiltFile(ZModflowPackage& package, QTextStream& out, GeneratedFile& file, const QString& path,
+                    QTextStream* log, bool asTemplate)
+{
+    if (!commitTextFile(out, file))
+        throw std::runtime_error(QStringLiteral("could not write %1").arg(path).toStdString());
+    const QDateTime built = file.lastModified();
+    if (log)
+        *log << "...completed successfully.\r\n";
+    if (asTemplate) {
+        package.templateBuildDateTime = built;
+        package.templateStatus = 1;
+    } else {
+        package.BuildDateTime = built;
+        package.Status = ZModflowPackage::FileBuilt;
+        package.rebuildInputFile = false;
+    }
+    package.storeBuildResult();
+    return 1;
+}
+
+bool openInputFile(ZModflowPackage& package, ModflowFileModel& files, QTextStream& log, const QString& type,
+                   QString& fileName, int& unit, QFile& file)
+{
+    log << QStringLiteral("Import %1 %2\r\n").arg(package.m_qsDescription, fileName);
+    package.setProgressStep(ProgressStep::Import);
+    unit = ZModflowUtility::unknownUnit;
+    if (!files.LocateInputFile(&log, fileName, unit, type))
+        return false;
+    file.setFileName(fileName);
+    if (!package.grid().discretization || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        log << QStringLiteral("Could not open the file %1\r\n").arg(fileName);
+        return false;
+    }
+    return true;
 }
 
 int runBuildStep(QTextStream* log, const std::function<int()>& step)

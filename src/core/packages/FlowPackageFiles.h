@@ -2,7 +2,7 @@
 
 // Helpers shared by the writers and importers of the internal flow packages (BCF6, LPF, UPW):
 // the rewetting rule, the wetting object an import switches on, reading engine files value by
-// value, and the build step's failure lines.
+// value, the start of an import and the end of a built file, and the build step's failure lines.
 
 #include <QList>
 #include <QString>
@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class GeneratedFile;
+class QFile;
 class QTextStream;
 class ModflowFileModel;
 class ZModflowPackage;
@@ -48,6 +50,19 @@ QString descriptionLine(const QString& description);
 
 // The build's failure lines for a file that does not open.
 void logNotWritable(QTextStream* log, const QString& description, const QString& path);
+
+// The end of a build step's file (the template or the input file): written whole, else the step
+// throws naming the path; the log's closing line and the package's build time and status of the
+// file. 1, the step's result.
+int finishBuiltFile(ZModflowPackage& package, QTextStream& out, GeneratedFile& file, const QString& path,
+                    QTextStream* log, bool asTemplate);
+
+// The start of an import of the package's input file: the log's line naming it and the progress
+// step, then the file of the name file's entry of `type` (`fileName`, found by `files`, which
+// sets it and its unit) opened. False, after the log's line, when it is not found, cannot be
+// opened or the model has no grid.
+bool openInputFile(ZModflowPackage& package, ModflowFileModel& files, QTextStream& log, const QString& type,
+                   QString& fileName, int& unit, QFile& file);
 
 // Runs a build step and turns what it throws into the log lines and status 2 of a failed build.
 int runBuildStep(QTextStream* log, const std::function<int()>& step);

@@ -186,26 +186,6 @@ QList<LayerPropertyFlowFile::LayerArray> LayerPropertyFlowFile::layerArrays(int 
 
 // ---- Writing ----------------------------------------------------------------------------------
 
-int LayerPropertyFlowFile::writeInputFile(QTextStream* log, const QString& folder)
-{
-    if (!m_package.rebuildInputFile || m_package.excludedFromBuild)
-        return -1;
-    const int result = FlowPackageFiles::runBuildStep(log, [&] { return writeFile(log, folder, false); });
-    if (result == 2)
-        m_package.Status = ZModflowPackage::BuildFailed;
-    return result;
-}
-
-int LayerPropertyFlowFile::writeTemplateFile(QTextStream* log, const QString& folder)
-{
-    if (searchPestParameters(true).isEmpty() || m_package.excludedFromBuild)
-        return -1;
-    const int result = FlowPackageFiles::runBuildStep(log, [&] { return writeFile(log, folder, true); });
-    if (result == 2)
-        m_package.templateStatus = 2;
-    return result;
-}
-
 QString LayerPropertyFlowFile::itemOneOptions() const
 {
     QString options;
@@ -296,21 +276,7 @@ int LayerPropertyFlowFile::writeFile(QTextStream* log, const QString& folder, bo
                                                       a.comment);
         }
     }
-    if (!commitTextFile(out, file))
-        throw std::runtime_error(QStringLiteral("could not write %1").arg(path).toStdString());
-    const QDateTime built = file.lastModified();
-    if (log)
-        *log << "...completed successfully.\r\n";
-    if (asTemplate) {
-        p.templateBuildDateTime = built;
-        p.templateStatus = 1;
-    } else {
-        p.BuildDateTime = built;
-        p.Status = ZModflowPackage::FileBuilt;
-        p.rebuildInputFile = false;
-    }
-    p.storeBuildResult();
-    return 1;
+    return FlowPackageFiles::finishBuiltFile(p, out, file, path, log, asTemplate);
 }
 
 // ---- Check and PEST parameters ----------------------------------------------------------------
@@ -394,18 +360,12 @@ QString LayerPropertyFlowFile::fileType() const
 
 bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
 {
-    ZModflowDiscretization* dis = m_grid.discretization;
-    log << QStringLiteral("Import %1 %2\r\n").arg(m_package.m_qsDescription, name);
-    m_package.setProgressStep(ProgressStep::Import);
     QString fileName = name;
     int unit = ZModflowUtility::unknownUnit;
-    if (!m_fileModel.LocateInputFile(&log, fileName, unit, fileType().toLower()))
+    QFile file;
+    if (!FlowPackageFiles::openInputFile(m_package, m_fileModel, log, fileType().toLower(), fileName, unit, file))
         return false;
-    QFile file(fileName);
-    if (!dis || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        log << QStringLiteral("Could not open the file %1\r\n").arg(fileName);
-        return false;
-    }
+    ZModflowDiscretization* dis = m_grid.discretization;
     QTextStream in(&file);
     const ModflowInputReader lines(in, fileName);
     const bool result = FlowPackageFiles::runImportStep(log, [&] {

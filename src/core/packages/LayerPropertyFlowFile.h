@@ -58,8 +58,9 @@ public:
     // The arrays of one layer (0-based) in file order.
     QList<LayerArray> layerArrays(int layer, bool wet) const;
 
-    int writeInputFile(QTextStream* log, const QString& folder);
-    int writeTemplateFile(QTextStream* log, const QString& folder);
+    // Writes the input file (or the template) into the folder: 1 when written, 5 when it cannot
+    // be opened; what it throws is the caller's (FlowPackageFiles::runBuildStep).
+    int writeFile(QTextStream* log, const QString& folder, bool asTemplate);
     bool checkModelData(QTextStream* log);
     QStringList searchPestParameters(bool filter);
     // The estimates taken into every layer's arrays that the template writes with parameters.
@@ -85,7 +86,6 @@ private:
     // The engine stops on parameters of a type that leave an active cell of a layer undefined.
     void requireDefinedCells(const ModflowInputReader& reader, int layer, const QString& type,
                              const QList<MF2KParameter>& parameters) const;
-    int writeFile(QTextStream* log, const QString& folder, bool asTemplate);
     void writeHeaderItems(QTextStream& out, bool asTemplate, const QList<int>& wet) const;
     QString itemOneOptions() const;
     bool readLayerItems(QTextStream& in, QTextStream& log);

@@ -189,19 +189,10 @@ void throwUnlessFinite(const QList<double>& values, const QString& what)
 
 }  // namespace
 
-ZModflowBCFPackage::ZModflowBCFPackage(const PackageParts& parts)
-    : ZModflowPackage(parts, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
-                      std::numeric_limits<double>::max(), 1)
+ZModflowBCFPackage::ZModflowBCFPackage(const PackageParts& parts) : InternalFlowPackage(parts, PackageKind::BCF)
 {
-    setKindIdentity(PackageKind::BCF);
     alwaysActive = true;
-    printFlagDependent = true;
     joinModel();
-}
-
-ZModflowBCFPackage::~ZModflowBCFPackage()
-{
-    packageSet().forgetPackage(this);
 }
 
 QString ZModflowBCFPackage::layerTypeCode(int layavg, int laytyp)
@@ -249,32 +240,7 @@ QList<double> ZModflowBCFPackage::calculatedLeakance(int layer) const
     return values;
 }
 
-QString ZModflowBCFPackage::GetNameFileEntry()
-{
-    return flowPackageNameFileEntry(PackageKind::BCF);
-}
-
 // ---- Writing ----------------------------------------------------------------------------------
-
-int ZModflowBCFPackage::WriteInputFile(QTextStream* log, const QString& folder)
-{
-    if (!rebuildInputFile || excludedFromBuild || !grid().discretization)
-        return -1;
-    const int result = FlowPackageFiles::runBuildStep(log, [&] { return writeFile(log, folder, false); });
-    if (result == 2)
-        Status = BuildFailed;
-    return result;
-}
-
-int ZModflowBCFPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
-{
-    if (excludedFromBuild || !grid().discretization || SearchPestParameters(true).isEmpty())
-        return -1;
-    const int result = FlowPackageFiles::runBuildStep(log, [&] { return writeFile(log, folder, true); });
-    if (result == 2)
-        templateStatus = 2;
-    return result;
-}
 
 int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool asTemplate)
 {
@@ -337,21 +303,7 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
             }
         }
     }
-    if (!commitTextFile(out, file))
-        throw std::runtime_error(QStringLiteral("could not write %1").arg(path).toStdString());
-    const QDateTime built = file.lastModified();
-    if (log)
-        *log << "...completed successfully.\r\n";
-    if (asTemplate) {
-        templateBuildDateTime = built;
-        templateStatus = 1;
-    } else {
-        BuildDateTime = built;
-        Status = FileBuilt;
-        rebuildInputFile = false;
-    }
-    storeBuildResult();
-    return 1;
+    return FlowPackageFiles::finishBuiltFile(*this, out, file, path, log, asTemplate);
 }
 
 // ---- Check and PEST parameters ----------------------------------------------------------------
@@ -616,20 +568,16 @@ void requireNoNegativeLeakance(QTextStream& in, const QList<double>& values, int
 
 bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool modflow96)
 {
-    ZModflowDiscretization* dis = grid().discretization;
-    log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, name);
-    setProgressStep(ProgressStep::Import);
     QString fileName = name;
     int unit = ZModflowUtility::unknownUnit;
+    QFile file;
     // The MODFLOW-96 file is entered under the kind's first import type, a later one under its file type.
     const PackageKindInfo& kind = PackageKindTable::info(PackageKind::BCF);
-    if (!fileModel()->LocateInputFile(&log, fileName, unit, modflow96 ? kind.importTypes.value(0) : kind.fileType.toLower()))
+    if (!FlowPackageFiles::openInputFile(*this, *fileModel(), log,
+                                         modflow96 ? kind.importTypes.value(0) : kind.fileType.toLower(), fileName, unit,
+                                         file))
         return false;
-    QFile file(fileName);
-    if (!dis || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        log << QStringLiteral("Could not open the file %1\r\n").arg(fileName);
-        return false;
-    }
+    ZModflowDiscretization* dis = grid().discretization;
     QTextStream in(&file);
     const ModflowInputReader lines(in, fileName);
     const int nlay = dis->NLAY;

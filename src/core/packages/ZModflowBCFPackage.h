@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/model/PackagePest.h"
-#include "core/model/ZModflowPackage.h"
-#include "core/model/PackageInputImport.h"
+#include "core/packages/InternalFlowPackage.h"
 
 #include <QList>
 #include <QStringList>
@@ -11,21 +9,17 @@
 // is BcfFlowPackage. It writes the model's aquifer-property arrays in the BCF6 layout, calculating
 // transmissivity, storage coefficient and vertical leakance from conductivities and layer
 // thickness where the layer records ask for it, and imports MODFLOW-96 BCF and BCF6 files.
-class ZModflowBCFPackage : public ZModflowPackage, public PackageInputImport, public PackagePest
+class ZModflowBCFPackage : public InternalFlowPackage
 {
     Q_OBJECT
 
 public:
     explicit ZModflowBCFPackage(const PackageParts& parts);
-    ~ZModflowBCFPackage() override;
 
     QStringList SearchPestParameters(bool filter) override;
     // The estimates taken into the stored arrays the template writes with parameters.
     PestEstimates::Taken TakePestEstimates(const PestEstimates& estimates) override;
-    int WriteInputFile(QTextStream* log, const QString& folder) override;
-    int WritePestTemplateFile(QTextStream* log, const QString& folder) override;
     bool CheckModelData(QTextStream* log) override;
-    QString GetNameFileEntry() override;
     bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
     // Reads the name file's BCF entry in the form the model import chose (importForm).
@@ -42,7 +36,7 @@ public:
     qint32 importForm = 0;  // 0: the name file lists "bcf" (MODFLOW-96), 1: "bcf6"
 
 private:
-    int writeFile(QTextStream* log, const QString& folder, bool asTemplate);
+    int writeFile(QTextStream* log, const QString& folder, bool asTemplate) override;
     bool importFile(QTextStream& log, const QString& fileName, bool modflow96);
     bool readItemOne(QTextStream& in, const QString& line, bool modflow96, QTextStream& log);
     bool readLayerTypes(QTextStream& in, QTextStream& log);

@@ -1,20 +1,12 @@
 #include "core/packages/ZModflowLPFPackage.h"
 
-#include "core/app/XEnum.h"
 #include "core/values/Base64ValueCodec.h"
 #include "core/values/SettingTable.h"
-#include "core/formats/ModflowFileModel.h"
-#include "core/model/ModelGrid.h"
-#include "core/model/ModelPackageSet.h"
-#include "core/model/ModflowRunSettings.h"
 #include "core/model/ModelDataStore.h"
 #include "core/values/Utf8XmlDocument.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
-
-#include <limits>
-#include <QTextStream>
 
 namespace {
 
@@ -55,67 +47,24 @@ QList<int> splitLayerWet(const QString& text)
 
 }  // namespace
 
-ZModflowLPFPackage::ZModflowLPFPackage(const PackageParts& parts)
-    : ZModflowPackage(parts, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
-                      std::numeric_limits<double>::max(), 1)
+ZModflowLPFPackage::ZModflowLPFPackage(const PackageParts& parts) : LayerPropertyFlowPackage(parts, PackageKind::LPF)
 {
-    setKindIdentity(PackageKind::LPF);
-    printFlagDependent = true;
     joinModel();
 }
 
-ZModflowLPFPackage::~ZModflowLPFPackage()
+LayerPropertyFlowFile ZModflowLPFPackage::file()
 {
-    packageSet().forgetPackage(this);
+    return LayerPropertyFlowFile(*this, LayerPropertyFlowFile::Form::LPF, options, layerWet);
 }
 
-QStringList ZModflowLPFPackage::SearchPestParameters(bool filter)
+// The options and LAYWET are kept whatever was read, as the layer records are. The common settings
+// are stored by ImportModflowFile after a whole read, so only a failed read stores them here: a
+// whole read composed that document twice.
+void ZModflowLPFPackage::afterImport(const LayerPropertyFlowFile&, bool read)
 {
-    return grid().discretization ? file().searchPestParameters(filter) : QStringList();
-}
-
-PestEstimates::Taken ZModflowLPFPackage::TakePestEstimates(const PestEstimates& estimates)
-{
-    return grid().discretization ? file().takePestEstimates(estimates) : PestEstimates::Taken();
-}
-
-int ZModflowLPFPackage::WriteInputFile(QTextStream* log, const QString& folder)
-{
-    return grid().discretization ? file().writeInputFile(log, folder) : -1;
-}
-
-int ZModflowLPFPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
-{
-    return grid().discretization ? file().writeTemplateFile(log, folder) : -1;
-}
-
-bool ZModflowLPFPackage::CheckModelData(QTextStream* log)
-{
-    return file().checkModelData(log);
-}
-
-QString ZModflowLPFPackage::GetNameFileEntry()
-{
-    return flowPackageNameFileEntry(PackageKind::LPF);
-}
-
-bool ZModflowLPFPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)
-{
-    const bool read = file().importFile(log, fileName);
-    // The options and LAYWET are kept whatever was read, as the layer records are. The common
-    // settings are stored by ImportModflowFile after a whole read, so only a failed read stores
-    // them here: a whole read composed that document twice.
     if (!read)
         SetBasicSettingsXML();
     storeOptionsDocument();
-    return read;
-}
-
-void ZModflowLPFPackage::DecodeParameterType(int layer, const QString& type, const QList<MF2KParameter>& parameters,
-                                             QTextStream* log)
-{
-    if (grid().discretization)
-        file().decodeParameterType(layer, type, parameters, log);
 }
 
 bool ZModflowLPFPackage::writeXML()
