@@ -111,16 +111,6 @@ bool Mt3dPackage::CheckModelData(QTextStream* log)
     return true;
 }
 
-bool Mt3dPackage::skippedCheck(QTextStream* log)
-{
-    if (!log)
-        return false;
-    if (StartCheckModelData(log))
-        return false;
-    *log << m_qsDescription << "\r\n" << "- inspection skipped \r\n";
-    return true;
-}
-
 bool Mt3dPackage::SetBasicSettingsXML()
 {
     Utf8XmlDocument document;

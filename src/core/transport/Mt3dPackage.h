@@ -37,8 +37,6 @@ public:
     // package and passes. Every check starts with the model item's progress signal and ends
     // early when the model's stop flag is set.
     bool CheckModelData(QTextStream* log) override;
-    // The SEAWAT packages' check, which tests nothing: the description and "- inspection skipped ".
-    bool skippedCheck(QTextStream* log);
 
     bool SetBasicSettingsXML() override;
     bool GetBasicSettingsXML() override;

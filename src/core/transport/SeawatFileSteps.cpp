@@ -74,6 +74,40 @@ void addTerm(std::vector<Term>& terms, const SeawatRecordReader& records, int sl
     terms.push_back({slot, slope, reference});
 }
 
+void requireStateFlag(const ZMt3dData& transport, const SeawatRecordReader& records, int flag, const QString& name)
+{
+    if (flag < -1)
+        records.refuse(QStringLiteral("%1 is %2: the engine reads an equation of state for %1 0 or more and -1 alone, "
+                                      "and below -1 goes on with none")
+                           .arg(name)
+                           .arg(flag));
+    if (flag > 0)
+        requireSpeciesSlot(transport, records, flag, name);
+}
+
+std::vector<Term> readTerms(const ZMt3dData& transport, SeawatRecordReader& records, int count,
+                            const QStringList& names)
+{
+    std::vector<Term> terms;
+    for (int i = 0; i < count; ++i) {
+        const SeawatRecordReader::Term term = records.term(names);
+        const int slot = requireSpeciesSlot(transport, records, term.number, names.at(0));
+        addTerm(terms, records, slot, term.first, term.second, names.at(0));
+    }
+    return terms;
+}
+
+void coupleTerms(ZMt3dData& transport, const std::vector<Term>& terms, bool species::*on, double species::*slope,
+                 double species::*reference)
+{
+    for (const Term& term : terms) {
+        species& s = *transport.speciesList[term.slot];
+        s.*on = true;
+        s.*slope = term.slope;
+        s.*reference = term.reference;
+    }
+}
+
 bool periodHasData(const ZModflowPackage& package, const PrescribedArray& array, int period)
 {
     const auto object = arrayObject(package, array);

@@ -14,6 +14,7 @@ class QTextStream;
 class SeawatRecordReader;
 class ZModflowPackage;
 class ZMt3dData;
+struct species;
 
 namespace SeawatFileSteps {
 
@@ -51,6 +52,19 @@ struct Term
 // slopes that sum to 0 leaving a constant are no term of a species and are refused at the record.
 void addTerm(std::vector<Term>& terms, const SeawatRecordReader& records, int slot, double slope, double reference,
              const QString& what);
+
+// Record 1's flag of the equation of state (MT3DRHOFLG, MT3DMUFLG, named `name`): below -1 it is
+// refused at the record, as the engine reads an equation for 0 or more and -1 alone and below -1
+// goes on with none; above 0 it is the number of a species the model has (requireSpeciesSlot).
+void requireStateFlag(const ZMt3dData& transport, const SeawatRecordReader& records, int flag, const QString& name);
+// The `count` species records of an equation of state, the first of `names` naming the
+// species number, the second the slope and the third the reference concentration: each number
+// a species of the model, a species given again one term with the one before (addTerm).
+std::vector<Term> readTerms(const ZMt3dData& transport, SeawatRecordReader& records, int count,
+                            const QStringList& names);
+// The terms' species coupled: the flag `on` set, with the term's slope and reference.
+void coupleTerms(ZMt3dData& transport, const std::vector<Term>& terms, bool species::*on, double species::*slope,
+                 double species::*reference);
 
 // The arrays belong to the model of `package`, the package whose file carries them (made with a
 // model).

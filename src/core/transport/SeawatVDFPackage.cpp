@@ -11,8 +11,6 @@
 
 #include <QTextStream>
 
-#include <vector>
-
 using ZModflowUtility::formatReal;
 
 namespace {
@@ -45,28 +43,8 @@ QString couplingLine(int number, double drhodc, double crhoref)
 }  // namespace
 
 SeawatVDFPackage::SeawatVDFPackage(const PackageParts& parts, ZMt3dData* transport)
-    : Mt3dPackage(parts, transport, XEnum::MDT_SEAWATVDF,
-                  QStringLiteral("SEAWAT VDF Package"),
-                  QStringLiteral("SEAWAT VDF Package"))
+    : SeawatPackage(parts, transport, XEnum::MDT_SEAWATVDF, QStringLiteral("SEAWAT VDF Package"))
 {
-    Active = false;
-}
-
-QString SeawatVDFPackage::GetNameFileEntry()
-{
-    return Active && transport && transport->TransportModel == ZMt3dData::SEAWAT ? nameFileLine() : QString();
-}
-
-bool SeawatVDFPackage::CheckModelData(QTextStream* log)
-{
-    return skippedCheck(log);
-}
-
-int SeawatVDFPackage::WriteInputFile(QTextStream* log, const QString& folder)
-{
-    if (!transport)
-        return -1;
-    return buildInputFile(log, folder, [this](QTextStream& out) { writeRecords(out); });
 }
 
 void SeawatVDFPackage::writeRecords(QTextStream& out) const
@@ -102,14 +80,6 @@ void SeawatVDFPackage::writeRecords(QTextStream& out) const
         SeawatFileSteps::writePeriods(*this, out, densityArray(t), QStringLiteral("6. INDENSE."), t.densityPeriodFlags);
 }
 
-bool SeawatVDFPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
-{
-    if (!transport)
-        return false;
-    return importInputFile(log, fileName, true,
-                           [&](QTextStream& in, int unit) { return readRecords(in, unit, log); });
-}
-
 bool SeawatVDFPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 {
     ZMt3dData& t = *transport;
@@ -122,11 +92,7 @@ bool SeawatVDFPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     t.NSWTCPL = first.at(2);
     // The engine adds the water-table corrections for IWTABLE 1 alone.
     t.IWTABLE = first.at(3) == 1;
-    if (mt3drhoflg < -1)
-        records.refuse(QStringLiteral("MT3DRHOFLG is %1: the engine reads an equation of state for MT3DRHOFLG 0 or "
-                                      "more and -1 alone, and below -1 goes on with none").arg(mt3drhoflg));
-    if (mt3drhoflg > 0)
-        SeawatFileSteps::requireSpeciesSlot(t, records, mt3drhoflg, QStringLiteral("MT3DRHOFLG"));
+    SeawatFileSteps::requireStateFlag(t, records, mt3drhoflg, QStringLiteral("MT3DRHOFLG"));
 
     logText(log, QStringLiteral("....Read 2. DENSEMIN DENSEMAX\r\n"));
     const QList<double> limits = records.reals({"DENSEMIN", "DENSEMAX"});
@@ -153,18 +119,8 @@ bool SeawatVDFPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
             records.refuse(QStringLiteral("NSRHOEOS is %1: the engine takes the species of the first term for the cells' "
                                           "concentrations, and fails without one").arg(nsrhoeos));
         logText(log, QStringLiteral("....Read 4c.MTRHOSPEC(NSRHOEOS) DRHODC(NSRHOEOS) CRHOREF(NSRHOEOS)\r\n"));
-        std::vector<SeawatFileSteps::Term> terms;
-        for (int i = 0; i < nsrhoeos; ++i) {
-            const SeawatRecordReader::Term term = records.term({"MTRHOSPEC", "DRHODC", "CRHOREF"});
-            const int slot = SeawatFileSteps::requireSpeciesSlot(t, records, term.number, QStringLiteral("MTRHOSPEC"));
-            SeawatFileSteps::addTerm(terms, records, slot, term.first, term.second, QStringLiteral("MTRHOSPEC"));
-        }
-        for (const SeawatFileSteps::Term& term : terms) {
-            species& s = *t.speciesList[term.slot];
-            s.densityOn = true;
-            s.drhodc = term.slope;
-            s.crhoref = term.reference;
-        }
+        SeawatFileSteps::coupleTerms(t, SeawatFileSteps::readTerms(t, records, nsrhoeos, {"MTRHOSPEC", "DRHODC", "CRHOREF"}),
+                                     &species::densityOn, &species::drhodc, &species::crhoref);
         t.MT3DRHOFLG = -1;
     } else {
         logText(log, QStringLiteral("....Read 4. DENSEREF DRHODC(1)\r\n"));

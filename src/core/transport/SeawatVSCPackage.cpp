@@ -9,8 +9,6 @@
 
 #include <QTextStream>
 
-#include <vector>
-
 using ZModflowUtility::formatReal;
 
 namespace {
@@ -49,28 +47,8 @@ int temperatureCoefficientCount(int mutempopt)
 }  // namespace
 
 SeawatVSCPackage::SeawatVSCPackage(const PackageParts& parts, ZMt3dData* transport)
-    : Mt3dPackage(parts, transport, XEnum::MDT_SEAWATVSC,
-                  QStringLiteral("SEAWAT VSC Package"),
-                  QStringLiteral("SEAWAT VSC Package"))
+    : SeawatPackage(parts, transport, XEnum::MDT_SEAWATVSC, QStringLiteral("SEAWAT VSC Package"))
 {
-    Active = false;
-}
-
-QString SeawatVSCPackage::GetNameFileEntry()
-{
-    return Active && transport && transport->TransportModel == ZMt3dData::SEAWAT ? nameFileLine() : QString();
-}
-
-bool SeawatVSCPackage::CheckModelData(QTextStream* log)
-{
-    return skippedCheck(log);
-}
-
-int SeawatVSCPackage::WriteInputFile(QTextStream* log, const QString& folder)
-{
-    if (!transport)
-        return -1;
-    return buildInputFile(log, folder, [this](QTextStream& out) { writeRecords(out); });
 }
 
 void SeawatVSCPackage::writeRecords(QTextStream& out) const
@@ -119,14 +97,6 @@ void SeawatVSCPackage::writeCoupling(QTextStream& out) const
     out << values.join(QLatin1Char(' ')) << QStringLiteral("  --3d.MTMUTEMPSPEC AMUCOEFF(MUNCOEFF)\r\n");
 }
 
-bool SeawatVSCPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
-{
-    if (!transport)
-        return false;
-    return importInputFile(log, fileName, true,
-                           [&](QTextStream& in, int unit) { return readRecords(in, unit, log); });
-}
-
 bool SeawatVSCPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 {
     ZMt3dData& t = *transport;
@@ -134,11 +104,7 @@ bool SeawatVSCPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     SeawatRecordReader records(in, SeawatRecordReader::Form::Free);
     logText(log, QStringLiteral("....Read 1. MT3DMUFLG\r\n"));
     const int mt3dmuflg = records.firstRecord({"MT3DMUFLG"}).at(0);
-    if (mt3dmuflg < -1)
-        records.refuse(QStringLiteral("MT3DMUFLG is %1: the engine reads an equation of state for MT3DMUFLG 0 or more "
-                                      "and -1 alone, and below -1 goes on with none").arg(mt3dmuflg));
-    if (mt3dmuflg > 0)
-        SeawatFileSteps::requireSpeciesSlot(t, records, mt3dmuflg, QStringLiteral("MT3DMUFLG"));
+    SeawatFileSteps::requireStateFlag(t, records, mt3dmuflg, QStringLiteral("MT3DMUFLG"));
     logText(log, QStringLiteral("....Read 2. VISCMIN VISCMAX\r\n"));
     const QList<double> limits = records.reals({"VISCMIN", "VISCMAX"});
     t.V_VISCMIN = limits.at(0);
@@ -186,18 +152,8 @@ void SeawatVSCPackage::readCoupling(SeawatRecordReader& records, QTextStream* lo
         records.refuse(QStringLiteral("MUTEMPOPT is %1: the engine's viscosity equations of temperature are 1, 2 and 3, "
                                       "and with another it leaves the viscosity undefined").arg(mutempopt));
     logText(log, QStringLiteral("....Read 3c.MTMUSPEC(NSMUEOS) DMUDC(NSMUEOS) CMUREF(NSMUEOS)\r\n"));
-    std::vector<SeawatFileSteps::Term> terms;
-    for (int i = 0; i < nsmueos; ++i) {
-        const SeawatRecordReader::Term term = records.term({"MTMUSPEC", "DMUDC", "CMUREF"});
-        const int slot = SeawatFileSteps::requireSpeciesSlot(t, records, term.number, QStringLiteral("MTMUSPEC"));
-        SeawatFileSteps::addTerm(terms, records, slot, term.first, term.second, QStringLiteral("MTMUSPEC"));
-    }
-    for (const SeawatFileSteps::Term& term : terms) {
-        species& s = *t.speciesList[term.slot];
-        s.viscosityOn = true;
-        s.dmudc = term.slope;
-        s.cmuref = term.reference;
-    }
+    SeawatFileSteps::coupleTerms(t, SeawatFileSteps::readTerms(t, records, nsmueos, {"MTMUSPEC", "DMUDC", "CMUREF"}),
+                                 &species::viscosityOn, &species::dmudc, &species::cmuref);
     if (mutempopt <= 0)
         return;
     logText(log, QStringLiteral("....Read 3d. MTMUTEMPSPEC AMUCOEFF(MUNCOEFF)\r\n"));
