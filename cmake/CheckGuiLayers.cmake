@@ -30,8 +30,6 @@ set(waiting_includes
   "app/GAppDataGlobalData.cpp|maps/BasemapModel.h"  # the default base-map list's path lives with the base-map table
   "canvas/VtkFunctions.cpp|tree/XItem.h"  # clearing the highlight asks the tree item that drew it
   "widgets/XPropertyTableWidget.cpp|tree/XItem.h"  # the property table edits the properties of a tree item
-  "model/XModflowItem.cpp|packages/VModflowPackage.h"  # the model item shows and hides the edited package's visual
-  "runs/ModflowRunDialog.cpp|model/XModflowItem.h"  # the run dialog follows the model item's input-file writing
 )
 
 set(layer_prefix "gui/")

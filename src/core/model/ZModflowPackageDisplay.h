@@ -25,6 +25,13 @@ public:
     virtual void drawPolylines() {}
     // Takes both shape visuals off the map.
     virtual void hideShapes() {}
+    // Shows (hides) the polylines of the package its model edits, as the model's map shows
+    // (hides) the model.
+    virtual void showPolylines(bool /*render*/) {}
+    virtual void hidePolylines(bool /*render*/) {}
+    // The shapes of the edited package's input tools: the polygons (polylines) drawn anew and
+    // pickable when on, taken off the map when off.
+    virtual void showShapeInput(bool /*polygons*/, bool /*polylines*/) {}
     // The map's menu of the edited package, and the menu of one of its picked shapes.
     virtual void showContextMenu() {}
     virtual void showPickContextMenu(const QString& /*text*/, int /*vertex*/) {}

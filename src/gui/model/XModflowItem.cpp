@@ -5,7 +5,6 @@
 #include "gui/canvas/MapView.h"
 #include "gui/model/ModelSelection.h"
 #include "gui/tree/WindowUpdateHold.h"
-#include "gui/packages/VModflowPackage.h"
 
 #include "gui/model/ModelChildItemKinds.h"
 #include "gui/model/XModflowGridItem.h"
@@ -25,6 +24,7 @@
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ZModflowPackage.h"
+#include "core/model/ZModflowPackageDisplay.h"
 #include "core/model/ModelDataStore.h"
 #include "gui/model/WorkingFilesPrompt.h"
 #include "core/app/AppGlobals.h"
@@ -35,8 +35,6 @@
 #include "gui/canvas/XCanvas3D.h"
 #include "gui/widgets/XMenu.h"
 #include "gui/app/XToolMenu.h"
-#include "gui/shapes/VBaseline2D.h"
-#include "gui/shapes/VPolygon2D.h"
 #include "core/project/BusyScope.h"
 #include "core/interaction/UserInteraction.h"
 #include "gui/tree/XObjectList.h"
@@ -62,11 +60,6 @@ void processEventsWithoutInput()
 XMainWindow* mainform()
 {
     return XItem::mainWindow();
-}
-
-VModflowPackage* displayOf(const ZModflowPackage* package)
-{
-    return package ? VModflowPackage::of(*package) : nullptr;
 }
 
 // A refused or cancelled import leaves nothing in the project folder: the folder goes now, unless
@@ -283,12 +276,6 @@ void XModflowItem::listenTo(const ModelNotices& notices)
     connect(&notices, &ModelNotices::gridChanged, this, &XModflowItem::RefreshGridView, Qt::UniqueConnection);
     connect(&notices, &ModelNotices::editDataLoaded, this, &XModflowItem::UpdateGridCursor, Qt::UniqueConnection);
     connect(&notices, &ModelNotices::gridRefined, this, &XModflowItem::dropResultsOfOldGrid, Qt::UniqueConnection);
-    connect(&notices, &ModelNotices::inputFileWriteStarting, this, &XModflowItem::WriteInputFileStart,
-            Qt::UniqueConnection);
-    connect(&notices, &ModelNotices::inputFileWritten, this, &XModflowItem::WriteInputFileEnd, Qt::UniqueConnection);
-    connect(&notices, &ModelNotices::dataCheckStarting, this, &XModflowItem::CheckModelDataStart,
-            Qt::UniqueConnection);
-    connect(&notices, &ModelNotices::dataCheckEnded, this, &XModflowItem::CheckModelDataEnd, Qt::UniqueConnection);
 }
 
 void XModflowItem::refreshRunMarks()
@@ -479,15 +466,15 @@ void XModflowItem::showObject(bool render)
 {
     if (m_bDestroying)
         return;
-    if (VModflowPackage* shown = displayOf(editedPackage()); shown && isVisibleInTree())
-        shown->polylineVisual->Show(render);
+    if (ZModflowPackage* edited = editedPackage(); edited && isVisibleInTree())
+        edited->display().showPolylines(render);
     XItem::showObject(render);
 }
 
 void XModflowItem::hideObject(bool render)
 {
-    if (VModflowPackage* shown = displayOf(editedPackage()))
-        shown->polylineVisual->Hide(render);
+    if (ZModflowPackage* edited = editedPackage())
+        edited->display().hidePolylines(render);
     XItem::hideObject(render);
 }
 
@@ -667,25 +654,8 @@ void XModflowItem::finishModeSwitch()
 
 void XModflowItem::showShapeInput(bool polygons, bool polylines)
 {
-    ZModflowPackage* package = editedPackage();
-    if (!package)
-        return;
-    auto apply = [package](VShapeVisual* visual, bool shown) {
-        if (!visual)
-            return;
-        visual->m_bVerticesPickable = shown;
-        visual->Hide(false);
-        visual->ClearCollections();
-        if (!shown)
-            return;
-        package->m_bVisible = true;
-        if (visual->Update(false))
-            visual->Show(false);
-    };
-    if (VModflowPackage* shown = VModflowPackage::of(*package)) {
-        apply(shown->polygonVisual, polygons);
-        apply(shown->polylineVisual, polylines);
-    }
+    if (ZModflowPackage* package = editedPackage())
+        package->display().showShapeInput(polygons, polylines);
 }
 
 void XModflowItem::setCBCMode()

@@ -304,10 +304,6 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 signals:
-    void WriteInputFileStart(ZModflowPackage* package);
-    void WriteInputFileEnd(ZModflowPackage* package);
-    void CheckModelDataStart(ZModflowPackage* package);
-    void CheckModelDataEnd();
     void CellDataChangedSignal(const QString& name);
     void EditFinished(int id);
     // A cell joined the marked cells of the grid view (the view redraws its mask).
@@ -317,7 +313,8 @@ signals:
 
 private:
     // What the model's packages say they changed is shown: a cell's data in the property table,
-    // the grid drawn again, an array's maps, a build's or a data check's steps in the run dialog.
+    // the grid drawn again, an array's maps. (The run dialog follows a build's or a data check's
+    // steps in the model's notices itself.)
     void listenTo(const ModelNotices& notices);
     // The maps and path lines drawn from the results of a grid refined since: they go.
     void dropResultsOfOldGrid();

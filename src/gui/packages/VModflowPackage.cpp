@@ -335,6 +335,34 @@ void VModflowPackage::hideShapes()
     }
 }
 
+void VModflowPackage::showPolylines(bool render)
+{
+    polylineVisual->Show(render);
+}
+
+void VModflowPackage::hidePolylines(bool render)
+{
+    polylineVisual->Hide(render);
+}
+
+void VModflowPackage::showShapeInput(bool polygons, bool polylines)
+{
+    auto apply = [this](VShapeVisual* visual, bool shown) {
+        if (!visual)
+            return;
+        visual->m_bVerticesPickable = shown;
+        visual->Hide(false);
+        visual->ClearCollections();
+        if (!shown)
+            return;
+        m_package.m_bVisible = true;
+        if (visual->Update(false))
+            visual->Show(false);
+    };
+    apply(polygonVisual, polygons);
+    apply(polylineVisual, polylines);
+}
+
 void VModflowPackage::showContextMenu()
 {
     showMenu(PackageShapeMenus::generalMenu(m_package, m_mapView ? m_mapView->toolMenu() : nullptr, dialogWindow()));

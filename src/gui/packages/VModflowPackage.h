@@ -56,6 +56,9 @@ public:
     void drawPolygons() override;
     void drawPolylines() override;
     void hideShapes() override;
+    void showPolylines(bool render) override;
+    void hidePolylines(bool render) override;
+    void showShapeInput(bool polygons, bool polylines) override;
     void showContextMenu() override;
     void showPickContextMenu(const QString& text, int vertex) override;
     void zoomToBox(double xmin, double xmax, double ymin, double ymax) override;

@@ -6,7 +6,7 @@
 #include "core/project/ProjectSession.h"
 #include "core/interaction/UserInteraction.h"
 #include "gui/widgets/XMenu.h"
-#include "gui/model/XModflowItem.h"
+#include "core/model/ModelNotices.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowPackage.h"
 #include "gui/widgets/ProgressTaskTexts.h"
@@ -107,11 +107,12 @@ void ModflowRunDialog::buildForm()
     connect(inspectAction, &QAction::triggered, this, &ModflowRunDialog::checkModelData);
     connect(buildAction, &QAction::triggered, this, &ModflowRunDialog::BuildInputFilesSlot);
     connect(rebuildAction, &QAction::triggered, this, &ModflowRunDialog::RebuildInputFilesSlot);
-    if (auto* item = m_model ? dynamic_cast<XModflowItem*>(m_model->modelItem()) : nullptr) {
-        connect(item, &XModflowItem::WriteInputFileStart, this, &ModflowRunDialog::WriteInputFileStartSlot);
-        connect(item, &XModflowItem::WriteInputFileEnd, this, &ModflowRunDialog::WriteInputFileEndSlot);
-        connect(item, &XModflowItem::CheckModelDataStart, this, &ModflowRunDialog::CheckModelDataStartSlot);
-        connect(item, &XModflowItem::CheckModelDataEnd, this, &ModflowRunDialog::CheckModelDataEndSlot);
+    if (m_model) {
+        const ModelNotices& notices = m_model->notices();
+        connect(&notices, &ModelNotices::inputFileWriteStarting, this, &ModflowRunDialog::WriteInputFileStartSlot);
+        connect(&notices, &ModelNotices::inputFileWritten, this, &ModflowRunDialog::WriteInputFileEndSlot);
+        connect(&notices, &ModelNotices::dataCheckStarting, this, &ModflowRunDialog::CheckModelDataStartSlot);
+        connect(&notices, &ModelNotices::dataCheckEnded, this, &ModflowRunDialog::CheckModelDataEndSlot);
     }
 }
 
@@ -150,9 +151,10 @@ void ModflowRunDialog::createRunModel()
     if (m_runModel->rowCount() > 0)
         table->setCurrentIndex(m_runModel->index(0, ModflowRunModel::ColumnBuild));
     m_columnsConfigured = true;
-    if (auto* item = m_model ? dynamic_cast<XModflowItem*>(m_model->modelItem()) : nullptr) {
-        connect(item, &XModflowItem::WriteInputFileStart, m_runModel, &ModflowRunModel::WriteInputFileStartSlot);
-        connect(item, &XModflowItem::WriteInputFileEnd, m_runModel, &ModflowRunModel::WriteInputFileEndSlot);
+    if (m_model) {
+        connect(&m_model->notices(), &ModelNotices::inputFileWriteStarting, m_runModel,
+                &ModflowRunModel::WriteInputFileStartSlot);
+        connect(&m_model->notices(), &ModelNotices::inputFileWritten, m_runModel, &ModflowRunModel::WriteInputFileEndSlot);
     }
     connect(m_runModel, &ModflowRunModel::dataChanged, this, &ModflowRunDialog::dataChangeSlot);
 }

@@ -1,3 +1,4 @@
+#include "core/model/ModelNotices.h"
 #include "MainWindowProject.h"
 #include "gui/widgets/FileOfferPrompt.h"
 #include "core/model/ModelTestProject.h"
@@ -45,14 +46,14 @@ QString openedFile(const QString& folder)
 
 }  // namespace
 
-TEST_F(ModelInspectionTest, TheModelItemAnnouncesTheEndAndOpensTheLogInTheTextEditor)
+TEST_F(ModelInspectionTest, TheModelAnnouncesTheEndAndTheLogOpensInTheTextEditor)
 {
     XModflowItem* item = models()->AddNewModel(uniformGrid(3, 2, 1, 1));
     ASSERT_NE(item, nullptr);
     QTemporaryDir editorFolder;
     appData.engines.textEditor = writeRecordingEditor(editorFolder.path());
     ASSERT_FALSE(appData.engines.textEditor.isEmpty());
-    QSignalSpy ends(item, &XModflowItem::CheckModelDataEnd);
+    QSignalSpy ends(&item->model()->notices(), &ModelNotices::dataCheckEnded);
     testsupport::RecordingInteraction interaction;
 
     interaction.answers = {UserInteraction::No};

@@ -1,5 +1,6 @@
 // The pre-run dialog: what it proposes to build, what it refuses, and that Run starts nothing
 // unless every checked file was built.
+#include "core/model/ModelNotices.h"
 #include "gui/model/MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
 #include "support/RecordingInteraction.h"
@@ -159,7 +160,7 @@ TEST_F(ModflowRunDialogTest, TheLineShowsEachBuildStepInWords)
 {
     ModflowRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
     QStringList shown;
-    QObject::connect(item, &XModflowItem::WriteInputFileStart, &dialog,
+    QObject::connect(&model()->notices(), &ModelNotices::inputFileWriteStarting, &dialog,
                      [&](ZModflowPackage*) { shown << dialog.label->text(); });
     dialog.BuildInputFilesSlot();
     const QString esc = "\nPress Esc to Stop.";

@@ -1,5 +1,6 @@
 // Transport runs: the pre-run dialog's rows and refusals, Rebuild, and RunMt3d with its checks,
 // the answer on the engine's standard input and the console.
+#include "core/model/ModelNotices.h"
 #include "gui/model/MainWindowProject.h"
 #include "gui/runs/RunSupport.h"
 #include "core/model/ModelTestProject.h"
@@ -150,7 +151,7 @@ TEST_F(Mt3dRunTest, RebuildMarksEveryPackageTheRunReads)
     model()->grid().discretization->periods[0].isSteady = false;
     ASSERT_TRUE(transport().buildInputFiles());
     QMap<QString, int> statusAtStart;
-    QObject::connect(item, &XModflowItem::WriteInputFileStart,
+    QObject::connect(&model()->notices(), &ModelNotices::inputFileWriteStarting,
                      [&](ZModflowPackage* package) { statusAtStart.insert(package->m_qsObjectType, package->Status); });
     Mt3dRunDialog dialog(window.get(), appData.settingsFilePath(), model(), appData.preferences());
     dialog.RebuildInputFilesSlot();
