@@ -28,8 +28,6 @@ set(waiting_includes
   "app/GAppData.cpp|canvas/MapView.h"  # the application data holds the map view until the shell gives it to its users
   "app/GAppDataGlobalData.cpp|canvas/MapView.h"  # the project's global data keeps the map's camera and background
   "app/GAppDataGlobalData.cpp|maps/BasemapModel.h"  # the default base-map list's path lives with the base-map table
-  "canvas/VtkFunctions.cpp|tree/XItem.h"  # clearing the highlight asks the tree item that drew it
-  "widgets/XPropertyTableWidget.cpp|tree/XItem.h"  # the property table edits the properties of a tree item
 )
 
 set(layer_prefix "gui/")

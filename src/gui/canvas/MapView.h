@@ -147,8 +147,8 @@ public:
 
     const QTimer& blinkTimer() const { return m_blinkTimer; }
 
-    // The highlight: up to two actors of their own, the tree item whose visual draws it and the
-    // highlighted element's id.
+    // The highlight: up to two actors of their own, the tree item whose visual draws it (a
+    // HighlightOwner) and the highlighted element's id.
     vtkActor* highlightActor1 = nullptr;
     vtkActor* highlightActor2 = nullptr;
     QObject* highlightOwner = nullptr;

@@ -1,9 +1,9 @@
 #include "gui/canvas/VtkFunctions.h"
 
+#include "gui/canvas/HighlightOwner.h"
 #include "gui/canvas/MapView.h"
 #include "gui/canvas/VObject.h"
 #include "gui/canvas/XCanvas3D.h"
-#include "gui/tree/XItem.h"
 
 #include <vtkActor.h>
 #include <vtkImageData.h>
@@ -90,9 +90,8 @@ void removeHighlight(MapView& view, bool render)
                 view.mainRenderer()->RemoveViewProp(prop);
         props->RemoveAllItems();
     }
-    if (auto* item = qobject_cast<XItem*>(view.highlightOwner))
-        if (item->getVisual() && !view.highlightId.isEmpty())
-            item->getVisual()->Highlight(view.highlightId, false);
+    if (auto* owner = dynamic_cast<HighlightOwner*>(view.highlightOwner); owner && !view.highlightId.isEmpty())
+        owner->takeHighlightOff(view.highlightId);
     if (render)
         renderWith(view, view.mainRenderer());
 }

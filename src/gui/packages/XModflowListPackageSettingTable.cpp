@@ -132,8 +132,8 @@ void XModflowListPackageSettingTable::ValueChanged(int row, int column)
     } else if (row == Opacity) {
         if (auto* slider = dynamic_cast<XSliderControl*>(cellWidget(row, column))) {
             m_package->m_fOpacity = slider->value();
-            if (m_pItem)
-                m_pItem->setOpacity(m_package->m_fOpacity);
+            if (XItem* item = XItem::of(m_pItem))
+                item->setOpacity(m_package->m_fOpacity);
         }
     } else if (row >= FirstKindRow && row < highlightRow() && m_kinds.at(row - FirstKindRow).colour == kLineWidth) {
         if (auto* slider = dynamic_cast<XSliderControl*>(cellWidget(row, column))) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class XItem;
 class ZModflowPackage;
 
 // The Settings dock's table of a list package: notes, display layer, opacity, one row per kind

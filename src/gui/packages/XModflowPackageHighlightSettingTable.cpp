@@ -51,7 +51,7 @@ XModflowPackageHighlightSettingTable::XModflowPackageHighlightSettingTable(QWidg
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &XPropertyTableWidget::SectionResized);
 }
 
-QStringList XModflowPackageHighlightSettingTable::fieldLabels(XItem* item)
+QStringList XModflowPackageHighlightSettingTable::fieldLabels(ZItemLink* item)
 {
     return fieldLabels(item ? item->getData() : nullptr);
 }

@@ -4,7 +4,9 @@
 
 #include <QStringList>
 
+class XItem;
 class ZModflowPackage;
+class ZItemLink;
 class ZObjectData;
 
 // The Settings dock's table of a package drawn as cell values: the notes and the value that
@@ -24,7 +26,7 @@ public slots:
 
     // The labels of the item's package's (the object's) variables as the data tools name them,
     // in order; none without one.
-    static QStringList fieldLabels(XItem* item);
+    static QStringList fieldLabels(ZItemLink* item);
     static QStringList fieldLabels(ZObjectData* object);
 
 protected:

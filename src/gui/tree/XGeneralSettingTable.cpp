@@ -54,7 +54,7 @@ void XGeneralSettingTable::renameFromRow(int row)
     if (name.isEmpty())
         return;
     data->m_qsDisplayName = name;
-    m_pItem->setText(0, name);
+    m_pItem->setCaption(name);
     m_pItem->updateObject(false);
 }
 

@@ -2,6 +2,8 @@
 
 #include "gui/widgets/XPropertyTableWidget.h"
 
+class XItem;
+
 // Setting table of an item with one foldable section "General": two columns "Setting" and
 // "Value", rows of 26 pixels, the section row spanning both columns. A click on the section
 // cell folds or unfolds the rows below it.

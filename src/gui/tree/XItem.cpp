@@ -725,6 +725,12 @@ void XItem::showOwnTables()
     }
 }
 
+void XItem::takeHighlightOff(const QString& id)
+{
+    if (VObject* visual = getVisual())
+        visual->Highlight(id, false);
+}
+
 void XItem::dropHighlight(bool render)
 {
     if (m_mapView)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/tree/ZItemLink.h"
+#include "gui/canvas/HighlightOwner.h"
+#include "gui/widgets/SettingsFileHolder.h"
 
 #include <QDate>
 #include <QList>
@@ -37,7 +39,11 @@ struct ShellParts;
 // in the docks while the item is current, and an optional on-map legend drawn in the overlay
 // renderer. An item is visible on the map only when it and every owner above it are checked.
 // The virtual operations are the contract every kind of item overrides; their order is kept.
-class XItem : public QObject, public QTreeWidgetItem, public ZItemLink
+class XItem : public QObject,
+              public QTreeWidgetItem,
+              public ZItemLink,
+              public HighlightOwner,
+              public SettingsFileHolder
 {
     Q_OBJECT
 
@@ -100,6 +106,8 @@ public:
     virtual void refreshShownVisuals() {}
     virtual void restoreFolderState() {}
     virtual VObject* getVisual() const { return m_pVisual; }
+    // The visual's highlight of the element taken off (as the map clears its highlight).
+    void takeHighlightOff(const QString& id) override;
     virtual void showObject(bool render);
     virtual void hideObject(bool render);
     virtual void updateDateTime(QDate date, QTime time, bool force);
@@ -178,7 +186,7 @@ public:
     QWidget* dialogWindow() const;
     // The settings file of the person's choices and window states (the shell's); empty for a
     // bare item.
-    QString settingsFilePath() const { return m_settingsFile; }
+    QString settingsFilePath() const override { return m_settingsFile; }
     // The open project's session, which keeps the change mark; null for a bare item.
     ProjectSession* session() const { return m_session; }
     // The session's coordinate system is geographic; false without a session.

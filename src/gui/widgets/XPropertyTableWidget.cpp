@@ -2,8 +2,9 @@
 
 #include "core/tree/ZObjectData.h"
 #include "gui/widgets/XLabelPushButton.h"
+#include "gui/widgets/SettingsFileHolder.h"
 #include "gui/widgets/XNoteDialog.h"
-#include "gui/tree/XItem.h"
+#include "core/tree/ZItemLink.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -17,7 +18,7 @@ const int kNotesSummaryLength = 80;
 
 }  // namespace
 
-XPropertyTableWidget::XPropertyTableWidget(QWidget*, XItem* item) : QTableWidget(nullptr), m_pItem(item)
+XPropertyTableWidget::XPropertyTableWidget(QWidget*, ZItemLink* item) : QTableWidget(nullptr), m_pItem(item)
 {
     setWordWrap(false);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -78,7 +79,8 @@ void XPropertyTableWidget::DisplayNotes()
 
 bool XPropertyTableWidget::editNotes(QString& notes)
 {
-    XNoteDialog dialog(this, m_pItem ? m_pItem->settingsFilePath() : QString());
+    const auto* holder = dynamic_cast<const SettingsFileHolder*>(m_pItem);
+    XNoteDialog dialog(this, holder ? holder->settingsFilePath() : QString());
     dialog.setWindowTitle(tr("Notes"));
     dialog.text->setReadOnly(false);
     dialog.pbCancel->show();

@@ -3,8 +3,8 @@
 #include <QTableWidget>
 
 class QPixmap;
-class XItem;
 class XLabelPushButton;
+class ZItemLink;
 
 // Base of the two-column setting and property tables that tree items show in the "Settings" and
 // "Properties" docks: read-only label cells in one style, rows refitted to their text as columns
@@ -13,8 +13,9 @@ class XPropertyTableWidget : public QTableWidget
 {
     Q_OBJECT
 public:
-    // The table has no parent widget: the tree item that owns it deletes it.
-    XPropertyTableWidget(QWidget* parent, XItem* item);
+    // The table of the tree item's entry (`item`, none for a table of its own); it has no parent
+    // widget: the tree item that owns it deletes it.
+    XPropertyTableWidget(QWidget* parent, ZItemLink* item);
     ~XPropertyTableWidget() override;
 
     virtual void UpdateTable() {}
@@ -31,7 +32,7 @@ public:
 
     int m_nResizeCount = 0;
     bool m_bInitialized = false;
-    XItem* m_pItem;
+    ZItemLink* m_pItem;
     XLabelPushButton* m_pNotesWidget = nullptr;
 
 signals:
