@@ -21,13 +21,9 @@ set(area_levels app=0 widgets=1 canvas=2 forms=2 tree=3 gsflow=4 runs=4 shapes=4
                 charts=11 view=12 modpath=13 shell=14)
 
 # Upward includes that are still to be removed: "<file below GUI_DIR>|<included header>", each
-# with why it still waits. Above all the application data reaching the canvas and the canvas
-# reaching the tree. An upward include not listed here
-# fails the check, and so does a listed one that is gone: the list cannot grow or go stale.
+# with why it still waits; none waits now. An upward include not listed here fails the check,
+# and so does a listed one that is gone: the list cannot grow or go stale.
 set(waiting_includes
-  "app/GAppData.cpp|canvas/MapView.h"  # the application data holds the map view until the shell gives it to its users
-  "app/GAppDataGlobalData.cpp|canvas/MapView.h"  # the project's global data keeps the map's camera and background
-  "app/GAppDataGlobalData.cpp|maps/BasemapModel.h"  # the default base-map list's path lives with the base-map table
 )
 
 set(layer_prefix "gui/")

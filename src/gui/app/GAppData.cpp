@@ -5,14 +5,12 @@
 #include "gui/app/InterfaceGlobals.h"
 #include "core/app/OnlineCheck.h"
 #include "gui/app/ProjectObjectsCloser.h"
-#include "gui/app/XToolMenu.h"
 #include "gui/app/XUpdateTimer.h"
 #include "core/interaction/UserInteraction.h"
 #include "core/storage/ZProjectLock.h"
 #include "core/tree/ZObjectData.h"
 #include "core/maps/ZTileCache.h"
 #include "core/files/FileFunctions.h"
-#include "gui/canvas/MapView.h"
 #include "core/files/ProjectPaths.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/ProtectedData.h"
@@ -33,8 +31,7 @@ GAppData::GAppData()
     installObjectEnvironment();
 
     updateTimer = new XUpdateTimer(m_session, this);
-    m_mapView = std::make_unique<MapView>(m_session, m_preferences);
-    m_mapView->animation.outputFolder = m_session.workingFolder() + "/" + "animation";
+    m_mapView = ApplicationMapView::maker()(m_session, m_preferences);
     adoptEarlierSettings(QDir::homePath() + "/AppData/" + QCoreApplication::organizationName() + "/"
                          + QCoreApplication::applicationName());
 
@@ -51,7 +48,7 @@ GAppData::GAppData()
     });
 }
 
-RememberedLocations& GAppData::rememberedLocations() const { return m_mapView->locations; }
+RememberedLocations& GAppData::rememberedLocations() const { return m_mapView->locations(); }
 
 void GAppData::determineOnline(int timeoutMilliseconds)
 {
@@ -66,7 +63,6 @@ void GAppData::determineOnline(int timeoutMilliseconds)
 GAppData::~GAppData()
 {
     m_destroying = true;
-    m_mapView->destroying = true;
     m_onlineCheck->cancel();
     m_mapView.reset();
     deleteTemporaryFiles(QString());
@@ -190,18 +186,15 @@ void GAppData::closeProject()
     WaitScope wait;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 15000);
 
-    m_mapView->baseMaps.clear();
+    m_mapView->forgetProject();
     m_session.activeModelId.clear();
-    m_mapView->highlightOwner = nullptr;
 
     if (projectObjectsCloser()) {
         projectObjectsCloser()(*this);
     } else {
         folderStates = TreeFolderStates();
     }
-    m_mapView->clearAfterProjectObjects();
-    if (XToolMenu* menu = m_mapView->toolMenu())
-        menu->resetTools();
+    m_mapView->clearProjectObjects();
 
     if (!m_session.projectPath.isEmpty())
         ZProjectLock::removeLockFile(m_session.projectPath);

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "gui/app/ApplicationMapView.h"
 #include "gui/app/InterfaceSettings.h"
 #include "core/app/Preferences.h"
 #include "gui/app/TreeFolderStates.h"
@@ -31,7 +32,7 @@ class ZModflowPackage;
 
 // The one application-data object of the program: the preferences, the open project's session,
 // the object tree's folder states, the map view the interface draws on (MapView, which holds the
-// map's rotation and view state) and borrowed pointers to the main window's parts. main() builds
+// map's rotation and view state, held through ApplicationMapView) and borrowed pointers to the main window's parts. main() builds
 // it before the main window (as a part of the Shell); the shell reaches it through gAppData, the
 // rest of the interface is handed the session, the preferences and the engine paths (ShellParts).
 class GAppData : public QObject
@@ -83,7 +84,9 @@ public:
     const Preferences& preferences() const { return m_preferences; }
 
     // The map the views draw on.
-    MapView& mapView() const { return *m_mapView; }
+    MapView& mapView() const { return m_mapView->view(); }
+    ApplicationMapView& applicationMapView() { return *m_mapView; }
+    const ApplicationMapView& applicationMapView() const { return *m_mapView; }
     // The map view's remembered locations, of which the settings file keeps the saved extents.
     RememberedLocations& rememberedLocations() const;
     void startCanvasResizeTimer(int milliseconds, bool singleShot);
@@ -159,7 +162,7 @@ private:
     bool m_installedCoordinateSystem = false;
     bool m_installedOnline = false;
     bool m_destroying = false;
-    std::unique_ptr<MapView> m_mapView;
+    std::unique_ptr<ApplicationMapView> m_mapView;
     std::unique_ptr<InstanceRegistry> m_instances;
     OnlineCheck* m_onlineCheck = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "gui/maps/BasemapDialog.h"
+#include "gui/app/OwnBaseMapList.h"
 
 #include "gui/widgets/SpinBoxDelegate.h"
 #include "gui/maps/BasemapModel.h"
@@ -84,7 +85,7 @@ void BasemapDialog::SetAsDefaultClicked()
 
 void BasemapDialog::LoadDefaultMapsClicked()
 {
-    m_model->LoadFromFile(BasemapModel::defaultListPath());
+    m_model->LoadFromFile(OwnBaseMapList::path());
     for (int row = 0; row < m_proxy->rowCount(); ++row)
         m_table->setRowHeight(row, 26);
 }

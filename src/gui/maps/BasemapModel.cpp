@@ -1,7 +1,7 @@
 #include "gui/maps/BasemapModel.h"
 
 #include "core/maps/BaseMapListFile.h"
-#include "gui/app/GAppData.h"
+#include "gui/app/OwnBaseMapList.h"
 #include "core/values/GuidKey.h"
 #include "gui/widgets/MessageFunctions.h"
 #include "core/values/OSMData.h"
@@ -44,23 +44,6 @@ QString& BasemapModel::defaultTileServer()
 {
     static QString server = QStringLiteral("https://tile.openstreetmap.org");
     return server;
-}
-
-QString BasemapModel::userListPath()
-{
-    return GAppData::settingsFolder() + QStringLiteral("basemaps.txt");
-}
-
-QString BasemapModel::defaultListPath()
-{
-    return QFileInfo::exists(userListPath()) ? userListPath() : defaultBaseMapListPath();
-}
-
-QMap<QString, OSMData> BasemapModel::readOwnMaps()
-{
-    const QMap<QString, OSMData> maps = readBaseMapList(defaultListPath());
-    TileHostConsent::shared().allowChosenMaps(maps);
-    return maps;
 }
 
 void BasemapModel::SetColumnTypes()
@@ -220,9 +203,9 @@ bool BasemapModel::SaveAsDefault()
         e.comments = listFieldText(e.comments);
         rows << e;
     }
-    if (!writeBaseMapList(userListPath(), commentLines, rows)) {
+    if (!writeBaseMapList(OwnBaseMapList::userPath(), commentLines, rows)) {
         showMessageBox(QStringLiteral("Failed to save the settings to the file:\n%1/basemaps.txt")
-                           .arg(QFileInfo(userListPath()).absolutePath()),
+                           .arg(QFileInfo(OwnBaseMapList::userPath()).absolutePath()),
                        m_dialog);
         return false;
     }

@@ -44,14 +44,8 @@ public:
     void appendEntry(const OSMData& entry);
     OSMData entryAt(int row) const;
 
-    // The per-user list file, and the one the loader reads: the per-user file when it exists,
-    // else the program folder's.
-    static QString userListPath();
     // The tile server of the default entry (a setting).
     static QString& defaultTileServer();
-    static QString defaultListPath();
-    // The person's own list (the one at defaultListPath); its servers are theirs to contact.
-    static QMap<QString, OSMData> readOwnMaps();
 
     QStringList commentLines;
 

@@ -7,6 +7,7 @@
 #include "gui/widgets/ProgressStepsDialog.h"
 #include "gui/widgets/ProgressTaskTexts.h"
 #include "gui/widgets/StatusBarNestedProgress.h"
+#include "gui/canvas/AppDataMapView.h"
 #include "gui/canvas/XCanvas3D.h"
 #include "gui/contours/ContourMapFactories.h"
 #include "gui/contours/XModflowParameterContourSettingTable.h"
@@ -73,6 +74,9 @@ void install()
     interaction.setSettingsFile(GAppData::settingsFile());
     UserInteraction::install(&interaction);
     installPackageDisplays(nullptr);
+    ApplicationMapView::maker() = [](ProjectSession& session, const Preferences& preferences) {
+        return std::unique_ptr<ApplicationMapView>(std::make_unique<AppDataMapView>(session, preferences));
+    };
     GsflowData::setStepCaption(GsflowStepCaptions::caption);
     ZModflowData::setProgressDialogFactory([](ProgressTask task, int steps) -> std::unique_ptr<ProgressSteps> {
         return std::make_unique<ProgressStepsDialog>(QApplication::activeWindow(), ProgressTaskTexts::caption(task),

@@ -1,7 +1,8 @@
 #pragma once
 
 // Installs what the interface provides to the model library: message boxes and file dialogs for
-// its messages and questions, and the map display of every package. main() and the interface
+// its messages and questions, and the map display of every package; and the map view the
+// application data holds. main() and the interface
 // tests call it once, after the application object exists.
 class MapView;
 

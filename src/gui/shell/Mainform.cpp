@@ -20,7 +20,7 @@
 #include "gui/widgets/XProgressBar.h"
 #include "gui/widgets/XStatusBarLabels.h"
 #include "gui/widgets/XStatusNotice.h"
-#include "gui/maps/BasemapModel.h"
+#include "gui/app/OwnBaseMapList.h"
 #include "gui/maps/XCaptionFolder.h"
 #include "gui/maps/XOSMFolder.h"
 #include "gui/menus/DiscretizationMenu.h"
@@ -362,7 +362,7 @@ void Mainform::applyBaseMapFolderState()
         folder->setDisabled(!geographic);
     }
     if (geographic) {
-        m_data.mapView().baseMaps = BasemapModel::readOwnMaps();
+        m_data.mapView().baseMaps = OwnBaseMapList::read();
         emit m_data.defaultBaseMapsRequested();
     }
 }

@@ -11,6 +11,7 @@
 #include "gui/widgets/XSliderControl.h"
 #include "gui/maps/AddBaseMapDialog.h"
 #include "gui/maps/BasemapDialog.h"
+#include "gui/app/OwnBaseMapList.h"
 #include "gui/maps/BasemapModel.h"
 #include "gui/maps/VOSM.h"
 #include "gui/maps/VOSMTile.h"
@@ -240,8 +241,8 @@ TEST_F(BaseMapTest, LayersComeBackWithTheProject)
 TEST_F(BaseMapTest, CatalogueFileLinesAsTheCoreAndTheDialogReadThem)
 {
     // The person's list would bring its maps into the later tests' windows.
-    const auto removeList = qScopeGuard([] { QFile::remove(BasemapModel::userListPath()); });
-    QFile file(BasemapModel::userListPath());
+    const auto removeList = qScopeGuard([] { QFile::remove(OwnBaseMapList::userPath()); });
+    QFile file(OwnBaseMapList::userPath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("# services\r\n"
                "2\tEight\thttp://e/[z]\t0\t18\t100\t100\tg8\r\n"
@@ -250,7 +251,7 @@ TEST_F(BaseMapTest, CatalogueFileLinesAsTheCoreAndTheDialogReadThem)
                "0\tThird\thttp://c/[z]\t0\t18\t100\t100\tdup\tc3\t\r\n");
     file.close();
 
-    const QMap<QString, OSMData> core = readBaseMapList(BasemapModel::userListPath());
+    const QMap<QString, OSMData> core = readBaseMapList(OwnBaseMapList::userPath());
     EXPECT_TRUE(core.contains("g8"));
     EXPECT_EQ(core.value("dup").name, "Third");
 

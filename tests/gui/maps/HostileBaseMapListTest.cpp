@@ -7,6 +7,7 @@
 
 #include "gui/app/GAppData.h"
 #include "gui/maps/BasemapDialog.h"
+#include "gui/app/OwnBaseMapList.h"
 #include "gui/maps/BasemapModel.h"
 #include "core/maps/TileHostConsent.h"
 
@@ -26,7 +27,7 @@ protected:
     void TearDown() override
     {
         answers.reset();
-        QFile::remove(BasemapModel::userListPath());  // the next window starts without it
+        QFile::remove(OwnBaseMapList::userPath());  // the next window starts without it
         TileMapProject::TearDown();
     }
 
@@ -43,13 +44,13 @@ protected:
 
 TEST_F(HostileBaseMapListTest, OnlyTheOwnListAndTypedServersAreThePersonsChoice)
 {
-    QFile own(BasemapModel::userListPath());
+    QFile own(OwnBaseMapList::userPath());
     ASSERT_TRUE(own.open(QIODevice::WriteOnly));
     own.write("2\tOwn\thttp://own.example/[z]/[x]/[y].png\t0\t18\t100\t100\towned\t\t\r\n");
     own.close();
     appData.mapView().baseMaps = {{"theirs", baseMapEntry("theirs", "http://theirs.example/{z}/{x}/{y}.png")}};
 
-    EXPECT_EQ(BasemapModel::readOwnMaps().keys(), QStringList{"owned"});
+    EXPECT_EQ(OwnBaseMapList::read().keys(), QStringList{"owned"});
     {
         BasemapDialog dialog(appData.mapView().baseMaps, window.get(), GAppData::settingsFile());
         BasemapModel* model = dialog.model();

@@ -1,0 +1,7 @@
+#include "gui/app/ApplicationMapView.h"
+
+ApplicationMapView::Maker& ApplicationMapView::maker()
+{
+    static Maker installed;
+    return installed;
+}
