@@ -87,9 +87,11 @@ public:
     // (GsflowDataStations.cpp); the one station of a kind serves every HRU and the basin.
     QStringList stationChoiceProblems() const;
     // Cascading flow on without a link (the engine would route ncascade 0: GSFLOW 1.2.2 crashes
-    // in its soil zone, 2.x stops), and a coupled run without cascades (2.x: "GSFLOW requires
-    // that PRMS cascade routing is active").
+    // in its soil zone, 2.x stops) or with links that name an HRU the grid does not hold, and a
+    // coupled run without cascades (2.x: "GSFLOW requires that PRMS cascade routing is active").
     QStringList cascadeProblems() const;
+    // "3", "3 and 5", "3, 5 and 8": at most ten named, then how many more.
+    static QString listText(const QStringList& items);
     // The MODFLOW packages a coupled run hands PRMS's water to, UZF and SFR2, missing or left out
     // of the build (GSFLOW 1.2.2 crashes without either).
     QStringList coupledPackageProblems() const;
@@ -100,6 +102,18 @@ public:
     // GSFLOW 1.2.2 computes its evapotranspiration from the humidity day file the build writes,
     // and from 0 % it computes none (NaN); empty otherwise.
     QString humidityProblem() const;
+    // The stations' series the chosen modules read against the run (GsflowDataClimateProblems.cpp):
+    // a series that ends before the run's last day (the files would give the days after it as
+    // missing, -99999), and maximum or minimum temperatures of 60 and more in degrees Celsius
+    // (temp_units 1), which are Fahrenheit taken for Celsius.
+    QStringList climateDataProblems() const;
+    // precip_laps where no HRU has a lapse station whose monthly mean precipitation (pmn_mo) differs
+    // from its own station's: the module then computes what precip_1sta does; empty otherwise.
+    QString precipLapsProblem() const;
+    // The ids of a kind's stations the chosen modules read: those the HRUs' station tables and the
+    // basin name (the only station serving an HRU that names none), or all of them for the
+    // distributing modules; none for a kind no chosen module reads.
+    QStringList stationsRead(int stationKind) const;
     // The number of basin_tsta among the temperature stations: the one chosen, else the only one;
     // 0 for none.
     int basinTemperatureStation() const;
@@ -185,6 +199,11 @@ public:
 
     // ---- HRU lists and geometry ----
     static QList<int> getHRUIds(const HruModel& hru);
+    // The engine numbers the HRUs 1 to nhru in the order of their ids, whatever gaps the ids
+    // leave: an id's number in the files that name HRUs (gvr_hru_id, hru_up_id, hru_down_id), 0
+    // for an id no HRU carries. numberedInOrder: the ids are 1 to nhru already.
+    static int engineHruNumber(const QList<int>& ids, int id);
+    static bool numberedInOrder(const QList<int>& ids);
     // The ids as the keys of the stored HRU lists and tables: decimal texts.
     static QStringList hruKeys(const QList<int>& ids);
     static QMap<int, double> getHRUAreas(const HruModel& hru, bool inAcres);
@@ -308,6 +327,7 @@ private:
     // one not stored).
     QList<double> depletionCurveValues();
     void migrateStationReferences();
+    QString strayCascadeLinks() const;
     // Announces a build step, or its progress, and the step's end through the model's tree item.
     void announceStep(ZModflowPackage* marker, GsflowBuildStep step, int day = 0, int days = 0);
     void endStep(ZModflowPackage* marker);

@@ -230,13 +230,15 @@ TEST_F(ParameterFiles, LakesOfTheCurrentHrus)
 TEST_F(ParameterFiles, DiscretizationWithoutLakesOrHrus)
 {
     makeModel(2, 2);
+    // Values below 1 are cells of no HRU, as nhrucell counts them.
     storeHruGrid({1, 0.5, -3, 2});
-    dimensions.insert("nhrucell", 3);
+    storeSurface({1, 1, 1, 1});
+    EXPECT_EQ(dimensionFile().dimensions.value("nhrucell"), 2);
     PrmsFile file = writtenFile(&GsflowData::WriteDiscretizationFile, "gsflow.discretization");
     EXPECT_EQ(file.names(), (QStringList{"gvr_cell_id", "gvr_cell_pct", "gvr_hru_id", "gvr_hru_pct"}));
-    EXPECT_EQ(file.block("gvr_cell_id")->values, (QStringList{"1", "2", "4"}));
-    EXPECT_EQ(file.block("gvr_hru_id")->values, (QStringList{"1", "0", "2"}));
-    EXPECT_EQ(file.block("gvr_hru_pct")->values, (QStringList{"1", "0", "1"}));
+    EXPECT_EQ(file.block("gvr_cell_id")->values, (QStringList{"1", "4"}));
+    EXPECT_EQ(file.block("gvr_hru_id")->values, (QStringList{"1", "2"}));
+    EXPECT_EQ(file.block("gvr_hru_pct")->values, (QStringList{"1", "1"}));
 
     storeHruGrid({});
     dimensions.insert("nhrucell", 0);
@@ -245,9 +247,45 @@ TEST_F(ParameterFiles, DiscretizationWithoutLakesOrHrus)
     EXPECT_TRUE(file.block("gvr_hru_pct")->values.isEmpty());
 }
 
+// The engine takes HRU numbers 1 to nhru: HRU ids that leave gaps (2, 4, 6, 8) are written by
+// their place among the ids, in the cells' HRUs as in the cascades, and the log says so. A link
+// that names an id of no HRU is named before the run.
+TEST_F(ParameterFiles, HruIdsWithGapsAreNumberedOneToNhruInTheEngineFiles)
+{
+    makeModel(3, 2);
+    storeHruGrid({2, 4, 4, 0, 8, 6});
+    storeSurface({3, 2, 2, 1, 1, 1});
+    ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model), {{"1", {8, 1.0, 2, 0}}, {"2", {2, 1.0, 0, 1}}},
+                                             "MDT_GSFLOW_CascadeFlowLink"));
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"6", 3}}, "MDT_GSFLOW_HRUTYPETABLE"));
+    EXPECT_EQ(GsflowData::engineHruNumber({2, 4, 6, 8}, 6), 3);
+    EXPECT_EQ(GsflowData::engineHruNumber({2, 4, 6, 8}, 5), 0);
+    EXPECT_EQ(GsflowData::engineHruNumber({2, 4, 6, 8}, 0), 0);
+    const PrmsFile dims = dimensionFile();
+    EXPECT_EQ(dims.dimensions.value("nhru"), 4);
+    EXPECT_EQ(dims.block("hru_type")->values, (QStringList{"1", "1", "3", "1"})) << "per-HRU values in id order";
+    PrmsFile file = writtenFile(&GsflowData::WriteDiscretizationFile, "gsflow.discretization");
+    EXPECT_EQ(file.block("gvr_cell_id")->values, (QStringList{"1", "2", "3", "5", "6"}));
+    EXPECT_EQ(file.block("gvr_hru_id")->values, (QStringList{"1", "2", "2", "4", "3"}));
+    EXPECT_TRUE(log.contains("The HRU ids 2 to 8 leave gaps: the engine's files number the 4 HRUs 1 to 4 in the "
+                             "order of their ids.")) << log.toStdString();
+    file = writtenFile(&GsflowData::WriteCascadeFile, "gsflow.cascade");
+    EXPECT_EQ(file.block("hru_up_id")->values, (QStringList{"4", "1"}));
+    EXPECT_EQ(file.block("hru_down_id")->values, (QStringList{"1", "0"}));
+    EXPECT_EQ(file.block("hru_strmseg_down_id")->values, (QStringList{"0", "1"}));
+    EXPECT_TRUE(gsflow().cascadeProblems().isEmpty());
+
+    ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model), {{"1", {8, 1.0, 3, 0}}, {"2", {2, 1.0, 0, 1}}, {"3", {5, 1.0, 0, 1}}},
+                                             "MDT_GSFLOW_CascadeFlowLink"));
+    EXPECT_EQ(gsflow().cascadeProblems(),
+              QStringList{"The cascading flow links 1 and 3 name HRUs the HRU Index grid does not hold (3, 5): give "
+                          "links between HRUs of the grid in GSFLOW > Cascading Flow Links."});
+}
+
 TEST_F(ParameterFiles, CascadeLinksAreWrittenUpDownSegmentThenShare)
 {
     makeModel(2, 1);
+    storeHruGrid({1, 2});
     ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model), {{"1", {1, 0.5, 2, 0}}, {"2", {1, 0.5, 0, 3}}},
                                              "MDT_GSFLOW_CascadeFlowLink"));
     dimensions = {{"one", 1}, {"ncascade", 2}};
@@ -303,7 +341,9 @@ TEST_F(ParameterFiles, CascadesAreWrittenAsSetAndACoupledRunWithoutWhatItNeedsIs
     EXPECT_EQ(gsflow().cascadeProblems(), QStringList{noLinks});
     EXPECT_TRUE(gsflow().setUpProblems().contains(noLinks));
 
+    // A coupled run needs cascades: the advice to switch them off would lead to the refusal above.
     settings().ModelMode = 0;
+    EXPECT_EQ(gsflow().cascadeProblems(), QStringList{QString(noLinks).remove(", or switch cascading flow off")});
     const auto needs = [](const char* package, const char* role) {
         return QString("A coupled GSFLOW run needs the MODFLOW package %1 (%2), but the model does not use it: GSFLOW "
                        "cannot run without it. Add it in MODFLOW > Packages.")
@@ -358,8 +398,8 @@ protected:
         ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model), {{"1", {1, 1.0, 2, 0}}},
                                                  modelDataTypeName(XEnum::MDT_GSFLOW_CascadeFlowLink)));
         // The default temp_1sta reads a temperature station.
-        gsflowengine::addSeries(*model, ZObservation::Tmax, {60.0, 61.0});
-        gsflowengine::addSeries(*model, ZObservation::Tmin, {35.0, 36.0});
+        gsflowengine::addSeries(*model, ZObservation::Tmax, {15.0, 16.0});
+        gsflowengine::addSeries(*model, ZObservation::Tmin, {2.0, 3.0});
         // Each step captioned by its number, and by its day of days while it tells its progress.
         GsflowData::setStepCaption([](GsflowBuildStep step, int day, int days) {
             const QString number = QString::number(int(step) + 1);

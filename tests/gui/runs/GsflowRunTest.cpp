@@ -72,6 +72,12 @@ protected:
         settings.cascade_flag = false;
     }
     ZModflowData* model() const { return item->model(); }
+    // A temperature station of the given days, in the metric model's degrees Celsius.
+    void addTemperatures(int days)
+    {
+        gsflowengine::addSeries(*model(), ZObservation::Tmax, QVector<double>(days, 15.0).toList());
+        gsflowengine::addSeries(*model(), ZObservation::Tmin, QVector<double>(days, 2.0).toList());
+    }
     QString folder() const { return model()->GetModelFolderPath(true); }
     bool runToEnd(int limitMs = 30000, const std::function<void()>& start = {})
     {
@@ -114,6 +120,30 @@ TEST_F(GsflowRunTest, AnOutdatedFileReadsUnknownHere)
         EXPECT_EQ(GsflowRunModel::gsflowStatusText(status), ModflowRunModel::statusText(status)) << status;
 }
 
+// The View entries open the files the control file names for them: GSFLOW's budget
+// (gsflow_output_file) and PRMS's (model_output_file).
+TEST_F(GsflowRunTest, TheViewEntriesOpenTheBudgetFilesTheEngineWrites)
+{
+    auto* menu = qobject_cast<GsflowMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::Gsflow));
+    ASSERT_NE(menu, nullptr);
+    const struct {
+        const char* entry;
+        const char* file;
+    } cases[] = {{"GSFLOW Water Budget File...", "gsflow.out"}, {"PRMS Water Budget File...", "gsflow.prms.out"}};
+    for (const auto& c : cases) {
+        QAction* entry = nullptr;
+        for (QAction* action : menu->viewMenu->actions())
+            if (action->text() == c.entry)
+                entry = action;
+        ASSERT_NE(entry, nullptr) << c.entry;
+        interaction.messages.clear();
+        entry->trigger();
+        EXPECT_EQ(interaction.messages,
+                  QStringList{"The file does not exist:\n" + model()->GetModelFolder(false) + "/" + c.file})
+            << c.entry;
+    }
+}
+
 TEST_F(GsflowRunTest, ChecksBeforeTheDialogRefuseTheRun)
 {
     appData.engines.gsflow = dir.filePath("no-such-gsflow");
@@ -149,7 +179,7 @@ TEST_F(GsflowRunTest, AFailedGsflowBuildKeepsTheDialogOpenAndSkipsModflow)
 TEST_F(GsflowRunTest, TheEngineStartsOnTheControlFileInTheModelFolder)
 {
     model()->GetGsflowData()->GetSettings()->PotetModule = 2;  // the default potet_pan needs a pan station
-    gsflowengine::addSeries(*model(), ZObservation::Tmax, {60.0});  // and temp_1sta a temperature station
+    addTemperatures(1);  // and temp_1sta a temperature station
     {
         GsflowRunDialog built(nullptr, appData.settingsFilePath(), model(), appData.preferences());
         built.accept();
@@ -175,7 +205,7 @@ TEST_F(GsflowRunTest, TheEngineStartsOnTheControlFileInTheModelFolder)
 TEST_F(GsflowRunTest, ATwoDayModflowStepIsRefusedBeforeTheRunNamingBothSteps)
 {
     model()->GetGsflowData()->GetSettings()->PotetModule = 2;
-    gsflowengine::addSeries(*model(), ZObservation::Tmax, {60.0, 61.0});
+    addTemperatures(2);
     StressPeriod& period = model()->grid().discretization->periods[0];
     period.Length = 2.0;
     period.nTimeSteps = 1;
@@ -204,7 +234,7 @@ TEST_F(GsflowRunTest, ATwoDayModflowStepIsRefusedBeforeTheRunNamingBothSteps)
 TEST_F(GsflowRunTest, AFailedRunKeepsTheResultsOfTheRunBeforeUnlessItWroteItsOwn)
 {
     model()->GetGsflowData()->GetSettings()->PotetModule = 2;
-    gsflowengine::addSeries(*model(), ZObservation::Tmax, {60.0});
+    addTemperatures(1);
     const QString heads = folder() + model()->results().headFileName;
     const struct {
         const char* what;
@@ -255,7 +285,11 @@ TEST_F(GsflowRunTest, ASetUpWhoseModuleLacksItsStationsIsRefusedBeforeTheRun)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         settings.PotetModule = c.potetModule;
-        gsflowengine::addSeries(*model(), c.stationKind, {1.0}, QString("S%1").arg(c.stationKind));
+        // A temperature station gives both temperatures.
+        const QList<int> kinds = c.stationKind == ZObservation::Tmax ? QList<int>{ZObservation::Tmax, ZObservation::Tmin}
+                                                                      : QList<int>{c.stationKind};
+        for (int kind : kinds)
+            gsflowengine::addSeries(*model(), kind, {1.0}, QString("S%1").arg(c.stationKind));
         interaction.messages.clear();
         GsflowRunDialog dialog(nullptr, appData.settingsFilePath(), model(), appData.preferences());
         dialog.pbRun->click();
@@ -266,9 +300,10 @@ TEST_F(GsflowRunTest, ASetUpWhoseModuleLacksItsStationsIsRefusedBeforeTheRun)
                                                        + c.lack + "\nDetails are stored"))
             << interaction.messages[0].toStdString();
         ObservationPoint& station = ZObservation::ofModel(model())->points[QString("S%1").arg(c.stationKind)];
-        ZObservation::observedSeries(station, c.stationKind)->clear();
-        ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model(), ZObservation::typeKey(c.stationKind), {},
-                                                          station.id, QString()));
+        for (int kind : kinds) {
+            ZObservation::observedSeries(station, kind)->clear();
+            ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model(), ZObservation::typeKey(kind), {}, station.id, QString()));
+        }
     }
 }
 
