@@ -242,6 +242,7 @@ TEST_P(GsflowEngine, TheHruSummaryTakesTheWarmUpThePersonSet)
     model->m_startDateTime = QDateTime(QDate(1999, 12, 27), QTime(0, 0), Qt::UTC);
     settings().start_time = model->m_startDateTime;
     settings().end_time = model->m_startDateTime.addDays(gsflowengine::kDays);
+    settings().periodSet = true;
     GsflowOCSettings& oc = *gsflow().GetOCSettings();
     oc.nhruOutON_OFF = true;
     oc.nhruOutBaseFileName = "hru_";

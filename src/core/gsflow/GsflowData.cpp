@@ -280,10 +280,13 @@ bool GsflowData::BuildInputFiles(ProgressTick* tick)
         return false;
     }
     WaitScope wait;
+    const QString followed = followModelPeriod();
     ZModflowDummyPackage controlMarker(packagePartsOf(model), 0);
     announceStep(&controlMarker, GsflowBuildStep::ControlFile);
     bool built = WriteControlFile(&log, folder);
     endStep(&controlMarker);
+    if (!followed.isEmpty())
+        log << followed << "\r\n";
 
     // The problems read the stations' series as the store holds them.
     readClimateObservations();
@@ -329,9 +332,11 @@ QStringList GsflowData::setUpProblems() const
         problems << lapse;
     problems << cascadeProblems();
     problems << coupledPackageProblems();
+    problems << lakeProblems();
     const QString humidity = humidityProblem();
     if (!humidity.isEmpty())
         problems << humidity;
+    problems << periodProblems();
     problems << timeStepProblems();
     const QString warmUp = warmUpProblem();
     if (!warmUp.isEmpty())
@@ -461,7 +466,7 @@ QString GsflowData::warmUpProblem() const
 {
     if (!ocSettings || !ocSettings->nhruOutON_OFF || !settings)
         return QString();
-    const int firstYear = settings->start_time.date().year(), lastYear = lastSimulatedDay().date().year();
+    const int firstYear = settings->runPeriod().start.date().year(), lastYear = lastSimulatedDay().date().year();
     if (firstYear + ocSettings->prms_warmup <= lastYear)
         return QString();
     return QCoreApplication::translate("GsflowData",

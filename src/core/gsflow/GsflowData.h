@@ -125,11 +125,32 @@ public:
     // first step as the engine computes it, or steps growing by TSMULT), each problem naming both
     // steps.
     QStringList timeStepProblems() const;
+    // The PRMS period against MODFLOW's transient periods (GsflowDataTimeSteps.cpp): a period of no
+    // day, and, for a coupled run, one the person set that starts before MODFLOW's time zero
+    // (GSFLOW stops: "modflow_time_zero > start_time") or ends after its last transient period
+    // (MODFLOW would step past it).
+    QStringList periodProblems() const;
+    // A PRMS period the person did not set follows the model's times (GsflowSettings::modelPeriod):
+    // what changed, said for the person, or empty. The build follows first and logs it; the run
+    // shows it on the console (followedPeriodNote, the last build's).
+    QString followModelPeriod();
+    const QString& followedPeriodNote() const { return m_followedPeriodNote; }
     void readClimateObservations();
     // Steps 13 to 25; false when one of them failed.
     bool WriteParameterFiles(QTextStream* log, const QString& folder);
     // The number of current HRUs of type 2 (lake).
     int getLakeHRUCount() const;
+    // ---- Lakes (GsflowDataLakes.cpp) ----
+    // Each HRU's lake in id order (lake_hru_id): its stored lake for a lake HRU, 0 for the others.
+    QList<int> hruLakeIds() const;
+    // nlake: the number of lakes, the highest the lake HRUs name.
+    int lakeCount() const;
+    // lake_evap_adj of every lake and month, lake after lake: each lake's is its first HRU's.
+    QList<double> lakeEvapAdjustments() const;
+    // The lakes the engine cannot run: a lake HRU without a lake, a lake number no HRU names, the
+    // HRUs of one lake with different lake_evap_adj, and for a coupled run lake HRUs without the
+    // LAK package or its NLAKES other than nlake.
+    QStringList lakeProblems() const;
 
     // ---- HRU lists and tables in the project store, in blocks of 200,000 entries ----
     static bool getHRUTableFromDB(const HruModel& hru, TableRows& rows, const QString& name);
@@ -328,6 +349,8 @@ private:
     QList<double> depletionCurveValues();
     void migrateStationReferences();
     QString strayCascadeLinks() const;
+    // NLAKES of the active LAK package; -1 without one.
+    int lakPackageLakes() const;
     // Announces a build step, or its progress, and the step's end through the model's tree item.
     void announceStep(ZModflowPackage* marker, GsflowBuildStep step, int day = 0, int days = 0);
     void endStep(ZModflowPackage* marker);
@@ -337,4 +360,5 @@ private:
     std::unique_ptr<GsflowSettings> settings;
     std::unique_ptr<GsflowOCSettings> ocSettings;
     bool initialized = false;
+    QString m_followedPeriodNote;
 };

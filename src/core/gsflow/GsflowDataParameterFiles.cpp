@@ -85,7 +85,7 @@ bool GsflowData::WriteDimensionFile(QTextStream* log, const QString& folder)
             WriteDimension(out, "ngw", ids.size());
             WriteDimension(out, "ngwcell", grid()->GetNumberOfColumns() * grid()->GetNumberOfRows());
             WriteDimension(out, "nhrucell", hruCellCount(hruModel()));
-            WriteDimension(out, "nlake", getLakeHRUCount());
+            WriteDimension(out, "nlake", lakeCount());
             if (auto* sfr = packageSet()->packageAs<ZModflowSFR2Package>(PackageKind::SFR2)) {
                 if (s.ModelMode == 0 || s.cascade_flag)
                     WriteDimension(out, "nsegment", sfr->GetMaximumSegmentCount());
@@ -173,11 +173,8 @@ bool GsflowData::WriteDiscretizationFile(QTextStream* log, const QString& folder
             WriteParameterArray(out, "gvr_cell_pct", PrmsRecordCodes::Real, "nhrucell", cellShares);
             WriteParameterIntegerArray(out, "gvr_hru_id", PrmsRecordCodes::Integer, "nhrucell", hruIds);
             WriteParameterArray(out, "gvr_hru_pct", PrmsRecordCodes::Real, "nhrucell", hruShares);
-            if (getHRUTypes(hruModel()).values().contains(2)) {
-                const ValueList lakes =
-                    getHRUValuesWithDefault(modelDataTypeName(XEnum::MDT_GSFLOW_HRULAKETABLE), hruKeys(ids), 0);
-                WriteParameterIntegerArray(out, "lake_hru_id", PrmsRecordCodes::Integer, "nhru", integerValues(lakes));
-            }
+            if (getHRUTypes(hruModel()).values().contains(2))
+                WriteParameterIntegerArray(out, "lake_hru_id", PrmsRecordCodes::Integer, "nhru", hruLakeIds());
             return true;
         });
 }

@@ -13,6 +13,7 @@
 #include "core/model/ZMt3dData.h"
 #include "core/model/ZModflowPackageOutputs.h"
 #include "core/files/ProjectPaths.h"
+#include "core/gsflow/GsflowData.h"
 #include "core/model/ModelParts.h"
 #include "core/packages/ZModflowLAKPackage.h"
 #include "core/results/ZModflowDrawdownResult.h"
@@ -267,6 +268,9 @@ void XModflowItem::RunGsflow()
         return;
     m_previousResults = setFlowResultsAside(*m_model, true);
     prepareConsole(QStringLiteral("GSFLOW Output"), 0, QStringLiteral(" Starting GSFLOW..."));
+    // The build's PRMS period followed a change of the model's times.
+    if (const GsflowData* gsflow = m_model->GetGsflowData(); gsflow && !gsflow->followedPeriodNote().isEmpty())
+        m_console->appendLine(QStringLiteral(" ") + gsflow->followedPeriodNote());
     connectStartHandler(&XModflowItem::runGsflowStarted);
     m_engine.start(ModflowRunSteps::gsflowRequest(m_model->GetModelFolder(true), m_model->projectFolderPath(), program,
                                                   engines.timeoutSeconds));

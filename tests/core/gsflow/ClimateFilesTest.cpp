@@ -15,6 +15,8 @@ protected:
     {
         makeModel(3, 1);
         model->m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+        settings().periodSet = true;
+        settings().start_time = model->m_startDateTime;
         settings().end_time = QDateTime(QDate(2000, 1, 4), QTime(0, 0), Qt::UTC);
     }
     // A point whose series of that kind holds the values, one per day.

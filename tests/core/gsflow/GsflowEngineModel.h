@@ -62,6 +62,7 @@ inline void prepare(ZModflowData& model, const QStringList& hruKeys)
     GsflowSettings& settings = *model.GetGsflowData()->GetSettings();
     settings.start_time = model.m_startDateTime;
     settings.end_time = model.m_startDateTime.addDays(kDays);
+    settings.periodSet = true;  // ten days, whatever the model's stress periods
     settings.PotetModule = 2;   // potet_jh
     settings.SolradModule = 0;  // ddsolrad
     settings.ModelMode = 1;  // PRMS alone: no MODFLOW packages, and no cascades
