@@ -126,6 +126,28 @@ QString keptResultsNote(const QStringList& keptNames)
         .arg(keptNames.join(QStringLiteral(", ")));
 }
 
+// What a failed run that wrote some of its outputs says of each: those it wrote hold its own
+// results, the previous run's others were put back.
+QString partlyKeptNote(const QStringList& writtenNames, const QStringList& keptNames)
+{
+    QString note = QStringLiteral("Up to where it stopped this run wrote %1, which %2 its results, not the previous run's.")
+                       .arg(writtenNames.join(QStringLiteral(", ")),
+                            writtenNames.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"));
+    if (!keptNames.isEmpty())
+        note += QStringLiteral(" The previous run's %1, which this run did not write, %2.")
+                    .arg(keptNames.join(QStringLiteral(", ")),
+                         keptNames.size() == 1 ? QStringLiteral("stays as it was") : QStringLiteral("stay as they were"));
+    return note;
+}
+
+QStringList fileNames(const QStringList& paths)
+{
+    QStringList names;
+    for (const QString& path : paths)
+        names << QFileInfo(path).fileName();
+    return names;
+}
+
 // The newest time one of the files was written at, as the result maps name their runs.
 QString newestWriteTime(const QStringList& paths)
 {
@@ -441,9 +463,11 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         m_console->engineKind = -1;
     }
     const bool replacedEarlierResults = m_previousResults.any();
-    // Only a flow run sets results aside.
+    // Only a flow run sets results aside. A run that did not end normally but wrote some of its
+    // outputs keeps those (rewritten) and puts the previous run's others back (partlyKept).
+    QStringList rewritten, partlyKept;
     const QStringList keptFiles =
-        m_model && replacedEarlierResults ? settlePreviousResults(outcome) : QStringList();
+        m_model && replacedEarlierResults ? settlePreviousResults(outcome, rewritten, partlyKept) : QStringList();
     const bool previousResultsKept = !keptFiles.isEmpty();
     // The flow the transport results and pathlines came from is gone unless it was put back.
     if (engineKind == 0 && m_model && EngineProcess::engineStarted(outcome) && !previousResultsKept)
@@ -482,7 +506,10 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         resultsNote = keptResultsNote(keptConcentrations);
     else if (!keptZoneBudgets.isEmpty())
         resultsNote = keptResultsNote(keptZoneBudgets);
-    else if (flowRunCutShort)
+    else if (flowRunCutShort && !rewritten.isEmpty()) {
+        resultsNote = ModflowRunSteps::unfinishedRunNote(m_model->results(), m_model->grid(), false);
+        resultsNote += (resultsNote.isEmpty() ? QString() : QStringLiteral("\n")) + partlyKeptNote(rewritten, partlyKept);
+    } else if (flowRunCutShort)
         resultsNote = ModflowRunSteps::unfinishedRunNote(m_model->results(), m_model->grid(), replacedEarlierResults);
     if (m_console && !resultsNote.isEmpty())
         m_console->appendLine(QStringLiteral(" ") + QString(resultsNote).replace(QLatin1Char('\n'), QLatin1Char(' ')));
@@ -521,11 +548,18 @@ void XModflowItem::dropResultsComputedFromFlow()
             instance->dropResultsOfReplacedFlow();
 }
 
-QStringList XModflowItem::settlePreviousResults(EngineProcess::Outcome outcome)
+QStringList XModflowItem::settlePreviousResults(EngineProcess::Outcome outcome, QStringList& rewritten,
+                                                QStringList& partlyKept)
 {
-    const bool keep = outcome != EngineProcess::Outcome::Normal
-                      && !ResultFilesAside::anyWritten(replacedFlowFiles(*m_model));
-    return settleAside(m_previousResults, keep);
+    rewritten.clear();
+    partlyKept.clear();
+    const bool resultsWritten = ResultFilesAside::anyWritten(replacedFlowFiles(*m_model));
+    if (outcome == EngineProcess::Outcome::Normal || !resultsWritten)
+        return settleAside(m_previousResults, outcome != EngineProcess::Outcome::Normal);
+    QStringList written;
+    partlyKept = fileNames(m_previousResults.putBackUnwritten(written));
+    rewritten = fileNames(written);
+    return {};
 }
 
 QStringList XModflowItem::settlePreviousConcentrations(EngineProcess::Outcome outcome)
