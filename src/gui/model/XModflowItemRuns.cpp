@@ -169,8 +169,9 @@ QString replacedFlowNote(const QStringList& concentrationFiles, const QStringLis
 }
 
 // The outputs of the model's files a flow run rewrites besides its results (replacedFlowFiles): the
-// subsidence outputs, the stream and lake gage files, the packages' own output files and, for
-// GSFLOW, the outputs its control file names. None outside the project folder.
+// subsidence outputs, the stream and lake gage files, the flow-transport link file, the packages'
+// own output files and, for GSFLOW, the outputs its control file names. None outside the project
+// folder.
 QStringList otherRewrittenFiles(const ZModflowData& model, bool gsflow)
 {
     const QStringList results = replacedFlowFiles(model);
@@ -179,7 +180,7 @@ QStringList otherRewrittenFiles(const ZModflowData& model, bool gsflow)
     const ModelResultFiles files = model.results().resultFiles();
     QStringList names = {model.results().subsidenceFileName, model.results().compactionFileName,
                          model.results().zDisplacementFileName, model.results().reachprobeFileName,
-                         model.results().poolprobeFileName};
+                         model.results().poolprobeFileName, model.transportLinkOptions().outputFileName};
     for (const NameFileOutput& output : model.packageOutputFiles())
         names << model.writtenOutputFileName(output);
     if (const ZModflowPackageOutputs* mnw2 = model.packageSet().packageOutputs(PackageKind::MNW2))
