@@ -103,9 +103,11 @@ void GSFLOWSettingsDialog::initTable()
     setCellSpinBox(table, RptDays, 1, s.rpt_days, 0, 3650, QString(), reportTip, 1);
 
     setDescription(ModelMode, tr("Flag to indicate the simulation mode"), false);
-    const QString follows = s.periodSet ? QString() : tr(" (follows the model's stress periods until set here)");
-    setDescription(StartTime, tr("Simulation start date of GSFLOW") + follows, false);
-    setDescription(EndTime, tr("Simulation end date of GSFLOW") + follows, false);
+    const QString follows = s.periodSet ? QString() : tr(" (follows the model until set)");
+    const QString followTip = tr("Until set here, the period follows the model's stress periods:\nfor a coupled run "
+                                 "MODFLOW's time zero over its transient periods.");
+    setDescription(StartTime, tr("Simulation start date of GSFLOW") + follows, !s.periodSet, followTip);
+    setDescription(EndTime, tr("Simulation end date of GSFLOW") + follows, !s.periodSet, followTip);
     setDescription(CascadeFlag, tr("Flag to indicate if HRU cascades are computed."), false);
     setDescription(CascadeFlg, tr("Flag to indicate cascade type"), true);
     setDescription(CascadeTol, tr("Cascade area below which a cascade link is ignored. Unit = [%1]").arg(cascadeAreaUnit()),

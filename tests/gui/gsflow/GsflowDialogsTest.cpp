@@ -98,7 +98,7 @@ TEST_F(GsflowDialogsTest, ThePeriodShowsTheModelsUntilThePersonSetsOne)
         ASSERT_NE(dateEditor(dialog, 2), nullptr);
         EXPECT_EQ(dateEditor(dialog, 2)->date(), start.addDays(10));
         EXPECT_EQ(dialog.table->item(2, 2)->text(),
-                  "Simulation end date of GSFLOW (follows the model's stress periods until set here)");
+                  "Simulation end date of GSFLOW (follows the model until set)");
         dateEditor(dialog, 2)->setDate(start.addDays(5));
         dialog.accept();
     }
