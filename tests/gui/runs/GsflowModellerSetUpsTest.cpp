@@ -336,20 +336,8 @@ TEST_P(GsflowModellerSetUpRun, RunsOrIsNamedBeforeTheRun)
     setUp().shape(*model());
     for (ZModflowPackage* package : model()->packageSet().packages)
         package->rebuildInputFile = true;
-    auto* menu = qobject_cast<GsflowMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::Gsflow));
-    ASSERT_NE(menu, nullptr);
     if (!setUp().refusal.isEmpty()) {
-        // The dialog stays open on its refused build; then the person closes it.
-        RunDialogClicker clicker([](ModflowRunDialog& dialog) { QTimer::singleShot(0, &dialog, &QDialog::reject); });
-        menu->runAction->trigger();
-        EXPECT_FALSE(item->IsRunning());
-        ASSERT_EQ(interaction.messages.size(), 1) << interaction.messages.join('|').toStdString();
-        const QString& message = interaction.messages.first();
-        EXPECT_TRUE(message.startsWith("Not every input file could be built; the engine is not started.\n"))
-            << message.toStdString();
-        for (const QString& part : setUp().refusal)
-            EXPECT_TRUE(message.contains(part)) << part.toStdString() << "\n" << message.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(folder() + "gsflow.out")) << "no engine started";
+        expectTheMenusRunRefused(setUp().refusal);
         return;
     }
     if (setUp().lakeQuestion)

@@ -109,6 +109,25 @@ protected:
         return output;
     }
 
+    // The menu's Run of a set-up its build refuses: the dialog stays open on the refused build
+    // and the person closes it; one message names every part, and no engine started.
+    void expectTheMenusRunRefused(const QStringList& parts)
+    {
+        auto* menu = qobject_cast<GsflowMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::Gsflow));
+        ASSERT_NE(menu, nullptr);
+        interaction.messages.clear();
+        RunDialogClicker clicker([](ModflowRunDialog& dialog) { QTimer::singleShot(0, &dialog, &QDialog::reject); });
+        menu->runAction->trigger();
+        EXPECT_FALSE(item->IsRunning());
+        ASSERT_EQ(interaction.messages.size(), 1) << interaction.messages.join('|').toStdString();
+        const QString& message = interaction.messages.first();
+        EXPECT_TRUE(message.startsWith("Not every input file could be built; the engine is not started.\n"))
+            << message.toStdString();
+        for (const QString& part : parts)
+            EXPECT_TRUE(message.contains(part)) << part.toStdString() << "\n" << message.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(folder() + "gsflow.out")) << "no engine started";
+    }
+
     XModflowItem* item = nullptr;
     RecordingInteraction interaction;
 };

@@ -323,8 +323,6 @@ TEST_P(GsflowEngineRunTest, EverySetUpTheMenuAllowsRunsOrIsNamedBeforeTheRun)
     ZModflowPackage* uzf = model()->packageSet().typedPackage(PackageKind::UZF);
     ZModflowPackage* sfr = model()->packageSet().typedPackage(PackageKind::SFR2);
     ASSERT_TRUE(uzf && sfr);
-    auto* menu = qobject_cast<GsflowMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::Gsflow));
-    ASSERT_NE(menu, nullptr);
 
     int runs = 0, refused = 0;
     for (MenuStations stations : {MenuStations::One, MenuStations::TwoChosen, MenuStations::TwoUnchosen}) {
@@ -376,17 +374,7 @@ TEST_P(GsflowEngineRunTest, EverySetUpTheMenuAllowsRunsOrIsNamedBeforeTheRun)
                     // The refusal is the build's, before any release is started.
                     if (GetParam() == Release::Second)
                         continue;
-                    // The dialog stays open on its refused build; then the person closes it.
-                    RunDialogClicker clicker([](ModflowRunDialog& dialog) { QTimer::singleShot(0, &dialog, &QDialog::reject); });
-                    menu->runAction->trigger();
-                    EXPECT_FALSE(item->IsRunning());
-                    ASSERT_EQ(interaction.messages.size(), 1) << interaction.messages.join('|').toStdString();
-                    const QString& message = interaction.messages.first();
-                    EXPECT_TRUE(message.startsWith("Not every input file could be built; the engine is not started.\n"))
-                        << message.toStdString();
-                    for (const QString& lack : lacks)
-                        EXPECT_TRUE(message.contains(lack)) << lack.toStdString() << "\n" << message.toStdString();
-                    EXPECT_FALSE(QFileInfo::exists(folder() + "gsflow.out")) << "no engine started";
+                    expectTheMenusRunRefused(lacks);
                 }
             }
         }
