@@ -177,7 +177,13 @@ TEST(Mainform, NotesAndResolution)
 
     progress->hide();
     window.showNormal();
+    // The note is shown from inside the resize, while the window lays itself out: it runs no
+    // event of the queue there (one would lay the window out again in the middle).
+    bool queuedRan = false;
+    QMetaObject::invokeMethod(&window, [&queuedRan] { queuedRan = true; }, Qt::QueuedConnection);
     window.resize(700, 500);
+    EXPECT_FALSE(queuedRan);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return queuedRan; }));
     const auto resolution = [&appData] {
         return QStringLiteral("Map Viewer Resolution: %1 x %2").arg(appData.mapView().canvas()->width()).arg(appData.mapView().canvas()->height());
     };
