@@ -6,5 +6,6 @@ set(GV_AREA_NEEDS_DISPLAY ON)
 # The termination tests start the program itself and end it by signal.
 add_dependencies(${target} gv64)
 target_compile_definitions(${target} PRIVATE GV_PROGRAM="$<TARGET_FILE:gv64>")
-# The window placement tests need a window manager: they run under each of GV_TEST_WINDOW_MANAGERS.
-set(GV_AREA_WINDOW_MANAGER_TESTS "WindowPlacementTest.*")
+# The window placement tests and the main window's place and size over a restart depend on how a
+# manager places windows: they run under every manager of GV_TEST_WINDOW_MANAGERS.
+set(GV_AREA_WINDOW_MANAGER_TESTS "WindowPlacementTest.*:Mainform.FirstStartThenLayoutSurvivesARestart")
