@@ -1,7 +1,8 @@
-// A stream drawn as a polyline, gaged at its last vertex in the vertex dialog the map's menu
-// opens, applied, built and run by MODFLOW-2005 through the window: the gage file lists the gage
-// and the engine writes its values.
+// A stream drawn as a polyline and edited in the vertex dialog the map's menu opens, applied,
+// built and run by MODFLOW-2005 through the window.
 #include "gui/model/ImportedModelProject.h"
+#include "gui/model/ChoiceAnswer.h"
+#include "gui/contours/XModflowContourItem.h"
 #include "gui/runs/RunSupport.h"
 
 #include "core/app/XEnum.h"
@@ -26,7 +27,7 @@ namespace {
 
 const double kNoVertexValue = -999999999.0;
 
-class StreamVertexGageRunTest : public ImportedModelProject
+class StreamPolylineRunTest : public ImportedModelProject
 {
 protected:
     void SetUp() override
@@ -100,24 +101,50 @@ protected:
         FAIL() << "no entry " << entryText.toStdString();
     }
 
+    // The vertex dialog of the stream's vertex opened from the map's menu; `act` then OK.
+    void editVertex(ZModflowSFR2Package& sfr, int vertex, std::function<void(ModflowSFR2PolylineDialog&)> act)
+    {
+        bool shown = false;
+        testsupport::onModal<ModflowSFR2PolylineDialog>([&shown, act](ModflowSFR2PolylineDialog& dialog) {
+            act(dialog);
+            shown = true;
+            dialog.pbOK->click();
+        });
+        triggerOnVertex(sfr, vertex, "Edit Vertex Data");
+        EXPECT_TRUE(shown);
+    }
+    // The stream drawn, applied and kept (Finish Edit); false where a step failed.
+    ZModflowSFR2Package* appliedStream()
+    {
+        ZModflowSFR2Package* sfr = drawStream();
+        if (!sfr)
+            return nullptr;
+        appData.mapView().lastPickedVisual = VModflowPackage::of(*sfr)->polylineVisual;
+        appData.mapView().lastPickedId = "2";
+        triggerOnVertex(*sfr, 2, "Apply Polyline");
+        toolMenu()->finishEditAction->trigger();
+        return sfr->Reaches.isEmpty() || model()->packageSet().editingData ? nullptr : sfr;
+    }
+    XModflowContourItem* addHeadMap()
+    {
+        XItem* folder = modelItem->childFolder("ContourFolder");
+        ChoiceAnswer head("Hydraulic Head");
+        folder->AddXItem();
+        return dynamic_cast<XModflowContourItem*>(folder->child(folder->childCount() - 1));
+    }
+
     testsupport::RecordingInteraction interaction;
 };
 
-TEST_F(StreamVertexGageRunTest, AGageTickedAtTheLastVertexIsWrittenAndRun)
+TEST_F(StreamPolylineRunTest, AGageTickedAtTheLastVertexIsWrittenAndRun)
 {
     ZModflowSFR2Package* sfr = drawStream();
     ASSERT_NE(sfr, nullptr);
-    bool ticked = false;
-    testsupport::onModal<ModflowSFR2PolylineDialog>([&ticked](ModflowSFR2PolylineDialog& dialog) {
+    editVertex(*sfr, 2, [](ModflowSFR2PolylineDialog& dialog) {
         QTableWidgetItem* gage = dialog.table->item(ModflowSFR2PolylineDialog::GAGE, 1);
-        if (gage) {
-            gage->setCheckState(Qt::Checked);
-            ticked = true;
-        }
-        dialog.pbOK->click();
+        ASSERT_NE(gage, nullptr);
+        gage->setCheckState(Qt::Checked);
     });
-    triggerOnVertex(*sfr, 2, "Edit Vertex Data");
-    ASSERT_TRUE(ticked);
     ASSERT_TRUE(sfr->polylines.at(0).vertices.at(2).gage);
 
     appData.mapView().lastPickedVisual = VModflowPackage::of(*sfr)->polylineVisual;
@@ -148,6 +175,68 @@ TEST_F(StreamVertexGageRunTest, AGageTickedAtTheLastVertexIsWrittenAndRun)
     const QStringList values = QString::fromLatin1(testsupport::readWholeFile(modelFile("modflow.reachprobeoutput")))
                                    .split('\n', Qt::SkipEmptyParts);
     EXPECT_GT(values.size(), 2) << "the engine's gage values, after the gage file's headings";
+}
+
+// After a run, the stream's vertex dialog opened from the map and closed with OK, nothing
+// changed, then the input files built from the pre-run dialog: the head map of the run stays
+// that of the model as it is, unmarked.
+TEST_F(StreamPolylineRunTest, AVertexDialogClosedUnchangedThenABuildLeaveTheHeadMapCurrent)
+{
+    ZModflowSFR2Package* sfr = appliedStream();
+    ASSERT_NE(sfr, nullptr);
+    {
+        RunDialogClicker clicker([](ModflowRunDialog& dialog) { dialog.RebuildInputFilesSlot(); });
+        ASSERT_TRUE(runModflowFromMenu(*window, *modelItem)) << interaction.messages.join('|').toStdString();
+    }
+    ASSERT_EQ(modelItem->lastRunOutcome(), EngineProcess::Outcome::Normal);
+    XModflowContourItem* map = addHeadMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_FALSE(map->runOfResults().isEmpty());
+    map->refreshRunMark();
+    ASSERT_FALSE(map->runMarked());
+
+    // As the person comes back to it: the project saved and opened again.
+    reopen();
+    modelItem = models()->GetModelItems().value(0);
+    ASSERT_NE(modelItem, nullptr);
+    selection().setActiveModel(modelItem);
+    modflowMenu()->updateMenu(modelItem);
+    map = dynamic_cast<XModflowContourItem*>(modelItem->childFolder("ContourFolder")->child(0));
+    ASSERT_NE(map, nullptr);
+    map->refreshRunMark();
+    ASSERT_FALSE(map->runMarked());
+    modflowMenu()->packageAction(XEnum::MDT_SFR2)->trigger();
+    sfr = model()->packageSet().packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
+    ASSERT_EQ(model()->packageSet().editingData, sfr);
+    editVertex(*sfr, 2, [](ModflowSFR2PolylineDialog&) {});
+    toolMenu()->finishEditAction->trigger();
+    ASSERT_EQ(model()->packageSet().editingData, nullptr);
+    const auto buildFromThePreRunDialog = [this] {
+        bool built = false;
+        testsupport::onModal<ModflowRunDialog>([&built](ModflowRunDialog& dialog) {
+            dialog.BuildInputFilesSlot();
+            built = true;
+            dialog.reject();
+        });
+        modflowMenu()->runAction->trigger();
+        return built;
+    };
+    ASSERT_TRUE(buildFromThePreRunDialog());
+    map->refreshRunMark();
+    EXPECT_FALSE(map->runMarked()) << "nothing the run took changed";
+
+    // A streambed raised at the vertex and applied is a change the run did not take.
+    modflowMenu()->packageAction(XEnum::MDT_SFR2)->trigger();
+    editVertex(*sfr, 2, [](ModflowSFR2PolylineDialog& dialog) {
+        dialog.table->item(ModflowSFR2PolylineDialog::STRTOP, 1)->setText("108.75");
+    });
+    appData.mapView().lastPickedVisual = VModflowPackage::of(*sfr)->polylineVisual;
+    appData.mapView().lastPickedId = "2";
+    triggerOnVertex(*sfr, 2, "Apply Polyline");
+    toolMenu()->finishEditAction->trigger();
+    ASSERT_TRUE(buildFromThePreRunDialog());
+    map->refreshRunMark();
+    EXPECT_TRUE(map->runMarked());
 }
 
 }  // namespace
