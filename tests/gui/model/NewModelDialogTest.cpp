@@ -439,10 +439,25 @@ TEST_F(NewModelDialogTest, ALengthTypedBeforeTheUnitIsConvertedAndTheDialogSaysS
     typing.tabWidget->setCurrentIndex(2);
     EXPECT_TRUE(typing.conversionNote->isVisible()) << "seen from the other tabs too";
 
-    // Typing again in a converted field: the note no longer holds.
+    // Typing again in a converted field: the note no longer speaks of it, but of the others
+    // until each has been seen (has had the focus) or typed again.
     typeInto(typing, typing.defaultValueEdit(V::HK), 2, "5");
-    EXPECT_FALSE(typing.conversionNote->isVisible());
+    EXPECT_TRUE(typing.conversionNote->isVisible());
+    EXPECT_TRUE(typing.conversionNote->text().startsWith(
+        QString::fromUtf8("Converted to Day: Length of Simulation 10 Second → 0.000115741 Day; VK")))
+        << "HK typed, T seen (the Tab took the focus there): " << typing.conversionNote->text().toStdString();
+    EXPECT_FALSE(typing.conversionNote->toolTip().contains("HK"));
+    typeInto(typing, typing.leSimulationLength, 0, "1");
+    EXPECT_FALSE(typing.conversionNote->text().contains("Length of Simulation"));
+    typing.tabWidget->setCurrentIndex(2);
+    for (int field = 0; field < V::FieldCount; ++field) {
+        QLineEdit* edit = typing.defaultValueEdit(V::Field(field));
+        edit->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+    }
+    EXPECT_FALSE(typing.conversionNote->isVisible()) << "every converted field seen";
     EXPECT_TRUE(typing.conversionNote->text().isEmpty());
+    typing.leSimulationLength->setText("0.000115741");
 
     // A pass that changes nothing leaves no note.
     pickUnit(typing, typing.cbTimeUnit, 0, "Hour");
