@@ -8,7 +8,7 @@
 #include "core/app/XEnum.h"
 #include "core/packages/ZModflowSFR2Package.h"
 #include "core/shapes/ZBaseline2D.h"
-#include "core/streams/ZModflowSFR2Segment.h"
+#include "support/SmallStreamSegment.h"
 #include "gui/menus/ToolMenu.h"
 #include "gui/model/PackageShapeMenus.h"
 #include "gui/packages/ModflowSFR2PolylineDialog.h"
@@ -57,12 +57,7 @@ protected:
         auto* sfr = model()->packageSet().packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
         if (!sfr || model()->packageSet().editingData != sfr)
             return nullptr;
-        ZModflowSFR2Segment segment;
-        segment.nseg = 1;
-        segment.flow = 0.5;
-        segment.width1 = segment.width2 = 0.5;
-        segment.depth1 = segment.depth2 = 0.2;
-        sfr->m_PeriodData.segment_data = {segment};
+        sfr->m_PeriodData.segment_data = {testsupport::smallStreamSegment()};
         ZModflowDiscretization& dis = *model()->grid().discretization;
         const ZPoint2D start = dis.GetPointInCell(2, 2, 0.25, 0.5);
         const ZPoint2D end = dis.GetPointInCell(5, 2, 0.5, 0.5);
