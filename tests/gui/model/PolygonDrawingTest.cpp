@@ -170,6 +170,11 @@ private:
         auto* dialog = qobject_cast<ValueInputDialog*>(QApplication::activeModalWidget());
         if (!dialog || m_texts.isEmpty())
             return;
+        // Back from a message box, the dialog is the active window again once a window manager
+        // has handed it back (for five seconds at most).
+        if (!messages.isEmpty() && QApplication::activeWindow() != dialog && ++m_ticksInactive < 250)
+            return;
+        m_ticksInactive = 0;
         if (!messages.isEmpty())
             focusBack << (QApplication::focusWidget() == dialog->le0 && dialog->le0->hasSelectedText()
                           && dialog->le0->selectedText() == dialog->le0->text());
@@ -186,6 +191,7 @@ private:
     }
     QStringList m_texts;
     QTimer m_timer;
+    int m_ticksInactive = 0;
 };
 
 }  // namespace
