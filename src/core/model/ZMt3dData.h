@@ -88,6 +88,11 @@ public:
     // The output times of a new or imported model of the given simulated time: every tenth of it
     // up to the end itself, NPRS 1 when there are any.
     void setDefaultOutputTimes(double simulationLength);
+    // Whether the output times are those setDefaultOutputTimes gives that simulated time.
+    bool hasDefaultOutputTimes(double simulationLength) const;
+    // After the periods changed: output times the person never set (the defaults of the time
+    // simulated before) become those of the new time, stored; true when they changed.
+    bool followSimulationLength(double before, double after);
 
     // The MT3D array records (see formats/Mt3dArrayRecords.h).
     static void writeVector(const ZModflowData* model, QTextStream& out, int count, const QList<double>& values,

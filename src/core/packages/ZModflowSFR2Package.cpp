@@ -123,6 +123,9 @@ ZModflowSFR2Package::ZModflowSFR2Package(const PackageParts& parts, ZItemLink* i
                             {PackageKind::SFR2, QColor::fromRgba(0xff00d2d2), 16}),
       RecordDataExchange(this)
 {
+    // The reaches come with the model, but what the map shows of them comes from a period's
+    // loading: a package nobody has edited since the project was opened loads it to be drawn.
+    loadForDrawing = true;
     joinModel();
     ReadSettingsXML();
 }

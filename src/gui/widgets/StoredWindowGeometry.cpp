@@ -5,6 +5,7 @@
 #include "gui/widgets/WindowOnScreen.h"
 
 #include <QEvent>
+#include <QWindowStateChangeEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -79,6 +80,44 @@ bool isNormal(const QWidget* window)
     return !(window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
 }
 
+// A window restored maximised: some managers keep the size it was mapped with (the screen's) as
+// its normal one and take it back there when it is no longer maximised. The first time it
+// leaves the maximised state it takes the stored normal size and place instead.
+class NormalPlaceAfterMaximised : public QObject
+{
+public:
+    NormalPlaceAfterMaximised(QWidget* window, QPoint corner, QSize size)
+        : QObject(window), m_window(window), m_corner(corner), m_size(size)
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_window || event->type() != QEvent::WindowStateChange)
+            return false;
+        const auto* change = static_cast<const QWindowStateChangeEvent*>(event);
+        if (!(change->oldState() & Qt::WindowMaximized) || !isNormal(m_window))
+            return false;
+        m_window->removeEventFilter(this);
+        deleteLater();
+        // After the manager's own answer to the change, which may come with the event.
+        QTimer::singleShot(0, m_window, [window = m_window, corner = m_corner, size = m_size] {
+            if (!isNormal(window) || window->size() == size)
+                return;
+            window->resize(size);
+            window->move(corner);
+            new FrameCornerCheck(window, corner);
+        });
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QPoint m_corner;
+    QSize m_size;
+};
+
 }  // namespace
 
 StoredWindowGeometry::StoredWindowGeometry(QString settingsFile, QString group)
@@ -107,9 +146,10 @@ bool StoredWindowGeometry::restore(QWidget* window) const
     window->resize(settings.value(Keys::windowSize, m_group));
     window->move(settings.value(Keys::windowPosition, m_group));
     WindowOnScreen::bringOnto(window);
-    if (settings.value(Keys::windowMaximized, m_group))
+    if (settings.value(Keys::windowMaximized, m_group)) {
+        new NormalPlaceAfterMaximised(window, window->pos(), window->size());
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
-    else
+    } else
         new FrameCornerCheck(window, window->pos());
     return true;
 }
