@@ -51,6 +51,10 @@ public:
     static constexpr double kDefaultConst = 1.0;
     static constexpr double kDefaultDleak = 1.0e-4;
     static constexpr int kFirstTabUnit = 3001;
+    // The stored settings and their tabular inflow series (keyed by segment), whose file names
+    // the open check holds to the rule of a file name.
+    static constexpr const char* kSettingsRow = "MDT_SFR2_SettingsXML";
+    static constexpr const char* kTabFilesKey = "Tabfiles";
 
     ZModflowSFR2Package(const PackageParts& parts, ZItemLink* item);
 

@@ -148,40 +148,29 @@ struct DocumentScan
 class FileNameVerdicts
 {
 public:
-    struct Verdict
-    {
-        bool plain = false;
-        QString problem;  // by the rule of a file name, for a plain name
-    };
-
-    const Verdict& of(const QString& name)
+    // Why the name may not be stored as a file of its own; empty when it may.
+    const QString& of(const QString& name)
     {
         auto known = m_verdicts.constFind(name);
-        if (known == m_verdicts.constEnd()) {
-            Verdict verdict;
-            verdict.plain = ProjectPaths::isPlainName(name);
-            if (verdict.plain)
-                verdict.problem = ProjectPaths::fileNameProblem(name, name);
-            known = m_verdicts.insert(name, verdict);
-        }
+        if (known == m_verdicts.constEnd())
+            known = m_verdicts.insert(name, StoredFileNames::ownFileNameProblem(name));
         return *known;
     }
 
 private:
-    QHash<QString, Verdict> m_verdicts;
+    QHash<QString, QString> m_verdicts;
 };
 
 // A file name (the header's, a package's template's) is held to the rule of a file name as the
-// name of its own file: which kind's own name it must be, only the build knows.
+// name of its own file (StoredFileNames::ownFileNameProblem): which kind's own name it must be,
+// only the build knows. One that is not plain is not taken: its object keeps its own.
 void addFileName(const QString& what, const QString& name, FileNameVerdicts& verdicts, DocumentScan& scan)
 {
     if (name.isEmpty())
         return;
-    const FileNameVerdicts::Verdict& verdict = verdicts.of(name);
-    if (!verdict.plain)
-        scan.namesNotPlain.add(what, name);
-    else if (!verdict.problem.isEmpty())
-        scan.fileNames.append(QStringLiteral("%1 \"%2\": %3").arg(what, name, verdict.problem));
+    const QString& problem = verdicts.of(name);
+    if (!problem.isEmpty())
+        scan.fileNames.append(QStringLiteral("%1 \"%2\": %3").arg(what, name, problem));
 }
 
 // The names a document's headers give its objects' folders and files that are not plain names,
@@ -454,8 +443,10 @@ void ProjectFileInspection::readProject(CppSQLite3DB& database)
     }
     m_version = versionValue(database, "Version Number");
     std::optional<QStringList> undecodableObjects;
-    const QStringList refusals = schemaNotOurs(database) + storedDataRefusals(database, undecodableObjects);
+    m_held.clear();
+    const QStringList refusals = schemaNotOurs(database) + storedDataRefusals(database, undecodableObjects, m_held);
     if (!refusals.isEmpty()) {
+        m_held.clear();
         m_format = ZProjectFile::Format::Refused;
         m_unreadable = refusals.join(QStringLiteral(";\n"));
         return;
@@ -508,7 +499,8 @@ void readPast(CppSQLite3DB& database, const std::function<void()>& read)
 }  // namespace
 
 QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database,
-                                                      std::optional<QStringList>& undecodableObjects) const
+                                                      std::optional<QStringList>& undecodableObjects,
+                                                      QStringList& held) const
 {
     // Counted before any document is read: a project of more objects is refused at once.
     if (const QString many = objectsBeyondTheirCount(database); !many.isEmpty())
@@ -551,14 +543,16 @@ QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database,
     if (!found.longNames.isEmpty())
         refusals.append(QStringLiteral("it gives folders or files names longer than a file system takes (%1)")
                             .arg(namedList(found.longNames)));
+    // A stored name or text the engines may not be given refuses no project: it is named, the
+    // project opens, and every build holds it to its rule again before it writes a file.
     found.fileNames.removeDuplicates();
     if (!found.fileNames.isEmpty())
-        refusals.append(QStringLiteral("it names files that Gravale may not write in a model's folder (%1)")
-                            .arg(namedList(found.fileNames)));
+        held.append(QStringLiteral("it names files that Gravale may not write in a model's folder (%1)")
+                        .arg(namedList(found.fileNames)));
     found.texts.removeDuplicates();
     if (!found.texts.isEmpty())
-        refusals.append(QStringLiteral("it holds texts that the engines would not read as they are written (%1)")
-                            .arg(namedList(found.texts)));
+        held.append(QStringLiteral("it holds texts that the engines would not read as they are written (%1)")
+                        .arg(namedList(found.texts)));
     return refusals;
 }
 
