@@ -139,6 +139,24 @@ StoredWellsRecord readStoredWellsRecord(const QByteArray& bytes)
 
 }  // namespace
 
+QString ZModflowMNW2Package::enterOutputFiles(const QString& wellOutput, const QString& byNode, const QString& totalFlows)
+{
+    const std::pair<const char*, QString> entered[] = {
+        {kWellOutputKey, wellOutput}, {kNodeOutputKey, byNode}, {kTotalFlowsKey, totalFlows}};
+    for (const auto& [key, name] : entered)
+        if (const QString problem = StoredFileNames::entryProblem(kSettingsRow, key, name); !problem.isEmpty())
+            return QStringLiteral("The MNWI %1 file \"%2\" is not taken: %3.").arg(QLatin1String(key), name, problem);
+    WEL1FileName = wellOutput;
+    BYNDFileName = byNode;
+    QSUMFileName = totalFlows;
+    return QString();
+}
+
+QString ZModflowMNW2Package::observationFileProblem(const QString& name)
+{
+    return StoredFileNames::entryProblem(kSettingsRow, kObservationFileKey, name);
+}
+
 bool ZModflowMNW2Package::readSettingsRecord(const QByteArray& bytes)
 {
     StoredWellsRecord record = readStoredWellsRecord(bytes);

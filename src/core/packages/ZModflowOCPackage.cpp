@@ -165,10 +165,10 @@ const SettingTable<ZModflowOCPackage>& ocSettings()
 // The flow-transport link file's name, which the open check holds to the rule of a file name (the
 // program's own name of it is the link file's), and the link file's texts written as words of its
 // lines, held to what the engine reads there.
-const char* const kSettingsRow = "MDT_MODFLOW_OC_BasicSettingsXML";
+const char* const kOutputControlRow = "MDT_MODFLOW_OC_BasicSettingsXML";
 
 [[maybe_unused]] const bool kLinkFileNameRead = StoredFileNames::add(
-    kSettingsRow,
+    kOutputControlRow,
     StoredFileNames::attributes(
         {{"LinkFileName", "the flow-transport link file", "modflow.linkmt3d", nullptr, StoredFileNames::Line::TransportLink},
          {"LinkFileHeader", "the link file's OUTPUT_FILE_HEADER", nullptr, TransportLinkOptions::headerProblem},
@@ -518,7 +518,7 @@ void ZModflowOCPackage::takeOverTransportLink(QTextStream* log)
 // name file the build writes names the same file.
 void ZModflowOCPackage::keepLinkFileName(const QString& lmtFileName, QTextStream* log)
 {
-    const QString problem = StoredFileNames::entryProblem(kSettingsRow, "LinkFileName", ImportedLink.outputFileName);
+    const QString problem = StoredFileNames::entryProblem(kOutputControlRow, "LinkFileName", ImportedLink.outputFileName);
     if (problem.isEmpty())
         return;
     const QString own = TransportLinkOptions().outputFileName;

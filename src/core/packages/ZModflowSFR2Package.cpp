@@ -119,6 +119,16 @@ const SettingTable<ZModflowSFR2Package>& sfr2Settings()
 
 }  // namespace
 
+QString ZModflowSFR2Package::enterTabSeries(const QString& key, const TabSeries& series)
+{
+    const QString name = tabFileName(key);
+    const QString problem = StoredFileNames::entryProblem(kSettingsRow, kTabFilesKey, name);
+    if (!problem.isEmpty())
+        return QStringLiteral("The tabular inflow file \"%1\" is not taken: %2.").arg(name, problem);
+    Tabfiles.insert(key, series);
+    return QString();
+}
+
 QString ZModflowSFR2Package::tabFileName(const QString& key)
 {
     return QStringLiteral("modflow.sfr2.tabfile_%1").arg(key.simplified());

@@ -306,6 +306,9 @@ public:
     int m_Numtab = 0;
     int m_Maxval = 0;
     QMap<QString, TabSeries> Tabfiles;  // by segment number as text
+    // Takes a segment's tabular inflow series; why not (the name its file would be given breaks
+    // the rule the open check holds it to), and nothing taken, otherwise.
+    QString enterTabSeries(const QString& key, const TabSeries& series);
     // An imported file's tables: the unit each was read from, and MAXVAL (0 for a model made in
     // the program, whose MAXVAL is its longest series).
     QMap<QString, int> tabUnits;

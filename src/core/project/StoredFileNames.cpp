@@ -85,6 +85,14 @@ QString entryProblem(const QString& rowName, const char* key, const QString& val
     return problemOf(nameOf(*field, value));
 }
 
+QString enter(const QString& rowName, const char* key, const QString& value, QString& member)
+{
+    const QString problem = entryProblem(rowName, key, value);
+    if (problem.isEmpty())
+        member = value;
+    return problem;
+}
+
 QString ownFileNameProblem(const QString& name)
 {
     return ProjectPaths::fileNameProblem(name, name);

@@ -79,6 +79,9 @@ QList<Declared> declared();
 // Why a value entered for the declared field `key` of the row may not be stored: the very rule
 // the open check holds it to. Empty when it may be, and for an empty value (nothing is named).
 QString entryProblem(const QString& rowName, const char* key, const QString& value);
+// Takes the entered value into `member` where the rule passes it; why not otherwise, `member` as it
+// was.
+QString enter(const QString& rowName, const char* key, const QString& value, QString& member);
 // Why a package's file name or its template's name, as the pre-run dialogs take it and the
 // headers store it, may not be stored: the rule of a file name for the name of its own file
 // (which kind's own name it must be, only the build knows). Empty when it may.
