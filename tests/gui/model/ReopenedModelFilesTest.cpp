@@ -147,6 +147,95 @@ protected:
     bool withZones = false;  // the build writes ZONEBUDGET's zone file as a run does
 };
 
+// The LPF file the projects of tests/fixtures/projects were imported with in place of ex01's (its
+// SOURCE.md): layers 1 and 2 convertible, layer 1 alone rewetting, and CONSTANTCV.
+const QByteArray kRewettingLpf = "        53  1.00E+30         0 CONSTANTCV\r\n"
+                                 " 1 1 0\r\n"
+                                 " 0 0 0\r\n"
+                                 "  1.00E+00  1.00E+00  1.00E+00\r\n"
+                                 " 0 0 0\r\n"
+                                 " 1 0 0\r\n"
+                                 "  1.0 1 0\r\n"
+                                 "CONSTANT   5.000000E+01  HK layer  1\r\n"
+                                 "CONSTANT   1.000000E+01  VKA layer  1\r\n"
+                                 "CONSTANT  -1.000000E-01  WETDRY layer  1\r\n"
+                                 "CONSTANT   1.000000E-02  HK layer  2\r\n"
+                                 "CONSTANT   1.000000E-02  VKA layer  2\r\n"
+                                 "CONSTANT   2.000000E+02  HK layer  3\r\n"
+                                 "CONSTANT   2.000000E+01  VKA layer  3\r\n";
+
+void writeRewettingLpf(const QString& copy)
+{
+    ASSERT_TRUE(testsupport::writeWholeFile(copy + "/ex01_mf2005.lpf", kRewettingLpf));
+}
+
+// The projects the last release wrote of that model (main at 705c8429, tests/fixtures/SOURCE.md),
+// each opened by File > Open in place of the window's project.
+class LastReleaseProjectTest : public ReopenedModelFilesTest
+{
+protected:
+    void openStoredProject(const QString& fixture)
+    {
+        window->fileMenu()->discardOrKeep(-1);
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QFile::copy(testsupport::fixturesDir() + "/projects/" + fixture, path));
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        interaction.messages.clear();
+        ASSERT_TRUE(window->fileMenu()->checkProjectFile(path, true)) << prompts->messages.join('\n').toStdString();
+        window->fileMenu()->openProject(path);
+        ASSERT_EQ(models()->GetModelItems().size(), 1);
+        modelItem = models()->GetModelItems().first();
+    }
+
+    // What today's import of the same model builds.
+    QMap<QString, QByteArray> importedFiles()
+    {
+        EXPECT_NE(importFixture("mp7/ex01_mf2005", writeRewettingLpf), nullptr);
+        const QMap<QString, QByteArray> built = builtFiles();
+        EXPECT_TRUE(built.value("modflow.lpf").contains("STORAGECOEFFICIENT") || built.value("modflow.lpf").contains("CONSTANTCV"))
+            << built.value("modflow.lpf").left(300).toStdString();
+        return built;
+    }
+};
+
+// Saved once by the last release, the project writes what today's import writes, and so again
+// after a save and an opening.
+TEST_F(LastReleaseProjectTest, AProjectItSavedOnceWritesWhatTodaysImportWrites)
+{
+    const QMap<QString, QByteArray> imported = importedFiles();
+    openStoredProject("ex01_laywet_saved_once.gvproj");
+    EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join('\n').toStdString();
+    const QStringList differences = testsupport::builtFileDifferences(imported, builtFiles());
+    for (const QString& difference : differences)
+        ADD_FAILURE() << difference.toStdString();
+    expectTheSameFilesAfterReopening(QStringLiteral("ex01 rewetting, saved once by the last release"), imported);
+}
+
+// Opened and saved again by the last release, the project had lost LAYWET and CONSTANTCV: LAYWET
+// comes from the stored thresholds (layer 1 alone), never from the layer types (which gave layer 2
+// rewetting and a threshold of 1 there), and the opening says so. CONSTANTCV stays lost.
+TEST_F(LastReleaseProjectTest, AProjectItOpenedAndSavedAgainTakesLaywetFromItsStoredThresholds)
+{
+    QMap<QString, QByteArray> imported = importedFiles();
+    openStoredProject("ex01_laywet_saved_twice.gvproj");
+    ASSERT_EQ(interaction.messages.size(), 1) << interaction.messages.join('\n').toStdString();
+    EXPECT_EQ(interaction.messages.first().toStdString(),
+              "The flow package LPF of model \"ex01_mf2005_1\" stores no LAYWET, as a project an earlier version opened "
+              "and saved again may hold it: each layer's LAYWET is taken from the wetting thresholds (WETDRY) the "
+              "project stores, 1 0 0 (a layer without them does not rewet). Its options are taken as stored.");
+    const QMap<QString, QByteArray> opened = builtFiles();
+    const QByteArray lpf = opened.value("modflow.lpf");
+    EXPECT_EQ(lpf.count("WETDRY"), imported.value("modflow.lpf").count("WETDRY")) << lpf.toStdString();
+    imported["modflow.lpf"].replace(" CONSTANTCV", "");
+    const QStringList differences = testsupport::builtFileDifferences(imported, opened);
+    for (const QString& difference : differences)
+        ADD_FAILURE() << difference.toStdString();
+    // Saved, the project holds LAYWET: the next openings say nothing and write the same.
+    interaction.messages.clear();
+    expectTheSameFilesAfterReopening(QStringLiteral("ex01 rewetting, saved twice by the last release"), opened);
+    EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join('\n').toStdString();
+}
+
 class ReopenedFixtureTest : public ReopenedModelFilesTest, public ::testing::WithParamInterface<std::string>
 {
 };
