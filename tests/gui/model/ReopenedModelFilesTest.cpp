@@ -21,6 +21,19 @@
 #include "core/packages/ZModflowWetting.h"
 #include "core/packages/ZModflowZoneBudget.h"
 #include "core/runs/ZoneBudgetRunSteps.h"
+#include "core/gsflow/GsflowCoupledModel.h"
+#include "core/gsflow/GsflowData.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/observations/ObservationPoint.h"
+#include "core/observations/ZObservation.h"
+#include "core/pest/PestControlData.h"
+#include "core/pest/PestData.h"
+#include "core/pest/PestParameterData.h"
+#include "core/pest/PestPriorInformationData.h"
+#include "core/runs/EnginePaths.h"
+#include "core/runs/PestRunSettings.h"
+#include "core/model/ZModflowObservationSet.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -88,6 +101,10 @@ protected:
                 return false;
         if (withZones && ZoneBudgetRunSteps::writeZoneFile(flow, folder, nullptr) != 1)
             return false;
+        if (withPest && !flow.GetPestData()->BuildInputFiles(EnginePaths(), PestRunSettings()))
+            return false;
+        if (withGsflow && !flow.GetGsflowData()->BuildInputFiles())
+            return false;
         files = testsupport::builtFiles(flow.GetModelFolder(false));
         return true;
     }
@@ -145,6 +162,8 @@ protected:
 
     bool withTransport = false;
     bool withZones = false;  // the build writes ZONEBUDGET's zone file as a run does
+    bool withPest = false;   // and PEST's files, as PEST > Build does
+    bool withGsflow = false;  // and GSFLOW's, as a GSFLOW run's build does
 };
 
 // The LPF file the projects of tests/fixtures/projects were imported with in place of ex01's (its
@@ -432,6 +451,85 @@ TEST_F(ReopenedModelFilesTest, ModpathInstanceWritesTheSameFilesOnceOpenedAgain)
     const QMap<QString, QByteArray> built = builtFiles();
     ASSERT_TRUE(built.contains("MODPATH-" + instance.m_id + ".locations")) << built.keys().join(' ').toStdString();
     expectTheSameFilesAfterReopening(QStringLiteral("ex01 with the example's MODPATH simulation"), built);
+}
+
+// A PEST set-up as its dialogs store it (a parameter found in the model's data, switched on and
+// bounded, prior information, control settings, an observation point with heads) gives the same
+// PEST files, templates and instruction files among them.
+TEST_F(ReopenedModelFilesTest, PestSetUpWritesTheSameFilesOnceOpenedAgain)
+{
+    ASSERT_NE(importFixture("mp7/ex01_mf2005"), nullptr);
+    ZModflowData& flow = *model();
+    const int cells = flow.grid().discretization->NCOL * flow.grid().discretization->NROW;
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(flow.m_id, "ModelData", "MDT_HK_PN", 0, -1, -1,
+                                                QVector<double>(cells, 1.0).toList()));
+    PestData& pest = *flow.GetPestData();
+    pest.parameters->SearchParameters();
+    ASSERT_EQ(pest.parameters->GetParameterNames(false), QStringList{"HK_1"});
+    PestParameter& hk = pest.parameters->parameters.first();
+    hk.isActive = 1;
+    hk.PARLBND = 1.0;
+    hk.PARUBND = 500.0;
+    ASSERT_EQ(pest.priorInformation->enterEquation(0, "pi1 1.0 * log(HK_1) = 1.69897 1.0 regul"), QString());
+    pest.priorInformation->equations[0].isActive = 1;
+    pest.controlData->NOPTMAX = 7;
+    ASSERT_TRUE(pest.writeXML());
+    ObservationPoint point;
+    point.id = point.name = point.label = QStringLiteral("W1");
+    point.Layer = 0;
+    point.mercator = flow.grid().discretization->GetPointInCell(10, 10, 0.5, 0.5);
+    point.geographic = point.mercator;
+    point.local = flow.grid().discretization->GetCellFraction(point.mercator.x, point.mercator.y);
+    point.UpdateInterpolationWeights(&flow.grid());
+    ZObservation& observations = *flow.observationSet()->observations();
+    observations.points.insert(point.id, point);
+    ASSERT_TRUE(observations.SaveBasicSettingsXML());
+    TimeValue head;
+    head.elapsedTime = flow.grid().discretization->GetSimulationLength();
+    head.observedValue = 320.0;
+    ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(&flow, ZObservation::typeKey(ZObservation::Head), {head}, point.id, QString()));
+    withPest = true;
+    const QMap<QString, QByteArray> built = builtFiles();
+    ASSERT_TRUE(built.value("pest.pst").contains("HK_1")) << built.keys().join(' ').toStdString();
+    ASSERT_TRUE(built.value("pest.pst").contains("pi1")) << built.value("pest.pst").toStdString();
+    ASSERT_TRUE(built.contains("pest.lpf")) << built.keys().join(' ').toStdString();
+    expectTheSameFilesAfterReopening(QStringLiteral("ex01 with a PEST set-up"), built);
+}
+
+// A coupled GSFLOW set-up (HRUs of the cells, a climate station, its modules, cascades into a
+// stream, the unsaturated zone and the stream added from the MODFLOW menu) gives the same GSFLOW
+// and MODFLOW files.
+TEST_F(ReopenedModelFilesTest, GsflowSetUpWritesTheSameFilesOnceOpenedAgain)
+{
+    appData.preferences().saveProjectFileOption = 1;
+    modelItem = models()->AddNewModel(uniformGrid(gsflowcoupled::kColumns, gsflowcoupled::kRows, 1, 1));
+    ASSERT_NE(modelItem, nullptr);
+    ZModflowData& flow = *model();
+    selection().setActiveModel(modelItem);
+    ModflowMenu* menu = window->modelMenu()->modflowMenu();
+    menu->updateMenu(modelItem);
+    gsflowcoupled::makeDailyTransient(flow);
+    // Each package entered from the menu and given its cells while it is edited, as a person does.
+    menu->packageAction(XEnum::MDT_UZF)->trigger();
+    auto* uzf = dynamic_cast<ZModflowUZFPackage*>(flow.packageSet().editedPackage());
+    ASSERT_NE(uzf, nullptr);
+    gsflowcoupled::addUnsaturatedZone(flow, uzf);
+    toolMenu()->finishEditAction->trigger();
+    menu->packageAction(XEnum::MDT_SFR2)->trigger();
+    auto* sfr = dynamic_cast<ZModflowSFR2Package*>(flow.packageSet().editedPackage());
+    ASSERT_NE(sfr, nullptr);
+    gsflowcoupled::addStream(flow, sfr);
+    toolMenu()->finishEditAction->trigger();
+    ASSERT_EQ(flow.packageSet().typedPackage(PackageKind::UZF), uzf);
+    ASSERT_EQ(flow.packageSet().typedPackage(PackageKind::SFR2), sfr);
+    gsflowcoupled::build(flow, uzf, sfr);
+    ASSERT_TRUE(flow.GetGsflowData()->writeXML());
+    ASSERT_TRUE(flow.GetGsflowData()->GetSettings()->writeXML());
+    ASSERT_TRUE(flow.observationSet()->observations()->SaveBasicSettingsXML());
+    withGsflow = true;
+    const QMap<QString, QByteArray> built = builtFiles();
+    ASSERT_TRUE(built.contains("gsflow.control") && built.contains("gsflow.cascade")) << built.keys().join(' ').toStdString();
+    expectTheSameFilesAfterReopening(QStringLiteral("a coupled GSFLOW model"), built);
 }
 
 // An imported wetting deactivated in the tree stays inactive once the project is opened again:
