@@ -51,13 +51,19 @@ int main(int argc, char** argv)
     const bool projectNamed = Startup::isProjectArgument(argument);
     auto window = std::make_unique<Mainform>(*shell, nullptr, Qt::Window);
     window->show();
+    // Queued: a close while the named project still opens, before the event loop runs, ends the
+    // loop as soon as it starts (a quit outside the loop is lost).
+    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit, Qt::QueuedConnection);
+    // Delivered from here on: a signal while the named project opens stops the opening after the
+    // object it is making, and the close follows.
+    Startup::endOnTerminationSignals(terminationSignals, *window, [&app] {
+        QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+    });
     if (projectNamed)
         window->fileMenu()->openFromCommandLine(argument);
     else
         window->loadDefaultConfiguration();
 
-    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
-    Startup::endOnTerminationSignals(terminationSignals, *window, [] { QCoreApplication::quit(); });
     const int result = app.exec();
     window.reset();
     shell.reset();
