@@ -139,6 +139,7 @@ struct DocumentScan
     NamesNotPlain namesNotPlain;
     QStringList fileNames;
     QList<QSize> pictures;
+    qint64 pictureCharacters = 0;  // the attributes that hold them
     QList<StoredFileNames::Name> registeredNames;
     bool wellFormed = false;
 };
@@ -245,8 +246,10 @@ DocumentScan scanDocument(const QByteArray& document, const QVector<StoredFileNa
                         verdicts, scan);
         for (const QXmlStreamAttribute& attribute : attributes) {
             const QSize size = storedPictureSize(attribute.value());
-            if (size.isValid())
+            if (size.isValid()) {
                 scan.pictures.append(size);
+                scan.pictureCharacters += attribute.value().size();
+            }
         }
         StoredFileNames::addNamesOf(registered, attributes, scan.registeredNames);
     }
@@ -261,6 +264,11 @@ using StoredBlob::kMostDocumentBytes;
 // The documents of a project together: every one is inflated as the project opens (each object
 // reads its own), so their sum bounds what an opening inflates. Four times what one may record.
 constexpr quint64 kMostDocumentBytesInAll = 4 * kMostDocumentBytes;
+// Their text outside the pictures (which have their sum of their own) together: an object keeps
+// its texts as it opens, twice their bytes, and each is read and parsed first. As much as one
+// document may hold: four captions of 241 MB each, under both caps above, took the check 6.8 s
+// and 2.5 GB and the opening some 20 s.
+constexpr quint64 kMostTextBytesInAll = kMostDocumentBytes;
 
 QString mebibytes(quint64 bytes)
 {
@@ -527,6 +535,10 @@ QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database,
     }
     if (found.pictureBytes > kMostPictureBytesInAll)
         found.sizes.prepend(picturesBeyondTheirSum(found.pictureBytes, found.pictures));
+    if (found.textBytes > kMostTextBytesInAll)
+        found.sizes.prepend(QStringLiteral("its stored documents hold at least %1 of text outside their pictures, more "
+                                           "than the %2 a project's texts may take in all")
+                                .arg(mebibytes(found.textBytes), mebibytes(kMostTextBytesInAll)));
     if (found.documentBytes > kMostDocumentBytesInAll)
         found.sizes.prepend(QStringLiteral("its stored documents would inflate to %1 in all, more than the %2 they may take")
                                 .arg(mebibytes(found.documentBytes), mebibytes(kMostDocumentBytesInAll)));
@@ -586,8 +598,8 @@ void ProjectFileInspection::checkDocuments(CppSQLite3DB& database, const char* s
         };
         if (StoredBlob::plausible(bytes, length))
             found.documentBytes += StoredBlob::claimedSize(bytes);
-        // Past the documents' sum their records are judged, and no more is inflated.
-        const bool inflated = found.documentBytes <= kMostDocumentBytesInAll;
+        // Past the documents' sums their records are judged, and no more is inflated.
+        const bool inflated = found.documentBytes <= kMostDocumentBytesInAll && found.textBytes <= kMostTextBytesInAll;
         QByteArray document;
         const QString size = beyondCap(named, bytes, length, kMostDocumentBytes, inflated ? &document : nullptr);
         if (!size.isEmpty()) {
@@ -598,6 +610,7 @@ void ProjectFileInspection::checkDocuments(CppSQLite3DB& database, const char* s
             continue;
         const QString row = QString::fromUtf8(q.text(0, "")), model = QString::fromUtf8(q.text(2, ""));
         const DocumentScan scan = scanDocument(document, StoredFileNames::attributesOf(row), verdicts);
+        found.textBytes += quint64(std::max<qint64>(document.size() - scan.pictureCharacters, 0));
         if (undecodable && (document.isEmpty() || !scan.wellFormed))
             undecodable->append(row);
         found.names += scan.namesNotPlain.leading;
@@ -650,11 +663,12 @@ void ProjectFileInspection::checkStoredFileNames(CppSQLite3DB& database, const Q
         const unsigned char* bytes = q.blob(1, length);
         if (StoredBlob::plausible(bytes, length))
             found.documentBytes += StoredBlob::claimedSize(bytes);
-        if (found.documentBytes > kMostDocumentBytesInAll)
+        if (found.documentBytes > kMostDocumentBytesInAll || found.textBytes > kMostTextBytesInAll)
             continue;  // the sum refuses the project
         const QString row = QString::fromUtf8(q.text(0, ""));
-        addRegisteredFileNames(row, QString::fromUtf8(q.text(2, "")),
-                               StoredFileNames::namesOf(row, StoredBlob::uncompress(bytes, length, kMostDocumentBytes)),
+        const QByteArray stored = StoredBlob::uncompress(bytes, length, kMostDocumentBytes);
+        found.textBytes += quint64(stored.size());
+        addRegisteredFileNames(row, QString::fromUtf8(q.text(2, "")), StoredFileNames::namesOf(row, stored),
                                found.fileNames, found.texts);
     }
 }

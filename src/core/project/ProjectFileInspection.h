@@ -66,6 +66,7 @@ private:
         QStringList texts;           // texts written into files that their rules refuse
         QStringList grids;           // models whose grids have more cells than a model may have
         quint64 documentBytes = 0;  // what the documents inflated to so far
+        quint64 textBytes = 0;      // of which outside their pictures, of the documents inflated
         quint64 pictureBytes = 0;   // what their pictures would decode to
         QStringList pictures;       // each picture, as the refusal of their sum names it
     };

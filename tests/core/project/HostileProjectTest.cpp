@@ -269,7 +269,8 @@ TEST_F(HostileProjectTest, AGridLargerThanTheMachineHoldsIsRefusedWithItsBytes)
 }
 
 // Every document is inflated as a project opens: together they may record four times what one
-// may. Past that sum the check inflates no more of them.
+// may, and hold as much text outside their pictures as one may. Past either sum the check inflates
+// no more of them.
 TEST_F(HostileProjectTest, DocumentsThatInflatePastTheirSumAreRefusedWithinAFewMegabytes)
 {
     const struct {
@@ -277,7 +278,10 @@ TEST_F(HostileProjectTest, DocumentsThatInflatePastTheirSumAreRefusedWithinAFewM
         int documents;
         QString named;  // empty: not refused
     } cases[] = {
-        {"four documents of 250 MiB", 4, {}},
+        {"one document of 250 MiB", 1, {}},
+        {"two documents of 250 MiB", 2,
+         "its stored documents hold at least 500.0 MiB of text outside their pictures, more than the 256.0 MiB a "
+         "project's texts may take in all"},
         {"five documents of 250 MiB", 5,
          "its stored documents would inflate to 1250.0 MiB in all, more than the 1024.0 MiB they may take"},
     };
@@ -401,6 +405,24 @@ TEST_F(HostileProjectTest, PicturesPastTheirSumAreRefusedByNameBeforeAnyIsDecode
         EXPECT_EQ(refusedIn(run), !c.named.isEmpty()) << c.what << ": " << run.output.toStdString();
         EXPECT_TRUE(QString::fromUtf8(run.output).contains(c.named)) << c.what << ": " << run.output.toStdString();
     }
+}
+
+// The text sum counts no picture: raster maps whose stored pictures take 300 MiB of their
+// documents' attributes open, a caption's text of as much does not.
+TEST_F(HostileProjectTest, TheTextsSumLeavesThePicturesToTheirOwn)
+{
+    QBuffer small;
+    small.open(QIODevice::WriteOnly);
+    QImage(64, 64, QImage::Format_ARGB32).save(&small, "PNG");
+    // A PNG of 64 × 64 pixels followed by bytes its reader never reaches: 75 MiB, 100 MiB as text.
+    const QByteArray long75 = small.data() + QByteArray(int(75 * kMiB), '\0');
+    StoredPictures pictures;
+    for (int i = 0; i < 3; ++i)
+        pictures.addRasterMap(long75);
+    pictures.save(project);
+    const testsupport::CappedRun run = inspectedInChild(project, 900 * kMiB, 120);
+    ASSERT_TRUE(run.ended) << "status " << run.status;
+    EXPECT_FALSE(refusedIn(run)) << run.output.toStdString();
 }
 
 // Many small objects (ten thousand captions, five megabytes) would each become an item of the tree
