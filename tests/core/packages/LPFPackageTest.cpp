@@ -20,6 +20,7 @@ QStringList lines(const QString& text)
 class LPFPackageTest : public ::testing::Test
 {
 protected:
+
     // The package of a fresh model with the given layer count.
     ZModflowLPFPackage* makePackage(int layers, bool transient = false)
     {
@@ -126,6 +127,20 @@ bool importText(FlowPackageTestModel& project, ZModflowLPFPackage& lpf, const QS
     return lpf.ImportModflow2000File(stream, path);
 }
 
+// Imports an LPF file of two transient convertible layers, the first alone rewetting (LAYWET 1 0,
+// its WETDRY given), item 1's options as said.
+::testing::AssertionResult importRewettingFirstLayer(FlowPackageTestModel& project, ZModflowLPFPackage& lpf,
+                                                     const QString& options)
+{
+    QString text = "0 -999 0 " + options + "\n1 1\n0 0\n1 1\n0 0\n1 0\n1.5 2 0\n";
+    text += "CONSTANT 1\nCONSTANT 1\nCONSTANT 1e-5\nCONSTANT 0.1\nCONSTANT -0.5\n";  // layer 1 with WETDRY
+    text += "CONSTANT 2\nCONSTANT 2\nCONSTANT 2e-5\nCONSTANT 0.2\n";               // layer 2 without
+    QString log;
+    if (importText(project, lpf, text, &log))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << log.toStdString();
+}
+
 TEST_F(LPFPackageTest, ImportMapsLayerTypesAndAveraging)
 {
     struct Case {
@@ -205,11 +220,7 @@ TEST_F(LPFPackageTest, ThickStrtOptionAndNegativeTypeAreWrittenBack)
 TEST_F(LPFPackageTest, LayerWetOfConvertibleLayersComesBackAtOpen)
 {
     ZModflowLPFPackage* lpf = makePackage(2, true);
-    QString text = "0 -999 0 STORAGECOEFFICIENT CONSTANTCV\n1 1\n0 0\n1 1\n0 0\n1 0\n1.5 2 0\n";
-    text += "CONSTANT 1\nCONSTANT 1\nCONSTANT 1e-5\nCONSTANT 0.1\nCONSTANT -0.5\n";  // layer 1 with WETDRY
-    text += "CONSTANT 2\nCONSTANT 2\nCONSTANT 2e-5\nCONSTANT 0.2\n";               // layer 2 without
-    QString log;
-    ASSERT_TRUE(importText(*project, *lpf, text, &log)) << log.toStdString();
+    ASSERT_TRUE(importRewettingFirstLayer(*project, *lpf, "STORAGECOEFFICIENT CONSTANTCV"));
     ASSERT_EQ(lpf->layerWet, QList<int>({1, 0}));
     ASSERT_EQ(lpf->WriteInputFile(nullptr, project->outputFolder()), 1);
     const QString written = project->read("modflow.lpf");
@@ -247,11 +258,7 @@ TEST_F(LPFPackageTest, ALaywetAnEarlierVersionLostComesFromTheStoredThresholds)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ZModflowLPFPackage* lpf = makePackage(2, true);
-        QString text = "0 -999 0 CONSTANTCV\n1 1\n0 0\n1 1\n0 0\n1 0\n1.5 2 0\n";
-        text += "CONSTANT 1\nCONSTANT 1\nCONSTANT 1e-5\nCONSTANT 0.1\nCONSTANT -0.5\n";  // layer 1 with WETDRY
-        text += "CONSTANT 2\nCONSTANT 2\nCONSTANT 2e-5\nCONSTANT 0.2\n";               // layer 2 without
-        QString log;
-        ASSERT_TRUE(importText(*project, *lpf, text, &log)) << log.toStdString();
+        ASSERT_TRUE(importRewettingFirstLayer(*project, *lpf, "CONSTANTCV"));
         if (!c.rewetting)
             project->dis->IWDFLG = 0;
         const QByteArray lost = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ObjectData><Details _version=\"" +

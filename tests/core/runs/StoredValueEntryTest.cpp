@@ -151,25 +151,20 @@ QString importLinkLine(ZModflowData& model, const QString& folder, const char* k
     return stored == value ? QString() : QStringLiteral("kept as \"%1\": %2").arg(stored, log);
 }
 
+// A unit of the basic transport file, as its import takes it.
+auto unitEntry(const char* key)
+{
+    return [key](ZModflowData& m, const QString& v, const QString&) {
+        const QString refused = m.GetMt3dData()->enterUnit(key, v);
+        EXPECT_TRUE(m.GetMt3dData()->writeXML());
+        return refused;
+    };
+}
+
 const Entry kEntries[] = {
-    {"MDT_MT3DControlData_BasicSettingsXML", "TUNIT", "D",
-     [](ZModflowData& m, const QString& v, const QString&) {
-         const QString refused = m.GetMt3dData()->enterUnit("TUNIT", v);
-         EXPECT_TRUE(m.GetMt3dData()->writeXML());
-         return refused;
-     }},
-    {"MDT_MT3DControlData_BasicSettingsXML", "LUNIT", "M",
-     [](ZModflowData& m, const QString& v, const QString&) {
-         const QString refused = m.GetMt3dData()->enterUnit("LUNIT", v);
-         EXPECT_TRUE(m.GetMt3dData()->writeXML());
-         return refused;
-     }},
-    {"MDT_MT3DControlData_BasicSettingsXML", "MUNIT", "KG",
-     [](ZModflowData& m, const QString& v, const QString&) {
-         const QString refused = m.GetMt3dData()->enterUnit("MUNIT", v);
-         EXPECT_TRUE(m.GetMt3dData()->writeXML());
-         return refused;
-     }},
+    {"MDT_MT3DControlData_BasicSettingsXML", "TUNIT", "D", unitEntry("TUNIT")},
+    {"MDT_MT3DControlData_BasicSettingsXML", "LUNIT", "M", unitEntry("LUNIT")},
+    {"MDT_MT3DControlData_BasicSettingsXML", "MUNIT", "KG", unitEntry("MUNIT")},
     {"MDT_PestPriorInformation_BasicSettingsXML", "Equation", "pi1 1.0 * HK_1 = 1 1 regul",
      [](ZModflowData& m, const QString& v, const QString&) {
          PestData& pest = *m.GetPestData();
