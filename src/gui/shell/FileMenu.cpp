@@ -60,7 +60,7 @@ const char* const kLockRefusal =
 // named, and no build writes a file while it stands.
 const char* const kHeldValuesNote =
     "The file %1 is opened, but some of its stored values are not taken as they are: %2.\n\n"
-    "No input file of a model is built while it holds one of them: set each anew where it is entered.";
+    "A build that would write one of them writes nothing while it stands: set each anew where it is entered.";
 
 // Keeps the project database's connection open for a batch of calls (an open or a save): the
 // database's host while it lives, answering as the host it replaced does but for the closing.

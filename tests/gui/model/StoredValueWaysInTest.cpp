@@ -144,4 +144,40 @@ TEST_F(StoredValueWaysInTest, AnHruOutputBaseNameOfGsflowsOwnFilesIsRefusedInThe
     EXPECT_EQ(model()->GetGsflowData()->GetOCSettings()->nhruOutBaseFileName, "basin_hru");
 }
 
+// A project that stores a value the opening names (as one from elsewhere may: the GSFLOW output base
+// "modelrun.bat", which the dialog refuses) opens whole: the person is told the value, the model is
+// there and builds its MODFLOW files, and the GSFLOW build, which would write it, writes nothing and
+// names it. Set anew, the project opens naming nothing.
+TEST_F(StoredValueWaysInTest, AProjectStoringAValueTheOpeningNamesOpensWholeAndOnlyItsBuildRefusesIt)
+{
+    ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr);
+    GsflowOCSettings& stored = *model()->GetGsflowData()->GetOCSettings();
+    stored.nhruOutON_OFF = true;
+    stored.nhruOutBaseFileName = "modelrun.bat";
+    ASSERT_TRUE(stored.writeXML());
+    prompts->messages.clear();
+    reopen();
+    ASSERT_EQ(prompts->messages.size(), 1);
+    EXPECT_TRUE(prompts->messages.first().contains("the base name of GSFLOW's HRU output files \"modelrun.bat\" in the "
+                                                   "stored settings \"MDT_GSFLOW_OC_SETTINGS_BASICSETTINGSXML\""))
+        << prompts->messages.first().toStdString();
+    ASSERT_EQ(models()->GetModelItems().size(), 1);
+    modelItem = models()->GetModelItems().first();
+    ASSERT_NE(model()->packageSet().typedPackage(PackageKind::BCF), nullptr) << "the model is made again whole";
+    for (ZModflowPackage* package : model()->packageSet().packages)
+        package->rebuildInputFile = true;
+    EXPECT_TRUE(model()->BuildInputFiles()) << interaction.messages.join('\n').toStdString();
+    interaction.messages.clear();
+    EXPECT_FALSE(model()->GetGsflowData()->BuildInputFiles());
+    EXPECT_TRUE(interaction.messages.join('\n').contains("the base name of GSFLOW's HRU output files \"modelrun.bat\""))
+        << interaction.messages.join('\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(modelFile("gsflow.control")));
+
+    GsflowOCSettings& opened = *model()->GetGsflowData()->GetOCSettings();
+    EXPECT_EQ(opened.nhruOutBaseFileName, "modelrun.bat");
+    ASSERT_EQ(opened.enterHruOutputBase("hru"), QString());
+    ASSERT_TRUE(opened.writeXML());
+    expectTheProjectOpensWholeNamingNothing();
+}
+
 }  // namespace
