@@ -216,8 +216,10 @@ const SettingTable<ZMt3dData>& transportSettings()
     return table;
 }
 
+const char* const kUnitsRow = "MDT_MT3DControlData_BasicSettingsXML";
+
 [[maybe_unused]] const bool kUnitsRead = StoredFileNames::add(
-    QStringLiteral("MDT_MT3DControlData_BasicSettingsXML"),
+    kUnitsRow,
     StoredFileNames::attributes({{"TUNIT", "the transport model's time unit TUNIT", nullptr, ZMt3dData::unitProblem},
                                  {"LUNIT", "the transport model's length unit LUNIT", nullptr, ZMt3dData::unitProblem},
                                  {"MUNIT", "the transport model's mass unit MUNIT", nullptr, ZMt3dData::unitProblem}}));
@@ -231,6 +233,13 @@ QString ZMt3dData::unitProblem(const QString& unit)
     if (unit.size() > 4)
         return QStringLiteral("the engine reads four characters there");
     return QString();
+}
+
+QString ZMt3dData::enterUnit(const char* key, const QString& unit)
+{
+    QString* member = qstrcmp(key, "TUNIT") == 0 ? &TUNIT : qstrcmp(key, "LUNIT") == 0 ? &LUNIT : &MUNIT;
+    const QString problem = StoredFileNames::enter(kUnitsRow, key, unit, *member);
+    return problem.isEmpty() ? QString() : QStringLiteral("%1 \"%2\" is not taken: %3.").arg(QLatin1String(key), unit, problem);
 }
 
 void ZMt3dData::registerPackageSetFactory(const PackageSetFactory& create)

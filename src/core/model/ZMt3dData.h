@@ -279,6 +279,9 @@ public:
     // characters of its field (the record is read as 3A4), or a character that ends a line, which
     // would shift every record after it. Empty where it would.
     static QString unitProblem(const QString& unit);
+    // Takes a unit of the basic transport file as entered ("TUNIT", "LUNIT" or "MUNIT"); why not,
+    // the unit as it was, otherwise.
+    QString enterUnit(const char* key, const QString& unit);
     // The cells (layer, row, column, from 1) whose concentrations the engine saves every NPROBS
     // transport steps.
     struct ObservationCell

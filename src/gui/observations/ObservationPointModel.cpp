@@ -8,6 +8,7 @@
 #include "core/values/ValueFunctions.h"
 #include "core/model/ModelGrid.h"
 #include "core/model/ZModflowDiscretization.h"
+#include "core/observations/ZObservation.h"
 
 #include <QLocale>
 
@@ -197,6 +198,10 @@ bool ObservationPointModel::IsValidValue(const QModelIndex& index, const QVarian
             return refuse("Name is required.\n");
         if (nameUsedElsewhere(index.row(), text))
             return refuse("The observation point name is used.\nUnique name is required.\n");
+        if (const QString refused = ZObservation::pointNameProblem(text); !refused.isEmpty()) {
+            showMessageBox(refused);
+            return false;
+        }
         return true;
     case LayerColumn:
         if (!simple.isEmpty() && !isValidInt(simple, 1, layerCount())) {
