@@ -30,4 +30,7 @@ private:
     bool readOptionsDocument();
     LayerPropertyFlowFile file() override;
     void afterImport(const LayerPropertyFlowFile& reader, bool read) override;
+    // LAYWET of a document that lost it: each layer's from whether the project stores its WETDRY,
+    // where the model rewets; the person is told.
+    void takeLayerWetFromStoredWetting();
 };
