@@ -5,6 +5,7 @@
 #include "gui/app/GAppData.h"
 #include "gui/canvas/MapView.h"
 #include "gui/maps/VShapefile.h"
+#include "gui/shell/InterfaceServices.h"
 #include "core/shapes/ZShapeData.h"
 #include "support/BenchRun.h"
 #include "support/PairedTiming.h"
@@ -148,5 +149,6 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    InterfaceServices::install();  // the application data's map view is made by the maker it installs
     return runBenchmarks(argc, argv);
 }
