@@ -12,6 +12,7 @@
 #include "core/formats/MF2KParameter.h"
 #include "core/formats/ParameterCluster.h"
 #include "core/model/ModelDataStore.h"
+#include "core/packages/LayerPropertyFlowFile.h"
 #include "core/packages/ZModflowLPFPackage.h"
 
 #include <benchmark/benchmark.h>
@@ -101,7 +102,8 @@ void ParameterImportAgainstBareLoop(benchmark::State& state)
     BareModelData rows(m.project.path);
     std::vector<double> factors, values(kParameterCells);
     std::vector<unsigned char> bytes;
-    auto program = [&] { package.DecodeParameterType(0, "HK", parameters, nullptr); };
+    LayerPropertyFlowFile file(package, LayerPropertyFlowFile::Form::LPF, package.options, package.layerWet);
+    auto program = [&] { file.decodeParameterType(0, "HK", parameters, nullptr); };
     auto bare = [&] {
         if (!rows.readDoubles("bench", kMultiplierRow, -1, -1, -1, factors) || factors.size() != size_t(kParameterCells))
             return false;
