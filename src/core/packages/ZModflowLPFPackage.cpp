@@ -20,7 +20,7 @@ const QString kLpfSettingsName = QStringLiteral("ZModflowLPFPackage_SettingsXML"
 // LAYWET may be one that lost it (and CONSTANTCV and the other options), not one of a model that
 // never imported it.
 constexpr double kOptionsVersion = 2.0;
-const char* const kVersionKey = "_version";
+const char* const kOptionsVersionKey = "_version";
 
 // The details' version and the stored options, in written order; LAYWET follows them where it
 // was imported.
@@ -28,7 +28,7 @@ const SettingTable<LayerPropertyFlowFile::Options>& optionSettings()
 {
     using O = LayerPropertyFlowFile::Options;
     static const SettingTable<O> table{
-        SettingTable<O>::Setting::writtenOnly(kVersionKey, [](const O&) { return kOptionsVersion; }),
+        SettingTable<O>::Setting::writtenOnly(kOptionsVersionKey, [](const O&) { return kOptionsVersion; }),
         {"STORAGECOEFFICIENT", &O::storageCoefficient},
         {"CONSTANTCV", &O::constantCV},
         {"THICKSTRT", &O::thickStrt},
@@ -139,7 +139,7 @@ bool ZModflowLPFPackage::readOptionsDocument()
             optionSettings().read(a, options);
             const QString stored = fromBase64Value(a.value(QLatin1String(kLayerWetKey)).toString(), QString());
             layerWet = splitLayerWet(stored);
-            if (stored.isEmpty() && fromBase64Value(a.value(QLatin1String(kVersionKey)).toString(), 1.0) < kOptionsVersion)
+            if (stored.isEmpty() && fromBase64Value(a.value(QLatin1String(kOptionsVersionKey)).toString(), 1.0) < kOptionsVersion)
                 takeLayerWetFromStoredWetting();
         }
         reader.skipCurrentElement();
