@@ -133,7 +133,7 @@ void BM_RebuildPolylineLayerAgainstBarePipeline(benchmark::State& state)
     BenchView view;
     ZShapeData layer;
     fillLayer(layer);
-    VShapefile visual(nullptr, &layer);
+    VShapefile visual(nullptr, &layer, &view.appData.mapView());
     bool complete = true;
     paired_timing::run(
         state, [&] { complete = visual.Update(false) && visual.drawnPolylineCount() == kFeatures && complete; },

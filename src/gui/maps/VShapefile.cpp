@@ -171,7 +171,9 @@ const ShapeLabelFont& VShapefile::labelFont() const
     return *m_labelFont;
 }
 
-VShapefile::VShapefile(XShapeItem* item, ZShapeData* data) : VObject(item, data, XItem::viewOf(item)), m_layer(data)
+VShapefile::VShapefile(XShapeItem* item, ZShapeData* data) : VShapefile(item, data, XItem::viewOf(item)) {}
+
+VShapefile::VShapefile(XShapeItem* item, ZShapeData* data, MapView* view) : VObject(item, data, view), m_layer(data)
 {
     CreateSymbolTextures();
 }

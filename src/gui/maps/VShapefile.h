@@ -37,6 +37,8 @@ public:
     };
 
     VShapefile(XShapeItem* item, ZShapeData* data);
+    // A layer drawn on the view given rather than its item's (a layer without an item).
+    VShapefile(XShapeItem* item, ZShapeData* data, MapView* view);
     ~VShapefile() override;
 
     bool Create() override { return Update(true); }
