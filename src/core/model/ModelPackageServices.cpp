@@ -24,9 +24,9 @@ ZFDModel& ModelPackageServices::modelObject()
     return m_model;
 }
 
-ModelNotices* ModelPackageServices::notices() const
+ModelNotices& ModelPackageServices::notices()
 {
-    return &m_model.notices();
+    return m_model.notices();
 }
 
 void ModelPackageServices::markDataTypeChanged(int dataType)

@@ -15,7 +15,7 @@ public:
     QString modelFolder() const override;
     ModflowFileModel& fileModel() override;
     ZFDModel& modelObject() override;
-    ModelNotices* notices() const override;
+    ModelNotices& notices() override;
     void markDataTypeChanged(int dataType) override;
     void remakeLayerFile(const QString& typeKey, int layer, double defaultValue) override;
     bool createLayerFiles(const QString& typeKey, bool force, double defaultValue) override;

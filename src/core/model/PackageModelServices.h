@@ -42,10 +42,10 @@ public:
     virtual QString modelFolder() const = 0;
     // The model as the engine-file readers and writers see it, and as a stored data object with
     // its units and georeference; its notices, where a package says what it changed for the
-    // views (null without a model: nobody listens).
+    // views (those of the detached parts, without a model: nobody listens to them).
     virtual ModflowFileModel& fileModel() = 0;
     virtual ZFDModel& modelObject() = 0;
-    virtual ModelNotices* notices() const = 0;
+    virtual ModelNotices& notices() = 0;
 
     // After a change of data of one type (an XEnum::ModelDataType): the packages whose input
     // files hold it are out of date.

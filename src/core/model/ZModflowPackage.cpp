@@ -177,8 +177,8 @@ void ZModflowPackage::showSectionCellEdit(const std::function<void()>& redrawVie
         return;
     if (item)
         item->updateObject(false);
-    if (row == grid().currentRow && column == grid().currentColumn && modelNotices())
-        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
+    if (row == grid().currentRow && column == grid().currentColumn)
+        emit modelNotices().cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 PackageSections* ZModflowPackage::sections()
@@ -311,8 +311,7 @@ void ZModflowPackage::setProgressStep(ProgressStep::Action action, ProgressStep:
 
 bool ZModflowPackage::StartWriteInputFile(QTextStream* log)
 {
-    if (modelNotices())
-        emit modelNotices()->inputFileWriteStarting(this);
+    emit modelNotices().inputFileWriteStarting(this);
     if (!stopRequestedAfterTick())
         return false;
     if (log)
@@ -323,8 +322,7 @@ bool ZModflowPackage::StartWriteInputFile(QTextStream* log)
 
 bool ZModflowPackage::StartCheckModelData(QTextStream* report)
 {
-    if (modelNotices())
-        emit modelNotices()->dataCheckStarting(this);
+    emit modelNotices().dataCheckStarting(this);
     if (!stopRequestedAfterTick())
         return false;
     if (report)
@@ -353,7 +351,7 @@ ZFDModel* ZModflowPackage::modelObject() const
     return &m_services->modelObject();
 }
 
-ModelNotices* ZModflowPackage::modelNotices() const
+ModelNotices& ZModflowPackage::modelNotices() const
 {
     return m_services->notices();
 }

@@ -363,11 +363,11 @@ public:
     // model; empty for a package made without a model (the one it makes has parts of its own).
     const PackageParts& handedParts() const { return m_handedParts; }
     // The model as the engine-file readers and writers see it, as a stored data object, and
-    // its notices, where the package says what it changed for the views to show (null when
-    // nobody listens: a package without a model).
+    // its notices, where the package says what it changed for the views to show (a package
+    // without a model has notices of its own that nobody listens to).
     ModflowFileModel* fileModel() const;
     ZFDModel* modelObject() const;
-    ModelNotices* modelNotices() const;
+    ModelNotices& modelNotices() const;
     // The model folder, without a trailing "/".
     QString modelFolder() const;
     // After a change of data of one type (an XEnum::ModelDataType): the model's packages whose

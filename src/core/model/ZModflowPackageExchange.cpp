@@ -482,8 +482,7 @@ void ZModflowPackage::FollowUpImport(int format)
             remakeLayerFile(top, grid().currentLayer + 1, 0.0);
         }
     }
-    if (ModelNotices* notices = modelNotices())
-        emit notices->cellDataChanged(-1);
+    emit modelNotices().cellDataChanged(-1);
 }
 
 // ---- Import of rasters and point files ----------------------------------------------------------

@@ -138,8 +138,7 @@ void ZModflowPackage::UpdateBinaryFile(int layer)
     if (PackageLayerData* data = layerData())
         data->SaveData(grid().currentStressPeriod, layer, grid().currentSpeciesIndex);
     ZModflowUtility::writeLayerBinaryFile(*fileModel(), layer, key, currentValues);
-    if (ModelNotices* notices = modelNotices())
-        emit notices->cellDataChanged(-1);
+    emit modelNotices().cellDataChanged(-1);
     if (getType() == XEnum::MDT_IBOUND && grid().discretization)
         grid().discretization->ResetCachedValues();
 }
@@ -154,10 +153,7 @@ void ZModflowPackage::setModifiedFlags()
 
 void ZModflowPackage::announceCellDataChanged()
 {
-    ModelNotices* notices = modelNotices();
-    if (!notices)
-        return;
-    emit notices->arrayChanged(key);
+    emit modelNotices().arrayChanged(key);
     cellDataChangedMark = true;
 }
 

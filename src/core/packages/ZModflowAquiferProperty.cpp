@@ -555,8 +555,7 @@ void ZModflowAquiferProperty::ModifyArray(const QString& arrayKey, int field, in
     // Active-cell counts of the grid are cached from IBOUND.
     if (dataType == XEnum::MDT_IBOUND && grid().discretization && lastModifiedMarks.contains(1))
         grid().discretization->ResetCachedValues();
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(-1);
+    emit modelNotices().cellDataChanged(-1);
 }
 
 void ZModflowAquiferProperty::LoadRowSection(int period, int species, int row)
@@ -817,8 +816,7 @@ bool ZModflowAquiferProperty::applyCurrentCell(double value)
     currentCellValue = value;
     updateBoundCache(i, value);
     writeCell(i, value, true);
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
+    emit modelNotices().cellDataChanged(grid().GetCurrentCellIndex3D());
     if (isElevation())
         reloadMnw2();
     return true;
@@ -873,8 +871,7 @@ void ZModflowAquiferProperty::applyReset(double value, int scope)
     }
     if (notifyCellDataChanged)
         announceCellDataChanged();
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
+    emit modelNotices().cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1308,8 +1305,8 @@ bool ZModflowAquiferProperty::applySectionCell(bool rowSection, int layer, int r
             linked[linkedPosition] = value;
         addOnce(sectionEditedLayers, neighbour);
     }
-    if (modelNotices() && layer == currentLayer() && row == grid().currentRow && column == grid().currentColumn)
-        emit modelNotices()->cellDataChanged(index3D);
+    if (layer == currentLayer() && row == grid().currentRow && column == grid().currentColumn)
+        emit modelNotices().cellDataChanged(index3D);
     return true;
 }
 

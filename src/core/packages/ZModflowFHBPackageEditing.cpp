@@ -128,8 +128,7 @@ void ZModflowFHBPackage::showCurrentCell()
 {
     if (item)
         item->updateObject(false);
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
+    emit modelNotices().cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 // ---- The cell editor ----

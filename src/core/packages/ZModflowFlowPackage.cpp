@@ -470,8 +470,7 @@ bool ZModflowFlowPackage::StartEdit()
         LoadData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex, true, true);
         DrawPolylines();
         DrawPolygons();
-        if (modelNotices())
-            emit modelNotices()->editDataLoaded();
+        emit modelNotices().editDataLoaded();
     }
     return ZObjectData::StartEdit();
 }
@@ -501,8 +500,8 @@ void ZModflowFlowPackage::discardEditedData()
     loadedPeriod = -1;
     LoadData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex, true, true);
     modified = false;
-    if (modelNotices() && cellDataChangedMark)
-        emit modelNotices()->arrayChanged(key);
+    if (cellDataChangedMark)
+        emit modelNotices().arrayChanged(key);
 }
 
 bool ZModflowFlowPackage::settingsStored() const
@@ -537,8 +536,7 @@ bool ZModflowFlowPackage::FinishEdit(EditEnd end)
         modified = false;
     }
     DeleteBackup();
-    if (modelNotices())
-        emit modelNotices()->gridChanged();
+    emit modelNotices().gridChanged();
     display().hideShapes();
     if (arealData)
         UnloadData();

@@ -1111,9 +1111,8 @@ void ZModflowListPackage<Record>::moveToLayersAt(bool allPeriods, const std::fun
             RefreshDisplayCells(period);
             if (item)
                 item->updateObject(false);
-            if (modelNotices())
-                emit modelNotices()->cellDataChanged(
-                    grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
+            emit modelNotices().cellDataChanged(
+                grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
         }
         SaveCells(period, cells, false);
     }
@@ -1348,8 +1347,7 @@ void ZModflowListPackage<Record>::applyReset(const CellEditRequest& request)
     RefreshDisplayCells(grid().currentStressPeriod);
     if (item)
         item->updateObject(false);
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(grid().GetCellIndex3D(request.column, request.row, request.layer));
+    emit modelNotices().cellDataChanged(grid().GetCellIndex3D(request.column, request.row, request.layer));
 }
 
 // ---- Import ----
@@ -1700,8 +1698,7 @@ void ZModflowListPackage<Record>::finishShapeApply()
     RefreshDisplayCells(period);
     if (item)
         item->updateObject(false);
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
+    emit modelNotices().cellDataChanged(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
 }
 
 template <class Record>

@@ -895,8 +895,8 @@ void ZModflowListPackageBase::afterCellEdit(int layer, int row, int column)
     if (layer == grid().currentLayer && item)
         item->updateObject(false);
     const ModelGrid* modelGrid = &grid();
-    if (modelNotices() && layer == modelGrid->currentLayer && row == modelGrid->currentRow && column == modelGrid->currentColumn)
-        emit modelNotices()->cellDataChanged(modelGrid->GetCellIndex3D(column, row, layer));
+    if (layer == modelGrid->currentLayer && row == modelGrid->currentRow && column == modelGrid->currentColumn)
+        emit modelNotices().cellDataChanged(modelGrid->GetCellIndex3D(column, row, layer));
 }
 
 double ZModflowListPackageBase::shapeMeasure(const cell& record, bool polyline, const ShapeRules& rules, int column,

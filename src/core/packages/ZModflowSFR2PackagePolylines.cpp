@@ -123,8 +123,6 @@ void ZModflowSFR2Package::ApplyPolylineIntersections(bool, const QList<cell>& re
 
     setModifiedFlags();
     refreshView();
-    if (modelNotices()) {
-        const ModelGrid* modelGrid = &grid();
-        emit modelNotices()->cellDataChanged(modelGrid->GetCellIndex3D(modelGrid->currentColumn, modelGrid->currentRow, modelGrid->currentLayer));
-    }
+    const ModelGrid& cursor = grid();
+    emit modelNotices().cellDataChanged(cursor.GetCellIndex3D(cursor.currentColumn, cursor.currentRow, cursor.currentLayer));
 }

@@ -159,12 +159,10 @@ bool Mt3dSSMPackage::writeRecords(QTextStream& out, QTextStream* log)
     const QList<species> active = transport->getActiveSpecies();
     const int nper = transport->transportPeriodCount();
     setProgressStep(ProgressStep::BuildInputFile);
-    if (modelNotices())
-        emit modelNotices()->inputFileWriteStarting(this);
+    emit modelNotices().inputFileWriteStarting(this);
     out << "FWEL, FDRN, FRCH, FEVT, FRIV, FGHB is obsolete and no longer used\r\n";
     setProgressStep(ProgressStep::BuildInputFile, ProgressStep::SinkSourceCount);
-    if (modelNotices())
-        emit modelNotices()->inputFileWriteStarting(this);
+    emit modelNotices().inputFileWriteStarting(this);
     const int mxss = GetMXSS(log);
     if (mxss < 0)
         return false;

@@ -104,8 +104,8 @@ bool ZMT3DMultiSpeciesData::SetBasicSettingsXML()
     w.writeEndDocument();
     if (!ModelDataStore::writeByteArray(modelId(), kSpeciesArrayTable, key + kSpeciesArraySettings, -1, -1, -1, bytes))
         return false;
-    if (modified && modelNotices()) {
-        emit modelNotices()->arrayChanged(key);
+    if (modified) {
+        emit modelNotices().arrayChanged(key);
         cellDataChangedMark = true;
     }
     return true;
@@ -153,8 +153,7 @@ bool ZMT3DMultiSpeciesData::StartEdit()
         LoadData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex, true, true);
         DrawPolylines();
         DrawPolygons();
-        if (modelNotices())
-            emit modelNotices()->editDataLoaded();
+        emit modelNotices().editDataLoaded();
     }
     const bool wasModified = modified;
     ZObjectData::StartEdit();
@@ -191,14 +190,13 @@ bool ZMT3DMultiSpeciesData::FinishEdit(EditEnd end)
             key = modelDataTypeName(m_Type);
             RestoreBackup();
             UnloadData();
-            if (modelNotices() && cellDataChangedMark)
-                emit modelNotices()->arrayChanged(key);
+            if (cellDataChangedMark)
+                emit modelNotices().arrayChanged(key);
         }
         modified = false;
     }
     DeleteBackup();
-    if (modelNotices())
-        emit modelNotices()->gridChanged();
+    emit modelNotices().gridChanged();
     display().hideShapes();
     return ZObjectData::FinishEdit(end);
 }

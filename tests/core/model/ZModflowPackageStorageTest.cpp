@@ -428,7 +428,7 @@ TEST_F(PackageStorage, APackageWithoutAModelLeavesTheModelsWorkUndone)
     EXPECT_TRUE(rch.PeriodDataStatus.isEmpty());
     QList<double> values;
     EXPECT_FALSE(rch.fileModel()->readStoredReals("MDT_RCH", 0, 0, -1, values));
-    EXPECT_EQ(rch.modelNotices(), nullptr);
+    EXPECT_NE(&rch.modelNotices(), &model.notices());
     EXPECT_EQ(rch.transport(), nullptr);
     EXPECT_NE(&rch.packageSet(), &model.packageSet());
     EXPECT_FALSE(rch.modelServices().belongsToModel());
