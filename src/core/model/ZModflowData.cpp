@@ -173,7 +173,8 @@ void ZModflowData::RemoveModel()
     gsflowSetup.reset();
     delete m_observationSet;
     m_observationSet = nullptr;
-    const QList<ZModflowPackage*> owned = m_packageSet.packages;
+    // The companions go with their owners.
+    const QList<ZModflowPackage*> owned = m_packageSet.modelOwnedPackages();
     m_packageSet.packages.clear();
     for (ZModflowPackage* package : owned) {
         package->leaveModel();  // its destructor then leaves the model's lists alone

@@ -245,10 +245,8 @@ int ZModflowMNW2Package::WriteInputFile(QTextStream* log, const QString& folder)
                                                             out << inputFileText();
                                                             return true;
                                                         });
-    if (m_mnwi) {
-        m_mnwi->rebuildInputFile = true;
-        m_mnwi->WriteInputFile(log, folder);
-    }
+    m_mnwi->rebuildInputFile = true;
+    m_mnwi->WriteInputFile(log, folder);
     return status;
 }
 
@@ -1049,7 +1047,7 @@ bool ZModflowMNW2Package::ImportModflow2000File(QTextStream& log, const QString&
         false);
     if (!read)
         return false;
-    if (m_mnwi && fileModel()->GetInputFileByType(QStringLiteral("mnwi"))
+    if (fileModel()->GetInputFileByType(QStringLiteral("mnwi"))
         && !m_mnwi->ImportFromModflowFile(&log, keysByEngineName, first.mnwmax))
         return false;
     for (MNW2Well& well : imported)

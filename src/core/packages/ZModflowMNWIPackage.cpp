@@ -135,15 +135,10 @@ ZModflowMNWIPackage::ZModflowMNWIPackage(const PackageParts& parts, ZModflowMNW2
     if (owner)
         Active = owner->Active;
     GetBasicSettingsXML();
-    if (!parts.isEmpty() && !packageSet().packages.contains(this))
-        packageSet().packages.append(this);
+    packageSet().addCompanion(this);
 }
 
-ZModflowMNWIPackage::~ZModflowMNWIPackage()
-{
-    if (m_owner)
-        m_owner->forgetCompanion();
-}
+ZModflowMNWIPackage::~ZModflowMNWIPackage() = default;
 
 QList<ZModflowMNWIPackage::WrittenObservation> ZModflowMNWIPackage::writtenObservations() const
 {
