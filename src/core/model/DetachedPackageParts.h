@@ -41,7 +41,18 @@ public:
     QString modelId() const override { return QString(); }
     QString modelFolder() const override { return QString(); }
     ModflowFileModel& fileModel() override { return *this; }
-    ZFDModel& modelObject() override { return m_modelObject; }
+    // A model object's defaults: no name, default units and georeference, the day it was made.
+    QString modelName() const override { return m_modelObject.m_qsDisplayName; }
+    QString modelDescription() const override { return m_modelObject.m_qsDescription; }
+    ModelUnits units() const override { return m_modelObject.units(); }
+    ModelGeoreference georeference() const override { return m_modelObject.georeference(); }
+    QDateTime startDateTime() const override { return m_modelObject.m_startDateTime; }
+    void markModelChanged() override {}
+    ZItemLink* modelItemLink() const override { return nullptr; }
+    // A detached discretization's own, kept here.
+    void setTimeAndLengthUnits(int timeUnit, int lengthUnit) override;
+    void setGeoreferenceCorners(const QList<ZPoint2D>& corners) override { m_modelObject.Corners = corners; }
+    void setMapExtent(double, double, double, double) override {}
     // Notices nobody listens to.
     ModelNotices& notices() override { return m_notices; }
     void markDataTypeChanged(int) override {}

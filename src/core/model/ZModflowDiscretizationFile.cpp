@@ -179,8 +179,9 @@ int ZModflowDiscretization::WriteInputFile(QTextStream* log, const QString& fold
     }
 
     const bool print = fileModel()->PrintInputValues();
-    const int timeUnit = modelObject()->timeUnit;
-    const int lengthUnit = modelObject()->lengthUnit;
+    const ModelUnits units = modelServices().units();
+    const int timeUnit = units.time;
+    const int lengthUnit = units.length;
     QTextStream out(&file);
     out << QStringLiteral("#%1 Input File; Built by %2 %3\r\n")
                .arg(m_qsDescription, ApplicationInfo::applicationName(), ApplicationInfo::versionText());
@@ -341,8 +342,7 @@ void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit, bool
         UserInteraction::warning(QStringLiteral("The length unit of the model is undefined and is assumed to be Meter."));
         lengthUnit = 1;
     }
-    modelObject()->timeUnit = timeUnit;
-    modelObject()->lengthUnit = lengthUnit;
+    modelServices().setTimeAndLengthUnits(timeUnit, lengthUnit);
 
     clearGridAndTime();
     for (int l = 0; l < NLAY; ++l)

@@ -346,11 +346,6 @@ ModflowFileModel* ZModflowPackage::fileModel() const
     return &m_services->fileModel();
 }
 
-ZFDModel* ZModflowPackage::modelObject() const
-{
-    return &m_services->modelObject();
-}
-
 ModelNotices& ZModflowPackage::modelNotices() const
 {
     return m_services->notices();

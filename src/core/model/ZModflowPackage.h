@@ -35,7 +35,6 @@ class ModelPackageSet;
 class ModelResultHooks;
 class ModelSessionLink;
 class ModflowFileModel;
-class ZFDModel;
 class ModelNotices;
 struct ModflowRunSettings;
 class ConcentrationCells;
@@ -362,11 +361,10 @@ public:
     // The parts as the model handed them, for a package this one makes beside it in the same
     // model; empty for a package made without a model (the one it makes has parts of its own).
     const PackageParts& handedParts() const { return m_handedParts; }
-    // The model as the engine-file readers and writers see it, as a stored data object, and
-    // its notices, where the package says what it changed for the views to show (a package
-    // without a model has notices of its own that nobody listens to).
+    // The model as the engine-file readers and writers see it, and its notices, where the
+    // package says what it changed for the views to show (a package without a model has
+    // notices of its own that nobody listens to).
     ModflowFileModel* fileModel() const;
-    ZFDModel* modelObject() const;
     ModelNotices& modelNotices() const;
     // The model folder, without a trailing "/".
     QString modelFolder() const;

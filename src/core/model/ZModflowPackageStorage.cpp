@@ -147,7 +147,7 @@ void ZModflowPackage::setModifiedFlags()
 {
     modified = true;
     m_bChanged = true;
-    modelObject()->m_bChanged = true;
+    m_services->markModelChanged();
     markProjectChanged();
 }
 

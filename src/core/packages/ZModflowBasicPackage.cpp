@@ -5,7 +5,6 @@
 #include "core/model/ImportHeldLayers.h"
 #include "core/model/ModelGrid.h"
 #include "core/model/ModflowRunSettings.h"
-#include "core/model/ZFDModel.h"
 #include "core/model/ModelDataStore.h"
 #include "core/formats/ModflowInputReader.h"
 #include "core/formats/ModflowReadError.h"
@@ -87,7 +86,7 @@ int ZModflowBasicPackage::WriteInputFile(QTextStream* log, const QString& folder
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
         const bool print = fileModel()->PrintInputValues();
         out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";
-        out << descriptionComment(modelObject()->m_qsDescription) << "\r\n";
+        out << descriptionComment(modelServices().modelDescription()) << "\r\n";
         out << OptionsLine() << "\r\n";
         auto startLayer = [&](ProgressStep::Part array, int layer) {
             setProgressStep(ProgressStep::BuildInputFile, array, layer + 1, nlay);

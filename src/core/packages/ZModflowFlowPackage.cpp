@@ -13,7 +13,6 @@
 #include "core/model/ModelGrid.h"
 #include "core/model/ModelNotices.h"
 #include "core/model/ModelPackageSet.h"
-#include "core/model/ZFDModel.h"
 #include "core/model/ModelSessionLink.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ZModflowPackageDisplay.h"
@@ -480,7 +479,7 @@ QString ZModflowFlowPackage::finishEditQuestion() const
     if (!modified)
         return QString();
     return QStringLiteral("Save the changes to %1 of the model '%2'?")
-        .arg(m_qsDisplayName, modelObject()->m_qsDisplayName);
+        .arg(m_qsDisplayName, modelServices().modelName());
 }
 
 void ZModflowFlowPackage::saveEditedData()

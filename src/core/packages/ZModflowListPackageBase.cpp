@@ -13,7 +13,6 @@
 #include "core/formats/ModflowFileModel.h"
 #include "core/formats/ModflowInputFile.h"
 #include "core/model/ModelGrid.h"
-#include "core/model/ZFDModel.h"
 #include "core/model/ModelDataStore.h"
 #include "core/model/PackageKindTable.h"
 #include "core/model/ZMt3dData.h"
@@ -186,7 +185,7 @@ void ZModflowListPackageBase::loadOtherAuxiliaryNames()
     otherAuxiliaryNames.clear();
     QByteArray names;
     if (keepsOtherAuxiliary() &&
-        ModelDataStore::readByteArray(modelObject()->m_id, QStringLiteral("ModelData"), otherAuxiliaryRow(key),
+        ModelDataStore::readByteArray(modelId(), QStringLiteral("ModelData"), otherAuxiliaryRow(key),
                                       -1, -1, -1, names))
         otherAuxiliaryNames = QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
@@ -211,7 +210,7 @@ QList<int> ZModflowListPackageBase::importOtherAuxiliary(const QStringList& auxi
         log << QStringLiteral("....The auxiliary variable %1 is kept with the records.\r\n").arg(name);
     }
     if (keepsOtherAuxiliary())
-        ModelDataStore::writeByteArray(modelObject()->m_id, QStringLiteral("ModelData"), otherAuxiliaryRow(key), -1, -1, -1,
+        ModelDataStore::writeByteArray(modelId(), QStringLiteral("ModelData"), otherAuxiliaryRow(key), -1, -1, -1,
                                         otherAuxiliaryNames.join(QLatin1Char(' ')).toLatin1());
     return columns;
 }
@@ -907,7 +906,7 @@ double ZModflowListPackageBase::shapeMeasure(const cell& record, bool polyline, 
     const double metres = record.values.value(rules.valueCount, ModflowCell::NoValue);
     if (metres == ModflowCell::NoValue || !inGeographicProject())
         return metres;
-    return metres * lengthUnitFactor(1, modelObject()->lengthUnit);
+    return metres * lengthUnitFactor(1, modelServices().units().length);
 }
 
 int ZModflowListPackageBase::shapeLayer(const cell& record, bool polyline, const ShapeRules& rules, int column,

@@ -6,7 +6,6 @@
 #include "core/interaction/UserInteraction.h"
 #include "core/formats/ModflowInputFile.h"
 #include "core/packages/PackageFileSteps.h"
-#include "core/model/ZFDModel.h"
 #include "core/formats/ModflowFileModel.h"
 #include "core/model/ModelGrid.h"
 #include "core/model/ModelPackageSet.h"
@@ -115,7 +114,7 @@ void ZModflowSolverPackage::AcceptSettings()
     modified = true;
     SetBasicSettingsXML();
     runSettings().SelectedModflowSolver = m_Type;
-    modelObject()->m_bChanged = true;
+    modelServices().markModelChanged();
     markProjectChanged();
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/formats/ModflowFileModel.h"
 #include "core/model/ModelGrid.h"
-#include "core/model/ZFDModel.h"
 #include "core/text/TextFunctions.h"
 #include "core/app/ApplicationInfo.h"
 #include "core/app/XEnum.h"
@@ -315,7 +314,8 @@ void Mt3dBTNPackage::writeHeadRecords(QTextStream& out)
     const auto unit = [](const QString& imported, const QString& fallback) {
         return textField(imported.isEmpty() || !ZMt3dData::unitProblem(imported).isEmpty() ? fallback : imported, 4);
     };
-    out << unit(t.TUNIT, timeUnitText(modelObject()->timeUnit)) << unit(t.LUNIT, lengthUnitText(modelObject()->lengthUnit))
+    const ModelUnits units = modelServices().units();
+    out << unit(t.TUNIT, timeUnitText(units.time)) << unit(t.LUNIT, lengthUnitText(units.length))
         << unit(t.MUNIT, QStringLiteral("M")) << "\r\n";
     out << "PLACE HOLDER FOR 5. TRNOP(10) WHICH IS NOT USED SINCE MT3DMS 5.0\r\n";
     const QList<Layer>& layers = grid().discretization->layers;

@@ -9,7 +9,6 @@
 #include "core/model/ModelNotices.h"
 #include "core/model/ModelPackageSet.h"
 #include "core/model/ModelParts.h"
-#include "core/model/ZFDModel.h"
 #include "core/model/ZModflowPackageDisplay.h"
 #include "core/model/ModelDataStore.h"
 #include "core/model/ZMt3dData.h"
@@ -166,7 +165,7 @@ QString ZMT3DMultiSpeciesData::finishEditQuestion() const
     if (!modified)
         return QString();
     return QStringLiteral("Save the changes to %1 of the model '%2'?")
-        .arg(m_qsDisplayName, modelObject()->m_qsDisplayName);
+        .arg(m_qsDisplayName, modelServices().modelName());
 }
 
 bool ZMT3DMultiSpeciesData::FinishEdit(EditEnd end)

@@ -457,7 +457,6 @@ TEST_F(PackageStorage, APackageOfAModelIsHandedItsParts)
     EXPECT_EQ(rch.sessionLink(), &model.sessionLink());
     EXPECT_EQ(rch.resultHooks(), &model.results());
     EXPECT_EQ(rch.fileModel(), static_cast<ModflowFileModel*>(&model));
-    EXPECT_EQ(rch.modelObject(), static_cast<ZFDModel*>(&model));
     EXPECT_EQ(rch.modelId(), "m1");
     EXPECT_EQ(rch.modelFolder(), model.GetModelFolder(false));
     EXPECT_TRUE(rch.modelServices().belongsToModel());
@@ -473,6 +472,51 @@ TEST_F(PackageStorage, APackageOfAModelIsHandedItsParts)
     EXPECT_FALSE(rch.modelServices().beginOwnParameterNames()) << "kept already";
     rch.modelServices().endOwnParameterNames();
     EXPECT_FALSE(model.importedParameterPlaces().has_value());
+}
+
+// What a package reads of its model as values (name, description, units, georeference, start)
+// is the model's as it is now, and what the discretization sets of the model lands on it.
+TEST_F(PackageStorage, APackagesServicesAnswerWithTheModelsValuesAndSetItsOwn)
+{
+    NamingPackage rch(model.packageParts(), "MDT_RCH");
+    PackageModelServices& services = rch.modelServices();
+    model.m_qsDisplayName = "North";
+    model.m_qsDescription = "The north basin";
+    model.lengthUnit = 0;
+    model.timeUnit = 4;
+    model.GeoreferencingMethod = 1;
+    model.GridLongitude = 7.5;
+    model.GridLatitude = 46.25;
+    model.GridAzimuth = 80;
+    model.ActualGridAzimuth = 85;
+    const QList<ZPoint2D> corners{ZPoint2D(0, 10), ZPoint2D(10, 10), ZPoint2D(10, 0), ZPoint2D(0, 0)};
+    model.Corners = corners;
+    model.m_startDateTime = QDateTime(QDate(2001, 2, 3), QTime(4, 5));
+
+    EXPECT_EQ(services.modelName(), "North");
+    EXPECT_EQ(services.modelDescription(), "The north basin");
+    EXPECT_EQ(services.units().length, 0);
+    EXPECT_EQ(services.units().time, 4);
+    const ModelGeoreference place = services.georeference();
+    EXPECT_EQ(place.method, 1);
+    EXPECT_DOUBLE_EQ(place.longitude, 7.5);
+    EXPECT_DOUBLE_EQ(place.latitude, 46.25);
+    EXPECT_DOUBLE_EQ(place.azimuth, 80);
+    EXPECT_DOUBLE_EQ(place.actualAzimuth, 85);
+    EXPECT_EQ(place.corners, corners);
+    EXPECT_EQ(services.startDateTime(), model.m_startDateTime);
+
+    model.m_bChanged = false;
+    services.markModelChanged();
+    EXPECT_TRUE(model.m_bChanged);
+    services.setTimeAndLengthUnits(3, 2);
+    EXPECT_EQ(model.timeUnit, 3);
+    EXPECT_EQ(model.lengthUnit, 2);
+    const QList<ZPoint2D> moved{ZPoint2D(1, 11), ZPoint2D(11, 11), ZPoint2D(11, 1), ZPoint2D(1, 1)};
+    services.setGeoreferenceCorners(moved);
+    EXPECT_EQ(model.Corners, moved);
+    services.setMapExtent(1, 2, 11, 12);
+    EXPECT_EQ(QList<double>({model.m_x1, model.m_y1, model.m_x2, model.m_y2}), QList<double>({1, 2, 11, 12}));
 }
 
 // Without the input import nothing reads the file, in either form: the import fails, stores no
