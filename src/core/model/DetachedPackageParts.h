@@ -36,11 +36,12 @@ public:
     ModflowRunSettings runSettings;
     ModelSessionLink sessionLink;
     ModelResultHooks resultHooks;
+    // Engine files of no grid, no imported name file and no stored rows.
+    ModflowFileModel& engineFiles() { return *this; }
 
     // ---- PackageModelServices: nothing ----
     QString modelId() const override { return QString(); }
     QString modelFolder() const override { return QString(); }
-    ModflowFileModel& fileModel() override { return *this; }
     // A model object's defaults: no name, default units and georeference, the day it was made.
     QString modelName() const override { return m_modelObject.m_qsDisplayName; }
     QString modelDescription() const override { return m_modelObject.m_qsDescription; }

@@ -14,11 +14,6 @@ QString ModelPackageServices::modelFolder() const
     return m_model.GetModelFolder(false);
 }
 
-ModflowFileModel& ModelPackageServices::fileModel()
-{
-    return m_model;
-}
-
 ModelNotices& ModelPackageServices::notices()
 {
     return m_model.notices();

@@ -13,7 +13,6 @@ public:
 
     QString modelId() const override;
     QString modelFolder() const override;
-    ModflowFileModel& fileModel() override;
     ModelNotices& notices() override;
     QString modelName() const override;
     QString modelDescription() const override;

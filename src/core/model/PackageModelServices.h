@@ -15,7 +15,6 @@ class ImportHeldLayers;
 class TransportLinkOptions;
 class ZModflowPackage;
 enum class PackageKind;
-class ModflowFileModel;
 class PlaneRotation;
 class QTextStream;
 class ModelNotices;
@@ -27,7 +26,7 @@ class ZModflowGridData;
 struct DefaultPropertyValues;
 
 // What only the whole model does for its packages, beside the parts it hands them (grid,
-// package set, run settings, session link, result hooks): its identity and folder, its per-layer
+// package set, run settings, session link, result hooks, engine files): its identity and folder, its per-layer
 // working files and cell edit buffers, the marks a change of one data type leaves on the other
 // packages, its output control and transport model, the parameter values and layers an import
 // holds, its defaults and the tick of its operation in progress. The model answers through
@@ -44,10 +43,8 @@ public:
     // The model's id (the key of its stored rows) and its folder, without a trailing "/".
     virtual QString modelId() const = 0;
     virtual QString modelFolder() const = 0;
-    // The model as the engine-file readers and writers see it; its notices, where a package says
-    // what it changed for the views (those of the detached parts, without a model: nobody
-    // listens to them).
-    virtual ModflowFileModel& fileModel() = 0;
+    // The model's notices, where a package says what it changed for the views (those of the
+    // detached parts, without a model: nobody listens to them).
     virtual ModelNotices& notices() = 0;
     // The model's name and description (the comment that heads its files), its units and
     // georeference, and the start of its simulation (time 0).

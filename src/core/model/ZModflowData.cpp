@@ -659,7 +659,7 @@ bool ZModflowData::writeStoredIntegers(const QString& name, int layer, int perio
 }
 
 bool ZModflowData::visitStoredRow(const QString& name, int layer, int period, int species,
-                                  const StoredBytesUse& use) const
+                                  const ModflowFileModel::StoredBytesUse& use) const
 {
     return ModelDataStore::visitStoredBytes(m_id, QStringLiteral("ModelData"), name, layer, period, species, use);
 }
@@ -698,7 +698,7 @@ ModflowInputFile* ZModflowData::AddInputFile(const QString& fileType, const QStr
 void ZModflowData::ClearInputFiles()
 {
     inputFiles.clear();
-    forgetUnlistedUnitFiles();
+    m_engineFiles.forgetUnlistedUnitFiles();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1083,5 +1083,5 @@ bool ZModflowData::storedWithoutFlag(PackageKind kind) const
 
 PackageParts ZModflowData::packageParts()
 {
-    return {&m_grid, &m_packageSet, &m_runSettings, &m_sessionLink, &m_results, &m_packageServices};
+    return {&m_grid, &m_packageSet, &m_runSettings, &m_sessionLink, &m_results, &m_engineFiles, &m_packageServices};
 }

@@ -93,6 +93,7 @@ void ZModflowPackage::takeParts(const PackageParts& parts)
         m_runSettings = &own.runSettings;
         m_sessionLink = &own.sessionLink;
         m_resultHooks = &own.resultHooks;
+        m_engineFiles = &own.engineFiles();
         m_services = &own;
         return;
     }
@@ -101,6 +102,7 @@ void ZModflowPackage::takeParts(const PackageParts& parts)
     m_runSettings = parts.runSettings;
     m_sessionLink = parts.sessionLink;
     m_resultHooks = parts.resultHooks;
+    m_engineFiles = parts.engineFiles;
     m_services = parts.services;
 }
 
@@ -341,11 +343,6 @@ QString ZModflowPackage::modelId() const
     return m_services->modelId();
 }
 
-ModflowFileModel* ZModflowPackage::fileModel() const
-{
-    return &m_services->fileModel();
-}
-
 ModelNotices& ZModflowPackage::modelNotices() const
 {
     return m_services->notices();
@@ -454,7 +451,7 @@ QString ZModflowPackage::kindNameFileLine()
     if (!PackageKindTable::kindOfType(m_Type, kind))
         return QString();
     const PackageKindInfo& row = PackageKindTable::info(kind);
-    return ZModflowData::NameFileLine(row.fileType, row.fileUnit, m_qsOutputFileName);
+    return ModflowFileModel::NameFileLine(row.fileType, row.fileUnit, m_qsOutputFileName);
 }
 
 void ZModflowPackage::joinModel()

@@ -137,7 +137,7 @@ void ZModflowPackage::UpdateBinaryFile(int layer)
 {
     if (PackageLayerData* data = layerData())
         data->SaveData(grid().currentStressPeriod, layer, grid().currentSpeciesIndex);
-    ZModflowUtility::writeLayerBinaryFile(*fileModel(), layer, key, currentValues);
+    ZModflowUtility::writeLayerBinaryFile(engineFiles(), layer, key, currentValues);
     emit modelNotices().cellDataChanged(-1);
     if (getType() == XEnum::MDT_IBOUND && grid().discretization)
         grid().discretization->ResetCachedValues();

@@ -86,7 +86,7 @@ LayerPropertyFlowFile::LayerPropertyFlowFile(ZModflowPackage& package, Form form
     : m_package(package),
       m_grid(package.grid()),
       m_runSettings(package.runSettings()),
-      m_fileModel(*package.fileModel()),
+      m_fileModel(package.engineFiles()),
       m_services(package.modelServices()),
       m_form(form),
       m_options(options),

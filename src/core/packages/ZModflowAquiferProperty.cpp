@@ -354,7 +354,7 @@ bool ZModflowAquiferProperty::StartEdit()
     LoadData(currentPeriod(), currentLayer(), currentSpecies(), true, true);
     // A two-dimensional array is stored without a layer; its one working file is layer 0's.
     if (twoDimensional)
-        fileModel()->WriteLayerBinaryFile(key, 0, currentValues);
+        engineFiles().WriteLayerBinaryFile(key, 0, currentValues);
     DrawPolylines();
     DrawPolygons();
     const bool wasModified = modified;
@@ -385,7 +385,7 @@ void ZModflowAquiferProperty::rebuildWorkingFiles()
         ModelDataStore::readDoubleList(modelId(), kTable, key, -1, -1, -1, values);
         if (values.size() != cellCount())
             values = QVector<double>(cellCount(), defaultValue).toList();
-        fileModel()->WriteLayerBinaryFile(key, 0, values);
+        engineFiles().WriteLayerBinaryFile(key, 0, values);
     } else {
         remakeLayerFiles(key, defaultValue);
     }
@@ -856,12 +856,12 @@ void ZModflowAquiferProperty::applyReset(double value, int scope)
     WaitScope wait;
     for (int layer : layers) {
         ModelDataStore::writeDoubleList(id, kTable, key, layer, period, species, currentValues);
-        fileModel()->WriteLayerBinaryFile(key, qMax(layer, 0), currentValues);
+        engineFiles().WriteLayerBinaryFile(key, qMax(layer, 0), currentValues);
         int neighbour = -1;
         const QString neighbourName = boundArray ? QString() : neighbourOf(layer, neighbour);
         if (!neighbourName.isEmpty()) {
             ModelDataStore::writeDoubleList(id, kTable, neighbourName, neighbour, period, species, currentValues);
-            fileModel()->WriteLayerBinaryFile(neighbourName, neighbour, currentValues);
+            engineFiles().WriteLayerBinaryFile(neighbourName, neighbour, currentValues);
         }
     }
     if (QList<double>* cache = boundCache()) {

@@ -392,7 +392,7 @@ void ZModflowAquiferPropertyEditWraper::SetDataMap(const QMap<QString, QList<dou
 void ZModflowAquiferPropertyEditWraper::storeMemberLayer(ZModflowAquiferProperty& member, int layer)
 {
     ModelDataStore::writeDoubleList(modelId(), kTable, member.key, layer, -1, -1, member.currentValues);
-    fileModel()->WriteLayerBinaryFile(member.key, layer, member.currentValues);
+    engineFiles().WriteLayerBinaryFile(member.key, layer, member.currentValues);
 }
 
 void ZModflowAquiferPropertyEditWraper::UpdateBinaryFile(int layer)
@@ -550,7 +550,7 @@ bool ZModflowAquiferPropertyEditWraper::StartEdit()
     // The working files hold the values just loaded: decoding each stored layer once.
     for (ZModflowAquiferProperty* m : members) {
         m->cellDataChangedMark = false;
-        fileModel()->WriteLayerBinaryFile(m->key, currentLayer(), m->currentValues);
+        engineFiles().WriteLayerBinaryFile(m->key, currentLayer(), m->currentValues);
     }
     DrawPolylines();
     DrawPolygons();

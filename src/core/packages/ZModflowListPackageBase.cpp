@@ -436,7 +436,7 @@ bool ZModflowListPackageBase::ImportModflowFile(QTextStream& log, const QString&
 {
     QString located = fileName;
     int unit = ZModflowUtility::unknownUnit;
-    if (!fileModel()->LocateInputFile(&log, located, unit, fileType().toLower()))
+    if (!engineFiles().LocateInputFile(&log, located, unit, fileType().toLower()))
         return false;
     QFile probe(located);
     if (!probe.open(QIODevice::ReadOnly)) {
@@ -588,7 +588,7 @@ ZModflowListPackageBase::ListRecords::ListRecords(const ZModflowListPackageBase&
     const QString keyword = words.value(0).toUpper();
     if (keyword == QLatin1String("EXTERNAL")) {
         const int unit = file.integer(words.value(1), QStringLiteral("the unit of the EXTERNAL record"));
-        m_unitEntry = package.fileModel() ? package.fileModel()->GetInputFileByUnit(QString::number(unit)) : nullptr;
+        m_unitEntry = package.engineFiles().GetInputFileByUnit(QString::number(unit));
         if (!m_unitEntry)
             file.refuse(QStringLiteral("the list is read from unit %1 (EXTERNAL), which the name file does not open; "
                                        "the engine stops (\"External unit %1 is not open\")")
@@ -613,13 +613,12 @@ ZModflowListPackageBase::ListRecords::ListRecords(const ZModflowListPackageBase&
         if (words.value(2).toUpper() == QLatin1String("(BINARY)"))
             file.refuse(QStringLiteral("the list is read from the binary file \"%1\", which the program does not read")
                             .arg(written));
-        const QString path = package.fileModel() ? ZModflowUtility::resolveArrayFileName(*package.fileModel(), written)
-                                                 : QString();
+        const QString path = ZModflowUtility::resolveArrayFileName(package.engineFiles(), written);
         if (path.isEmpty())
             file.refuse(QStringLiteral("the file \"%1\" of the OPEN/CLOSE record is not found; the engine stops "
                                        "(\"Specified OPEN/CLOSE file does not exist\")")
                             .arg(written));
-        if (!ZModflowUtility::mayReadOpenCloseFile(*package.fileModel(), path, file.fileName()))
+        if (!ZModflowUtility::mayReadOpenCloseFile(package.engineFiles(), path, file.fileName()))
             file.refuse(ZModflowUtility::openCloseFileNotAllowed(path, file.fileName()));
         openNamedFile(path);
         line = m_source->required(what);

@@ -81,7 +81,7 @@ public:
     {
         namesKeptWhileReading = modelServices().importInProgress();
         if (namesKeptWhileReading)
-            fileModel()->parameterNameProblem("P1", "x.rch");
+            engineFiles().parameterNameProblem("P1", "x.rch");
         return true;
     }
     bool namesKeptWhileReading = false;
@@ -427,7 +427,7 @@ TEST_F(PackageStorage, APackageWithoutAModelLeavesTheModelsWorkUndone)
     EXPECT_EQ(rch.grid().discretization, nullptr);
     EXPECT_TRUE(rch.PeriodDataStatus.isEmpty());
     QList<double> values;
-    EXPECT_FALSE(rch.fileModel()->readStoredReals("MDT_RCH", 0, 0, -1, values));
+    EXPECT_FALSE(rch.engineFiles().readStoredReals("MDT_RCH", 0, 0, -1, values));
     EXPECT_NE(&rch.modelNotices(), &model.notices());
     EXPECT_EQ(rch.transport(), nullptr);
     EXPECT_NE(&rch.packageSet(), &model.packageSet());
@@ -456,7 +456,7 @@ TEST_F(PackageStorage, APackageOfAModelIsHandedItsParts)
     EXPECT_EQ(&rch.runSettings(), &model.runSettings());
     EXPECT_EQ(rch.sessionLink(), &model.sessionLink());
     EXPECT_EQ(rch.resultHooks(), &model.results());
-    EXPECT_EQ(rch.fileModel(), static_cast<ModflowFileModel*>(&model));
+    EXPECT_EQ(&rch.engineFiles(), &model.engineFiles());
     EXPECT_EQ(rch.modelId(), "m1");
     EXPECT_EQ(rch.modelFolder(), model.GetModelFolder(false));
     EXPECT_TRUE(rch.modelServices().belongsToModel());
