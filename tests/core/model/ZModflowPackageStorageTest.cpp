@@ -413,38 +413,59 @@ TEST_F(PackageStorage, APackageReadOnItsOwnKeepsParameterNamesOnlyWhileItReads)
     EXPECT_EQ(names, QStringList({"P0", "P1"}));
 }
 
-// A package made without a model reaches nothing of one: what the model would do is left undone,
-// and a reading keeps no names.
-TEST_F(PackageStorage, APackageWithoutAModelLeavesTheModelsWorkUndone)
+// A package made without a model touches no model beside it: what it stores, writes as files,
+// marks or says goes nowhere: not into the model's rows, nor under an empty model id, not into
+// the model's folder or the current folder (where a file of an empty folder path would land),
+// not onto the model's change mark or its notices. What it reads is a new model's.
+TEST_F(PackageStorage, APackageWithoutAModelWritesIntoNoModel)
 {
+    struct Heard : NoticeListener {
+        void cellDataChanged(int) override { ++count; }
+        void arrayChanged(const QString&) override { ++count; }
+        void gridChanged() override { ++count; }
+        int count = 0;
+    } heard;
+    heard.listenTo(model.notices());
+    QTemporaryDir current;
+    ASSERT_TRUE(current.isValid());
+    const QString previousCurrent = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(current.path()));
+    const QString modelFolder = model.GetModelFolder(true);
+    ASSERT_TRUE(QFileInfo(modelFolder).isDir());
+    store("MDT_RCH", 0, 0, {4});
+    store("MDT_RCH", -1, 0, {5});
+    const int rowsBefore = rows();
+    auto filesIn = [](const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    };
+
     QString text;
     QTextStream log(&text);
     NamingPackage rch(PackageParts{}, "MDT_RCH");
-    // Parts of its own, empty: a link to no session, a grid without cells or periods, no stored
-    // rows, notices or transport model.
-    ASSERT_NE(rch.sessionLink(), nullptr);
-    EXPECT_EQ(rch.sessionLink()->session(), nullptr);
-    EXPECT_EQ(rch.grid().discretization, nullptr);
-    EXPECT_TRUE(rch.PeriodDataStatus.isEmpty());
-    QList<double> values;
-    EXPECT_FALSE(rch.engineFiles().readStoredReals("MDT_RCH", 0, 0, -1, values));
-    EXPECT_NE(&rch.modelNotices(), &model.notices());
-    EXPECT_EQ(rch.transport(), nullptr);
-    EXPECT_NE(&rch.packageSet(), &model.packageSet());
-    EXPECT_FALSE(rch.modelServices().belongsToModel());
-    EXPECT_EQ(rch.modelServices().observationSet(), nullptr);
-    EXPECT_DOUBLE_EQ(rch.defaultPorosity(), 0.2) << "a new model's, where it once read through a null model";
-    const DefaultPropertyValues& defaults = rch.modelServices().defaultPropertyValues();
-    EXPECT_DOUBLE_EQ(defaults.HK, model.defaultValues().HK) << "a new model's";
-    EXPECT_DOUBLE_EQ(defaults.Sy, model.defaultValues().Sy);
-    EXPECT_TRUE(rch.modelFolder().isEmpty());
+    EXPECT_FALSE(rch.engineFiles().writeStoredReals("MDT_RCH", 0, 0, -1, {1, 2}));
+    EXPECT_FALSE(rch.engineFiles().writeStoredIntegers("MDT_RCH", 1, 0, -1, {1, 2}));
+    EXPECT_FALSE(rch.engineFiles().WriteLayerBinaryFile("MDT_RCH", 0, {1, 2}));
+    EXPECT_FALSE(rch.modelServices().setCellValue(0, 0, 7.0, "MDT_RCH"));
     rch.markModelDataChanged(XEnum::MDT_RCH);
+    rch.modelServices().markModelChanged();
     rch.remakeLayerFile("MDT_RCH", 0, 1.0);
     rch.remakeLayerFiles("MDT_RCH", 1.0);
     rch.dropLayerFiles("MDT_RCH");
+    rch.CopyPeriodData(0, 1);
     EXPECT_TRUE(rch.ImportModflowFile(log, "x.rch", 1, true));
-    EXPECT_FALSE(rch.namesKeptWhileReading);
-    EXPECT_EQ(rch.UpdateBuildStatus(), ZModflowPackage::FileMissing);
+
+    EXPECT_EQ(rows(), rowsBefore) << ZDatabase(path).selectString("SELECT group_concat(ModelID || ':' || Name, ' ') FROM ModelData").toStdString();
+    EXPECT_EQ(stored("MDT_RCH", 0, 0), QList<double>{4});
+    EXPECT_EQ(stored("MDT_RCH", -1, 0), QList<double>{5});
+    EXPECT_TRUE(stored("MDT_RCH", -1, 1).isEmpty());
+    EXPECT_TRUE(filesIn(modelFolder).isEmpty()) << filesIn(modelFolder).join(", ").toStdString();
+    EXPECT_TRUE(filesIn(current.path()).isEmpty()) << filesIn(current.path()).join(", ").toStdString();
+    EXPECT_FALSE(model.m_bChanged);
+    EXPECT_EQ(heard.count, 0);
+    EXPECT_FALSE(rch.namesKeptWhileReading) << "no import of a model runs";
+    EXPECT_DOUBLE_EQ(rch.defaultPorosity(), 0.2) << "a new model's, where it once read through a null model";
+    EXPECT_DOUBLE_EQ(rch.modelServices().defaultPropertyValues().HK, model.defaultValues().HK) << "a new model's";
+    ASSERT_TRUE(QDir::setCurrent(previousCurrent));
 }
 
 // A package of a model is handed that model's parts, and its services answer for the model.
