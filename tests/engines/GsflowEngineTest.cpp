@@ -242,6 +242,7 @@ TEST_P(GsflowEngine, TheHruSummaryTakesTheWarmUpThePersonSet)
     model->m_startDateTime = QDateTime(QDate(1999, 12, 27), QTime(0, 0), Qt::UTC);
     settings().start_time = model->m_startDateTime;
     settings().end_time = model->m_startDateTime.addDays(gsflowengine::kDays);
+    settings().periodSet = true;
     GsflowOCSettings& oc = *gsflow().GetOCSettings();
     oc.nhruOutON_OFF = true;
     oc.nhruOutBaseFileName = "hru_";
@@ -482,12 +483,19 @@ void addSecondStation(ZModflowData& model)
 }
 
 const ModuleChoice kModuleChoices[] = {
+    // precip_laps lapses between two stations' monthly means: here in July, after the run's days,
+    // so that the run's precipitation is the stations'.
     {"temp_laps_precip_laps", {"temp_laps", "precip_laps"}, nullptr,
      [](GsflowModuleChoice& t, GsflowSettings& s) {
          s.TempModule = 1;
          s.PrecipModule = 1;
+         addSecondStation(*t.model);
          t.storeStations(XEnum::MDT_GSFLOW_hru_tlaps, "P1");
-         t.storeStations(XEnum::MDT_GSFLOW_hru_plaps, "P1");
+         t.storeStations(XEnum::MDT_GSFLOW_hru_plaps, "P2");
+         QList<QVariant> lapse{"P2"};
+         for (int month = 1; month <= 12; ++month)
+             lapse << (month == 7 ? 1.5 : 1.0);
+         ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*t.model), {{"P2", lapse}}, "MDT_GSFLOW_pmn_mo"));
      }},
     {"temp_dist2_precip_dist2", {"temp_dist2", "precip_dist2"}, nullptr,  // these two need two stations
      [](GsflowModuleChoice& t, GsflowSettings& s) {

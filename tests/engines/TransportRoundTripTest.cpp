@@ -48,6 +48,7 @@ struct TransportTrip
     QString flowNameFile, transportNameFile;
     QString written;   // the program's folder
     QStringList originals;  // transport types run from the original files
+    QString linkFileWritten;  // the link file the program writes where it does not keep the original's name
 };
 
 // The options of an LMT6 file as the engine reads them.
@@ -381,7 +382,10 @@ FixtureImportOutcome TransportRoundTripTest::travel(TransportTrip& trip, bool pr
     expectTheSameFilesWrittenAgain(trip, outcome);
     // Engine-free: the program's link file asks for what the original's asks for.
     if (const QString lmt = nameFileEntries(trip.flowNameFile).value("LMT6").value(0); !lmt.isEmpty()) {
-        EXPECT_EQ(linkOptionsOf(trip.written + "/modflow.lmt").text(), linkOptionsOf(trip.original + "/" + lmt).text());
+        TransportLinkOptions theirs = linkOptionsOf(trip.original + "/" + lmt);
+        if (!trip.linkFileWritten.isEmpty())
+            theirs.outputFileName = trip.linkFileWritten;
+        EXPECT_EQ(linkOptionsOf(trip.written + "/modflow.lmt").text(), theirs.text());
     }
     if (!enginePath(trip.flowEngine).isEmpty() && !enginePath(trip.transportEngine).isEmpty())
         runBoth(trip);
@@ -477,6 +481,47 @@ TEST_F(TransportRoundTripTest, DamagedCopiesTheImportTakesRunTheSameFromTheProgr
         const FixtureImportOutcome outcome = travel(trip, true);
         EXPECT_FALSE(outcome.isRefused()) << outcome.text().toStdString();
     }
+}
+
+// A flow and transport model whose link file carries FloPy's default name ("mt3d_link.ftl") keeps
+// it and runs the same from the program's files, in either transport engine; one the program may
+// not write ("modflow.ftl", a name of its own package files) is written as the program's own link
+// file, with a note in the import's log, and runs the same too.
+TEST_F(TransportRoundTripTest, AnImportedLinkFileNameRunsTheSameKeptOrReplaced)
+{
+    const struct {
+        const char* fixtureSet;
+        const char* name;
+        const char* written;
+    } cases[] = {
+        {"mt3dusgs", "mt3d_link.ftl", "mt3d_link.ftl"},
+        {"mt3dms", "mt3d_link.ftl", "mt3d_link.ftl"},
+        {"mt3dusgs", "modflow.ftl", "modflow.linkmt3d"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fixtureSet) + " " + c.name);
+        TransportTrip trip;
+        trip.transportEngine = QLatin1String(c.fixtureSet);
+        const QString name = QLatin1String(c.name);
+        if (name != QLatin1String(c.written))
+            trip.linkFileWritten = QLatin1String(c.written);
+        const QString copyName = trip.transportEngine + "_p7_" + QString(name).replace('.', '_');
+        const bool prepared = prepare(copyName, trip, [&](const QString& copy) {
+            ASSERT_TRUE(copyFixtureFolder(trip.transportEngine + "/p7", copy));
+            for (const char* file : {"p7.lmt", "p7_mt.nam"}) {
+                const QString path = copy + "/" + file;
+                writeWholeFile(path, QString::fromLatin1(readWholeFile(path)).replace("p7.ftl", name).toLatin1());
+            }
+        });
+        ASSERT_TRUE(prepared);
+        EXPECT_TRUE(travel(trip, prepared).isWhole());
+        EXPECT_EQ(linkOptionsOf(trip.written + "/modflow.lmt").outputFileName, QLatin1String(c.written));
+        EXPECT_EQ(nameFileEntries(trip.written + "/mt3d.nam").value("FTL").value(0), QLatin1String(c.written));
+        const QByteArray log = readWholeFile(trip.written + "/modflow_import_log.txt");
+        EXPECT_EQ(log.contains("is not kept under that name"), !trip.linkFileWritten.isEmpty()) << log.toStdString();
+    }
+    GV_SKIP_WITHOUT_ENGINE("mt3dusgs");
+    GV_SKIP_WITHOUT_ENGINE("mt3dms");
 }
 
 // A transport model whose basic transport file holds arrays of some 250 KB each (the porosity

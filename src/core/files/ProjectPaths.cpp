@@ -222,9 +222,23 @@ bool isProgramOnlyFileName(const QString& name)
     return programOnly.match(name).hasMatch() || isShortNameOfProgramOnly(name);
 }
 
+namespace {
+
+// The names the program gives its other files and those the engines give theirs, by pattern where
+// a family of them shares its start. The transport engines name their outputs by species and
+// the SEAWAT one its error file (MT3DMS, MT3D-USGS and SEAWAT alike): a name only beginning with
+// "mt3d", as FloPy's link file "mt3d_link.ftl", is none of them. GSFLOW writes "gsflow_sum.wbal"
+// and other "gsflow_*" files of its own, ZONEBUDGET "zonebudget", ".csv" and ".2.csv", MODPATH
+// its log.
+constexpr const char* kGivenPatterns[] = {
+    "modflow.*", "mt3d.*", "MT3D[0-9][0-9][0-9].UCN", "MT3D[0-9][0-9][0-9]S.UCN", "MT3D[0-9][0-9][0-9].OBS",
+    "MT3D[0-9][0-9][0-9].MAS", "MT3D_Ad_methane.UCN", "seawat.*", "mf2kerr.p00", "modbatch.rpt", "pest.*",
+    "gsflow*", "MODPATH-*", "mpath7.log", "zonebudget*"};
+
+}  // namespace
+
 bool isOwnFileName(const QString& name)
 {
-    static constexpr const char* kGivenPatterns[] = {"modflow.*", "mt3d*", "seawat*", "pest.*", "gsflow*", "MODPATH-*", "zonebudget*"};
     static const QRegularExpression given = anyOfPatterns(kGivenPatterns);
     return isProgramOnlyFileName(name) || given.match(name).hasMatch();
 }

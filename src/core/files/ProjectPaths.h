@@ -36,10 +36,13 @@ QString plainNameFrom(const QString& text, const QString& fallback, int mostByte
 // the agent folders and the program's own folders ("binary", "tabfiles"), and the short names of
 // Windows that may stand for one of them ("MODELR~1.BAT", "BEOPES~1.SH").
 bool isProgramOnlyFileName(const QString& name);
-// The names the program gives the files whose names it also stores: the package files
-// ("modflow.*", the transport packages' "mt3d*" and "seawat*"), the PEST templates and PEST's own
-// files ("pest.*"), GSFLOW's ("gsflow*"), MODPATH's ("MODPATH-*") and ZONEBUDGET's
-// ("zonebudget*"). Both kinds together are the program's own names.
+// The names the program gives the files whose names it also stores, and those the engines give
+// their own outputs: the package files ("modflow.*", the transport packages' "mt3d.*" and
+// "seawat.*"), the transport engines' outputs ("MT3D001.UCN", "MT3D001S.UCN", ".OBS", ".MAS",
+// "MT3D.CNF", MT3D-USGS's "MT3D_Ad_methane.UCN", SEAWAT's "mf2kerr.p00" and "modbatch.rpt"), the
+// PEST templates and PEST's own files ("pest.*"), GSFLOW's ("gsflow*"), MODPATH's ("MODPATH-*",
+// "mpath7.log") and ZONEBUDGET's ("zonebudget*"). Both kinds together are the program's own
+// names.
 bool isOwnFileName(const QString& name);
 // The one rule a stored name passes before it names a file that a build, a run or a PEST build
 // writes, or that the engine writes or reads on the build's word: why it may not, empty when it

@@ -280,16 +280,19 @@ bool GsflowData::BuildInputFiles(ProgressTick* tick)
         return false;
     }
     WaitScope wait;
-    const QStringList problems = setUpProblems();
-    for (const QString& problem : problems)
-        log << problem << "\r\n";
-
+    const QString followed = followModelPeriod();
     ZModflowDummyPackage controlMarker(packagePartsOf(model), 0);
     announceStep(&controlMarker, GsflowBuildStep::ControlFile);
     bool built = WriteControlFile(&log, folder);
     endStep(&controlMarker);
+    if (!followed.isEmpty())
+        log << followed << "\r\n";
 
+    // The problems read the stations' series as the store holds them.
     readClimateObservations();
+    const QStringList problems = setUpProblems();
+    for (const QString& problem : problems)
+        log << problem << "\r\n";
 
     built = WriteObservationDataFile(&log, folder) && built;
 
@@ -323,11 +326,17 @@ QStringList GsflowData::setUpProblems() const
             problems << lack;
     }
     problems << stationChoiceProblems();
+    problems << climateDataProblems();
+    const QString lapse = precipLapsProblem();
+    if (!lapse.isEmpty())
+        problems << lapse;
     problems << cascadeProblems();
     problems << coupledPackageProblems();
+    problems << lakeProblems();
     const QString humidity = humidityProblem();
     if (!humidity.isEmpty())
         problems << humidity;
+    problems << periodProblems();
     problems << timeStepProblems();
     const QString warmUp = warmUpProblem();
     if (!warmUp.isEmpty())
@@ -381,15 +390,50 @@ QStringList GsflowData::cascadeProblems() const
         return {QCoreApplication::translate("GsflowData",
                                             "Cascading flow is on (cascade_flag in GSFLOW > Settings...), but no "
                                             "cascading flow link is given: GSFLOW would route no cascade (ncascade = 0) "
-                                            "and stops or crashes on it. Give the links in GSFLOW > Cascading Flow Links, "
-                                            "or switch cascading flow off.")};
-    if (!settings->cascade_flag && settings->ModelMode == 0)
+                                            "and stops or crashes on it. Give the links in GSFLOW > Cascading Flow Links%1.")
+                    .arg(settings->ModelMode == 0 ? QString()
+                                                  : QCoreApplication::translate("GsflowData", ", or switch cascading flow off"))};
+    if (settings->cascade_flag) {
+        const QString strays = strayCascadeLinks();
+        return strays.isEmpty() ? QStringList() : QStringList{strays};
+    }
+    if (settings->ModelMode == 0)
         return {QCoreApplication::translate("GsflowData",
                                             "A coupled GSFLOW run routes PRMS's runoff to the stream segments through "
                                             "its cascades, but cascading flow is off: GSFLOW stops on it (\"GSFLOW "
                                             "requires that PRMS cascade routing is active\"). Switch cascade_flag on in "
                                             "GSFLOW > Settings... and give the links in GSFLOW > Cascading Flow Links.")};
     return {};
+}
+
+// Links whose upslope HRU, or downslope HRU where one is given, is no HRU of the index grid: the
+// engine would read an HRU number outside 1 to nhru.
+QString GsflowData::strayCascadeLinks() const
+{
+    const QList<int> ids = getHRUIds(hruModel());
+    QStringList links;
+    QList<int> strayIds;
+    for (const auto& link : writtenCascadeLinks()) {
+        const int up = link.second.value(0).toInt(), down = link.second.value(2).toInt();
+        const bool upStray = engineHruNumber(ids, up) == 0, downStray = down != 0 && engineHruNumber(ids, down) == 0;
+        if (!upStray && !downStray)
+            continue;
+        links << link.first;
+        for (int id : {upStray ? up : 0, downStray ? down : 0})
+            if (id != 0 && !strayIds.contains(id))
+                strayIds << id;
+    }
+    if (links.isEmpty())
+        return QString();
+    QStringList idTexts;
+    for (int id : qAsConst(strayIds))
+        idTexts << QString::number(id);
+    return QCoreApplication::translate("GsflowData",
+                                       "The cascading flow %1 %2 %3 the HRU Index grid does not hold (%4): give "
+                                       "links between HRUs of the grid in GSFLOW > Cascading Flow Links.")
+        .arg(links.size() == 1 ? QStringLiteral("link") : QStringLiteral("links"), listText(links),
+             strayIds.size() == 1 && links.size() == 1 ? QStringLiteral("names an HRU") : QStringLiteral("name HRUs"),
+             idTexts.join(QStringLiteral(", ")));
 }
 
 QStringList GsflowData::coupledPackageProblems() const
@@ -422,7 +466,7 @@ QString GsflowData::warmUpProblem() const
 {
     if (!ocSettings || !ocSettings->nhruOutON_OFF || !settings)
         return QString();
-    const int firstYear = settings->start_time.date().year(), lastYear = lastSimulatedDay().date().year();
+    const int firstYear = settings->runPeriod().start.date().year(), lastYear = lastSimulatedDay().date().year();
     if (firstYear + ocSettings->prms_warmup <= lastYear)
         return QString();
     return QCoreApplication::translate("GsflowData",

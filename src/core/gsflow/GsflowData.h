@@ -87,9 +87,11 @@ public:
     // (GsflowDataStations.cpp); the one station of a kind serves every HRU and the basin.
     QStringList stationChoiceProblems() const;
     // Cascading flow on without a link (the engine would route ncascade 0: GSFLOW 1.2.2 crashes
-    // in its soil zone, 2.x stops), and a coupled run without cascades (2.x: "GSFLOW requires
-    // that PRMS cascade routing is active").
+    // in its soil zone, 2.x stops) or with links that name an HRU the grid does not hold, and a
+    // coupled run without cascades (2.x: "GSFLOW requires that PRMS cascade routing is active").
     QStringList cascadeProblems() const;
+    // "3", "3 and 5", "3, 5 and 8": at most ten named, then how many more.
+    static QString listText(const QStringList& items);
     // The MODFLOW packages a coupled run hands PRMS's water to, UZF and SFR2, missing or left out
     // of the build (GSFLOW 1.2.2 crashes without either).
     QStringList coupledPackageProblems() const;
@@ -100,6 +102,18 @@ public:
     // GSFLOW 1.2.2 computes its evapotranspiration from the humidity day file the build writes,
     // and from 0 % it computes none (NaN); empty otherwise.
     QString humidityProblem() const;
+    // The stations' series the chosen modules read against the run (GsflowDataClimateProblems.cpp):
+    // a series that ends before the run's last day (the files would give the days after it as
+    // missing, -99999), and maximum or minimum temperatures of 60 and more in degrees Celsius
+    // (temp_units 1), which are Fahrenheit taken for Celsius.
+    QStringList climateDataProblems() const;
+    // precip_laps where no HRU has a lapse station whose monthly mean precipitation (pmn_mo) differs
+    // from its own station's: the module then computes what precip_1sta does; empty otherwise.
+    QString precipLapsProblem() const;
+    // The ids of a kind's stations the chosen modules read: those the HRUs' station tables and the
+    // basin name (the only station serving an HRU that names none), or all of them for the
+    // distributing modules; none for a kind no chosen module reads.
+    QStringList stationsRead(int stationKind) const;
     // The number of basin_tsta among the temperature stations: the one chosen, else the only one;
     // 0 for none.
     int basinTemperatureStation() const;
@@ -111,11 +125,32 @@ public:
     // first step as the engine computes it, or steps growing by TSMULT), each problem naming both
     // steps.
     QStringList timeStepProblems() const;
+    // The PRMS period against MODFLOW's transient periods (GsflowDataTimeSteps.cpp): a period of no
+    // day, and, for a coupled run, one the person set that starts before MODFLOW's time zero
+    // (GSFLOW stops: "modflow_time_zero > start_time") or ends after its last transient period
+    // (MODFLOW would step past it).
+    QStringList periodProblems() const;
+    // A PRMS period the person did not set follows the model's times (GsflowSettings::modelPeriod):
+    // what changed, said for the person, or empty. The build follows first and logs it; the run
+    // shows it on the console (followedPeriodNote, the last build's).
+    QString followModelPeriod();
+    const QString& followedPeriodNote() const { return m_followedPeriodNote; }
     void readClimateObservations();
     // Steps 13 to 25; false when one of them failed.
     bool WriteParameterFiles(QTextStream* log, const QString& folder);
     // The number of current HRUs of type 2 (lake).
     int getLakeHRUCount() const;
+    // ---- Lakes (GsflowDataLakes.cpp) ----
+    // Each HRU's lake in id order (lake_hru_id): its stored lake for a lake HRU, 0 for the others.
+    QList<int> hruLakeIds() const;
+    // nlake: the number of lakes, the highest the lake HRUs name.
+    int lakeCount() const;
+    // lake_evap_adj of every lake and month, lake after lake: each lake's is its first HRU's.
+    QList<double> lakeEvapAdjustments() const;
+    // The lakes the engine cannot run: a lake HRU without a lake, a lake number no HRU names, the
+    // HRUs of one lake with different lake_evap_adj, and for a coupled run lake HRUs without the
+    // LAK package or its NLAKES other than nlake.
+    QStringList lakeProblems() const;
 
     // ---- HRU lists and tables in the project store, in blocks of 200,000 entries ----
     static bool getHRUTableFromDB(const HruModel& hru, TableRows& rows, const QString& name);
@@ -185,6 +220,11 @@ public:
 
     // ---- HRU lists and geometry ----
     static QList<int> getHRUIds(const HruModel& hru);
+    // The engine numbers the HRUs 1 to nhru in the order of their ids, whatever gaps the ids
+    // leave: an id's number in the files that name HRUs (gvr_hru_id, hru_up_id, hru_down_id), 0
+    // for an id no HRU carries. numberedInOrder: the ids are 1 to nhru already.
+    static int engineHruNumber(const QList<int>& ids, int id);
+    static bool numberedInOrder(const QList<int>& ids);
     // The ids as the keys of the stored HRU lists and tables: decimal texts.
     static QStringList hruKeys(const QList<int>& ids);
     static QMap<int, double> getHRUAreas(const HruModel& hru, bool inAcres);
@@ -308,6 +348,9 @@ private:
     // one not stored).
     QList<double> depletionCurveValues();
     void migrateStationReferences();
+    QString strayCascadeLinks() const;
+    // NLAKES of the active LAK package; -1 without one.
+    int lakPackageLakes() const;
     // Announces a build step, or its progress, and the step's end through the model's tree item.
     void announceStep(ZModflowPackage* marker, GsflowBuildStep step, int day = 0, int days = 0);
     void endStep(ZModflowPackage* marker);
@@ -317,4 +360,5 @@ private:
     std::unique_ptr<GsflowSettings> settings;
     std::unique_ptr<GsflowOCSettings> ocSettings;
     bool initialized = false;
+    QString m_followedPeriodNote;
 };

@@ -156,7 +156,7 @@ const ClimateTable* climateTableOf(int table, bool maximum)
 QList<QDate> GsflowData::runDays() const
 {
     QList<QDate> days;
-    const QDateTime end = settings->end_time;
+    const QDateTime end = settings->runPeriod().end;
     QDateTime t = discretization ? discretization->GetStartDateTime() : QDateTime();
     for (; t.isValid() && end.isValid() && t < end; t = t.addDays(1))
         days << t.date();
@@ -194,9 +194,7 @@ bool GsflowData::WriteObservationDataFile(QTextStream* log, const QString& folde
     }
 
     const QList<QDate> days = runDays();
-    const int dayTotal = discretization && settings->end_time.isValid()
-                             ? int(discretization->GetStartDateTime().date().daysTo(settings->end_time.date()))
-                             : 0;
+    const int dayTotal = int(days.size());
     const bool written = writeInputFile(
         log, folder, QStringLiteral("gsflow.observationdata"),
         QStringLiteral("Write the PRMS Data File \"gsflow.observationdata\""),

@@ -35,7 +35,8 @@ QStringList parameterFiles(const GsflowSettings& settings)
 QDateTime GsflowData::lastSimulatedDay() const
 {
     const QList<QDate> days = runDays();
-    return days.isEmpty() ? settings->end_time : QDateTime(days.last(), QTime(0, 0), settings->end_time.timeSpec());
+    const QDateTime end = settings->runPeriod().end;
+    return days.isEmpty() ? end : QDateTime(days.last(), QTime(0, 0), end.timeSpec());
 }
 
 bool GsflowData::WriteControlFile(QTextStream* log, const QString& folder)
@@ -49,7 +50,7 @@ bool GsflowData::WriteControlFile(QTextStream* log, const QString& folder)
                        .arg(ApplicationInfo::applicationName(), ApplicationInfo::versionText())
                 << PrmsRecordCodes::LineEnd;
             WriteControlTyped(out, "model_mode", PrmsRecordCodes::Text, s.GetModelMode());
-            WriteControlDate(out, "start_time", s.start_time);
+            WriteControlDate(out, "start_time", s.runPeriod().start);
             WriteControlDate(out, "end_time", lastSimulatedDay());
             WriteControlTyped(out, "gsflow_output_file", PrmsRecordCodes::Text, "gsflow.out");
             WriteControlTyped(out, "csv_output_file", PrmsRecordCodes::Text, "gsflow.out.csv");

@@ -1,6 +1,7 @@
-// The HRUs of a model and their geometry: the distinct non-zero values of the stored HRU index
-// grid (truncated to integers) are the HRU ids, in ascending order, and every per-HRU value is
-// computed over the cells carrying that id. Each call reads the stored grids again.
+// The HRUs of a model and their geometry: the distinct values of the stored HRU index grid
+// (truncated to integers) above 0 are the HRU ids, in ascending order, and every per-HRU value is
+// computed over the cells carrying that id; a cell of a value below 1 belongs to no HRU. Each
+// call reads the stored grids again.
 #include "core/gsflow/GsflowData.h"
 
 #include "core/app/XEnum.h"
@@ -140,7 +141,7 @@ QList<int> GsflowData::getHRUIds(const HruModel& hru)
         double last = 0.0;
         const QList<double> grid = storedGrid(hru, XEnum::MDT_GSFLOW_HRUIDXGRID);
         for (double value : grid) {
-            if (value != 0.0 && value != last)
+            if (value != 0.0 && value != last && hruIdOf(value) > 0)
                 distinct.insert(hruIdOf(value));
             last = value;
         }
@@ -148,6 +149,17 @@ QList<int> GsflowData::getHRUIds(const HruModel& hru)
     std::vector<int> ids(distinct.begin(), distinct.end());
     std::sort(ids.begin(), ids.end());
     return QList<int>(ids.begin(), ids.end());
+}
+
+int GsflowData::engineHruNumber(const QList<int>& ids, int id)
+{
+    const auto found = std::lower_bound(ids.cbegin(), ids.cend(), id);
+    return found != ids.cend() && *found == id ? int(found - ids.cbegin()) + 1 : 0;
+}
+
+bool GsflowData::numberedInOrder(const QList<int>& ids)
+{
+    return ids.isEmpty() || ids.last() == ids.size();
 }
 
 QMap<int, double> GsflowData::getHRUAreas(const HruModel& hru, bool inAcres)

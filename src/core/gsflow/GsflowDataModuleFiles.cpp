@@ -188,9 +188,10 @@ bool GsflowData::WritePotentialETFile(QTextStream* log, const QString& folder)
         log, folder, QStringLiteral("gsflow.potentialevapotranspiration"),
         parameterFileLine(QStringLiteral("gsflow.potentialevapotranspiration")), failureTitle("Potential Evapotranspiration"),
         [&](QTextStream& out) {
-            const QMap<int, int> types = getHRUTypes(hruModel());
-            if (std::find(types.cbegin(), types.cend(), 2) != types.cend())
-                writeRecords(out, log, {R::real("lake_evap_adj", XEnum::MDT_GSFLOW_lake_evap_adj)});
+            // Read per lake and month (nmonths, nlake), however the HRUs hold it.
+            if (lakeCount() > 0)
+                WriteParameterArrayND(out, QStringLiteral("lake_evap_adj"), PrmsRecordCodes::Real,
+                                      {QStringLiteral("nmonths"), QStringLiteral("nlake")}, lakeEvapAdjustments());
             if (!holdsModule(kPotetModules, module)) {
                 if (log)
                     *log << QStringLiteral("...[Error]: The potential ET module %1 is not known.\r\n").arg(module);

@@ -85,7 +85,7 @@ bool GsflowData::WriteDimensionFile(QTextStream* log, const QString& folder)
             WriteDimension(out, "ngw", ids.size());
             WriteDimension(out, "ngwcell", grid()->GetNumberOfColumns() * grid()->GetNumberOfRows());
             WriteDimension(out, "nhrucell", hruCellCount(hruModel()));
-            WriteDimension(out, "nlake", getLakeHRUCount());
+            WriteDimension(out, "nlake", lakeCount());
             if (auto* sfr = packageSet()->packageAs<ZModflowSFR2Package>(PackageKind::SFR2)) {
                 if (s.ModelMode == 0 || s.cascade_flag)
                     WriteDimension(out, "nsegment", sfr->GetMaximumSegmentCount());
@@ -146,7 +146,7 @@ bool GsflowData::WriteDiscretizationFile(QTextStream* log, const QString& folder
 {
     return writeInputFile(
         log, folder, QStringLiteral("gsflow.discretization"), parameterFileLine(QStringLiteral("gsflow.discretization")),
-        QStringLiteral("GSFLOW Parameter File: Discretization"), [this](QTextStream& out) {
+        QStringLiteral("GSFLOW Parameter File: Discretization"), [this, log](QTextStream& out) {
             const HruGridValues::ReadScope grids;
             const QList<int> ids = getHRUIds(hruModel());
             const QMap<int, double> areas = getHRUAreas(hruModel(), false);
@@ -154,24 +154,27 @@ bool GsflowData::WriteDiscretizationFile(QTextStream* log, const QString& folder
             QList<int> cellIds, hruIds;
             QList<double> cellShares, hruShares;
             for (int i = 0; i < grid.size(); ++i) {
-                if (!(grid.at(i) > 0.0))
-                    continue;
                 const int id = HruGridValues::hruIdOf(grid.at(i));
+                if (id <= 0)
+                    continue;
                 const double hruArea = areas.value(id, 0.0);
                 cellIds << i + 1;
                 cellShares << 1.0;
-                hruIds << id;
+                hruIds << engineHruNumber(ids, id);
                 hruShares << (hruArea > 0.0 ? discretization->GetCellArea(i) / hruArea : 0.0);
             }
+            if (log && !numberedInOrder(ids))
+                *log << QStringLiteral("...The HRU ids %1 to %2 leave gaps: the engine's files number the %3 HRUs "
+                                       "1 to %3 in the order of their ids.\r\n")
+                            .arg(ids.first())
+                            .arg(ids.last())
+                            .arg(ids.size());
             WriteParameterIntegerArray(out, "gvr_cell_id", PrmsRecordCodes::Integer, "nhrucell", cellIds);
             WriteParameterArray(out, "gvr_cell_pct", PrmsRecordCodes::Real, "nhrucell", cellShares);
             WriteParameterIntegerArray(out, "gvr_hru_id", PrmsRecordCodes::Integer, "nhrucell", hruIds);
             WriteParameterArray(out, "gvr_hru_pct", PrmsRecordCodes::Real, "nhrucell", hruShares);
-            if (getHRUTypes(hruModel()).values().contains(2)) {
-                const ValueList lakes =
-                    getHRUValuesWithDefault(modelDataTypeName(XEnum::MDT_GSFLOW_HRULAKETABLE), hruKeys(ids), 0);
-                WriteParameterIntegerArray(out, "lake_hru_id", PrmsRecordCodes::Integer, "nhru", integerValues(lakes));
-            }
+            if (getHRUTypes(hruModel()).values().contains(2))
+                WriteParameterIntegerArray(out, "lake_hru_id", PrmsRecordCodes::Integer, "nhru", hruLakeIds());
             return true;
         });
 }
@@ -187,12 +190,14 @@ bool GsflowData::WriteCascadeFile(QTextStream* log, const QString& folder)
             WriteParameterFloat(out, "cascade_tol", float(settings->cascade_tol));
             WriteParameterInteger(out, "circle_switch", settings->circle_switch);
             const TableRows links = writtenCascadeLinks();
+            const QList<int> ids = getHRUIds(hruModel());
             QList<int> upIds, downIds, segmentIds;
             QList<double> shares;
             for (const auto& link : qAsConst(links)) {
-                upIds << link.second.value(0).toInt();
+                upIds << engineHruNumber(ids, link.second.value(0).toInt());
                 shares << link.second.value(1).toDouble();
-                downIds << link.second.value(2).toInt();
+                // 0: the link leads to a stream segment, not to an HRU.
+                downIds << engineHruNumber(ids, link.second.value(2).toInt());
                 segmentIds << link.second.value(3).toInt();
             }
             WriteParameterIntegerArray(out, "hru_up_id", PrmsRecordCodes::Integer, "ncascade", upIds);

@@ -54,17 +54,22 @@ bool requiresStation(const char* recordName)
 // "HRU 3", "HRUs 3, 5 and 8", at most ten named.
 QString hruListText(const QStringList& keys)
 {
-    constexpr int kNamed = 10;
-    QStringList named = keys.mid(0, kNamed);
-    if (keys.size() > kNamed)
-        named << QCoreApplication::translate("GsflowData", "%1 more").arg(keys.size() - kNamed);
-    if (named.size() == 1)
-        return QCoreApplication::translate("GsflowData", "HRU %1").arg(named.first());
-    const QString last = named.takeLast();
-    return QCoreApplication::translate("GsflowData", "HRUs %1 and %2").arg(named.join(QStringLiteral(", ")), last);
+    return (keys.size() == 1 ? QStringLiteral("HRU ") : QStringLiteral("HRUs ")) + GsflowData::listText(keys);
 }
 
 }  // namespace
+
+QString GsflowData::listText(const QStringList& items)
+{
+    constexpr int kNamed = 10;
+    QStringList named = items.mid(0, kNamed);
+    if (items.size() > kNamed)
+        named << QCoreApplication::translate("GsflowData", "%1 more").arg(items.size() - kNamed);
+    if (named.size() <= 1)
+        return named.value(0);
+    const QString last = named.takeLast();
+    return QCoreApplication::translate("GsflowData", "%1 and %2").arg(named.join(QStringLiteral(", ")), last);
+}
 
 QList<int> GsflowData::stationNumbers(const PrmsModuleRecord& record, const QStringList& hruKeys,
                                       const QStringList& stationIds, QTextStream* log) const

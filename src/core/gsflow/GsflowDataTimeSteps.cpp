@@ -19,19 +19,6 @@ constexpr double kPrmsStepSeconds = 86400.0;
 // The engine's tolerance on the two steps (its NEARZERO).
 constexpr double kStepTolerance = 1e-6;
 
-// Seconds per time unit as GSFLOW converts MODFLOW's (ITMUNI 1 to 5; a year of 365 days), by the
-// program's time unit codes (0 second ... 4 year).
-double secondsPerUnit(int timeUnit)
-{
-    switch (timeUnit) {
-    case 0: return 1.0;
-    case 1: return 60.0;
-    case 2: return 3600.0;
-    case 3: return 86400.0;
-    case 4: return 86400.0 * 365.0;
-    default: return 0.0;
-    }
-}
 
 QString unitWords(int timeUnit)
 {
@@ -84,14 +71,14 @@ QStringList GsflowData::timeStepProblems() const
                         .arg(periodList(laterSteady), laterSteady.size() == 1 ? stepProblemText("is") : stepProblemText("are"));
 
     const int timeUnit = modelObject()->timeUnit;
-    const double unitSeconds = secondsPerUnit(timeUnit);
+    const double unitSeconds = GsflowSettings::secondsPerTimeUnit(timeUnit);
     const double unitDays = unitSeconds / kPrmsStepSeconds;
     if (unitSeconds <= 0.0)
         return problems;
     // The run's days, counted from MODFLOW's time zero; a transient period is read when it holds
     // one of them, the first period always.
     const QDateTime zero = discretization->GetStartDateTime();
-    const double firstDay = zero.msecsTo(settings->start_time) / (1000.0 * kPrmsStepSeconds);
+    const double firstDay = zero.msecsTo(settings->runPeriod().start) / (1000.0 * kPrmsStepSeconds);
     const double lastDay = zero.msecsTo(lastSimulatedDay()) / (1000.0 * kPrmsStepSeconds);
     QList<int> unequal;
     QList<int> growing;
@@ -124,5 +111,72 @@ QStringList GsflowData::timeStepProblems() const
                                "time steps of stress period %2 grow by the multiplier TSMULT %3 from one day. %4")
                         .arg(QString::number(kPrmsStepSeconds, 'f', 0), periodList(growing),
                              QString::number(periods.at(growing.first()).TimeStepMultiplier, 'g', 6), fix);
+    return problems;
+}
+
+namespace {
+
+QString dayText(const QDateTime& day)
+{
+    return day.date().toString(Qt::ISODate);
+}
+
+// "2000-01-01 to 2000-01-31 (31 days)": the days of a period whose end is the day after its last.
+QString periodText(const QDateTime& start, const QDateTime& end)
+{
+    const qint64 days = start.date().daysTo(end.date());
+    return stepProblemText("%1 to %2 (%3)")
+        .arg(dayText(start), dayText(end.addDays(-1)),
+             days == 1 ? stepProblemText("1 day") : stepProblemText("%1 days").arg(days));
+}
+
+}  // namespace
+
+QString GsflowData::followModelPeriod()
+{
+    m_followedPeriodNote.clear();
+    if (!settings)
+        return QString();
+    const QDateTime start = settings->start_time, end = settings->end_time;
+    if (!settings->followModelPeriod() || !start.isValid() || !end.isValid())
+        return QString();
+    m_followedPeriodNote = stepProblemText("The PRMS period (start_time, end_time) follows the model's stress periods, "
+                                           "whose times changed: it is now %1, where it was %2.")
+                               .arg(periodText(settings->start_time, settings->end_time), periodText(start, end));
+    return m_followedPeriodNote;
+}
+
+QStringList GsflowData::periodProblems() const
+{
+    if (!settings || !discretization || !model)
+        return {};
+    const GsflowSettings::Period run = settings->runPeriod();
+    const QDateTime start = run.start, end = run.end;
+    const GsflowSettings::Period modflow = settings->modelPeriod();
+    if (settings->ModelMode == 0 && modflow.start.isValid() && !(modflow.end > modflow.start))
+        return {stepProblemText("A coupled GSFLOW run takes its days from the model's transient stress periods, but the "
+                                "model has none: GSFLOW runs a steady-state first period before its first day. Add a "
+                                "transient stress period (Discretization > Time...).")};
+    if (!start.isValid() || !end.isValid() || start.date() >= end.date())
+        return {stepProblemText("The PRMS period holds no day: it starts on %1 and ends before %2 (start_time and end_time "
+                                "in GSFLOW > Settings...).")
+                    .arg(dayText(start), dayText(end))};
+    if (settings->ModelMode != 0 || !modflow.start.isValid())
+        return {};
+    QStringList problems;
+    if (start < modflow.start)
+        problems << stepProblemText("The PRMS period starts on %1, before MODFLOW's time zero, the model's start on %2: "
+                                    "GSFLOW stops on it (\"modflow_time_zero > start_time\"). Start it on %2 or later in "
+                                    "GSFLOW > Settings..., or leave start_time and end_time at the model's period.")
+                        .arg(dayText(start), dayText(modflow.start));
+    if (end.date() > modflow.end.date())
+        problems << stepProblemText("The PRMS period runs %1, but the model's transient stress periods end with %2: "
+                                    "MODFLOW would run %3 past its last stress period. End the period by %2 in GSFLOW > "
+                                    "Settings..., leave start_time and end_time at the model's period, or lengthen the "
+                                    "stress periods (Discretization > Time...).")
+                        .arg(periodText(start, end), dayText(modflow.end.addDays(-1)))
+                        .arg(modflow.end.date().daysTo(end.date()) == 1
+                                 ? stepProblemText("1 day")
+                                 : stepProblemText("%1 days").arg(modflow.end.date().daysTo(end.date())));
     return problems;
 }

@@ -32,10 +32,12 @@ const SettingTable<GsflowOCSettings>& outputSettings()
     return table;
 }
 
+const char* const kHruOutputBaseKey = "nhruOutBaseFileName";
+
 // The HRU output files' base name, which the open check holds to the rule of a file name.
 [[maybe_unused]] const bool kHruOutputNameRead =
     StoredFileNames::add(QStringLiteral("MDT_GSFLOW_OC_Settings_BasicSettingsXML"),
-                         StoredFileNames::attributes({{"nhruOutBaseFileName", "the base name of GSFLOW's HRU output files"}}));
+                         StoredFileNames::attributes({{kHruOutputBaseKey, "the base name of GSFLOW's HRU output files"}}));
 
 }  // namespace
 
@@ -45,6 +47,13 @@ GsflowOCSettings::GsflowOCSettings(const ZFDModel* model)
     WaitScope wait;
     readHRUVariables(QString());
     HRUVariables = availableHRUVariables;
+}
+
+QString GsflowOCSettings::enterHruOutputBase(const QString& base)
+{
+    const QString problem = StoredFileNames::enter(rowName(), kHruOutputBaseKey, base, nhruOutBaseFileName);
+    return problem.isEmpty() ? QString()
+                             : QStringLiteral("The base name \"%1\" of the HRU summary files is not taken: %2.").arg(base, problem);
 }
 
 QString GsflowOCSettings::rowName() const

@@ -29,6 +29,10 @@ public:
     // Stores the fields; false when the row could not be written.
     bool writeXML();
 
+    // Takes the HRU output files' base name as entered; why not (the rule the open check holds it
+    // to), the name as it was, otherwise.
+    QString enterHruOutputBase(const QString& base);
+
     // The selected variables' names, trimmed, in name order.
     QStringList selectedVariableNames() const;
     QString rowName() const;

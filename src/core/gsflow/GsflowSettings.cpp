@@ -27,13 +27,10 @@ QString moduleName(const QStringList& names, int index)
 }  // namespace
 
 GsflowSettings::GsflowSettings(const ZFDModel* model, const ModelGrid* grid)
-    : m_qsObjectType(modelDataTypeName(XEnum::MDT_GSFLOW_Settings)), model(model)
+    : m_qsObjectType(modelDataTypeName(XEnum::MDT_GSFLOW_Settings)), model(model), grid(grid)
 {
     WaitScope wait;
-    if (grid && grid->discretization) {
-        start_time = grid->discretization->GetStartDateTime();
-        end_time = grid->discretization->GetEndDateTime();
-    }
+    followModelPeriod();
     // A new set-up takes the model's length unit: metres or centimetres give elevations in
     // metres, precipitation in millimetres, temperatures in degrees Celsius and measured
     // streamflow in cubic metres per second. A stored set-up keeps its own (readXML).
@@ -46,6 +43,51 @@ GsflowSettings::GsflowSettings(const ZFDModel* model, const ModelGrid* grid)
         if (metric)
             tmax_allsnow_dist = kTmaxAllsnowDistCelsius;
     }
+}
+
+double GsflowSettings::secondsPerTimeUnit(int timeUnit)
+{
+    switch (timeUnit) {
+    case 0: return 1.0;
+    case 1: return 60.0;
+    case 2: return 3600.0;
+    case 3: return 86400.0;
+    case 4: return 86400.0 * 365.0;
+    default: return 0.0;
+    }
+}
+
+GsflowSettings::Period GsflowSettings::modelPeriod() const
+{
+    if (!grid || !grid->discretization || !model)
+        return {};
+    const ZModflowDiscretization& dis = *grid->discretization;
+    if (ModelMode == 1)
+        return {dis.GetStartDateTime(), dis.GetEndDateTime()};
+    double transient = 0.0;
+    for (const StressPeriod& period : dis.periods)
+        if (!period.isSteady)
+            transient += period.Length;
+    const QDateTime start = dis.GetStartDateTime();
+    const double seconds = transient * secondsPerTimeUnit(model->timeUnit);
+    return {start, start.addMSecs(qint64(seconds * 1000.0 + 0.5))};
+}
+
+bool GsflowSettings::followModelPeriod()
+{
+    const Period period = modelPeriod();
+    if (periodSet || !period.start.isValid())
+        return false;
+    const bool changed = start_time != period.start || end_time != period.end;
+    start_time = period.start;
+    end_time = period.end;
+    return changed;
+}
+
+GsflowSettings::Period GsflowSettings::runPeriod() const
+{
+    const Period model = periodSet ? Period() : modelPeriod();
+    return model.start.isValid() ? model : Period{start_time, end_time};
 }
 
 template <typename Self, typename Visit>
@@ -110,6 +152,7 @@ void GsflowSettings::visitFields(Self& s, Visit&& visit)
     visit("RunoffModule", s.RunoffModule);
     visit("SolradModule", s.SolradModule);
     visit("basin_solsta", s.basin_solsta);
+    visit("periodSet", s.periodSet);
 }
 
 QString GsflowSettings::rowName() const
@@ -126,8 +169,11 @@ bool GsflowSettings::readXML(ZObservation* stations)
     while (reader.readNextStartElement()) {
         if (reader.name() == QLatin1String("ObjectData"))
             continue;
-        if (reader.name() == QLatin1String("Details"))
+        if (reader.name() == QLatin1String("Details")) {
             visitFields(*this, RecordXml::Reader{reader.attributes()});
+            if (!reader.attributes().hasAttribute(QLatin1String("periodSet")))
+                periodSet = !holdsAModelPeriod();
+        }
         reader.skipCurrentElement();
     }
     if (reader.hasError()) {
@@ -137,6 +183,17 @@ bool GsflowSettings::readXML(ZObservation* stations)
     if (dataVersion < 1.1)
         translateStationNames(stations);
     return true;
+}
+
+// A document stored before the period could follow the model holds the period a new set-up took
+// (the whole discretization, steady periods with it) or the model's; any other is the person's.
+bool GsflowSettings::holdsAModelPeriod() const
+{
+    const Period period = modelPeriod();
+    if (!period.start.isValid())
+        return true;
+    const QDateTime wholeEnd = grid->discretization->GetEndDateTime();
+    return start_time == period.start && (end_time == period.end || end_time == wholeEnd);
 }
 
 // Before version 1.1 the station references held point names; they now hold point ids.

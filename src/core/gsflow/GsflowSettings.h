@@ -33,6 +33,25 @@ public:
     // The stations of a picker ordered by name, the "None" entry left out.
     static QList<QPair<QString, QString>> SortByValue(const QMap<QString, QString>& stations);
 
+    // The PRMS period the model's times give: for a coupled run from MODFLOW's time zero (the
+    // model's start) over its transient stress periods, for GSFLOW runs a steady-state first
+    // period before its first day and counts no day of it; for PRMS alone the whole
+    // discretization. Invalid times without a grid.
+    struct Period
+    {
+        QDateTime start;
+        QDateTime end;  // the start of the day after the last
+    };
+    Period modelPeriod() const;
+    // Seconds per model time unit (0 second ... 4 year) as GSFLOW converts MODFLOW's, a year of
+    // 365 days; 0 for a unit it does not know.
+    static double secondsPerTimeUnit(int timeUnit);
+    // Unless the person set the period (periodSet), start_time and end_time become the model's
+    // period; true when they changed.
+    bool followModelPeriod();
+    // The period a run takes: the person's, else the model's as it is now.
+    Period runPeriod() const;
+
     // "GSFLOW" (ModelMode 0, the coupled run the settings dialog offers) or "PRMS" (1, PRMS alone).
     QString GetModelMode() const;
     QString GetPrecipModule() const;
@@ -50,6 +69,9 @@ public:
     int ModelMode = 0;  // 0 GSFLOW (coupled), 1 PRMS alone
     QDateTime start_time;
     QDateTime end_time;
+    // start_time and end_time are the person's, not the model's period: the build checks them
+    // against the model's times instead of following them.
+    bool periodSet = false;
     bool cascade_flag = true;
     int cascade_flg = 0;
     double cascade_tol = 1.0;
@@ -114,6 +136,8 @@ private:
     template <typename Self, typename Visit>
     static void visitFields(Self& self, Visit&& visit);
     void translateStationNames(ZObservation* stations);
+    bool holdsAModelPeriod() const;
 
     const ZFDModel* model;
+    const ModelGrid* grid;
 };

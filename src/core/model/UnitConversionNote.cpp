@@ -39,6 +39,17 @@ void UnitConversionNote::add(const Change& change)
     m_changes << change;
 }
 
+void UnitConversionNote::remove(const QString& field)
+{
+    for (int i = 0; i < m_changes.size(); ++i)
+        if (m_changes[i].field == field) {
+            m_changes.removeAt(i);
+            break;
+        }
+    if (m_changes.isEmpty())
+        m_targets.clear();
+}
+
 QString UnitConversionNote::heading() const
 {
     QString units = m_targets.join(QStringLiteral(", "));

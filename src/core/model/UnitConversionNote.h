@@ -25,6 +25,9 @@ public:
     // The unit the values were converted to ("Day", "Foot"), named once in the heading.
     void addTarget(const QString& unit);
     void add(const Change& change);
+    // The field seen or typed again by the person: the note no longer speaks of it (and holds
+    // nothing once every field it spoke of is gone).
+    void remove(const QString& field);
 
     // "Converted to Day: Length of Simulation 10 Second → 0.000115741 Day; HK ...; and 3 more."
     // with at most `named` fields; empty when nothing was converted.

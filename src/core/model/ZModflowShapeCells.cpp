@@ -176,5 +176,14 @@ QList<cell> ZModflowShapeCells::pieces(ZBaseline2D& polyline, const QList<QList<
         record.values.append(pieceLength(a, b, geographic, onEllipsoid));
         records.append(record);
     }
+    // A piece takes the gage of the vertex it starts at; none starts at the line's last vertex,
+    // whose gage goes to the last piece in the grid (the stream's end).
+    if (onEllipsoid && !records.isEmpty() && !polyline.vertices.isEmpty() && polyline.vertices.last().gage
+        && !records.last().gage) {
+        const ZVertex2D& end = polyline.vertices.last();
+        records.last().gage = true;
+        records.last().weight = end.weight;
+        records.last().ObsptID = end.ObsptID;
+    }
     return records;
 }

@@ -28,6 +28,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace {
@@ -215,8 +216,10 @@ const SettingTable<ZMt3dData>& transportSettings()
     return table;
 }
 
+const char* const kUnitsRow = "MDT_MT3DControlData_BasicSettingsXML";
+
 [[maybe_unused]] const bool kUnitsRead = StoredFileNames::add(
-    QStringLiteral("MDT_MT3DControlData_BasicSettingsXML"),
+    kUnitsRow,
     StoredFileNames::attributes({{"TUNIT", "the transport model's time unit TUNIT", nullptr, ZMt3dData::unitProblem},
                                  {"LUNIT", "the transport model's length unit LUNIT", nullptr, ZMt3dData::unitProblem},
                                  {"MUNIT", "the transport model's mass unit MUNIT", nullptr, ZMt3dData::unitProblem}}));
@@ -230,6 +233,13 @@ QString ZMt3dData::unitProblem(const QString& unit)
     if (unit.size() > 4)
         return QStringLiteral("the engine reads four characters there");
     return QString();
+}
+
+QString ZMt3dData::enterUnit(const char* key, const QString& unit)
+{
+    QString* member = qstrcmp(key, "TUNIT") == 0 ? &TUNIT : qstrcmp(key, "LUNIT") == 0 ? &LUNIT : &MUNIT;
+    const QString problem = StoredFileNames::enter(kUnitsRow, key, unit, *member);
+    return problem.isEmpty() ? QString() : QStringLiteral("%1 \"%2\" is not taken: %3.").arg(QLatin1String(key), unit, problem);
 }
 
 void ZMt3dData::registerPackageSetFactory(const PackageSetFactory& create)
@@ -560,20 +570,64 @@ ZModflowPackage* ZMt3dData::getPackageById(const QString& packageId) const
     return nullptr;
 }
 
+namespace {
+
+// Tenths of the simulation, the last its end. No time is 0: SEAWAT stops on a print time of 0
+// where density is coupled, and the starting concentrations are no answer of the run. (A
+// product of the interval may fall short of the end by a rounding: the last is the end itself.)
+QList<double> tenthsOf(double simulationLength)
+{
+    QList<double> times;
+    const double interval = simulationLength / 10.0;
+    if (interval > 0.0)
+        for (int step = 1; step <= 10; ++step)
+            times.append(step == 10 ? simulationLength : step * interval);
+    return times;
+}
+
+// Equal to the 15 digits the output control dialog shows and stores.
+bool sameTime(double a, double b)
+{
+    return std::abs(a - b) <= 1e-12 * std::max(std::abs(a), std::abs(b));
+}
+
+}  // namespace
+
 void ZMt3dData::setDefaultOutputTimes(double simulationLength)
 {
-    // Tenths of the simulation, the last its end. No time is 0: SEAWAT stops on a print time of
-    // 0 where density is coupled, and the starting concentrations are no answer of the run.
     OutputTimeInterval = simulationLength / 10.0;
     OutputTimeStart = OutputTimeInterval;
     OutputTimeEnd = simulationLength;
-    TIMPRS.clear();
-    // Every tenth of the simulation up to its end itself (a product of the interval may fall
-    // short of the end by a rounding).
-    if (OutputTimeInterval > 0.0)
-        for (int step = 1; step <= 10; ++step)
-            TIMPRS.append(step == 10 ? simulationLength : step * OutputTimeInterval);
+    TIMPRS = tenthsOf(simulationLength);
     NPRS = TIMPRS.isEmpty() ? 0 : 1;
+}
+
+bool ZMt3dData::hasDefaultOutputTimes(double simulationLength) const
+{
+    const QList<double> tenths = tenthsOf(simulationLength);
+    if (NPRS != (tenths.isEmpty() ? 0 : 1) || TIMPRS.size() != tenths.size()
+        || !sameTime(OutputTimeInterval, simulationLength / 10.0) || !sameTime(OutputTimeStart, OutputTimeInterval)
+        || !sameTime(OutputTimeEnd, simulationLength))
+        return false;
+    for (int i = 0; i < TIMPRS.size(); ++i)
+        if (!sameTime(TIMPRS.at(i), tenths.at(i)))
+            return false;
+    return true;
+}
+
+bool ZMt3dData::followSimulationLength(double before, double after)
+{
+    if (before == after || !hasDefaultOutputTimes(before))
+        return false;
+    setDefaultOutputTimes(after);
+    // The basic transport file writes them.
+    for (ZModflowPackage* package : packages)
+        if (package->m_Type == XEnum::MDT_MT3DBTN) {
+            package->Status = ZModflowPackage::DataChanged;
+            package->setModifiedFlags();
+        }
+    writeXML();
+    return true;
 }
 
 void ZMt3dData::writeVector(const ZModflowData* model, QTextStream& out, int count, const QList<double>& values,

@@ -88,6 +88,11 @@ public:
     // The output times of a new or imported model of the given simulated time: every tenth of it
     // up to the end itself, NPRS 1 when there are any.
     void setDefaultOutputTimes(double simulationLength);
+    // Whether the output times are those setDefaultOutputTimes gives that simulated time.
+    bool hasDefaultOutputTimes(double simulationLength) const;
+    // After the periods changed: output times the person never set (the defaults of the time
+    // simulated before) become those of the new time, stored; true when they changed.
+    bool followSimulationLength(double before, double after);
 
     // The MT3D array records (see formats/Mt3dArrayRecords.h).
     static void writeVector(const ZModflowData* model, QTextStream& out, int count, const QList<double>& values,
@@ -274,6 +279,9 @@ public:
     // characters of its field (the record is read as 3A4), or a character that ends a line, which
     // would shift every record after it. Empty where it would.
     static QString unitProblem(const QString& unit);
+    // Takes a unit of the basic transport file as entered ("TUNIT", "LUNIT" or "MUNIT"); why not,
+    // the unit as it was, otherwise.
+    QString enterUnit(const char* key, const QString& unit);
     // The cells (layer, row, column, from 1) whose concentrations the engine saves every NPROBS
     // transport steps.
     struct ObservationCell

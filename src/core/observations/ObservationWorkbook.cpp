@@ -353,6 +353,10 @@ int ObservationWorkbook::verifyPoints(const WorkbookSheet* sheet, QTextStream& l
                        .arg(point.name);
             ++errors;
         }
+        if (const QString refused = ZObservation::pointNameProblem(point.name); !refused.isEmpty()) {
+            log << QStringLiteral("  %1\r\n").arg(refused);
+            ++errors;
+        }
         upperNames << point.name.toUpper();
         *names << point.name;
     }

@@ -27,9 +27,30 @@ const QString kSettingsRow = QStringLiteral("MDT_ObservationPoint_BasicSettingsX
 const QString kModelData = QStringLiteral("ModelData");
 
 // A point's name is written as one word of a line into the files of PEST's programs: a project
-// that stores one that would end its line is refused when it is opened.
+// that stores one that would end its line names it as it opens, and every way in refuses it.
 [[maybe_unused]] const bool kPointNamesRead = StoredFileNames::add(
     kSettingsRow, StoredFileNames::attributes({{"name", "the name of an observation point", nullptr, PestNames::lineProblem}}));
+
+}  // namespace
+
+QString ZObservation::pointNameProblem(const QString& name)
+{
+    const QString problem = StoredFileNames::entryProblem(kSettingsRow, "name", name);
+    return problem.isEmpty() ? QString() : QStringLiteral("The observation point name \"%1\" is not taken: %2.").arg(name, problem);
+}
+
+QString ZObservation::enterPointName(const QString& id, const QString& name)
+{
+    const auto point = points.find(id);
+    if (point == points.end())
+        return QStringLiteral("There is no observation point %1.").arg(id);
+    const QString refused = pointNameProblem(name);
+    if (refused.isEmpty())
+        point->name = name;
+    return refused;
+}
+
+namespace {
 
 struct TypeRow
 {

@@ -165,6 +165,11 @@ public:
     double LabelOpacity = 100.0;
     QColor LabelColor = Qt::black;
     QMap<QString, ObservationPoint> points;
+    // Why an observation point may not take the name as entered (the rule the open check holds it
+    // to: one line); empty when it may. Naming the point of that id: the refusal, the name as it
+    // was, otherwise.
+    static QString pointNameProblem(const QString& name);
+    QString enterPointName(const QString& id, const QString& name);
 
     ChartSettings headLineChartSettings, headScatterChartSettings, drawdownLineChartSettings,
         drawdownScatterChartSettings, streamflowLineChartSettings, streamflowScatterChartSettings,

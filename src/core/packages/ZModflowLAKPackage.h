@@ -224,6 +224,10 @@ public:
     QList<double> m_BDLKNC;
     QList<double> m_PN;
 
+    // The name an imported bathymetry table of that unit is kept under: its own where the program
+    // may write it (StoredFileNames), else one of the program's, told in the log.
+    static QString keptTableFileName(const QString& imported, int unit, QTextStream& log);
+
 private:
     bool m_SettingsLoaded = false;
     // The period each section copy was read for; another period reads it again.
@@ -272,7 +276,7 @@ private:
     // engine reads it (151 rows of stage, volume and area per lake of the unit). A unit no file
     // backs is refused at its lake's line of item 3 (unitLines: "<file>, line <n>" of each lake),
     // as the engine cannot read the table.
-    void importBathymetryTables(const QStringList& unitLines);
+    void importBathymetryTables(const QStringList& unitLines, QTextStream& log);
     static void checkBathymetryTable(const QString& text, const QString& fileName, int lakes);
     SublakeSystems importSublakeSystems(QTextStream& in, int nlakes, const QString& period) const;
 };

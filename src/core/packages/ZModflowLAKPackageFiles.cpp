@@ -747,7 +747,7 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
         m_Lakes.insert(i, lake);
     }
     if (tableInput)
-        importBathymetryTables(unitLines);
+        importBathymetryTables(unitLines, log);
 
     bool stored = true;
     for (int j = 0; j < nper; ++j) {
@@ -880,7 +880,7 @@ ZModflowLAKPackage::SublakeSystems ZModflowLAKPackage::importSublakeSystems(QTex
     return systems;
 }
 
-void ZModflowLAKPackage::importBathymetryTables(const QStringList& unitLines)
+void ZModflowLAKPackage::importBathymetryTables(const QStringList& unitLines, QTextStream& log)
 {
     QMap<int, int> lakesOfUnit;
     QMap<int, QString> firstLineOfUnit;
@@ -901,12 +901,25 @@ void ZModflowLAKPackage::importBathymetryTables(const QStringList& unitLines)
                                        .arg(it.key()));
         const QString text = QString::fromLatin1(file.readAll());
         checkBathymetryTable(text, file.fileName(), it.value());
-        files.insert(it.key(), {QFileInfo(file.fileName()).fileName(), text});
+        files.insert(it.key(), {keptTableFileName(QFileInfo(file.fileName()).fileName(), it.key(), log), text});
     }
     for (ZModflowLake& lake : m_Lakes) {
         lake.m_TableFileName = files.value(lake.m_TableUnit).first;
         lake.m_TableText = files.value(lake.m_TableUnit).second;
     }
+}
+
+// A table the program may not write under its imported name (a name of its own files, one the
+// engine would read in part) is written under a name of the program's, told in the log.
+QString ZModflowLAKPackage::keptTableFileName(const QString& imported, int unit, QTextStream& log)
+{
+    const QString problem = ZModflowLake::tableFileNameProblem(imported);
+    if (problem.isEmpty())
+        return imported;
+    const QString name = QStringLiteral("lake_table_%1.txt").arg(unit);
+    log << QStringLiteral("....Warning: the bathymetry table %1 is not kept under that name (%2): it is written as %3.\r\n")
+               .arg(imported, problem, name);
+    return name;
 }
 
 // The engine reads kTableRows list-directed records of stage, volume and area for each lake of

@@ -1,6 +1,8 @@
 #include "core/packages/ZModflowLPFPackage.h"
 
 #include "core/app/XEnum.h"
+#include "core/interaction/UserInteraction.h"
+#include "core/model/ZModflowDiscretization.h"
 #include "core/values/Base64ValueCodec.h"
 #include "core/values/SettingTable.h"
 #include "core/formats/ModflowFileModel.h"
@@ -20,13 +22,20 @@ namespace {
 
 const QString kLpfSettingsName = QStringLiteral("ZModflowLPFPackage_SettingsXML");
 
+// The details' version. Until version 2 a model made again at an opening did not read its options
+// back, and the next save stored them as a new package has them: a document of version 1 without
+// LAYWET may be one that lost it (and CONSTANTCV and the other options), not one of a model that
+// never imported it.
+constexpr double kOptionsVersion = 2.0;
+const char* const kOptionsVersionKey = "_version";
+
 // The details' version and the stored options, in written order; LAYWET follows them where it
 // was imported.
 const SettingTable<LayerPropertyFlowFile::Options>& optionSettings()
 {
     using O = LayerPropertyFlowFile::Options;
     static const SettingTable<O> table{
-        SettingTable<O>::Setting::writtenOnly("_version", [](const O&) { return 1.0; }),
+        SettingTable<O>::Setting::writtenOnly(kOptionsVersionKey, [](const O&) { return kOptionsVersion; }),
         {"STORAGECOEFFICIENT", &O::storageCoefficient},
         {"CONSTANTCV", &O::constantCV},
         {"THICKSTRT", &O::thickStrt},
@@ -145,6 +154,27 @@ bool ZModflowLPFPackage::readXML()
     return readOptionsDocument() && common;
 }
 
+// Nothing the project does not hold is derived: the layer types would give every convertible layer
+// rewetting, and a layer whose threshold was never stored the default one. A layer stores WETDRY
+// exactly where its file's LAYWET was 1 (the import reads no other).
+void ZModflowLPFPackage::takeLayerWetFromStoredWetting()
+{
+    const ZModflowDiscretization* dis = grid().discretization;
+    if (!dis || dis->IWDFLG == 0 ||
+        !ModelDataStore::modelDataExistsById(modelId(), QStringLiteral("MDT_WETDRY_BasicSettingsXML"), -1, -1, -1))
+        return;
+    QStringList written;
+    for (int k = 0; k < dis->NLAY; ++k) {
+        layerWet << (ModelDataStore::modelDataExistsById(modelId(), QStringLiteral("MDT_WETDRY"), k, -1, -1) ? 1 : 0);
+        written << QString::number(layerWet.last());
+    }
+    UserInteraction::information(
+        QStringLiteral("The flow package LPF of model \"%1\" stores no LAYWET, as a project an earlier version opened and "
+                       "saved again may hold it: each layer's LAYWET is taken from the wetting thresholds (WETDRY) the "
+                       "project stores, %2 (a layer without them does not rewet). Its options are taken as stored.")
+            .arg(modelId(), written.join(QLatin1Char(' '))));
+}
+
 bool ZModflowLPFPackage::readOptionsDocument()
 {
     QByteArray document;
@@ -157,8 +187,10 @@ bool ZModflowLPFPackage::readOptionsDocument()
         if (reader.name() == QLatin1String("Details")) {
             const QXmlStreamAttributes a = reader.attributes();
             optionSettings().read(a, options);
-            // Projects older than the kept LAYWET derive it from the layer types.
-            layerWet = splitLayerWet(fromBase64Value(a.value(QLatin1String(kLayerWetKey)).toString(), QString()));
+            const QString stored = fromBase64Value(a.value(QLatin1String(kLayerWetKey)).toString(), QString());
+            layerWet = splitLayerWet(stored);
+            if (stored.isEmpty() && fromBase64Value(a.value(QLatin1String(kOptionsVersionKey)).toString(), 1.0) < kOptionsVersion)
+                takeLayerWetFromStoredWetting();
         }
         reader.skipCurrentElement();
     }

@@ -43,5 +43,8 @@ private:
     bool storeOptionsDocument();
     // The options and LAYWET of the stored document; false (the members as they were) without one.
     bool readOptionsDocument();
+    // LAYWET of a document that lost it: each layer's from whether the project stores its WETDRY,
+    // where the model rewets; the person is told.
+    void takeLayerWetFromStoredWetting();
     LayerPropertyFlowFile file() { return LayerPropertyFlowFile(*this, LayerPropertyFlowFile::Form::LPF, options, layerWet); }
 };

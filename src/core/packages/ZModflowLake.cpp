@@ -41,7 +41,7 @@ const SettingTable<ZModflowLake>& lakeSettings()
 // A lake's table's name, which the open check holds to the rule of a file name: the program writes
 // the table under it and a DATA entry of the name file names it.
 [[maybe_unused]] const bool kLakeTableNamesRead = StoredFileNames::add(
-    QStringLiteral("MDT_LAK_SettingsXML"),
+    ZModflowLake::kSettingsRow,
     StoredFileNames::attributes(
         {{"TableFileName", "the bathymetry table of a lake", nullptr, nullptr, StoredFileNames::Line::NameFileEntry}}));
 
@@ -79,6 +79,11 @@ void readLakeElement(QXmlStreamReader& reader, ZModflowLake& lake, const Setting
 }
 
 }  // namespace
+
+QString ZModflowLake::tableFileNameProblem(const QString& name)
+{
+    return StoredFileNames::entryProblem(kSettingsRow, "TableFileName", name);
+}
 
 ZModflowLake::ZModflowLake()
 {

@@ -30,6 +30,12 @@ public:
     void writePeriodXML(QXmlStreamWriter& writer) const;
     bool readPeriodXML(QXmlStreamReader& reader);
 
+    // The stored settings of the lakes, whose bathymetry tables' names the open check holds to the
+    // rule of a file name (StoredFileNames).
+    static constexpr const char* kSettingsRow = "MDT_LAK_SettingsXML";
+    // Why a lake's table may not take the name as entered; empty when it may.
+    static QString tableFileNameProblem(const QString& name);
+
     // The concentration of one kind for a species slot; 0 outside the list.
     double concentration(Concentration kind, int slot) const;
     void setConcentration(Concentration kind, int slot, double value);

@@ -38,7 +38,7 @@ const char* const kWellCount = "numberofElements";
 // file name as the engine reads their FILE: records, and the wells' site labels, of which the
 // engine makes the per-well files' names.
 [[maybe_unused]] const bool kMnw1OutputNamesRead = StoredFileNames::add(
-    QStringLiteral("MDT_MNW1_SettingsXML"),
+    ZModflowMNW1Package::kSettingsRow,
     StoredFileNames::attributes(
         {{"BYNODE", "the BYNODE file of MNW1", nullptr, nullptr, StoredFileNames::Line::Mnw1FileRecord},
          {"QSUM", "the QSUM file of MNW1", nullptr, nullptr, StoredFileNames::Line::Mnw1FileRecord},
@@ -107,6 +107,21 @@ ZModflowMNW1Well* ZModflowMNW1Package::GetWellByGUID(const QString& key)
         if (well.GUID == key)
             return &well;
     return nullptr;
+}
+
+QString ZModflowMNW1Package::enterOutputFiles(const QString& byNode, const QString& qsum)
+{
+    for (const auto& [key, name] : {std::pair<const char*, QString>{"BYNODE", byNode}, {"QSUM", qsum}})
+        if (const QString problem = StoredFileNames::entryProblem(kSettingsRow, key, name); !problem.isEmpty())
+            return QStringLiteral("The %1 file \"%2\" is not taken: %3.").arg(QLatin1String(key), name, problem);
+    BYNODE = byNode;
+    QSUM = qsum;
+    return QString();
+}
+
+QString ZModflowMNW1Package::siteLabelProblem(const QString& label)
+{
+    return StoredFileNames::entryProblem(kSettingsRow, "WellName", label);
 }
 
 QString ZModflowMNW1Package::MakeWellName(const QVector<ZModflowMNW1Cell>& nodes)

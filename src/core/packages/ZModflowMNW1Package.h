@@ -42,6 +42,15 @@ public:
     QList<ZModflowMNW1Well> wells;           // never empty after LoadData
     QMap<QString, QString> wellKeysByName;  // filled while importing
 
+    // The stored settings, whose output files' names and site labels the open check holds to the
+    // rule of a file name as the engine reads them (StoredFileNames).
+    static constexpr const char* kSettingsRow = "MDT_MNW1_SettingsXML";
+    // Takes the names of the BYNODE and QSUM files as entered, both or neither; why not otherwise,
+    // naming the file.
+    QString enterOutputFiles(const QString& byNode, const QString& qsum);
+    // Why a well may not take the site label as entered; empty when it may.
+    static QString siteLabelProblem(const QString& label);
+
     // Reads the stored settings into the members and returns the stored wells (none, and the
     // settings untouched, without a stored document).
     QList<ZModflowMNW1Well> ReadSettingsAndWells(bool& found);

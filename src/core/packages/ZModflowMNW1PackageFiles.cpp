@@ -655,7 +655,13 @@ bool ZModflowMNW1Package::readImportedFile(ModflowInputReader& reader, QTextStre
             QString text = recordText(
                 reader, QStringLiteral("node %1 of %2 of stress period %3").arg(line + 1).arg(itmp).arg(period + 1));
             const QString whole = text;
-            const QString site = takeSiteLabel(text);
+            QString site = takeSiteLabel(text);
+            if (const QString problem = siteLabelProblem(site); !problem.isEmpty()) {
+                reader.warn(log, QStringLiteral("the site label %1 is not kept (%2); the well is named as an unlabelled "
+                                                "one")
+                                     .arg(site, problem));
+                site.clear();
+            }
             const QStringList tokens = tokensOf(text.toUpper());
             if (tokens.contains(QStringLiteral("MULTI"))) {
                 log << QStringLiteral("....Failed: Encountered the unsupported MULTI flag in line #%1\r\n")

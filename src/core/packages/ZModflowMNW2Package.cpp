@@ -107,21 +107,49 @@ StoredWellsRecord readStoredWellsRecord(const QByteArray& bytes)
 
 // The names of the outputs and of the observation wells' files, which the open check holds to the
 // rule of a file name; each is written as a DATA entry of the name file.
-[[maybe_unused]] const bool kMnw2OutputNamesRead =
-    StoredFileNames::add(QStringLiteral("MDT_MNW2_Settings"), [](const QByteArray& bytes) {
+[[maybe_unused]] const bool kMnw2OutputNamesRead = StoredFileNames::add(
+    ZModflowMNW2Package::kSettingsRow,
+    StoredFileNames::attributes(
+        {{ZModflowMNW2Package::kWellOutputKey, "the MNWI well output file", nullptr, nullptr, StoredFileNames::Line::NameFileEntry},
+         {ZModflowMNW2Package::kNodeOutputKey, "the MNWI output file by node", nullptr, nullptr, StoredFileNames::Line::NameFileEntry},
+         {ZModflowMNW2Package::kTotalFlowsKey, "the MNWI total flows file", nullptr, nullptr, StoredFileNames::Line::NameFileEntry},
+         {ZModflowMNW2Package::kObservationFileKey, "the MNWI file of an observation well", nullptr, nullptr,
+          StoredFileNames::Line::NameFileEntry}}),
+    [](const QByteArray& bytes) {
         const StoredWellsRecord record = readStoredWellsRecord(bytes);
-        const auto entry = [](const char* what, const QString& name) {
-            return StoredFileNames::Name{QLatin1String(what), name, QString(), nullptr, StoredFileNames::Line::NameFileEntry};
+        const auto field = [](const char* key, const QString& name) {
+            StoredFileNames::Name read;
+            read.key = QLatin1String(key);
+            read.name = name;
+            return read;
         };
-        QList<StoredFileNames::Name> names = {entry("the MNWI well output file", record.wel1),
-                                              entry("the MNWI output file by node", record.bynode),
-                                              entry("the MNWI total flows file", record.qsum)};
+        QList<StoredFileNames::Name> names = {field(ZModflowMNW2Package::kWellOutputKey, record.wel1),
+                                              field(ZModflowMNW2Package::kNodeOutputKey, record.bynode),
+                                              field(ZModflowMNW2Package::kTotalFlowsKey, record.qsum)};
         for (const MNWIObservation& observation : record.observations)
-            names.append(entry("the MNWI file of an observation well", observation.fileName));
+            names.append(field(ZModflowMNW2Package::kObservationFileKey, observation.fileName));
         return names;
     });
 
 }  // namespace
+
+QString ZModflowMNW2Package::enterOutputFiles(const QString& wellOutput, const QString& byNode, const QString& totalFlows)
+{
+    const std::pair<const char*, QString> entered[] = {
+        {kWellOutputKey, wellOutput}, {kNodeOutputKey, byNode}, {kTotalFlowsKey, totalFlows}};
+    for (const auto& [key, name] : entered)
+        if (const QString problem = StoredFileNames::entryProblem(kSettingsRow, key, name); !problem.isEmpty())
+            return QStringLiteral("The MNWI %1 file \"%2\" is not taken: %3.").arg(QLatin1String(key), name, problem);
+    WEL1FileName = wellOutput;
+    BYNDFileName = byNode;
+    QSUMFileName = totalFlows;
+    return QString();
+}
+
+QString ZModflowMNW2Package::observationFileProblem(const QString& name)
+{
+    return StoredFileNames::entryProblem(kSettingsRow, kObservationFileKey, name);
+}
 
 bool ZModflowMNW2Package::readSettingsRecord(const QByteArray& bytes)
 {

@@ -48,6 +48,18 @@ public:
     enum BudgetChoice { BudgetListedToo = -1, BudgetNotSaved = 0, BudgetSaved = 1 };
     // MNWPRNT of a model made in the program: 2 while output control prints the input values.
     static constexpr int kPrintFollowsOutputControl = -1;
+    // The stored settings stream and its fields that name the MNWI outputs, which the open check
+    // holds to the rule of a file name.
+    static constexpr const char* kSettingsRow = "MDT_MNW2_Settings";
+    static constexpr const char* kWellOutputKey = "WEL1";
+    static constexpr const char* kNodeOutputKey = "BYNODE";
+    static constexpr const char* kTotalFlowsKey = "QSUM";
+    static constexpr const char* kObservationFileKey = "observation well file";
+    // Takes the MNWI output files' names as entered (the well output, by node, the total flows);
+    // why not otherwise, naming the file, and none taken.
+    QString enterOutputFiles(const QString& wellOutput, const QString& byNode, const QString& totalFlows);
+    // Why an observation well's output file may not take the name as entered; empty when it may.
+    static QString observationFileProblem(const QString& name);
 
     // What the interface's wells dialog is asked: the package (its wells and options) and the
     // name of the well to select; on acceptance the wells to keep.

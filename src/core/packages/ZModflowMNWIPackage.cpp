@@ -114,9 +114,17 @@ QString observationFileName(const ModflowFileModel& files, int unit, QTextStream
 {
     const ModflowInputFile* entry = files.GetInputFileByUnit(QString::number(unit));
     const QString listed = entry ? entry->fileName : NameFileEntries::fileNameOfUnit(files.importedNameFile(), unit);
-    if (!listed.isEmpty())
-        return QFileInfo(listed).fileName();
     const QString name = QStringLiteral("modflow_mnwi_%1.txt").arg(unit);
+    if (!listed.isEmpty()) {
+        const QString kept = QFileInfo(listed).fileName();
+        const QString problem = ZModflowMNW2Package::observationFileProblem(kept);
+        if (problem.isEmpty())
+            return kept;
+        PackageFileSteps::logText(log, QStringLiteral("....The output file %1 of observation well %2 is not kept under "
+                                                      "that name (%3): it is written to %4.\r\n")
+                                           .arg(kept, wellID, problem, name));
+        return name;
+    }
     PackageFileSteps::logText(log, QStringLiteral("....The name file lists no file on unit %1 of observation well %2: "
                                                   "its output is written to %3.\r\n")
                                        .arg(unit).arg(wellID, name));

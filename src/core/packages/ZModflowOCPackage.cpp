@@ -165,8 +165,10 @@ const SettingTable<ZModflowOCPackage>& ocSettings()
 // The flow-transport link file's name, which the open check holds to the rule of a file name (the
 // program's own name of it is the link file's), and the link file's texts written as words of its
 // lines, held to what the engine reads there.
+const char* const kOutputControlRow = "MDT_MODFLOW_OC_BasicSettingsXML";
+
 [[maybe_unused]] const bool kLinkFileNameRead = StoredFileNames::add(
-    QStringLiteral("MDT_MODFLOW_OC_BasicSettingsXML"),
+    kOutputControlRow,
     StoredFileNames::attributes(
         {{"LinkFileName", "the flow-transport link file", "modflow.linkmt3d", nullptr, StoredFileNames::Line::TransportLink},
          {"LinkFileHeader", "the link file's OUTPUT_FILE_HEADER", nullptr, TransportLinkOptions::headerProblem},
@@ -507,7 +509,22 @@ void ZModflowOCPackage::takeOverTransportLink(QTextStream* log)
     ImportedLink = TransportLinkOptions::read(reader, lmt->fileName, log, [this](const TransportLinkOptions& link) {
         return linkUnitProblem(engineFiles(), link);
     });
+    keepLinkFileName(lmt->fileName, log);
     LinkFromFile = true;
+}
+
+// A link file the program may not write under its imported name (one of the program's own files,
+// a name the engine would read in part) is written under the program's own name: the transport
+// name file the build writes names the same file.
+void ZModflowOCPackage::keepLinkFileName(const QString& lmtFileName, QTextStream* log)
+{
+    const QString problem = StoredFileNames::entryProblem(kOutputControlRow, "LinkFileName", ImportedLink.outputFileName);
+    if (problem.isEmpty())
+        return;
+    const QString own = TransportLinkOptions().outputFileName;
+    logOutputNote(log, QStringLiteral("%1: the link file %2 is not kept under that name (%3); written as %4.")
+                           .arg(QFileInfo(lmtFileName).fileName(), ImportedLink.outputFileName, problem, own));
+    ImportedLink.outputFileName = own;
 }
 
 QList<Step> ZModflowOCPackage::chooseOutputSteps(const QList<Step>& wanted)

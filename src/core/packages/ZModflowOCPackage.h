@@ -91,6 +91,7 @@ public:
 private:
     void takeOver(const OutputControlFile& file, QTextStream* log);
     void takeOverTransportLink(QTextStream* log);
+    void keepLinkFileName(const QString& lmtFileName, QTextStream* log);
     // Sets the step rule (first, last, frequencies) to the one that writes exactly `wanted`, else to
     // the one writing the fewest steps that include it; returns the steps it writes.
     QList<QPair<int, int>> chooseOutputSteps(const QList<QPair<int, int>>& wanted);

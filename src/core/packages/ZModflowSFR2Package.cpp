@@ -76,7 +76,7 @@ const SettingTable<ZModflowSFR2Package>& sfr2Settings()
         {"Nstrail", &ZModflowSFR2Package::Nstrail},
         {"Isuzn", &ZModflowSFR2Package::Isuzn},
         {"Nsfrsets", &ZModflowSFR2Package::Nsfrsets},
-        {"Tabfiles", &ZModflowSFR2Package::Tabfiles},
+        {ZModflowSFR2Package::kTabFilesKey, &ZModflowSFR2Package::Tabfiles},
         // An imported file's tables; a model made in the program stores neither.
         Setting("TabUnits", &ZModflowSFR2Package::tabUnits).writtenWhen([](const ZModflowSFR2Package& p) {
             return !p.tabUnits.isEmpty();
@@ -94,24 +94,40 @@ const SettingTable<ZModflowSFR2Package>& sfr2Settings()
 
 // The tabular inflow files' names the stored series keys give, which the open check holds to the
 // rule of a file name.
-[[maybe_unused]] const bool kTabFileNamesRead = StoredFileNames::add(QStringLiteral("MDT_SFR2_SettingsXML"), [](const QByteArray& row) {
-    QList<StoredFileNames::Name> names;
-    QXmlStreamReader reader(row);
-    while (reader.readNextStartElement()) {
-        if (reader.name() != QLatin1String("Settings"))
-            continue;
-        QMap<QString, ZModflowSFR2Package::TabSeries> series;
-        RecordXml::read(reader.attributes(), "Tabfiles", series);
-        for (auto it = series.cbegin(); it != series.cend(); ++it) {
-            const QString name = ZModflowSFR2Package::tabFileName(it.key());
-            names.append({QStringLiteral("a stream's tabular inflow file"), name, name});
+[[maybe_unused]] const bool kTabFileNamesRead = StoredFileNames::add(
+    ZModflowSFR2Package::kSettingsRow,
+    StoredFileNames::attributes({{ZModflowSFR2Package::kTabFilesKey, "a stream's tabular inflow file", nullptr, nullptr,
+                                  StoredFileNames::Line::Whole, true}}),
+    [](const QByteArray& row) {
+        QList<StoredFileNames::Name> names;
+        QXmlStreamReader reader(row);
+        while (reader.readNextStartElement()) {
+            if (reader.name() != QLatin1String("Settings"))
+                continue;
+            QMap<QString, ZModflowSFR2Package::TabSeries> series;
+            RecordXml::read(reader.attributes(), ZModflowSFR2Package::kTabFilesKey, series);
+            for (auto it = series.cbegin(); it != series.cend(); ++it) {
+                StoredFileNames::Name read;
+                read.key = QLatin1String(ZModflowSFR2Package::kTabFilesKey);
+                read.name = ZModflowSFR2Package::tabFileName(it.key());
+                names.append(read);
+            }
+            reader.skipCurrentElement();
         }
-        reader.skipCurrentElement();
-    }
-    return names;
-});
+        return names;
+    });
 
 }  // namespace
+
+QString ZModflowSFR2Package::enterTabSeries(const QString& key, const TabSeries& series)
+{
+    const QString name = tabFileName(key);
+    const QString problem = StoredFileNames::entryProblem(kSettingsRow, kTabFilesKey, name);
+    if (!problem.isEmpty())
+        return QStringLiteral("The tabular inflow file \"%1\" is not taken: %2.").arg(name, problem);
+    Tabfiles.insert(key, series);
+    return QString();
+}
 
 QString ZModflowSFR2Package::tabFileName(const QString& key)
 {
@@ -123,6 +139,9 @@ ZModflowSFR2Package::ZModflowSFR2Package(const PackageParts& parts, ZItemLink* i
                             {PackageKind::SFR2, QColor::fromRgba(0xff00d2d2), 16}),
       RecordDataExchange(this)
 {
+    // The reaches come with the model, but what the map shows of them comes from a period's
+    // loading: a package nobody has edited since the project was opened loads it to be drawn.
+    loadForDrawing = true;
     joinModel();
     ReadSettingsXML();
 }

@@ -51,6 +51,10 @@ public:
     static constexpr double kDefaultConst = 1.0;
     static constexpr double kDefaultDleak = 1.0e-4;
     static constexpr int kFirstTabUnit = 3001;
+    // The stored settings and their tabular inflow series (keyed by segment), whose file names
+    // the open check holds to the rule of a file name.
+    static constexpr const char* kSettingsRow = "MDT_SFR2_SettingsXML";
+    static constexpr const char* kTabFilesKey = "Tabfiles";
 
     ZModflowSFR2Package(const PackageParts& parts, ZItemLink* item);
 
@@ -302,6 +306,9 @@ public:
     int m_Numtab = 0;
     int m_Maxval = 0;
     QMap<QString, TabSeries> Tabfiles;  // by segment number as text
+    // Takes a segment's tabular inflow series; why not (the name its file would be given breaks
+    // the rule the open check holds it to), and nothing taken, otherwise.
+    QString enterTabSeries(const QString& key, const TabSeries& series);
     // An imported file's tables: the unit each was read from, and MAXVAL (0 for a model made in
     // the program, whose MAXVAL is its longest series).
     QMap<QString, int> tabUnits;

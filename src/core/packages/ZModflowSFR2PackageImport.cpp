@@ -950,7 +950,10 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
             }
             if (p == 1) {
                 const ImportedTables tables = readTables(lines, log, engineFiles(), m_Numtab, m_Maxval, nss);
-                Tabfiles = tables.rows;
+                Tabfiles.clear();
+                for (auto table = tables.rows.cbegin(); table != tables.rows.cend(); ++table)
+                    if (const QString refused = enterTabSeries(table.key(), table.value()); !refused.isEmpty())
+                        lines.warn(refused);
                 tabUnits = tables.units;
                 fileMaxval = m_Numtab > 0 ? m_Maxval : 0;
             }

@@ -49,11 +49,30 @@ ZModflowZoneBudget::ZModflowZoneBudget(int dataType, const PackageParts& parts, 
 {
     m_Type = XEnum::MDT_ZoneBudget;
     m_qsOutputFileName = QStringLiteral("zonebudget.zones");
-    // The base read its own part of the stored settings; the composite zones are this class's.
+    // The base read its own part of the stored settings; the rest is this class's: its details
+    // (the time of its last change and build among them; made anew with the constructor's time, a
+    // build stored that time as the settings' last change) and the composite zones.
     QByteArray document;
     if (ModelDataStore::readByteArray(modelId(), QStringLiteral("ModelData"), key + kZoneSettingsSuffix, -1, -1, -1,
                                        document))
-        compositeZones = readCompositeZones(document);
+        readOwnSettings(document);
+}
+
+void ZModflowZoneBudget::readOwnSettings(const QByteArray& document)
+{
+    compositeZones.clear();
+    QXmlStreamReader reader(document);
+    while (!reader.atEnd() && !reader.hasError()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QLatin1String("Details")) {
+            zoneBudgetSettings().read(reader.attributes(), *this);
+        } else if (reader.name() == QLatin1String("CompositeZone")) {
+            CompositeZone zone;
+            zone.readXML(reader, false);
+            compositeZones.append(zone);
+        }
+    }
 }
 
 ZModflowZoneBudget::~ZModflowZoneBudget() = default;

@@ -44,6 +44,9 @@ public:
     static QList<CompositeZone> readCompositeZones(const QByteArray& document);
 
 private:
+    // This class's part of a stored settings document: its details and composite zones.
+    void readOwnSettings(const QByteArray& document);
+
     QList<QList<double>> m_zoneArrays;
     bool m_useZoneArrays = false;
 };

@@ -30,8 +30,10 @@ QString tiedNameProblem(const QString& name)
     return name == QLatin1String("none") ? QString() : PestNames::nameProblem(name);
 }
 
+const char* const kParameterRow = "MDT_PestParameter_BasicSettingsXML";
+
 [[maybe_unused]] const bool kParameterNamesRead = StoredFileNames::add(
-    QStringLiteral("MDT_PestParameter_BasicSettingsXML"),
+    kParameterRow,
     StoredFileNames::attributes({{"PARNME", "the PEST parameter", nullptr, parameterNameProblem},
                                  {"PARTIED", "the parameter a PEST parameter is tied to", nullptr, tiedNameProblem}}));
 
@@ -165,9 +167,34 @@ void PestParameterData::SearchParameters()
         ++sum.count;
         sum.sum += parts[1].toDouble();  // 0 when unreadable
     }
+    QStringList refused;
     for (auto it = found.cbegin(); it != found.cend(); ++it)
-        parameters.append(foundParameter(it.key(), it.value().sum / it.value().count));
+        if (const QString problem = enterFoundParameter(it.key(), it.value().sum / it.value().count); !problem.isEmpty())
+            refused << problem;
     UserInteraction::current().statusNote(QString());
+    if (!refused.isEmpty())
+        UserInteraction::warning(PestText::translated("These parameters of the model's data are not taken:\n%1")
+                                     .arg(refused.join(QLatin1Char('\n'))));
+}
+
+QString PestParameterData::enterFoundParameter(const QString& name, double value)
+{
+    const QString problem = StoredFileNames::entryProblem(kParameterRow, "PARNME", name);
+    if (!problem.isEmpty())
+        return QStringLiteral("the parameter \"%1\": %2").arg(name, problem);
+    parameters.append(foundParameter(name, value));
+    return QString();
+}
+
+QString PestParameterData::enterTie(int index, const QString& tied)
+{
+    if (index < 0 || index >= parameters.size())
+        return QStringLiteral("There is no parameter %1.").arg(index + 1);
+    const QString problem = StoredFileNames::entryProblem(kParameterRow, "PARTIED", tied);
+    if (!problem.isEmpty())
+        return QStringLiteral("The parameter \"%1\" is not tied to \"%2\": %3.").arg(parameters.at(index).PARNME, tied, problem);
+    parameters[index].PARTIED = tied;
+    return QString();
 }
 
 QList<int> PestParameterData::GetUsedGroupIndices() const

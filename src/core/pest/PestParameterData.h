@@ -18,8 +18,15 @@ public:
     virtual ~PestParameterData() = default;
 
     // Appends, inactive, every parameter name the taking-part packages use that the list does
-    // not hold yet, valued by the mean of its uses.
+    // not hold yet, valued by the mean of its uses; a name the project would not open with is not
+    // taken, and the person is told which.
     void SearchParameters();
+    // Takes a parameter of that name found in the model's data, inactive, valued `value`; why not
+    // (the rule the open check holds a parameter's name to), and nothing taken, otherwise.
+    QString enterFoundParameter(const QString& name, double value);
+    // Ties the entry of that place to a parameter, or "none"; why not, the tie as it was,
+    // otherwise.
+    QString enterTie(int index, const QString& tied);
     // PARGP - 1 of every entry, active or not, in order of first appearance; a number that
     // names no group of the list is left out (its parameter is not written either).
     QList<int> GetUsedGroupIndices() const;

@@ -12,11 +12,28 @@ namespace {
 
 // An equation is written as it is stored, active or not once the person switches it on: one that
 // would not stay one record of PEST's is refused when the project is opened.
+const char* const kPriorInformationRow = "MDT_PestPriorInformation_BasicSettingsXML";
+
 [[maybe_unused]] const bool kEquationsRead = StoredFileNames::add(
-    QStringLiteral("MDT_PestPriorInformation_BasicSettingsXML"),
-    StoredFileNames::attributes({{"Equation", "the prior information", nullptr, PestNames::storedEquationProblem}}));
+    kPriorInformationRow, StoredFileNames::attributes({{"Equation", "the prior information", nullptr, PestNames::storedEquationProblem}}));
 
 }  // namespace
+
+QString PestPriorInformationData::equationProblem(const QString& text)
+{
+    const QString problem = StoredFileNames::entryProblem(kPriorInformationRow, "Equation", text);
+    return problem.isEmpty() ? QString() : QStringLiteral("The prior information \"%1\" is not taken: %2.").arg(text, problem);
+}
+
+QString PestPriorInformationData::enterEquation(int index, const QString& text)
+{
+    if (index < 0 || index >= equations.size())
+        return QStringLiteral("There is no prior information %1.").arg(index + 1);
+    const QString refused = equationProblem(text);
+    if (refused.isEmpty())
+        equations[index].Equation = text;
+    return refused;
+}
 
 PestPriorInformationData::PestPriorInformationData(PestData* owner) : owner(owner)
 {

@@ -139,6 +139,7 @@ struct DocumentScan
     NamesNotPlain namesNotPlain;
     QStringList fileNames;
     QList<QSize> pictures;
+    qint64 pictureCharacters = 0;  // the attributes that hold them
     QList<StoredFileNames::Name> registeredNames;
     bool wellFormed = false;
 };
@@ -148,40 +149,29 @@ struct DocumentScan
 class FileNameVerdicts
 {
 public:
-    struct Verdict
-    {
-        bool plain = false;
-        QString problem;  // by the rule of a file name, for a plain name
-    };
-
-    const Verdict& of(const QString& name)
+    // Why the name may not be stored as a file of its own; empty when it may.
+    const QString& of(const QString& name)
     {
         auto known = m_verdicts.constFind(name);
-        if (known == m_verdicts.constEnd()) {
-            Verdict verdict;
-            verdict.plain = ProjectPaths::isPlainName(name);
-            if (verdict.plain)
-                verdict.problem = ProjectPaths::fileNameProblem(name, name);
-            known = m_verdicts.insert(name, verdict);
-        }
+        if (known == m_verdicts.constEnd())
+            known = m_verdicts.insert(name, StoredFileNames::ownFileNameProblem(name));
         return *known;
     }
 
 private:
-    QHash<QString, Verdict> m_verdicts;
+    QHash<QString, QString> m_verdicts;
 };
 
 // A file name (the header's, a package's template's) is held to the rule of a file name as the
-// name of its own file: which kind's own name it must be, only the build knows.
+// name of its own file (StoredFileNames::ownFileNameProblem): which kind's own name it must be,
+// only the build knows. One that is not plain is not taken: its object keeps its own.
 void addFileName(const QString& what, const QString& name, FileNameVerdicts& verdicts, DocumentScan& scan)
 {
     if (name.isEmpty())
         return;
-    const FileNameVerdicts::Verdict& verdict = verdicts.of(name);
-    if (!verdict.plain)
-        scan.namesNotPlain.add(what, name);
-    else if (!verdict.problem.isEmpty())
-        scan.fileNames.append(QStringLiteral("%1 \"%2\": %3").arg(what, name, verdict.problem));
+    const QString& problem = verdicts.of(name);
+    if (!problem.isEmpty())
+        scan.fileNames.append(QStringLiteral("%1 \"%2\": %3").arg(what, name, problem));
 }
 
 // The names a document's headers give its objects' folders and files that are not plain names,
@@ -256,8 +246,10 @@ DocumentScan scanDocument(const QByteArray& document, const QVector<StoredFileNa
                         verdicts, scan);
         for (const QXmlStreamAttribute& attribute : attributes) {
             const QSize size = storedPictureSize(attribute.value());
-            if (size.isValid())
+            if (size.isValid()) {
                 scan.pictures.append(size);
+                scan.pictureCharacters += attribute.value().size();
+            }
         }
         StoredFileNames::addNamesOf(registered, attributes, scan.registeredNames);
     }
@@ -272,6 +264,11 @@ using StoredBlob::kMostDocumentBytes;
 // The documents of a project together: every one is inflated as the project opens (each object
 // reads its own), so their sum bounds what an opening inflates. Four times what one may record.
 constexpr quint64 kMostDocumentBytesInAll = 4 * kMostDocumentBytes;
+// Their text outside the pictures (which have their sum of their own) together: an object keeps
+// its texts as it opens, twice their bytes, and each is read and parsed first. As much as one
+// document may hold: four captions of 241 MB each, under both caps above, took the check 6.8 s
+// and 2.5 GB and the opening some 20 s.
+constexpr quint64 kMostTextBytesInAll = kMostDocumentBytes;
 
 QString mebibytes(quint64 bytes)
 {
@@ -454,8 +451,10 @@ void ProjectFileInspection::readProject(CppSQLite3DB& database)
     }
     m_version = versionValue(database, "Version Number");
     std::optional<QStringList> undecodableObjects;
-    const QStringList refusals = schemaNotOurs(database) + storedDataRefusals(database, undecodableObjects);
+    m_held.clear();
+    const QStringList refusals = schemaNotOurs(database) + storedDataRefusals(database, undecodableObjects, m_held);
     if (!refusals.isEmpty()) {
+        m_held.clear();
         m_format = ZProjectFile::Format::Refused;
         m_unreadable = refusals.join(QStringLiteral(";\n"));
         return;
@@ -508,7 +507,8 @@ void readPast(CppSQLite3DB& database, const std::function<void()>& read)
 }  // namespace
 
 QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database,
-                                                      std::optional<QStringList>& undecodableObjects) const
+                                                      std::optional<QStringList>& undecodableObjects,
+                                                      QStringList& held) const
 {
     // Counted before any document is read: a project of more objects is refused at once.
     if (const QString many = objectsBeyondTheirCount(database); !many.isEmpty())
@@ -535,6 +535,10 @@ QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database,
     }
     if (found.pictureBytes > kMostPictureBytesInAll)
         found.sizes.prepend(picturesBeyondTheirSum(found.pictureBytes, found.pictures));
+    if (found.textBytes > kMostTextBytesInAll)
+        found.sizes.prepend(QStringLiteral("its stored documents hold at least %1 of text outside their pictures, more "
+                                           "than the %2 a project's texts may take in all")
+                                .arg(mebibytes(found.textBytes), mebibytes(kMostTextBytesInAll)));
     if (found.documentBytes > kMostDocumentBytesInAll)
         found.sizes.prepend(QStringLiteral("its stored documents would inflate to %1 in all, more than the %2 they may take")
                                 .arg(mebibytes(found.documentBytes), mebibytes(kMostDocumentBytesInAll)));
@@ -551,14 +555,16 @@ QStringList ProjectFileInspection::storedDataRefusals(CppSQLite3DB& database,
     if (!found.longNames.isEmpty())
         refusals.append(QStringLiteral("it gives folders or files names longer than a file system takes (%1)")
                             .arg(namedList(found.longNames)));
+    // A stored name or text the engines may not be given refuses no project: it is named, the
+    // project opens, and every build holds it to its rule again before it writes a file.
     found.fileNames.removeDuplicates();
     if (!found.fileNames.isEmpty())
-        refusals.append(QStringLiteral("it names files that Gravale may not write in a model's folder (%1)")
-                            .arg(namedList(found.fileNames)));
+        held.append(QStringLiteral("it names files that Gravale may not write in a model's folder (%1)")
+                        .arg(namedList(found.fileNames)));
     found.texts.removeDuplicates();
     if (!found.texts.isEmpty())
-        refusals.append(QStringLiteral("it holds texts that the engines would not read as they are written (%1)")
-                            .arg(namedList(found.texts)));
+        held.append(QStringLiteral("it holds texts that the engines would not read as they are written (%1)")
+                        .arg(namedList(found.texts)));
     return refusals;
 }
 
@@ -592,8 +598,8 @@ void ProjectFileInspection::checkDocuments(CppSQLite3DB& database, const char* s
         };
         if (StoredBlob::plausible(bytes, length))
             found.documentBytes += StoredBlob::claimedSize(bytes);
-        // Past the documents' sum their records are judged, and no more is inflated.
-        const bool inflated = found.documentBytes <= kMostDocumentBytesInAll;
+        // Past the documents' sums their records are judged, and no more is inflated.
+        const bool inflated = found.documentBytes <= kMostDocumentBytesInAll && found.textBytes <= kMostTextBytesInAll;
         QByteArray document;
         const QString size = beyondCap(named, bytes, length, kMostDocumentBytes, inflated ? &document : nullptr);
         if (!size.isEmpty()) {
@@ -604,6 +610,7 @@ void ProjectFileInspection::checkDocuments(CppSQLite3DB& database, const char* s
             continue;
         const QString row = QString::fromUtf8(q.text(0, "")), model = QString::fromUtf8(q.text(2, ""));
         const DocumentScan scan = scanDocument(document, StoredFileNames::attributesOf(row), verdicts);
+        found.textBytes += quint64(std::max<qint64>(document.size() - scan.pictureCharacters, 0));
         if (undecodable && (document.isEmpty() || !scan.wellFormed))
             undecodable->append(row);
         found.names += scan.namesNotPlain.leading;
@@ -656,11 +663,12 @@ void ProjectFileInspection::checkStoredFileNames(CppSQLite3DB& database, const Q
         const unsigned char* bytes = q.blob(1, length);
         if (StoredBlob::plausible(bytes, length))
             found.documentBytes += StoredBlob::claimedSize(bytes);
-        if (found.documentBytes > kMostDocumentBytesInAll)
+        if (found.documentBytes > kMostDocumentBytesInAll || found.textBytes > kMostTextBytesInAll)
             continue;  // the sum refuses the project
         const QString row = QString::fromUtf8(q.text(0, ""));
-        addRegisteredFileNames(row, QString::fromUtf8(q.text(2, "")),
-                               StoredFileNames::namesOf(row, StoredBlob::uncompress(bytes, length, kMostDocumentBytes)),
+        const QByteArray stored = StoredBlob::uncompress(bytes, length, kMostDocumentBytes);
+        found.textBytes += quint64(stored.size());
+        addRegisteredFileNames(row, QString::fromUtf8(q.text(2, "")), StoredFileNames::namesOf(row, stored),
                                found.fileNames, found.texts);
     }
 }

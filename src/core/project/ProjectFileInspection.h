@@ -35,6 +35,13 @@ public:
     const QStringList& damage() const { return m_damage; }
     // The "Version Number" row of a project.
     const QString& version() const { return m_version; }
+    // What a project that opens stores that the engines may not be given as it is, one finding per
+    // kind ("it names files that Gravale may not write in a model's folder (the BYNODE file of
+    // MNW1 \"../victim\" in the stored settings ... of model \"m1\": it is not one plain name)"):
+    // the stored names and texts that their rules refuse (StoredFileNames). They refuse no
+    // project: each build holds them to their rules again and writes nothing while one stands, and
+    // a name that is not plain is not taken (its object keeps its own). Empty when there is none.
+    const QStringList& heldValues() const { return m_held; }
 
 private:
     void inspect(const QString& path, bool readOnly);
@@ -53,17 +60,20 @@ private:
     struct StoredFindings
     {
         QStringList sizes;
-        QStringList names;           // not plain: they could lead out of the folder or look like others
+        QStringList names;           // IDs not plain: they could lead out of the folder or look like others
         QStringList longNames;       // longer than a file system takes
         QStringList fileNames;
         QStringList texts;           // texts written into files that their rules refuse
         QStringList grids;           // models whose grids have more cells than a model may have
         quint64 documentBytes = 0;  // what the documents inflated to so far
+        quint64 textBytes = 0;      // of which outside their pictures, of the documents inflated
         quint64 pictureBytes = 0;   // what their pictures would decode to
         QStringList pictures;       // each picture, as the refusal of their sum names it
     };
-    // The refusals, and the objects whose documents do not decode once every object's row was read.
-    QStringList storedDataRefusals(CppSQLite3DB& database, std::optional<QStringList>& undecodableObjects) const;
+    // The refusals, the objects whose documents do not decode once every object's row was read,
+    // and the stored names and texts the project opens with (heldValues).
+    QStringList storedDataRefusals(CppSQLite3DB& database, std::optional<QStringList>& undecodableObjects,
+                                   QStringList& held) const;
     // Why the project holds more objects than kMostObjects; empty when it does not.
     static QString objectsBeyondTheirCount(CppSQLite3DB& database);
     // Documents of the query's rows (name, data, model or ''): each inflated once, within its cap;
@@ -80,4 +90,5 @@ private:
     QString m_unreadable;
     QStringList m_damage;
     QString m_version;
+    QStringList m_held;
 };

@@ -8,8 +8,10 @@
 #include <functional>
 
 // A binary file of layer records as the flow engine writes heads, drawdowns and interbed
-// results: records without framing bytes, little-endian, each a 44-byte header (KSTP, KPER,
-// PERTIM, TOTIM, 16 bytes of text, NCOL, NROW, ILAY) and NCOL·NROW single-precision values.
+// results: little-endian, each a 44-byte header (KSTP, KPER, PERTIM, TOTIM, 16 bytes of text,
+// NCOL, NROW, ILAY) and NCOL·NROW single-precision values; records without framing bytes, or, as
+// an engine built with sequential unformatted files writes them (GSFLOW from its public source),
+// the header and the values each framed by its 4-byte length before and after.
 // The transport engines' concentration files differ only in the header's first four fields
 // (NTRANS, KSTP, KPER, TIME).
 //
@@ -39,8 +41,8 @@ public:
     ModflowLayerRecordFile(const QString& path, int ncol, int nrow, Layout layout = Layout::Flow);
 
     bool open();
-    // Every record of the model's grid size, in file order, with its offset; false when the
-    // file cannot be opened.
+    // Every record of the model's grid size, in file order, with the offset of its header; false
+    // when the file cannot be opened.
     bool scan(const std::function<void(qint64 offset, const Header& header)>& visit);
     // The header of the record at offset, whatever its size; false when it cannot be read.
     bool readHeader(qint64 offset, Header& header);
@@ -55,8 +57,13 @@ public:
 private:
     QString recordName(int number, qint64 offset) const;
     void note(const QString& text);
+    // The bytes of one length marker when the first record is framed by its lengths (44 before
+    // and after the header, 4·NCOL·NROW after it), else 0.
+    qint64 detectFraming();
+    qint64 valuesOffset(qint64 headerOffset) const { return headerOffset + kHeaderBytes + 2 * m_marker; }
 
     QFile m_file;
+    qint64 m_marker = 0;
     int m_ncol;
     int m_nrow;
     Layout m_layout;

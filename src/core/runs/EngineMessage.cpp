@@ -44,6 +44,15 @@ bool isErrorListHeading(const QString& words)
     return heading.match(words).hasMatch();
 }
 
+// The runtime's "ERROR STOP 7" after an engine's own words: it says that the engine stopped, not
+// why. Standard error is unbuffered and standard output is not, so it may come before the line
+// that names the cause.
+bool isBareErrorStop(const QString& words)
+{
+    static const QRegularExpression stop(QStringLiteral("^ERROR STOP(\\s+-?\\d+)?$"), QRegularExpression::CaseInsensitiveOption);
+    return stop.match(words).hasMatch();
+}
+
 }  // namespace
 
 bool EngineMessage::isErrorLine(const QString& words)
@@ -73,7 +82,7 @@ void EngineMessage::take(const QString& line, bool standardError)
         m_runtimeFile[standardError ? 1 : 0] = place.captured(1);
         return;
     }
-    if (hasError())
+    if (hasError() && !m_errorIsBareStop)
         return;
     if (isErrorListHeading(words)) {
         m_errorListOpened = true;
@@ -87,7 +96,7 @@ void EngineMessage::take(const QString& line, bool standardError)
 
 void EngineMessage::takeListing(QIODevice& listing, const QString& fileName)
 {
-    if (hasError())
+    if (hasError() && !m_errorIsBareStop)
         return;
     EngineMessage found;
     while (!listing.atEnd() && (!found.hasError() || found.m_errorAwaitsCause))
@@ -97,11 +106,13 @@ void EngineMessage::takeListing(QIODevice& listing, const QString& fileName)
     m_error = found.m_error;
     m_errorFile = fileName;
     m_errorChannel = false;
+    m_errorIsBareStop = found.m_errorIsBareStop;
 }
 
 void EngineMessage::takeError(const QString& words, bool standardError)
 {
     m_error = words;
+    m_errorIsBareStop = isBareErrorStop(words);
     m_errorChannel = standardError;
     const QString& file = m_runtimeFile[standardError ? 1 : 0];
     if (!file.isEmpty() && words.startsWith(QLatin1String("Fortran runtime error"), Qt::CaseInsensitive)

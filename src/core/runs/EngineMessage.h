@@ -13,6 +13,7 @@ class QIODevice;
 // An error line that only announces its cause ("... prevents continued PEST execution:-") takes
 // the next line with words, and PESTCHEK's heading "Errors ----->" gives way to the first error
 // it lists; a Fortran runtime error adds the file its "At line ..." line names.
+// The runtime's bare "ERROR STOP n" stands only until a line (or the listing) names a cause.
 // Without an error line the engine's last words stand: its last line on standard output, else
 // its first on standard error.
 class EngineMessage
@@ -40,6 +41,7 @@ private:
     QString m_error;
     QString m_errorFile;
     bool m_errorAwaitsCause = false;
+    bool m_errorIsBareStop = false;  // the error is the runtime's bare "ERROR STOP n": a later cause replaces it
     bool m_errorChannel = false;  // the channel of the error line or list (true: standard error)
     bool m_errorListOpened = false;  // PESTCHEK's heading of its errors came, its first error not yet
     QString m_runtimeFile[2];     // per channel: the file of the last "At line ..." line

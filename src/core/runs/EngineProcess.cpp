@@ -270,6 +270,7 @@ void EngineProcess::readChannel(bool standardError, bool flush)
             if (line.contains(success, Qt::CaseInsensitive))
                 m_successSeen = true;
         m_message.take(line, standardError);
+        m_warnings.takeConsoleLine(line);
         constexpr int kBannerLines = 20;
         if (!standardError && m_bannerLines < kBannerLines && !line.trimmed().isEmpty()) {
             m_banner += line + QLatin1Char('\n');

@@ -36,6 +36,14 @@ bool mayWarn(const QByteArray& line)
     return false;
 }
 
+// A line that is the word alone ("***WARNING***"): what it warns of stands on the lines after it.
+bool namesNothing(const QString& words)
+{
+    QString word = words;
+    word.remove(QRegularExpression(QStringLiteral("[\\s*:,.!=-]")));
+    return word.compare(QLatin1String("WARNING"), Qt::CaseInsensitive) == 0;
+}
+
 }  // namespace
 
 bool EngineWarnings::isWarningLine(const QString& words)
@@ -47,26 +55,69 @@ void EngineWarnings::takeReport(QIODevice& file, const QString& fileName)
 {
     FileWarnings found{fileName, {}, 0};
     QSet<QString> seen;
+    const auto quote = [&](const QString& warning) {
+        if (seen.contains(warning))
+            return;
+        seen.insert(warning);
+        if (found.lines.size() < kQuotedLines)
+            found.lines << warning;
+        else
+            ++found.moreLines;
+    };
+    // A header is quoted with the lines that follow it, up to a blank line.
+    QString header;
+    int following = 0;
     while (!file.atEnd()) {
         const QByteArray line = file.readLine();
+        if (!header.isEmpty()) {
+            const QString words = QString::fromLatin1(line).simplified();
+            if (!words.isEmpty() && following < kFollowingLines) {
+                header += QLatin1Char(' ') + words;
+                ++following;
+                continue;
+            }
+            quote(header);
+            header.clear();
+        }
         if (!mayWarn(line))
             continue;
         const QString words = QString::fromLatin1(line).simplified();
-        if (words.isEmpty() || !isWarningLine(words) || seen.contains(words))
+        if (words.isEmpty() || !isWarningLine(words))
             continue;
-        seen.insert(words);
-        if (found.lines.size() < kQuotedLines)
-            found.lines << words;
-        else
-            ++found.moreLines;
+        if (namesNothing(words)) {
+            header = words;
+            following = 0;
+        } else {
+            quote(words);
+        }
     }
+    if (!header.isEmpty())
+        quote(header);
     if (!found.lines.isEmpty())
         m_files << found;
+}
+
+void EngineWarnings::takeConsoleLine(const QString& line)
+{
+    const QString words = line.simplified();
+    if (!words.startsWith(QLatin1String("ERROR")) || m_consoleErrors.contains(words))
+        return;
+    if (m_consoleErrors.size() < kQuotedLines)
+        m_consoleErrors << words;
+    else
+        ++m_moreConsoleErrors;
 }
 
 QString EngineWarnings::text() const
 {
     QString text;
+    if (!m_consoleErrors.isEmpty()) {
+        text += QCoreApplication::translate("EngineWarnings", "\nThe engine reported errors as it ran:");
+        for (const QString& line : m_consoleErrors)
+            text += QLatin1String("\n  ") + line;
+        if (m_moreConsoleErrors > 0)
+            text += QCoreApplication::translate("EngineWarnings", "\n  (and %1 more error lines)").arg(m_moreConsoleErrors);
+    }
     for (const FileWarnings& file : m_files) {
         text += QCoreApplication::translate("EngineWarnings", "\nThe engine warned in \"%1\":").arg(file.fileName);
         for (const QString& line : file.lines)

@@ -57,3 +57,20 @@ bool ResultFilesAside::putBack()
     m_moved.clear();
     return back;
 }
+
+QStringList ResultFilesAside::putBackUnwritten(QStringList& written)
+{
+    written.clear();
+    QStringList back;
+    for (const QString& path : qAsConst(m_paths)) {
+        if (anyWritten({path})) {
+            written << path;
+            if (m_moved.contains(path))
+                removeAt(asideName(path));
+        } else if (m_moved.contains(path) && removeAt(path) && QFile::rename(asideName(path), path)) {
+            back << path;
+        }
+    }
+    m_moved.clear();
+    return back;
+}

@@ -29,6 +29,11 @@ public:
     // The earlier results are put back at their names, what the run left there (empty files)
     // removed first; false when one could not be put back.
     bool putBack();
+    // After a run that did not end well but wrote some of the files: each file of the list the run
+    // wrote stays the run's (`written`, in the list's order) and its earlier version goes; every
+    // other earlier file goes back, what the run left at its name (an empty file) removed first.
+    // The paths put back are returned.
+    QStringList putBackUnwritten(QStringList& written);
 
     static QString asideName(const QString& path) { return path + QStringLiteral(".previous"); }
 

@@ -678,9 +678,11 @@ void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int
     logText(log, QStringLiteral("....Read 4. TUNIT, LUNIT, MUNIT\r\n"));
     const QString units = lineOrEmpty(in);
     // Kept as the build writes them again: four characters each, on the record's line.
-    transport->TUNIT = keptToLine(units.mid(0, 4).trimmed());
-    transport->LUNIT = keptToLine(units.mid(4, 4).trimmed());
-    transport->MUNIT = keptToLine(units.mid(8, 4).trimmed());
+    const char* const keys[] = {"TUNIT", "LUNIT", "MUNIT"};
+    for (int field = 0; field < 3; ++field)
+        if (const QString refused = transport->enterUnit(keys[field], keptToLine(units.mid(4 * field, 4).trimmed()));
+            !refused.isEmpty())
+            logText(log, QStringLiteral("....Warning: %1\r\n").arg(refused));
     skipLines(in, 1);
     logText(log, QStringLiteral("....Skip 5. TRNOP(10)\r\n....Read 6. LAYCON(NLAY)\r\n"));
     keepOwnLayerTypes(readLayerTypes(in, nlay));

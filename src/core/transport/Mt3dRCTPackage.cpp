@@ -201,9 +201,11 @@ const SettingTable<Mt3dRCTPackage>& rctSettings()
     return table;
 }
 
+const char* const kReactionSettingsRow = "MDT_MT3DRCT_BasicSettingsXML";
+
 // The reaction file's name, which the open check holds to the rule of a file name.
-[[maybe_unused]] const bool kReactionFileNameRead = StoredFileNames::add(
-    QStringLiteral("MDT_MT3DRCT_BasicSettingsXML"), StoredFileNames::attributes({{"Rec_Filename", "the reaction file of RCT"}}));
+[[maybe_unused]] const bool kReactionFileNameRead =
+    StoredFileNames::add(kReactionSettingsRow, StoredFileNames::attributes({{"Rec_Filename", "the reaction file of RCT"}}));
 
 }  // namespace
 
@@ -214,6 +216,21 @@ Mt3dRCTPackage::Mt3dRCTPackage(const PackageParts& parts, ZMt3dData* transport)
 {
     Active = false;
     speciesDependent = true;
+}
+
+QString Mt3dRCTPackage::reactionFileProblem(const QString& name)
+{
+    const QString problem = StoredFileNames::entryProblem(kReactionSettingsRow, "Rec_Filename", name);
+    return problem.isEmpty() ? QString()
+                             : QStringLiteral("The reaction file \"%1\" is not taken: %2.").arg(name, problem);
+}
+
+QString Mt3dRCTPackage::enterReactionFile(const QString& name)
+{
+    const QString refused = reactionFileProblem(name);
+    if (refused.isEmpty())
+        Rec_Filename = name;
+    return refused;
 }
 
 QString Mt3dRCTPackage::GetNameFileEntry()

@@ -42,6 +42,10 @@ public:
     // build writes into the model folder under that name.
     QByteArray reactionFile;
     static constexpr int kMostReactionFileBytes = 1 << 20;
+    // Why the reaction file may not take the name as entered (the rule the open check holds it to);
+    // empty when it may. Taking it: the refusal, the name as it was.
+    static QString reactionFileProblem(const QString& name);
+    QString enterReactionFile(const QString& name);
     // The array option of record 1 as an imported file gives it (2 for a package made here): below
     // 2 every array is one value per layer, and the file is written so again while the arrays
     // hold one value in each layer.

@@ -1,5 +1,6 @@
 #include "gui/gsflow/GSFLOWOCDialog.h"
 
+#include "gui/widgets/MessageFunctions.h"
 #include "gui/widgets/TableCellHelpers.h"
 #include "gui/widgets/XPushButton.h"
 #include "gui/gsflow/GsflowHRUVariables.h"
@@ -102,7 +103,6 @@ bool GSFLOWOCDialog::editVariables(QMap<QString, HRUVariableSetting>& variables)
 void GSFLOWOCDialog::SaveSettings()
 {
     ocSettings->nhruOutON_OFF = getCellCheckItem(table, OnOff, 1) != 0;
-    ocSettings->nhruOutBaseFileName = getCellText(table, BaseFileName, 1);
     ocSettings->nhruOut_freq = getCellComboBoxIndex(table, Frequency, 1) + 1;
     ocSettings->prms_warmup = getCellSpinBoxValue(table, Warmup, 1);
     ocSettings->HRUVariables = m_hruVariables;
@@ -110,7 +110,13 @@ void GSFLOWOCDialog::SaveSettings()
 
 void GSFLOWOCDialog::accept()
 {
-    if (ocSettings)
+    // A base name the project would not open with is refused here, with the reason; the dialog stays.
+    if (ocSettings) {
+        if (const QString refused = ocSettings->enterHruOutputBase(getCellText(table, BaseFileName, 1)); !refused.isEmpty()) {
+            showMessageBox(refused, this);
+            return;
+        }
         SaveSettings();
+    }
     PrmsModuleDialog::accept();
 }

@@ -52,6 +52,8 @@ GSFLOWSettingsDialog::GSFLOWSettingsDialog(QWidget* parent, ZModflowData* model,
     setTabOrder(table, tabWidget);
     m_stateTable = table;
     restoreState();
+    // A period the person did not set shows the model's as it is now.
+    gsflowData()->followModelPeriod();
     initTable();
     connect(pbOK, &QPushButton::clicked, this, &GSFLOWSettingsDialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &GSFLOWSettingsDialog::reject);
@@ -101,8 +103,11 @@ void GSFLOWSettingsDialog::initTable()
     setCellSpinBox(table, RptDays, 1, s.rpt_days, 0, 3650, QString(), reportTip, 1);
 
     setDescription(ModelMode, tr("Flag to indicate the simulation mode"), false);
-    setDescription(StartTime, tr("Simulation start date of GSFLOW"), false);
-    setDescription(EndTime, tr("Simulation end date of GSFLOW"), false);
+    const QString follows = s.periodSet ? QString() : tr(" (follows the model until set)");
+    const QString followTip = tr("Until set here, the period follows the model's stress periods:\nfor a coupled run "
+                                 "MODFLOW's time zero over its transient periods.");
+    setDescription(StartTime, tr("Simulation start date of GSFLOW") + follows, !s.periodSet, followTip);
+    setDescription(EndTime, tr("Simulation end date of GSFLOW") + follows, !s.periodSet, followTip);
     setDescription(CascadeFlag, tr("Flag to indicate if HRU cascades are computed."), false);
     setDescription(CascadeFlg, tr("Flag to indicate cascade type"), true);
     setDescription(CascadeTol, tr("Cascade area below which a cascade link is ignored. Unit = [%1]").arg(cascadeAreaUnit()),
@@ -128,8 +133,13 @@ void GSFLOWSettingsDialog::storeValues()
     GsflowSettings& s = *m_settings;
     const int formerElevationUnit = s.elev_units;
     s.ModelMode = getCellComboBoxIndex(table, ModelMode, 1);
-    s.start_time = dateOf(table, StartTime);
-    s.end_time = dateOf(table, EndTime);
+    // Dates other than the model's period are the person's: the build checks them instead of
+    // following the model.
+    const GsflowSettings::Period model = s.modelPeriod();
+    const QDateTime start = dateOf(table, StartTime), end = dateOf(table, EndTime);
+    s.periodSet = start.date() != model.start.date() || end.date() != model.end.date();
+    s.start_time = s.periodSet ? start : model.start;
+    s.end_time = s.periodSet ? end : model.end;
     s.cascade_flag = getCellCheckItem(table, CascadeFlag, 1) != 0;
     s.cascade_flg = getCellComboBoxIndex(table, CascadeFlg, 1);
     s.cascade_tol = getCellDoubleSpinBoxValue(table, CascadeTol, 1) * cascadeAcresPerShownUnit();

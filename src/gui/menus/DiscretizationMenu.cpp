@@ -18,6 +18,9 @@
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ZModflowPackage.h"
+#include "core/model/ZMt3dData.h"
+#include "core/app/UnitConversions.h"
+#include "core/interaction/UserInteraction.h"
 #include "core/model/ModelDataStore.h"
 #include "core/packages/ZModflowAquiferProperty.h"
 #include "core/packages/ZModflowIBOUND.h"
@@ -314,11 +317,18 @@ void DiscretizationMenu::time_slot()
     ZModflowData* model = item ? item->model() : nullptr;
     if (!model || !model->grid().discretization)
         return;
+    const double simulatedBefore = model->grid().discretization->GetSimulationLength();
     TimeDialog dialog(this, m_settingsFile, *model, model->grid(), model->sessionLink());
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_selection.announceModelMenusChanged(item);
     model->MarkPackagesModified(XEnum::MDT_TIME);
+    const double simulated = model->grid().discretization->GetSimulationLength();
+    if (ZMt3dData* transport = model->GetMt3dData(); transport && transport->followSimulationLength(simulatedBefore, simulated))
+        UserInteraction::information(
+            QStringLiteral("The transport model's output times follow the new length of the simulation, %1 %2: "
+                           "every tenth of it up to its end (Output Control of the transport model sets others).")
+                .arg(QString::number(simulated, 'G', 15), timeUnitName(model->timeUnit)));
     updatePeriodComboBox();
     updateTimeStepComboBox();
     model->m_currentDateTime =

@@ -413,8 +413,10 @@ void GsflowMenu::GsflowLogFile_slot()
         item->ShowModelFile(QStringLiteral("gsflow.out"));
 }
 
+// The PRMS water budget is the control file's model_output_file; "gsflow.out.csv" is GSFLOW's
+// budget by day.
 void GsflowMenu::PRMS_WaterBudget_slot()
 {
     if (XModflowItem* item = activeGsflowItem(m_selection))
-        item->ShowModelFile(QStringLiteral("gsflow.out.csv"));
+        item->ShowModelFile(QStringLiteral("gsflow.prms.out"));
 }

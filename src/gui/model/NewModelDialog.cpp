@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QDoubleValidator>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -146,21 +147,37 @@ NewModelDialog::NewModelDialog(QWidget* parent, bool geographic, Qt::WindowFlags
     clearConversionNoteOnTyping();
 }
 
-// The note speaks of the texts the pass wrote: once the person types in a field a pass
-// converts, it no longer holds.
+// The note speaks of each text a pass wrote until the person has seen its field (it took the
+// focus) or typed in it; the others stay noted.
 void NewModelDialog::clearConversionNoteOnTyping()
 {
-    QList<QLineEdit*> edits{leSimulationLength};
-    for (QLineEdit* edit : m_defaults)
-        edits << edit;
-    for (QAbstractSpinBox* box : std::initializer_list<QAbstractSpinBox*>{
-             dsbModelWidthColumns, dsbModelWidthRows, dsbModelWidthLayers, dsbModelTopElevation})
-        edits << box->findChild<QLineEdit*>();
-    for (QLineEdit* edit : edits)
-        connect(edit, &QLineEdit::textEdited, this, [this] {
-            m_note.clear();
-            showConversionNote();
-        });
+    QList<std::pair<QLineEdit*, QString>> fields{{leSimulationLength, QStringLiteral("Length of Simulation")}};
+    for (int i = 0; i < NewModelValues::FieldCount; ++i)
+        fields.append({m_defaults[i], NewModelValues::nameOf(NewModelValues::Field(i))});
+    for (const auto& [box, name] : gridGeometryBoxes())
+        fields.append({box->findChild<QLineEdit*>(), QString::fromLatin1(name)});
+    for (const auto& [edit, name] : fields) {
+        const QString field = name;
+        m_noteFields.insert(edit, field);
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this, [this, field] { forgetConverted(field); });
+    }
+}
+
+bool NewModelDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && m_noteFields.contains(edit))
+            forgetConverted(m_noteFields.value(edit));
+    return QDialog::eventFilter(watched, event);
+}
+
+void NewModelDialog::forgetConverted(const QString& field)
+{
+    if (m_note.isEmpty())
+        return;
+    m_note.remove(field);
+    showConversionNote();
 }
 
 void NewModelDialog::showConversionNote()
@@ -564,15 +581,17 @@ void NewModelDialog::OK_Clicked()
         accept();
 }
 
+QList<std::pair<QDoubleSpinBox*, const char*>> NewModelDialog::gridGeometryBoxes() const
+{
+    return {{dsbModelWidthColumns, "Total Width of Columns"},
+            {dsbModelWidthRows, "Total Width of Rows"},
+            {dsbModelWidthLayers, "Total Thickness of Layers"},
+            {dsbModelTopElevation, "Top Elevation of the Model Grid"}};
+}
+
 void NewModelDialog::scaleGridGeometry(double factor, int fromLength, int toLength, UnitConversionNote& note)
 {
-    const std::pair<QDoubleSpinBox*, const char*> boxes[] = {
-        {dsbModelWidthColumns, "Total Width of Columns"},
-        {dsbModelWidthRows, "Total Width of Rows"},
-        {dsbModelWidthLayers, "Total Thickness of Layers"},
-        {dsbModelTopElevation, "Top Elevation of the Model Grid"},
-    };
-    for (const auto& [box, name] : boxes) {
+    for (const auto& [box, name] : gridGeometryBoxes()) {
         const double before = box->value();
         box->setValue(before * factor);
         if (box->value() != before)

@@ -6,13 +6,16 @@
 #include "core/model/UnitConversionNote.h"
 
 #include <QDialog>
+#include <QHash>
 
 #include <array>
+#include <utility>
 
 class MapView;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QDoubleSpinBox;
 class QDoubleValidator;
 class QLabel;
 class QLineEdit;
@@ -129,8 +132,12 @@ private:
     bool numberFieldsAccepted();
     bool coordinatesAccepted();
     void scaleGridGeometry(double factor, int fromLength, int toLength, UnitConversionNote& note);
+    // The grid geometry's boxes with the names the note gives them.
+    QList<std::pair<QDoubleSpinBox*, const char*>> gridGeometryBoxes() const;
     void clearConversionNoteOnTyping();
+    void forgetConverted(const QString& field);
     void showConversionNote();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     bool m_geographic;
     MapView* m_mapView = nullptr;
@@ -143,5 +150,6 @@ private:
     QLabel* m_labelY = nullptr;
     QList<QLabel*> m_cornerHeadings;
     UnitConversionNote m_note;
+    QHash<QLineEdit*, QString> m_noteFields;  // the converted fields' edits and the note's names for them
     bool m_mergeNote = false;  // the units are set together: a pass adds to the note
 };

@@ -396,8 +396,10 @@ private:
     // After a flow run that set results aside: they go back when the run did not end normally
     // and wrote none of its own (heads, drawdowns, budget ...), with every other output the run
     // rewrote (gage files, GSFLOW's budget summaries), and the names of those put back are
-    // returned; they go when it wrote some or ended normally (nothing returned).
-    QStringList settlePreviousResults(EngineProcess::Outcome outcome);
+    // returned; they go when it ended normally (nothing returned). A run that did not end
+    // normally but wrote some results keeps each output it wrote (their names in `rewritten`) and
+    // puts the previous run's others back (`partlyKept`); nothing is returned.
+    QStringList settlePreviousResults(EngineProcess::Outcome outcome, QStringList& rewritten, QStringList& partlyKept);
     EngineProcess m_engine;
     QMetaObject::Connection m_startHandler;
     QMetaObject::Connection m_waitingRunEnd;

@@ -13,6 +13,7 @@
 #include "core/model/ZMt3dData.h"
 #include "core/model/ZModflowPackageOutputs.h"
 #include "core/files/ProjectPaths.h"
+#include "core/gsflow/GsflowData.h"
 #include "core/model/ModelParts.h"
 #include "core/packages/ZModflowLAKPackage.h"
 #include "core/results/ZModflowDrawdownResult.h"
@@ -125,6 +126,28 @@ QString keptResultsNote(const QStringList& keptNames)
         .arg(keptNames.join(QStringLiteral(", ")));
 }
 
+// What a failed run that wrote some of its outputs says of each: those it wrote hold its own
+// results, the previous run's others were put back.
+QString partlyKeptNote(const QStringList& writtenNames, const QStringList& keptNames)
+{
+    QString note = QStringLiteral("Up to where it stopped this run wrote %1, which %2 its results, not the previous run's.")
+                       .arg(writtenNames.join(QStringLiteral(", ")),
+                            writtenNames.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"));
+    if (!keptNames.isEmpty())
+        note += QStringLiteral(" The previous run's %1, which this run did not write, %2.")
+                    .arg(keptNames.join(QStringLiteral(", ")),
+                         keptNames.size() == 1 ? QStringLiteral("stays as it was") : QStringLiteral("stay as they were"));
+    return note;
+}
+
+QStringList fileNames(const QStringList& paths)
+{
+    QStringList names;
+    for (const QString& path : paths)
+        names << QFileInfo(path).fileName();
+    return names;
+}
+
 // The newest time one of the files was written at, as the result maps name their runs.
 QString newestWriteTime(const QStringList& paths)
 {
@@ -146,8 +169,9 @@ QString replacedFlowNote(const QStringList& concentrationFiles, const QStringLis
 }
 
 // The outputs of the model's files a flow run rewrites besides its results (replacedFlowFiles): the
-// subsidence outputs, the stream and lake gage files, the packages' own output files and, for
-// GSFLOW, the outputs its control file names. None outside the project folder.
+// subsidence outputs, the stream and lake gage files, the flow-transport link file, the packages'
+// own output files and, for GSFLOW, the outputs its control file names. None outside the project
+// folder.
 QStringList otherRewrittenFiles(const ZModflowData& model, bool gsflow)
 {
     const QStringList results = replacedFlowFiles(model);
@@ -156,7 +180,7 @@ QStringList otherRewrittenFiles(const ZModflowData& model, bool gsflow)
     const ModelResultFiles files = model.results().resultFiles();
     QStringList names = {model.results().subsidenceFileName, model.results().compactionFileName,
                          model.results().zDisplacementFileName, model.results().reachprobeFileName,
-                         model.results().poolprobeFileName};
+                         model.results().poolprobeFileName, model.transportLinkOptions().outputFileName};
     for (const NameFileOutput& output : model.packageOutputFiles())
         names << model.writtenOutputFileName(output);
     if (const ZModflowPackageOutputs* mnw2 = model.packageSet().packageOutputs(PackageKind::MNW2))
@@ -267,6 +291,9 @@ void XModflowItem::RunGsflow()
         return;
     m_previousResults = setFlowResultsAside(*m_model, true);
     prepareConsole(QStringLiteral("GSFLOW Output"), 0, QStringLiteral(" Starting GSFLOW..."));
+    // The build's PRMS period followed a change of the model's times.
+    if (const GsflowData* gsflow = m_model->GetGsflowData(); gsflow && !gsflow->followedPeriodNote().isEmpty())
+        m_console->appendLine(QStringLiteral(" ") + gsflow->followedPeriodNote());
     connectStartHandler(&XModflowItem::runGsflowStarted);
     m_engine.start(ModflowRunSteps::gsflowRequest(m_model->GetModelFolder(true), m_model->projectFolderPath(), program,
                                                   engines.timeoutSeconds));
@@ -437,9 +464,11 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         m_console->engineKind = -1;
     }
     const bool replacedEarlierResults = m_previousResults.any();
-    // Only a flow run sets results aside.
+    // Only a flow run sets results aside. A run that did not end normally but wrote some of its
+    // outputs keeps those (rewritten) and puts the previous run's others back (partlyKept).
+    QStringList rewritten, partlyKept;
     const QStringList keptFiles =
-        m_model && replacedEarlierResults ? settlePreviousResults(outcome) : QStringList();
+        m_model && replacedEarlierResults ? settlePreviousResults(outcome, rewritten, partlyKept) : QStringList();
     const bool previousResultsKept = !keptFiles.isEmpty();
     // The flow the transport results and pathlines came from is gone unless it was put back.
     if (engineKind == 0 && m_model && EngineProcess::engineStarted(outcome) && !previousResultsKept)
@@ -478,7 +507,10 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         resultsNote = keptResultsNote(keptConcentrations);
     else if (!keptZoneBudgets.isEmpty())
         resultsNote = keptResultsNote(keptZoneBudgets);
-    else if (flowRunCutShort)
+    else if (flowRunCutShort && !rewritten.isEmpty()) {
+        resultsNote = ModflowRunSteps::unfinishedRunNote(m_model->results(), m_model->grid(), false);
+        resultsNote += (resultsNote.isEmpty() ? QString() : QStringLiteral("\n")) + partlyKeptNote(rewritten, partlyKept);
+    } else if (flowRunCutShort)
         resultsNote = ModflowRunSteps::unfinishedRunNote(m_model->results(), m_model->grid(), replacedEarlierResults);
     if (m_console && !resultsNote.isEmpty())
         m_console->appendLine(QStringLiteral(" ") + QString(resultsNote).replace(QLatin1Char('\n'), QLatin1Char(' ')));
@@ -517,11 +549,18 @@ void XModflowItem::dropResultsComputedFromFlow()
             instance->dropResultsOfReplacedFlow();
 }
 
-QStringList XModflowItem::settlePreviousResults(EngineProcess::Outcome outcome)
+QStringList XModflowItem::settlePreviousResults(EngineProcess::Outcome outcome, QStringList& rewritten,
+                                                QStringList& partlyKept)
 {
-    const bool keep = outcome != EngineProcess::Outcome::Normal
-                      && !ResultFilesAside::anyWritten(replacedFlowFiles(*m_model));
-    return settleAside(m_previousResults, keep);
+    rewritten.clear();
+    partlyKept.clear();
+    const bool resultsWritten = ResultFilesAside::anyWritten(replacedFlowFiles(*m_model));
+    if (outcome == EngineProcess::Outcome::Normal || !resultsWritten)
+        return settleAside(m_previousResults, outcome != EngineProcess::Outcome::Normal);
+    QStringList written;
+    partlyKept = fileNames(m_previousResults.putBackUnwritten(written));
+    rewritten = fileNames(written);
+    return {};
 }
 
 QStringList XModflowItem::settlePreviousConcentrations(EngineProcess::Outcome outcome)

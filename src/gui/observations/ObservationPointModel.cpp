@@ -7,6 +7,8 @@
 #include "gui/widgets/MessageFunctions.h"
 #include "core/values/ValueFunctions.h"
 #include "core/model/ModelGrid.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/observations/ZObservation.h"
 
 #include <QLocale>
 
@@ -196,6 +198,10 @@ bool ObservationPointModel::IsValidValue(const QModelIndex& index, const QVarian
             return refuse("Name is required.\n");
         if (nameUsedElsewhere(index.row(), text))
             return refuse("The observation point name is used.\nUnique name is required.\n");
+        if (const QString refused = ZObservation::pointNameProblem(text); !refused.isEmpty()) {
+            showMessageBox(refused);
+            return false;
+        }
         return true;
     case LayerColumn:
         if (!simple.isEmpty() && !isValidInt(simple, 1, layerCount())) {
@@ -265,6 +271,22 @@ bool ObservationPointModel::UpdatePoints()
     return true;
 }
 
+// A new point starts in the model, at the middle of its grid, not at the coordinates 0, 0 (in a
+// geographic project the gulf of Guinea).
+void ObservationPointModel::placeAtTheGridsMiddle(ObservationPoint& p) const
+{
+    ZModflowDiscretization* dis = m_grid ? m_grid->discretization : nullptr;
+    if (!dis || dis->NCOL <= 0 || dis->NROW <= 0)
+        return;
+    p.mercator = dis->GetPointInCell(dis->NCOL / 2, dis->NROW / 2, dis->NCOL % 2 ? 0.5 : 0.0, dis->NROW % 2 ? 0.5 : 0.0);
+    p.geographic = p.mercator;
+    if (m_geographic) {
+        double lat = 0.0, lng = 0.0;
+        mercatorToGeodetic(p.mercator.x, p.mercator.y, QStringLiteral("WGE"), &lat, &lng, QStringLiteral("WGE"));
+        p.geographic = ZPoint2D(lng, lat);
+    }
+}
+
 void ObservationPointModel::AppendPoint()
 {
     ObservationPoint p;
@@ -276,6 +298,7 @@ void ObservationPointModel::AppendPoint()
     };
     while (taken(p.name))
         p.name = ObservationPoint::nameFromKey(createGuidKey());
+    placeAtTheGridsMiddle(p);
     const int layers = layerCount();
     const int current = m_grid ? m_grid->currentLayer : 0;
     p.Layer = current;

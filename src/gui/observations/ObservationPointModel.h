@@ -55,6 +55,7 @@ private:
     bool setActive(const QList<int>& rows, bool on);
     bool refuse(const char* message);
     bool nameUsedElsewhere(int row, const QString& name) const;
+    void placeAtTheGridsMiddle(ObservationPoint& p) const;
 
     QMap<QString, ObservationPoint> points;
     const ModelGrid* m_grid;

@@ -5,6 +5,7 @@
 #include "gui/packages/MNW1WellForms.h"
 #include "gui/packages/ModflowMNW1Dialog.h"
 #include "core/packages/RecordFieldTable.h"
+#include "core/packages/ZModflowMNW1Package.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -61,6 +62,8 @@ QString nameProblem(const QString& name)
         return QStringLiteral("Well name may not contain space.\n\n");
     if (name.size() > kLongestName)
         return QStringLiteral("Well name is limited to 32 characters.\n\n");
+    if (const QString problem = ZModflowMNW1Package::siteLabelProblem(name); !problem.isEmpty())
+        return QStringLiteral("The well name \"%1\" is not taken: %2.\n\n").arg(name, problem);
     return QString();
 }
 

@@ -490,11 +490,18 @@ void ModflowMNW1Dialog::accept()
 {
     if (!CheckInputData())
         return;
+    // A name the project would not open with is refused here, with the reason; the dialog stays.
+    if (m_package) {
+        // Blanks around a name are no part of it: the engine reads the name of a FILE: record up to a blank.
+        if (const QString refused = m_package->enterOutputFiles(leBYNODE->text().trimmed(), leQSUM->text().trimmed());
+            !refused.isEmpty()) {
+            showMessageBox(refused, this);
+            return;
+        }
+    }
     SaveInputData();
     if (m_package) {
         m_package->RemoveCellsOfWells(deletedWellKeys);
-        m_package->BYNODE = leBYNODE->text();
-        m_package->QSUM = leQSUM->text();
         m_package->lossType = cbLosstype->currentIndex();
         m_package->exponent = sbExponent->value();
         m_package->kspref = spinBox->value();

@@ -1,5 +1,6 @@
 #include "gui/packages/ModflowMNW2Dialog.h"
 
+#include "gui/widgets/MessageFunctions.h"
 #include "gui/widgets/TableDialogSteps.h"
 #include "gui/widgets/XBaseTableProxyModel.h"
 #include "gui/widgets/XTableView.h"
@@ -197,12 +198,23 @@ void ModflowMNW2Dialog::SelectWell(const QString& name)
 
 void ModflowMNW2Dialog::OKClicked()
 {
+    // A name the project would not open with is refused here, with the reason; the dialog stays.
+    if (m_package) {
+        // Blanks around a name are no part of it: the name file's entry is a word.
+        QString refused =
+            m_package->enterOutputFiles(leWEL1->text().trimmed(), leBYND->text().trimmed(), leQSUM->text().trimmed());
+        for (const MNWIObservation& observation : observationTable->observations())
+            if (refused.isEmpty())
+                if (const QString problem = ZModflowMNW2Package::observationFileProblem(observation.fileName); !problem.isEmpty())
+                    refused = QStringLiteral("The observation well's file \"%1\" is not taken: %2.").arg(observation.fileName, problem);
+        if (!refused.isEmpty()) {
+            showMessageBox(refused, this);
+            return;
+        }
+    }
     m_wellsModel->CommitRows();
     m_wells = m_wellsModel->getData();
     if (m_package) {
-        m_package->BYNDFileName = leBYND->text();
-        m_package->QSUMFileName = leQSUM->text();
-        m_package->WEL1FileName = leWEL1->text();
         m_package->BYNDflag = cbBYND->isChecked();
         m_package->QSUMflag = cbQSUM->isChecked();
         m_package->WEL1flag = cbWEL1->isChecked();

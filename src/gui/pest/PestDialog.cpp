@@ -167,7 +167,11 @@ void PestDialog::accept()
     StoreControlData();
     StoreParameters();
     StoreParameterGroups();
-    StorePriorInformation();
+    // An equation the project would not open with is refused, with the reason: the dialog stays.
+    if (const QString refused = StorePriorInformation(); !refused.isEmpty()) {
+        UserInteraction::warning(refused);
+        return;
+    }
     StoreRegularizationData();
     StoreSVDData();
     StoreLSQRData();

@@ -78,6 +78,7 @@ public slots:
     void SVDValueChanged(int row, int column);
     void LSQRValueChanged(int row, int column);
     void RegularizationValueChanged(int row, int column);
+    void PriorInformationValueChanged(int row, int column);
     void ParameterTableKeyPressed(QKeyEvent* event);
     void DeleteParameterClicked();
     void UpdateParametersSlot();
@@ -105,7 +106,8 @@ private:
     void StoreControlData();
     void StoreParameters();
     void StoreParameterGroups();
-    void StorePriorInformation();
+    // The equations as the table gives them; why one is not taken, the rest unstored, otherwise.
+    QString StorePriorInformation();
     void StoreRegularizationData();
     void StoreSVDData();
     void StoreLSQRData();

@@ -95,9 +95,15 @@ void PestDialog::SearchParametersSlot()
     if (!m_pest)
         return;
     StoreParameters();
+    const int listed = m_pest->parameters->parameters.size();
     m_pest->parameters->SearchParameters();
     const QScopedValueRollback<bool> pause(m_checksPaused, true);
     FillParameterTable();
+    if (m_pest->parameters->parameters.size() > listed)
+        return;
+    UserInteraction::information(
+        listed == 0 ? tr("No parameter was found: no value of the packages that take part is given by a PEST parameter.")
+                    : tr("No new parameter was found: every parameter the packages that take part use is listed."));
 }
 
 void PestDialog::UpdateParametersSlot()

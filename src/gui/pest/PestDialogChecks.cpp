@@ -13,6 +13,7 @@
 #include "core/pest/PestLQSRData.h"
 #include "core/pest/PestParameterData.h"
 #include "core/pest/PestParameterGroupData.h"
+#include "core/pest/PestPriorInformationData.h"
 #include "core/pest/PestRegularizationData.h"
 #include "core/pest/PestSVDData.h"
 
@@ -129,6 +130,19 @@ void PestDialog::RegularizationValueChanged(int row, int column)
         if (!isValidDouble(text, wfmin, kLargestValue))
             refuseCell(RegularizationTable, row, column, tr("WFMAX must be greater than WFMIN."), numberText(stored.WFMAX));
     }
+}
+
+// An equation the project would not open with: one that is more than one line or whose label
+// PEST would not read (an equation still being typed passes; the PEST build holds it whole).
+void PestDialog::PriorInformationValueChanged(int row, int column)
+{
+    if (m_checksPaused || column != 1)
+        return;
+    markSettingsEdited();
+    const QList<PriorInformation>& stored = m_pest->priorInformation->equations;
+    const QString refused = PestPriorInformationData::equationProblem(simplifiedCellText(PriorInformationTable, row, column));
+    if (!refused.isEmpty())
+        refuseCell(PriorInformationTable, row, column, refused, row < stored.size() ? stored.at(row).Equation : QString());
 }
 
 void PestDialog::ParameterGroupValueChanged(int row, int column)

@@ -350,6 +350,7 @@ void PestDialog::FillTables()
     connect(SVDTable, &QTableWidget::cellChanged, this, &PestDialog::SVDValueChanged);
     connect(RegularizationTable, &QTableWidget::cellChanged, this, &PestDialog::RegularizationValueChanged);
     connect(LSQRTable, &QTableWidget::cellChanged, this, &PestDialog::LSQRValueChanged);
+    connect(PriorInformationTable, &QTableWidget::cellChanged, this, &PestDialog::PriorInformationValueChanged);
 }
 
 void PestDialog::FillControlDataTable()
@@ -536,12 +537,15 @@ void PestDialog::StoreParameters()
         parameter.PARTRANS = getCellInt(table, row, ColumnTransform);
         parameter.PARCHGLIM = getCellInt(table, row, ColumnChangeLimit);
         parameter.PARGP = getCellInt(table, row, ColumnGroup);
-        parameter.PARTIED = getCellText(table, row, ColumnTiedTo).simplified();
         parameter.SCALE = number(ColumnScale, parameter.SCALE);
         parameter.OFFSET = number(ColumnOffset, parameter.OFFSET);
         parameters.append(parameter);
     }
     m_pest->parameters->parameters = parameters;
+    // The ties are chosen among the parameters' own names, each of which the rule of PEST's names
+    // passed where it was found.
+    for (int row = 0; row < parameters.size(); ++row)
+        m_pest->parameters->enterTie(row, getCellText(table, row, ColumnTiedTo).simplified());
 }
 
 void PestDialog::StoreParameterGroups()
@@ -567,13 +571,16 @@ void PestDialog::StoreParameterGroups()
     }
 }
 
-void PestDialog::StorePriorInformation()
+QString PestDialog::StorePriorInformation()
 {
-    QList<PriorInformation>& equations = m_pest->priorInformation->equations;
-    for (int row = 0; row < equations.size() && row < PriorInformationTable->rowCount(); ++row) {
-        equations[row].isActive = getCellCheckItem(PriorInformationTable, row, 0);
-        equations[row].Equation = getCellText(PriorInformationTable, row, 1).simplified();
+    PestPriorInformationData& prior = *m_pest->priorInformation;
+    for (int row = 0; row < prior.equations.size() && row < PriorInformationTable->rowCount(); ++row) {
+        prior.equations[row].isActive = getCellCheckItem(PriorInformationTable, row, 0);
+        if (const QString refused = prior.enterEquation(row, getCellText(PriorInformationTable, row, 1).simplified());
+            !refused.isEmpty())
+            return refused;
     }
+    return QString();
 }
 
 void PestDialog::StoreRegularizationData()

@@ -2,6 +2,7 @@
 
 #include "core/app/XEnum.h"
 #include "core/files/ProjectPaths.h"
+#include "core/project/StoredFileNames.h"
 #include "core/interaction/UserInteraction.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowPackage.h"
@@ -184,6 +185,12 @@ bool ModflowRunModel::IsValidValue(const QModelIndex& index, const QVariant& val
                     .arg(value.toString()));
             return false;
         }
+        // The rule the project is held to when it is opened again.
+        if (const QString problem = StoredFileNames::ownFileNameProblem(value.toString().simplified()); !problem.isEmpty()) {
+            UserInteraction::information(
+                QStringLiteral("The input file name \"%1\" is not taken: %2.").arg(value.toString().simplified(), problem));
+            return false;
+        }
         return true;
     default:
         return true;
@@ -221,7 +228,7 @@ bool ModflowRunModel::applyToPackages()
         if (!package)
             continue;
         const QString fileName = m_Cells.value(cellPosition(row, ColumnFilename)).toString().simplified();
-        if (!isPlainFileName(fileName))
+        if (!isPlainFileName(fileName) || !StoredFileNames::ownFileNameProblem(fileName).isEmpty())
             return false;
         const bool active = isCheckedCell(m_Cells.value(cellPosition(row, ColumnOn)));
         package->Active = active || package->alwaysActive;

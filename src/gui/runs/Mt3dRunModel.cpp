@@ -1,6 +1,6 @@
 #include "gui/runs/Mt3dRunModel.h"
 
-#include "core/files/ProjectPaths.h"
+#include "core/project/StoredFileNames.h"
 #include "core/interaction/UserInteraction.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
@@ -122,9 +122,11 @@ void Mt3dRunModel::dataChangedSlot(const QModelIndex& topLeft, const QModelIndex
     if (!package)
         return;
     package->Active = isCheckedRunCell(m_Cells.value(cellPosition(row, ColumnOn)));
-    // The name is joined to the model folder when the file is written: only a plain one is taken.
-    package->m_qsOutputFileName = ProjectPaths::plainNameOr(
-        m_Cells.value(cellPosition(row, ColumnFilename)).toString().simplified(), package->m_qsOutputFileName);
+    // The name is joined to the model folder when the file is written: only one the project would
+    // open with again is taken.
+    const QString fileName = m_Cells.value(cellPosition(row, ColumnFilename)).toString().simplified();
+    if (StoredFileNames::ownFileNameProblem(fileName).isEmpty())
+        package->m_qsOutputFileName = fileName;
     const int status = package->UpdateBuildStatus();
     package->rebuildInputFile = package->Active &&
                                 (isCheckedRunCell(m_Cells.value(cellPosition(row, ColumnBuild))) ||

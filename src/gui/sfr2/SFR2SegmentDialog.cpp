@@ -251,7 +251,7 @@ void SFR2SegmentDialog::tabClicked()
     const QString key = QString::number(m_model->segmentNumber(row));
     TimeSeriesDialog dialog(this, package->Tabfiles.value(key), settingsFilePath());
     if (dialog.exec() == QDialog::Accepted)
-        package->Tabfiles.insert(key, dialog.getData());
+        package->enterTabSeries(key, dialog.getData());  // a segment's number always names a plain file
 }
 
 void SFR2SegmentDialog::loadClicked()

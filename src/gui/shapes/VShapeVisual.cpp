@@ -20,6 +20,8 @@
 #include <vtkNew.h>
 #include <vtkTexture.h>
 
+#include <cmath>
+
 #include <algorithm>
 
 VShapeVisual::VShapeVisual(ZObjectData* dataObject, MapView* view) : VObject(nullptr, dataObject, view)
@@ -173,8 +175,10 @@ double VShapeVisual::drawingPlane() const
 
 double VShapeVisual::markerScale(double z) const
 {
+    // One pixel of the screen in map units, however small the model: a floor in map units made
+    // the markers of a laboratory-scale model cover its whole grid.
     const double pixel = m_mapView && m_mapView->canvas() ? m_mapView->canvas()->GetPixelSize(z) : 1.0;
-    return std::max(0.5, pixel);
+    return std::isfinite(pixel) && pixel > 0.0 ? pixel : 1.0;
 }
 
 ZPoint2D VShapeVisual::toView(const ZPoint2D& mapPoint) const

@@ -56,6 +56,12 @@ namespace {
 const char* const kLockRefusal =
     "Could not open the selected file. It is being used by\nthe user \"%1\" on the computer \"%2\" \nsince %3\r\n";
 
+// A project that stores a name or text the engines may not be given opens whole: the value is
+// named, and no build writes a file while it stands.
+const char* const kHeldValuesNote =
+    "The file %1 is opened, but some of its stored values are not taken as they are: %2.\n\n"
+    "A build that would write one of them writes nothing while it stands: set each anew where it is entered.";
+
 // Keeps the project database's connection open for a batch of calls (an open or a save): the
 // database's host while it lives, answering as the host it replaced does but for the closing.
 class DatabaseBatch : public ZDatabaseHost
@@ -367,6 +373,8 @@ bool FileMenu::checkProjectFile(const QString& path, bool report)
         if (answer != QMessageBox::Yes)
             return false;
     }
+    if (!inspection.heldValues().isEmpty() && report)
+        m_prompts->message(QString(kHeldValuesNote).arg(path, inspection.heldValues().join(QStringLiteral(";\n"))));
     gAppData->session().legacyProject = ZProjectFormat::isLegacyVersion(inspection.version(), ApplicationInfo::versionText());
     return true;
 }

@@ -51,14 +51,21 @@ int main(int argc, char** argv)
     const bool projectNamed = Startup::isProjectArgument(argument);
     auto window = std::make_unique<Mainform>(*shell, nullptr, Qt::Window);
     window->show();
+    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+    // Delivered from here on: a signal while the named project opens stops the opening after the
+    // object it is making, and the close follows. A close before the event loop runs ends the
+    // program without it (a quit outside the loop is lost).
+    bool ended = false;
+    Startup::endOnTerminationSignals(terminationSignals, *window, [&ended] {
+        ended = true;
+        QCoreApplication::quit();
+    });
     if (projectNamed)
         window->fileMenu()->openFromCommandLine(argument);
     else
         window->loadDefaultConfiguration();
 
-    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
-    Startup::endOnTerminationSignals(terminationSignals, *window, [] { QCoreApplication::quit(); });
-    const int result = app.exec();
+    const int result = ended ? 0 : app.exec();
     window.reset();
     shell.reset();
     ZDatabase::setHost(nullptr);

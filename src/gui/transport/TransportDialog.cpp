@@ -591,8 +591,9 @@ void TransportDialog::SelectFileSlot()
 {
     const QString fileName =
         UserInteraction::current().openFileName(QStringLiteral("Open File"), QStringLiteral("All Files(*)"));
+    // The engine reads the file of that name in the model folder.
     if (!fileName.isEmpty())
-        leRecFilename->setText(fileName);
+        leRecFilename->setText(QFileInfo(fileName).fileName());
 }
 
 // ---- OK and Cancel ----
@@ -617,6 +618,19 @@ bool TransportDialog::checkCclosesf()
     return false;
 }
 
+// A name the project would not open with is refused here, with the reason.
+bool TransportDialog::checkReactionFile()
+{
+    const QString refused = Mt3dRCTPackage::reactionFileProblem(leRecFilename->text());
+    if (refused.isEmpty())
+        return true;
+    TabWidget->setCurrentIndex(RCTPage);
+    showMessageBox(refused, this);
+    leRecFilename->selectAll();
+    leRecFilename->setFocus();
+    return false;
+}
+
 void TransportDialog::accept()
 {
     int activeCount = 0;
@@ -628,7 +642,7 @@ void TransportDialog::accept()
         TabWidget->setCurrentIndex(SpeciesPage);
         return;
     }
-    if (!checkF() || !checkCclosesf())
+    if (!checkF() || !checkCclosesf() || !checkReactionFile())
         return;
     writeToTransportModel();
     XTableStateDialog::accept();
@@ -702,7 +716,7 @@ void TransportDialog::writeToTransportModel()
     rct.EA_ID = cbEA->currentData().toString();
     rct.ED_ID = cbED->currentData().toString();
     rct.F = toDoubleOrZero(leF->text());
-    rct.Rec_Filename = leRecFilename->text();
+    rct.enterReactionFile(leRecFilename->text());  // checked by accept()
 
     Mt3dSFTPackage& sft = *t.sft;
     sft.Status = ZModflowPackage::DataChanged;

@@ -157,6 +157,7 @@ private:
     void refuseCell(QTableWidget* table, int row, int column, const QString& warning, double stored);
     bool checkF();
     bool checkCclosesf();
+    bool checkReactionFile();
     void writeToTransportModel();
 
     ZModflowData* modflowData = nullptr;

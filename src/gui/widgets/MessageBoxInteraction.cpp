@@ -1,6 +1,7 @@
 #include "gui/widgets/MessageBoxInteraction.h"
 
 #include "gui/app/LastFolder.h"
+#include "gui/widgets/FrameCornerCheck.h"
 #include "core/runs/EnginePaths.h"
 #include "gui/widgets/ProgressTaskTexts.h"
 #include "gui/widgets/TextFileWindow.h"
@@ -50,8 +51,11 @@ UserInteraction::Answer MessageBoxInteraction::question(const QString& text, int
         if (answers & a)
             buttons |= b;
     const QString caption = title.isEmpty() ? QApplication::applicationName() : title;
-    const QMessageBox::StandardButton chosen =
-        QMessageBox::question(m_window, caption, text, buttons, buttonOf(defaultAnswer));
+    QMessageBox box(QMessageBox::Question, caption, text, buttons, m_window);
+    box.setDefaultButton(buttonOf(defaultAnswer));
+    new FrameCornerCheck(&box, std::nullopt);
+    box.exec();
+    const QMessageBox::StandardButton chosen = box.standardButton(box.clickedButton());
     for (const auto& [a, b] : kButtons)
         if (b == chosen)
             return a;
@@ -73,6 +77,7 @@ UserInteraction::Answer MessageBoxInteraction::questionWithCaptions(const QStrin
             button->setText(captions.value(a));
     }
     box.setDefaultButton(buttonOf(defaultAnswer));
+    new FrameCornerCheck(&box, std::nullopt);
     const auto chosen = QMessageBox::StandardButton(box.exec());
     for (const auto& [a, b] : kButtons)
         if (b == chosen && (answers & a))

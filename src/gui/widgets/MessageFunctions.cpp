@@ -1,6 +1,7 @@
 #include "gui/widgets/MessageFunctions.h"
 
 #include "core/app/ApplicationInfo.h"
+#include "gui/widgets/FrameCornerCheck.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,6 +31,7 @@ void showBox(const QString& text, QWidget* parent, const QString& title, QMessag
         const int size = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
         box.setIconPixmap(style->standardIcon(pixmap, nullptr, &box).pixmap(size, size));
     }
+    new FrameCornerCheck(&box, std::nullopt);
     const bool questionCursor = beginQuestionCursor();
     box.exec();
     endQuestionCursor(questionCursor);

@@ -2,9 +2,11 @@
 
 #include "gui/app/InterfaceSettings.h"
 #include "core/app/SettingsFile.h"
+#include "gui/widgets/FrameCornerCheck.h"
 #include "gui/widgets/WindowOnScreen.h"
 
 #include <QEvent>
+#include <QWindowStateChangeEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -13,71 +15,48 @@
 
 namespace {
 
-// Watches a restored window until the window manager has framed it, then moves it once so that
-// its frame stands at the stored corner (brought onto a screen with the frame's real size). A
-// window nobody frames (no window manager, or one without decoration) is where it was asked to be.
-class FrameCornerCheck : public QObject
+bool isNormal(const QWidget* window)
+{
+    return !(window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+}
+
+// A window restored maximised: some managers keep the size it was mapped with (the screen's) as
+// its normal one and take it back there when it is no longer maximised. The first time it
+// leaves the maximised state it takes the stored normal size and place instead.
+class NormalPlaceAfterMaximised : public QObject
 {
 public:
-    FrameCornerCheck(QWidget* window, QPoint corner) : QObject(window), m_window(window), m_corner(corner)
+    NormalPlaceAfterMaximised(QWidget* window, QPoint corner, QSize size)
+        : QObject(window), m_window(window), m_corner(corner), m_size(size)
     {
         window->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_window)
+        if (watched != m_window || event->type() != QEvent::WindowStateChange)
             return false;
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Paint:
-        case QEvent::WindowActivate:
-            // Not from inside the window's own event: the move sends events of its own.
-            if (!m_pending) {
-                m_pending = true;
-                QTimer::singleShot(0, this, [this] { check(); });
-            }
-            break;
-        case QEvent::Hide:
-            deleteLater();
-            break;
-        default:
-            break;
-        }
+        const auto* change = static_cast<const QWindowStateChangeEvent*>(event);
+        if (!(change->oldState() & Qt::WindowMaximized) || !isNormal(m_window))
+            return false;
+        m_window->removeEventFilter(this);
+        deleteLater();
+        // After the manager's own answer to the change, which may come with the event.
+        QTimer::singleShot(0, m_window, [window = m_window, corner = m_corner, size = m_size] {
+            if (!isNormal(window) || window->size() == size)
+                return;
+            window->resize(size);
+            window->move(corner);
+            new FrameCornerCheck(window, corner);
+        });
         return false;
     }
 
 private:
-    void check()
-    {
-        m_pending = false;
-        const QWindow* handle = m_window->windowHandle();
-        if (!handle || !handle->isVisible())
-            return;
-        const QMargins margins = handle->frameMargins();
-        if (margins.isNull())
-            return;
-        m_window->removeEventFilter(this);
-        deleteLater();
-        const QRect frame = handle->frameGeometry();
-        const QRect wanted = WindowOnScreen::placed(QRect(m_corner, frame.size()), WindowOnScreen::screenAreas());
-        if (wanted == frame)
-            return;
-        // The contents' place from the frame's margins as they are now: the widget's own record of
-        // its frame may still be of the moment before the manager framed it.
-        const QRect contents = wanted.marginsRemoved(margins);
-        m_window->setGeometry(contents);
-    }
-
     QWidget* m_window;
     QPoint m_corner;
-    bool m_pending = false;
+    QSize m_size;
 };
-
-bool isNormal(const QWidget* window)
-{
-    return !(window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
-}
 
 }  // namespace
 
@@ -107,9 +86,10 @@ bool StoredWindowGeometry::restore(QWidget* window) const
     window->resize(settings.value(Keys::windowSize, m_group));
     window->move(settings.value(Keys::windowPosition, m_group));
     WindowOnScreen::bringOnto(window);
-    if (settings.value(Keys::windowMaximized, m_group))
+    if (settings.value(Keys::windowMaximized, m_group)) {
+        new NormalPlaceAfterMaximised(window, window->pos(), window->size());
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
-    else
+    } else
         new FrameCornerCheck(window, window->pos());
     return true;
 }

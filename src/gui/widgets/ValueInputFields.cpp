@@ -4,8 +4,34 @@
 
 #include <QComboBox>
 #include <QDoubleValidator>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+// Selects a refused field's text again when the field has the focus back: until its window is
+// active again (a window manager hands the activation back in its own time) the field has none.
+class SelectWhenFocused : public QObject
+{
+public:
+    explicit SelectWhenFocused(QLineEdit* edit) : QObject(edit), m_edit(edit) { edit->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_edit && event->type() == QEvent::FocusIn) {
+            m_edit->removeEventFilter(this);
+            m_edit->selectAll();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* m_edit;
+};
+
+}  // namespace
 
 QPushButton* createApplyButton(QWidget* parent, const char* objectName)
 {
@@ -51,7 +77,13 @@ bool checkValueField(QWidget* dialog, QLineEdit* edit, const QDoubleValidator* v
     bool isNumber = false;
     text.toDouble(&isNumber);
     showMessageBox(isNumber || text.isEmpty() ? rangeMessage : numberMessage, dialog);
+    // Back to the field to type it again: a window manager may hand the activation to another
+    // window when the message box goes, and a field of an inactive window takes no keys.
+    if (dialog)
+        dialog->window()->activateWindow();
     edit->selectAll();
+    if (!edit->hasFocus() || !edit->window()->isActiveWindow())
+        new SelectWhenFocused(edit);
     edit->setFocus();
     return false;
 }

@@ -9,7 +9,14 @@
 
 XDialog::XDialog(QWidget* parent, QString settingsFile) : QDialog(parent), m_settingsFile(std::move(settingsFile)) {}
 
-XDialog::~XDialog() = default;
+XDialog::~XDialog()
+{
+    // The derived dialog and its members are gone by now, yet QDialog has still to hide the
+    // window: a field that loses the focus then (editingFinished) would call one of the
+    // dialog's slots on what is left of it.
+    for (QObject* part : findChildren<QObject*>())
+        disconnect(part, nullptr, this, nullptr);
+}
 
 void XDialog::accept()
 {

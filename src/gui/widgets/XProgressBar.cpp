@@ -168,11 +168,9 @@ void XProgressBar::ShowText(const QString& text)
     if (m_bSuppressed)
         return;
     m_pLabel->setText(text);
-    m_pLabel->repaint();
     m_pLabel2->hide();
     m_pProgressBar->hide();
     m_pProgressBar2->hide();
     if (isHidden())
         show();
-    flushEvents();
 }

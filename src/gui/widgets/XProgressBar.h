@@ -29,6 +29,9 @@ public:
 
     void SetMessage(const QString& text);
     void SetSecondMessage(const QString& text);
+    // A note, painted with the window's next paint: it is shown from event handlers (the window
+    // resized, the mouse on the map), where running the event loop would lay the main window out
+    // again, and delete its running layout animations, while its layout is under way.
     void ShowText(const QString& text);
     // True while one of the bars is shown (a note shows the caption alone).
     bool isShowingProgress() const;

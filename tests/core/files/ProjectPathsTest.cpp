@@ -204,6 +204,19 @@ TEST(ProjectPaths, AStoredFileNameIsOnePlainNameOfNoneOfTheProgramsFiles)
         {"a short name of another extension", "MODELR~1.TXT", "", ""},
         {"a short name of the person's file", "LAK1B_~1.TXT", "", ""},
         {"a tilde without a number", "MODELR~X.BAT", "", ""},
+        // Of the transport engines' names only those they write: FloPy names a link file so.
+        {"FloPy's link file", "mt3d_link.ftl", "", ""},
+        {"a name beginning as SEAWAT's files", "seawat_notes.txt", "", ""},
+        {"a transport package's file", "mt3d.btn", "", "it is a name of the program's own files"},
+        {"the transport engines' concentrations", "MT3D001.UCN", "", "it is a name of the program's own files"},
+        {"their sorbed concentrations, in small letters", "mt3d012s.ucn", "", "it is a name of the program's own files"},
+        {"their observations", "MT3D003.OBS", "", "it is a name of the program's own files"},
+        {"their mass budget", "MT3D001.MAS", "", "it is a name of the program's own files"},
+        {"their grid file", "MT3D.CNF", "", "it is a name of the program's own files"},
+        {"MT3D-USGS's methane", "MT3D_Ad_methane.UCN", "", "it is a name of the program's own files"},
+        {"SEAWAT's error file", "mf2kerr.p00", "", "it is a name of the program's own files"},
+        {"MODPATH's log", "mpath7.log", "", "it is a name of the program's own files"},
+        {"GSFLOW's own water balance", "gsflow_sum.wbal", "", "it is a name of the program's own files"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ProjectPaths::fileNameProblem(c.name, c.ownName), QLatin1String(c.problem)) << c.what;

@@ -15,6 +15,8 @@ protected:
     {
         makeModel(3, 1);
         model->m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+        settings().periodSet = true;
+        settings().start_time = model->m_startDateTime;
         settings().end_time = QDateTime(QDate(2000, 1, 4), QTime(0, 0), Qt::UTC);
     }
     // A point whose series of that kind holds the values, one per day.
@@ -159,6 +161,91 @@ TEST_F(ClimateFiles, DayFileRefusesHrusWithoutAStationThatNeedOne)
     const QStringList lines = engineFileLines(modelFolder() + "gsflow.tmin.day");
     EXPECT_EQ(lines[1], "tminf 3");
     EXPECT_EQ(lines[3], "2000 1 1 0 0 0 1 1 -1e+09 ");
+}
+
+// The series the chosen modules read must reach the run's last day: the files would give the days
+// after a series' end (or its trailing missing values) as -99999. A station no module reads may
+// be shorter; temperatures no air reaches in degrees Celsius are Fahrenheit taken for Celsius.
+TEST_F(ClimateFiles, TheSeriesTheModulesReadMustCoverTheRun)
+{
+    storeGrid(XEnum::MDT_GSFLOW_HRUIDXGRID, {1, 2, 3});
+    addSeries("9", "North", ZObservation::Tmax, {20, 21, 22});
+    addSeries("9", "North", ZObservation::Tmin, {5, 6, TimeValue::kMissing});
+    addSeries("10", "South", ZObservation::Tmax, {30, 31});
+    addSeries("10", "South", ZObservation::Tmin, {15, 16, 17});
+    storeStations(XEnum::MDT_GSFLOW_hru_tsta, {{"1", "10"}, {"2", "10"}, {"3", "10"}});
+    settings().basin_tsta = "10";
+    settings().temp_units = 1;
+    const auto shortText = [](const char* station, const char* series, int days) {
+        return QString("The station \"%1\" holds %2 data for %3 days from 2000-01-01, but the run reads them to "
+                       "2000-01-03 (3 days): the engine would take the days without data as missing (-99999) and "
+                       "stop on them or compute nothing from them. Give the station data for every day of the run "
+                       "(Observation Points), or end the run sooner (end_time in GSFLOW > Settings...).")
+            .arg(station, series)
+            .arg(days);
+    };
+    const QString northShort = shortText("North", "Minimum Air Temperature", 2);
+    const QString southShort = shortText("South", "Maximum Air Temperature", 2);
+    const struct {
+        const char* what;
+        int module;
+        const char* hruStation;
+        QStringList problems;
+    } cases[] = {
+        {"temp_1sta reads the HRUs' and the basin's station", 0, "10", {southShort}},
+        {"a station no HRU names is not read", 0, "9", {northShort, southShort}},
+        {"temp_dist2 reads every station", 2, "10", {southShort, northShort}},
+        {"climate_hru reads the HRUs' stations", 5, "9", {northShort}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings().TempModule = c.module;
+        storeStations(XEnum::MDT_GSFLOW_hru_tsta, {{"1", c.hruStation}, {"2", c.hruStation}, {"3", c.hruStation}});
+        QStringList problems = gsflow().climateDataProblems();
+        problems.sort();
+        QStringList expected = c.problems;
+        expected.sort();
+        EXPECT_EQ(problems, expected) << problems.join('\n').toStdString();
+    }
+
+    settings().TempModule = 0;
+    storeStations(XEnum::MDT_GSFLOW_hru_tsta, {{"1", "9"}, {"2", "9"}, {"3", "9"}});
+    settings().basin_tsta = "9";
+    addSeries("9", "North", ZObservation::Tmin, {7});
+    EXPECT_TRUE(gsflow().climateDataProblems().isEmpty()) << gsflow().climateDataProblems().join('\n').toStdString();
+    ZObservation::ofModel(model.get())->points["9"].tmaxObserved[1].observedValue = 85;
+    const QString fahrenheit = "The station \"North\" holds Maximum Air Temperature data up to 85, but the "
+                               "temperatures are in degrees Celsius (temp_units in GSFLOW > Settings...): no air is "
+                               "that warm, and these are likely degrees Fahrenheit. Set temp_units to Fahrenheit, or "
+                               "give the temperatures in degrees Celsius.";
+    EXPECT_EQ(gsflow().climateDataProblems(), QStringList{fahrenheit});
+    EXPECT_TRUE(gsflow().setUpProblems().contains(fahrenheit));
+    settings().temp_units = 0;
+    EXPECT_TRUE(gsflow().climateDataProblems().isEmpty());
+}
+
+// precip_laps scales each HRU's precipitation by the difference of pmn_mo between its lapse
+// station and its own: with no difference for any HRU (one station, or the default pmn_mo of 1
+// everywhere) it computes what precip_1sta does, and the build says so.
+TEST_F(ClimateFiles, PrecipLapsWithoutALapseIsNamed)
+{
+    storeGrid(XEnum::MDT_GSFLOW_HRUIDXGRID, {1, 2, 3});
+    settings().PrecipModule = 1;
+    addSeries("9", "North", ZObservation::Precip, {0, 1, 0});
+    EXPECT_TRUE(gsflow().precipLapsProblem().startsWith("The precipitation module precip_laps adjusts"))
+        << "one station serves as both";
+    addSeries("10", "South", ZObservation::Precip, {0, 2, 0});
+    storeStations(XEnum::MDT_GSFLOW_hru_psta, {{"1", "9"}, {"2", "9"}, {"3", "9"}});
+    storeStations(XEnum::MDT_GSFLOW_hru_plaps, {{"1", "9"}, {"2", "10"}, {"3", "9"}});
+    EXPECT_FALSE(gsflow().precipLapsProblem().isEmpty()) << "the default pmn_mo";
+    QList<QVariant> months{"North"};
+    for (int month = 1; month <= 12; ++month)
+        months << (month == 7 ? 2.0 : 1.0);
+    ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model), {{"9", months}}, "MDT_GSFLOW_pmn_mo"));
+    EXPECT_EQ(gsflow().precipLapsProblem(), "") << "HRU 2's stations differ in July";
+    settings().PrecipModule = 0;
+    ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model), {}, "MDT_GSFLOW_pmn_mo"));
+    EXPECT_EQ(gsflow().precipLapsProblem(), "") << "precip_1sta";
 }
 
 }  // namespace

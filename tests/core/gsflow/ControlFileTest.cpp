@@ -81,6 +81,7 @@ TEST_F(ControlFile, EndTimeIsTheLastDayTheDataFileHolds)
         {QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC), {"2000", "1", "1"}},  // no day: as set
     };
     for (const auto& c : cases) {
+        settings().periodSet = true;
         settings().end_time = c.end;
         const QStringList expected = c.written + QStringList{"0", "0", "0"};
         EXPECT_EQ(written().block("end_time")->values, expected)

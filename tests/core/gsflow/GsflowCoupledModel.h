@@ -68,9 +68,10 @@ inline void makeDailyTransient(ZModflowData& model)
     storeArray(model, XEnum::MDT_Ss, 0, filledWith(1.0e-5));
 }
 
-inline void addUnsaturatedZone(ZModflowData& model)
+// The unsaturated zone of every cell, in the package given (one the menus made) or a new one.
+inline void addUnsaturatedZone(ZModflowData& model, ZModflowUZFPackage* given = nullptr)
 {
-    auto* uzf = new ZModflowUZFPackage(model.packageParts(), nullptr);  // owned by the model
+    auto* uzf = given ? given : new ZModflowUZFPackage(model.packageParts(), nullptr);  // owned by the model
     uzf->Active = true;
     uzf->IUZFOPT = true;  // VKS given
     uzf->IETFLG = true;   // the unsaturated zone and the water table meet PRMS's remaining demand
@@ -86,10 +87,11 @@ inline void addUnsaturatedZone(ZModflowData& model)
     ASSERT_TRUE(uzf->SaveData(0, -1, -1));
 }
 
-// One segment down the last column, a reach in every row, its gage at the last reach.
-inline void addStream(ZModflowData& model)
+// One segment down the last column, a reach in every row, its gage at the last reach, in the
+// package given (one the menus made) or a new one.
+inline void addStream(ZModflowData& model, ZModflowSFR2Package* given = nullptr)
 {
-    auto* sfr = new ZModflowSFR2Package(model.packageParts(), nullptr);  // owned by the model
+    auto* sfr = given ? given : new ZModflowSFR2Package(model.packageParts(), nullptr);  // owned by the model
     sfr->Active = true;
     for (int row = 0; row < model.grid().discretization->NROW; ++row) {
         ZModflowSFR2Cell reach;
@@ -124,12 +126,12 @@ inline void cascadeIntoTheStream(ZModflowData& model)
 }
 
 // The whole coupled model on a new model of kColumns x kRows cells and one layer with its
-// required packages.
-inline void build(ZModflowData& model)
+// required packages; its UZF and SFR2 packages those given, else new ones.
+inline void build(ZModflowData& model, ZModflowUZFPackage* uzf = nullptr, ZModflowSFR2Package* sfr = nullptr)
 {
     makeDailyTransient(model);
-    addUnsaturatedZone(model);
-    addStream(model);
+    addUnsaturatedZone(model, uzf);
+    addStream(model, sfr);
     QList<double> hrus, surface;
     for (int cell = 0; cell < kCells; ++cell) {
         hrus << cell + 1;

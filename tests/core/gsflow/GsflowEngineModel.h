@@ -62,12 +62,15 @@ inline void prepare(ZModflowData& model, const QStringList& hruKeys)
     GsflowSettings& settings = *model.GetGsflowData()->GetSettings();
     settings.start_time = model.m_startDateTime;
     settings.end_time = model.m_startDateTime.addDays(kDays);
+    settings.periodSet = true;  // ten days, whatever the model's stress periods
     settings.PotetModule = 2;   // potet_jh
     settings.SolradModule = 0;  // ddsolrad
     settings.ModelMode = 1;  // PRMS alone: no MODFLOW packages, and no cascades
     settings.cascade_flag = false;
     settings.basin_tsta = "P1";
-    settings.precip_units = 0;  // the series below are in inches, whatever the model's length unit
+    // The series below are in inches and degrees Fahrenheit, whatever the model's length unit.
+    settings.precip_units = 0;
+    settings.temp_units = 0;
     addSeries(model, ZObservation::Precip, precipitation());
     addSeries(model, ZObservation::Tmax, QVector<double>(kDays, 60.0).toList());
     addSeries(model, ZObservation::Tmin, QVector<double>(kDays, 35.0).toList());

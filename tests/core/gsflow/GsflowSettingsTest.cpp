@@ -2,6 +2,8 @@
 // migration of old documents, the module names and the output-variable catalogue.
 #include "core/gsflow/GsflowTestModel.h"
 #include "core/model/ModelDataStore.h"
+#include "core/model/ModelTime.h"
+#include "core/model/ZModflowDiscretization.h"
 #include "core/model/ModelParts.h"
 #include "core/model/ZFDModel.h"
 
@@ -66,7 +68,7 @@ TEST_F(GsflowSettingsTest, WrittenDocumentHoldsEveryFieldAtVersionOnePointOne)
 {
     GsflowSettings s(model.get(), &model->grid());
     EXPECT_EQ(s.start_time, model->grid().discretization->GetStartDateTime());
-    EXPECT_EQ(s.end_time, model->grid().discretization->GetEndDateTime());
+    EXPECT_EQ(s.end_time, s.start_time) << "a coupled run takes no day of the steady first period";
     s.cascade_tol = 2.5;
     s.outlet_sta = "p2";
     s.PotetModule = 5;
@@ -75,9 +77,9 @@ TEST_F(GsflowSettingsTest, WrittenDocumentHoldsEveryFieldAtVersionOnePointOne)
     QByteArray bytes;
     ASSERT_TRUE(ModelDataStore::readByteArrayGlobal(model->m_id, "ModelData", "MDT_GSFLOW_Settings_BasicSettingsXML", bytes));
     const QXmlStreamAttributes details = storedDetails(bytes);
-    ASSERT_EQ(details.size(), 59);
+    ASSERT_EQ(details.size(), 60);
     EXPECT_EQ(details.first().name(), QLatin1String("dataVersion"));
-    EXPECT_EQ(details.last().name(), QLatin1String("basin_solsta"));
+    EXPECT_EQ(details.last().name(), QLatin1String("periodSet"));
     EXPECT_EQ(fromBase64Value(details.value("dataVersion").toString(), 0.0), 1.1);
     EXPECT_EQ(fromBase64Value(details.value("m_qsObjectType").toString(), QString()), "MDT_GSFLOW_Settings");
 
@@ -87,6 +89,61 @@ TEST_F(GsflowSettingsTest, WrittenDocumentHoldsEveryFieldAtVersionOnePointOne)
     EXPECT_EQ(back.outlet_sta, "p2");
     EXPECT_EQ(back.GetPotetModule(), "potet_pt");
     EXPECT_EQ(back.dataVersion, 1.1);
+}
+
+// The PRMS period is the model's transient periods from its start (GSFLOW runs a steady first
+// period before its first day) and follows them while the person has not set one; a document
+// stored before the period could follow holds the person's period where it is neither the
+// model's nor the whole discretization.
+TEST_F(GsflowSettingsTest, ThePeriodFollowsTheModelsTransientPeriodsUntilSet)
+{
+    ZModflowDiscretization& dis = *model->grid().discretization;
+    model->timeUnit = 3;
+    model->m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+    StressPeriod steady, transient;
+    steady.isSteady = true;
+    steady.Length = 1;
+    transient.isSteady = false;
+    transient.Length = 31;
+    transient.nTimeSteps = 31;
+    dis.periods = {steady, transient};
+    ModelTime::updatePeriodTimes(dis.periods, model->m_startDateTime, model->timeUnit);
+    const QDateTime start = model->m_startDateTime, end = start.addDays(31);
+
+    GsflowSettings s(model.get(), &model->grid());
+    EXPECT_EQ(s.start_time, start);
+    EXPECT_EQ(s.end_time, end) << "31 days, not the discretization's 32";
+    EXPECT_FALSE(s.followModelPeriod());
+    dis.periods[1].Length = 20;
+    EXPECT_TRUE(s.followModelPeriod());
+    EXPECT_EQ(s.end_time, start.addDays(20));
+    s.periodSet = true;
+    s.end_time = start.addDays(5);
+    dis.periods[1].Length = 31;
+    EXPECT_FALSE(s.followModelPeriod());
+    EXPECT_EQ(s.end_time, start.addDays(5));
+    ASSERT_TRUE(s.writeXML());
+    GsflowSettings back(model.get(), &model->grid());
+    ASSERT_TRUE(back.readXML(nullptr));
+    EXPECT_TRUE(back.periodSet);
+    EXPECT_EQ(back.end_time, start.addDays(5));
+
+    const auto oldDocument = [&](const QDateTime& from, const QDateTime& to) {
+        storeSettings(settingsDocument({{"dataVersion", toBase64Value(1.1)}, {"start_time", toBase64Value(from)},
+                                        {"end_time", toBase64Value(to)}}));
+        GsflowSettings old(model.get(), &model->grid());
+        EXPECT_TRUE(old.readXML(nullptr));
+        return old.periodSet;
+    };
+    EXPECT_FALSE(oldDocument(start, dis.GetEndDateTime())) << "a new set-up's period of before";
+    EXPECT_FALSE(oldDocument(start, end));
+    EXPECT_TRUE(oldDocument(start, start.addDays(9)));
+
+    // PRMS alone runs the whole discretization.
+    GsflowSettings alone(model.get(), &model->grid());
+    alone.ModelMode = 1;
+    EXPECT_TRUE(alone.followModelPeriod());
+    EXPECT_EQ(alone.end_time, dis.GetEndDateTime());
 }
 
 TEST_F(GsflowSettingsTest, StationNamesOfAnOldDocumentBecomePointIds)

@@ -2,6 +2,7 @@
 // step of a period the run reads is one PRMS day (the engine's "Time steps must be equal: PRMS
 // dtsec = 86400.0000 MODFLOW delt = 172800.0000"), and only the first period is steady.
 #include "core/gsflow/GsflowTestModel.h"
+#include "core/gsflow/PrmsFileReader.h"
 #include "core/model/ModelTime.h"
 #include "core/model/ZModflowDiscretization.h"
 
@@ -56,8 +57,14 @@ protected:
         dis.NPER = dis.periods.size();
         model->timeUnit = c.timeUnit;
         ModelTime::updatePeriodTimes(dis.periods, model->m_startDateTime, model->timeUnit);
-        settings().start_time = dis.GetStartDateTime();
-        settings().end_time = c.runDays > 0 ? settings().start_time.addDays(c.runDays) : dis.GetEndDateTime();
+        // The whole simulation: the period follows the model's; else the person's.
+        if (c.runDays > 0) {
+            settings().periodSet = true;
+            settings().start_time = dis.GetStartDateTime();
+            settings().end_time = settings().start_time.addDays(c.runDays);
+        } else {
+            gsflow().followModelPeriod();
+        }
     }
 };
 
@@ -105,6 +112,75 @@ TEST_F(GsflowTimeSteps, TheBuildOfATwoDayStepFailsAndItsLogSaysWhy)
     shape(kCases[1]);
     EXPECT_FALSE(gsflow().BuildInputFiles());
     EXPECT_TRUE(fileLines(modelFolder() + "gsflow_build_log.txt").contains(kCases[1].problems.first()));
+}
+
+// GSFLOW runs the steady first period before its first day: the PRMS period follows the model's
+// transient periods while the person set none (and after the model's times change, saying so in
+// the build log); a period the person set is checked against them.
+TEST_F(GsflowTimeSteps, ThePrmsPeriodFollowsOrIsCheckedAgainstModflowsTransientPeriods)
+{
+    shape({"a steady day before a month", 3, {{true, 1, 1, 1}, {false, 31, 31, 1}}, 0, {}});
+    model->m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+    ZModflowDiscretization& dis = *model->grid().discretization;
+    ModelTime::updatePeriodTimes(dis.periods, model->m_startDateTime, model->timeUnit);
+    const QDateTime start = model->m_startDateTime;
+    const auto endTime = [this] {
+        const PrmsFile control = PrmsFileReader::readControlFile(engineFileLines(modelFolder() + "gsflow.control"));
+        return control.block("end_time") ? control.block("end_time")->values.mid(0, 3).join('-') : QString();
+    };
+    gsflow().followModelPeriod();
+    EXPECT_TRUE(gsflow().periodProblems().isEmpty()) << gsflow().periodProblems().join('\n').toStdString();
+    gsflow().BuildInputFiles();
+    EXPECT_EQ(endTime(), "2000-1-31") << "31 days, not the discretization's 32";
+    EXPECT_TRUE(fileLines(modelFolder() + "gsflow_build_log.txt").filter("follows the model's stress periods").isEmpty())
+        << "said only when the model's times changed";
+
+    // The model's start moves: the period follows, and the log says so.
+    model->m_startDateTime = QDateTime(QDate(2027, 3, 1), QTime(0, 0), Qt::UTC);
+    ModelTime::updatePeriodTimes(dis.periods, model->m_startDateTime, model->timeUnit);
+    gsflow().BuildInputFiles();
+    EXPECT_EQ(endTime(), "2027-3-31");
+    EXPECT_TRUE(fileLines(modelFolder() + "gsflow_build_log.txt")
+                    .contains("The PRMS period (start_time, end_time) follows the model's stress periods, whose times "
+                              "changed: it is now 2027-03-01 to 2027-03-31 (31 days), where it was 2000-01-01 to "
+                              "2000-01-31 (31 days)."));
+    EXPECT_EQ(gsflow().followedPeriodNote().left(30), "The PRMS period (start_time, e");
+
+    const QDateTime zero = model->m_startDateTime;
+    const QString after = "The PRMS period runs 2027-03-01 to 2027-04-09 (40 days), but the model's transient stress "
+                          "periods end with 2027-03-31: MODFLOW would run 9 days past its last stress period. End the "
+                          "period by 2027-03-31 in GSFLOW > Settings..., leave start_time and end_time at the model's "
+                          "period, or lengthen the stress periods (Discretization > Time...).";
+    const QString before = "The PRMS period starts on 2027-02-27, before MODFLOW's time zero, the model's start on "
+                           "2027-03-01: GSFLOW stops on it (\"modflow_time_zero > start_time\"). Start it on 2027-03-01 "
+                           "or later in GSFLOW > Settings..., or leave start_time and end_time at the model's period.";
+    const struct {
+        const char* what;
+        int firstDay, days;
+        QStringList problems;
+    } cases[] = {
+        {"ends with MODFLOW", 0, 31, {}},
+        {"ends before MODFLOW", 0, 20, {}},
+        {"starts later", 5, 20, {}},
+        {"ends 9 days after MODFLOW", 0, 40, {after}},
+        {"starts before MODFLOW's time zero", -2, 10, {before}},
+    };
+    settings().periodSet = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings().start_time = zero.addDays(c.firstDay);
+        settings().end_time = settings().start_time.addDays(c.days);
+        EXPECT_EQ(gsflow().periodProblems(), c.problems);
+    }
+    EXPECT_FALSE(gsflow().BuildInputFiles()) << "refused before the run";
+    EXPECT_TRUE(fileLines(modelFolder() + "gsflow_build_log.txt").contains(before));
+
+    dis.periods.removeLast();
+    settings().periodSet = false;
+    EXPECT_EQ(gsflow().periodProblems(),
+              QStringList{"A coupled GSFLOW run takes its days from the model's transient stress periods, but the model "
+                          "has none: GSFLOW runs a steady-state first period before its first day. Add a transient "
+                          "stress period (Discretization > Time...)."});
 }
 
 }  // namespace gsflow_time_steps

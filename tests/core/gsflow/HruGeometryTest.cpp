@@ -13,7 +13,7 @@ class HruGeometry : public GsflowTestModel
 {
 };
 
-TEST_F(HruGeometry, IdsAreTheDistinctNonZeroIndexValuesInOrder)
+TEST_F(HruGeometry, IdsAreTheDistinctPositiveIndexValuesInOrder)
 {
     makeModel(5, 1);
     EXPECT_TRUE(GsflowData::getHRUIds(hruOf(*model)).isEmpty());
@@ -21,11 +21,11 @@ TEST_F(HruGeometry, IdsAreTheDistinctNonZeroIndexValuesInOrder)
     EXPECT_TRUE(GsflowData::getHRUTypes(hruOf(*model)).isEmpty());
     storeHruGrid({0, 3, 1, 3, 2});
     EXPECT_EQ(GsflowData::getHRUIds(hruOf(*model)), (QList<int>{1, 2, 3}));
-    // Values of one integer part are one HRU.
-    storeHruGrid({2.0, 2.5, 0, -1, 7});
-    EXPECT_EQ(GsflowData::getHRUIds(hruOf(*model)), (QList<int>{-1, 2, 7}));
-    EXPECT_EQ(GsflowData::getHRUAreas(hruOf(*model), false).value(-1), 0.0);
+    // Values of one integer part are one HRU; a cell below 1 is of none.
+    storeHruGrid({2.0, 2.5, 0.5, -1, 7});
+    EXPECT_EQ(GsflowData::getHRUIds(hruOf(*model)), (QList<int>{2, 7}));
     EXPECT_EQ(GsflowData::getHRUAreas(hruOf(*model), false).value(2), 20000.0);
+    EXPECT_EQ(GsflowData::getHRUAreas(hruOf(*model), false).size(), 2);
     // A grid one value short counts as missing.
     storeHruGrid({1, 1, 1, 1});
     EXPECT_TRUE(GsflowData::getHRUIds(hruOf(*model)).isEmpty());

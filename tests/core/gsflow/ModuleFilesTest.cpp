@@ -236,6 +236,7 @@ TEST_F(ModuleFiles, PriestleyTaylorWritesEachHrusMonthlyHumidityByDay)
 {
     settings().PotetModule = 5;
     model->m_startDateTime = QDateTime(QDate(2000, 1, 30), QTime(0, 0), Qt::UTC);
+    settings().periodSet = true;
     settings().start_time = model->m_startDateTime;
     settings().end_time = model->m_startDateTime.addDays(3);
     QList<QVariant> first, second;
@@ -426,6 +427,8 @@ TEST_F(ModuleFiles, SolarStationsAndTemperatureUnits)
 TEST_F(ModuleFiles, LakesClimateHruAndUnknownModules)
 {
     ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"2", 2}}, modelDataTypeName(XEnum::MDT_GSFLOW_HRUTYPETABLE)));
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"2", 1}}, modelDataTypeName(XEnum::MDT_GSFLOW_HRULAKETABLE)));
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"2", 0.7}}, modelDataTypeName(XEnum::MDT_GSFLOW_lake_evap_adj)));
     settings().PotetModule = 6;
     written(&GsflowData::WritePotentialETFile, "gsflow.potentialevapotranspiration", false);
     EXPECT_TRUE(log.contains("HRU 1 is not associated with a station.")) << "the day file failed, and with it the step";
@@ -436,7 +439,9 @@ TEST_F(ModuleFiles, LakesClimateHruAndUnknownModules)
     storeValues(XEnum::MDT_GSFLOW_hru_potetsta, {{"1", "E1"}, {"2", "E1"}, {"3", "E1"}});
     const PrmsFile file = written(&GsflowData::WritePotentialETFile, "gsflow.potentialevapotranspiration");
     EXPECT_EQ(file.names(), (QStringList{"lake_evap_adj", "potet_cbh_adj"}));
-    EXPECT_EQ(valuesOf(file, "lake_evap_adj"), repeated("1", 3));
+    // One lake, its HRU's value in every month (nmonths x nlake), as both releases declare it.
+    EXPECT_EQ(valuesOf(file, "lake_evap_adj"), repeated("0.7", 12));
+    EXPECT_EQ(file.block("lake_evap_adj")->dimensions, (QStringList{"nmonths", "nlake"}));
 
     log.clear();
     settings().PotetModule = 9;

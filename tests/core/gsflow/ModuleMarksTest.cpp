@@ -132,7 +132,8 @@ TEST_F(ModuleMarks, ASetUpWithoutItsSurfaceOrTemperatureStationIsRefusedNamingWh
     }
     EXPECT_FALSE(gsflow().BuildInputFiles());
     EXPECT_TRUE(fileLines(modelFolder() + "gsflow_build_log.txt").contains(noStation.arg("ide_dist")));
-    gsflowengine::addSeries(*model, ZObservation::Tmax, {60.0, 61.0});
+    gsflowengine::addSeries(*model, ZObservation::Tmax, {15.0, 16.0});
+    gsflowengine::addSeries(*model, ZObservation::Tmin, {2.0, 3.0});
     EXPECT_TRUE(gsflow().setUpProblems().isEmpty()) << gsflow().setUpProblems().join('\n').toStdString();
 }
 

@@ -10,6 +10,7 @@
 #include "core/model/NoticeListener.h"
 #include "core/model/ZModflowPackage.h"
 #include "core/observations/ZObservation.h"
+#include "core/packages/ZModflowLAKPackage.h"
 #include "core/packages/ZModflowSFR2Package.h"
 #include "core/packages/ZModflowUZFPackage.h"
 
@@ -109,6 +110,7 @@ TEST_F(ParameterFiles, TheHruSummarysWarmUpIsAParameterAsWell)
     EXPECT_EQ(file.block("prms_warmup")->dimensions, QStringList{"one"});
     EXPECT_EQ(file.block("prms_warmup")->type, 1) << "an integer";
 
+    settings().periodSet = true;
     settings().start_time = QDateTime(QDate(2000, 12, 30), QTime(0, 0), Qt::UTC);
     settings().end_time = QDateTime(QDate(2001, 1, 2), QTime(0, 0), Qt::UTC);
     const struct {
@@ -206,37 +208,90 @@ TEST_F(ParameterFiles, WithoutAnHruGridTheDimensionFileStopsAfterItsDimensions)
                    "Failed to determine values of slope and aspect for HRUs\r\n");
 }
 
-// A type stored for an HRU that is gone lengthens neither hru_type nor the lake count.
+// A type stored for an HRU that is gone lengthens neither hru_type nor the lakes. nlake counts the
+// lakes, not the lake HRUs: the highest lake the lake HRUs name; a land HRU writes lake_hru_id 0
+// whatever it stores.
 TEST_F(ParameterFiles, LakesOfTheCurrentHrus)
 {
-    makeModel(2, 2);
-    storeHruGrid({1, 1, 0, 2});
-    storeSurface({1, 1, 1, 1});
-    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"2", 2}, {"5", 2}}, "MDT_GSFLOW_HRUTYPETABLE"));
-    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"2", 4}}, "MDT_GSFLOW_HRULAKETABLE"));
+    makeModel(3, 2);
+    runPrmsAlone();
+    storeHruGrid({1, 1, 0, 2, 3, 4});
+    storeSurface({1, 1, 1, 1, 1, 1});
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"2", 2}, {"3", 2}, {"5", 2}}, "MDT_GSFLOW_HRUTYPETABLE"));
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"1", 1}, {"2", 1}, {"3", 1}}, "MDT_GSFLOW_HRULAKETABLE"));
     PrmsFile file = dimensionFile();
-    EXPECT_EQ(file.dimensions.value("nlake"), 1);
-    EXPECT_EQ(file.block("hru_type")->values, (QStringList{"1", "2"}));
+    EXPECT_EQ(file.dimensions.value("nlake"), 1) << "one lake of two HRUs";
+    EXPECT_EQ(file.block("hru_type")->values, (QStringList{"1", "2", "2", "1"}));
+    EXPECT_TRUE(gsflow().lakeProblems().isEmpty()) << gsflow().lakeProblems().join('\n').toStdString();
 
     file = writtenFile(&GsflowData::WriteDiscretizationFile, "gsflow.discretization");
     EXPECT_EQ(file.names(), (QStringList{"gvr_cell_id", "gvr_cell_pct", "gvr_hru_id", "gvr_hru_pct", "lake_hru_id"}));
-    EXPECT_EQ(file.block("gvr_cell_id")->values, (QStringList{"1", "2", "4"}));
-    EXPECT_EQ(file.block("gvr_cell_pct")->values, (QStringList{"1", "1", "1"}));
-    EXPECT_EQ(file.block("gvr_hru_id")->values, (QStringList{"1", "1", "2"}));
-    EXPECT_EQ(file.block("gvr_hru_pct")->values, (QStringList{"0.5", "0.5", "1"}));
-    EXPECT_EQ(file.block("lake_hru_id")->values, (QStringList{"0", "4"}));
+    EXPECT_EQ(file.block("gvr_cell_id")->values, (QStringList{"1", "2", "4", "5", "6"}));
+    EXPECT_EQ(file.block("gvr_hru_id")->values, (QStringList{"1", "1", "2", "3", "4"}));
+    EXPECT_EQ(file.block("gvr_hru_pct")->values, (QStringList{"0.5", "0.5", "1", "1", "1"}));
+    EXPECT_EQ(file.block("lake_hru_id")->values, (QStringList{"0", "1", "1", "0"}));
+
+    // Lake 3 alone leaves lakes 1 and 2 without an HRU; HRU 2 names none.
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"3", 3}}, "MDT_GSFLOW_HRULAKETABLE"));
+    EXPECT_EQ(gsflow().lakeCount(), 3);
+    EXPECT_EQ(gsflow().lakeProblems(),
+              (QStringList{"HRU 2 is of the lake type (hru_type 2) but names no lake (lake_hru_id 0): GSFLOW stops on it. "
+                           "Give each lake HRU its lake in GSFLOW > HRU Lake ID.",
+                           "The lake HRUs name lakes up to 3 (nlake), but none names lakes 1 and 2: GSFLOW stops on a "
+                           "lake without an HRU. Number the lakes 1 to 3 in GSFLOW > HRU Lake ID."}));
+}
+
+// A coupled run hands the lake HRUs' water to MODFLOW's LAK package: lake HRUs without it, or
+// another number of lakes than it holds, are what both releases stop on. Lakes marked only in
+// the HRU type grid are no lake HRUs. One lake_evap_adj per lake: its HRUs must agree.
+TEST_F(ParameterFiles, ACoupledRunsLakesMustBeTheLakePackages)
+{
+    makeModel(3, 1);
+    storeHruGrid({1, 2, 3});
+    storeSurface({1, 1, 1});
+    storeGrid(XEnum::MDT_GSFLOW_HRUTYPEGRID, {1, 2, 1});
+    auto* lak = new ZModflowLAKPackage(model->packageParts(), nullptr);  // owned by the model
+    lak->Active = true;
+    lak->m_Lakes[0] = ZModflowLake();
+    const QString unequal = "The LAK package holds 1 lake (NLAKES), but the lake HRUs name 0 lakes (nlake): GSFLOW "
+                            "stops on it (\"nlake must equal Lake Package NLAKES\"). Give the lake HRUs the type lake "
+                            "in GSFLOW > HRU Type and their lakes in GSFLOW > HRU Lake ID.";
+    EXPECT_EQ(gsflow().lakeProblems(),
+              QStringList{unequal + " The HRU type grid marks lake cells, but the HRUs' types are those of the HRU Type "
+                                    "table."});
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"2", 2}, {"3", 2}}, "MDT_GSFLOW_HRUTYPETABLE"));
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"2", 1}, {"3", 1}}, "MDT_GSFLOW_HRULAKETABLE"));
+    EXPECT_TRUE(gsflow().lakeProblems().isEmpty()) << gsflow().lakeProblems().join('\n').toStdString();
+    EXPECT_TRUE(gsflow().setUpProblems().filter("lake").isEmpty());
+
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"2", 0.6}, {"3", 0.8}}, "MDT_GSFLOW_lake_evap_adj"));
+    EXPECT_EQ(gsflow().lakeProblems(),
+              QStringList{"GSFLOW reads one lake_evap_adj per lake, but the HRUs 2 and 3 of lake 1 hold different values: "
+                          "give them the same in GSFLOW > Modules > Potential Evapotranspiration..."});
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"2", 0.6}, {"3", 0.6}}, "MDT_GSFLOW_lake_evap_adj"));
+    EXPECT_EQ(gsflow().lakeEvapAdjustments(), QVector<double>(12, 0.6).toList());
+
+    lak->Active = false;
+    EXPECT_EQ(gsflow().lakeProblems(),
+              QStringList{"A coupled GSFLOW run hands its lake HRUs' water to MODFLOW's LAK package, but the model does "
+                          "not use it: GSFLOW stops on a lake HRU without it. Add the LAK package in MODFLOW > Packages, "
+                          "or give the HRUs another type in GSFLOW > HRU Type."});
+    runPrmsAlone();
+    EXPECT_TRUE(gsflow().lakeProblems().isEmpty()) << "PRMS alone routes its lakes itself";
 }
 
 TEST_F(ParameterFiles, DiscretizationWithoutLakesOrHrus)
 {
     makeModel(2, 2);
+    // Values below 1 are cells of no HRU, as nhrucell counts them.
     storeHruGrid({1, 0.5, -3, 2});
-    dimensions.insert("nhrucell", 3);
+    storeSurface({1, 1, 1, 1});
+    EXPECT_EQ(dimensionFile().dimensions.value("nhrucell"), 2);
     PrmsFile file = writtenFile(&GsflowData::WriteDiscretizationFile, "gsflow.discretization");
     EXPECT_EQ(file.names(), (QStringList{"gvr_cell_id", "gvr_cell_pct", "gvr_hru_id", "gvr_hru_pct"}));
-    EXPECT_EQ(file.block("gvr_cell_id")->values, (QStringList{"1", "2", "4"}));
-    EXPECT_EQ(file.block("gvr_hru_id")->values, (QStringList{"1", "0", "2"}));
-    EXPECT_EQ(file.block("gvr_hru_pct")->values, (QStringList{"1", "0", "1"}));
+    EXPECT_EQ(file.block("gvr_cell_id")->values, (QStringList{"1", "4"}));
+    EXPECT_EQ(file.block("gvr_hru_id")->values, (QStringList{"1", "2"}));
+    EXPECT_EQ(file.block("gvr_hru_pct")->values, (QStringList{"1", "1"}));
 
     storeHruGrid({});
     dimensions.insert("nhrucell", 0);
@@ -245,9 +300,45 @@ TEST_F(ParameterFiles, DiscretizationWithoutLakesOrHrus)
     EXPECT_TRUE(file.block("gvr_hru_pct")->values.isEmpty());
 }
 
+// The engine takes HRU numbers 1 to nhru: HRU ids that leave gaps (2, 4, 6, 8) are written by
+// their place among the ids, in the cells' HRUs as in the cascades, and the log says so. A link
+// that names an id of no HRU is named before the run.
+TEST_F(ParameterFiles, HruIdsWithGapsAreNumberedOneToNhruInTheEngineFiles)
+{
+    makeModel(3, 2);
+    storeHruGrid({2, 4, 4, 0, 8, 6});
+    storeSurface({3, 2, 2, 1, 1, 1});
+    ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model), {{"1", {8, 1.0, 2, 0}}, {"2", {2, 1.0, 0, 1}}},
+                                             "MDT_GSFLOW_CascadeFlowLink"));
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(hruOf(*model), {{"6", 3}}, "MDT_GSFLOW_HRUTYPETABLE"));
+    EXPECT_EQ(GsflowData::engineHruNumber({2, 4, 6, 8}, 6), 3);
+    EXPECT_EQ(GsflowData::engineHruNumber({2, 4, 6, 8}, 5), 0);
+    EXPECT_EQ(GsflowData::engineHruNumber({2, 4, 6, 8}, 0), 0);
+    const PrmsFile dims = dimensionFile();
+    EXPECT_EQ(dims.dimensions.value("nhru"), 4);
+    EXPECT_EQ(dims.block("hru_type")->values, (QStringList{"1", "1", "3", "1"})) << "per-HRU values in id order";
+    PrmsFile file = writtenFile(&GsflowData::WriteDiscretizationFile, "gsflow.discretization");
+    EXPECT_EQ(file.block("gvr_cell_id")->values, (QStringList{"1", "2", "3", "5", "6"}));
+    EXPECT_EQ(file.block("gvr_hru_id")->values, (QStringList{"1", "2", "2", "4", "3"}));
+    EXPECT_TRUE(log.contains("The HRU ids 2 to 8 leave gaps: the engine's files number the 4 HRUs 1 to 4 in the "
+                             "order of their ids.")) << log.toStdString();
+    file = writtenFile(&GsflowData::WriteCascadeFile, "gsflow.cascade");
+    EXPECT_EQ(file.block("hru_up_id")->values, (QStringList{"4", "1"}));
+    EXPECT_EQ(file.block("hru_down_id")->values, (QStringList{"1", "0"}));
+    EXPECT_EQ(file.block("hru_strmseg_down_id")->values, (QStringList{"0", "1"}));
+    EXPECT_TRUE(gsflow().cascadeProblems().isEmpty());
+
+    ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model), {{"1", {8, 1.0, 3, 0}}, {"2", {2, 1.0, 0, 1}}, {"3", {5, 1.0, 0, 1}}},
+                                             "MDT_GSFLOW_CascadeFlowLink"));
+    EXPECT_EQ(gsflow().cascadeProblems(),
+              QStringList{"The cascading flow links 1 and 3 name HRUs the HRU Index grid does not hold (3, 5): give "
+                          "links between HRUs of the grid in GSFLOW > Cascading Flow Links."});
+}
+
 TEST_F(ParameterFiles, CascadeLinksAreWrittenUpDownSegmentThenShare)
 {
     makeModel(2, 1);
+    storeHruGrid({1, 2});
     ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model), {{"1", {1, 0.5, 2, 0}}, {"2", {1, 0.5, 0, 3}}},
                                              "MDT_GSFLOW_CascadeFlowLink"));
     dimensions = {{"one", 1}, {"ncascade", 2}};
@@ -303,7 +394,9 @@ TEST_F(ParameterFiles, CascadesAreWrittenAsSetAndACoupledRunWithoutWhatItNeedsIs
     EXPECT_EQ(gsflow().cascadeProblems(), QStringList{noLinks});
     EXPECT_TRUE(gsflow().setUpProblems().contains(noLinks));
 
+    // A coupled run needs cascades: the advice to switch them off would lead to the refusal above.
     settings().ModelMode = 0;
+    EXPECT_EQ(gsflow().cascadeProblems(), QStringList{QString(noLinks).remove(", or switch cascading flow off")});
     const auto needs = [](const char* package, const char* role) {
         return QString("A coupled GSFLOW run needs the MODFLOW package %1 (%2), but the model does not use it: GSFLOW "
                        "cannot run without it. Add it in MODFLOW > Packages.")
@@ -358,8 +451,8 @@ protected:
         ASSERT_TRUE(GsflowData::saveHRUTableToDB(hruOf(*model), {{"1", {1, 1.0, 2, 0}}},
                                                  modelDataTypeName(XEnum::MDT_GSFLOW_CascadeFlowLink)));
         // The default temp_1sta reads a temperature station.
-        gsflowengine::addSeries(*model, ZObservation::Tmax, {60.0, 61.0});
-        gsflowengine::addSeries(*model, ZObservation::Tmin, {35.0, 36.0});
+        gsflowengine::addSeries(*model, ZObservation::Tmax, {15.0, 16.0});
+        gsflowengine::addSeries(*model, ZObservation::Tmin, {2.0, 3.0});
         // Each step captioned by its number, and by its day of days while it tells its progress.
         GsflowData::setStepCaption([](GsflowBuildStep step, int day, int days) {
             const QString number = QString::number(int(step) + 1);

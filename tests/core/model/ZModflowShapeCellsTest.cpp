@@ -113,6 +113,28 @@ TEST_F(ShapeCellsTest, PolylinePiecesBetweenGridLinesCarryMeansAndLengths)
     EXPECT_TRUE(cells.GetCellsAlongPolyline(polyline).isEmpty());
 }
 
+// No piece starts at the line's last vertex: its gage, weight and point go to the last piece in
+// the grid, whether the line ends in the grid or beyond it.
+TEST_F(ShapeCellsTest, TheLastVertexsGageGoesToTheLastPieceInTheGrid)
+{
+    const ZModflowShapeCells cells(*dis);
+    for (const QList<double>& xs : {QList<double>{2, 15, 28}, QList<double>{5, 20, 35}}) {
+        ZBaseline2D polyline = horizontalLine(15, xs);
+        ZVertex2D& end = polyline.vertices.last();
+        end.gage = true;
+        end.weight = 0.5;
+        end.ObsptID = "outlet";
+        const QList<cell> records = cells.GetCellsAlongPolyline(polyline);
+        ASSERT_FALSE(records.isEmpty());
+        EXPECT_EQ(records.last().index, 2) << xs.last();
+        EXPECT_TRUE(records.last().gage) << xs.last();
+        EXPECT_EQ(records.last().weight, 0.5);
+        EXPECT_EQ(records.last().ObsptID, "outlet");
+        for (int i = 0; i + 1 < records.size(); ++i)
+            EXPECT_FALSE(records[i].gage) << i;
+    }
+}
+
 TEST_F(ShapeCellsTest, PolylinesComeLargestPriorityNumberFirst)
 {
     const ZModflowShapeCells cells(*dis);

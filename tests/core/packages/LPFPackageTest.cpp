@@ -5,7 +5,9 @@
 #include "core/formats/MF2KParameter.h"
 #include "core/formats/ParameterCluster.h"
 
+#include "core/values/Base64ValueCodec.h"
 #include "support/PestParameters.h"
+#include "support/RecordingInteraction.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,6 +20,7 @@ QStringList lines(const QString& text)
 class LPFPackageTest : public ::testing::Test
 {
 protected:
+
     // The package of a fresh model with the given layer count.
     ZModflowLPFPackage* makePackage(int layers, bool transient = false)
     {
@@ -124,6 +127,20 @@ bool importText(FlowPackageTestModel& project, ZModflowLPFPackage& lpf, const QS
     return lpf.ImportModflow2000File(stream, path);
 }
 
+// Imports an LPF file of two transient convertible layers, the first alone rewetting (LAYWET 1 0,
+// its WETDRY given), item 1's options as said.
+::testing::AssertionResult importRewettingFirstLayer(FlowPackageTestModel& project, ZModflowLPFPackage& lpf,
+                                                     const QString& options)
+{
+    QString text = "0 -999 0 " + options + "\n1 1\n0 0\n1 1\n0 0\n1 0\n1.5 2 0\n";
+    text += "CONSTANT 1\nCONSTANT 1\nCONSTANT 1e-5\nCONSTANT 0.1\nCONSTANT -0.5\n";  // layer 1 with WETDRY
+    text += "CONSTANT 2\nCONSTANT 2\nCONSTANT 2e-5\nCONSTANT 0.2\n";               // layer 2 without
+    QString log;
+    if (importText(project, lpf, text, &log))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << log.toStdString();
+}
+
 TEST_F(LPFPackageTest, ImportMapsLayerTypesAndAveraging)
 {
     struct Case {
@@ -203,11 +220,7 @@ TEST_F(LPFPackageTest, ThickStrtOptionAndNegativeTypeAreWrittenBack)
 TEST_F(LPFPackageTest, LayerWetOfConvertibleLayersComesBackAtOpen)
 {
     ZModflowLPFPackage* lpf = makePackage(2, true);
-    QString text = "0 -999 0 STORAGECOEFFICIENT CONSTANTCV\n1 1\n0 0\n1 1\n0 0\n1 0\n1.5 2 0\n";
-    text += "CONSTANT 1\nCONSTANT 1\nCONSTANT 1e-5\nCONSTANT 0.1\nCONSTANT -0.5\n";  // layer 1 with WETDRY
-    text += "CONSTANT 2\nCONSTANT 2\nCONSTANT 2e-5\nCONSTANT 0.2\n";               // layer 2 without
-    QString log;
-    ASSERT_TRUE(importText(*project, *lpf, text, &log)) << log.toStdString();
+    ASSERT_TRUE(importRewettingFirstLayer(*project, *lpf, "STORAGECOEFFICIENT CONSTANTCV"));
     ASSERT_EQ(lpf->layerWet, QList<int>({1, 0}));
     ASSERT_EQ(lpf->WriteInputFile(nullptr, project->outputFolder()), 1);
     const QString written = project->read("modflow.lpf");
@@ -222,6 +235,51 @@ TEST_F(LPFPackageTest, LayerWetOfConvertibleLayersComesBackAtOpen)
     EXPECT_EQ(again->options.constantCV, 1);
     ASSERT_EQ(again->WriteInputFile(nullptr, project->outputFolder()), 1);
     EXPECT_EQ(project->read("modflow.lpf"), written);
+}
+
+// The options document an earlier version stored when it saved a model it had opened again
+// (version 1, its options as a new package has them, no LAYWET): LAYWET comes from the layers whose
+// wetting thresholds (WETDRY) the project stores where the model rewets, and the opening says so;
+// a document of this version without LAYWET (a model that never imported one) leaves the layer
+// types to decide, saying nothing.
+TEST_F(LPFPackageTest, ALaywetAnEarlierVersionLostComesFromTheStoredThresholds)
+{
+    const struct {
+        const char* what;
+        double version;
+        bool rewetting;
+        QList<int> layerWet;
+        bool told;
+    } cases[] = {
+        {"lost by an earlier version", 1.0, true, {1, 0}, true},
+        {"lost, the model rewetting nowhere", 1.0, false, {}, false},
+        {"never imported", 2.0, true, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZModflowLPFPackage* lpf = makePackage(2, true);
+        ASSERT_TRUE(importRewettingFirstLayer(*project, *lpf, "CONSTANTCV"));
+        if (!c.rewetting)
+            project->dis->IWDFLG = 0;
+        const QByteArray lost = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ObjectData><Details _version=\"" +
+                                toBase64Value(c.version).toLatin1() +
+                                "\" STORAGECOEFFICIENT=\"AAAAAA==\" CONSTANTCV=\"AAAAAA==\" THICKSTRT=\"AAAAAA==\" "
+                                "NOCVCORRECTION=\"AAAAAA==\"/></ObjectData>\n";
+        {
+            const StoredRowsKept kept;
+            delete lpf;
+        }
+        ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal(project->model->m_id, "ModelData", "ZModflowLPFPackage_SettingsXML", lost));
+        testsupport::RecordingInteraction told;
+        auto* again = new ZModflowLPFPackage(packagePartsOf(project->model.get()));
+        EXPECT_EQ(again->layerWet, c.layerWet);
+        EXPECT_EQ(again->options.constantCV, 0) << "lost with the rest";
+        ASSERT_EQ(told.messages.size(), c.told ? 1 : 0) << told.messages.join('\n').toStdString();
+        if (c.told) {
+            EXPECT_TRUE(told.messages.first().contains("stores no LAYWET") && told.messages.first().contains("stores, 1 0 ("))
+                << told.messages.first().toStdString();
+        }
+    }
 }
 
 TEST_F(LPFPackageTest, StorageCoefficientArraysGoToTheSsPlaces)

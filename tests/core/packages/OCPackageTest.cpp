@@ -4,12 +4,14 @@
 #include "core/values/RecordXml.h"
 #include "core/model/ModelDataStore.h"
 #include "core/packages/ZModflowOCPackage.h"
+#include "core/project/StoredFileNames.h"
 
 #include "core/formats/ModflowInputReader.h"
 
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QTextStream>
 #include <QXmlStreamWriter>
 
 #include <vector>
@@ -498,6 +500,54 @@ TEST_F(OCPackageTest, ImportKeepsTheLinkFilesOptionsInTheStoredSettings)
     EXPECT_FALSE(oc->ImportFromModflowFile(nullptr));
     EXPECT_TRUE(project.model->importFailure().contains("uzsf.lmt, line 3: OUTPUT_FILE_UNIT is -4"))
         << project.model->importFailure().toStdString();
+}
+
+// The link file's name as the LMT6 file gives it (or the engine's default for none, the LMT6 file's
+// name with ".FTL"): kept when the program may write it and the open check takes it, else replaced
+// by the program's own name with a note in the import's log; the stored settings open unheld.
+TEST_F(OCPackageTest, ImportKeepsTheLinkFileNameOnlyWhereTheProgramMayWriteIt)
+{
+    setPeriods(*project.dis, {1});
+    const QString path = project.folder.filePath("imported.oc");
+    ASSERT_TRUE(testsupport::writeWholeFile(path, "HEAD SAVE UNIT 30\nPERIOD 1 STEP 1\n SAVE HEAD\n"));
+    const struct {
+        const char* lmtFile;
+        const char* text;
+        const char* kept;
+        const char* noted;  // what the log says; empty: nothing
+    } cases[] = {
+        {"p7.lmt", "OUTPUT_FILE_NAME mt3d_link.ftl\n", "mt3d_link.ftl", ""},
+        {"p7.lmt", "OUTPUT_FILE_NAME p7.ftl\n", "p7.ftl", ""},
+        {"p7.lmt", "OUTPUT_FILE_NAME MT3D001.UCN\n", "modflow.linkmt3d",
+         "the link file MT3D001.UCN is not kept under that name (it is a name of the program's own files); written as "
+         "modflow.linkmt3d."},
+        {"p7.lmt", "OUTPUT_FILE_NAME mt3d.nam\n", "modflow.linkmt3d", "the link file mt3d.nam is not kept"},
+        {"p7.lmt", "OUTPUT_FILE_NAME 'modelrun.bat x'\n", "modflow.linkmt3d",
+         "the link file modelrun.bat x is not kept under that name (the engine reads it as \"modelrun.bat\""},
+        {"modflow.lmt6", "OUTPUT_FILE_FORMAT UNFORMATTED\n", "modflow.linkmt3d", "the link file modflow.FTL is not kept"},
+        {"p7.lmt", "", "p7.FTL", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString lmt = project.folder.filePath(c.lmtFile);
+        ASSERT_TRUE(testsupport::writeWholeFile(lmt, c.text));
+        project.model->ClearInputFiles();
+        project.model->AddInputFile("oc", path, "22");
+        project.model->AddInputFile("lmt6", lmt, "23");
+        QString log;
+        QTextStream logStream(&log);
+        ASSERT_TRUE(oc->ImportFromModflowFile(&logStream)) << project.model->importFailure().toStdString();
+        logStream.flush();
+        ASSERT_NE(oc->importedLinkOptions(), nullptr);
+        EXPECT_EQ(oc->importedLinkOptions()->outputFileName, QLatin1String(c.kept));
+        EXPECT_EQ(log.contains("is not kept under that name"), *c.noted != 0) << log.toStdString();
+        EXPECT_TRUE(log.contains(QLatin1String(c.noted))) << log.toStdString();
+        ASSERT_TRUE(oc->SetBasicSettingsXML());
+        QByteArray stored;
+        ASSERT_TRUE(ModelDataStore::readByteArrayGlobal("m1", "ModelData", "MDT_MODFLOW_OC_BasicSettingsXML", stored));
+        for (const StoredFileNames::Name& name : StoredFileNames::namesOf("MDT_MODFLOW_OC_BasicSettingsXML", stored))
+            EXPECT_EQ(StoredFileNames::problemOf(name), QString()) << name.what.toStdString() << " " << name.name.toStdString();
+    }
 }
 
 // A file whose every step is asked for keeps the settings of a new model.

@@ -257,7 +257,9 @@ TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
         {"lake", lakeDocument(), "c28f2ea2c917f835a0eb1abe1d1e49eeaaf3386d"},
         {"LAK settings", lakeSettings, "eef031ae1dbae8efcc9526b11f6385c6d1618ad8"},
         {"LAK period", lakePeriod, "d610f3e2eacd537e1252e1cd9180ac691f197bbd"},
-        {"LPF details", lpfDetails, "de8e69d753269fb1245bb2ce4c1847fb8ab99c8b"},
+        // Version 2 since the options are read back at every opening ("_version", which earlier
+        // versions read and pass over, was 1 before: "de8e69d753269fb1245bb2ce4c1847fb8ab99c8b").
+        {"LPF details", lpfDetails, "e0305d5d48d834eaa58602c714b054ef03d8b574"},
         {"cell list header", cellsHeader, "31d45c03c1929b1a223bc8e01e4eb1abb3bd89fa"},
     };
     for (const auto& c : cases)

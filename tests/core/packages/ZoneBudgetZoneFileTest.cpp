@@ -218,3 +218,31 @@ TEST_F(TwripZonesTest, RechargeZonesAsLayerOneZonesReadBackByZoneBudgetsRules)
 }
 
 }  // namespace
+
+namespace {
+
+// The zone budget's settings made again, as a build and an opening make them, come back as they
+// were stored: a build stores its result beside them, and the time of their last change stays the
+// stored one.
+TEST_F(ZoneFileTest, TheStoredSettingsComeBackWithTheirTimeOfChange)
+{
+    storeZones(0, {1, 1, 2, 1, 2, 2});
+    const QDateTime changed(QDate(2020, 3, 1), QTime(12, 0), Qt::UTC);
+    {
+        auto zones = zoneObject(model());
+        zones->ModifiedDateTime = changed;
+        zones->color1 = QColor(10, 20, 30);
+        zones->compositeZones = {composite("A", {1, 2})};
+        ASSERT_TRUE(zones->SetBasicSettingsXML());
+    }
+    auto built = zoneObject(model());
+    EXPECT_EQ(built->ModifiedDateTime, changed);
+    EXPECT_EQ(built->color1, QColor(10, 20, 30));
+    EXPECT_EQ(built->compositeZones.size(), 1) << "read once";
+    ASSERT_EQ(built->WriteInputFile(nullptr, project.folder.path() + "/"), 1);
+    auto opened = zoneObject(model());
+    EXPECT_EQ(opened->ModifiedDateTime, changed);
+    EXPECT_EQ(opened->Status, built->Status) << "the build's result is stored";
+}
+
+}  // namespace

@@ -251,10 +251,10 @@ TEST_F(PestTexts, TextsPestReadsAreWrittenAsTheyAreStored)
     expectPestRules(modelFolder);
 }
 
-// A project storing such a text is refused when it is opened, naming the stored settings and the
-// text: a parameter's name and the one it is tied to as PEST reads names, an equation and an
+// A project storing such a text opens, naming the stored settings and the text (the PEST build
+// refuses it): a parameter's name and the one it is tied to as PEST reads names, an equation and an
 // observation point's name as far as they must stay on their line.
-TEST_F(PestTexts, AProjectStoringATextThatLeavesItsLineIsRefusedWhenOpened)
+TEST_F(PestTexts, AProjectStoringATextThatLeavesItsLineOpensNamingIt)
 {
     ZProjectFile::SaveRequest saved;
     saved.versionText = "11.0.4";
@@ -295,14 +295,16 @@ TEST_F(PestTexts, AProjectStoringATextThatLeavesItsLineIsRefusedWhenOpened)
         c.set(*this);
         ASSERT_TRUE(pest->writeXML());
         ASSERT_TRUE(observations->SaveBasicSettingsXML());
+        // The project opens either way: a text is named as it opens, and the PEST build refuses it.
         const ProjectFileInspection inspection(path);
+        EXPECT_NE(inspection.format(), ZProjectFile::Format::Refused) << inspection.unreadable().toStdString();
+        const QString held = inspection.heldValues().join('\n');
         if (c.named.isEmpty()) {
-            EXPECT_NE(inspection.format(), ZProjectFile::Format::Refused) << inspection.unreadable().toStdString();
+            EXPECT_TRUE(held.isEmpty()) << held.toStdString();
         } else {
-            EXPECT_EQ(inspection.format(), ZProjectFile::Format::Refused);
-            EXPECT_TRUE(inspection.unreadable().contains("it holds texts that the engines would not read as they are written ("))
-                << inspection.unreadable().toStdString();
-            EXPECT_TRUE(inspection.unreadable().contains(c.named, Qt::CaseInsensitive)) << inspection.unreadable().toStdString();
+            EXPECT_TRUE(held.contains("it holds texts that the engines would not read as they are written ("))
+                << held.toStdString();
+            EXPECT_TRUE(held.contains(c.named, Qt::CaseInsensitive)) << held.toStdString();
         }
         pest->parameters->parameters = parameters;
         pest->priorInformation->equations[0] = PriorInformation();

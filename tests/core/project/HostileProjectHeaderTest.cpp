@@ -39,15 +39,15 @@ TEST(HostileProjectHeaderTest, EveryHeaderOfADocumentIsCheckedBeforeTheProjectOp
          "an object ID \"../victim\""},
         {"after a plain header", "<ObjectData>" + plain + outside + "</ObjectData>", false, "an object ID \"../victim\""},
         {"after the details", "<ObjectData>" + plain + "<Details a=\"1\"/>" + header("note", "../x.txt") + "</ObjectData>",
-         false, "a file name \"../x.txt\""},
+         false, "a file name \"../x.txt\": it is not one plain name"},
         {"in a nested document", "<ObjectData><Pre/><ObjectData>" + outside + "</ObjectData></ObjectData>", false,
          "an object ID \"../victim\""},
         {"without a version, after another element",
          "<ObjectData><Pre/>" + header("btn", "../victim.btn", nullptr) + "</ObjectData>", true,
-         "a file name \"../victim.btn\""},
+         "a file name \"../victim.btn\": it is not one plain name"},
         {"of a transport package, encoded under its version",
          "<ObjectData>" + header("btn", "../victim.btn", "DataVersion") + "</ObjectData>", true,
-         "a file name \"../victim.btn\""},
+         "a file name \"../victim.btn\": it is not one plain name"},
     };
     for (const auto& c : cases) {
         testsupport::ProjectBesideVictim place;
@@ -61,9 +61,12 @@ TEST(HostileProjectHeaderTest, EveryHeaderOfADocumentIsCheckedBeforeTheProjectOp
         else
             ASSERT_TRUE(ZDatabase(place.project).replaceObjectData("hostile", "MDT_Note", c.document, "Objects"));
 
+        // An ID refuses the project; a file name (which its object does not take) is named as it opens.
         const ProjectFileInspection inspection(place.project);
-        EXPECT_EQ(inspection.format(), ZProjectFile::Format::Refused) << c.what;
-        EXPECT_TRUE(inspection.unreadable().contains(c.named)) << c.what << ": " << inspection.unreadable().toStdString();
+        const bool opens = c.named.startsWith("a file name");
+        EXPECT_EQ(inspection.format() == ZProjectFile::Format::Refused, !opens) << c.what;
+        const QString told = opens ? inspection.heldValues().join('\n') : inspection.unreadable();
+        EXPECT_TRUE(told.contains(c.named)) << c.what << ": " << told.toStdString();
     }
 }
 

@@ -49,12 +49,16 @@ public:  // the cases below make their projects through the fixture
     }
 };
 
+// A project whose IDs lead elsewhere, or whose database would run code, is refused. One that
+// stores a file name the rule of a file name refuses opens, naming it: its object does not take
+// a name that is not plain (it keeps its own), and a build writes nothing while one stands.
 TEST_F(HostileProjectTest, AProjectThatNamesPlacesOutsideItsFolderOrRunsCodeIsRefusedAndSaysWhy)
 {
     const struct {
         const char* what;
         std::function<void(HostileProjectTest&)> make;
-        QString named;  // what the refusal names
+        QString named;  // what the refusal names, or what the opening names
+        bool opens = false;
     } cases[] = {
         {"an object ID with ../", [](HostileProjectTest& t) { t.saveNote([](NoteObject& n) { n.m_id = "../victim"; }); },
          "an object ID \"../victim\""},
@@ -65,7 +69,7 @@ TEST_F(HostileProjectTest, AProjectThatNamesPlacesOutsideItsFolderOrRunsCodeIsRe
          [](HostileProjectTest& t) {
              t.saveNote([](NoteObject& n) { n.m_qsOutputFileName = "../../victim/binary/keep.txt"; });
          },
-         "a file name \"../../victim/binary/keep.txt\""},
+         "a file name \"../../victim/binary/keep.txt\": it is not one plain name", true},
         {"a model ID of the array rows",
          [](HostileProjectTest& t) {
              t.saveNote([](NoteObject&) {});
@@ -80,12 +84,12 @@ TEST_F(HostileProjectTest, AProjectThatNamesPlacesOutsideItsFolderOrRunsCodeIsRe
                                          "\"/></ObjectData>";
              ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal("m1", "ModelData", "WEL_BasicSettingsXML", settings));
          },
-         "a file name \"../victim.wel\""},
+         "a file name \"../victim.wel\": it is not one plain name", true},
         {"an object ID that is a device name of Windows",
          [](HostileProjectTest& t) { t.saveNote([](NoteObject& n) { n.m_id = "CON"; }); }, "an object ID \"CON\""},
         {"a stored file name that is a device name of Windows",
          [](HostileProjectTest& t) { t.saveNote([](NoteObject& n) { n.m_qsOutputFileName = "nul.wel"; }); },
-         "a file name \"nul.wel\""},
+         "a file name \"nul.wel\": it is not one plain name", true},
         {"a model ID of two letters that look like dots",
          [](HostileProjectTest& t) {
              t.saveNote([](NoteObject&) {});
@@ -106,8 +110,7 @@ TEST_F(HostileProjectTest, AProjectThatNamesPlacesOutsideItsFolderOrRunsCodeIsRe
          [](HostileProjectTest& t) {
              t.saveNote([](NoteObject& n) { n.m_qsOutputFileName = QString::fromUtf8("水").repeated(86); });
          },
-         "it gives folders or files names longer than a file system takes (a file name \"" +
-             QString::fromUtf8("水").repeated(86) + "\" of 258 bytes, more than the 255 a name may have)"},
+         "a file name \"" + QString::fromUtf8("水").repeated(86) + "\": it is longer than 255 bytes", true},
         {"a trigger",
          [](HostileProjectTest& t) {
              t.saveNote([](NoteObject&) {});
@@ -127,9 +130,9 @@ TEST_F(HostileProjectTest, AProjectThatNamesPlacesOutsideItsFolderOrRunsCodeIsRe
         c.make(*this);
         const QStringList before = testsupport::folderSnapshot(dir.path());
         const ProjectFileInspection inspection(project);
-        EXPECT_EQ(inspection.format(), ZProjectFile::Format::Refused) << c.what;
-        EXPECT_TRUE(inspection.unreadable().contains(c.named))
-            << c.what << ": " << inspection.unreadable().toStdString();
+        EXPECT_EQ(inspection.format() == ZProjectFile::Format::Refused, !c.opens) << c.what;
+        const QString told = c.opens ? inspection.heldValues().join('\n') : inspection.unreadable();
+        EXPECT_TRUE(told.contains(c.named)) << c.what << ": " << told.toStdString();
         // A name too long leads nowhere: it is not said to.
         if (c.named.contains("longer than a file system takes")) {
             EXPECT_FALSE(inspection.unreadable().contains("outside the project's folder"))
@@ -266,7 +269,8 @@ TEST_F(HostileProjectTest, AGridLargerThanTheMachineHoldsIsRefusedWithItsBytes)
 }
 
 // Every document is inflated as a project opens: together they may record four times what one
-// may. Past that sum the check inflates no more of them.
+// may, and hold as much text outside their pictures as one may. Past either sum the check inflates
+// no more of them.
 TEST_F(HostileProjectTest, DocumentsThatInflatePastTheirSumAreRefusedWithinAFewMegabytes)
 {
     const struct {
@@ -274,7 +278,10 @@ TEST_F(HostileProjectTest, DocumentsThatInflatePastTheirSumAreRefusedWithinAFewM
         int documents;
         QString named;  // empty: not refused
     } cases[] = {
-        {"four documents of 250 MiB", 4, {}},
+        {"one document of 250 MiB", 1, {}},
+        {"two documents of 250 MiB", 2,
+         "its stored documents hold at least 500.0 MiB of text outside their pictures, more than the 256.0 MiB a "
+         "project's texts may take in all"},
         {"five documents of 250 MiB", 5,
          "its stored documents would inflate to 1250.0 MiB in all, more than the 1024.0 MiB they may take"},
     };
@@ -398,6 +405,24 @@ TEST_F(HostileProjectTest, PicturesPastTheirSumAreRefusedByNameBeforeAnyIsDecode
         EXPECT_EQ(refusedIn(run), !c.named.isEmpty()) << c.what << ": " << run.output.toStdString();
         EXPECT_TRUE(QString::fromUtf8(run.output).contains(c.named)) << c.what << ": " << run.output.toStdString();
     }
+}
+
+// The text sum counts no picture: raster maps whose stored pictures take 300 MiB of their
+// documents' attributes open, a caption's text of as much does not.
+TEST_F(HostileProjectTest, TheTextsSumLeavesThePicturesToTheirOwn)
+{
+    QBuffer small;
+    small.open(QIODevice::WriteOnly);
+    QImage(64, 64, QImage::Format_ARGB32).save(&small, "PNG");
+    // A PNG of 64 × 64 pixels followed by bytes its reader never reaches: 75 MiB, 100 MiB as text.
+    const QByteArray long75 = small.data() + QByteArray(int(75 * kMiB), '\0');
+    StoredPictures pictures;
+    for (int i = 0; i < 3; ++i)
+        pictures.addRasterMap(long75);
+    pictures.save(project);
+    const testsupport::CappedRun run = inspectedInChild(project, 900 * kMiB, 120);
+    ASSERT_TRUE(run.ended) << "status " << run.status;
+    EXPECT_FALSE(refusedIn(run)) << run.output.toStdString();
 }
 
 // Many small objects (ten thousand captions, five megabytes) would each become an item of the tree

@@ -69,6 +69,55 @@ TEST_F(DamagedResultFileTest, EveryTruncationOfAHeadFile)
     }
 }
 
+// fhb.hds as an engine of sequential unformatted files writes it (GSFLOW built from its public
+// source): the header and the values each framed by their length. It reads as the stream form
+// does, record for record and value for value; a cut record is named where it starts.
+TEST_F(DamagedResultFileTest, AHeadFileOfFramedRecordsReadsAsTheStreamForm)
+{
+    const QByteArray stream = fixtureBytes("fhb.hds");
+    ASSERT_EQ(stream.size(), 20 * kHeadRecordBytes);
+    const auto length = [](int bytes) {
+        QByteArray marker(4, '\0');
+        qToLittleEndian<qint32>(bytes, marker.data());
+        return marker;
+    };
+    QByteArray framed;
+    for (int record = 0; record < 20; ++record) {
+        const QByteArray header = stream.mid(record * kHeadRecordBytes, 44);
+        const QByteArray values = stream.mid(record * kHeadRecordBytes + 44, kHeadRecordBytes - 44);
+        framed += length(44) + header + length(44) + length(values.size()) + values + length(values.size());
+    }
+    ASSERT_TRUE(placeBytes(stream, model->results().headFileName));
+    ZModflowHeadResult streamReader(&model->grid(), &model->runSettings(), model->results().resultFiles().heads());
+    ASSERT_TRUE(streamReader.ScanFile());
+    QList<std::vector<float>> expected;
+    for (int record = 0; record < 20; ++record) {
+        const std::unique_ptr<float[]> values = streamReader.ReadRecord(record);
+        ASSERT_NE(values, nullptr);
+        expected << std::vector<float>(values.get(), values.get() + 30);
+    }
+    for (int cut : {0, 17}) {
+        SCOPED_TRACE(cut);
+        ASSERT_TRUE(placeBytes(framed.left(framed.size() - cut), model->results().headFileName));
+        ZModflowHeadResult reader(&model->grid(), &model->runSettings(), model->results().resultFiles().heads());
+        ASSERT_TRUE(reader.ScanFile());
+        ASSERT_EQ(reader.index().size(), cut ? 19 : 20);
+        for (int record = 0; record < reader.index().size(); ++record) {
+            EXPECT_EQ(reader.index()[record].period, streamReader.index()[record].period);
+            const std::unique_ptr<float[]> values = reader.ReadRecord(record);
+            ASSERT_NE(values, nullptr);
+            EXPECT_EQ(std::vector<float>(values.get(), values.get() + 30), expected[record]) << record;
+            EXPECT_EQ(reader.ReadCellValue(record, 29), expected[record][29]);
+        }
+        EXPECT_EQ(reader.messages().isEmpty(), cut == 0);
+        if (cut) {
+            EXPECT_TRUE(reader.messages().first().contains(
+                QString("record 20 (byte %1) is cut short").arg(19 * (kHeadRecordBytes + 16))))
+                << reader.messages().first().toStdString();
+        }
+    }
+}
+
 TEST_F(DamagedResultFileTest, EveryTruncationOfABudgetFile)
 {
     const QByteArray whole = fixtureBytes("fhb.cbc");

@@ -22,6 +22,7 @@ struct Output
     bool cause;  // the quoted line names the cause (else it is the engine's last words)
     QStringList listing = {};  // the run's listing file, looked in after the console
     const char* causeFile = "";  // where the cause was read: "run.lst" for the listing, else the console
+    bool standardErrorFirst = false;  // standard error's lines arrive before standard output's
 };
 
 const QStringList kModflowBanner = {
@@ -143,6 +144,14 @@ const Output kOutputs[] = {
                                  "check to be sure the pathname is valid and the file is not open", "",
                                  "file specified by control parameter: model_output_file"},
      {}, "ERROR opening output file: ../output/prms/sagehen_prms.out", true},
+    // The runtime's stop on unbuffered standard error may come before the engine's own words.
+    {"GSFLOW 2, a stop told after its cause, whichever channel comes first",
+     kGsflowBanner + QStringList{"", "ERROR, too many consecutive bad temperatures, tmax:   250.000",
+                                 "       value > maximum; day:   5, HRU:   1"},
+     {"ERROR STOP 7"}, "ERROR, too many consecutive bad temperatures, tmax:   250.000", true, {}, "", true},
+    {"MODFLOW-NWT, a bare stop whose cause is in the listing", kModflowBanner, {"ERROR STOP 1"},
+     "MODEL STOPPING DUE TO REACH ALTITUDE ERROR", true, kReachAltitudeListing, "run.lst"},
+    {"an engine that says only that it stopped", kModflowBanner, {"ERROR STOP 2"}, "ERROR STOP 2", true},
     {"GSFLOW, no control file", {}, {"read_control: Couldn't open nothere.control"},
      "read_control: Couldn't open nothere.control", false},
     {"GSFLOW, stopped after its banner", kGsflowBanner, {},
@@ -174,10 +183,15 @@ TEST(EngineMessageTest, AFailedRunQuotesTheEnginesErrorLineAndItsLastWordsOnlyWi
     for (const Output& output : kOutputs) {
         SCOPED_TRACE(output.engine);
         EngineMessage message;
-        for (const QString& line : output.standardOutput)
-            message.take(line, false);
-        for (const QString& line : output.standardError)
-            message.take(line, true);
+        const auto takeAll = [&message](const QStringList& lines, bool standardError) {
+            for (const QString& line : lines)
+                message.take(line, standardError);
+        };
+        if (output.standardErrorFirst)
+            takeAll(output.standardError, true);
+        takeAll(output.standardOutput, false);
+        if (!output.standardErrorFirst)
+            takeAll(output.standardError, true);
         QByteArray listingText = output.listing.join('\n').toLatin1();
         QBuffer listing(&listingText);
         ASSERT_TRUE(listing.open(QIODevice::ReadOnly));

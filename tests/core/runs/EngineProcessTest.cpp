@@ -168,9 +168,9 @@ TEST_F(EngineProcessTest, AFailedRunQuotesTheFirstOwnFileThatNamesTheCauseWhenTh
     }
 }
 
-// A run that ends normally still says so, and quotes what its listing warns of: a lake gone dry
-// is no normal result to pass over. A listing without warnings adds nothing, and a failed run
-// quotes its cause, not the warnings.
+// A run that ends normally still says so, and quotes what its listing warns of (a lake gone dry
+// is no normal result to pass over) and the error lines it printed. A listing without warnings
+// adds nothing, and a failed run quotes its cause, not the warnings.
 TEST_F(EngineProcessTest, ANormalEndQuotesTheWarningsOfTheListing)
 {
     const QByteArray listing = "printf '     0  LAKE CELLS ARE DRY.\\n ..........LAKE  1 IS DRY..........\\n' > run.lst\n";
@@ -184,6 +184,11 @@ TEST_F(EngineProcessTest, ANormalEndQuotesTheWarningsOfTheListing)
          "The run ended normally.\nThe engine warned in \"run.lst\":\n  ..........LAKE 1 IS DRY.........."},
         {"no warnings", "printf '     0  LAKE CELLS ARE DRY.\\n' > run.lst\necho ' Normal termination of simulation'\n",
          EngineProcess::Outcome::Normal, "The run ended normally."},
+        {"an error line on the console", listing + "echo 'ERROR: incorrect parameter size; file is p.par' >&2\n"
+                                                   "echo ' Normal termination of simulation'\n",
+         EngineProcess::Outcome::Normal,
+         "The run ended normally.\nThe engine reported errors as it ran:\n  ERROR: incorrect parameter size; file is "
+         "p.par\nThe engine warned in \"run.lst\":\n  ..........LAKE 1 IS DRY.........."},
         {"a failure", listing + "exit 3\n", EngineProcess::Outcome::Failed,
          "The run failed: the engine ended with exit code 3."},
     };

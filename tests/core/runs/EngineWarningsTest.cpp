@@ -74,4 +74,49 @@ TEST(EngineWarningsTest, EachDistinctLineIsQuotedOnceUnderItsFileAndTheRestCount
     EXPECT_EQ(warnings.text(), "");
 }
 
+// GSFLOW's warning header stands alone on its line, what it warns of on the lines below it:
+// those are quoted with it, up to the blank line that ends them.
+TEST(EngineWarningsTest, AHeaderIsQuotedWithWhatItWarnsOf)
+{
+    QByteArray log = " \n ***WARNING***\n"
+                     "Non-zero values were specified for precipitation,\n"
+                     "streamflow, and ET for streams in MODFLOW input files.\n"
+                     "These values are set to zero for GSFLOW simulations\n \n"
+                     " ***WARNING***\n"
+                     "Non-zero values were specified for precipitation,\n"
+                     "streamflow, and ET for streams in MODFLOW input files.\n"
+                     "These values are set to zero for GSFLOW simulations\n\n"
+                     "WARNING, HRU      2 does not cascade or receive flow\n"
+                     " ***WARNING***\n";
+    QBuffer file(&log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EngineWarnings warnings;
+    warnings.takeReport(file, "gsflow.log");
+    EXPECT_EQ(warnings.text(),
+              "\nThe engine warned in \"gsflow.log\":"
+              "\n  ***WARNING*** Non-zero values were specified for precipitation, streamflow, and ET for streams in "
+              "MODFLOW input files. These values are set to zero for GSFLOW simulations"
+              "\n  WARNING, HRU 2 does not cascade or receive flow"
+              "\n  ***WARNING***");
+}
+
+// The console's error lines of a run that still ends normally are quoted before the files'
+// warnings: GSFLOW's parameter reader reports a record it cannot take and reads on.
+TEST(EngineWarningsTest, TheConsolesErrorLinesAreQuoted)
+{
+    EngineWarnings warnings;
+    for (const char* line : {" Normal completion of GSFLOW", "fixing all ERROR and WARNING messages",
+                             "ERROR: dimensions are incompatable with declaration in module; file is "
+                             "gsflow.potentialevapotranspiration; line number 4",
+                             "ERROR: dimensions are incompatable with declaration in module; file is "
+                             "gsflow.potentialevapotranspiration; line number 4"})
+        warnings.takeConsoleLine(line);
+    EXPECT_FALSE(warnings.isEmpty());
+    EXPECT_EQ(warnings.text(), "\nThe engine reported errors as it ran:"
+                               "\n  ERROR: dimensions are incompatable with declaration in module; file is "
+                               "gsflow.potentialevapotranspiration; line number 4");
+    warnings.clear();
+    EXPECT_TRUE(warnings.isEmpty());
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 // A project from someone else whose stored names of outputs and tables lead out of the model
 // folder or take a name of the program's own files: a build turns none of them into a file, the
 // engine is told none of them, and nothing beside the model folder or outside the project folder
-// changes. The same project is refused when it is opened, naming the stored settings and the name.
+// changes. The same project opens naming the stored settings and the name.
 #include "core/model/ModelTestProject.h"
 #include "core/model/ModelParts.h"
 #include "core/packages/BasicPackagesProject.h"
@@ -292,9 +292,9 @@ TEST_F(HostileStoredNamesTest, ALakeTableIsWrittenOnlyAsTheTableTheEngineReads)
     EXPECT_TRUE(readWholeFile(projectFolder + "/m1/modflow_build_log.txt").contains("The bathymetry table"));
 }
 
-// Opening the project the hostile names were stored in: it is refused before anything is read
-// into the program, naming each stored settings row and the name.
-TEST_F(HostileStoredNamesTest, AProjectThatStoresSuchANameIsRefusedAtOpenNamingTheSettingsAndTheName)
+// Opening the project the hostile names were stored in: it opens, naming each stored settings row
+// and the name before anything is read into the program (and every build refuses the name).
+TEST_F(HostileStoredNamesTest, AProjectThatStoresSuchANameOpensNamingTheSettingsAndTheName)
 {
     for (const StoredName& stored : kStoredNames) {
         for (const QString& name : hostileNames() + QStringList{"beopest_agent.sh"}) {
@@ -304,10 +304,11 @@ TEST_F(HostileStoredNamesTest, AProjectThatStoresSuchANameIsRefusedAtOpenNamingT
                 ASSERT_TRUE(model);
                 stored.store(*model, name);
                 const ProjectFileInspection inspection(projectPath);
-                EXPECT_EQ(inspection.format(), ZProjectFile::Format::Refused);
+                EXPECT_NE(inspection.format(), ZProjectFile::Format::Refused) << inspection.unreadable().toStdString();
                 const QString named = QStringLiteral("%1 \"%2\" in the stored settings \"%3\" of model \"m1\"")
                                           .arg(QLatin1String(stored.what), name, QLatin1String(stored.row));
-                EXPECT_TRUE(inspection.unreadable().contains(named, Qt::CaseInsensitive)) << inspection.unreadable().toStdString();
+                const QString held = inspection.heldValues().join('\n');
+                EXPECT_TRUE(held.contains(named, Qt::CaseInsensitive)) << held.toStdString();
             }
             forgetModel();
         }
@@ -322,10 +323,11 @@ TEST_F(HostileStoredNamesTest, AProjectThatStoresSuchANameIsRefusedAtOpenNamingT
             sfr2->Tabfiles.insert(key, {{0.0, 1.0}});
             sfr2->WriteSettingsXML();
             const ProjectFileInspection inspection(projectPath);
-            EXPECT_TRUE(inspection.unreadable().contains(
+            const QString held = inspection.heldValues().join('\n');
+            EXPECT_TRUE(held.contains(
                 QStringLiteral("a stream's tabular inflow file \"modflow.sfr2.tabfile_%1\" in the stored settings").arg(key),
                 Qt::CaseInsensitive))
-                << inspection.unreadable().toStdString();
+                << held.toStdString();
         }
         forgetModel();
     }
@@ -336,6 +338,7 @@ TEST_F(HostileStoredNamesTest, AProjectThatStoresSuchANameIsRefusedAtOpenNamingT
     storeMnw1(*model, true, "MNW1_BYNODE.txt");
     const ProjectFileInspection inspection(projectPath);
     EXPECT_NE(inspection.format(), ZProjectFile::Format::Refused) << inspection.unreadable().toStdString();
+    EXPECT_TRUE(inspection.heldValues().isEmpty()) << inspection.heldValues().join('\n').toStdString();
 }
 
 // A GSFLOW control file that a folder from someone else holds (not one the build wrote, which takes
@@ -428,12 +431,13 @@ TEST_F(HostileStoredNamesTest, ANameTheEngineReadsInPartIsHeldToTheRuleAsTheEngi
                 stored.store(*model, name);
                 const bool refused = hostile.refusedBy.contains(declaredReading(stored));
                 const ProjectFileInspection inspection(projectPath);
-                EXPECT_EQ(inspection.format() == ZProjectFile::Format::Refused, refused) << inspection.unreadable().toStdString();
-                EXPECT_EQ(inspection.unreadable().contains(QStringLiteral("%1 \"%2\" in the stored settings \"%3\" of model \"m1\"")
-                                                               .arg(QLatin1String(stored.what), name, QLatin1String(stored.row)),
-                                                           Qt::CaseInsensitive),
+                EXPECT_NE(inspection.format(), ZProjectFile::Format::Refused) << inspection.unreadable().toStdString();
+                const QString held = inspection.heldValues().join('\n');
+                EXPECT_EQ(held.contains(QStringLiteral("%1 \"%2\" in the stored settings \"%3\" of model \"m1\"")
+                                            .arg(QLatin1String(stored.what), name, QLatin1String(stored.row)),
+                                        Qt::CaseInsensitive),
                           refused)
-                    << inspection.unreadable().toStdString();
+                    << held.toStdString();
                 const bool built = stored.build(*model);
                 EXPECT_EQ(messages.join('\n').contains(named), refused) << messages.join('\n').toStdString();
                 EXPECT_TRUE(!refused || !built);
@@ -481,7 +485,7 @@ TEST_F(HostileStoredNamesTest, AnMnw1SiteLabelIsWrittenAsAWordTheEngineTurnsInto
             ASSERT_TRUE(mnw1->SaveCells(0, {node}, true));
             const ProjectFileInspection inspection(projectPath);
             const bool refused = QByteArray(c.written).isEmpty();
-            EXPECT_EQ(inspection.format() == ZProjectFile::Format::Refused, refused) << inspection.unreadable().toStdString();
+            EXPECT_EQ(!inspection.heldValues().isEmpty(), refused) << inspection.heldValues().join('\n').toStdString();
             EXPECT_EQ(model->BuildInputFiles(), !refused) << messages.join('\n').toStdString();
             const QByteArray written = readWholeFile(projectFolder + "/m1/modflow.mnw1");
             if (!refused) {

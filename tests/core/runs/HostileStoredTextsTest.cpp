@@ -1,7 +1,7 @@
 // Texts a project stores that a build writes as words or fields of an engine file's lines: the
 // options of an imported model's link file (LMT6), where a line end would give the link file a line
 // of its own and MODFLOW takes the last OUTPUT_FILE_NAME it reads, and the units of an imported
-// basic transport file. Such a project is refused when it is opened, its build writes nothing, and
+// basic transport file. Such a project opens naming the text, its build writes nothing, and
 // the writer writes no line the engine would read as another option.
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
@@ -126,7 +126,7 @@ protected:
     BasicPackageClasses classes;
 };
 
-TEST_F(HostileLinkOptionsTest, AStoredOptionThatWouldEndItsLineIsRefusedAtOpenAndByTheBuild)
+TEST_F(HostileLinkOptionsTest, AStoredOptionThatWouldEndItsLineIsNamedAtOpenAndRefusedByTheBuild)
 {
     const QStringList before = victimTexts();
     for (const HostileOption& option : kOptions) {
@@ -145,13 +145,13 @@ TEST_F(HostileLinkOptionsTest, AStoredOptionThatWouldEndItsLineIsRefusedAtOpenAn
                 ASSERT_TRUE(oc->SetBasicSettingsXML());
 
                 const ProjectFileInspection inspection(projectPath);
-                EXPECT_EQ(inspection.format(), ZProjectFile::Format::Refused);
+                EXPECT_NE(inspection.format(), ZProjectFile::Format::Refused) << inspection.unreadable().toStdString();
+                const QString held = inspection.heldValues().join('\n');
                 const QString named = QStringLiteral("the link file's %1 \"%2\" in the stored settings "
                                                      "\"MDT_MODFLOW_OC_BasicSettingsXML\" of model \"m1\": it holds a "
                                                      "character that ends a line")
                                           .arg(QLatin1String(option.keyword), text);
-                EXPECT_TRUE(inspection.unreadable().contains(named, Qt::CaseInsensitive))
-                    << inspection.unreadable().toStdString();
+                EXPECT_TRUE(held.contains(named, Qt::CaseInsensitive)) << held.toStdString();
 
                 for (ZModflowPackage* package : model->packageSet().packages)
                     package->rebuildInputFile = true;
@@ -177,6 +177,7 @@ TEST_F(HostileLinkOptionsTest, AStoredOptionThatWouldEndItsLineIsRefusedAtOpenAn
     ASSERT_TRUE(oc->SetBasicSettingsXML());
     const ProjectFileInspection inspection(projectPath);
     EXPECT_NE(inspection.format(), ZProjectFile::Format::Refused) << inspection.unreadable().toStdString();
+    EXPECT_TRUE(inspection.heldValues().isEmpty()) << inspection.heldValues().join('\n').toStdString();
     for (ZModflowPackage* package : model->packageSet().packages)
         package->rebuildInputFile = true;
     EXPECT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
@@ -185,7 +186,7 @@ TEST_F(HostileLinkOptionsTest, AStoredOptionThatWouldEndItsLineIsRefusedAtOpenAn
 }
 
 // An imported basic transport file's units, written in fields of four characters of one record.
-TEST_F(HostileLinkOptionsTest, AStoredTransportUnitThatWouldLeaveItsFieldIsRefusedAtOpen)
+TEST_F(HostileLinkOptionsTest, AStoredTransportUnitThatWouldLeaveItsFieldIsNamedAtOpen)
 {
     const struct {
         const char* key;
@@ -206,14 +207,14 @@ TEST_F(HostileLinkOptionsTest, AStoredTransportUnitThatWouldLeaveItsFieldIsRefus
                 ASSERT_TRUE(model->GetMt3dData()->writeXML());
                 const ProjectFileInspection inspection(projectPath);
                 const bool refused = text != "D";
-                EXPECT_EQ(inspection.format() == ZProjectFile::Format::Refused, refused) << inspection.unreadable().toStdString();
-                if (refused) {
-                    EXPECT_TRUE(inspection.unreadable().contains(
-                        QStringLiteral("%1 \"%2\" in the stored settings \"MDT_MT3DControlData_BasicSettingsXML\" of model \"m1\"")
-                            .arg(QLatin1String(unit.what), text),
-                        Qt::CaseInsensitive))
-                        << inspection.unreadable().toStdString();
-                }
+                EXPECT_NE(inspection.format(), ZProjectFile::Format::Refused) << inspection.unreadable().toStdString();
+                const QString held = inspection.heldValues().join('\n');
+                EXPECT_EQ(held.contains(
+                              QStringLiteral("%1 \"%2\" in the stored settings \"MDT_MT3DControlData_BasicSettingsXML\" of model \"m1\"")
+                                  .arg(QLatin1String(unit.what), text),
+                              Qt::CaseInsensitive),
+                          refused)
+                    << held.toStdString();
             }
             ASSERT_TRUE(ZDatabase(projectPath).execute("DELETE FROM ModelData"));
         }

@@ -44,6 +44,29 @@ TEST_F(ResultFilesAsideTest, EarlierResultsGoBackOrGo)
     EXPECT_FALSE(QFileInfo::exists(ResultFilesAside::asideName(results[0])));
 }
 
+// A run that stopped after writing some outputs keeps those as its own; the earlier outputs it
+// did not write (missing or left empty) go back.
+TEST_F(ResultFilesAsideTest, AFailedRunKeepsWhatItWroteAndTheRestGoesBack)
+{
+    const QStringList outputs = {path("modflow.head"), path("modflow.flow"), path("gsflow.out"), path("gsflow.csv")};
+    for (const QString& output : outputs.mid(0, 3))
+        ASSERT_TRUE(writeWholeFile(output, "good run"));
+    ResultFilesAside aside(outputs);
+    ASSERT_TRUE(writeWholeFile(outputs[0], ""));  // opened, nothing written
+    ASSERT_TRUE(writeWholeFile(outputs[1], "failed run"));
+    ASSERT_TRUE(writeWholeFile(outputs[3], "failed run"));  // no earlier version
+    QStringList written;
+    EXPECT_EQ(aside.putBackUnwritten(written), (QStringList{outputs[0], outputs[2]}));
+    EXPECT_EQ(written, (QStringList{outputs[1], outputs[3]}));
+    EXPECT_EQ(readWholeFile(outputs[0]), "good run");
+    EXPECT_EQ(readWholeFile(outputs[1]), "failed run");
+    EXPECT_EQ(readWholeFile(outputs[2]), "good run");
+    EXPECT_EQ(readWholeFile(outputs[3]), "failed run");
+    for (const QString& output : outputs)
+        EXPECT_FALSE(QFileInfo::exists(ResultFilesAside::asideName(output))) << output.toStdString();
+    EXPECT_FALSE(aside.any());
+}
+
 TEST_F(ResultFilesAsideTest, LinksAreMovedOrRemovedNeverFollowed)
 {
     QTemporaryDir elsewhere;

@@ -15,7 +15,7 @@
 #include "gui/menus/ModflowMenu.h"
 #include "core/observations/ZObservation.h"
 #include "core/packages/ZModflowLAKPackage.h"
-#include "core/streams/ZModflowSFR2Segment.h"
+#include "support/SmallStreamSegment.h"
 #include "core/packages/ZModflowSFR2Package.h"
 #include "gui/runs/ModflowRunDialog.h"
 #include "support/EngineRun.h"
@@ -155,12 +155,7 @@ ZModflowSFR2Package* addGagedStream(ZModflowData& model, const QString& pointId)
     }
     sfr->Reaches.last().isObservationPoint = true;
     sfr->Reaches.last().observationPointName = pointId;
-    ZModflowSFR2Segment segment;
-    segment.nseg = 1;
-    segment.flow = 0.5;
-    segment.width1 = segment.width2 = 0.5;
-    segment.depth1 = segment.depth2 = 0.2;
-    sfr->m_PeriodData.segment_data = {segment};
+    sfr->m_PeriodData.segment_data = {testsupport::smallStreamSegment()};
     EXPECT_TRUE(sfr->SaveData(0, -1, -1));
     return sfr;
 }

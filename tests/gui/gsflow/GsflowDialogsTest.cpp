@@ -12,9 +12,11 @@
 #include "gui/widgets/XTableWidget.h"
 #include "core/model/ModelParts.h"
 #include "core/model/ZFDModel.h"
+#include "core/model/ZModflowDiscretization.h"
 #include "core/observations/ZObservation.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -74,6 +76,44 @@ TEST_F(GsflowDialogsTest, AChangedElevationUnitRescalesTheObservationElevations)
     EXPECT_EQ(settings().elev_units, 1);
     EXPECT_DOUBLE_EQ(observationSet().points["p1"].elevation, 30.48);
     EXPECT_DOUBLE_EQ(observationSet().points["p2"].elevation, 3.048);
+}
+
+// The dialog shows the model's period while the person set none; dates the person gives are
+// theirs (checked before a run), and giving the model's dates back lets the period follow again.
+TEST_F(GsflowDialogsTest, ThePeriodShowsTheModelsUntilThePersonSetsOne)
+{
+    ZModflowDiscretization& dis = *model->grid().discretization;
+    StressPeriod transient;
+    transient.isSteady = false;
+    transient.Length = 10;
+    transient.nTimeSteps = 10;
+    dis.periods = {transient};
+    const QDate start = dis.GetStartDateTime().date();
+    settings().end_time = settings().start_time.addDays(99);  // stored before the periods changed
+    const auto dateEditor = [](GSFLOWSettingsDialog& dialog, int row) {
+        return qobject_cast<QDateTimeEdit*>(dialog.table->cellWidget(row, 1));
+    };
+    {
+        GSFLOWSettingsDialog dialog(nullptr, model.get(), settingsPath());
+        ASSERT_NE(dateEditor(dialog, 2), nullptr);
+        EXPECT_EQ(dateEditor(dialog, 2)->date(), start.addDays(10));
+        EXPECT_EQ(dialog.table->item(2, 2)->text(),
+                  "Simulation end date of GSFLOW (follows the model until set)");
+        dateEditor(dialog, 2)->setDate(start.addDays(5));
+        dialog.accept();
+    }
+    EXPECT_TRUE(settings().periodSet);
+    EXPECT_EQ(settings().end_time.date(), start.addDays(5));
+    {
+        GSFLOWSettingsDialog dialog(nullptr, model.get(), settingsPath());
+        EXPECT_EQ(dialog.table->item(2, 2)->text(), "Simulation end date of GSFLOW");
+        dateEditor(dialog, 2)->setDate(start.addDays(10));
+        dialog.accept();
+    }
+    EXPECT_FALSE(settings().periodSet);
+    dis.periods[0].Length = 20;
+    GSFLOWSettingsDialog dialog(nullptr, model.get(), settingsPath());
+    EXPECT_EQ(dateEditor(dialog, 2)->date(), start.addDays(20));
 }
 
 TEST_F(GsflowDialogsTest, SettingsEditorsHoldTheirRangesAndOfferOnlyNoneWithoutRunoffStations)

@@ -20,6 +20,7 @@
 #include "gui/widgets/XTableWidget.h"
 #include "core/model/ZMt3dData.h"
 #include "gui/transport/TransportDialog.h"
+#include "gui/model/TimeDialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -264,6 +265,46 @@ TEST_F(DiscretizationMenuTest, Mt3dSettingsEditTheTransportModelAndRefreshTheSpe
     EXPECT_EQ(model->GetMt3dData()->activeSpeciesNames().size(), 2);
     ASSERT_EQ(menu->speciesComboBox->count(), 2);
     EXPECT_EQ(menu->speciesComboBox->itemText(1), "tracer");
+}
+
+}  // namespace
+
+namespace {
+
+// A new model's period made half as long in the time dialog: output times the person never set
+// follow it (with a word), output times of their own stay as they are, unasked.
+TEST_F(DiscretizationMenuTest, DefaultTransportOutputTimesFollowAChangedPeriodLength)
+{
+    for (const bool ownTimes : {false, true}) {
+        SCOPED_TRACE(ownTimes ? "times of the person's own" : "default times");
+        ASSERT_NE(addModel(1, 1), nullptr);
+        ZMt3dData& transport = *model->GetMt3dData();
+        const double length = model->grid().discretization->GetSimulationLength();
+        ASSERT_GT(length, 0.0);
+        ASSERT_TRUE(transport.hasDefaultOutputTimes(length));
+        if (ownTimes)
+            transport.TIMPRS = {0.25 * length, 0.75 * length};
+        const QList<double> before = transport.TIMPRS;
+        answers.messages.clear();
+        ModalDriver<TimeDialog> driver([length](TimeDialog* dialog) {
+            dialog->table->item(0, TimeDialog::ColLength)->setText(QString::number(length / 2));
+            dialog->pbOK->click();
+        });
+        menu->timeAction->trigger();
+        ASSERT_TRUE(driver.handled());
+        ASSERT_DOUBLE_EQ(model->grid().discretization->GetSimulationLength(), length / 2);
+        if (ownTimes) {
+            EXPECT_EQ(transport.TIMPRS, before);
+            EXPECT_TRUE(answers.messages.filter("output times").isEmpty()) << answers.messages.join('|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(transport.TIMPRS.size(), 10);
+        for (double time : transport.TIMPRS)
+            EXPECT_TRUE(time > 0.0 && time <= length / 2) << time << " within the new period";
+        EXPECT_EQ(transport.TIMPRS.last(), length / 2);
+        EXPECT_EQ(answers.messages.filter("output times follow the new length").size(), 1)
+            << answers.messages.join('|').toStdString();
+    }
 }
 
 }  // namespace

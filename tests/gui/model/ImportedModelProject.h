@@ -11,17 +11,22 @@
 
 #include <QDir>
 
+#include <functional>
+
 // The main window over a saved project holding one engine fixture model imported from its name
 // file, as a user has it after File > Import Model.
 class ImportedModelProject : public MainWindowProject
 {
 protected:
-    // Imports the model of the fixture folder (e.g. "mf2005/bcf2ss"); null when it fails.
-    XModflowItem* importFixture(const QString& fixtureFolder)
+    // Imports the model of the fixture folder (e.g. "mf2005/bcf2ss"), its copy edited first where
+    // an edit is given; null when it fails.
+    XModflowItem* importFixture(const QString& fixtureFolder, const std::function<void(const QString& copy)>& edit = {})
     {
         const QString source = dir.filePath("source");
         if (!testsupport::copyFixtureFolder(fixtureFolder, source))
             return nullptr;
+        if (edit)
+            edit(source);
         const QString nameFile = source + "/" + QDir(source).entryList({"*.nam"}).value(0);
         appData.preferences().saveProjectFileOption = 1;
         testsupport::RecordingInteraction importing;  // takes the notes, e.g. an undefined length unit

@@ -43,7 +43,9 @@ protected:
         path = dir.filePath("site.gvproj");
         window = std::make_unique<Mainform>(shell);
         // Small: every map frame is drawn in software, and with the map in it the whole window is
-        // composed anew at each frame, at a cost that follows its area.
+        // composed anew at each frame, at a cost that follows its area. Not maximised, as the
+        // program starts for the first time: a window manager would give it the whole screen.
+        window->setWindowState(Qt::WindowNoState);
         window->resize(480, 400);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -29,6 +29,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -439,10 +440,28 @@ TEST_F(NewModelDialogTest, ALengthTypedBeforeTheUnitIsConvertedAndTheDialogSaysS
     typing.tabWidget->setCurrentIndex(2);
     EXPECT_TRUE(typing.conversionNote->isVisible()) << "seen from the other tabs too";
 
-    // Typing again in a converted field: the note no longer holds.
+    // Typing again in a converted field: the note no longer speaks of it, but of the others
+    // until each has been seen (has had the focus) or typed again.
     typeInto(typing, typing.defaultValueEdit(V::HK), 2, "5");
-    EXPECT_FALSE(typing.conversionNote->isVisible());
+    EXPECT_TRUE(typing.conversionNote->isVisible());
+    EXPECT_TRUE(typing.conversionNote->text().startsWith(
+        QString::fromUtf8("Converted to Day: Length of Simulation 10 Second → 0.000115741 Day; ")))
+        << typing.conversionNote->text().toStdString();
+    EXPECT_FALSE(typing.conversionNote->toolTip().contains("HK 0.0001")) << "HK typed";
+    typeInto(typing, typing.leSimulationLength, 0, "1");
+    EXPECT_FALSE(typing.conversionNote->toolTip().contains("Length of Simulation"));
+    // Each field that took the focus has been seen.
+    typing.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&typing));
+    typing.tabWidget->setCurrentIndex(2);
+    for (int field = 0; field < V::FieldCount; ++field) {
+        QLineEdit* edit = typing.defaultValueEdit(V::Field(field));
+        edit->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == edit; })) << field;
+    }
+    EXPECT_FALSE(typing.conversionNote->isVisible()) << "every converted field seen";
     EXPECT_TRUE(typing.conversionNote->text().isEmpty());
+    typing.leSimulationLength->setText("0.000115741");
 
     // A pass that changes nothing leaves no note.
     pickUnit(typing, typing.cbTimeUnit, 0, "Hour");

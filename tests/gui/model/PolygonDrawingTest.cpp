@@ -170,6 +170,11 @@ private:
         auto* dialog = qobject_cast<ValueInputDialog*>(QApplication::activeModalWidget());
         if (!dialog || m_texts.isEmpty())
             return;
+        // Back from a message box, the dialog is the active window again once a window manager
+        // has handed it back (for five seconds at most).
+        if (!messages.isEmpty() && QApplication::activeWindow() != dialog && ++m_ticksInactive < 250)
+            return;
+        m_ticksInactive = 0;
         if (!messages.isEmpty())
             focusBack << (QApplication::focusWidget() == dialog->le0 && dialog->le0->hasSelectedText()
                           && dialog->le0->selectedText() == dialog->le0->text());
@@ -186,6 +191,7 @@ private:
     }
     QStringList m_texts;
     QTimer m_timer;
+    int m_ticksInactive = 0;
 };
 
 }  // namespace
@@ -367,4 +373,49 @@ TEST_F(PolygonDrawingTest, APolygonValueThatIsNoNumberIsRefused)
     EXPECT_EQ(typed.messages, QStringList{"Value must be a numeric value."});
     EXPECT_EQ(typed.focusBack, QList<bool>{true});
     EXPECT_EQ(heads->polygons[0].values.value(0), 7.5);
+}
+
+// The vertex markers of a polygon are of one size on the screen whatever the model's scale: on a
+// laboratory column of centimetre cells as on a basin of kilometre cells.
+TEST_F(PolygonDrawingTest, VertexMarkersKeepTheirScreenSizeOnAGridOfAnyScale)
+{
+    for (const double cell : {0.01, 5000.0}) {
+        SCOPED_TRACE(cell);
+        XModflowItem* item = models()->AddNewModel([cell](ZModflowDiscretization& dis) {
+            dis.NCOL = 10;
+            dis.NROW = 8;
+            dis.NLAY = 1;
+            dis.NPER = 1;
+            dis.newTotalWidthOfColumns = 10 * cell;
+            dis.newTotalWidthOfRows = 8 * cell;
+            dis.newTotalThickness = cell;
+            dis.newTopElevation = cell;
+            dis.newSimulationLength = 1;
+            return true;
+        });
+        ASSERT_NE(item, nullptr);
+        item->setAsActiveModel();
+        item->ZoomTo();
+        ZModflowAquiferProperty* heads = editArray(item);
+        ASSERT_NE(heads, nullptr);
+        addPolygonWithTheMouse();
+        ASSERT_EQ(heads->polygons.size(), 1);
+
+        // The marker's white disc around the first corner, within 40 pixels of it.
+        const QPoint corner = widgetPoint(heads->polygons[0].points.at(0));
+        appData.mapView().canvas()->render();
+        QApplication::processEvents();
+        const QImage image = appData.mapView().canvas()->grab().toImage();
+        QRect disc;
+        for (int y = corner.y() - 40; y <= corner.y() + 40; ++y)
+            for (int x = corner.x() - 40; x <= corner.x() + 40; ++x) {
+                const QColor c = image.rect().contains(x, y) ? QColor(image.pixel(x, y)) : QColor();
+                if (c.red() > 240 && c.green() > 240 && c.blue() > 240)
+                    disc |= QRect(x, y, 1, 1);
+            }
+        EXPECT_GE(disc.width(), 8) << "a marker is drawn";
+        EXPECT_LE(disc.width(), 24) << "the marker is " << disc.width() << " x " << disc.height() << " pixels";
+        EXPECT_LE(disc.height(), 24);
+        toolMenu()->finishEditAction->trigger();
+    }
 }

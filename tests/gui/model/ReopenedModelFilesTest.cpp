@@ -21,6 +21,19 @@
 #include "core/packages/ZModflowWetting.h"
 #include "core/packages/ZModflowZoneBudget.h"
 #include "core/runs/ZoneBudgetRunSteps.h"
+#include "core/gsflow/GsflowCoupledModel.h"
+#include "core/gsflow/GsflowData.h"
+#include "core/gsflow/GsflowSettings.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/observations/ObservationPoint.h"
+#include "core/observations/ZObservation.h"
+#include "core/pest/PestControlData.h"
+#include "core/pest/PestData.h"
+#include "core/pest/PestParameterData.h"
+#include "core/pest/PestPriorInformationData.h"
+#include "core/runs/EnginePaths.h"
+#include "core/runs/PestRunSettings.h"
+#include "core/model/ZModflowObservationSet.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -88,6 +101,10 @@ protected:
                 return false;
         if (withZones && ZoneBudgetRunSteps::writeZoneFile(flow, folder, nullptr) != 1)
             return false;
+        if (withPest && !flow.GetPestData()->BuildInputFiles(EnginePaths(), PestRunSettings()))
+            return false;
+        if (withGsflow && !flow.GetGsflowData()->BuildInputFiles())
+            return false;
         files = testsupport::builtFiles(flow.GetModelFolder(false));
         return true;
     }
@@ -145,7 +162,98 @@ protected:
 
     bool withTransport = false;
     bool withZones = false;  // the build writes ZONEBUDGET's zone file as a run does
+    bool withPest = false;   // and PEST's files, as PEST > Build does
+    bool withGsflow = false;  // and GSFLOW's, as a GSFLOW run's build does
 };
+
+// The LPF file the projects of tests/fixtures/projects were imported with in place of ex01's (its
+// SOURCE.md): layers 1 and 2 convertible, layer 1 alone rewetting, and CONSTANTCV.
+const QByteArray kRewettingLpf = "        53  1.00E+30         0 CONSTANTCV\r\n"
+                                 " 1 1 0\r\n"
+                                 " 0 0 0\r\n"
+                                 "  1.00E+00  1.00E+00  1.00E+00\r\n"
+                                 " 0 0 0\r\n"
+                                 " 1 0 0\r\n"
+                                 "  1.0 1 0\r\n"
+                                 "CONSTANT   5.000000E+01  HK layer  1\r\n"
+                                 "CONSTANT   1.000000E+01  VKA layer  1\r\n"
+                                 "CONSTANT  -1.000000E-01  WETDRY layer  1\r\n"
+                                 "CONSTANT   1.000000E-02  HK layer  2\r\n"
+                                 "CONSTANT   1.000000E-02  VKA layer  2\r\n"
+                                 "CONSTANT   2.000000E+02  HK layer  3\r\n"
+                                 "CONSTANT   2.000000E+01  VKA layer  3\r\n";
+
+void writeRewettingLpf(const QString& copy)
+{
+    ASSERT_TRUE(testsupport::writeWholeFile(copy + "/ex01_mf2005.lpf", kRewettingLpf));
+}
+
+// The projects the last release wrote of that model (main at 705c8429, tests/fixtures/SOURCE.md),
+// each opened by File > Open in place of the window's project.
+class LastReleaseProjectTest : public ReopenedModelFilesTest
+{
+protected:
+    void openStoredProject(const QString& fixture)
+    {
+        window->fileMenu()->discardOrKeep(-1);
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QFile::copy(testsupport::fixturesDir() + "/projects/" + fixture, path));
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        interaction.messages.clear();
+        ASSERT_TRUE(window->fileMenu()->checkProjectFile(path, true)) << prompts->messages.join('\n').toStdString();
+        window->fileMenu()->openProject(path);
+        ASSERT_EQ(models()->GetModelItems().size(), 1);
+        modelItem = models()->GetModelItems().first();
+    }
+
+    // What today's import of the same model builds.
+    QMap<QString, QByteArray> importedFiles()
+    {
+        EXPECT_NE(importFixture("mp7/ex01_mf2005", writeRewettingLpf), nullptr);
+        const QMap<QString, QByteArray> built = builtFiles();
+        EXPECT_TRUE(built.value("modflow.lpf").contains("STORAGECOEFFICIENT") || built.value("modflow.lpf").contains("CONSTANTCV"))
+            << built.value("modflow.lpf").left(300).toStdString();
+        return built;
+    }
+};
+
+// Saved once by the last release, the project writes what today's import writes, and so again
+// after a save and an opening.
+TEST_F(LastReleaseProjectTest, AProjectItSavedOnceWritesWhatTodaysImportWrites)
+{
+    const QMap<QString, QByteArray> imported = importedFiles();
+    openStoredProject("ex01_laywet_saved_once.gvproj");
+    EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join('\n').toStdString();
+    const QStringList differences = testsupport::builtFileDifferences(imported, builtFiles());
+    for (const QString& difference : differences)
+        ADD_FAILURE() << difference.toStdString();
+    expectTheSameFilesAfterReopening(QStringLiteral("ex01 rewetting, saved once by the last release"), imported);
+}
+
+// Opened and saved again by the last release, the project had lost LAYWET and CONSTANTCV: LAYWET
+// comes from the stored thresholds (layer 1 alone), never from the layer types (which gave layer 2
+// rewetting and a threshold of 1 there), and the opening says so. CONSTANTCV stays lost.
+TEST_F(LastReleaseProjectTest, AProjectItOpenedAndSavedAgainTakesLaywetFromItsStoredThresholds)
+{
+    QMap<QString, QByteArray> imported = importedFiles();
+    openStoredProject("ex01_laywet_saved_twice.gvproj");
+    ASSERT_EQ(interaction.messages.size(), 1) << interaction.messages.join('\n').toStdString();
+    EXPECT_EQ(interaction.messages.first().toStdString(),
+              "The flow package LPF of model \"ex01_mf2005_1\" stores no LAYWET, as a project an earlier version opened "
+              "and saved again may hold it: each layer's LAYWET is taken from the wetting thresholds (WETDRY) the "
+              "project stores, 1 0 0 (a layer without them does not rewet). Its options are taken as stored.");
+    const QMap<QString, QByteArray> opened = builtFiles();
+    const QByteArray lpf = opened.value("modflow.lpf");
+    EXPECT_EQ(lpf.count("WETDRY"), imported.value("modflow.lpf").count("WETDRY")) << lpf.toStdString();
+    imported["modflow.lpf"].replace(" CONSTANTCV", "");
+    const QStringList differences = testsupport::builtFileDifferences(imported, opened);
+    for (const QString& difference : differences)
+        ADD_FAILURE() << difference.toStdString();
+    // Saved, the project holds LAYWET: the next openings say nothing and write the same.
+    interaction.messages.clear();
+    expectTheSameFilesAfterReopening(QStringLiteral("ex01 rewetting, saved twice by the last release"), opened);
+    EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join('\n').toStdString();
+}
 
 class ReopenedFixtureTest : public ReopenedModelFilesTest, public ::testing::WithParamInterface<std::string>
 {
@@ -343,6 +451,85 @@ TEST_F(ReopenedModelFilesTest, ModpathInstanceWritesTheSameFilesOnceOpenedAgain)
     const QMap<QString, QByteArray> built = builtFiles();
     ASSERT_TRUE(built.contains("MODPATH-" + instance.m_id + ".locations")) << built.keys().join(' ').toStdString();
     expectTheSameFilesAfterReopening(QStringLiteral("ex01 with the example's MODPATH simulation"), built);
+}
+
+// A PEST set-up as its dialogs store it (a parameter found in the model's data, switched on and
+// bounded, prior information, control settings, an observation point with heads) gives the same
+// PEST files, templates and instruction files among them.
+TEST_F(ReopenedModelFilesTest, PestSetUpWritesTheSameFilesOnceOpenedAgain)
+{
+    ASSERT_NE(importFixture("mp7/ex01_mf2005"), nullptr);
+    ZModflowData& flow = *model();
+    const int cells = flow.grid().discretization->NCOL * flow.grid().discretization->NROW;
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(flow.m_id, "ModelData", "MDT_HK_PN", 0, -1, -1,
+                                                QVector<double>(cells, 1.0).toList()));
+    PestData& pest = *flow.GetPestData();
+    pest.parameters->SearchParameters();
+    ASSERT_EQ(pest.parameters->GetParameterNames(false), QStringList{"HK_1"});
+    PestParameter& hk = pest.parameters->parameters.first();
+    hk.isActive = 1;
+    hk.PARLBND = 1.0;
+    hk.PARUBND = 500.0;
+    ASSERT_EQ(pest.priorInformation->enterEquation(0, "pi1 1.0 * log(HK_1) = 1.69897 1.0 regul"), QString());
+    pest.priorInformation->equations[0].isActive = 1;
+    pest.controlData->NOPTMAX = 7;
+    ASSERT_TRUE(pest.writeXML());
+    ObservationPoint point;
+    point.id = point.name = point.label = QStringLiteral("W1");
+    point.Layer = 0;
+    point.mercator = flow.grid().discretization->GetPointInCell(10, 10, 0.5, 0.5);
+    point.geographic = point.mercator;
+    point.local = flow.grid().discretization->GetCellFraction(point.mercator.x, point.mercator.y);
+    point.UpdateInterpolationWeights(&flow.grid());
+    ZObservation& observations = *flow.observationSet()->observations();
+    observations.points.insert(point.id, point);
+    ASSERT_TRUE(observations.SaveBasicSettingsXML());
+    TimeValue head;
+    head.elapsedTime = flow.grid().discretization->GetSimulationLength();
+    head.observedValue = 320.0;
+    ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(&flow, ZObservation::typeKey(ZObservation::Head), {head}, point.id, QString()));
+    withPest = true;
+    const QMap<QString, QByteArray> built = builtFiles();
+    ASSERT_TRUE(built.value("pest.pst").contains("HK_1")) << built.keys().join(' ').toStdString();
+    ASSERT_TRUE(built.value("pest.pst").contains("pi1")) << built.value("pest.pst").toStdString();
+    ASSERT_TRUE(built.contains("pest.lpf")) << built.keys().join(' ').toStdString();
+    expectTheSameFilesAfterReopening(QStringLiteral("ex01 with a PEST set-up"), built);
+}
+
+// A coupled GSFLOW set-up (HRUs of the cells, a climate station, its modules, cascades into a
+// stream, the unsaturated zone and the stream added from the MODFLOW menu) gives the same GSFLOW
+// and MODFLOW files.
+TEST_F(ReopenedModelFilesTest, GsflowSetUpWritesTheSameFilesOnceOpenedAgain)
+{
+    appData.preferences().saveProjectFileOption = 1;
+    modelItem = models()->AddNewModel(uniformGrid(gsflowcoupled::kColumns, gsflowcoupled::kRows, 1, 1));
+    ASSERT_NE(modelItem, nullptr);
+    ZModflowData& flow = *model();
+    selection().setActiveModel(modelItem);
+    ModflowMenu* menu = window->modelMenu()->modflowMenu();
+    menu->updateMenu(modelItem);
+    gsflowcoupled::makeDailyTransient(flow);
+    // Each package entered from the menu and given its cells while it is edited, as a person does.
+    menu->packageAction(XEnum::MDT_UZF)->trigger();
+    auto* uzf = dynamic_cast<ZModflowUZFPackage*>(flow.packageSet().editedPackage());
+    ASSERT_NE(uzf, nullptr);
+    gsflowcoupled::addUnsaturatedZone(flow, uzf);
+    toolMenu()->finishEditAction->trigger();
+    menu->packageAction(XEnum::MDT_SFR2)->trigger();
+    auto* sfr = dynamic_cast<ZModflowSFR2Package*>(flow.packageSet().editedPackage());
+    ASSERT_NE(sfr, nullptr);
+    gsflowcoupled::addStream(flow, sfr);
+    toolMenu()->finishEditAction->trigger();
+    ASSERT_EQ(flow.packageSet().typedPackage(PackageKind::UZF), uzf);
+    ASSERT_EQ(flow.packageSet().typedPackage(PackageKind::SFR2), sfr);
+    gsflowcoupled::build(flow, uzf, sfr);
+    ASSERT_TRUE(flow.GetGsflowData()->writeXML());
+    ASSERT_TRUE(flow.GetGsflowData()->GetSettings()->writeXML());
+    ASSERT_TRUE(flow.observationSet()->observations()->SaveBasicSettingsXML());
+    withGsflow = true;
+    const QMap<QString, QByteArray> built = builtFiles();
+    ASSERT_TRUE(built.contains("gsflow.control") && built.contains("gsflow.cascade")) << built.keys().join(' ').toStdString();
+    expectTheSameFilesAfterReopening(QStringLiteral("a coupled GSFLOW model"), built);
 }
 
 // An imported wetting deactivated in the tree stays inactive once the project is opened again:

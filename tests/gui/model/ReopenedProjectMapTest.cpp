@@ -12,6 +12,8 @@
 #include "gui/menus/DiscretizationMenu.h"
 #include "gui/model/VModflowGrid.h"
 #include "gui/model/XModflowGridItem.h"
+#include "core/contours/ZModflowContour.h"
+#include "core/model/ModelDataStore.h"
 
 #include <QComboBox>
 
@@ -99,6 +101,54 @@ TEST_F(ReopenedProjectMapTest, GridHeadMapAndVectorsAreDrawnAgainWithTheirTicks)
     EXPECT_EQ(vectors->checkState(0), Qt::Unchecked);
     EXPECT_EQ(shownProps(vectors->visual()), 0);
     EXPECT_GT(shownProps(firstIn<XModflowContourItem>("ContourFolder")->contourVisual()), 0);
+}
+
+// A head map's settings as its setting table stores them (colour fill, its lines' colour, width
+// and opacity, the resolution, inactive cells left out, the layer it follows) come back, and its
+// stored document is the same, byte for byte, after each save and opening.
+TEST_F(ReopenedProjectMapTest, AResultMapsSettingsComeBackAsStored)
+{
+    ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr) << importNotes.join('|').toStdString();
+    ASSERT_TRUE(writeResults([](int layer, int cell) { return float(100 - 10 * layer + cell % 15); }));
+    window->discretizationMenu()->layerComboBox->setCurrentIndex(1);
+    auto* heads = addTo<XModflowContourItem>("ContourFolder", "Hydraulic Head");
+    ASSERT_NE(heads, nullptr) << interaction.messages.join('|').toStdString();
+    ZModflowContour& map = *heads->contour();
+    map.ContourColorFill = true;
+    map.m_contourLineColor = QColor(20, 120, 200);
+    map.m_contourLineWidth = 3;
+    map.m_contourLineOpacity = 55;
+    map.m_ResolutionLevel = ZModflowContour::Medium + 1;
+    map.IgnoreInactiveCells = true;
+    map.Sync = 1;
+    ASSERT_TRUE(map.writeXML());
+    const QString row = map.documentRowName();
+    const auto storedDocument = [&] {
+        QByteArray document;
+        EXPECT_TRUE(ModelDataStore::readByteArrayGlobal(model()->m_id, "ModelData", row, document));
+        return document;
+    };
+    QByteArray saved;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        reopen();
+        modelItem = models()->GetModelItems().value(0);
+        heads = firstIn<XModflowContourItem>("ContourFolder");
+        ASSERT_NE(heads, nullptr);
+        const ZModflowContour& opened = *heads->contour();
+        EXPECT_TRUE(opened.ContourColorFill);
+        EXPECT_EQ(opened.m_contourLineColor, QColor(20, 120, 200));
+        EXPECT_EQ(opened.m_contourLineWidth, 3);
+        EXPECT_EQ(opened.m_contourLineOpacity, 55);
+        EXPECT_EQ(opened.m_ResolutionLevel, ZModflowContour::Medium + 1);
+        EXPECT_TRUE(opened.IgnoreInactiveCells);
+        EXPECT_EQ(opened.Sync, 1);
+        const QByteArray document = storedDocument();
+        if (round > 0) {
+            EXPECT_EQ(document, saved) << "the save after an opening stores what the opening read";
+        }
+        saved = document;
+    }
 }
 
 // bcf2ss's first layer is inactive in the input (the run wets it): the vectors' item says on the

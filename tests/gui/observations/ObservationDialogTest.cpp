@@ -4,6 +4,8 @@
 #include "gui/gsflow/HRUDataDialog.h"
 #include "gui/gsflow/HruRowsModel.h"
 #include "core/model/ZMt3dData.h"
+#include "core/model/ZModflowDiscretization.h"
+#include "core/geometry/MapCoordinates.h"
 #include "gui/observations/ObservationDialog.h"
 #include "gui/observations/ObservationPointModel.h"
 #include "gui/observations/ObservationValueModel.h"
@@ -97,6 +99,37 @@ protected:
     QMap<QString, QString> ids;
     QTemporaryDir settingsFolder;
 };
+
+// A point added with the dialog's Add button starts inside the model, at the middle of its grid,
+// in a Cartesian project as in a geographic one (longitude and latitude).
+TEST_F(ObservationDialogTest, AnAddedPointStartsAtTheMiddleOfTheGrid)
+{
+    ZModflowDiscretization& dis = *model->grid().discretization;
+    const ZPoint2D middle = dis.GetPointInCell(1, 1, 0.5, 0.0);  // 3 columns, 2 rows
+    for (const int coordinates : {1, 0}) {
+        SCOPED_TRACE(coordinates == 0 ? "geographic" : "Cartesian");
+        appData.session().coordinateSystemId = coordinates;
+        ObservationDialog dialog(nullptr, model.get(), QString(), settingsFile());
+        const int rows = pointView(dialog)->rowCount();
+        QTest::mouseClick(dialog.pbAdd, Qt::LeftButton);
+        ASSERT_EQ(pointView(dialog)->rowCount(), rows + 1);
+        int added = -1;
+        for (int row = 0; row < pointView(dialog)->rowCount(); ++row)
+            if (!QStringList({"A", "B", "C"}).contains(dialog.GetPointName(row)))
+                added = row;
+        ASSERT_GE(added, 0);
+        const auto shown = [&](int column) {
+            return pointView(dialog)->data(pointView(dialog)->index(added, column)).toDouble();
+        };
+        ZPoint2D at(shown(ObservationPointModel::XColumn), shown(ObservationPointModel::YColumn));
+        if (coordinates == 0)
+            geodeticToMercator(at.y, at.x, QStringLiteral("WGE"), &at.x, &at.y, QStringLiteral("WGE"));
+        // Within the longitude's and latitude's shown digits of it; the cells are 100 m wide.
+        EXPECT_NEAR(at.x, middle.x, 0.5);
+        EXPECT_NEAR(at.y, middle.y, 0.5);
+        dialog.reject();
+    }
+}
 
 TEST_F(ObservationDialogTest, OpensOnTheGivenPointElseOnTheFirstRow)
 {

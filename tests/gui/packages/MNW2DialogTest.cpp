@@ -9,6 +9,7 @@
 #include "gui/packages/MNWIObservationTable.h"
 #include "core/packages/ZModflowMNW2Package.h"
 #include "support/InstalledKindEditors.h"
+#include "support/ModalWatcher.h"
 #include "support/OnModal.h"
 
 #include <QCheckBox>
@@ -126,11 +127,29 @@ TEST_F(MNW2Dialog, OkWritesTheOptionsAndGivesBackTheEditedWells)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(mnw2->BYNDflag);
     EXPECT_FALSE(mnw2->includeConcInTransportModel);
-    EXPECT_EQ(mnw2->WEL1FileName, " w.txt ");  // as typed
+    EXPECT_EQ(mnw2->WEL1FileName, "w.txt");  // the name file's word
     const QList<MNW2Well> wells = dialog.GetWells();
     ASSERT_EQ(wells.size(), 4);
     EXPECT_EQ(wells.at(3).WellID, "Well_1");
     EXPECT_EQ(mnw2->wells.size(), 3) << "the caller stores the wells";
+}
+
+// A name the project would not open with (one of the program's own files, one the engine reads in
+// part on the name file's line) is refused at OK with the reason; the dialog stays and stores none.
+TEST_F(MNW2Dialog, OkRefusesAnOutputNameTheProjectWouldNotOpenWith)
+{
+    for (const char* name : {"modelrun.bat", "mt3d.nam", "modelrun.bat x", "../w.txt"}) {
+        SCOPED_TRACE(name);
+        ModflowMNW2Dialog dialog(mnw2, nullptr, QString());
+        dialog.leQSUM->setText(name);
+        testsupport::ModalWatcher boxes;
+        dialog.pbOK->click();
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        ASSERT_EQ(boxes.texts().size(), 1);
+        EXPECT_TRUE(boxes.texts().first().startsWith(QString("The MNWI QSUM file \"%1\" is not taken: ").arg(name)))
+            << boxes.texts().first().toStdString();
+        EXPECT_EQ(mnw2->QSUMFileName, "modflow_mnwi_qsum.txt");
+    }
 }
 
 TEST_F(MNW2Dialog, TheCellEditorOpensOnTheCellsFirstWellAndStoresTheAcceptedWells)

@@ -136,6 +136,37 @@ TEST_F(PestDialogTest, CancelAfterDeletionsAndASearchRestoresTheListExactly)
     EXPECT_EQ(describeAll(storedParameters()), atOpening);
 }
 
+// Search for Parameters says so when it finds nothing to add: none used at all, or every one
+// already listed; a search that adds one says nothing.
+TEST_F(PestDialogTest, ASearchThatFindsNothingNewSaysSo)
+{
+    struct Case {
+        QStringList uses;
+        QStringList listed;
+        const char* word;  // the start of the message, or none
+    };
+    for (const Case& c : {Case{{}, {}, "No parameter was found"}, Case{{"RCH_1@2"}, {"RCH_1"}, "No new parameter was found"},
+                          Case{{"RCH_1@2", "RCH_2@3"}, {"RCH_1"}, nullptr}}) {
+        SCOPED_TRACE(c.uses.join(',').toStdString());
+        PestUsingPackage* uses = c.uses.isEmpty() ? nullptr : addParameterPackage(c.uses);
+        storedParameters().clear();
+        for (const QString& name : c.listed)
+            storedParameters() << storedParameter(name, 1.0);
+        PestDialog dialog(window.get(), item->model()->GetPestData(), item->session(), item->settingsFilePath());
+        interaction.messages.clear();
+        dialog.SearchParametersSlot();
+        if (c.word) {
+            ASSERT_EQ(interaction.messages.size(), 1);
+            EXPECT_TRUE(interaction.messages.first().startsWith(c.word)) << interaction.messages.first().toStdString();
+        } else {
+            EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join('|').toStdString();
+            EXPECT_EQ(parameterNames(dialog.ParameterTable), QStringList({"RCH_1", "RCH_2"}));
+        }
+        dialog.reject();
+        delete uses;
+    }
+}
+
 TEST_F(PestDialogTest, AnUnchangedOkKeepsEveryStoredValueAndAnEditedOneIsStored)
 {
     addParameterPackage({"RCH_1@2"});

@@ -1,109 +1,14 @@
 // GSFLOW runs: the checks before the pre-run dialog, the order of its builds, and the engine
 // started on the control file with the console.
-#include "gui/model/MainWindowProject.h"
-#include "core/gsflow/GsflowCoupledModel.h"
-#include "core/gsflow/GsflowEngineModel.h"
-#include "gui/runs/RunSupport.h"
-#include "core/model/ModelTestProject.h"
-#include "gui/model/ModelSelection.h"
-#include "support/EngineRun.h"
-#include "support/RecordingInteraction.h"
-#include "support/TestSupport.h"
-#include "core/app/XEnum.h"
-#include "gui/model/XModflowItem.h"
-#include "core/model/ZModflowData.h"
-#include "gui/runs/GsflowRunDialog.h"
-#include "gui/runs/GsflowRunModel.h"
-#include "gui/runs/ModflowOutputDialog.h"
-#include "core/runs/ModflowRunSteps.h"
-#include "core/runs/ResultFilesAside.h"
-#include "gui/runs/ModflowRunModel.h"
-#include "core/model/ZModflowPackage.h"
-#include "gui/menus/GsflowMenu.h"
-#include "gui/menus/ModelMenu.h"
-#include "core/model/ModelDataStore.h"
-#include "core/model/ModelTime.h"
-#include "core/model/ZModflowDiscretization.h"
-#include "core/observations/GageOutputFile.h"
+#include "gui/runs/GsflowRunFixture.h"
 
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QMap>
-#include <QPlainTextEdit>
-#include <QRegularExpression>
-#include <QTableView>
-#include <QTest>
-#include <QSignalSpy>
-#include <QTimer>
-
-#include <functional>
+#include "core/packages/ZModflowOCPackage.h"
 
 #include <gtest/gtest.h>
 
-using namespace testsupport;
+using namespace gsflowruns;
 
 namespace {
-
-class GsflowRunTest : public MainWindowProject
-{
-protected:
-    void SetUp() override
-    {
-        MainWindowProject::SetUp();
-        item = models()->AddNewModel(uniformGrid(3, 2, 1, 1));
-        ASSERT_NE(item, nullptr);
-        // One period of one day: the time step a coupled run takes.
-        model()->timeUnit = 3;
-        ModelTime::updatePeriodTimes(model()->grid().discretization->periods, model()->m_startDateTime, model()->timeUnit);
-        appData.preferences().saveProjectFileOption = 1;
-        // Every cell its own HRU, the ground sloping along the rows.
-        ASSERT_TRUE(ModelDataStore::writeDoubleList(model()->m_id, "ModelData",
-                                                     modelDataTypeName(XEnum::MDT_GSFLOW_HRUIDXGRID), -1, -1, -1,
-                                                     {1, 2, 3, 4, 5, 6}));
-        ASSERT_TRUE(ModelDataStore::writeDoubleList(model()->m_id, "ModelData",
-                                                     modelDataTypeName(XEnum::MDT_GSFLOW_SurfaceElevation), -1, -1,
-                                                     -1, {10, 9, 8, 10, 9, 8}));
-        // PRMS alone, without cascades: no MODFLOW package or cascade link is asked for. The
-        // coupled cases build their own (gsflowcoupled::build).
-        GsflowSettings& settings = *model()->GetGsflowData()->GetSettings();
-        settings.ModelMode = 1;
-        settings.cascade_flag = false;
-    }
-    ZModflowData* model() const { return item->model(); }
-    QString folder() const { return model()->GetModelFolderPath(true); }
-    bool runToEnd(int limitMs = 30000, const std::function<void()>& start = {})
-    {
-        QSignalSpy states(item, &XModflowItem::RunStateChanged);
-        start ? start() : item->RunGsflow();
-        if (!item->IsRunning())
-            return false;
-        QDeadlineTimer deadline(limitMs);
-        while (item->IsRunning() && !deadline.hasExpired())
-            states.wait(200);
-        return !item->IsRunning();
-    }
-
-    // Starts the GSFLOW menu's Run and waits for its end: the console's text, empty when the run
-    // did not end.
-    QString menuRunOutput()
-    {
-        auto* menu = qobject_cast<GsflowMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::Gsflow));
-        EXPECT_NE(menu, nullptr);
-        RunDialogClicker clicker;
-        const bool ended = menu && runToEnd(120000, [menu] { menu->runAction->trigger(); });
-        EXPECT_TRUE(ended) << (interaction.messages + clicker.others).join('|').toStdString();
-        if (!ended || !item->console())
-            return QString();
-        const QString output = item->console()->textBox->toPlainText();
-        EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal) << output.right(3000).toStdString();
-        return output;
-    }
-
-    XModflowItem* item = nullptr;
-    RecordingInteraction interaction;
-};
 
 TEST_F(GsflowRunTest, AnOutdatedFileReadsUnknownHere)
 {
@@ -112,6 +17,30 @@ TEST_F(GsflowRunTest, AnOutdatedFileReadsUnknownHere)
     for (int status : {int(ZModflowPackage::FileMissing), int(ZModflowPackage::FileBuilt),
                        int(ZModflowPackage::DataChanged)})
         EXPECT_EQ(GsflowRunModel::gsflowStatusText(status), ModflowRunModel::statusText(status)) << status;
+}
+
+// The View entries open the files the control file names for them: GSFLOW's budget
+// (gsflow_output_file) and PRMS's (model_output_file).
+TEST_F(GsflowRunTest, TheViewEntriesOpenTheBudgetFilesTheEngineWrites)
+{
+    auto* menu = qobject_cast<GsflowMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::Gsflow));
+    ASSERT_NE(menu, nullptr);
+    const struct {
+        const char* entry;
+        const char* file;
+    } cases[] = {{"GSFLOW Water Budget File...", "gsflow.out"}, {"PRMS Water Budget File...", "gsflow.prms.out"}};
+    for (const auto& c : cases) {
+        QAction* entry = nullptr;
+        for (QAction* action : menu->viewMenu->actions())
+            if (action->text() == c.entry)
+                entry = action;
+        ASSERT_NE(entry, nullptr) << c.entry;
+        interaction.messages.clear();
+        entry->trigger();
+        EXPECT_EQ(interaction.messages,
+                  QStringList{"The file does not exist:\n" + model()->GetModelFolder(false) + "/" + c.file})
+            << c.entry;
+    }
 }
 
 TEST_F(GsflowRunTest, ChecksBeforeTheDialogRefuseTheRun)
@@ -149,7 +78,7 @@ TEST_F(GsflowRunTest, AFailedGsflowBuildKeepsTheDialogOpenAndSkipsModflow)
 TEST_F(GsflowRunTest, TheEngineStartsOnTheControlFileInTheModelFolder)
 {
     model()->GetGsflowData()->GetSettings()->PotetModule = 2;  // the default potet_pan needs a pan station
-    gsflowengine::addSeries(*model(), ZObservation::Tmax, {60.0});  // and temp_1sta a temperature station
+    addTemperatures(1);  // and temp_1sta a temperature station
     {
         GsflowRunDialog built(nullptr, appData.settingsFilePath(), model(), appData.preferences());
         built.accept();
@@ -175,7 +104,7 @@ TEST_F(GsflowRunTest, TheEngineStartsOnTheControlFileInTheModelFolder)
 TEST_F(GsflowRunTest, ATwoDayModflowStepIsRefusedBeforeTheRunNamingBothSteps)
 {
     model()->GetGsflowData()->GetSettings()->PotetModule = 2;
-    gsflowengine::addSeries(*model(), ZObservation::Tmax, {60.0, 61.0});
+    addTemperatures(2);
     StressPeriod& period = model()->grid().discretization->periods[0];
     period.Length = 2.0;
     period.nTimeSteps = 1;
@@ -204,7 +133,7 @@ TEST_F(GsflowRunTest, ATwoDayModflowStepIsRefusedBeforeTheRunNamingBothSteps)
 TEST_F(GsflowRunTest, AFailedRunKeepsTheResultsOfTheRunBeforeUnlessItWroteItsOwn)
 {
     model()->GetGsflowData()->GetSettings()->PotetModule = 2;
-    gsflowengine::addSeries(*model(), ZObservation::Tmax, {60.0});
+    addTemperatures(1);
     const QString heads = folder() + model()->results().headFileName;
     const struct {
         const char* what;
@@ -255,7 +184,11 @@ TEST_F(GsflowRunTest, ASetUpWhoseModuleLacksItsStationsIsRefusedBeforeTheRun)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         settings.PotetModule = c.potetModule;
-        gsflowengine::addSeries(*model(), c.stationKind, {1.0}, QString("S%1").arg(c.stationKind));
+        // A temperature station gives both temperatures.
+        const QList<int> kinds = c.stationKind == ZObservation::Tmax ? QList<int>{ZObservation::Tmax, ZObservation::Tmin}
+                                                                      : QList<int>{c.stationKind};
+        for (int kind : kinds)
+            gsflowengine::addSeries(*model(), kind, {1.0}, QString("S%1").arg(c.stationKind));
         interaction.messages.clear();
         GsflowRunDialog dialog(nullptr, appData.settingsFilePath(), model(), appData.preferences());
         dialog.pbRun->click();
@@ -266,37 +199,12 @@ TEST_F(GsflowRunTest, ASetUpWhoseModuleLacksItsStationsIsRefusedBeforeTheRun)
                                                        + c.lack + "\nDetails are stored"))
             << interaction.messages[0].toStdString();
         ObservationPoint& station = ZObservation::ofModel(model())->points[QString("S%1").arg(c.stationKind)];
-        ZObservation::observedSeries(station, c.stationKind)->clear();
-        ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model(), ZObservation::typeKey(c.stationKind), {},
-                                                          station.id, QString()));
-    }
-}
-
-// The engine runs below take the GSFLOW of GV_ENGINE_DIR (or PATH) and a second release from
-// GV_ENGINE_DIR_ALT.
-enum class Release { First, Second };
-
-void PrintTo(Release release, std::ostream* out)
-{
-    *out << (release == Release::First ? "first" : "second") << " release";
-}
-
-class GsflowEngineRunTest : public GsflowRunTest, public ::testing::WithParamInterface<Release>
-{
-protected:
-    void SetUp() override
-    {
-        GsflowRunTest::SetUp();
-        if (GetParam() == Release::First) {
-            GV_SKIP_WITHOUT_ENGINE("gsflow");
-            engine = enginePath("gsflow");
-        } else {
-            GV_SKIP_WITHOUT_SECOND_RELEASE("gsflow");
-            engine = secondReleasePath("gsflow");
+        for (int kind : kinds) {
+            ZObservation::observedSeries(station, kind)->clear();
+            ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model(), ZObservation::typeKey(kind), {}, station.id, QString()));
         }
     }
-    QString engine;
-};
+}
 
 INSTANTIATE_TEST_SUITE_P(Releases, GsflowEngineRunTest, ::testing::Values(Release::First, Release::Second),
                          [](const ::testing::TestParamInfo<Release>& info) {
@@ -319,18 +227,6 @@ TEST_P(GsflowEngineRunTest, TheMenusRunEndsNormallyInTheEngineAndTheBasinBalance
     gsflowengine::expectClosedBudget(gsflowengine::engineText(folder() + "gsflow.prms.out"));
 }
 
-// The last "PERCENT DISCREPANCY" line of GSFLOW's volumetric budget: of the run and of the step.
-QVector<double> lastDiscrepancies(const QString& budget)
-{
-    QVector<double> percents;
-    for (const QString& line : budget.split('\n'))
-        if (line.contains("PERCENT DISCREPANCY")) {
-            percents.clear();
-            for (const QString& part : line.split('=').mid(1))
-                percents << part.simplified().split(' ').value(0).toDouble();
-        }
-    return percents;
-}
 
 // The menu's Run of a coupled model: the dialog builds the GSFLOW and the MODFLOW files, the engine
 // runs PRMS and MODFLOW together, and what leaves the basin is the stream's outflow as its gage
@@ -427,8 +323,6 @@ TEST_P(GsflowEngineRunTest, EverySetUpTheMenuAllowsRunsOrIsNamedBeforeTheRun)
     ZModflowPackage* uzf = model()->packageSet().typedPackage(PackageKind::UZF);
     ZModflowPackage* sfr = model()->packageSet().typedPackage(PackageKind::SFR2);
     ASSERT_TRUE(uzf && sfr);
-    auto* menu = qobject_cast<GsflowMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::Gsflow));
-    ASSERT_NE(menu, nullptr);
 
     int runs = 0, refused = 0;
     for (MenuStations stations : {MenuStations::One, MenuStations::TwoChosen, MenuStations::TwoUnchosen}) {
@@ -480,17 +374,7 @@ TEST_P(GsflowEngineRunTest, EverySetUpTheMenuAllowsRunsOrIsNamedBeforeTheRun)
                     // The refusal is the build's, before any release is started.
                     if (GetParam() == Release::Second)
                         continue;
-                    // The dialog stays open on its refused build; then the person closes it.
-                    RunDialogClicker clicker([](ModflowRunDialog& dialog) { QTimer::singleShot(0, &dialog, &QDialog::reject); });
-                    menu->runAction->trigger();
-                    EXPECT_FALSE(item->IsRunning());
-                    ASSERT_EQ(interaction.messages.size(), 1) << interaction.messages.join('|').toStdString();
-                    const QString& message = interaction.messages.first();
-                    EXPECT_TRUE(message.startsWith("Not every input file could be built; the engine is not started.\n"))
-                        << message.toStdString();
-                    for (const QString& lack : lacks)
-                        EXPECT_TRUE(message.contains(lack)) << lack.toStdString() << "\n" << message.toStdString();
-                    EXPECT_FALSE(QFileInfo::exists(folder() + "gsflow.out")) << "no engine started";
+                    expectTheMenusRunRefused(lacks);
                 }
             }
         }
@@ -514,9 +398,9 @@ TEST_P(GsflowEngineRunTest, AnErrorToldOnlyInTheModflowListingFailsTheRunAndIsQu
     const QString gsflowVersion = version.captured(1);
     EXPECT_TRUE(goodOutput.contains("The engine's release: GSFLOW " + gsflowVersion + ".")) << goodOutput.right(500).toStdString();
     // The good run's outputs, which the failed run rewrites as it goes (the stream gage file, the
-    // budget summaries): each is put back byte for byte.
+    // flow-transport link file, the budget summaries): each is put back byte for byte.
     const QStringList outputs = {"modflow.head", "modflow.drawdown", "modflow.flow", "modflow.reachprobeoutput",
-                                 "gsflow.out", "gsflow.out.csv", "gsflow.prms.out"};
+                                 "modflow.linkmt3d", "gsflow.out", "gsflow.out.csv", "gsflow.prms.out"};
     QMap<QString, QByteArray> goodRun;
     for (const QString& name : outputs) {
         goodRun[name] = readWholeFile(folder() + name);
@@ -556,6 +440,80 @@ TEST_P(GsflowEngineRunTest, AnErrorToldOnlyInTheModflowListingFailsTheRunAndIsQu
     for (const QString& name : outputs)
         EXPECT_EQ(readWholeFile(folder() + name), goodRun[name]) << name.toStdString();
     EXPECT_FALSE(QFileInfo::exists(ResultFilesAside::asideName(folder() + "gsflow.prms.out")));
+}
+
+// A coupled run that stops some days in after a good run (maximum temperatures no release takes,
+// past max_missing days in a row) has written some of the outputs: those hold its days, were
+// written by it, and the message names them; the output it did not write (the drawdowns, no
+// longer saved) is the good run's, byte for byte, and named so. Every other file keeps its bytes
+// but for what the person changed and the run's own logs; nothing is left aside.
+TEST_P(GsflowEngineRunTest, AFailedCoupledRunAfterAGoodOneKeepsOrNamesEveryOutput)
+{
+    gsflowcoupled::build(*model());
+    appData.engines.gsflow = engine;
+    ASSERT_FALSE(menuRunOutput().isEmpty());
+    QMap<QString, QByteArray> goodRun;
+    for (const QString& name : QDir(folder()).entryList(QDir::Files))
+        goodRun[name] = readWholeFile(folder() + name);
+
+    QList<double> maxima = QVector<double>(gsflowengine::kDays, 60.0).toList();
+    for (int day = 4; day < gsflowengine::kDays; ++day)
+        maxima[day] = 250.0;  // above both releases' highest temperature
+    ZObservation::ofModel(model())->points["P1"].tmaxObserved.clear();
+    gsflowengine::addSeries(*model(), ZObservation::Tmax, maxima);
+    auto* oc = model()->packageSet().packageAs<ZModflowOCPackage>(PackageKind::OC);
+    ASSERT_NE(oc, nullptr);
+    oc->SaveDrawdown = false;
+    ASSERT_TRUE(oc->SetBasicSettingsXML());
+    for (ZModflowPackage* package : model()->packageSet().packages)
+        package->rebuildInputFile = true;
+    interaction.messages.clear();
+    auto* menu = qobject_cast<GsflowMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::Gsflow));
+    ASSERT_NE(menu, nullptr);
+    const QDateTime started = QDateTime::currentDateTime();
+    RunDialogClicker clicker;
+    ASSERT_TRUE(runToEnd(120000, [menu] { menu->runAction->trigger(); }));
+    EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Failed);
+    ASSERT_EQ(interaction.messages.size(), 1) << interaction.messages.join('|').toStdString();
+    const QString message = interaction.messages.first();
+    EXPECT_TRUE(message.startsWith("The run failed")) << message.toStdString();
+    EXPECT_TRUE(message.contains("too many consecutive bad temperatures")) << message.toStdString();
+
+    // The days the failed run wrote, in its daily budget and in its heads alike.
+    const int days = gsflowengine::engineText(folder() + "gsflow.out.csv").trimmed().split('\n').size() - 1;
+    EXPECT_GT(days, 3);
+    EXPECT_LT(days, gsflowengine::kDays);
+    const QStringList rewritten = {"modflow.head",   "modflow.flow",   "modflow.reachprobeoutput", "modflow.linkmt3d",
+                                   "gsflow.out",     "gsflow.out.csv", "gsflow.prms.out"};
+    EXPECT_TRUE(message.endsWith(QString("\n\nThe results of this run end at stress period 1, time step %1 (of 1 "
+                                         "periods).\nUp to where it stopped this run wrote ")
+                                     .arg(days) +
+                                 rewritten.join(", ") +
+                                 ", which hold its results, not the previous run's. The previous run's modflow.drawdown, "
+                                 "which this run did not write, stays as it was."))
+        << message.toStdString();
+
+    // The run's own logs, and the inputs the person's changes rebuilt (the output control's, and the
+    // name file that lists no drawdown file now).
+    const QStringList notCompared = {"modflow.list", "gsflow.log", "gsflow_build_log.txt", "modflow_build_log.txt",
+                                     "modflow.oc", "modflow.nam"};
+    for (auto it = goodRun.cbegin(); it != goodRun.cend(); ++it) {
+        const QString& name = it.key();
+        const QByteArray now = readWholeFile(folder() + name);
+        if (notCompared.contains(name))
+            continue;
+        if (rewritten.contains(name)) {
+            EXPECT_FALSE(now.isEmpty()) << name.toStdString();
+            EXPECT_GE(QFileInfo(folder() + name).lastModified(), started) << name.toStdString() << " is the failed run's";
+        } else if (name == "gsflow.observationdata") {
+            EXPECT_NE(now, it.value()) << "the stations' new maxima";
+        } else {
+            EXPECT_EQ(now, it.value()) << name.toStdString() << " keeps the good run's bytes";
+        }
+    }
+    EXPECT_LT(QFileInfo(folder() + "modflow.drawdown").lastModified(), started);
+    for (const QString& name : QDir(folder()).entryList(QDir::Files))
+        EXPECT_FALSE(name.endsWith(".previous")) << name.toStdString();
 }
 
 }  // namespace

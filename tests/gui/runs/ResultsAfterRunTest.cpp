@@ -134,7 +134,7 @@ protected:
     // After a run of bcf2ss that stopped in its second period: the head map and the property
     // table show the first period's heads (periodOneHead at the current cell) in period 1, and
     // nothing in period 2; the map names the run's one period, the message says where the
-    // results end and that they replaced the earlier ones.
+    // results end and which files hold them in place of the earlier ones.
     void expectResultsEndAtPeriodOne(XModflowContourItem* map, float periodOneHead)
     {
         ASSERT_NE(modelItem->lastRunOutcome(), EngineProcess::Outcome::Normal);
@@ -142,7 +142,8 @@ protected:
         const QString message = interaction.messages.last();
         EXPECT_TRUE(message.startsWith("The run failed")) << message.toStdString();
         EXPECT_TRUE(message.contains("The results of this run end at stress period 1, time step 1 (of 2 periods). "
-                                     "Stress period 2 shows no results.\nThey replaced the results of the previous run."))
+                                     "Stress period 2 shows no results.\nUp to where it stopped this run wrote "
+                                     "modflow.head, which holds its results, not the previous run's."))
             << message.toStdString();
         QComboBox* periods = window->discretizationMenu()->periodComboBox;
         const int cell = model()->grid().GetCellIndex2D(7, 4);

@@ -70,9 +70,11 @@ TEST_F(ImportReadQuestionTest, TheQuestionNamesEachFileInAFramedBoxAndNoImportsN
             const QWindow* handle = box.windowHandle();
             return handle && handle->isExposed() && handle->frameMargins().top() > 0;
         });
+        // The manager may first put the frame past the screen's edge; the program then moves it.
+        screen = box.screen()->availableGeometry();
+        static_cast<void>(QTest::qWaitFor([&] { return screen.contains(box.windowHandle()->frameGeometry()); }));
         text = box.text();
         frame = box.windowHandle()->frameGeometry();
-        screen = box.screen()->availableGeometry();
         picture = box.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
         box.button(QMessageBox::No)->click();
     });
@@ -90,7 +92,8 @@ TEST_F(ImportReadQuestionTest, TheQuestionNamesEachFileInAFramedBoxAndNoImportsN
     EXPECT_TRUE(text.contains("- " + QDir::cleanPath(other) + "\n   outside the folder " + model + "\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("- " + model + "/bcf2ss.rch\n   a symbolic link to " + dir.filePath("other/model/modflow.rch")))
         << text.toStdString();
-    EXPECT_TRUE(screen.contains(frame)) << "the box fits the screen";
+    EXPECT_TRUE(screen.contains(frame)) << "the box fits the screen: " << frame.x() << "," << frame.y() << " "
+                                        << frame.width() << "x" << frame.height();
     ASSERT_FALSE(picture.isNull());
     // The box is drawn: its pixels are not all of one colour.
     const QRgb corner = picture.pixel(picture.width() / 2, picture.height() / 2);

@@ -8,6 +8,7 @@
 #include "gui/shell/Mainform.h"
 #include "core/storage/ZProjectLock.h"
 #include "gui/widgets/ToolBarTexts.h"
+#include "gui/widgets/WindowOnScreen.h"
 #include "gui/canvas/XCanvas3D.h"
 #include "gui/widgets/XMenu.h"
 #include "gui/widgets/XProgressBar.h"
@@ -54,6 +55,7 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
 {
     QFile::remove(GAppData::settingsFile());
     QByteArray savedState;
+    QPoint corner;
     {
         Shell shell;
         GAppData& appData = shell.data();
@@ -73,17 +75,26 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
         for (QMenu* menu : window.modelMenus())
             EXPECT_FALSE(menu->isEnabled()) << "no model is active yet";
 
+        // A window manager may decorate the maximised window more thinly: the frame's corner is
+        // read once the window wears its normal frame.
+        const QMargins maximised = window.windowHandle()->frameMargins();
         window.showNormal();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isMaximized(); }));
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return maximised.isNull() || window.windowHandle()->frameMargins() != maximised; }, 2000));
         window.setGeometry(60, 70, 820, 610);
         window.tabifyDockWidget(window.tocDock(), window.settingsDock());
-        QTest::qWait(50);
+        // A window manager takes the new state and geometry in its own time.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isMaximized() && window.geometry() == QRect(60, 70, 820, 610); }));
+        // The place kept is the frame's corner: the contents' own under no window manager.
+        corner = WindowOnScreen::frameCorner(&window);
         savedState = window.saveState(0);
         window.close();
         EXPECT_TRUE(appData.session().closing);
     }
     {
         QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-        EXPECT_EQ(settings.value("MainWindow/position").toPoint(), QPoint(60, 70));
+        EXPECT_EQ(settings.value("MainWindow/position").toPoint(), corner);
         EXPECT_EQ(settings.value("MainWindow/size").toSize(), QSize(820, 610));
         EXPECT_FALSE(settings.value("MainWindow/maximized").toBool());
     }
@@ -93,6 +104,8 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
         ASSERT_NO_FATAL_FAILURE(showAsStarted(window));
         EXPECT_FALSE(window.isMaximized());
         EXPECT_EQ(window.size(), QSize(820, 610));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return WindowOnScreen::frameCorner(&window) == corner; }))
+            << "the frame where it was";
         EXPECT_EQ(window.saveState(0), savedState);
         // Closed maximised: the normal place stays the one stored before.
         window.showMaximized();
@@ -101,7 +114,7 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
     }
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
     EXPECT_TRUE(settings.value("MainWindow/maximized").toBool());
-    EXPECT_EQ(settings.value("MainWindow/position").toPoint(), QPoint(60, 70));
+    EXPECT_EQ(settings.value("MainWindow/position").toPoint(), corner);
     EXPECT_EQ(settings.value("MainWindow/size").toSize(), QSize(820, 610));
     Shell shell;
     Mainform window(shell);
@@ -109,7 +122,8 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(window.isMaximized());
     window.showNormal();
-    EXPECT_EQ(window.size(), QSize(820, 610)) << "back to its normal size";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == QSize(820, 610); }))
+        << "back to its normal size: " << window.width() << " x " << window.height();
 }
 
 // The builds before kept the window's place and docks in the version's group, beside the
@@ -177,7 +191,13 @@ TEST(Mainform, NotesAndResolution)
 
     progress->hide();
     window.showNormal();
+    // The note is shown from inside the resize, while the window lays itself out: it runs no
+    // event of the queue there (one would lay the window out again in the middle).
+    bool queuedRan = false;
+    QMetaObject::invokeMethod(&window, [&queuedRan] { queuedRan = true; }, Qt::QueuedConnection);
     window.resize(700, 500);
+    EXPECT_FALSE(queuedRan);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return queuedRan; }));
     const auto resolution = [&appData] {
         return QStringLiteral("Map Viewer Resolution: %1 x %2").arg(appData.mapView().canvas()->width()).arg(appData.mapView().canvas()->height());
     };
@@ -365,7 +385,13 @@ TEST(Mainform, AFloatedDockIsShownAgainAfterARestart)
         Shell shell;
         Mainform window(shell);
         ASSERT_NO_FATAL_FAILURE(showAsStarted(window));
+        // A window manager may decorate the maximised window more thinly: the frame's corner is
+        // read once the window wears its normal frame.
+        const QMargins maximised = window.windowHandle()->frameMargins();
         window.showNormal();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isMaximized(); }));
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return maximised.isNull() || window.windowHandle()->frameMargins() != maximised; }, 2000));
         window.setGeometry(60, 70, 820, 610);
         QDockWidget* dock = window.propertiesDock();
         dock->setFloating(true);

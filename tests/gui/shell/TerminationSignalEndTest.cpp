@@ -288,6 +288,62 @@ TEST(TerminationSignalEnd, ASignalDuringAParallelRunEndsTheAgentsWithTheMaster)
 
 // The program itself, started on a project beside a folder of someone else's, ended by each
 // signal: its event loop ends, the lock and the store copy go, and nothing outside changes.
+// A project named on the command line that takes long to open (as many captions as a project may
+// hold, which open in some tens of seconds): a signal while it opens stops the opening after the
+// object being made and ends the program; before, the program ended only once every object was
+// made. The bound is the test's failure limit, far below what the whole opening takes.
+TEST(TerminationSignalEnd, ASignalWhileTheProjectOfTheCommandLineOpensEndsTheProgram)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("site.gvproj");
+    {
+        Shell shell;
+        Mainform window(shell);
+        AnsweringPrompts* prompts = showAnswering(window, path, QMessageBox::No);
+        ASSERT_TRUE(window.fileMenu()->fileSaveAs()) << prompts->messages.join("|").toStdString();
+        window.tocDock()->objectList()->folderOfType("Caption")->AddXItem();
+        ASSERT_TRUE(window.fileMenu()->fileSave()) << prompts->messages.join("|").toStdString();
+        window.fileMenu()->discardOrKeep(-1);
+    }
+    // Copies of the caption under keys of their own, up to the most objects a project may hold.
+    ZDatabase database(path);
+    const QStringList keys = database.selectColumn("GuidKey", ZDatabase::ObjectsTable);
+    const int copies = int(ProjectFileInspection::kMostObjects) - int(keys.size() - 1);  // the global row aside
+    ASSERT_TRUE(database.execute(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                       "INSERT INTO Objects SELECT (1000 + i) || '_copy' || i, DataType, Data FROM n, "
+                       "(SELECT DataType, Data FROM Objects WHERE DataType = 'Caption' LIMIT 1);")
+            .arg(copies)));
+    const int stored = database.selectColumn("GuidKey", ZDatabase::ObjectsTable).size();
+    ASSERT_EQ(stored, int(ProjectFileInspection::kMostObjects) + 1);
+
+    QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    QProcess program;
+    program.setProgram(GV_PROGRAM);
+    program.setArguments({path});
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start();
+    ASSERT_TRUE(program.waitForStarted(10000));
+    // The lock is written as the opening begins, the objects made after it.
+    const bool opening = waitFor([&] { return QFileInfo::exists(ZProjectLock::lockPath(path)); });
+    if (!opening)
+        program.kill();
+    ASSERT_TRUE(opening);
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    const bool finished = program.waitForFinished(10000);
+    if (!finished)
+        program.kill();
+    ASSERT_TRUE(finished) << "the program went on opening after the signal";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(ZProjectLock::lockPath(path)));
+    EXPECT_TRUE(storeCopies(dir.path()).isEmpty());
+    EXPECT_EQ(ZDatabase(path).selectColumn("GuidKey", ZDatabase::ObjectsTable).size(), stored) << "every object kept";
+}
+
 TEST(TerminationSignalEnd, TheProgramEndedBySignalLeavesNeitherLockNorStoreCopy)
 {
     for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {

@@ -156,7 +156,15 @@ TEST_F(WindowPlacementTest, DialogsComeBackWhereTheyWereClosed)
 
 TEST_F(WindowPlacementTest, TheMainWindowAndAFloatingDockComeBackWhereTheyWereAfterARestart)
 {
-    window->showNormal();
+    // A manager may decorate a maximised window more thinly: the person moves the window once it
+    // wears its normal frame (a frame corner read before that is of the old decoration).
+    if (window->isMaximized()) {
+        const QMargins maximised = window->windowHandle()->frameMargins();
+        window->showNormal();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isMaximized(); }));
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return maximised.isNull() || window->windowHandle()->frameMargins() != maximised; }, 2000));
+    }
     const QPoint placed(60, 45);
     window->resize(820, 610);
     window->move(placed);

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -14,6 +15,8 @@
 #include <QToolTip>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -221,4 +224,54 @@ TEST(XMenu, ToolTipOfTheActiveActionOnly)
     QEvent other(QEvent::Leave);
     QCoreApplication::sendEvent(&menu, &other);
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000)) << "the tip fades out on a timer";
+}
+
+namespace {
+
+// A dialog whose slot reads its own member, as the package dialogs' slots do: each call records
+// whether the dialog was still whole.
+class FieldDialog : public XDialog
+{
+public:
+    explicit FieldDialog(QList<bool>& calls) : XDialog(nullptr, QString()), m_calls(calls)
+    {
+        field = new QLineEdit(this);
+        other = new QLineEdit(this);
+        other->move(0, 40);
+        connect(field, &QLineEdit::editingFinished, this, &FieldDialog::fieldDone);
+    }
+    ~FieldDialog() override { m_whole = false; }
+
+    QLineEdit* field = nullptr;
+    QLineEdit* other = nullptr;
+
+private:
+    void fieldDone() { m_calls.append(m_whole); }
+
+    QList<bool>& m_calls;
+    bool m_whole = true;
+};
+
+}  // namespace
+
+// A shown dialog closed by the deletion of its owner (the main window at File > Exit, say) while
+// a field holds the focus: the field's editingFinished of that focus loss reaches none of the
+// dialog's slots, whose parts are gone.
+TEST(XDialog, AFieldLosingTheFocusAtTheDialogsEndCallsNoSlotOfIt)
+{
+    QList<bool> calls;
+    auto dialog = std::make_unique<FieldDialog>(calls);
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    dialog->field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->field->hasFocus(); }));
+    dialog->field->setText("1");
+    dialog->other->setFocus();
+    ASSERT_EQ(calls, QList<bool>{true}) << "a focus loss while the dialog is whole reaches its slot";
+    dialog->field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->field->hasFocus(); }));
+    dialog->field->setText("2");
+    dialog.reset();
+    EXPECT_EQ(calls, QList<bool>{true});
 }
