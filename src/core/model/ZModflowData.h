@@ -611,10 +611,10 @@ public:
     void setDefaultPorosity(double porosity) { m_defaultPorosity = porosity; }
     // The cross-section windows' vertical exaggerations and cameras, of the column and of the row
     // section; the windows keep them up to date.
-    double& columnSectionExaggeration() { return m_columnSectionExaggeration; }
     double columnSectionExaggeration() const { return m_columnSectionExaggeration; }
-    double& rowSectionExaggeration() { return m_rowSectionExaggeration; }
+    void setColumnSectionExaggeration(double factor) { m_columnSectionExaggeration = factor; }
     double rowSectionExaggeration() const { return m_rowSectionExaggeration; }
+    void setRowSectionExaggeration(double factor) { m_rowSectionExaggeration = factor; }
     ZCamera& columnCamera() { return m_columnCamera; }
     const ZCamera& columnCamera() const { return m_columnCamera; }
     ZCamera& rowCamera() { return m_rowCamera; }
