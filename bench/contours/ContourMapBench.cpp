@@ -54,7 +54,7 @@ class SurfaceContour : public ZModflowContour
 {
 public:
     explicit SurfaceContour(ZModflowData& model)
-        : ZModflowContour({&model, &model.grid(), &model.runSettings(), &model.results(), &model.sessionLink(), &model},
+        : ZModflowContour({&model, &model.grid(), &model.runSettings(), &model.results(), &model.sessionLink(), &model.engineFiles()},
                           nullptr)
     {
         for (int j = 0; j < kSize; ++j)

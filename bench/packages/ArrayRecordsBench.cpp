@@ -44,7 +44,7 @@ void WriteArrayRecordAgainstBareC(benchmark::State& state)
     auto program = [&] {
         text.clear();
         QTextStream out(&text);
-        ZModflowUtility::writeRealArray(model, out, side, side, values, false, "HEAD");
+        ZModflowUtility::writeRealArray(model.engineFiles(), out, side, side, values, false, "HEAD");
         out.flush();
         benchmark::DoNotOptimize(text.size());
     };
@@ -82,13 +82,13 @@ void ReadArrayRecord(benchmark::State& state)
     QString text;
     {
         QTextStream out(&text);
-        ZModflowUtility::writeRealArray(model, out, side, side, sampleValues(), false, "HEAD");
+        ZModflowUtility::writeRealArray(model.engineFiles(), out, side, side, sampleValues(), false, "HEAD");
     }
     for (auto _ : state) {
         QString copy = text;
         QTextStream in(&copy);
         QList<double> read;
-        const bool ok = ZModflowUtility::readRealArray(model, ZModflowUtility::unknownUnit, in, read, side * side, true);
+        const bool ok = ZModflowUtility::readRealArray(model.engineFiles(), ZModflowUtility::unknownUnit, in, read, side * side, true);
         if (!ok)
             state.SkipWithError("read failed");
         benchmark::DoNotOptimize(read.size());

@@ -136,9 +136,9 @@ TEST_F(StreamTransportEngineTest, SteadyReachConcentrationsDiluteTheHeadwater)
     transport.sft->Active = true;
     transport.sft->wimp = 1.0;  // fully implicit: the one long step reaches the steady state
     transport.sft->SetBasicSettingsXML();
-    QString nameFile = ZModflowData::NameFileLine("LIST", 16, "mt3d.list") +
-                       ZModflowData::NameFileLine("FTL", 10, "modflow.linkmt3d") +
-                       ZModflowData::NameFileLine("SSM", 4, "mt3d.ssm");
+    QString nameFile = ModflowFileModel::NameFileLine("LIST", 16, "mt3d.list") +
+                       ModflowFileModel::NameFileLine("FTL", 10, "modflow.linkmt3d") +
+                       ModflowFileModel::NameFileLine("SSM", 4, "mt3d.ssm");
     // The sink and source file: no point sources beyond the constant heads and the stream.
     ASSERT_TRUE(writeWholeFile(run + "/mt3d.ssm", " F F F F F F\r\n        20\r\n         0\r\n"));
     for (Mt3dPackage* package : QList<Mt3dPackage*>{transport.btn, transport.adv, transport.dsp, transport.gcg, transport.sft}) {

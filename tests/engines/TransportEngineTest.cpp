@@ -124,8 +124,8 @@ protected:
         model->writeStoredReals("MDT_Porosity", 0, -1, -1, filled(kColumns, 0.3));
         model->writeStoredReals("MDT_MT3DDSP_AL", 0, -1, -1, filled(kColumns, 0.0));
         model->writeStoredReals("MDT_MT3DDSP_DMCOEF", 0, -1, 0, filled(kColumns, diffusion));
-        QString nameFile = ZModflowData::NameFileLine("LIST", 16, "mt3d.list") +
-                           ZModflowData::NameFileLine("FTL", 10, "modflow.linkmt3d");
+        QString nameFile = ModflowFileModel::NameFileLine("LIST", 16, "mt3d.list") +
+                           ModflowFileModel::NameFileLine("FTL", 10, "modflow.linkmt3d");
         if (options.maxTransportSteps > 0) {
             model->grid().discretization->periods[0].TransportStepSize = 0.01;
             model->grid().discretization->periods[0].MaxNumberOfTransportSteps = options.maxTransportSteps;

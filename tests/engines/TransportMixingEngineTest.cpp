@@ -155,7 +155,7 @@ TEST_F(TransportMixingEngineTest, InletFilesCarryTheConstantHeadSources)
     EXPECT_EQ(ssm.value(2), "         2");
     EXPECT_EQ(ssm.value(3), "         1         1         1         1         1 1");
     EXPECT_EQ(ssm.value(4), "         1         1        21         0         1 0");
-    EXPECT_TRUE(written("mt3d.nam").contains(ZModflowData::NameFileLine("SSM", 4, "mt3d.ssm")));
+    EXPECT_TRUE(written("mt3d.nam").contains(ModflowFileModel::NameFileLine("SSM", 4, "mt3d.ssm")));
 }
 
 TEST_F(TransportMixingEngineTest, InletFrontTravelsAtThePoreVelocity)

@@ -19,8 +19,8 @@ namespace testsupport {
 
 inline bool writeTransportRunFiles(const QString& run, const QList<Mt3dPackage*>& packages)
 {
-    QString nameFile = ZModflowData::NameFileLine("LIST", 16, "mt3d.list") +
-                       ZModflowData::NameFileLine("FTL", 10, "modflow.linkmt3d");
+    QString nameFile = ModflowFileModel::NameFileLine("LIST", 16, "mt3d.list") +
+                       ModflowFileModel::NameFileLine("FTL", 10, "modflow.linkmt3d");
     for (Mt3dPackage* package : packages) {
         package->rebuildInputFile = true;
         package->Active = true;

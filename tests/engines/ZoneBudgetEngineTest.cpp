@@ -79,7 +79,7 @@ TEST_F(ZoneBudgetEngineTest, TheDistributionsZonesGiveItsBudgets)
     // The program reads the distribution's own zone file (NLAY NROW NCOL) as the batch run does.
     QList<QList<double>> zones;
     QString message;
-    ASSERT_TRUE(ZoneBudgetRunSteps::readZoneArrayFile(model->grid(), *model, source + "/zbtest.zon", zones, message)) << message.toStdString();
+    ASSERT_TRUE(ZoneBudgetRunSteps::readZoneArrayFile(model->grid(), model->engineFiles(), source + "/zbtest.zon", zones, message)) << message.toStdString();
     EXPECT_EQ(zones, zoneBudgetZones(source + "/zbtest.zon"));
     ASSERT_EQ(zones.size(), 3);
     for (int layer = 0; layer < zones.size(); ++layer)
@@ -166,7 +166,7 @@ TEST_F(ZoneBudgetEngineTest, ZoneFilesOfEitherOrderAreReadForTheModelsGrid)
         ASSERT_TRUE(writeWholeFile(path, c.text.toLatin1()));
         QList<QList<double>> zones;
         QString message;
-        EXPECT_EQ(ZoneBudgetRunSteps::readZoneArrayFile(model->grid(), *model, path, zones, message), c.read) << message.toStdString();
+        EXPECT_EQ(ZoneBudgetRunSteps::readZoneArrayFile(model->grid(), model->engineFiles(), path, zones, message), c.read) << message.toStdString();
         if (c.read)
             EXPECT_EQ(zones, c.zones);
         else

@@ -39,9 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         for (int array = 0; array < 4 && !ModflowInputReader::endOfStream(in); ++array) {
             if (array % 2 == 0)
-                ZModflowUtility::requireRealArray(*model, ZModflowUtility::unknownUnit, in, 20, QStringLiteral("reals"));
+                ZModflowUtility::requireRealArray(model->engineFiles(), ZModflowUtility::unknownUnit, in, 20, QStringLiteral("reals"));
             else
-                ZModflowUtility::requireIntegerArray(*model, ZModflowUtility::unknownUnit, in, 20, QStringLiteral("zones"));
+                ZModflowUtility::requireIntegerArray(model->engineFiles(), ZModflowUtility::unknownUnit, in, 20, QStringLiteral("zones"));
         }
     } catch (const ModflowReadError&) {
     }

@@ -6,5 +6,5 @@ ContourModelParts ContourModelParts::of(ZModflowData* model)
 {
     if (!model)
         return {};
-    return {model, &model->grid(), &model->runSettings(), &model->results(), &model->sessionLink(), model};
+    return {model, &model->grid(), &model->runSettings(), &model->results(), &model->sessionLink(), &model->engineFiles()};
 }

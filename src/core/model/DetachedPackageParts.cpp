@@ -10,6 +10,12 @@ DetachedPackageParts::DetachedPackageParts()
 
 DetachedPackageParts::~DetachedPackageParts() = default;
 
+void DetachedPackageParts::setTimeAndLengthUnits(int timeUnit, int lengthUnit)
+{
+    m_modelObject.timeUnit = timeUnit;
+    m_modelObject.lengthUnit = lengthUnit;
+}
+
 bool DetachedPackageParts::LocateInputFile(QTextStream*, QString& fileName, int& unit, const QString&)
 {
     // A file named by the caller is read as it is; no name file lists any other.

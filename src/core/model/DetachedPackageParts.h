@@ -7,6 +7,7 @@
 #include "core/model/DefaultPropertyValues.h"
 #include "core/model/ImportHeldLayers.h"
 #include "core/model/ModelGrid.h"
+#include "core/model/ModelNotices.h"
 #include "core/model/ModelPackageSet.h"
 #include "core/model/ModelResultHooks.h"
 #include "core/model/ModelSessionLink.h"
@@ -17,9 +18,9 @@
 // The parts a package made without a model (a dialog's defaults, a test) is handed, its own and
 // empty: a grid without a discretization (no cells, no periods) and whose cells have no values,
 // an empty package set, default run settings, a session link to no session, result hooks of no
-// folder and no readers, a model object with default units, and services that do nothing: an
-// empty model id and folder, no stored rows, working files or tree item, no output control or
-// transport model, nothing to tick.
+// folder and no readers, a model object with default units, notices nobody listens to, and
+// services that do nothing: an empty model id and folder, no stored rows, working files or tree
+// item, no output control or transport model, nothing to tick.
 class DetachedPackageParts final : private CellValueSource,
                                    private ModflowFileModel,
                                    public PackageModelServices
@@ -35,13 +36,26 @@ public:
     ModflowRunSettings runSettings;
     ModelSessionLink sessionLink;
     ModelResultHooks resultHooks;
+    // Engine files of no grid, no imported name file and no stored rows.
+    ModflowFileModel& engineFiles() { return *this; }
 
     // ---- PackageModelServices: nothing ----
     QString modelId() const override { return QString(); }
     QString modelFolder() const override { return QString(); }
-    ModflowFileModel& fileModel() override { return *this; }
-    ZFDModel& modelObject() override { return m_modelObject; }
-    ModelNotices* notices() const override { return nullptr; }
+    // A model object's defaults: no name, default units and georeference, the day it was made.
+    QString modelName() const override { return m_modelObject.m_qsDisplayName; }
+    QString modelDescription() const override { return m_modelObject.m_qsDescription; }
+    ModelUnits units() const override { return m_modelObject.units(); }
+    ModelGeoreference georeference() const override { return m_modelObject.georeference(); }
+    QDateTime startDateTime() const override { return m_modelObject.m_startDateTime; }
+    void markModelChanged() override {}
+    ZItemLink* modelItemLink() const override { return nullptr; }
+    // A detached discretization's own, kept here.
+    void setTimeAndLengthUnits(int timeUnit, int lengthUnit) override;
+    void setGeoreferenceCorners(const QList<ZPoint2D>& corners) override { m_modelObject.Corners = corners; }
+    void setMapExtent(double, double, double, double) override {}
+    // Notices nobody listens to.
+    ModelNotices& notices() override { return m_notices; }
     void markDataTypeChanged(int) override {}
     void remakeLayerFile(const QString&, int, double) override {}
     bool createLayerFiles(const QString&, bool, double) override { return false; }
@@ -108,6 +122,7 @@ private:
     bool WriteLayerBinaryFile(const QString&, int, const QList<double>&) override { return false; }
 
     ZFDModel m_modelObject;
+    ModelNotices m_notices;
     QMap<QString, double> m_parameterValues;
     ImportHeldLayers m_importHeldLayers;
     PlaneRotation m_mapRotation;

@@ -2,6 +2,7 @@
 
 #include "core/model/ModelParts.h"
 #include "core/model/ModelSessionLink.h"
+#include "core/model/PackageModelServices.h"
 #include "core/model/ZModflowPackage.h"
 #include "core/model/ZFDModel.h"
 
@@ -12,13 +13,17 @@ ModelChangeMark ModelChangeMark::of(ZModflowData* model)
 
 ModelChangeMark ModelChangeMark::of(const ZModflowPackage& package)
 {
-    return ModelChangeMark(package.modelObject(), package.sessionLink());
+    ModelChangeMark mark(nullptr, package.sessionLink());
+    mark.m_services = &package.modelServices();
+    return mark;
 }
 
 void ModelChangeMark::raise() const
 {
     if (m_model)
         m_model->m_bChanged = true;
+    if (m_services)
+        m_services->markModelChanged();
     if (m_session)
         m_session->markProjectChanged();
 }

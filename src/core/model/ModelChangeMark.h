@@ -1,6 +1,7 @@
 #pragma once
 
 class ModelSessionLink;
+class PackageModelServices;
 class ZFDModel;
 class ZModflowData;
 class ZModflowPackage;
@@ -16,14 +17,15 @@ public:
     ModelChangeMark(ZFDModel* model, ModelSessionLink* session) : m_model(model), m_session(session) {}
     // The marks of the model and its session; an empty mark for a null model.
     static ModelChangeMark of(ZModflowData* model);
-    // The marks of a package's model object and session, as the package is handed them (a package
-    // made without a model marks only its own detached parts).
+    // The marks of a package's model and session, as the package is handed them (a package made
+    // without a model marks only its own detached parts).
     static ModelChangeMark of(const ZModflowPackage& package);
 
     void raise() const;
-    bool isEmpty() const { return !m_model && !m_session; }
+    bool isEmpty() const { return !m_model && !m_services && !m_session; }
 
 private:
     ZFDModel* m_model = nullptr;
+    PackageModelServices* m_services = nullptr;
     ModelSessionLink* m_session = nullptr;
 };

@@ -212,7 +212,8 @@ bool writeByteArray(const QString& modelId, const QString& table, const QString&
     int period, int species, const QByteArray& data)
 {
     const QString path = workingDatabasePath();
-    if (!isArrayTable(table) || path.isEmpty())
+    // A row of no model (a package made without one) would be left in the project for good.
+    if (!isArrayTable(table) || path.isEmpty() || modelId.isEmpty())
         return false;
     ZDatabase db(path);
     const QString upperName = name.toUpper();

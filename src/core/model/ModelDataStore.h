@@ -40,6 +40,7 @@ bool visitStoredBytes(const QString& modelId, const QString& table, const QStrin
 using StoredLayerRowUse = std::function<void(const QString& name, int layer, const unsigned char* bytes, int length)>;
 bool visitStoredLayerRows(const QString& modelId, const QString& table, const QStringList& names, int firstLayer,
     int lastLayer, const StoredLayerRowUse& use, int period = -1, int species = -1);
+// Every write ends here; false, writing nothing, for an empty model id (no model's row).
 bool writeByteArray(const QString& modelId, const QString& table, const QString& name, int layer,
     int period, int species, const QByteArray& data);
 bool writeByteArrayGlobal(const QString& modelId, const QString& table, const QString& name,

@@ -14,19 +14,63 @@ QString ModelPackageServices::modelFolder() const
     return m_model.GetModelFolder(false);
 }
 
-ModflowFileModel& ModelPackageServices::fileModel()
+ModelNotices& ModelPackageServices::notices()
 {
-    return m_model;
+    return m_model.notices();
 }
 
-ZFDModel& ModelPackageServices::modelObject()
+QString ModelPackageServices::modelName() const
 {
-    return m_model;
+    return m_model.m_qsDisplayName;
 }
 
-ModelNotices* ModelPackageServices::notices() const
+QString ModelPackageServices::modelDescription() const
 {
-    return &m_model.notices();
+    return m_model.m_qsDescription;
+}
+
+ModelUnits ModelPackageServices::units() const
+{
+    return m_model.units();
+}
+
+ModelGeoreference ModelPackageServices::georeference() const
+{
+    return m_model.georeference();
+}
+
+QDateTime ModelPackageServices::startDateTime() const
+{
+    return m_model.m_startDateTime;
+}
+
+void ModelPackageServices::markModelChanged()
+{
+    m_model.m_bChanged = true;
+}
+
+ZItemLink* ModelPackageServices::modelItemLink() const
+{
+    return m_model.m_pItem;
+}
+
+void ModelPackageServices::setTimeAndLengthUnits(int timeUnit, int lengthUnit)
+{
+    m_model.timeUnit = timeUnit;
+    m_model.lengthUnit = lengthUnit;
+}
+
+void ModelPackageServices::setGeoreferenceCorners(const QList<ZPoint2D>& corners)
+{
+    m_model.Corners = corners;
+}
+
+void ModelPackageServices::setMapExtent(double xMinimum, double yMinimum, double xMaximum, double yMaximum)
+{
+    m_model.m_x1 = xMinimum;
+    m_model.m_y1 = yMinimum;
+    m_model.m_x2 = xMaximum;
+    m_model.m_y2 = yMaximum;
 }
 
 void ModelPackageServices::markDataTypeChanged(int dataType)

@@ -13,9 +13,17 @@ public:
 
     QString modelId() const override;
     QString modelFolder() const override;
-    ModflowFileModel& fileModel() override;
-    ZFDModel& modelObject() override;
-    ModelNotices* notices() const override;
+    ModelNotices& notices() override;
+    QString modelName() const override;
+    QString modelDescription() const override;
+    ModelUnits units() const override;
+    ModelGeoreference georeference() const override;
+    QDateTime startDateTime() const override;
+    void markModelChanged() override;
+    ZItemLink* modelItemLink() const override;
+    void setTimeAndLengthUnits(int timeUnit, int lengthUnit) override;
+    void setGeoreferenceCorners(const QList<ZPoint2D>& corners) override;
+    void setMapExtent(double xMinimum, double yMinimum, double xMaximum, double yMaximum) override;
     void markDataTypeChanged(int dataType) override;
     void remakeLayerFile(const QString& typeKey, int layer, double defaultValue) override;
     bool createLayerFiles(const QString& typeKey, bool force, double defaultValue) override;

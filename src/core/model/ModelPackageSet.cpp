@@ -12,9 +12,27 @@ void ModelPackageSet::registerPackage(PackageKind kind, ZModflowPackage* package
         packages.append(package);
 }
 
+void ModelPackageSet::addCompanion(ZModflowPackage* companion)
+{
+    if (!packages.contains(companion))
+        packages.append(companion);
+    if (!m_companions.contains(companion))
+        m_companions.append(companion);
+}
+
+QList<ZModflowPackage*> ModelPackageSet::modelOwnedPackages() const
+{
+    QList<ZModflowPackage*> owned;
+    for (ZModflowPackage* package : packages)
+        if (!m_companions.contains(package))
+            owned.append(package);
+    return owned;
+}
+
 void ModelPackageSet::forgetPackage(ZModflowPackage* package)
 {
     packages.removeOne(package);
+    m_companions.removeOne(package);
     for (ZModflowPackage*& typed : typedPackages)
         if (typed == package)
             typed = nullptr;

@@ -32,6 +32,11 @@ public:
     T* packageAs(PackageKind kind) const { return dynamic_cast<T*>(typedPackage(kind)); }
     // A package just made for the kind joins the set, unless it registered itself already.
     void adoptMadePackage(PackageKind kind, ZModflowPackage* package);
+    // A companion (MNW2's MNWI) joins the list, once, as a package its owner makes, owns and
+    // deletes: the model never deletes it (modelOwnedPackages leaves it out).
+    void addCompanion(ZModflowPackage* companion);
+    // The packages of the list the model deletes when it closes: all but the companions.
+    QList<ZModflowPackage*> modelOwnedPackages() const;
     // The outputs of the model's package of a kind (null without the package or outputs).
     const ZModflowPackageOutputs* packageOutputs(PackageKind kind) const;
     // The first package whose object id is exactly the key; null when none.
@@ -43,7 +48,9 @@ public:
     // marks the outdated input files).
     void markDependentPackagesModified(int dataType);
 
-    QList<ZModflowPackage*> packages;  // the discretization and every package, owned by the model
+    // The discretization and every package, owned by the model, and the companions, owned by
+    // their owners.
+    QList<ZModflowPackage*> packages;
     ZObjectData* editingData = nullptr;  // the data object in edit mode
 
     // Every typed pointer cleared; the packages are the model's to delete.
@@ -51,4 +58,5 @@ public:
 
 private:
     std::array<ZModflowPackage*, PackageKindTable::kCount> typedPackages{};
+    QList<const ZModflowPackage*> m_companions;
 };

@@ -54,12 +54,12 @@ const ModelResultHooks* resultHooksOf(const ZModflowData* model)
 
 ModflowFileModel* fileModelOf(ZModflowData* model)
 {
-    return model;
+    return model ? &model->engineFiles() : nullptr;
 }
 
 const ModflowFileModel* fileModelOf(const ZModflowData* model)
 {
-    return model;
+    return model ? &model->engineFiles() : nullptr;
 }
 
 ModelSessionLink* sessionOf(ZModflowData* model)

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "core/interaction/ProgressTick.h"
+#include "core/geometry/ZPoint2D.h"
+#include "core/model/ModelGeoreference.h"
+#include "core/model/ModelUnits.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -11,11 +15,10 @@ class ImportHeldLayers;
 class TransportLinkOptions;
 class ZModflowPackage;
 enum class PackageKind;
-class ModflowFileModel;
 class PlaneRotation;
 class QTextStream;
-class ZFDModel;
 class ModelNotices;
+class ZItemLink;
 class ZModflowObservationSet;
 class ZModflowPackageOutputs;
 class ZMt3dData;
@@ -23,7 +26,7 @@ class ZModflowGridData;
 struct DefaultPropertyValues;
 
 // What only the whole model does for its packages, beside the parts it hands them (grid,
-// package set, run settings, session link, result hooks): its identity and folder, its per-layer
+// package set, run settings, session link, result hooks, engine files): its identity and folder, its per-layer
 // working files and cell edit buffers, the marks a change of one data type leaves on the other
 // packages, its output control and transport model, the parameter values and layers an import
 // holds, its defaults and the tick of its operation in progress. The model answers through
@@ -40,12 +43,26 @@ public:
     // The model's id (the key of its stored rows) and its folder, without a trailing "/".
     virtual QString modelId() const = 0;
     virtual QString modelFolder() const = 0;
-    // The model as the engine-file readers and writers see it, and as a stored data object with
-    // its units and georeference; its notices, where a package says what it changed for the
-    // views (null without a model: nobody listens).
-    virtual ModflowFileModel& fileModel() = 0;
-    virtual ZFDModel& modelObject() = 0;
-    virtual ModelNotices* notices() const = 0;
+    // The model's notices, where a package says what it changed for the views (those of the
+    // detached parts, without a model: nobody listens to them).
+    virtual ModelNotices& notices() = 0;
+    // The model's name and description (the comment that heads its files), its units and
+    // georeference, and the start of its simulation (time 0).
+    virtual QString modelName() const = 0;
+    virtual QString modelDescription() const = 0;
+    virtual ModelUnits units() const = 0;
+    virtual ModelGeoreference georeference() const = 0;
+    virtual QDateTime startDateTime() const = 0;
+    // Raises the model's change mark (the project's is the session link's).
+    virtual void markModelChanged() = 0;
+    // The model's tree link, for the interface to find the model's item (null without one).
+    virtual ZItemLink* modelItemLink() const = 0;
+    // What the discretization alone sets of the whole model, as its file and grid give them: the
+    // time and length units of a read file, the georeference's corners (where none were set) and
+    // the map extent the grid covers.
+    virtual void setTimeAndLengthUnits(int timeUnit, int lengthUnit) = 0;
+    virtual void setGeoreferenceCorners(const QList<ZPoint2D>& corners) = 0;
+    virtual void setMapExtent(double xMinimum, double yMinimum, double xMaximum, double yMaximum) = 0;
 
     // After a change of data of one type (an XEnum::ModelDataType): the packages whose input
     // files hold it are out of date.

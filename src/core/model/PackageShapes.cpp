@@ -37,12 +37,9 @@ bool copyTruncated(const QList<double>& from, QList<double>& to)
 
 void redrawGrid(const ZModflowPackage& package, bool showData)
 {
-    ModelNotices* notices = package.modelNotices();
-    if (!notices)
-        return;
-    emit notices->gridChanged();
+    emit package.modelNotices().gridChanged();
     if (showData)
-        emit notices->cellDataChanged(-1);
+        emit package.modelNotices().cellDataChanged(-1);
 }
 
 // With "Auto Adjust" on, a new top is the bottom of the layer above and a new bottom the top

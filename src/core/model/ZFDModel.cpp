@@ -53,6 +53,16 @@ ZFDModel::ZFDModel(ZItemLink* item)
 
 ZFDModel::~ZFDModel() = default;
 
+ModelUnits ZFDModel::units() const
+{
+    return ModelUnits{lengthUnit, timeUnit, massUnit, concentrationUnit};
+}
+
+ModelGeoreference ZFDModel::georeference() const
+{
+    return ModelGeoreference{GeoreferencingMethod, GridLongitude, GridLatitude, GridAzimuth, ActualGridAzimuth, Corners};
+}
+
 void ZFDModel::writeCommonDataXML(QXmlStreamWriter& writer)
 {
     writer.writeStartElement("ZFDModelDetails");

@@ -2,6 +2,8 @@
 
 #include "core/tree/ZObjectData.h"
 #include "core/geometry/ZPoint2D.h"
+#include "core/model/ModelGeoreference.h"
+#include "core/model/ModelUnits.h"
 
 #include <QDateTime>
 #include <QList>
@@ -36,4 +38,8 @@ public:
     QDateTime PHT3DTimeStamp;
     QDateTime PESTTimeStamp;
     QDateTime SEAWATTimeStamp;
+
+    // The units and the georeference above, as values.
+    ModelUnits units() const;
+    ModelGeoreference georeference() const;
 };

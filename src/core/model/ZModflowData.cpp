@@ -173,7 +173,8 @@ void ZModflowData::RemoveModel()
     gsflowSetup.reset();
     delete m_observationSet;
     m_observationSet = nullptr;
-    const QList<ZModflowPackage*> owned = m_packageSet.packages;
+    // The companions go with their owners.
+    const QList<ZModflowPackage*> owned = m_packageSet.modelOwnedPackages();
     m_packageSet.packages.clear();
     for (ZModflowPackage* package : owned) {
         package->leaveModel();  // its destructor then leaves the model's lists alone
@@ -658,7 +659,7 @@ bool ZModflowData::writeStoredIntegers(const QString& name, int layer, int perio
 }
 
 bool ZModflowData::visitStoredRow(const QString& name, int layer, int period, int species,
-                                  const StoredBytesUse& use) const
+                                  const ModflowFileModel::StoredBytesUse& use) const
 {
     return ModelDataStore::visitStoredBytes(m_id, QStringLiteral("ModelData"), name, layer, period, species, use);
 }
@@ -697,7 +698,7 @@ ModflowInputFile* ZModflowData::AddInputFile(const QString& fileType, const QStr
 void ZModflowData::ClearInputFiles()
 {
     inputFiles.clear();
-    forgetUnlistedUnitFiles();
+    m_engineFiles.forgetUnlistedUnitFiles();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1082,5 +1083,5 @@ bool ZModflowData::storedWithoutFlag(PackageKind kind) const
 
 PackageParts ZModflowData::packageParts()
 {
-    return {&m_grid, &m_packageSet, &m_runSettings, &m_sessionLink, &m_results, &m_packageServices};
+    return {&m_grid, &m_packageSet, &m_runSettings, &m_sessionLink, &m_results, &m_engineFiles, &m_packageServices};
 }

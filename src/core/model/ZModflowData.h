@@ -11,6 +11,7 @@
 #include "core/model/ImportHeldLayers.h"
 #include "core/model/ImportOutcome.h"
 #include "core/model/InspectionOutcome.h"
+#include "core/model/ModelEngineFiles.h"
 #include "core/model/ModelGrid.h"
 #include "core/model/ModelNotices.h"
 #include "core/model/ModelPackageSet.h"
@@ -73,10 +74,10 @@ class ProgressSteps;
 // cell the person is at (grid), its packages (packageSet), the settings that shape the engine
 // input files it writes and the runs (runSettings), the open project's session and preferences it
 // was given (sessionLink), its result files and their readers (results) and what its packages say
-// they did, for its tree item to show (notices). The engine-file readers and writers see it as a
-// ModflowFileModel; its grid reads cell values from it as a CellValueSource.
+// they did, for its tree item to show (notices). The engine-file readers and writers see it
+// through its engineFiles (a ModelEngineFiles that answers for it); its grid reads cell values
+// from it as a CellValueSource.
 class ZModflowData : public ZFDModel,
-                     public ModflowFileModel,
                      public CellValueSource
 {
 public:
@@ -93,6 +94,10 @@ public:
     const ModelResultHooks& results() const { return m_results; }
     ModelNotices& notices() { return m_notices; }
     const ModelNotices& notices() const { return m_notices; }
+    // The model's engine files as the readers and writers of formats/ see them: the stored rows,
+    // the imported name file's entries, the import's read consent and notes (ModelEngineFiles).
+    ModflowFileModel& engineFiles() { return m_engineFiles; }
+    const ModflowFileModel& engineFiles() const { return m_engineFiles; }
     // What the model does for its packages, as it hands it to each package that joins it.
     PackageModelServices& packageServices() { return m_packageServices; }
     // All the parts above, as the model hands them to a package it makes.
@@ -223,7 +228,7 @@ public:
                          const std::function<bool(int, int)>& cancelled = {});
 
     // Values per line of written arrays from wrapOption: 1 → 10, 2 → 20, 3 → 50, 4 → 100, else 0 (no wrapping).
-    int GetValuesPerLine() const override;
+    int GetValuesPerLine() const;
 
     // <project folder>/<m_id>, without a trailing slash; with create the folder is made, when it
     // lies inside the project folder.
@@ -244,8 +249,8 @@ public:
     QString projectFolderPath() const;
 
     // Name-file entries of an imported model.
-    ModflowInputFile* GetInputFileByType(const QString& type) const override;
-    ModflowInputFile* GetInputFileByUnit(const QString& unit) const override;
+    ModflowInputFile* GetInputFileByType(const QString& type) const;
+    ModflowInputFile* GetInputFileByUnit(const QString& unit) const;
     // fileName of the first entry whose unit reads as the number; empty when none.
     QString GetInputFileNameByUnit(int unit) const;
     ModflowInputFile* AddInputFile(const QString& fileType, const QString& fileName, const QString& unit);
@@ -265,7 +270,7 @@ public:
     // not choose to be read (readConsent; no entry is kept then). The log may be null; `listed`
     // as for the validation.
     bool ReadNameFile(const QString& nameFile, QTextStream* log, FolderEntries* listed = nullptr);
-    bool LocateInputFile(QTextStream* log, QString& fileName, int& unit, const QString& fileType) override;
+    bool LocateInputFile(QTextStream* log, QString& fileName, int& unit, const QString& fileType);
     // Opens "modflow_import_log.txt" in the folder afresh as importLog.
     void OpenImportLog(const QString& folder);
     void CloseImportLog();
@@ -305,13 +310,13 @@ public:
     const QString& importFailure() const { return m_importFailure; }
     void setImportFailure(const QString& message) { m_importFailure = message; }
     // Keeps the first refusal; the readers call it where they catch one.
-    void noteImportFailure(const QString& message) override
+    void noteImportFailure(const QString& message)
     {
         if (m_importFailure.isEmpty())
             m_importFailure = message;
     }
     // Into the import log, when one is open.
-    void noteImportWarning(const QString& message) override;
+    void noteImportWarning(const QString& message);
     // The parameter names the running import defined, as the engine compares them, with the
     // place of each definition: kept from the name file's basic files to the end of its package
     // imports, or through the import of one package on its own.
@@ -325,38 +330,38 @@ public:
     // IBOUND and the elevations as the basic files' import stored them, for its checks.
     ImportHeldLayers& importHeldLayers() { return m_importHeldLayers; }
     const ImportHeldLayers& importHeldLayers() const { return m_importHeldLayers; }
-    QString parameterNameProblem(const QString& name, const QString& place) override;
+    QString parameterNameProblem(const QString& name, const QString& place);
     // ---- end of import ----
 
     // The rest of the model as the engine-file readers and writers see it: the import's name
     // file and PVAL values, the active PEST parameters and the "ModelData" rows of this model.
     // The imported name file's path and its absolute folder.
-    QString importedNameFile() const override { return m_importNameFile; }
-    QString importedFolder() const override { return m_importFolder; }
+    QString importedNameFile() const { return m_importNameFile; }
+    QString importedFolder() const { return m_importFolder; }
     void setImportedNameFile(const QString& path) { m_importNameFile = path; }
     void setImportedFolder(const QString& folder) { m_importFolder = folder; }
-    double parameterValue(const QString& lowerCaseName, double fallback) const override;
-    bool isActivePestParameter(const QString& name) const override;
+    double parameterValue(const QString& lowerCaseName, double fallback) const;
+    bool isActivePestParameter(const QString& name) const;
     bool readStoredReals(const QString& name, int layer, int period, int species,
-                         QList<double>& values) const override;
+                         QList<double>& values) const;
     bool writeStoredReals(const QString& name, int layer, int period, int species,
-                          const QList<double>& values) override;
+                          const QList<double>& values);
     bool readStoredIntegers(const QString& name, int layer, int period, int species,
-                            QList<int>& values) const override;
+                            QList<int>& values) const;
     bool writeStoredIntegers(const QString& name, int layer, int period, int species,
-                             const QList<int>& values) override;
+                             const QList<int>& values);
     bool visitStoredRow(const QString& name, int layer, int period, int species,
-                        const StoredBytesUse& use) const override;
-    bool storedRowExists(const QString& name, int layer, int period, int species) const override;
-    bool storedLayerExists(const QString& name, int layer) const override;
+                        const ModflowFileModel::StoredBytesUse& use) const;
+    bool storedRowExists(const QString& name, int layer, int period, int species) const;
+    bool storedLayerExists(const QString& name, int layer) const;
 
     // Whether written arrays carry the engine's print flag: output control's PrintInputValues
     // (off while the model has no output control).
-    bool PrintInputValues() const override;
+    bool PrintInputValues() const;
 
     // NCOL and NROW of the discretization (the grid's); -1 without one.
-    int GetNumberOfColumns() const override { return m_grid.GetNumberOfColumns(); }
-    int GetNumberOfRows() const override { return m_grid.GetNumberOfRows(); }
+    int GetNumberOfColumns() const { return m_grid.GetNumberOfColumns(); }
+    int GetNumberOfRows() const { return m_grid.GetNumberOfRows(); }
 
     // Per-layer working files. Each layer of a stored array (key such as "MDT_CellTop",
     // "MDT_IBOUND", "MDT_HK") has a working copy "<key>_Layer<n>.bin" (n = layer + 1) in the
@@ -391,7 +396,7 @@ public:
     // Every layer, each attempted; true when all were written.
     bool CreateLayerBinaryFiles(const QString& typeKey, bool force, double defaultValue);
     // Writes values (at most a layer's worth, the rest at 0) as the layer's file.
-    bool WriteLayerBinaryFile(const QString& typeKey, int layer, const QList<double>& values) override;
+    bool WriteLayerBinaryFile(const QString& typeKey, int layer, const QList<double>& values);
     // Deletes the files "<key>_Layer*.bin" (any letter case) of one array, or every "*.bin".
     void DeleteLayerBinaryFiles(const QString& typeKey);
     void DeleteAllLayerBinaryFiles();
@@ -606,10 +611,10 @@ public:
     void setDefaultPorosity(double porosity) { m_defaultPorosity = porosity; }
     // The cross-section windows' vertical exaggerations and cameras, of the column and of the row
     // section; the windows keep them up to date.
-    double& columnSectionExaggeration() { return m_columnSectionExaggeration; }
     double columnSectionExaggeration() const { return m_columnSectionExaggeration; }
-    double& rowSectionExaggeration() { return m_rowSectionExaggeration; }
+    void setColumnSectionExaggeration(double factor) { m_columnSectionExaggeration = factor; }
     double rowSectionExaggeration() const { return m_rowSectionExaggeration; }
+    void setRowSectionExaggeration(double factor) { m_rowSectionExaggeration = factor; }
     ZCamera& columnCamera() { return m_columnCamera; }
     const ZCamera& columnCamera() const { return m_columnCamera; }
     ZCamera& rowCamera() { return m_rowCamera; }
@@ -662,6 +667,7 @@ private:
     ModelSessionLink m_sessionLink;
     ModelResultHooks m_results;
     ModelNotices m_notices;
+    ModelEngineFiles m_engineFiles{*this};
     ModelPackageServices m_packageServices{*this};
 
     // The links and state of the session.

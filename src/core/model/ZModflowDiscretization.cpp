@@ -602,31 +602,35 @@ void ZModflowDiscretization::setModelExtent(const QList<ZPoint2D>& corners)
 {
     if (corners.size() < 4)
         return;
-    modelObject()->m_x1 = modelObject()->m_x2 = corners[0].x;
-    modelObject()->m_y1 = modelObject()->m_y2 = corners[0].y;
+    double x1 = corners[0].x;
+    double x2 = x1;
+    double y1 = corners[0].y;
+    double y2 = y1;
     for (const ZPoint2D& p : corners) {
-        modelObject()->m_x1 = std::min(modelObject()->m_x1, p.x);
-        modelObject()->m_x2 = std::max(modelObject()->m_x2, p.x);
-        modelObject()->m_y1 = std::min(modelObject()->m_y1, p.y);
-        modelObject()->m_y2 = std::max(modelObject()->m_y2, p.y);
+        x1 = std::min(x1, p.x);
+        x2 = std::max(x2, p.x);
+        y1 = std::min(y1, p.y);
+        y2 = std::max(y2, p.y);
     }
+    modelServices().setMapExtent(x1, y1, x2, y2);
 }
 
 QList<ZPoint2D> ZModflowDiscretization::GetModelCorners(bool force)
 {
     if (modelCorners.size() == 4 && !force)
         return modelCorners;
-    const int method = modelObject()->GeoreferencingMethod;
+    const ModelGeoreference place = modelServices().georeference();
+    const int method = place.method;
     bool produced = false;
     if (!isGeographic()) {
         if (method == 0) {
-            modelCorners = GridGeometry::cartesianCorners(modelObject()->GridLongitude, modelObject()->GridLatitude,
-                modelObject()->GridAzimuth, totalColumnWidth, totalRowWidth);
-            if (allCoordinatesZero(modelObject()->Corners))
-                modelObject()->Corners = modelCorners;
+            modelCorners = GridGeometry::cartesianCorners(place.longitude, place.latitude, place.azimuth,
+                totalColumnWidth, totalRowWidth);
+            if (allCoordinatesZero(place.corners))
+                modelServices().setGeoreferenceCorners(modelCorners);
             produced = true;
         } else if (method == 1) {
-            modelCorners = modelObject()->Corners;
+            modelCorners = place.corners;
             produced = modelCorners.size() == 4;
         }
     } else if (method == 0) {
@@ -634,14 +638,14 @@ QList<ZPoint2D> ZModflowDiscretization::GetModelCorners(bool force)
         return modelCorners;
     } else if (method == 1) {
         QList<ZPoint2D> converted;
-        for (const ZPoint2D& corner : modelObject()->Corners) {
+        for (const ZPoint2D& corner : place.corners) {
             double x = 0.0;
             double y = 0.0;
             if (geodeticToMercator(corner.y, corner.x, QStringLiteral("WGE"), &x, &y, QStringLiteral("WGE")) != 0)
                 break;
             converted.append(ZPoint2D(x, y));
         }
-        if (converted.size() == 4 && converted.size() == modelObject()->Corners.size()) {
+        if (converted.size() == 4 && converted.size() == place.corners.size()) {
             modelCorners = converted;
             produced = true;
         }
@@ -654,9 +658,11 @@ QList<ZPoint2D> ZModflowDiscretization::GetModelCorners(bool force)
 QList<ZPoint2D> ZModflowDiscretization::ComputeGeographicCorners()
 {
     modelCorners.clear();
-    const double alpha = modelObject()->GridAzimuth * M_PI / 180.0;
-    const ZPoint2D p0(modelObject()->GridLongitude * M_PI / 180.0, modelObject()->GridLatitude * M_PI / 180.0);
-    const double factor = modelObject()->lengthUnit == 1 ? 1.0 : lengthUnitFactor(modelObject()->lengthUnit, 1);
+    const ModelGeoreference place = modelServices().georeference();
+    const double alpha = place.azimuth * M_PI / 180.0;
+    const ZPoint2D p0(place.longitude * M_PI / 180.0, place.latitude * M_PI / 180.0);
+    const int lengthUnit = modelServices().units().length;
+    const double factor = lengthUnit == 1 ? 1.0 : lengthUnitFactor(lengthUnit, 1);
     const double width = GetTotalColumnWidth(false);
     const double height = GetTotalRowWidth(false);
     const double w = metersToRadians(width * factor);
@@ -667,8 +673,8 @@ QList<ZPoint2D> ZModflowDiscretization::ComputeGeographicCorners()
     const QList<ZPoint2D> geographic = {toDegrees(computeDestination(p0, alpha - M_PI / 2.0, h)),
         toDegrees(computeDestination(p0, alpha - beta, d)), toDegrees(computeDestination(p0, alpha, w)),
         toDegrees(p0)};
-    if (allCoordinatesZero(modelObject()->Corners))
-        modelObject()->Corners = geographic;
+    if (allCoordinatesZero(place.corners))
+        modelServices().setGeoreferenceCorners(geographic);
     QList<ZPoint2D> mercator;
     for (const ZPoint2D& corner : geographic) {
         double x = 0.0;
@@ -737,7 +743,7 @@ ZPoint2D ZModflowDiscretization::GetCellFraction(double x, double y)
     if (c.size() < 4)
         return ZPoint2D(0.0, 0.0);
     ZPoint2D p(x, y);
-    const double gamma = (modelObject()->ActualGridAzimuth - 90.0) * M_PI / 180.0;
+    const double gamma = (modelServices().georeference().actualAzimuth - 90.0) * M_PI / 180.0;
     if (gamma != 0.0) {
         const double s = std::sin(gamma);
         const double co = std::cos(gamma);
@@ -1095,12 +1101,12 @@ int ZModflowDiscretization::GetNumberOfFixedHeadCells(int layer) const
 
 void ZModflowDiscretization::UpdateTimeSteps()
 {
-    ModelTime::updatePeriodTimes(periods, modelObject()->m_startDateTime, modelObject()->timeUnit);
+    ModelTime::updatePeriodTimes(periods, modelServices().startDateTime(), modelServices().units().time);
 }
 
 QDateTime ZModflowDiscretization::GetStartDateTime() const
 {
-    return modelObject()->m_startDateTime;
+    return modelServices().startDateTime();
 }
 
 QDateTime ZModflowDiscretization::GetEndDateTime() const
@@ -1118,12 +1124,12 @@ double ZModflowDiscretization::GetSimulationLength() const
 
 double ZModflowDiscretization::GetSimulationTime(const QDateTime& t) const
 {
-    return ModelTime::simulationTime(modelObject()->m_startDateTime, t, modelObject()->timeUnit);
+    return ModelTime::simulationTime(modelServices().startDateTime(), t, modelServices().units().time);
 }
 
 QDateTime ZModflowDiscretization::GetDateTime(double modelTime) const
 {
-    return ModelTime::dateTimeAt(modelObject()->m_startDateTime, modelTime, modelObject()->timeUnit);
+    return ModelTime::dateTimeAt(modelServices().startDateTime(), modelTime, modelServices().units().time);
 }
 
 double ZModflowDiscretization::GetElapsedTime(int period, int step, double fraction) const

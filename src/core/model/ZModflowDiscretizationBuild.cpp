@@ -3,7 +3,6 @@
 #include "core/model/ZModflowDiscretization.h"
 
 #include "core/geometry/Geodesy.h"
-#include "core/model/ZFDModel.h"
 #include "core/model/ModelDataStore.h"
 #include "core/formats/ZModflowArrayRecords.h"
 
@@ -222,24 +221,24 @@ int ZModflowDiscretization::RefineLayers(const QList<int>& requested)
 
 void ZModflowDiscretization::UpdateModelCorners()
 {
-    ZFDModel* object = modelObject();
+    const ModelGeoreference place = modelServices().georeference();
     const double width = sum(DELR);
     const double height = sum(DELC);
     totalColumnWidth = width;
     totalRowWidth = height;
-    QList<ZPoint2D>& corners = object->Corners;
+    QList<ZPoint2D> corners = place.corners;
     const bool unset = cornersUnset(corners);
 
     if (!isGeographic()) {
         if (unset) {
-            const double x0 = object->GridLongitude;
-            const double y0 = object->GridLatitude;
-            const double theta = (90.0 - object->GridAzimuth) / kDegrees;
+            const double x0 = place.longitude;
+            const double y0 = place.latitude;
+            const double theta = (90.0 - place.azimuth) / kDegrees;
             const double c = std::cos(theta);
             const double s = std::sin(theta);
-            corners = {ZPoint2D(x0 - height * s, y0 + height * c),
-                       ZPoint2D(x0 + width * c - height * s, y0 + width * s + height * c),
-                       ZPoint2D(x0 + width * c, y0 + width * s), ZPoint2D(x0, y0)};
+            modelServices().setGeoreferenceCorners({ZPoint2D(x0 - height * s, y0 + height * c),
+                ZPoint2D(x0 + width * c - height * s, y0 + width * s + height * c), ZPoint2D(x0 + width * c, y0 + width * s),
+                ZPoint2D(x0, y0)});
             return;
         }
         const ZPoint2D origin = corners.at(3);
@@ -253,6 +252,7 @@ void ZModflowDiscretization::UpdateModelCorners()
         corners[0] = corner0;
         corners[1] = ZPoint2D(origin.x + reach * diagonal.x, origin.y + reach * diagonal.y);
         corners[2] = corner2;
+        modelServices().setGeoreferenceCorners(corners);
         return;
     }
 
@@ -260,7 +260,7 @@ void ZModflowDiscretization::UpdateModelCorners()
         ComputeGeographicCorners();
         return;
     }
-    const double metres = metresPerLengthUnit(object->lengthUnit);
+    const double metres = metresPerLengthUnit(modelServices().units().length);
     const double arcWidth = width * metres / 6378137.0;
     const double arcHeight = height * metres / 6378137.0;
     const double diagonal = std::hypot(arcWidth, arcHeight);
@@ -276,4 +276,5 @@ void ZModflowDiscretization::UpdateModelCorners()
     corners[0] = destination(bearingUp, arcHeight);
     corners[1] = destination(bearingRight - angle, diagonal);
     corners[2] = destination(bearingRight, arcWidth);
+    modelServices().setGeoreferenceCorners(corners);
 }

@@ -178,9 +178,10 @@ int ZModflowDiscretization::WriteInputFile(QTextStream* log, const QString& fold
         return 5;
     }
 
-    const bool print = fileModel()->PrintInputValues();
-    const int timeUnit = modelObject()->timeUnit;
-    const int lengthUnit = modelObject()->lengthUnit;
+    const bool print = engineFiles().PrintInputValues();
+    const ModelUnits units = modelServices().units();
+    const int timeUnit = units.time;
+    const int lengthUnit = units.length;
     QTextStream out(&file);
     out << QStringLiteral("#%1 Input File; Built by %2 %3\r\n")
                .arg(m_qsDescription, ApplicationInfo::applicationName(), ApplicationInfo::versionText());
@@ -197,7 +198,7 @@ int ZModflowDiscretization::WriteInputFile(QTextStream* log, const QString& fold
         out.flush();
         if (StartWriteInputFile(log))
             return false;
-        ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, name, layer, -1, -1, NCOL, NROW, 0.0, print, label);
+        ZModflowUtility::writeRealArrayFromDB(engineFiles(), out, name, layer, -1, -1, NCOL, NROW, 0.0, print, label);
         return true;
     };
 
@@ -257,7 +258,7 @@ bool ZModflowDiscretization::ImportFromModflowFile(QTextStream* log)
 {
     // The defaults are left to the basic package for this import alone, read or not.
     const bool withDefaults = !std::exchange(defaultsLeftToBasicPackage, false);
-    ModflowInputFile* entry = fileModel()->GetInputFileByType(QStringLiteral("dis"));
+    ModflowInputFile* entry = engineFiles().GetInputFileByType(QStringLiteral("dis"));
     if (!entry || !QFileInfo(entry->fileName).isFile())
         return false;
     if (log)
@@ -276,7 +277,7 @@ bool ZModflowDiscretization::ImportFromModflowFile(QTextStream* log)
     } catch (const ModflowReadError& e) {
         if (log)
             *log << "....Failed: " << e.message() << "\r\n";
-        fileModel()->noteImportFailure(e.message());
+        engineFiles().noteImportFailure(e.message());
     } catch (const std::runtime_error& e) {
         if (log)
             *log << "Runtime error: " << e.what() << "\r\n";
@@ -332,7 +333,7 @@ void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit, bool
             QStringLiteral(": ITMUNI is %1, which the engine takes as 0 (undefined) and computes with as days; the "
                            "time unit of the model is kept as Day")
                 .arg(counts[4]);
-        fileModel()->noteImportWarning(undefined);
+        engineFiles().noteImportWarning(undefined);
         UserInteraction::warning(undefined);
         timeUnit = 3;
     }
@@ -341,8 +342,7 @@ void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit, bool
         UserInteraction::warning(QStringLiteral("The length unit of the model is undefined and is assumed to be Meter."));
         lengthUnit = 1;
     }
-    modelObject()->timeUnit = timeUnit;
-    modelObject()->lengthUnit = lengthUnit;
+    modelServices().setTimeAndLengthUnits(timeUnit, lengthUnit);
 
     clearGridAndTime();
     for (int l = 0; l < NLAY; ++l)
@@ -355,7 +355,7 @@ void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit, bool
     const int cells = NCOL * NROW;
     // DELR and DELC are one row each; the layer arrays NROW rows of NCOL.
     auto readArray = [&](int count, const QString& what) {
-        return ZModflowUtility::requireRealArray(*fileModel(), unit, in, count, what, count == cells ? NCOL : count);
+        return ZModflowUtility::requireRealArray(engineFiles(), unit, in, count, what, count == cells ? NCOL : count);
     };
     // Every array is read before anything is stored.
     DELR = readArray(NCOL, QStringLiteral("DELR"));

@@ -391,7 +391,7 @@ QString nameFileSubject(const QString& nameFile)
 // when they did not allow it.
 bool filesLeadingOutAllowed(ZModflowData& model, const QString& nameFile, const QStringList& paths)
 {
-    ImportReadConsent& consent = model.readConsent();
+    ImportReadConsent& consent = model.engineFiles().readConsent();
     consent.choose(nameFile);
     if (consent.allow(paths, nameFileSubject(nameFile)))
         return true;
@@ -731,7 +731,7 @@ bool ZModflowData::ImportBasicFiles(const QString& nameFile, QTextStream* log)
     abandonImportRows();
     m_importRows = std::make_unique<ModelRowsTransaction>();
     // A new import: the person is asked afresh about the files they did not choose.
-    readConsent().reset();
+    m_engineFiles.readConsent().reset();
     const bool imported = importBasicFiles(nameFile, log);
     m_importHeldLayers.release();
     if (!imported) {
@@ -786,7 +786,7 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
     if (const ModflowInputFile* pval = GetInputFileByType(QStringLiteral("pval"))) {
         bool read = false;
         runFileImportStep(*this, log, pval->fileName, [&] {
-            m_pvalValues = ZModflowUtility::importPvalFile(*this, pval->fileName, log, &read, &m_pvalLines);
+            m_pvalValues = ZModflowUtility::importPvalFile(m_engineFiles, pval->fileName, log, &read, &m_pvalLines);
             return read;
         });
         if (!read) {
@@ -828,14 +828,14 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
 
     if (const ModflowInputFile* zone = GetInputFileByType(QStringLiteral("zone"));
         zone && !runFileImportStep(*this, log, zone->fileName, [&] {
-            return ZModflowUtility::importZoneFile(*this, zone->fileName, zone->unit.toInt(), log);
+            return ZModflowUtility::importZoneFile(m_engineFiles, zone->fileName, zone->unit.toInt(), log);
         })) {
         UserInteraction::error(QStringLiteral("Failed to read the zone file.\n") + m_importFailure);
         return false;
     }
     if (const ModflowInputFile* mult = GetInputFileByType(QStringLiteral("mult"));
         mult && !runFileImportStep(*this, log, mult->fileName, [&] {
-            return ZModflowUtility::importMultFile(*this, mult->fileName, mult->unit.toInt(), log);
+            return ZModflowUtility::importMultFile(m_engineFiles, mult->fileName, mult->unit.toInt(), log);
         })) {
         UserInteraction::error(QStringLiteral("Failed to read the multiplier file.\n") + m_importFailure);
         return false;

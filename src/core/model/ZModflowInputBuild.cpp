@@ -127,11 +127,11 @@ QString ZModflowData::subsidenceNameFileLines(const ZModflowPackageOutputs& sub)
     QString text;
     if (imported.isEmpty()) {
         if (sub.saveSubsidence())
-            text += NameFileLine(binary, 513, m_results.subsidenceFileName);
+            text += ModflowFileModel::NameFileLine(binary, 513, m_results.subsidenceFileName);
         if (sub.saveCompaction())
-            text += NameFileLine(binary, 514, m_results.compactionFileName);
+            text += ModflowFileModel::NameFileLine(binary, 514, m_results.compactionFileName);
         if (sub.saveVerticalDisplacement())
-            text += NameFileLine(binary, 515, m_results.zDisplacementFileName);
+            text += ModflowFileModel::NameFileLine(binary, 515, m_results.zDisplacementFileName);
         return text;
     }
     const QString criticalHeads = QStringLiteral("modflow.criticalhead");
@@ -143,14 +143,14 @@ QString ZModflowData::subsidenceNameFileLines(const ZModflowPackageOutputs& sub)
         if (named.contains(name))
             name += QStringLiteral(".%1").arg(unit.key());
         named << name;
-        text += NameFileLine(binary, unit.key(), name);
+        text += ModflowFileModel::NameFileLine(binary, unit.key(), name);
     }
     return text;
 }
 
 QString ZModflowData::nameFileText(const BuildConditions& conditions)
 {
-    return NameFileLine(QStringLiteral("LIST"), 101, QStringLiteral("modflow.list"))
+    return ModflowFileModel::NameFileLine(QStringLiteral("LIST"), 101, QStringLiteral("modflow.list"))
            + flowEntries(conditions, QLatin1String(kLinkFileName));
 }
 
@@ -176,46 +176,46 @@ QString ZModflowData::flowEntries(const BuildConditions& conditions, const QStri
     const QString data = QStringLiteral("DATA");
     const QString binary = QStringLiteral("DATA(BINARY)");
     if (conditions.sfr2 && ownFileGageCountOf(m_packageSet.typedPackage(PackageKind::SFR2)) > 0)
-        text += NameFileLine(data, 523, m_results.reachprobeFileName);
+        text += ModflowFileModel::NameFileLine(data, 523, m_results.reachprobeFileName);
     for (const NameFileOutput& file : packageOutputFiles())
-        text += NameFileLine(file.type, file.unit, file.fileName);
+        text += ModflowFileModel::NameFileLine(file.type, file.unit, file.fileName);
     if (oc && oc->saveTransportLink() && !conditions.swi2)
-        text += NameFileLine(QStringLiteral("LMT6"), 507, linkFileName);
+        text += ModflowFileModel::NameFileLine(QStringLiteral("LMT6"), 507, linkFileName);
     if (oc && oc->saveHeadFile())
-        text += NameFileLine(binary, 509, m_results.headFileName);
+        text += ModflowFileModel::NameFileLine(binary, 509, m_results.headFileName);
     if (oc && oc->saveBudgetFile())
-        text += NameFileLine(binary, 508, m_results.budgetFileName);
+        text += ModflowFileModel::NameFileLine(binary, 508, m_results.budgetFileName);
     if (oc && oc->saveDrawdownFile())
-        text += NameFileLine(binary, 510, m_results.drawdownFileName);
+        text += ModflowFileModel::NameFileLine(binary, 510, m_results.drawdownFileName);
     if (conditions.ibs)
-        text += NameFileLine(binary, 511, m_results.interbedFileName);
+        text += ModflowFileModel::NameFileLine(binary, 511, m_results.interbedFileName);
     if (conditions.swi2)
-        text += NameFileLine(binary, 512, m_results.zetaFileName);
+        text += ModflowFileModel::NameFileLine(binary, 512, m_results.zetaFileName);
     if (conditions.mnw2) {
         const ZModflowPackageOutputs* mnw2 = m_packageSet.packageOutputs(PackageKind::MNW2);
         // The engine's own order of the three outputs, not that of their units.
         for (const auto& [option, unit] : {std::pair{1, 520}, std::pair{3, 522}, std::pair{2, 521}}) {
             const QString file = mnw2 ? mnw2->mnwiOutputFileName(option) : QString();
             if (!file.isEmpty())
-                text += NameFileLine(data, unit, file);
+                text += ModflowFileModel::NameFileLine(data, unit, file);
         }
     }
     if (conditions.subOutput)
         text += subsidenceNameFileLines(*m_packageSet.packageOutputs(PackageKind::SUB));
     const ZModflowPackageOutputs* streams = conditions.sfr2 ? m_packageSet.packageOutputs(PackageKind::SFR2) : nullptr;
     if (conditions.sfr2 && oc && oc->streamOutputOption() == 1 && !(streams && streams->keepsStreamOutputUnit()))
-        text += NameFileLine(data, 516, m_results.sfrListFileName);
+        text += ModflowFileModel::NameFileLine(data, 516, m_results.sfrListFileName);
     if (conditions.sfr2) {
         const QMap<QString, int> series = streams ? streams->tabularSeriesUnits() : QMap<QString, int>();
         for (auto it = series.cbegin(); it != series.cend(); ++it) {
             const QString file = QStringLiteral("tabfiles/modflow.sfr2.tabfile_%1").arg(it.key().simplified());
-            text += NameFileLine(data, it.value(), file, 10);
+            text += ModflowFileModel::NameFileLine(data, it.value(), file, 10);
         }
     }
     // STR and SFR2 both name unit 122; no two files may share a unit, so with both in use the
     // stream package takes a free one.
     if (conditions.sfr2 && !streamLine.isEmpty())
-        text.replace(streamLine, NameFileLine(PackageKindTable::info(PackageKind::STR).fileType, freeNameFileUnit(text, 123),
+        text.replace(streamLine, ModflowFileModel::NameFileLine(PackageKindTable::info(PackageKind::STR).fileType, freeNameFileUnit(text, 123),
                                               m_packageSet.typedPackage(PackageKind::STR)->m_qsOutputFileName));
     return text;
 }

@@ -93,6 +93,7 @@ void ZModflowPackage::takeParts(const PackageParts& parts)
         m_runSettings = &own.runSettings;
         m_sessionLink = &own.sessionLink;
         m_resultHooks = &own.resultHooks;
+        m_engineFiles = &own.engineFiles();
         m_services = &own;
         return;
     }
@@ -101,6 +102,7 @@ void ZModflowPackage::takeParts(const PackageParts& parts)
     m_runSettings = parts.runSettings;
     m_sessionLink = parts.sessionLink;
     m_resultHooks = parts.resultHooks;
+    m_engineFiles = parts.engineFiles;
     m_services = parts.services;
 }
 
@@ -177,8 +179,8 @@ void ZModflowPackage::showSectionCellEdit(const std::function<void()>& redrawVie
         return;
     if (item)
         item->updateObject(false);
-    if (row == grid().currentRow && column == grid().currentColumn && modelNotices())
-        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
+    if (row == grid().currentRow && column == grid().currentColumn)
+        emit modelNotices().cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 PackageSections* ZModflowPackage::sections()
@@ -311,8 +313,7 @@ void ZModflowPackage::setProgressStep(ProgressStep::Action action, ProgressStep:
 
 bool ZModflowPackage::StartWriteInputFile(QTextStream* log)
 {
-    if (modelNotices())
-        emit modelNotices()->inputFileWriteStarting(this);
+    emit modelNotices().inputFileWriteStarting(this);
     if (!stopRequestedAfterTick())
         return false;
     if (log)
@@ -323,8 +324,7 @@ bool ZModflowPackage::StartWriteInputFile(QTextStream* log)
 
 bool ZModflowPackage::StartCheckModelData(QTextStream* report)
 {
-    if (modelNotices())
-        emit modelNotices()->dataCheckStarting(this);
+    emit modelNotices().dataCheckStarting(this);
     if (!stopRequestedAfterTick())
         return false;
     if (report)
@@ -343,17 +343,7 @@ QString ZModflowPackage::modelId() const
     return m_services->modelId();
 }
 
-ModflowFileModel* ZModflowPackage::fileModel() const
-{
-    return &m_services->fileModel();
-}
-
-ZFDModel* ZModflowPackage::modelObject() const
-{
-    return &m_services->modelObject();
-}
-
-ModelNotices* ZModflowPackage::modelNotices() const
+ModelNotices& ZModflowPackage::modelNotices() const
 {
     return m_services->notices();
 }
@@ -461,7 +451,7 @@ QString ZModflowPackage::kindNameFileLine()
     if (!PackageKindTable::kindOfType(m_Type, kind))
         return QString();
     const PackageKindInfo& row = PackageKindTable::info(kind);
-    return ZModflowData::NameFileLine(row.fileType, row.fileUnit, m_qsOutputFileName);
+    return ModflowFileModel::NameFileLine(row.fileType, row.fileUnit, m_qsOutputFileName);
 }
 
 void ZModflowPackage::joinModel()

@@ -35,7 +35,6 @@ class ModelPackageSet;
 class ModelResultHooks;
 class ModelSessionLink;
 class ModflowFileModel;
-class ZFDModel;
 class ModelNotices;
 struct ModflowRunSettings;
 class ConcentrationCells;
@@ -349,7 +348,7 @@ public:
     void leaveModel() { takeParts(PackageParts{}); }
 
     // What the package is handed by the model it is made for: its grid, package set, run
-    // settings, session link and result hooks, and the services of the whole model
+    // settings, session link, result hooks and engine files, and the services of the whole model
     // (PackageModelServices). A package made without a model (a dialog's defaults, a test) is
     // handed parts of its own, empty, and services that do nothing (DetachedPackageParts): every
     // part is there for every package, and none is asked whether it has a model.
@@ -358,16 +357,16 @@ public:
     ModflowRunSettings& runSettings() const { return *m_runSettings; }
     ModelSessionLink* sessionLink() const { return m_sessionLink; }
     ModelResultHooks* resultHooks() const { return m_resultHooks; }
+    // The model's engine files as the readers and writers of formats/ see them: its stored rows,
+    // the imported name file's entries, the import's notes (ModelEngineFiles, not the model).
+    ModflowFileModel& engineFiles() const { return *m_engineFiles; }
     PackageModelServices& modelServices() const { return *m_services; }
     // The parts as the model handed them, for a package this one makes beside it in the same
     // model; empty for a package made without a model (the one it makes has parts of its own).
     const PackageParts& handedParts() const { return m_handedParts; }
-    // The model as the engine-file readers and writers see it, as a stored data object, and
-    // its notices, where the package says what it changed for the views to show (null when
-    // nobody listens: a package without a model).
-    ModflowFileModel* fileModel() const;
-    ZFDModel* modelObject() const;
-    ModelNotices* modelNotices() const;
+    // The model's notices, where the package says what it changed for the views to show (a
+    // package without a model has notices of its own that nobody listens to).
+    ModelNotices& modelNotices() const;
     // The model folder, without a trailing "/".
     QString modelFolder() const;
     // After a change of data of one type (an XEnum::ModelDataType): the model's packages whose
@@ -623,6 +622,7 @@ private:
     ModflowRunSettings* m_runSettings = nullptr;
     ModelSessionLink* m_sessionLink = nullptr;
     ModelResultHooks* m_resultHooks = nullptr;
+    ModflowFileModel* m_engineFiles = nullptr;
     PackageModelServices* m_services = nullptr;
 
     // Binds the parts the model hands its packages, or the package's own detached ones.

@@ -247,7 +247,7 @@ bool ZModflowPackage::ExportData(const QString& fileName, int format, const QStr
             break;
         case ModflowArray2D:
             writeModflowArray2DHead(out, name, ncol, nrow);
-            ZModflowUtility::writeRealArray(*fileModel(), out, ncol, nrow, currentValues, false, QString());
+            ZModflowUtility::writeRealArray(engineFiles(), out, ncol, nrow, currentValues, false, QString());
             break;
         case ModflowArray3D: {
             writeModflowArray3DHead(out, name, ncol, nrow, nlay);
@@ -255,9 +255,9 @@ bool ZModflowPackage::ExportData(const QString& fileName, int format, const QStr
             const int species = speciesDependent ? grid().currentSpeciesIndex : -1;
             for (int layer = 0; layer < nlay; ++layer) {
                 if (layer == grid().currentLayer)
-                    ZModflowUtility::writeRealArray(*fileModel(), out, ncol, nrow, currentValues, false, QString());
+                    ZModflowUtility::writeRealArray(engineFiles(), out, ncol, nrow, currentValues, false, QString());
                 else
-                    ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, name, layer, period, species, ncol, nrow, 0.0,
+                    ZModflowUtility::writeRealArrayFromDB(engineFiles(), out, name, layer, period, species, ncol, nrow, 0.0,
                                                           false, QString());
             }
             break;
@@ -377,7 +377,7 @@ bool ZModflowPackage::Import2DMatrix(QTextStream& in, int manipulation, const QS
 bool ZModflowPackage::Import2DModflowArray(QTextStream& in, int manipulation, const QString& area)
 {
     return importMatrix(*this, manipulation, area, [&](ArrayExchange::ReadMatrix& matrix, QString& message) {
-        return ArrayExchange::readModflowArray2D(*fileModel(), in, matrix, message);
+        return ArrayExchange::readModflowArray2D(engineFiles(), in, matrix, message);
     });
 }
 
@@ -405,7 +405,7 @@ bool ZModflowPackage::Import3DModflowArray(QTextStream& in, const QString& array
     QList<ReadMatrix> layers;
     for (int layer = 0; layer < std::min(nlay, int(dis->NLAY)); ++layer) {
         ReadMatrix matrix;
-        if (!readModflowArrayLayer(*fileModel(), in, ncol, nrow, matrix, message)) {
+        if (!readModflowArrayLayer(engineFiles(), in, ncol, nrow, matrix, message)) {
             UserInteraction::error(message);
             return false;
         }
@@ -482,8 +482,7 @@ void ZModflowPackage::FollowUpImport(int format)
             remakeLayerFile(top, grid().currentLayer + 1, 0.0);
         }
     }
-    if (ModelNotices* notices = modelNotices())
-        emit notices->cellDataChanged(-1);
+    emit modelNotices().cellDataChanged(-1);
 }
 
 // ---- Import of rasters and point files ----------------------------------------------------------

@@ -54,17 +54,15 @@ bool isLayerIndicator(int type)
 
 void announce(ZModflowPackage& package, const QString& arrayKey)
 {
-    ModelNotices* notices = package.modelNotices();
-    if (notices && package.notifyCellDataChanged) {
-        emit notices->arrayChanged(arrayKey);
+    if (package.notifyCellDataChanged) {
+        emit package.modelNotices().arrayChanged(arrayKey);
         package.cellDataChangedMark = true;
     }
 }
 
 void showCurrentCell(const ZModflowPackage& package)
 {
-    if (ModelNotices* notices = package.modelNotices())
-        emit notices->cellDataChanged(-1);
+    emit package.modelNotices().cellDataChanged(-1);
 }
 
 // Copies each stored layer array of `from` to the neighbouring layer of `to` (step -1: the layer

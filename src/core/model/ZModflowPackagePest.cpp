@@ -82,8 +82,7 @@ bool ZModflowPackage::TakeArrayPestEstimates(const QString& valueKey, const QStr
         return true;
     const bool stored = ModelDataStore::writeDoubleList(id, table, valueKey, layer, valuePeriod, -1, values);
     // A contour map of the array draws it again.
-    if (ModelNotices* notices = modelNotices())
-        emit notices->arrayChanged(valueKey);
+    emit modelNotices().arrayChanged(valueKey);
     return stored;
 }
 

@@ -256,10 +256,7 @@ void ZModflowPackage::keepImportSubgrid(int firstRow, int firstColumn, int lastR
 
 void ZModflowPackage::showImportedData(bool atCurrentCell) const
 {
-    ModelNotices* notices = modelNotices();
-    if (!notices)
-        return;
     const ModelGrid& modelGrid = grid();
-    emit notices->cellDataChanged(
+    emit modelNotices().cellDataChanged(
         atCurrentCell ? modelGrid.GetCellIndex3D(modelGrid.currentColumn, modelGrid.currentRow, modelGrid.currentLayer) : -1);
 }

@@ -137,9 +137,8 @@ void ZModflowPackage::UpdateBinaryFile(int layer)
 {
     if (PackageLayerData* data = layerData())
         data->SaveData(grid().currentStressPeriod, layer, grid().currentSpeciesIndex);
-    ZModflowUtility::writeLayerBinaryFile(*fileModel(), layer, key, currentValues);
-    if (ModelNotices* notices = modelNotices())
-        emit notices->cellDataChanged(-1);
+    ZModflowUtility::writeLayerBinaryFile(engineFiles(), layer, key, currentValues);
+    emit modelNotices().cellDataChanged(-1);
     if (getType() == XEnum::MDT_IBOUND && grid().discretization)
         grid().discretization->ResetCachedValues();
 }
@@ -148,16 +147,13 @@ void ZModflowPackage::setModifiedFlags()
 {
     modified = true;
     m_bChanged = true;
-    modelObject()->m_bChanged = true;
+    m_services->markModelChanged();
     markProjectChanged();
 }
 
 void ZModflowPackage::announceCellDataChanged()
 {
-    ModelNotices* notices = modelNotices();
-    if (!notices)
-        return;
-    emit notices->arrayChanged(key);
+    emit modelNotices().arrayChanged(key);
     cellDataChangedMark = true;
 }
 

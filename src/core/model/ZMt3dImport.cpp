@@ -164,7 +164,7 @@ bool filesLeadingOutAllowed(ZModflowData* model, const QString& nameFile, const 
     for (const Mt3dInputFile& entry : entries)
         if (!isTransportOutputType(entry.fileType) || QFileInfo(entry.path).isFile())
             paths << entry.path;
-    ImportReadConsent& consent = model->readConsent();
+    ImportReadConsent& consent = model->engineFiles().readConsent();
     consent.choose(nameFile);
     const QString subject = QStringLiteral("The name file %1 lists").arg(nameFile);
     if (consent.allow(paths, subject))
@@ -330,11 +330,11 @@ bool ZMt3dData::importPackageWalk(QTextStream* log, const QString& nameFile, boo
         ~ArrayForm()
         {
             if (model)
-                model->setReadingTransportArrays(ModflowFileModel::TransportArrays::Either);
+                model->engineFiles().setReadingTransportArrays(ModflowFileModel::TransportArrays::Either);
         }
     } form{seawat ? nullptr : model};
     if (form.model)
-        form.model->setReadingTransportArrays(ModflowFileModel::TransportArrays::Mt3d);
+        form.model->engineFiles().setReadingTransportArrays(ModflowFileModel::TransportArrays::Mt3d);
     const std::unique_ptr<ProgressSteps> progress = ZModflowData::showProgress(
         seawat ? ProgressTask::ImportTransportModelData : ProgressTask::ImportModelData, count);
     if (model)
@@ -466,7 +466,7 @@ ImportOutcome ZMt3dData::importMt3dModel(const QString& flowNameFile, const QStr
         openImportLog(logPath);
         model->setImportFailure(QString());
         // A new import: the person is asked afresh about the files they did not choose.
-        model->readConsent().reset();
+        model->engineFiles().readConsent().reset();
         imported = takenByTheEngine(model, mt3dNameFile, importLog.get()) && readNameFile(mt3dNameFile, importLog.get()) &&
                    importMt3dPackages(importLog.get(), flowNameFile);
         importedNameFileUnits.clear();

@@ -116,10 +116,10 @@ QString ZMt3dData::transportNameFileEntries()
 
 bool ZMt3dData::writeMt3dNameFile(const QString& path)
 {
-    QString text = ZModflowData::NameFileLine(QStringLiteral("LIST"), kListingUnit, QStringLiteral("mt3d.list"));
+    QString text = ModflowFileModel::NameFileLine(QStringLiteral("LIST"), kListingUnit, QStringLiteral("mt3d.list"));
     // The link file MODFLOW writes as the flow model's link options say; a text one is read FREE.
     const TransportLinkOptions link = model ? model->transportLinkOptions() : TransportLinkOptions();
-    QString ftl = ZModflowData::NameFileLine(QStringLiteral("FTL"), kLinkFileUnit, link.outputFileName);
+    QString ftl = ModflowFileModel::NameFileLine(QStringLiteral("FTL"), kLinkFileUnit, link.outputFileName);
     if (link.formatted)
         ftl.insert(ftl.size() - 2, QStringLiteral(" FREE"));
     if (FtlEntryPrint)
@@ -142,7 +142,7 @@ bool ZMt3dData::writeSeawatNameFile(const QString& path)
         UserInteraction::warning(SeawatFlowEntries::refusal(unread));
         return false;
     }
-    const QString text = ZModflowData::NameFileLine(QStringLiteral("LIST"), 16, QStringLiteral("seawat.list")) + flow
+    const QString text = ModflowFileModel::NameFileLine(QStringLiteral("LIST"), 16, QStringLiteral("seawat.list")) + flow
                          + transportNameFileEntries();
     if (!writeTransportNameFile(*model, path, text, model->packageSet().packages + packages))
         return false;

@@ -168,13 +168,13 @@ void ZModflowPathline::writeSimulationLines(QTextStream& out)
     if (zones) {
         out << QStringLiteral("%1 --Item 21: StopZone\r\n").arg(stopZone);
         for (int k = 0; k < nlay; ++k)
-            ZModflowUtility::writeIntegerArrayFromDB(*model, out, QStringLiteral("MDT_StopZone"), k, -1, -1, ncol, nrow, 0,
+            ZModflowUtility::writeIntegerArrayFromDB(model->engineFiles(), out, QStringLiteral("MDT_StopZone"), k, -1, -1, ncol, nrow, 0,
                                                      false, QStringLiteral(" -- 22. Zone of Layer %1").arg(k + 1), false);
     }
     out << QStringLiteral("%1 --Item 23. RetardationFactorOption\r\n").arg(useRetardation ? 2 : 1);
     if (useRetardation) {
         for (int k = 0; k < nlay; ++k)
-            ZModflowUtility::writeRealArrayFromDB(*model, out, QStringLiteral("MDT_RetardationFactor"), k, -1, -1, ncol,
+            ZModflowUtility::writeRealArrayFromDB(model->engineFiles(), out, QStringLiteral("MDT_RetardationFactor"), k, -1, -1, ncol,
                                                   nrow, model->defaultRetardationFactor(), false,
                                                   QStringLiteral(" -- 24. Retardation of Layer %1").arg(k + 1));
     }
@@ -228,10 +228,10 @@ void ZModflowPathline::writeBasicDataLines(QTextStream& out)
         layerTypes << (k < layers.size() && layers.at(k).LAYTYP != 0 ? 1 : 0);
     ZModflowUtility::writeIntegerLine(out, layerTypes);
     for (int k = 0; k < nlay; ++k)
-        ZModflowUtility::writeIntegerArrayFromDB(*model, out, QStringLiteral("MDT_IBOUND"), k, -1, -1, ncol, nrow, 1, false,
+        ZModflowUtility::writeIntegerArrayFromDB(model->engineFiles(), out, QStringLiteral("MDT_IBOUND"), k, -1, -1, ncol, nrow, 1, false,
                                                  QStringLiteral(" -- 6. IBOUND of Layer %1").arg(k + 1), false);
     for (int k = 0; k < nlay; ++k)
-        ZModflowUtility::writeRealArrayFromDB(*model, out, QStringLiteral("MDT_Porosity"), k, -1, -1, ncol, nrow,
+        ZModflowUtility::writeRealArrayFromDB(model->engineFiles(), out, QStringLiteral("MDT_Porosity"), k, -1, -1, ncol, nrow,
                                               model->defaultPorosity(), false,
                                               QStringLiteral(" -- 7. Porosity of Layer %1").arg(k + 1));
 }

@@ -1,14 +1,13 @@
 #include "core/packages/ArrayEditFinish.h"
 
 #include "core/interaction/UserInteraction.h"
-#include "core/model/ZFDModel.h"
 #include "core/model/ZModflowPackage.h"
 
 namespace {
 
 QString modelNameOf(const ZModflowPackage& package)
 {
-    return package.modelObject()->m_qsDisplayName;
+    return package.modelServices().modelName();
 }
 
 }  // namespace

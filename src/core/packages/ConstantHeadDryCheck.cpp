@@ -83,12 +83,12 @@ ConstantHeadDryCheck::CheckedModel::CheckedModel(const ZModflowPackage& package)
     : grid(package.grid()),
       packages(package.packageSet()),
       runSettings(package.runSettings()),
-      files(package.modelServices().fileModel())
+      files(package.engineFiles())
 {
 }
 
 ConstantHeadDryCheck::CheckedModel::CheckedModel(const ZModflowData& model)
-    : grid(model.grid()), packages(model.packageSet()), runSettings(model.runSettings()), files(model)
+    : grid(model.grid()), packages(model.packageSet()), runSettings(model.runSettings()), files(model.engineFiles())
 {
 }
 

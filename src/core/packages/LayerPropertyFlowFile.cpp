@@ -7,7 +7,6 @@
 #include "core/model/ModelGrid.h"
 #include "core/model/ModflowRunSettings.h"
 #include "core/model/PackageModelServices.h"
-#include "core/model/ZFDModel.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ZModflowPackage.h"
 #include "core/formats/ModflowFileModel.h"
@@ -87,7 +86,7 @@ LayerPropertyFlowFile::LayerPropertyFlowFile(ZModflowPackage& package, Form form
     : m_package(package),
       m_grid(package.grid()),
       m_runSettings(package.runSettings()),
-      m_fileModel(*package.fileModel()),
+      m_fileModel(package.engineFiles()),
       m_services(package.modelServices()),
       m_form(form),
       m_options(options),
@@ -206,7 +205,7 @@ void LayerPropertyFlowFile::writeHeaderItems(QTextStream& out, bool asTemplate, 
     out << QStringLiteral("#%1 %2 File; Built by %3 %4\r\n")
                .arg(m_package.m_qsDescription, kind, ApplicationInfo::applicationName(), ApplicationInfo::versionText());
     if (asTemplate || isUPW())
-        out << "#" << FlowPackageFiles::descriptionLine(m_services.modelObject().m_qsDescription) << "\r\n";
+        out << "#" << FlowPackageFiles::descriptionLine(m_services.modelDescription()) << "\r\n";
     const QString hdry = ZModflowUtility::formatReal(m_runSettings.HDRY);
     if (isUPW())
         out << "508 " << hdry << " 0 " << (m_runSettings.IPHDRY ? 1 : 0) << "\r\n";

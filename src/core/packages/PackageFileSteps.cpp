@@ -209,7 +209,7 @@ bool importInputFile(ZModflowPackage& package, QTextStream* log, const QString& 
 {
     logText(log, QStringLiteral("Import %1\r\n").arg(package.m_qsDescription));
     try {
-        const ModflowInputFile* entry = package.fileModel()->GetInputFileByType(fileType);
+        const ModflowInputFile* entry = package.engineFiles().GetInputFileByType(fileType);
         if (!entry) {
             logText(log, packageText("Failed: could not locate the input file") + QStringLiteral("\r\n"));
             return false;
@@ -236,7 +236,7 @@ bool importChosenInputFile(ZModflowPackage& package, QTextStream* log, const QSt
 bool refuseFileAlone(ZModflowPackage& package, QTextStream* log, const QString& path, const QString& why)
 {
     logText(log, QStringLiteral("Import %1\r\n").arg(package.m_qsDescription));
-    logRefusal(package.fileModel(), log,
+    logRefusal(&package.engineFiles(), log,
                QStringLiteral("%1: the file cannot be imported on its own: %2; it is read in the model's import")
                    .arg(path, why));
     return false;
@@ -248,7 +248,7 @@ bool readLocatedInputFile(ZModflowPackage& package, QTextStream& log, const QStr
 {
     QString path = fileName;
     int unit = ZModflowUtility::unknownUnit;
-    if (!package.fileModel()->LocateInputFile(&log, path, unit, typeName))
+    if (!package.engineFiles().LocateInputFile(&log, path, unit, typeName))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -257,7 +257,7 @@ bool readLocatedInputFile(ZModflowPackage& package, QTextStream& log, const QStr
     }
     std::optional<ModflowFileModel::ReadingFolderScope> folder;
     if (namesOtherFiles)
-        folder.emplace(*package.fileModel(), QFileInfo(path).absolutePath());
+        folder.emplace(package.engineFiles(), QFileInfo(path).absolutePath());
     QTextStream in(&file);
     ModflowInputReader reader(in, path);
     try {
@@ -270,7 +270,7 @@ bool readLocatedInputFile(ZModflowPackage& package, QTextStream& log, const QStr
 
 void logImportException(ZModflowPackage& package, QTextStream* log)
 {
-    logImportException(package.fileModel(), log);
+    logImportException(&package.engineFiles(), log);
 }
 
 void logImportException(ModflowFileModel* fileModel, QTextStream* log)

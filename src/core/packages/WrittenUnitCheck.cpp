@@ -30,14 +30,12 @@ bool takes(const QString& type, WrittenUnitCheck::Records records)
     return false;  // a file the engine reads
 }
 
-// The output control of the package's model read as the engine reads it; none without a model,
-// without an output-control file or where it cannot be read (its own import refuses it).
+// The output control of the package's model read as the engine reads it; none without an
+// output-control file (so none without a model) or where it cannot be read (its own import
+// refuses it).
 std::optional<OutputControlFile> outputControlOf(const ZModflowPackage& package)
 {
-    const ModflowFileModel* files = package.fileModel();
-    if (!files)
-        return std::nullopt;
-    const ModflowInputFile* entry = files->GetInputFileByType(QStringLiteral("oc"));
+    const ModflowInputFile* entry = package.engineFiles().GetInputFileByType(QStringLiteral("oc"));
     const ZModflowDiscretization* dis = package.grid().discretization;
     QFile file(entry ? entry->fileName : QString());
     if (!entry || !dis || !file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -107,8 +105,7 @@ QString WrittenUnitCheck::outputUnitProblem(const ZModflowPackage& package, int 
                                             const QString& unwritten, const QString& kept, bool& refused)
 {
     refused = false;
-    const ModflowFileModel* files = package.fileModel();
-    const QString owner = files && unit > 0 ? unwritableOwner(*files, unit, records) : QString();
+    const QString owner = unit > 0 ? unwritableOwner(package.engineFiles(), unit, records) : QString();
     if (owner.isEmpty())
         return QString();
     refused = written;
@@ -128,10 +125,9 @@ QString WrittenUnitCheck::budgetUnitProblem(const ZModflowPackage& package, int 
                                             bool& refused)
 {
     refused = false;
-    const ModflowFileModel* files = package.fileModel();
-    if (!files || unit <= 0)
+    if (unit <= 0)
         return QString();
-    const QString owner = unwritableOwner(*files, unit, Records::Unformatted);
+    const QString owner = unwritableOwner(package.engineFiles(), unit, Records::Unformatted);
     if (owner.isEmpty())
         return QString();
     refused = budgetsSaved(package);

@@ -354,7 +354,7 @@ bool ZModflowAquiferProperty::StartEdit()
     LoadData(currentPeriod(), currentLayer(), currentSpecies(), true, true);
     // A two-dimensional array is stored without a layer; its one working file is layer 0's.
     if (twoDimensional)
-        fileModel()->WriteLayerBinaryFile(key, 0, currentValues);
+        engineFiles().WriteLayerBinaryFile(key, 0, currentValues);
     DrawPolylines();
     DrawPolygons();
     const bool wasModified = modified;
@@ -385,7 +385,7 @@ void ZModflowAquiferProperty::rebuildWorkingFiles()
         ModelDataStore::readDoubleList(modelId(), kTable, key, -1, -1, -1, values);
         if (values.size() != cellCount())
             values = QVector<double>(cellCount(), defaultValue).toList();
-        fileModel()->WriteLayerBinaryFile(key, 0, values);
+        engineFiles().WriteLayerBinaryFile(key, 0, values);
     } else {
         remakeLayerFiles(key, defaultValue);
     }
@@ -555,8 +555,7 @@ void ZModflowAquiferProperty::ModifyArray(const QString& arrayKey, int field, in
     // Active-cell counts of the grid are cached from IBOUND.
     if (dataType == XEnum::MDT_IBOUND && grid().discretization && lastModifiedMarks.contains(1))
         grid().discretization->ResetCachedValues();
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(-1);
+    emit modelNotices().cellDataChanged(-1);
 }
 
 void ZModflowAquiferProperty::LoadRowSection(int period, int species, int row)
@@ -817,8 +816,7 @@ bool ZModflowAquiferProperty::applyCurrentCell(double value)
     currentCellValue = value;
     updateBoundCache(i, value);
     writeCell(i, value, true);
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
+    emit modelNotices().cellDataChanged(grid().GetCurrentCellIndex3D());
     if (isElevation())
         reloadMnw2();
     return true;
@@ -858,12 +856,12 @@ void ZModflowAquiferProperty::applyReset(double value, int scope)
     WaitScope wait;
     for (int layer : layers) {
         ModelDataStore::writeDoubleList(id, kTable, key, layer, period, species, currentValues);
-        fileModel()->WriteLayerBinaryFile(key, qMax(layer, 0), currentValues);
+        engineFiles().WriteLayerBinaryFile(key, qMax(layer, 0), currentValues);
         int neighbour = -1;
         const QString neighbourName = boundArray ? QString() : neighbourOf(layer, neighbour);
         if (!neighbourName.isEmpty()) {
             ModelDataStore::writeDoubleList(id, kTable, neighbourName, neighbour, period, species, currentValues);
-            fileModel()->WriteLayerBinaryFile(neighbourName, neighbour, currentValues);
+            engineFiles().WriteLayerBinaryFile(neighbourName, neighbour, currentValues);
         }
     }
     if (QList<double>* cache = boundCache()) {
@@ -873,8 +871,7 @@ void ZModflowAquiferProperty::applyReset(double value, int scope)
     }
     if (notifyCellDataChanged)
         announceCellDataChanged();
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
+    emit modelNotices().cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1308,8 +1305,8 @@ bool ZModflowAquiferProperty::applySectionCell(bool rowSection, int layer, int r
             linked[linkedPosition] = value;
         addOnce(sectionEditedLayers, neighbour);
     }
-    if (modelNotices() && layer == currentLayer() && row == grid().currentRow && column == grid().currentColumn)
-        emit modelNotices()->cellDataChanged(index3D);
+    if (layer == currentLayer() && row == grid().currentRow && column == grid().currentColumn)
+        emit modelNotices().cellDataChanged(index3D);
     return true;
 }
 

@@ -117,8 +117,8 @@ bool ZModflowAquiferPropertyEditWraper::SaveData(int, int layer, int)
             && saved;
     for (ZModflowAquiferProperty* m : members) {
         saved = ModelDataStore::writeDoubleList(id, kTable, m->key, layer, -1, -1, m->currentValues) && saved;
-        if (modified && notifyCellDataChanged && modelNotices()) {
-            emit modelNotices()->arrayChanged(m->key);
+        if (modified && notifyCellDataChanged) {
+            emit modelNotices().arrayChanged(m->key);
             m->cellDataChangedMark = true;
             cellDataChangedMark = true;
         }
@@ -392,15 +392,14 @@ void ZModflowAquiferPropertyEditWraper::SetDataMap(const QMap<QString, QList<dou
 void ZModflowAquiferPropertyEditWraper::storeMemberLayer(ZModflowAquiferProperty& member, int layer)
 {
     ModelDataStore::writeDoubleList(modelId(), kTable, member.key, layer, -1, -1, member.currentValues);
-    fileModel()->WriteLayerBinaryFile(member.key, layer, member.currentValues);
+    engineFiles().WriteLayerBinaryFile(member.key, layer, member.currentValues);
 }
 
 void ZModflowAquiferPropertyEditWraper::UpdateBinaryFile(int layer)
 {
     for (ZModflowAquiferProperty* m : members)
         storeMemberLayer(*m, layer);
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(-1);
+    emit modelNotices().cellDataChanged(-1);
 }
 
 void ZModflowAquiferPropertyEditWraper::CreateLayerBinaryFiles(bool force)
@@ -459,8 +458,7 @@ void ZModflowAquiferPropertyEditWraper::applyToMembers(const QList<cell>& record
         currentValues = members.first()->currentValues;
     modified = true;
     markProjectChanged();
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(-1);
+    emit modelNotices().cellDataChanged(-1);
 }
 
 void ZModflowAquiferPropertyEditWraper::ApplyPolygonData(int code)
@@ -552,7 +550,7 @@ bool ZModflowAquiferPropertyEditWraper::StartEdit()
     // The working files hold the values just loaded: decoding each stored layer once.
     for (ZModflowAquiferProperty* m : members) {
         m->cellDataChangedMark = false;
-        fileModel()->WriteLayerBinaryFile(m->key, currentLayer(), m->currentValues);
+        engineFiles().WriteLayerBinaryFile(m->key, currentLayer(), m->currentValues);
     }
     DrawPolylines();
     DrawPolygons();
@@ -589,8 +587,8 @@ bool ZModflowAquiferPropertyEditWraper::FinishEdit(EditEnd end)
     steps.restore = [this] { return RestoreBackup(); };
     steps.discarded = [this] {
         for (ZModflowAquiferProperty* m : members) {
-            if (m->cellDataChangedMark && modelNotices())
-                emit modelNotices()->arrayChanged(m->key);
+            if (m->cellDataChangedMark)
+                emit modelNotices().arrayChanged(m->key);
             m->cellDataChangedMark = false;
         }
     };
@@ -641,8 +639,7 @@ void ZModflowAquiferPropertyEditWraper::setWrapperModified(bool value)
 
 void ZModflowAquiferPropertyEditWraper::showCurrentCell()
 {
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
+    emit modelNotices().cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 std::optional<ArrayValueEdit> ZModflowAquiferPropertyEditWraper::shapeEditRequest(bool polygon)
@@ -840,8 +837,8 @@ bool ZModflowAquiferPropertyEditWraper::applyRowSectionCell(const ArrayValueEdit
             m.rowSectionValues[position] = v;
     }
     currentValues = members.first()->currentValues;
-    if (modelNotices() && layer == currentLayer() && row == grid().currentRow && column == grid().currentColumn)
-        emit modelNotices()->cellDataChanged(index3D);
+    if (layer == currentLayer() && row == grid().currentRow && column == grid().currentColumn)
+        emit modelNotices().cellDataChanged(index3D);
     return true;
 }
 
@@ -878,8 +875,8 @@ void ZModflowAquiferPropertyEditWraper::applyReset(const ArrayValueEdit& edit)
         for (int layer : layers)
             storeMemberLayer(m, layer);
         m.modified = true;
-        if (modelNotices() && notifyCellDataChanged) {
-            emit modelNotices()->arrayChanged(m.key);
+        if (notifyCellDataChanged) {
+            emit modelNotices().arrayChanged(m.key);
             cellDataChangedMark = true;
         }
     }

@@ -293,8 +293,7 @@ bool ZModflowArealPackage::SaveData(int period, int, int)
         SetPeriodStatus(period, 1, 1);
     SetBasicSettingsXML();
     if (modified) {
-        if (modelNotices())
-            emit modelNotices()->arrayChanged(key);
+        emit modelNotices().arrayChanged(key);
         m_bChanged = true;
     }
     return result;
@@ -481,8 +480,7 @@ bool ZModflowArealPackage::ApplySourceData(const QString& sourceKey, int sourceL
             modified = true;
     }
     currentValues.clear();
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(-1);
+    emit modelNotices().cellDataChanged(-1);
     return applied && stored;
 }
 
@@ -497,8 +495,7 @@ void ZModflowArealPackage::ModifyData(const QString& arrayKey, int variable, int
                                         allLayers, false);
         *target = currentValues;
     }
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(-1);
+    emit modelNotices().cellDataChanged(-1);
     currentValues.clear();
 }
 
@@ -533,8 +530,7 @@ void ZModflowArealPackage::finishArrayImport(const DataImportRequest&, bool impo
     if (imported)
         setModifiedFlags();
     currentValues.clear();
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(-1);
+    emit modelNotices().cellDataChanged(-1);
 }
 
 bool ZModflowArealPackage::exportToFile(const QString& fileName, int format, int variable,
@@ -612,8 +608,7 @@ void ZModflowArealPackage::finishShapeApply(bool store)
     setModifiedFlags();
     if (store)
         SaveData(grid().currentStressPeriod, -1, -1);
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(-1);
+    emit modelNotices().cellDataChanged(-1);
 }
 
 // ---- Grid refinement ----

@@ -12,10 +12,9 @@
 
 namespace {
 
-void showCurrentCellAgain(ModelNotices* notices)
+void showCurrentCellAgain(ModelNotices& notices)
 {
-    if (notices)
-        emit notices->cellDataChanged(-1);
+    emit notices.cellDataChanged(-1);
 }
 
 }  // namespace

@@ -78,11 +78,11 @@ void ZModflowArealPackage::writeRealArray(QTextStream& out, int array, int perio
     const ArealArray& written = m_arrays.at(array);
     const int numbers = parameterNumberArray();
     if (asTemplate && array == pestValueArray() && numbers >= 0) {
-        ZModflowUtility::writeTemplateArray(*fileModel(), out, written.key, m_arrays.at(numbers).key, pestPrefix(),
+        ZModflowUtility::writeTemplateArray(engineFiles(), out, written.key, m_arrays.at(numbers).key, pestPrefix(),
                                             -1, period, -1, ncol, nrow, written.defaultValue, label);
         return;
     }
-    ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, written.key, -1, rowPeriod(array, period), -1, ncol, nrow,
+    ZModflowUtility::writeRealArrayFromDB(engineFiles(), out, written.key, -1, rowPeriod(array, period), -1, ncol, nrow,
                                           written.defaultValue, print, label);
 }
 
@@ -90,7 +90,7 @@ void ZModflowArealPackage::writeLayerArray(QTextStream& out, int array, int peri
                                            const QString& label) const
 {
     const ArealArray& written = m_arrays.at(array);
-    ZModflowUtility::writeIntegerArrayFromDB(*fileModel(), out, written.key, -1, rowPeriod(array, period), -1, ncol, nrow,
+    ZModflowUtility::writeIntegerArrayFromDB(engineFiles(), out, written.key, -1, rowPeriod(array, period), -1, ncol, nrow,
                                              int(written.defaultValue), print, label, false);
 }
 
@@ -102,7 +102,7 @@ int ZModflowArealPackage::WriteInputFile(QTextStream* log, const QString& folder
     const int nper = grid().GetNumberOfStressPeriods();
     const int ncol = grid().GetNumberOfColumns();
     const int nrow = grid().GetNumberOfRows();
-    const bool print = fileModel()->PrintInputValues();
+    const bool print = engineFiles().PrintInputValues();
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
         out << inputFileFirstLine() << "\r\n";
         out << optionLine();
@@ -138,7 +138,7 @@ int ZModflowArealPackage::WritePestTemplateFile(QTextStream* log, const QString&
         const int nper = grid().GetNumberOfStressPeriods();
         const int ncol = grid().GetNumberOfColumns();
         const int nrow = grid().GetNumberOfRows();
-        const bool print = fileModel()->PrintInputValues();
+        const bool print = engineFiles().PrintInputValues();
         out << "ptf !\r\n";
         out << tr("#%1 Template File; Built by %2 %3\r\n")
                    .arg(m_qsDescription, ApplicationInfo::applicationName(), ApplicationInfo::versionText());
@@ -220,7 +220,7 @@ void ZModflowArealPackage::readParameterDefinitions(ImportFile& file)
         MF2KParameter parameter(line.toUpper(), true);
         if (!parameter.valid)
             ModflowInputReader::refuseAt(in, QStringLiteral("%1 cannot be read (Parval must be a finite number, NCLU a whole number)").arg(what));
-        QString problem = fileModel()->parameterNameProblem(parameter.PARNAM, ModflowInputReader::locationAt(in));
+        QString problem = engineFiles().parameterNameProblem(parameter.PARNAM, ModflowInputReader::locationAt(in));
         if (problem.isEmpty())
             problem = ZModflowUtility::parameterTypeProblem(parameter.PARTYP, {pestPrefix()}, importExtension().toUpper());
         if (!problem.isEmpty())
@@ -287,7 +287,7 @@ bool ZModflowArealPackage::importFile(QTextStream& log, const QString& requested
     setProgressStep(ProgressStep::Import);
     QString fileName = requestedName;
     int unit = ZModflowUtility::unknownUnit;
-    if (!fileModel()->LocateInputFile(&log, fileName, unit, importExtension()))
+    if (!engineFiles().LocateInputFile(&log, fileName, unit, importExtension()))
         return false;
     QFile source(fileName);
     if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -396,7 +396,7 @@ QList<double> ZModflowArealPackage::importRealRow(ImportFile& file, const QStrin
 {
     const QString logged = readLine.isEmpty() ? QStringLiteral("......Read ") + label : readLine;
     const QList<double> values = readLogged(file, logged, [&] {
-        return ZModflowUtility::requireRealArray(*fileModel(), file.unit, file.in, cellCount(),
+        return ZModflowUtility::requireRealArray(engineFiles(), file.unit, file.in, cellCount(),
                                                  arrayWhat(label, rowPeriod));
     });
     storeImported(file, key, rowPeriod, label, logged, values);
@@ -451,7 +451,7 @@ QList<double> ZModflowArealPackage::importLayerArray(ImportFile& file, int perio
 {
     const QString logged = readLine.isEmpty() ? QStringLiteral("......Read ") + label : readLine;
     const QList<int> layers = readLogged(file, logged, [&] {
-        const QList<int> read = ZModflowUtility::requireIntegerArray(*fileModel(), file.unit, file.in, cellCount(),
+        const QList<int> read = ZModflowUtility::requireIntegerArray(engineFiles(), file.unit, file.in, cellCount(),
                                                                      arrayWhat(label, period));
         requireLayersOfTheModel(file.in, read, m_arrays.at(array).layerRange, grid().GetNumberOfLayers(),
                                 grid().GetNumberOfColumns(), arrayWhat(label, period));
@@ -495,14 +495,14 @@ void ZModflowArealPackage::importParameterArray(ImportFile& file, int period, in
             name += QLatin1Char('_') + values.at(1);
         names << name;
     }
-    const QString problem = ZModflowUtility::arrayParameterProblem(*fileModel(), parameterType, names, file.parameters);
+    const QString problem = ZModflowUtility::arrayParameterProblem(engineFiles(), parameterType, names, file.parameters);
     if (!problem.isEmpty())
         ModflowInputReader::refuseAt(file.in, problem);
-    if (const QString note = ZModflowUtility::clusterOfNoCellNote(*fileModel(), parameterType, names, file.parameters);
+    if (const QString note = ZModflowUtility::clusterOfNoCellNote(engineFiles(), parameterType, names, file.parameters);
         !note.isEmpty())
-        fileModel()->noteImportWarning(ModflowInputReader::locationAt(file.in) + QStringLiteral(": ") + note);
+        engineFiles().noteImportWarning(ModflowInputReader::locationAt(file.in) + QStringLiteral(": ") + note);
     storeImported(file, m_arrays.at(array).key, rowPeriod(array, period), label, QStringLiteral("......Read ") + label,
-                  ZModflowUtility::evaluateArrayParameters(*fileModel(), -1, parameterType, names, file.parameters));
+                  ZModflowUtility::evaluateArrayParameters(engineFiles(), -1, parameterType, names, file.parameters));
 }
 
 bool ZModflowArealPackage::reuseEarlier(ImportFile& file, int period, int array, const QString& label,

@@ -278,8 +278,8 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
         trpy << layer.CHANI;
     }
     out << "\r\n";
-    const bool print = fileModel()->PrintInputValues();
-    ZModflowUtility::writeRealArray(*fileModel(), out, nlay, 1, trpy, print, QStringLiteral(" # -- 3. TRPY(NLAY)"));
+    const bool print = engineFiles().PrintInputValues();
+    ZModflowUtility::writeRealArray(engineFiles(), out, nlay, 1, trpy, print, QStringLiteral(" # -- 3. TRPY(NLAY)"));
 
     for (int k = 0; k < nlay; ++k) {
         tickProgress();
@@ -293,12 +293,12 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
             }
             if (block.calculation != Calculation::None) {
                 throwUnlessFinite(values, block.comment.mid(7));
-                ZModflowUtility::writeRealArray(*fileModel(), out, ncol, nrow, values, print, block.comment);
+                ZModflowUtility::writeRealArray(engineFiles(), out, ncol, nrow, values, print, block.comment);
             } else if (asTemplate && !block.parameterKey.isEmpty()) {
-                ZModflowUtility::writeTemplateArray(*fileModel(), out, block.key, block.parameterKey, block.prefix, k, -1, -1,
+                ZModflowUtility::writeTemplateArray(engineFiles(), out, block.key, block.parameterKey, block.prefix, k, -1, -1,
                                                     ncol, nrow, block.fallback, block.templateComment);
             } else {
-                ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, block.key, k, -1, -1, ncol, nrow, block.fallback, print,
+                ZModflowUtility::writeRealArrayFromDB(engineFiles(), out, block.key, k, -1, -1, ncol, nrow, block.fallback, print,
                                                       block.comment);
             }
         }
@@ -324,7 +324,7 @@ bool ZModflowBCFPackage::CheckModelData(QTextStream* log)
         ModelDataStore::readDoubleList(modelId(), kBcfModelData, QStringLiteral("MDT_IBOUND"), k, -1, -1, mask);
         for (const BcfBlock& block : bcfBlocks(*dis, modelServices().defaultPropertyValues(), k, dis->IWDFLG != 0)) {
             *log << block.checkText;
-            const bool present = ZModflowUtility::checkArrayExists(*fileModel(), block.dataType, *log, k);
+            const bool present = ZModflowUtility::checkArrayExists(engineFiles(), block.dataType, *log, k);
             if (block.wetdry)
                 continue;
             if (!present) {
@@ -334,7 +334,7 @@ bool ZModflowBCFPackage::CheckModelData(QTextStream* log)
                                                                             : "  Validate cell data (must be >= 0): ");
                 QList<double> values;
                 ModelDataStore::readDoubleList(modelId(), kBcfModelData, block.key, k, -1, -1, values);
-                if (!ZModflowUtility::checkArrayValues(*fileModel(), dis->NCOL, dis->NROW, block.condition, values, mask, log, k))
+                if (!ZModflowUtility::checkArrayValues(engineFiles(), dis->NCOL, dis->NROW, block.condition, values, mask, log, k))
                     result = false;
             }
             if (block.calculation == Calculation::None)
@@ -346,7 +346,7 @@ bool ZModflowBCFPackage::CheckModelData(QTextStream* log)
                             .arg(l + 1);
                 QList<double> layerMask;
                 ModelDataStore::readDoubleList(modelId(), kBcfModelData, QStringLiteral("MDT_IBOUND"), l, -1, -1, layerMask);
-                if (!ZModflowUtility::checkArrayValues(*fileModel(), dis->NCOL, dis->NROW, ZModflowUtility::MustBePositive,
+                if (!ZModflowUtility::checkArrayValues(engineFiles(), dis->NCOL, dis->NROW, ZModflowUtility::MustBePositive,
                                                        dis->GetLayerThickness(l), layerMask, log, l))
                     result = false;
             }
@@ -573,7 +573,7 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
     QFile file;
     // The MODFLOW-96 file is entered under the kind's first import type, a later one under its file type.
     const PackageKindInfo& kind = PackageKindTable::info(PackageKind::BCF);
-    if (!FlowPackageFiles::openInputFile(*this, *fileModel(), log,
+    if (!FlowPackageFiles::openInputFile(*this, engineFiles(), log,
                                          modflow96 ? kind.importTypes.value(0) : kind.fileType.toLower(), fileName, unit,
                                          file))
         return false;
@@ -607,7 +607,7 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
             setUpWetting();
 
         log << (modflow96 ? "....Read 3. TRPY(NLAY)\r\n....Read 3. Data TRPY(NLAY).." : "....Read 3. TRPY(NLAY) \r\n");
-        const QList<double> trpy = ZModflowUtility::requireRealArray(*fileModel(), unit, in, nlay, QStringLiteral("TRPY"), nlay);
+        const QList<double> trpy = ZModflowUtility::requireRealArray(engineFiles(), unit, in, nlay, QStringLiteral("TRPY"), nlay);
         if (modflow96)
             log << "[OK]\r\n";
         for (int k = 0; k < nlay; ++k)
@@ -615,10 +615,10 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
         dis->SaveLayersToDatabaseXML();
         if (modflow96) {
             log << "....Read 4. DELR(NCOL)..";
-            ZModflowUtility::requireRealArray(*fileModel(), unit, in, dis->NCOL, QStringLiteral("DELR"), dis->NCOL);
+            ZModflowUtility::requireRealArray(engineFiles(), unit, in, dis->NCOL, QStringLiteral("DELR"), dis->NCOL);
             log << "[OK]\r\n";
             log << "....Read 5. DELC(NROW)..";
-            ZModflowUtility::requireRealArray(*fileModel(), unit, in, dis->NROW, QStringLiteral("DELC"), dis->NROW);
+            ZModflowUtility::requireRealArray(engineFiles(), unit, in, dis->NROW, QStringLiteral("DELC"), dis->NROW);
             log << "[OK]\r\n";
         }
 
@@ -635,7 +635,7 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
             QList<double> values;
             try {
                 values = ZModflowUtility::requireArray(
-                    *fileModel(), unit, in, count, QStringLiteral("%1 of layer %2").arg(property).arg(layer + 1),
+                    engineFiles(), unit, in, count, QStringLiteral("%1 of layer %2").arg(property).arg(layer + 1),
                     FortranFormat::Values::Reals, ZModflowUtility::layerRows, ZModflowUtility::FixedRecordRead::FromItsLine,
                     ZModflowUtility::LinesBeforeRecord::NoneSkipped, zeroed ? kSetToZero : kNeverSet);
             } catch (const ModflowReadError&) {
@@ -707,7 +707,7 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
         }
         log << "...." << "imported successfully" << ".\r\n";
         return true;
-    }, fileModel());
+    }, &engineFiles());
     file.close();
     dis->SaveLayersToDatabaseXML();
     return result;

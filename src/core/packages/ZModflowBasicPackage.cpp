@@ -5,7 +5,6 @@
 #include "core/model/ImportHeldLayers.h"
 #include "core/model/ModelGrid.h"
 #include "core/model/ModflowRunSettings.h"
-#include "core/model/ZFDModel.h"
 #include "core/model/ModelDataStore.h"
 #include "core/formats/ModflowInputReader.h"
 #include "core/formats/ModflowReadError.h"
@@ -85,9 +84,9 @@ int ZModflowBasicPackage::WriteInputFile(QTextStream* log, const QString& folder
         m_qsOutputFileName = defaultFileName();
     tickProgress();
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
-        const bool print = fileModel()->PrintInputValues();
+        const bool print = engineFiles().PrintInputValues();
         out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";
-        out << descriptionComment(modelObject()->m_qsDescription) << "\r\n";
+        out << descriptionComment(modelServices().modelDescription()) << "\r\n";
         out << OptionsLine() << "\r\n";
         auto startLayer = [&](ProgressStep::Part array, int layer) {
             setProgressStep(ProgressStep::BuildInputFile, array, layer + 1, nlay);
@@ -97,14 +96,14 @@ int ZModflowBasicPackage::WriteInputFile(QTextStream* log, const QString& folder
         for (int layer = 0; layer < nlay; ++layer) {
             if (!startLayer(ProgressStep::BoundaryOfLayer, layer))
                 return false;
-            ZModflowUtility::writeIntegerArrayFromDB(*fileModel(), out, kBasicIBOUND, layer, -1, -1, ncol, nrow, 1, print,
+            ZModflowUtility::writeIntegerArrayFromDB(engineFiles(), out, kBasicIBOUND, layer, -1, -1, ncol, nrow, 1, print,
                                                      QStringLiteral(" # -- 2. IBOUND of Layer %1").arg(layer + 1), false);
         }
         out << ZModflowUtility::formatReal(runSettings().HNOFLOW) << " # -- 3. HNOFLOW\r\n";
         for (int layer = 0; layer < nlay; ++layer) {
             if (!startLayer(ProgressStep::StartingHeadOfLayer, layer))
                 return false;
-            ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, kBasicStartingHead, layer, -1, -1, ncol, nrow, 0.0, print,
+            ZModflowUtility::writeRealArrayFromDB(engineFiles(), out, kBasicStartingHead, layer, -1, -1, ncol, nrow, 0.0, print,
                                                   QStringLiteral(" # -- 4. Starting Head of Layer %1").arg(layer + 1));
         }
         return true;
@@ -261,7 +260,7 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
     // A cross section is one array of NCOL x NLAY values whose row k is layer k.
     auto readSection = [&](const QString& name, const char* label) {
         const QList<double> values = ZModflowUtility::requireArray(
-            *fileModel(), unit, in, ncol * nlay, QStringLiteral("the cross section's %1").arg(QLatin1String(label)),
+            engineFiles(), unit, in, ncol * nlay, QStringLiteral("the cross section's %1").arg(QLatin1String(label)),
             valuesOf(name), ncol, kFromItsLine, kNoneSkipped, kSetToZero);
         for (int k = 0; k < nlay; ++k) {
             store(name, k, values.mid(k * ncol, ncol));
@@ -276,7 +275,7 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
                 log << QStringLiteral("....Read 2. Data %1 for Layer %2..").arg(QLatin1String(label)).arg(k + 1);
             QList<double> values;
             try {
-                values = ZModflowUtility::requireArray(*fileModel(), unit, in, ncol * nrow,
+                values = ZModflowUtility::requireArray(engineFiles(), unit, in, ncol * nrow,
                                                        QStringLiteral("%1 of layer %2").arg(QLatin1String(label)).arg(k + 1),
                                                        valuesOf(name), ZModflowUtility::layerRows, kFromItsLine,
                                                        kNoneSkipped, kSetToZero);
@@ -334,7 +333,7 @@ bool ZModflowBasicPackage::openImportFile(QTextStream& log, const QString& fileN
                                           QFile& file, int& unit)
 {
     QString path = fileName;
-    if (!fileModel()->LocateInputFile(&log, path, unit, extension))
+    if (!engineFiles().LocateInputFile(&log, path, unit, extension))
         return false;
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {

@@ -100,7 +100,7 @@ QList<ss> ZModflowCHDPackage::GetSinkSourceCells(ZModflowPackage* ssmPackage, in
 
 QString ZModflowCHDPackage::headerLine(int maxCount)
 {
-    const bool print = fileModel()->PrintInputValues();
+    const bool print = engineFiles().PrintInputValues();
     return QStringLiteral("%1 %2%3\r\n")
         .arg(maxCount)
         .arg(print ? QString() : QStringLiteral("NOPRINT"))

@@ -64,7 +64,7 @@ ZModflowDRNCell ZModflowDRNPackage::importedRecord(const ListLine& line, const I
 
 QString ZModflowDRNPackage::headerLine(int maxCount)
 {
-    const bool print = fileModel()->PrintInputValues();
+    const bool print = engineFiles().PrintInputValues();
     return QStringLiteral("%1 %2%3%4 -- 2. MXACTD IDRNCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)

@@ -80,7 +80,7 @@ int ZModflowDRTPackage::WritePestTemplateFile(QTextStream* log, const QString& f
 
 QString ZModflowDRTPackage::headerLine(int maxCount)
 {
-    const bool print = fileModel()->PrintInputValues();
+    const bool print = engineFiles().PrintInputValues();
     return QStringLiteral("%1 %2 0 0%3%4%5 -- %6. MXADRT IDRTCB NPDRT MXL [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)

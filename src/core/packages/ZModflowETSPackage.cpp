@@ -278,10 +278,10 @@ void ZModflowETSPackage::writePeriod(QTextStream& out, int period, int ncol, int
     for (int boundary = 0; boundary < boundariesInUse(); ++boundary) {
         const int segment = boundary + 1;
         ZModflowUtility::writeRealArrayFromDB(
-            *fileModel(), out, pxdpKey(boundary), -1, period, -1, ncol, nrow, kMissingProportion, print,
+            engineFiles(), out, pxdpKey(boundary), -1, period, -1, ncol, nrow, kMissingProportion, print,
             QStringLiteral("-- 10. [PXDP(NCOL,NROW)] for Segment #%1. Stress Period %2").arg(segment).arg(number));
         ZModflowUtility::writeRealArrayFromDB(
-            *fileModel(), out, petmKey(boundary), -1, period, -1, ncol, nrow, kMissingProportion, print,
+            engineFiles(), out, petmKey(boundary), -1, period, -1, ncol, nrow, kMissingProportion, print,
             QStringLiteral("-- 11. [PETM(NCOL,NROW)] for Segment #%1. Stress Period %2").arg(segment).arg(number));
     }
 }
@@ -394,7 +394,7 @@ void ZModflowETSPackage::importSegments(ImportFile& file, int period)
             // The engine reads these; the package keeps MaxSegments segments.
             for (const QString& name : {QStringLiteral("PXDP"), QStringLiteral("PETM")})
                 ZModflowUtility::requireRealArray(
-                    *fileModel(), file.unit, file.in, cellCount(),
+                    engineFiles(), file.unit, file.in, cellCount(),
                     QStringLiteral("%1 of segment %2 of stress period %3").arg(name).arg(segment).arg(period + 1));
             logLine(file.log, QStringLiteral("......Discard PXDP and PETM. Segment %1 (more than %2 segments)")
                                   .arg(segment)

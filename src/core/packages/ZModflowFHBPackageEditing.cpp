@@ -5,7 +5,6 @@
 #include "core/shapes/ShapefileExport.h"
 #include "core/tree/ZItemLink.h"
 #include "core/model/ModelNotices.h"
-#include "core/model/ZFDModel.h"
 #include "core/model/ModelGrid.h"
 #include "core/model/ModelPackageSet.h"
 #include "core/model/ZModflowDiscretization.h"
@@ -128,8 +127,7 @@ void ZModflowFHBPackage::showCurrentCell()
 {
     if (item)
         item->updateObject(false);
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
+    emit modelNotices().cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 // ---- The cell editor ----
@@ -695,7 +693,7 @@ double ZModflowFHBPackage::polylineLength(const cell& record) const
     const double metres = record.values.value(shapeValueCount, kNoValue);
     if (metres == kNoValue || !inGeographicProject())
         return metres;
-    return metres * lengthUnitFactor(1, modelObject()->lengthUnit);
+    return metres * lengthUnitFactor(1, modelServices().units().length);
 }
 
 void ZModflowFHBPackage::ApplyPolylineIntersections(bool, const QList<cell>& records, int selector)

@@ -277,7 +277,7 @@ void ZModflowFHBPackage::writeFile(QTextStream& out, QTextStream* log)
     NFLW = flows.size();
     NHED = heads.size();
     NFHBX1 = NFHBX2 = 0;
-    const int print = fileModel()->PrintInputValues() ? 1 : 0;
+    const int print = engineFiles().PrintInputValues() ? 1 : 0;
     ImportedFile written;
     written.NBDTIM = NBDTIM;
     written.NFLW = NFLW;
@@ -443,7 +443,7 @@ QString ZModflowFHBPackage::timesProblem(const QList<double>& times)
 
 QString ZModflowFHBPackage::fileOfUnit(int unit) const
 {
-    const ModflowInputFile* entry = fileModel()->GetInputFileByUnit(QString::number(unit));
+    const ModflowInputFile* entry = engineFiles().GetInputFileByUnit(QString::number(unit));
     return entry ? entry->fileName : QString();
 }
 

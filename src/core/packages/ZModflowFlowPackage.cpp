@@ -13,7 +13,6 @@
 #include "core/model/ModelGrid.h"
 #include "core/model/ModelNotices.h"
 #include "core/model/ModelPackageSet.h"
-#include "core/model/ZFDModel.h"
 #include "core/model/ModelSessionLink.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ZModflowPackageDisplay.h"
@@ -470,8 +469,7 @@ bool ZModflowFlowPackage::StartEdit()
         LoadData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex, true, true);
         DrawPolylines();
         DrawPolygons();
-        if (modelNotices())
-            emit modelNotices()->editDataLoaded();
+        emit modelNotices().editDataLoaded();
     }
     return ZObjectData::StartEdit();
 }
@@ -481,7 +479,7 @@ QString ZModflowFlowPackage::finishEditQuestion() const
     if (!modified)
         return QString();
     return QStringLiteral("Save the changes to %1 of the model '%2'?")
-        .arg(m_qsDisplayName, modelObject()->m_qsDisplayName);
+        .arg(m_qsDisplayName, modelServices().modelName());
 }
 
 void ZModflowFlowPackage::saveEditedData()
@@ -501,8 +499,8 @@ void ZModflowFlowPackage::discardEditedData()
     loadedPeriod = -1;
     LoadData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex, true, true);
     modified = false;
-    if (modelNotices() && cellDataChangedMark)
-        emit modelNotices()->arrayChanged(key);
+    if (cellDataChangedMark)
+        emit modelNotices().arrayChanged(key);
 }
 
 bool ZModflowFlowPackage::settingsStored() const
@@ -537,8 +535,7 @@ bool ZModflowFlowPackage::FinishEdit(EditEnd end)
         modified = false;
     }
     DeleteBackup();
-    if (modelNotices())
-        emit modelNotices()->gridChanged();
+    emit modelNotices().gridChanged();
     display().hideShapes();
     if (arealData)
         UnloadData();

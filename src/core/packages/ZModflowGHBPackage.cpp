@@ -62,7 +62,7 @@ ZModflowGHBCell ZModflowGHBPackage::newRecord(int layer, int row, int column) co
 
 QString ZModflowGHBPackage::headerLine(int maxCount)
 {
-    const bool print = fileModel()->PrintInputValues();
+    const bool print = engineFiles().PrintInputValues();
     return QStringLiteral("%1 %2%3%4 -- 2. MXACTB IGHBCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)

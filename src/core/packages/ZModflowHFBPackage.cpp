@@ -247,8 +247,7 @@ void ZModflowHFBPackage::applyDrawnBarriers(const RecordList& drawn)
     RefreshDisplayCells(-1);
     if (item)
         item->updateObject(false);
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
+    emit modelNotices().cellDataChanged(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
 }
 
 // ---- Refinement ----

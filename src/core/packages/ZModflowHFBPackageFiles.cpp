@@ -83,7 +83,7 @@ void ZModflowHFBPackage::writeBarrierLines(QTextStream& out, QTextStream* log, c
         throw std::runtime_error(hfbFileText("The stored barriers cannot be read.").toStdString());
     out << QStringLiteral("0 0 %1 %2 -- 1. NPHFB MXFB NHFBNP Option\r\n")
                .arg(written)
-               .arg(fileModel()->PrintInputValues() ? QString() : QStringLiteral("NOPRINT"));
+               .arg(engineFiles().PrintInputValues() ? QString() : QStringLiteral("NOPRINT"));
     appendEncodedText(out, lines);
     out << "0\r\n";
     PackageFileSteps::logText(log, skipped);
@@ -286,7 +286,7 @@ ZModflowHFBPackage::RecordList ZModflowHFBPackage::readHfb6Barriers(ModflowInput
         if (!parameter.readDefinition(reader.required(QStringLiteral("parameter %1 (item 2)").arg(k)), parameterValues(),
                                       &problem))
             reader.refuse(problem);
-        problem = fileModel()->parameterNameProblem(parameter.PARNAM,
+        problem = engineFiles().parameterNameProblem(parameter.PARNAM,
                                               ModflowInputReader::location(reader.fileName(), reader.lineNumber()));
         if (!problem.isEmpty())
             reader.refuse(problem);

@@ -49,8 +49,7 @@ void ZModflowIBOUND::ApplyAllPolylineData(bool replace, const ZModflowShapeCells
 
 void ZModflowIBOUND::RefreshBoundaryDisplay()
 {
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(-1);
+    emit modelNotices().cellDataChanged(-1);
 }
 
 void ZModflowIBOUND::RestoreIBOUND()

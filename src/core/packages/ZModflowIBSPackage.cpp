@@ -310,8 +310,7 @@ QList<CellPropertyRow> ZModflowIBSPackage::CellInfoRows(int index3D)
 
 void ZModflowIBSPackage::showCurrentCell()
 {
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
+    emit modelNotices().cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 ZModflowIBSPackage::EditRequest ZModflowIBSPackage::requestOf(EditRequest::Role role, const QList<double>& values) const

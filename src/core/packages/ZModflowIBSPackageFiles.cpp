@@ -74,7 +74,7 @@ void readSixFlags(const ModflowInputReader& reader, const QString& line, const c
 // unformatted arrays of the interbed layers on ISUBUN, ICOMUN and IHCUN: on the unit of a file it
 // cannot write them into, the first step that saves there stops it, and is refused; where no step
 // saves there (or no layer has interbeds) it never writes there, and the log says so at item 7.
-void readOutputControl(ModflowInputReader& reader, const QList<StressPeriod>& periods, const ModflowFileModel* fileModel,
+void readOutputControl(ModflowInputReader& reader, const QList<StressPeriod>& periods, const ModflowFileModel& fileModel,
                        bool interbeds, QTextStream& log)
 {
     static const char* const formats[6] = {"ISUBFM", "ICOMFM", "IHCFM", "ISUBUN", "ICOMUN", "IHCUN"};
@@ -86,8 +86,8 @@ void readOutputControl(ModflowInputReader& reader, const QList<StressPeriod>& pe
     readSixFlags(reader, units, formats, QString());
     const auto unit = [&](int i) { return fixedInteger(reader, units, 30 + 10 * i, 10, QLatin1String(formats[3 + i])); };
     QString owners[3];
-    for (int i = 0; i < 3 && fileModel && interbeds; ++i)
-        owners[i] = WrittenUnitCheck::unwritableOwner(*fileModel, unit(i), WrittenUnitCheck::Records::Unformatted);
+    for (int i = 0; i < 3 && interbeds; ++i)
+        owners[i] = WrittenUnitCheck::unwritableOwner(fileModel, unit(i), WrittenUnitCheck::Records::Unformatted);
     for (int period = 0; period < periods.size(); ++period) {
         if (periods.at(period).isSteady)
             continue;
@@ -145,7 +145,7 @@ bool ZModflowIBSPackage::writeLayers(QTextStream& out, QTextStream* log, bool as
     const int ncol = modelGrid->GetNumberOfColumns();
     const int nrow = modelGrid->GetNumberOfRows();
     const int nlay = modelGrid->GetNumberOfLayers();
-    const bool print = fileModel()->PrintInputValues();
+    const bool print = engineFiles().PrintInputValues();
     const ProgressStep::Action action = asTemplate ? ProgressStep::BuildTemplateFile : ProgressStep::BuildInputFile;
     for (const int layer : flaggedLayers()) {
         setProgressStep(action, ProgressStep::Layer, layer + 1, nlay);
@@ -156,11 +156,11 @@ bool ZModflowIBSPackage::writeLayers(QTextStream& out, QTextStream* log, bool as
                 continue;
             const QString comment = QString::fromLatin1(info.fileItem).arg(layer + 1);
             if (asTemplate && info.field == Sfv)
-                ZModflowUtility::writeTemplateArray(*fileModel(), out, fieldName(Sfv), fieldName(PN), QStringLiteral("IBS"),
+                ZModflowUtility::writeTemplateArray(engineFiles(), out, fieldName(Sfv), fieldName(PN), QStringLiteral("IBS"),
                                                     layer, -1, -1, ncol, nrow, 0.0,
                                                     QStringLiteral("-- 5. [Sfv(NCOL,NROW)] of Layer %1").arg(layer + 1));
             else
-                ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, fieldName(info.field), layer, -1, -1, ncol, nrow, 0.0,
+                ZModflowUtility::writeRealArrayFromDB(engineFiles(), out, fieldName(info.field), layer, -1, -1, ncol, nrow, 0.0,
                                                       print, comment);
         }
     }
@@ -307,7 +307,7 @@ bool ZModflowIBSPackage::importFile(ModflowInputReader& reader, int unit, QTextS
     // The engine reads item 1 from the first line, whatever it holds (a comment is no comment here).
     const QString item1 = reader.required(QStringLiteral("IIBSCB IIBSOC"));
     // What the engine's interbed storage stops on in the model the file is part of.
-    if (fileModel()->GetInputFileByType(QStringLiteral("sub")))
+    if (engineFiles().GetInputFileByType(QStringLiteral("sub")))
         reader.refuse(QStringLiteral("the name file lists a SUB file too; the engine stops on IBS and SUB in one model "
                                      "(\"THE IBS AND SUB PACKAGE SHOULD NOT BOTH BE USED IN THE SAME SIMULATION\")"));
     if (const int steady = modelGrid->discretization->steadyPeriodAfterTheFirst(); steady >= 0)
@@ -336,10 +336,10 @@ bool ZModflowIBSPackage::importFile(ModflowInputReader& reader, int unit, QTextS
         for (const FieldInfo& info : fields())
             if (info.importName)
                 arrays[layer][info.field] = ZModflowUtility::requireRealArray(
-                    *fileModel(), unit, in, count, QString::fromLatin1(info.importName).arg(layer + 1));
+                    engineFiles(), unit, in, count, QString::fromLatin1(info.importName).arg(layer + 1));
     }
     if (outputControl > 0)
-        readOutputControl(reader, modelGrid->discretization->periods, fileModel(),
+        readOutputControl(reader, modelGrid->discretization->periods, engineFiles(),
                           std::any_of(flags.cbegin(), flags.cend(), [](int flag) { return flag > 0; }), log);
 
     cellBudgetUnit = budgetUnit;

@@ -149,8 +149,8 @@ void ZModflowIBSPackage::applySectionEdit(const EditRequest& request)
     if (layer == modelGrid->currentLayer) {
         if (item)
             item->updateObject(false);
-        if (rowIndex == modelGrid->currentRow && column == modelGrid->currentColumn && modelNotices())
-            emit modelNotices()->cellDataChanged(index3D);
+        if (rowIndex == modelGrid->currentRow && column == modelGrid->currentColumn)
+            emit modelNotices().cellDataChanged(index3D);
     }
 }
 

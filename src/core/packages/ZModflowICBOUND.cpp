@@ -48,6 +48,5 @@ void ZModflowICBOUND::ApplyAllPolylineData(bool replace, const ZModflowShapeCell
 
 void ZModflowICBOUND::RefreshBoundaryDisplay()
 {
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(-1);
+    emit modelNotices().cellDataChanged(-1);
 }

@@ -53,8 +53,7 @@ ZModflowLAKPackage::Section ZModflowLAKPackage::section(bool alongRow)
 
 void ZModflowLAKPackage::showCurrentCell()
 {
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
+    emit modelNotices().cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 QList<double> ZModflowLAKPackage::loadedCellValues(int index2D) const
@@ -315,8 +314,8 @@ bool ZModflowLAKPackage::pasteSectionCell(bool alongRow, int layer, int row, int
     if (currentLayer) {
         if (item)
             item->updateObject(false);
-        if (row == modelGrid->currentRow && column == modelGrid->currentColumn && modelNotices())
-            emit modelNotices()->cellDataChanged(c3);
+        if (row == modelGrid->currentRow && column == modelGrid->currentColumn)
+            emit modelNotices().cellDataChanged(c3);
     }
     return true;
 }

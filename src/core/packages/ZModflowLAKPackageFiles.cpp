@@ -61,7 +61,7 @@ QString ZModflowLAKPackage::GetNameFileEntry()
     QString entries = kindNameFileLine();
     LoadPackageSettings();
     for (const QPair<int, QString>& table : writtenTables(m_Lakes))
-        entries += ZModflowData::NameFileLine(QStringLiteral("DATA"), table.first, table.second);
+        entries += ModflowFileModel::NameFileLine(QStringLiteral("DATA"), table.first, table.second);
     return entries;
 }
 
@@ -144,7 +144,7 @@ bool ZModflowLAKPackage::writeLakeItems(QTextStream& out, QTextStream* log, bool
     const int nrow = grid().GetNumberOfRows();
     const int nlay = grid().GetNumberOfLayers();
     const int nper = grid().GetNumberOfStressPeriods();
-    const bool print = fileModel()->PrintInputValues();
+    const bool print = engineFiles().PrintInputValues();
     Lakes lakes = m_Lakes;
     SublakeSystems systems = m_SublakeSystems;
     readPeriodRecord(0, lakes, systems);
@@ -206,18 +206,18 @@ bool ZModflowLAKPackage::writeLakeItems(QTextStream& out, QTextStream* log, bool
         for (int i = 0; i < nlay; ++i) {
             const QString label = QStringLiteral("-- 5. LKARR(NCOL,NROW) of Layer %1").arg(i + 1);
             if (asTemplate)
-                ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, lakeArray, i, k, -1, ncol, nrow, 0.0, print, label);
+                ZModflowUtility::writeRealArrayFromDB(engineFiles(), out, lakeArray, i, k, -1, ncol, nrow, 0.0, print, label);
             else
-                ZModflowUtility::writeIntegerArrayFromDB(*fileModel(), out, lakeArray, i, k, -1, ncol, nrow, 0, print, label,
+                ZModflowUtility::writeIntegerArrayFromDB(engineFiles(), out, lakeArray, i, k, -1, ncol, nrow, 0, print, label,
                                                          false);
         }
         for (int i = 0; i < nlay; ++i) {
             const QString label = QStringLiteral("-- 6. BDLKNC(NCOL,NROW) of Layer %1").arg(i + 1);
             if (asTemplate)
-                ZModflowUtility::writeTemplateArray(*fileModel(), out, leakanceArray, arrayName(XEnum::MDT_LAK_PN),
+                ZModflowUtility::writeTemplateArray(engineFiles(), out, leakanceArray, arrayName(XEnum::MDT_LAK_PN),
                                                     kLakePestPrefix, i, k, -1, ncol, nrow, 0.0, label);
             else
-                ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, leakanceArray, i, k, -1, ncol, nrow, 0.0, print, label);
+                ZModflowUtility::writeRealArrayFromDB(engineFiles(), out, leakanceArray, i, k, -1, ncol, nrow, 0.0, print, label);
         }
         writeSublakeSystems(out, systems);
         if (newRates)
@@ -582,7 +582,7 @@ bool ZModflowLAKPackage::ImportModflow2000File(QTextStream& log, const QString& 
     setProgressStep(ProgressStep::Import);
     QString path = fileName;
     int unit = ZModflowUtility::unknownUnit;
-    if (!fileModel()->LocateInputFile(&log, path, unit, QStringLiteral("lak")))
+    if (!engineFiles().LocateInputFile(&log, path, unit, QStringLiteral("lak")))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -776,7 +776,7 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
         if (itmp > 0) {
             for (int layer = 0; layer < nlay; ++layer) {
                 const QList<int> numbers = ZModflowUtility::requireIntegerArray(
-                    *fileModel(), unit, in, count, QStringLiteral("LKARR of layer %1").arg(layer + 1) + period);
+                    engineFiles(), unit, in, count, QStringLiteral("LKARR of layer %1").arg(layer + 1) + period);
                 QList<double> values;
                 for (int number : numbers)
                     values.append(number);
@@ -784,7 +784,7 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
             }
             for (int layer = 0; layer < nlay; ++layer) {
                 const QList<double> values = ZModflowUtility::requireRealArray(
-                    *fileModel(), unit, in, count, QStringLiteral("BDLKNC of layer %1").arg(layer + 1) + period);
+                    engineFiles(), unit, in, count, QStringLiteral("BDLKNC of layer %1").arg(layer + 1) + period);
                 stored = stored && storeArray(XEnum::MDT_LAK_BDLKNC, layer, j, values);
             }
             m_SublakeSystems = importSublakeSystems(in, nlakes, period);
@@ -892,7 +892,7 @@ void ZModflowLAKPackage::importBathymetryTables(const QStringList& unitLines, QT
     }
     QMap<int, QPair<QString, QString>> files;  // unit -> (file name, text)
     for (auto it = lakesOfUnit.cbegin(); it != lakesOfUnit.cend(); ++it) {
-        const ModflowInputFile* entry = it.key() > 0 ? fileModel()->GetInputFileByUnit(QString::number(it.key())) : nullptr;
+        const ModflowInputFile* entry = it.key() > 0 ? engineFiles().GetInputFileByUnit(QString::number(it.key())) : nullptr;
         QFile file(entry ? entry->fileName : QString());
         if (!entry || !file.open(QIODevice::ReadOnly))
             throw ModflowReadError(QStringLiteral("%1 is %2, a unit on which the name file gives no file that is there; "

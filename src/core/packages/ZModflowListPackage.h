@@ -1111,9 +1111,8 @@ void ZModflowListPackage<Record>::moveToLayersAt(bool allPeriods, const std::fun
             RefreshDisplayCells(period);
             if (item)
                 item->updateObject(false);
-            if (modelNotices())
-                emit modelNotices()->cellDataChanged(
-                    grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
+            emit modelNotices().cellDataChanged(
+                grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
         }
         SaveCells(period, cells, false);
     }
@@ -1348,8 +1347,7 @@ void ZModflowListPackage<Record>::applyReset(const CellEditRequest& request)
     RefreshDisplayCells(grid().currentStressPeriod);
     if (item)
         item->updateObject(false);
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(grid().GetCellIndex3D(request.column, request.row, request.layer));
+    emit modelNotices().cellDataChanged(grid().GetCellIndex3D(request.column, request.row, request.layer));
 }
 
 // ---- Import ----
@@ -1372,7 +1370,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
     setProgressStep(ProgressStep::Import);
     QString fileName = requestedName;
     int unit = ZModflowUtility::unknownUnit;
-    if (!fileModel()->LocateInputFile(&log, fileName, unit, fileType().toLower()))
+    if (!engineFiles().LocateInputFile(&log, fileName, unit, fileType().toLower()))
         return false;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -1383,7 +1381,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
     const ModflowInputReader counted(in, file.fileName());
     ImportLines lines(in);
     // A list's OPEN/CLOSE name resolves beside the file, as its arrays' do.
-    const ModflowFileModel::ReadingFolderScope folder(*fileModel(), QFileInfo(fileName).absolutePath());
+    const ModflowFileModel::ReadingFolderScope folder(engineFiles(), QFileInfo(fileName).absolutePath());
     const bool freeFormat = runSettings().freeFormatInput;
     const int nper = grid().GetNumberOfStressPeriods();
     const bool keep = keepDataOnImport;
@@ -1417,7 +1415,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
             QString problem;
             if (!parameter.readDefinition(definition, this->parameterValues(), &problem))
                 lines.refuse(problem);
-            problem = fileModel()->parameterNameProblem(parameter.PARNAM,
+            problem = engineFiles().parameterNameProblem(parameter.PARNAM,
                                                   ModflowInputReader::location(lines.fileName(), lines.lineNumber()));
             if (!problem.isEmpty())
                 lines.refuse(problem);
@@ -1700,8 +1698,7 @@ void ZModflowListPackage<Record>::finishShapeApply()
     RefreshDisplayCells(period);
     if (item)
         item->updateObject(false);
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
+    emit modelNotices().cellDataChanged(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
 }
 
 template <class Record>

@@ -13,7 +13,6 @@
 #include "core/formats/ModflowFileModel.h"
 #include "core/formats/ModflowInputFile.h"
 #include "core/model/ModelGrid.h"
-#include "core/model/ZFDModel.h"
 #include "core/model/ModelDataStore.h"
 #include "core/model/PackageKindTable.h"
 #include "core/model/ZMt3dData.h"
@@ -186,7 +185,7 @@ void ZModflowListPackageBase::loadOtherAuxiliaryNames()
     otherAuxiliaryNames.clear();
     QByteArray names;
     if (keepsOtherAuxiliary() &&
-        ModelDataStore::readByteArray(modelObject()->m_id, QStringLiteral("ModelData"), otherAuxiliaryRow(key),
+        ModelDataStore::readByteArray(modelId(), QStringLiteral("ModelData"), otherAuxiliaryRow(key),
                                       -1, -1, -1, names))
         otherAuxiliaryNames = QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
@@ -211,7 +210,7 @@ QList<int> ZModflowListPackageBase::importOtherAuxiliary(const QStringList& auxi
         log << QStringLiteral("....The auxiliary variable %1 is kept with the records.\r\n").arg(name);
     }
     if (keepsOtherAuxiliary())
-        ModelDataStore::writeByteArray(modelObject()->m_id, QStringLiteral("ModelData"), otherAuxiliaryRow(key), -1, -1, -1,
+        ModelDataStore::writeByteArray(modelId(), QStringLiteral("ModelData"), otherAuxiliaryRow(key), -1, -1, -1,
                                         otherAuxiliaryNames.join(QLatin1Char(' ')).toLatin1());
     return columns;
 }
@@ -437,7 +436,7 @@ bool ZModflowListPackageBase::ImportModflowFile(QTextStream& log, const QString&
 {
     QString located = fileName;
     int unit = ZModflowUtility::unknownUnit;
-    if (!fileModel()->LocateInputFile(&log, located, unit, fileType().toLower()))
+    if (!engineFiles().LocateInputFile(&log, located, unit, fileType().toLower()))
         return false;
     QFile probe(located);
     if (!probe.open(QIODevice::ReadOnly)) {
@@ -589,7 +588,7 @@ ZModflowListPackageBase::ListRecords::ListRecords(const ZModflowListPackageBase&
     const QString keyword = words.value(0).toUpper();
     if (keyword == QLatin1String("EXTERNAL")) {
         const int unit = file.integer(words.value(1), QStringLiteral("the unit of the EXTERNAL record"));
-        m_unitEntry = package.fileModel() ? package.fileModel()->GetInputFileByUnit(QString::number(unit)) : nullptr;
+        m_unitEntry = package.engineFiles().GetInputFileByUnit(QString::number(unit));
         if (!m_unitEntry)
             file.refuse(QStringLiteral("the list is read from unit %1 (EXTERNAL), which the name file does not open; "
                                        "the engine stops (\"External unit %1 is not open\")")
@@ -614,13 +613,12 @@ ZModflowListPackageBase::ListRecords::ListRecords(const ZModflowListPackageBase&
         if (words.value(2).toUpper() == QLatin1String("(BINARY)"))
             file.refuse(QStringLiteral("the list is read from the binary file \"%1\", which the program does not read")
                             .arg(written));
-        const QString path = package.fileModel() ? ZModflowUtility::resolveArrayFileName(*package.fileModel(), written)
-                                                 : QString();
+        const QString path = ZModflowUtility::resolveArrayFileName(package.engineFiles(), written);
         if (path.isEmpty())
             file.refuse(QStringLiteral("the file \"%1\" of the OPEN/CLOSE record is not found; the engine stops "
                                        "(\"Specified OPEN/CLOSE file does not exist\")")
                             .arg(written));
-        if (!ZModflowUtility::mayReadOpenCloseFile(*package.fileModel(), path, file.fileName()))
+        if (!ZModflowUtility::mayReadOpenCloseFile(package.engineFiles(), path, file.fileName()))
             file.refuse(ZModflowUtility::openCloseFileNotAllowed(path, file.fileName()));
         openNamedFile(path);
         line = m_source->required(what);
@@ -895,8 +893,8 @@ void ZModflowListPackageBase::afterCellEdit(int layer, int row, int column)
     if (layer == grid().currentLayer && item)
         item->updateObject(false);
     const ModelGrid* modelGrid = &grid();
-    if (modelNotices() && layer == modelGrid->currentLayer && row == modelGrid->currentRow && column == modelGrid->currentColumn)
-        emit modelNotices()->cellDataChanged(modelGrid->GetCellIndex3D(column, row, layer));
+    if (layer == modelGrid->currentLayer && row == modelGrid->currentRow && column == modelGrid->currentColumn)
+        emit modelNotices().cellDataChanged(modelGrid->GetCellIndex3D(column, row, layer));
 }
 
 double ZModflowListPackageBase::shapeMeasure(const cell& record, bool polyline, const ShapeRules& rules, int column,
@@ -907,7 +905,7 @@ double ZModflowListPackageBase::shapeMeasure(const cell& record, bool polyline, 
     const double metres = record.values.value(rules.valueCount, ModflowCell::NoValue);
     if (metres == ModflowCell::NoValue || !inGeographicProject())
         return metres;
-    return metres * lengthUnitFactor(1, modelObject()->lengthUnit);
+    return metres * lengthUnitFactor(1, modelServices().units().length);
 }
 
 int ZModflowListPackageBase::shapeLayer(const cell& record, bool polyline, const ShapeRules& rules, int column,

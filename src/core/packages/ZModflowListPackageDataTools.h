@@ -540,8 +540,7 @@ void ZModflowListPackage<Record>::ModifyData(const QString&, int field, int code
             item->updateObject(false);
     }
     modelServices().showCellsWithValue(marks, 1.0);
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
+    emit modelNotices().cellDataChanged(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
 }
 
 template <class Record>
@@ -620,7 +619,6 @@ bool ZModflowListPackage<Record>::ApplySourceData(const QString& sourceKey, int 
         storeRecords(destinationPeriod, m_Cells, false);
         setModifiedFlags();
     }
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
+    emit modelNotices().cellDataChanged(grid().GetCellIndex3D(grid().currentColumn, grid().currentRow, grid().currentLayer));
     return true;
 }

@@ -35,17 +35,11 @@ ZModflowMNW2Package::ZModflowMNW2Package(const PackageParts& parts, ZItemLink* i
     color1 = QColor::fromRgb(100, 100, 100);
     color2 = QColor::fromRgb(0, 0, 200);
     joinModel();
-    m_mnwi = new ZModflowMNWIPackage(handedParts(), this);
+    m_mnwi = std::make_unique<ZModflowMNWIPackage>(handedParts(), this);
 }
 
 ZModflowMNW2Package::~ZModflowMNW2Package()
 {
-    // A model being closed deletes every package of its list, the companion among them (the
-    // package has left it then); a package of a live model takes its companion along.
-    if (m_mnwi && modelServices().belongsToModel())
-        delete m_mnwi;
-    else if (m_mnwi)
-        m_mnwi->forgetOwner();
     if (packageSet().editingData == this)
         packageSet().editingData = nullptr;
     packageSet().forgetPackage(this);

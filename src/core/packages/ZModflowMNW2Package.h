@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ModflowInputReader;
@@ -200,8 +201,8 @@ public:
 
     // ---- MNWI outputs ----
     QString mnwiOutputFileName(int option) const override;
-    ZModflowMNWIPackage* mnwi() const { return m_mnwi; }
-    void forgetCompanion() { m_mnwi = nullptr; }
+    // The companion, made with the package and deleted with it (never null).
+    ZModflowMNWIPackage* mnwi() const { return m_mnwi.get(); }
 
     QString DataVersion = QStringLiteral("1.00");
     QString WEL1FileName = QStringLiteral("modflow_mnwi_wel1.txt");
@@ -231,5 +232,5 @@ private:
     // Copies of the copied wells into the column at (row, column); see SetCurrentCellValue.
     bool pasteWells(QList<MNW2Well>& copied, int row, int column);
 
-    ZModflowMNWIPackage* m_mnwi = nullptr;
+    std::unique_ptr<ZModflowMNWIPackage> m_mnwi;
 };

@@ -48,8 +48,7 @@ void ZModflowMNW2Package::applyCellEdit(const EditRequest& request)
         RefreshDisplayCells(grid().currentStressPeriod);
         if (item)
             item->updateObject(false);
-        if (modelNotices())
-            emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
+        emit modelNotices().cellDataChanged(grid().GetCurrentCellIndex3D());
         return;
     }
     QList<MNW2Well>& cache = request.place == CellEditPlace::RowSection ? rowSectionWells : columnSectionWells;
@@ -262,6 +261,5 @@ void ZModflowMNW2Package::ModifyData(const QString&, int, int code, const QStrin
     if (item)
         item->updateObject(false);
     modelServices().showCellsWithValue(marks, 1.0);
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(modelGrid->GetCurrentCellIndex3D());
+    emit modelNotices().cellDataChanged(modelGrid->GetCurrentCellIndex3D());
 }

@@ -190,7 +190,7 @@ int ZModflowMNW2Package::writtenPrintFlag() const
 {
     if (MNWPRNT != kPrintFollowsOutputControl)
         return MNWPRNT;
-    return fileModel()->PrintInputValues() ? 2 : 0;
+    return engineFiles().PrintInputValues() ? 2 : 0;
 }
 
 QString ZModflowMNW2Package::inputFileText() const
@@ -245,10 +245,8 @@ int ZModflowMNW2Package::WriteInputFile(QTextStream* log, const QString& folder)
                                                             out << inputFileText();
                                                             return true;
                                                         });
-    if (m_mnwi) {
-        m_mnwi->rebuildInputFile = true;
-        m_mnwi->WriteInputFile(log, folder);
-    }
+    m_mnwi->rebuildInputFile = true;
+    m_mnwi->WriteInputFile(log, folder);
     return status;
 }
 
@@ -1049,7 +1047,7 @@ bool ZModflowMNW2Package::ImportModflow2000File(QTextStream& log, const QString&
         false);
     if (!read)
         return false;
-    if (m_mnwi && fileModel()->GetInputFileByType(QStringLiteral("mnwi"))
+    if (engineFiles().GetInputFileByType(QStringLiteral("mnwi"))
         && !m_mnwi->ImportFromModflowFile(&log, keysByEngineName, first.mnwmax))
         return false;
     for (MNW2Well& well : imported)

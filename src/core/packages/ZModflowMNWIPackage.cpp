@@ -110,10 +110,10 @@ void refuseTextUnit(const ModflowInputReader& in, const ZModflowPackage& package
 // The file name the imported name file gives the unit (the file itself, or the output a run
 // writes there); the engine's own name for a unit it does not list is fort.<unit>, for which the
 // program gives a name of its own.
-QString observationFileName(const ModflowFileModel* files, int unit, QTextStream* log, const QString& wellID)
+QString observationFileName(const ModflowFileModel& files, int unit, QTextStream* log, const QString& wellID)
 {
-    const ModflowInputFile* entry = files ? files->GetInputFileByUnit(QString::number(unit)) : nullptr;
-    const QString listed = entry ? entry->fileName : files ? NameFileEntries::fileNameOfUnit(files->importedNameFile(), unit) : QString();
+    const ModflowInputFile* entry = files.GetInputFileByUnit(QString::number(unit));
+    const QString listed = entry ? entry->fileName : NameFileEntries::fileNameOfUnit(files.importedNameFile(), unit);
     const QString name = QStringLiteral("modflow_mnwi_%1.txt").arg(unit);
     if (!listed.isEmpty()) {
         const QString kept = QFileInfo(listed).fileName();
@@ -143,15 +143,10 @@ ZModflowMNWIPackage::ZModflowMNWIPackage(const PackageParts& parts, ZModflowMNW2
     if (owner)
         Active = owner->Active;
     GetBasicSettingsXML();
-    if (!parts.isEmpty() && !packageSet().packages.contains(this))
-        packageSet().packages.append(this);
+    packageSet().addCompanion(this);
 }
 
-ZModflowMNWIPackage::~ZModflowMNWIPackage()
-{
-    if (m_owner)
-        m_owner->forgetCompanion();
-}
+ZModflowMNWIPackage::~ZModflowMNWIPackage() = default;
 
 QList<ZModflowMNWIPackage::WrittenObservation> ZModflowMNWIPackage::writtenObservations() const
 {
@@ -316,7 +311,7 @@ bool ZModflowMNWIPackage::ImportFromModflowFile(QTextStream* log, const QHash<QS
             }
             refuseTextUnit(in, *this, unit, QStringLiteral("the UNIT of observation well %1").arg(wellID),
                            QStringLiteral("the well's observations"));
-            observation.fileName = observationFileName(fileModel(), unit, log, wellID);
+            observation.fileName = observationFileName(engineFiles(), unit, log, wellID);
             read.append(observation);
         }
         m_owner->WEL1flag = on[0];

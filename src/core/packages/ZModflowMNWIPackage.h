@@ -30,7 +30,6 @@ public:
 
     ZModflowMNWIPackage(const PackageParts& parts, ZModflowMNW2Package* owner);
     ~ZModflowMNWIPackage() override;
-    void forgetOwner() { m_owner = nullptr; }
 
     QString getClassName() const override { return QStringLiteral("ZModflowMNWIPackage"); }
 

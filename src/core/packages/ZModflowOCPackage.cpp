@@ -342,7 +342,7 @@ bool ZModflowOCPackage::ImportFromModflowFile(QTextStream* log)
                 stepCounts.append(period.nTimeSteps);
         const int layerCount = dis ? dis->NLAY : 1;
         const auto unitOwner = [this](int unit, bool formatted) {
-            return WrittenUnitCheck::unwritableOwner(*fileModel(), unit,
+            return WrittenUnitCheck::unwritableOwner(engineFiles(), unit,
                                                      formatted ? WrittenUnitCheck::Records::Formatted
                                                                : WrittenUnitCheck::Records::Unformatted);
         };
@@ -493,7 +493,7 @@ QString linkUnitProblem(const ModflowFileModel& files, const TransportLinkOption
 // imported model asks for one with its name file's LMT6 entry.
 void ZModflowOCPackage::takeOverTransportLink(QTextStream* log)
 {
-    const ModflowInputFile* lmt = fileModel()->GetInputFileByType(QStringLiteral("lmt6"));
+    const ModflowInputFile* lmt = engineFiles().GetInputFileByType(QStringLiteral("lmt6"));
     SaveLinkMT3D = lmt != nullptr;
     LinkFromFile = false;
     ImportedLink = TransportLinkOptions();
@@ -507,7 +507,7 @@ void ZModflowOCPackage::takeOverTransportLink(QTextStream* log)
     QTextStream in(&file);
     ModflowInputReader reader(in, lmt->fileName);
     ImportedLink = TransportLinkOptions::read(reader, lmt->fileName, log, [this](const TransportLinkOptions& link) {
-        return linkUnitProblem(*fileModel(), link);
+        return linkUnitProblem(engineFiles(), link);
     });
     keepLinkFileName(lmt->fileName, log);
     LinkFromFile = true;

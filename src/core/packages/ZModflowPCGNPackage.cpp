@@ -83,7 +83,7 @@ void ZModflowPCGNPackage::readSettings(const QXmlStreamAttributes& a)
 // for reading (any entry but DATA and LIST), or for unformatted records (DATA(BINARY)), stops it.
 void ZModflowPCGNPackage::requireWritableUnit(int unit, const char* name) const
 {
-    const ModflowFileModel& files = *fileModel();
+    const ModflowFileModel& files = engineFiles();
     const QString owner = WrittenUnitCheck::unwritableOwner(files, unit, WrittenUnitCheck::Records::Formatted);
     if (owner.isEmpty())
         return;

@@ -231,7 +231,7 @@ bool ZModflowPCGPackage::ImportModflowFile(QTextStream& log, const QString& file
 bool ZModflowPCGPackage::readFile(QTextStream& in, QTextStream* log)
 {
     const bool fixedFields =
-        SolverInputLines::modflow2000FixedFields(*fileModel(), runSettings().freeFormatInput);
+        SolverInputLines::modflow2000FixedFields(engineFiles(), runSettings().freeFormatInput);
     SolverInputLines::readData(*in.device(), !fixedFields, [&](SolverInputLines& lines) {
         importDataLines(lines, log);
         return true;

@@ -159,9 +159,8 @@ void ZModflowRESPackage::afterCellChange(bool showTopLayer)
     RefreshDisplayCells(grid().currentStressPeriod);
     if (item)
         item->updateObject(false);
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(showTopLayer ? grid().GetCurrentCellIndex2D()
-                                                          : grid().GetCurrentCellIndex3D());
+    emit modelNotices().cellDataChanged(showTopLayer ? grid().GetCurrentCellIndex2D()
+                                                     : grid().GetCurrentCellIndex3D());
 }
 
 // ---- Layers ----
@@ -358,8 +357,7 @@ void ZModflowRESPackage::ModifyData(const QString&, int variable, int code, cons
     if (item)
         item->updateObject(false);
     modelServices().showCellsWithValue(marks, 1.0);
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
+    emit modelNotices().cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 bool ZModflowRESPackage::ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod,
@@ -434,8 +432,7 @@ bool ZModflowRESPackage::ApplySourceData(const QString& sourceKey, int sourceLay
     }
     SaveCellsToDatabase(-1, m_cells);
     setModifiedFlags();
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
+    emit modelNotices().cellDataChanged(grid().GetCurrentCellIndex3D());
     return true;
 }
 

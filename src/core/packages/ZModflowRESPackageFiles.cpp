@@ -169,7 +169,7 @@ void ZModflowRESPackage::writeFile(QTextStream& out, const StoredData& data, boo
 {
     const int ncol = grid().GetNumberOfColumns();
     const int nrow = grid().GetNumberOfRows();
-    const bool print = fileModel()->PrintInputValues();
+    const bool print = engineFiles().PrintInputValues();
     IRESPT = print ? 1 : 0;
     out << QStringLiteral("%1%2%3%4%5 --1. NRES IRESCB NRESOP IRESPT NPTS (5I10)\r\n")
                .arg(NRES, 10)
@@ -178,22 +178,22 @@ void ZModflowRESPackage::writeFile(QTextStream& out, const StoredData& data, boo
                .arg(IRESPT, 10)
                .arg(NPTS, 10);
     const CellArrays arrays = cellArrays(data.cells, ncol, nrow, asTemplate);
-    ZModflowUtility::writeIntegerVectorArray(*fileModel(), out, ncol, nrow, arrays.IRES, print,
+    ZModflowUtility::writeIntegerVectorArray(engineFiles(), out, ncol, nrow, arrays.IRES, print,
                                              QStringLiteral("-- 2. IRES(NCOL,NROW)"));
     if (data.NRESOP == 2)
-        ZModflowUtility::writeIntegerVectorArray(*fileModel(), out, ncol, nrow, arrays.IRESL, print,
+        ZModflowUtility::writeIntegerVectorArray(engineFiles(), out, ncol, nrow, arrays.IRESL, print,
                                                  QStringLiteral("-- 3. IRESL(NCOL,NROW) only if NRESOP = 2"));
-    ZModflowUtility::writeRealVectorArray(*fileModel(), out, ncol, nrow, arrays.BRES, print,
+    ZModflowUtility::writeRealVectorArray(engineFiles(), out, ncol, nrow, arrays.BRES, print,
                                           QStringLiteral("-- 4. BRES(NCOL,NROW)"));
     if (asTemplate)
         ZModflowUtility::writeTemplateArrayFromLists(
-            *fileModel(), out, QList<double>(arrays.parameterNumber.begin(), arrays.parameterNumber.end()),
+            engineFiles(), out, QList<double>(arrays.parameterNumber.begin(), arrays.parameterNumber.end()),
             QList<double>(arrays.HCRES.begin(), arrays.HCRES.end()), kReservoirPestPrefix, ncol, nrow,
             QStringLiteral("-- 5. [HCres(NCOL,NROW)]"));
     else
-        ZModflowUtility::writeRealVectorArray(*fileModel(), out, ncol, nrow, arrays.HCRES, print,
+        ZModflowUtility::writeRealVectorArray(engineFiles(), out, ncol, nrow, arrays.HCRES, print,
                                               QStringLiteral("-- 5. HCres(NCOL,NROW)"));
-    ZModflowUtility::writeRealVectorArray(*fileModel(), out, ncol, nrow, arrays.RBTHCK, print,
+    ZModflowUtility::writeRealVectorArray(engineFiles(), out, ncol, nrow, arrays.RBTHCK, print,
                                           QStringLiteral("-- 6. Rbthck(NCOL,NROW)"));
     // Item 7: the stages at each period's start and end; the n-th reservoir is number n.
     const int nper = grid().GetNumberOfStressPeriods();
@@ -362,7 +362,7 @@ bool ZModflowRESPackage::ImportModflow1996File(QTextStream& log, const QString& 
     m_cells.clear();
     QString located = fileName;
     int unit = ZModflowUtility::unknownUnit;
-    if (!fileModel()->LocateInputFile(&log, located, unit, QStringLiteral("res")))
+    if (!engineFiles().LocateInputFile(&log, located, unit, QStringLiteral("res")))
         return false;
     QFile source(located);
     if (!source.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -429,7 +429,7 @@ void ZModflowRESPackage::importReservoirFile(QTextStream& in, int unit, QTextStr
                                                         "(it needs a stage line for each in each stress period)")
                                              .arg(NRES));
 
-    const QList<int> ires = ZModflowUtility::requireIntegerArray(*fileModel(), unit, in, count, QStringLiteral("IRES"));
+    const QList<int> ires = ZModflowUtility::requireIntegerArray(engineFiles(), unit, in, count, QStringLiteral("IRES"));
     QList<int> positions;
     for (int i = 0; i < count; ++i) {
         if (ires.at(i) < 1)
@@ -444,16 +444,16 @@ void ZModflowRESPackage::importReservoirFile(QTextStream& in, int unit, QTextStr
     }
     NRESOP = storedConnectionOption(option);
     if (option == 2) {
-        const QList<int> layers = ZModflowUtility::requireIntegerArray(*fileModel(), unit, in, count, QStringLiteral("IRESL"));
+        const QList<int> layers = ZModflowUtility::requireIntegerArray(engineFiles(), unit, in, count, QStringLiteral("IRESL"));
         for (int k = 0; k < m_cells.size(); ++k)
             m_cells[k].IRESL = std::clamp(layers.at(positions.at(k)), 1, std::max(1, nlay));
     } else if (option != 1 && grid().discretization) {
         for (ZModflowRESCell& cell : m_cells)
             cell.IRESL = 1 + grid().discretization->GetTopActiveLayer(cell.Column, cell.Row, false);
     }
-    const QList<double> bres = ZModflowUtility::requireRealArray(*fileModel(), unit, in, count, QStringLiteral("BRES"));
-    const QList<double> hcres = ZModflowUtility::requireRealArray(*fileModel(), unit, in, count, QStringLiteral("HCres"));
-    const QList<double> thickness = ZModflowUtility::requireRealArray(*fileModel(), unit, in, count, QStringLiteral("Rbthck"));
+    const QList<double> bres = ZModflowUtility::requireRealArray(engineFiles(), unit, in, count, QStringLiteral("BRES"));
+    const QList<double> hcres = ZModflowUtility::requireRealArray(engineFiles(), unit, in, count, QStringLiteral("HCres"));
+    const QList<double> thickness = ZModflowUtility::requireRealArray(engineFiles(), unit, in, count, QStringLiteral("Rbthck"));
     for (int k = 0; k < m_cells.size(); ++k) {
         m_cells[k].BRES = bres.at(positions.at(k));
         m_cells[k].HCRES = hcres.at(positions.at(k));

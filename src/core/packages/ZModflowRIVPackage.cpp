@@ -77,7 +77,7 @@ int ZModflowRIVPackage::WriteInputFile(QTextStream* log, const QString& folder)
 
 QString ZModflowRIVPackage::headerLine(int maxCount)
 {
-    const bool print = fileModel()->PrintInputValues();
+    const bool print = engineFiles().PrintInputValues();
     return QStringLiteral("%1 %2%3%4 -- 2. MXACTR IRIVCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)

@@ -379,8 +379,8 @@ class ReachFlowText
 public:
     ReachFlowText(const ZModflowPackage& package, int istcb2, int line) : m_unit(istcb2), m_line(line)
     {
-        if (package.fileModel() && istcb2 > 0)
-            m_owner = WrittenUnitCheck::unwritableOwner(*package.fileModel(), istcb2,
+        if (istcb2 > 0)
+            m_owner = WrittenUnitCheck::unwritableOwner(package.engineFiles(), istcb2,
                                                         WrittenUnitCheck::Records::Formatted);
         if (!m_owner.isEmpty())
             m_savePeriods = WrittenUnitCheck::budgetSavePeriods(package);
@@ -949,7 +949,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                 SavePeriodData(p - 1, m_PeriodData, true);
             }
             if (p == 1) {
-                const ImportedTables tables = readTables(lines, log, *fileModel(), m_Numtab, m_Maxval, nss);
+                const ImportedTables tables = readTables(lines, log, engineFiles(), m_Numtab, m_Maxval, nss);
                 Tabfiles.clear();
                 for (auto table = tables.rows.cbegin(); table != tables.rows.cend(); ++table)
                     if (const QString refused = enterTabSeries(table.key(), table.value()); !refused.isEmpty())

@@ -7,7 +7,6 @@
 #include "core/interaction/UserInteraction.h"
 #include "core/model/ModelGrid.h"
 #include "core/model/ModelNotices.h"
-#include "core/model/ZFDModel.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ZModflowShapeCells.h"
 #include "core/packages/RecordFieldTable.h"
@@ -88,7 +87,7 @@ void ZModflowSFR2Package::ApplyPolylineIntersections(bool, const QList<cell>& re
         Reaches.removeAt(i);
     }
 
-    const double lengthFactor = inGeographicProject() ? lengthUnitFactor(1, modelObject()->lengthUnit) : 1.0;
+    const double lengthFactor = inGeographicProject() ? lengthUnitFactor(1, modelServices().units().length) : 1.0;
     int reachNumber = 1;
     for (const cell& record : records) {
         if (record.values.size() <= 8 || record.values.first() == kNoVertexValue
@@ -123,8 +122,6 @@ void ZModflowSFR2Package::ApplyPolylineIntersections(bool, const QList<cell>& re
 
     setModifiedFlags();
     refreshView();
-    if (modelNotices()) {
-        const ModelGrid* modelGrid = &grid();
-        emit modelNotices()->cellDataChanged(modelGrid->GetCellIndex3D(modelGrid->currentColumn, modelGrid->currentRow, modelGrid->currentLayer));
-    }
+    const ModelGrid& cursor = grid();
+    emit modelNotices().cellDataChanged(cursor.GetCellIndex3D(cursor.currentColumn, cursor.currentRow, cursor.currentLayer));
 }

@@ -351,7 +351,7 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
                                  .arg(definition.trimmed().left(40)));
             if (!parameter.readDefinition(definition, parameterValues(), &problem))
                 lines.refuse(problem);
-            problem = fileModel()->parameterNameProblem(parameter.PARNAM, ModflowInputReader::location(path, lines.lineNumber()));
+            problem = engineFiles().parameterNameProblem(parameter.PARNAM, ModflowInputReader::location(path, lines.lineNumber()));
             if (!problem.isEmpty())
                 lines.refuse(problem);
             for (int k = 0; k < parameter.NUMINST; ++k) {

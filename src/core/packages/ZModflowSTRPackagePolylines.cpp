@@ -4,7 +4,6 @@
 #include "core/app/UnitConversions.h"
 #include "core/app/XEnum.h"
 #include "core/tree/ZItemLink.h"
-#include "core/model/ZFDModel.h"
 #include "core/model/ModelGrid.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/packages/RecordFieldTable.h"
@@ -85,7 +84,7 @@ bool ZModflowSTRPackage::reachOfPiece(const cell& piece, ZModflowSTRCell& reach)
     double length = values.at(kStreamVertexValues);
     // Pieces are measured in metres on a geographic map; a Cartesian map measures in model units.
     if (inGeographicProject())
-        length *= lengthUnitFactor(1, modelObject()->lengthUnit);
+        length *= lengthUnitFactor(1, modelServices().units().length);
 
     const int columns = grid().GetNumberOfColumns();
     reach = ZModflowSTRCell(grid().currentLayer, piece.index % columns, piece.index / columns);

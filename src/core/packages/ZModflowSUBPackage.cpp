@@ -341,7 +341,6 @@ void ZModflowSUBPackage::applyCellEdit(const EditRequest& request)
 
 void ZModflowSUBPackage::showCurrentCell()
 {
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
+    emit modelNotices().cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 

@@ -16,8 +16,7 @@ constexpr double kNoCellValue = -999999999.0;
 
 void showCurrentCellAgain(const ZModflowPackage& package)
 {
-    if (package.modelNotices())
-        emit package.modelNotices()->cellDataChanged(package.grid().GetCurrentCellIndex3D());
+    emit package.modelNotices().cellDataChanged(package.grid().GetCurrentCellIndex3D());
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ int ZModflowSUBPackage::WriteInputFile(QTextStream* log, const QString& folder)
 
 void ZModflowSUBPackage::writeArray(QTextStream& out, ArrayKind kind, int system, int ncol, int nrow)
 {
-    ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, arrayName(kind, system), -1, -1, -1, ncol, nrow, 0.0, false,
+    ZModflowUtility::writeRealArrayFromDB(engineFiles(), out, arrayName(kind, system), -1, -1, -1, ncol, nrow, 0.0, false,
                                           QString::fromLatin1(arrayKind(kind).fileItem).arg(system + 1));
 }
 
@@ -329,7 +329,7 @@ void ZModflowSUBPackage::importOutputControl(ModflowInputReader& reader, QTextSt
     // engine never writes there.
     QString owners[kOutputKindCount];
     for (int output = 0; output < kOutputKindCount; ++output)
-        owners[output] = WrittenUnitCheck::unwritableOwner(*fileModel(), ImportedFormatsAndUnits.at(2 * output + 1),
+        owners[output] = WrittenUnitCheck::unwritableOwner(engineFiles(), ImportedFormatsAndUnits.at(2 * output + 1),
                                                            WrittenUnitCheck::Records::Unformatted);
     bool saved[kOutputKindCount] = {};
     log << QStringLiteral("......Read 17. ISP1 ISP2 ITS1 ITS2 Ifl1 .. Ifl13 (%1 lines)\r\n").arg(lines);
@@ -405,10 +405,10 @@ void ZModflowSUBPackage::importArray(ModflowInputReader& reader, QTextStream& lo
         // The zones are read as whole numbers (U2DINT), the other arrays as reals.
         QList<double> values;
         if (kind == NZ)
-            for (int zone : ZModflowUtility::requireIntegerArray(*fileModel(), unit, reader.stream(), cellsPerLayer(), what))
+            for (int zone : ZModflowUtility::requireIntegerArray(engineFiles(), unit, reader.stream(), cellsPerLayer(), what))
                 values << zone;
         else
-            values = ZModflowUtility::requireRealArray(*fileModel(), unit, reader.stream(), cellsPerLayer(), what);
+            values = ZModflowUtility::requireRealArray(engineFiles(), unit, reader.stream(), cellsPerLayer(), what);
         m_arrays[kind].insert(system, values);
     } catch (const ModflowReadError&) {
         log << "[Failed]\r\n";

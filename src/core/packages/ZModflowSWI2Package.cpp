@@ -334,8 +334,7 @@ void ZModflowSWI2Package::applyCellEdit(const EditRequest& request)
 
 void ZModflowSWI2Package::showCurrentCell()
 {
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
+    emit modelNotices().cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 QList<CellPropertyRow> ZModflowSWI2Package::CellInfoRows(int index3D)

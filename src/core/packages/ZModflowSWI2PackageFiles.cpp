@@ -169,7 +169,7 @@ void ZModflowSWI2Package::writeZeta(QTextStream& out, int surface, int layer, in
                 zeta[cell] = bottom[cell];
         }
     }
-    ZModflowUtility::writeRealArray(*fileModel(), out, ncol, nrow, zeta, false,
+    ZModflowUtility::writeRealArray(engineFiles(), out, ncol, nrow, zeta, false,
                                     tr("-- 5. ZETA(NCOL, NROW)for Surface %1; Layer %2").arg(surface + 1).arg(layer + 1));
 }
 
@@ -203,17 +203,17 @@ void ZModflowSWI2Package::writeFile(QTextStream& out, int ncol, int nrow, int nl
                    .arg(real(ADPTFCT));
     while (NU.size() < densityCount())
         NU << 0.0;
-    ZModflowUtility::writeRealVector(*fileModel(), out, NU.size(), NU, false,
+    ZModflowUtility::writeRealVector(engineFiles(), out, NU.size(), NU, false,
                                      QStringLiteral(" -- 4. NU(ISTRAT = 0 : NSRF + 2; ISTRAT = 1 : NSRF + 1)"));
     for (int surface = 0; surface < NSRF; ++surface)
         for (int layer = 0; layer < nlay; ++layer)
             writeZeta(out, surface, layer, ncol, nrow);
     for (int layer = 0; layer < nlay; ++layer)
-        ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, kSwiPorosity, layer, -1, -1, ncol, nrow,
+        ZModflowUtility::writeRealArrayFromDB(engineFiles(), out, kSwiPorosity, layer, -1, -1, ncol, nrow,
                                               defaultPorosity(), false,
                                               tr("-- 6. SSZ(NCOL, NROW) for Layer %1").arg(layer + 1));
     for (int layer = 0; layer < nlay; ++layer)
-        ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, isourceName(), layer, -1, -1, ncol, nrow, 0.0, false,
+        ZModflowUtility::writeRealArrayFromDB(engineFiles(), out, isourceName(), layer, -1, -1, ncol, nrow, 0.0, false,
                                               tr("-- 7. ISOURCE(NCOL, NROW) for Layer %1").arg(layer + 1));
 }
 
@@ -332,7 +332,7 @@ void ZModflowSWI2Package::importArrays(ModflowInputReader& reader, QTextStream& 
     auto read = [&](const QString& logLine, int count, int rowLength, bool firstOfDataSet) {
         log << logLine << "..";
         try {
-            QList<double> values = ZModflowUtility::requireRealArray(*fileModel(), unit, reader.stream(), count,
+            QList<double> values = ZModflowUtility::requireRealArray(engineFiles(), unit, reader.stream(), count,
                                                                       swiImportLabel(logLine), rowLength,
                                                                       before(firstOfDataSet));
             log << "[OK]\r\n";
@@ -356,7 +356,7 @@ void ZModflowSWI2Package::importArrays(ModflowInputReader& reader, QTextStream& 
         const QString logLine = tr("......Read 7. ISOURCE(NCOL,NROW) of layer %1").arg(layer + 1);
         log << logLine << "..";
         const QList<int> zones =
-            ZModflowUtility::requireIntegerArray(*fileModel(), unit, reader.stream(), n, swiImportLabel(logLine),
+            ZModflowUtility::requireIntegerArray(engineFiles(), unit, reader.stream(), n, swiImportLabel(logLine),
                                                  ZModflowUtility::layerRows, before(layer == 0));
         QList<double> values;
         for (int zone : zones) {

@@ -6,7 +6,6 @@
 #include "core/interaction/UserInteraction.h"
 #include "core/formats/ModflowInputFile.h"
 #include "core/packages/PackageFileSteps.h"
-#include "core/model/ZFDModel.h"
 #include "core/formats/ModflowFileModel.h"
 #include "core/model/ModelGrid.h"
 #include "core/model/ModelPackageSet.h"
@@ -69,7 +68,7 @@ bool ZModflowSolverPackage::freeFormatInput() const
 
 bool ZModflowSolverPackage::readsModflow2000FixedFields() const
 {
-    return SolverInputLines::modflow2000FixedFields(*fileModel(), runSettings().freeFormatInput);
+    return SolverInputLines::modflow2000FixedFields(engineFiles(), runSettings().freeFormatInput);
 }
 
 QString ZModflowSolverPackage::GetNameFileEntry()
@@ -115,7 +114,7 @@ void ZModflowSolverPackage::AcceptSettings()
     modified = true;
     SetBasicSettingsXML();
     runSettings().SelectedModflowSolver = m_Type;
-    modelObject()->m_bChanged = true;
+    modelServices().markModelChanged();
     markProjectChanged();
 }
 
@@ -173,7 +172,7 @@ bool ZModflowSolverPackage::ImportFromFile(QTextStream* log, const QString& file
         imported = importFile(log, fileName);
     } catch (const ModflowReadError& e) {
         logLine(log, QStringLiteral("....Failed: %1\r\n").arg(e.message()));
-        fileModel()->noteImportFailure(e.message());
+        engineFiles().noteImportFailure(e.message());
     } catch (const std::exception& e) {
         logLine(log, QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(e.what())));
     } catch (...) {
@@ -190,7 +189,7 @@ bool ZModflowSolverPackage::importFile(QTextStream* log, const QString& fileName
     QString path = fileName;
     if (path.isEmpty()) {
         const QString type = PackageKindTable::info(m_identity.kind).importTypes.value(0);
-        const ModflowInputFile* entry = fileModel()->GetInputFileByType(type);
+        const ModflowInputFile* entry = engineFiles().GetInputFileByType(type);
         if (!entry) {
             logLine(log, QStringLiteral("Failed: could not locate the input file\r\n"));
             return false;

@@ -239,8 +239,7 @@ void ZModflowStreamPackage::afterReachEdit(int layer, int row, int column)
 
 void ZModflowStreamPackage::showCurrentCell()
 {
-    if (modelNotices())
-        emit modelNotices()->cellDataChanged(grid().GetCurrentCellIndex3D());
+    emit modelNotices().cellDataChanged(grid().GetCurrentCellIndex3D());
 }
 
 bool ZModflowStreamPackage::writeSettingsDocument(const QByteArray& bytes)

@@ -226,7 +226,7 @@ void ZModflowUZFPackage::writeStaticRecords(QTextStream& out, int ncol, int nrow
     if (std::abs(option) == 1)
         record(VksVariable, "-- [4. Data VKS(NCOL,NROW)]");
     if (SPECIFYSURFK)
-        ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, surfaceConductivityKey(), -1, -1, -1, ncol, nrow, 0.0, print,
+        ZModflowUtility::writeRealArrayFromDB(engineFiles(), out, surfaceConductivityKey(), -1, -1, -1, ncol, nrow, 0.0, print,
                                               QStringLiteral("-- [4b. Data SURFK(NCOL,NROW)]"));
     if (option > 0) {
         record(EpsVariable, "-- [5. Data EPS(NCOL,NROW)]");
@@ -238,7 +238,7 @@ void ZModflowUZFPackage::writeStaticRecords(QTextStream& out, int ncol, int nrow
             if (initial.isEmpty())
                 record(ThtiVariable, "-- [7. Data THTI(NCOL,NROW)]");
             else
-                ZModflowUtility::writeRealArray(*fileModel(), out, ncol, nrow, initial, print,
+                ZModflowUtility::writeRealArray(engineFiles(), out, ncol, nrow, initial, print,
                                                 QStringLiteral("-- [7. Data THTI(NCOL,NROW)]"));
         }
     }
@@ -404,7 +404,7 @@ int ZModflowUZFPackage::readItem1(ImportFile& file, const QString& line)
     if (option > 2)
         ModflowInputReader::refuseAt(
             in, QStringLiteral("IUZFOPT is %1; the engine takes at most 2 and otherwise leaves the package out").arg(option));
-    if (std::abs(option) == 2 && fileModel()->GetInputFileByType(QStringLiteral("bcf6")))
+    if (std::abs(option) == 2 && engineFiles().GetInputFileByType(QStringLiteral("bcf6")))
         ModflowInputReader::refuseAt(
             in, QStringLiteral("IUZFOPT is %1; with the BCF package the engine takes only 1 and otherwise leaves the "
                                "package out")
@@ -527,7 +527,7 @@ QList<int> ZModflowUZFPackage::engineBoundary(const StaticArrays& read, int engi
 ZModflowUZFPackage::UppermostLayers::UppermostLayers(const ZModflowPackage& package, const QList<int>& engineBoundary)
     : boundary(engineBoundary), m_package(package)
 {
-    const ModflowFileModel& files = *package.fileModel();
+    const ModflowFileModel& files = package.engineFiles();
     if (files.GetInputFileByType(QStringLiteral("lpf")))
         flowType = QStringLiteral("LPF");
     else if (files.GetInputFileByType(QStringLiteral("upw")))

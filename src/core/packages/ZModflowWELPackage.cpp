@@ -115,7 +115,7 @@ ZModflowWell ZModflowWELPackage::importedRecord(const ListLine& line, const Impo
 
 QString ZModflowWELPackage::headerLine(int maxCount)
 {
-    const bool print = fileModel()->PrintInputValues();
+    const bool print = engineFiles().PrintInputValues();
     return QStringLiteral("%1 %2%3%4 -- 2. MXACTW IWELCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)

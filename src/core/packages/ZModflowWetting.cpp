@@ -17,10 +17,9 @@ const QString kWettingTable = QStringLiteral("ModelData");
 // item itself).
 const QString kStoredName = QStringLiteral("Wetting Capability");
 
-void showModelData(ModelNotices* notices, int index3D)
+void showModelData(ModelNotices& notices, int index3D)
 {
-    if (notices)
-        emit notices->cellDataChanged(index3D);
+    emit notices.cellDataChanged(index3D);
 }
 
 }  // namespace

@@ -98,12 +98,12 @@ int ZModflowZoneBudget::WriteInputFile(QTextStream* log, const QString& folder)
         return -1;
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
         out << QStringLiteral("%1 %2 %3\r\n").arg(nlay).arg(nrow).arg(ncol);
-        const bool print = fileModel()->PrintInputValues();
+        const bool print = engineFiles().PrintInputValues();
         for (int layer = 1; layer <= nlay; ++layer) {
             setProgressStep(ProgressStep::BuildInputFile, ProgressStep::ZoneArrayOfLayer, layer, nlay);
             if (StartWriteInputFile(log))
                 return false;
-            ZModflowUtility::writeIntegerArray(*fileModel(), out, ncol, nrow, layerZones(layer - 1, ncol * nrow), print,
+            ZModflowUtility::writeIntegerArray(engineFiles(), out, ncol, nrow, layerZones(layer - 1, ncol * nrow), print,
                                                QStringLiteral(" -- 2. Zone Array of Layer %1").arg(layer), true);
         }
         int lines = 0;

@@ -193,7 +193,7 @@ void Mt3dADVPackage::readRecords(Mt3dRecordReader& in)
 // file (the arrays' form is its keyword's then); a file imported alone is read on its own.
 bool Mt3dADVPackage::readsTheBasicFilesKeywords() const
 {
-    return fileModel()->readingTransportArrays() != ModflowFileModel::TransportArrays::Either;
+    return engineFiles().readingTransportArrays() != ModflowFileModel::TransportArrays::Either;
 }
 
 bool Mt3dADVPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)

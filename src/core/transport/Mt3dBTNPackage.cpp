@@ -2,7 +2,6 @@
 
 #include "core/formats/ModflowFileModel.h"
 #include "core/model/ModelGrid.h"
-#include "core/model/ZFDModel.h"
 #include "core/text/TextFunctions.h"
 #include "core/app/ApplicationInfo.h"
 #include "core/app/XEnum.h"
@@ -315,12 +314,13 @@ void Mt3dBTNPackage::writeHeadRecords(QTextStream& out)
     const auto unit = [](const QString& imported, const QString& fallback) {
         return textField(imported.isEmpty() || !ZMt3dData::unitProblem(imported).isEmpty() ? fallback : imported, 4);
     };
-    out << unit(t.TUNIT, timeUnitText(modelObject()->timeUnit)) << unit(t.LUNIT, lengthUnitText(modelObject()->lengthUnit))
+    const ModelUnits units = modelServices().units();
+    out << unit(t.TUNIT, timeUnitText(units.time)) << unit(t.LUNIT, lengthUnitText(units.length))
         << unit(t.MUNIT, QStringLiteral("M")) << "\r\n";
     out << "PLACE HOLDER FOR 5. TRNOP(10) WHICH IS NOT USED SINCE MT3DMS 5.0\r\n";
     const QList<Layer>& layers = grid().discretization->layers;
     QList<double> ownTypes;
-    const bool own = fileModel()->readStoredReals(kBtnLAYCON, 0, -1, -1, ownTypes) && ownTypes.size() == layers.size();
+    const bool own = engineFiles().readStoredReals(kBtnLAYCON, 0, -1, -1, ownTypes) && ownTypes.size() == layers.size();
     for (int i = 0; i < layers.size(); ++i) {
         out << QString::number(own ? qint32(ownTypes.at(i)) : layers.at(i).LAYTYP).rightJustified(2);
         if ((i + 1) % kLayconPerLine == 0 || i + 1 == layers.size())
@@ -334,10 +334,10 @@ void Mt3dBTNPackage::writeStoredArray(QTextStream& out, const QString& name, int
     const int ncol = grid().GetNumberOfColumns();
     const int nrow = grid().GetNumberOfRows();
     if (transport->ModflowStyleArrays)
-        ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, name, layer, -1, species, ncol, nrow, defaultValue, false,
+        ZModflowUtility::writeRealArrayFromDB(engineFiles(), out, name, layer, -1, species, ncol, nrow, defaultValue, false,
                                               comment);
     else
-        Mt3dArrayRecords::writeArrayFromModelData(*fileModel(), out, name, layer, -1, species, ncol, nrow, defaultValue, comment);
+        Mt3dArrayRecords::writeArrayFromModelData(engineFiles(), out, name, layer, -1, species, ncol, nrow, defaultValue, comment);
 }
 
 QList<double> Mt3dBTNPackage::layerICBUND(int layer) const
@@ -345,7 +345,7 @@ QList<double> Mt3dBTNPackage::layerICBUND(int layer) const
     const int count = grid().GetNumberOfColumns() * grid().GetNumberOfRows();
     const auto storedOrOnes = [&](const QString& name) {
         QList<double> values;
-        if (!fileModel()->readStoredReals(name, layer, -1, -1, values) || values.size() != count)
+        if (!engineFiles().readStoredReals(name, layer, -1, -1, values) || values.size() != count)
             values = QVector<double>(count, 1.0).toList();
         return values;
     };
@@ -366,44 +366,44 @@ void Mt3dBTNPackage::writeArrays(QTextStream& out)
     const ZModflowDiscretization& dis = *grid().discretization;
     const auto writeVector = [&](const QList<double>& values, const QString& comment) {
         if (modflowStyle)
-            ZModflowUtility::writeRealVector(*fileModel(), out, values.size(), values, false, comment);
+            ZModflowUtility::writeRealVector(engineFiles(), out, values.size(), values, false, comment);
         else
-            Mt3dArrayRecords::writeVector(*fileModel(), out, values.size(), values, false, comment);
+            Mt3dArrayRecords::writeVector(engineFiles(), out, values.size(), values, false, comment);
     };
     const auto writeLayerArray = [&](const QList<double>& values, const QString& comment) {
         if (modflowStyle)
-            ZModflowUtility::writeRealArray(*fileModel(), out, ncol, nrow, values, false, comment);
+            ZModflowUtility::writeRealArray(engineFiles(), out, ncol, nrow, values, false, comment);
         else
-            Mt3dArrayRecords::writeArray(*fileModel(), out, ncol, nrow, values, false, comment);
+            Mt3dArrayRecords::writeArray(engineFiles(), out, ncol, nrow, values, false, comment);
     };
     // The file's own widths while the grid keeps their count.
     const auto widths = [&](const QString& name, const QList<double>& flowWidths) {
         QList<double> stored;
-        return fileModel()->readStoredReals(name, 0, -1, -1, stored) && stored.size() == flowWidths.size() ? stored
+        return engineFiles().readStoredReals(name, 0, -1, -1, stored) && stored.size() == flowWidths.size() ? stored
                                                                                                      : flowWidths;
     };
     writeVector(widths(kBtnDELR, dis.DELR), QStringLiteral(" -- 7. DELR(NCOL)"));
     writeVector(widths(kBtnDELC, dis.DELC), QStringLiteral(" -- 8. DELC(NROW)"));
     QList<double> top;
-    const bool ownTop = fileModel()->readStoredReals(kBtnHTOP, 0, -1, -1, top) && top.size() == ncol * nrow;
+    const bool ownTop = engineFiles().readStoredReals(kBtnHTOP, 0, -1, -1, top) && top.size() == ncol * nrow;
     writeStoredArray(out, ownTop ? kBtnHTOP : kFlowCellTop, 0, -1, 0.0, QStringLiteral("-- 9. HTOP(NCOL, NROW)"));
     for (int k = 1; k <= nlay; ++k) {
         const QString comment = QStringLiteral("-- 10. DZ(NCOL, NROW) for Layer %1").arg(k);
         QList<double> thickness;
-        if (!fileModel()->readStoredReals(kBtnDZ, k - 1, -1, -1, thickness) || thickness.size() != ncol * nrow)
+        if (!engineFiles().readStoredReals(kBtnDZ, k - 1, -1, -1, thickness) || thickness.size() != ncol * nrow)
             thickness = dis.GetLayerThickness(k - 1);
         writeLayerArray(thickness, comment);
     }
     for (int k = 1; k <= nlay; ++k)
         writeStoredArray(out, kBtnPorosity, k - 1, -1, defaultPorosity(),
                          QStringLiteral("-- 11. PRSITY(NCOL, NROW) for Layer %1").arg(k));
-    const bool printICBUND = fileModel()->PrintInputValues();
+    const bool printICBUND = engineFiles().PrintInputValues();
     for (int k = 1; k <= nlay; ++k) {
         const QString comment = QStringLiteral("-- 12. ICBUND(NCOL, NROW) for Layer %1").arg(k);
         if (modflowStyle)
-            ZModflowUtility::writeIntegerArray(*fileModel(), out, ncol, nrow, layerICBUND(k - 1), printICBUND, comment);
+            ZModflowUtility::writeIntegerArray(engineFiles(), out, ncol, nrow, layerICBUND(k - 1), printICBUND, comment);
         else
-            Mt3dArrayRecords::writeIntegerArray(*fileModel(), out, ncol, nrow, layerICBUND(k - 1), printICBUND, comment);
+            Mt3dArrayRecords::writeIntegerArray(engineFiles(), out, ncol, nrow, layerICBUND(k - 1), printICBUND, comment);
     }
     int position = 0;
     for (const species& active : transport->getActiveSpecies()) {
@@ -569,8 +569,8 @@ bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncom
     if (readKeywords(in, line, t, log))
         line = lineOrEmpty(in);
     // The engine reads the arrays of every transport file in the form the keyword names.
-    if (fileModel()->readingTransportArrays() != ModflowFileModel::TransportArrays::Either)
-        fileModel()->setReadingTransportArrays(t.ModflowStyleArrays ? ModflowFileModel::TransportArrays::Modflow
+    if (engineFiles().readingTransportArrays() != ModflowFileModel::TransportArrays::Either)
+        engineFiles().setReadingTransportArrays(t.ModflowStyleArrays ? ModflowFileModel::TransportArrays::Modflow
                                                               : ModflowFileModel::TransportArrays::Mt3d);
 
     logText(log, QStringLiteral("....Read 4. NLAY NROW NCOL NPER NCOMP MCOMP and Verify Dimension.."));
@@ -640,7 +640,7 @@ void Mt3dBTNPackage::keepOwnLayerTypes(const QList<double>& types)
     if (same)
         ModelDataStore::deleteModelData(modelId(), QStringLiteral("ModelData"), kBtnLAYCON, 0, -1, -1);
     else
-        fileModel()->writeStoredReals(kBtnLAYCON, 0, -1, -1, types);
+        engineFiles().writeStoredReals(kBtnLAYCON, 0, -1, -1, types);
 }
 
 // The file's HTOP and DZ (grid: the top, then each layer's thickness) are kept as its own only
@@ -650,7 +650,7 @@ void Mt3dBTNPackage::keepOwnGrid(const QList<QList<double>>& grid)
 {
     const ZModflowDiscretization& dis = *ZModflowPackage::grid().discretization;
     QList<QList<double>> flow{{}};
-    fileModel()->readStoredReals(kFlowCellTop, 0, -1, -1, flow[0]);
+    engineFiles().readStoredReals(kFlowCellTop, 0, -1, -1, flow[0]);
     for (int k = 0; k < dis.NLAY; ++k)
         flow.append(dis.GetLayerThickness(k));
     const auto sameInSinglePrecision = [](const QList<double>& a, const QList<double>& b) {
@@ -666,7 +666,7 @@ void Mt3dBTNPackage::keepOwnGrid(const QList<QList<double>>& grid)
         if (same)
             ModelDataStore::deleteModelData(modelId(), QStringLiteral("ModelData"), name, layer, -1, -1);
         else
-            fileModel()->writeStoredReals(name, layer, -1, -1, grid.at(i));
+            engineFiles().writeStoredReals(name, layer, -1, -1, grid.at(i));
     }
 }
 
@@ -687,18 +687,18 @@ void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int
     logText(log, QStringLiteral("....Skip 5. TRNOP(10)\r\n....Read 6. LAYCON(NLAY)\r\n"));
     keepOwnLayerTypes(readLayerTypes(in, nlay));
     logText(log, QStringLiteral("....Read 7. DELR\r\n"));
-    const QList<double> delr = Mt3dArrayRecords::requireArray(*fileModel(), unit, in, ncol, 1, QStringLiteral("DELR"), log);
+    const QList<double> delr = Mt3dArrayRecords::requireArray(engineFiles(), unit, in, ncol, 1, QStringLiteral("DELR"), log);
     requireCellWidths(in, delr, "DELR", "column");
     logText(log, QStringLiteral("....Read 8. DELC\r\n"));
-    const QList<double> delc = Mt3dArrayRecords::requireArray(*fileModel(), unit, in, nrow, 1, QStringLiteral("DELC"), log);
+    const QList<double> delc = Mt3dArrayRecords::requireArray(engineFiles(), unit, in, nrow, 1, QStringLiteral("DELC"), log);
     requireCellWidths(in, delc, "DELC", "row");
-    fileModel()->writeStoredReals(kBtnDELR, 0, -1, -1, delr);
-    fileModel()->writeStoredReals(kBtnDELC, 0, -1, -1, delc);
+    engineFiles().writeStoredReals(kBtnDELR, 0, -1, -1, delr);
+    engineFiles().writeStoredReals(kBtnDELC, 0, -1, -1, delc);
 
-    QList<QList<double>> grid{readLoggedArray(*fileModel(), unit, in, ncol, nrow, QStringLiteral("HTOP"), log,
+    QList<QList<double>> grid{readLoggedArray(engineFiles(), unit, in, ncol, nrow, QStringLiteral("HTOP"), log,
                                               QStringLiteral("....Read 9. HTOP(NCOL,NROW)..."), bracketedOutcome())};
     for (int k = 1; k <= nlay; ++k)
-        grid.append(readLoggedArray(*fileModel(), unit, in, ncol, nrow, QStringLiteral("DZ"), log,
+        grid.append(readLoggedArray(engineFiles(), unit, in, ncol, nrow, QStringLiteral("DZ"), log,
                                     QStringLiteral("....Read 10. DZ(NCOL,NROW) for Layer %1...").arg(k),
                                     bracketedOutcome()));
     keepOwnGrid(grid);
@@ -707,10 +707,10 @@ void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int
         dropLayerFiles(stored);
         for (int k = 1; k <= nlay; ++k) {
             const QList<double> values =
-                readLoggedArray(*fileModel(), unit, in, ncol, nrow, name, log, record.arg(k), bracketedOutcome());
+                readLoggedArray(engineFiles(), unit, in, ncol, nrow, name, log, record.arg(k), bracketedOutcome());
             if (stored == kBtnPorosity)
                 ZModflowUtility::warnOfFractionAboveOne(log, in, values, ncol, QStringLiteral("PRSITY of layer %1").arg(k));
-            fileModel()->writeStoredReals(stored, k - 1, -1, -1, values);
+            engineFiles().writeStoredReals(stored, k - 1, -1, -1, values);
         }
     };
     readLayers(kBtnPorosity, QStringLiteral("PRSITY"), QStringLiteral("....Read 11. PRSITY(NCOL,NROW) for Layer %1..."));
@@ -721,10 +721,10 @@ void Mt3dBTNPackage::readArrays(QTextStream& in, int unit, QTextStream* log, int
         transport->speciesList[s]->isActive = true;
         for (int k = 1; k <= nlay; ++k) {
             const QList<double> values =
-                readLoggedArray(*fileModel(), unit, in, ncol, nrow, QStringLiteral("SCONC"), log,
+                readLoggedArray(engineFiles(), unit, in, ncol, nrow, QStringLiteral("SCONC"), log,
                                 QStringLiteral("....Read 13. SCONC(NCOL,NROW) for Species %1, Layer %2...").arg(s + 1).arg(k),
                                 bracketedOutcome());
-            fileModel()->writeStoredReals(kBtnSCONC, k - 1, -1, s, values);
+            engineFiles().writeStoredReals(kBtnSCONC, k - 1, -1, s, values);
         }
     }
 }

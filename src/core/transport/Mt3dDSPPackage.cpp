@@ -118,10 +118,10 @@ void Mt3dDSPPackage::writeLayerArray(QTextStream& out, const QString& name, int 
     const int ncol = modelGrid->GetNumberOfColumns();
     const int nrow = modelGrid->GetNumberOfRows();
     if (transport->ModflowStyleArrays)
-        ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, name, layer, -1, species, ncol, nrow, 0.0,
+        ZModflowUtility::writeRealArrayFromDB(engineFiles(), out, name, layer, -1, species, ncol, nrow, 0.0,
                                               false, comment);
     else
-        Mt3dArrayRecords::writeArrayFromModelData(*fileModel(), out, name, layer, -1, species, ncol, nrow, 0.0, comment);
+        Mt3dArrayRecords::writeArrayFromModelData(engineFiles(), out, name, layer, -1, species, ncol, nrow, 0.0, comment);
 }
 
 void Mt3dDSPPackage::writeZeroLayerArray(QTextStream& out, const QString& comment) const
@@ -131,17 +131,17 @@ void Mt3dDSPPackage::writeZeroLayerArray(QTextStream& out, const QString& commen
     const int nrow = modelGrid->GetNumberOfRows();
     const QList<double> zeros = QVector<double>(ncol * nrow, 0.0).toList();
     if (transport->ModflowStyleArrays)
-        ZModflowUtility::writeRealArray(*fileModel(), out, ncol, nrow, zeros, false, comment);
+        ZModflowUtility::writeRealArray(engineFiles(), out, ncol, nrow, zeros, false, comment);
     else
-        Mt3dArrayRecords::writeArray(*fileModel(), out, ncol, nrow, zeros, false, comment);
+        Mt3dArrayRecords::writeArray(engineFiles(), out, ncol, nrow, zeros, false, comment);
 }
 
 void Mt3dDSPPackage::writeLayerVector(QTextStream& out, const QList<double>& values, const QString& comment) const
 {
     if (transport->ModflowStyleArrays)
-        ZModflowUtility::writeRealVector(*fileModel(), out, values.size(), values, false, comment);
+        ZModflowUtility::writeRealVector(engineFiles(), out, values.size(), values, false, comment);
     else
-        Mt3dArrayRecords::writeVector(*fileModel(), out, values.size(), values, false, comment);
+        Mt3dArrayRecords::writeVector(engineFiles(), out, values.size(), values, false, comment);
 }
 
 void Mt3dDSPPackage::writeRecords(QTextStream& out) const
@@ -206,7 +206,7 @@ QString Mt3dDSPPackage::dispersionGap() const
     if (!Active)
         return QString();
     const int layers = grid().GetNumberOfLayers();
-    if (dspArrayHoldsNonZero(*fileModel(), kAL, layers, {-1}))
+    if (dspArrayHoldsNonZero(engineFiles(), kAL, layers, {-1}))
         return QString();
     QList<int> mobile;
     const QList<species> active = transport->getActiveSpecies();
@@ -214,7 +214,7 @@ QString Mt3dDSPPackage::dispersionGap() const
         mobile.append(active.at(position).index);
     QString text = dspText("The dispersion package (DSP) is on, but its longitudinal dispersivity AL is 0 in every "
                            "cell: the engine computes no mechanical dispersion.");
-    if (!dspArrayHoldsNonZero(*fileModel(), kDMCOEF, layers, mobile))
+    if (!dspArrayHoldsNonZero(engineFiles(), kDMCOEF, layers, mobile))
         text += dspText(" The diffusion coefficient DMCOEF is 0 as well: the run has no dispersion at all.");
     return text;
 }
@@ -249,23 +249,23 @@ bool Mt3dDSPPackage::readDiffusion(QTextStream& in, int unit, QTextStream* log, 
             for (int k = 1; k <= nlay; ++k) {
                 const int slot = position < active.size() ? active.at(position).index : -1;
                 const QList<double> values =
-                    readLoggedArray(*fileModel(), unit, in, ncol, nrow, QStringLiteral("DMCOEF"), log, QString(),
+                    readLoggedArray(engineFiles(), unit, in, ncol, nrow, QStringLiteral("DMCOEF"), log, QString(),
                                     QStringLiteral("....Read 4. DMCOEF(NCOL,NROW) for species %1, Layer %2...[%3]\r\n")
                                         .arg(slot >= 0 ? slot + 1 : position + 1)
                                         .arg(k)
                                         .arg(QStringLiteral("%1")));
                 if (slot >= 0)
-                    fileModel()->writeStoredReals(kDMCOEF, k - 1, -1, slot, values);
+                    engineFiles().writeStoredReals(kDMCOEF, k - 1, -1, slot, values);
             }
         return true;
     }
     const QList<double> perLayer =
-        readLoggedArray(*fileModel(), unit, in, nlay, 1, QStringLiteral("DMCOEF"), log,
+        readLoggedArray(engineFiles(), unit, in, nlay, 1, QStringLiteral("DMCOEF"), log,
                         QStringLiteral("....Read 4. DMCOEF(NLAY)..."), bracketedOutcome());
     if (modelGrid->discretization->layers.size() == nlay)
         for (int l = 0; l < nlay; ++l)
             for (const species& slot : active)
-                fileModel()->writeStoredReals(kDMCOEF, l, -1, slot.index,
+                engineFiles().writeStoredReals(kDMCOEF, l, -1, slot.index,
                                                      QVector<double>(ncol * nrow, perLayer.at(l)).toList());
     MultiDiffusion = true;
     return true;
@@ -323,17 +323,17 @@ bool Mt3dDSPPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     readKeywords(in, log);
     for (int k = 1; k <= nlay; ++k) {
         const QList<double> values = readLoggedArray(
-            *fileModel(), unit, in, ncol, nrow, QStringLiteral("AL"), log, QString(),
+            engineFiles(), unit, in, ncol, nrow, QStringLiteral("AL"), log, QString(),
             QStringLiteral("....Read 1. AL(NCOL,NROW) for Layer %1...[%2]\r\n").arg(k).arg(QStringLiteral("%1")));
-        fileModel()->writeStoredReals(kAL, k - 1, -1, -1, values);
+        engineFiles().writeStoredReals(kAL, k - 1, -1, -1, values);
     }
     QList<Layer>& layers = modelGrid->discretization->layers;
-    const QList<double> trpt = readLoggedArray(*fileModel(), unit, in, nlay, 1, QStringLiteral("TRPT"), log,
+    const QList<double> trpt = readLoggedArray(engineFiles(), unit, in, nlay, 1, QStringLiteral("TRPT"), log,
                                                QStringLiteral("....Read 2. TRPT(NLAY)..."), bracketedOutcome());
     if (layers.size() == trpt.size())
         for (int i = 0; i < trpt.size(); ++i)
             layers[i].TRPT = trpt.at(i);
-    const QList<double> trpv = readLoggedArray(*fileModel(), unit, in, nlay, 1, QStringLiteral("TRPV"), log,
+    const QList<double> trpv = readLoggedArray(engineFiles(), unit, in, nlay, 1, QStringLiteral("TRPV"), log,
                                                QStringLiteral("....Read 3. TRPV(NLAY)..."), bracketedOutcome());
     if (layers.size() == trpv.size())
         for (int i = 0; i < trpv.size(); ++i)

@@ -178,9 +178,9 @@ void Mt3dLKTPackage::writeFile(QTextStream& out, ZModflowLAKPackage& lak, QTextS
             initial << lake.concentration(ZModflowLake::Cinit, active.at(n).index);
         const QString comment = QStringLiteral(" -- 2. CINITLAK for species %1").arg(n + 1);
         if (transport && transport->ModflowStyleArrays)
-            ZModflowUtility::writeRealVector(*fileModel(), out, lakes, initial, false, comment);
+            ZModflowUtility::writeRealVector(engineFiles(), out, lakes, initial, false, comment);
         else
-            Mt3dArrayRecords::writeVector(*fileModel(), out, lakes, initial, false, comment);
+            Mt3dArrayRecords::writeVector(engineFiles(), out, lakes, initial, false, comment);
     }
     bool engineHoldsBoundaries = false;
     for (int p = 0; p < periods; ++p) {
@@ -361,7 +361,7 @@ bool Mt3dLKTPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileNam
 {
     ZModflowLAKPackage* lak = requiredLakes(log);
     if (!lak) {
-        fileModel()->noteImportFailure(
+        engineFiles().noteImportFailure(
             QStringLiteral("%1: the lake transport file needs the flow model's lake package (LAK), which is "
                            "not defined or not active")
                 .arg(fileName.isEmpty() ? QStringLiteral("LKT") : fileName));
@@ -390,7 +390,7 @@ bool Mt3dLKTPackage::readFile(QTextStream& in, int unit, ZModflowLAKPackage& lak
     logText(log, QStringLiteral("....Read 1. NLKINIT, MXLKBC, ICBCLK, IETLAK...[%1]\r\n").arg(lktReadStatus(true)));
     for (const species& s : active) {
         file.initial << (nlkinit > 0
-                             ? Mt3dArrayRecords::requireArray(*fileModel(), unit, in, nlkinit, 1,
+                             ? Mt3dArrayRecords::requireArray(engineFiles(), unit, in, nlkinit, 1,
                                                               QStringLiteral("CINITLAK of species %1").arg(s.index + 1), log)
                              : QList<double>());
         logText(log, QStringLiteral("....Read 2. CINITLAK(NLKINIT) for Species %1...[%2]\r\n")

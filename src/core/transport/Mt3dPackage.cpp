@@ -236,9 +236,9 @@ bool Mt3dPackage::importInputFile(QTextStream* log, QString fileName, bool switc
     try {
         std::optional<ModflowFileModel::ReadingFolderScope> folder;
         std::optional<ModflowFileModel::ReadingUnitsScope> units;
-        folder.emplace(*fileModel(), QFileInfo(fileName).absolutePath());
+        folder.emplace(engineFiles(), QFileInfo(fileName).absolutePath());
         if (ofTheNameFile)
-            units.emplace(*fileModel(), nameFileUnits(*transport, m_Type));
+            units.emplace(engineFiles(), nameFileUnits(*transport, m_Type));
         QTextStream in(&file);
         const ModflowInputReader lines(in, fileName);
         if (!read(in, unit))

@@ -330,7 +330,7 @@ QList<double> Mt3dRCTPackage::layerValues(const FileArray& array, int layer) con
     const ModelGrid* modelGrid = &grid();
     const int count = modelGrid->GetNumberOfColumns() * modelGrid->GetNumberOfRows();
     QList<double> values;
-    if (array.row.isEmpty() || !fileModel()->readStoredReals(array.row, layer, -1, array.species, values) ||
+    if (array.row.isEmpty() || !engineFiles().readStoredReals(array.row, layer, -1, array.species, values) ||
         values.size() != count)
         values = QVector<double>(count, 0.0).toList();
     return values;
@@ -353,9 +353,9 @@ void Mt3dRCTPackage::writeArray(QTextStream& out, int ncol, int nrow, const QLis
                                 const QString& comment) const
 {
     if (transport->ModflowStyleArrays)
-        ZModflowUtility::writeRealArray(*fileModel(), out, ncol, nrow, values, false, comment);
+        ZModflowUtility::writeRealArray(engineFiles(), out, ncol, nrow, values, false, comment);
     else
-        Mt3dArrayRecords::writeArray(*fileModel(), out, ncol, nrow, values, false, comment);
+        Mt3dArrayRecords::writeArray(engineFiles(), out, ncol, nrow, values, false, comment);
 }
 
 // Cell by cell (IRCTOP 2): an array of the grid's cells for each layer; a placeholder is one value.
@@ -368,10 +368,10 @@ void Mt3dRCTPackage::writeCellArrays(QTextStream& out, const FileArray& array) c
         if (array.row.isEmpty())
             writeArray(out, 1, 1, {0.0}, comment);
         else if (transport->ModflowStyleArrays)
-            ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, array.row, layer, -1, array.species, ncol,
+            ZModflowUtility::writeRealArrayFromDB(engineFiles(), out, array.row, layer, -1, array.species, ncol,
                                                   nrow, 0.0, false, comment);
         else
-            Mt3dArrayRecords::writeArrayFromModelData(*fileModel(), out, array.row, layer, -1, array.species, ncol, nrow, 0.0, comment);
+            Mt3dArrayRecords::writeArrayFromModelData(engineFiles(), out, array.row, layer, -1, array.species, ncol, nrow, 0.0, comment);
     }
 }
 
@@ -549,19 +549,19 @@ bool Mt3dRCTPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
                                const QString& what) {
         const auto keep = [&](int layer, const QList<double>& values) {
             for (const QString& row : rows)
-                fileModel()->writeStoredReals(row, layer, -1, index, values);
+                engineFiles().writeStoredReals(row, layer, -1, index, values);
         };
         if (!perLayer) {
             for (int layer = 0; layer < nlay; ++layer)
                 keep(layer, TransportImportSteps::readLoggedArray(
-                                *fileModel(), unit, in, ncol, nrow, what, log, QString(),
+                                engineFiles(), unit, in, ncol, nrow, what, log, QString(),
                                 QStringLiteral("....Read %1(NCOL,NROW) for %2Layer %3...[%4]\r\n")
                                     .arg(record, of.isEmpty() ? QString() : of + QStringLiteral(", "),
                                          QString::number(layer + 1), QStringLiteral("%1"))));
             return;
         }
         const QList<double> values = TransportImportSteps::readLoggedArray(
-            *fileModel(), unit, in, nlay, 1, what, log, QString(),
+            engineFiles(), unit, in, nlay, 1, what, log, QString(),
             QStringLiteral("....Read %1(NLAY)%2, one value per layer...[%3]\r\n")
                 .arg(record, of.isEmpty() ? QString() : QStringLiteral(" for ") + of, QStringLiteral("%1")));
         for (int layer = 0; layer < nlay; ++layer)

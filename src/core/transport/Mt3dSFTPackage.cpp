@@ -195,9 +195,9 @@ void Mt3dSFTPackage::writeFile(QTextStream& out, ZModflowSFR2Package& sfr, QText
                .arg(iprtxmd);
     const auto writeVector = [&](const QList<double>& values, const QString& comment) {
         if (transport && transport->ModflowStyleArrays)
-            ZModflowUtility::writeRealVector(*fileModel(), out, values.size(), values, false, comment);
+            ZModflowUtility::writeRealVector(engineFiles(), out, values.size(), values, false, comment);
         else
-            Mt3dArrayRecords::writeVector(*fileModel(), out, values.size(), values, false, comment);
+            Mt3dArrayRecords::writeVector(engineFiles(), out, values.size(), values, false, comment);
     };
     for (const species& s : active)
         writeVector(sfr.GetReachInitialConcentrations(s.index), QStringLiteral(" -- 3. CINITSF(NRCH)"));
@@ -314,7 +314,7 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
     const auto readArrays = [&](const char* label, void (ZModflowSFR2Package::*store)(int, const QList<double>&)) {
         for (const species& s : active) {
             const QList<double> values =
-                Mt3dArrayRecords::requireArray(*fileModel(), unit, in, reachCount, 1, QString::fromLatin1(label), log);
+                Mt3dArrayRecords::requireArray(engineFiles(), unit, in, reachCount, 1, QString::fromLatin1(label), log);
             logText(log, QStringLiteral("....Read %1 for Species %2...[OK]\r\n").arg(QString::fromLatin1(label)).arg(s.index + 1));
             (sfr.*store)(s.index, values);
         }

@@ -287,7 +287,7 @@ void Mt3dSSMPackage::takeOptionsFromFlowNameFile(const QString& flowNameFile)
         modelServices().readNameFile(flowNameFile, nullptr);
     const auto present = [&](const char* type, FlowKind kind) {
         const ZModflowPackage* package = packageSet().typedPackage(kind);
-        return fileModel()->GetInputFileByType(QLatin1String(type)) ||
+        return engineFiles().GetInputFileByType(QLatin1String(type)) ||
                (flowNameFile.isEmpty() && package && package->Active);
     };
     RCH = present("rch", FlowKind::RCH);
@@ -317,7 +317,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     if (!TransportImportSteps::speciesFitSlots(*transport, active, log))
         return false;
     const bool uzfRecords = UZRCH;
-    if (!uzfRecords && fileModel()->GetInputFileByType(QStringLiteral("uzf")) && linkCarriesUnsaturatedZoneFlows())
+    if (!uzfRecords && engineFiles().GetInputFileByType(QStringLiteral("uzf")) && linkCarriesUnsaturatedZoneFlows())
         logText(log, QStringLiteral("....The flow model's link file carries the unsaturated zone's flows (\"UZF FLOWS\"): "
                                     "the file holds no INCUZF and INCGWET records.\r\n"));
 
@@ -380,8 +380,8 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
                                       .arg(record + 1).arg(arrayName).arg(slot.index + 1).arg(period + 1)
                                       .arg(QStringLiteral("%1"));
             const QList<double> values =
-                TransportImportSteps::readLoggedArray(*fileModel(), unit, in, ncol, nrow, arrayName, log, QString(), after);
-            fileModel()->writeStoredReals(modelDataTypeName(type), -1, period, slot.index, values);
+                TransportImportSteps::readLoggedArray(engineFiles(), unit, in, ncol, nrow, arrayName, log, QString(), after);
+            engineFiles().writeStoredReals(modelDataTypeName(type), -1, period, slot.index, values);
         }
     };
 
@@ -453,7 +453,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
         }
         requireRoomForTheFlowModelsCells(mxssLocation, mxss, int(records.size()), constantHeadsNamed, constantHeads, P);
         if (!newlyConstantAtZero.isEmpty()) {
-            makeConstantAtZero(*fileModel(), newlyConstantAtZero, active, ncol, nrow);
+            makeConstantAtZero(engineFiles(), newlyConstantAtZero, active, ncol, nrow);
             logText(log, ModflowInputReader::warningLine(
                              QStringLiteral("%1: %2 of a constant concentration of 0 (ITYPE -1) %3 kept as the basic "
                                             "transport file's constant-concentration %4 (ICBUND -1) starting at 0, which "
@@ -493,7 +493,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
                             values[source.cellindex2D] = source.conc.value(s, 0.0);
                     logText(log, QStringLiteral("....Save data for Data Type %1, Species %2, Period %3, Layer %4...[OK]\r\n")
                                      .arg(itype).arg(active.at(s).index + 1).arg(P).arg(layer + 1));
-                    fileModel()->writeStoredReals(key, layer, i, active.at(s).index, values);
+                    engineFiles().writeStoredReals(key, layer, i, active.at(s).index, values);
                 }
         }
     };

@@ -115,7 +115,7 @@ QString Mt3dSSMPackage::GetNameFileEntry()
         return QString();
     const bool transient = modelGrid->discretization && modelGrid->discretization->hasTransientPeriod();
     const bool option = EVT || ConstantHead || RCH || LAK || GWET || UZRCH || SPECIFIED_CONC || MassLoading;
-    if (!transient && !option && !flowModelNeedsMixing(packageSet(), *modelGrid, *fileModel()))
+    if (!transient && !option && !flowModelNeedsMixing(packageSet(), *modelGrid, engineFiles()))
         return QString();
     if (saveGroupConcentrations)
         return nameFileLine() + ModflowFileModel::NameFileLine(QStringLiteral("DATA"), kGroupConcentrationUnit,
@@ -159,12 +159,10 @@ bool Mt3dSSMPackage::writeRecords(QTextStream& out, QTextStream* log)
     const QList<species> active = transport->getActiveSpecies();
     const int nper = transport->transportPeriodCount();
     setProgressStep(ProgressStep::BuildInputFile);
-    if (modelNotices())
-        emit modelNotices()->inputFileWriteStarting(this);
+    emit modelNotices().inputFileWriteStarting(this);
     out << "FWEL, FDRN, FRCH, FEVT, FRIV, FGHB is obsolete and no longer used\r\n";
     setProgressStep(ProgressStep::BuildInputFile, ProgressStep::SinkSourceCount);
-    if (modelNotices())
-        emit modelNotices()->inputFileWriteStarting(this);
+    emit modelNotices().inputFileWriteStarting(this);
     const int mxss = GetMXSS(log);
     if (mxss < 0)
         return false;
@@ -252,18 +250,18 @@ void Mt3dSSMPackage::writeSpeciesArray(QTextStream& out, int dataType, int perio
     const int nrow = modelGrid->GetNumberOfRows();
     const QString name = modelDataTypeName(dataType);
     if (transport->ModflowStyleArrays)
-        ZModflowUtility::writeRealArrayFromDB(*fileModel(), out, name, -1, period, speciesIndex, ncol, nrow, 0.0,
+        ZModflowUtility::writeRealArrayFromDB(engineFiles(), out, name, -1, period, speciesIndex, ncol, nrow, 0.0,
                                               false, comment);
     else
-        Mt3dArrayRecords::writeArrayFromModelData(*fileModel(), out, name, -1, period, speciesIndex, ncol, nrow, 0.0, comment);
+        Mt3dArrayRecords::writeArrayFromModelData(engineFiles(), out, name, -1, period, speciesIndex, ncol, nrow, 0.0, comment);
 }
 
 void Mt3dSSMPackage::writePlaceholderArray(QTextStream& out, const QString& comment) const
 {
     if (transport->ModflowStyleArrays)
-        ZModflowUtility::writeRealArray(*fileModel(), out, 1, 1, {0.0}, false, comment);
+        ZModflowUtility::writeRealArray(engineFiles(), out, 1, 1, {0.0}, false, comment);
     else
-        Mt3dArrayRecords::writeArray(*fileModel(), out, 1, 1, {0.0}, false, comment);
+        Mt3dArrayRecords::writeArray(engineFiles(), out, 1, 1, {0.0}, false, comment);
 }
 
 // ---- MXSS and the sources of a period ----
@@ -279,7 +277,7 @@ int Mt3dSSMPackage::negativeBoundaryCells(const QString& name, int layer) const
     const ModelGrid* modelGrid = &grid();
     const int n = modelGrid->GetNumberOfColumns() * modelGrid->GetNumberOfRows();
     QList<double> values;
-    fileModel()->readStoredReals(name, layer, -1, -1, values);
+    engineFiles().readStoredReals(name, layer, -1, -1, values);
     if (values.size() != n)
         return 0;
     return int(std::count_if(values.cbegin(), values.cend(), [](double v) { return v < 0.0; }));
@@ -378,7 +376,7 @@ QList<ss> Mt3dSSMPackage::GetArraySources(int period, int type, int itype, bool 
     const QList<species> active = transport->getActiveSpecies();
     const auto layerValues = [&](int layer, const species& slot) {
         QList<double> values;
-        fileModel()->readStoredReals(key, layer, effective, slot.index, values);
+        engineFiles().readStoredReals(key, layer, effective, slot.index, values);
         return values.size() == n ? values : QList<double>();
     };
     QSet<int> listed;
@@ -422,7 +420,7 @@ QList<ss> Mt3dSSMPackage::GetConstantHeadSources(int period)
     const int nlay = modelGrid->GetNumberOfLayers();
     for (int layer = 0; layer < nlay; ++layer) {
         QList<double> ibound;
-        fileModel()->readStoredReals(QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound);
+        engineFiles().readStoredReals(QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound);
         if (ibound.size() != n)
             continue;
         for (int k = 0; k < n; ++k) {
@@ -442,7 +440,7 @@ QList<ss> Mt3dSSMPackage::GetConstantHeadSources(int period)
     for (const species& slot : transport->getActiveSpecies())
         for (int layer = 0; layer < nlay; ++layer) {
             QList<double> values;
-            fileModel()->readStoredReals(key, layer, period, slot.index, values);
+            engineFiles().readStoredReals(key, layer, period, slot.index, values);
             if (values.size() != n)
                 values.clear();
             for (ss& source : sources)

@@ -137,7 +137,7 @@ void writePeriods(const ZModflowPackage& package, QTextStream& out, const Prescr
             continue;
         for (int layer = 0; layer < grid.GetNumberOfLayers(); ++layer)
             ZModflowUtility::writeRealArrayFromDB(
-                *package.fileModel(), out, name, layer, period, -1, ncol, nrow, 0.0, false,
+                package.engineFiles(), out, name, layer, period, -1, ncol, nrow, 0.0, false,
                 array.comment);
     }
 }
@@ -146,7 +146,7 @@ bool readPeriods(const ZModflowPackage& package, SeawatRecordReader& records, QT
                  const PrescribedArray& array, QList<int>& fileFlags)
 {
     const ModelGrid& grid = package.grid();
-    ModflowFileModel& files = *package.fileModel();
+    ModflowFileModel& files = package.engineFiles();
     const int ncol = grid.GetNumberOfColumns();
     const int nrow = grid.GetNumberOfRows();
     const QString name = modelDataTypeName(array.dataType);

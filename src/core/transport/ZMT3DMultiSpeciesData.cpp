@@ -9,7 +9,6 @@
 #include "core/model/ModelNotices.h"
 #include "core/model/ModelPackageSet.h"
 #include "core/model/ModelParts.h"
-#include "core/model/ZFDModel.h"
 #include "core/model/ZModflowPackageDisplay.h"
 #include "core/model/ModelDataStore.h"
 #include "core/model/ZMt3dData.h"
@@ -104,8 +103,8 @@ bool ZMT3DMultiSpeciesData::SetBasicSettingsXML()
     w.writeEndDocument();
     if (!ModelDataStore::writeByteArray(modelId(), kSpeciesArrayTable, key + kSpeciesArraySettings, -1, -1, -1, bytes))
         return false;
-    if (modified && modelNotices()) {
-        emit modelNotices()->arrayChanged(key);
+    if (modified) {
+        emit modelNotices().arrayChanged(key);
         cellDataChangedMark = true;
     }
     return true;
@@ -153,8 +152,7 @@ bool ZMT3DMultiSpeciesData::StartEdit()
         LoadData(grid().currentStressPeriod, grid().currentLayer, grid().currentSpeciesIndex, true, true);
         DrawPolylines();
         DrawPolygons();
-        if (modelNotices())
-            emit modelNotices()->editDataLoaded();
+        emit modelNotices().editDataLoaded();
     }
     const bool wasModified = modified;
     ZObjectData::StartEdit();
@@ -167,7 +165,7 @@ QString ZMT3DMultiSpeciesData::finishEditQuestion() const
     if (!modified)
         return QString();
     return QStringLiteral("Save the changes to %1 of the model '%2'?")
-        .arg(m_qsDisplayName, modelObject()->m_qsDisplayName);
+        .arg(m_qsDisplayName, modelServices().modelName());
 }
 
 bool ZMT3DMultiSpeciesData::FinishEdit(EditEnd end)
@@ -191,14 +189,13 @@ bool ZMT3DMultiSpeciesData::FinishEdit(EditEnd end)
             key = modelDataTypeName(m_Type);
             RestoreBackup();
             UnloadData();
-            if (modelNotices() && cellDataChangedMark)
-                emit modelNotices()->arrayChanged(key);
+            if (cellDataChangedMark)
+                emit modelNotices().arrayChanged(key);
         }
         modified = false;
     }
     DeleteBackup();
-    if (modelNotices())
-        emit modelNotices()->gridChanged();
+    emit modelNotices().gridChanged();
     display().hideShapes();
     return ZObjectData::FinishEdit(end);
 }

@@ -247,7 +247,7 @@ void XModflowContourItem::SetMatrixAsStartingHead()
             values.append(ibound[i] > 0 && noHead ? bottom[i] : h);
         }
         ModelDataStore::writeDoubleList(m->m_id, kModelData, key, L, -1, -1, values);
-        ZModflowUtility::writeLayerBinaryFile(*m, L, key, values);
+        ZModflowUtility::writeLayerBinaryFile(m->engineFiles(), L, key, values);
     }
     emitCellDataChanged(key);
     m->MarkPackagesModified(XEnum::MDT_StartingHead);
@@ -303,7 +303,7 @@ void XModflowContourItem::CopyCurrentLayerTo(int destinationType)
     QList<double> values;
     c->GetLayerValues(values);
     ModelDataStore::writeDoubleList(m->m_id, kModelData, key, c->layer, -1, -1, values);
-    ZModflowUtility::writeLayerBinaryFile(*m, c->layer, key, values);
+    ZModflowUtility::writeLayerBinaryFile(m->engineFiles(), c->layer, key, values);
     if (m->packageSet().editingData && m->packageSet().editingData->getType() == destinationType) {
         m->m_bChanged = true;
         m->packageSet().editingData->m_bChanged = true;

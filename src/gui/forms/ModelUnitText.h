@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/ModelUnits.h"
+
 #include <QString>
 
 class ZFDModel;
@@ -14,6 +16,7 @@ public:
     ModelUnitText(int lengthUnit, int timeUnit) : m_lengthUnit(lengthUnit), m_timeUnit(timeUnit) {}
     // The units of `model`; the bare dimensions for none.
     static ModelUnitText of(const ZFDModel* model);
+    static ModelUnitText of(const ModelUnits& units) { return ModelUnitText(units.length, units.time); }
 
     QString shown(const char* dimensions) const;
     // A label with its dimensions in brackets ("STAGE [L]", "RNF [L^3/T] or [-]") in the model's

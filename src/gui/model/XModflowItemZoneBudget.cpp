@@ -128,7 +128,7 @@ void XModflowItem::RunZoneBudgetWithZoneFile()
             break;
         QList<QList<double>> zones;
         QString message;
-        if (!ZoneBudgetRunSteps::readZoneArrayFile(m_model->grid(), *m_model, file, zones, message)) {
+        if (!ZoneBudgetRunSteps::readZoneArrayFile(m_model->grid(), m_model->engineFiles(), file, zones, message)) {
             m_previousZoneBudgets.putBack();
             UserInteraction::error(message);
             continue;

@@ -1,6 +1,5 @@
 #include "gui/packages/ModflowOCDialog.h"
 
-#include "core/model/ZFDModel.h"
 #include "gui/widgets/MessageFunctions.h"
 #include "gui/widgets/TableCellHelpers.h"
 #include "core/values/ValueFunctions.h"
@@ -355,7 +354,7 @@ void ModflowOCDialog::storeToPackage()
     m_oc->IncludeLastTimeStep = cbIncludeLastTimeStep->isChecked();
     m_oc->DrawdownReferenceSteps = checkedReferenceSteps();
     m_oc->SetBasicSettingsXML();
-    m_oc->modelObject()->m_bChanged = true;
+    m_oc->modelServices().markModelChanged();
     m_oc->markProjectChanged();
 }
 

@@ -6,7 +6,6 @@
 #include "gui/widgets/TableCellRefusal.h"
 #include "core/values/ValueFunctions.h"
 #include "gui/widgets/XPropertyTableWidget.h"
-#include "core/model/ZFDModel.h"
 #include "core/model/ModelGrid.h"
 #include "core/model/ModelPackageSet.h"
 #include "gui/packages/PackageDialogParts.h"
@@ -449,8 +448,8 @@ bool ModflowSUBDialog::checkLeftCell(bool delay, int row, int column)
 
 void ModflowSUBDialog::NoDelayTableCellChanged(int, int, int previousRow, int previousColumn)
 {
-    if (ZFDModel* model = m_package ? m_package->modelObject() : nullptr)
-        model->m_bChanged = true;
+    if (m_package)
+        m_package->modelServices().markModelChanged();
     checkLeftCell(false, previousRow, previousColumn);
 }
 

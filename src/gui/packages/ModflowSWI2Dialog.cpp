@@ -2,7 +2,6 @@
 
 #include "gui/packages/ArealPackageEditor.h"
 
-#include "core/model/ZFDModel.h"
 #include "gui/widgets/MessageFunctions.h"
 #include "gui/forms/ModelUnitText.h"
 #include "core/values/ValueFunctions.h"
@@ -483,8 +482,8 @@ void ModflowSWI2Dialog::UpdateTable()
 
 void ModflowSWI2Dialog::CurrentCellChanged(int, int, int previousRow, int previousColumn)
 {
-    if (ZFDModel* model = m_package ? m_package->modelObject() : nullptr)
-        model->m_bChanged = true;
+    if (m_package)
+        m_package->modelServices().markModelChanged();
     QTableWidgetItem* item = previousColumn == 1 && previousRow >= 0 ? table->item(previousRow, 1) : nullptr;
     if (!item)
         return;

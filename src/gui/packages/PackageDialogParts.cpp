@@ -14,5 +14,5 @@ ModelPackageSet* packageSetOf(const ZModflowPackage* package)
 
 ModelUnitText packageUnitsOf(const ZModflowPackage* package)
 {
-    return ModelUnitText::of(package ? package->modelObject() : nullptr);
+    return package ? ModelUnitText::of(package->modelServices().units()) : ModelUnitText();
 }

@@ -37,7 +37,7 @@ void PackageWords::nameVariables(ZObjectData* object, ZObjectData::KeyLabelList&
     const PackageInterfaces::Row* kind = package ? PackageInterfaces::ofType(package->m_Type) : nullptr;
     if (!kind)
         return;
-    const ModelUnitText units = ModelUnitText::of(package->modelObject());
+    const ModelUnitText units = ModelUnitText::of(package->modelServices().units());
     QString tip;
     for (auto& variable : variables)
         if (variable.first.isEmpty())
@@ -63,7 +63,7 @@ void PackageWords::nameRow(const ZModflowPackage& package, CellPropertyRow& row)
         return;
     }
     QString tip;
-    if (wordsOf(*kind, row.fieldKey, ModelUnitText::of(package.modelObject()), row.label, tip) && row.toolTip.isEmpty())
+    if (wordsOf(*kind, row.fieldKey, ModelUnitText::of(package.modelServices().units()), row.label, tip) && row.toolTip.isEmpty())
         row.toolTip = tip;
     if (row.tipOverBoth) {
         row.labelToolTip = row.toolTip.isEmpty() ? row.label : row.toolTip;

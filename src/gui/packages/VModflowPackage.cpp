@@ -22,7 +22,6 @@
 #include "core/model/ModelGrid.h"
 #include "core/model/ModelPackageSet.h"
 #include "gui/packages/PackageDialogParts.h"
-#include "core/model/ZFDModel.h"
 #include "core/model/PackageCellRuns.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "gui/packages/PlanRingArrays.h"
@@ -67,8 +66,7 @@ MapView* packageMapView(ZModflowPackage& package, XItem* item, MapView* view)
 {
     if (item)
         return item->mapView();
-    const ZFDModel* model = package.modelObject();
-    if (const XItem* modelItem = model ? XItem::of(model->m_pItem) : nullptr)
+    if (const XItem* modelItem = XItem::of(package.modelServices().modelItemLink()))
         return modelItem->mapView();
     return view;
 }

@@ -167,7 +167,7 @@ void XModflowListPackageSettingTable::ValueChanged(int row, int column)
 ModelUnitText XModflowListPackageSettingTable::unitsOf(XItem* item)
 {
     const ZModflowPackage* package = item ? ZObjectData::packageOf(item->getData()) : nullptr;
-    return ModelUnitText::of(package ? package->modelObject() : nullptr);
+    return package ? ModelUnitText::of(package->modelServices().units()) : ModelUnitText();
 }
 
 QString XModflowListPackageSettingTable::averagedHighlightTip()

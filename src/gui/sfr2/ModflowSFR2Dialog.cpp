@@ -133,7 +133,7 @@ QWidget* ModflowSFR2Dialog::propertiesTab()
     auto* reachGroup = new QGroupBox(tr("Time-Independent Reach Properties"), splitter);
     table = new XTableWidget(reachGroup);
     table->setObjectName(QStringLiteral("table"));
-    const ModelUnitText units = ModelUnitText::of(modelGrid() ? m_package->modelObject() : nullptr);
+    const ModelUnitText units = modelGrid() ? ModelUnitText::of(m_package->modelServices().units()) : ModelUnitText();
     setVariableRows(table, sfr2FieldRows(SFR2Table::Reach, units));
     (new QVBoxLayout(reachGroup))->addWidget(table);
 

@@ -1,6 +1,5 @@
 #include "gui/tree/PackageSettingsFile.h"
 
-#include "core/model/ZFDModel.h"
 #include "core/model/ZModflowPackage.h"
 #include "gui/tree/XItem.h"
 #include "core/tree/ZItemLink.h"
@@ -11,7 +10,6 @@ QString packageSettingsFile(const ZModflowPackage* package)
         return QString();
     if (const XItem* item = XItem::of(package->m_pItem))
         return item->settingsFilePath();
-    const ZFDModel* model = package->modelObject();
-    const XItem* shown = model ? XItem::of(model->m_pItem) : nullptr;
+    const XItem* shown = XItem::of(package->modelServices().modelItemLink());
     return shown ? shown->settingsFilePath() : QString();
 }

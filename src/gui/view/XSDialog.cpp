@@ -155,9 +155,17 @@ ZCamera& XSDialog::storedCamera() const
     return mode == 1 ? m_model->columnCamera() : m_model->rowCamera();
 }
 
-double& XSDialog::storedExaggeration() const
+double XSDialog::storedExaggeration() const
 {
     return mode == 1 ? m_model->columnSectionExaggeration() : m_model->rowSectionExaggeration();
+}
+
+void XSDialog::storeExaggeration(double factor) const
+{
+    if (mode == 1)
+        m_model->setColumnSectionExaggeration(factor);
+    else
+        m_model->setRowSectionExaggeration(factor);
 }
 
 ModelGrid* XSDialog::modelGrid() const
@@ -1189,7 +1197,7 @@ void XSDialog::saveState()
         StoredSplitterSizes(settingsFilePath(), m_SettingsGroup).store(splitter);
     if (!m_model || !m_renderer)
         return;
-    storedExaggeration() = GetExaggeration();
+    storeExaggeration(GetExaggeration());
     ZCamera& stored = storedCamera();
     vtkCamera* view = m_renderer->GetActiveCamera();
     double p[3];

@@ -197,7 +197,8 @@ protected:
     ToolMenu* toolMenu() const;
     DiscretizationMenu* discretizationMenu() const;
     ZCamera& storedCamera() const;
-    double& storedExaggeration() const;
+    double storedExaggeration() const;
+    void storeExaggeration(double factor) const;
     XLabledComboBox* sectionList() const { return mode == 1 ? columnList : rowList; }
     XLabledComboBox* positionList() const { return mode == 1 ? rowList : columnList; }
     void restartTimer(TimerKind kind, int ms);

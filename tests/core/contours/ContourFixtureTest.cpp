@@ -36,7 +36,7 @@ TEST_F(SwtexExportTest, LayerArrayReadsBackThroughTheArrayReader)
     EXPECT_EQ(stream.readLine(), "#2DMODFLOWARRAY -- Exported from Gravale");
     EXPECT_EQ(stream.readLine(), "15,20 -- NCOL NROW");
     QList<double> read;
-    ASSERT_TRUE(ZModflowUtility::readRealArray(*model, 0, stream, read, 15 * 20, true));
+    ASSERT_TRUE(ZModflowUtility::readRealArray(model->engineFiles(), 0, stream, read, 15 * 20, true));
     // The heads are single precision: 15 digits bring every one of them back.
     ASSERT_EQ(read.size(), display.size());
     for (int i = 0; i < read.size(); ++i)

@@ -88,8 +88,8 @@ TEST_F(ModelDocumentTest, EverySettingComesBackFromTheDocument)
     model.defaultValues().HK = 12.5;
     model.defaultValues().VCONT = 0.25;
     model.setDefaultPorosity(0.3);
-    model.columnSectionExaggeration() = 3;
-    model.rowSectionExaggeration() = 4;
+    model.setColumnSectionExaggeration(3);
+    model.setRowSectionExaggeration(4);
     model.rowCamera().initialized = true;
     model.rowCamera().position = ZPoint3D(1, 2, 3);
     model.rowCamera().parallelScale = 9;

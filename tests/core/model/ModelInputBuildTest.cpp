@@ -34,7 +34,7 @@ public:
     {
         m_qsOutputFileName = "modflow." + type.toLower();
     }
-    QString GetNameFileEntry() override { return ZModflowData::NameFileLine(type, unit, m_qsOutputFileName); }
+    QString GetNameFileEntry() override { return ModflowFileModel::NameFileLine(type, unit, m_qsOutputFileName); }
     int WriteInputFile(QTextStream* log, const QString& folder) override
     {
         if (failStatus == 0)
@@ -146,7 +146,7 @@ protected:
     }
     static QString line(const QString& type, int unit, const QString& file, int width = 5)
     {
-        return ZModflowData::NameFileLine(type, unit, file, width).chopped(2);
+        return ModflowFileModel::NameFileLine(type, unit, file, width).chopped(2);
     }
 
     SmallGridProject project{1};

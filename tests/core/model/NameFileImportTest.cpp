@@ -612,7 +612,7 @@ public:
     {
         QString name = fileName;
         int unit = 0;
-        if (!fileModel()->LocateInputFile(&log, name, unit, m_type))
+        if (!engineFiles().LocateInputFile(&log, name, unit, m_type))
             return false;
         tickProgress();  // as a reader does once a stress period
         log << "read " << QFileInfo(name).fileName() << " unit " << unit << "\r\n";

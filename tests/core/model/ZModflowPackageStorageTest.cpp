@@ -81,7 +81,7 @@ public:
     {
         namesKeptWhileReading = modelServices().importInProgress();
         if (namesKeptWhileReading)
-            fileModel()->parameterNameProblem("P1", "x.rch");
+            engineFiles().parameterNameProblem("P1", "x.rch");
         return true;
     }
     bool namesKeptWhileReading = false;
@@ -413,38 +413,59 @@ TEST_F(PackageStorage, APackageReadOnItsOwnKeepsParameterNamesOnlyWhileItReads)
     EXPECT_EQ(names, QStringList({"P0", "P1"}));
 }
 
-// A package made without a model reaches nothing of one: what the model would do is left undone,
-// and a reading keeps no names.
-TEST_F(PackageStorage, APackageWithoutAModelLeavesTheModelsWorkUndone)
+// A package made without a model touches no model beside it: what it stores, writes as files,
+// marks or says goes nowhere: not into the model's rows, nor under an empty model id, not into
+// the model's folder or the current folder (where a file of an empty folder path would land),
+// not onto the model's change mark or its notices. What it reads is a new model's.
+TEST_F(PackageStorage, APackageWithoutAModelWritesIntoNoModel)
 {
+    struct Heard : NoticeListener {
+        void cellDataChanged(int) override { ++count; }
+        void arrayChanged(const QString&) override { ++count; }
+        void gridChanged() override { ++count; }
+        int count = 0;
+    } heard;
+    heard.listenTo(model.notices());
+    QTemporaryDir current;
+    ASSERT_TRUE(current.isValid());
+    const QString previousCurrent = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(current.path()));
+    const QString modelFolder = model.GetModelFolder(true);
+    ASSERT_TRUE(QFileInfo(modelFolder).isDir());
+    store("MDT_RCH", 0, 0, {4});
+    store("MDT_RCH", -1, 0, {5});
+    const int rowsBefore = rows();
+    auto filesIn = [](const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    };
+
     QString text;
     QTextStream log(&text);
     NamingPackage rch(PackageParts{}, "MDT_RCH");
-    // Parts of its own, empty: a link to no session, a grid without cells or periods, no stored
-    // rows, notices or transport model.
-    ASSERT_NE(rch.sessionLink(), nullptr);
-    EXPECT_EQ(rch.sessionLink()->session(), nullptr);
-    EXPECT_EQ(rch.grid().discretization, nullptr);
-    EXPECT_TRUE(rch.PeriodDataStatus.isEmpty());
-    QList<double> values;
-    EXPECT_FALSE(rch.fileModel()->readStoredReals("MDT_RCH", 0, 0, -1, values));
-    EXPECT_EQ(rch.modelNotices(), nullptr);
-    EXPECT_EQ(rch.transport(), nullptr);
-    EXPECT_NE(&rch.packageSet(), &model.packageSet());
-    EXPECT_FALSE(rch.modelServices().belongsToModel());
-    EXPECT_EQ(rch.modelServices().observationSet(), nullptr);
-    EXPECT_DOUBLE_EQ(rch.defaultPorosity(), 0.2) << "a new model's, where it once read through a null model";
-    const DefaultPropertyValues& defaults = rch.modelServices().defaultPropertyValues();
-    EXPECT_DOUBLE_EQ(defaults.HK, model.defaultValues().HK) << "a new model's";
-    EXPECT_DOUBLE_EQ(defaults.Sy, model.defaultValues().Sy);
-    EXPECT_TRUE(rch.modelFolder().isEmpty());
+    EXPECT_FALSE(rch.engineFiles().writeStoredReals("MDT_RCH", 0, 0, -1, {1, 2}));
+    EXPECT_FALSE(rch.engineFiles().writeStoredIntegers("MDT_RCH", 1, 0, -1, {1, 2}));
+    EXPECT_FALSE(rch.engineFiles().WriteLayerBinaryFile("MDT_RCH", 0, {1, 2}));
+    EXPECT_FALSE(rch.modelServices().setCellValue(0, 0, 7.0, "MDT_RCH"));
     rch.markModelDataChanged(XEnum::MDT_RCH);
+    rch.modelServices().markModelChanged();
     rch.remakeLayerFile("MDT_RCH", 0, 1.0);
     rch.remakeLayerFiles("MDT_RCH", 1.0);
     rch.dropLayerFiles("MDT_RCH");
+    rch.CopyPeriodData(0, 1);
     EXPECT_TRUE(rch.ImportModflowFile(log, "x.rch", 1, true));
-    EXPECT_FALSE(rch.namesKeptWhileReading);
-    EXPECT_EQ(rch.UpdateBuildStatus(), ZModflowPackage::FileMissing);
+
+    EXPECT_EQ(rows(), rowsBefore) << ZDatabase(path).selectString("SELECT group_concat(ModelID || ':' || Name, ' ') FROM ModelData").toStdString();
+    EXPECT_EQ(stored("MDT_RCH", 0, 0), QList<double>{4});
+    EXPECT_EQ(stored("MDT_RCH", -1, 0), QList<double>{5});
+    EXPECT_TRUE(stored("MDT_RCH", -1, 1).isEmpty());
+    EXPECT_TRUE(filesIn(modelFolder).isEmpty()) << filesIn(modelFolder).join(", ").toStdString();
+    EXPECT_TRUE(filesIn(current.path()).isEmpty()) << filesIn(current.path()).join(", ").toStdString();
+    EXPECT_FALSE(model.m_bChanged);
+    EXPECT_EQ(heard.count, 0);
+    EXPECT_FALSE(rch.namesKeptWhileReading) << "no import of a model runs";
+    EXPECT_DOUBLE_EQ(rch.defaultPorosity(), 0.2) << "a new model's, where it once read through a null model";
+    EXPECT_DOUBLE_EQ(rch.modelServices().defaultPropertyValues().HK, model.defaultValues().HK) << "a new model's";
+    ASSERT_TRUE(QDir::setCurrent(previousCurrent));
 }
 
 // A package of a model is handed that model's parts, and its services answer for the model.
@@ -456,8 +477,7 @@ TEST_F(PackageStorage, APackageOfAModelIsHandedItsParts)
     EXPECT_EQ(&rch.runSettings(), &model.runSettings());
     EXPECT_EQ(rch.sessionLink(), &model.sessionLink());
     EXPECT_EQ(rch.resultHooks(), &model.results());
-    EXPECT_EQ(rch.fileModel(), static_cast<ModflowFileModel*>(&model));
-    EXPECT_EQ(rch.modelObject(), static_cast<ZFDModel*>(&model));
+    EXPECT_EQ(&rch.engineFiles(), &model.engineFiles());
     EXPECT_EQ(rch.modelId(), "m1");
     EXPECT_EQ(rch.modelFolder(), model.GetModelFolder(false));
     EXPECT_TRUE(rch.modelServices().belongsToModel());
@@ -473,6 +493,51 @@ TEST_F(PackageStorage, APackageOfAModelIsHandedItsParts)
     EXPECT_FALSE(rch.modelServices().beginOwnParameterNames()) << "kept already";
     rch.modelServices().endOwnParameterNames();
     EXPECT_FALSE(model.importedParameterPlaces().has_value());
+}
+
+// What a package reads of its model as values (name, description, units, georeference, start)
+// is the model's as it is now, and what the discretization sets of the model lands on it.
+TEST_F(PackageStorage, APackagesServicesAnswerWithTheModelsValuesAndSetItsOwn)
+{
+    NamingPackage rch(model.packageParts(), "MDT_RCH");
+    PackageModelServices& services = rch.modelServices();
+    model.m_qsDisplayName = "North";
+    model.m_qsDescription = "The north basin";
+    model.lengthUnit = 0;
+    model.timeUnit = 4;
+    model.GeoreferencingMethod = 1;
+    model.GridLongitude = 7.5;
+    model.GridLatitude = 46.25;
+    model.GridAzimuth = 80;
+    model.ActualGridAzimuth = 85;
+    const QList<ZPoint2D> corners{ZPoint2D(0, 10), ZPoint2D(10, 10), ZPoint2D(10, 0), ZPoint2D(0, 0)};
+    model.Corners = corners;
+    model.m_startDateTime = QDateTime(QDate(2001, 2, 3), QTime(4, 5));
+
+    EXPECT_EQ(services.modelName(), "North");
+    EXPECT_EQ(services.modelDescription(), "The north basin");
+    EXPECT_EQ(services.units().length, 0);
+    EXPECT_EQ(services.units().time, 4);
+    const ModelGeoreference place = services.georeference();
+    EXPECT_EQ(place.method, 1);
+    EXPECT_DOUBLE_EQ(place.longitude, 7.5);
+    EXPECT_DOUBLE_EQ(place.latitude, 46.25);
+    EXPECT_DOUBLE_EQ(place.azimuth, 80);
+    EXPECT_DOUBLE_EQ(place.actualAzimuth, 85);
+    EXPECT_EQ(place.corners, corners);
+    EXPECT_EQ(services.startDateTime(), model.m_startDateTime);
+
+    model.m_bChanged = false;
+    services.markModelChanged();
+    EXPECT_TRUE(model.m_bChanged);
+    services.setTimeAndLengthUnits(3, 2);
+    EXPECT_EQ(model.timeUnit, 3);
+    EXPECT_EQ(model.lengthUnit, 2);
+    const QList<ZPoint2D> moved{ZPoint2D(1, 11), ZPoint2D(11, 11), ZPoint2D(11, 1), ZPoint2D(1, 1)};
+    services.setGeoreferenceCorners(moved);
+    EXPECT_EQ(model.Corners, moved);
+    services.setMapExtent(1, 2, 11, 12);
+    EXPECT_EQ(QList<double>({model.m_x1, model.m_y1, model.m_x2, model.m_y2}), QList<double>({1, 2, 11, 12}));
 }
 
 // Without the input import nothing reads the file, in either form: the import fails, stores no

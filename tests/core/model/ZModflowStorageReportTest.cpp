@@ -154,14 +154,14 @@ TEST_F(StorageReportFixtureTest, EveryStepOfTheSubsidenceSample)
         in.readLine();
     for (int layer = 0; layer < 3; ++layer) {
         QList<double> ibound;
-        ASSERT_TRUE(ZModflowUtility::readRealArray(*model, 0, in, ibound, 100, true));
+        ASSERT_TRUE(ZModflowUtility::readRealArray(model->engineFiles(), 0, in, ibound, 100, true));
         ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", layer, -1, -1, ibound));
     }
     model->runSettings().HNOFLOW = in.readLine().trimmed().section(' ', 0, 0).toDouble();
     ASSERT_EQ(model->runSettings().HNOFLOW, 999.0);
     for (int layer = 0; layer < 3; ++layer) {
         QList<double> start;
-        ASSERT_TRUE(ZModflowUtility::readRealArray(*model, 0, in, start, 100, true));
+        ASSERT_TRUE(ZModflowUtility::readRealArray(model->engineFiles(), 0, in, start, 100, true));
         ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_StartingHead", layer, -1, -1, start));
     }
     model->runSettings().HDRY = 0.0;

@@ -105,7 +105,7 @@ TEST_P(EngineArrayRead, ReadsEachRowAsTheEngineDoes)
     QList<double> values;
     QString refusal;
     try {
-        values = ZModflowUtility::requireArray(*project.model, ZModflowUtility::unknownUnit, in, 6, "HK", c.values,
+        values = ZModflowUtility::requireArray(project.model->engineFiles(), ZModflowUtility::unknownUnit, in, 6, "HK", c.values,
                                                ZModflowUtility::layerRows,
                                                ZModflowUtility::FixedRecordRead::FromItsLine, c.before, c.held);
     } catch (const ModflowReadError& error) {
@@ -135,7 +135,7 @@ TEST(EngineArrayReadRow, OneRowArraysTakeTheFormatsRecords)
     SmallGridProject project(1);
     QString text = QStringLiteral("INTERNAL 1 (2F4.0)\n   1   2\n   3\n");
     QTextStream in(&text);
-    EXPECT_EQ(ZModflowUtility::requireRealArray(*project.model, ZModflowUtility::unknownUnit, in, 4, "DELR", 4),
+    EXPECT_EQ(ZModflowUtility::requireRealArray(project.model->engineFiles(), ZModflowUtility::unknownUnit, in, 4, "DELR", 4),
               (QList<double>{1, 2, 3, 0}));
 }
 

@@ -535,7 +535,7 @@ TEST_F(LAKImportTest, BathymetryTablesAreCarriedAndAUnitWithoutItsFileIsRefused)
     EXPECT_EQ(lines.value(1), "TABLEINPUT -- 1a.");
     EXPECT_EQ(lines.value(4), "110 2001 -- 3. STAGES IUNITLAKTAB");
     EXPECT_EQ(lines.value(5), "111 2001 ");
-    EXPECT_TRUE(lak->GetNameFileEntry().endsWith(ZModflowData::NameFileLine("DATA", 2001, "bath.txt")))
+    EXPECT_TRUE(lak->GetNameFileEntry().endsWith(ModflowFileModel::NameFileLine("DATA", 2001, "bath.txt")))
         << lak->GetNameFileEntry().toStdString();
     EXPECT_EQ(testsupport::readWholeFile(folder.filePath("bath.txt")), table);
 

@@ -15,7 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPointer>
 #include <QVector>
+
+#include <functional>
 
 namespace {
 
@@ -710,6 +713,37 @@ TEST_F(MNW2Package, AWellFileAppendsScreenedWellsWithTheirPeriodsRates)
     EXPECT_FALSE(mnw->ImportWellFile(inputFile("short.csv", "#WELLFILE\nW9,15,25,2,1\n")));
     EXPECT_EQ(recorder.messages.last(), "The file does not contain valid data.");
     EXPECT_EQ(storedWells().size(), 3);
+}
+
+// The companion is made with its package and deleted with it, once, however the package ends:
+// made without a model, deleted within a live model, or closed with its model.
+TEST_F(MNW2Package, TheCompanionIsDeletedOnceWithItsOwner)
+{
+    struct Case {
+        const char* name;
+        std::function<ZModflowMNW2Package*()> make;
+        std::function<void(ZModflowMNW2Package*)> end;
+    };
+    const auto deleteIt = [](ZModflowMNW2Package* owner) { delete owner; };
+    const Case cases[] = {
+        {"made without a model", [] { return new ZModflowMNW2Package(PackageParts{}); }, deleteIt},
+        {"of a live model", [this] { return new ZModflowMNW2Package(model.packageParts()); }, deleteIt},
+        {"closed with its model", [this] { return mnw; }, [this](ZModflowMNW2Package*) { project.model.reset(); }},
+    };
+    for (const Case& c : cases) {
+        ZModflowMNW2Package* owner = c.make();
+        ZModflowMNWIPackage* made = owner->mnwi();
+        ASSERT_TRUE(made) << c.name;
+        const QPointer<ZModflowMNWIPackage> companion = made;
+        int deletions = 0;
+        QObject::connect(made, &QObject::destroyed, [&deletions] { ++deletions; });
+        c.end(owner);
+        EXPECT_EQ(deletions, 1) << c.name;
+        EXPECT_TRUE(companion.isNull()) << c.name;
+        if (project.model) {
+            EXPECT_FALSE(project.model->packageSet().packages.contains(made)) << c.name;
+        }
+    }
 }
 
 TEST_F(MNW2Package, SwitchingThePackageOffOrOnSwitchesItsCompanion)

@@ -148,27 +148,27 @@ TEST_F(ParameterFilesTest, PvalValuesByLowerCaseNameAndANameListedTwiceRefused)
     const QString path = writeFile("model.pval", "# values\n 3\nhk_1 1.5d0\nHK_2 3\nrch_1,2.5\nrch_2 9\n");
     QString logText;
     QTextStream log(&logText);
-    const QMap<QString, double> values = importPvalFile(*model, path, &log);
+    const QMap<QString, double> values = importPvalFile(model->engineFiles(), path, &log);
     log.flush();
     const QMap<QString, double> expected{{"hk_1", 1.5}, {"hk_2", 3.0}, {"rch_1", 2.5}};
     EXPECT_EQ(values, expected);
     EXPECT_EQ(logText, "Import PVAL File " + path + "\r\n....Read 1. NP = 3\r\n....Read 2. PARNAM Parval\r\n"
                                                      "    [OK]\r\n....imported successfully.\r\n");
-    EXPECT_TRUE(importPvalFile(*model, folder.filePath("absent.pval"), nullptr).isEmpty());
+    EXPECT_TRUE(importPvalFile(model->engineFiles(), folder.filePath("absent.pval"), nullptr).isEmpty());
 
     // The engine compares the names in upper case and stops on one listed twice; so far as ten
     // characters tell them apart, names are different.
     const QString twice = writeFile("twice.pval", "3\nhk_1 1.5d0\nHK_2 3\nHK_1,2.5\n");
     model->setImportFailure(QString());
-    EXPECT_TRUE(importPvalFile(*model, twice, nullptr).isEmpty());
+    EXPECT_TRUE(importPvalFile(model->engineFiles(), twice, nullptr).isEmpty());
     EXPECT_TRUE(model->importFailure().startsWith(ModflowInputReader::location(twice, 4) +
                                                 ": the parameter HK_1 is listed twice (also on line 2)"))
         << model->importFailure().toStdString();
     const QString long_ = writeFile("long.pval", "2\nrch_zone_1 1\nrch_zone_2 2\n");
-    EXPECT_EQ(importPvalFile(*model, long_, nullptr).size(), 2);
+    EXPECT_EQ(importPvalFile(model->engineFiles(), long_, nullptr).size(), 2);
     model->setImportFailure(QString());
     const QString cut = writeFile("cut.pval", "2\nrecharge_zone1 1\nrecharge_zone2 2\n");
-    EXPECT_TRUE(importPvalFile(*model, cut, nullptr).isEmpty());
+    EXPECT_TRUE(importPvalFile(model->engineFiles(), cut, nullptr).isEmpty());
     EXPECT_TRUE(model->importFailure().contains("the parameter RECHARGE_Z is listed twice")) << model->importFailure().toStdString();
 }
 
@@ -212,7 +212,7 @@ TEST_F(ParameterFilesTest, PvalFileAsTheEngineReadsIt)
         model->setImportFailure(QString());
         QString logText;
         QTextStream log(&logText);
-        const QMap<QString, double> values = importPvalFile(*model, path, &log);
+        const QMap<QString, double> values = importPvalFile(model->engineFiles(), path, &log);
         log.flush();
         EXPECT_EQ(values, c.values);
         if (c.values.isEmpty()) {
@@ -280,18 +280,18 @@ TEST_F(ParameterFilesTest, TwripRechargeParametersGiveTheListedRechargeInEveryCe
     const double listed = printed.captured(1).toDouble();
     EXPECT_DOUBLE_EQ(listed, 3.0E-08);
 
-    const QList<double> recharge = evaluateArrayParameters(*model, -1, "RCH", {"RCH1", "RCH2"}, parameters);
+    const QList<double> recharge = evaluateArrayParameters(model->engineFiles(), -1, "RCH", {"RCH1", "RCH2"}, parameters);
     ASSERT_EQ(recharge.size(), 15 * 15);
     for (double value : recharge)
         ASSERT_DOUBLE_EQ(value, listed);
 
     // Only the parameters in use count; another type or layer gives nothing.
-    const QList<double> first = evaluateArrayParameters(*model, -1, "RCH", {"RCH1"}, parameters);
+    const QList<double> first = evaluateArrayParameters(model->engineFiles(), -1, "RCH", {"RCH1"}, parameters);
     EXPECT_DOUBLE_EQ(first.at(0), listed);
     EXPECT_DOUBLE_EQ(first.at(7), 0.0);
-    for (double value : evaluateArrayParameters(*model, -1, "EVT", {"RCH1", "RCH2"}, parameters))
+    for (double value : evaluateArrayParameters(model->engineFiles(), -1, "EVT", {"RCH1", "RCH2"}, parameters))
         ASSERT_EQ(value, 0.0);
-    for (double value : evaluateArrayParameters(*model, 1, "RCH", {"RCH1", "RCH2"}, parameters))
+    for (double value : evaluateArrayParameters(model->engineFiles(), 1, "RCH", {"RCH1", "RCH2"}, parameters))
         ASSERT_EQ(value, 0.0);
 }
 
@@ -309,7 +309,7 @@ TEST_F(ParameterFilesTest, OverlappingContributionsAreSummedAsTheEngineDoes)
     model->pvalValues().insert("r2", 20.0);  // the PVAL value wins over the line's
 
     const QList<double> values =
-        evaluateArrayParameters(*model, -1, "RCH", {"R1", "R2", "R3"}, {first, second, missing});
+        evaluateArrayParameters(model->engineFiles(), -1, "RCH", {"R1", "R2", "R3"}, {first, second, missing});
     const QList<double> expected{1 + 20, 1 + 20, 1 + 20 * 3 + 20, 1 + 20 * 4 + 20, 20 * 5 + 20, 20 * 6 + 20};
     EXPECT_EQ(values, expected);
 }
@@ -326,7 +326,7 @@ TEST_F(ParameterFilesTest, ParameterProductsAreTheEnginesSinglePrecisionValues)
     first.clusters << ParameterCluster("       -1 M ALL", true);
     MF2KParameter second("R2 RCH 0.37 1", true);
     second.clusters << ParameterCluster("       -1 NONE ALL", true);
-    const QList<double> values = evaluateArrayParameters(*model, -1, "RCH", {"R1", "R2"}, {first, second});
+    const QList<double> values = evaluateArrayParameters(model->engineFiles(), -1, "RCH", {"R1", "R2"}, {first, second});
     ASSERT_EQ(values.size(), factors.size());
     int differing = 0;
     for (int cell = 0; cell < factors.size(); ++cell) {
@@ -340,7 +340,7 @@ TEST_F(ParameterFilesTest, ParameterProductsAreTheEnginesSinglePrecisionValues)
     EXPECT_GT(differing, 0) << "the case tells the double product from the engine's";
 
     const QString functions = writeFile("functions.mlt", "3\nA\nCONSTANT 0.1\nB\nCONSTANT 0.3\nC FUNCTION\nA * B\n");
-    ASSERT_TRUE(importMultFile(*model, functions, -4999, nullptr));
+    ASSERT_TRUE(importMultFile(model->engineFiles(), functions, -4999, nullptr));
     const float engine = 0.1f * 0.3f;
     for (double value : multiplierArray("C"))
         EXPECT_EQ(float(value), engine) << value;
@@ -385,7 +385,7 @@ TEST_F(ParameterFilesTest, MultiplierFunctionsNeedDefinedOperandsAndFiniteQuotie
                                    "M3 FUNCTION\nM1 / M2\n");
     QString logText;
     QTextStream log(&logText);
-    ASSERT_TRUE(importMultFile(*model, good, -4999, &log)) << logText.toStdString();
+    ASSERT_TRUE(importMultFile(model->engineFiles(), good, -4999, &log)) << logText.toStdString();
     log.flush();
     EXPECT_EQ(multiplierArray("M3"), (QList<double>{1, 4, 2, 2, 2, 3}));
     EXPECT_TRUE(logText.contains("....Read 4. [MLTNAM1 [op1 MLTNAM2] [op2 MLTNAM3] [op3 MLTNAM4] for array #3\r\n"
@@ -425,14 +425,14 @@ TEST_F(ParameterFilesTest, MultiplierFunctionsNeedDefinedOperandsAndFiniteQuotie
         model->setProjectFolder(folder.path());
         smallModel();
         const QString path = writeFile("refused.mlt", c.file);
-        EXPECT_FALSE(importMultFile(*model, path, -4999, nullptr));
+        EXPECT_FALSE(importMultFile(model->engineFiles(), path, -4999, nullptr));
         EXPECT_EQ(model->importFailure().toStdString(),
                   (ModflowInputReader::location(path, c.line) + ": " + c.refusal).toStdString());
     }
 
     // EXPRESSION fails the import but the arrays are still read.
     const QString expression = writeFile("expression.mlt", "2\nE EXPRESSION\nCONSTANT 3.0\nF\nCONSTANT 4.0\n");
-    EXPECT_FALSE(importMultFile(*model, expression, -4999, nullptr));
+    EXPECT_FALSE(importMultFile(model->engineFiles(), expression, -4999, nullptr));
     EXPECT_EQ(multiplierArray("F"), (QList<double>{4, 4, 4, 4, 4, 4}));
 }
 
@@ -465,11 +465,11 @@ TEST_F(ParameterFilesTest, MultiplierFunctionStopsAtTheFirstWordThatIsNoOperator
                                                           c.function + "\n");
         QString logText;
         QTextStream log(&logText);
-        ASSERT_TRUE(importMultFile(*model, file, -4999, &log)) << logText.toStdString();
+        ASSERT_TRUE(importMultFile(model->engineFiles(), file, -4999, &log)) << logText.toStdString();
         EXPECT_EQ(multiplierArray("M3"), c.expected);
     }
     const QString notFunction = writeFile("array.mlt", "2\nM1\nCONSTANT 1.0\nM3 ARRAY FUNCTION\nCONSTANT 7.0\n");
-    ASSERT_TRUE(importMultFile(*model, notFunction, -4999, nullptr));
+    ASSERT_TRUE(importMultFile(model->engineFiles(), notFunction, -4999, nullptr));
     EXPECT_EQ(multiplierArray("M3"), (QList<double>{7, 7, 7, 7, 7, 7}));
 }
 

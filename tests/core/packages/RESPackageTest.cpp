@@ -392,10 +392,10 @@ TEST(RESFixtureTest, TheFixturesReservoirSurvivesStorageAndAStageFile)
     project.dis->NROW = 12;
     const int cells = 144;
     const int unit = ZModflowUtility::unknownUnit;  // the arrays are read from this file
-    const QList<int> ires = ZModflowUtility::requireIntegerArray(model, unit, in, cells, "IRES");
-    const QList<double> bres = ZModflowUtility::requireRealArray(model, unit, in, cells, "BRES");
-    const QList<double> hcres = ZModflowUtility::requireRealArray(model, unit, in, cells, "HCRES");
-    const QList<double> thickness = ZModflowUtility::requireRealArray(model, unit, in, cells, "RBTHCK");
+    const QList<int> ires = ZModflowUtility::requireIntegerArray(model.engineFiles(), unit, in, cells, "IRES");
+    const QList<double> bres = ZModflowUtility::requireRealArray(model.engineFiles(), unit, in, cells, "BRES");
+    const QList<double> hcres = ZModflowUtility::requireRealArray(model.engineFiles(), unit, in, cells, "HCRES");
+    const QList<double> thickness = ZModflowUtility::requireRealArray(model.engineFiles(), unit, in, cells, "RBTHCK");
     // Stages at each period's start (its Ststage) and at the end of the last (its Endstage).
     const QList<double> periodStarts = reservoirPeriodStarts(folder + "/" + entries.value("DIS").value(0));
     ASSERT_GE(periodStarts.size(), 2);

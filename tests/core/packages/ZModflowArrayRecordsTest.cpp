@@ -41,7 +41,7 @@ TEST_P(ArrayRead, ReadsRecordAndValues)
     QString text = QString::fromLatin1(c.text);
     QTextStream in(&text);
     QList<double> values;
-    EXPECT_EQ(readRealArray(model, unknownUnit, in, values, c.count, true), c.ok);
+    EXPECT_EQ(readRealArray(model.engineFiles(), unknownUnit, in, values, c.count, true), c.ok);
     ASSERT_EQ(values.size(), c.count);
     if (c.ok) {
         for (int i = 0; i < c.count; ++i)
@@ -143,7 +143,7 @@ TEST_F(BinaryMessages, BinaryRecordsAreRefusedWithMessage)
         QString input = QString::fromLatin1(text);
         QTextStream in(&input);
         QList<double> values;
-        EXPECT_FALSE(readRealArray(model, unknownUnit, in, values, 2, true)) << text;
+        EXPECT_FALSE(readRealArray(model.engineFiles(), unknownUnit, in, values, 2, true)) << text;
         EXPECT_EQ(messages, QStringList{"Binary input files are not supported!"}) << text;
     }
 }
@@ -158,12 +158,12 @@ TEST(ArrayReadFiles, OpenCloseResolvesAgainstNameFileFolderIgnoringCase)
     QString text = "OPEN/CLOSE 'LAYER1.REF' 1.0 (2F8.2) -1\n";
     QTextStream in(&text);
     QList<double> values;
-    ASSERT_TRUE(readRealArray(model, unknownUnit, in, values, 4, true));
+    ASSERT_TRUE(readRealArray(model.engineFiles(), unknownUnit, in, values, 4, true));
     EXPECT_EQ(values, (QList<double>{1, 2, 3, 4}));
 
     QString missing = "OPEN/CLOSE nothere.ref 1.0 (FREE) -1\n";
     QTextStream in2(&missing);
-    EXPECT_FALSE(readRealArray(model, unknownUnit, in2, values, 4, true));
+    EXPECT_FALSE(readRealArray(model.engineFiles(), unknownUnit, in2, values, 4, true));
 }
 
 // OPEN/CLOSE of the format (BINARY) as the engine reads it: a header of 44 bytes (KSTP, KPER,
@@ -190,7 +190,7 @@ TEST(ArrayReadFiles, BinaryOpenCloseFilesAreReadAsTheEngineReadsThem)
     QString reals = "OPEN/CLOSE reals.bin 2.0 (BINARY) -1\n";
     QTextStream in(&reals);
     QList<double> values;
-    ASSERT_TRUE(readRealArray(model, unknownUnit, in, values, 4, true));
+    ASSERT_TRUE(readRealArray(model.engineFiles(), unknownUnit, in, values, 4, true));
     ASSERT_EQ(values.size(), 4);
     EXPECT_EQ(values.at(0), 3.0);
     EXPECT_EQ(values.at(1), 4.0);
@@ -199,11 +199,11 @@ TEST(ArrayReadFiles, BinaryOpenCloseFilesAreReadAsTheEngineReadsThem)
 
     QString zones = "OPEN/CLOSE zones.bin 1 (binary) -1\n";
     QTextStream zonesIn(&zones);
-    EXPECT_EQ(requireIntegerArray(model, unknownUnit, zonesIn, 4, "zones"), (QList<int>{3, 0, -1, 7}));
+    EXPECT_EQ(requireIntegerArray(model.engineFiles(), unknownUnit, zonesIn, 4, "zones"), (QList<int>{3, 0, -1, 7}));
 
     QString cut = "OPEN/CLOSE short.bin 1.0 (BINARY) -1\n";
     QTextStream cutIn(&cut);
-    EXPECT_FALSE(readRealArray(model, unknownUnit, cutIn, values, 4, true));
+    EXPECT_FALSE(readRealArray(model.engineFiles(), unknownUnit, cutIn, values, 4, true));
 }
 
 // An OPEN/CLOSE file's values are read with the record's own format, as the engine reads them:
@@ -233,7 +233,7 @@ TEST(ArrayReadFiles, OpenCloseValuesAreReadWithTheRecordsFormat)
         QString text = QString::fromLatin1(c.record);
         QTextStream in(&text);
         QList<double> values;
-        ASSERT_TRUE(readRealArray(model, unknownUnit, in, values, c.count, true));
+        ASSERT_TRUE(readRealArray(model.engineFiles(), unknownUnit, in, values, c.count, true));
         ASSERT_EQ(values.size(), c.expected.size());
         for (int i = 0; i < values.size(); ++i)
             EXPECT_FLOAT_EQ(values[i], c.expected[i]) << i;
@@ -270,15 +270,15 @@ TEST(ArrayReadFiles, OpenCloseFindsRelativeNamesBesideTheReadFileNotInTheCurrent
         QList<double> values;
         bool read = false;
         {
-            const ModflowFileModel::ReadingFolderScope scope(model, reading.path());
-            read = readRealArray(model, unknownUnit, in, values, 4, true);
+            const ModflowFileModel::ReadingFolderScope scope(model.engineFiles(), reading.path());
+            read = readRealArray(model.engineFiles(), unknownUnit, in, values, 4, true);
         }
         QDir::setCurrent(previous);
         EXPECT_EQ(read, c.found) << c.where << " " << c.written;
         if (c.found) {
             EXPECT_EQ(values, (QList<double>{1, 2, 3, 4})) << c.where;
         }
-        EXPECT_TRUE(model.readingFolder().isEmpty()) << "the scope's end puts the folder back";
+        EXPECT_TRUE(model.engineFiles().readingFolder().isEmpty()) << "the scope's end puts the folder back";
     }
 }
 
@@ -291,15 +291,15 @@ TEST(ArrayReadFiles, ExternalRecordsOfOneUnitReadSuccessiveArrays)
     QString text = "EXTERNAL 33 1.0 (FREE) -1\nEXTERNAL 33 10 (FREE) -1\nEXTERNAL 33 1.0 (FREE) -1\n";
     QTextStream in(&text);
     QList<double> first, second, third;
-    ASSERT_TRUE(readRealArray(model, unknownUnit, in, first, 2, true));
-    ASSERT_TRUE(readRealArray(model, unknownUnit, in, second, 4, true));
+    ASSERT_TRUE(readRealArray(model.engineFiles(), unknownUnit, in, first, 2, true));
+    ASSERT_TRUE(readRealArray(model.engineFiles(), unknownUnit, in, second, 4, true));
     EXPECT_EQ(first, (QList<double>{1, 2}));
     EXPECT_EQ(second, (QList<double>{30, 40, 50, 60}));
-    EXPECT_FALSE(readRealArray(model, unknownUnit, in, third, 1, true)) << "the unit's file is used up";
+    EXPECT_FALSE(readRealArray(model.engineFiles(), unknownUnit, in, third, 1, true)) << "the unit's file is used up";
 
     QString unknown = "EXTERNAL 44 1.0 (FREE) -1\n";
     QTextStream in2(&unknown);
-    EXPECT_FALSE(readRealArray(model, unknownUnit, in2, third, 1, true));
+    EXPECT_FALSE(readRealArray(model.engineFiles(), unknownUnit, in2, third, 1, true));
 }
 
 // What the engine cannot read the values of is refused at the control record: a unit that is
@@ -365,10 +365,10 @@ TEST(ArrayReadFiles, UnitsAndFormatsTheEngineCannotReadAreRefusedAtTheRecord)
         try {
             std::vector<double> values;
             if (c.wholeNumbers) {
-                for (int v : requireIntegerArray(model, c.unit, in, 2, "A"))
+                for (int v : requireIntegerArray(model.engineFiles(), c.unit, in, 2, "A"))
                     values.push_back(v);
             } else {
-                for (double v : requireRealArray(model, c.unit, in, 2, "A"))
+                for (double v : requireRealArray(model.engineFiles(), c.unit, in, 2, "A"))
                     values.push_back(v);
             }
             EXPECT_STREQ(c.refusal, "") << "read";
@@ -388,7 +388,7 @@ TEST(ArrayReadFiles, MultipliedValuesAreTheEnginesSinglePrecisionProducts)
     QString text = "INTERNAL 2.000E-04 (10F5.0) 0\n    5    3  0.1\n";
     QTextStream in(&text);
     QList<double> values;
-    ASSERT_TRUE(readRealArray(model, unknownUnit, in, values, 3, true));
+    ASSERT_TRUE(readRealArray(model.engineFiles(), unknownUnit, in, values, 3, true));
     const float factors[] = {5.0f, 3.0f, 0.1f};
     for (int i = 0; i < 3; ++i) {
         const float engine = factors[i] * 2.0e-4f;
@@ -400,9 +400,9 @@ TEST(ArrayReadFiles, MultipliedValuesAreTheEnginesSinglePrecisionProducts)
     // Unscaled values keep their double precision; whole-number products stay exact.
     QString plain = "INTERNAL 1.0 (FREE)\n0.123456789012\nINTERNAL 3 (FREE)\n16777217\n";
     QTextStream in2(&plain);
-    ASSERT_TRUE(readRealArray(model, unknownUnit, in2, values, 1, true));
+    ASSERT_TRUE(readRealArray(model.engineFiles(), unknownUnit, in2, values, 1, true));
     EXPECT_EQ(values.at(0), 0.123456789012);
-    ASSERT_TRUE(readRealArray(model, unknownUnit, in2, values, 1, true));
+    ASSERT_TRUE(readRealArray(model.engineFiles(), unknownUnit, in2, values, 1, true));
     EXPECT_EQ(values.at(0), 50331651.0);
 }
 
@@ -421,7 +421,7 @@ TEST(ArrayReadFiles, AValueCheckedAfterTheReadIsRefusedAtItsOwnLine)
     const auto refusal = [&](const QString& file, int index, bool readOn) {
         QString text = file;
         QTextStream in(&text);
-        requireRealArray(model, unknownUnit, in, 6, "HK", 6);
+        requireRealArray(model.engineFiles(), unknownUnit, in, 6, "HK", 6);
         if (readOn)
             in.readLine();
         try {
@@ -472,7 +472,7 @@ TEST(ArrayReadFiles, IntegerArraysTakeOnlyWholeNumbersInRange)
     ZModflowData model;
     QString text = "INTERNAL 2 (FREE)\n1 -1 3\n";
     QTextStream in(&text);
-    EXPECT_EQ(requireIntegerArray(model, unknownUnit, in, 3, "IBOUND"), (QList<int>{2, -2, 6}));
+    EXPECT_EQ(requireIntegerArray(model.engineFiles(), unknownUnit, in, 3, "IBOUND"), (QList<int>{2, -2, 6}));
     const std::pair<const char*, const char*> refused[] = {
         // The engine converts the constant, the multiplier and each list-directed value as a
         // whole number: a real, even one without a fraction, stops it.
@@ -489,7 +489,7 @@ TEST(ArrayReadFiles, IntegerArraysTakeOnlyWholeNumbersInRange)
     for (const auto& [file, reason] : refused) {
         SCOPED_TRACE(file);
         const QString message =
-            refusalOf(file, [&](QTextStream& stream) { requireIntegerArray(model, unknownUnit, stream, 3, "IBOUND"); });
+            refusalOf(file, [&](QTextStream& stream) { requireIntegerArray(model.engineFiles(), unknownUnit, stream, 3, "IBOUND"); });
         if (message.isEmpty()) {
             ADD_FAILURE() << "accepted";
             continue;
@@ -516,7 +516,7 @@ TEST(ArrayReadFiles, RefusedListDirectedValuesAreNamedAsWritten)
     for (const auto& [file, reason] : refused) {
         SCOPED_TRACE(file);
         const QString message =
-            refusalOf(file, [&](QTextStream& stream) { requireRealArray(model, unknownUnit, stream, 2, "HK"); });
+            refusalOf(file, [&](QTextStream& stream) { requireRealArray(model.engineFiles(), unknownUnit, stream, 2, "HK"); });
         if (message.isEmpty()) {
             ADD_FAILURE() << "accepted";
             continue;
@@ -563,9 +563,9 @@ QList<double> sequence(int count)
 TEST(ArrayWrite, UniformArraysBecomeConstantRecords)
 {
     ZModflowData model;
-    EXPECT_EQ(written([&](QTextStream& out) { writeRealArray(model, out, 3, 2, filled(6, 12.5), true, "HK"); }),
+    EXPECT_EQ(written([&](QTextStream& out) { writeRealArray(model.engineFiles(), out, 3, 2, filled(6, 12.5), true, "HK"); }),
               "CONSTANT   12.5 HK \r\n");
-    EXPECT_EQ(written([&](QTextStream& out) { writeIntegerArray(model, out, 3, 2, filled(6, 1.0), true, "IBOUND"); }),
+    EXPECT_EQ(written([&](QTextStream& out) { writeIntegerArray(model.engineFiles(), out, 3, 2, filled(6, 1.0), true, "IBOUND"); }),
               "CONSTANT 1 IBOUND\r\n");
 }
 
@@ -583,7 +583,7 @@ TEST(ArrayWrite, WrapsRowsAtValuesPerLine)
     for (const Case& c : cases) {
         ZModflowData model;
         model.setWrapOption(c.wrapOption);
-        const QString text = written([&](QTextStream& out) { writeRealArray(model, out, c.ncol, 2, sequence(c.ncol * 2), false, "L"); });
+        const QString text = written([&](QTextStream& out) { writeRealArray(model.engineFiles(), out, c.ncol, 2, sequence(c.ncol * 2), false, "L"); });
         QStringList lines = text.split("\r\n");
         ASSERT_EQ(lines.takeLast(), "") << "ends with CRLF";
         ASSERT_EQ(lines.takeFirst(), "INTERNAL 1 (FREE) -1 L");
@@ -592,7 +592,7 @@ TEST(ArrayWrite, WrapsRowsAtValuesPerLine)
             EXPECT_EQ(lines.at(i).split(' ', Qt::SkipEmptyParts).size(), c.valuesPerLine.at(i % c.valuesPerLine.size()));
     }
     ZModflowData model;
-    EXPECT_EQ(written([&](QTextStream& out) { writeIntegerArray(model, out, 2, 1, {1.9, -2.7}, true, "Z", true); }),
+    EXPECT_EQ(written([&](QTextStream& out) { writeIntegerArray(model.engineFiles(), out, 2, 1, {1.9, -2.7}, true, "Z", true); }),
               "INTERNAL () 0 Z\r\n1 -2 \r\n");
 }
 
@@ -600,11 +600,11 @@ TEST(ArrayWrite, WrittenArraysReadBackIdentically)
 {
     ZModflowData model;
     QList<double> values = {1.0 / 3.0, -2.5e-12, 1e30, 123456.789, 0.0, -999999999};
-    const QString text = written([&](QTextStream& out) { writeRealArray(model, out, 3, 2, values, true, "X"); });
+    const QString text = written([&](QTextStream& out) { writeRealArray(model.engineFiles(), out, 3, 2, values, true, "X"); });
     QString copy = text;
     QTextStream in(&copy);
     QList<double> read;
-    ASSERT_TRUE(readRealArray(model, unknownUnit, in, read, 6, true));
+    ASSERT_TRUE(readRealArray(model.engineFiles(), unknownUnit, in, read, 6, true));
     for (int i = 0; i < 6; ++i)
         EXPECT_NEAR(read.at(i), values.at(i), std::abs(values.at(i)) * 1e-14);
 }
@@ -615,11 +615,11 @@ TEST(ArrayWrite, TemplateArraysMarkParameterCells)
     setActivePestParameters(model, QStringList{"hk_1", "hk_10000"});
     const QList<double> numbers = {1, 0, 10000, 2};
     const QList<double> values = {5, 6, 7, 8};
-    EXPECT_EQ(written([&](QTextStream& out) { writeTemplateArrayFromLists(model, out, numbers, values, "hk", 2, 2, "HK"); }),
+    EXPECT_EQ(written([&](QTextStream& out) { writeTemplateArrayFromLists(model.engineFiles(), out, numbers, values, "hk", 2, 2, "HK"); }),
               "INTERNAL 1 (FREE) -1 HK\r\n! hk_1       ! 6 \r\n7 8 \r\n");
 
     const QList<double> none = {0, 0, 10000, 2};
-    EXPECT_EQ(written([&](QTextStream& out) { writeTemplateArrayFromLists(model, out, none, filled(4, 3.0), "hk", 2, 2, "HK"); }),
+    EXPECT_EQ(written([&](QTextStream& out) { writeTemplateArrayFromLists(model.engineFiles(), out, none, filled(4, 3.0), "hk", 2, 2, "HK"); }),
               "CONSTANT   3 HK \r\n");
 }
 
@@ -631,14 +631,14 @@ TEST(ArrayCheck, ReportsFailingCellsAndExcusesInactiveOnes)
     // 4 columns, 3 rows; only the cell in row 2, column 4 fails, the other zero is inactive.
     const QList<double> values = {1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1};
     const QList<double> mask = {1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1};
-    EXPECT_FALSE(checkArrayValues(model, 4, 3, MustBePositive, values, mask, &out, 1));
+    EXPECT_FALSE(checkArrayValues(model.engineFiles(), 4, 3, MustBePositive, values, mask, &out, 1));
     out.flush();
     EXPECT_EQ(log, "\r\n    [2, 2, 4]\r\n");
 
     log.clear();
-    EXPECT_TRUE(checkArrayValues(model, 4, 3, MustBeNonNegative, values, mask, &out, 0));
-    EXPECT_FALSE(checkArrayValues(model, 4, 3, MustBePositive, {1, 2}, {}, &out, 0));
-    EXPECT_FALSE(checkArrayValues(model, 1, 1, MustBeZero, {std::nan("")}, {}, nullptr, 0));
+    EXPECT_TRUE(checkArrayValues(model.engineFiles(), 4, 3, MustBeNonNegative, values, mask, &out, 0));
+    EXPECT_FALSE(checkArrayValues(model.engineFiles(), 4, 3, MustBePositive, {1, 2}, {}, &out, 0));
+    EXPECT_FALSE(checkArrayValues(model.engineFiles(), 1, 1, MustBeZero, {std::nan("")}, {}, nullptr, 0));
     out.flush();
     EXPECT_EQ(log, "[Passed]\r\n    The size of the data array does not match the size of the model.\r\n");
 }
@@ -649,7 +649,7 @@ TEST(ArrayCheck, LayerBinaryFileHoldsRawDoubles)
     ZModflowData model;
     model.setProjectFolder(dir.path());
     model.m_id = "p_1";
-    ASSERT_TRUE(writeLayerBinaryFile(model, 2, "MDT_HK", {1.5, -2.0}));
+    ASSERT_TRUE(writeLayerBinaryFile(model.engineFiles(), 2, "MDT_HK", {1.5, -2.0}));
     const QByteArray bytes = testsupport::readWholeFile(dir.filePath("p_1/binary/MDT_HK_Layer3.bin"));
     ASSERT_EQ(bytes.size(), 16);
     double first = 0;

@@ -190,7 +190,7 @@ TEST_F(TwripZonesTest, RechargeZonesAsLayerOneZonesReadBackByZoneBudgetsRules)
     const QString copy = folder.filePath("twrip");
     ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/twrip", copy));
     ASSERT_TRUE(model->ImportBasicFiles(copy + "/twrip.nam", nullptr)) << messages.join('\n').toStdString();
-    ASSERT_TRUE(importZoneFile(*model, copy + "/twrip.zon", 0, nullptr));
+    ASSERT_TRUE(importZoneFile(model->engineFiles(), copy + "/twrip.zon", 0, nullptr));
     QList<int> stored;
     ASSERT_TRUE(readIntegerList(model->m_id, "ModelData", zoneArrayName("RCHZONES"), -1, -1, -1, stored));
     QList<double> rechargeZones;

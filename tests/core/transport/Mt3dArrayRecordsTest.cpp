@@ -31,12 +31,12 @@ protected:
 TEST_F(Mt3dArrayRecordsTest, ConstantArrayIsOneControlRecord)
 {
     const QStringList lines = written([&](QTextStream& out) {
-        Mt3dArrayRecords::writeArray(*model, out, 5, 5, QVector<double>(25, 0.25).toList(), false, "-- 11. PRSITY");
+        Mt3dArrayRecords::writeArray(model->engineFiles(), out, 5, 5, QVector<double>(25, 0.25).toList(), false, "-- 11. PRSITY");
     });
     ASSERT_EQ(lines.size(), 2) << "one line and the end";
     EXPECT_EQ(lines.at(0), "         0      0.25" + QString(20, ' ') + "        -1  -- 11. PRSITY");
     const QStringList printed = written([&](QTextStream& out) {
-        Mt3dArrayRecords::writeVector(*model, out, 3, {2.0, 2.0, 2.0}, true, "c");
+        Mt3dArrayRecords::writeVector(model->engineFiles(), out, 3, {2.0, 2.0, 2.0}, true, "c");
     });
     EXPECT_EQ(printed.at(0), "         0         2" + QString(20, ' ') + "         0  c");
 }
@@ -44,11 +44,11 @@ TEST_F(Mt3dArrayRecordsTest, ConstantArrayIsOneControlRecord)
 TEST_F(Mt3dArrayRecordsTest, IntegerArraysTruncateTowardZero)
 {
     const QStringList constant = written([&](QTextStream& out) {
-        Mt3dArrayRecords::writeIntegerArray(*model, out, 2, 1, {2.9, 2.9}, false, "ICBUND");
+        Mt3dArrayRecords::writeIntegerArray(model->engineFiles(), out, 2, 1, {2.9, 2.9}, false, "ICBUND");
     });
     EXPECT_EQ(constant.at(0).mid(10, 10), "         2");
     const QStringList values = written([&](QTextStream& out) {
-        Mt3dArrayRecords::writeIntegerArray(*model, out, 3, 1, {1.0, -2.9, 0.5}, false, "ICBUND");
+        Mt3dArrayRecords::writeIntegerArray(model->engineFiles(), out, 3, 1, {1.0, -2.9, 0.5}, false, "ICBUND");
     });
     EXPECT_EQ(values.at(0).left(20), "       103         1");
     EXPECT_EQ(values.at(1), "1 -2 0 ");
@@ -60,21 +60,21 @@ TEST_F(Mt3dArrayRecordsTest, ValuesWrapByTheModelsLineLength)
     for (int i = 0; i < 25; ++i)
         values.append(i + 0.5);
     model->setWrapOption(1);  // 10 values per line
-    const QStringList vector = written([&](QTextStream& out) { Mt3dArrayRecords::writeVector(*model, out, 25, values, false, "v"); });
+    const QStringList vector = written([&](QTextStream& out) { Mt3dArrayRecords::writeVector(model->engineFiles(), out, 25, values, false, "v"); });
     ASSERT_EQ(vector.size(), 5);
     EXPECT_EQ(vector.at(1).split(' ', Qt::SkipEmptyParts).size(), 10);
     EXPECT_EQ(vector.at(2).split(' ', Qt::SkipEmptyParts).size(), 10);
     EXPECT_EQ(vector.at(3).split(' ', Qt::SkipEmptyParts).size(), 5);
     EXPECT_TRUE(vector.at(4).isEmpty()) << "no empty line";
 
-    const QStringList twenty = written([&](QTextStream& out) { Mt3dArrayRecords::writeVector(*model, out, 20, values, false, "v"); });
+    const QStringList twenty = written([&](QTextStream& out) { Mt3dArrayRecords::writeVector(model->engineFiles(), out, 20, values, false, "v"); });
     EXPECT_EQ(twenty.size(), 4) << "control record, two full lines, the end";
 
     model->setWrapOption(0);  // no limit: one line per row
-    const QStringList rows = written([&](QTextStream& out) { Mt3dArrayRecords::writeArray(*model, out, 5, 5, values, false, "a"); });
+    const QStringList rows = written([&](QTextStream& out) { Mt3dArrayRecords::writeArray(model->engineFiles(), out, 5, 5, values, false, "a"); });
     ASSERT_EQ(rows.size(), 7);
     EXPECT_EQ(rows.at(1), "0.5 1.5 2.5 3.5 4.5 ");
-    const QStringList column = written([&](QTextStream& out) { Mt3dArrayRecords::writeArray(*model, out, 1, 3, {1, 2, 3}, false, "a"); });
+    const QStringList column = written([&](QTextStream& out) { Mt3dArrayRecords::writeArray(model->engineFiles(), out, 1, 3, {1, 2, 3}, false, "a"); });
     EXPECT_EQ(column.mid(1, 3), (QStringList{"1 ", "2 ", "3 "}));
 }
 
@@ -106,11 +106,11 @@ TEST_F(Mt3dArrayRecordsTest, StoredArrayOrItsDefault)
 {
     ASSERT_TRUE(model->writeStoredReals("MDT_MT3DDSP_AL", 0, -1, -1, QVector<double>(25, 7.0).toList()));
     const QStringList stored = written([&](QTextStream& out) {
-        Mt3dArrayRecords::writeArrayFromModelData(*model, out, "MDT_MT3DDSP_AL", 0, -1, -1, 5, 5, 0.3, "c");
+        Mt3dArrayRecords::writeArrayFromModelData(model->engineFiles(), out, "MDT_MT3DDSP_AL", 0, -1, -1, 5, 5, 0.3, "c");
     });
     EXPECT_EQ(stored.at(0).mid(10, 10), "         7");
     const QStringList missing = written([&](QTextStream& out) {
-        Mt3dArrayRecords::writeArrayFromModelData(*model, out, "MDT_MT3DDSP_AL", 1, -1, -1, 5, 5, 0.3, "c");
+        Mt3dArrayRecords::writeArrayFromModelData(model->engineFiles(), out, "MDT_MT3DDSP_AL", 1, -1, -1, 5, 5, 0.3, "c");
     });
     EXPECT_EQ(missing.at(0).mid(10, 10), "       0.3");
 }
@@ -124,27 +124,27 @@ TEST_F(Mt3dArrayRecordsTest, ArraysReadBackInEveryForm)
         values.append(i * 0.125 - 1.0);
     QString text;
     QTextStream out(&text);
-    Mt3dArrayRecords::writeArray(*model, out, 5, 5, values, false, "a");
-    Mt3dArrayRecords::writeArray(*model, out, 5, 5, QVector<double>(25, 0.25).toList(), false, "b");
+    Mt3dArrayRecords::writeArray(model->engineFiles(), out, 5, 5, values, false, "a");
+    Mt3dArrayRecords::writeArray(model->engineFiles(), out, 5, 5, QVector<double>(25, 0.25).toList(), false, "b");
     out << "       101        2.                             4    !block\r\n2\r\n1 5 1 5     1.\r\n2 3 4 5   100.\r\n";
     out << "       102         1              (FREE)        -1    !zones\r\n2\r\n10. 20.\r\n"
         << "1 1 1 1 1\r\n2 2 2 2 2\r\n1 1 1 1 1\r\n0 0 0 0 0\r\n1 2 1 2 1\r\n";
     out << "CONSTANT 3.5\r\n";
     out.flush();
     QTextStream in(&text);
-    EXPECT_EQ(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "a", nullptr), values);
-    EXPECT_EQ(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "b", nullptr), QVector<double>(25, 0.25).toList());
-    const QList<double> blocks = Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "blocks", nullptr);
+    EXPECT_EQ(Mt3dArrayRecords::requireArray(model->engineFiles(), -4999, in, 5, 5, "a", nullptr), values);
+    EXPECT_EQ(Mt3dArrayRecords::requireArray(model->engineFiles(), -4999, in, 5, 5, "b", nullptr), QVector<double>(25, 0.25).toList());
+    const QList<double> blocks = Mt3dArrayRecords::requireArray(model->engineFiles(), -4999, in, 5, 5, "blocks", nullptr);
     EXPECT_EQ(blocks.at(0), 2.0) << "block values times CNSTNT";
     EXPECT_EQ(blocks.at(1 * 5 + 3), 200.0);
     EXPECT_EQ(blocks.at(2 * 5 + 4), 200.0);
     EXPECT_EQ(blocks.at(3 * 5 + 3), 2.0);
-    const QList<double> zones = Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "zones", nullptr);
+    const QList<double> zones = Mt3dArrayRecords::requireArray(model->engineFiles(), -4999, in, 5, 5, "zones", nullptr);
     EXPECT_EQ(zones.at(0), 10.0);
     EXPECT_EQ(zones.at(5), 20.0);
     EXPECT_EQ(zones.at(15), 0.0) << "zone 0 gives 0";
     EXPECT_EQ(zones.at(21), 20.0);
-    EXPECT_EQ(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "c", nullptr).at(24), 3.5);
+    EXPECT_EQ(Mt3dArrayRecords::requireArray(model->engineFiles(), -4999, in, 5, 5, "c", nullptr).at(24), 3.5);
 }
 
 // A basic transport file of large arrays, read from its file as the import reads it: arrays of
@@ -186,18 +186,18 @@ TEST_F(Mt3dArrayRecordsTest, LargeArraysReadOnAndARefusalNamesItsLine)
     QTextStream in(&file);
     const ModflowInputReader reader(in, path);
     for (int array = 0; array < 2; ++array) {
-        const QList<double> values = Mt3dArrayRecords::requireArray(*big, -4999, in, ncol, nrow, "array", nullptr);
+        const QList<double> values = Mt3dArrayRecords::requireArray(big->engineFiles(), -4999, in, ncol, nrow, "array", nullptr);
         ASSERT_EQ(values.size(), ncol * nrow);
         EXPECT_EQ(values.at(ncol * nrow - 1), valueAt(array, ncol * nrow - 1)) << array;
     }
-    const QList<double> blocks = Mt3dArrayRecords::requireArray(*big, -4999, in, ncol, nrow, "blocks", nullptr);
+    const QList<double> blocks = Mt3dArrayRecords::requireArray(big->engineFiles(), -4999, in, ncol, nrow, "blocks", nullptr);
     EXPECT_EQ(blocks, QVector<double>(ncol * nrow, 6.0).toList());
-    EXPECT_EQ(Mt3dArrayRecords::requireArray(*big, -4999, in, ncol, nrow, "array", nullptr).at(ncol), valueAt(2, ncol));
-    EXPECT_EQ(Mt3dArrayRecords::requireArray(*big, -4999, in, ncol, nrow, "constant", nullptr),
+    EXPECT_EQ(Mt3dArrayRecords::requireArray(big->engineFiles(), -4999, in, ncol, nrow, "array", nullptr).at(ncol), valueAt(2, ncol));
+    EXPECT_EQ(Mt3dArrayRecords::requireArray(big->engineFiles(), -4999, in, ncol, nrow, "constant", nullptr),
               QVector<double>(ncol * nrow, 0.25).toList()) << "the record after the array given back";
     EXPECT_EQ(reader.lineNumber(), badLine - 8);
     try {
-        Mt3dArrayRecords::requireArray(*big, -4999, in, ncol, nrow, "PRSITY", nullptr);
+        Mt3dArrayRecords::requireArray(big->engineFiles(), -4999, in, ncol, nrow, "PRSITY", nullptr);
         ADD_FAILURE() << "the value 0.5x is read";
     } catch (const ModflowReadError& error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("big.btn, line %1:").arg(badLine))) << error.message().toStdString();
@@ -221,9 +221,9 @@ TEST_F(Mt3dArrayRecordsTest, TheNextLineIsTheControlRecord)
     QString log;
     QTextStream logStream(&log);
     readFrom("         0        2.\r\n\r\n         0        3.\r\n", [&](QTextStream& in) {
-        EXPECT_EQ(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "a", &logStream), QVector<double>(25, 2.0).toList());
-        EXPECT_EQ(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "b", &logStream), QVector<double>(25, 0.0).toList());
-        EXPECT_EQ(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "c", &logStream), QVector<double>(25, 3.0).toList());
+        EXPECT_EQ(Mt3dArrayRecords::requireArray(model->engineFiles(), -4999, in, 5, 5, "a", &logStream), QVector<double>(25, 2.0).toList());
+        EXPECT_EQ(Mt3dArrayRecords::requireArray(model->engineFiles(), -4999, in, 5, 5, "b", &logStream), QVector<double>(25, 0.0).toList());
+        EXPECT_EQ(Mt3dArrayRecords::requireArray(model->engineFiles(), -4999, in, 5, 5, "c", &logStream), QVector<double>(25, 3.0).toList());
     });
     logStream.flush();
     EXPECT_EQ(log.toStdString(), ModflowInputReader::warningLine(
@@ -247,9 +247,9 @@ TEST_F(Mt3dArrayRecordsTest, TheNextLineIsTheControlRecord)
     };
     for (const auto& c : refused) {
         readFrom(c.text, [&](QTextStream& in) {
-            EXPECT_EQ(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "a", nullptr), QVector<double>(25, 2.0).toList());
+            EXPECT_EQ(Mt3dArrayRecords::requireArray(model->engineFiles(), -4999, in, 5, 5, "a", nullptr), QVector<double>(25, 2.0).toList());
             try {
-                Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "b", nullptr);
+                Mt3dArrayRecords::requireArray(model->engineFiles(), -4999, in, 5, 5, "b", nullptr);
                 ADD_FAILURE() << "read: " << c.text.toStdString();
             } catch (const ModflowReadError& error) {
                 EXPECT_EQ(error.message().toStdString(),
@@ -267,7 +267,7 @@ TEST_F(Mt3dArrayRecordsTest, BlocksOutsideTheGridAreRefused)
                                   QStringLiteral("       102         1\r\n1\r\n5.\r\n2 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n")}) {
         QString text = record;
         QTextStream in(&text);
-        EXPECT_THROW(Mt3dArrayRecords::requireArray(*model, -4999, in, 5, 5, "x", nullptr), ModflowReadError) << record.toStdString();
+        EXPECT_THROW(Mt3dArrayRecords::requireArray(model->engineFiles(), -4999, in, 5, 5, "x", nullptr), ModflowReadError) << record.toStdString();
     }
 }
 

@@ -95,7 +95,7 @@ protected:
 
 QString line(const QString& type, int unit, const QString& file)
 {
-    return ZModflowData::NameFileLine(type, unit, file);
+    return ModflowFileModel::NameFileLine(type, unit, file);
 }
 
 TEST_F(Mt3dInputBuildTest, Mt3dmsNameFileListsThePackagesInPackageOrder)

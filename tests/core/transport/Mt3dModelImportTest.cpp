@@ -422,7 +422,7 @@ TEST_F(Mt3dModelImportTest, ArraysAreReadInTheFormTheBasicTransportFileNames)
         EXPECT_TRUE(testsupport::writeWholeFile(dsp, lines.join('\n').toLatin1()));
         const bool imported = bool(model->GetMt3dData()->importMt3dModel(QString(), nameFile));
         log = QString::fromLatin1(testsupport::readWholeFile(model->GetModelFolderPath(false) + "mt3d_import_log.txt"));
-        EXPECT_EQ(model->readingTransportArrays(), ModflowFileModel::TransportArrays::Either);
+        EXPECT_EQ(model->engineFiles().readingTransportArrays(), ModflowFileModel::TransportArrays::Either);
         return imported ? std::move(model) : nullptr;
     };
     QString log;

@@ -108,11 +108,11 @@ TEST_F(Mt3dSFTPackageTest, SettingsDefaultsAndTheirRow)
 
 TEST_F(Mt3dSFTPackageTest, NameFileEntriesAndCheck)
 {
-    const QString sftLine = ZModflowData::NameFileLine("SFT", 19, "mt3d.sft");
+    const QString sftLine = ModflowFileModel::NameFileLine("SFT", 19, "mt3d.sft");
     EXPECT_EQ(sftLine, "SFT               19 mt3d.sft\r\n");
     EXPECT_EQ(sft.GetNameFileEntry(), sftLine);
     sfr->Reaches[0].isObservationPoint = true;
-    EXPECT_EQ(sft.GetNameFileEntry(), sftLine + ZModflowData::NameFileLine("DATA", 60, "mt3d.sft.obs"));
+    EXPECT_EQ(sft.GetNameFileEntry(), sftLine + ModflowFileModel::NameFileLine("DATA", 60, "mt3d.sft.obs"));
     for (ZMt3dData::Engine engine : {ZMt3dData::MT3DMS, ZMt3dData::SEAWAT}) {
         transport.TransportModel = engine;
         EXPECT_EQ(sft.GetNameFileEntry(), "");
@@ -242,8 +242,8 @@ TEST_F(Mt3dSFTPackageTest, TheFilesOwnObservationReachesAndIETSFRAreKept)
     EXPECT_EQ(sft.ietsfr, 1);
     QStringList lines = built();
     EXPECT_EQ(lines.at(0), "3 0 0 45 1            -- 1. NSFINIT, MXSFBC, ICBCSF, IOUTOBS, IETSFR");
-    const QString sftLine = ZModflowData::NameFileLine("SFT", 19, "mt3d.sft");
-    EXPECT_EQ(sft.GetNameFileEntry(), sftLine + ZModflowData::NameFileLine("DATA", 45, "mt3d.sft.obs"));
+    const QString sftLine = ModflowFileModel::NameFileLine("SFT", 19, "mt3d.sft");
+    EXPECT_EQ(sft.GetNameFileEntry(), sftLine + ModflowFileModel::NameFileLine("DATA", 45, "mt3d.sft.obs"));
     int nobs = lines.indexOf("         2  -- 5. NOBSSF");
     ASSERT_GE(nobs, 0) << lines.join('\n').toStdString();
     EXPECT_EQ(lines.mid(nobs + 1, 2), (QStringList{"3", "1"}));
@@ -260,7 +260,7 @@ TEST_F(Mt3dSFTPackageTest, TheFilesOwnObservationReachesAndIETSFRAreKept)
     // None listed: none written, though a reach is gaged; the file's unit still gets the heading.
     ASSERT_TRUE(sft.ImportFromMt3dFile(&stream, file("0\r\n")));
     EXPECT_TRUE(sft.observationReaches().isEmpty());
-    EXPECT_EQ(sft.GetNameFileEntry(), sftLine + ZModflowData::NameFileLine("DATA", 45, "mt3d.sft.obs"));
+    EXPECT_EQ(sft.GetNameFileEntry(), sftLine + ModflowFileModel::NameFileLine("DATA", 45, "mt3d.sft.obs"));
     lines = built();
     EXPECT_TRUE(lines.at(0).startsWith("3 0 0 45 1 ")) << lines.at(0).toStdString();
 
@@ -276,7 +276,7 @@ TEST_F(Mt3dSFTPackageTest, TheFilesOwnObservationReachesAndIETSFRAreKept)
         ASSERT_TRUE(sft.ImportFromMt3dFile(&stream, unitFile(read))) << (stream.flush(), log.toStdString());
         EXPECT_EQ(sft.writtenObservationUnit(), written);
         EXPECT_EQ(sft.GetNameFileEntry(),
-                  sftLine + (written > 0 ? ZModflowData::NameFileLine("DATA", written, "mt3d.sft.obs") : QString()));
+                  sftLine + (written > 0 ? ModflowFileModel::NameFileLine("DATA", written, "mt3d.sft.obs") : QString()));
         EXPECT_TRUE(built().at(0).startsWith(QString("3 0 0 %1 0 ").arg(written)));
     }
     Mt3dSFTPackage stored(model->packageParts(), &transport);

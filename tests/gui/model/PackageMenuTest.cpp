@@ -51,7 +51,7 @@ public:
         readFirstLine(file);
         store({9});  // what a half-read file leaves behind
         if (!succeed && !refusal.isEmpty())
-            fileModel()->noteImportFailure(refusal);
+            engineFiles().noteImportFailure(refusal);
         return succeed;
     }
     // What a reader of one item takes of a file that is there.

@@ -390,7 +390,7 @@ TEST_F(ReopenedModelFilesTest, ZoneBudgetZonesWriteTheSameZoneFileOnceOpenedAgai
     ZModflowData& flow = *model();
     QList<QList<double>> layers;
     QString message;
-    ASSERT_TRUE(ZoneBudgetRunSteps::readZoneArrayFile(flow.grid(), flow, dir.filePath("source/zbtest.zon"), layers, message))
+    ASSERT_TRUE(ZoneBudgetRunSteps::readZoneArrayFile(flow.grid(), flow.engineFiles(), dir.filePath("source/zbtest.zon"), layers, message))
         << message.toStdString();
     ASSERT_EQ(layers.size(), flow.grid().GetNumberOfLayers());
     for (int layer = 0; layer < layers.size(); ++layer)
