@@ -1,5 +1,6 @@
 # The layer check shared by the two libraries (CheckCoreLayers.cmake, CheckGuiLayers.cmake):
-# each area of LAYER_DIR (a folder of its own) has a level in area_levels and includes only its own
+# each area of LAYER_DIR (a folder of its own; the files of its sub-folders, such as
+# packages/wel/, are the area's) has a level in area_levels and includes only its own
 # headers and those of lower levels. It lists every include that points upward and every area
 # without a level, and fails when there is one, or when an include still waiting in
 # waiting_includes ("<file below LAYER_DIR>|<included header>") has gone, so that the list only

@@ -27,7 +27,7 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/src/core/display/ClassificationParameters.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/TimeFile.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowData.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowRESPackageEdits.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/packages/res/ZModflowRESPackageEdits.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowDiscretization.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowDiscretizationBuild.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowDiscretizationFile.cpp
@@ -48,13 +48,13 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/src/core/observations/ChartSettings.cpp
   ${CMAKE_SOURCE_DIR}/src/core/observations/GageOutputFile.cpp
   ${CMAKE_SOURCE_DIR}/src/core/observations/ZObservation.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowAquiferProperty.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowAquiferPropertyEditWraper.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowArealPackageFiles.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowGMGPackage.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowNWTPackage.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowPCGNPackage.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/packages/ZModflowSolverPackage.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/packages/flow/ZModflowAquiferProperty.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/packages/flow/ZModflowAquiferPropertyEditWraper.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/packages/areal/ZModflowArealPackageFiles.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/packages/gmg/ZModflowGMGPackage.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/packages/nwt/ZModflowNWTPackage.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/packages/pcgn/ZModflowPCGNPackage.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/packages/solver/ZModflowSolverPackage.cpp
   ${CMAKE_SOURCE_DIR}/src/core/results/ModflowBudgetFile.cpp
   ${CMAKE_SOURCE_DIR}/src/core/results/ModflowLayerRecordFile.cpp
   ${CMAKE_SOURCE_DIR}/src/core/results/ZModflowFlowResult.cpp
@@ -91,11 +91,11 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/src/gui/modpath/XModflowPathlineItem.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/observations/ObservationPointModel.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/observations/ObservationValueModel.cpp
-  ${CMAKE_SOURCE_DIR}/src/gui/packages/ListShapeTexts.cpp
-  ${CMAKE_SOURCE_DIR}/src/gui/packages/ModflowRIVDialog.cpp
-  ${CMAKE_SOURCE_DIR}/src/gui/packages/ModflowRIVShapeDialog.cpp
-  ${CMAKE_SOURCE_DIR}/src/gui/packages/PackageInterfaces.cpp
-  ${CMAKE_SOURCE_DIR}/src/gui/packages/VModflowPackage.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/packages/list/ListShapeTexts.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/packages/riv/ModflowRIVDialog.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/packages/riv/ModflowRIVShapeDialog.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/packages/base/PackageInterfaces.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/packages/base/VModflowPackage.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/runs/ModflowRunDialog.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/shapes/GetDataAlongPolylinesDialog.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/tree/PreferencesDialog.cpp
@@ -117,10 +117,10 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/tests/core/model/PackageKindTableTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/model/ShapeValueApplicationTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/model/ZModflowShapeCellsTest.cpp
-  ${CMAKE_SOURCE_DIR}/tests/core/packages/DRNPackageTest.cpp
-  ${CMAKE_SOURCE_DIR}/tests/core/packages/FlowPackageFixturesTest.cpp
-  ${CMAKE_SOURCE_DIR}/tests/core/packages/RIVPackageTest.cpp
-  ${CMAKE_SOURCE_DIR}/tests/core/packages/RiverDrainImportTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/packages/drn/DRNPackageTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/packages/flow/FlowPackageFixturesTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/packages/riv/RIVPackageTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/packages/list/RiverDrainImportTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/shapes/PolylineGeometryTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/shapes/ShapeTextBlockTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/shapes/ShapeXmlTest.cpp
@@ -139,16 +139,33 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/tests/gui/model/LayerAndPeriodDataDialogTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/model/PolygonDrawingTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/model/TimeDialogTest.cpp
-  ${CMAKE_SOURCE_DIR}/tests/gui/packages/CHDInterfaceTest.cpp
-  ${CMAKE_SOURCE_DIR}/tests/gui/packages/ListPackageCellDialogsTest.cpp
-  ${CMAKE_SOURCE_DIR}/tests/gui/packages/ListRecordFormsTest.cpp
-  ${CMAKE_SOURCE_DIR}/tests/gui/packages/PackageDialogsTest.cpp
-  ${CMAKE_SOURCE_DIR}/tests/gui/packages/PackageInterfacesTest.cpp
-  ${CMAKE_SOURCE_DIR}/tests/gui/packages/WellInterfaceTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gui/packages/chd/CHDInterfaceTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gui/packages/list/ListPackageCellDialogsTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gui/packages/list/ListRecordFormsTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gui/packages/base/PackageDialogsTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gui/packages/base/PackageInterfacesTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gui/packages/wel/WELInterfaceTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/shapes/ShapeVisualTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/shapes/TexturedQuadsTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/tools/PoolProbeTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/tools/ReachProbeTest.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/packages/mnw2/MNW2Well.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/packages/uzf/ZModflowUZFPackageFiles.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/packages/list/ZModflowListPackageBase.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/packages/mnw2/ZModflowMNW2PackageFiles.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/packages/mnw1/ZModflowMNW1Cell.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/packages/sfr2/ZSFR2PeriodData.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/packages/base/ImportRefusalTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/packages/base/NameFileLeadingOutTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/packages/base/PackageSettingsDocumentTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/packages/basic/BasicPackageTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/packages/fhb/FHBPackageTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/packages/fhb/FHBEditingTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/core/packages/ghb/GHBPackageTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gui/packages/str/STRDialogTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gui/packages/str/STRStructureDialogTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gui/model/CancelChangesNothingTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gui/model/ModflowMenuTest.cpp
 )
 set_source_files_properties(${GV_UNITY_EXCLUDED}
   DIRECTORY ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/bench

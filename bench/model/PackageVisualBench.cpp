@@ -5,8 +5,8 @@
 // and classes written straight into VTK arrays of their size, and a mapper and actor with the
 // three-colour table. Before the timing both poly data must hold the same points, rings and
 // classes.
-#include "gui/packages/VModflowPackage.h"
-#include "core/packages/ZModflowDummyPackage.h"
+#include "gui/packages/base/VModflowPackage.h"
+#include "core/packages/base/ZModflowDummyPackage.h"
 #include "core/app/XEnum.h"
 #include "support/BenchGrid.h"
 

@@ -1,7 +1,7 @@
 // A new cell array of a 1000 x 1000 x 10 grid: stored once for layer 0 and copied to the other
 // layers inside the database, against encoding and writing every layer; and the backup and
 // restore of its rows that every edit takes.
-#include "core/packages/ZModflowAquiferProperty.h"
+#include "core/packages/flow/ZModflowAquiferProperty.h"
 
 #include "core/interaction/UserInteraction.h"
 #include "core/model/ZModflowDiscretization.h"

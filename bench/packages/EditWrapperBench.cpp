@@ -9,8 +9,8 @@
 // stored layers must hold its edit's values and both sides' rows for the same edit must be the
 // same bytes; after it the layers must hold the last edit's values. The wrapper against the two
 // arrays edited one after the other as plain arrays is kept apart.
-#include "core/packages/ZModflowAquiferProperty.h"
-#include "core/packages/ZModflowAquiferPropertyEditWraper.h"
+#include "core/packages/flow/ZModflowAquiferProperty.h"
+#include "core/packages/flow/ZModflowAquiferPropertyEditWraper.h"
 
 #include "core/app/XEnum.h"
 #include "support/BareModelData.h"

@@ -6,7 +6,7 @@
 #include "support/PeriodArraysFile.h"
 
 #include "core/model/ModelDataStore.h"
-#include "core/packages/ZModflowEVTPackage.h"
+#include "core/packages/evt/ZModflowEVTPackage.h"
 
 #include <benchmark/benchmark.h>
 

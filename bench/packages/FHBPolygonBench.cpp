@@ -14,7 +14,7 @@
 #include "support/StoredChunks.h"
 
 #include "core/model/ZModflowShapeCells.h"
-#include "core/packages/ZModflowFHBPackage.h"
+#include "core/packages/fhb/ZModflowFHBPackage.h"
 #include "core/shapes/ZPolygon2D.h"
 
 #include <benchmark/benchmark.h>

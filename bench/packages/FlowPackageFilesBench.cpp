@@ -10,8 +10,8 @@
 #include "support/SameValues.h"
 
 #include "core/model/ModelDataStore.h"
-#include "core/packages/ZModflowBCFPackage.h"
-#include "core/packages/ZModflowLPFPackage.h"
+#include "core/packages/bcf/ZModflowBCFPackage.h"
+#include "core/packages/lpf/ZModflowLPFPackage.h"
 
 #include <benchmark/benchmark.h>
 

@@ -16,7 +16,7 @@
 #include "support/StoredChunks.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ModelDataStore.h"
-#include "core/packages/ZModflowGHBPackage.h"
+#include "core/packages/ghb/ZModflowGHBPackage.h"
 
 #include <benchmark/benchmark.h>
 

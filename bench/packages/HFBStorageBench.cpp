@@ -11,7 +11,7 @@
 #include "support/PairedTiming.h"
 #include "support/SameValues.h"
 
-#include "core/packages/ZModflowHFBPackage.h"
+#include "core/packages/hfb/ZModflowHFBPackage.h"
 
 #include <benchmark/benchmark.h>
 

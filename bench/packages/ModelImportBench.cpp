@@ -31,9 +31,9 @@
 #include "core/model/ModelParts.h"
 #include "core/model/PackageKind.h"
 #include "core/model/ZModflowData.h"
-#include "core/packages/BasicPackageFactories.h"
-#include "core/packages/ZModflowRIVPackage.h"
-#include "core/packages/ZModflowWELPackage.h"
+#include "core/packages/base/BasicPackageFactories.h"
+#include "core/packages/riv/ZModflowRIVPackage.h"
+#include "core/packages/wel/ZModflowWELPackage.h"
 
 #include <benchmark/benchmark.h>
 

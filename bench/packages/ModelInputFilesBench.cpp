@@ -16,7 +16,7 @@
 
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowPackage.h"
-#include "core/packages/BasicPackageFactories.h"
+#include "core/packages/base/BasicPackageFactories.h"
 #include "core/runs/EngineProcess.h"
 #include "core/runs/ModflowRunSteps.h"
 

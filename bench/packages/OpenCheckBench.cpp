@@ -12,7 +12,7 @@
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ZModflowPackage.h"
 #include "core/model/ZMt3dData.h"
-#include "core/packages/BasicPackageFactories.h"
+#include "core/packages/base/BasicPackageFactories.h"
 #include "core/project/ProjectFileInspection.h"
 #include "core/project/ZProjectFile.h"
 #include "core/storage/ZDatabase.h"

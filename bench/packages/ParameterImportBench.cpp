@@ -12,8 +12,8 @@
 #include "core/formats/MF2KParameter.h"
 #include "core/formats/ParameterCluster.h"
 #include "core/model/ModelDataStore.h"
-#include "core/packages/LayerPropertyFlowFile.h"
-#include "core/packages/ZModflowLPFPackage.h"
+#include "core/packages/flow/LayerPropertyFlowFile.h"
+#include "core/packages/lpf/ZModflowLPFPackage.h"
 
 #include <benchmark/benchmark.h>
 

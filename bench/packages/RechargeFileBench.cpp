@@ -6,7 +6,7 @@
 #include "support/PeriodArraysFile.h"
 
 #include "core/model/ModelDataStore.h"
-#include "core/packages/ZModflowRCHPackage.h"
+#include "core/packages/rch/ZModflowRCHPackage.h"
 
 #include <benchmark/benchmark.h>
 

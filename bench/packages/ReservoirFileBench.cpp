@@ -8,7 +8,7 @@
 #include "support/PairedTiming.h"
 #include "support/SameValues.h"
 
-#include "core/packages/ZModflowRESPackage.h"
+#include "core/packages/res/ZModflowRESPackage.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,7 +9,7 @@
 #include "support/StoredChunks.h"
 #include "support/PairedTiming.h"
 
-#include "core/packages/ZModflowRESPackage.h"
+#include "core/packages/res/ZModflowRESPackage.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,7 +9,7 @@
 #include "support/PairedTiming.h"
 #include "support/StoredChunks.h"
 
-#include "core/packages/ZModflowRIVPackage.h"
+#include "core/packages/riv/ZModflowRIVPackage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,13 +40,13 @@ struct RiverImportModel : BenchModflowModel
         file.open(QIODevice::WriteOnly);
         QTextStream out(&file);
         out << "# bench\r\n" << kImportReaches << " 0\r\n";
-        QVector<ZModflowRiverCell> reaches;
+        QVector<ZModflowRIVCell> reaches;
         for (int i = 0; i < kImportReaches; ++i)
-            reaches << ZModflowRiverCell(0, i % kImportColumns, i / kImportColumns, 100.0 + i % 13,
+            reaches << ZModflowRIVCell(0, i % kImportColumns, i / kImportColumns, 100.0 + i % 13,
                                          0.5 * (i % 97 + 1), 95.0 + i % 11, 0.0);
         for (int p = 0; p < kImportPeriods; ++p) {
             out << kImportReaches << " 0\r\n";
-            for (const ZModflowRiverCell& r : reaches)
+            for (const ZModflowRIVCell& r : reaches)
                 out << r.Layer + 1 << ' ' << r.Row + 1 << ' ' << r.Column + 1 << ' ' << r.Stage << ' ' << r.Cond << ' '
                     << r.Rbot << "\r\n";
         }
@@ -142,13 +142,13 @@ void riverImportAgainst(benchmark::State& state, BareCompression compression)
 {
     RiverImportModel& m = keptFixture<RiverImportModel>();
     bool found = false;
-    const QVector<ZModflowRiverCell> imported =
-        programImport(m) ? m.riv->LoadCells(kImportPeriods - 1, found) : QVector<ZModflowRiverCell>();
+    const QVector<ZModflowRIVCell> imported =
+        programImport(m) ? m.riv->LoadCells(kImportPeriods - 1, found) : QVector<ZModflowRIVCell>();
     if (imported.size() != kImportReaches) {
         state.SkipWithError("the program did not store the last period whole");
         return;
     }
-    const ZModflowRiverCell& first = imported.first();
+    const ZModflowRIVCell& first = imported.first();
     const ImportedReachDefaults defaults{first.DataVersion, first.Condfact, first.density, first.RiverbedSedimentThickness,
                                          qint32(first.parameterNumber)};
     const QByteArray filePath = m.path.toLocal8Bit();

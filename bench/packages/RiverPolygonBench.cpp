@@ -9,8 +9,8 @@
 #include "support/BenchGrid.h"
 
 #include "core/model/ZModflowShapeCells.h"
-#include "core/packages/CellConcentrations.h"
-#include "core/packages/ZModflowRIVPackage.h"
+#include "core/packages/list/CellConcentrations.h"
+#include "core/packages/riv/ZModflowRIVPackage.h"
 #include "core/shapes/ZPolygon2D.h"
 
 #include <benchmark/benchmark.h>
@@ -40,11 +40,11 @@ struct RiverGrid : PackageBenchGrid
         }
         reaches.reserve(kSide * kSide);
         for (int i = 0; i < kSide * kSide; ++i)
-            reaches << ZModflowRiverCell(0, i % kSide, i / kSide, 100.0, 1.0, 95.0, 1.0);
+            reaches << ZModflowRIVCell(0, i % kSide, i / kSide, 100.0, 1.0, 95.0, 1.0);
     }
 
     ZModflowRIVPackage* riv = nullptr;
-    QVector<ZModflowRiverCell> reaches;
+    QVector<ZModflowRIVCell> reaches;
 };
 
 
@@ -169,12 +169,12 @@ std::vector<double> centres(const QList<double>& edges, bool downwards)
     return middle;
 }
 
-bool sameReaches(const QVector<ZModflowRiverCell>& program, const std::vector<BareReach>& bare)
+bool sameReaches(const QVector<ZModflowRIVCell>& program, const std::vector<BareReach>& bare)
 {
     if (size_t(program.size()) != bare.size())
         return false;
     for (size_t i = 0; i < bare.size(); ++i) {
-        const ZModflowRiverCell& p = program[int(i)];
+        const ZModflowRIVCell& p = program[int(i)];
         const BareReach& b = bare[i];
         if (p.Layer != b.layer || p.Row != b.row || p.Column != b.column || p.Stage != b.stage || p.Rbot != b.rbot
             || std::fabs(p.Cond - b.cond) > 1e-12 * std::fabs(b.cond) || p.m_id != QString::fromUtf8(b.polygonId))
@@ -194,11 +194,11 @@ void RiverPolygonsAgainstBareLoop(benchmark::State& state)
                               rowCentres = centres(g.dis->rowEdges, true);
     const double cellArea = g.dis->DELR.at(0) * g.dis->DELC.at(0);
     std::vector<BareReach> before;
-    for (const ZModflowRiverCell& r : qAsConst(g.reaches))
+    for (const ZModflowRIVCell& r : qAsConst(g.reaches))
         before.push_back({r.Layer, r.Column, r.Row, r.Stage, r.Cond, r.Rbot, r.Condfact, r.density,
                           r.RiverbedSedimentThickness, ""});
     BareModelData store(g.path);
-    const double version = ZModflowRiverCell().DataVersion;
+    const double version = ZModflowRIVCell().DataVersion;
     std::vector<BareReach> reaches;
     bool complete = true;
     auto program = [&] {

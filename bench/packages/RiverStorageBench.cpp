@@ -14,7 +14,7 @@
 #include "support/StoredChunks.h"
 
 #include "core/model/ModelDataStore.h"
-#include "core/packages/ZModflowRIVPackage.h"
+#include "core/packages/riv/ZModflowRIVPackage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +32,7 @@ struct RiverModel : BenchModflowModel
     {
         reaches.reserve(kReaches);
         for (int i = 0; i < kReaches; ++i)
-            reaches << ZModflowRiverCell(0, i % kRiverColumns, i / kRiverColumns, 100.0 + i % 13, 0.5 * (i % 97 + 1),
+            reaches << ZModflowRIVCell(0, i % kRiverColumns, i / kRiverColumns, 100.0 + i % 13, 0.5 * (i % 97 + 1),
                                          95.0 + i % 11, 1.0);
         riv = new ZModflowRIVPackage(model.packageParts());  // owned by the model
         chunks = storedChunks(reaches);
@@ -41,7 +41,7 @@ struct RiverModel : BenchModflowModel
     }
 
     ZModflowRIVPackage* riv = nullptr;
-    QVector<ZModflowRiverCell> reaches;
+    QVector<ZModflowRIVCell> reaches;
     QList<QByteArray> chunks;  // the stored form of the reaches, chunk by chunk
 };
 
@@ -55,14 +55,14 @@ struct BareReach
 
 // The reaches of a chunk encoded by hand in the stored layout (reaches without other auxiliary
 // values, as the fixture's are).
-void encodeReaches(const QVector<ZModflowRiverCell>& reaches, int first, int count, std::vector<unsigned char>& out)
+void encodeReaches(const QVector<ZModflowRIVCell>& reaches, int first, int count, std::vector<unsigned char>& out)
 {
     out.clear();
     out.reserve(4 + size_t(count) * 100);
     BareChunkWriter w(out);
     w.word(quint32(count));
     for (int i = first; i < first + count; ++i) {
-        const ZModflowRiverCell& c = reaches.at(i);
+        const ZModflowRIVCell& c = reaches.at(i);
         w.real(c.DataVersion);
         w.text(c.name);
         w.text(c.m_id);
@@ -115,7 +115,7 @@ void riverSaveLoadAgainst(benchmark::State& state, BareCompression compression)
             complete = m.riv->SaveCells(0, m.reaches, true) && m.riv->LoadCells(0, found).size() == kReaches && complete;
         },
         [&] { complete = bareChunkRoundTrip(bare, "BARE_RIV_CELLSBIN_", 0, m.reaches, encodeReaches, decodeReaches, read) && complete; });
-    const ZModflowRiverCell& last = m.reaches.back();
+    const ZModflowRIVCell& last = m.reaches.back();
     if (!complete || read.back().cond != last.Cond || read.back().stage != last.Stage || read.back().column != last.Column)
         state.SkipWithError("a round trip was not complete");
 }

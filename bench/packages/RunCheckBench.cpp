@@ -7,7 +7,7 @@
 // folder in which one entry is a link.
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowPackage.h"
-#include "core/packages/BasicPackageFactories.h"
+#include "core/packages/base/BasicPackageFactories.h"
 #include "core/runs/EngineProcess.h"
 #include "core/runs/ModflowRunSteps.h"
 #include "support/BenchModflowModel.h"

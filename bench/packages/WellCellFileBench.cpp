@@ -5,7 +5,7 @@
 #include "support/BenchModflowModel.h"
 #include "support/PairedTiming.h"
 
-#include "core/packages/ZModflowWELPackage.h"
+#include "core/packages/wel/ZModflowWELPackage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +28,7 @@ struct CellFileModel : BenchModflowModel
     {
         wells.reserve(kCellFileWells);
         for (int i = 0; i < kCellFileWells; ++i) {
-            ZModflowWell well(0, i / kCellFileColumns, i % kCellFileColumns, -0.5 * (i % 97 + 1) / 3.0, 1000.0 + i % 7);
+            ZModflowWELCell well(0, i / kCellFileColumns, i % kCellFileColumns, -0.5 * (i % 97 + 1) / 3.0, 1000.0 + i % 7);
             well.parameterNumber = i % 5;
             wells << well;
         }
@@ -36,7 +36,7 @@ struct CellFileModel : BenchModflowModel
     }
 
     ZModflowWELPackage* wel = nullptr;
-    QVector<ZModflowWell> wells;
+    QVector<ZModflowWELCell> wells;
 };
 
 CellFileModel& cellFileModel()
@@ -46,13 +46,13 @@ CellFileModel& cellFileModel()
     return *model;
 }
 
-bool sameWells(const QVector<ZModflowWell>& read, const QVector<ZModflowWell>& written)
+bool sameWells(const QVector<ZModflowWELCell>& read, const QVector<ZModflowWELCell>& written)
 {
     if (read.size() != written.size())
         return false;
     for (int i = 0; i < read.size(); ++i) {
-        const ZModflowWell& a = read.at(i);
-        const ZModflowWell& b = written.at(i);
+        const ZModflowWELCell& a = read.at(i);
+        const ZModflowWELCell& b = written.at(i);
         // 15 significant digits written: a rate reads back within its last digit.
         if (a.Layer != b.Layer || a.Row != b.Row || a.Column != b.Column || std::fabs(a.Q - b.Q) > 1e-14 * std::fabs(b.Q)
             || a.density != b.density || a.parameterNumber != b.parameterNumber)
@@ -69,13 +69,13 @@ struct BareCellFileWell
 
 // The wells printed by a plain writer (std::to_chars, as the program formats them) and read
 // back from the whole file with std::from_chars.
-bool bareCellFileRoundTrip(const QVector<ZModflowWell>& wells, const QString& path, std::vector<BareCellFileWell>& read)
+bool bareCellFileRoundTrip(const QVector<ZModflowWELCell>& wells, const QString& path, std::vector<BareCellFileWell>& read)
 {
     {
         BareText out(path);
         out.text(("#Wells -- Exported from Gravale\r\n1.0 -- file version\r\n" + std::to_string(wells.size())
                   + " -- number of wells\r\n").c_str());
-        for (const ZModflowWell& w : wells) {
+        for (const ZModflowWELCell& w : wells) {
             out.integer(w.Layer + 1);
             out.integer(w.Row + 1);
             out.integer(w.Column + 1);
@@ -135,9 +135,9 @@ void WellCellFileAgainstBareLoop(benchmark::State& state)
     auto bare = [&] { bareWritten = bareCellFileRoundTrip(m.wells, barePath, read) && bareWritten; };
     program();
     bare();
-    QVector<ZModflowWell> bareWells;
+    QVector<ZModflowWELCell> bareWells;
     for (const BareCellFileWell& w : read) {
-        ZModflowWell well(int(w.layer - 1), int(w.row - 1), int(w.column - 1), w.q, w.density);
+        ZModflowWELCell well(int(w.layer - 1), int(w.row - 1), int(w.column - 1), w.q, w.density);
         well.parameterNumber = int(w.parameterNumber);
         bareWells << well;
     }

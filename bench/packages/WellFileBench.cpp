@@ -15,7 +15,7 @@
 #include "support/PairedTiming.h"
 #include "support/SameValues.h"
 
-#include "core/packages/ZModflowWELPackage.h"
+#include "core/packages/wel/ZModflowWELPackage.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -45,7 +45,7 @@ struct WellModel : BenchModflowModel
     {
         wells.reserve(kWells);
         for (int i = 0; i < kWells; ++i) {
-            ZModflowWell well(0, i / kColumns, i % kColumns, -0.5 * (i % 97 + 1), 1000.0 + i % 7);
+            ZModflowWELCell well(0, i / kColumns, i % kColumns, -0.5 * (i % 97 + 1), 1000.0 + i % 7);
             well.cellindex2D = well.cellindex3D = i;
             wells << well;
         }
@@ -55,7 +55,7 @@ struct WellModel : BenchModflowModel
     }
 
     ZModflowWELPackage* wel = nullptr;
-    QVector<ZModflowWell> wells;
+    QVector<ZModflowWELCell> wells;
 };
 
 WellModel& wellModel()
@@ -349,12 +349,12 @@ bool sameText(const QString& program, const std::u16string& bare)
 }
 
 // Whether the package's loaded wells hold what the bare load made of the same rows, field by field.
-bool sameWells(const QVector<ZModflowWell>& program, const std::vector<BareWell>& bare)
+bool sameWells(const QVector<ZModflowWELCell>& program, const std::vector<BareWell>& bare)
 {
     if (size_t(program.size()) != bare.size())
         return false;
     for (size_t i = 0; i < bare.size(); ++i) {
-        const ZModflowWell& p = program.at(int(i));
+        const ZModflowWELCell& p = program.at(int(i));
         const BareWell& b = bare[i];
         const bool same = sameBits(p.DataVersion, b.version) && sameText(p.name, b.name) && sameText(p.m_id, b.id)
                           && p.Layer == b.layer && p.Column == b.column && p.Row == b.row
@@ -372,7 +372,7 @@ bool sameWells(const QVector<ZModflowWell>& program, const std::vector<BareWell>
 bool loadsTheSame(ZModflowWELPackage& wel, BarePeriodLoad& bare, int period)
 {
     bool found = false;
-    const QVector<ZModflowWell> program = wel.LoadCells(period, found);
+    const QVector<ZModflowWELCell> program = wel.LoadCells(period, found);
     std::vector<BareWell> wells;
     return found && bare.load(period, wells) && sameWells(program, wells);
 }
@@ -472,10 +472,10 @@ struct WellSizesModel : BenchModflowModel
     {
         wel = new ZModflowWELPackage(model.packageParts());  // owned by the model
         for (int p = 0; p < 3; ++p) {
-            QVector<ZModflowWell> wells;
+            QVector<ZModflowWELCell> wells;
             wells.reserve(kLoadSizes[p]);
             for (int i = 0; i < kLoadSizes[p]; ++i) {
-                ZModflowWell well(0, i / kColumns, i % kColumns, -0.5 * (i % 97 + 1), 1000.0 + i % 7);
+                ZModflowWELCell well(0, i / kColumns, i % kColumns, -0.5 * (i % 97 + 1), 1000.0 + i % 7);
                 well.cellindex2D = well.cellindex3D = i;
                 wells << well;
             }
@@ -550,13 +550,13 @@ void WellPeriodLoadSizesAgainstBareInflate(benchmark::State& state)
     const double heapBefore = heapInUse();
     {
         bool found = false;
-        const QVector<ZModflowWell> cells = m.wel->LoadCells(period, found);
+        const QVector<ZModflowWELCell> cells = m.wel->LoadCells(period, found);
         state.counters["held_MB"] = (heapInUse() - heapBefore) / 1e6;
         complete = cells.size() == wells && complete;
     }
     if (peakKnown)
         state.counters["peak_MB"] = (statusBytes("VmHWM:") - residentBefore) / 1e6;
-    state.counters["records_MB"] = double(wells) * sizeof(ZModflowWell) / 1e6;
+    state.counters["records_MB"] = double(wells) * sizeof(ZModflowWELCell) / 1e6;
     if (!complete)
         state.SkipWithError("the period did not load whole");
 }

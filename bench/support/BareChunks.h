@@ -3,7 +3,7 @@
 #include "support/BareModelData.h"
 
 #include "core/values/ModflowCell.h"
-#include "core/packages/ZModflowFlowPackage.h"
+#include "core/packages/base/ZModflowFlowPackage.h"
 
 #include <QByteArray>
 #include <QList>

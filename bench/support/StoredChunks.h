@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/values/XDataStream.h"
-#include "core/packages/ZModflowFlowPackage.h"
+#include "core/packages/base/ZModflowFlowPackage.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
 // The real engine reads the basic, output-control and PCG files we write: each fixture model runs
 // with ours in place of its own and gives the heads and budgets of the original run.
-#include "core/packages/BasicPackagesProject.h"
-#include "core/packages/FixtureImport.h"
+#include "core/packages/base/BasicPackagesProject.h"
+#include "core/packages/base/FixtureImport.h"
 #include "core/formats/ModflowInputFile.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"

@@ -3,11 +3,11 @@
 // arrays, option and period statuses, and the real engine given our file gives the reference heads
 // and budgets. The segments package, given EVT's arrays on EVT's straight line, removes as much.
 #include "PackageFixturesTest.h"
-#include "core/packages/FixtureImport.h"
+#include "core/packages/base/FixtureImport.h"
 #include "core/formats/ModflowInputFile.h"
 #include "core/model/ModelDataStore.h"
-#include "core/packages/ZModflowETSPackage.h"
-#include "core/packages/ZModflowEVTPackage.h"
+#include "core/packages/ets/ZModflowETSPackage.h"
+#include "core/packages/evt/ZModflowEVTPackage.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"

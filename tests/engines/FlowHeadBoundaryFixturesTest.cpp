@@ -2,9 +2,9 @@
 // file imports to the times, cells and values it holds, is written by our writer and re-imports
 // to the same, and the engine given our file for fhb gives the reference heads and budgets.
 #include "PackageFixturesTest.h"
-#include "core/packages/FixtureImport.h"
+#include "core/packages/base/FixtureImport.h"
 #include "core/model/cell.h"
-#include "core/packages/ZModflowFHBPackage.h"
+#include "core/packages/fhb/ZModflowFHBPackage.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"

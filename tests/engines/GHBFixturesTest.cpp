@@ -3,7 +3,7 @@
 // entries, and the real engine given our file gives the reference heads and budgets.
 #include "PackageFixturesTest.h"
 #include "core/formats/ModflowInputFile.h"
-#include "core/packages/ZModflowGHBPackage.h"
+#include "core/packages/ghb/ZModflowGHBPackage.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/FixtureCopies.h"

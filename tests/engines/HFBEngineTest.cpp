@@ -4,10 +4,10 @@
 // a barrier drawn as a polyline turns the flow as the typed barriers of its faces do.
 #include "core/model/ModelTestProject.h"
 #include "core/model/ModelParts.h"
-#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/base/BasicPackagesProject.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
-#include "core/packages/ZModflowHFBPackage.h"
+#include "core/packages/hfb/ZModflowHFBPackage.h"
 #include "core/results/ZModflowHeadResult.h"
 #include "support/EngineRun.h"
 #include "StripModel.h"

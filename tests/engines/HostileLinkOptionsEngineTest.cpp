@@ -5,9 +5,9 @@
 // run changes a byte of the files beside the model folder, outside the project folder or named by
 // their absolute path.
 #include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/base/BasicPackagesProject.h"
 #include "core/files/FileFunctions.h"
-#include "core/packages/ZModflowOCPackage.h"
+#include "core/packages/oc/ZModflowOCPackage.h"
 #include "core/runs/EngineProcess.h"
 #include "core/runs/ModflowRunSteps.h"
 #include "support/EngineRun.h"

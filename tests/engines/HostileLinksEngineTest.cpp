@@ -6,16 +6,16 @@
 // built or run in it.
 #include "core/model/ModelTestProject.h"
 #include "core/model/ModelParts.h"
-#include "core/packages/BasicPackagesProject.h"
-#include "core/packages/FixtureImport.h"
-#include "core/packages/StoredNamePackages.h"
+#include "core/packages/base/BasicPackagesProject.h"
+#include "core/packages/base/FixtureImport.h"
+#include "core/packages/base/StoredNamePackages.h"
 #include "core/files/FileFunctions.h"
 #include "core/runs/EngineProcess.h"
-#include "core/packages/ZModflowLAKPackage.h"
-#include "core/packages/ZModflowMNW1Package.h"
-#include "core/packages/ZModflowMNW2Package.h"
-#include "core/packages/ZModflowMNWIPackage.h"
-#include "core/packages/ZModflowOCPackage.h"
+#include "core/packages/lak/ZModflowLAKPackage.h"
+#include "core/packages/mnw1/ZModflowMNW1Package.h"
+#include "core/packages/mnw2/ZModflowMNW2Package.h"
+#include "core/packages/mnwi/ZModflowMNWIPackage.h"
+#include "core/packages/oc/ZModflowOCPackage.h"
 #include "core/runs/ModflowRunSteps.h"
 #include "core/storage/ZDatabase.h"
 #include "support/EngineRun.h"
@@ -312,7 +312,7 @@ void storeLakeTable(ZModflowData& model, const QString& name)
     auto* lak = model.packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     ASSERT_TRUE(lak);
     lak->LoadPackageSettings();
-    for (ZModflowLake& lake : lak->m_Lakes)
+    for (ZModflowLAKLake& lake : lak->m_Lakes)
         lake.m_TableFileName = name;
     ASSERT_TRUE(lak->SavePackageSettings());
 }

@@ -3,10 +3,10 @@
 // flags and arrays, and the real engine given our file gives the reference heads and budgets and
 // saves the subsidence the reference listing prints.
 #include "PackageFixturesTest.h"
-#include "core/packages/FixtureImport.h"
+#include "core/packages/base/FixtureImport.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ModelDataStore.h"
-#include "core/packages/ZModflowIBSPackage.h"
+#include "core/packages/ibs/ZModflowIBSPackage.h"
 #include "core/results/ZModflowIBSResult.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"

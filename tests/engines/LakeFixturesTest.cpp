@@ -2,13 +2,13 @@
 // to what it holds, is written by our writer and re-imports to the same, and the engine given
 // our file of l1a2k gives the reference budgets and lake-gage stages.
 #include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
-#include "core/packages/FixtureImport.h"
+#include "core/packages/base/BasicPackagesProject.h"
+#include "core/packages/base/FixtureImport.h"
 #include "core/app/XEnum.h"
 #include "core/model/ModelDataStore.h"
 #include "core/observations/GageOutputFile.h"
 #include "core/observations/ZObservation.h"
-#include "core/packages/ZModflowLAKPackage.h"
+#include "core/packages/lak/ZModflowLAKPackage.h"
 #include "core/pest/PestData.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
@@ -46,7 +46,7 @@ ImportedLakes lakesOf(ZModflowData& model)
     imported.theta = lak->m_Theta;
     imported.nssitr = lak->m_Nssitr;
     imported.sscncr = lak->m_Sscncr;
-    for (const ZModflowLake& lake : lak->m_Lakes) {
+    for (const ZModflowLAKLake& lake : lak->m_Lakes) {
         imported.stages << lake.m_InitialStage;
         imported.ssmn << lake.m_SSMN;
         imported.ssmx << lake.m_SSMX;
@@ -302,7 +302,7 @@ void splitIntoTwoGagedLakes(ZModflowData& model, ZModflowLAKPackage& lak, int fi
     lak.LoadLakesFromDatabaseXML(0);
     ASSERT_EQ(lak.m_Lakes.size(), 1);
     lak.m_Lakes.insert(1, lak.m_Lakes.value(0));
-    for (ZModflowLake& lake : lak.m_Lakes) {
+    for (ZModflowLAKLake& lake : lak.m_Lakes) {
         lake.m_Gage = true;
         lake.m_GageOutputs.clear();
     }

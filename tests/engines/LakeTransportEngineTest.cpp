@@ -5,15 +5,15 @@
 // the boundary count and the initial lake concentration we gave. Damaged copies of that file,
 // which the import refuses, MT3D-USGS does not complete either.
 #include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
-#include "core/packages/FixtureImport.h"
+#include "core/packages/base/BasicPackagesProject.h"
+#include "core/packages/base/FixtureImport.h"
 #include "engines/Mt3dOutputs.h"
 #include "engines/RunOutputs.h"
 #include "engines/TransportRunFiles.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZMt3dData.h"
-#include "core/packages/ZModflowLAKPackage.h"
-#include "core/packages/ZModflowOCPackage.h"
+#include "core/packages/lak/ZModflowLAKPackage.h"
+#include "core/packages/oc/ZModflowOCPackage.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 #include "support/TransportSpecies.h"
@@ -86,8 +86,8 @@ protected:
         lak = model->packageSet().packageAs<ZModflowLAKPackage>(PackageKind::LAK);
         if (!lak || !lak->LoadData(0, 0, -1, true, false) || lak->m_Lakes.size() != 1)
             return false;
-        lak->m_Lakes[0].setConcentration(ZModflowLake::Cinit, 0, kInitialLakeConcentration);
-        lak->m_Lakes[0].setConcentration(ZModflowLake::Cprecip, 0, kPrecipitationConcentration);
+        lak->m_Lakes[0].setConcentration(ZModflowLAKLake::Cinit, 0, kInitialLakeConcentration);
+        lak->m_Lakes[0].setConcentration(ZModflowLAKLake::Cprecip, 0, kPrecipitationConcentration);
         return lak->SaveLakesToDatabaseXML(0);
     }
 

@@ -7,9 +7,9 @@
 // file of wells that its periods' lists leave out (mnw1's model with multi-node wells 2) imports,
 // is written by us, and runs to the heads of the file itself.
 #include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
-#include "core/packages/FixtureImport.h"
-#include "core/packages/Mnw2FromMnw1.h"
+#include "core/packages/base/BasicPackagesProject.h"
+#include "core/packages/base/FixtureImport.h"
+#include "core/packages/mnw2/MNW2FromMnw1.h"
 #include "SubstitutionRuns.h"
 #include "engines/Mt3dOutputs.h"
 #include "engines/TransportRunFiles.h"
@@ -17,8 +17,8 @@
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ZMt3dData.h"
-#include "core/packages/ZModflowMNW2Package.h"
-#include "core/packages/ZModflowMNWIPackage.h"
+#include "core/packages/mnw2/ZModflowMNW2Package.h"
+#include "core/packages/mnwi/ZModflowMNWIPackage.h"
 #include "support/EngineRun.h"
 #include "support/TransportSpecies.h"
 #include "core/transport/Mt3dADVPackage.h"

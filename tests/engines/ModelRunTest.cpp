@@ -2,12 +2,12 @@
 // program is built and run, and the engine's failures (missing program, bad input, a kill, a
 // hang) each end with a clear outcome and leave the model's files as they were.
 #include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/base/BasicPackagesProject.h"
 #include "core/model/ModelParts.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ZModflowPackage.h"
-#include "core/packages/ZModflowOCPackage.h"
+#include "core/packages/oc/ZModflowOCPackage.h"
 #include "core/results/ZModflowHeadResult.h"
 #include "core/runs/EngineProcess.h"
 #include "core/runs/ModflowRunSteps.h"

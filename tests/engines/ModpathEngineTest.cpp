@@ -4,8 +4,8 @@
 #include "core/app/XEnum.h"
 #include "core/modpath/Mp7InputText.h"
 #include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
-#include "core/packages/FixtureImport.h"
+#include "core/packages/base/BasicPackagesProject.h"
+#include "core/packages/base/FixtureImport.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ZModflowPackage.h"
@@ -13,7 +13,7 @@
 #include "core/modpath/ZModflowPathline.h"
 #include "core/runs/EngineProcess.h"
 #include "core/runs/ModpathRunSteps.h"
-#include "core/packages/ZModflowOCPackage.h"
+#include "core/packages/oc/ZModflowOCPackage.h"
 #include "support/EngineRun.h"
 
 #include <gtest/gtest.h>

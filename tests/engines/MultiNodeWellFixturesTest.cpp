@@ -2,9 +2,9 @@
 // to the nodes and wells its listing and file give, is written by our writer and re-imports to the
 // same nodes, and the real engine given our file gives the reference heads and budgets.
 #include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
-#include "core/packages/FixtureImport.h"
-#include "core/packages/ZModflowMNW1Package.h"
+#include "core/packages/base/BasicPackagesProject.h"
+#include "core/packages/base/FixtureImport.h"
+#include "core/packages/mnw1/ZModflowMNW1Package.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/FixtureCopies.h"

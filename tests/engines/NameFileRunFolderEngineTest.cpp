@@ -3,7 +3,7 @@
 // that folder however far up it lies, takes the model and writes files that run to the same
 // budget. Every file lies in the name file's folder: nothing is asked.
 #include "core/model/ModelTestProject.h"
-#include "core/packages/FixtureImport.h"
+#include "core/packages/base/FixtureImport.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 

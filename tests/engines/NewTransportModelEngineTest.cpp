@@ -5,7 +5,7 @@
 // in the name file (the engines stop without it), and only the engines' closing words make a
 // normal end. Traced, both engines open no file of the folder that the run check does not hold.
 #include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/base/BasicPackagesProject.h"
 #include "engines/Mt3dOutputs.h"
 #include "core/model/ModelDataStore.h"
 #include "core/model/ZModflowData.h"

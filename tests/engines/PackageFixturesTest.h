@@ -2,8 +2,8 @@
 
 #include "SubstitutionRuns.h"
 #include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
-#include "core/packages/FixtureImport.h"
+#include "core/packages/base/BasicPackagesProject.h"
+#include "core/packages/base/FixtureImport.h"
 #include "support/FixtureCopies.h"
 
 #include <QString>

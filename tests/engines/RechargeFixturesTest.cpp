@@ -2,10 +2,10 @@
 // numbers its reference listing prints, is written by our writer and re-imports to the same
 // arrays and option, and the real engine given our file gives the reference heads and budgets.
 #include "PackageFixturesTest.h"
-#include "core/packages/FixtureImport.h"
+#include "core/packages/base/FixtureImport.h"
 #include "core/formats/ModflowInputFile.h"
 #include "core/model/ModelDataStore.h"
-#include "core/packages/ZModflowRCHPackage.h"
+#include "core/packages/rch/ZModflowRCHPackage.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"

@@ -7,8 +7,8 @@
 // kDamagedCopyLimits: a count that asks for more memory than that stops the engine as it would on
 // a machine without it. The engine-free side is the refusal test itself.
 #include "core/model/ModelTestProject.h"
-#include "core/packages/FixtureImport.h"
-#include "core/packages/ImportRefusalCases.h"
+#include "core/packages/base/FixtureImport.h"
+#include "core/packages/base/ImportRefusalCases.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 

@@ -2,9 +2,9 @@
 // cells, reservoir and stages the file holds, is written by our writer and re-imports to the
 // same, and the engine given our file gives the reference heads and budgets.
 #include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
-#include "core/packages/FixtureImport.h"
-#include "core/packages/ZModflowRESPackage.h"
+#include "core/packages/base/BasicPackagesProject.h"
+#include "core/packages/base/FixtureImport.h"
+#include "core/packages/res/ZModflowRESPackage.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"

@@ -9,13 +9,13 @@
 // package layout it does not read, a flow package it does not read) is listed with the refusal.
 // The MODFLOW-2005 models run in MODFLOW-2005, the MODFLOW-NWT ones in MODFLOW-NWT, and again in
 // a second release of MODFLOW-NWT where GV_ENGINE_DIR_ALT names one.
-#include "core/packages/BasicPackagesProject.h"
-#include "core/packages/FixtureImport.h"
-#include "core/packages/L1a2kGageVariants.h"
-#include "core/packages/Mnw2FromMnw1.h"
-#include "core/packages/Test1trByReachVariants.h"
-#include "core/packages/TwripDrainReturns.h"
-#include "core/packages/UZFtest2Variants.h"
+#include "core/packages/base/BasicPackagesProject.h"
+#include "core/packages/base/FixtureImport.h"
+#include "core/packages/gage/L1a2kGageVariants.h"
+#include "core/packages/mnw2/MNW2FromMnw1.h"
+#include "core/packages/sfr2/SFR2Test1trByReachVariants.h"
+#include "core/packages/drt/DRTTwripDrainReturns.h"
+#include "core/packages/uzf/UZFTest2Variants.h"
 #include "core/formats/ModflowInputFile.h"
 #include "core/model/ZModflowPackage.h"
 #include "support/EngineRun.h"

@@ -1,5 +1,5 @@
 #include "RunOutputs.h"
-#include "core/packages/FixtureImport.h"
+#include "core/packages/base/FixtureImport.h"
 
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"

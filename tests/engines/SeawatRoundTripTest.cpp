@@ -4,7 +4,7 @@
 // saved time, and the heads, the listing's and the cells' flow budgets, the mass budgets and the
 // observation points' concentrations the same.
 #include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/base/BasicPackagesProject.h"
 #include "engines/Mt3dOutputs.h"
 #include "engines/RunOutputs.h"
 #include "engines/SeawatOutputs.h"
@@ -13,8 +13,8 @@
 #include "core/model/TransportFileTable.h"
 #include "core/model/ZMt3dData.h"
 #include "core/app/XEnum.h"
-#include "core/packages/ZModflowGMGPackage.h"
-#include "core/packages/ZModflowSIPPackage.h"
+#include "core/packages/gmg/ZModflowGMGPackage.h"
+#include "core/packages/sip/ZModflowSIPPackage.h"
 #include "support/EngineRun.h"
 #include "support/FixtureImportOutcome.h"
 #include "support/TestSupport.h"

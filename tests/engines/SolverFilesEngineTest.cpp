@@ -2,17 +2,17 @@
 // runs again with the SIP file written from its import, and with DE4, GMG and PCGN files in its
 // place, and gives the reference heads (and with SIP the reference budgets).
 #include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
-#include "core/packages/FixtureImport.h"
+#include "core/packages/base/BasicPackagesProject.h"
+#include "core/packages/base/FixtureImport.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 #include "core/app/XEnum.h"
 #include "core/model/ZModflowData.h"
-#include "core/packages/ZModflowDE4Package.h"
-#include "core/packages/ZModflowGMGPackage.h"
-#include "core/packages/ZModflowPCGNPackage.h"
-#include "core/packages/ZModflowSIPPackage.h"
+#include "core/packages/de4/ZModflowDE4Package.h"
+#include "core/packages/gmg/ZModflowGMGPackage.h"
+#include "core/packages/pcgn/ZModflowPCGNPackage.h"
+#include "core/packages/sip/ZModflowSIPPackage.h"
 
 #include <QDir>
 #include <QFile>

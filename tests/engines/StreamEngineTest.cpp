@@ -5,12 +5,12 @@
 // is the inflow less that leakage.
 #include "core/model/ModelTestProject.h"
 #include "core/model/ModelParts.h"
-#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/base/BasicPackagesProject.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
-#include "core/packages/ZModflowGHBPackage.h"
-#include "core/packages/ZModflowOCPackage.h"
-#include "core/packages/ZModflowSTRPackage.h"
+#include "core/packages/ghb/ZModflowGHBPackage.h"
+#include "core/packages/oc/ZModflowOCPackage.h"
+#include "core/packages/str/ZModflowSTRPackage.h"
 #include "core/results/ZModflowFlowResult.h"
 #include "support/EngineRun.h"
 #include "StreamListingBudget.h"
@@ -76,7 +76,7 @@ std::unique_ptr<ZModflowData> streamStrip(const QString& id, const QString& fold
         reach.rough = 0.03;
         data.Reaches << reach;
     }
-    ZModflowStreamSegment first, diversion, joined;
+    ZModflowSTRSegment first, diversion, joined;
     first.SegmentNumber = 1;
     diversion.SegmentNumber = 2;
     diversion.Iupseg = 1;

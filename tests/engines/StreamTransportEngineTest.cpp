@@ -4,13 +4,13 @@
 // mass in all the water it has gathered: C = C0 * inflow / flow out of the reach. MODFLOW-NWT
 // writes the link file with the stream's flows first.
 #include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/base/BasicPackagesProject.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ModelDataStore.h"
 #include "core/model/ZMt3dData.h"
 #include "core/model/species.h"
-#include "core/packages/ZModflowSFR2Package.h"
+#include "core/packages/sfr2/ZModflowSFR2Package.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 #include "core/transport/Mt3dADVPackage.h"

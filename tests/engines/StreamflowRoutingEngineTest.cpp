@@ -5,15 +5,15 @@
 // inflow less that leakage.
 #include "core/model/ModelTestProject.h"
 #include "core/model/ModelParts.h"
-#include "core/packages/BasicPackagesProject.h"
-#include "core/packages/FixtureImport.h"
-#include "core/packages/Sfr2FromTest1tr.h"
+#include "core/packages/base/BasicPackagesProject.h"
+#include "core/packages/base/FixtureImport.h"
+#include "core/packages/sfr2/SFR2FromTest1tr.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/observations/GageOutputFile.h"
-#include "core/packages/ZModflowOCPackage.h"
-#include "core/packages/ZModflowSFR2Package.h"
-#include "core/packages/ZModflowWELPackage.h"
+#include "core/packages/oc/ZModflowOCPackage.h"
+#include "core/packages/sfr2/ZModflowSFR2Package.h"
+#include "core/packages/wel/ZModflowWELPackage.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 #include "RunOutputs.h"
@@ -80,7 +80,7 @@ TEST_F(StreamflowRoutingEngineTest, StreamLeakageIsConductanceTimesStageAboveHea
     // A well under the last reach draws from the stream, which the weak aquifer alone would not.
     auto* wel = new ZModflowWELPackage(model->packageParts());  // owned by the model
     wel->Active = true;
-    ASSERT_TRUE(wel->SaveCells(0, {ZModflowWell(0, 0, 6, -50.0, 1000)}, true));
+    ASSERT_TRUE(wel->SaveCells(0, {ZModflowWELCell(0, 0, 6, -50.0, 1000)}, true));
     for (ZModflowPackage* package : model->packageSet().packages)
         package->rebuildInputFile = true;
     ASSERT_TRUE(model->BuildInputFiles());

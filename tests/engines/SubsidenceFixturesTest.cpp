@@ -2,8 +2,8 @@
 // the values the model gives, is written by our writer and re-imports to the same settings and
 // arrays, and the real engine given our file gives the reference heads, budgets and subsidence.
 #include "PackageFixturesTest.h"
-#include "core/packages/FixtureImport.h"
-#include "core/packages/ZModflowSUBPackage.h"
+#include "core/packages/base/FixtureImport.h"
+#include "core/packages/sub/ZModflowSUBPackage.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"

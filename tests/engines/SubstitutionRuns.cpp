@@ -1,6 +1,6 @@
 #include "SubstitutionRuns.h"
 
-#include "core/packages/FixtureImport.h"
+#include "core/packages/base/FixtureImport.h"
 #include "core/formats/ModflowInputFile.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowPackage.h"

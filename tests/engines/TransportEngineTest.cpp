@@ -3,7 +3,7 @@
 // dispersion and diffusion the concentration stays where it is; with diffusion it spreads and the
 // strip keeps its mass. MODFLOW-2005 writes the flow-transport link file first.
 #include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/base/BasicPackagesProject.h"
 #include "engines/Mt3dOutputs.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"

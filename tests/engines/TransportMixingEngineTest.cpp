@@ -4,13 +4,13 @@
 // Beside each run stands the check of the files written for it, which needs no engine.
 #include "core/model/ModelTestProject.h"
 #include "core/model/ModelParts.h"
-#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/base/BasicPackagesProject.h"
 #include "engines/Mt3dOutputs.h"
 #include "engines/TransportRunFiles.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ZMt3dData.h"
-#include "core/packages/ZModflowWELPackage.h"
+#include "core/packages/wel/ZModflowWELPackage.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 #include "support/TransportSpecies.h"
@@ -124,7 +124,7 @@ protected:
     void addInjectingWell()
     {
         auto* wel = new ZModflowWELPackage(model->packageParts(), nullptr);  // owned by the model
-        ZModflowWell well(0, 0, 10, 1.0, 0.0);
+        ZModflowWELCell well(0, 0, 10, 1.0, 0.0);
         well.conc = QVector<double>(ModflowCell::MaximumSpecies, ModflowCell::NoValue).toList();
         well.conc[0] = 2.0;
         wel->SaveCells(0, {well}, true);

@@ -8,8 +8,8 @@
 // holds arrays of some 250 KB each. The engine-free part checks what the program writes for each
 // model.
 #include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
-#include "core/packages/FixtureImport.h"
+#include "core/packages/base/BasicPackagesProject.h"
+#include "core/packages/base/FixtureImport.h"
 #include "core/transport/TransportRefusalCases.h"
 #include "engines/Mt3dOutputs.h"
 #include "engines/RunOutputs.h"

@@ -3,9 +3,9 @@
 // settings, arrays, gages and period statuses, and the real engine given our file gives the
 // reference heads, budgets and gage files.
 #include "PackageFixturesTest.h"
-#include "core/packages/FixtureImport.h"
+#include "core/packages/base/FixtureImport.h"
 #include "core/model/ModelDataStore.h"
-#include "core/packages/ZModflowUZFPackage.h"
+#include "core/packages/uzf/ZModflowUZFPackage.h"
 #include "core/gsflow/GsflowCoupledModel.h"
 #include "StripModel.h"
 #include "core/formats/ZModflowArrayRecords.h"

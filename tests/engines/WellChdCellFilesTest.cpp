@@ -3,11 +3,11 @@
 // written from that gives the reference budgets and heads; a bulk change and a well-file import
 // show up in the engine's budget.
 #include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
-#include "core/packages/FixtureImport.h"
+#include "core/packages/base/BasicPackagesProject.h"
+#include "core/packages/base/FixtureImport.h"
 #include "core/model/ZModflowDiscretization.h"
-#include "core/packages/ZModflowCHDPackage.h"
-#include "core/packages/ZModflowWELPackage.h"
+#include "core/packages/chd/ZModflowCHDPackage.h"
+#include "core/packages/wel/ZModflowWELPackage.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/FixtureCopies.h"
@@ -176,7 +176,7 @@ TEST_F(WellChdCellFiles, HalvedRatesAndAnAppendedWellReachTheBudget)
     ASSERT_TRUE(twripWells->ImportWellFile(wellFile));
     bool found = false;
     QList<double> added;
-    for (const ZModflowWell& well : twripWells->LoadCells(0, found))
+    for (const ZModflowWELCell& well : twripWells->LoadCells(0, found))
         if (well.name == QStringLiteral("W8"))
             added << well.Q;
     const QList<double> expected = {-9.21052631578947, -0.263157894736842, -0.526315789473684};

@@ -4,8 +4,8 @@
 // model's gives the reference heads and budgets.
 #include "PackageFixturesTest.h"
 #include "core/formats/ModflowInputFile.h"
-#include "core/packages/ZModflowCHDPackage.h"
-#include "core/packages/ZModflowWELPackage.h"
+#include "core/packages/chd/ZModflowCHDPackage.h"
+#include "core/packages/wel/ZModflowWELPackage.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/FixtureCopies.h"
@@ -66,7 +66,7 @@ QList<std::optional<QList<Row>>> recordsOf(ZModflowData& model, const QString& t
         QList<Row> rows;
         bool found = false;
         if (type == "wel" && wel && wel->PeriodInUse(period)) {
-            for (const ZModflowWell& w : wel->LoadCells(period, found))
+            for (const ZModflowWELCell& w : wel->LoadCells(period, found))
                 rows.append({w.Layer, w.Row, w.Column, w.Q, w.density});
         } else if (type == "chd" && chd && chd->PeriodInUse(period)) {
             for (const ZModflowCHDCell& c : chd->LoadCells(period, found))

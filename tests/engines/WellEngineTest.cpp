@@ -1,11 +1,11 @@
 // The real engine reads the well file we write: a three-period model gets wells in periods 1
 // and 3 (period 2 reuses those of period 1) with the density column on, and every budget the
 // listing prints shows the effective period's injection and extraction as the WELLS rates.
-#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/base/BasicPackagesProject.h"
 #include "core/model/ModelParts.h"
-#include "core/packages/FixtureImport.h"
+#include "core/packages/base/FixtureImport.h"
 #include "core/formats/ModflowInputFile.h"
-#include "core/packages/ZModflowWELPackage.h"
+#include "core/packages/wel/ZModflowWELPackage.h"
 #include "support/EngineRun.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +27,9 @@ protected:
     BasicPackageClasses classes;
 };
 
-ZModflowWell well(int layer, int row, int column, double rate, double density)
+ZModflowWELCell well(int layer, int row, int column, double rate, double density)
 {
-    return ZModflowWell(layer, row, column, rate, density);
+    return ZModflowWELCell(layer, row, column, rate, density);
 }
 
 struct Sums {
@@ -37,10 +37,10 @@ struct Sums {
     double out = 0.0;
 };
 
-Sums sumsOf(const QVector<ZModflowWell>& wells)
+Sums sumsOf(const QVector<ZModflowWELCell>& wells)
 {
     Sums sums;
-    for (const ZModflowWell& w : wells)
+    for (const ZModflowWELCell& w : wells)
         (w.Q > 0 ? sums.in : sums.out) += std::fabs(w.Q);
     return sums;
 }
@@ -73,9 +73,9 @@ TEST_F(WellEngineTest, TheEngineTakesTheWrittenWellsOfEveryPeriod)
     auto* wel = new ZModflowWELPackage(model->packageParts());  // owned by the model
     model->GetMt3dData()->WELDENS = 1;
     // Two layers of 10 rows and 12 columns; the first and last columns hold constant heads.
-    const QVector<ZModflowWell> first{well(0, 4, 5, -250.5, 1000), well(1, 4, 5, -120, 1000), well(0, 2, 8, 75.25, 1025),
+    const QVector<ZModflowWELCell> first{well(0, 4, 5, -250.5, 1000), well(1, 4, 5, -120, 1000), well(0, 2, 8, 75.25, 1025),
                                     well(0, 2, 8, 10, 1025)};
-    const QVector<ZModflowWell> third{well(1, 7, 3, -333.125, 1000), well(0, 5, 9, 44, 1010)};
+    const QVector<ZModflowWELCell> third{well(1, 7, 3, -333.125, 1000), well(0, 5, 9, 44, 1010)};
     ASSERT_TRUE(wel->SaveCells(0, first, true));
     ASSERT_TRUE(wel->SaveCells(2, third, true));
     wel->rebuildInputFile = true;

@@ -1,8 +1,8 @@
 // ZONEBUDGET on a model the program imported: the zones of the distribution's test problem
 // stored as the model's zone array, written as the program's zone file and run with the
 // program's answers on the budget file MODFLOW-2005 wrote, must give the distribution's budgets.
-#include "core/packages/BasicPackagesProject.h"
-#include "core/packages/FixtureImport.h"
+#include "core/packages/base/BasicPackagesProject.h"
+#include "core/packages/base/FixtureImport.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ModelDataStore.h"
 #include "core/runs/EngineProcess.h"

@@ -7,7 +7,7 @@
 // MODFLOW-2005 fixtures with their name file in a sub-folder, and run from the folder above theirs.
 #include "FuzzModel.h"
 #include "core/model/ZModflowData.h"
-#include "core/packages/BasicPackageFactories.h"
+#include "core/packages/base/BasicPackageFactories.h"
 
 #include <cstdint>
 #include <memory>

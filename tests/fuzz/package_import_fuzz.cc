@@ -6,7 +6,7 @@
 // memory only).
 #include "FuzzModel.h"
 #include "core/model/ZModflowData.h"
-#include "core/packages/BasicPackageFactories.h"
+#include "core/packages/base/BasicPackageFactories.h"
 
 #include <cstdint>
 #include <memory>

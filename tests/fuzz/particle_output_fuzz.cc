@@ -7,7 +7,7 @@
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/modpath/ZModflowPathline.h"
-#include "core/packages/BasicPackageFactories.h"
+#include "core/packages/base/BasicPackageFactories.h"
 
 #include <QFile>
 

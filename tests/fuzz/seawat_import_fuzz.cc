@@ -5,7 +5,7 @@
 // others). Seeds are the SEAWAT fixtures.
 #include "FuzzModel.h"
 #include "core/model/ZModflowData.h"
-#include "core/packages/BasicPackageFactories.h"
+#include "core/packages/base/BasicPackageFactories.h"
 
 #include <cstdint>
 #include <memory>

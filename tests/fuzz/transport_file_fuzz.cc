@@ -6,7 +6,7 @@
 #include "FuzzModel.h"
 #include "core/model/ZMt3dData.h"
 #include "core/model/species.h"
-#include "core/packages/BasicPackageFactories.h"
+#include "core/packages/base/BasicPackageFactories.h"
 #include "core/transport/Mt3dADVPackage.h"
 #include "core/transport/Mt3dBTNPackage.h"
 #include "core/transport/Mt3dDSPPackage.h"

@@ -5,7 +5,7 @@
 #include "FuzzModel.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZMt3dData.h"
-#include "core/packages/BasicPackageFactories.h"
+#include "core/packages/base/BasicPackageFactories.h"
 
 #include <cstdint>
 #include <memory>

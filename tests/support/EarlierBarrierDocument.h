@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/packages/ZModflowHFBCell.h"
-#include "core/packages/RecordFieldTable.h"
+#include "core/packages/hfb/ZModflowHFBCell.h"
+#include "core/packages/base/RecordFieldTable.h"
 #include "core/values/RecordXml.h"
 
 #include <QByteArray>

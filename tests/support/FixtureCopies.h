@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/packages/FixtureImport.h"
+#include "core/packages/base/FixtureImport.h"
 #include "core/model/ZModflowData.h"
 #include "support/TestSupport.h"
 

@@ -3,7 +3,7 @@
 #include "core/model/PackageKind.h"
 #include "core/model/PackageKindTable.h"
 #include "gui/model/PackageRecordEdits.h"
-#include "gui/packages/PackageInterfaces.h"
+#include "gui/packages/base/PackageInterfaces.h"
 
 namespace testsupport {
 

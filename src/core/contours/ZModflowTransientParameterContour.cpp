@@ -4,7 +4,7 @@
 #include "core/model/ZFDModel.h"
 #include "core/model/ModelGrid.h"
 #include "core/model/ZModflowDiscretization.h"
-#include "core/packages/ZModflowAquiferProperty.h"
+#include "core/packages/flow/ZModflowAquiferProperty.h"
 
 bool ZModflowTransientParameterContour::periodPair(int& previous, int& next, bool needSettings) const
 {

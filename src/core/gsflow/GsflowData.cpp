@@ -22,7 +22,7 @@
 #include "core/model/ZModflowData.h"
 #include "core/model/ModelDataStore.h"
 #include "core/observations/ZObservation.h"
-#include "core/packages/ZModflowDummyPackage.h"
+#include "core/packages/base/ZModflowDummyPackage.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -12,7 +12,7 @@
 #include "core/gsflow/PrmsValueText.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/observations/ZObservation.h"
-#include "core/packages/ZModflowDummyPackage.h"
+#include "core/packages/base/ZModflowDummyPackage.h"
 
 #include <QHash>
 #include <QTextStream>

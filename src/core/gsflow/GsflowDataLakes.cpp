@@ -11,7 +11,7 @@
 #include "core/gsflow/HruGridValues.h"
 #include "core/model/ModelPackageSet.h"
 #include "core/model/ZModflowData.h"
-#include "core/packages/ZModflowLAKPackage.h"
+#include "core/packages/lak/ZModflowLAKPackage.h"
 
 #include <QCoreApplication>
 

@@ -12,7 +12,7 @@
 #include "core/model/ModelPackageSet.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/observations/ZObservation.h"
-#include "core/packages/ZModflowSFR2Package.h"
+#include "core/packages/sfr2/ZModflowSFR2Package.h"
 
 #include <QTextStream>
 

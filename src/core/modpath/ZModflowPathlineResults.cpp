@@ -9,7 +9,7 @@
 #include "core/model/ModelDataStore.h"
 #include "core/model/ModelGrid.h"
 #include "core/model/ZModflowDiscretization.h"
-#include "core/packages/ZModflowFlowPackage.h"
+#include "core/packages/base/ZModflowFlowPackage.h"
 
 #include <QFile>
 #include <QHash>

@@ -14,7 +14,7 @@
 #include "core/model/ZModflowPackage.h"
 #include "core/model/ProgressTickScope.h"
 #include "core/observations/ZObservation.h"
-#include "core/packages/ZModflowDummyPackage.h"
+#include "core/packages/base/ZModflowDummyPackage.h"
 #include "core/pest/PestControlData.h"
 #include "core/pest/PestDrawdownObservationData.h"
 #include "core/pest/PestHeadObservationData.h"

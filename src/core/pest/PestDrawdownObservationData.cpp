@@ -2,7 +2,7 @@
 
 #include "core/model/ModelPackageSet.h"
 #include "core/observations/ObservationPoint.h"
-#include "core/packages/ZModflowOCPackage.h"
+#include "core/packages/oc/ZModflowOCPackage.h"
 #include "core/pest/PestControlData.h"
 #include "core/pest/PestData.h"
 

@@ -9,7 +9,7 @@
 #include "core/model/ModelParts.h"
 #include "core/model/ModelPackageSet.h"
 #include "core/model/ZModflowPackageOutputs.h"
-#include "core/packages/ZModflowZoneBudget.h"
+#include "core/packages/zonebudget/ZModflowZoneBudget.h"
 #include "core/runs/ModflowRunSteps.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "core/formats/ModflowInputReader.h"
 #include "core/formats/ModflowReadError.h"
 #include "core/model/ZMt3dData.h"
-#include "core/packages/ZModflowWELPackage.h"
+#include "core/packages/wel/ZModflowWELPackage.h"
 #include "core/model/ZModflowData.h"
 
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "core/formats/ModflowInputReader.h"
 #include "core/formats/Mt3dArrayRecords.h"
 #include "core/formats/Mt3dRecordReader.h"
-#include "core/packages/PackageFileSteps.h"
+#include "core/packages/base/PackageFileSteps.h"
 
 #include <QTextStream>
 

@@ -10,7 +10,7 @@
 #include "core/model/ModelPackageSet.h"
 #include "core/model/species.h"
 #include "core/model/ZMt3dData.h"
-#include "core/packages/ZModflowLAKPackage.h"
+#include "core/packages/lak/ZModflowLAKPackage.h"
 #include "core/transport/Mt3dSFTPackage.h"
 
 #include <QTextStream>
@@ -19,14 +19,14 @@
 
 namespace {
 
-constexpr ZModflowLake::Concentration kBoundaryKinds[] = {ZModflowLake::Cprecip, ZModflowLake::Crunoff};
+constexpr ZModflowLAKLake::Concentration kBoundaryKinds[] = {ZModflowLAKLake::Cprecip, ZModflowLAKLake::Crunoff};
 
-double lakeRate(const ZModflowLake& lake, ZModflowLake::Concentration kind)
+double lakeRate(const ZModflowLAKLake& lake, ZModflowLAKLake::Concentration kind)
 {
-    return kind == ZModflowLake::Cprecip ? lake.m_Precipitation : lake.m_Runoff;
+    return kind == ZModflowLAKLake::Cprecip ? lake.m_Precipitation : lake.m_Runoff;
 }
 
-bool hasPositiveConcentration(const ZModflowLake& lake, ZModflowLake::Concentration kind, const QList<species>& active)
+bool hasPositiveConcentration(const ZModflowLAKLake& lake, ZModflowLAKLake::Concentration kind, const QList<species>& active)
 {
     for (const species& s : active)
         if (lake.concentration(kind, s.index) > 0.0)
@@ -34,7 +34,7 @@ bool hasPositiveConcentration(const ZModflowLake& lake, ZModflowLake::Concentrat
     return false;
 }
 
-bool isBoundary(const ZModflowLake& lake, ZModflowLake::Concentration kind, const QList<species>& active)
+bool isBoundary(const ZModflowLAKLake& lake, ZModflowLAKLake::Concentration kind, const QList<species>& active)
 {
     return lakeRate(lake, kind) > 0.0 && hasPositiveConcentration(lake, kind, active);
 }
@@ -119,8 +119,8 @@ int Mt3dLKTPackage::GetNumberOfLakeBCs(int period)
         return 0;
     const QList<species> active = transport ? transport->getActiveSpecies() : QList<species>();
     int count = 0;
-    for (const ZModflowLake& lake : qAsConst(lakes))
-        for (ZModflowLake::Concentration kind : kBoundaryKinds)
+    for (const ZModflowLAKLake& lake : qAsConst(lakes))
+        for (ZModflowLAKLake::Concentration kind : kBoundaryKinds)
             count += isBoundary(lake, kind, active) ? 1 : 0;
     return count;
 }
@@ -174,8 +174,8 @@ void Mt3dLKTPackage::writeFile(QTextStream& out, ZModflowLAKPackage& lak, QTextS
         logText(log, tr("...No lakes are defined: CINITLAK is not written.\r\n"));
     for (int n = 0; lakes > 0 && n < active.size(); ++n) {
         QList<double> initial;
-        for (const ZModflowLake& lake : qAsConst(lak.m_Lakes))
-            initial << lake.concentration(ZModflowLake::Cinit, active.at(n).index);
+        for (const ZModflowLAKLake& lake : qAsConst(lak.m_Lakes))
+            initial << lake.concentration(ZModflowLAKLake::Cinit, active.at(n).index);
         const QString comment = QStringLiteral(" -- 2. CINITLAK for species %1").arg(n + 1);
         if (transport && transport->ModflowStyleArrays)
             ZModflowUtility::writeRealVector(engineFiles(), out, lakes, initial, false, comment);
@@ -207,12 +207,12 @@ void Mt3dLKTPackage::writeFile(QTextStream& out, ZModflowLAKPackage& lak, QTextS
         engineHoldsBoundaries = count > 0;
         out << QStringLiteral("%1 -- 3. ITMP for Period %2\r\n").arg(count, 10).arg(p + 1);
         bool commented = false;
-        for (ZModflowLake::Concentration kind : kBoundaryKinds)
+        for (ZModflowLAKLake::Concentration kind : kBoundaryKinds)
             for (int j = 0; j < lakes; ++j) {
-                const ZModflowLake lake = lak.m_Lakes.value(j);
+                const ZModflowLAKLake lake = lak.m_Lakes.value(j);
                 if (!isBoundary(lake, kind, active))
                     continue;
-                out << QStringLiteral("%1 %2 ").arg(j + 1).arg(kind == ZModflowLake::Cprecip ? 1 : 2);
+                out << QStringLiteral("%1 %2 ").arg(j + 1).arg(kind == ZModflowLAKLake::Cprecip ? 1 : 2);
                 for (const species& s : active)
                     out << ZModflowUtility::formatReal(lake.concentration(kind, s.index)) << ' ';
                 if (!commented)
@@ -248,7 +248,7 @@ namespace {
 // One record of item 4: a lake's precipitation or runoff concentrations of the active species.
 struct LakeBoundary {
     int lake = 0;  // from 0
-    ZModflowLake::Concentration kind = ZModflowLake::Cprecip;
+    ZModflowLAKLake::Concentration kind = ZModflowLAKLake::Cprecip;
     QList<double> values;
 };
 
@@ -303,7 +303,7 @@ LakeBoundary readBoundary(ModflowInputReader& reader, int nlkinit, int component
         reader.refuse(QStringLiteral("ILKBCTYP is %1; the engine takes 1 (precipitation) or 2 (runoff)").arg(type));
     LakeBoundary boundary;
     boundary.lake = lake - 1;
-    boundary.kind = type == 1 ? ZModflowLake::Cprecip : ZModflowLake::Crunoff;
+    boundary.kind = type == 1 ? ZModflowLAKLake::Cprecip : ZModflowLAKLake::Crunoff;
     for (int n = 0; n < components; ++n)
         boundary.values << reader.real(record.at(n + 2), QStringLiteral("CBCLK"));
     return boundary;
@@ -318,7 +318,7 @@ void storeFile(const LakeTransportFile& file, ZModflowLAKPackage& lak, const QLi
             lak.LoadLakesFromDatabaseXML(p);
             for (int n = 0; n < file.initial.size(); ++n)
                 for (int i = 0; i < file.initial.at(n).size(); ++i)
-                    lak.m_Lakes[i].setConcentration(ZModflowLake::Cinit, active.at(n).index, file.initial.at(n).at(i));
+                    lak.m_Lakes[i].setConcentration(ZModflowLAKLake::Cinit, active.at(n).index, file.initial.at(n).at(i));
             lak.SaveLakesToDatabaseXML(p);
             break;
         }
@@ -340,8 +340,8 @@ void storeFile(const LakeTransportFile& file, ZModflowLAKPackage& lak, const QLi
         if (!own)
             lakesInForce(lak, p, lak.m_Lakes);
         // The engine starts each list from no boundaries: a lake the list leaves out has none.
-        for (ZModflowLake& lake : lak.m_Lakes)
-            for (ZModflowLake::Concentration kind : kBoundaryKinds)
+        for (ZModflowLAKLake& lake : lak.m_Lakes)
+            for (ZModflowLAKLake::Concentration kind : kBoundaryKinds)
                 for (const species& s : active)
                     lake.setConcentration(kind, s.index, 0.0);
         for (const LakeBoundary& boundary : *file.periods.at(p))

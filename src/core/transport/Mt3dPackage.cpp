@@ -11,7 +11,7 @@
 #include "core/formats/ZModflowArrayRecords.h"
 #include "core/model/ModelDataStore.h"
 #include "core/model/ZMt3dData.h"
-#include "core/packages/PackageFileSteps.h"
+#include "core/packages/base/PackageFileSteps.h"
 #include "core/model/TransportFileTable.h"
 #include "core/values/Utf8XmlDocument.h"
 

@@ -15,7 +15,7 @@
 #include "core/model/TransportFileTable.h"
 #include "core/model/ZMt3dData.h"
 #include "core/model/species.h"
-#include "core/packages/ZModflowSFR2Package.h"
+#include "core/packages/sfr2/ZModflowSFR2Package.h"
 #include "core/transport/Mt3dLKTPackage.h"
 
 #include <QTextStream>

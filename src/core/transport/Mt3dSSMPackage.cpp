@@ -13,7 +13,7 @@
 #include "core/model/species.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ZMt3dData.h"
-#include "core/packages/ZModflowUZFPackage.h"
+#include "core/packages/uzf/ZModflowUZFPackage.h"
 #include "core/transport/ZMT3DMultiSpeciesData.h"
 
 #include <QMap>

@@ -7,7 +7,7 @@
 #include "core/model/PackageModelServices.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
-#include "core/packages/ZModflowWELPackage.h"
+#include "core/packages/wel/ZModflowWELPackage.h"
 #include "core/results/ZModflowFlowResult.h"
 #include "core/results/ZMt3dConcResult.h"
 
@@ -28,7 +28,7 @@ QString rateNumber(double value)
     return QString::number(value, 'G', 12);
 }
 
-QString wellGroupName(const ZModflowWell& well)
+QString wellGroupName(const ZModflowWELCell& well)
 {
     const QString name = well.name.simplified();
     return name.isEmpty() ? QStringLiteral("%1_%2").arg(well.Row).arg(well.Column) : name;
@@ -72,7 +72,7 @@ void ProductionConcentrationReport::write(ZModflowWELPackage& wells, const QStri
         if (period < 0)
             continue;
         bool found = false;
-        const QVector<ZModflowWell> list = wells.LoadCells(wells.GetEffectivePeriod(period), found);
+        const QVector<ZModflowWELCell> list = wells.LoadCells(wells.GetEffectivePeriod(period), found);
         if (!found)
             continue;
         const std::unique_ptr<float[]> rates = budget->GetTermAtDate(kWellsTerm, date);
@@ -80,7 +80,7 @@ void ProductionConcentrationReport::write(ZModflowWELPackage& wells, const QStri
         if (!rates || !all)
             continue;
         QMap<QString, QSet<int>> groups;  // name order; each cell once
-        for (const ZModflowWell& well : list)
+        for (const ZModflowWELCell& well : list)
             if (well.Column >= 0 && well.Row >= 0 && well.Layer >= 0 && well.Column < dis->NCOL
                 && well.Row < dis->NROW && well.Layer < dis->NLAY)
                 groups[wellGroupName(well)].insert(well.Column + well.Row * dis->NCOL + well.Layer * cells2D);

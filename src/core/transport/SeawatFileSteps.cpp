@@ -7,7 +7,7 @@
 #include "core/model/ModelGrid.h"
 #include "core/model/species.h"
 #include "core/model/ZMt3dData.h"
-#include "core/packages/ZModflowAquiferProperty.h"
+#include "core/packages/flow/ZModflowAquiferProperty.h"
 #include "core/transport/SeawatRecordReader.h"
 
 #include <QTextStream>

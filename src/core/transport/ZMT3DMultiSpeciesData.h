@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/packages/ZModflowAquiferProperty.h"
+#include "core/packages/flow/ZModflowAquiferProperty.h"
 
 class ZMt3dData;
 

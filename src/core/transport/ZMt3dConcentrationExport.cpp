@@ -12,7 +12,7 @@
 #include "core/model/ModflowRunSettings.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
-#include "core/packages/ZModflowAquiferProperty.h"
+#include "core/packages/flow/ZModflowAquiferProperty.h"
 #include "core/results/ZModflowHeadResult.h"
 #include "core/results/ZMt3dConcResult.h"
 

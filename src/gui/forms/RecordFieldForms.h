@@ -2,7 +2,7 @@
 
 #include "gui/forms/ModelUnitText.h"
 #include "gui/forms/RecordFieldForm.h"
-#include "core/packages/RecordFieldTable.h"
+#include "core/packages/base/RecordFieldTable.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "gui/forms/ListFieldCheck.h"
 #include "gui/forms/RecordFieldForms.h"
 #include "gui/forms/RecordFormWidget.h"
-#include "core/packages/RecordFieldTable.h"
+#include "core/packages/base/RecordFieldTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/forms/RecordFieldForms.h"
-#include "core/packages/RecordField.h"
+#include "core/packages/base/RecordField.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -22,9 +22,9 @@
 #include "core/app/UnitConversions.h"
 #include "core/interaction/UserInteraction.h"
 #include "core/model/ModelDataStore.h"
-#include "core/packages/ZModflowAquiferProperty.h"
-#include "core/packages/ZModflowIBOUND.h"
-#include "core/packages/ZModflowICBOUND.h"
+#include "core/packages/flow/ZModflowAquiferProperty.h"
+#include "core/packages/flow/ZModflowIBOUND.h"
+#include "core/packages/flow/ZModflowICBOUND.h"
 
 #include <QAction>
 #include <QComboBox>

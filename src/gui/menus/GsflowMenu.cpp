@@ -29,7 +29,7 @@
 #include "core/model/ZModflowPackage.h"
 #include "core/model/ModelDataStore.h"
 #include "core/observations/ZObservation.h"
-#include "core/packages/ZModflowAquiferProperty.h"
+#include "core/packages/flow/ZModflowAquiferProperty.h"
 
 #include <QAction>
 #include <QIcon>

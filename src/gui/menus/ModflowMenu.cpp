@@ -14,8 +14,8 @@
 #include "core/model/ModelDataStore.h"
 #include "gui/menus/PackageActivationPrompt.h"
 #include "gui/model/PackageKindSeenTable.h"
-#include "gui/packages/PackageInterfaces.h"
-#include "core/packages/ZModflowOCPackage.h"
+#include "gui/packages/base/PackageInterfaces.h"
+#include "core/packages/oc/ZModflowOCPackage.h"
 
 #include <QAction>
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "core/model/ModelParts.h"
 #include "core/model/ModflowRunSettings.h"
 #include "core/model/ZModflowPackage.h"
-#include "gui/packages/PackageInterfaces.h"
+#include "gui/packages/base/PackageInterfaces.h"
 #include "core/project/ProjectSession.h"
 
 #include <QDialog>

@@ -16,7 +16,7 @@
 #include "core/model/ModelDataStore.h"
 #include "gui/menus/PackageActivationPrompt.h"
 #include "core/model/ZMt3dData.h"
-#include "core/packages/ZModflowWELPackage.h"
+#include "core/packages/wel/ZModflowWELPackage.h"
 #include "core/results/ZMt3dConcResult.h"
 #include "gui/transport/Mt3dADVDialog.h"
 #include "core/transport/Mt3dADVPackage.h"

@@ -17,7 +17,7 @@
 #include "core/model/ModelDataStore.h"
 #include "gui/menus/PackageActivationPrompt.h"
 #include "core/model/ZMt3dData.h"
-#include "core/packages/ZModflowAquiferProperty.h"
+#include "core/packages/flow/ZModflowAquiferProperty.h"
 #include "core/transport/Mt3dDSPPackage.h"
 #include "core/transport/Mt3dSSMPackage.h"
 #include "core/transport/ZMT3DMultiSpeciesData.h"

@@ -18,7 +18,7 @@
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowPackage.h"
 #include "core/model/ProgressTickScope.h"
-#include "core/packages/ZModflowWELPackage.h"
+#include "core/packages/wel/ZModflowWELPackage.h"
 #include "core/files/FileFunctions.h"
 #include "core/formats/ModflowInputReader.h"
 

@@ -15,8 +15,8 @@
 #include "gui/menus/DataMenu.h"
 #include "gui/menus/PackageMenu.h"
 #include "gui/menus/ToolMenu.h"
-#include "core/packages/ZModflowAquiferProperty.h"
-#include "core/packages/ZModflowAquiferPropertyEditWraper.h"
+#include "core/packages/flow/ZModflowAquiferProperty.h"
+#include "core/packages/flow/ZModflowAquiferPropertyEditWraper.h"
 
 #include <QAction>
 #include <QIcon>

@@ -16,7 +16,7 @@
 #include "core/model/ModelSessionLink.h"
 #include "core/model/ModelDataStore.h"
 #include "core/project/ProjectSession.h"
-#include "core/packages/ZModflowZoneBudget.h"
+#include "core/packages/zonebudget/ZModflowZoneBudget.h"
 
 #include <QAction>
 #include <QDesktopServices>

@@ -3,9 +3,9 @@
 #include "gui/tree/PackageSettingsFile.h"
 #include "gui/widgets/TwoValuesInputDialog.h"
 #include "gui/widgets/ValueInputDialog.h"
-#include "core/packages/ArrayValueEdit.h"
-#include "core/packages/ZModflowAquiferProperty.h"
-#include "core/packages/ZModflowAquiferPropertyEditWraper.h"
+#include "core/packages/flow/ArrayValueEdit.h"
+#include "core/packages/flow/ZModflowAquiferProperty.h"
+#include "core/packages/flow/ZModflowAquiferPropertyEditWraper.h"
 
 #include <QComboBox>
 #include <QLabel>

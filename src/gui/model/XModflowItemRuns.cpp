@@ -15,7 +15,7 @@
 #include "core/files/ProjectPaths.h"
 #include "core/gsflow/GsflowData.h"
 #include "core/model/ModelParts.h"
-#include "core/packages/ZModflowLAKPackage.h"
+#include "core/packages/lak/ZModflowLAKPackage.h"
 #include "core/results/ZModflowDrawdownResult.h"
 #include "core/results/ZModflowFlowResult.h"
 #include "core/results/ZModflowHeadResult.h"

@@ -27,7 +27,7 @@
 #include "gui/model/PackageRecordEdits.h"
 #include "core/model/ZModflowPackage.h"
 #include "core/model/ModelDataStore.h"
-#include "gui/packages/VModflowPackage.h"
+#include "gui/packages/base/VModflowPackage.h"
 #include "gui/tree/XItem.h"
 #include "gui/view/CXSDialog.h"
 #include "gui/view/RXSDialog.h"

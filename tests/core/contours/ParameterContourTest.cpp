@@ -7,7 +7,7 @@
 #include "core/contours/ZModflowTransientParameterContour.h"
 #include "core/model/StressPeriod.h"
 #include "core/model/ModelDataStore.h"
-#include "core/packages/ZModflowAquiferProperty.h"
+#include "core/packages/flow/ZModflowAquiferProperty.h"
 
 #include <gtest/gtest.h>
 

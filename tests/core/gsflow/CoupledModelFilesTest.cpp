@@ -5,7 +5,7 @@
 #include "core/gsflow/GsflowCoupledModel.h"
 #include "core/gsflow/GsflowTestModel.h"
 #include "core/gsflow/PrmsFileReader.h"
-#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/base/BasicPackagesProject.h"
 #include "support/EngineRun.h"
 
 #include <QFileInfo>

@@ -14,8 +14,8 @@
 #include "core/model/ModelTime.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
-#include "core/packages/ZModflowSFR2Package.h"
-#include "core/packages/ZModflowUZFPackage.h"
+#include "core/packages/sfr2/ZModflowSFR2Package.h"
+#include "core/packages/uzf/ZModflowUZFPackage.h"
 
 #include <gtest/gtest.h>
 

@@ -4,15 +4,15 @@
 #include "core/model/ModelParts.h"
 #include "core/gsflow/GsflowTestModel.h"
 #include "core/gsflow/PrmsFileReader.h"
-#include "core/packages/SFR2TestReaches.h"
+#include "core/packages/sfr2/SFR2TestReaches.h"
 #include "core/gsflow/GsflowOCSettings.h"
 
 #include "core/model/NoticeListener.h"
 #include "core/model/ZModflowPackage.h"
 #include "core/observations/ZObservation.h"
-#include "core/packages/ZModflowLAKPackage.h"
-#include "core/packages/ZModflowSFR2Package.h"
-#include "core/packages/ZModflowUZFPackage.h"
+#include "core/packages/lak/ZModflowLAKPackage.h"
+#include "core/packages/sfr2/ZModflowSFR2Package.h"
+#include "core/packages/uzf/ZModflowUZFPackage.h"
 
 #include <QDir>
 #include <QTextStream>
@@ -252,7 +252,7 @@ TEST_F(ParameterFiles, ACoupledRunsLakesMustBeTheLakePackages)
     storeGrid(XEnum::MDT_GSFLOW_HRUTYPEGRID, {1, 2, 1});
     auto* lak = new ZModflowLAKPackage(model->packageParts(), nullptr);  // owned by the model
     lak->Active = true;
-    lak->m_Lakes[0] = ZModflowLake();
+    lak->m_Lakes[0] = ZModflowLAKLake();
     const QString unequal = "The LAK package holds 1 lake (NLAKES), but the lake HRUs name 0 lakes (nlake): GSFLOW "
                             "stops on it (\"nlake must equal Lake Package NLAKES\"). Give the lake HRUs the type lake "
                             "in GSFLOW > HRU Type and their lakes in GSFLOW > HRU Lake ID.";

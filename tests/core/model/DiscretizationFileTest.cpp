@@ -8,7 +8,7 @@
 #include "core/model/ZModflowShapeCells.h"
 #include "core/model/ModelDataStore.h"
 #include "core/formats/ZModflowArrayRecords.h"
-#include "core/packages/ZModflowOCPackage.h"
+#include "core/packages/oc/ZModflowOCPackage.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

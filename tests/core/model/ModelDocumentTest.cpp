@@ -4,7 +4,7 @@
 #include "core/model/ZModflowDiscretization.h"
 #include "core/values/Base64ValueCodec.h"
 #include "core/app/XEnum.h"
-#include "core/packages/ZModflowPCGPackage.h"
+#include "core/packages/pcg/ZModflowPCGPackage.h"
 
 #include "core/files/ProjectPaths.h"
 

@@ -7,7 +7,7 @@
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowPackageOutputs.h"
 #include "core/model/ZMt3dData.h"
-#include "core/packages/ZModflowOCPackage.h"
+#include "core/packages/oc/ZModflowOCPackage.h"
 #include "core/transport/Mt3dSFTPackage.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 // on the gage output (no head observation, so no mod2obs).
 #include "core/pest/PestTwin.h"
 #include "core/observations/GageOutputFile.h"
-#include "core/packages/ZModflowLAKPackage.h"
-#include "core/packages/ZModflowOCPackage.h"
-#include "core/packages/ZModflowSFR2Package.h"
+#include "core/packages/lak/ZModflowLAKPackage.h"
+#include "core/packages/oc/ZModflowOCPackage.h"
+#include "core/packages/sfr2/ZModflowSFR2Package.h"
 
 namespace pesttwin {
 
@@ -108,7 +108,7 @@ inline void shapeGageModel(ZModflowData& model)
 
     auto* lak = new ZModflowLAKPackage(model.packageParts(), nullptr);  // owned by the model
     lak->Active = true;
-    ZModflowLake lake;
+    ZModflowLAKLake lake;
     lake.m_LakeName = "Pond";
     lake.m_InitialStage = 5.0;
     lake.m_SSMN = 0.0;

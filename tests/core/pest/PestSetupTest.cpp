@@ -9,7 +9,7 @@
 #include "core/pest/PestParameterGroupData.h"
 #include "core/pest/PestPriorInformationData.h"
 #include "core/pest/PestRegularizationData.h"
-#include "core/packages/ZModflowRCHPackage.h"
+#include "core/packages/rch/ZModflowRCHPackage.h"
 #include "core/pest/PestSVDData.h"
 #include "core/pest/PestText.h"
 #include "support/RecordingInteraction.h"

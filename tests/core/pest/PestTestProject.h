@@ -3,7 +3,7 @@
 #include "core/model/GagedPackage.h"
 #include "core/model/LeastPackage.h"
 #include "core/model/SmallGridProject.h"
-#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/base/BasicPackagesProject.h"
 #include "core/pest/PestUsingPackage.h"
 #include "core/model/ModelTime.h"
 #include "core/observations/ObservationPoint.h"

@@ -3,7 +3,7 @@
 // The twin of a calibration: a model whose heads at six bores come from a run with known
 // conductivities and recharge, and its PEST set-up a factor of 3 off, for the runs of a real
 // PEST-compatible engine (PEST++ "pestpp-glm") on the PEST files the program builds.
-#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/base/BasicPackagesProject.h"
 #include "core/pest/PestTestProject.h"
 #include "core/model/ModelTime.h"
 #include "core/model/ZModflowData.h"
@@ -11,9 +11,9 @@
 #include "core/model/ModelDataStore.h"
 #include "core/observations/ObservationPoint.h"
 #include "core/observations/ZObservation.h"
-#include "core/packages/ZModflowPCGPackage.h"
-#include "core/packages/ZModflowRCHPackage.h"
-#include "core/packages/ZModflowWELPackage.h"
+#include "core/packages/pcg/ZModflowPCGPackage.h"
+#include "core/packages/rch/ZModflowRCHPackage.h"
+#include "core/packages/wel/ZModflowWELPackage.h"
 #include "core/pest/PestControlData.h"
 #include "core/pest/PestData.h"
 #include "core/pest/PestParameterData.h"
@@ -146,7 +146,7 @@ inline void shapeModel(ZModflowData& model)
     store(model, "MDT_RCH_RECH", -1, 0, filled(cells, kKnown.value("RCH_1")));
     store(model, "MDT_RCH_PN", -1, 0, filled(cells, 1.0));
     auto* wells = new ZModflowWELPackage(model.packageParts());  // owned by the model
-    ASSERT_TRUE(wells->SaveCells(0, {ZModflowWell(0, 7, 15, -2000.0, 0.0)}, true));
+    ASSERT_TRUE(wells->SaveCells(0, {ZModflowWELCell(0, 7, 15, -2000.0, 0.0)}, true));
     finishShape(model);
 }
 

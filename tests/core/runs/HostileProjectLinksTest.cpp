@@ -6,7 +6,7 @@
 #include "core/storage/ZProjectLock.h"
 #include "core/files/FileFunctions.h"
 #include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/base/BasicPackagesProject.h"
 #include "engines/StripModel.h"
 #include "core/model/ZModflowData.h"
 #include "core/runs/EngineProcess.h"

@@ -4,13 +4,13 @@
 // basic transport file. Such a project opens naming the text, its build writes nothing, and
 // the writer writes no line the engine would read as another option.
 #include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/base/BasicPackagesProject.h"
 #include "engines/StripModel.h"
 #include "core/files/FileFunctions.h"
 #include "core/formats/ModflowInputReader.h"
 #include "core/formats/TransportLinkOptions.h"
 #include "core/model/ZMt3dData.h"
-#include "core/packages/ZModflowOCPackage.h"
+#include "core/packages/oc/ZModflowOCPackage.h"
 #include "core/project/ProjectFileInspection.h"
 #include "core/project/ZProjectFile.h"
 #include "core/storage/ZDatabase.h"

@@ -1,7 +1,7 @@
 // The window-free checks before a ZONEBUDGET run.
 #include "core/model/SmallGridProject.h"
 #include "core/model/ModelParts.h"
-#include "core/packages/ZModflowOCPackage.h"
+#include "core/packages/oc/ZModflowOCPackage.h"
 #include "core/runs/ZoneBudgetRunSteps.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // package's requirement, Esc, and a log that holds one inspection only.
 #include "core/app/XEnum.h"
 #include "core/model/NoticeListener.h"
-#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/base/BasicPackagesProject.h"
 #include "core/transport/TransportTestProject.h"
 #include "support/InertPackage.h"
 #include "support/RecordingInteraction.h"

@@ -6,7 +6,7 @@
 #include "core/transport/TransportTestProject.h"
 #include "core/formats/ModflowInputReader.h"
 #include "core/model/species.h"
-#include "core/packages/ZModflowLAKPackage.h"
+#include "core/packages/lak/ZModflowLAKPackage.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ protected:
         lkt.Active = true;
     }
     // Stores the lakes as period 1's (the cell arrays: both cells lakes).
-    void storeLakes(const QList<ZModflowLake>& lakes)
+    void storeLakes(const QList<ZModflowLAKLake>& lakes)
     {
         lak->m_Lakes.clear();
         for (int i = 0; i < lakes.size(); ++i)
@@ -43,13 +43,13 @@ protected:
         ASSERT_TRUE(lak->SaveData(0, 0, -1));
         lak->SetBasicSettingsXML();
     }
-    static ZModflowLake lake(double precipitation, double runoff, double cprecip, double crunoff)
+    static ZModflowLAKLake lake(double precipitation, double runoff, double cprecip, double crunoff)
     {
-        ZModflowLake l;
+        ZModflowLAKLake l;
         l.m_Precipitation = precipitation;
         l.m_Runoff = runoff;
-        l.setConcentration(ZModflowLake::Cprecip, 0, cprecip);
-        l.setConcentration(ZModflowLake::Crunoff, 0, crunoff);
+        l.setConcentration(ZModflowLAKLake::Cprecip, 0, cprecip);
+        l.setConcentration(ZModflowLAKLake::Crunoff, 0, crunoff);
         return l;
     }
     QStringList built()
@@ -76,9 +76,9 @@ protected:
 
 TEST_F(Mt3dLKTPackageTest, OneLakeOfOnePeriodGivesSixLines)
 {
-    ZModflowLake only = lake(0.002, 0, 5, 0);
-    only.setConcentration(ZModflowLake::Cinit, 0, 0.1);
-    only.setConcentration(ZModflowLake::Cinit, 1, 0.1);
+    ZModflowLAKLake only = lake(0.002, 0, 5, 0);
+    only.setConcentration(ZModflowLAKLake::Cinit, 0, 0.1);
+    only.setConcentration(ZModflowLAKLake::Cinit, 1, 0.1);
     storeLakes({only});
     const QStringList lines = built();
     ASSERT_EQ(lines.size(), 6) << lines.join("\n").toStdString();
@@ -146,9 +146,9 @@ TEST_F(Mt3dLKTPackageTest, AnImportWritesTheConcentrationsBackAndKeepsTheInitial
     ZModflowLAKPackage::Lakes lakes = lak->m_Lakes;
     ZModflowLAKPackage::SublakeSystems systems;
     ASSERT_TRUE(lak->readPeriodRecord(0, lakes, systems));
-    EXPECT_EQ(lakes[0].concentration(ZModflowLake::Cprecip, 1), 8);
-    EXPECT_EQ(lakes[1].concentration(ZModflowLake::Crunoff, 0), 9);
-    EXPECT_EQ(lakes[1].concentration(ZModflowLake::Cinit, 1), 0.5) << "CINITLAK kept with the first period";
+    EXPECT_EQ(lakes[0].concentration(ZModflowLAKLake::Cprecip, 1), 8);
+    EXPECT_EQ(lakes[1].concentration(ZModflowLAKLake::Crunoff, 0), 9);
+    EXPECT_EQ(lakes[1].concentration(ZModflowLAKLake::Cinit, 1), 0.5) << "CINITLAK kept with the first period";
     // Written again, the initial concentrations come back.
     EXPECT_TRUE(built().join("\n").contains("0.25"));
 }
@@ -191,8 +191,8 @@ TEST_F(Mt3dLKTPackageTest, AnImportedFilesLakeBudgetsAreSavedWithTheirFileInTheN
 // nothing of it is stored: no lake is added and the initial concentrations stay.
 TEST_F(Mt3dLKTPackageTest, ImportRefusals)
 {
-    ZModflowLake only = lake(0.1, 0.2, 0, 0);
-    only.setConcentration(ZModflowLake::Cinit, 0, 0.75);
+    ZModflowLAKLake only = lake(0.1, 0.2, 0, 0);
+    only.setConcentration(ZModflowLAKLake::Cinit, 0, 0.75);
     storeLakes({only});
     struct Case {
         const char* text;
@@ -255,8 +255,8 @@ TEST_F(Mt3dLKTPackageTest, ImportRefusals)
         ZModflowLAKPackage::SublakeSystems systems;
         ASSERT_TRUE(lak->readPeriodRecord(0, lakes, systems));
         ASSERT_EQ(lakes.size(), 1) << "no lake is added";
-        EXPECT_EQ(lakes[0].concentration(ZModflowLake::Cinit, 0), 0.75) << "nothing of the file is stored";
-        EXPECT_EQ(lakes[0].concentration(ZModflowLake::Cprecip, 0), 0);
+        EXPECT_EQ(lakes[0].concentration(ZModflowLAKLake::Cinit, 0), 0.75) << "nothing of the file is stored";
+        EXPECT_EQ(lakes[0].concentration(ZModflowLAKLake::Cprecip, 0), 0);
     }
 }
 
@@ -270,10 +270,10 @@ TEST_F(Mt3dLKTPackageTest, ALakeTheListLeavesOutHasNoBoundaries)
     ZModflowLAKPackage::Lakes lakes = lak->m_Lakes;
     ZModflowLAKPackage::SublakeSystems systems;
     ASSERT_TRUE(lak->readPeriodRecord(0, lakes, systems));
-    EXPECT_EQ(lakes[0].concentration(ZModflowLake::Cprecip, 0), 0);
-    EXPECT_EQ(lakes[0].concentration(ZModflowLake::Crunoff, 0), 0);
-    EXPECT_EQ(lakes[1].concentration(ZModflowLake::Cprecip, 0), 7);
-    EXPECT_EQ(lakes[1].concentration(ZModflowLake::Cprecip, 1), 8);
+    EXPECT_EQ(lakes[0].concentration(ZModflowLAKLake::Cprecip, 0), 0);
+    EXPECT_EQ(lakes[0].concentration(ZModflowLAKLake::Crunoff, 0), 0);
+    EXPECT_EQ(lakes[1].concentration(ZModflowLAKLake::Cprecip, 0), 7);
+    EXPECT_EQ(lakes[1].concentration(ZModflowLAKLake::Cprecip, 1), 8);
 }
 
 // NTMP 0 keeps the boundaries of the period before in the engine: a period with lake data but no
@@ -296,9 +296,9 @@ TEST_F(Mt3dLKTPackageTest, APeriodWithoutBoundariesEndsThoseOfThePeriodBefore)
     ZModflowLAKPackage::Lakes lakes = lak->m_Lakes;
     ZModflowLAKPackage::SublakeSystems systems;
     ASSERT_TRUE(lak->readPeriodRecord(0, lakes, systems));
-    EXPECT_EQ(lakes[0].concentration(ZModflowLake::Cprecip, 0), 5);
+    EXPECT_EQ(lakes[0].concentration(ZModflowLAKLake::Cprecip, 0), 5);
     ASSERT_TRUE(lak->readPeriodRecord(1, lakes, systems));
-    EXPECT_EQ(lakes[0].concentration(ZModflowLake::Cprecip, 0), 0);
+    EXPECT_EQ(lakes[0].concentration(ZModflowLAKLake::Cprecip, 0), 0);
     EXPECT_EQ(lkt.GetNumberOfLakeBCs(1), 0);
 
     lak->m_Lakes[0] = lake(0.1, 0, 0, 0);

@@ -5,7 +5,7 @@
 
 #include "core/transport/TransportTestProject.h"
 #include "core/model/species.h"
-#include "core/packages/ZModflowSFR2Package.h"
+#include "core/packages/sfr2/ZModflowSFR2Package.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
 

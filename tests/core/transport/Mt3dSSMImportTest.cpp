@@ -6,22 +6,22 @@
 #include "core/formats/ModflowFileModel.h"
 #include "core/formats/ModflowInputReader.h"
 #include "core/model/Mt3dInputFile.h"
-#include "core/packages/BasicPackagesProject.h"
-#include "core/packages/FixtureImport.h"
+#include "core/packages/base/BasicPackagesProject.h"
+#include "core/packages/base/FixtureImport.h"
 #include "core/transport/TransportTestProject.h"
-#include "core/packages/SFR2TestReaches.h"
-#include "core/packages/ZModflowFHBPackage.h"
-#include "core/packages/ZModflowMNW1Package.h"
-#include "core/packages/ZModflowMNW2Package.h"
-#include "core/packages/ZModflowOCPackage.h"
-#include "core/packages/ZModflowUZFPackage.h"
-#include "core/packages/ZModflowDRTPackage.h"
-#include "core/packages/ZModflowEVTPackage.h"
-#include "core/packages/ZModflowRCHPackage.h"
-#include "core/packages/ZModflowSFR2Package.h"
-#include "core/packages/ZModflowRESPackage.h"
-#include "core/packages/ZModflowSTRPackage.h"
-#include "core/packages/ZModflowWELPackage.h"
+#include "core/packages/sfr2/SFR2TestReaches.h"
+#include "core/packages/fhb/ZModflowFHBPackage.h"
+#include "core/packages/mnw1/ZModflowMNW1Package.h"
+#include "core/packages/mnw2/ZModflowMNW2Package.h"
+#include "core/packages/oc/ZModflowOCPackage.h"
+#include "core/packages/uzf/ZModflowUZFPackage.h"
+#include "core/packages/drt/ZModflowDRTPackage.h"
+#include "core/packages/evt/ZModflowEVTPackage.h"
+#include "core/packages/rch/ZModflowRCHPackage.h"
+#include "core/packages/sfr2/ZModflowSFR2Package.h"
+#include "core/packages/res/ZModflowRESPackage.h"
+#include "core/packages/str/ZModflowSTRPackage.h"
+#include "core/packages/wel/ZModflowWELPackage.h"
 #include "support/EngineRun.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
@@ -127,8 +127,8 @@ TEST_F(Mt3dSSMImportTest, ArealRecordsFollowTheFlowNameFile)
 TEST_F(Mt3dSSMImportTest, PointSourcesFillTheBoundaryCellsPeriodByPeriod)
 {
     auto* wel = new ZModflowWELPackage(model->packageParts(), nullptr);  // owned by the model
-    ASSERT_TRUE(wel->SaveCells(0, {ZModflowWell(0, 1, 2, 1.0, 0.0), ZModflowWell(0, 1, 2, 2.0, 0.0),
-                                   ZModflowWell(1, 3, 3, 3.0, 0.0)},
+    ASSERT_TRUE(wel->SaveCells(0, {ZModflowWELCell(0, 1, 2, 1.0, 0.0), ZModflowWELCell(0, 1, 2, 2.0, 0.0),
+                                   ZModflowWELCell(1, 3, 3, 3.0, 0.0)},
                                true));
     const QString head = QStringLiteral(" F F F F F F\n        10         0\n");
     const QString text = head + "         5\n" + sourceLine(1, 2, 3, 2, "3 4") + sourceLine(1, 2, 3, 2, "5,6") +
@@ -138,12 +138,12 @@ TEST_F(Mt3dSSMImportTest, PointSourcesFillTheBoundaryCellsPeriodByPeriod)
     ASSERT_TRUE(import(text)) << logText.toStdString();
 
     bool found = false;
-    const QVector<ZModflowWell> first = wel->LoadCells(0, found);
+    const QVector<ZModflowWELCell> first = wel->LoadCells(0, found);
     ASSERT_EQ(first.size(), 3);
     EXPECT_EQ(first.at(0).conc.mid(0, 2), (QList<double>{3, 4})) << "the first line goes to the first well";
     EXPECT_EQ(first.at(1).conc.mid(0, 2), (QList<double>{5, 6}));
     EXPECT_EQ(first.at(2).conc.mid(0, 2), (QList<double>{1, 2})) << "the engine reads NCOMP values, not the third";
-    const QVector<ZModflowWell> second = wel->LoadCells(1, found);
+    const QVector<ZModflowWELCell> second = wel->LoadCells(1, found);
     ASSERT_EQ(second.size(), 3) << "period 2 takes period 1's wells as its own";
     EXPECT_EQ(second.at(0).conc.mid(0, 2), (QList<double>{9, 10})) << "each period starts with no well served";
     EXPECT_EQ(second.at(1).conc.mid(0, 2), (QList<double>{11, 12}));
@@ -178,7 +178,7 @@ TEST_F(Mt3dSSMImportTest, APeriodReusingThePointSourcesBeforeKeepsThemAndIsWritt
     ssm = transport->ssm;
     testsupport::setActiveSpecies(*transport, {"A", "B"});
     auto* wel = new ZModflowWELPackage(model->packageParts(), nullptr);  // owned by the model
-    ASSERT_TRUE(wel->SaveCells(0, {ZModflowWell(0, 1, 2, 1.0, 0.0)}, true));
+    ASSERT_TRUE(wel->SaveCells(0, {ZModflowWELCell(0, 1, 2, 1.0, 0.0)}, true));
     const QString head = QStringLiteral(" F F F F F F\n        10         0\n");
     const QString text = head + "         2\n" + sourceLine(1, 2, 3, 2, "3 4") + sourceLine(2, 3, 4, -1, "7 8") +
                          "        -1\n" + "         1\n" + sourceLine(1, 2, 3, 2, "5 6");
@@ -207,7 +207,7 @@ TEST_F(Mt3dSSMImportTest, APeriodReusingThePointSourcesBeforeKeepsThemAndIsWritt
     ssm->reusedSourcePeriods.clear();
     ASSERT_TRUE(import(written)) << logText.toStdString();
     EXPECT_EQ(writtenFile(*ssm), written);
-    QVector<ZModflowWell> second = wel->LoadCells(1, found);
+    QVector<ZModflowWELCell> second = wel->LoadCells(1, found);
     second[0].conc[0] = 9.0;
     ASSERT_TRUE(wel->SaveCells(1, second, true));
     written = writtenFile(*ssm);
@@ -380,7 +380,7 @@ TEST_F(Mt3dSSMImportTest, PointSourcesReachTheStreamReachesAndAreWrittenAgain)
 {
     auto* str = new ZModflowSTRPackage(model->packageParts(), nullptr);  // owned by the model
     ZSTRPeriodData streams;
-    ZModflowStreamSegment second;
+    ZModflowSTRSegment second;
     second.SegmentNumber = 2;
     streams.Segments = {second};
     streams.addSegment(1);
@@ -438,13 +438,13 @@ TEST_F(Mt3dSSMImportTest, PointSourcesReachTheStreamReachesAndAreWrittenAgain)
 TEST_F(Mt3dSSMImportTest, CellsALaterListLeavesOutMixNoSolute)
 {
     auto* wel = new ZModflowWELPackage(model->packageParts(), nullptr);  // owned by the model
-    ASSERT_TRUE(wel->SaveCells(0, {ZModflowWell(0, 1, 2, 1.0, 0.0), ZModflowWell(1, 3, 3, 3.0, 0.0)}, true));
+    ASSERT_TRUE(wel->SaveCells(0, {ZModflowWELCell(0, 1, 2, 1.0, 0.0), ZModflowWELCell(1, 3, 3, 3.0, 0.0)}, true));
     const QString head = QStringLiteral(" F F F F F F\n        10         0\n");
     const QString text = head + "         2\n" + sourceLine(1, 2, 3, 2, "3 4") + sourceLine(2, 4, 4, 2, "5 6") +
                          "         1\n" + sourceLine(1, 2, 3, 2, "7 8");
     ASSERT_TRUE(import(text)) << logText.toStdString();
     bool found = false;
-    const QVector<ZModflowWell> second = wel->LoadCells(1, found);
+    const QVector<ZModflowWELCell> second = wel->LoadCells(1, found);
     ASSERT_EQ(second.size(), 2);
     EXPECT_EQ(second.at(0).conc.mid(0, 2), (QList<double>{7, 8}));
     EXPECT_EQ(second.at(1).conc.mid(0, 2), (QList<double>{0, 0})) << "left out of period 2's list";
@@ -648,7 +648,7 @@ TEST_F(Mt3dSSMImportTest, FixtureValuesArriveWhereTheEngineReadsThem)
     bool found = false;
     const auto* wel = flow->packageSet().packageAs<ZModflowWELPackage>(PackageKind::WEL);
     ASSERT_TRUE(wel);
-    const QVector<ZModflowWell> wells = const_cast<ZModflowWELPackage*>(wel)->LoadCells(0, found);
+    const QVector<ZModflowWELCell> wells = const_cast<ZModflowWELPackage*>(wel)->LoadCells(0, found);
     ASSERT_EQ(wells.size(), 1);
     EXPECT_EQ(wells.first().conc.value(t.getActiveSpecies().value(0).index), 100.0) << "the well injects at 100";
 

@@ -4,14 +4,14 @@
 #include "core/model/ModelParts.h"
 #include "core/model/PackageSinkSources.h"
 #include "core/transport/TransportTestProject.h"
-#include "core/packages/ZModflowCHDPackage.h"
-#include "core/packages/ZModflowETSPackage.h"
-#include "core/packages/ZModflowEVTPackage.h"
-#include "core/packages/ZModflowLAKPackage.h"
-#include "core/packages/ZModflowRCHPackage.h"
-#include "core/packages/ZModflowRESPackage.h"
-#include "core/packages/ZModflowRIVPackage.h"
-#include "core/packages/ZModflowWELPackage.h"
+#include "core/packages/chd/ZModflowCHDPackage.h"
+#include "core/packages/ets/ZModflowETSPackage.h"
+#include "core/packages/evt/ZModflowEVTPackage.h"
+#include "core/packages/lak/ZModflowLAKPackage.h"
+#include "core/packages/rch/ZModflowRCHPackage.h"
+#include "core/packages/res/ZModflowRESPackage.h"
+#include "core/packages/riv/ZModflowRIVPackage.h"
+#include "core/packages/wel/ZModflowWELPackage.h"
 #include "support/InertPackage.h"
 #include "support/RecordingInteraction.h"
 #include "support/TransportSpecies.h"
@@ -69,7 +69,7 @@ protected:
         ssm->Active = true;
     }
 
-    ZModflowWELPackage* addWells(const QVector<ZModflowWell>& wells, int period = 0)
+    ZModflowWELPackage* addWells(const QVector<ZModflowWELCell>& wells, int period = 0)
     {
         auto* wel = model->packageSet().packageAs<ZModflowWELPackage>(Kind::WEL);
         if (!wel)
@@ -105,9 +105,9 @@ protected:
     testsupport::RecordingInteraction interaction;
 };
 
-ZModflowWell well(int layer, int row, int column, double rate, double concentrationA = ModflowCell::NoValue)
+ZModflowWELCell well(int layer, int row, int column, double rate, double concentrationA = ModflowCell::NoValue)
 {
-    ZModflowWell w(layer, row, column, rate, 0.0);
+    ZModflowWELCell w(layer, row, column, rate, 0.0);
     w.conc = QVector<double>(ModflowCell::MaximumSpecies, ModflowCell::NoValue).toList();
     w.conc[0] = concentrationA;
     return w;
@@ -268,9 +268,9 @@ TEST_F(Mt3dSSMPackageTest, ArealBlocksFollowTheActivePackagesAndTheOptions)
 TEST_F(Mt3dSSMPackageTest, PointSourceLines)
 {
     makeMixingModel(1);
-    ZModflowWell marked = well(0, 1, 2, 1.0, 5.0);
+    ZModflowWELCell marked = well(0, 1, 2, 1.0, 5.0);
     marked.conc[1] = 0.25;
-    ZModflowWell small = well(1, 3, 4, 2.0, 1.23456789e-5);
+    ZModflowWELCell small = well(1, 3, 4, 2.0, 1.23456789e-5);
     addWells({marked, well(0, 0, 0, 3.0, ModflowCell::NoValue), well(0, 2, 2, -4.0, 9.0), small});
     QStringList lines = fileLines();
     EXPECT_EQ(lines.value(2), "         3") << "the extracting well is no source";

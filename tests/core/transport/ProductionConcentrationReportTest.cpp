@@ -4,7 +4,7 @@
 #include "core/model/ModelTime.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
-#include "core/packages/ZModflowWELPackage.h"
+#include "core/packages/wel/ZModflowWELPackage.h"
 #include "support/TestSupport.h"
 #include "core/transport/ProductionConcentrationReport.h"
 
@@ -12,9 +12,9 @@
 
 namespace {
 
-ZModflowWell namedWell(const QString& name, int row, int column, double rate)
+ZModflowWELCell namedWell(const QString& name, int row, int column, double rate)
 {
-    ZModflowWell well(0, row, column, rate, 0.0);
+    ZModflowWELCell well(0, row, column, rate, 0.0);
     well.name = name;
     return well;
 }

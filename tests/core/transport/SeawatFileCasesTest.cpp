@@ -4,7 +4,7 @@
 #include "core/model/ModelTestProject.h"
 #include "core/model/ZModflowData.h"
 #include "core/model/ZMt3dData.h"
-#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/base/BasicPackagesProject.h"
 #include "core/transport/SeawatFileCases.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"

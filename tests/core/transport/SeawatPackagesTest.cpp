@@ -3,7 +3,7 @@
 #include "core/model/ModelParts.h"
 #include "core/app/XEnum.h"
 #include "core/transport/TransportTestProject.h"
-#include "core/packages/ZModflowAquiferProperty.h"
+#include "core/packages/flow/ZModflowAquiferProperty.h"
 #include "support/RecordingInteraction.h"
 #include "core/transport/SeawatVDFPackage.h"
 #include "core/transport/SeawatVSCPackage.h"

@@ -2,8 +2,8 @@
 // before, a field that is no finite number, a count the file cannot hold or a value the engine
 // stops on fails the import, and the person is told the file, the line and the reason; what the
 // engine runs on all the same is taken, as the engine reads it.
-#include "core/packages/BasicPackagesProject.h"
-#include "core/packages/FixtureImport.h"
+#include "core/packages/base/BasicPackagesProject.h"
+#include "core/packages/base/FixtureImport.h"
 #include "core/transport/TransportRefusalCases.h"
 #include "core/transport/TransportTestProject.h"
 #include "core/formats/ModflowInputReader.h"
@@ -13,7 +13,7 @@
 #include "core/transport/Mt3dADVPackage.h"
 #include "core/transport/Mt3dGCGPackage.h"
 #include "core/transport/Mt3dSSMPackage.h"
-#include "core/packages/BasicPackageFactories.h"
+#include "core/packages/base/BasicPackageFactories.h"
 
 #include <gtest/gtest.h>
 

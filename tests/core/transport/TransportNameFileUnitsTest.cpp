@@ -3,8 +3,8 @@
 // unsaturated-zone transport file on a unit other than the one the engine reads it from is
 // refused where the link file holds those flows, and taken where it does not.
 #include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
-#include "core/packages/FixtureImport.h"
+#include "core/packages/base/BasicPackagesProject.h"
+#include "core/packages/base/FixtureImport.h"
 #include "core/transport/TransportNameFileUnitCases.h"
 #include "core/formats/ModflowInputReader.h"
 #include "core/model/ZModflowData.h"

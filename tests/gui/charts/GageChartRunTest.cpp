@@ -14,9 +14,9 @@
 #include "gui/menus/ModelMenu.h"
 #include "gui/menus/ModflowMenu.h"
 #include "core/observations/ZObservation.h"
-#include "core/packages/ZModflowLAKPackage.h"
+#include "core/packages/lak/ZModflowLAKPackage.h"
 #include "support/SmallStreamSegment.h"
-#include "core/packages/ZModflowSFR2Package.h"
+#include "core/packages/sfr2/ZModflowSFR2Package.h"
 #include "gui/runs/ModflowRunDialog.h"
 #include "support/EngineRun.h"
 

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "core/model/SmallGridProject.h"
-#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/base/BasicPackagesProject.h"
 #include "support/RecordingInteraction.h"
 
 #include "core/app/XEnum.h"
 #include "core/project/ProjectSession.h"
 #include "core/storage/ZDatabase.h"
 #include "core/model/ModelDataStore.h"
-#include "core/packages/ZModflowAquiferProperty.h"
-#include "core/packages/ZModflowAquiferPropertyEditWraper.h"
-#include "core/packages/ZModflowRCHPackage.h"
-#include "core/packages/ZModflowWELPackage.h"
+#include "core/packages/flow/ZModflowAquiferProperty.h"
+#include "core/packages/flow/ZModflowAquiferPropertyEditWraper.h"
+#include "core/packages/rch/ZModflowRCHPackage.h"
+#include "core/packages/wel/ZModflowWELPackage.h"
 
 #include <QFile>
 #include <QVector>

@@ -2,7 +2,7 @@
 #include "gui/datatools/DataToolProject.h"
 
 #include "gui/dialogs/ExportDataDialog.h"
-#include "core/packages/ZModflowRCHPackage.h"
+#include "core/packages/rch/ZModflowRCHPackage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

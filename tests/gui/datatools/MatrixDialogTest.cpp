@@ -6,8 +6,8 @@
 #include "core/model/ModelParts.h"
 #include "core/model/ModelSessionLink.h"
 #include "gui/dialogs/MatrixModel.h"
-#include "core/packages/ZModflowSFR2Package.h"
-#include "core/packages/ZModflowSTRPackage.h"
+#include "core/packages/sfr2/ZModflowSFR2Package.h"
+#include "core/packages/str/ZModflowSTRPackage.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -137,8 +137,8 @@ TEST_F(MatrixDialogTest, TheWellsRatesShowAndAnEditReachesTheWell)
 {
     ZModflowWELPackage* wel = editWells();
     model.grid().currentLayer = 0;
-    wel->m_Cells = {ZModflowWell(0, 0, 1, -50, 1), ZModflowWell(0, 1, 2, -20, 1), ZModflowWell(0, 0, 1, -7, 1),
-                    ZModflowWell(1, 0, 0, -99, 1)};
+    wel->m_Cells = {ZModflowWELCell(0, 0, 1, -50, 1), ZModflowWELCell(0, 1, 2, -20, 1), ZModflowWELCell(0, 0, 1, -7, 1),
+                    ZModflowWELCell(1, 0, 0, -99, 1)};
     wel->modified = false;
     {
         MatrixDialog dialog(nullptr, packagesOf(&model)->editedPackage(), gridOf(&model), treeItemOf(&model),
@@ -160,7 +160,7 @@ TEST_F(MatrixDialogTest, TheWellsRatesShowAndAnEditReachesTheWell)
     }
     ASSERT_EQ(wel->m_Cells.size(), 4) << "no well is made by the matrix";
     QList<double> rates;
-    for (const ZModflowWell& well : wel->m_Cells)
+    for (const ZModflowWELCell& well : wel->m_Cells)
         rates << well.Q;
     EXPECT_EQ(rates, QList<double>({-80, -20, -7, -99}));
     EXPECT_TRUE(wel->modified);

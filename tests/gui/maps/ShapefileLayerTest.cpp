@@ -22,7 +22,7 @@
 #include "gui/model/XModflowFolder.h"
 #include "gui/model/XModflowItem.h"
 #include "core/model/ZModflowData.h"
-#include "core/packages/ZModflowAquiferProperty.h"
+#include "core/packages/flow/ZModflowAquiferProperty.h"
 #include "core/shapes/ZShapeData.h"
 #include "core/shapes/ZSymbolData.h"
 #include "gui/tree/XViewFolder.h"

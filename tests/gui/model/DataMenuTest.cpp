@@ -38,8 +38,8 @@ protected:
 
     void TearDown() override
     {
-        for (DataMenu::Tool tool : kTools)
-            DataMenu::registerToolDialog(tool, {});
+        // The program's own dialogs again, as the tests after this one expect them.
+        DataMenu::registerToolDialogs(GAppData::settingsFile());
         MainWindowProject::TearDown();
     }
 

@@ -15,7 +15,7 @@
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ZModflowPackage.h"
-#include "core/packages/ZModflowAquiferProperty.h"
+#include "core/packages/flow/ZModflowAquiferProperty.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "gui/widgets/XTableWidget.h"
 #include "core/model/ZMt3dData.h"
@@ -189,7 +189,7 @@ TEST_F(DiscretizationMenuTest, IboundEditEnablesTheDataToolsAndLocksTheMenu)
     ASSERT_NE(item, nullptr);
     DataMenu::registerToolDialog(DataMenu::Tool::Matrix, [](QWidget*, ZModflowData*) { return 1; });
     menu->iboundAction->trigger();
-    DataMenu::registerToolDialog(DataMenu::Tool::Matrix, {});
+    DataMenu::registerToolDialogs(GAppData::settingsFile());  // the program's own dialogs again
 
     auto* ibound = dynamic_cast<ZModflowAquiferProperty*>(model->packageSet().editingData);
     ASSERT_NE(ibound, nullptr);
@@ -225,7 +225,7 @@ TEST_F(DiscretizationMenuTest, TheLayerCopyToolCarriesTheEditedLayerToTheNextOne
     ASSERT_NE(item, nullptr);
     DataMenu::registerToolDialog(DataMenu::Tool::Matrix, [](QWidget*, ZModflowData*) { return 1; });
     menu->iboundAction->trigger();
-    DataMenu::registerToolDialog(DataMenu::Tool::Matrix, {});
+    DataMenu::registerToolDialogs(GAppData::settingsFile());  // the program's own dialogs again
     auto* ibound = dynamic_cast<ZModflowAquiferProperty*>(model->packageSet().editingData);
     ASSERT_NE(ibound, nullptr);
     ASSERT_NE(ibound->layerCopy(), nullptr);

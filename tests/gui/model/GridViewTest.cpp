@@ -1,7 +1,7 @@
 #include "MainWindowProject.h"
 #include "gui/canvas/MapView.h"
 #include "core/model/ModelTestProject.h"
-#include "core/packages/FixtureImport.h"
+#include "core/packages/base/FixtureImport.h"
 #include "gui/app/GAppData.h"
 #include "gui/canvas/XCanvas3D.h"
 #include "gui/widgets/XSliderControl.h"

@@ -28,9 +28,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
-#include "core/packages/ZModflowAquiferProperty.h"
-#include "core/packages/ZModflowRIVPackage.h"
-#include "core/packages/ZModflowSFR2Package.h"
+#include "core/packages/flow/ZModflowAquiferProperty.h"
+#include "core/packages/riv/ZModflowRIVPackage.h"
+#include "core/packages/sfr2/ZModflowSFR2Package.h"
 #include "gui/canvas/XCanvas3D.h"
 #include <vtkRenderer.h>
 #include <QVTKOpenGLNativeWidget.h>
@@ -271,7 +271,7 @@ TEST_F(ModelItemCommandsTest, ReturnEditsTheRiversAtTheCurrentCellWithTheCellByC
         EXPECT_EQ(over, window.get()) << "the cell editor opens over the main window";
         edited << layer << row << column;
         ZModflowRIVPackage::CellEditRequest request = riv->cellEditRequest(place, layer, row, column);
-        request.instances = {ZModflowRiverCell(0, 0, 0, 5, 2, 1, 0)};
+        request.instances = {ZModflowRIVCell(0, 0, 0, 5, 2, 1, 0)};
         riv->applyCellEdit(request);
         return true;
     });

@@ -16,7 +16,7 @@
 #include "gui/model/XModflowItem.h"
 #include "gui/model/XModflowPropertyTable.h"
 #include "core/model/ZModflowData.h"
-#include "core/packages/ZModflowAquiferProperty.h"
+#include "core/packages/flow/ZModflowAquiferProperty.h"
 
 #include <QAction>
 #include <QApplication>

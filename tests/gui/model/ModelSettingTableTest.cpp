@@ -8,7 +8,7 @@
 #include "gui/model/XModflowItem.h"
 #include "gui/model/XModflowSettingTable.h"
 #include "core/model/ZModflowData.h"
-#include "core/packages/ZModflowBasicPackage.h"
+#include "core/packages/basic/ZModflowBasicPackage.h"
 
 #include <QDir>
 #include <QFileInfo>

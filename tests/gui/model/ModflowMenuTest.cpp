@@ -21,7 +21,7 @@
 #include "gui/model/PackageEditTools.h"
 #include "gui/model/PackageKindSeenTable.h"
 #include "core/model/ZModflowPackage.h"
-#include "gui/packages/ModflowPCGDialog.h"
+#include "gui/packages/pcg/ModflowPCGDialog.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -11,8 +11,8 @@
 #include "core/model/ZModflowData.h"
 #include "core/model/ModelDataStore.h"
 #include "core/model/PackageInputImport.h"
-#include "core/packages/ZModflowFlowPackage.h"
-#include "core/packages/ZModflowWELPackage.h"
+#include "core/packages/base/ZModflowFlowPackage.h"
+#include "core/packages/wel/ZModflowWELPackage.h"
 #include "gui/dialogs/GenericTwoValuesDialog.h"
 #include "gui/dialogs/ModalDriver.h"
 
@@ -239,8 +239,8 @@ TEST_F(RemoveWellsMenuTest, TheMenuAsksTheRangeAndTheWellsRemoveIt)
 {
     auto* wells = new ZModflowWELPackage(packagePartsOf(model));  // owned by the model
     ASSERT_EQ(model->packageSet().packageAs<ZModflowWELPackage>(PackageKind::WEL), wells);
-    const ZModflowWELPackage::RecordList stored = {ZModflowWell(0, 0, 0, -100, 0), ZModflowWell(0, 0, 1, 0, 0),
-                                                  ZModflowWell(0, 0, 2, -101, 0)};
+    const ZModflowWELPackage::RecordList stored = {ZModflowWELCell(0, 0, 0, -100, 0), ZModflowWELCell(0, 0, 1, 0, 0),
+                                                  ZModflowWELCell(0, 0, 2, -101, 0)};
     const struct {
         const char* what;
         bool wellsEdited;

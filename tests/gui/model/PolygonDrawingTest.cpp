@@ -21,7 +21,7 @@
 #include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ModelDataStore.h"
-#include "core/packages/ZModflowAquiferProperty.h"
+#include "core/packages/flow/ZModflowAquiferProperty.h"
 #include "core/shapes/DrawnShapes.h"
 #include "gui/tree/XObjectDockWindow.h"
 #include "gui/tree/XObjectList.h"

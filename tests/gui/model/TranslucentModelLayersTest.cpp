@@ -6,7 +6,7 @@
 #include "gui/canvas/XCanvas3D.h"
 #include "gui/model/XModflowGridItem.h"
 #include "core/model/ZModflowGridData.h"
-#include "core/packages/ZModflowLAKPackage.h"
+#include "core/packages/lak/ZModflowLAKPackage.h"
 
 #include <QImage>
 

@@ -17,7 +17,7 @@
 #include "gui/menus/ModelMenu.h"
 #include "gui/menus/ModflowMenu.h"
 #include "gui/menus/ToolMenu.h"
-#include "core/packages/ZModflowRCHPackage.h"
+#include "core/packages/rch/ZModflowRCHPackage.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

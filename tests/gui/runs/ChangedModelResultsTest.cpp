@@ -15,9 +15,9 @@
 #include "gui/menus/ToolMenu.h"
 #include "gui/model/PackageRecordEdits.h"
 #include "gui/model/XModflowPropertyTable.h"
-#include "gui/packages/ModflowHFBDialog.h"
-#include "core/packages/ZModflowHFBPackage.h"
-#include "core/packages/ZModflowRCHPackage.h"
+#include "gui/packages/hfb/ModflowHFBDialog.h"
+#include "core/packages/hfb/ZModflowHFBPackage.h"
+#include "core/packages/rch/ZModflowRCHPackage.h"
 #include "gui/widgets/XPropertyTableWidget.h"
 
 #include <QAction>

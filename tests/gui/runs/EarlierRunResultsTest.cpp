@@ -19,7 +19,7 @@
 #include "gui/menus/ModflowMenu.h"
 #include "gui/menus/Mt3dmsMenu.h"
 #include "gui/menus/ToolMenu.h"
-#include "core/packages/ZModflowRCHPackage.h"
+#include "core/packages/rch/ZModflowRCHPackage.h"
 #include "support/OnModal.h"
 #include "gui/transport/Mt3dADVDialog.h"
 

@@ -6,8 +6,8 @@
 #include "gui/runs/GsflowRunFixture.h"
 
 #include "core/model/ZModflowResultReaders.h"
-#include "core/packages/ZModflowLAKPackage.h"
-#include "core/packages/ZModflowUZFPackage.h"
+#include "core/packages/lak/ZModflowLAKPackage.h"
+#include "core/packages/uzf/ZModflowUZFPackage.h"
 #include "core/results/ZModflowHeadResult.h"
 
 #include <QtEndian>
@@ -76,7 +76,7 @@ void addLake(ZModflowData& model, bool inTypeTable)
     ASSERT_TRUE(uzf->SaveData(0, -1, -1));
     auto* lak = new ZModflowLAKPackage(model.packageParts(), nullptr);  // owned by the model
     lak->Active = true;
-    ZModflowLake lake;
+    ZModflowLAKLake lake;
     lake.m_InitialStage = 8.5;
     lak->m_Lakes.insert(0, lake);
     lak->m_LKARR = {1, 0, 0, 0, 0, 0};

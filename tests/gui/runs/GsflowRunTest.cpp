@@ -2,7 +2,7 @@
 // started on the control file with the console.
 #include "gui/runs/GsflowRunFixture.h"
 
-#include "core/packages/ZModflowOCPackage.h"
+#include "core/packages/oc/ZModflowOCPackage.h"
 
 #include <gtest/gtest.h>
 

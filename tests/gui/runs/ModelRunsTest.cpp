@@ -19,8 +19,8 @@
 #include "gui/runs/ModflowRunModel.h"
 #include "gui/widgets/XStatusNotice.h"
 #include "core/model/ZModflowPackage.h"
-#include "core/packages/ZModflowLAKPackage.h"
-#include "core/packages/ZModflowUZFPackage.h"
+#include "core/packages/lak/ZModflowLAKPackage.h"
+#include "core/packages/uzf/ZModflowUZFPackage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -79,7 +79,7 @@ protected:
         ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, {-1, 1, 1, 0, 1, 1, -1});
         ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, QVector<double>(7, 1).toList());
         auto* lakes = new ZModflowLAKPackage(model.packageParts(), nullptr);  // owned by the model
-        ZModflowLake lake;
+        ZModflowLAKLake lake;
         lake.m_InitialStage = 9.5;
         lake.m_Evaporation = 0.01;
         lakes->m_Lakes = {{0, lake}};

@@ -10,7 +10,7 @@
 #include "gui/model/XModflowPropertyTable.h"
 #include <QTableWidgetItem>
 #include "gui/widgets/XStatusBarLabels.h"
-#include "core/packages/ZModflowZoneBudget.h"
+#include "core/packages/zonebudget/ZModflowZoneBudget.h"
 #include "core/app/XEnum.h"
 #include <QLabel>
 #include "gui/model/XModflowItem.h"
@@ -18,7 +18,7 @@
 #include "core/model/ModelDataStore.h"
 #include "gui/runs/ModflowOutputDialog.h"
 
-#include "core/packages/ZModflowOCPackage.h"
+#include "core/packages/oc/ZModflowOCPackage.h"
 
 #include <QAction>
 #include <QDir>

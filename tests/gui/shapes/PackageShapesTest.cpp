@@ -1,7 +1,7 @@
 #include "gui/app/InterfaceGlobals.h"
 #include "gui/shell/Shell.h"
 #include "gui/canvas/MapView.h"
-#include "gui/packages/VModflowPackage.h"
+#include "gui/packages/base/VModflowPackage.h"
 #include "gui/app/GAppData.h"
 #include "gui/canvas/XCanvas3D.h"
 #include "gui/menus/ToolMenu.h"
@@ -33,7 +33,7 @@
 #include <vtkRenderWindow.h>
 #include <vtkRenderWindowInteractor.h>
 
-#include "core/packages/ZModflowSWI2Package.h"
+#include "core/packages/swi2/ZModflowSWI2Package.h"
 
 #include <gtest/gtest.h>
 

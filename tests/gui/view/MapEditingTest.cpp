@@ -1,7 +1,7 @@
 #include "gui/view/MapInteraction.h"
 #include "core/model/ModelParts.h"
 #include "gui/shell/Shell.h"
-#include "gui/packages/VModflowPackage.h"
+#include "gui/packages/base/VModflowPackage.h"
 #include "gui/canvas/MapView.h"
 #include "core/model/ModelTestProject.h"
 #include "gui/model/ModelSelection.h"

@@ -18,9 +18,9 @@
 #include "core/model/ZModflowDiscretization.h"
 #include "core/model/ZModflowGridData.h"
 #include "core/model/ModelDataStore.h"
-#include "core/packages/ZModflowAquiferProperty.h"
-#include "core/packages/ZModflowZoneBudget.h"
-#include "core/packages/ZModflowRIVPackage.h"
+#include "core/packages/flow/ZModflowAquiferProperty.h"
+#include "core/packages/zonebudget/ZModflowZoneBudget.h"
+#include "core/packages/riv/ZModflowRIVPackage.h"
 #include "gui/view/CXSDialog.h"
 #include "gui/view/RXSDialog.h"
 #include "gui/contours/VHeadContour.h"
@@ -551,7 +551,7 @@ TEST_F(SectionWindowTest, CopySliceDataCopiesARiversColumnOfReaches)
     ZModflowData* model = item->model();
     model->grid().currentColumn = 0;
     auto* riv = new ZModflowRIVPackage(packagePartsOf(model));  // owned by the model
-    riv->m_Cells = {ZModflowRiverCell(1, 0, 2, 5, 3, 1, 0), ZModflowRiverCell(0, 2, 1, 9, 9, 1, 0)};
+    riv->m_Cells = {ZModflowRIVCell(1, 0, 2, 5, 3, 1, 0), ZModflowRIVCell(0, 2, 1, 9, 9, 1, 0)};
     model->packageSet().editingData = riv;
     CXSDialog window(this->window.get(), GAppData::settingsFile(), model);
     window.show();

@@ -3,7 +3,7 @@
 #include "gui/shell/Shell.h"
 #include "gui/app/InterfaceGlobals.h"
 #include "gui/canvas/MapView.h"
-#include "gui/packages/VModflowPackage.h"
+#include "gui/packages/base/VModflowPackage.h"
 #include "gui/app/GAppData.h"
 #include "gui/canvas/XCanvas3D.h"
 #include "gui/menus/ToolMenu.h"

@@ -1,7 +1,0 @@
-#include "core/packages/LAKCell.h"
-
-LAKCell::LAKCell()
-{
-    for (int i = 0; i < MaximumSpecies; ++i)
-        m_Concentrations.append(NoValue);
-}

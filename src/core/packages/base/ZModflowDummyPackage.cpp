@@ -1,0 +1,11 @@
+#include "core/packages/base/ZModflowDummyPackage.h"
+
+#include "core/app/XEnum.h"
+
+ZModflowDummyPackage::ZModflowDummyPackage(const PackageParts& parts, int dataType)
+    : ZModflowFlowPackage(parts, nullptr)
+{
+    m_Type = dataType;
+    key = modelDataTypeName(dataType);
+    m_qsObjectType = key;
+}

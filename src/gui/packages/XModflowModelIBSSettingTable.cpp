@@ -1,8 +1,0 @@
-#include "gui/packages/XModflowModelIBSSettingTable.h"
-
-#include "gui/tree/XItem.h"
-
-XModflowModelIBSSettingTable::XModflowModelIBSSettingTable(QWidget* parent, XItem* item)
-    : XModflowPackageHighlightSettingTable(parent, item, fieldLabels(item))
-{
-}

@@ -1,6 +1,0 @@
-#include "gui/packages/XModflowModelWettingSettingTable.h"
-
-XModflowModelWettingSettingTable::XModflowModelWettingSettingTable(QWidget* parent, XItem* item)
-    : XModflowPackageHighlightSettingTable(parent, item, {QStringLiteral("Wetting threshold")})
-{
-}

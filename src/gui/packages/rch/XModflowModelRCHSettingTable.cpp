@@ -1,0 +1,6 @@
+#include "gui/packages/rch/XModflowModelRCHSettingTable.h"
+
+XModflowModelRCHSettingTable::XModflowModelRCHSettingTable(QWidget* parent, XItem* item)
+    : XModflowPackageHighlightSettingTable(parent, item, fieldLabels(item))
+{
+}
