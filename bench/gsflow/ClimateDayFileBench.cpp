@@ -51,7 +51,12 @@ struct DayFileModel : GsflowBenchModel
                 && GsflowData::saveHRUValuesToDB(HruModel{model.get(), &model->grid()}, stationOfHru, modelDataTypeName(XEnum::MDT_GSFLOW_hru_psta));
         if (!ready)
             return;
-        gsflow->GetSettings()->end_time = QDateTime(QDate(2000, 1, 1).addDays(kDays), QTime(0, 0), Qt::UTC);
+        // The days of the run are the person's: the model's one period is steady, which GSFLOW
+        // leaves out of its own period.
+        GsflowSettings* settings = gsflow->GetSettings();
+        settings->start_time = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+        settings->end_time = QDateTime(QDate(2000, 1, 1).addDays(kDays), QTime(0, 0), Qt::UTC);
+        settings->periodSet = true;
         model->setObservationSet(new ZObservation(model.get()));
         seriesOfStation.resize(kStations);
         for (int s = 0; s < kStations; ++s) {

@@ -3,9 +3,9 @@
 // the save write them, against bare sqlite3, zlib and QXmlStreamReader reading the documents the
 // check reads (the objects' and the 50 settings documents) once: every element and every
 // attribute, nothing of the program. Before the timing the bare side must have read the documents
-// the program stored, byte for byte as the program reads them back, and the check must refuse a
-// copy of the project in which the documents it holds to a rule name files outside the model
-// folder or texts that leave their line.
+// the program stored, byte for byte as the program reads them back, and the check must name the
+// values of a copy of the project in which the documents it holds to a rule name files outside
+// the model folder or texts that leave their line (the copy opens with those values held back).
 #include "core/app/ApplicationInfo.h"
 #include "core/model/ModelDataStore.h"
 #include "core/model/ZModflowData.h"
@@ -257,18 +257,21 @@ bool inspectionOpens(const QString& path)
     return inspection.format() == ZProjectFile::Format::Project && inspection.unreadable().isEmpty();
 }
 
-// Whether the check read the settings documents of the hostile copy that hold what it refuses:
-// the names of the headers it holds to the rule (ten named, the rest counted), and in each model
-// the transport unit of the control data and the reaction file of RCT.
-bool refusesTheHostileNames(const ProjectFileInspection& inspection)
+// Whether the check read the settings documents of the hostile copy that hold what it names: the
+// copy opens, and the values held back count the file names of the headers it holds to the rule
+// and each model's reaction file of RCT (ten named, the rest counted), and name in each model the
+// transport unit of the control data.
+bool namesTheHostileValues(const ProjectFileInspection& inspection)
 {
-    const QString& refusal = inspection.unreadable();
-    bool every = inspection.format() == ZProjectFile::Format::Refused
-                 && refusal.contains(QStringLiteral(" and %1 more").arg(kHeaderNamesChecked - 10));
+    const QString held = inspection.heldValues().join(QLatin1Char('\n'));
+    constexpr int kHostileFileNames = kHeaderNamesChecked + kModels;
+    bool every = inspection.format() == ZProjectFile::Format::Project && inspection.unreadable().isEmpty()
+                 && held.contains(QStringLiteral(" and %1 more)").arg(kHostileFileNames - 10));
     for (int m = 1; m <= kModels; ++m)
-        for (const char* row : {"MDT_MT3DCONTROLDATA_BASICSETTINGSXML", "MDT_MT3DRCT_BASICSETTINGSXML"})
-            every = every && refusal.contains(QStringLiteral("in the stored settings \"%1\" of model \"scenario%2\"")
-                                                  .arg(QLatin1String(row)).arg(m));
+        every = every
+                && held.contains(QStringLiteral("in the stored settings \"MDT_MT3DCONTROLDATA_BASICSETTINGSXML\" of model "
+                                                "\"scenario%1\"")
+                                     .arg(m));
     return every;
 }
 
@@ -290,8 +293,8 @@ void OpenCheckAgainstBareSingleParse(benchmark::State& state)
         return;
     }
     const QString hostile = fixture.copyWithHostileNames();
-    if (hostile.isEmpty() || !refusesTheHostileNames(ProjectFileInspection(hostile))) {
-        state.SkipWithError("the open check did not refuse a name of every settings document");
+    if (hostile.isEmpty() || !namesTheHostileValues(ProjectFileInspection(hostile))) {
+        state.SkipWithError("the open check did not name a value of every settings document");
         return;
     }
     bool opened = true;
