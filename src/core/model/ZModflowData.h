@@ -519,8 +519,15 @@ public:
     QStringList refusedFileNames(const QString& nameFileName, const QString& nameFileText,
                                  const QList<ZModflowPackage*>& packages) const;
     // The cells marked for holding one value (the grid view draws them).
-    CellValueMask& cellMask() { return m_cellMask; }
     const CellValueMask& cellMask() const { return m_cellMask; }
+    // Marks the cells of values (2-D indices) equal to value, in place of the earlier marks.
+    CellValueMask::Summary markEqualValueCells(const QList<double>& values, double value, const QColor& color,
+                                               int opacity)
+    {
+        return m_cellMask.mark(m_grid, values, value, color, opacity);
+    }
+    // Adds one cell (2-D index) to the marks; false when it is marked already.
+    bool markCell(int index);
 
     // ---- Model data inspection (ZModflowDataInspection.cpp) ----
     // Checks the model's data into the inspection log of the model folder, each package writing
@@ -648,9 +655,9 @@ public:
     // A free description per data array, by "MDT_<type>".
     const QMap<QString, QString>& descriptions() const { return m_descriptions; }
     void setDescription(const QString& key, const QString& text) { m_descriptions.insert(key, text); }
-    // Set to stop the grid view's drawing of a long mask; the view holds it by reference.
-    bool& stopDrawing() { return m_stopDrawing; }
+    // Asks the grid view's drawing of a long mask to stop; the view clears it when it begins one.
     bool stopDrawing() const { return m_stopDrawing; }
+    void setStopDrawing(bool stop) { m_stopDrawing = stop; }
     // The edited package takes cell-by-cell input (not shapes).
     bool cellByCellMode() const { return m_cellByCellMode; }
     void setCellByCellMode(bool on) { m_cellByCellMode = on; }
