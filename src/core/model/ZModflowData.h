@@ -301,8 +301,9 @@ public:
     QTextStream* importLog() const { return m_importLog.get(); }
     void setImportLog(std::unique_ptr<QTextStream> log);
     // PVAL values by lower-case parameter name.
-    QMap<QString, double>& pvalValues() { return m_pvalValues; }
     const QMap<QString, double>& pvalValues() const { return m_pvalValues; }
+    void setPvalValue(const QString& lowerCaseName, double value) { m_pvalValues.insert(lowerCaseName, value); }
+    void clearPvalValues() { m_pvalValues.clear(); }
     // The PVAL file's line of each name, as the engine compares it.
     const QHash<QString, int>& pvalLines() const { return m_pvalLines; }
     // The first refusal of the running import (a value that cannot be read, with its file and
@@ -320,16 +321,21 @@ public:
     // The parameter names the running import defined, as the engine compares them, with the
     // place of each definition: kept from the name file's basic files to the end of its package
     // imports, or through the import of one package on its own.
-    std::optional<QHash<QString, QString>>& importedParameterPlaces() { return m_importedParameterPlaces; }
     const std::optional<QHash<QString, QString>>& importedParameterPlaces() const { return m_importedParameterPlaces; }
+    // Starts an empty record of them; false (the running record kept) when one is kept already.
+    bool startParameterPlaces();
+    void endParameterPlaces() { m_importedParameterPlaces.reset(); }
     // The running import's one transaction of the project file, from the basic files to the end
     // of the package files (of ImportModelFromNameFile when it runs them): one durable commit for
     // the whole import, and nothing of it kept when it fails or is abandoned (another name file
     // chosen, the set-up cancelled, the model discarded).
     void abandonImportRows();
     // IBOUND and the elevations as the basic files' import stored them, for its checks.
-    ImportHeldLayers& importHeldLayers() { return m_importHeldLayers; }
     const ImportHeldLayers& importHeldLayers() const { return m_importHeldLayers; }
+    void holdImportLayer(const QString& name, int layer, const QList<double>& values)
+    {
+        m_importHeldLayers.hold(name, layer, values);
+    }
     QString parameterNameProblem(const QString& name, const QString& place);
     // ---- end of import ----
 

@@ -404,8 +404,9 @@ TEST_F(PackageStorage, APackageReadOnItsOwnKeepsParameterNamesOnlyWhileItReads)
     EXPECT_TRUE(rch.namesKeptWhileReading);
     EXPECT_FALSE(model.importedParameterPlaces().has_value());
 
-    model.importedParameterPlaces().emplace();
-    model.importedParameterPlaces()->insert("P0", "y.wel");
+    ASSERT_TRUE(model.startParameterPlaces());
+    EXPECT_FALSE(model.startParameterPlaces()) << "the running record is kept";
+    EXPECT_EQ(model.parameterNameProblem("P0", "y.wel"), QString());
     EXPECT_TRUE(rch.ImportModflowFile(log, "x.rch", 1, true));
     ASSERT_TRUE(model.importedParameterPlaces().has_value());
     QStringList names = model.importedParameterPlaces()->keys();

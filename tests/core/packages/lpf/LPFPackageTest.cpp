@@ -304,7 +304,7 @@ TEST_F(LPFPackageTest, ParameterClustersAddUpInTheirZones)
                                       {1, 1, 2, 2, 3, 3});
     ModelDataStore::writeDoubleList(project->model->m_id, "ModelData", ZModflowUtility::multiplierArrayName("M1"), -1,
                                      -1, -1, {1, 2, 3, 4, 5, 6});
-    project->model->pvalValues().insert("hk_b", 10.0);
+    project->model->setPvalValue("hk_b", 10.0);
     // NOPARCHECK: the engine takes layer 2, which no cluster reaches, as 0.
     const QString text = "0 -1 2 NOPARCHECK\n0 0\n0 0\n1 1\n0 0\n0 0\n"
                          "HK_A HK 1.0 2\n1 NONE ALL\n1 M1 ZN 2 3\n"
