@@ -616,8 +616,8 @@ public:
     int storedItemCount() const { return m_storedItemCount; }
     const QString& dataVersion() const { return m_dataVersion; }
     // Default values of new property arrays.
-    DefaultPropertyValues& defaultValues() { return m_defaultValues; }
     const DefaultPropertyValues& defaultValues() const { return m_defaultValues; }
+    void setDefaultValues(const DefaultPropertyValues& values) { m_defaultValues = values; }
     double defaultRetardationFactor() const { return m_defaultRetardationFactor; }
     void setDefaultRetardationFactor(double factor) { m_defaultRetardationFactor = factor; }
     double defaultPorosity() const { return m_defaultPorosity; }
@@ -628,10 +628,10 @@ public:
     void setColumnSectionExaggeration(double factor) { m_columnSectionExaggeration = factor; }
     double rowSectionExaggeration() const { return m_rowSectionExaggeration; }
     void setRowSectionExaggeration(double factor) { m_rowSectionExaggeration = factor; }
-    ZCamera& columnCamera() { return m_columnCamera; }
     const ZCamera& columnCamera() const { return m_columnCamera; }
-    ZCamera& rowCamera() { return m_rowCamera; }
+    void setColumnCamera(const ZCamera& camera) { m_columnCamera = camera; }
     const ZCamera& rowCamera() const { return m_rowCamera; }
+    void setRowCamera(const ZCamera& camera) { m_rowCamera = camera; }
     // The cell the location dialog last went to (from 1; 0 when none).
     int lastFoundColumn() const { return m_lastFoundColumn; }
     int lastFoundRow() const { return m_lastFoundRow; }
@@ -651,13 +651,13 @@ public:
         int exportFormat = -1;
         int importFormat = -1;
     };
-    ExchangeSettings& exchangeSettings() { return m_exchangeSettings; }
     const ExchangeSettings& exchangeSettings() const { return m_exchangeSettings; }
+    void setExchangeSettings(const ExchangeSettings& settings) { m_exchangeSettings = settings; }
     // Open sections of the model's property and setting tables, by section key.
-    QMap<QString, bool>& propertyTableExpanded() { return m_propertyTableExpanded; }
     const QMap<QString, bool>& propertyTableExpanded() const { return m_propertyTableExpanded; }
-    QMap<QString, bool>& settingTableExpanded() { return m_settingTableExpanded; }
+    void setPropertyTableExpanded(const QString& key, bool open) { m_propertyTableExpanded.insert(key, open); }
     const QMap<QString, bool>& settingTableExpanded() const { return m_settingTableExpanded; }
+    void setSettingTableExpanded(const QString& key, bool open) { m_settingTableExpanded.insert(key, open); }
     // A free description per data array, by "MDT_<type>".
     const QMap<QString, QString>& descriptions() const { return m_descriptions; }
     void setDescription(const QString& key, const QString& text) { m_descriptions.insert(key, text); }

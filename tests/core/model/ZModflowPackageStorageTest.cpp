@@ -488,7 +488,9 @@ TEST_F(PackageStorage, APackageOfAModelIsHandedItsParts)
     EXPECT_EQ(rch.modelServices().observationSet(), observations);
     model.setDefaultPorosity(0.3);
     EXPECT_DOUBLE_EQ(rch.defaultPorosity(), 0.3);
-    model.defaultValues().Sy = 0.15;
+    DefaultPropertyValues defaults = model.defaultValues();
+    defaults.Sy = 0.15;
+    model.setDefaultValues(defaults);
     EXPECT_DOUBLE_EQ(rch.modelServices().defaultPropertyValues().Sy, 0.15);
     EXPECT_TRUE(rch.modelServices().beginOwnParameterNames());
     EXPECT_FALSE(rch.modelServices().beginOwnParameterNames()) << "kept already";

@@ -37,8 +37,10 @@ TEST_F(LPFPackageTest, WritesTheItemsAndOneBlockPerArray)
     project->dis->layers[0].LAYTYP = 3;
     project->dis->layers[1].LAYTYP = 0;
     project->dis->layers[1].LAYAVG = 3;
-    project->model->defaultValues().HK = 10;
-    project->model->defaultValues().VK = 1;
+    DefaultPropertyValues defaults = project->model->defaultValues();
+    defaults.HK = 10;
+    defaults.VK = 1;
+    project->model->setDefaultValues(defaults);
     QString log;
     QTextStream logStream(&log);
     ASSERT_EQ(lpf->WriteInputFile(&logStream, project->outputFolder()), 1);
