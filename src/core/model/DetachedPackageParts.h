@@ -67,7 +67,11 @@ public:
     ZMt3dData* transport() override { return nullptr; }
     ZMt3dData* madeTransport() const override { return nullptr; }
     const QMap<QString, double>& parameterValues() const override { return m_parameterValues; }
-    ImportHeldLayers& importHeldLayers() override { return m_importHeldLayers; }
+    const ImportHeldLayers& importHeldLayers() const override { return m_importHeldLayers; }
+    void holdImportLayer(const QString& name, int layer, const QList<double>& values) override
+    {
+        m_importHeldLayers.hold(name, layer, values);
+    }
     bool beginOwnParameterNames() override { return false; }
     void endOwnParameterNames() override {}
     double defaultPorosity() const override { return kNewModelPorosity; }

@@ -30,7 +30,7 @@ CellValueMask::Summary EqualValueDisplay::showEqualValueCells(ZModflowData* mode
         return {};
     const int opacity = int(Preferences::orDefaults(model->sessionLink().preferences()).maskOpacity);
     const CellValueMask::Summary summary =
-        model->cellMask().mark(model->grid(), values, values[index], colorOfThisSecond(), opacity);
+        model->markEqualValueCells(values, values[index], colorOfThisSecond(), opacity);
     UserInteraction::current().statusNote(
         QCoreApplication::translate("EqualValueDisplay", "Number of cells = %1; Area of cells = %2")
             .arg(summary.count)
@@ -41,5 +41,5 @@ CellValueMask::Summary EqualValueDisplay::showEqualValueCells(ZModflowData* mode
 void EqualValueDisplay::showCellsWithValue(ZModflowData* model, const QList<double>& values, double value)
 {
     if (model)
-        model->cellMask().mark(model->grid(), values, value, colorOfThisSecond(), 60);
+        model->markEqualValueCells(values, value, colorOfThisSecond(), 60);
 }

@@ -128,22 +128,24 @@ const QMap<QString, double>& ModelPackageServices::parameterValues() const
     return m_model.pvalValues();
 }
 
-ImportHeldLayers& ModelPackageServices::importHeldLayers()
+const ImportHeldLayers& ModelPackageServices::importHeldLayers() const
 {
     return m_model.importHeldLayers();
 }
 
+void ModelPackageServices::holdImportLayer(const QString& name, int layer, const QList<double>& values)
+{
+    m_model.holdImportLayer(name, layer, values);
+}
+
 bool ModelPackageServices::beginOwnParameterNames()
 {
-    if (m_model.importedParameterPlaces())
-        return false;
-    m_model.importedParameterPlaces().emplace();
-    return m_model.importedParameterPlaces().has_value();
+    return m_model.startParameterPlaces();
 }
 
 void ModelPackageServices::endOwnParameterNames()
 {
-    m_model.importedParameterPlaces().reset();
+    m_model.endParameterPlaces();
 }
 
 double ModelPackageServices::defaultPorosity() const

@@ -35,7 +35,8 @@ public:
     ZMt3dData* transport() override;
     ZMt3dData* madeTransport() const override;
     const QMap<QString, double>& parameterValues() const override;
-    ImportHeldLayers& importHeldLayers() override;
+    const ImportHeldLayers& importHeldLayers() const override;
+    void holdImportLayer(const QString& name, int layer, const QList<double>& values) override;
     bool beginOwnParameterNames() override;
     void endOwnParameterNames() override;
     double defaultPorosity() const override;

@@ -135,7 +135,7 @@ void NewModelValues::convertDefaults(Texts& texts, int fromTime, int toTime, int
 
 void NewModelValues::applyTo(ZModflowData& model, const std::function<double(Field)>& value, bool retardation)
 {
-    DefaultPropertyValues& defaults = model.defaultValues();
+    DefaultPropertyValues defaults = model.defaultValues();
     defaults.HK = value(HK);
     defaults.T = value(T);
     defaults.VK = value(VK);
@@ -149,6 +149,7 @@ void NewModelValues::applyTo(ZModflowData& model, const std::function<double(Fie
     if (retardation)
         model.setDefaultRetardationFactor(value(R));
     defaults.BulkDensity = value(BD);
+    model.setDefaultValues(defaults);
     model.runSettings().HDRY = value(HDRY);
     model.runSettings().HNOFLOW = value(HNOFLOW);
 }

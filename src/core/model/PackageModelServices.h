@@ -86,7 +86,8 @@ public:
     virtual ZMt3dData* transport() = 0;
     virtual ZMt3dData* madeTransport() const = 0;
     virtual const QMap<QString, double>& parameterValues() const = 0;
-    virtual ImportHeldLayers& importHeldLayers() = 0;
+    virtual const ImportHeldLayers& importHeldLayers() const = 0;
+    virtual void holdImportLayer(const QString& name, int layer, const QList<double>& values) = 0;
     // A package imported on its own keeps the parameter names it meets while it reads: true
     // when they were begun here (the caller ends them), false when the model's import keeps them.
     virtual bool beginOwnParameterNames() = 0;

@@ -629,6 +629,14 @@ ModflowInputFile* ZModflowData::GetInputFileByUnit(const QString& unit) const
     return nullptr;
 }
 
+bool ZModflowData::markCell(int index)
+{
+    if (m_cellMask.cells.contains(index))
+        return false;
+    m_cellMask.cells << index;
+    return true;
+}
+
 double ZModflowData::parameterValue(const QString& lowerCaseName, double fallback) const
 {
     return m_pvalValues.value(lowerCaseName, fallback);

@@ -301,8 +301,9 @@ public:
     QTextStream* importLog() const { return m_importLog.get(); }
     void setImportLog(std::unique_ptr<QTextStream> log);
     // PVAL values by lower-case parameter name.
-    QMap<QString, double>& pvalValues() { return m_pvalValues; }
     const QMap<QString, double>& pvalValues() const { return m_pvalValues; }
+    void setPvalValue(const QString& lowerCaseName, double value) { m_pvalValues.insert(lowerCaseName, value); }
+    void clearPvalValues() { m_pvalValues.clear(); }
     // The PVAL file's line of each name, as the engine compares it.
     const QHash<QString, int>& pvalLines() const { return m_pvalLines; }
     // The first refusal of the running import (a value that cannot be read, with its file and
@@ -320,16 +321,21 @@ public:
     // The parameter names the running import defined, as the engine compares them, with the
     // place of each definition: kept from the name file's basic files to the end of its package
     // imports, or through the import of one package on its own.
-    std::optional<QHash<QString, QString>>& importedParameterPlaces() { return m_importedParameterPlaces; }
     const std::optional<QHash<QString, QString>>& importedParameterPlaces() const { return m_importedParameterPlaces; }
+    // Starts an empty record of them; false (the running record kept) when one is kept already.
+    bool startParameterPlaces();
+    void endParameterPlaces() { m_importedParameterPlaces.reset(); }
     // The running import's one transaction of the project file, from the basic files to the end
     // of the package files (of ImportModelFromNameFile when it runs them): one durable commit for
     // the whole import, and nothing of it kept when it fails or is abandoned (another name file
     // chosen, the set-up cancelled, the model discarded).
     void abandonImportRows();
     // IBOUND and the elevations as the basic files' import stored them, for its checks.
-    ImportHeldLayers& importHeldLayers() { return m_importHeldLayers; }
     const ImportHeldLayers& importHeldLayers() const { return m_importHeldLayers; }
+    void holdImportLayer(const QString& name, int layer, const QList<double>& values)
+    {
+        m_importHeldLayers.hold(name, layer, values);
+    }
     QString parameterNameProblem(const QString& name, const QString& place);
     // ---- end of import ----
 
@@ -519,8 +525,15 @@ public:
     QStringList refusedFileNames(const QString& nameFileName, const QString& nameFileText,
                                  const QList<ZModflowPackage*>& packages) const;
     // The cells marked for holding one value (the grid view draws them).
-    CellValueMask& cellMask() { return m_cellMask; }
     const CellValueMask& cellMask() const { return m_cellMask; }
+    // Marks the cells of values (2-D indices) equal to value, in place of the earlier marks.
+    CellValueMask::Summary markEqualValueCells(const QList<double>& values, double value, const QColor& color,
+                                               int opacity)
+    {
+        return m_cellMask.mark(m_grid, values, value, color, opacity);
+    }
+    // Adds one cell (2-D index) to the marks; false when it is marked already.
+    bool markCell(int index);
 
     // ---- Model data inspection (ZModflowDataInspection.cpp) ----
     // Checks the model's data into the inspection log of the model folder, each package writing
@@ -603,8 +616,8 @@ public:
     int storedItemCount() const { return m_storedItemCount; }
     const QString& dataVersion() const { return m_dataVersion; }
     // Default values of new property arrays.
-    DefaultPropertyValues& defaultValues() { return m_defaultValues; }
     const DefaultPropertyValues& defaultValues() const { return m_defaultValues; }
+    void setDefaultValues(const DefaultPropertyValues& values) { m_defaultValues = values; }
     double defaultRetardationFactor() const { return m_defaultRetardationFactor; }
     void setDefaultRetardationFactor(double factor) { m_defaultRetardationFactor = factor; }
     double defaultPorosity() const { return m_defaultPorosity; }
@@ -615,10 +628,10 @@ public:
     void setColumnSectionExaggeration(double factor) { m_columnSectionExaggeration = factor; }
     double rowSectionExaggeration() const { return m_rowSectionExaggeration; }
     void setRowSectionExaggeration(double factor) { m_rowSectionExaggeration = factor; }
-    ZCamera& columnCamera() { return m_columnCamera; }
     const ZCamera& columnCamera() const { return m_columnCamera; }
-    ZCamera& rowCamera() { return m_rowCamera; }
+    void setColumnCamera(const ZCamera& camera) { m_columnCamera = camera; }
     const ZCamera& rowCamera() const { return m_rowCamera; }
+    void setRowCamera(const ZCamera& camera) { m_rowCamera = camera; }
     // The cell the location dialog last went to (from 1; 0 when none).
     int lastFoundColumn() const { return m_lastFoundColumn; }
     int lastFoundRow() const { return m_lastFoundRow; }
@@ -638,19 +651,19 @@ public:
         int exportFormat = -1;
         int importFormat = -1;
     };
-    ExchangeSettings& exchangeSettings() { return m_exchangeSettings; }
     const ExchangeSettings& exchangeSettings() const { return m_exchangeSettings; }
+    void setExchangeSettings(const ExchangeSettings& settings) { m_exchangeSettings = settings; }
     // Open sections of the model's property and setting tables, by section key.
-    QMap<QString, bool>& propertyTableExpanded() { return m_propertyTableExpanded; }
     const QMap<QString, bool>& propertyTableExpanded() const { return m_propertyTableExpanded; }
-    QMap<QString, bool>& settingTableExpanded() { return m_settingTableExpanded; }
+    void setPropertyTableExpanded(const QString& key, bool open) { m_propertyTableExpanded.insert(key, open); }
     const QMap<QString, bool>& settingTableExpanded() const { return m_settingTableExpanded; }
+    void setSettingTableExpanded(const QString& key, bool open) { m_settingTableExpanded.insert(key, open); }
     // A free description per data array, by "MDT_<type>".
     const QMap<QString, QString>& descriptions() const { return m_descriptions; }
     void setDescription(const QString& key, const QString& text) { m_descriptions.insert(key, text); }
-    // Set to stop the grid view's drawing of a long mask; the view holds it by reference.
-    bool& stopDrawing() { return m_stopDrawing; }
+    // Asks the grid view's drawing of a long mask to stop; the view clears it when it begins one.
     bool stopDrawing() const { return m_stopDrawing; }
+    void setStopDrawing(bool stop) { m_stopDrawing = stop; }
     // The edited package takes cell-by-cell input (not shapes).
     bool cellByCellMode() const { return m_cellByCellMode; }
     void setCellByCellMode(bool on) { m_cellByCellMode = on; }

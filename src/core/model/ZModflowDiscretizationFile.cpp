@@ -394,8 +394,8 @@ void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit, bool
     }
     if (stored) {
         for (int l = 0; l < NLAY; ++l) {
-            importHeldLayers()->hold(kCellTop, l, tops.at(l));
-            importHeldLayers()->hold(kCellBottom, l, bottoms.at(l));
+            holdImportLayer(kCellTop, l, tops.at(l));
+            holdImportLayer(kCellBottom, l, bottoms.at(l));
         }
         modelServices().keepStoredElevations(kCellTop, tops);
         modelServices().keepStoredElevations(kCellBottom, bottoms);

@@ -623,6 +623,14 @@ void ZModflowData::noteImportWarning(const QString& message)
         *m_importLog << ModflowInputReader::warningLine(message);
 }
 
+bool ZModflowData::startParameterPlaces()
+{
+    if (m_importedParameterPlaces)
+        return false;
+    m_importedParameterPlaces.emplace();
+    return true;
+}
+
 QString ZModflowData::parameterNameProblem(const QString& name, const QString& place)
 {
     if (!m_importedParameterPlaces)

@@ -629,7 +629,12 @@ double ZModflowPackage::defaultPorosity() const
     return m_services->defaultPorosity();
 }
 
-ImportHeldLayers* ZModflowPackage::importHeldLayers() const
+const ImportHeldLayers* ZModflowPackage::importHeldLayers() const
 {
     return &m_services->importHeldLayers();
+}
+
+void ZModflowPackage::holdImportLayer(const QString& name, int layer, const QList<double>& values)
+{
+    m_services->holdImportLayer(name, layer, values);
 }

@@ -386,7 +386,8 @@ public:
     ZMt3dData* transport() const;
     ZMt3dData* madeTransport() const;
     const QMap<QString, double>& parameterValues() const;
-    ImportHeldLayers* importHeldLayers() const;
+    const ImportHeldLayers* importHeldLayers() const;
+    void holdImportLayer(const QString& name, int layer, const QList<double>& values);
     double defaultPorosity() const;
     ZItemLink* item = nullptr;
     QString key;

@@ -223,16 +223,18 @@ void ExportDataDialog::saveState()
             m_model->m_bChanged = true;
             m_model->sessionLink().markProjectChanged();
         }
-        m_model->exchangeSettings().exportFormat = m_settings.format;
-        m_model->exchangeSettings().rncols = m_settings.columns;
-        m_model->exchangeSettings().rnrows = m_settings.rows;
-        m_model->exchangeSettings().rnpoints = m_settings.points;
-        m_model->exchangeSettings().rnarea = m_settings.area;
-        m_model->exchangeSettings().rxmin = m_settings.xmin;
-        m_model->exchangeSettings().rxmax = m_settings.xmax;
-        m_model->exchangeSettings().rymin = m_settings.ymin;
-        m_model->exchangeSettings().rymax = m_settings.ymax;
-        m_model->exchangeSettings().rExcludeInactiveCells = m_settings.excludeInactive;
+        ZModflowData::ExchangeSettings exchange = m_model->exchangeSettings();
+        exchange.exportFormat = m_settings.format;
+        exchange.rncols = m_settings.columns;
+        exchange.rnrows = m_settings.rows;
+        exchange.rnpoints = m_settings.points;
+        exchange.rnarea = m_settings.area;
+        exchange.rxmin = m_settings.xmin;
+        exchange.rxmax = m_settings.xmax;
+        exchange.rymin = m_settings.ymin;
+        exchange.rymax = m_settings.ymax;
+        exchange.rExcludeInactiveCells = m_settings.excludeInactive;
+        m_model->setExchangeSettings(exchange);
     }
     XDialog::saveState();
 }

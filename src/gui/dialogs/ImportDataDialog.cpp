@@ -560,6 +560,8 @@ void ImportDataDialog::accept()
         m_model->modelItem()->EmitCellDataChanged(m_package->m_qsObjectType);
         m_package->cellDataChangedMark = true;
     }
-    m_model->exchangeSettings().importFormat = code;
+    ZModflowData::ExchangeSettings exchange = m_model->exchangeSettings();
+    exchange.importFormat = code;
+    m_model->setExchangeSettings(exchange);
     XDialog::accept();
 }

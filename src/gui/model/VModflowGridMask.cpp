@@ -6,7 +6,7 @@
 #include "core/values/ValueFunctions.h"
 #include "gui/model/XModflowGridItem.h"
 #include "core/model/ModelGrid.h"
-#include "core/model/ZFDModel.h"
+#include "core/model/ZModflowData.h"
 #include "core/model/ZModflowDiscretization.h"
 #include "gui/canvas/SectionView.h"
 #include "gui/tree/XItem.h"
@@ -110,9 +110,9 @@ void viewExtent(MapView* view, double extent[4], bool toMapCoordinates)
 
 }  // namespace
 
-VModflowGridMask::VModflowGridMask(XModflowGridItem* item, ZFDModel& model, ModelGrid& grid, bool& stopDrawing)
+VModflowGridMask::VModflowGridMask(XModflowGridItem* item, ZModflowData& model)
     : VObject(item, &model, XItem::viewOf(item)), rowSectionActors(vtkPropCollection::New()),
-      columnSectionActors(vtkPropCollection::New()), m_model(model), m_grid(grid), m_stopDrawing(stopDrawing)
+      columnSectionActors(vtkPropCollection::New()), m_model(model), m_grid(model.grid())
 {
 }
 
@@ -182,14 +182,15 @@ VModflowGridMask::Highlight VModflowGridMask::HighlightEqualValues(const QList<d
         return {};
     double extent[4];
     viewExtent(m_mapView, extent, false);
-    m_stopDrawing = false;
+    m_model.setStopDrawing(false);
     XMainWindow* window = XItem::mainWindow();
     if (window)
         window->showNote(QCoreApplication::translate("VModflowGridMask",
                                                                    "Drawing Highlights. Press Esc to Stop."));
-    const bool& stop = m_stopDrawing;
+    const ZModflowData& model = m_model;
     Highlight found = collectEqualValueRuns(
-        m_grid, values, reference, extent, [] { QCoreApplication::processEvents(); }, [&stop] { return stop; });
+        m_grid, values, reference, extent, [] { QCoreApplication::processEvents(); },
+        [&model] { return model.stopDrawing(); });
     if (window)
         window->hideNote();
     if (!found.polygons.isEmpty()) {

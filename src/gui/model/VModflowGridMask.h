@@ -11,7 +11,7 @@
 class SectionView;
 class XModflowGridItem;
 class ModelGrid;
-class ZFDModel;
+class ZModflowData;
 
 // Cell markings over a model's grid: equal-value highlights (every cell whose value equals a
 // reference value, as translucent strips in a colour of their own; requests accumulate until
@@ -20,9 +20,9 @@ class ZFDModel;
 class VModflowGridMask : public VObject
 {
 public:
-    // The markings of a model: its stored object (extent and drawing order), its grid and the
-    // flag by which Esc stops a drawing in progress.
-    VModflowGridMask(XModflowGridItem* item, ZFDModel& model, ModelGrid& grid, bool& stopDrawing);
+    // The markings of a model: its stored object (extent and drawing order), its grid and its
+    // stop request, by which Esc stops a drawing in progress.
+    VModflowGridMask(XModflowGridItem* item, ZModflowData& model);
     ~VModflowGridMask() override;
 
     // What a plan highlight found: matching cells (drawn or not) and their area, and one polygon
@@ -82,7 +82,6 @@ private:
     void clearSection(SectionView& window, vtkPropCollection* actors, bool render);
     bool modelInView() const;
 
-    ZFDModel& m_model;
+    ZModflowData& m_model;
     ModelGrid& m_grid;
-    bool& m_stopDrawing;
 };

@@ -65,7 +65,7 @@ void XModflowGridItem::build(bool loaded)
     if (!loaded || isVisibleInTree())
         m_grid->Show(true);
     m_cursor = new VModflowGridCursor(this, *model, model->grid(), model->packageSet());
-    m_mask = new VModflowGridMask(this, *model, model->grid(), model->stopDrawing());
+    m_mask = new VModflowGridMask(this, *model);
     m_pSettingTable = new XModflowGridSettingTable(this, settingDock());
     m_pPropertyTable = m_modelItem->propertyTable();
     if (!loaded)

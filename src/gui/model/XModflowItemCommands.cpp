@@ -130,9 +130,8 @@ void XModflowItem::MarkEditedCell(int column, int row)
     if (!m_model || !m_model->grid().discretization)
         return;
     const int index = column + row * m_model->grid().discretization->NCOL;
-    if (m_model->cellMask().cells.contains(index))
+    if (!m_model->markCell(index))
         return;
-    m_model->cellMask().cells << index;
     if (m_gridItem && m_gridItem->mask() && m_gridItem->mask()->AddCell(index))
         m_gridItem->mask()->Create();
     emit EditedCellMarked();
@@ -215,7 +214,7 @@ bool XModflowItem::MapKeyPressed(QKeyEvent* event)
         [[fallthrough]];
     case Qt::Key_Escape:
         if (m_model->packageSet().editingData)
-            m_model->stopDrawing() = true;
+            m_model->setStopDrawing(true);
         return true;
     default:
         return false;

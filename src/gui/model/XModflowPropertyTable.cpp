@@ -174,7 +174,7 @@ bool XModflowPropertyTable::expanded(const char* key) const
 void XModflowPropertyTable::setExpanded(const char* key, bool on)
 {
     if (ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr)
-        model->propertyTableExpanded().insert(QLatin1String(key), on);
+        model->setPropertyTableExpanded(QLatin1String(key), on);
 }
 
 QList<XModflowPropertyTable::Group> XModflowPropertyTable::groups() const

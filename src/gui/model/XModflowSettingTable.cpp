@@ -138,7 +138,7 @@ void XModflowSettingTable::setMemberLabel(int row, const QString& text, const QS
 
 void XModflowSettingTable::fillRows()
 {
-    QMap<QString, bool>& groups = m_model->settingTableExpanded();
+    const QMap<QString, bool>& groups = m_model->settingTableExpanded();
     auto isOpen = [&groups, this](int header) {
         return header == GeneralHeader ? m_model->General_Expanded : groups.value(QLatin1String(groupFlag(header)), true);
     };
@@ -243,12 +243,12 @@ double XModflowSettingTable::defaultValue(int row) const
         return m_model->defaultPorosity();
     if (row - FirstDefault == 10)
         return m_model->defaultRetardationFactor();
-    return defaultPropertyValue(row);
+    DefaultPropertyValues values = m_model->defaultValues();
+    return defaultPropertyValue(values, row);
 }
 
-double& XModflowSettingTable::defaultPropertyValue(int row) const
+double& XModflowSettingTable::defaultPropertyValue(DefaultPropertyValues& v, int row)
 {
-    DefaultPropertyValues& v = m_model->defaultValues();
     switch (row - FirstDefault) {
     case 0: return v.HK;
     case 1: return v.VK;
@@ -320,9 +320,9 @@ void XModflowSettingTable::CellClicked(int row, int column)
         m_model->General_Expanded = !m_model->General_Expanded;
         open = m_model->General_Expanded;
     } else {
-        bool& flag = m_model->settingTableExpanded()[QLatin1String(groupFlag(row))];
-        flag = !m_model->settingTableExpanded().value(QLatin1String(groupFlag(row)), true);
-        open = flag;
+        const QString flag = QLatin1String(groupFlag(row));
+        open = !m_model->settingTableExpanded().value(flag, true);
+        m_model->setSettingTableExpanded(flag, open);
     }
     item(row, 0)->setData(Qt::DecorationRole, indicator(open ? "open" : "close"));
     showGroup(row, open);
@@ -415,8 +415,15 @@ void XModflowSettingTable::ValueChanged(int row, int column)
     else if (row - FirstDefault == 10)
         m_model->setDefaultRetardationFactor(value);
     else
-        defaultPropertyValue(row) = value;
+        storeDefaultPropertyValue(row, value);
     m_model->MarkPackagesModified(defaultRow(row).dataType);
+}
+
+void XModflowSettingTable::storeDefaultPropertyValue(int row, double value)
+{
+    DefaultPropertyValues values = m_model->defaultValues();
+    defaultPropertyValue(values, row) = value;
+    m_model->setDefaultValues(values);
 }
 
 void XModflowSettingTable::showStoredId()

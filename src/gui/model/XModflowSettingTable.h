@@ -4,6 +4,7 @@
 
 class QDateTimeEdit;
 class XCheckboxPushButton;
+struct DefaultPropertyValues;
 class XModflowItem;
 class ZModflowData;
 
@@ -46,8 +47,10 @@ private:
     void renameModelId();
     void showStoredId();
     double defaultValue(int row) const;
-    // The default of a new property array the row shows (not the porosity or retardation rows).
-    double& defaultPropertyValue(int row) const;
+    // The default of a new property array the row shows (not the porosity or retardation rows),
+    // among values.
+    static double& defaultPropertyValue(DefaultPropertyValues& values, int row);
+    void storeDefaultPropertyValue(int row, double value);
     void showDefaultValue(int row);
     bool wettingSettingsExist() const;
     // A check box row of a basic package option the model holds.

@@ -150,9 +150,17 @@ double XSDialog::GetExaggeration() const
     return m_model ? storedExaggeration() : 1.0;
 }
 
-ZCamera& XSDialog::storedCamera() const
+const ZCamera& XSDialog::storedCamera() const
 {
     return mode == 1 ? m_model->columnCamera() : m_model->rowCamera();
+}
+
+void XSDialog::storeCamera(const ZCamera& camera) const
+{
+    if (mode == 1)
+        m_model->setColumnCamera(camera);
+    else
+        m_model->setRowCamera(camera);
 }
 
 double XSDialog::storedExaggeration() const
@@ -1198,7 +1206,7 @@ void XSDialog::saveState()
     if (!m_model || !m_renderer)
         return;
     storeExaggeration(GetExaggeration());
-    ZCamera& stored = storedCamera();
+    ZCamera stored;
     vtkCamera* view = m_renderer->GetActiveCamera();
     double p[3];
     view->GetPosition(p);
@@ -1210,6 +1218,7 @@ void XSDialog::saveState()
     stored.viewAngle = view->GetViewAngle();
     stored.parallelScale = view->GetParallelScale();
     stored.initialized = true;
+    storeCamera(stored);
 }
 
 void XSDialog::restoreState()

@@ -196,7 +196,8 @@ protected:
     // The main window's menus the model item's tree was handed; null without them.
     ToolMenu* toolMenu() const;
     DiscretizationMenu* discretizationMenu() const;
-    ZCamera& storedCamera() const;
+    const ZCamera& storedCamera() const;
+    void storeCamera(const ZCamera& camera) const;
     double storedExaggeration() const;
     void storeExaggeration(double factor) const;
     XLabledComboBox* sectionList() const { return mode == 1 ? columnList : rowList; }

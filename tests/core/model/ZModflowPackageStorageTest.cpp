@@ -404,8 +404,9 @@ TEST_F(PackageStorage, APackageReadOnItsOwnKeepsParameterNamesOnlyWhileItReads)
     EXPECT_TRUE(rch.namesKeptWhileReading);
     EXPECT_FALSE(model.importedParameterPlaces().has_value());
 
-    model.importedParameterPlaces().emplace();
-    model.importedParameterPlaces()->insert("P0", "y.wel");
+    ASSERT_TRUE(model.startParameterPlaces());
+    EXPECT_FALSE(model.startParameterPlaces()) << "the running record is kept";
+    EXPECT_EQ(model.parameterNameProblem("P0", "y.wel"), QString());
     EXPECT_TRUE(rch.ImportModflowFile(log, "x.rch", 1, true));
     ASSERT_TRUE(model.importedParameterPlaces().has_value());
     QStringList names = model.importedParameterPlaces()->keys();
@@ -487,7 +488,9 @@ TEST_F(PackageStorage, APackageOfAModelIsHandedItsParts)
     EXPECT_EQ(rch.modelServices().observationSet(), observations);
     model.setDefaultPorosity(0.3);
     EXPECT_DOUBLE_EQ(rch.defaultPorosity(), 0.3);
-    model.defaultValues().Sy = 0.15;
+    DefaultPropertyValues defaults = model.defaultValues();
+    defaults.Sy = 0.15;
+    model.setDefaultValues(defaults);
     EXPECT_DOUBLE_EQ(rch.modelServices().defaultPropertyValues().Sy, 0.15);
     EXPECT_TRUE(rch.modelServices().beginOwnParameterNames());
     EXPECT_FALSE(rch.modelServices().beginOwnParameterNames()) << "kept already";

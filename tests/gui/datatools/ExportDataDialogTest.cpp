@@ -96,9 +96,11 @@ TEST_F(ExportDataDialogTest, AnExtentThatDoesNotIncreaseWritesNothing)
 
 TEST_F(ExportDataDialogTest, ResetShowsTheDefaultsAndTheModelExtentButKeepsTheFormat)
 {
-    model.exchangeSettings().rncols = 7;
-    model.exchangeSettings().rnarea = 0;
-    model.exchangeSettings().rxmin = 55;
+    ZModflowData::ExchangeSettings exchange = model.exchangeSettings();
+    exchange.rncols = 7;
+    exchange.rnarea = 0;
+    exchange.rxmin = 55;
+    model.setExchangeSettings(exchange);
     ExportDataDialog dialog(nullptr, &model, GAppData::settingsFile());
     EXPECT_EQ(dialog.leXmin->text(), "55");
     EXPECT_EQ(dialog.leXmax->text(), "400");  // never set: the model's extent

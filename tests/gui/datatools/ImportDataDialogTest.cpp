@@ -184,7 +184,9 @@ TEST_F(ImportDataDialogTest, RefusedSettingsKeepTheDialogOpenAndStoreNothing)
 TEST_F(ImportDataDialogTest, AMatrixPlacedAboveTheGridDropsItsFirstRows)
 {
     editHK(filledWith(6, 1), filledWith(6, 1));
-    model.exchangeSettings().importFormat = -1;
+    ZModflowData::ExchangeSettings exchange = model.exchangeSettings();
+    exchange.importFormat = -1;
+    model.setExchangeSettings(exchange);
     ImportDataDialog dialog(nullptr, &model, GAppData::settingsFile());
     EXPECT_EQ(dialog.cbManipulation->findText("Create"), -1);
     pick(dialog, writeFile("m.2DMatrix", "#2DMATRIX\n3 6\n1 1 1\n2 2 2\n3 3 3\n4 4 4\n5 6 7\n8 9 10\n"));
@@ -200,7 +202,9 @@ TEST_F(ImportDataDialogTest, AMatrixPlacedAboveTheGridDropsItsFirstRows)
 TEST_F(ImportDataDialogTest, AFailedImportKeepsTheDialogAndTheLastFormat)
 {
     editHK(filledWith(6, 1), filledWith(6, 1));
-    model.exchangeSettings().importFormat = 1;
+    ZModflowData::ExchangeSettings exchange = model.exchangeSettings();
+    exchange.importFormat = 1;
+    model.setExchangeSettings(exchange);
     ImportDataDialog dialog(nullptr, &model, GAppData::settingsFile());
     EXPECT_EQ(dialog.cbFileType->currentData().toInt(), 1);
     pick(dialog, writeFile("bad.2DMatrix", "#2DMATRIX\nthree two\n1 2 3\n"));

@@ -248,7 +248,7 @@ TEST_F(ModelItemCommandsTest, ReturnEditsTheCurrentCellWithTheCellByCellTool)
             dialog->accept();
         }
     });
-    model->stopDrawing() = false;
+    model->setStopDrawing(false);
     EXPECT_TRUE(press(item, Qt::Key_Return));
     EXPECT_TRUE(asked);
     EXPECT_EQ(ibound->currentValues.value(2 + 1 * 6), -1);
@@ -275,7 +275,7 @@ TEST_F(ModelItemCommandsTest, ReturnEditsTheRiversAtTheCurrentCellWithTheCellByC
         riv->applyCellEdit(request);
         return true;
     });
-    model->stopDrawing() = false;
+    model->setStopDrawing(false);
     EXPECT_TRUE(press(item, Qt::Key_Return));
     PackageRecordEdits::set(PackageKind::RIV, {});
     model->packageSet().editingData = nullptr;

@@ -282,7 +282,7 @@ TEST_F(ModelPropertyTableTest, TheEditedObjectsRowsAreToldWhetherTheirGroupIsOpe
     XModflowPropertyTable::setObjectRows(
         [&told](ZObjectData*, int, int, QTableWidget*, int*, bool open) { told.append(open); });
     table->UpdateCellValues(0, 0);
-    model->propertyTableExpanded().insert("CurrentPropertyExpanded", false);
+    model->setPropertyTableExpanded("CurrentPropertyExpanded", false);
     table->UpdateCellValues(0, 0);
     EXPECT_EQ(told, (QList<bool>{true, false}));
 }

@@ -168,7 +168,9 @@ TEST_F(ParameterMenuTest, HorizontalConductivityIsEditedWithItsParameterNumbersU
     XModflowItem* item = addModel(2, 1);
     ASSERT_NE(item, nullptr);
     ZModflowData* model = item->model();
-    model->defaultValues().HK = 7.5;
+    DefaultPropertyValues defaults = model->defaultValues();
+    defaults.HK = 7.5;
+    model->setDefaultValues(defaults);
     ASSERT_TRUE(menu->isEnabled());
     ASSERT_TRUE(menu->hkAction->isEnabled());
     EXPECT_TRUE(menu->hkAction->icon().isNull());

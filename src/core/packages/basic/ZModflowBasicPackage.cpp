@@ -305,7 +305,7 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
     for (const Row& row : qAsConst(rows)) {
         stored = stored && ModelDataStore::writeDoubleList(id, kBasicTable, row.name, row.layer, -1, -1, row.values);
         if (stored && row.name == kBasicIBOUND)
-            importHeldLayers()->hold(row.name, row.layer, row.values);
+            holdImportLayer(row.name, row.layer, row.values);
     }
     for (int k = 0; k < nlay && stored && storeICBOUND; ++k)
         stored = ModelDataStore::writeConstantList(id, kBasicTable, kBasicICBOUND, k, -1, -1, ncol * nrow, 1.0);

@@ -306,7 +306,7 @@ TEST_F(ParameterFilesTest, OverlappingContributionsAreSummedAsTheEngineDoes)
     second.clusters << ParameterCluster("       -1 M Z 2 3", true) << ParameterCluster("       -1 NONE ALL", true);
     MF2KParameter missing("R3 RCH 100.0 1", true);
     missing.clusters << ParameterCluster("       -1 NONE NOSUCHZONE 1", true);
-    model->pvalValues().insert("r2", 20.0);  // the PVAL value wins over the line's
+    model->setPvalValue("r2", 20.0);  // the PVAL value wins over the line's
 
     const QList<double> values =
         evaluateArrayParameters(model->engineFiles(), -1, "RCH", {"R1", "R2", "R3"}, {first, second, missing});

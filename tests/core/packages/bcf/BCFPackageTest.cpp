@@ -41,9 +41,11 @@ TEST_F(BCFPackageTest, WritesTheExampleFile)
     }
     project->dis->layers[0].LAYTYP = 1;
     project->dis->layers[1].LAYTYP = 0;
-    project->model->defaultValues().HK = 10;
-    project->model->defaultValues().T = 100;
-    project->model->defaultValues().VCONT = 0.001;
+    DefaultPropertyValues defaults = project->model->defaultValues();
+    defaults.HK = 10;
+    defaults.T = 100;
+    defaults.VCONT = 0.001;
+    project->model->setDefaultValues(defaults);
     const QStringList expected = {
         "508 -1E+30 0 1 1 0 # -- 1. IBCFCB HDRY IWDFLG  WETFCT IWETIT IHDWET",
         "01 00 ",
@@ -96,9 +98,11 @@ TEST_F(BCFPackageTest, CalculatesFromTheModelsDefaultsWhereNothingIsStored)
 {
     ZModflowBCFPackage* bcf = makePackage(2, true);
     project->setElevations({30, 20, 0});
-    project->model->defaultValues().HK = 2.0;
-    project->model->defaultValues().VK = 0.5;
-    project->model->defaultValues().Ss = 1e-3;
+    DefaultPropertyValues defaults = project->model->defaultValues();
+    defaults.HK = 2.0;
+    defaults.VK = 0.5;
+    defaults.Ss = 1e-3;
+    project->model->setDefaultValues(defaults);
     EXPECT_EQ(bcf->calculatedTransmissivity(0), uniform(20.0));
     EXPECT_DOUBLE_EQ(bcf->calculatedStorage(1).value(0), 0.02);
     EXPECT_DOUBLE_EQ(bcf->calculatedLeakance(0).value(0), 2.0 / (10.0 / 0.5 + 20.0 / 0.5));

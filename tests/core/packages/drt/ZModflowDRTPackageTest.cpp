@@ -410,7 +410,7 @@ TEST_F(DRTPackage, ImportReadsOptionsAuxiliaryVariablesAndRecipients)
 
 TEST_F(DRTPackage, ImportExpandsParametersAndTheirInstances)
 {
-    model.pvalValues().insert("pb", 2.0);
+    model.setPvalValue("pb", 2.0);
     ASSERT_TRUE(import("5 0 2 4 RETURNFLOW\n"
                        "PA DRT 1.5D+01 1 INSTANCES 2\n"
                        "I1\n1 1 1 5 1 1 2 2 0.5\n"

@@ -131,7 +131,7 @@ TEST_F(ETSPackageTest, ImportEvaluatesParametersAndReusesTheArraysOfNegativeFlag
 {
     ASSERT_TRUE(ModelDataStore::writeIntegerList(model->m_id, kEtsTable, ZModflowUtility::zoneArrayName("Z"), -1, -1,
                                                   -1, {1, 1, 1, 2, 2, 2}));
-    model->pvalValues().insert("etr", 3.0);
+    model->setPvalValue("etr", 3.0);
     QString log;
     ASSERT_TRUE(import("# segments\n2 0 1 2\nETR ETS 1.0 1\nNONE Z 1\n"
                        "1 1 1 1 1\nCONSTANT 10\nETR\nCONSTANT 2\nCONSTANT 2\nCONSTANT 0.5\nCONSTANT 0.25\n"

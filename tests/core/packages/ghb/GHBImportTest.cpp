@@ -84,7 +84,7 @@ TEST_F(GHBImport, AuxiliaryColumnsGiveElevationAndDensity)
 
 TEST_F(GHBImport, ParametersExpandIntoTheirPeriodsWithRunningNumbers)
 {
-    model.pvalValues().insert("ghb_b", 3.0);
+    model.setPvalValue("ghb_b", 3.0);
     const QString text = "PARAMETER 2 5\n"
                          "5 50\n"
                          "GHB_A GHB 2.5D-1 1 INSTANCES 2\n"

@@ -350,7 +350,7 @@ TEST_F(HFBPackage, ImportsTakeTheFaceFromTheSecondCell)
         QByteArray text;
         QStringList barriers;
     };
-    model.pvalValues().clear();
+    model.clearPvalValues();
     const Case cases[] = {
         {"right and left faces, D exponents, comment lines before item 1", 1, false,
          "# barriers\n\n0 0 3 NOPRINT\n1 5 7 5 8 1.0D-3\n1 5 8 5 7 1.0D-3\n2 2 2 1 2 0.5\n0\n",
@@ -383,7 +383,7 @@ TEST_F(HFBPackage, ImportsTakeTheFaceFromTheSecondCell)
     EXPECT_EQ(hfb->m_importNHFBNP, 0);
 
     // PVAL values replace Parval.
-    model.pvalValues().insert("bar1", 0.25);
+    model.setPvalValue("bar1", 0.25);
     ASSERT_TRUE(import("1 2 0\nBAR1 HFB6 0.5 2\n1 1 1 1 2 2.0\n1 2 1 2 2 4.0\n1\nbar1\n")) << logText.toStdString();
     EXPECT_EQ(places(stored()), QStringList({"0 0 0 2 0.5 2 1", "0 1 0 2 1 4 1"}));
 }

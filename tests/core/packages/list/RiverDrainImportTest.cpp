@@ -189,7 +189,7 @@ TEST_F(RiverDrainImport, ParameterInstancesBecomeNumberedCells)
     }
 
     // A PVAL value replaces the file's value.
-    model.pvalValues().insert(QStringLiteral("rp1"), 0.5);
+    model.setPvalValue(QStringLiteral("rp1"), 0.5);
     ASSERT_TRUE(importRiver(file)) << logText.toStdString();
     EXPECT_EQ(stored(riv, 0)[3].Cond, 1.5);
     EXPECT_EQ(stored(riv, 0)[3].Condfact, 3.0);

@@ -37,8 +37,10 @@ TEST_F(LPFPackageTest, WritesTheItemsAndOneBlockPerArray)
     project->dis->layers[0].LAYTYP = 3;
     project->dis->layers[1].LAYTYP = 0;
     project->dis->layers[1].LAYAVG = 3;
-    project->model->defaultValues().HK = 10;
-    project->model->defaultValues().VK = 1;
+    DefaultPropertyValues defaults = project->model->defaultValues();
+    defaults.HK = 10;
+    defaults.VK = 1;
+    project->model->setDefaultValues(defaults);
     QString log;
     QTextStream logStream(&log);
     ASSERT_EQ(lpf->WriteInputFile(&logStream, project->outputFolder()), 1);
@@ -304,7 +306,7 @@ TEST_F(LPFPackageTest, ParameterClustersAddUpInTheirZones)
                                       {1, 1, 2, 2, 3, 3});
     ModelDataStore::writeDoubleList(project->model->m_id, "ModelData", ZModflowUtility::multiplierArrayName("M1"), -1,
                                      -1, -1, {1, 2, 3, 4, 5, 6});
-    project->model->pvalValues().insert("hk_b", 10.0);
+    project->model->setPvalValue("hk_b", 10.0);
     // NOPARCHECK: the engine takes layer 2, which no cluster reaches, as 0.
     const QString text = "0 -1 2 NOPARCHECK\n0 0\n0 0\n1 1\n0 0\n0 0\n"
                          "HK_A HK 1.0 2\n1 NONE ALL\n1 M1 ZN 2 3\n"

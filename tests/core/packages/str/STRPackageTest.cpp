@@ -697,7 +697,7 @@ TEST_F(STRImport, NumbersThatAreNoneAndEndlessSegmentsAreRefusedWithTheirLine)
 TEST_F(STRImport, ParametersWithInstances)
 {
     model.runSettings().freeFormatInput = true;
-    model.pvalValues().insert("s2", 4.0);
+    model.setPvalValue("s2", 4.0);
     const char* text = "PARAMETER 2 4\n"
                        "2 1 10 0 0 1 0 0\n"
                        "s1 STR 2.5D0 1 INSTANCES 2\n"

@@ -24,8 +24,10 @@ TEST_F(UPWPackageTest, WritesDescriptionIphdryAndNoRewetting)
     ZModflowUPWPackage* upw = makePackage(2);
     project->dis->layers[0].LAYTYP = 3;
     project->dis->layers[1].LAYTYP = 0;
-    project->model->defaultValues().HK = 10;
-    project->model->defaultValues().VK = 1;
+    DefaultPropertyValues defaults = project->model->defaultValues();
+    defaults.HK = 10;
+    defaults.VK = 1;
+    project->model->setDefaultValues(defaults);
     project->model->m_qsDescription = "\n  \nMy model\nsecond line";
     project->useRewetting();
     for (bool iphdry : {true, false}) {

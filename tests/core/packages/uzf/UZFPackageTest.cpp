@@ -297,7 +297,9 @@ TEST_F(UZFPackageTest, TheResidualWaterContentTakesTheModelsDefaultSpecificYield
 {
     dis->periods[0].isSteady = false;
     uzf->IUZFOPT = true;
-    model->defaultValues().Sy = 0.12;
+    DefaultPropertyValues defaults = model->defaultValues();
+    defaults.Sy = 0.12;
+    model->setDefaultValues(defaults);
     store("MDT_UZF_BND", -1, uzfAll(1));
     store("MDT_UZF_THTS", -1, uzfAll(0.3));
     ASSERT_EQ(writeInputFile(), 1);

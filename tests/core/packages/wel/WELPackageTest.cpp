@@ -508,7 +508,9 @@ TEST_F(WELPackage, ImportExpandsParameterInstancesWithTheirNumbers)
         double rate;
     };
     for (const Case& c : {Case{{}, -200.0}, Case{{{QStringLiteral("q1"), 3.0}}, -300.0}}) {
-        model.pvalValues() = c.pval;
+        model.clearPvalValues();
+        for (auto value = c.pval.cbegin(); value != c.pval.cend(); ++value)
+            model.setPvalValue(value.key(), value.value());
         ASSERT_TRUE(wel->ImportModflowFile(log, path, 1, false)) << logText.toStdString();
         EXPECT_EQ(wel->m_NPWEL, 1);
         bool found = false;
