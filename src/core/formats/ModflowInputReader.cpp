@@ -626,12 +626,20 @@ QStringList ModflowInputReader::fixedLineFields(const QString& line, int width)
 
 QStringList ModflowInputReader::commaEndedFields(const QString& line, int width, int count)
 {
+    QStringList fields = commaEndedColumns(line, width, count);
+    for (QString& field : fields)
+        field = fixedFieldText(field);
+    return fields;
+}
+
+QStringList ModflowInputReader::commaEndedColumns(const QString& line, int width, int count)
+{
     QStringList fields;
     int start = 0;
     for (int i = 0; i < count; ++i) {
         const QString columns = line.mid(start, width);
         const int comma = columns.indexOf(QLatin1Char(','));
-        fields << fixedFieldText(comma < 0 ? columns : columns.left(comma));
+        fields << (comma < 0 ? columns : columns.left(comma));
         start += comma < 0 ? width : comma + 1;
     }
     return fields;

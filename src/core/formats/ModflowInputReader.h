@@ -185,6 +185,8 @@ public:
     // width columns, or ends early at a comma, the next one starting after it ("0,,1" under
     // (4I10) is 0, 0 and 1). A field the line does not reach is empty (a blank field, 0).
     static QStringList commaEndedFields(const QString& line, int width, int count);
+    // The same fields as the line holds them, blanks kept.
+    static QStringList commaEndedColumns(const QString& line, int width, int count);
     // Whether the line gives the field of columns first..last: it holds all of it, or the part it
     // holds is not blank. A reader that keeps a value for a field past the end asks this.
     static bool givesColumns(const QString& line, int first, int last);

@@ -88,14 +88,10 @@ QList<double> SeawatRecordReader::fixedRecord(const QList<Field>& fields)
     const QString line = m_reader.required(names.join(QLatin1Char(' ')));
     m_recordLine = m_reader.lineNumber();
     QList<double> values;
-    int start = 0;
-    for (const Field& field : fields) {
-        // A comma ends a field of the formatted read before its ten columns.
-        QString columns = line.mid(start, kFieldWidth);
-        const int comma = columns.indexOf(QLatin1Char(','));
-        if (comma >= 0)
-            columns.truncate(comma);
-        start += comma < 0 ? kFieldWidth : comma + 1;
+    const QStringList allColumns = ModflowInputReader::commaEndedColumns(line, kFieldWidth, int(fields.size()));
+    for (int i = 0; i < fields.size(); ++i) {
+        const Field& field = fields.at(i);
+        const QString& columns = allColumns.at(i);
         const char* kind = field.integer ? "integer" : "floating point";
         if (columns.contains(QLatin1Char('\t')))
             refuse(QStringLiteral("a tab stands in the columns of %1; the engine's formatted read stops on it "
